@@ -172,6 +172,9 @@ public:
     void FitScenesToMainMovie();
     void DeleteContents();
     void ClearContents();
+    // After reading a file older than version 18: the current movie's
+    // records get their old-format fix-up.
+    void RepairOldPerFrameRecords();
     // After an open: every timeline whose frames disagree with its levels
     // gets its levels rebuilt from the frames.
     void RebuildInconsistentLevels();
@@ -257,6 +260,9 @@ public:
     // folder, "/" between names. A file outside that folder is referred to
     // by its name alone (it is copied beside the page); addresses stay.
     std::string MakeWebRelativePath(const std::string& path) const override;
+    // The movie's one custom JavaScript action: the earlier one goes, the
+    // new one (which may be none) is kept.
+    void SetCustomJavascript(std::unique_ptr<CAction> action) { m_CustomJavascript = std::move(action); }
     // The same, escaped to stand inside a single-quoted script string.
     void MakePageRelativePath(const std::string& path, std::string& out) const;
     // The same path as a script of the movie loads it (see MakePageRelativePath).
@@ -462,7 +468,7 @@ public:
     // read into a new library entry; every item written in library order,
     // stopping at the first that fails.
     int ReadLibraryBinary(CRecordReader& reader);
-    int WriteLibraryBinaries(CRecordWriter& writer);
+    int WriteLibBinaries(CRecordWriter& writer);
     // The library binary item of entry `index`; null when none.
     CSwfBinary* GetLibraryBinaryItem(int index) const;
     int GetSolidSampleCount() const { return m_SolidSamples.GetSize(); }
@@ -842,7 +848,8 @@ public:
     // notice is given back for the caller to show (empty when none).
     std::string WarnLocalHttpLinks(int version);
     // True when an action of the movie or of a clip nested in it (frame or
-    // object actions) goes to a web address ("http:" or "https:").
+    // object actions), or a slide show's slide or text overlay, goes to a
+    // web address ("http:" or "https:").
     static bool RefersToWebPages(const CZevMovie& movie);
 
     // Feature scans over a movie and the movies nested in it.
@@ -860,6 +867,9 @@ public:
     int ScanAS1Components(CZevMovie* movie);
     int ScanVersion8Graphics(CZevMovie* movie);
     int ScanVersion10Filters(CZevMovie* movie);
+    // An ActionScript 3 component of the movie or of one nested in it whose
+    // skin needs player 10.
+    int ScanVersion10ComponentSkins(CZevMovie* movie);
     // One flag each for an AS3 component, an animated GIF, an imported 3D
     // object, an ActionScript 3 motion script of player 9; the first
     // definition found decides.
@@ -1133,6 +1143,12 @@ private:
     // The body of a whole-document file after the header; 0 when a record
     // could not be written.
     int WriteBody(CRecordWriter& writer);
+    // The library's records in the body's order, each list stopping at its
+    // first record that fails (0).
+    int WriteLibMovieClips(CRecordWriter& writer);
+    int WriteLibSounds(CRecordWriter& writer);
+    int WriteLibBitmaps(CRecordWriter& writer);
+    int WriteLibFonts(CRecordWriter& writer);
     // WriteDocumentText, telling also whether a record met a problem it
     // wrote past.
     int WriteDocumentText(std::ostream& out, std::vector<std::string>* problems, bool* saveProblem);

@@ -23,7 +23,7 @@ CSwfBinary* CZevDoc::GetLibraryBinaryItem(int index) const
     return entry ? dynamic_cast<CSwfBinary*>(entry->GetItem()) : nullptr;
 }
 
-int CZevDoc::WriteLibraryBinaries(CRecordWriter& writer)
+int CZevDoc::WriteLibBinaries(CRecordWriter& writer)
 {
     for (int i = 0; i < m_LibBinaries.GetSize(); ++i) {
         const CLibBinary* entry = m_LibBinaries.GetAt(i);

@@ -20,6 +20,9 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ComponentSkins.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "format/swf/ExportSwf.h"
 #include "model/sound/SwfSound.h"
@@ -340,6 +343,23 @@ int CZevDoc::ScanVersion8Graphics(CZevMovie* movie)
     });
 }
 
+int CZevDoc::ScanVersion10ComponentSkins(CZevMovie* movie)
+{
+    if (!movie)
+        return 0;
+    std::vector<std::string> types, skins;
+    std::vector<CShapeComponent*> definitions;
+    CollectAS3ComponentSkins(*movie, types, skins, definitions);
+    if (skins.empty())
+        return 0;
+    if (m_ComponentSkins.empty())
+        LoadComponentSkins();
+    for (const std::string& name : skins)
+        if (const CAS3ComponentSkin* skin = FindComponentSkin(name); skin && skin->m_nFlashVersion >= 10)
+            return 1;
+    return 0;
+}
+
 int CZevDoc::ScanVersion10Filters(CZevMovie* movie)
 {
     return ScanDefinitions(movie, [](const CShapeParent& p) { return p.GetFilterEffectV10Count() > 0; });
@@ -418,6 +438,10 @@ int CZevDoc::NeedsFlash10()
         m_VersionCheckReason = Text(IDS_REASON_FLASH10_FILTER);
         if (m_SwfVersion >= 1 && m_SwfVersion <= 7)
             m_SwfVersion = -2;
+        return 1;
+    }
+    if (ScanVersion10ComponentSkins(m_MainMovie)) {
+        m_VersionCheckReason = Text(IDS_REASON_FLASH10_SKIN);
         return 1;
     }
     if (ScanActionScriptingOutsideComponents(m_MainMovie) && IsAS3() && m_SwfVersion == 10) {
@@ -590,15 +614,39 @@ int CZevDoc::ConfirmScriptVersionChange(int oldVersion, int newVersion, const As
 
 namespace {
 
-bool IsWebAddress(const CAction* action)
+bool IsHttpAddress(std::string url)
+{
+    std::transform(url.begin(), url.end(), url.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return url.rfind("http:", 0) == 0 || url.rfind("https:", 0) == 0;
+}
+
+bool IsHttpAddress(const CAction* action)
 {
     if (!action || !action->HasTargetOrUrl())
         return false;
     std::string url;
     action->GetText(url);
-    std::transform(url.begin(), url.end(), url.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return url.rfind("http:", 0) == 0 || url.rfind("https:", 0) == 0;
+    return IsHttpAddress(std::move(url));
+}
+
+// A slide show's slides link to pages, and so do the text laid over them.
+bool LinksToWebPages(const CShapeParent& object)
+{
+    const auto* show = dynamic_cast<const CShapeSlideShow*>(&object);
+    if (!show)
+        return false;
+    for (int s = 0; s < show->GetSlideCount(); ++s) {
+        const CSlidePage* slide = show->GetSlideAt(s);
+        if (!slide)
+            continue;
+        if (IsHttpAddress(slide->Field("$hyp$")))
+            return true;
+        for (const auto& overlay : slide->m_Overlays)
+            if (const std::string* link = overlay ? overlay->m_Record.Find("$ur$") : nullptr; link && IsHttpAddress(*link))
+                return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -612,11 +660,13 @@ bool CZevDoc::RefersToWebPages(const CZevMovie& movie)
             for (int k = 0; !found && k < m.GetKeyFrameCount(); ++k)
                 if (const CVKeyFrame* frame = m.m_KeyFrames.GetAt(k))
                     for (int a = 0; !found && a < frame->GetActionCount(); ++a)
-                        found = IsWebAddress(frame->GetActionAt(a));
+                        found = IsHttpAddress(frame->GetActionAt(a));
             for (int d = 0; !found && d < m.m_ShapeParents.GetSize(); ++d)
-                if (const CShapeParent* object = m.m_ShapeParents.GetAt(d))
+                if (const CShapeParent* object = m.m_ShapeParents.GetAt(d)) {
                     for (int a = 0; !found && a < object->GetActionCount(); ++a)
-                        found = IsWebAddress(object->GetActionAt(a));
+                        found = IsHttpAddress(object->GetActionAt(a));
+                    found = found || LinksToWebPages(*object);
+                }
         },
         false);
     return found;

@@ -281,6 +281,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     if (existed)
         StartUp();
 
+    RepairOldPerFrameRecords();
     m_PreviousLoadedVersion = m_LoadedVersion;
     m_LoadedVersion = m_FileVersion;
     m_Reading.m_LoadedVersion = m_FileVersion;
@@ -315,6 +316,12 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     if (m_BonesWarning)
         common::TellString(IDS_BONES_CHANGED);
     return 1;
+}
+
+void CZevDoc::RepairOldPerFrameRecords()
+{
+    if (m_CurrentMovie)
+        m_CurrentMovie->UpgradeOldRecords();
 }
 
 void CZevDoc::RebuildInconsistentLevels()

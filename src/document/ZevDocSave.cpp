@@ -144,6 +144,54 @@ int CZevDoc::WriteHeader(CRecordWriter& w, bool selection) const
     return w.Ok() ? 1 : 0;
 }
 
+// The component clips come from the component file and are not written.
+int CZevDoc::WriteLibMovieClips(CRecordWriter& w)
+{
+    for (int i = 0; i < m_LibMovieClips.GetSize(); ++i) {
+        const CLibMovieClip* clip = m_LibMovieClips.GetAt(i);
+        if (!clip || clip->m_IsComponent || !clip->GetMovie())
+            continue;
+        w.Tag(clip->m_IsButton ? "$btl$" : "$mcl$");
+        if (!clip->GetMovie()->Save(w, nullptr))
+            return 0;
+        w.Tag("$mcel$");
+    }
+    return 1;
+}
+
+int CZevDoc::WriteLibSounds(CRecordWriter& w)
+{
+    for (int i = 0; i < m_LibSounds.GetSize(); ++i) {
+        const CLibSound* entry = m_LibSounds.GetAt(i);
+        const auto* sound = entry ? dynamic_cast<const CSwfSound*>(entry->GetItem()) : nullptr;
+        if (sound && !sound->SaveLibraryEntry(w))
+            return 0;
+    }
+    return 1;
+}
+
+int CZevDoc::WriteLibBitmaps(CRecordWriter& w)
+{
+    for (int i = 0; i < m_LibBitmaps.GetSize(); ++i) {
+        const CLibBitmap* entry = m_LibBitmaps.GetAt(i);
+        const auto* bitmap = entry ? dynamic_cast<const CShapeBitmap*>(entry->GetItem()) : nullptr;
+        if (bitmap && !bitmap->SaveLibrary(w))
+            return 0;
+    }
+    return 1;
+}
+
+int CZevDoc::WriteLibFonts(CRecordWriter& w)
+{
+    for (int i = 0; i < m_LibFonts.GetSize(); ++i) {
+        const CLibFont* entry = m_LibFonts.GetAt(i);
+        auto* font = entry ? dynamic_cast<CShapeFont*>(entry->GetItem()) : nullptr;
+        if (font && !font->SaveLibrary(w, 1))
+            return 0;
+    }
+    return 1;
+}
+
 int CZevDoc::WriteBody(CRecordWriter& w)
 {
     w.Tag("$sam$");
@@ -160,37 +208,10 @@ int CZevDoc::WriteBody(CRecordWriter& w)
         if (const CScene* scene = m_Scenes.GetAt(i); scene && !scene->Save(w))
             return 0;
 
-    // Library timelines, then the library's media; the component clips come
-    // from the component file and are not written.
-    for (int i = 0; i < m_LibMovieClips.GetSize(); ++i) {
-        const CLibMovieClip* clip = m_LibMovieClips.GetAt(i);
-        if (!clip || clip->m_IsComponent || !clip->GetMovie())
-            continue;
-        w.Tag(clip->m_IsButton ? "$btl$" : "$mcl$");
-        if (!clip->GetMovie()->Save(w, nullptr))
-            return 0;
-        w.Tag("$mcel$");
-    }
-    for (int i = 0; i < m_LibSounds.GetSize(); ++i) {
-        const CLibSound* entry = m_LibSounds.GetAt(i);
-        const auto* sound = entry ? dynamic_cast<const CSwfSound*>(entry->GetItem()) : nullptr;
-        if (sound && !sound->SaveLibraryEntry(w))
-            return 0;
-    }
-    for (int i = 0; i < m_LibBitmaps.GetSize(); ++i) {
-        const CLibBitmap* entry = m_LibBitmaps.GetAt(i);
-        const auto* bitmap = entry ? dynamic_cast<const CShapeBitmap*>(entry->GetItem()) : nullptr;
-        if (bitmap && !bitmap->SaveLibrary(w))
-            return 0;
-    }
-    if (!WriteLibraryBinaries(w))
+    // Library timelines, then the library's media.
+    if (!WriteLibMovieClips(w) || !WriteLibSounds(w) || !WriteLibBitmaps(w) || !WriteLibBinaries(w) ||
+        !WriteLibFonts(w))
         return 0;
-    for (int i = 0; i < m_LibFonts.GetSize(); ++i) {
-        const CLibFont* entry = m_LibFonts.GetAt(i);
-        auto* font = entry ? dynamic_cast<CShapeFont*>(entry->GetItem()) : nullptr;
-        if (font && !font->SaveLibrary(w, 1))
-            return 0;
-    }
 
     if (!m_MainMovie->Save(w, m_MainMovieHolder))
         return 0;

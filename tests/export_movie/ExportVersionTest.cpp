@@ -15,6 +15,8 @@
 #include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "document/LibraryItems.h"
 #include "platform/Resources.h"
@@ -64,6 +66,33 @@ TEST_F(ExportVersion, FiltersRaiseTheVersionAndMoveALowSettingToAutomatic)
     shape->AddFilterEffectV10(new CEffect);
     EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 10);
     EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_FLASH10_FILTER));
+}
+
+TEST_F(ExportVersion, AComponentSkinOfPlayerTenNeedsTen)
+{
+    const struct {
+        const char* skin;
+        int componentVersion;  // 2: the ActionScript 3 clip
+        bool needsTen;
+    } cases[] = {{"Ten", 2, true}, {"Nine", 2, false}, {"Missing", 2, false}, {"Ten", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.skin) + " " + std::to_string(c.componentVersion));
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        // Skins the program keeps, looked up by the name the component keeps.
+        m_Doc.m_ComponentSkins.clear();
+        m_Doc.m_ComponentSkins.push_back(std::make_unique<CAS3ComponentSkin>("Ten"));
+        m_Doc.m_ComponentSkins.back()->m_nFlashVersion = 10;
+        m_Doc.m_ComponentSkins.push_back(std::make_unique<CAS3ComponentSkin>("Nine"));
+        CShapeSprite* clip = AddClip(Main(), "C", {0});  // found inside a clip too
+        auto* button = new CShapePushButton("go");
+        button->SetComponentVersion(c.componentVersion);
+        button->SetSkinName(c.skin);
+        clip->GetMovie()->AddShapeParent(button);
+        m_Doc.m_VersionCheckReason.clear();
+        EXPECT_EQ(m_Doc.NeedsFlash10(), c.needsTen ? 1 : 0);
+        EXPECT_EQ(m_Doc.m_VersionCheckReason, c.needsTen ? std::string("Flash 10 component skin") : "");
+    }
 }
 
 TEST_F(ExportVersion, AClipsFeaturesCount)
@@ -248,7 +277,7 @@ TEST_F(ExportVersion, AScriptVersionChangeAlwaysAsks)
 
 TEST_F(ExportVersion, WebLinksUnderLocalSecurityAreWarnedOfFromPlayerEight)
 {
-    enum Where { FrameAction, ButtonAction, NestedClipFrame };
+    enum Where { FrameAction, ButtonAction, NestedClipFrame, SlideLink, OverlayLink };
     const struct {
         const char* url;
         Where where;
@@ -263,6 +292,9 @@ TEST_F(ExportVersion, WebLinksUnderLocalSecurityAreWarnedOfFromPlayerEight)
         {"http://example.com/", FrameAction, 8, 1, 0},
         {"page.html", ButtonAction, 8, 0, 0},
         {"www.example.com", FrameAction, 8, 0, 0},  // the player opens that as a file
+        {"Http://example.com/", SlideLink, 8, 0, 1},
+        {"http://example.com/", OverlayLink, 9, 0, 1},
+        {"slide2.html", SlideLink, 8, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.url) + " " + std::to_string(c.where) + " v" + std::to_string(c.version));
@@ -279,6 +311,14 @@ TEST_F(ExportVersion, WebLinksUnderLocalSecurityAreWarnedOfFromPlayerEight)
             button->InitMovie(doc);
             EXPECT_TRUE(button->AddAction(new CBtnGetURL(c.url, "_blank")));
             main.AddShapeParent(button);
+        } else if (c.where == SlideLink || c.where == OverlayLink) {
+            auto* show = new CShapeSlideShow("Show");
+            auto slide = std::make_unique<CSlidePage>();
+            auto overlay = std::make_unique<CTextOverlayItem>();
+            (c.where == SlideLink ? slide->m_Record : overlay->m_Record).Assign(c.where == SlideLink ? "$hyp$" : "$ur$", c.url);
+            slide->AddTextOverlay(std::move(overlay));
+            show->AddSlidePage(std::move(slide));
+            main.AddShapeParent(show);
         } else {
             auto* clip = new CShapeSprite("C");
             clip->InitMovie(doc);

@@ -168,7 +168,7 @@ void CPropertyCommands::ScrollBarDetails()
     CTextField* field = top ? AsTextField(*top->GetShape()) : nullptr;
     if (!field)
         return;
-    CScrollSpecs specs = field->m_ScrollSpecs;
+    CScrollSpecs specs = field->GetScrollSpecs();
     const bool ok = m_AskScrollSpecs ? m_AskScrollSpecs(specs) : [&] {
         CScrollBarSpecDlg dialog(specs, m_pWindow, &m_Host, m_pWindow);
         if (dialog.DoModal() != ui::IDOK)
@@ -181,7 +181,7 @@ void CPropertyCommands::ScrollBarDetails()
     doc->SetModifiedFlag(1);
     EachSelectedLeaf(*frame, [&specs](ShapeByFrame&, CShapeParent& shape) {
         if (CTextField* f = AsTextField(shape))
-            f->m_ScrollSpecs = specs;
+            f->SetScrollSpecs(specs);
     });
     frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
     m_Host.StageChanged();

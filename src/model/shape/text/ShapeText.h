@@ -204,6 +204,9 @@ public:
     void GetEmbedCharacters(std::string& out) const;
     // "default specs" or "custom specs".
     std::string GetScrollSpecsText() const;
+    // The scroll bar's look as a whole.
+    const CScrollSpecs& GetScrollSpecs() const { return m_ScrollSpecs; }
+    void SetScrollSpecs(const CScrollSpecs& specs) { m_ScrollSpecs = specs; }
     static const char* GetScrollBarKind() { return "ScrollBar"; }
     // The field's members by the names the property pages and writers use.
     int GetCs() const { return m_FieldCharSet; }
