@@ -38,16 +38,8 @@ public:
     {
         // Most lines are a tag or a number: they go straight into the room,
         // the rest take the long way.
-        if (text.size() <= kShortLine && m_Buffered && m_Used + text.size() + 2 <= m_Pending.size() &&
-            IsShortOneLine(text)) {
-            char* at = m_Pending.data() + m_Used;
-            std::memcpy(at, text.data(), text.size());
-            at[text.size()] = '\r';
-            at[text.size() + 1] = '\n';
-            m_Used += text.size() + 2;
-            return;
-        }
-        LineSlowly(text);
+        if (!(text.size() <= kShortLine && IsShortOneLine(text) && PutShort(text)))
+            LineSlowly(text);
     }
     void Tag(std::string_view tag) { Line(tag); }
 
@@ -57,7 +49,10 @@ public:
         Line(tag);
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        Line(std::string_view(digits, static_cast<size_t>(end - digits)));
+        // Digits hold no line break to look for.
+        const std::string_view number(digits, static_cast<size_t>(end - digits));
+        if (!PutShort(number))
+            LineSlowly(number);
     }
     void Unsigned(std::string_view tag, uint32_t value);
     void Bool(std::string_view tag, int value) { Int(tag, value ? 1 : 0); }
@@ -85,6 +80,38 @@ private:
         for (char c : text)
             if (c == '\n' || c == '\r')
                 return false;
+        return true;
+    }
+    // Copies `size` bytes, at most kShortLine, in fixed-size moves that
+    // overlap: a library call per few bytes costs more than the bytes.
+    static void CopyShort(char* to, const char* from, size_t size)
+    {
+        static_assert(kShortLine <= 32);
+        if (size >= 16) {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + size - 16, from + size - 16, 16);
+        } else if (size >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        } else if (size >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        } else {
+            for (size_t i = 0; i < size; ++i)
+                to[i] = from[i];
+        }
+    }
+    // Puts a line of at most kShortLine bytes without breaks into a buffered
+    // writer's room; false, with nothing written, when it does not fit.
+    bool PutShort(std::string_view text)
+    {
+        if (!m_Buffered || m_Used + text.size() + 2 > m_Pending.size())
+            return false;
+        char* at = m_Pending.data() + m_Used;
+        CopyShort(at, text.data(), text.size());
+        at[text.size()] = '\r';
+        at[text.size() + 1] = '\n';
+        m_Used += text.size() + 2;
         return true;
     }
     void LineSlowly(std::string_view text);
