@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <iterator>
 #include <unordered_map>
@@ -127,6 +129,68 @@ std::string_view Trim(std::string_view s)
         s.remove_suffix(1);
     return s;
 }
+
+// The values of one key by name, without regard to ASCII case: open
+// addressing over 8-byte slots (the name's hash and the value's place) that
+// compare against the values' own names, so a file of many values reads in
+// linear time without a node or a name copy per value.
+class ValueIndex {
+public:
+    // `nameAt(i)` gives the name of the key's value i.
+    using NameAt = std::function<std::string_view(size_t)>;
+    ValueIndex(size_t count, NameAt nameAt) : nameAt_(std::move(nameAt))
+    {
+        for (size_t i = 0; i < count; ++i)
+            FindOrAdd(nameAt_(i), i);
+    }
+
+    // The place of the value named `name`, or `next` recorded as its place
+    // (second true) when the key has none of that name.
+    std::pair<size_t, bool> FindOrAdd(std::string_view name, size_t next)
+    {
+        if ((used_ + 1) * 2 > slots_.size())
+            Grow();
+        const uint32_t hash = Hash(name);
+        const size_t mask = slots_.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            const uint64_t slot = slots_[at];
+            if (slot == 0) {
+                slots_[at] = uint64_t{hash} << 32 | (next + 1);
+                ++used_;
+                return {next, true};
+            }
+            const size_t place = static_cast<uint32_t>(slot) - 1;
+            if (slot >> 32 == hash && AsciiEqualNoCase(nameAt_(place), name))
+                return {place, false};
+        }
+    }
+
+private:
+    static uint32_t Hash(std::string_view name)
+    {
+        uint32_t hash = 2166136261u;
+        for (char c : name)
+            hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 16777619u;
+        return hash;
+    }
+    void Grow()
+    {
+        std::vector<uint64_t> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(16, old.size() * 2), 0);
+        const size_t mask = slots_.size() - 1;
+        for (uint64_t slot : old)
+            if (slot != 0) {
+                size_t at = (slot >> 32) & mask;
+                while (slots_[at] != 0)
+                    at = (at + 1) & mask;
+                slots_[at] = slot;
+            }
+    }
+
+    NameAt nameAt_;
+    std::vector<uint64_t> slots_;
+    size_t used_ = 0;
+};
 
 // A quoted text at the start of `s`; `s` moves past the closing quote.
 bool ParseQuoted(std::string_view& s, std::string& out)
@@ -399,22 +463,17 @@ void RegistryStore::Write(const Key& key, std::string& path, std::string& out) c
 void RegistryStore::Parse(std::string_view text)
 {
     Key* current = nullptr;
-    // The values of each key read into, by lower-case name, so that a file
-    // of many values reads in linear time.
-    std::unordered_map<const Key*, std::unordered_map<std::string, size_t>> valueIndex;
-    std::unordered_map<std::string, size_t>* currentValues = nullptr;
-    auto lower = [](std::string_view name) {
-        std::string out(name);
-        for (char& c : out)
-            c = AsciiLower(c);
-        return out;
-    };
+    // The values of each key read into, by name, so that a file of many
+    // values reads in linear time.
+    std::unordered_map<const Key*, ValueIndex> valueIndex;
+    ValueIndex* currentValues = nullptr;
     size_t lineNumber = 0;
     bool tooDeepReported = false;
     size_t at = 0;
+    std::string line;
     while (at < text.size()) {
         // One logical line: a hex list may go on over lines ending in "\".
-        std::string line;
+        line.clear();
         const size_t firstLine = lineNumber + 1;
         bool hex = false;
         while (at < text.size()) {
@@ -427,8 +486,9 @@ void RegistryStore::Parse(std::string_view text)
             // Only a hex list goes on over lines; "=hex" may straddle the
             // join, so the end of the text so far is looked at with the part.
             if (!hex)
-                hex = (line.substr(line.size() - std::min<size_t>(line.size(), 3)) + std::string(part)).find("=hex") !=
-                      std::string::npos;
+                hex = line.empty() ? part.find("=hex") != std::string_view::npos
+                                   : (line.substr(line.size() - std::min<size_t>(line.size(), 3)) + std::string(part))
+                                             .find("=hex") != std::string::npos;
             bool more = !part.empty() && part.back() == '\\' && hex;
             if (more)
                 part.remove_suffix(1);
@@ -467,11 +527,10 @@ void RegistryStore::Parse(std::string_view text)
                 k = sub.get();
             }
             current = k;
-            auto [indexed, added] = valueIndex.try_emplace(k);
-            currentValues = &indexed->second;
-            if (added)
-                for (size_t i = 0; i < k->values.size(); ++i)
-                    currentValues->emplace(lower(k->values[i].name), i);
+            currentValues = &valueIndex
+                                 .try_emplace(k, k->values.size(),
+                                              [k](size_t i) { return std::string_view(k->values[i].name); })
+                                 .first->second;
             continue;
         }
         if (!current)
@@ -486,14 +545,14 @@ void RegistryStore::Parse(std::string_view text)
         if (s.empty() || s.front() != '=')
             continue;
         Value value;
-        value.name = name;
+        value.name = std::move(name);
         if (!ParseData(s.substr(1), value.type, value.data))
             continue;
-        auto [same, added] = currentValues->try_emplace(lower(name), current->values.size());
+        const auto [same, added] = currentValues->FindOrAdd(value.name, current->values.size());
         if (added)
             current->values.push_back(std::move(value));
         else
-            current->values[same->second] = std::move(value);
+            current->values[same] = std::move(value);
     }
 }
 

@@ -294,6 +294,53 @@ TEST(RegistryStoreFile, DamagedLinesAreSkipped)
     EXPECT_FALSE(store.KeyExists({"HKEY_CURRENT_USER", "Gone"}));
 }
 
+TEST(RegistryStoreFile, ARepeatedNameKeepsOneValueTheLastRead)
+{
+    // Enough values that the read's index of names grows several times; a
+    // name read again (in any case, in a later section of the same key)
+    // replaces the value in its place, with the case last read.
+    std::string text = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n";
+    for (int i = 0; i < 1000; ++i)
+        text += "\"v" + std::to_string(i) + "\"=dword:" + std::string(7, '0') + "1\n";
+    text += "\"Mixed\"=\"first\"\n\"MIXED\"=\"second\"\n";
+    text += "[HKEY_CURRENT_USER\\Other]\n\"v5\"=\"elsewhere\"\n";
+    text += "[hkey_current_user\\SOFTWARE\\pellwick]\n\"V7\"=\"again\"\n\"mixed\"=\"third\"\n\"new\"=\"last\"\n";
+    RegistryStore store;
+    store.ImportText(text);
+    const RegistryStore::KeyPath key = {"HKEY_CURRENT_USER", "Software", "Pellwick"};
+    uint32_t values = 0;
+    ASSERT_EQ(store.QueryInfo(key, nullptr, &values), ERROR_SUCCESS);
+    EXPECT_EQ(values, 1002u);
+    const struct {
+        const char* name;
+        uint32_t type;
+        std::string bytes;
+    } cases[] = {
+        {"v0", REG_DWORD, std::string("\1\0\0\0", 4)},
+        {"V999", REG_DWORD, std::string("\1\0\0\0", 4)},
+        {"v7", REG_SZ, std::string("again", 6)},
+        {"v5", REG_DWORD, std::string("\1\0\0\0", 4)},
+        {"MiXeD", REG_SZ, std::string("third", 6)},
+        {"new", REG_SZ, std::string("last", 5)},
+    };
+    for (const auto& c : cases) {
+        uint32_t type = 0;
+        std::vector<uint8_t> data;
+        ASSERT_EQ(store.QueryValue(key, c.name, &type, &data), ERROR_SUCCESS) << c.name;
+        EXPECT_EQ(type, c.type) << c.name;
+        EXPECT_EQ(std::string(data.begin(), data.end()), c.bytes) << c.name;
+    }
+    EXPECT_EQ(store.QueryValue(key, "v1000", nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+    // The replaced values keep their places and take the case last read.
+    const std::string exported = store.ExportText();
+    const size_t v6 = exported.find("\"v6\"="), v7 = exported.find("\"V7\"="), v8 = exported.find("\"v8\"=");
+    ASSERT_NE(v7, std::string::npos);
+    EXPECT_LT(v6, v7);
+    EXPECT_LT(v7, v8);
+    EXPECT_NE(exported.find("\"mixed\"=\"third\""), std::string::npos);
+    EXPECT_EQ(exported.find("\"Mixed\""), std::string::npos);
+}
+
 TEST(RegistryStoreFile, TwoStoresOnOneFileSeeEachOthersWrites)
 {
     std::filesystem::path file = FreshFile("registry-shared.reg");

@@ -1,6 +1,6 @@
 #include "format/zev/RecordWriter.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Numbers.h"
@@ -17,39 +17,44 @@ std::string FormatRecordReal(double value)
     return platform::FormatC("%g", value);
 }
 
-void CRecordWriter::Line(std::string_view text)
+void CRecordWriter::LineSlowly(std::string_view text)
 {
-    const bool oneLine = std::memchr(text.data(), '\n', text.size()) == nullptr &&
-                         std::memchr(text.data(), '\r', text.size()) == nullptr;
-    if (oneLine) {
-        m_Pending.append(text);
-    } else {
+    std::string kept;
+    if (std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size())) {
+        kept.reserve(text.size());
         for (char c : text)
             if (c != '\r' && c != '\n')
-                m_Pending.push_back(c);
+                kept.push_back(c);
+        text = kept;
     }
-    m_Pending.append("\r\n", 2);
-    if (!m_Buffered || m_Pending.size() >= kPendingLimit)
+    const size_t size = text.size() + 2;
+    if (m_Used + size > m_Pending.size()) {
+        Flush();
+        // A buffered writer gathers into room of the pending limit, grown for
+        // a longer line; an unbuffered one needs only room for the line.
+        if (size > m_Pending.size())
+            m_Pending.resize(m_Buffered ? std::max(size, kPendingLimit) : size);
+    }
+    // The room is written in place: lines are mostly a few bytes, where the
+    // string's own appends cost more than the copy.
+    char* at = m_Pending.data() + m_Used;
+    std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\r';
+    at[text.size() + 1] = '\n';
+    m_Used += size;
+    if (!m_Buffered)
         Flush();
 }
 
 void CRecordWriter::Flush()
 {
-    if (m_Pending.empty())
+    if (m_Used == 0)
         return;
-    m_Out.write(m_Pending.data(), static_cast<std::streamsize>(m_Pending.size()));
-    m_Pending.clear();
+    m_Out.write(m_Pending.data(), static_cast<std::streamsize>(m_Used));
+    m_Used = 0;
 }
 
-void CRecordWriter::Int(const char* tag, long long value)
-{
-    Line(tag);
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    Line(std::string_view(digits, static_cast<size_t>(end - digits)));
-}
-
-void CRecordWriter::Unsigned(const char* tag, uint32_t value)
+void CRecordWriter::Unsigned(std::string_view tag, uint32_t value)
 {
     Line(tag);
     char digits[16];
@@ -57,16 +62,10 @@ void CRecordWriter::Unsigned(const char* tag, uint32_t value)
     Line(std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
-void CRecordWriter::Real(const char* tag, double value)
+void CRecordWriter::Real(std::string_view tag, double value)
 {
     Line(tag);
     Line(FormatRecordReal(value));
-}
-
-void CRecordWriter::Text(const char* tag, std::string_view value)
-{
-    Line(tag);
-    Line(value);
 }
 
 void CRecordWriter::MultiLineText(std::string_view value)

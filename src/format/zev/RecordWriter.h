@@ -2,7 +2,10 @@
 // and a value line. Lines end with CR LF. Writers write the short tags only.
 #pragma once
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -31,14 +34,34 @@ public:
 
     // One line; carriage returns and line feeds inside it are dropped, since
     // they would end the line early and the reader would lose its place.
-    void Line(std::string_view text);
-    void Tag(const char* tag) { Line(tag); }
+    void Line(std::string_view text)
+    {
+        // Most lines are a tag or a number: they go straight into the room,
+        // the rest take the long way.
+        if (!(text.size() <= kShortLine && IsShortOneLine(text) && PutShort(text)))
+            LineSlowly(text);
+    }
+    void Tag(std::string_view tag) { Line(tag); }
 
-    void Int(const char* tag, long long value);
-    void Unsigned(const char* tag, uint32_t value);
-    void Bool(const char* tag, int value) { Int(tag, value ? 1 : 0); }
-    void Real(const char* tag, double value);
-    void Text(const char* tag, std::string_view value);
+    // Tags are views: a literal is measured where it is written, not at each call.
+    void Int(std::string_view tag, long long value)
+    {
+        Line(tag);
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        // Digits hold no line break to look for.
+        const std::string_view number(digits, static_cast<size_t>(end - digits));
+        if (!PutShort(number))
+            LineSlowly(number);
+    }
+    void Unsigned(std::string_view tag, uint32_t value);
+    void Bool(std::string_view tag, int value) { Int(tag, value ? 1 : 0); }
+    void Real(std::string_view tag, double value);
+    void Text(std::string_view tag, std::string_view value)
+    {
+        Line(tag);
+        Line(value);
+    }
     // "$h$" and the text, or "$hm$", the text's lines, "$hme$".
     void MultiLineText(std::string_view value);
 
@@ -51,8 +74,52 @@ public:
     void Flush();
 
 private:
+    static constexpr size_t kShortLine = 32;
+    static bool IsShortOneLine(std::string_view text)
+    {
+        for (char c : text)
+            if (c == '\n' || c == '\r')
+                return false;
+        return true;
+    }
+    // Copies `size` bytes, at most kShortLine, in fixed-size moves that
+    // overlap: a library call per few bytes costs more than the bytes.
+    static void CopyShort(char* to, const char* from, size_t size)
+    {
+        static_assert(kShortLine <= 32);
+        if (size >= 16) {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + size - 16, from + size - 16, 16);
+        } else if (size >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + size - 8, from + size - 8, 8);
+        } else if (size >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + size - 4, from + size - 4, 4);
+        } else {
+            for (size_t i = 0; i < size; ++i)
+                to[i] = from[i];
+        }
+    }
+    // Puts a line of at most kShortLine bytes without breaks into a buffered
+    // writer's room; false, with nothing written, when it does not fit.
+    bool PutShort(std::string_view text)
+    {
+        if (!m_Buffered || m_Used + text.size() + 2 > m_Pending.size())
+            return false;
+        char* at = m_Pending.data() + m_Used;
+        CopyShort(at, text.data(), text.size());
+        at[text.size()] = '\r';
+        at[text.size() + 1] = '\n';
+        m_Used += text.size() + 2;
+        return true;
+    }
+    void LineSlowly(std::string_view text);
+
     std::ostream& m_Out;
     CWritingState& m_State;
     bool m_Buffered;
+    // The room lines are gathered in; its first `m_Used` bytes wait to go.
     std::string m_Pending;
+    size_t m_Used = 0;
 };

@@ -499,11 +499,13 @@ private:
         return *m_Extras;
     }
     static const Extra& NoExtras();
-    // A default value written to a frame without the block leaves it unmade.
+    // A default value written to a frame without the block leaves it unmade
+    // (compared with the shared defaults: a block made to compare costs an
+    // open two of them per key frame).
     template <class T>
     void SetExtra(T Extra::*field, T value)
     {
-        if (m_Extras || value != Extra{}.*field)
+        if (m_Extras || value != NoExtras().*field)
             Extras().*field = value;
     }
 

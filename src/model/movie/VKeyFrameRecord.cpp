@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "format/zev/ReadingState.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
@@ -9,7 +11,9 @@
 int CVKeyFrame::Save(CRecordWriter& writer, int toDocument)
 {
     const CZevMovie* movie = writer.CurrentMovie();
-    const auto& records = Shapes();
+    // The const accessors: a save makes no first state and no extras block.
+    const auto& records = std::as_const(*this).Shapes();
+    const CFrameSoundList& sounds = GetSoundList();
     // Empty slots never reach the file: the count and the records agree.
     int count = 0;
     for (int i = 0; i < records.GetSize(); ++i)
@@ -30,8 +34,8 @@ int CVKeyFrame::Save(CRecordWriter& writer, int toDocument)
     writer.Int("$sl$", GetSoundLoops());
     writer.Int("$ss$", GetSoundStream());
     writer.Int("$nsh$", count);
-    for (int i = 0; i < Sounds().GetSize(); ++i) {
-        const CObject* sound = Sounds().RawAt(i);
+    for (int i = 0; i < sounds.GetSize(); ++i) {
+        const CObject* sound = sounds.RawAt(i);
         int index = -1;
         if (movie)
             index = toDocument ? movie->m_Sounds.FindRaw(sound) : movie->m_SelectedSounds.FindRaw(sound);

@@ -1,7 +1,9 @@
 #include "export/html5/script/TimelineScript.h"
 
+#include <charconv>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -62,9 +64,11 @@ std::string PathNumber(double value, int precision)
 {
     if (std::fabs(value) < 0.001)
         value = 0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, precision ? "%.2f" : "%.1f", value);
-    std::string s = buf;
+    // The digits printf's "%.2f" / "%.1f" gives, without its cost: a page
+    // script formats every point of every outline.
+    char buf[400];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision ? 2 : 1).ptr;
+    std::string s(buf, end);
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0')
             s.pop_back();
@@ -304,7 +308,9 @@ PathItems MakePathItems(const SwfOutline& o, float ox, float oy, int precision)
     auto number = [&](int32_t twips, float offset) {
         const std::string text = PathNumber(twips / 20.0 - offset, precision);
         p.numbers.push_back(p.items.size());
-        p.values.push_back(std::stof(text));
+        float parsed = 0;
+        std::from_chars(text.data(), text.data() + text.size(), parsed);
+        p.values.push_back(parsed);
         p.items.push_back(text);
     };
     auto item = [&](const char* marker, std::initializer_list<std::pair<int32_t, float>> values) {
