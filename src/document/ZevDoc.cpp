@@ -13,6 +13,9 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "model/sound/SwfSound.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/binary/SwfBinary.h"
 #include "model/shape/ShapeParent.h"
 
 namespace {
@@ -596,6 +599,31 @@ int CZevDoc::AddLibSound(CLibSound* entry)
 int CZevDoc::AddLibBitmap(CLibBitmap* entry) { return AddLibEntry(m_LibBitmaps, entry); }
 int CZevDoc::AddLibBinary(CLibBinary* entry) { return AddLibEntry(m_LibBinaries, entry); }
 int CZevDoc::AddLibFont(CLibFont* entry) { return AddLibEntry(m_LibFonts, entry); }
+
+namespace {
+
+// The first entry of `list` whose object of type T has the file name `file`.
+template <class T, class List>
+auto FindByFile(const List& list, const std::string& file) -> decltype(list.GetAt(0))
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (auto* entry = list.GetAt(i))
+            if (const auto* item = dynamic_cast<const T*>(entry->GetItem()); item && item->GetFileName() == file)
+                return entry;
+    return nullptr;
+}
+
+}  // namespace
+
+CLibSound* CZevDoc::FindLibrarySound(const std::string& file) const { return FindByFile<CSwfSound>(m_LibSounds, file); }
+CLibBitmap* CZevDoc::FindLibraryBitmap(const std::string& file) const
+{
+    return FindByFile<CShapeBitmap>(m_LibBitmaps, file);
+}
+CLibBinary* CZevDoc::FindLibraryBinary(const std::string& file) const
+{
+    return FindByFile<CSwfBinary>(m_LibBinaries, file);
+}
 
 int CZevDoc::RemoveLibMovieClip(CLibMovieClip* entry)
 {

@@ -465,6 +465,14 @@ public:
     int WriteLibraryBinaries(CRecordWriter& writer);
     // The library binary item of entry `index`; null when none.
     CSwfBinary* GetLibraryBinaryItem(int index) const;
+    // The first library sound, bitmap or binary item whose file name is
+    // `file` as written (letter case counts); null when none is.
+    CLibSound* FindLibrarySound(const std::string& file) const;
+    CLibBitmap* FindLibraryBitmap(const std::string& file) const;
+    CLibBinary* FindLibraryBinary(const std::string& file) const;
+    // The movie's own HTML5 script, in place of the one held so far (none
+    // takes it away).
+    void SetCustomJavascript(std::unique_ptr<CAction> action) { m_CustomJavascript = std::move(action); }
     int GetSolidSampleCount() const { return m_SolidSamples.GetSize(); }
     int GetGradientSampleCount() const { return m_GradientSamples.GetSize(); }
     CSolidSample* GetSolidSample(int index) const { return m_SolidSamples.GetAt(index); }

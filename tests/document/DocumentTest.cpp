@@ -24,6 +24,10 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "document/LibraryItems.h"
+#include "model/sound/SwfSound.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/binary/SwfBinary.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
@@ -731,6 +735,40 @@ TEST_F(DocumentTest, LibraryListsRefuseDuplicatesAndSetAsideRestoresThem)
     EXPECT_EQ(m_Doc.RemoveLibSound(&duplicate), 0);
     EXPECT_EQ(m_Doc.RemoveLibSound(first), 1);
     delete first;
+}
+
+// A library item is found by its file name as written; of two with the
+// same name, the first.
+TEST_F(DocumentTest, LibraryItemsAreFoundByTheirFileName)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + "$end$\n"), 1);
+    CWavSound beep("sounds/beep.wav"), other("sounds/other.wav");
+    CDavBitmap first("pictures/sky.png"), second("pictures/sky.png");
+    CSwfBinary data("data/table.bin");
+    auto* beepEntry = new CLibSound(&beep);
+    auto* otherEntry = new CLibSound(&other);
+    auto* firstEntry = new CLibBitmap(&first);
+    auto* secondEntry = new CLibBitmap(&second);
+    auto* dataEntry = new CLibBinary(&data);
+    ASSERT_EQ(m_Doc.AddLibSound(otherEntry) + m_Doc.AddLibSound(beepEntry), 2);
+    ASSERT_EQ(m_Doc.AddLibBitmap(firstEntry) + m_Doc.AddLibBitmap(secondEntry), 2);
+    ASSERT_EQ(m_Doc.AddLibBinary(dataEntry), 1);
+    EXPECT_EQ(m_Doc.FindLibrarySound("sounds/beep.wav"), beepEntry);
+    EXPECT_EQ(m_Doc.FindLibrarySound("sounds/BEEP.wav"), nullptr) << "letter case counts";
+    EXPECT_EQ(m_Doc.FindLibraryBitmap("pictures/sky.png"), firstEntry);
+    EXPECT_EQ(m_Doc.FindLibraryBitmap("sounds/beep.wav"), nullptr) << "each list holds its own kind";
+    EXPECT_EQ(m_Doc.FindLibraryBinary("data/table.bin"), dataEntry);
+    EXPECT_EQ(m_Doc.FindLibraryBinary("data/other.bin"), nullptr);
+    for (CLibSound* entry : {beepEntry, otherEntry}) {
+        m_Doc.RemoveLibSound(entry);
+        delete entry;
+    }
+    for (CLibBitmap* entry : {firstEntry, secondEntry}) {
+        m_Doc.RemoveLibBitmap(entry);
+        delete entry;
+    }
+    m_Doc.RemoveLibBinary(dataEntry);
+    delete dataEntry;
 }
 
 TEST_F(DocumentTest, ASwatchAddedInFrontPushesOutTheLast)

@@ -1333,7 +1333,7 @@ int BodyReader::ReadAction(const HeldKind& kind)
     if (!read->Load(m_In))
         return 0;
     if (kind.role == HeldRole::CustomScript && m_File.AppliesHeader())
-        m_Doc.m_CustomJavascript = std::move(action);
+        m_Doc.SetCustomJavascript(std::move(action));
     return 1;
 }
 
