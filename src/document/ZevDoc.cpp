@@ -168,8 +168,7 @@ void CZevDoc::ClearContents()
     if (m_MainMovie)
         m_MainMovie->DeleteContents();
     DeleteLibrary();
-    m_SolidSamples.DeleteAll();
-    m_GradientSamples.DeleteAll();
+    DeleteSamples();
     m_ExportMovies.clear();
     m_FrameIndexCache[0] = m_FrameIndexCache[1] = -1;
 }
@@ -727,6 +726,24 @@ void CZevDoc::ReserveSolidSamples(int count)
 {
     if (count > m_SolidSamples.GetSize())
         m_SolidSamples.SetSize(count);
+}
+
+void CZevDoc::SetSolidSampleCount(int count)
+{
+    m_SolidSamples.DeleteAll();
+    m_SolidSamples.SetSize(std::max(0, count));
+}
+
+void CZevDoc::SetGradientSampleCount(int count)
+{
+    m_GradientSamples.DeleteAll();
+    m_GradientSamples.SetSize(std::max(0, count));
+}
+
+void CZevDoc::DeleteSamples()
+{
+    m_SolidSamples.DeleteAll();
+    m_GradientSamples.DeleteAll();
 }
 
 void CZevDoc::ReserveGradientSamples(int count)

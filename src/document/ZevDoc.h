@@ -483,6 +483,12 @@ public:
     CGradientSample* RemoveGradientSample(int index);
     void ReserveSolidSamples(int count);
     void ReserveGradientSamples(int count);
+    // The list gets `count` empty entries, for a reader to fill; those it
+    // held are deleted.
+    void SetSolidSampleCount(int count);
+    void SetGradientSampleCount(int count);
+    // Deletes every sample of both lists.
+    void DeleteSamples();
     int GetExportMovieCount() const { return static_cast<int>(m_ExportMovies.size()); }
     int GetEasingEquationCount() const { return static_cast<int>(m_EasingEquations.size()); }
     const std::string& GetEasingEquation(int index) const { return m_EasingEquations.at(index); }
@@ -716,6 +722,8 @@ public:
     // Takes the label frame; its index in the list.
     template <class L = CLabelFrame>
     int AddLabelFrame(L* label) { return m_LabelFrames.AddRaw(label); }
+    template <class L = CLabelFrame>
+    void InsertLabelFrame(int index, L* label) { m_LabelFrames.InsertRawAt(index, label); }
     // Deletes every label frame.
     void ClearLabelFrames();
     CTypedPtrArray<CLabelFrame>* GetLabelFrames() override { return &m_LabelFrames; }

@@ -17,6 +17,7 @@
 #include "GzipText.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
+#include "model/font/FontName.h"
 #include "model/easing/EasingEqn.h"
 #include "document/file/ZevFile.h"
 #include "model/MainFrameState.h"
@@ -348,6 +349,30 @@ TEST_F(DocumentTest, FlagOptionsAcceptOnlyZeroAndOne)
     ASSERT_FALSE(m_Messages.shown.empty());
     EXPECT_EQ(m_Messages.shown[0].text, "bad value for $loop$");
     EXPECT_EQ(m_Doc.m_Loop, 0);
+}
+
+// A reader sizes the swatch lists before it fills them: the entries held
+// are deleted, not kept under the new empty ones.
+TEST_F(DocumentTest, SwatchCountsAreSetEmptyAndDeletedTogether)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + SolidSamples(3) + "$end$\n"), 1) << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), 3);
+    m_Doc.SetSolidSampleCount(2);
+    m_Doc.SetGradientSampleCount(4);
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), 2);
+    ASSERT_EQ(m_Doc.GetGradientSampleCount(), 4);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(m_Doc.GetSolidSample(i), nullptr) << i;
+    m_Doc.DeleteSamples();
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), 0);
+    EXPECT_EQ(m_Doc.GetGradientSampleCount(), 0);
+
+    m_Doc.AddLabelFrame(new CLabelFrame("end", 9));
+    m_Doc.InsertLabelFrame(0, new CLabelFrame("start", 1));
+    ASSERT_EQ(m_Doc.GetLabelFrameCount(), 2);
+    EXPECT_EQ(m_Doc.GetLabelFrame(0)->m_Label, "start");
+    EXPECT_EQ(m_Doc.GetLabelFrame(1)->m_Frame, 9);
+    m_Doc.ClearLabelFrames();
 }
 
 TEST_F(DocumentTest, SwatchesKeepTheFirst36)
