@@ -93,27 +93,6 @@ bool NameTaken(const CZevDoc& doc, const CLibMovieClip* self, const std::string&
     return false;
 }
 
-// The stage tool that places a library component of that ActionScript 3
-// class; 0 for a class no tool places.
-int ComponentToolOf(const std::string& className)
-{
-    static const std::pair<const char*, int> kTools[] = {
-        {"zq.components.LabelButton", tools::kToolPushButton}, {"zq.components.CheckBox", tools::kToolCheckBox},
-        {"zq.components.List", tools::kToolListBox}, {"zq.components.ComboBox", tools::kToolComboBox},
-        {"zq.components.ContentPane", tools::kToolScrollPane}, {"zq.components.ScrollPane", tools::kToolScrollPane},
-        {"zq.components.ScrollBar", tools::kToolSlider}, {"zq.components.MediaPlayer", tools::kToolMediaPlayer},
-        {"zq.components.SpectrumAnalyzer", tools::kToolSpectrumAnalyzer},
-        {"zq.components.RichTextEditor", tools::kToolRichTextEditor},
-        {"zq.components.DateChooser", tools::kToolDateChooser}, {"zq.components.ColorPicker", tools::kToolColorPicker},
-        {"zq.components.Knob", tools::kToolKnob}, {"zq.components.Menu", tools::kToolMenu},
-        {"zq.components.Tree", tools::kToolTree}, {"zq.components.Window", tools::kToolWindow},
-    };
-    for (const auto& [name, tool] : kTools)
-        if (className == name)
-            return tool;
-    return 0;
-}
-
 int UseCount(CZevDoc& doc, CZevMovie& movie)
 {
     int count = 0;
@@ -392,9 +371,10 @@ void CLibraryPage::OnAddToMovie()
         return;
     }
     if (IsComponent(*entry) && doc->IsAS3()) {
-        // The component's own tool places it; none means scripts must.
+        // The clip's insert command places it; none means scripts must.
         tools::CToolRegistry* registry = m_pLibrary->m_Frame.GetTools();
-        tools::CDrawTool* tool = registry ? registry->FindDrawTool(ComponentToolOf(movie.m_ClassName)) : nullptr;
+        tools::CDrawTool* tool =
+            registry && movie.m_InsertCommandId ? registry->FindDrawTool(movie.m_InsertCommandId) : nullptr;
         if (!tool) {
             platform::AfxMessageBox(platform::LoadString(IDS_LIB_NO_COMPONENT_TOOL), platform::MB_OK);
             return;

@@ -13,6 +13,9 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "model/sound/SwfSound.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/binary/SwfBinary.h"
 #include "model/shape/ShapeParent.h"
 
 namespace {
@@ -165,8 +168,7 @@ void CZevDoc::ClearContents()
     if (m_MainMovie)
         m_MainMovie->DeleteContents();
     DeleteLibrary();
-    m_SolidSamples.DeleteAll();
-    m_GradientSamples.DeleteAll();
+    DeleteSamples();
     m_ExportMovies.clear();
     m_FrameIndexCache[0] = m_FrameIndexCache[1] = -1;
 }
@@ -597,6 +599,31 @@ int CZevDoc::AddLibBitmap(CLibBitmap* entry) { return AddLibEntry(m_LibBitmaps, 
 int CZevDoc::AddLibBinary(CLibBinary* entry) { return AddLibEntry(m_LibBinaries, entry); }
 int CZevDoc::AddLibFont(CLibFont* entry) { return AddLibEntry(m_LibFonts, entry); }
 
+namespace {
+
+// The first entry of `list` whose object of type T has the file name `file`.
+template <class T, class List>
+auto FindByFile(const List& list, const std::string& file) -> decltype(list.GetAt(0))
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (auto* entry = list.GetAt(i))
+            if (const auto* item = dynamic_cast<const T*>(entry->GetItem()); item && item->GetFileName() == file)
+                return entry;
+    return nullptr;
+}
+
+}  // namespace
+
+CLibSound* CZevDoc::FindLibrarySound(const std::string& file) const { return FindByFile<CSwfSound>(m_LibSounds, file); }
+CLibBitmap* CZevDoc::FindLibraryBitmap(const std::string& file) const
+{
+    return FindByFile<CShapeBitmap>(m_LibBitmaps, file);
+}
+CLibBinary* CZevDoc::FindLibraryBinary(const std::string& file) const
+{
+    return FindByFile<CSwfBinary>(m_LibBinaries, file);
+}
+
 int CZevDoc::RemoveLibMovieClip(CLibMovieClip* entry)
 {
     if (!RemoveLibEntry(m_LibMovieClips, entry))
@@ -699,6 +726,24 @@ void CZevDoc::ReserveSolidSamples(int count)
 {
     if (count > m_SolidSamples.GetSize())
         m_SolidSamples.SetSize(count);
+}
+
+void CZevDoc::SetSolidSampleCount(int count)
+{
+    m_SolidSamples.DeleteAll();
+    m_SolidSamples.SetSize(std::max(0, count));
+}
+
+void CZevDoc::SetGradientSampleCount(int count)
+{
+    m_GradientSamples.DeleteAll();
+    m_GradientSamples.SetSize(std::max(0, count));
+}
+
+void CZevDoc::DeleteSamples()
+{
+    m_SolidSamples.DeleteAll();
+    m_GradientSamples.DeleteAll();
 }
 
 void CZevDoc::ReserveGradientSamples(int count)

@@ -471,6 +471,14 @@ public:
     int WriteLibBinaries(CRecordWriter& writer);
     // The library binary item of entry `index`; null when none.
     CSwfBinary* GetLibraryBinaryItem(int index) const;
+    // The first library sound, bitmap or binary item whose file name is
+    // `file` as written (letter case counts); null when none is.
+    CLibSound* FindLibrarySound(const std::string& file) const;
+    CLibBitmap* FindLibraryBitmap(const std::string& file) const;
+    CLibBinary* FindLibraryBinary(const std::string& file) const;
+    // The movie's own HTML5 script, in place of the one held so far (none
+    // takes it away).
+    void SetCustomJavascript(std::unique_ptr<CAction> action) { m_CustomJavascript = std::move(action); }
     int GetSolidSampleCount() const { return m_SolidSamples.GetSize(); }
     int GetGradientSampleCount() const { return m_GradientSamples.GetSize(); }
     CSolidSample* GetSolidSample(int index) const { return m_SolidSamples.GetAt(index); }
@@ -481,6 +489,12 @@ public:
     CGradientSample* RemoveGradientSample(int index);
     void ReserveSolidSamples(int count);
     void ReserveGradientSamples(int count);
+    // The list gets `count` empty entries, for a reader to fill; those it
+    // held are deleted.
+    void SetSolidSampleCount(int count);
+    void SetGradientSampleCount(int count);
+    // Deletes every sample of both lists.
+    void DeleteSamples();
     int GetExportMovieCount() const { return static_cast<int>(m_ExportMovies.size()); }
     int GetEasingEquationCount() const { return static_cast<int>(m_EasingEquations.size()); }
     const std::string& GetEasingEquation(int index) const { return m_EasingEquations.at(index); }
@@ -714,6 +728,8 @@ public:
     // Takes the label frame; its index in the list.
     template <class L = CLabelFrame>
     int AddLabelFrame(L* label) { return m_LabelFrames.AddRaw(label); }
+    template <class L = CLabelFrame>
+    void InsertLabelFrame(int index, L* label) { m_LabelFrames.InsertRawAt(index, label); }
     // Deletes every label frame.
     void ClearLabelFrames();
     CTypedPtrArray<CLabelFrame>* GetLabelFrames() override { return &m_LabelFrames; }

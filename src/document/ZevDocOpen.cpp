@@ -45,6 +45,8 @@ void AddBuiltInComponentClips(CZevDoc& doc)
         movie->SetDocument(&doc);
         movie->m_IsMainMovie = 0;
         movie->m_IsComponentTimeline = 1;
+        movie->m_InsertCommandId = c.insertCommand;
+        movie->m_Description = c.movieName;
         movie->SetClassSettings(className, c.baseClass, 0, 0);
         movie->SetKeyFrameCount(1);
         if (CVKeyFrame* frame = movie->AppendNewKeyFrame())

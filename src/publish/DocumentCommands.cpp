@@ -40,8 +40,11 @@
 #include "publish/SwfStatistics.h"
 #include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
+#include "export/html5/script/Text3d.h"
+#include "platform/ui/Window.h"
 #include "ui/Wnd.h"
 #include "ui/dialogs/CaptureDialogs.h"
+#include "capture.h"
 #include "ui/dialogs/ImportDialogs.h"
 #include "filenotices.h"
 
@@ -314,10 +317,88 @@ void CDocumentCommands::ExportVideo()
     }
 }
 
+void CDocumentCommands::CaptureHtml5ToGif()
+{
+    CZevDoc& doc = *Document();
+    const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
+    // The preview is photographed whole on a maximised window.
+    const int widthLimit = platform::GetSystemMetrics(platform::SM_CXFULLSCREEN) - 2;
+    const int heightLimit = platform::GetSystemMetrics(platform::SM_CYFULLSCREEN) - 55;
+    if (width >= widthLimit || height >= heightLimit) {
+        platform::AfxMessageBox("Cannot perform screen captures because the movie size exceeds the screen size. "
+                                "Either decrease the movie frame size or increase your monitor's screen "
+                                "resolution. It is not possible to perform a screen capture if part of the movie "
+                                "is off screen.",
+                                platform::MB_OK);
+        return;
+    }
+    doc.AddAuditAction("Play in Browser");
+    m_Host.EndOperation(false, false);
+    const int frames = MovieFrames(doc).Count();
+    const unsigned rate = std::max(1u, doc.m_FrameRate);
+    double duration = static_cast<double>(frames) / rate;
+    // One frame plays as long as its effects do: the user times it.
+    if (frames == 1) {
+        CMovieTime time(duration, m_Window);
+        if (time.DoModal() != platform::IDOK)
+            return;
+        duration = time.m_Seconds;
+    }
+    CExportAVI settings(IDD_EXPORT_GIF_CAPTURE, static_cast<float>(duration), m_Window);
+    if (settings.DoModal() != platform::IDOK)
+        return;
+    const int interval = settings.IntervalMs();
+    const int count = std::max(2, settings.m_nCaptureCount);
+    CaptureNaming naming;
+    std::string problem;
+    if (!CaptureNamingFromPath((fs::path(settings.m_strCaptureFolder) / "capture1.png").string(), naming, problem)) {
+        ShowProblem(problem);
+        return;
+    }
+    naming.digits = 5;
+    platform::AfxMessageBox("Screen captures will be taken while the animation plays at a slower than normal speed. "
+                            "Please be patient.\r\n\r\nIt should take about " +
+                                std::to_string(Html5CaptureSeconds(interval, rate, count)) + " seconds.",
+                            platform::MB_OK);
+    // The program's renderer draws what the preview would show at each
+    // moment: photographing a browser control is not done here.
+    const std::vector<int> numbers = TimedFrameNumbers(frames, rate, interval, count);
+    const CaptureResult captured = WriteFrameCaptures(doc, naming, numbers);
+    if (!captured.ok) {
+        ShowCapture(captured, settings.m_strCaptureFolder);
+        return;
+    }
+    CGifExportOptions options(static_cast<unsigned>(Html5CaptureDelayMs(duration, count)), m_Window);
+    if (options.DoModal() != platform::IDOK)
+        return;
+    const std::string path = AskOutput("Animated GIF (*.gif)", "gif");
+    if (path.empty())
+        return;
+    GifOptions gif;
+    gif.delayMs = static_cast<int>(options.m_nDelay);
+    gif.loops = options.m_nLoopsIndex;
+    ShowCapture(WriteAnimatedGif(doc, path, gif, numbers), path);
+}
+
 void CDocumentCommands::ExportAnimatedGif()
 {
     if (!Guard(true, true))
         return;
+    const int style = StyleSetting();
+    if (style == kStyleHtml5KeyFrames) {
+        if (html5::CountHtml53dEffects(Document()->CurrentMovie()) > 0) {
+            platform::AfxMessageBox("It is not possible at this time to do screen captures if a 3d effect is "
+                                    "present, because the IE internal browser is incompatible with three.js.",
+                                    platform::MB_OK);
+            return;
+        }
+        CaptureHtml5ToGif();
+        return;
+    }
+    if (style == kStyleHtml5Pages) {
+        platform::AfxMessageBox("Not supported for JQuery export", platform::MB_OK);
+        return;
+    }
     // The GIFs are written by the program itself, not by the converter the
     // options name, which is only remembered.
     const unsigned rate = std::max(1u, Document()->m_FrameRate);

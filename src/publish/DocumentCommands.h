@@ -144,6 +144,9 @@ public:
     // ".mp4" gives an MP4 file, anything else an AVI file.
     void ExportVideo();
     void ExportAnimatedGif();
+    // The HTML5 key-frame style's GIF: timed captures of the playing movie
+    // into a folder, then the GIF of them.
+    void CaptureHtml5ToGif();
     // "Export Settings...": a measuring export, then the settings window
     // with the lowest version the movie needs; OK stores the choices.
     void EditExportSettings();

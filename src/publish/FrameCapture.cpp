@@ -253,6 +253,12 @@ std::vector<int> CaptureFrameNumbers(CZevDoc& doc, CaptureScope scope)
 CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress,
                                  CaptureScope scope)
 {
+    return WriteFrameCaptures(doc, naming, CaptureFrameNumbers(doc, scope), progress);
+}
+
+CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const std::vector<int>& numbers,
+                                 const CaptureProgress& progress)
+{
     CaptureResult result;
     MovieFrames frames(doc);
     if (std::string problem = frames.SizeProblem(); !problem.empty()) {
@@ -265,7 +271,6 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
         result.problem = "cannot make the folder " + folder.string() + ": " + ec.message();
         return result;
     }
-    const std::vector<int> numbers = CaptureFrameNumbers(doc, scope);
     const int count = static_cast<int>(numbers.size());
     if (count == 0) {
         result.problem = "the movie has no frames";
@@ -419,7 +424,7 @@ render::GifFrameStorage StorageOf(GifLayers layers)
 // The targets written side by side from one drawing of each frame, by the
 // program's own GIF writer: each appears under its name only once complete.
 CaptureResult WriteGifs(CZevDoc& doc, const std::vector<std::pair<std::string, GifOptions>>& targets,
-                        const CaptureProgress& progress)
+                        const CaptureProgress& progress, const std::vector<int>* chosen = nullptr)
 {
     CaptureResult result;
     for (const auto& [path, options] : targets) {
@@ -437,7 +442,13 @@ CaptureResult WriteGifs(CZevDoc& doc, const std::vector<std::pair<std::string, G
         result.problem = problem;
         return result;
     }
-    const int count = frames.Count();
+    std::vector<int> numbers;
+    if (chosen)
+        numbers = *chosen;
+    else
+        for (int n = 1; n <= frames.Count(); ++n)
+            numbers.push_back(n);
+    const int count = static_cast<int>(numbers.size());
     if (count == 0) {
         result.problem = "the movie has no frames";
         return result;
@@ -455,7 +466,8 @@ CaptureResult WriteGifs(CZevDoc& doc, const std::vector<std::pair<std::string, G
             return result;
         }
     }
-    for (int n = 1; n <= count; ++n) {
+    for (int i = 1; i <= count; ++i) {
+        const int n = numbers[static_cast<std::size_t>(i - 1)];
         if (!frames.Draw(n)) {
             result.problem = "frame " + std::to_string(n) + " could not be drawn";
             return result;
@@ -470,7 +482,7 @@ CaptureResult WriteGifs(CZevDoc& doc, const std::vector<std::pair<std::string, G
             }
         }
         if (progress)
-            progress(n, count);
+            progress(i, count);
     }
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (!writers[i]->Finish()) {
@@ -490,6 +502,36 @@ CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, const GifO
                                const CaptureProgress& progress)
 {
     return WriteGifs(doc, {{path, options}}, progress);
+}
+
+CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, const GifOptions& options,
+                               const std::vector<int>& numbers, const CaptureProgress& progress)
+{
+    return WriteGifs(doc, {{path, options}}, progress, &numbers);
+}
+
+std::vector<int> TimedFrameNumbers(int frameCount, unsigned frameRate, int intervalMs, int count)
+{
+    std::vector<int> numbers;
+    if (frameCount <= 0)
+        return numbers;
+    const long long rate = std::max(1u, frameRate);
+    for (int j = 0; j < count; ++j) {
+        const long long frame = static_cast<long long>(j) * std::max(0, intervalMs) * rate / 1000 + 1;
+        numbers.push_back(static_cast<int>(std::min<long long>(frame, frameCount)));
+    }
+    return numbers;
+}
+
+int Html5CaptureSeconds(int intervalMs, unsigned frameRate, int count)
+{
+    const double slowdown = frameRate / 4.0;
+    return static_cast<int>(intervalMs * 0.001 * slowdown * count + 0.5) + 4;
+}
+
+int Html5CaptureDelayMs(double durationSeconds, int count)
+{
+    return static_cast<int>(durationSeconds * 1000) / std::max(1, count - 1);
 }
 
 CaptureResult WriteAnimatedGifVariants(CZevDoc& doc, const std::string& folder, const GifOptions& options,

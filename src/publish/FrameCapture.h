@@ -90,6 +90,9 @@ std::vector<int> CaptureFrameNumbers(CZevDoc& doc, CaptureScope scope);
 // the first number. On failure the pictures of this run are removed again.
 CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress = {},
                                  CaptureScope scope = CaptureScope::AllFrames);
+// The frames `numbers` (from 1), in that order, one picture each.
+CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const std::vector<int>& numbers,
+                                 const CaptureProgress& progress = {});
 // The same as capture00001.png and on in `folder`; `format` png, jpg or bmp.
 // A missing `folder` is made when its own folder exists.
 CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const std::string& format,
@@ -138,6 +141,22 @@ inline constexpr const char* kGifBestQualityName = "animate_bestquality.gif";
 // removed on failure and on SIGTERM, SIGINT or SIGHUP.
 CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, const GifOptions& options = {},
                                const CaptureProgress& progress = {});
+// The frames `numbers` (from 1), in that order, as one animated GIF.
+CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, const GifOptions& options,
+                               const std::vector<int>& numbers, const CaptureProgress& progress = {});
+
+// A playing movie photographed every `intervalMs` of its own time, `count`
+// times from its start: the frame shown at each moment, the last one held
+// once the movie has ended.
+std::vector<int> TimedFrameNumbers(int frameCount, unsigned frameRate, int intervalMs, int count);
+// The seconds such a capture is said to take: the preview plays at 4 frames
+// a second, so each interval stretches by a quarter of the frame rate; 4
+// more for the page to start.
+int Html5CaptureSeconds(int intervalMs, unsigned frameRate, int count);
+// The delay between the captures' pictures that plays them in the movie's
+// own time (milliseconds, truncated).
+int Html5CaptureDelayMs(double durationSeconds, int count);
+
 // The three variants from one drawing of the frames into `folder`, under
 // their fixed names (optimised, optimised further, best quality). A variant
 // that cannot be completed stops the ones after it; those already in place

@@ -225,6 +225,8 @@ void CAddHtml5Code::UpdateUploadList()
         lines.push_back(prefix + name + ".css");
     for (const std::string& file : out.runtimeFiles)
         lines.push_back(prefix + file);
+    for (const std::string& file : out.css3Files)
+        lines.push_back(prefix + file);
     for (const auto& [source, target] : out.mediaFiles)
         lines.push_back(Backslashed(target));
     m_sUploadList.clear();

@@ -132,7 +132,8 @@ bool WritePreviewProblemPage(const std::string& page, const std::string& problem
 }
 
 std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int /*playerVersion*/, bool open,
-                                  int scrollLeft, int scrollTop, const std::string& into, bool mediaPlayer) {
+                                  int scrollLeft, int scrollTop, const std::string& into, bool mediaPlayer,
+                                  bool componentAlone, const CClassPathSearch* classSearch) {
     std::string problem;
     const std::string folder = into.empty() ? PlayFolder(doc, &problem) : into;
     CZevMovie* main = doc.GetMovie();
@@ -156,11 +157,16 @@ std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int /*
         }
     SwfExportOptions options;
     options.mediaPlayerPreview = mediaPlayer;
+    if (classSearch)
+        options.classSearch = *classSearch;
     // A media player's skin shows its controls below the video: the
     // preview is never lower than they need.
     constexpr int kSkinPreviewHeight = 350;
     const int height = static_cast<int>(doc.GetMovieHeight());
-    options.minFrameHeight = mediaPlayer ? kSkinPreviewHeight : 0;
+    componentAlone = componentAlone && !mediaPlayer && doc.IsAS3();
+    if (componentAlone)
+        options.previewedComponent = &definition;
+    options.minFrameHeight = mediaPlayer || componentAlone ? kSkinPreviewHeight : 0;
     const SwfExportResult exported = ExportSwf(doc, movie, 0, 1, options);
     for (const auto& [other, visible] : hidden)
         other->m_Visible = visible;

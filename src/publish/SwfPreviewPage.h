@@ -4,6 +4,7 @@
 
 #include <string>
 
+class CClassPathSearch;
 class CShapeParent;
 class CZevDoc;
 
@@ -51,8 +52,13 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
 // empty after the message "Could not create the file" (or the export's).
 // `mediaPlayer`: the movie of a media player's skin preview, with the used
 // styles' skin images and the video holder the player attaches by name.
+// `componentAlone`: in an ActionScript 3 movie, a component's skin preview:
+// two frames showing the component alone, 10 pixels in from the corner of
+// a stage at least 350 high. `classSearch`: where an ActionScript 3 movie's
+// classes (the components' among them) are found.
 std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int playerVersion, bool open,
                                   int scrollLeft, int scrollTop, const std::string& folder = {},
-                                  bool mediaPlayer = false);
+                                  bool mediaPlayer = false, bool componentAlone = false,
+                                  const CClassPathSearch* classSearch = nullptr);
 
 }  // namespace publish

@@ -157,7 +157,8 @@ TEST_F(LinkNamePagesTest, LinkageIdsAreGivenOnTheirKindsPageAndKept)
     ASSERT_EQ(reopened.OnOpenDocument(path), 1);
     std::map<std::string, std::string> names;
     for (int i = 0; i < reopened.GetLibMovieClipCount(); ++i)
-        if (const CZevMovie* movie = reopened.GetLibMovieClip(i)->GetMovie(); movie && !movie->m_Description.empty())
+        if (const CZevMovie* movie = reopened.GetLibMovieClip(i)->GetMovie();
+            movie && !movie->m_Description.empty() && !movie->m_IsComponentTimeline)
             names[movie->m_Description] = movie->m_Linkage;
     EXPECT_EQ(names, (std::map<std::string, std::string>{
                          {"Alpha", "hero"}, {"Beta", "sidekick"}, {"Gamma", ""}, {"Press", "knob"}}));

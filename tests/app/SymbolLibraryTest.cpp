@@ -428,14 +428,57 @@ TEST_F(SymbolLibraryTest, ComponentsArePlacedByTheirKindsTool)
     for (const ShapeByFrame* record : editing::RecordsOf(*doc.GetMovie()->GetKeyFrame(0)))
         buttons += record->GetShape() && record->GetShape()->IsPushButton() ? 1 : 0;
     EXPECT_EQ(buttons, 1) << "a push button on the stage";
-    ASSERT_GE(row("zq.components.RadioGroup"), 0);
-    page->m_nSelected = row("zq.components.RadioGroup");
-    driver.ExpectMessage("Add this component using action script. The gui does not support adding this component to "
-                         "the canvas.",
-                         IDOK);
-    Press(IDC_LIB_ADD_TO_MOVIE);
+    // The clips without an "Add Component" command, some of which have a
+    // stage tool all the same, are left to scripts.
+    const int placed = doc.GetMovie()->GetKeyFrame(0)->GetShapeCount();
+    for (const char* cls : {"RadioGroup", "ColorPicker", "Knob", "ToolTip", "Tree", "Window"}) {
+        const std::string name = std::string("zq.components.") + cls;
+        ASSERT_GE(row(name), 0) << name;
+        page->m_nSelected = row(name);
+        driver.ExpectMessage("Add this component using action script. The gui does not support adding this component "
+                             "to the canvas.",
+                             IDOK);
+        Press(IDC_LIB_ADD_TO_MOVIE);
+    }
+    EXPECT_EQ(doc.GetMovie()->GetKeyFrame(0)->GetShapeCount(), placed) << "nothing more was placed";
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
+}
+
+// The built-in component clips, in their order, with the library's names
+// and the commands that place them.
+TEST_F(SymbolLibraryTest, BuiltInComponentClipsCarryTheirNamesAndInsertCommands)
+{
+    doc.m_SwfVersion = doc.m_SwfTargetVersion = 9;
+    doc.LoadComponentFile();
+    const struct {
+        const char* cls;
+        const char* name;
+        int command;
+    } rows[] = {
+        {"CheckBox", "CheckBox", 793}, {"ColorPicker", "ColorPicker", 0}, {"ComboBox", "ComboBox", 33224},
+        {"ContentPane", "ContentPane/ScrollPane", 795}, {"DateChooser", "DateChooser", 33256}, {"Knob", "Knob", 0},
+        {"LabelButton", "Button", 792}, {"List", "ListBox", 794}, {"MediaPlayer", "MediaPlayer/SlideShow", 6084},
+        {"Menu", "Menu", 6191}, {"RadioGroup", "RadioGroup", 0}, {"RichTextEditor", "RichTextEditor", 33257},
+        {"ScrollBar", "ScrollBar/Slider", 33225}, {"SpectrumAnalyzer", "SpectrumAnalyzer", 33253},
+        {"ToolTip", "ToolTip", 0}, {"Tree", "Tree", 0}, {"Window", "Window", 0},
+    };
+    std::vector<const CZevMovie*> builtIn;
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->GetMovie() &&
+                                                                clip->GetMovie()->m_ClassName.starts_with("zq."))
+            builtIn.push_back(clip->GetMovie());
+    ASSERT_EQ(builtIn.size(), std::size(rows));
+    for (std::size_t i = 0; i < builtIn.size(); ++i) {
+        const CZevMovie& movie = *builtIn[i];
+        SCOPED_TRACE(rows[i].cls);
+        EXPECT_EQ(movie.m_ClassName, std::string("zq.components.") + rows[i].cls);
+        EXPECT_EQ(movie.m_BaseClass, std::string(rows[i].cls) == "ContentPane" ? "zq.components.ScrollPane"
+                                                                                : "zq.core.UIComponent");
+        EXPECT_EQ(movie.m_Description, rows[i].name);
+        EXPECT_EQ(movie.m_InsertCommandId, rows[i].command);
+        ASSERT_EQ(movie.GetKeyFrameCount(), 1);
+    }
 }
 
 TEST_F(SymbolLibraryTest, NewMakesATimelineOfThePagesKindAndOpensIt)

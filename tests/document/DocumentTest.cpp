@@ -17,6 +17,7 @@
 #include "GzipText.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
+#include "model/font/FontName.h"
 #include "model/easing/EasingEqn.h"
 #include "document/file/ZevFile.h"
 #include "model/MainFrameState.h"
@@ -24,6 +25,10 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "document/LibraryItems.h"
+#include "model/sound/SwfSound.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/binary/SwfBinary.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
@@ -344,6 +349,30 @@ TEST_F(DocumentTest, FlagOptionsAcceptOnlyZeroAndOne)
     ASSERT_FALSE(m_Messages.shown.empty());
     EXPECT_EQ(m_Messages.shown[0].text, "bad value for $loop$");
     EXPECT_EQ(m_Doc.m_Loop, 0);
+}
+
+// A reader sizes the swatch lists before it fills them: the entries held
+// are deleted, not kept under the new empty ones.
+TEST_F(DocumentTest, SwatchCountsAreSetEmptyAndDeletedTogether)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + SolidSamples(3) + "$end$\n"), 1) << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), 3);
+    m_Doc.SetSolidSampleCount(2);
+    m_Doc.SetGradientSampleCount(4);
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), 2);
+    ASSERT_EQ(m_Doc.GetGradientSampleCount(), 4);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(m_Doc.GetSolidSample(i), nullptr) << i;
+    m_Doc.DeleteSamples();
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), 0);
+    EXPECT_EQ(m_Doc.GetGradientSampleCount(), 0);
+
+    m_Doc.AddLabelFrame(new CLabelFrame("end", 9));
+    m_Doc.InsertLabelFrame(0, new CLabelFrame("start", 1));
+    ASSERT_EQ(m_Doc.GetLabelFrameCount(), 2);
+    EXPECT_EQ(m_Doc.GetLabelFrame(0)->m_Label, "start");
+    EXPECT_EQ(m_Doc.GetLabelFrame(1)->m_Frame, 9);
+    m_Doc.ClearLabelFrames();
 }
 
 TEST_F(DocumentTest, SwatchesKeepTheFirst36)
@@ -731,6 +760,40 @@ TEST_F(DocumentTest, LibraryListsRefuseDuplicatesAndSetAsideRestoresThem)
     EXPECT_EQ(m_Doc.RemoveLibSound(&duplicate), 0);
     EXPECT_EQ(m_Doc.RemoveLibSound(first), 1);
     delete first;
+}
+
+// A library item is found by its file name as written; of two with the
+// same name, the first.
+TEST_F(DocumentTest, LibraryItemsAreFoundByTheirFileName)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + "$end$\n"), 1);
+    CWavSound beep("sounds/beep.wav"), other("sounds/other.wav");
+    CDavBitmap first("pictures/sky.png"), second("pictures/sky.png");
+    CSwfBinary data("data/table.bin");
+    auto* beepEntry = new CLibSound(&beep);
+    auto* otherEntry = new CLibSound(&other);
+    auto* firstEntry = new CLibBitmap(&first);
+    auto* secondEntry = new CLibBitmap(&second);
+    auto* dataEntry = new CLibBinary(&data);
+    ASSERT_EQ(m_Doc.AddLibSound(otherEntry) + m_Doc.AddLibSound(beepEntry), 2);
+    ASSERT_EQ(m_Doc.AddLibBitmap(firstEntry) + m_Doc.AddLibBitmap(secondEntry), 2);
+    ASSERT_EQ(m_Doc.AddLibBinary(dataEntry), 1);
+    EXPECT_EQ(m_Doc.FindLibrarySound("sounds/beep.wav"), beepEntry);
+    EXPECT_EQ(m_Doc.FindLibrarySound("sounds/BEEP.wav"), nullptr) << "letter case counts";
+    EXPECT_EQ(m_Doc.FindLibraryBitmap("pictures/sky.png"), firstEntry);
+    EXPECT_EQ(m_Doc.FindLibraryBitmap("sounds/beep.wav"), nullptr) << "each list holds its own kind";
+    EXPECT_EQ(m_Doc.FindLibraryBinary("data/table.bin"), dataEntry);
+    EXPECT_EQ(m_Doc.FindLibraryBinary("data/other.bin"), nullptr);
+    for (CLibSound* entry : {beepEntry, otherEntry}) {
+        m_Doc.RemoveLibSound(entry);
+        delete entry;
+    }
+    for (CLibBitmap* entry : {firstEntry, secondEntry}) {
+        m_Doc.RemoveLibBitmap(entry);
+        delete entry;
+    }
+    m_Doc.RemoveLibBinary(dataEntry);
+    delete dataEntry;
 }
 
 TEST_F(DocumentTest, ASwatchAddedInFrontPushesOutTheLast)

@@ -12,6 +12,8 @@
 #include "../support/SoundFiles.h"
 #include "../support/TestFolder.h"
 #include "ExportFixture.h"
+#include "effects/CssSets.h"
+#include "export/html5/script/CssAnimations.h"
 #include "media/VideoWriter.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/component/ComponentByFrame.h"
@@ -242,6 +244,75 @@ TEST_F(Html5Media, APlayerWithNothingToPlayIsNotReportedMissing)
         EXPECT_EQ(run.exitCode, 0) << style << ": " << run.err;
         EXPECT_EQ(run.err.find("not exported"), std::string::npos) << style << ": " << run.err;
     }
+}
+
+// The CSS effects' style libraries come from the program's effects folder,
+// each kept there as NAME/NAME; at the first one missing the export stops
+// by name, the ones before it copied.
+TEST_F(Html5Media, CssEffectLibrariesAreCopiedFromTheEffectsFolder)
+{
+    auto* bitmap = new CDavBitmap((m_Root / "doc/good.png").string());
+    Main().AddShapeBitmap(bitmap);
+    NSidedShape* square = Definition(Main(), "square");
+    Polygon(Main(), square, 0, 300, 250, 4, 40, 0);
+    square->SetFillBitmap(bitmap);
+    square->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+    square->AddCssEffect(new CCSSEffectParameters("shake", "shake.css"));
+    ASSERT_EQ(m_Doc.OnSaveDocument((m_Root / "doc/movie.zev").string()), 1) << m_Messages.LastText();
+    const fs::path home = m_Root / "home", effects = home / "CSS3 Animation Effects";
+    fs::copy(platform::ProgramFolder(), home, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::is_regular_file(effects / "animate.min.css" / "animate.min.css"));
+    for (const bool withShake : {true, false}) {
+        SCOPED_TRACE(withShake ? "both there" : "shake missing");
+        fs::remove_all(effects / "shake.css");
+        if (withShake) {
+            fs::create_directories(effects / "shake.css");
+            Put("home/CSS3 Animation Effects/shake.css/shake.css", ".shake { color: red; }\n");
+        }
+        fs::remove_all(m_Root / "out");
+        fs::create_directories(m_Root / "out");
+        const ProgramRun run =
+            RunProgram(PELLWICK_PROGRAM, {"export", (m_Root / "doc/movie.zev").string(), "--html5", "-o",
+                                          (m_Root / "out/page.html").string()},
+                       {{"PELLWICK_HOME", home.string()}});
+        if (withShake) {
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            std::ifstream copied(m_Root / "out/animate.min.css", std::ios::binary), kept(
+                effects / "animate.min.css" / "animate.min.css", std::ios::binary);
+            const std::string copiedText(std::istreambuf_iterator<char>(copied), {}),
+                keptText(std::istreambuf_iterator<char>(kept), {});
+            EXPECT_TRUE(!keptText.empty() && copiedText == keptText) << run.err;
+            EXPECT_TRUE(fs::exists(m_Root / "out/shake.css"));
+            std::ifstream page(m_Root / "out/page.html");
+            const std::string html((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+            for (const char* name : {"animate.min.css", "shake.css"})
+                EXPECT_NE(html.find("<link rel=\"stylesheet\" href=\"" + std::string(name) + "\" />"),
+                          std::string::npos)
+                    << name;
+        } else {
+            // The command's files come together or not at all.
+            EXPECT_EQ(run.exitCode, 1) << run.err;
+            EXPECT_NE(run.err.find("Can't find shake.css\\shake.css in CSS3 Animation Effects folder."),
+                      std::string::npos)
+                << run.err;
+            EXPECT_TRUE(fs::is_empty(m_Root / "out"));
+        }
+    }
+    // The copy itself goes in order and stops at the missing one.
+    const char* old = std::getenv("PELLWICK_HOME");
+    const std::string kept = old ? old : "";
+    setenv("PELLWICK_HOME", home.c_str(), 1);
+    std::vector<std::string> written;
+    std::string problem;
+    EXPECT_FALSE(html5::CopyCss3AnimationFiles((m_Root / "out").string(), "", {"animate.min.css", "shake.css", "animate.css"},
+                                               written, problem));
+    if (old)
+        setenv("PELLWICK_HOME", kept.c_str(), 1);
+    else
+        unsetenv("PELLWICK_HOME");
+    EXPECT_EQ(problem, "Can't find shake.css\\shake.css in CSS3 Animation Effects folder.");
+    EXPECT_EQ(written, std::vector<std::string>{(m_Root / "out/animate.min.css").string()});
+    EXPECT_FALSE(fs::exists(m_Root / "out/animate.css"));
 }
 
 }  // namespace

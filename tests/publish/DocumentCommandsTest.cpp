@@ -47,6 +47,8 @@
 #include "ui/Paint.h"
 #include "render/image/Image.h"
 #include "capture.h"
+#include "moviesettings.h"
+#include "publish/FrameCapture.h"
 #include "../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
@@ -967,4 +969,133 @@ TEST_F(DocumentCommands, TheHtml5NoticeNamesAPictureFromOutsideTheDocumentsFolde
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
     EXPECT_TRUE(fs::exists(m_Folder / "page" / "far.png"));
+}
+
+namespace {
+
+// The full-screen client area the capture measures the movie against, put
+// back afterwards.
+struct ScreenArea {
+    ScreenArea(int width, int height)
+        : m_Width(platform::GetSystemMetrics(platform::SM_CXFULLSCREEN)),
+          m_Height(platform::GetSystemMetrics(platform::SM_CYFULLSCREEN))
+    {
+        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, width);
+        platform::SetSystemMetric(platform::SM_CYFULLSCREEN, height);
+    }
+    ~ScreenArea()
+    {
+        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, m_Width);
+        platform::SetSystemMetric(platform::SM_CYFULLSCREEN, m_Height);
+    }
+    int m_Width, m_Height;
+};
+
+}  // namespace
+
+// In the HTML5 key-frame style the GIF is made of timed captures: the
+// estimate and the preset delay follow the movie's time, the captures stay
+// in their folder and the GIF holds one frame per capture at the delay kept.
+TEST_F(DocumentCommands, Html5StyleGifIsMadeOfTimedCaptures)
+{
+    if (RunShell("command -v identify compare").exitCode != 0)
+        PELLWICK_CLIENT_MISSING("ImageMagick (Debian imagemagick) is not installed");
+    BuildMovingDocument();  // 7 frames at 10 a second: 0.7 s
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", kStyleHtml5KeyFrames);
+    ScreenArea screen(1280, 1024);
+    const fs::path shots = m_Folder / "shots", gif = m_Folder / "movie.gif";
+    std::string delayOffered;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_EXPORT_GIF_CAPTURE, [&](platform::HWND d) {
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_CAPTURE_COUNT), "8");  // 100 ms apart
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_CAPTURE_FOLDER), shots.string());
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    // 0.1 s × 10 / 4 × 8 = 2, rounded, plus 4.
+    driver.ExpectMessage("Please be patient.\r\n\r\nIt should take about 6 seconds.", platform::IDOK);
+    driver.ExpectDialog(IDD_GIF_EXPORT_OPTIONS, [&](platform::HWND d) {
+        delayOffered = platform::GetWindowText(platform::GetDlgItem(d, IDC_GIF_DELAY));
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    m_Answers = {gif.string()};
+    const int actions = m_Doc.m_AuditTrail.GetCount();
+    m_Commands.ExportAnimatedGif();
+    ASSERT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_EQ(m_Doc.m_AuditTrail.GetCount(), actions + 1);
+    EXPECT_EQ(delayOffered, "100");  // 700 ms over 7 gaps
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_TRUE(fs::exists(shots / publish::CaptureFileName("capture", n, "png"))) << n;
+    const ProgramRun delays = RunProgram("/usr/bin/env", {"identify", "-format", "%T\n", gif.string()});
+    ASSERT_EQ(delays.exitCode, 0) << delays.err;
+    std::string expected;
+    for (int n = 0; n < 8; ++n)
+        expected += "10\n";
+    EXPECT_EQ(delays.out, expected);
+    // The last capture is taken after the movie ended: it holds the last frame.
+    const ProgramRun same = RunShell("compare -metric AE '" + (shots / "capture00007.png").string() + "' '" +
+                                     (shots / "capture00008.png").string() + "' null: 2>&1");
+    EXPECT_EQ(same.out, "0");
+}
+
+// What stops the HTML5 capture before anything is written: a movie the
+// screen cannot hold, a single frame whose timing is cancelled, a cancelled
+// capture dialog.
+TEST_F(DocumentCommands, Html5StyleGifStopsBeforeWriting)
+{
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", kStyleHtml5KeyFrames);
+    // One key frame at 12 a second: its time is asked, preset to 1/12 s.
+    m_Doc.m_MovieWidth = kWidth;
+    m_Doc.m_MovieHeight = kHeight;
+    m_Doc.m_FrameRate = 12;
+    ScreenArea screen(1280, 1024);
+    {
+        std::string preset;
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_MOVIE_DURATION, [&](platform::HWND d) {
+            preset = platform::GetWindowText(platform::GetDlgItem(d, IDC_MD_SECONDS));
+            platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+        });
+        m_Commands.ExportAnimatedGif();
+        EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+        EXPECT_EQ(preset.substr(0, 5), "0.083");
+    }
+    {
+        BuildMovingDocument();
+        m_Doc.m_MovieWidth = 640;
+        m_Doc.m_MovieHeight = 480;
+        ScreenArea small(1280, 535);  // 480 is not below 535 - 55
+        platform::DialogDriver driver;
+        driver.ExpectMessage("Cannot perform screen captures because the movie size exceeds the screen size.",
+                             platform::IDOK);
+        m_Commands.ExportAnimatedGif();
+        EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    }
+    m_Doc.m_MovieWidth = kWidth;
+    m_Doc.m_MovieHeight = kHeight;
+    {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_EXPORT_GIF_CAPTURE, [](platform::HWND d) {
+            platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+        });
+        m_Commands.ExportAnimatedGif();
+        EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    }
+    EXPECT_TRUE(m_Asked.empty());
+}
+
+// The numbers between the capture's steps.
+TEST(Html5GifCapture, EstimateDelayAndTimedFrames)
+{
+    EXPECT_EQ(publish::Html5CaptureSeconds(50, 12, 100), 19);
+    EXPECT_EQ(publish::Html5CaptureDelayMs(4.0, 41), 100);
+    EXPECT_EQ(publish::Html5CaptureDelayMs(0.7, 8), 100);
+    EXPECT_EQ(publish::GifArgumentsBefore({100, 0}, 12), (std::vector<std::string>{"-delay", "10x100"}));
+    // 24 frames at 12 a second photographed every 250 ms: every third frame,
+    // then the last one held.
+    EXPECT_EQ(publish::TimedFrameNumbers(24, 12, 250, 10), (std::vector<int>{1, 4, 7, 10, 13, 16, 19, 22, 24, 24}));
+    EXPECT_TRUE(publish::TimedFrameNumbers(0, 12, 250, 3).empty());
 }

@@ -3,8 +3,9 @@
 # this folder (scripts/html5-runtime.sh), with their licences; the own
 # runtime library minified by the pinned terser. A library
 # missing stops the build: pages exported without it would not run. Run with
-# -DOWN=<our files> -DMODULES=<node_modules> -DOUT=<folder>, and the typeface
-# fonts of the 3D texts into -DFONTS=<folder>.
+# -DOWN=<our files> -DMODULES=<node_modules> -DOUT=<folder>, the typeface
+# fonts of the 3D texts into -DFONTS=<folder> and the CSS effects' style
+# library into -DCSS3=<folder>.
 cmake_policy(SET CMP0057 NEW)
 file(MAKE_DIRECTORY "${OUT}")
 # The program's own runtime library goes out minified by the pinned terser.
@@ -47,8 +48,6 @@ set(libraries
   "images/ajax-loader.gif|jquery-mobile/dist/images/ajax-loader.gif"
   "jquery.lettering.js|letteringjs/jquery.lettering.js"
   "jquery.textillate.js|textillate/jquery.textillate.js"
-  "animate.css|animate.css/animate.compat.css"
-  "animate.min.css|animate.css/animate.compat.css"
   "jssor.slider.min.js|jssor-slider/js/jssor.slider.min.js"
   "jssor.slider.mini.js|jssor-slider/js/jssor.slider.min.js")
 foreach(entry IN LISTS libraries)
@@ -61,6 +60,20 @@ foreach(entry IN LISTS libraries)
     list(APPEND missing "${name}")
   endif()
 endforeach()
+
+# The CSS effects' style library, kept as the effects folder keeps each
+# library: NAME/NAME under -DCSS3=<folder>. The compatible build keeps the
+# class names without the "animate__" prefix that the pages use.
+if(CSS3)
+  foreach(name animate.css animate.min.css)
+    if(EXISTS "${MODULES}/animate.css/animate.compat.css")
+      configure_file("${MODULES}/animate.css/animate.compat.css" "${CSS3}/${name}/${name}" COPYONLY)
+    else()
+      list(APPEND missing "${name}")
+    endif()
+  endforeach()
+  file(REMOVE "${OUT}/animate.css" "${OUT}/animate.min.css")
+endif()
 
 # TweenJS with the page's tween plug-ins after it; the plug-ins alone would
 # fail in the page, so without TweenJS there is no file.

@@ -26,6 +26,7 @@
 #include "publish/EmbedCode.h"
 #include "publish/SwfPreviewPage.h"
 #include "resource.h"
+#include "script/as3/ClassPaths.h"
 #include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 
@@ -104,8 +105,11 @@ void WritePreviewIn(CZevDoc& doc, CShapeParent& definition, const std::string& l
 {
     const std::string before = get();
     set(look);
-    doc.m_TestPagePath =
-        publish::WriteShapePreviewPage(doc, definition, doc.GetExportFlashVersion(), false, 0, 0, {}, mediaPlayer);
+    CClassPathSearch search;
+    if (const CZevApp* app = GetZevApp())
+        search = app->ClassSearch();
+    doc.m_TestPagePath = publish::WriteShapePreviewPage(doc, definition, doc.GetExportFlashVersion(), false, 0, 0, {},
+                                                        mediaPlayer, !mediaPlayer, &search);
     set(before);
 }
 

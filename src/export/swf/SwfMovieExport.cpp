@@ -239,6 +239,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     // Player 9 and later play ActionScript 3 movies only.
     const bool as3 = result.version > 8;
     CZevMovie* tested = options.testedClip == main ? nullptr : options.testedClip;
+    // A skin preview shows its component alone, over two frames.
+    const CShapeParent* previewed = as3 && !tested ? options.previewedComponent : nullptr;
     // The frame rectangle holds signed twips of at most 31 bits.
     constexpr unsigned kMaxStagePixels = 0x3FFFFFFF / 20;
     if (doc.m_MovieWidth > kMaxStagePixels || doc.m_MovieHeight > kMaxStagePixels) {
@@ -275,7 +277,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     // A player 9 preloader: two frame scripts read for the kind, before the
     // movie's frames.
     As3PreloaderFrames as3Preloader;
-    const bool as3Preloaded = as3 && !tested && options.preloader && options.preloader->IsPreloader() &&
+    const bool as3Preloaded = as3 && !tested && !previewed && options.preloader && options.preloader->IsPreloader() &&
                               As3PreloaderScripts(*options.preloader, options.simulateDownload, as3Preloader);
     As3DocumentProgram program;
     if (as3 && !BuildAs3Program(doc, result.version, program, result.problem, as3Preloaded ? &as3Preloader : nullptr,
@@ -335,7 +337,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     writer.WriteFrameSize(static_cast<int>(doc.m_MovieWidth),
                           std::max(static_cast<int>(doc.m_MovieHeight), options.minFrameHeight));
     writer.WriteFrameRate(static_cast<int>(std::min<uint32_t>(doc.m_FrameRate, INT_MAX)));
-    writer.WriteFrameCount(tested ? 1 : body.SwfFrameCount(*main) + preloaderFrames);
+    writer.WriteFrameCount(tested ? 1 : previewed ? 2 : body.SwfFrameCount(*main) + preloaderFrames);
     if (result.version >= 8)
         writer.WriteFileAttributesAndMetadata(doc.GetFileAttributeFlags(), doc.m_MetadataTitle,
                                               doc.m_MetadataDescription, as3);
@@ -347,7 +349,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         writer.EndTag(0);
     }
     // ActionScript 3 goes to a frame of a scene by the scene's name.
-    if (as3 && !tested && doc.GetSceneCount() > 1)
+    if (as3 && !tested && !previewed && doc.GetSceneCount() > 1)
         writer.WriteSceneAndFrameLabelData();
 
     int& nextId = session.nextId;
@@ -441,6 +443,18 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         body.m_MainShowFrames = 1;
         if (SwfStatus done = WriterStatus(writer); !done)
             return fail("the movie clip could not be placed", done);
+    } else if (const auto placeholder = previewed ? body.m_PlaceholderIds.find(previewed) : body.m_PlaceholderIds.end();
+               placeholder != body.m_PlaceholderIds.end()) {
+        // A component the stage does not show goes out with the stage below.
+        std::string name;
+        previewed->GetName(name);
+        std::erase(name, ' ');
+        writer.WritePlaceObject2(placeholder->second, 1, name, nullptr, SwfMatrix::Translation(200, 200), 0);
+        writer.WriteShowFrame();
+        writer.WriteShowFrame();
+        body.m_MainShowFrames = 2;
+        if (SwfStatus done = WriterStatus(writer); !done)
+            return fail("the component could not be placed", done);
     } else if (SwfStatus done =
                    body.WriteSwfBody(*main, nullptr, nextId, 0, 0, options.textDescriptions ? 1 : 0, SwfBodyPass{});
                !done) {

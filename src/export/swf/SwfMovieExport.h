@@ -15,6 +15,7 @@
 
 class CEffect;
 class CExportSwf;
+class CShapeParent;
 class CZevDoc;
 class CZevMovie;
 
@@ -49,6 +50,9 @@ struct SwfExportOptions {
     bool mediaPlayerPreview = false;
     // The frame is at least this high (the stage keeps its place at the top).
     int minFrameHeight = 0;
+    // An ActionScript 3 skin preview of this component of the main movie:
+    // two frames that show it alone, 10 pixels in from the stage's corner.
+    const CShapeParent* previewedComponent = nullptr;
 };
 
 // What an export tells the user, for the caller to show. An empty title

@@ -300,6 +300,9 @@ public:
     int m_ExportsInline = 0;
     int m_IsFlvTimeline = 0;
     int m_IsComponentTimeline = 0;
+    // A built-in component's "Add Component" command; 0 when scripts alone
+    // can add it.
+    int m_InsertCommandId = 0;
     int m_OutputMode = 0;
     int m_OutputOverlay = 0;
     int m_ClassOption = 0;

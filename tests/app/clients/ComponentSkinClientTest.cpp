@@ -20,6 +20,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "render/image/Image.h"
+#include "publish/SwfPreviewPage.h"
 
 namespace {
 
@@ -108,6 +109,87 @@ TEST_F(ComponentSkinClientTest, TheSkinPickedForAllButtonsColoursTheirFaceInTheP
     // Azure draws the component's own colours (a grey face here), Slate its fixed slate.
     EXPECT_EQ(faces[0], 0x808080u) << "Azure's face";
     EXPECT_EQ(faces[1], 0x4A5A6Au) << "Slate's face";
+    app.SetMainFrame(nullptr);
+}
+
+// The skin picker's preview: a movie of two frames that shows the component
+// alone in the picked skin, 10 pixels in from the corner of a stage at
+// least 350 high, wherever the document places it; the document keeps its
+// own skin.
+TEST_F(ComponentSkinClientTest, TheSkinPreviewShowsTheComponentAloneNearTheCorner)
+{
+    SKIP_WITHOUT_SWF_PARSER();
+    SetNumber("bDontAskGuideWizard", 1);
+    SetNumber("nSkillLevel", 779);
+    const std::filesystem::path folder = clients::ClientOutput("app", "skin-preview");
+    std::filesystem::create_directories(folder);
+    SetText("PlayFolder", folder.string().c_str());
+    CZevDoc doc;
+    CMainFrame frame{app};
+    OpenStepsInMainFrame(doc, frame);
+    doc.m_SwfVersion = 9;
+    doc.m_MovieWidth = 550;
+    doc.m_MovieHeight = 300;
+    doc.LoadComponentSkins();
+    CZevMovie& movie = doc.CurrentMovie();
+    auto* button = new CShapePushButton("go now");
+    button->m_Visible = 1;
+    button->SetLabel("");
+    movie.AddShapeParent(button);
+    ASSERT_EQ(button->AttachAS3ComponentClip(doc, doc.FindComponentClip(button->AS3ClassName()), 0), 1);
+    button->SetSkinName("Azure");
+    auto* record = new CPushButtonByFrame;
+    record->SetShape(button);
+    record->m_X = 300 - 275;
+    record->m_Y = 200 - 150;
+    record->m_Width = 200;
+    record->m_Height = 60;
+    movie.GetKeyFrame(0)->AddShape(record);
+
+    WriteComponentSkinPreview(doc, *button, "Slate");
+    ASSERT_FALSE(doc.m_TestPagePath.empty());
+    std::string skin;
+    button->GetSkinName(skin);
+    EXPECT_EQ(skin, "Azure") << "the document keeps its skin";
+    const std::filesystem::path swf = std::filesystem::path(doc.m_TestPagePath).parent_path() / "~player.swf";
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const nlohmann::json& header = parsed.movie["header"];
+    EXPECT_EQ(header["swfVersion"], 9) << header.dump();
+    EXPECT_EQ(header["frameCount"], 2) << header.dump();
+    EXPECT_EQ(header["frameSize"]["yMax"], 350 * 20) << header.dump();
+    int placed = 0, shown = 0;
+    for (const nlohmann::json& tag : parsed.movie["tags"]) {
+        if (tag["type"] == "ShowFrame")
+            ++shown;
+        if (tag["type"] != "PlaceObject")
+            continue;
+        ++placed;
+        EXPECT_EQ(tag["depth"], 1) << tag.dump();
+        EXPECT_EQ(tag["name"], "gonow") << tag.dump();
+        EXPECT_EQ(tag["matrix"]["translateX"], 200) << tag.dump();
+        EXPECT_EQ(tag["matrix"]["translateY"], 200) << tag.dump();
+    }
+    EXPECT_EQ(placed, 1);
+    EXPECT_EQ(shown, 2);
+
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    std::vector<clients::BatchMovie> movies(1);
+    movies[0].swf = folder / "preview.swf";
+    std::filesystem::copy_file(swf, movies[0].swf, std::filesystem::copy_options::overwrite_existing);
+    movies[0].options.frames = 24;
+    movies[0].options.screenshot = folder / "preview-ruffle.png";
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].ok) << results[0].report;
+    render::Image picture;
+    ASSERT_EQ(render::ReadImageFile(movies[0].options.screenshot.string(), picture), render::kImageOk);
+    EXPECT_EQ(picture.height, 350);
+    // Slate's fixed 120 by 30 face from (10, 10); nothing where the
+    // document has the button.
+    EXPECT_EQ(picture.At(50, 25) & 0xFFFFFF, 0x4A5A6Au) << movies[0].options.screenshot;
+    EXPECT_EQ(picture.At(320, 215) & 0xFFFFFF, picture.At(540, 340) & 0xFFFFFF) << movies[0].options.screenshot;
     app.SetMainFrame(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "document/ZevDoc.h"
 #include "export/html5/page/MediaNames.h"
 #include "export/html5/script/Escape.h"
+#include "export/html5/script/CssAnimations.h"
 #include "export/html5/script/Text3d.h"
 #include "media/MediaCheck.h"
 #include "model/DocumentHost.h"
@@ -250,6 +251,18 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
                 result.problem = MissingMediaProblem(source, "");
                 return result;
             }
+    // The effects' style libraries beside the runtime, in the page's order;
+    // one gone ends the export there, the ones before it copied.
+    std::vector<std::string> css3;
+    for (const auto& [path, output] : outputs)
+        for (const std::string& file : output.css3Files)
+            if (MediaNameProblem(file).empty() && std::find(css3.begin(), css3.end(), file) == css3.end())
+                css3.push_back(file);
+    fs::create_directories(scriptDir, ec);
+    if (std::string problem; !CopyCss3AnimationFiles(folder.string(), subdir, css3, result.written, problem)) {
+        result.problem = problem;
+        return result;
+    }
     // The 3D texts' fonts beside the runtime; a font gone fails the export
     // before anything else is written.
     std::vector<std::string> fonts;

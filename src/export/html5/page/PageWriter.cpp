@@ -130,6 +130,10 @@ private:
     void Stylesheet(const std::string& name)
     {
         m_Output.runtimeFiles.push_back(name);
+        Link(name);
+    }
+    void Link(const std::string& name)
+    {
         Line("<link rel=\"stylesheet\" href=\"" + HtmlEscape(Prefixed(name)) + "\" />");
     }
     bool CodeWritten() const { return (m_R.writeHead && m_R.scriptFileName.empty()) || m_R.writeScriptCode; }
@@ -375,8 +379,10 @@ void PageBuilder::Build()
             Line("</script>");
             Line("<noscript>JavaScript is not enabled in your browser.</noscript>");
         }
-        for (const std::string& file : m_Css.files)
-            Stylesheet(file);
+        for (const std::string& file : m_Css.files) {
+            m_Output.css3Files.push_back(file);
+            Link(file);
+        }
         for (const std::string& font : m_Output.typefaceFonts)
             Include(font, false);
         if (!m_Css.rules.empty()) {

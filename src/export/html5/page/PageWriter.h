@@ -45,6 +45,10 @@ struct PageOutput {
     // The typeface font scripts the page's 3D texts load, copied from the
     // program's "Typeface Fonts" folder into the script folder.
     std::vector<std::string> typefaceFonts;
+    // The style libraries of the page's CSS and textillate effects, copied
+    // from the program's "CSS3 Animation Effects" folder into the script
+    // folder.
+    std::vector<std::string> css3Files;
     // The page holds HTML5 3D texts.
     bool has3d = false;
     // The motion scripts taken out of the document because a page cannot

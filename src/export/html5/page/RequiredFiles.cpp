@@ -25,6 +25,8 @@ std::vector<std::string> ListRequiredFiles(CZevDoc& doc, const std::string& subf
     };
     for (const std::string& name : output.runtimeFiles)
         add(prefix + name + " ");
+    for (const std::string& file : output.css3Files)
+        add(prefix + file + " ");
     for (const std::string& font : output.typefaceFonts)
         add(prefix + font + " ");
     for (const auto& [source, name] : output.mediaFiles)

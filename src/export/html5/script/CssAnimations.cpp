@@ -18,6 +18,8 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/text/ShapeText.h"
 
@@ -238,6 +240,28 @@ void ForEachRecordOf(CZevMovie& movie, const CShapeParent& d, const std::functio
                 visit(*record);
         }
     }
+}
+
+bool CopyCss3AnimationFiles(const std::string& folder, const std::string& subfolder,
+                            const std::vector<std::string>& names, std::vector<std::string>& written,
+                            std::string& problem)
+{
+    namespace fs = std::filesystem;
+    const fs::path target = subfolder.empty() ? fs::path(folder) : fs::path(folder) / subfolder;
+    for (const std::string& name : names) {
+        const fs::path source = platform::ProgramFolder() / "CSS3 Animation Effects" / name / name;
+        std::string bytes, why;
+        if (!platform::ReadRegularFile(source, bytes, 64u << 20, why)) {
+            problem = "Can't find " + name + "\\" + name + " in CSS3 Animation Effects folder.";
+            return false;
+        }
+        if (platform::WriteWholeFile(target / name, bytes) != platform::WriteFailure::None) {
+            problem = "cannot copy " + name + ": " + platform::OutputProblem(target / name);
+            return false;
+        }
+        written.push_back((target / name).string());
+    }
+    return true;
 }
 
 }  // namespace html5

@@ -55,4 +55,12 @@ bool IsCssAnimatedText(const CShapeParent& d);
 // that key frame of `movie` alone; numbers and rules are the same.
 CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0, int onlyKeyFrame = -1);
 
+// Copies the named style libraries, each kept in the program's "CSS3
+// Animation Effects" folder as NAME/NAME, into the folder (and subfolder)
+// of a page, in order; at the first missing one, false with "Can't find
+// NAME\NAME in CSS3 Animation Effects folder." and the later ones left.
+bool CopyCss3AnimationFiles(const std::string& folder, const std::string& subfolder,
+                            const std::vector<std::string>& names, std::vector<std::string>& written,
+                            std::string& problem);
+
 }  // namespace html5

@@ -293,16 +293,26 @@ int CShapeComponent::LegacyComponentVersion() const
 
 std::vector<CBuiltInComponentClass> BuiltInComponentClasses()
 {
-    // Classes of the built-in library that no placed kind binds to.
-    std::vector<CBuiltInComponentClass> classes = {{"zq.components.RadioGroup", "zq.core.UIComponent"},
-        {"zq.components.ToolTip", "zq.core.UIComponent"}, {"zq.components.Window", "zq.core.UIComponent"}};
-    for (const ComponentKind& kind : kKinds)
-        if (*kind.as3Class && std::none_of(classes.begin(), classes.end(), [&](const CBuiltInComponentClass& c) {
-                return c.className == kind.as3Class;
-            }))
-            classes.push_back({kind.as3Class, kind.as3Base});
-    std::sort(classes.begin(), classes.end(),
-              [](const CBuiltInComponentClass& a, const CBuiltInComponentClass& b) { return a.className < b.className; });
+    // The library's name of each clip and the "Add Component" command that
+    // places it (0: only scripts can); the rest leave the adding to scripts.
+    static const struct {
+        const char* cls;
+        const char* movieName;
+        int insertCommand;
+    } kRows[] = {
+        {"CheckBox", "CheckBox", 793}, {"ColorPicker", "ColorPicker", 0}, {"ComboBox", "ComboBox", 33224},
+        {"ContentPane", "ContentPane/ScrollPane", 795}, {"DateChooser", "DateChooser", 33256}, {"Knob", "Knob", 0},
+        {"LabelButton", "Button", 792}, {"List", "ListBox", 794}, {"MediaPlayer", "MediaPlayer/SlideShow", 6084},
+        {"Menu", "Menu", 6191}, {"RadioGroup", "RadioGroup", 0}, {"RichTextEditor", "RichTextEditor", 33257},
+        {"ScrollBar", "ScrollBar/Slider", 33225}, {"SpectrumAnalyzer", "SpectrumAnalyzer", 33253},
+        {"ToolTip", "ToolTip", 0}, {"Tree", "Tree", 0}, {"Window", "Window", 0},
+    };
+    std::vector<CBuiltInComponentClass> classes;
+    for (const auto& row : kRows) {
+        const std::string cls = std::string("zq.components.") + row.cls;
+        classes.push_back({cls, cls == "zq.components.ContentPane" ? "zq.components.ScrollPane" : "zq.core.UIComponent",
+                           row.movieName, row.insertCommand});
+    }
     return classes;
 }
 

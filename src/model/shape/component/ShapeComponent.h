@@ -21,6 +21,10 @@ class CComponentSkinHtml5Parameters;
 struct CBuiltInComponentClass {
     std::string className;
     std::string baseClass;
+    // The clip's name in the library.
+    std::string movieName;
+    // The command that places the component on the stage; 0 for none.
+    int insertCommand = 0;
 };
 // The component kinds' classes and the library's helper classes, by name.
 std::vector<CBuiltInComponentClass> BuiltInComponentClasses();
