@@ -158,6 +158,8 @@ TEST(Avm1Bytes, PlayerCommands)
         {"unloadMovieNum(3);", "83 09 00 00 5F 6C 65 76 65 6C 33 00"},
         {"fscommand(\"fullscreen\", arg);", Seq({PushString("FSCommand:fullscreen"), PushString("arg"), "1C", "9A 01 00 00"})},
         {"setProperty(mc, _name, \"b\");", Seq({PushString("mc"), "1C", "96 05 00 01 00 00 50 41", PushString("b"), "23"})},
+        // A size is set by its own number (8.0), not as _x.
+        {"setProperty(mc, _width, w);", Seq({PushString("mc"), "1C", "96 05 00 01 00 00 00 41", PushString("w"), "1C 23"})},
         {"x = getProperty(mc, _x);", Seq({PushString("x"), PushString("mc"), "1C", kZero, "22 1D"})},
         {"play(); stop(); nextFrame();", "06 07 04"},
         {"tellTarget(\"mc\") { play(); }", "8B 03 00 6D 63 00 06 8B 01 00 00"},

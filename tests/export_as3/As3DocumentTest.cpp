@@ -110,8 +110,11 @@ TEST_F(As3Document, ABodyCarriesNoActionsAndTheClassesAreBound)
     for (size_t i = 0; i < movie.tags.size(); ++i) {
         if (movie.tags[i].code == kDoAbc)
             abc = i;
-        if (movie.tags[i].code == kSymbolClass)
+        if (movie.tags[i].code == kSymbolClass) {
             symbols = i;
+            // However short its list, its length is in the four-byte form.
+            EXPECT_TRUE(movie.tags[i].longHeader);
+        }
         if (movie.tags[i].code == kDefineSprite)
             spriteId = movie.tags[i].UI16(0);
         if (movie.tags[i].code == kShowFrame && !firstFrame)

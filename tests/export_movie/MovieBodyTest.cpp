@@ -108,6 +108,38 @@ TEST_F(MovieBody, ASinglePaddedFrameBecomesThreeEndingInAStop)
     EXPECT_EQ(movie.tags[n - 3].body, (std::vector<uint8_t>{0x07, 0x00}));
 }
 
+// Where the stop actions of a one-frame movie fall: the stop of a single
+// key frame goes with its content, the padding's after two more frames.
+TEST_F(MovieBody, ASingleFrameStopsWhereItsSettingsSay)
+{
+    struct Case {
+        int pad, stop;
+        int frames;
+        std::vector<int> stopFrames;  // 0-based SWF frames holding a stop
+    };
+    const Case cases[] = {
+        {0, 0, 1, {}},
+        {0, 1, 1, {0}},
+        {1, 0, 3, {2}},
+        {1, 1, 3, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        m_Doc.m_PadSingleFrame = c.pad;
+        m_Doc.m_StopSingleKeyFrame = c.stop;
+        swf_read::Movie movie = Export();
+        EXPECT_EQ(movie.frameCount, c.frames) << c.pad << c.stop;
+        std::vector<int> stops;
+        int frame = 0;
+        for (const Tag& t : movie.tags) {
+            if (t.code == kShowFrame)
+                ++frame;
+            else if (t.code == kDoAction && t.body == std::vector<uint8_t>{0x07, 0x00})
+                stops.push_back(frame);
+        }
+        EXPECT_EQ(stops, c.stopFrames) << c.pad << c.stop;
+    }
+}
+
 TEST_F(MovieBody, FramesOutsideThePlayIntervalWriteNothing)
 {
     m_Doc.GetKeyFrame(0)->SetName("gone");

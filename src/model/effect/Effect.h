@@ -270,4 +270,22 @@ public:
     virtual int WritePreloaderFrame2(std::string& /*script*/) const { return 0; }
     virtual int WritePreloaderFrame1Dialup(std::string& /*script*/) const { return 0; }
     virtual int WritePreloaderFrame1Dsl(std::string& /*script*/) const { return 0; }
+
+    // ---- Slots kept for kinds to come ----
+    // No kind answers, writes or stores anything through these yet; a
+    // document's effects all take the defaults.
+    virtual bool IsReservedKindA() const { return false; }
+    virtual bool IsReservedKindB() const { return false; }
+    virtual bool IsReservedKindC() const { return false; }
+    virtual bool IsReservedKindD() const { return false; }
+    virtual CObject* GetReservedObject() const { return nullptr; }
+    virtual void ReservedHookA() {}
+    virtual void ReservedHookB() {}
+    virtual void SetReservedA(int /*value*/) {}
+    virtual void SetReservedB(int /*value*/) {}
+    virtual int WriteHtml5Reserved(std::string& /*out*/) { return 0; }
+    // The lines a script kind would put ahead of its own script, with and
+    // without its wait; 0: none.
+    virtual int WriteScriptHeader(std::string& /*script*/) const { return 0; }
+    virtual int WriteScriptHeaderWait(std::string& /*script*/) const { return 0; }
 };

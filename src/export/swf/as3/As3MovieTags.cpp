@@ -103,7 +103,8 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
             writer.WriteUI16(id);
             writer.WriteString(name, 1);
         }
-        writer.EndTag(0);
+        // Written with the long length form, as every SymbolClass tag is.
+        writer.EndTag(1);
     };
     if (leadInFrames > 0 && !testMovie) {
         for (const As3SymbolClass& symbol : program.symbols)
