@@ -447,8 +447,19 @@ void CScriptStartDrag::Emit(Avm1Generator& g, bool want)
     } else if ((count == 1 || count == 5) && Argument(0)->literalType == VT_BOOLEAN) {
         MethodOfThis(g, arguments.get(), "startdrag");
     } else {
-        for (int i = count - 1; i >= 0; --i)
-            g.PushString(Avm1SourceText(Argument(i)));
+        // StartDrag takes the target, the lock flag and the constrain flag
+        // from the top, then the bounds: left, top, right and bottom are
+        // pushed first, the target last.
+        const bool bounded = count == 6;
+        if (bounded)
+            for (int i = 2; i < 6; ++i)
+                g.ArgumentValue(Argument(i));
+        g.PushInteger(bounded ? 1 : 0);
+        if (count >= 2)
+            g.ArgumentValue(Argument(1));
+        else
+            g.PushInteger(0);
+        g.PushString(Avm1SourceText(Argument(0)));
         g.Action(kStartDrag);
     }
     NoValue(g, want);

@@ -266,7 +266,7 @@ inline const std::vector<ScriptCase>& VersionCases()
         // setProperty reaches each property by its own number: a size sets
         // the size and leaves the place, a read-only one changes nothing.
         {"setProperty of sizes and read-only properties",
-         "_root.createEmptyMovieClip(\"sq\", 1); sq.beginFill(0xFF0000); sq.moveTo(0, 0); sq.lineTo(100, 0);"
+         "_root.createEmptyMovieClip(\"sq\", 11); sq.beginFill(0xFF0000); sq.moveTo(0, 0); sq.lineTo(100, 0);"
          " sq.lineTo(100, 100); sq.lineTo(0, 100); sq.endFill(); sq._x = 7; setProperty(sq, _width, 50);"
          " setProperty(\"sq\", _HEIGHT, 20); setProperty(sq, _currentframe, 3); trace(sq._width);"
          " trace(getProperty(sq, _height)); trace(sq._x); setProperty(sq, _x, 9); trace(sq._x);",
