@@ -256,6 +256,9 @@ public:
     // The character ids such a sprite takes (its frames and itself); 0 for
     // the kinds that make none.
     virtual int Get3dSpriteIdCount() const { return 0; }
+    // A 3D effect that plays round and round; one that does not stops on
+    // its last frame.
+    virtual bool Is3dMode1() const { return false; }
 
     // ---- Preloaders ----
     virtual void GetTextPreloaderValues(TextPreloaderValues& /*values*/) const {}

@@ -129,6 +129,7 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     // The clip placed for a carried SWF movie is defined here, before the
     // class binding names it; the timelines place this one.
     body.m_PlaceholderIds.clear();
+    body.m_ThreeDStopClasses = program.stopClasses;
     for (const As3CarriedSwf& swf : program.carriedSwfs) {
         writer.WriteEmptySprite(++nextId);
         body.m_PlaceholderIds[swf.PlacedObject()] = nextId;
