@@ -80,7 +80,8 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     // Lazily initialised: the classes are defined when the SymbolClass tag
     // binds them, after the characters they stand for. A block without a
     // class has no script for the player to start, which it refuses.
-    if (!program.symbols.empty() || !program.embedded.empty() || !program.carriedSwfs.empty()) {
+    if (!program.symbols.empty() || !program.embedded.empty() || !program.carriedSwfs.empty() ||
+        !program.stopClasses.empty()) {
         writer.BeginTag(kTagDoAbc);
         writer.WriteUI32(1);
         writer.WriteString("", 1);
