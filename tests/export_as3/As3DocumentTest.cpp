@@ -213,6 +213,21 @@ TEST_F(As3Document, AThreeDEffectThatPlaysOnceTakesItsClassIntoTheMovie)
     EXPECT_LT(abc, binding);
 }
 
+// The single-frame settings add frames and stops to a script-1/2 movie
+// only: a one-frame script-3 movie keeps its one frame and no actions.
+TEST_F(As3Document, AOneFrameMovieIgnoresTheSingleFrameSettings)
+{
+    Frame(0);
+    m_Doc.m_PadSingleFrame = 1;
+    m_Doc.m_StopSingleKeyFrame = 1;
+    ASSERT_TRUE(Export(10).ok);
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(movie.frameCount, 1);
+    EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), 1);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDoAction), 0);
+}
+
 TEST_F(As3Document, AFrameScriptErrorNamesFrameObjectAndLineAndWritesNothing)
 {
     struct Case {
