@@ -411,6 +411,26 @@ TEST_F(MovieBody, ExportAssetsNamesOnlyWhatWasWritten)
     EXPECT_EQ(recorder.names.back(), "DarkBlue_c");
 }
 
+// The built-in clips are named in the tag's order: the transitions clip
+// after the library's items, the video holder last of all.
+TEST_F(MovieBody, ExportAssetsNamesTheBuiltInClipsInOrder)
+{
+    struct Recorder : CExportSwf {
+        void BeginTag(int) override {}
+        void WriteUI16(int v) override { words.push_back(v); }
+        void WriteString(std::string_view text, int) override { names.emplace_back(text); }
+        std::vector<int> words;
+        std::vector<std::string> names;
+    } recorder;
+    m_Doc.m_TransitionsClipId = 0x1000A;
+    m_Doc.m_VideoHolderId = 12;
+    WriteExportAssets(recorder, m_Doc, {{"Skin", {"up.png"}, true}});
+    EXPECT_EQ(recorder.words, (std::vector<int>{3, 0x000A, 17000, 12}));
+    EXPECT_EQ(recorder.names, (std::vector<std::string>{"VC8_Transitions", "Skin_up", "VC8_VideoHolder"}));
+    m_Doc.m_TransitionsClipId = -1;
+    m_Doc.m_VideoHolderId = 0;
+}
+
 TEST_F(MovieBody, TwoBitmapsLinkedToOneDefineItOnce)
 {
     CExportSwf& writer = m_Doc.GetSwfWriter();
