@@ -807,6 +807,9 @@ public:
     CTypedPtrArray<CSwfSound> m_ExportSounds, m_UniqueSounds;
     CTypedPtrArray<CShapeBitmap> m_ExportBitmaps, m_UniqueBitmaps;
     int m_TransitionsBitmapId = 0;
+    // The built-in transitions clip's character id in this export; -1 when
+    // it was not written.
+    int m_TransitionsClipId = -1;
     int m_VideoHolderId = 0;
     // The main movie's clips are defined where first shown, not ahead of
     // its first frame (media placed as used, nothing exported by name).

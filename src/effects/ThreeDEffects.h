@@ -122,6 +122,7 @@ public:
     bool Write3dSprite(CExportSwf& writer, const ShapeByFrame& record, const ScriptDocument* scripts, int movieWidth,
                        int movieHeight, int& counter, int& placeX, int& placeY) override;
     int Get3dSpriteIdCount() const override { return m_nFrames + 1; }
+    bool Is3dMode1() const override { return m_bLoop == 1; }
     C3dProjection::Point GetCentre() const { return m_ptCentre; }
     C3dProjection::Point GetPreviewOffset() const { return m_ptPreviewOffset; }
 

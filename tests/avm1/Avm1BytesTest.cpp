@@ -158,6 +158,13 @@ TEST(Avm1Bytes, PlayerCommands)
         {"unloadMovieNum(3);", "83 09 00 00 5F 6C 65 76 65 6C 33 00"},
         {"fscommand(\"fullscreen\", arg);", Seq({PushString("FSCommand:fullscreen"), PushString("arg"), "1C", "9A 01 00 00"})},
         {"setProperty(mc, _name, \"b\");", Seq({PushString("mc"), "1C", "96 05 00 01 00 00 50 41", PushString("b"), "23"})},
+        // StartDrag pops the target, the lock and the constrain flag, then the
+        // bounds bottom first.
+        {"startDrag(\"mc\", true, 1, 2, 3, 4);",
+         Seq({PushInt(1), PushInt(2), PushInt(3), PushInt(4), PushInt(1), "96 02 00 05 01", PushString("mc"), "27"})},
+        {"startDrag(mc);", Seq({PushInt(0), PushInt(0), PushString("mc"), "27"})},
+        // A size is set by its own number (8.0), not as _x.
+        {"setProperty(mc, _width, w);", Seq({PushString("mc"), "1C", "96 05 00 01 00 00 00 41", PushString("w"), "1C 23"})},
         {"x = getProperty(mc, _x);", Seq({PushString("x"), PushString("mc"), "1C", kZero, "22 1D"})},
         {"play(); stop(); nextFrame();", "06 07 04"},
         {"tellTarget(\"mc\") { play(); }", "8B 03 00 6D 63 00 06 8B 01 00 00"},
@@ -358,9 +365,20 @@ TEST(Avm1Names, PlayerSixNamesMarkTheScript)
     struct Case {
         const char* script;
         bool flash6;
+        bool flash7 = false;
     };
     const Case cases[] = {
         {"a = 1; b = a._x; c = _y;", false},
+        // What a construction needs: the class it makes, or a method of an object.
+        {"t = new TextFormat(); v = new LoadVars();", true},
+        {"x = new XML();", false},
+        {"m = new MovieClipLoader();", false, true},
+        {"p = new PrintJob();", false, true},
+        {"c = new ContextMenu();", false, true},
+        {"e = new Error(\"e\");", false, true},
+        {"f = new lib.Foo(1);", true},
+        {"s = new TextField.StyleSheet();", true, true},
+        {"s = new a.TextField.StyleSheet();", true, false},
         {"clip.onEnterFrame = f;", true},
         {"x = ONRELEASEOUTSIDE;", true},
         {"x = clip.tabIndex;", true},
@@ -382,6 +400,7 @@ TEST(Avm1Names, PlayerSixNamesMarkTheScript)
         writer.Abort(1);
         EXPECT_TRUE(result.ok) << c.script;
         EXPECT_EQ(result.usesFlash6Script, c.flash6) << c.script;
+        EXPECT_EQ(result.usesFlash7Script, c.flash7) << c.script;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "export/swf/as3/As3DocumentClasses.h"
 #include "export/swf/as3/As3ImportScripts.h"
 #include "effects/Preloaders.h"
+#include "effects/ThreeDEffects.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "platform/StoredFolder.h"
 #include "publish/SwfExportDriver.h"
@@ -110,8 +111,11 @@ TEST_F(As3Document, ABodyCarriesNoActionsAndTheClassesAreBound)
     for (size_t i = 0; i < movie.tags.size(); ++i) {
         if (movie.tags[i].code == kDoAbc)
             abc = i;
-        if (movie.tags[i].code == kSymbolClass)
+        if (movie.tags[i].code == kSymbolClass) {
             symbols = i;
+            // However short its list, its length is in the four-byte form.
+            EXPECT_TRUE(movie.tags[i].longHeader);
+        }
         if (movie.tags[i].code == kDefineSprite)
             spriteId = movie.tags[i].UI16(0);
         if (movie.tags[i].code == kShowFrame && !firstFrame)
@@ -178,6 +182,50 @@ TEST_F(As3Document, ATimelineWithoutScriptsOrNamesGetsNoClass)
     EXPECT_EQ(swf_read::Count(movie.tags, kSymbolClass), 0);
     // The player refuses a block with no script to start.
     EXPECT_EQ(swf_read::Count(movie.tags, kDoAbc), 0);
+}
+
+// An object whose 3D effect plays once: its clip is bound to a class of the
+// document's package, in a tag after the block that holds the class.
+TEST_F(As3Document, AThreeDEffectThatPlaysOnceTakesItsClassIntoTheMovie)
+{
+    Frame(0);
+    NSidedShape* square = Definition(Main(), "cube");
+    Polygon(Main(), square, 0, 200, 150);
+    auto* effect = static_cast<C3dEffect*>(effects::Create3dEffect("$cl3d$"));
+    ASSERT_NE(effect, nullptr);
+    effect->SetFrameCount(6);
+    effect->SetLoop(0);
+    square->Add3dEffect(static_cast<CEffect*>(effect));
+    ASSERT_TRUE(Export(10).ok);
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDoAbc), 1);
+    size_t abc = movie.tags.size(), binding = 0;
+    for (size_t i = 0; i < movie.tags.size(); ++i) {
+        if (movie.tags[i].code == kDoAbc)
+            abc = i;
+        if (movie.tags[i].code == kSymbolClass)
+            for (const std::string& entry : SymbolEntries(movie.tags[i]))
+                if (entry.substr(entry.find(' ') + 1) == "demo_zev.cube")
+                    binding = i;
+    }
+    EXPECT_GT(binding, 0u);
+    EXPECT_LT(abc, binding);
+}
+
+// The single-frame settings add frames and stops to a script-1/2 movie
+// only: a one-frame script-3 movie keeps its one frame and no actions.
+TEST_F(As3Document, AOneFrameMovieIgnoresTheSingleFrameSettings)
+{
+    Frame(0);
+    m_Doc.m_PadSingleFrame = 1;
+    m_Doc.m_StopSingleKeyFrame = 1;
+    ASSERT_TRUE(Export(10).ok);
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(movie.frameCount, 1);
+    EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), 1);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDoAction), 0);
 }
 
 TEST_F(As3Document, AFrameScriptErrorNamesFrameObjectAndLineAndWritesNothing)

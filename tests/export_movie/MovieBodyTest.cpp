@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,108 @@ TEST_F(MovieBody, ASinglePaddedFrameBecomesThreeEndingInAStop)
     EXPECT_EQ(movie.tags[n - 2].code, kShowFrame);
     ASSERT_EQ(movie.tags[n - 3].code, kDoAction);
     EXPECT_EQ(movie.tags[n - 3].body, (std::vector<uint8_t>{0x07, 0x00}));
+}
+
+// Where the stop actions of a one-frame movie fall: the stop of a single
+// key frame goes with its content, the padding's after two more frames.
+TEST_F(MovieBody, ASingleFrameStopsWhereItsSettingsSay)
+{
+    struct Case {
+        int pad, stop;
+        int frames;
+        std::vector<int> stopFrames;  // 0-based SWF frames holding a stop
+    };
+    const Case cases[] = {
+        {0, 0, 1, {}},
+        {0, 1, 1, {0}},
+        {1, 0, 3, {2}},
+        {1, 1, 3, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        m_Doc.m_PadSingleFrame = c.pad;
+        m_Doc.m_StopSingleKeyFrame = c.stop;
+        swf_read::Movie movie = Export();
+        EXPECT_EQ(movie.frameCount, c.frames) << c.pad << c.stop;
+        std::vector<int> stops;
+        int frame = 0;
+        for (const Tag& t : movie.tags) {
+            if (t.code == kShowFrame)
+                ++frame;
+            else if (t.code == kDoAction && t.body == std::vector<uint8_t>{0x07, 0x00})
+                stops.push_back(frame);
+        }
+        EXPECT_EQ(stops, c.stopFrames) << c.pad << c.stop;
+    }
+}
+
+// A button's hit area: none for one plain shape at 100 %, else a white
+// rectangle over its up frame grown or shrunk by half the change on each
+// side (40 x 20 at 150 %: 10 and 5 pixels more each side).
+TEST_F(MovieBody, AButtonsHitAreaFollowsItsScale)
+{
+    struct Case {
+        int scale;
+        int width, height;  // pixels of the hit rectangle; 0: none
+    };
+    const Case cases[] = {{100, 0, 0}, {150, 60, 30}, {50, 20, 10}};
+    for (const Case& c : cases) {
+        auto owned = std::make_unique<CZevDoc>();
+        CZevDoc& doc = *owned;
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_CompressSwf = 0;
+        auto* button = new CShapeButton("go");
+        button->InitMovie(doc);
+        button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        button->SetHitAreaValue(c.scale);
+        doc.GetMovie()->AddShapeParent(button);
+        auto* face = new NSidedShape("face", 1);
+        face->m_Visible = 1;
+        button->GetMovie()->AddShapeParent(face);
+        auto* square = new NSidedByFrame(face, 0x3366CC, 0, 0, 1);
+        for (auto [x, y] : {std::pair{100.0f, 100.0f}, {140.0f, 100.0f}, {140.0f, 120.0f}, {100.0f, 120.0f}})
+            square->AddLineVertex(x, y, 0);
+        button->GetMovie()->GetKeyFrame(0)->AddShape(square);
+        auto* placed = new CButtonByFrame;
+        placed->SetShape(button);
+        doc.GetKeyFrame(0)->AddShape(placed);
+        const SwfExportResult result = ExportSwfMovie(doc, m_Out.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem;
+        const swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+        std::vector<std::pair<int, int>> white;  // sizes of the white rectangles, pixels
+        for (const Tag& t : movie.tags) {
+            if (t.code != 32)
+                continue;
+            // id, RECT, one solid fill: white is the hit area's.
+            size_t bit = 16;
+            auto read = [&](int n, bool sign) {
+                int v = 0;
+                for (int i = 0; i < n; ++i, ++bit)
+                    v = (v << 1) | ((t.body[bit / 8] >> (7 - bit % 8)) & 1);
+                return sign && n > 0 && (v >> (n - 1)) ? v - (1 << n) : v;
+            };
+            const int n = read(5, false);
+            const int xmin = read(n, true), xmax = read(n, true), ymin = read(n, true), ymax = read(n, true);
+            const size_t at = (bit + 7) / 8;
+            if (t.body[at] == 1 && t.body[at + 1] == 0 && t.body[at + 2] == 0xFF && t.body[at + 3] == 0xFF &&
+                t.body[at + 4] == 0xFF)
+                white.emplace_back((xmax - xmin - 100) / 20, (ymax - ymin - 100) / 20);
+        }
+        if (c.width == 0) {
+            EXPECT_TRUE(white.empty()) << c.scale;
+        } else {
+            ASSERT_EQ(white.size(), 1u) << c.scale;
+            // The up frame's box as the model gives it, changed by the scale.
+            CRect box;
+            square->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+            EXPECT_EQ(white[0].first - (box.right - box.left), c.width - 40) << c.scale;
+            EXPECT_EQ(white[0].second - (box.bottom - box.top), c.height - 20) << c.scale;
+        }
+        owned.reset();
+        SetDocumentHost(previous);
+    }
 }
 
 TEST_F(MovieBody, FramesOutsideThePlayIntervalWriteNothing)
@@ -306,6 +409,26 @@ TEST_F(MovieBody, ExportAssetsNamesOnlyWhatWasWritten)
     EXPECT_EQ(recorder.words, (std::vector<int>{5, 17000, 17001, 17002, 17003, 17004}));
     EXPECT_EQ(recorder.names.front(), "MySkin_play_up");
     EXPECT_EQ(recorder.names.back(), "DarkBlue_c");
+}
+
+// The built-in clips are named in the tag's order: the transitions clip
+// after the library's items, the video holder last of all.
+TEST_F(MovieBody, ExportAssetsNamesTheBuiltInClipsInOrder)
+{
+    struct Recorder : CExportSwf {
+        void BeginTag(int) override {}
+        void WriteUI16(int v) override { words.push_back(v); }
+        void WriteString(std::string_view text, int) override { names.emplace_back(text); }
+        std::vector<int> words;
+        std::vector<std::string> names;
+    } recorder;
+    m_Doc.m_TransitionsClipId = 0x1000A;
+    m_Doc.m_VideoHolderId = 12;
+    WriteExportAssets(recorder, m_Doc, {{"Skin", {"up.png"}, true}});
+    EXPECT_EQ(recorder.words, (std::vector<int>{3, 0x000A, 17000, 12}));
+    EXPECT_EQ(recorder.names, (std::vector<std::string>{"VC8_Transitions", "Skin_up", "VC8_VideoHolder"}));
+    m_Doc.m_TransitionsClipId = -1;
+    m_Doc.m_VideoHolderId = 0;
 }
 
 TEST_F(MovieBody, TwoBitmapsLinkedToOneDefineItOnce)

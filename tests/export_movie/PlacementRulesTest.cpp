@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "export/swf/SwfMovieWriter.h"
 #include "export/swf/SwfPlacement.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/vector/ShapeWV.h"
 #include "format/swf/ExportSwf.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -61,6 +64,25 @@ TEST(PlacementRules, PlacementsFarOffStageFailTheExportOnce)
     EXPECT_FALSE(CheckPlacementReach(writer, "Moon", 0, -80000));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Star " + platform::LoadString(IDS_OFF_STAGE_OBJECT));
+}
+
+// A clip a motion script drives is placed under its name without blanks,
+// points, hyphens and slashes; a name that does not start with a letter or
+// that another definition shares gives "mscrpt_" and the definition's place.
+TEST(PlacementRules, MotionScriptClipsArePlacedUnderANameTheScriptCanReach)
+{
+    CZevMovie movie;
+    const char* names[] = {"my clip.1", "a-b/c", "1st", "twin", "twin", ".dot", "\xC9t\xE9"};
+    std::vector<CShapeParent*> shapes;
+    for (const char* name : names) {
+        auto* shape = new NSidedShape(name, 1);
+        movie.AddShapeParent(shape);
+        shapes.push_back(shape);
+    }
+    const char* expected[] = {"myclip1", "abc", "mscrpt_2", "mscrpt_3", "mscrpt_4", "mscrpt_5", "\xC9t\xE9"};
+    for (size_t i = 0; i < shapes.size(); ++i)
+        EXPECT_EQ(CSwfMovieWriter::MotionScriptInstanceName(movie, *shapes[i]), expected[i]) << names[i];
+    movie.DeleteContents();
 }
 
 }  // namespace

@@ -214,8 +214,18 @@ struct DecodedMorph {
     int offset = 0;
     size_t offsetEnd = 0, endEdgesAt = 0;
     int fillCount = 0, bands = 0;
+    uint32_t fillRgba[2] = {}, lineRgba[2] = {};  // solid fill and line, start and end
+    int lineWidth[2] = {};
     std::vector<ShapeRecord> start, end;
 };
+
+uint32_t ReadRgba(BitReader& r)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v = (v << 8) | static_cast<uint32_t>(r.UI8());
+    return v;
+}
 
 DecodedMorph DecodeMorph(const Bytes& b)
 {
@@ -237,8 +247,8 @@ DecodedMorph DecodeMorph(const Bytes& b)
     if (d.fillCount) {
         const int type = r.UI8();
         if (type == 0) {
-            for (int i = 0; i < 8; ++i)
-                r.UI8();
+            d.fillRgba[0] = ReadRgba(r);
+            d.fillRgba[1] = ReadRgba(r);
         } else {
             for (int m = 0; m < 2; ++m) {
                 r.Align();
@@ -256,8 +266,10 @@ DecodedMorph DecodeMorph(const Bytes& b)
         }
     }
     EXPECT_EQ(r.UI8(), 1);  // one line style
-    for (int i = 0; i < 12; ++i)
-        r.UI8();
+    d.lineWidth[0] = r.UI16();
+    d.lineWidth[1] = r.UI16();
+    d.lineRgba[0] = ReadRgba(r);
+    d.lineRgba[1] = ReadRgba(r);
     r.Align();
     const int fillBits = static_cast<int>(r.U(4)), lineBits = static_cast<int>(r.U(4));
     d.start = ReadShapeRecords(r, fillBits, lineBits);
@@ -329,6 +341,48 @@ TEST_F(ShapeTags, MorphWithoutOutlineFillsInOneWalkAndKeepsFifteenBands)
               CExportSwf::kStyleLineStyle | CExportSwf::kStyleFillStyle0 | CExportSwf::kStyleMoveTo);
     EXPECT_EQ(MergedBandTransparency(100, 0), 100);
     EXPECT_EQ(MergedBandTransparency(100, 128), 100 + (155 * 128 >> 8));
+}
+
+// The shadow of a filled tween is one fill in the shadow colour, its line
+// hidden, and both ends drawn moved by the offset.
+TEST_F(ShapeTags, ShadowMorphOfAFilledTweenIsTheShadowColourMovedByItsOffset)
+{
+    tweenscenes::Morph m({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+    m.start->m_BorderThickness = 2;
+    m.end->m_BorderThickness = 2;
+    m.end->m_X = 50;
+    m.definition->SetShadow(true);
+    m.definition->SetShadowColor(0x112233);
+    m.definition->SetShadowTransparency(64);
+    m.definition->SetShadowOffsetX(3);
+    m.definition->SetShadowOffsetY(4);
+    CTweenShapeWV tween(&host, 1, 0xFFFFFF, m.start.get(), 3, m.end.get(), 0);
+    tween.Build();
+    BufferWriter plain, shadow;
+    WriteDefineMorphShape(*plain, tween, 6, 0, 0);
+    WriteDefineMorphShadow(*shadow, tween, 7, 0, 0);
+    const DecodedMorph p = DecodeMorph(plain.Written());
+    const DecodedMorph d = DecodeMorph(shadow.Written());
+    EXPECT_EQ(m.start->m_ExportId, 7);
+    EXPECT_EQ(static_cast<size_t>(d.offset), d.endEdgesAt - d.offsetEnd);
+    ASSERT_EQ(d.fillCount, 1);
+    // The colour is kept blue-green-red and written red first.
+    const uint32_t shade = (0x332211u << 8) | static_cast<uint32_t>(255 - 64);
+    for (int end = 0; end < 2; ++end) {
+        EXPECT_EQ(d.fillRgba[end], shade) << end;
+        EXPECT_EQ(d.lineWidth[end], 0) << end;
+        EXPECT_EQ(d.lineRgba[end] >> 8, 0x332211u) << end;
+        EXPECT_GT(p.lineWidth[end], 0) << end;
+    }
+    // One walk, fill selected from the first record, none repeated.
+    EXPECT_EQ(CountEdges(d.start), 4);
+    EXPECT_EQ(CountEdges(d.end), 4);
+    EXPECT_EQ(d.start[0].flags,
+              CExportSwf::kStyleLineStyle | CExportSwf::kStyleFillStyle0 | CExportSwf::kStyleMoveTo);
+    EXPECT_EQ(d.start[0].x, p.start[0].x + 3 * 20);
+    EXPECT_EQ(d.start[0].y, p.start[0].y + 4 * 20);
+    EXPECT_EQ(d.end[0].x, p.end[0].x + 3 * 20);
+    EXPECT_EQ(d.end[0].y, p.end[0].y + 4 * 20);
 }
 
 }  // namespace

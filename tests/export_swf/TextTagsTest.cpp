@@ -44,6 +44,51 @@ TEST(EditText, InitialTextDropsBlanksBeforeLineEndsAndLineFeeds)
     EXPECT_EQ(EditTextInitialText(field), "a\rb\rc");
 }
 
+// The fields of a text field's tag from the field and the document: the
+// wide right margin only when the scroll bar fits the field's height, the
+// tag's own alignment numbers, and which name the variable gets.
+TEST(EditText, MarginAlignmentAndVariableNameFollowTheFieldAndTheDocument)
+{
+    struct Case {
+        int height, alignment, version;
+        bool as3, nameIsVariable;
+        int rightMargin, align;
+        const char* variable;
+    };
+    const Case cases[] = {
+        {100, 0, 8, false, false, 260, 0, "score"},
+        {20, 1, 8, false, false, 16, 2, "score"},
+        {24, 2, 8, false, false, 16, 1, "score"},  // not more than twice the slider
+        {25, 3, 8, false, true, 260, 3, "total"},
+        {100, 7, 5, false, false, 260, 0, "total"},
+        {100, 0, 9, true, false, 260, 0, ""},
+    };
+    CScopedDocumentHost host;
+    for (const Case& c : cases) {
+        TextScene scene("");
+        auto* field = new CTextField("total");
+        scene.movie.AddShapeParent(field);
+        field->m_ScrollBar = 1;
+        field->m_ScrollSpecs.sliderSize = 12;
+        field->m_ScrollSpecs.trackWidth = 12;
+        field->m_VariableName = "score";
+        field->m_TextAlignment = c.alignment;
+        auto record = std::make_unique<CTextFieldByFrame>();
+        record->SetShape(field);
+        record->m_Width = 80;
+        record->m_Height = static_cast<float>(c.height);
+        std::unique_ptr<CTweenShape> tween(field->CreateTween(&host, 1, 0xFFFFFF, record.get(), 0, record.get(), 0));
+        ASSERT_NE(tween, nullptr);
+        SwfEditText out;
+        ASSERT_TRUE(MakeEditTextFields(*tween, 3, c.version, c.as3, c.nameIsVariable, out));
+        EXPECT_EQ(out.Height, c.height);
+        EXPECT_EQ(out.RightMargin, c.rightMargin) << c.height;
+        EXPECT_EQ(out.Align, c.align) << c.alignment;
+        EXPECT_EQ(out.VariableName, c.variable) << c.version << c.as3 << c.nameIsVariable;
+        tween.reset();
+    }
+}
+
 TEST(EditText, TagFieldsInOrder)
 {
     BufferWriter w;
@@ -148,6 +193,46 @@ TEST_F(StaticText, LeadingEmptyLineKeepsItsPlace)
     auto records = DecodeText(w.Written());
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].y, 1200);
+}
+
+// The lines of "ab" over "a" under each alignment: the narrower line moves
+// by the difference in width (half of it centred), a justified line is
+// split at its blanks with the slack shared among them, and the last line
+// of a justified text stays whole.
+TEST_F(StaticText, AlignmentMovesOrSpreadsTheNarrowerLines)
+{
+    struct Case {
+        int alignment;
+        const char* content;
+        std::vector<int> xs;  // XOffset of each record, twips
+        std::vector<size_t> glyphs;
+    };
+    // Every glyph is 30 pixels wide: "ab" and "a a" are 60 and 90, "aaaa" 120.
+    const Case cases[] = {
+        {0, "ab\r\na", {0, 0}, {2, 1}},
+        {1, "ab\r\na", {0, 30 * 20 / 2}, {2, 1}},
+        {2, "ab\r\na", {0, 30 * 20}, {2, 1}},
+        {3, "ab\r\na", {0, 0}, {2, 1}},
+        // The second word starts past the first one's ink (30, the blank
+        // draws none) and the slack (120 - 90).
+        {3, "a a\r\naaaa", {0, 30 * 20 + 30 * 20, 0}, {2, 1, 4}},
+        {3, "aaaa\r\na a", {0, 0}, {4, 3}},
+    };
+    for (const Case& c : cases) {
+        TextScene scene(c.content, c.alignment);
+        BufferWriter w;
+        w->BeginTag(kSwfTagDefineText2);
+        WriteStaticText(*w, *scene.text, PixelRect{0, 0, 120, 120}, 7, 2, 0, 0, 0, 0);
+        auto records = DecodeText(w.Written());
+        std::vector<int> xs;
+        std::vector<size_t> glyphs;
+        for (const auto& r : records) {
+            xs.push_back(r.x);
+            glyphs.push_back(r.glyphs.size());
+        }
+        EXPECT_EQ(xs, c.xs) << c.alignment << " " << c.content;
+        EXPECT_EQ(glyphs, c.glyphs) << c.alignment << " " << c.content;
+    }
 }
 
 TEST_F(StaticText, LongLinesContinueInFurtherRecords)

@@ -13,6 +13,8 @@ namespace swf_read {
 struct Tag {
     int code = 0;
     std::vector<uint8_t> body;
+    // The length was written in the four-byte form.
+    bool longHeader = false;
     int UI16(size_t at) const { return at + 1 < body.size() ? body[at] | body[at + 1] << 8 : -1; }
 };
 
@@ -30,7 +32,8 @@ inline std::vector<Tag> ReadTags(const std::vector<uint8_t>& bytes, size_t pos, 
         const int header = bytes[pos] | bytes[pos + 1] << 8;
         pos += 2;
         size_t length = header & 0x3F;
-        if (length == 0x3F) {
+        const bool longHeader = length == 0x3F;
+        if (longHeader) {
             if (pos + 4 > end)
                 break;
             length = bytes[pos] | bytes[pos + 1] << 8 | bytes[pos + 2] << 16 | size_t(bytes[pos + 3]) << 24;
@@ -40,6 +43,7 @@ inline std::vector<Tag> ReadTags(const std::vector<uint8_t>& bytes, size_t pos, 
             break;
         Tag tag;
         tag.code = header >> 6;
+        tag.longHeader = longHeader;
         tag.body.assign(bytes.begin() + pos, bytes.begin() + pos + length);
         pos += length;
         tags.push_back(std::move(tag));

@@ -541,8 +541,17 @@ SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int 
             int counter = nextId + 1, x = 0, y = 0;
             if (!effect->Write3dSprite(m_Writer, *t.GetStartState(), &scripts, static_cast<int>(m_Doc.GetMovieWidth()),
                                        static_cast<int>(m_Doc.GetMovieHeight()), counter, x, y) ||
-                counter != plan.charId)
+                counter != plan.charId) {
                 m_Writer.WriteEmptySprite(plan.charId);
+            } else if (auto stop = m_ThreeDStopClasses.find(&d); m_As3 && stop != m_ThreeDStopClasses.end()) {
+                // The clip that plays once is its class's: bound here, before
+                // any frame shows it.
+                m_Writer.BeginTag(kSwfTagSymbolClass);
+                m_Writer.WriteUI16(1);
+                m_Writer.WriteUI16(plan.charId & 0xFFFF);
+                m_Writer.WriteString(stop->second, 1);
+                m_Writer.EndTag(1);
+            }
         }
         nextId = plan.charId;
         t.GetStartState()->m_ExportId = plan.charId;

@@ -183,6 +183,10 @@ void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSk
         if (bitmap && bitmap->IsExportedForScript(doc) && bitmap->m_ExportId > 0 && !bitmap->m_LoadFailed)
             entries.emplace_back(bitmap->m_ExportId, bitmap->GetExportName(doc));
     }
+    if (doc.m_TransitionsClipId != -1)
+        entries.emplace_back(doc.m_TransitionsClipId, "VC8_Transitions");
+    if (!doc.IsAS3())
+        AppendSlideAssetEntries(doc, entries);
     // Skin ids start above every character id an export gives.
     int skinId = kFirstSkinId;
     for (const SwfSkinStyle& style : styles)
@@ -191,8 +195,6 @@ void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSk
                 entries.emplace_back(skinId++, SkinExportName(style.name, file));
     if (doc.m_VideoHolderId > 0)
         entries.emplace_back(doc.m_VideoHolderId, "VC8_VideoHolder");
-    if (!doc.IsAS3())
-        AppendSlideAssetEntries(doc, entries);
     WriteExportAssetsTag(writer, entries);
 }
 

@@ -93,6 +93,10 @@ public:
     // "mscrpt_" and its index when that name cannot serve.
     static std::string MotionScriptInstanceName(const CZevMovie& movie, const CShapeParent& d);
 
+    // The class each object's 3D clip is bound to as it is defined, for the
+    // clips that stop on their last frame (script-3 movies only).
+    std::map<const CShapeParent*, std::string> m_ThreeDStopClasses;
+
     // Options of the run.
     bool m_TracePrelude = false;
     // An ActionScript 3 movie: its script lives in the DoABC block, so no

@@ -256,6 +256,9 @@ public:
     // The character ids such a sprite takes (its frames and itself); 0 for
     // the kinds that make none.
     virtual int Get3dSpriteIdCount() const { return 0; }
+    // A 3D effect that plays round and round; one that does not stops on
+    // its last frame.
+    virtual bool Is3dMode1() const { return false; }
 
     // ---- Preloaders ----
     virtual void GetTextPreloaderValues(TextPreloaderValues& /*values*/) const {}
@@ -270,4 +273,22 @@ public:
     virtual int WritePreloaderFrame2(std::string& /*script*/) const { return 0; }
     virtual int WritePreloaderFrame1Dialup(std::string& /*script*/) const { return 0; }
     virtual int WritePreloaderFrame1Dsl(std::string& /*script*/) const { return 0; }
+
+    // ---- Slots kept for kinds to come ----
+    // No kind answers, writes or stores anything through these yet; a
+    // document's effects all take the defaults.
+    virtual bool IsReservedKindA() const { return false; }
+    virtual bool IsReservedKindB() const { return false; }
+    virtual bool IsReservedKindC() const { return false; }
+    virtual bool IsReservedKindD() const { return false; }
+    virtual CObject* GetReservedObject() const { return nullptr; }
+    virtual void ReservedHookA() {}
+    virtual void ReservedHookB() {}
+    virtual void SetReservedA(int /*value*/) {}
+    virtual void SetReservedB(int /*value*/) {}
+    virtual int WriteHtml5Reserved(std::string& /*out*/) { return 0; }
+    // The lines a script kind would put ahead of its own script, with and
+    // without its wait; 0: none.
+    virtual int WriteScriptHeader(std::string& /*script*/) const { return 0; }
+    virtual int WriteScriptHeaderWait(std::string& /*script*/) const { return 0; }
 };

@@ -3,7 +3,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string_view>
 
@@ -228,18 +230,14 @@ void CScriptGetProperty::Emit(Avm1Generator& g, bool want)
 void CScriptSetProperty::Emit(Avm1Generator& g, bool want)
 {
     g.ArgumentValue(Argument(0));
-    std::string name = ToLowerAscii(Avm1SourceText(Argument(1)));
-    int index = Avm1Generator::PropertyIndex(name);
-    // Only these properties can be set; any other name sets _x.
-    static const int settable[] = {0, 1, 2, 3, 6, 7, 10, 13, 16, 17, 18};
-    int number = 0;
-    for (int s : settable) {
-        if (s == index)
-            number = index;
-    }
-    static const int floatHigh[] = {0x0000, 0x3F80, 0x4000, 0x4040, 0, 0, 0x40C0, 0x40E0, 0, 0,
-                                    0x4120, 0, 0, 0x4150, 0, 0, 0x4180, 0x4188, 0x4190};
-    g.writer.PushFloat(floatHigh[number]);
+    const int index = Avm1Generator::PropertyIndex(ToLowerAscii(Avm1SourceText(Argument(1))));
+    // Every property by its own number: the player ignores the ones it
+    // cannot set, where number 0 would move the clip. A name it does not
+    // know still sets _x.
+    const float number = static_cast<float>(index < 0 ? 0 : index);
+    uint32_t bits = 0;
+    std::memcpy(&bits, &number, sizeof bits);
+    g.writer.PushFloat(static_cast<int>(bits >> 16));
     g.ArgumentValue(Argument(2));
     g.Action(kSetProperty);
     NoValue(g, want);
@@ -449,8 +447,19 @@ void CScriptStartDrag::Emit(Avm1Generator& g, bool want)
     } else if ((count == 1 || count == 5) && Argument(0)->literalType == VT_BOOLEAN) {
         MethodOfThis(g, arguments.get(), "startdrag");
     } else {
-        for (int i = count - 1; i >= 0; --i)
-            g.PushString(Avm1SourceText(Argument(i)));
+        // StartDrag takes the target, the lock flag and the constrain flag
+        // from the top, then the bounds: left, top, right and bottom are
+        // pushed first, the target last.
+        const bool bounded = count == 6;
+        if (bounded)
+            for (int i = 2; i < 6; ++i)
+                g.ArgumentValue(Argument(i));
+        g.PushInteger(bounded ? 1 : 0);
+        if (count >= 2)
+            g.ArgumentValue(Argument(1));
+        else
+            g.PushInteger(0);
+        g.PushString(Avm1SourceText(Argument(0)));
         g.Action(kStartDrag);
     }
     NoValue(g, want);

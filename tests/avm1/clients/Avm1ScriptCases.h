@@ -263,6 +263,14 @@ inline const std::vector<ScriptCase>& VersionCases()
          " trace(typeof box3); trace(box3 instanceof MovieClip); trace(box3.getDepth()); duplicateMovieClip(box, \"box4\", 4);"
          " trace(typeof box4);",
          {"movieclip", "true", "3", "movieclip"}, false},
+        // setProperty reaches each property by its own number: a size sets
+        // the size and leaves the place, a read-only one changes nothing.
+        {"setProperty of sizes and read-only properties",
+         "_root.createEmptyMovieClip(\"sq\", 11); sq.beginFill(0xFF0000); sq.moveTo(0, 0); sq.lineTo(100, 0);"
+         " sq.lineTo(100, 100); sq.lineTo(0, 100); sq.endFill(); sq._x = 7; setProperty(sq, _width, 50);"
+         " setProperty(\"sq\", _HEIGHT, 20); setProperty(sq, _currentframe, 3); trace(sq._width);"
+         " trace(getProperty(sq, _height)); trace(sq._x); setProperty(sq, _x, 9); trace(sq._x);",
+         {"50", "20", "7", "9"}, false},
         // A character constant is its character's code; a block comment left
         // open runs quietly to the end.
         {"character constants", "var c = #'a'; trace(c); trace(#'\\n' + 1); trace(-#'A'); /* left open trace(0);",

@@ -96,6 +96,33 @@ TEST_P(Avm1ScriptsAtVersion, PrintTheirLinesInRuffle)
 INSTANTIATE_TEST_SUITE_P(Players, Avm1ScriptsAtVersion, testing::Values(6, 7, 8),
                          [](const testing::TestParamInfo<int>& info) { return "Swf" + std::to_string(info.param); });
 
+// The global startDrag: the bounds keep the dragged clip inside them as
+// the frames pass, with the centre locked to the mouse or not, whether the
+// target is named by a string or by the clip itself.
+TEST(Avm1Scripts, StartDragKeepsTheClipWithinItsBounds)
+{
+    std::string missing = clients::MissingPlayer();
+    if (!missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    const char* drags[] = {"startDrag(\"nc\", true, 50, 60, 70, 80);", "startDrag(nc, false, 50, 60, 70, 80);"};
+    for (const char* drag : drags) {
+        const std::string script = std::string("_root.createEmptyMovieClip(\"nc\", 2); nc._x = 5; nc._y = 5; ") + drag +
+                                   " var n = 0; this.onEnterFrame = function() { if (++n == 3) {"
+                                   " trace(nc._x + \",\" + nc._y); stopDrag(); delete this.onEnterFrame; } };";
+        ScriptMovieOptions options;
+        options.swfVersion = 6;
+        const fs::path movie = Output("drag.swf");
+        platform::ScopedMessageRecorder messages;
+        ASSERT_TRUE(WriteScriptMovie({script}, options, movie).ok) << messages.LastText();
+        clients::RuffleOptions run;
+        run.frames = 6;
+        run.traces = 1;
+        clients::RuffleResult result = clients::RunRuffle(movie, run);
+        ASSERT_TRUE(result.ran) << result.report;
+        EXPECT_EQ(result.traces, Lines{"50,60"}) << drag;
+    }
+}
+
 TEST(Avm1Scripts, JavaScriptAgreesWithTheExpectedLines)
 {
     std::vector<const ScriptCase*> shared;

@@ -13,6 +13,7 @@
 #include "ClientOutput.h"
 #include "../../support/ImageFiles.h"
 #include "RuffleHarness.h"
+#include "effects/ThreeDEffects.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
 #include "model/scene/Scene.h"
@@ -384,6 +385,27 @@ std::vector<DocumentCase> Cases()
                          t.m_TestedClip = &timeline;
                      },
                      {"test inner 2", "true true"}});
+    // A 3D effect that does not loop plays its frames once and stays on the
+    // last; one that loops goes round again.
+    for (const int loop : {0, 1})
+        cases.push_back({std::string("three_d_effect_loop_") + std::to_string(loop), 10,
+                         [loop](As3Clients& t) {
+                             t.Frame(0);
+                             NSidedShape* square = t.Definition(t.Main(), "cube");
+                             t.Polygon(t.Main(), square, 0, 200, 150);
+                             CEffect* effect = effects::Create3dEffect("$cl3d$");
+                             auto* threeD = static_cast<C3dEffect*>(effect);
+                             threeD->SetFrameCount(6);
+                             threeD->SetLoop(loop);
+                             square->Add3dEffect(effect);
+                             t.Script(t.Frame(0), "import flash.display.MovieClip;\nimport flash.events.Event;\n"
+                                                  "var seen:int = 0;\n"
+                                                  "addEventListener(Event.ENTER_FRAME, function(e:Event):void {\n"
+                                                  "  var clip:MovieClip = MovieClip(getChildAt(0));\n"
+                                                  "  if (++seen == 9) trace(clip.totalFrames, clip.currentFrame);\n});\n"
+                                                  "stop();");
+                         },
+                         {loop ? "6 4" : "6 6"}});
     // More top-level names than the name table usually holds: the table
     // grows past its warning and every name keeps its own entry.
     cases.push_back({"a_name_pool_past_its_usual_size", 9,

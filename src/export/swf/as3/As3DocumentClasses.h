@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ struct As3DocumentProgram {
     // What the compile told without stopping (files a class embeds that
     // were not found).
     std::vector<std::string> notices;
+    // The class of each object whose 3D effect plays once: its clip stops
+    // on the effect's last frame.
+    std::map<const CShapeParent*, std::string> stopClasses;
 };
 
 // The document's own package: its file title without blanks and other

@@ -80,7 +80,8 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     // Lazily initialised: the classes are defined when the SymbolClass tag
     // binds them, after the characters they stand for. A block without a
     // class has no script for the player to start, which it refuses.
-    if (!program.symbols.empty() || !program.embedded.empty() || !program.carriedSwfs.empty()) {
+    if (!program.symbols.empty() || !program.embedded.empty() || !program.carriedSwfs.empty() ||
+        !program.stopClasses.empty()) {
         writer.BeginTag(kTagDoAbc);
         writer.WriteUI32(1);
         writer.WriteString("", 1);
@@ -103,7 +104,8 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
             writer.WriteUI16(id);
             writer.WriteString(name, 1);
         }
-        writer.EndTag(0);
+        // Written with the long length form, as every SymbolClass tag is.
+        writer.EndTag(1);
     };
     if (leadInFrames > 0 && !testMovie) {
         for (const As3SymbolClass& symbol : program.symbols)
@@ -128,6 +130,7 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     // The clip placed for a carried SWF movie is defined here, before the
     // class binding names it; the timelines place this one.
     body.m_PlaceholderIds.clear();
+    body.m_ThreeDStopClasses = program.stopClasses;
     for (const As3CarriedSwf& swf : program.carriedSwfs) {
         writer.WriteEmptySprite(++nextId);
         body.m_PlaceholderIds[swf.PlacedObject()] = nextId;
