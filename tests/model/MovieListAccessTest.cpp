@@ -6,7 +6,9 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/scene/Scene.h"
 #include "model/scene/SceneFrames.h"
+#include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/VertexByFrame.h"
 #include "model/shape/ShapeParent.h"
 
 #include <gtest/gtest.h>
@@ -177,11 +179,21 @@ TEST(FrameCountCommands, OnlyTheCurrentSceneGrows)
     record->SetShape(definition);
     ASSERT_TRUE(last->AddShape(record));
     record->Select();
+    // A point selected in the last frame is not selected in its copies.
+    auto* pathDefinition = new NSidedShape("path", 0);
+    m.movie.AddShapeParent(pathDefinition);
+    auto* path = new NSidedByFrame(pathDefinition, 0x00FF00, 1, 0, 1);
+    path->AddLineVertex(0, 0, 1);
+    path->AddLineVertex(50, 0, 0);
+    ASSERT_TRUE(last->AddShape(path));
+    path->GetVertexAt(1)->Select();
     m.movie.DuplicateLastFrame(1);
     ASSERT_EQ(m.movie.GetKeyFrameCount(), 13);
     CVKeyFrame* copy = m.movie.m_KeyFrames.GetAt(6);
     EXPECT_EQ(copy->m_Tweens, 8);
-    ASSERT_EQ(copy->GetShapeCount(), 1);
+    ASSERT_EQ(copy->GetShapeCount(), 2);
+    EXPECT_FALSE(copy->GetShapeAt(1)->HasSelectedPoints());
+    EXPECT_TRUE(path->HasSelectedPoints());
     EXPECT_NE(copy->GetShapeAt(0), record);
     EXPECT_EQ(copy->GetShapeAt(0)->GetShape(), definition);
     EXPECT_FALSE(copy->GetShapeAt(0)->IsSelected());

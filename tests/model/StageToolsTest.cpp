@@ -235,6 +235,47 @@ TEST(PointSelection, OnlyOneSelectedPointHasAPosition)
 
 // ---- Editing points ----
 
+// One open path chosen: each selected open path, and in point mode each
+// selected end point of one, flips the answer; closed paths do not count.
+TEST(PointEditing, ASingleOpenPathIsSelectedAfterOneHitNotTwo)
+{
+    struct Path {
+        int closed;
+        bool selected;
+        std::vector<int> points;  // selected vertices
+    };
+    const struct {
+        const char* name;
+        bool pointMode;
+        std::vector<Path> paths;
+        bool single;
+    } cases[] = {
+        {"one selected open path", false, {{0, true, {}}}, true},
+        {"two selected open paths", false, {{0, true, {}}, {0, true, {}}}, false},
+        {"a closed path beside", false, {{0, true, {}}, {1, true, {}}}, true},
+        {"only closed", false, {{1, true, {}}}, false},
+        {"nothing selected", false, {{0, false, {}}}, false},
+        {"points ignored outside point mode", false, {{0, false, {0}}}, false},
+        {"first point in point mode", true, {{0, false, {0}}}, true},
+        {"both ends in point mode", true, {{0, false, {0, 2}}}, false},
+        {"a middle point in point mode", true, {{0, false, {1}}}, false},
+        {"selected path and its end: back to none", true, {{0, true, {2}}}, false},
+        {"end points of two paths", true, {{0, false, {0}}, {0, false, {2}}}, false},
+    };
+    for (const auto& c : cases) {
+        Stage s;
+        s.main.m_PointEditMode = c.pointMode ? 1 : 0;
+        for (const Path& p : c.paths) {
+            NSidedByFrame* path = s.Shape({{0, 0}, {50, 20}, {100, 0}}, p.closed);
+            if (p.selected)
+                path->Select();
+            for (int v : p.points)
+                path->GetVertexAt(v)->Select();
+        }
+        EXPECT_EQ(s.frame->HasSingleOpenPathSelected(), c.single) << c.name;
+    }
+}
+
 TEST(PointEditing, PathsExtendFromTheNearerEndAndATieTakesTheFirst)
 {
     struct Case {

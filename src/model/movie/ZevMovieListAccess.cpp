@@ -163,8 +163,10 @@ void CZevMovie::DuplicateLastFrame(int count)
     if (!last)
         return;
     AddFrames(*this, count, [last] {
+        // A copy starts with nothing selected, points included.
         CVKeyFrame* copy = last->Duplicate();
         copy->DeselectShapes();
+        copy->DeselectPoints();
         return copy;
     });
 }

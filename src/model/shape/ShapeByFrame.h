@@ -774,6 +774,16 @@ public:
     virtual bool GetHighestLevel(int& level) const;
     virtual bool DoesNotUseDefinition(const CShapeParent* definition) { return m_Shape != definition; }
     virtual bool ContainsDefinition(const CShapeParent* /*definition*/) const { return false; }
+    // The extents an effect's drawing asks of a vector record; a kind
+    // without its own gives the unit placeholder (1, 1, 2, 2) and 0.
+    static int UnitExtent(CRect& rect)
+    {
+        rect = CRect{1, 1, 2, 2};
+        return 0;
+    }
+    virtual int GetExtentA(CRect& rect, CPoint /*origin*/, float /*zoom*/) const { return UnitExtent(rect); }
+    virtual int GetExtentB(CRect& rect, CPoint /*origin*/, float /*zoom*/) const { return UnitExtent(rect); }
+    virtual int GetExtentC(CRect& rect, CPoint /*origin*/, float /*zoom*/) const { return UnitExtent(rect); }
     virtual bool IsSelectedEditable() const { return IsSelected() && IsEditable(); }
     // The rotation centre shared by the selection; -1, -1 collects the first.
     virtual bool MatchRotationCenter(float& x, float& y) const;
@@ -977,6 +987,11 @@ public:
     void SetLegacyButton(int flag);
     void SetMaskShown(int flag);
     void DeselectEnclosingGroups(CVKeyFrame& keyFrame);
+    // The outermost of the enclosing groups that rotate, each group up to it
+    // rotating too; null when the enclosing group does not.
+    CShapeParent* FindOutermostRotatingGroup() const;
+    // The record's bounds in stage units (all four 1 when it has none).
+    void GetDocumentBounds(float& left, float& right, float& top, float& bottom) const;
     // The "data-icon" value a jQuery widget's definition keeps (nothing for
     // other records).
     void GetJQueryIconAttribute(std::string& out) const;

@@ -1,6 +1,7 @@
 #include "model/shape/ShapeParent.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/Notices.h"
 #include "format/zev/ReadingState.h"
@@ -156,6 +157,106 @@ int CShapeParent::GetEffectFrameSpan() const
                 end = std::max(end, e->GetFinalFrameCount());
         }
     return start + end;
+}
+
+bool CShapeParent::HasSpinRotateEffect() const
+{
+    for (int i = 0; i < m_SpinRotateEffects.GetSize(); ++i)
+        if (const CEffect* e = GetSpinRotateEffectAt(i); e && e->IsSpinRotate())
+            return true;
+    return false;
+}
+
+bool CShapeParent::HasTransition() const
+{
+    for (int i = 0; i < m_Transitions.GetSize(); ++i)
+        if (const CEffect* e = GetTransitionAt(i); e && e->IsSimpleTransition())
+            return true;
+    return false;
+}
+
+bool CShapeParent::HasRotateEffect() const
+{
+    for (int i = 0; i < m_SpinRotateEffects.GetSize(); ++i)
+        if (const CEffect* e = GetSpinRotateEffectAt(i); e && e->IsRotate())
+            return true;
+    return false;
+}
+
+bool CShapeParent::HasByCharEffect() const
+{
+    for (int i = 0; i < m_MotionScriptEffects.GetSize(); ++i)
+        if (const CEffect* e = GetMotionScriptEffectAt(i); e && e->IsMotionScriptEffect() && e->IsByCharAS())
+            return true;
+    return false;
+}
+
+namespace {
+
+bool IsAS3MotionScript(const CEffect& e)
+{
+    return e.IsMotionScriptEffect() && std::strcmp(e.GetRuntimeClass(), "CMotionScriptAS3Parameters") == 0;
+}
+
+}  // namespace
+
+bool CShapeParent::HasMotionScriptAS3Effect() const { return HasMotionScriptAS3EffectOfKind(-1); }
+
+bool CShapeParent::HasMotionScriptAS3EffectOfKind(int kind) const
+{
+    for (int i = 0; i < m_MotionScriptEffects.GetSize(); ++i)
+        if (const CEffect* e = GetMotionScriptEffectAt(i);
+            e && IsAS3MotionScript(*e) && (kind == -1 || e->GetRequiredPlayerVersion() == kind))
+            return true;
+    return false;
+}
+
+bool CShapeParent::HasMotionScriptEffectOfKind(int kind) const
+{
+    for (int i = 0; i < m_MotionScriptEffects.GetSize(); ++i)
+        if (const CEffect* e = GetMotionScriptEffectAt(i);
+            e && e->IsMotionScriptEffect() && (kind == -1 || e->GetRequiredPlayerVersion() == kind))
+            return true;
+    return false;
+}
+
+int CShapeParent::GetFadeFramesNeeded() const
+{
+    int in = 0, out = 0;
+    for (int i = 0; i < m_Transitions.GetSize(); ++i)
+        if (const CEffect* t = GetTransitionAt(i)) {
+            if (t->IsFadeIn())
+                in = std::max(in, t->GetKeyFrameCount());
+            if (t->IsFadeOut())
+                out = std::max(out, t->GetKeyFrameCount());
+        }
+    return in + out;
+}
+
+int CShapeParent::GetExpandShrinkFramesNeeded() const
+{
+    int grow = 0, shrink = 0;
+    for (int i = 0; i < m_Transitions.GetSize(); ++i)
+        if (const CEffect* t = GetTransitionAt(i)) {
+            if (t->IsExpand())
+                grow = std::max(grow, t->GetKeyFrameCount());
+            if (t->IsShrink())
+                shrink = std::max(shrink, t->GetKeyFrameCount());
+        }
+    return grow + shrink;
+}
+
+void CShapeParent::ApplyMotionPath()
+{
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        ApplyMotionPathInMovie(*movie, nullptr);
+}
+
+void CShapeParent::ApplyMotionPathUpTo(CDocumentHost& document, const CVKeyFrame* keyFrame)
+{
+    CZevMovie* movie = document.GetCurrentMovie();
+    if (m_MotionPath && movie)
+        ApplyMotionPathInMovie(*movie, keyFrame);
 }
 
 void CShapeParent::DeleteAllEffectsButFilters()
