@@ -138,7 +138,9 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
         {ID_PLAY_INTERNAL, "E", "-"},
         {ID_PLAY_ONCE, "-", "-"},
         {ID_PLAY_SINGLE_STEP, "E", "C"},
-        {ID_PLAY_STEP_FORWARD, "-", "E"},
+        // The new document's only key frame has its in-between frames to
+        // step through.
+        {ID_PLAY_STEP_FORWARD, "E", "E"},
         {ID_PLAY_STEP_BACKWARD, "-", "E"},
         {ID_CONVERT_TO_KEY, "-", "E"},
         {ID_PLAY_ESC_STOP, "E", "E"},

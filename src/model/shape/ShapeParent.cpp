@@ -159,91 +159,83 @@ int CShapeParent::GetEffectFrameSpan() const
     return start + end;
 }
 
-bool CShapeParent::HasSpinRotateEffect() const
-{
-    for (int i = 0; i < m_SpinRotateEffects.GetSize(); ++i)
-        if (const CEffect* e = GetSpinRotateEffectAt(i); e && e->IsSpinRotate())
-            return true;
-    return false;
-}
-
-bool CShapeParent::HasTransition() const
-{
-    for (int i = 0; i < m_Transitions.GetSize(); ++i)
-        if (const CEffect* e = GetTransitionAt(i); e && e->IsSimpleTransition())
-            return true;
-    return false;
-}
-
-bool CShapeParent::HasRotateEffect() const
-{
-    for (int i = 0; i < m_SpinRotateEffects.GetSize(); ++i)
-        if (const CEffect* e = GetSpinRotateEffectAt(i); e && e->IsRotate())
-            return true;
-    return false;
-}
-
-bool CShapeParent::HasByCharEffect() const
-{
-    for (int i = 0; i < m_MotionScriptEffects.GetSize(); ++i)
-        if (const CEffect* e = GetMotionScriptEffectAt(i); e && e->IsMotionScriptEffect() && e->IsByCharAS())
-            return true;
-    return false;
-}
-
 namespace {
+
+// Whether an effect of the list passes the test.
+template <class Test>
+bool AnyEffect(const CTypedPtrArray<CEffect>& list, Test test)
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (const auto* e = static_cast<const CEffect*>(list.RawAt(i)); e && test(*e))
+            return true;
+    return false;
+}
 
 bool IsAS3MotionScript(const CEffect& e)
 {
     return e.IsMotionScriptEffect() && std::strcmp(e.GetRuntimeClass(), "CMotionScriptAS3Parameters") == 0;
 }
 
+// The longest of the transitions of kind `a` plus the longest of kind `b`.
+int LongestPair(const CTypedPtrArray<CEffect>& transitions, bool (CEffect::*a)() const, bool (CEffect::*b)() const)
+{
+    int first = 0, second = 0;
+    for (int i = 0; i < transitions.GetSize(); ++i)
+        if (const auto* t = static_cast<const CEffect*>(transitions.RawAt(i))) {
+            if ((t->*a)())
+                first = std::max(first, t->GetKeyFrameCount());
+            if ((t->*b)())
+                second = std::max(second, t->GetKeyFrameCount());
+        }
+    return first + second;
+}
+
 }  // namespace
+
+bool CShapeParent::HasSpinRotateEffect() const
+{
+    return AnyEffect(m_SpinRotateEffects, [](const CEffect& e) { return e.IsSpinRotate(); });
+}
+
+bool CShapeParent::HasTransition() const
+{
+    return AnyEffect(m_Transitions, [](const CEffect& e) { return e.IsSimpleTransition(); });
+}
+
+bool CShapeParent::HasRotateEffect() const
+{
+    return AnyEffect(m_SpinRotateEffects, [](const CEffect& e) { return e.IsRotate(); });
+}
+
+bool CShapeParent::HasByCharEffect() const
+{
+    return AnyEffect(m_MotionScriptEffects, [](const CEffect& e) { return e.IsMotionScriptEffect() && e.IsByCharAS(); });
+}
 
 bool CShapeParent::HasMotionScriptAS3Effect() const { return HasMotionScriptAS3EffectOfKind(-1); }
 
 bool CShapeParent::HasMotionScriptAS3EffectOfKind(int kind) const
 {
-    for (int i = 0; i < m_MotionScriptEffects.GetSize(); ++i)
-        if (const CEffect* e = GetMotionScriptEffectAt(i);
-            e && IsAS3MotionScript(*e) && (kind == -1 || e->GetRequiredPlayerVersion() == kind))
-            return true;
-    return false;
+    return AnyEffect(m_MotionScriptEffects, [kind](const CEffect& e) {
+        return IsAS3MotionScript(e) && (kind == -1 || e.GetRequiredPlayerVersion() == kind);
+    });
 }
 
 bool CShapeParent::HasMotionScriptEffectOfKind(int kind) const
 {
-    for (int i = 0; i < m_MotionScriptEffects.GetSize(); ++i)
-        if (const CEffect* e = GetMotionScriptEffectAt(i);
-            e && e->IsMotionScriptEffect() && (kind == -1 || e->GetRequiredPlayerVersion() == kind))
-            return true;
-    return false;
+    return AnyEffect(m_MotionScriptEffects, [kind](const CEffect& e) {
+        return e.IsMotionScriptEffect() && (kind == -1 || e.GetRequiredPlayerVersion() == kind);
+    });
 }
 
 int CShapeParent::GetFadeFramesNeeded() const
 {
-    int in = 0, out = 0;
-    for (int i = 0; i < m_Transitions.GetSize(); ++i)
-        if (const CEffect* t = GetTransitionAt(i)) {
-            if (t->IsFadeIn())
-                in = std::max(in, t->GetKeyFrameCount());
-            if (t->IsFadeOut())
-                out = std::max(out, t->GetKeyFrameCount());
-        }
-    return in + out;
+    return LongestPair(m_Transitions, &CEffect::IsFadeIn, &CEffect::IsFadeOut);
 }
 
 int CShapeParent::GetExpandShrinkFramesNeeded() const
 {
-    int grow = 0, shrink = 0;
-    for (int i = 0; i < m_Transitions.GetSize(); ++i)
-        if (const CEffect* t = GetTransitionAt(i)) {
-            if (t->IsExpand())
-                grow = std::max(grow, t->GetKeyFrameCount());
-            if (t->IsShrink())
-                shrink = std::max(shrink, t->GetKeyFrameCount());
-        }
-    return grow + shrink;
+    return LongestPair(m_Transitions, &CEffect::IsExpand, &CEffect::IsShrink);
 }
 
 void CShapeParent::ApplyMotionPath()

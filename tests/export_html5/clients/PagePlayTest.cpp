@@ -1243,15 +1243,11 @@ TEST_F(PagePlay, KeyFramesStartWhereTheSwfPutsThem)
     const clients::ParseResult parsed = clients::ParseSwf(swf);
     ASSERT_TRUE(parsed.ok) << parsed.error;
     EXPECT_EQ(parsed.movie["header"]["frameCount"], frames);
-    std::map<std::string, int> swfLabels;
-    int shown = 0;
-    for (const auto& tag : parsed.movie["tags"]) {
-        if (tag["type"] == "ShowFrame")
-            ++shown;
-        else if (tag["type"] == "FrameLabel")
-            swfLabels[tag["name"]] = shown;
-    }
-    EXPECT_EQ(swfLabels, starts);
+    // The SWF counts its frames from 1, the page from 0.
+    std::map<std::string, int> fromOne;
+    for (const auto& [label, frame] : starts)
+        fromOne[label] = frame + 1;
+    EXPECT_EQ(clients::FrameLabels(parsed), fromOne);
 
     std::string labels;
     for (const auto& [label, frame] : starts)

@@ -489,15 +489,7 @@ TEST_F(ExportClients, LabelsAfterAFrameGroupAreWhereGotoLands)
     const fs::path out = Output("group-labels.swf");
     clients::ParseResult parsed = ExportAndParse(out);
     ASSERT_TRUE(parsed.ok);
-    std::map<std::string, int> labels;
-    int frame = 1;
-    for (const auto& tag : parsed.movie["tags"]) {
-        if (tag["type"] == "ShowFrame")
-            ++frame;
-        else if (tag["type"] == "FrameLabel")
-            labels[tag["name"]] = frame;
-    }
-    EXPECT_EQ(labels, (std::map<std::string, int>{{"Title", 1}, {"Middle", 10}, {"End", 19}}));
+    EXPECT_EQ(clients::FrameLabels(parsed), (std::map<std::string, int>{{"Title", 1}, {"Middle", 10}, {"End", 19}}));
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
         PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
