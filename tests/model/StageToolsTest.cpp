@@ -235,6 +235,28 @@ TEST(PointSelection, OnlyOneSelectedPointHasAPosition)
 
 // ---- Editing points ----
 
+// A selected record's bounds in stage units, whatever the view's scroll
+// and zoom; a record that is not selected reports the unit placeholder.
+TEST(PointEditing, DocumentBoundsAreInStageUnitsAtAnyZoom)
+{
+    for (const float zoom : {1.0f, 2.0f, 0.5f}) {
+        Stage s;
+        s.main.m_ScrollOriginX = 120;
+        s.main.m_ScrollOriginY = 40;
+        s.main.m_Zoom = zoom;
+        NSidedByFrame* path = s.Shape({{10, 20}, {110, 20}, {110, 70}}, 1);
+        float l = 0, r = 0, t = 0, b = 0;
+        path->GetDocumentBounds(l, r, t, b);
+        EXPECT_EQ(std::vector<float>({l, r, t, b}), std::vector<float>({1, 1, 1, 1})) << zoom;
+        path->Select();
+        path->GetDocumentBounds(l, r, t, b);
+        EXPECT_NEAR(l, 10, 2.0 / zoom) << zoom;
+        EXPECT_NEAR(r, 110, 2.0 / zoom) << zoom;
+        EXPECT_NEAR(t, 20, 2.0 / zoom) << zoom;
+        EXPECT_NEAR(b, 70, 2.0 / zoom) << zoom;
+    }
+}
+
 // One open path chosen: each selected open path, and in point mode each
 // selected end point of one, flips the answer; closed paths do not count.
 TEST(PointEditing, ASingleOpenPathIsSelectedAfterOneHitNotTwo)
