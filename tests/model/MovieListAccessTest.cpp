@@ -1,6 +1,7 @@
 #include "model/movie/ZevMovie.h"
 
 #include "format/zev/ReadingState.h"
+#include "model/action/ActionKinds.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
@@ -204,6 +205,27 @@ TEST(FrameCountCommands, OnlyTheCurrentSceneGrows)
     m.movie.AddBlankFrames(0);
     m.movie.AddBlankFrames(1000);
     EXPECT_EQ(m.movie.GetKeyFrameCount(), 13);
+}
+
+// Frames added inside an earlier scene push the later key frames on: a
+// "go to frame" of a later key frame follows it, one of an earlier stays.
+TEST(FrameCountCommands, GoToTargetsFollowTheKeyFramesMovedOn)
+{
+    SceneDocument document{4, 6};
+    CScopedMainFrameState frame;
+    Movie m(10);
+    document.m_CurrentMovie = &m.movie;
+    auto* later = new CGoToFrame(true, true, false, false, 6);
+    auto* earlier = new CGoToFrame(true, true, false, false, 2);
+    m.movie.m_KeyFrames.GetAt(0)->AddAction(later);
+    m.movie.m_KeyFrames.GetAt(9)->AddAction(earlier);
+    frame.m_CurrentFrame = 1;
+    for (const bool duplicate : {false, true}) {
+        const int before = later->GetTargetFrame();
+        duplicate ? m.movie.DuplicateLastFrame(1) : m.movie.AddBlankFrames(2);
+        EXPECT_EQ(later->GetTargetFrame(), before + (duplicate ? 1 : 2)) << duplicate;
+        EXPECT_EQ(earlier->GetTargetFrame(), 2) << duplicate;
+    }
 }
 
 TEST(FrameCountCommands, RescaleKeepsTheDurationOfTimedFrames)
