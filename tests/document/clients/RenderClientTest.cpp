@@ -550,6 +550,9 @@ TEST(RenderCommand, BadFramesAndFilesGiveAMessageAndNoPicture)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(out));
     }
+    // The command line's summary counts the same frames.
+    const ProgramRun info = RunProgram(PELLWICK_PROGRAM, {"info", (folder / "one.zev").string()});
+    EXPECT_NE(info.out.find("\"frames\": 9,"), std::string::npos) << info.out;
     for (const char* frame : {"1", "9"}) {
         const ProgramRun good =
             RunProgram(PELLWICK_PROGRAM, {"render", (folder / "one.zev").string(), "--frame", frame, "-o", out.string()});
