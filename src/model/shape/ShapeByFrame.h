@@ -541,6 +541,16 @@ public:
     virtual int ResetBitmapFill();
     virtual int ResetBitmapFillOf(const CShapeParent* definition);
     virtual void CountVertexParentUses(const CVertexParent* /*vertexParent*/, int& /*count*/) const {}
+    // Consistency checks that change nothing: whether what the record (and
+    // each child of a group) uses is in the movie's lists, and its points'
+    // parents in its definition's.
+    virtual bool CheckDefinitionListed(const CZevMovie& movie) const;
+    virtual bool CheckVertexParentsListed() const;
+    virtual bool CheckFillBitmapListed(const CZevMovie& movie) const;
+    virtual bool CheckSoundsListed(const CZevMovie& movie) const;
+    virtual bool CheckFontListed(const CZevMovie& movie) const;
+    // Every point of the record has a parent.
+    virtual bool CheckPoints() const;
 
     // ---- Commands on the selection (bodies in ShapeByFrameCommands.cpp) ----
     // Records that are not selected and editable answer 0 and keep their
