@@ -47,6 +47,7 @@ class CVertexByFrame;
 class CVertexParent;
 class CVKeyFrame;
 class CZevMovie;
+class CDocumentHost;
 
 // The values of one drag of the transform overlays, passed through the key
 // frame unchanged: the overlay and the record kinds agree on their layout.
@@ -587,7 +588,7 @@ public:
     virtual int ClearHolderStyleMarkFound(int& found);
     // Before a new point selection: no instance of the holder's drawing is
     // the one its points are picked in.
-    virtual int ClearPointPick();
+    virtual int EndHolderPointEdit();
     virtual int ClearSelectedHolderStyleMark();
     virtual CModifiedGlyph* FindModifiedGlyph(const std::string& key) const;
     // Fill on and off; the shape must keep a fill or a border.
@@ -605,6 +606,9 @@ public:
     // Deletes every effect, the drop shadow, the actions and the mask of a
     // selected record's definition; `changed` is set when there was any.
     virtual int RemoveAllEffects(int& changed);
+    // The definition's motion path laid over the key frames up to the one
+    // given (all of them without one); a group passes it to each child.
+    virtual void WriteDefinitionExtras(CDocumentHost& document, const CVKeyFrame* keyFrame);
 
     // The first effect of the kind in the definition's transitions (spin
     // and turn effects) goes; 1 when one went.
@@ -828,7 +832,7 @@ public:
     virtual int IsPointAt(IntPoint point) const;
     // A non-text symbol with a point of its drawing under `point` becomes
     // the instance whose points the selection takes (others refuse).
-    virtual int PickPointAt(IntPoint point);
+    virtual int BeginSymbolPointEdit(IntPoint point);
     virtual int IsOverPoint() const;
     virtual int IsOverSkeletonPoint() const;
     // Gives a record of `definition` its point for a vertex definition just

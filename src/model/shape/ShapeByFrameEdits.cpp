@@ -336,6 +336,12 @@ bool ShapeByFrame::CheckPoints() const
     return true;
 }
 
+void ShapeByFrame::WriteDefinitionExtras(CDocumentHost& document, const CVKeyFrame* keyFrame)
+{
+    if (m_Shape)
+        m_Shape->ApplyMotionPathUpTo(document, keyFrame);
+}
+
 int ShapeByFrame::ResetBitmapFill()
 {
     // Placed media, clips and components have no fill of their own.
