@@ -376,4 +376,23 @@ TEST(ComponentStage, ColourWithAlphaForTheScripts)
     EXPECT_EQ(out, "0x0a0000");
 }
 
+// The slide show's sound mode steps one place when its form changes, and
+// stays at either end.
+TEST(ComponentStage, TheSlideShowSoundModeStepsOnePlace)
+{
+    const struct {
+        const char* start;
+        int down, up;
+    } cases[] = {{"0", 0, 1}, {"1", 0, 2}, {"2", 1, 2}};
+    for (const auto& c : cases) {
+        CShapeSlideShow show("s");
+        show.SetKindValue("$ss$", c.start);
+        show.DecreaseSlideShowSs();
+        EXPECT_EQ(show.GetSlideShowSs(), c.down) << c.start;
+        show.SetKindValue("$ss$", c.start);
+        show.IncreaseSlideShowSs();
+        EXPECT_EQ(show.GetSlideShowSs(), c.up) << c.start;
+    }
+}
+
 }  // namespace

@@ -360,8 +360,12 @@ public:
     // its slides and their captions.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
     // The sound mode's meaning differs between the two forms' players.
-    void BeforeLeavingAS2() override;
-    void BeforeLeavingAS3() override;
+    void BeforeLeavingAS2() override { DecreaseSlideShowSs(); }
+    void BeforeLeavingAS3() override { IncreaseSlideShowSs(); }
+    // The sound mode "$ss$" one step down (2 to 1, 1 to 0) or up (0 to 1,
+    // 1 to 2); it stays at either end.
+    void DecreaseSlideShowSs();
+    void IncreaseSlideShowSs();
 
     // An SWF export's resources: each distinct embedded picture (and sound)
     // once, named "VC8_SLIDEIMAGE_" (or "VC8_SLIDESOUND_") and the running
