@@ -428,18 +428,9 @@ long long CMainFrame::GetTimelineFrameCount() const
 
 long long CMainFrame::GetLastSteppableFrame() const
 {
-    // The last key frame's own in-between frames are not shown, as in play.
-    const CZevDoc* doc = GetZevDoc();
-    if (!doc)
-        return 1;
-    const CZevMovie& movie = doc->CurrentMovie();
-    long long last = 1;
-    for (long long n = 1, count = CountTimelineFrames(movie); n <= count; ++n) {
-        int key = 0, step = 0;
-        if (LocateFrame(movie, n, key, step) && step == 0)
-            last = n;
-    }
-    return last;
+    // The timeline's count already leaves out the last key frame's own
+    // in-between frames, as play does.
+    return std::max(1LL, GetTimelineFrameCount());
 }
 
 void CMainFrame::GoToTimelineFrame(long long number, bool carrySelection)

@@ -64,14 +64,17 @@ NestedMovies CountNestedMovies(const CZevDoc& doc)
 }
 
 // The frames each scene plays: a key frame and its in-between frames, the
-// movie's last key frame alone; frame groups take none.
+// movie's last key frame alone (unless it is the only one, as in play);
+// frame groups take none.
 std::vector<long long> SceneFrameCounts(const CZevDoc& doc)
 {
     const CZevMovie& movie = *doc.GetMovie();
-    int lastKey = -1;
+    int lastKey = -1, keys = 0;
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
         if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i); frame && !frame->IsGroup())
-            lastKey = i;
+            lastKey = i, ++keys;
+    if (keys == 1)
+        lastKey = -1;
     auto framesOf = [&](int index) -> long long {
         const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(index);
         if (!frame || frame->IsGroup())

@@ -471,6 +471,35 @@ int CZevDoc::HasDuplicateInstanceNames() const
     return 0;
 }
 
+bool CZevDoc::HasNameTwin(const CShapeParent* definition) const
+{
+    const CZevMovie& movie = CURRENT_MOVIE;
+    if (!definition || !movie.IsShapeReferenced(definition))
+        return false;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* d = movie.GetShapeParent(i);
+        if (d && d != definition && CarriesInstanceName(*d) && d->Name() == definition->Name())
+            return true;
+    }
+    return false;
+}
+
+bool CZevDoc::IsButtonTimelineExported(const CZevMovie* main, const CZevMovie* movie) const
+{
+    if (!main || !movie)
+        return false;
+    for (int i = 0; i < main->GetShapeParentCount(); ++i) {
+        const CShapeParent* d = main->GetShapeParent(i);
+        if (!d || !d->IsButton() || d->GetMovie() != movie)
+            continue;
+        std::string name;
+        movie->GetLinkageOrClassName(name, *this);
+        if (!name.empty() && (!IsAS3() || movie->GetExportFlag()))
+            return true;
+    }
+    return false;
+}
+
 // ---- Forwarders ----
 
 int CZevDoc::AddKeyFrame(CVKeyFrame* frame)

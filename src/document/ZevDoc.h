@@ -354,6 +354,14 @@ public:
     // fill back at scale 1, unturned, from the record's top left.
     void ResetShapeTransforms(const CShapeParent* definition);
     int HasDuplicateInstanceNames() const;
+    // Another definition of the current movie carrying an instance name (or
+    // a motion script or 3D effect) under the same name as `definition`,
+    // which a key frame must use.
+    bool HasNameTwin(const CShapeParent* definition) const;
+    // The main movie holds a button of its own whose timeline is `movie` and
+    // which is exported by name (its linkage, or its class in an
+    // ActionScript 3 document).
+    bool IsButtonTimelineExported(const CZevMovie* main, const CZevMovie* movie) const;
 
     // ---- Forwarders ----
     int AddKeyFrame(CVKeyFrame* frame);

@@ -103,20 +103,7 @@ std::string MovieFrames::SizeProblem() const
 int MovieFrames::Count() const
 {
     const CZevMovie* movie = m_Doc.GetMovie();
-    if (!movie)
-        return 0;
-    long long count = 0;
-    const CVKeyFrame* last = nullptr;
-    for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
-        const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i);
-        if (!frame || frame->IsGroup())
-            continue;
-        if (last)
-            count += std::max(0, last->GetTweens());
-        ++count;
-        last = frame;
-    }
-    return static_cast<int>(std::min<long long>(count, 1 << 30));
+    return movie ? static_cast<int>(std::min<long long>(CountTimelineFrames(*movie), 1 << 30)) : 0;
 }
 
 bool MovieFrames::Locate(int number, int& keyFrame, int& step) const

@@ -138,7 +138,9 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
         {ID_PLAY_INTERNAL, "E", "-"},
         {ID_PLAY_ONCE, "-", "-"},
         {ID_PLAY_SINGLE_STEP, "E", "C"},
-        {ID_PLAY_STEP_FORWARD, "-", "E"},
+        // The new document's only key frame has its in-between frames to
+        // step through.
+        {ID_PLAY_STEP_FORWARD, "E", "E"},
         {ID_PLAY_STEP_BACKWARD, "-", "E"},
         {ID_CONVERT_TO_KEY, "-", "E"},
         {ID_PLAY_ESC_STOP, "E", "E"},
@@ -221,6 +223,25 @@ TEST_F(MainFrameTest, SteppingStopsAtTheLastKeyFrameAndTheStatusShowsTheFrame)
     frame.GoToFrame(99);
     EXPECT_EQ(frame.State().m_CurrentFrame, 1);
     EXPECT_EQ(frame.TitleText(), "steps.zev - Pellwick");
+}
+
+// The only key frame still shows its in-between frames: stepping and play
+// go through them, though they lead to no other key frame.
+TEST_F(MainFrameTest, AOneKeyFrameMovieStepsThroughItsInBetweens)
+{
+    ASSERT_TRUE(OpenSteps());
+    CZevMovie& movie = doc.CurrentMovie();
+    ASSERT_EQ(movie.GetKeyFrameCount(), 2);
+    CVKeyFrame* second = movie.m_KeyFrames.GetAt(1);
+    movie.RemoveKeyFrame(second);
+    delete second;
+    frame.GoToFrame(0);
+    EXPECT_EQ(frame.GetTimelineFrameCount(), 5);  // the key frame and its 4 in-betweens
+    EXPECT_EQ(frame.GetLastSteppableFrame(), 5);
+    for (int i = 0; i < 10; ++i)
+        frame.RunCommand(ID_PLAY_STEP_FORWARD);
+    EXPECT_EQ(frame.GetTimelineFrame(), 5);
+    EXPECT_NE(frame.StatusText().find("Frame 5 of 5   Key frame 1, step 4"), std::string::npos) << frame.StatusText();
 }
 
 TEST_F(MainFrameTest, ConvertToKeyKeepsTheFrameCountAndMarksTheDocument)

@@ -338,4 +338,17 @@ std::vector<std::string> TagTypes(const ParseResult& parsed)
     return types;
 }
 
+std::map<std::string, int> FrameLabels(const ParseResult& parsed)
+{
+    std::map<std::string, int> labels;
+    int frame = 1;
+    for (const auto& tag : parsed.movie.value("tags", nlohmann::json::array())) {
+        if (tag["type"] == "ShowFrame")
+            ++frame;
+        else if (tag["type"] == "FrameLabel")
+            labels[tag["name"]] = frame;
+    }
+    return labels;
+}
+
 }  // namespace clients

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,8 @@ struct ParseResult {
 ParseResult ParseSwf(const std::filesystem::path& swf);
 // The tag type names in file order.
 std::vector<std::string> TagTypes(const ParseResult& parsed);
+// The main timeline's frame labels and the frames (from 1) they name.
+std::map<std::string, int> FrameLabels(const ParseResult& parsed);
 
 // The classic easing equations of an independent package at t = i / 100,
 // i = 0 .. 100, by family and form ("Quadratic.In", "Bounce.InOut",

@@ -227,6 +227,39 @@ TEST_F(DocumentForwarders, BufferListsAndInstanceNames)
     other->SetShape(plain);
     m_Doc.GetKeyFrame(0)->AddShape(other);
     EXPECT_FALSE(m_Doc.IsInstanceNameUsed("plain"));  // a drawing carries no instance name
+
+    // A twin: another definition of the same name that carries it. The one
+    // asked about must be placed; its twin need not be.
+    auto* twin = new CShapeSprite("hero");
+    Movie().AddShapeParent(twin);
+    auto* drawing = new ShapeWV("plain");
+    Movie().AddShapeParent(drawing);
+    const struct {
+        const CShapeParent* asked;
+        bool twin;
+    } twins[] = {{clip, true}, {twin, false}, {plain, false}, {nullptr, false}};
+    for (const auto& c : twins)
+        EXPECT_EQ(m_Doc.HasNameTwin(c.asked), c.twin) << (c.asked ? c.asked->Name() : "none");
+}
+
+// A button of the main movie whose states are exported by name.
+TEST_F(DocumentForwarders, AButtonTimelineIsExportedByItsName)
+{
+    struct StatesButton : Clip {
+        using Clip::Clip;
+        bool IsButton() const override { return true; }
+    };
+    CZevMovie states, loose;
+    Movie().AddShapeParent(new StatesButton(&states));
+    Movie().AddShapeParent(new Clip(&loose));
+    const CZevMovie* main = &Movie();
+    EXPECT_FALSE(m_Doc.IsButtonTimelineExported(main, &states));  // no linkage yet
+    states.SetLinkageOrClassName(m_Doc, "PlayButton");
+    loose.SetLinkageOrClassName(m_Doc, "Loose");
+    EXPECT_TRUE(m_Doc.IsButtonTimelineExported(main, &states));
+    EXPECT_FALSE(m_Doc.IsButtonTimelineExported(main, &loose));  // a clip, not a button
+    EXPECT_FALSE(m_Doc.IsButtonTimelineExported(&states, &states));
+    EXPECT_FALSE(m_Doc.IsButtonTimelineExported(nullptr, &states));
 }
 
 TEST_F(DocumentForwarders, OnlyKindsAScriptNamesCountAsNameTwins)

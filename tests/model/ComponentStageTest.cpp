@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -374,6 +375,61 @@ TEST(ComponentStage, ColourWithAlphaForTheScripts)
     }
     CShapeComponent::GetColorScriptValue(0x00000A, out);
     EXPECT_EQ(out, "0x0a0000");
+}
+
+// Each single-value setter answers the definition and stores the value the
+// kind's query reads back; a kind that keeps no such value ignores it.
+TEST(ComponentStage, SingleValueSettersReachTheirQueries)
+{
+    using Set = CShapeComponent* (CShapeComponent::*)(long long);
+    const struct {
+        const char* label;
+        std::function<CShapeComponent*()> make;
+        Set set;
+        std::function<long long(const CShapeComponent&)> get;
+        long long value, expected;
+    } cases[] = {
+        {"navigation", [] { return new CShapeSlideShow("s"); }, &CShapeComponent::SetSlideShowNa,
+         [](const CShapeComponent& c) { return c.GetSlideShowNa(); }, 1, 1},
+        {"scale mode", [] { return new CShapeMediaPlayer("m"); }, &CShapeComponent::SetMediaPlayerSm,
+         [](const CShapeComponent& c) { return c.GetMediaPlayerSm(); }, 3, 3},
+        {"afterglow", [] { return new CShapeSpectrumAnalyzer("a"); }, &CShapeComponent::SetSpectrumAgl,
+         [](const CShapeComponent& c) { return c.GetSpectrumAgl(); }, 1, 1},
+        {"multiple", [] { return new CShapeListBox("l"); }, &CShapeComponent::SetMultipleSelection,
+         [](const CShapeComponent& c) { return c.AllowsMultipleSelection() ? 1 : 0; }, 1, 1},
+        {"text background", [] { return new CShapeScrollPane("p"); }, &CShapeComponent::SetTbg,
+         [](const CShapeComponent& c) { return c.GetTbg(); }, 255, 255},
+        {"arrow colour", [] { return new CShapePushButton("b"); }, &CShapeComponent::SetStyleArk,
+         [](const CShapeComponent& c) { return c.GetStyleArk(); }, 4660, 4660},
+        {"border", [] { return new CShapePushButton("b"); }, &CShapeComponent::SetComponentBo,
+         [](const CShapeComponent& c) { return c.GetComponentBo(); }, 1, 1},
+        {"not a slide show", [] { return new CShapePushButton("b"); }, &CShapeComponent::SetSlideShowNa,
+         [](const CShapeComponent& c) { return c.GetSlideShowNa(); }, 1, 0},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CShapeComponent> definition(c.make());
+        EXPECT_EQ(((*definition).*c.set)(c.value), definition.get()) << c.label;
+        EXPECT_EQ(c.get(*definition), c.expected) << c.label;
+    }
+}
+
+// The slide show's sound mode steps one place when its form changes, and
+// stays at either end.
+TEST(ComponentStage, TheSlideShowSoundModeStepsOnePlace)
+{
+    const struct {
+        const char* start;
+        int down, up;
+    } cases[] = {{"0", 0, 1}, {"1", 0, 2}, {"2", 1, 2}};
+    for (const auto& c : cases) {
+        CShapeSlideShow show("s");
+        show.SetKindValue("$ss$", c.start);
+        show.DecreaseSlideShowSs();
+        EXPECT_EQ(show.GetSlideShowSs(), c.down) << c.start;
+        show.SetKindValue("$ss$", c.start);
+        show.IncreaseSlideShowSs();
+        EXPECT_EQ(show.GetSlideShowSs(), c.up) << c.start;
+    }
 }
 
 }  // namespace

@@ -136,6 +136,32 @@ TEST_F(GroupRecordTest, SoundsAreCountedAndWrittenByPosition)
     EXPECT_EQ(sound->GetUseCount(), 1);
 }
 
+// The list checks walk every child: one definition or sound the movie does
+// not list makes the whole group answer false.
+TEST_F(GroupRecordTest, ListChecksReachNestedChildren)
+{
+    CShapeGroupParent* outer = NewGroupDefinition("G1");
+    CShapeGroupParent* inner = NewGroupDefinition("G2");
+    auto* shape = new NSidedShape("A", 1);
+    CShapeGroup group(outer);
+    auto* nested = new CShapeGroup(inner);
+    nested->AddChild(new NSidedByFrame(shape, 0, 1, 0, 1));
+    group.AddChild(nested);
+    EXPECT_FALSE(group.CheckDefinitionListed(m_Movie));
+    m_Movie.AddShapeParent(shape);
+    EXPECT_TRUE(group.CheckDefinitionListed(m_Movie));
+
+    auto* sound = new CSwfSound("a.wav");
+    inner->SetOverSound(sound);
+    EXPECT_FALSE(group.CheckSoundsListed(m_Movie));
+    m_Movie.AddSound(sound);
+    EXPECT_TRUE(group.CheckSoundsListed(m_Movie));
+    EXPECT_TRUE(group.CheckFillBitmapListed(m_Movie));
+    EXPECT_TRUE(group.CheckFontListed(m_Movie));
+    EXPECT_TRUE(group.CheckVertexParentsListed());
+    EXPECT_TRUE(group.CheckPoints());
+}
+
 TEST_F(GroupRecordTest, ChildLinksFollowAddAndRemove)
 {
     CShapeGroupParent* outer = NewGroupDefinition("G1");

@@ -12,11 +12,13 @@
 #include "model/DocumentHost.h"
 #include "model/action/Action.h"
 #include "model/effect/Effect.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/MainFrameState.h"
 #include "model/movie/FrameGroup.h"
 #include "model/movie/MemberHooks.h"
 #include "model/movie/SelectionDocument.h"
+#include "model/movie/StageFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -26,6 +28,7 @@
 #include "model/action/ActionKinds.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
 #include "resource.h"
@@ -1078,6 +1081,113 @@ TEST(MovieKeyFrames, MergedStagedFramesFillTheRangeAndUndoAsOneStep)
         for (int k = 0; k < m.movie.GetKeyFrameCount(); ++k)
             EXPECT_EQ(m.movie.GetKeyFrame(k)->GetShapeCount(), k < c.frames ? 1 : 0) << "one undo, key frame " << k;
     }
+}
+
+// What the stage steps through and plays: a key frame and its in-between
+// frames; the last key frame shows none of its own, unless it is the only
+// one. Each case lists the tweens of its entries (-9 a frame group) and, per
+// timeline frame, the entry and step it shows.
+TEST(TimelineFrames, TheLastKeyFrameShowsItsInBetweensOnlyWhenAlone)
+{
+    const struct {
+        std::vector<int> tweens;
+        std::vector<std::pair<int, int>> frames;
+    } cases[] = {
+        {{5}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}},
+        {{0}, {{0, 0}}},
+        {{5, 5}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}}},
+        {{2, -9, 0, 3}, {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {3, 0}}},
+        {{-9, 4}, {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        Movie m;
+        std::string label;
+        for (int t : c.tweens) {
+            label += std::to_string(t) + " ";
+            if (t == -9)
+                m.movie.AddKeyFrame(new CFrameGroup);
+            else
+                m.Frame()->SetTweensRaw(t);
+        }
+        SCOPED_TRACE("tweens " + label);
+        EXPECT_EQ(CountTimelineFrames(m.movie), static_cast<long long>(c.frames.size()));
+        for (size_t n = 0; n < c.frames.size(); ++n) {
+            int key = -1, step = -1;
+            ASSERT_TRUE(LocateFrame(m.movie, static_cast<long long>(n + 1), key, step)) << "frame " << n + 1;
+            EXPECT_EQ(std::make_pair(key, step), c.frames[n]) << "frame " << n + 1;
+        }
+        int key = -1, step = -1;
+        EXPECT_FALSE(LocateFrame(m.movie, static_cast<long long>(c.frames.size() + 1), key, step));
+        EXPECT_FALSE(LocateFrame(m.movie, 0, key, step));
+    }
+}
+
+// A fill picture is taken only from a picture file: another name is told
+// and nothing is added; a picture that cannot be read adds nothing either.
+TEST(MovieMedia, AFillPictureNeedsAPictureExtension)
+{
+    const struct {
+        const char* name;
+        bool told;
+    } cases[] = {{"notes.txt", true}, {"noextension", true}, {"photo.jpeg", true}, {"missing.png", false}, {"missing.JPG", false}};
+    for (const auto& c : cases) {
+        Movie m;
+        platform::ScopedMessageRecorder messages;
+        const std::string path = (std::filesystem::temp_directory_path() / "pellwick-no-such-folder" / c.name).string();
+        EXPECT_EQ(m.movie.GetBitmapForFile(path), nullptr) << c.name;
+        EXPECT_EQ(m.movie.GetShapeBitmapCount(), 0) << c.name;
+        const bool told = !messages.shown.empty() && messages.LastText() == "File extension is missing or not supported.";
+        EXPECT_EQ(told, c.told) << c.name << ": " << (messages.shown.empty() ? "" : messages.LastText());
+    }
+}
+
+// The frames a definition's transitions need: each side's longest, fades
+// and grow/shrink counted apart from the whole span.
+TEST(DefinitionEffects, FramesNeededTakeTheLongestOfEachSide)
+{
+    CShapeParent d("ball");
+    EXPECT_EQ(d.GetFadeFramesNeeded(), 0);
+    EXPECT_FALSE(d.HasSpinRotateEffect());
+    const auto add = [&d](CEffect* e, int frames) {
+        e->SetKeyFrameCount(frames);
+        d.AddTransition(e);
+    };
+    add(new CFadeIn, 3);
+    add(new CFadeIn, 5);
+    add(new CFadeOut, 2);
+    add(new CExpand, 4);
+    add(new CShrink, 1);
+    EXPECT_EQ(d.GetFadeFramesNeeded(), 5 + 2);
+    EXPECT_EQ(d.GetExpandShrinkFramesNeeded(), 4 + 1);
+    EXPECT_EQ(d.GetEffectFrameSpan(), 5 + 2);
+    d.AddSpinRotateEffect(new CSpinEffect);
+    EXPECT_TRUE(d.HasSpinRotateEffect());
+    EXPECT_FALSE(d.HasTextillateEffect());
+    EXPECT_FALSE(d.HasMotionScriptEffectOfKind(-1));
+    EXPECT_TRUE(d.HasTransition());
+    EXPECT_FALSE(d.HasRotateEffect());
+}
+
+// The outermost rotating group around a record: the chain outward stops at
+// the first group that does not rotate.
+TEST(DefinitionEffects, TheOutermostRotatingGroupEndsTheChainOfTurningGroups)
+{
+    CShapeParent shape("shape"), inner("inner"), middle("middle"), outer("outer");
+    shape.m_GroupDefinition = &inner;
+    inner.m_GroupDefinition = &middle;
+    middle.m_GroupDefinition = &outer;
+    ShapeWVByFrame record;
+    record.SetShape(&shape);
+    EXPECT_EQ(record.FindOutermostRotatingGroup(), nullptr);
+    inner.AddSpinRotateEffect(new CRotateEffect);
+    EXPECT_EQ(record.FindOutermostRotatingGroup(), &inner);
+    middle.AddSpinRotateEffect(new CSpinEffect);  // a spin is no rotation
+    outer.AddSpinRotateEffect(new CRotateEffect);
+    EXPECT_EQ(record.FindOutermostRotatingGroup(), &inner);
+    middle.AddSpinRotateEffect(new CRotateEffect);
+    EXPECT_EQ(record.FindOutermostRotatingGroup(), &outer);
+    record.SetShape(nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "model/movie/ZevMovie.h"
 
 #include "format/zev/ReadingState.h"
+#include "model/action/ActionKinds.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/scene/Scene.h"
 #include "model/scene/SceneFrames.h"
+#include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/VertexByFrame.h"
 #include "model/shape/ShapeParent.h"
 
 #include <gtest/gtest.h>
@@ -177,11 +180,21 @@ TEST(FrameCountCommands, OnlyTheCurrentSceneGrows)
     record->SetShape(definition);
     ASSERT_TRUE(last->AddShape(record));
     record->Select();
+    // A point selected in the last frame is not selected in its copies.
+    auto* pathDefinition = new NSidedShape("path", 0);
+    m.movie.AddShapeParent(pathDefinition);
+    auto* path = new NSidedByFrame(pathDefinition, 0x00FF00, 1, 0, 1);
+    path->AddLineVertex(0, 0, 1);
+    path->AddLineVertex(50, 0, 0);
+    ASSERT_TRUE(last->AddShape(path));
+    path->GetVertexAt(1)->Select();
     m.movie.DuplicateLastFrame(1);
     ASSERT_EQ(m.movie.GetKeyFrameCount(), 13);
     CVKeyFrame* copy = m.movie.m_KeyFrames.GetAt(6);
     EXPECT_EQ(copy->m_Tweens, 8);
-    ASSERT_EQ(copy->GetShapeCount(), 1);
+    ASSERT_EQ(copy->GetShapeCount(), 2);
+    EXPECT_FALSE(copy->GetShapeAt(1)->HasSelectedPoints());
+    EXPECT_TRUE(path->HasSelectedPoints());
     EXPECT_NE(copy->GetShapeAt(0), record);
     EXPECT_EQ(copy->GetShapeAt(0)->GetShape(), definition);
     EXPECT_FALSE(copy->GetShapeAt(0)->IsSelected());
@@ -192,6 +205,27 @@ TEST(FrameCountCommands, OnlyTheCurrentSceneGrows)
     m.movie.AddBlankFrames(0);
     m.movie.AddBlankFrames(1000);
     EXPECT_EQ(m.movie.GetKeyFrameCount(), 13);
+}
+
+// Frames added inside an earlier scene push the later key frames on: a
+// "go to frame" of a later key frame follows it, one of an earlier stays.
+TEST(FrameCountCommands, GoToTargetsFollowTheKeyFramesMovedOn)
+{
+    SceneDocument document{4, 6};
+    CScopedMainFrameState frame;
+    Movie m(10);
+    document.m_CurrentMovie = &m.movie;
+    auto* later = new CGoToFrame(true, true, false, false, 6);
+    auto* earlier = new CGoToFrame(true, true, false, false, 2);
+    m.movie.m_KeyFrames.GetAt(0)->AddAction(later);
+    m.movie.m_KeyFrames.GetAt(9)->AddAction(earlier);
+    frame.m_CurrentFrame = 1;
+    for (const bool duplicate : {false, true}) {
+        const int before = later->GetTargetFrame();
+        duplicate ? m.movie.DuplicateLastFrame(1) : m.movie.AddBlankFrames(2);
+        EXPECT_EQ(later->GetTargetFrame(), before + (duplicate ? 1 : 2)) << duplicate;
+        EXPECT_EQ(earlier->GetTargetFrame(), 2) << duplicate;
+    }
 }
 
 TEST(FrameCountCommands, RescaleKeepsTheDurationOfTimedFrames)

@@ -646,6 +646,11 @@ TEST(MotionPathPlacement, InnerKeyFramesFollowTheLineByElapsedFrames)
     definition->ApplyMotionPathInMovie(m.movie, k1);
     EXPECT_FLOAT_EQ(middle->m_X, 50.0f);  // 5/6 of the way
     EXPECT_FLOAT_EQ(middle->m_Y, 100.0f);
+
+    // A record lays its definition's path the same way.
+    middle->m_X = 500.0f;
+    middle->WriteDefinitionExtras(m.host, k1);
+    EXPECT_FLOAT_EQ(middle->m_X, 50.0f);
 }
 
 TEST(MotionPathPlacement, AnObjectInOneKeyFrameStays)

@@ -235,6 +235,69 @@ TEST(PointSelection, OnlyOneSelectedPointHasAPosition)
 
 // ---- Editing points ----
 
+// A selected record's bounds in stage units, whatever the view's scroll
+// and zoom; a record that is not selected reports the unit placeholder.
+TEST(PointEditing, DocumentBoundsAreInStageUnitsAtAnyZoom)
+{
+    for (const float zoom : {1.0f, 2.0f, 0.5f}) {
+        Stage s;
+        s.main.m_ScrollOriginX = 120;
+        s.main.m_ScrollOriginY = 40;
+        s.main.m_Zoom = zoom;
+        NSidedByFrame* path = s.Shape({{10, 20}, {110, 20}, {110, 70}}, 1);
+        float l = 0, r = 0, t = 0, b = 0;
+        path->GetDocumentBounds(l, r, t, b);
+        EXPECT_EQ(std::vector<float>({l, r, t, b}), std::vector<float>({1, 1, 1, 1})) << zoom;
+        path->Select();
+        path->GetDocumentBounds(l, r, t, b);
+        EXPECT_NEAR(l, 10, 2.0 / zoom) << zoom;
+        EXPECT_NEAR(r, 110, 2.0 / zoom) << zoom;
+        EXPECT_NEAR(t, 20, 2.0 / zoom) << zoom;
+        EXPECT_NEAR(b, 70, 2.0 / zoom) << zoom;
+    }
+}
+
+// One open path chosen: each selected open path, and in point mode each
+// selected end point of one, flips the answer; closed paths do not count.
+TEST(PointEditing, ASingleOpenPathIsSelectedAfterOneHitNotTwo)
+{
+    struct Path {
+        int closed;
+        bool selected;
+        std::vector<int> points;  // selected vertices
+    };
+    const struct {
+        const char* name;
+        bool pointMode;
+        std::vector<Path> paths;
+        bool single;
+    } cases[] = {
+        {"one selected open path", false, {{0, true, {}}}, true},
+        {"two selected open paths", false, {{0, true, {}}, {0, true, {}}}, false},
+        {"a closed path beside", false, {{0, true, {}}, {1, true, {}}}, true},
+        {"only closed", false, {{1, true, {}}}, false},
+        {"nothing selected", false, {{0, false, {}}}, false},
+        {"points ignored outside point mode", false, {{0, false, {0}}}, false},
+        {"first point in point mode", true, {{0, false, {0}}}, true},
+        {"both ends in point mode", true, {{0, false, {0, 2}}}, false},
+        {"a middle point in point mode", true, {{0, false, {1}}}, false},
+        {"selected path and its end: back to none", true, {{0, true, {2}}}, false},
+        {"end points of two paths", true, {{0, false, {0}}, {0, false, {2}}}, false},
+    };
+    for (const auto& c : cases) {
+        Stage s;
+        s.main.m_PointEditMode = c.pointMode ? 1 : 0;
+        for (const Path& p : c.paths) {
+            NSidedByFrame* path = s.Shape({{0, 0}, {50, 20}, {100, 0}}, p.closed);
+            if (p.selected)
+                path->Select();
+            for (int v : p.points)
+                path->GetVertexAt(v)->Select();
+        }
+        EXPECT_EQ(s.frame->HasSingleOpenPathSelected(), c.single) << c.name;
+    }
+}
+
 TEST(PointEditing, PathsExtendFromTheNearerEndAndATieTakesTheFirst)
 {
     struct Case {

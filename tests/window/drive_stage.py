@@ -484,7 +484,11 @@ click(300, 380)
 xdotool("key", "k")
 wait_status("Key frame 2", "K adds a key frame")
 xdotool("key", "ctrl+z")
-wait_status("Frame 1 of 1", "Ctrl+Z takes the added key frame back")
+wait_status("Key frame 1   Zoom", "Ctrl+Z takes the added key frame back")
+# The movie's only key frame still steps into its in-between frames.
+xdotool("key", "greater")
+wait_status("Key frame 1, step 1", "\">\" steps into the in-between frames of the only key frame")
+xdotool("key", "Escape")
 
 close_without_saving(program, window)
 finish()

@@ -29,21 +29,6 @@ CEffect* MakeTransition()
     return new Transition;
 }
 
-// The largest frame count among the shape's transitions of each of two
-// kinds, added.
-int FramesOf(const CShapeParent& shape, bool (CEffect::*first)() const, bool (CEffect::*second)() const)
-{
-    int a = 0, b = 0;
-    for (int i = 0; i < shape.GetTransitionCount(); ++i)
-        if (const CEffect* t = shape.GetTransitionAt(i)) {
-            if ((t->*first)())
-                a = std::max(a, t->GetKeyFrameCount());
-            if ((t->*second)())
-                b = std::max(b, t->GetKeyFrameCount());
-        }
-    return a + b;
-}
-
 }  // namespace
 
 int LeadingNumber(const std::string& text) { return std::atoi(text.substr(0, 9).c_str()); }
@@ -348,8 +333,7 @@ bool CFadeSizeTransitionsDlg::AddNewTransition(CEffect* transition)
         return false;
     const bool fades = transition->IsFadeIn() || transition->IsFadeOut();
     // Before the new one is added.
-    const int used = fades ? FramesOf(*m_pShape, &CEffect::IsFadeIn, &CEffect::IsFadeOut)
-                           : FramesOf(*m_pShape, &CEffect::IsExpand, &CEffect::IsShrink);
+    const int used = fades ? m_pShape->GetFadeFramesNeeded() : m_pShape->GetExpandShrinkFramesNeeded();
     m_pShape->AddTransition(owned.release());
     if (!m_pDoc)
         return true;

@@ -225,9 +225,9 @@ void SelectPointsTool::OnLButtonUp(unsigned flags, IntPoint point)
         if (ShowsHover()) {
             for (ShapeByFrame* record : frame->CurrentShapes())
                 if (record)
-                    record->ClearPointPick();
+                    record->EndHolderPointEdit();
             if (click)
-                TopDown(*frame, [&](ShapeByFrame& record) { record.PickPointAt(point); });
+                TopDown(*frame, [&](ShapeByFrame& record) { record.BeginSymbolPointEdit(point); });
         }
         if (click)
             SelectAt(*frame, flags, point, changed);

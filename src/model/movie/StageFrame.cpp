@@ -10,9 +10,12 @@
 
 bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& step)
 {
-    // A key frame's in-between frames follow it up to the next key frame.
+    // A key frame's in-between frames follow it up to the next key frame;
+    // the last key frame shows none of its own unless it is the only one.
+    if (number < 1)
+        return false;
     long long position = 1;
-    int last = -1;
+    int last = -1, keys = 0;
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
         if (!frame || frame->IsGroup())
@@ -33,6 +36,12 @@ bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& s
         }
         ++position;
         last = i;
+        ++keys;
+    }
+    if (keys == 1 && number > 1 && number <= 1 + std::max(0, movie.m_KeyFrames.GetAt(last)->GetTweens())) {
+        keyFrame = last;
+        step = static_cast<int>(number - 1);
+        return true;
     }
     return false;
 }
@@ -40,7 +49,7 @@ bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& s
 long long CountTimelineFrames(const CZevMovie& movie)
 {
     long long count = 0;
-    int last = -1;
+    int last = -1, keys = 0;
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
         if (!frame || frame->IsGroup())
@@ -49,7 +58,11 @@ long long CountTimelineFrames(const CZevMovie& movie)
             count += std::max(0, movie.m_KeyFrames.GetAt(last)->GetTweens());
         ++count;
         last = i;
+        ++keys;
     }
+    // A movie of one key frame still plays that key frame's in-betweens.
+    if (keys == 1)
+        count += std::max(0, movie.m_KeyFrames.GetAt(last)->GetTweens());
     return count;
 }
 

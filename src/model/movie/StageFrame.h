@@ -11,7 +11,9 @@ class CZevMovie;
 
 // The key frame at or before timeline frame `number` (an index into the
 // movie's list) and, for an in-between frame, its step after that key frame
-// (from 1; 0 for the key frame itself). Frame groups take no position.
+// (from 1; 0 for the key frame itself). Frame groups take no position. The
+// last key frame's in-between frames are not shown, unless it is the
+// movie's only key frame.
 bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& step);
 // The number of timeline frames: key frames and their in-between frames.
 long long CountTimelineFrames(const CZevMovie& movie);

@@ -417,6 +417,10 @@ public:
     // In point mode, the stage position of the one selected point; false
     // when none or more than one point is selected.
     bool GetSingleSelectedPoint(float& x, float& y) const;
+    // True when exactly one open path is chosen: a selected editable open
+    // path counts, and in point mode so do its selected first and last
+    // points; a second hit takes the answer back.
+    bool HasSingleOpenPathSelected() const;
     // The vertex definition of the one selected point, when points are
     // selected and a single record answers.
     CVertexParent* GetSingleSelectedVertexParent() const;

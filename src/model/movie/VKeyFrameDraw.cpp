@@ -20,6 +20,7 @@
 #include "model/shape/FilterDraw.h"
 #include "model/shape/ShapeDraw.h"
 #include "model/shape/ShapeParent.h"
+#include "model/vertex/VertexByFrame.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfaceFill.h"
 
@@ -355,6 +356,25 @@ bool CVKeyFrame::GetSingleSelectedPoint(float& x, float& y) const
     float right = 0.0f, bottom = 0.0f;
     GetSelectedPointsBoundsF(x, y, right, bottom, CPoint{0, 0}, 1.0f);
     return true;
+}
+
+bool CVKeyFrame::HasSingleOpenPathSelected() const
+{
+    const bool points = GetMainFrameState().m_PointEditMode != 0;
+    bool single = false;
+    for (const ShapeByFrame* record : CurrentShapes()) {
+        if (!record || record->IsClosed() || !record->IsEditable())
+            continue;
+        const int n = record->GetVertexCount();
+        const CVertexByFrame* first = points && n > 0 ? record->GetVertexAt(0) : nullptr;
+        const CVertexByFrame* last = points && n > 0 ? record->GetVertexAt(n - 1) : nullptr;
+        // Each hit flips the answer; the record stops at the flip that
+        // clears it.
+        for (const bool hit : {record->IsSelected(), first && first->IsSelected(), last && last->IsSelected()})
+            if (hit && !(single = !single))
+                break;
+    }
+    return single;
 }
 
 void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom, bool plain)

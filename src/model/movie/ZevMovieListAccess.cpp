@@ -52,6 +52,8 @@ void AddFrames(CZevMovie& movie, int count, const std::function<CVKeyFrame*()>& 
         if (movie.m_IsMainMovie && document.GetSceneCount() == 1)
             document.AddFramesToScene(0, movie.GetKeyFrameCount() - document.GetSceneFrameCount(0));
     }
+    // The key frames were numbered first: a "go to frame" follows its own.
+    movie.RemapGoToTargets();
     movie.SetFramesChanged();
     document.SetModifiedFlag();
 }
@@ -163,8 +165,10 @@ void CZevMovie::DuplicateLastFrame(int count)
     if (!last)
         return;
     AddFrames(*this, count, [last] {
+        // A copy starts with nothing selected, points included.
         CVKeyFrame* copy = last->Duplicate();
         copy->DeselectShapes();
+        copy->DeselectPoints();
         return copy;
     });
 }

@@ -1,5 +1,7 @@
 #include <memory>
 
+#include "common/Notices.h"
+#include "model/ModelStrings.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/ZevMovie.h"
 #include "model/sound/SwfSound.h"
@@ -29,8 +31,10 @@ CShapeBitmap* CZevMovie::GetBitmapForFile(const std::string& path)
     bool picture = false;
     for (const char* ext : {"bmp", "jpg", "png", "gif", "tif", "pcx"})
         picture = picture || render::HasImageExtension(path, ext);
-    if (!picture)
+    if (!picture) {
+        common::Tell(ModelString(IDS_EXTENSION_MISSING_OR_UNSUPPORTED));
         return nullptr;
+    }
     auto bitmap = std::make_unique<CDavBitmap>(path);
     if (!bitmap->LoadImage(GetDocumentHost(), 1, 1, 0))
         return nullptr;

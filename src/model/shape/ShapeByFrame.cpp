@@ -444,6 +444,34 @@ void ShapeByFrame::DeselectEnclosingGroups(CVKeyFrame& keyFrame)
     }
 }
 
+CShapeParent* ShapeByFrame::FindOutermostRotatingGroup() const
+{
+    CShapeParent* outermost = nullptr;
+    int guard = 0;
+    for (CShapeParent* group = m_Shape ? m_Shape->m_GroupDefinition : nullptr;
+         group && group->HasRotateEffect() && guard < 100000; group = group->m_GroupDefinition, ++guard)
+        outermost = group;
+    return outermost;
+}
+
+void ShapeByFrame::GetDocumentBounds(float& left, float& right, float& top, float& bottom) const
+{
+    const CMainFrameState& main = GetMainFrameState();
+    const CPoint origin{main.m_ScrollOriginX, main.m_ScrollOriginY};
+    const float zoom = main.m_Zoom > 0.0f ? main.m_Zoom : 1.0f;
+    CRect rect{};
+    int maxX = -2147483647, minX = 2147483647, maxY = -2147483647, minY = 2147483647, found = 0;
+    ExtendSelectedBounds(rect, origin, zoom, maxX, minX, maxY, minY, found);
+    if (!found) {
+        left = right = top = bottom = 1.0f;
+        return;
+    }
+    left = static_cast<float>(minX - origin.x) / zoom;
+    right = static_cast<float>(maxX - origin.x) / zoom;
+    top = static_cast<float>(minY - origin.y) / zoom;
+    bottom = static_cast<float>(maxY - origin.y) / zoom;
+}
+
 namespace {
 
 // The index a reference is written as; -1 when the definition is not listed.

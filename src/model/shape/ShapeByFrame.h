@@ -47,6 +47,7 @@ class CVertexByFrame;
 class CVertexParent;
 class CVKeyFrame;
 class CZevMovie;
+class CDocumentHost;
 
 // The values of one drag of the transform overlays, passed through the key
 // frame unchanged: the overlay and the record kinds agree on their layout.
@@ -541,6 +542,16 @@ public:
     virtual int ResetBitmapFill();
     virtual int ResetBitmapFillOf(const CShapeParent* definition);
     virtual void CountVertexParentUses(const CVertexParent* /*vertexParent*/, int& /*count*/) const {}
+    // Consistency checks that change nothing: whether what the record (and
+    // each child of a group) uses is in the movie's lists, and its points'
+    // parents in its definition's.
+    virtual bool CheckDefinitionListed(const CZevMovie& movie) const;
+    virtual bool CheckVertexParentsListed() const;
+    virtual bool CheckFillBitmapListed(const CZevMovie& movie) const;
+    virtual bool CheckSoundsListed(const CZevMovie& movie) const;
+    virtual bool CheckFontListed(const CZevMovie& movie) const;
+    // Every point of the record has a parent.
+    virtual bool CheckPoints() const;
 
     // ---- Commands on the selection (bodies in ShapeByFrameCommands.cpp) ----
     // Records that are not selected and editable answer 0 and keep their
@@ -577,7 +588,7 @@ public:
     virtual int ClearHolderStyleMarkFound(int& found);
     // Before a new point selection: no instance of the holder's drawing is
     // the one its points are picked in.
-    virtual int ClearPointPick();
+    virtual int EndHolderPointEdit();
     virtual int ClearSelectedHolderStyleMark();
     virtual CModifiedGlyph* FindModifiedGlyph(const std::string& key) const;
     // Fill on and off; the shape must keep a fill or a border.
@@ -595,6 +606,9 @@ public:
     // Deletes every effect, the drop shadow, the actions and the mask of a
     // selected record's definition; `changed` is set when there was any.
     virtual int RemoveAllEffects(int& changed);
+    // The definition's motion path laid over the key frames up to the one
+    // given (all of them without one); a group passes it to each child.
+    virtual void WriteDefinitionExtras(CDocumentHost& document, const CVKeyFrame* keyFrame);
 
     // The first effect of the kind in the definition's transitions (spin
     // and turn effects) goes; 1 when one went.
@@ -774,6 +788,16 @@ public:
     virtual bool GetHighestLevel(int& level) const;
     virtual bool DoesNotUseDefinition(const CShapeParent* definition) { return m_Shape != definition; }
     virtual bool ContainsDefinition(const CShapeParent* /*definition*/) const { return false; }
+    // The extents an effect's drawing asks of a vector record; a kind
+    // without its own gives the unit placeholder (1, 1, 2, 2) and 0.
+    static int UnitExtent(CRect& rect)
+    {
+        rect = CRect{1, 1, 2, 2};
+        return 0;
+    }
+    virtual int GetExtentA(CRect& rect, CPoint /*origin*/, float /*zoom*/) const { return UnitExtent(rect); }
+    virtual int GetExtentB(CRect& rect, CPoint /*origin*/, float /*zoom*/) const { return UnitExtent(rect); }
+    virtual int GetExtentC(CRect& rect, CPoint /*origin*/, float /*zoom*/) const { return UnitExtent(rect); }
     virtual bool IsSelectedEditable() const { return IsSelected() && IsEditable(); }
     // The rotation centre shared by the selection; -1, -1 collects the first.
     virtual bool MatchRotationCenter(float& x, float& y) const;
@@ -808,7 +832,7 @@ public:
     virtual int IsPointAt(IntPoint point) const;
     // A non-text symbol with a point of its drawing under `point` becomes
     // the instance whose points the selection takes (others refuse).
-    virtual int PickPointAt(IntPoint point);
+    virtual int BeginSymbolPointEdit(IntPoint point);
     virtual int IsOverPoint() const;
     virtual int IsOverSkeletonPoint() const;
     // Gives a record of `definition` its point for a vertex definition just
@@ -977,6 +1001,11 @@ public:
     void SetLegacyButton(int flag);
     void SetMaskShown(int flag);
     void DeselectEnclosingGroups(CVKeyFrame& keyFrame);
+    // The outermost of the enclosing groups that rotate, each group up to it
+    // rotating too; null when the enclosing group does not.
+    CShapeParent* FindOutermostRotatingGroup() const;
+    // The record's bounds in stage units (all four 1 when it has none).
+    void GetDocumentBounds(float& left, float& right, float& top, float& bottom) const;
     // The "data-icon" value a jQuery widget's definition keeps (nothing for
     // other records).
     void GetJQueryIconAttribute(std::string& out) const;

@@ -351,7 +351,7 @@ int ShapeByFrame::ClearHolderPointMark()
     return 1;
 }
 
-int ShapeByFrame::ClearPointPick()
+int ShapeByFrame::EndHolderPointEdit()
 {
     CGlyphHolder* holder = GetSymbolHolder();
     if (!holder)

@@ -3,11 +3,15 @@
 #include <utility>
 
 #include "model/DocumentHost.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/sound/SwfSound.h"
+#include "model/vertex/VertexByFrame.h"
 
 void ShapeByFrame::ScaleAndMoveMarked(int all, float /*factor*/, float /*cx*/, float /*cy*/, float dx, float dy)
 {
@@ -260,6 +264,82 @@ void ShapeByFrame::CountDefinitionUses(const CShapeParent* definition, int& coun
 {
     if (m_Shape == definition)
         ++count;
+}
+
+namespace {
+
+// The record's own answer and every child's.
+template <class Check> bool AllListed(const ShapeByFrame& record, Check own)
+{
+    for (int k = 0; k < record.GetChildCount(); ++k)
+        if (const ShapeByFrame* child = record.GetChildAt(k); child && !own(*child))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool ShapeByFrame::CheckDefinitionListed(const CZevMovie& movie) const
+{
+    if (!AllListed(*this, [&movie](const ShapeByFrame& child) { return child.CheckDefinitionListed(movie); }))
+        return false;
+    return !m_Shape || movie.FindShapeParent(m_Shape) >= 0 || movie.FindBonesParent(m_Shape) >= 0 ||
+           movie.FindSymbolGlyphParent(m_Shape) >= 0 || movie.FindCharGlyphParent(m_Shape) >= 0;
+}
+
+bool ShapeByFrame::CheckVertexParentsListed() const
+{
+    if (!AllListed(*this, [](const ShapeByFrame& child) { return child.CheckVertexParentsListed(); }))
+        return false;
+    for (int i = 0; i < GetVertexCount(); ++i)
+        if (const CVertexByFrame* point = GetVertexAt(i); point && point->GetParent() &&
+                                                          (!m_Shape || m_Shape->FindVertexParent(point->GetParent()) < 0))
+            return false;
+    return true;
+}
+
+bool ShapeByFrame::CheckFillBitmapListed(const CZevMovie& movie) const
+{
+    if (!AllListed(*this, [&movie](const ShapeByFrame& child) { return child.CheckFillBitmapListed(movie); }))
+        return false;
+    const CShapeBitmap* bitmap = m_Shape ? m_Shape->GetFillBitmap() : nullptr;
+    return !bitmap || movie.FindShapeBitmap(bitmap) >= 0;
+}
+
+bool ShapeByFrame::CheckSoundsListed(const CZevMovie& movie) const
+{
+    if (!AllListed(*this, [&movie](const ShapeByFrame& child) { return child.CheckSoundsListed(movie); }))
+        return false;
+    if (!m_Shape)
+        return true;
+    for (const CSwfSound* sound : {m_Shape->GetUpSound(), m_Shape->GetOverSound(), m_Shape->GetDownSound()})
+        if (sound && movie.FindSound(sound) < 0)
+            return false;
+    return true;
+}
+
+bool ShapeByFrame::CheckFontListed(const CZevMovie& movie) const
+{
+    if (!AllListed(*this, [&movie](const ShapeByFrame& child) { return child.CheckFontListed(movie); }))
+        return false;
+    const CShapeFont* font = m_Shape ? m_Shape->GetFont() : nullptr;
+    return !font || movie.FindShapeFont(font) >= 0;
+}
+
+bool ShapeByFrame::CheckPoints() const
+{
+    if (!AllListed(*this, [](const ShapeByFrame& child) { return child.CheckPoints(); }))
+        return false;
+    for (int i = 0; i < GetVertexCount(); ++i)
+        if (const CVertexByFrame* point = GetVertexAt(i); !point || !point->GetParent())
+            return false;
+    return true;
+}
+
+void ShapeByFrame::WriteDefinitionExtras(CDocumentHost& document, const CVKeyFrame* keyFrame)
+{
+    if (m_Shape)
+        m_Shape->ApplyMotionPathUpTo(document, keyFrame);
 }
 
 int ShapeByFrame::ResetBitmapFill()

@@ -434,7 +434,7 @@ int ShapeByFrame::ConvertPointAt(IntPoint point)
     return 1;
 }
 
-int ShapeByFrame::PickPointAt(IntPoint point)
+int ShapeByFrame::BeginSymbolPointEdit(IntPoint point)
 {
     if (!IsNonText() || !m_PointEditing)
         return 0;

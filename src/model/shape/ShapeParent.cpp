@@ -1,6 +1,7 @@
 #include "model/shape/ShapeParent.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/Notices.h"
 #include "format/zev/ReadingState.h"
@@ -156,6 +157,98 @@ int CShapeParent::GetEffectFrameSpan() const
                 end = std::max(end, e->GetFinalFrameCount());
         }
     return start + end;
+}
+
+namespace {
+
+// Whether an effect of the list passes the test.
+template <class Test>
+bool AnyEffect(const CTypedPtrArray<CEffect>& list, Test test)
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (const auto* e = static_cast<const CEffect*>(list.RawAt(i)); e && test(*e))
+            return true;
+    return false;
+}
+
+bool IsAS3MotionScript(const CEffect& e)
+{
+    return e.IsMotionScriptEffect() && std::strcmp(e.GetRuntimeClass(), "CMotionScriptAS3Parameters") == 0;
+}
+
+// The longest of the transitions of kind `a` plus the longest of kind `b`.
+int LongestPair(const CTypedPtrArray<CEffect>& transitions, bool (CEffect::*a)() const, bool (CEffect::*b)() const)
+{
+    int first = 0, second = 0;
+    for (int i = 0; i < transitions.GetSize(); ++i)
+        if (const auto* t = static_cast<const CEffect*>(transitions.RawAt(i))) {
+            if ((t->*a)())
+                first = std::max(first, t->GetKeyFrameCount());
+            if ((t->*b)())
+                second = std::max(second, t->GetKeyFrameCount());
+        }
+    return first + second;
+}
+
+}  // namespace
+
+bool CShapeParent::HasSpinRotateEffect() const
+{
+    return AnyEffect(m_SpinRotateEffects, [](const CEffect& e) { return e.IsSpinRotate(); });
+}
+
+bool CShapeParent::HasTransition() const
+{
+    return AnyEffect(m_Transitions, [](const CEffect& e) { return e.IsSimpleTransition(); });
+}
+
+bool CShapeParent::HasRotateEffect() const
+{
+    return AnyEffect(m_SpinRotateEffects, [](const CEffect& e) { return e.IsRotate(); });
+}
+
+bool CShapeParent::HasByCharEffect() const
+{
+    return AnyEffect(m_MotionScriptEffects, [](const CEffect& e) { return e.IsMotionScriptEffect() && e.IsByCharAS(); });
+}
+
+bool CShapeParent::HasMotionScriptAS3Effect() const { return HasMotionScriptAS3EffectOfKind(-1); }
+
+bool CShapeParent::HasMotionScriptAS3EffectOfKind(int kind) const
+{
+    return AnyEffect(m_MotionScriptEffects, [kind](const CEffect& e) {
+        return IsAS3MotionScript(e) && (kind == -1 || e.GetRequiredPlayerVersion() == kind);
+    });
+}
+
+bool CShapeParent::HasMotionScriptEffectOfKind(int kind) const
+{
+    return AnyEffect(m_MotionScriptEffects, [kind](const CEffect& e) {
+        return e.IsMotionScriptEffect() && (kind == -1 || e.GetRequiredPlayerVersion() == kind);
+    });
+}
+
+int CShapeParent::GetFadeFramesNeeded() const
+{
+    return LongestPair(m_Transitions, &CEffect::IsFadeIn, &CEffect::IsFadeOut);
+}
+
+int CShapeParent::GetExpandShrinkFramesNeeded() const
+{
+    return LongestPair(m_Transitions, &CEffect::IsExpand, &CEffect::IsShrink);
+}
+
+void CShapeParent::ApplyMotionPath()
+{
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        ApplyMotionPathInMovie(*movie, nullptr);
+}
+
+void CShapeParent::ApplyMotionPathUpTo(CDocumentHost& document, const CVKeyFrame* keyFrame)
+{
+    CZevMovie* movie = document.GetCurrentMovie();
+    if (m_MotionPath && movie)
+        ApplyMotionPathInMovie(*movie, keyFrame);
 }
 
 void CShapeParent::DeleteAllEffectsButFilters()

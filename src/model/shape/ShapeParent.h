@@ -98,6 +98,21 @@ public:
     bool HasFilterEffectV8() const { return m_FilterEffectsV8.GetSize() > 0; }
     bool HasFilterEffectV10() const { return m_FilterEffectsV10.GetSize() > 0; }
     bool HasCssEffect() const { return m_CssEffects.GetSize() > 0; }
+    bool HasTextillateEffect() const { return m_TextillateEffects.GetSize() > 0; }
+    bool HasSpinRotateEffect() const;
+    bool HasTransition() const;
+    bool HasRotateEffect() const;
+    bool HasByCharEffect() const;
+    // Motion scripts by kind: the ActionScript 3 sets, and those needing
+    // player `kind` (-1: any).
+    bool HasMotionScriptAS3Effect() const;
+    bool HasMotionScriptAS3EffectKind9() const { return HasMotionScriptAS3EffectOfKind(9); }
+    bool HasMotionScriptAS3EffectKind10() const { return HasMotionScriptAS3EffectOfKind(10); }
+    bool HasMotionScriptEffectOfKind(int kind) const;
+    // Frames the fades (in plus out) and the grow and shrink transitions
+    // need, each side its longest.
+    int GetFadeFramesNeeded() const;
+    int GetExpandShrinkFramesNeeded() const;
     void SwapFilterEffectsV8(int i, int j) { m_FilterEffectsV8.Swap(i, j); }
     void SwapFilterEffectsV10(int i, int j) { m_FilterEffectsV10.Swap(i, j); }
     void SwapCssEffects(int i, int j) { m_CssEffects.Swap(i, j); }
@@ -116,6 +131,7 @@ public:
     // The key frames the transitions and spin and rotate effects take at the
     // start (the longest of those that apply there) plus those at the end.
     int GetEffectFrameSpan() const;
+    bool HasMotionScriptAS3EffectOfKind(int kind) const;
     // The effect list `index` (0 transitions .. 7 textillate).
     CTypedPtrArray<CEffect>& EffectList(int index);
     bool HasEffects() const;
@@ -520,6 +536,10 @@ public:
     // Places the object's records between its first and last key frame on
     // the motion path; with a key frame, only when it lies strictly between.
     void ApplyMotionPathInMovie(CZevMovie& movie, const CVKeyFrame* keyFrame);
+    // The same in the document's current movie: over the whole path, or up
+    // to `keyFrame` (nothing without a path).
+    void ApplyMotionPath();
+    void ApplyMotionPathUpTo(CDocumentHost& document, const CVKeyFrame* keyFrame);
 
     // Component style and colour queries.
     virtual int GetStyleArk() const { return 0; }

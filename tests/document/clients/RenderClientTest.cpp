@@ -535,7 +535,8 @@ TEST(RenderCommand, BadFramesAndFilesGiveAMessageAndNoPicture)
         int exitCode;
         const char* message;
     } cases[] = {
-        {{(folder / "one.zev").string(), "--frame", "2", "-o", out.string()}, 1, "has no frame 2"},
+        // One key frame of 8 in-betweens (the document's default) plays 9.
+        {{(folder / "one.zev").string(), "--frame", "10", "-o", out.string()}, 1, "has no frame 10"},
         {{(folder / "one.zev").string(), "--frame", "0", "-o", out.string()}, 2, "--frame"},
         {{(folder / "one.zev").string(), "--scale", "-1", "-o", out.string()}, 2, "--scale"},
         {{(folder / "missing.zev").string(), "-o", out.string()}, 1, ""},
@@ -549,9 +550,16 @@ TEST(RenderCommand, BadFramesAndFilesGiveAMessageAndNoPicture)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(out));
     }
-    const ProgramRun good = RunProgram(PELLWICK_PROGRAM, {"render", (folder / "one.zev").string(), "-o", out.string()});
-    EXPECT_EQ(good.exitCode, 0) << good.err;
-    EXPECT_TRUE(fs::exists(out));
+    // The command line's summary counts the same frames.
+    const ProgramRun info = RunProgram(PELLWICK_PROGRAM, {"info", (folder / "one.zev").string()});
+    EXPECT_NE(info.out.find("\"frames\": 9,"), std::string::npos) << info.out;
+    for (const char* frame : {"1", "9"}) {
+        const ProgramRun good =
+            RunProgram(PELLWICK_PROGRAM, {"render", (folder / "one.zev").string(), "--frame", frame, "-o", out.string()});
+        EXPECT_EQ(good.exitCode, 0) << frame << ": " << good.err;
+        EXPECT_TRUE(fs::exists(out)) << frame;
+        fs::remove(out);
+    }
 }
 
 // A 100 x 80 rectangle on whole pixels fills exactly its 100 x 80 pixels

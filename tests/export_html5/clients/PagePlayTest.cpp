@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -1216,6 +1217,59 @@ TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
 // and a shrink over two key frames start (or end) at key frames, a triangle
 // spins, and a text and a clip fade in; the page holds each key frame as
 // `render` draws it.
+// A key frame shows itself and its in-between frames, the last key frame
+// one frame: the page's timelines (both runtimes), its labels and the SWF
+// of the same movie agree on where each key frame starts. A key frame
+// without in-betweens is one frame long, as in the SWF and in play.
+TEST_F(PagePlay, KeyFramesStartWhereTheSwfPutsThem)
+{
+    NewDocument();
+    const struct {
+        int tweens;
+        const char* label;
+    } keys[] = {{0, "A"}, {3, "B"}, {0, "C"}, {2, "D"}};
+    NSidedShape* d = Definition(Main(), "square");
+    for (int k = 0; k < 4; ++k) {
+        CVKeyFrame* frame = k ? m_Doc.AppendNewKeyFrame() : m_Doc.GetKeyFrame(0);
+        frame->SetTweensRaw(keys[k].tweens);
+        frame->SetName(keys[k].label);
+        Polygon(Main(), d, k, 200 + 40.0f * static_cast<float>(k), 200, 4, 30, 0x2060C0);
+    }
+    const std::map<std::string, int> starts{{"A", 0}, {"B", 1}, {"C", 5}, {"D", 6}};
+    const int frames = 7;
+
+    const fs::path swf = Output("starts.swf");
+    ASSERT_TRUE(ExportSwfMovie(m_Doc, swf.string(), SwfExportOptions{}).ok);
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.movie["header"]["frameCount"], frames);
+    // The SWF counts its frames from 1, the page from 0.
+    std::map<std::string, int> fromOne;
+    for (const auto& [label, frame] : starts)
+        fromOne[label] = frame + 1;
+    EXPECT_EQ(clients::FrameLabels(parsed), fromOne);
+
+    std::string labels;
+    for (const auto& [label, frame] : starts)
+        labels += std::string(labels.empty() ? "" : ",") + "(r.gotoAndStop('" + label + "'), r.currentFrame)";
+    json& page = Export("starts");
+    page["steps"].push_back({{"eval", "(function(){var r=MC.root();return [r.totalFrames," + labels + "];})()"}});
+    m_Doc.m_Html5Export = 1;
+    json& own = Export("starts-own");
+    own["ready"] = kOwnReady;
+    own["steps"].push_back({{"eval", "Core.root().totalFrames"}});
+    m_Doc.m_Html5Export = 0;
+    const json report = Run();
+    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    json expected = json::array({frames});
+    for (const auto& entry : starts)
+        expected.push_back(entry.second);
+    ASSERT_FALSE(report["pages"][0]["results"].empty()) << report.dump();
+    EXPECT_EQ(report["pages"][0]["results"][0], expected) << report.dump();
+    ASSERT_FALSE(report["pages"][1]["results"].empty()) << report.dump();
+    EXPECT_EQ(report["pages"][1]["results"][0], frames) << report.dump();
+}
+
 TEST_F(PagePlay, KeyFramesShowTheirTransitions)
 {
     NewDocument();

@@ -210,6 +210,38 @@ TEST_F(ExportClients, AStillClipsRunningFiltersAreReplacedEachFrame)
     PlayCleanly(out, 0, 4);
 }
 
+// The player counts a timeline's frames as the writer does: each key frame
+// with its in-betweens, the last key frame one frame, so a clip of one key
+// frame with in-betweens is one frame long.
+TEST_F(ExportClients, RuffleCountsTheFramesOfEachTimeline)
+{
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(5);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(5);
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "trace(\"main \" + _totalframes);"));
+    const struct {
+        const char* name;
+        std::initializer_list<int> tweens;
+        int frames;
+    } clips[] = {{"One", {4}, 1}, {"Two", {4, 2}, 6}, {"Still", {0, 0, 0}, 3}};
+    for (const auto& c : clips) {
+        CShapeSprite* clip = AddClip(Main(), c.name, c.tweens);
+        clip->AddAction(ScriptAction("$sas$", "onClipEvent (load) {\r\n  trace(_name + \" \" + _totalframes);\r\n}"));
+        Place<CSpriteByFrame>(clip, 0, 100, 100);
+    }
+    const fs::path out = Output("frame-counts.swf");
+    clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.movie["header"]["frameCount"], 7);
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    const clients::RuffleResult played = PlayCleanly(out, 4, 3);
+    // The first pass; the movie loops.
+    ASSERT_GE(played.traces.size(), 4u) << played.report;
+    std::vector<std::string> traces(played.traces.begin(), played.traces.begin() + 4);
+    std::sort(traces.begin(), traces.end());
+    EXPECT_EQ(traces, (std::vector<std::string>{"One 1", "Still 3", "Two 6", "main 7"})) << played.report;
+}
+
 TEST_F(ExportClients, ScriptsOfFramesAndClipsRunInTheirOrder)
 {
     // Frame 1 runs a script, frame 2 a script and a stop action; the clip
@@ -457,15 +489,7 @@ TEST_F(ExportClients, LabelsAfterAFrameGroupAreWhereGotoLands)
     const fs::path out = Output("group-labels.swf");
     clients::ParseResult parsed = ExportAndParse(out);
     ASSERT_TRUE(parsed.ok);
-    std::map<std::string, int> labels;
-    int frame = 1;
-    for (const auto& tag : parsed.movie["tags"]) {
-        if (tag["type"] == "ShowFrame")
-            ++frame;
-        else if (tag["type"] == "FrameLabel")
-            labels[tag["name"]] = frame;
-    }
-    EXPECT_EQ(labels, (std::map<std::string, int>{{"Title", 1}, {"Middle", 10}, {"End", 19}}));
+    EXPECT_EQ(clients::FrameLabels(parsed), (std::map<std::string, int>{{"Title", 1}, {"Middle", 10}, {"End", 19}}));
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
         PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);

@@ -126,7 +126,63 @@ public:
     void SetComponentNumber(const char* tag, long long value) { SetComponentValue(tag, std::to_string(value)); }
     // A line of the kind's own record; a tag the kind does not keep is ignored.
     void SetKindValue(const char* tag, std::string value);
+    // The single values by the tag the kind saves them under; each answers
+    // the definition, and a kind that keeps no such value stays as it is.
+    CShapeComponent* SetAutoHide(long long value) { return SetKindNumber("$ah$", value); }
+    CShapeComponent* SetSlideShowNa(long long value) { return SetKindNumber("$na$", value); }
+    CShapeComponent* SetSlideShowL(long long value) { return SetKindNumber("$l$", value); }
+    CShapeComponent* SetSlideShowSs(long long value) { return SetKindNumber("$ss$", value); }
+    CShapeComponent* SetMediaPlayerSb(long long value) { return SetKindNumber("$sb$", value); }
+    CShapeComponent* SetMediaPlayerSm(long long value) { return SetKindNumber("$sm$", value); }
+    CShapeComponent* SetMediaPlayerValue(long long value) { return SetKindNumber("$r$", value); }
+    CShapeComponent* SetMediaPlayerSd(long long value) { return SetKindNumber("$sd$", value); }
+    CShapeComponent* SetMediaPlayerFt(long long value) { return SetKindNumber("$ft$", value); }
+    CShapeComponent* SetMediaPlayerAv(long long value) { return SetKindNumber("$av$", value); }
+    CShapeComponent* SetDc(long long value) { return SetKindNumber("$dc$", value); }
+    CShapeComponent* SetCb(long long value) { return SetKindNumber("$cb$", value); }
+    CShapeComponent* SetBc(long long value) { return SetKindNumber("$bc$", value); }
+    CShapeComponent* SetColor1(long long value) { return SetKindNumber("$c1$", value); }
+    CShapeComponent* SetColor2(long long value) { return SetKindNumber("$c2$", value); }
+    CShapeComponent* SetColor3(long long value) { return SetKindNumber("$c3$", value); }
+    CShapeComponent* SetColorCl1(long long value) { return SetKindNumber("$cl1$", value); }
+    CShapeComponent* SetColorCl2(long long value) { return SetKindNumber("$cl2$", value); }
+    CShapeComponent* SetSpectrumAgl(long long value) { return SetKindNumber("$agl$", value); }
+    CShapeComponent* SetSpectrumSba(long long value) { return SetKindNumber("$sba$", value); }
+    CShapeComponent* SetMenuIh(long long value) { return SetKindNumber("$ih$", value); }
+    CShapeComponent* SetMultipleSelection(long long value) { return SetKindNumber("$ms$", value); }
+    CShapeComponent* SetTbg(long long value) { return SetKindNumber("$tbg$", value); }
+    CShapeComponent* SetUf(long long value) { return SetKindNumber("$uf$", value); }
+    CShapeComponent* SetScrollPaneMp(long long value) { return SetKindNumber("$mp$", value); }
+    CShapeComponent* SetScrollPaneBt(long long value) { return SetKindNumber("$bt$", value); }
+    CShapeComponent* SetScrollPaneCr(long long value) { return SetKindNumber("$cr$", value); }
+    CShapeComponent* SetComponentBan(long long value) { return SetComponentNumberOf("$ban$", value); }
+    CShapeComponent* SetComponentBth(long long value) { return SetComponentNumberOf("$bth$", value); }
+    CShapeComponent* SetComponentBo(long long value) { return SetComponentNumberOf("$bo$", value); }
+    CShapeComponent* SetComponentDs(long long value) { return SetComponentNumberOf("$ds$", value); }
+    CShapeComponent* SetStyleGradient(long long value) { return SetComponentNumberOf("$grk$", value); }
+    CShapeComponent* SetStyleLiquid(long long value) { return SetComponentNumberOf("$lik$", value); }
+    CShapeComponent* SetStyleShaded(long long value) { return SetComponentNumberOf("$shk$", value); }
+    CShapeComponent* SetStyleArk(long long value) { return SetComponentNumberOf("$ark$", value); }
+    CShapeComponent* SetStyleBgk(long long value) { return SetComponentNumberOf("$bgk$", value); }
+    CShapeComponent* SetStyleBrk(long long value) { return SetComponentNumberOf("$brk$", value); }
+    CShapeComponent* SetStyleChk(long long value) { return SetComponentNumberOf("$chk$", value); }
+    CShapeComponent* SetStyleFak(long long value) { return SetComponentNumberOf("$fak$", value); }
+    CShapeComponent* SetStyleSbk(long long value) { return SetComponentNumberOf("$sbk$", value); }
+    CShapeComponent* SetStyleStk(long long value) { return SetComponentNumberOf("$stk$", value); }
+    CShapeComponent* SetStyleSek(long long value) { return SetComponentNumberOf("$sek$", value); }
+    CShapeComponent* SetStyleTck(long long value) { return SetComponentNumberOf("$tck$", value); }
+    CShapeComponent* SetStyleTsk(long long value) { return SetComponentNumberOf("$tsk$", value); }
     int KindNumber(const char* tag) const { return std::atoi(KindValue(tag).c_str()); }
+    CShapeComponent* SetKindNumber(const char* tag, long long value)
+    {
+        SetKindValue(tag, std::to_string(value));
+        return this;
+    }
+    CShapeComponent* SetComponentNumberOf(const char* tag, long long value)
+    {
+        SetComponentNumber(tag, value);
+        return this;
+    }
 
     // What the property panel and the scripts read, from the saved values.
     int GetStyleArk() const override { return ComponentNumber("$ark$"); }
@@ -364,8 +420,12 @@ public:
     // its slides and their captions.
     void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
     // The sound mode's meaning differs between the two forms' players.
-    void BeforeLeavingAS2() override;
-    void BeforeLeavingAS3() override;
+    void BeforeLeavingAS2() override { DecreaseSlideShowSs(); }
+    void BeforeLeavingAS3() override { IncreaseSlideShowSs(); }
+    // The sound mode "$ss$" one step down (2 to 1, 1 to 0) or up (0 to 1,
+    // 1 to 2); it stays at either end.
+    void DecreaseSlideShowSs();
+    void IncreaseSlideShowSs();
 
     // An SWF export's resources: each distinct embedded picture (and sound)
     // once, named "VC8_SLIDEIMAGE_" (or "VC8_SLIDESOUND_") and the running

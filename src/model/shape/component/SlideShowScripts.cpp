@@ -166,13 +166,13 @@ void CShapeSlideShow::NeedsTransitionBitmap(int& flag) const
     }
 }
 
-void CShapeSlideShow::BeforeLeavingAS2()
+void CShapeSlideShow::DecreaseSlideShowSs()
 {
     const int mode = KindNumber("$ss$");
     SetKindValue("$ss$", mode == 2 ? "1" : "0");
 }
 
-void CShapeSlideShow::BeforeLeavingAS3()
+void CShapeSlideShow::IncreaseSlideShowSs()
 {
     const int mode = KindNumber("$ss$");
     if (mode == 0 || mode == 1)

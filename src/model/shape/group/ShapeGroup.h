@@ -179,7 +179,7 @@ public:
     bool GetSelectedPointPosition(int& found, float& x, float& y) const override;
     void SelectPointAt(int flags, IntPoint point, int& changed, int& taken) override;
     void SelectPointsInRect(int flags, const PixelRect& rect, int& changed, int& added) override;
-    int PickPointAt(IntPoint point) override;
+    int BeginSymbolPointEdit(IntPoint point) override;
     int IsOverPoint() const override;
     // The topmost child first, then the group's own bones.
     int IsOverSkeletonPoint() const override;
@@ -307,7 +307,7 @@ public:
     int SetBlendModeOnSelected(int mode) override;
     int ClearHolderStyleMarkFound(int& found) override;
     void ClearHolderStyleMark() override;
-    int ClearPointPick() override;
+    int EndHolderPointEdit() override;
     int ClearSelectedHolderStyleMark() override;
     CModifiedGlyph* FindModifiedGlyph(const std::string& key) const override;
     void ApplyBorderColor() override;
@@ -345,6 +345,7 @@ public:
     void WritePlacement(CExportSwf& writer, int flags) override;
     void DrawInContext(const CShapeParent* edited, const ShapeDrawRequest& request) override;
     int RemoveAllEffects(int& changed) override;
+    void WriteDefinitionExtras(CDocumentHost& document, const CVKeyFrame* keyFrame) override;
     void AddToSelectionProperties(CSelectionProperties& properties) const override;
 
     // Editing the group and its children (bodies in ShapeGroupEditing.cpp).

@@ -116,7 +116,7 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::SetBlendModeOnSelected, "SetBlendModeOnSelected", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ClearHolderStyleMarkFound, "ClearHolderStyleMarkFound", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ClearHolderStyleMark, "ClearHolderStyleMark", GroupRule::EachChild, GroupWalk::Forward},
-        {GroupOp::ClearPointPick, "ClearPointPick", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::EndHolderPointEdit, "EndHolderPointEdit", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ClearSelectedHolderStyleMark, "ClearSelectedHolderStyleMark", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::FindModifiedGlyph, "FindModifiedGlyph", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ApplyBorderColor, "ApplyBorderColor", GroupRule::EachChild, GroupWalk::Forward},
@@ -170,7 +170,7 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::TraceVertexUse, "TraceVertexUse", GroupRule::EachChild, GroupWalk::Forward},        {GroupOp::GetSelectedPointPosition, "GetSelectedPointPosition", GroupRule::AllChildren, GroupWalk::Forward},
         {GroupOp::SelectPointAt, "SelectPointAt", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::SelectPointsInRect, "SelectPointsInRect", GroupRule::EachChild, GroupWalk::Reverse},
-        {GroupOp::PickPointAt, "PickPointAt", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::BeginSymbolPointEdit, "BeginSymbolPointEdit", GroupRule::AnyChild, GroupWalk::Reverse},
         {GroupOp::IsOverPoint, "IsOverPoint", GroupRule::AnyChild, GroupWalk::Reverse},
         {GroupOp::PickColor, "PickColor", GroupRule::AnyChild, GroupWalk::Reverse},
         {GroupOp::PickGradient, "PickGradient", GroupRule::AnyChild, GroupWalk::Reverse},
@@ -206,6 +206,7 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::SnapOwnJoints, "SnapOwnJoints", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
         {GroupOp::AddQuickEffect, "AddQuickEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
         {GroupOp::ModifyQuickEffect, "ModifyQuickEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::WriteDefinitionExtras, "WriteDefinitionExtras", GroupRule::EachChild, GroupWalk::Forward},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
 
@@ -637,9 +638,9 @@ void CShapeGroup::ClearHolderStyleMark()
     EACH_VOID(ClearHolderStyleMark, ClearHolderStyleMark());
 }
 
-int CShapeGroup::ClearPointPick()
+int CShapeGroup::EndHolderPointEdit()
 {
-    return EACH(ClearPointPick, ClearPointPick());
+    return EACH(EndHolderPointEdit, EndHolderPointEdit());
 }
 
 int CShapeGroup::ClearSelectedHolderStyleMark()
@@ -830,6 +831,11 @@ int CShapeGroup::RemoveAllEffects(int& changed)
     return EACH(RemoveAllEffects, RemoveAllEffects(changed));
 }
 
+void CShapeGroup::WriteDefinitionExtras(CDocumentHost& document, const CVKeyFrame* keyFrame)
+{
+    EACH_VOID(WriteDefinitionExtras, WriteDefinitionExtras(document, keyFrame));
+}
+
 void CShapeGroup::AddToSelectionProperties(CSelectionProperties& properties) const
 {
     // A group selected as a whole counts as one object.
@@ -942,7 +948,7 @@ void CShapeGroup::SelectPointsInRect(int flags, const PixelRect& rect, int& chan
 {
     EACH_VOID(SelectPointsInRect, SelectPointsInRect(flags, rect, changed, added));
 }
-int CShapeGroup::PickPointAt(IntPoint point) { return EACH(PickPointAt, PickPointAt(point)); }
+int CShapeGroup::BeginSymbolPointEdit(IntPoint point) { return EACH(BeginSymbolPointEdit, BeginSymbolPointEdit(point)); }
 int CShapeGroup::IsOverPoint() const { return EACH(IsOverPoint, IsOverPoint()); }
 int CShapeGroup::IsOverSkeletonPoint() const
 {

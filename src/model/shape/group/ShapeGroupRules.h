@@ -39,7 +39,7 @@ enum class GroupOp {
     CloseSelected, ClearNmOnSelected, SetNmOnSelected, MakeMask, Unmask, SetSymbolFlagOn, SetSymbolFlagOff,
     SetMaskDepthOnSelected, SetReadOnlyOnSelected, SetXsOnSelected, SetWordWrapOnSelected, SetHtmlOnSelected,
     SetMultilineOnSelected, SetBorderOnSelected, SetPasswordOnSelected, SetScrollBarOnSelected,
-    SetBlendModeOnSelected, ClearHolderStyleMarkFound, ClearHolderStyleMark, ClearPointPick,
+    SetBlendModeOnSelected, ClearHolderStyleMarkFound, ClearHolderStyleMark, EndHolderPointEdit,
     ClearSelectedHolderStyleMark, FindModifiedGlyph, ApplyBorderColor, ApplyBorder, ApplyBorderStyle,
     ApplyCurrentFill, ApplyFillBitmap, SetMarkFromSelection, SelectIfDefinitionMarked, ScaleAndMoveMarked,
     FillOn, FillOff, ApplyFillDialog, SetDropShadow, ApplyShadowDialog, RevertFillDialog, RevertShadowDialog,
@@ -49,14 +49,14 @@ enum class GroupOp {
     AddToSelectionProperties, RemoveFadeIn, RemoveFadeOut, RemoveExpand, RemoveShrink, RemoveZoomIn, RemoveZoomOut,
     RemoveSpin, RemoveRotate, ApplyOwnGradient, PrepareGradientEdit, DeselectOutline, FindDefinitionUse,
     ToggleOpenShapeCount, TraceVertexUse,
-    GetSelectedPointPosition, SelectPointAt, SelectPointsInRect, PickPointAt, IsOverPoint, PickColor,
+    GetSelectedPointPosition, SelectPointAt, SelectPointsInRect, BeginSymbolPointEdit, IsOverPoint, PickColor,
     PickGradient, SelectSkeletonPointAt, SelectSkeletonPointsInRect, ConvertSelectedControlPoints, ExtendBounds,
     ExtendMarkedBounds, BindPointsToBones, TakeOverBindings, MarkBoundBonePoints, ScheduleEffects,
     AppendConversionScript, RemoveMotionScriptEffect, Remove3dEffect, RemoveFilterV8, RemoveFilterV10,
     RemoveCssEffect, RemoveTextillateEffect, DeleteSelectedPoints, DeleteSelectedControlPoints, MoveSelectedPointTo, SetBoneMarks,
     ReplaceDefinition, ResetJQueryOnSelected, IsUnderCursor, SelectPointsOfSelectedParents,
     SelectControlPointsOfSelectedParents, DeselectSkeletonPoints, NotifyPoints, NotifyMarkedPoints,
-    MarkSelectedControlParents, SnapOwnJoints, AddQuickEffect, ModifyQuickEffect,
+    MarkSelectedControlParents, SnapOwnJoints, AddQuickEffect, ModifyQuickEffect, WriteDefinitionExtras,
     Count
 };
 

@@ -183,8 +183,8 @@ public:
     // Deletes, last first, every point the test picks that the outline can lose.
     void DeletePointsWhere(int& ok, bool (CVertexByFrame::*selected)() const);
     void SetIndexMark(int mark) { m_WorkValue = mark; }
-    void CopyVertexPositionFrom(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
-    void CopyControlPointFrom(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
+    void CopyVertexPosition(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
+    void CopyControlPointPosition(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
     void RemoveLastVertex();
     // Line to curve or back, in every key frame of the current movie.
     virtual void ConvertVertexKind(CVertexParent* parent);

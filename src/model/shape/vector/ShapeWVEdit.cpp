@@ -248,7 +248,7 @@ void ShapeWVByFrame::DeleteVertexAt(int index)
     --m_nAddedPoints;
 }
 
-void ShapeWVByFrame::CopyVertexPositionFrom(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom)
+void ShapeWVByFrame::CopyVertexPosition(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom)
 {
     CVertexByFrame* target = GetVertexAt(index);
     const CVertexByFrame* from = source.GetVertexAt(index);
@@ -258,7 +258,7 @@ void ShapeWVByFrame::CopyVertexPositionFrom(const ShapeWVByFrame& source, int in
     target->SetY(from->GetY() + static_cast<float>(dy) / zoom);
 }
 
-void ShapeWVByFrame::CopyControlPointFrom(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom)
+void ShapeWVByFrame::CopyControlPointPosition(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom)
 {
     CVertexByFrame* target = GetVertexAt(index);
     const CVertexByFrame* from = source.GetVertexAt(index);
