@@ -260,9 +260,6 @@ public:
     // folder, "/" between names. A file outside that folder is referred to
     // by its name alone (it is copied beside the page); addresses stay.
     std::string MakeWebRelativePath(const std::string& path) const override;
-    // The movie's one custom JavaScript action: the earlier one goes, the
-    // new one (which may be none) is kept.
-    void SetCustomJavascript(std::unique_ptr<CAction> action) { m_CustomJavascript = std::move(action); }
     // The same, escaped to stand inside a single-quoted script string.
     void MakePageRelativePath(const std::string& path, std::string& out) const;
     // The same path as a script of the movie loads it (see MakePageRelativePath).
