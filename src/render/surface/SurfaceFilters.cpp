@@ -98,17 +98,23 @@ std::vector<float> Shifted(const std::vector<float>& plane, int w, int h, int dx
     return out;
 }
 
-void ApplyShadow(FilterLayer& layer, const FilterLook& look, float zoom)
+// The blurred coverage a shadow or glow is cast by, moved by its offset;
+// an inner one is cast by the clear area into the object.
+std::vector<float> CastCoverage(const FilterLayer& layer, const FilterLook& look, float zoom)
 {
     const int w = layer.width, h = layer.height;
-    // An inner shadow is cast by the clear area into the object.
     std::vector<float> source = layer.a;
     if (look.inner)
         for (float& v : source)
             v = 1.0f - v;
     Blur(source, w, h, look.blurX * zoom, look.blurY * zoom, look.passes);
     const int dx = static_cast<int>(std::lround(look.dx * zoom)), dy = static_cast<int>(std::lround(look.dy * zoom));
-    source = Shifted(source, w, h, dx, dy, look.inner ? 1.0f : 0.0f);
+    return Shifted(source, w, h, dx, dy, look.inner ? 1.0f : 0.0f);
+}
+
+void ApplyShadow(FilterLayer& layer, const FilterLook& look, float zoom)
+{
+    const std::vector<float> source = CastCoverage(layer, look, zoom);
     const float cr = ((look.color >> 16) & 0xFF) / 255.0f, cg = ((look.color >> 8) & 0xFF) / 255.0f,
                 cb = (look.color & 0xFF) / 255.0f;
     for (std::size_t i = 0; i < source.size(); ++i) {
@@ -281,14 +287,7 @@ void ApplyBevel(FilterLayer& layer, const FilterLook& look, float zoom)
 // A gradient glow: the glow's strength at each point picks its colour.
 void ApplyGradientGlow(FilterLayer& layer, const FilterLook& look, float zoom)
 {
-    const int w = layer.width, h = layer.height;
-    std::vector<float> source = layer.a;
-    if (look.inner)
-        for (float& v : source)
-            v = 1.0f - v;
-    Blur(source, w, h, look.blurX * zoom, look.blurY * zoom, look.passes);
-    const int dx = static_cast<int>(std::lround(look.dx * zoom)), dy = static_cast<int>(std::lround(look.dy * zoom));
-    source = Shifted(source, w, h, dx, dy, look.inner ? 1.0f : 0.0f);
+    const std::vector<float> source = CastCoverage(layer, look, zoom);
     std::vector<int> ratio(source.size(), 0);
     for (std::size_t i = 0; i < source.size(); ++i)
         ratio[i] = static_cast<int>(std::lround(std::clamp(source[i] * look.strength, 0.0f, 1.0f) * 255));
