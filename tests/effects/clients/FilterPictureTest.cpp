@@ -182,12 +182,14 @@ protected:
         RenderFrame(tag, 1, "-render.png");
         RenderFrame(tag, 3, "-between.png");
     }
-    static void RenderFrame(const std::string& tag, int frame, const std::string& suffix)
+    // With `movie`, as the player shows it: no marks of the stage.
+    static void RenderFrame(const std::string& tag, int frame, const std::string& suffix, bool movie = false)
     {
-        const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
-            {"render", Output(tag + ".zev").string(), "--frame", std::to_string(frame), "-o",
-             Output(tag + suffix).string()},
-            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+        std::vector<std::string> args = {"render", Output(tag + ".zev").string(), "--frame", std::to_string(frame),
+                                         "-o", Output(tag + suffix).string()};
+        if (movie)
+            args.push_back("--movie");
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args, {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
 };
@@ -400,6 +402,56 @@ TEST_F(FilterPictures, EdgeKindsCoverTheirAreaAndKnockOutTheObject)
             }
         // Nothing beyond the filter's reach.
         EXPECT_LT(Distance(PixelAt(f, q.left - 40, q.top - 40), {255, 255, 255}), 10);
+    }
+}
+
+// The stage marks a clip with effects by a dotted frame; a filter works on
+// the clip alone, so the stage's picture differs from the player's only on
+// that frame, drawn as it is without filters: no shadow or glow of it.
+TEST_F(FilterPictures, TheStagesMarksAreNotFiltered)
+{
+    const struct {
+        const char* name;
+        std::function<CEffect*()> make;
+    } cases[] = {
+        {"marks-shadow", [] {
+             auto* e = new CDropShadowFilter;
+             e->m_nDistance = 8, e->m_nAlpha = 255, e->m_nBlurX = e->m_nBlurY = 0;
+             return static_cast<CEffect*>(e);
+         }},
+        {"marks-bevel", [] {
+             auto* e = new CBevelFilter;
+             e->m_nType = 2;
+             return static_cast<CEffect*>(e);
+         }},
+    };
+    std::string error;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.name, c.make());
+        RenderFrame(c.name, 1, "-stage.png");
+        RenderFrame(c.name, 1, "-movie.png", true);
+        rendertest::Picture stage, movie;
+        ASSERT_TRUE(rendertest::ReadPng(Output(std::string(c.name) + "-stage.png").string(), stage, error)) << error;
+        ASSERT_TRUE(rendertest::ReadPng(Output(std::string(c.name) + "-movie.png").string(), movie, error)) << error;
+        ASSERT_EQ(stage.pixels.size(), movie.pixels.size());
+        // The pixels that differ, and their box: all of them lie on its
+        // edges.
+        std::vector<std::pair<int, int>> differing;
+        Box box{stage.width, stage.height, -1, -1};
+        for (int y = 0; y < stage.height; ++y)
+            for (int x = 0; x < stage.width; ++x)
+                if (stage.pixels[static_cast<std::size_t>(x + y * stage.width)] !=
+                    movie.pixels[static_cast<std::size_t>(x + y * stage.width)]) {
+                    differing.emplace_back(x, y);
+                    box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                    box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+                }
+        ASSERT_GT(differing.size(), 40u) << "the clip's frame is marked";
+        int inside = 0;
+        for (auto [x, y] : differing)
+            inside += x > box.left + 1 && x < box.right - 1 && y > box.top + 1 && y < box.bottom - 1;
+        EXPECT_EQ(inside, 0) << "pixels off the frame's edges differ from the player's picture";
     }
 }
 
