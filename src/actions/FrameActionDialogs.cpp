@@ -11,6 +11,7 @@
 #include "platform/Ascii.h"
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/DataChecks.h"
 #include "ui/UiHost.h"
 
@@ -57,6 +58,8 @@ CHelpedDialog::CHelpedDialog(platform::UINT templateId, int helpPage, ui::CWnd* 
 bool CHelpedDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The help button shows the help picture, as every dialog's does.
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_ACTION_HELP), ui::Glyph::Help);
     if (m_ToolTip.Create(this)) {
         if (platform::GetDlgItem(m_hWnd, IDC_ACTION_HELP))
             m_ToolTip.AddTool(GetDlgItem(IDC_ACTION_HELP), platform::LoadString(kHelpTip));

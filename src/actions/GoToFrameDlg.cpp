@@ -10,6 +10,7 @@
 #include "model/scene/Scene.h"
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 
 namespace actions {
@@ -88,6 +89,7 @@ bool CGoToFrameDlg::OnInitDialog()
     platform::SendMessage(scenes, platform::CB_SETCURSEL, static_cast<platform::WPARAM>(m_nScene));
     FillKeyFrames(-1);
     UpdateTargetControls();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_ACTION_HELP), ui::Glyph::Help);
     if (m_ToolTip.Create(this)) {
         m_ToolTip.AddTool(GetDlgItem(IDC_GOTO_VIEW), platform::LoadString(IDS_VIEW_SELECTED_KEY_FRAME));
         if (platform::GetDlgItem(m_hWnd, IDC_ACTION_HELP))

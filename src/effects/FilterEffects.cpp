@@ -825,6 +825,46 @@ void CBevelFilter::WriteSwfFilter(CExportSwf& writer, float t) const
     writer.WriteBits(FilterPassesOf(m_nQuality), 4);
 }
 
+namespace {
+
+// The blur, quality, offset, strength and area of a bevel or gradient kind
+// at time t.
+void FilterEdgeLook(render::FilterLook& look, double blurX, double blurY, int quality, double angle,
+                    double distance, int strength, int type, int knockout)
+{
+    look.blurX = static_cast<float>(blurX);
+    look.blurY = static_cast<float>(blurY);
+    look.passes = FilterPassesOf(quality);
+    const double radians = angle * 3.141592653 / 180;
+    look.dx = static_cast<float>(std::cos(radians) * distance);
+    look.dy = static_cast<float>(std::sin(radians) * distance);
+    look.strength = static_cast<float>(strength) / 100.0f;
+    look.inner = type == 0;
+    look.full = type == 2;
+    look.knockout = knockout != 0;
+}
+
+float FilterScheduledAlpha(int alpha, const std::string& schedule, float t)
+{
+    const auto a = static_cast<int>(std::trunc(alpha * static_cast<double>(CFilterEffectV8::GetScheduleFactor(schedule, t))));
+    return static_cast<float>(std::clamp(a, 0, 255)) / 255.0f;
+}
+
+}  // namespace
+
+bool CBevelFilter::GetFilterLook(float t, render::FilterLook& look) const
+{
+    look.kind = render::FilterLook::Kind::Bevel;
+    FilterEdgeLook(look, FilterScheduled(m_nBlurX, m_BlurXSchedule, t), FilterScheduled(m_nBlurY, m_BlurYSchedule, t),
+                   m_nQuality, FilterScheduled(m_nAngle, m_AngleSchedule, t),
+                   FilterScheduled(m_nDistance, m_DistanceSchedule, t), m_nStrength, m_nType, m_bKnockout);
+    look.ramp = render::BevelRamp(static_cast<uint32_t>(m_crHighlight),
+                                  FilterScheduledAlpha(m_nHighlightAlpha, m_HighlightAlphaSchedule, t),
+                                  static_cast<uint32_t>(m_crShadow),
+                                  FilterScheduledAlpha(m_nShadowAlpha, m_ShadowAlphaSchedule, t));
+    return true;
+}
+
 // ---- Gradient glow and gradient bevel ----
 
 CGradientGlowFilter::CGradientGlowFilter()
@@ -917,6 +957,28 @@ void CGradientFilterV8::WriteSwfFilter(CExportSwf& writer, float t) const
     writer.WriteBits(1, 1);
     writer.WriteBits(m_nType == 2 ? 1 : 0, 1);
     writer.WriteBits(FilterPassesOf(m_nQuality), 4);
+}
+
+bool CGradientFilterV8::GetFilterLook(float t, render::FilterLook& look) const
+{
+    if (m_Bands.empty())
+        return false;
+    const bool bevel = FilterId() == 7;
+    look.kind = bevel ? render::FilterLook::Kind::Bevel : render::FilterLook::Kind::GradientGlow;
+    FilterEdgeLook(look, FilterScheduled(m_nBlurX, m_BlurXSchedule, t), FilterScheduled(m_nBlurY, m_BlurYSchedule, t),
+                   m_nQuality, FilterScheduled(m_nAngle, m_AngleSchedule, t),
+                   FilterScheduled(m_nDistance, m_DistanceSchedule, t), m_nStrength, m_nType, m_bKnockout);
+    // The ratios as the record writes them.
+    std::vector<render::RampStop> stops;
+    for (const auto& band : m_Bands) {
+        int ratio = static_cast<int>(std::trunc(band->m_Position * 255.0f)) & 0xFF;
+        if (bevel && ratio == 127)
+            ratio = 128;
+        stops.push_back({FilterSwapRedBlue(static_cast<int>(band->m_Color)),
+                         static_cast<float>(255 - std::clamp(band->m_Transparency, 0, 255)) / 255.0f, ratio});
+    }
+    look.ramp = render::GradientRamp(stops);
+    return true;
 }
 
 PELLWICK_FILTER_CLONE(CGradientGlowFilter)

@@ -138,6 +138,7 @@ public:
     CBevelFilter();
     bool IsBevelFilter() const override { return true; }
     PELLWICK_FILTER_KIND_OVERRIDES
+    bool GetFilterLook(float t, render::FilterLook& look) const override;
 
     int m_nHighlightAlpha = 255, m_nShadowAlpha = 255, m_nAngle = 45, m_nBlurX = 5, m_nBlurY = 5, m_nDistance = 5;
     int m_nStrength = 100, m_nType = 0, m_bKnockout = 0, m_nQuality = 0, m_crHighlight = 0xF9F9F9,
@@ -160,6 +161,8 @@ public:
     void CopyTo(CEffect& target) const override;
     std::string GetDisplayName() const override { return m_strName; }
     void WriteSwfFilter(CExportSwf& writer, float t) const override;
+    // Nothing to draw without bands.
+    bool GetFilterLook(float t, render::FilterLook& look) const override;
 
     int m_nAngle = 45, m_nBlurX = 5, m_nBlurY = 5, m_nDistance = 5, m_nStrength = 100, m_nType = 1;
     int m_bKnockout = 0, m_nQuality = 0;

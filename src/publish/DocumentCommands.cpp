@@ -118,10 +118,11 @@ void CDocumentCommands::WarnSingleFramePreloader(const CZevDoc& doc) const
                                 platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
-std::string CDocumentCommands::AskOutput(const std::string& title, const std::string& extension) const
+std::string CDocumentCommands::AskOutput(const std::string& title, const std::string& extension,
+                                         const std::string& proposed) const
 {
     const CZevDoc* doc = Document();
-    std::string initial = doc ? DefaultFileTitle(*doc) : std::string();
+    std::string initial = !proposed.empty() ? proposed : doc ? DefaultFileTitle(*doc) : std::string();
     if (!initial.empty() && !extension.empty())
         initial += "." + extension;
     std::string path = m_Ask ? m_Ask(title, initial) : std::string();
@@ -222,12 +223,14 @@ void CDocumentCommands::ExportFrameCaptures()
         CaptureFramesFromBrowser();
         return;
     }
+    // A cancelled run still counts.
+    const std::string proposed = m_CaptureDefaultName + std::to_string(++m_nCaptureRun);
     CCaptureOptions options(m_Window);
     if (options.DoModal() != platform::IDOK)
         return;
     static const char* const kFormats[] = {"bmp", "jpg", "png"};
     const std::string path = AskOutput("First picture (.png, .jpg or .bmp; numbered on from its digits)",
-                                       kFormats[std::clamp(options.m_nFormat, 0, 2)]);
+                                       kFormats[std::clamp(options.m_nFormat, 0, 2)], proposed);
     if (path.empty())
         return;
     CaptureNaming naming;

@@ -252,11 +252,17 @@ private:
     SwfExportOptions PlayOptions(CZevDoc& doc) const;
     // The one-key-frame warning of a movie with a preloader.
     void WarnSingleFramePreloader(const CZevDoc& doc) const;
-    // The name to save under, with `extension` added when none was typed.
-    std::string AskOutput(const std::string& title, const std::string& extension) const;
+    // The name to save under, with `extension` added when none was typed;
+    // `proposed` (without extension) in place of the document's title.
+    std::string AskOutput(const std::string& title, const std::string& extension,
+                          const std::string& proposed = {}) const;
 
     CEditingHost& m_Host;
     AskText m_Ask;
+    // Frame captures by the internal player propose the default name and
+    // the number of the run: capture1, capture2...
+    int m_nCaptureRun = 0;
+    std::string m_CaptureDefaultName = "capture";
     AskText m_AskSceneName;
     AskFile m_AskFile;
     SceneRenamed m_SceneRenamed;

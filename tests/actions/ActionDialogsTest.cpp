@@ -170,9 +170,16 @@ TEST_F(ActionDialogsTest, EachDialogShowsTheActionsValuesAndGivesBackWhatTheUser
         SCOPED_TRACE(c.name);
         DialogDriver driver;
         std::string seen;
-        driver.ExpectDialog(c.templateId, [&](HWND d) { c.user(d, seen); });
+        // A help button shows the help picture.
+        bool pictured = true;
+        driver.ExpectDialog(c.templateId, [&](HWND d) {
+            if (HWND help = GetDlgItem(d, IDC_ACTION_HELP))
+                pictured = SendMessage(help, BM_GETIMAGE, 0, 0) != 0;
+            c.user(d, seen);
+        });
         std::unique_ptr<CAction> action(c.make());
         EXPECT_EQ(action->EditParameters(false), c.result);
+        EXPECT_TRUE(pictured) << "help picture";
         EXPECT_EQ(seen, c.seen);
         EXPECT_EQ(c.fields(*action), c.expected);
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
@@ -269,6 +276,8 @@ TEST_F(ActionDialogsTest, GoToFrameListsTheKeyFramesAndTakesTheTargetChosen)
             seen += item + ";";
         seen += std::to_string(GetListSelection(GetDlgItem(d, IDC_GOTO_KEY_FRAMES))) + " " +
                 Text(d, IDC_GOTO_PLAY_MODE);
+        if (SendMessage(GetDlgItem(d, IDC_ACTION_HELP), BM_GETIMAGE, 0, 0) == 0)
+            seen += " (help without its picture)";
         Choose(d, IDC_GOTO_KEY_FRAMES, 2);
         Choose(d, IDC_GOTO_PLAY_MODE, 1);
         Ok(d);

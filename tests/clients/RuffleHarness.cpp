@@ -266,6 +266,8 @@ std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, 
             entry["typed"].push_back({after, text});
         if (movie.options.navigation)
             entry["navigation"] = true;
+        if (movie.options.sameWindow)
+            entry["sameWindow"] = true;
         if (!movie.options.renderer.empty())
             entry["renderer"] = movie.options.renderer;
         if (!movie.options.laterShotsAfterTrace.empty())

@@ -42,6 +42,9 @@ struct RuffleOptions {
     // Batch runs: the movie may open addresses; each request is reported in
     // `navigations` ("<url> <window>") and goes nowhere.
     bool navigation = false;
+    // With `navigation`: addresses opened in the movie's own window too,
+    // reported as "<url> _self" and stopped there.
+    bool sameWindow = false;
     // Batch runs: the player's renderer, when not its canvas one (which
     // draws no bitmap filters): "wgpu-webgl".
     std::string renderer;

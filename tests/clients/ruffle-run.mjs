@@ -26,7 +26,9 @@
 // other after the wait, and "typed", [click index, text] pairs: the text
 // typed key by key after that click. It may set "navigation" to let the
 // movie open addresses: each request is reported under "navigations" as
-// "<url> <window>" and goes nowhere. "renderer" names the player's
+// "<url> <window>" and goes nowhere; with "sameWindow" too, the movie may
+// also open addresses in its own page, each reported with the window
+// "_self" and stopped there. "renderer" names the player's
 // renderer for that movie (the canvas one draws no bitmap filters;
 // "wgpu-webgl" does). "shots" lists more
 // pictures of the same run, {"ms", "screenshot"}, each taken that many
@@ -101,6 +103,15 @@ const page = `<!doctype html>
 // its method (ActionScript 3's navigateToURL) goes out as a form: its
 // address is the form's, with the fields of a GET in its query.
 window.open = (url, target) => { console.log("NAVIGATE " + url + " " + (target || "")); return null; };
+// The page itself never goes: what the movie opens in its own window is
+// reported and stopped.
+if (window.navigation) {
+  navigation.addEventListener("navigate", (event) => {
+    if (!window.sameWindowOpens || !event.cancelable) return;
+    console.log("NAVIGATE " + event.destination.url + " _self");
+    event.preventDefault();
+  });
+}
 HTMLFormElement.prototype.submit = function () {
   let url = this.action;
   if ((this.method || "get").toLowerCase() === "get") {
@@ -275,7 +286,7 @@ async function playBatch(options) {
       }
       current = result.movies[i];
       try {
-        const frameRate = await tab.evaluate(async ({ url, navigation, renderer }) => {
+        const frameRate = await tab.evaluate(async ({ url, navigation, sameWindow, renderer }) => {
           const old = document.getElementById("player");
           if (old) old.remove();
           const ruffle = window.RufflePlayer.newest();
@@ -288,13 +299,16 @@ async function playBatch(options) {
             player.addEventListener("loaderror", (e) => fail(new Error("load error: " + (e.detail && e.detail.error))));
           });
           const settings = navigation ? { url, allowNetworking: "all", openUrlMode: "allow" } : { url };
+          window.sameWindowOpens = navigation && sameWindow;
+          if (window.sameWindowOpens) settings.allowScriptAccess = true;
           if (renderer) settings.preferredRenderer = renderer;
           await player.ruffle().load(settings);
           const metadata = await loaded;
           player.style.width = (metadata && metadata.width ? metadata.width : 550) + "px";
           player.style.height = (metadata && metadata.height ? metadata.height : 400) + "px";
           return metadata && metadata.frameRate ? metadata.frameRate : 12;
-        }, { url: `/movie/${i}.swf`, navigation: Boolean(entry.navigation), renderer: entry.renderer || null });
+        }, { url: `/movie/${i}.swf`, navigation: Boolean(entry.navigation), sameWindow: Boolean(entry.sameWindow),
+             renderer: entry.renderer || null });
         const loadedAt = Date.now();
         const frames = entry.frames ?? 1;
         const wait = entry.ms != null ? entry.ms : Math.ceil((frames * 1000) / frameRate) + 250;

@@ -381,6 +381,10 @@ TEST_F(DocumentCommands, CapturesAndStatistics)
     // A name the captures cannot take is a message, not a file.
     capture(m_Folder / "shots" / "frame.gif", IDC_CAPTURE_ALL_FRAMES);
     EXPECT_FALSE(fs::exists(m_Folder / "shots" / "frame.gif"));
+    // Each run proposes the next numbered name, in the chosen format.
+    ASSERT_EQ(m_Asked.size(), 4u);
+    for (std::size_t i = 0; i < m_Asked.size(); ++i)
+        EXPECT_EQ(m_Asked[i].substr(m_Asked[i].find(" | ")), " | capture" + std::to_string(i + 1) + ".bmp");
 
     m_Doc.m_Loop = 0;
     m_Commands.ToggleLoop();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The help buttons of the Welcome, Blend Mode, Copy Movie Clip and Copy
-Button windows on a real X server: each has one, showing its question mark,
-not its template's word "help". And the slide-show style's bar: its overlays
+"""The help buttons of the Welcome, Blend Mode, Copy Movie Clip, Copy
+Button, Load Movie and Go to URL windows on a real X server: each has one,
+showing its question mark, not its template's word "help". And the
+slide-show style's bar: its overlays
 section button shows its caption whole.
 
 `pellwick dialog ID --show` opens each window; the button's rectangle in the
@@ -23,7 +24,8 @@ start(PELLWICK, XVFB_DIR, WORK, settings={"nSkillLevel": 6268})
 HELP, MARK = 1674, bytes((30, 60, 170))
 
 for dialog_id, title, name in ((4891, "Welcome", "welcome"), (4655, "Blend Mode", "blend-mode"),
-                               (4627, "Copy Movie Clip", "copy-clip"), (4640, "Copy Button", "copy-button")):
+                               (4627, "Copy Movie Clip", "copy-clip"), (4640, "Copy Button", "copy-button"),
+                               (348, "Load Movie", "load-movie"), (359, "Go to URL", "go-to-url")):
     shown = ShownDialog(dialog_id, title)
     window = tree_window(title, 20)
     button = find_node(window, id=HELP, visible=True) if window else None

@@ -4,6 +4,7 @@
 // composed in the view's surface and copied out in one block.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -42,16 +43,48 @@ struct RecordPass {
     int maskPass = 0;
 };
 
-// The stage shows the filters it knows of the record's definition.
+// The stage's marks of a record (its effect frame), unfiltered on top:
+// the pixels where the record drawn with them differs from it drawn
+// without.
+void DrawMarksOver(ShapeByFrame& record, ShapeDrawRequest request, CDibSurface& target)
+{
+    CDibSurface marked, plain;
+    if (!marked.Create(target.GetWidth(), target.GetHeight()) || !plain.Create(target.GetWidth(), target.GetHeight()))
+        return;
+    marked.Clear(0, 0, 0);
+    plain.Clear(0, 0, 0);
+    request.surface = &marked;
+    record.Draw(request);
+    request.surface = &plain;
+    request.noMarkers = 1;
+    record.Draw(request);
+    const std::uint32_t *with = marked.GetBits(), *without = plain.GetBits();
+    std::uint32_t* out = target.GetBits();
+    if (!with || !without || !out)
+        return;
+    const std::size_t n = static_cast<std::size_t>(target.GetWidth()) * static_cast<std::size_t>(target.GetHeight());
+    for (std::size_t i = 0; i < n; ++i)
+        if (with[i] != without[i])
+            out[i] = with[i];
+}
+
+// The stage shows the filters it knows of the record's definition, on the
+// record alone: its marks are no part of what the filters see.
 bool DrawFiltered(ShapeByFrame& record, ShapeDrawRequest request)
 {
     if (!request.surface)
         return false;
     CDibSurface& target = *request.surface;
-    return DrawWithFilters(record.GetShape(), record.m_EffectFrame, target, request.zoom, [&](CDibSurface& alone) {
-        request.surface = &alone;
-        record.Draw(request);
-    });
+    ShapeDrawRequest alone = request;
+    alone.noMarkers = 1;
+    if (!DrawWithFilters(record.GetShape(), record.m_EffectFrame, target, request.zoom, [&](CDibSurface& surface) {
+            alone.surface = &surface;
+            record.Draw(alone);
+        }))
+        return false;
+    if (!request.noMarkers)
+        DrawMarksOver(record, request, target);
+    return true;
 }
 
 void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onionBefore, int onionAfter,

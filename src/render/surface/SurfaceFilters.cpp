@@ -98,17 +98,23 @@ std::vector<float> Shifted(const std::vector<float>& plane, int w, int h, int dx
     return out;
 }
 
-void ApplyShadow(FilterLayer& layer, const FilterLook& look, float zoom)
+// The blurred coverage a shadow or glow is cast by, moved by its offset;
+// an inner one is cast by the clear area into the object.
+std::vector<float> CastCoverage(const FilterLayer& layer, const FilterLook& look, float zoom)
 {
     const int w = layer.width, h = layer.height;
-    // An inner shadow is cast by the clear area into the object.
     std::vector<float> source = layer.a;
     if (look.inner)
         for (float& v : source)
             v = 1.0f - v;
     Blur(source, w, h, look.blurX * zoom, look.blurY * zoom, look.passes);
     const int dx = static_cast<int>(std::lround(look.dx * zoom)), dy = static_cast<int>(std::lround(look.dy * zoom));
-    source = Shifted(source, w, h, dx, dy, look.inner ? 1.0f : 0.0f);
+    return Shifted(source, w, h, dx, dy, look.inner ? 1.0f : 0.0f);
+}
+
+void ApplyShadow(FilterLayer& layer, const FilterLook& look, float zoom)
+{
+    const std::vector<float> source = CastCoverage(layer, look, zoom);
     const float cr = ((look.color >> 16) & 0xFF) / 255.0f, cg = ((look.color >> 8) & 0xFF) / 255.0f,
                 cb = (look.color & 0xFF) / 255.0f;
     for (std::size_t i = 0; i < source.size(); ++i) {
@@ -188,7 +194,143 @@ void ApplyConvolution(FilterLayer& layer, const FilterLook& look)
     layer = std::move(out);
 }
 
+// The plane at a point between pixels; clear outside the layer.
+float Sampled(const std::vector<float>& plane, int w, int h, float x, float y)
+{
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    auto at = [&](int px, int py) {
+        return px < 0 || py < 0 || px >= w || py >= h ? 0.0f : plane[static_cast<std::size_t>(px + py * w)];
+    };
+    return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+           (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+}
+
+// The object's box grown by what the blur and the offset reach: a ramp
+// whose first ratio is not clear paints this box, not the whole picture.
+struct Reach {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool Holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+Reach ReachOf(const FilterLayer& layer, const FilterLook& look, float zoom)
+{
+    Reach box{layer.width, layer.height, -1, -1};
+    for (int y = 0; y < layer.height; ++y)
+        for (int x = 0; x < layer.width; ++x)
+            if (layer.a[static_cast<std::size_t>(x + y * layer.width)] > 0) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+            }
+    const int passes = std::max(1, look.passes);
+    const int growX = static_cast<int>(std::ceil(look.blurX * zoom / 2 * passes + std::fabs(look.dx * zoom))) + 1;
+    const int growY = static_cast<int>(std::ceil(look.blurY * zoom / 2 * passes + std::fabs(look.dy * zoom))) + 1;
+    box.left -= growX, box.right += growX, box.top -= growY, box.bottom += growY;
+    return box;
+}
+
+// Lays the filter's colours `ratio` picks from the ramp over, under or in
+// place of the object, as the look's area and knockout say.
+void CompositeRamp(FilterLayer& layer, const FilterLook& look, float zoom, const std::vector<int>& ratio)
+{
+    if (look.ramp.size() < 256)
+        return;
+    const Reach reach = ReachOf(layer, look, zoom);
+    for (int y = 0; y < layer.height; ++y)
+        for (int x = 0; x < layer.width; ++x) {
+            const std::size_t i = static_cast<std::size_t>(x + y * layer.width);
+            FilterLook::RampColor c;
+            if (reach.Holds(x, y))
+                c = look.ramp[static_cast<std::size_t>(std::clamp(ratio[i], 0, 255))];
+            const float objectA = layer.a[i];
+            // Inner keeps to the object's coverage; outer and full reach past it.
+            const float keep = look.inner ? objectA : (look.full ? 1.0f : 1.0f - objectA);
+            if (look.knockout) {
+                layer.r[i] = c.r * keep, layer.g[i] = c.g * keep, layer.b[i] = c.b * keep, layer.a[i] = c.a * keep;
+            } else if (look.inner || look.full) {
+                const float k = look.inner ? objectA : 1.0f;
+                c.r *= k, c.g *= k, c.b *= k, c.a *= k;
+                layer.r[i] = c.r + layer.r[i] * (1 - c.a);
+                layer.g[i] = c.g + layer.g[i] * (1 - c.a);
+                layer.b[i] = c.b + layer.b[i] * (1 - c.a);
+                layer.a[i] = c.a + objectA * (1 - c.a);
+            } else {
+                // The object over its outer edge.
+                layer.r[i] += c.r * (1 - objectA);
+                layer.g[i] += c.g * (1 - objectA);
+                layer.b[i] += c.b * (1 - objectA);
+                layer.a[i] = objectA + c.a * (1 - objectA);
+            }
+        }
+}
+
+// A bevel: the blurred coverage seen from the light side less the same seen
+// from the shaded side; where the difference is positive the edge faces the
+// light.
+void ApplyBevel(FilterLayer& layer, const FilterLook& look, float zoom)
+{
+    const int w = layer.width, h = layer.height;
+    std::vector<float> blurred = layer.a;
+    Blur(blurred, w, h, look.blurX * zoom, look.blurY * zoom, look.passes);
+    const float ox = look.dx * zoom, oy = look.dy * zoom;
+    std::vector<int> ratio(blurred.size(), 128);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            const float lit = Sampled(blurred, w, h, fx + ox, fy + oy) - Sampled(blurred, w, h, fx - ox, fy - oy);
+            const float v = std::clamp(lit * look.strength, -1.0f, 1.0f);
+            ratio[static_cast<std::size_t>(x + y * w)] = static_cast<int>(std::lround(128 - v * 128));
+        }
+    CompositeRamp(layer, look, zoom, ratio);
+}
+
+// A gradient glow: the glow's strength at each point picks its colour.
+void ApplyGradientGlow(FilterLayer& layer, const FilterLook& look, float zoom)
+{
+    const std::vector<float> source = CastCoverage(layer, look, zoom);
+    std::vector<int> ratio(source.size(), 0);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        ratio[i] = static_cast<int>(std::lround(std::clamp(source[i] * look.strength, 0.0f, 1.0f) * 255));
+    CompositeRamp(layer, look, zoom, ratio);
+}
+
 }  // namespace
+
+std::vector<FilterLook::RampColor> GradientRamp(const std::vector<RampStop>& stops)
+{
+    std::vector<FilterLook::RampColor> ramp;
+    if (stops.empty())
+        return ramp;
+    std::vector<RampStop> sorted = stops;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const RampStop& a, const RampStop& b) { return a.ratio < b.ratio; });
+    ramp.resize(256);
+    auto channel = [](uint32_t c, int shift) { return static_cast<float>((c >> shift) & 0xFF) / 255.0f; };
+    for (int i = 0; i < 256; ++i) {
+        // The stops either side, mixed as premultiplied colours: a clear
+        // stop's colour never shows.
+        std::size_t hi = 0;
+        while (hi < sorted.size() && sorted[hi].ratio < i)
+            ++hi;
+        const RampStop& b = sorted[std::min(hi, sorted.size() - 1)];
+        const RampStop& a = sorted[hi == 0 ? 0 : std::min(hi - 1, sorted.size() - 1)];
+        const float f = b.ratio > a.ratio
+                            ? std::clamp(static_cast<float>(i - a.ratio) / static_cast<float>(b.ratio - a.ratio), 0.0f, 1.0f)
+                            : 1.0f;
+        const float aa = std::clamp(a.alpha, 0.0f, 1.0f), ba = std::clamp(b.alpha, 0.0f, 1.0f);
+        FilterLook::RampColor& c = ramp[static_cast<std::size_t>(i)];
+        c.r = channel(a.color, 16) * aa * (1 - f) + channel(b.color, 16) * ba * f;
+        c.g = channel(a.color, 8) * aa * (1 - f) + channel(b.color, 8) * ba * f;
+        c.b = channel(a.color, 0) * aa * (1 - f) + channel(b.color, 0) * ba * f;
+        c.a = aa * (1 - f) + ba * f;
+    }
+    return ramp;
+}
+
+std::vector<FilterLook::RampColor> BevelRamp(uint32_t highlight, float highlightAlpha, uint32_t shadow,
+                                             float shadowAlpha)
+{
+    return GradientRamp({{highlight, highlightAlpha, 0}, {0, 0, 128}, {shadow, shadowAlpha, 255}});
+}
 
 void ApplyFilters(FilterLayer& layer, const std::vector<FilterLook>& looks, float zoom)
 {
@@ -198,6 +340,13 @@ void ApplyFilters(FilterLayer& layer, const std::vector<FilterLook>& looks, floa
             ApplyColorMatrix(layer, look.matrix);
         } else if (look.kind == FilterLook::Kind::Convolution) {
             ApplyConvolution(layer, look);
+        } else if (look.kind == FilterLook::Kind::Bevel || look.kind == FilterLook::Kind::GradientGlow) {
+            FilterLook clamped = look;
+            clamped.passes = passes;
+            if (look.kind == FilterLook::Kind::Bevel)
+                ApplyBevel(layer, clamped, zoom);
+            else
+                ApplyGradientGlow(layer, clamped, zoom);
         } else if (look.kind == FilterLook::Kind::Blur) {
             for (auto* plane : {&layer.r, &layer.g, &layer.b, &layer.a})
                 Blur(*plane, layer.width, layer.height, look.blurX * zoom, look.blurY * zoom, passes);

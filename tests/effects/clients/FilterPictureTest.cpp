@@ -1,8 +1,8 @@
 // Each bitmap filter kind on a movie clip: the exported movie read by the
 // SWF parser and shown by Ruffle, next to the same clip without filters.
-// Blur, drop shadow, glow, adjust colour and convolution are also drawn by
-// `pellwick render`, at a key frame and at an in-between frame, which must
-// show them where the player does.
+// Every kind is also drawn by `pellwick render`, at a key frame and at an
+// in-between frame, which must show it where the player does; the kinds the
+// player reads but does not draw are judged by what they must look like.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,6 +113,22 @@ void ShowsRedGlow(const rendertest::Picture& f, const rendertest::Picture& p, co
     }
 }
 
+int Brightness(Rgb c) { return c.r + c.g + c.b; }
+
+// Lit from the upper left: inside the square its upper and left edges are
+// lighter than the plain fill, its lower and right edges darker, its middle
+// as it was.
+void ShowsBevel(const rendertest::Picture& f, const rendertest::Picture& p, const Box& q)
+{
+    EXPECT_GT(CountDiffering(f, p), 200);
+    const int cx = (q.left + q.right) / 2, cy = (q.top + q.bottom) / 2;
+    for (auto [x, y] : {std::pair{q.left + 2, cy}, {cx, q.top + 2}})
+        EXPECT_GT(Brightness(PixelAt(f, x, y)), Brightness(PixelAt(p, x, y)) + 60) << x << "," << y;
+    for (auto [x, y] : {std::pair{q.right - 2, cy}, {cx, q.bottom - 2}})
+        EXPECT_LT(Brightness(PixelAt(f, x, y)), Brightness(PixelAt(p, x, y)) - 60) << x << "," << y;
+    EXPECT_LT(Distance(PixelAt(f, cx, cy), PixelAt(p, cx, cy)), 12);
+}
+
 void Differs(const rendertest::Picture& f, const rendertest::Picture& p, const Box&)
 {
     EXPECT_GT(CountDiffering(f, p), 200);
@@ -166,12 +182,14 @@ protected:
         RenderFrame(tag, 1, "-render.png");
         RenderFrame(tag, 3, "-between.png");
     }
-    static void RenderFrame(const std::string& tag, int frame, const std::string& suffix)
+    // With `movie`, as the player shows it: no marks of the stage.
+    static void RenderFrame(const std::string& tag, int frame, const std::string& suffix, bool movie = false)
     {
-        const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
-            {"render", Output(tag + ".zev").string(), "--frame", std::to_string(frame), "-o",
-             Output(tag + suffix).string()},
-            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+        std::vector<std::string> args = {"render", Output(tag + ".zev").string(), "--frame", std::to_string(frame),
+                                         "-o", Output(tag + suffix).string()};
+        if (movie)
+            args.push_back("--movie");
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args, {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
 };
@@ -191,13 +209,13 @@ TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
              e->m_nAlpha = 255, e->m_nStrength = 300, e->m_nBlurX = e->m_nBlurY = 16;
              return e;
          }, ShowsRedGlow, true},
-        {"bevel", [] { auto* e = new CBevelFilter; e->m_nBlurX = e->m_nBlurY = 10; return e; }, Differs, false},
+        {"bevel", [] { auto* e = new CBevelFilter; e->m_nBlurX = e->m_nBlurY = 10; return e; }, ShowsBevel, true},
         {"gradient-glow", [] {
              auto* e = new CGradientGlowFilter;
              e->BuildParameters();
              e->m_nStrength = 300;
              return e;
-         }, Differs, false,
+         }, Differs, true,
          "GradientGlowFilter(GradientFilter { colors: [GradientRecord { ratio: 0, color: Color(0xffffff00) }, "
          "GradientRecord { ratio: 255, color: Color(0x000000ff) }], blur_x: 5.0, blur_y: 5.0"},
         {"adjust-color", [] { auto* e = new CAdjustColorFilter; e->m_nHue = 120; return e; }, RecoloursInside, true},
@@ -206,7 +224,7 @@ TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
              e->BuildParameters();
              e->m_nBlurX = e->m_nBlurY = 10;
              return e;
-         }, Differs, false,
+         }, ShowsBevel, true,
          "GradientBevelFilter(GradientFilter { colors: [GradientRecord { ratio: 0, color: Color(0xffffffff) }, "
          "GradientRecord { ratio: 128, color: Color(0xff000000) }, GradientRecord { ratio: 255, color: "
          "Color(0x000000ff) }], blur_x: 10.0, blur_y: 10.0"},
@@ -286,6 +304,154 @@ TEST_F(FilterPictures, EachKindShowsInThePlayerAsItSays)
                                             error)) << error;
             cases[i].check(rendered, plainBetween, renderedSquare);
         }
+    }
+}
+
+// The edge kinds by their area and knockout, as `pellwick render` draws
+// them: what shows inside the square's edges, outside them and in its
+// middle. The bevels are lit from the upper left in green and shaded in
+// black (the gradient bevel in white and black); the gradient glows fade
+// from clear to black and stand on the square, not beside it.
+TEST_F(FilterPictures, EdgeKindsCoverTheirAreaAndKnockOutTheObject)
+{
+    enum Look { Plain, Lit, Light, Shaded, Dark, White };
+    struct EdgeCase {
+        const char* name;
+        std::function<CEffect*()> make;
+        // Inside and outside the upper left edge, inside and outside the
+        // lower right edge, the middle.
+        Look inLit, outLit, inShaded, outShaded, middle;
+    };
+    auto bevel = [](int type, bool knockout) {
+        return [=]() -> CEffect* {
+            auto* e = new CBevelFilter;
+            e->m_crHighlight = 0x00FF00, e->m_crShadow = 0x000000;
+            e->m_nBlurX = e->m_nBlurY = 6, e->m_nDistance = 4, e->m_nStrength = 200;
+            e->m_nType = type, e->m_bKnockout = knockout;
+            return e;
+        };
+    };
+    auto glow = [](int type, bool knockout) {
+        return [=]() -> CEffect* {
+            auto* e = new CGradientGlowFilter;
+            e->BuildParameters();
+            e->m_nDistance = 0, e->m_nBlurX = e->m_nBlurY = 10, e->m_nStrength = 300;
+            e->m_nType = type, e->m_bKnockout = knockout;
+            return e;
+        };
+    };
+    const EdgeCase cases[] = {
+        {"bevel-inner", bevel(0, false), Lit, White, Shaded, White, Plain},
+        {"bevel-outer", bevel(1, false), Plain, Lit, Plain, Shaded, Plain},
+        {"bevel-full", bevel(2, false), Lit, Lit, Shaded, Shaded, Plain},
+        {"bevel-inner-knockout", bevel(0, true), Lit, White, Shaded, White, White},
+        {"bevel-outer-knockout", bevel(1, true), White, Lit, White, Shaded, White},
+        {"gradient-glow-outer", glow(1, false), Plain, Dark, Plain, Dark, Plain},
+        {"gradient-glow-inner-knockout", glow(0, true), Dark, White, Dark, White, White},
+        {"gradient-glow-full", glow(2, false), Dark, Dark, Dark, Dark, Dark},
+        {"gradient-bevel-inner", [] {
+             auto* e = new CGradientBevelFilter;
+             e->BuildParameters();
+             e->m_nBlurX = e->m_nBlurY = 6, e->m_nDistance = 4, e->m_nStrength = 200, e->m_nType = 0;
+             return e;
+         }, Light, White, Dark, White, Plain},
+    };
+    Build("edge-plain", nullptr);
+    RenderFrame("edge-plain", 1, "-render.png");
+    std::string error;
+    rendertest::Picture plain;
+    ASSERT_TRUE(rendertest::ReadPng(Output("edge-plain-render.png").string(), plain, error)) << error;
+    const Box q = SquareOf(plain);
+    ASSERT_GT(q.right - q.left, 50);
+    const int cx = (q.left + q.right) / 2, cy = (q.top + q.bottom) / 2;
+    const Rgb fill = PixelAt(plain, cx, cy);
+    auto is = [&](Look look, Rgb c, Rgb before) {
+        switch (look) {
+        case Plain: return Distance(c, before) < 24;
+        case Lit: return c.g > 140 && c.g > c.r + 60 && c.g > c.b + 40;
+        case Shaded: return Brightness(c) < Brightness(fill) - 90 && c.g < 100;
+        case Dark: return Brightness(c) < Brightness(before) - 90;
+        case White: return Distance(c, {255, 255, 255}) < 24;
+        case Light: return Brightness(c) > Brightness(before) + 90;
+        }
+        return false;
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.name, c.make());
+        RenderFrame(c.name, 1, "-render.png");
+        rendertest::Picture f;
+        ASSERT_TRUE(rendertest::ReadPng(Output(std::string(c.name) + "-render.png").string(), f, error)) << error;
+        const struct {
+            const char* where;
+            Look look;
+            std::vector<std::pair<int, int>> points;
+        } checks[] = {
+            {"inside the lit edges", c.inLit, {{q.left + 2, cy}, {cx, q.top + 2}}},
+            {"outside the lit edges", c.outLit, {{q.left - 3, cy}, {cx, q.top - 3}}},
+            {"inside the shaded edges", c.inShaded, {{q.right - 2, cy}, {cx, q.bottom - 2}}},
+            {"outside the shaded edges", c.outShaded, {{q.right + 3, cy}, {cx, q.bottom + 3}}},
+            {"in the middle", c.middle, {{cx, cy}}},
+        };
+        for (const auto& check : checks)
+            for (auto [x, y] : check.points) {
+                const Rgb got = PixelAt(f, x, y), before = PixelAt(plain, x, y);
+                EXPECT_TRUE(is(check.look, got, before))
+                    << check.where << " at " << x << "," << y << ": " << got.r << "," << got.g << "," << got.b
+                    << " (plain " << before.r << "," << before.g << "," << before.b << ")";
+            }
+        // Nothing beyond the filter's reach.
+        EXPECT_LT(Distance(PixelAt(f, q.left - 40, q.top - 40), {255, 255, 255}), 10);
+    }
+}
+
+// The stage marks a clip with effects by a dotted frame; a filter works on
+// the clip alone, so the stage's picture differs from the player's only on
+// that frame, drawn as it is without filters: no shadow or glow of it.
+TEST_F(FilterPictures, TheStagesMarksAreNotFiltered)
+{
+    const struct {
+        const char* name;
+        std::function<CEffect*()> make;
+    } cases[] = {
+        {"marks-shadow", [] {
+             auto* e = new CDropShadowFilter;
+             e->m_nDistance = 8, e->m_nAlpha = 255, e->m_nBlurX = e->m_nBlurY = 0;
+             return static_cast<CEffect*>(e);
+         }},
+        {"marks-bevel", [] {
+             auto* e = new CBevelFilter;
+             e->m_nType = 2;
+             return static_cast<CEffect*>(e);
+         }},
+    };
+    std::string error;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.name, c.make());
+        RenderFrame(c.name, 1, "-stage.png");
+        RenderFrame(c.name, 1, "-movie.png", true);
+        rendertest::Picture stage, movie;
+        ASSERT_TRUE(rendertest::ReadPng(Output(std::string(c.name) + "-stage.png").string(), stage, error)) << error;
+        ASSERT_TRUE(rendertest::ReadPng(Output(std::string(c.name) + "-movie.png").string(), movie, error)) << error;
+        ASSERT_EQ(stage.pixels.size(), movie.pixels.size());
+        // The pixels that differ, and their box: all of them lie on its
+        // edges.
+        std::vector<std::pair<int, int>> differing;
+        Box box{stage.width, stage.height, -1, -1};
+        for (int y = 0; y < stage.height; ++y)
+            for (int x = 0; x < stage.width; ++x)
+                if (stage.pixels[static_cast<std::size_t>(x + y * stage.width)] !=
+                    movie.pixels[static_cast<std::size_t>(x + y * stage.width)]) {
+                    differing.emplace_back(x, y);
+                    box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                    box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+                }
+        ASSERT_GT(differing.size(), 40u) << "the clip's frame is marked";
+        int inside = 0;
+        for (auto [x, y] : differing)
+            inside += x > box.left + 1 && x < box.right - 1 && y > box.top + 1 && y < box.bottom - 1;
+        EXPECT_EQ(inside, 0) << "pixels off the frame's edges differ from the player's picture";
     }
 }
 

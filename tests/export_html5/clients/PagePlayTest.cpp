@@ -1419,10 +1419,10 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
 }
 
 // The text effects the program ships, exported by the command on both
-// runtimes: their frames as `render` draws them (the pages' letters stand
-// up to two pixels off the stage's at some key frames, hence the lower
-// mark), and page scripts of a few objects and tweens, at most three times
-// the movie (both gzipped).
+// runtimes: their frames as `render` draws them, the letters where the
+// stage has them at every key frame (their texts start off the stage's
+// left, where a box rounded toward zero moved them), and page scripts of a
+// few objects and tweens, at most three times the movie (both gzipped).
 TEST_F(PagePlay, TheShippedTextEffectsPlayAsTheirMoviesAndStaySmall)
 {
     const fs::path folder = Output("text-effects");
@@ -1453,7 +1453,7 @@ TEST_F(PagePlay, TheShippedTextEffectsPlayAsTheirMoviesAndStaySmall)
             for (int k = 0; k + 1 < m_Doc.GetKeyFrameCount(); ++k)
                 frames += std::max(0, m_Doc.GetKeyFrame(k)->GetTweens()) + 1;
             for (int index : {0, frames / 4, frames / 2, frames - 1})
-                HoldOn(page, own, zev, "text-effects-" + tag + "-" + std::to_string(index + 1), index, 24);
+                HoldOn(page, own, zev, "text-effects-" + tag + "-" + std::to_string(index + 1), index, 30);
         }
     }
     m_Doc.m_Html5Export = 0;
@@ -1524,15 +1524,21 @@ TEST_F(PagePlay, PagesDrawAtTheScreensResolution)
 
 // A button of two actions runs both, in order: it goes to a link, then
 // stops the playing timeline; a button of the author's own JavaScript runs
-// it. Both runtimes.
+// it. Both runtimes, and the same document's SWF in Ruffle: the press opens
+// the link and the movie stays on the frame it stopped at.
 TEST_F(PagePlay, ButtonsRunEveryActionAndTheirOwnScript)
 {
+    const fs::path swf = Output("actions.swf");
     for (int own = 0; own < 2; ++own) {
         NewDocument();
         for (int k = 0; k < 3; ++k)
             (k == 0 ? m_Doc.GetKeyFrame(0) : m_Doc.AppendNewKeyFrame())->SetTweensRaw(k == 0 ? 2 : 0);
         const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2);
         const int top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+        // A corner square whose colour tells the key frame shown.
+        for (int k = 0; k < 3; ++k)
+            Polygon(Main(), Definition(Main(), ("which " + std::to_string(k)).c_str()), k,
+                    static_cast<float>(left + 40), static_cast<float>(top + 40), 4, 30, kButtonKeyColours[k]);
         auto* script = new CBtnJavascriptHtml5;
         script->SetText("window.pressed = (window.pressed || 0) + 1;");
         const struct {
@@ -1573,6 +1579,20 @@ TEST_F(PagePlay, ButtonsRunEveryActionAndTheirOwnScript)
         ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", text) ||
                     platform::ReadWholeFile(Output(name) / "page.html", text));
         EXPECT_NE(text.find("window.pressed = (window.pressed || 0) + 1;"), std::string::npos) << text;
+        if (!own) {
+            const SwfExportResult exported = ExportSwfMovie(m_Doc, swf.string(), SwfExportOptions{});
+            ASSERT_TRUE(exported.ok) << exported.reason;
+            // The press while the movie plays; then the stage after it and
+            // twice more later, most of a loop apart, which a playing movie
+            // would show at other key frames.
+            clients::BatchMovie movie{swf, {}};
+            movie.options.clicks = {{200 - left, 300 - top}};
+            movie.options.navigation = movie.options.sameWindow = true;
+            movie.options.screenshot = Output("actions-ruffle.png");
+            movie.options.laterShots = {{2600, Output("actions-ruffle-later.png")},
+                                        {3500, Output("actions-ruffle-last.png")}};
+            m_Ruffle.push_back(movie);
+        }
     }
     const json report = Run();
     JudgeHolds();
@@ -1585,6 +1605,26 @@ TEST_F(PagePlay, ButtonsRunEveryActionAndTheirOwnScript)
         EXPECT_EQ(results[2], 0);
         EXPECT_EQ(results[4], json::array({1, "#linked"}));
     }
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("Ruffle comparison skipped: " << missing);
+    const std::vector<clients::RuffleResult> ruffle = clients::RunRuffleBatch(m_Ruffle);
+    ASSERT_EQ(ruffle.size(), 1u);
+    ASSERT_TRUE(ruffle[0].ran) << ruffle[0].report;
+    EXPECT_TRUE(ruffle[0].errors.empty()) << ruffle[0].report;
+    ASSERT_EQ(ruffle[0].navigations.size(), 1u) << ruffle[0].report;
+    EXPECT_NE(ruffle[0].navigations[0].find("#linked"), std::string::npos) << ruffle[0].navigations[0];
+    const std::string stopped = MeanColour(ruffle[0].screenshot, "16x16+32+32");
+    bool known = false;
+    for (uint32_t bgr : kButtonKeyColours) {
+        int r = -1, g = -1, b = -1;
+        known = known || (std::sscanf(stopped.c_str(), "%d,%d,%d", &r, &g, &b) == 3 &&
+                          std::abs(r - static_cast<int>(bgr & 0xFF)) <= 12 &&
+                          std::abs(g - static_cast<int>((bgr >> 8) & 0xFF)) <= 12 &&
+                          std::abs(b - static_cast<int>(bgr >> 16)) <= 12);
+    }
+    EXPECT_TRUE(known) << "the corner shows no key frame: " << stopped;
+    for (const char* later : {"actions-ruffle-later.png", "actions-ruffle-last.png"})
+        EXPECT_EQ(MeanColour(Output(later), "16x16+32+32"), stopped) << later << " moved on: the movie did not stop";
 }
 
 // The same transitions and turns on drawn shapes made symbols: every frame
@@ -1860,7 +1900,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 0, 450, 300, 5, 30, 0x2060A0);
              Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
          },
-         {".set({ma:1,mb:0,mc:0,md:1,mx:", ".t({mx:-51,my:-29,alpha:0.76},6)"},
+         {".set({ma:1,mb:0,mc:0,md:1,mx:", ".t({mx:-51,my:-30,alpha:0.76},6)"},
          30},
         // A clip of two shapes that moves, turns a little and fades in straight
         // blends, then eases; a button crossing the stage beside it. Each is

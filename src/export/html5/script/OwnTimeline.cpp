@@ -328,6 +328,18 @@ std::string OwnWriter::MaskName(const std::string& text)
     return m_Masks[text] = name;
 }
 
+namespace {
+
+// Where a text drawn by its outlines stands: the left of its letters.
+bool OutlinedTextLeft(const ShapeByFrame& r, float& left)
+{
+    SwfOutline o;
+    float top = 0;
+    return r.IsText() && TextRecordOutline(r, o) && OutlineCorner(o, left, top);
+}
+
+}  // namespace
+
 Sample OwnWriter::SampleOf(const ShapeByFrame& r) const
 {
     Sample s;
@@ -335,7 +347,9 @@ Sample OwnWriter::SampleOf(const ShapeByFrame& r) const
     CRect b;
     r.GetBoundingRect(b, CPoint{0, 0}, 1.0f);
     const bool picture = d && d->GetFillBitmap() && !d->IsVectorShape();
-    if (r.IsText() || picture)
+    if (float left = 0; OutlinedTextLeft(r, left))
+        s.x = left - static_cast<float>(m_X0);
+    else if (r.IsText() || picture)
         s.x = static_cast<float>(b.left - m_X0);
     else
         s.x = r.GetXTranslate() - static_cast<float>(m_X0);
@@ -428,11 +442,9 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
     const std::string v = wrap ? wrapper : name;
     std::ostringstream decl;
     if (r.IsText()) {
-        CRect b;
-        r.GetBoundingRect(b, CPoint{0, 0}, 1.0f);
         std::string text;
         d.GetText(text);
-        if (!DeclareOutlinedText(decl, r, v, static_cast<float>(b.left), r.GetYTranslate()))
+        if (float left = 0; !OutlinedTextLeft(r, left) || !DeclareOutlinedText(decl, r, v, left, r.GetYTranslate()))
             DeclareText(decl, r, v, text, 0, 0, false, colour);
     } else if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && !d.IsVectorShape()) {
         const std::string id = BitmapAssetName(m_C.media, *bitmap);

@@ -1,5 +1,6 @@
 #include "export/html5/script/TextOutline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -69,6 +70,20 @@ bool TextRecordOutline(const ShapeByFrame& record, SwfOutline& out)
     }
     out.Filled = true;
     out.Closed = true;
+    return true;
+}
+
+bool OutlineCorner(const SwfOutline& outline, float& left, float& top)
+{
+    if (outline.Vertices.empty())
+        return false;
+    int32_t x = outline.Vertices.front().X, y = outline.Vertices.front().Y;
+    for (const SwfOutlineVertex& v : outline.Vertices) {
+        x = std::min(x, v.Curve ? std::min(v.X, v.ControlX) : v.X);
+        y = std::min(y, v.Curve ? std::min(v.Y, v.ControlY) : v.Y);
+    }
+    left = std::floor(static_cast<float>(x) / 20.0f);
+    top = std::floor(static_cast<float>(y) / 20.0f);
     return true;
 }
 

@@ -13,5 +13,10 @@ namespace html5 {
 // its contours starting anew. False when a letter has no outline in the
 // text's font: the page then writes the text as text.
 bool TextRecordOutline(const ShapeByFrame& record, SwfOutline& out);
+// The whole-pixel corner of an outline's points (stage pixels). A text's
+// place and its outline counted from it agree at every key frame, where
+// the record's box, rounded toward zero, would move the letters by a pixel
+// or two off the stage's left or top. False for an empty outline.
+bool OutlineCorner(const SwfOutline& outline, float& left, float& top);
 
 }  // namespace html5

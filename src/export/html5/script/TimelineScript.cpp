@@ -1216,6 +1216,13 @@ void TimelineWriter::PrepareTextChains()
         key.record = &r;
         key.x = static_cast<float>(box.left) - m_OffsetX;
         key.y = static_cast<float>(box.top) - m_OffsetY;
+        // A text drawn by its outlines stands by their corner, as it is
+        // declared.
+        if (SwfOutline letters; TextRecordOutline(r, letters)) {
+            float left = 0, top = 0;
+            if (OutlineCorner(letters, left, top))
+                key.x = left - m_OffsetX, key.y = top - m_OffsetY;
+        }
         key.width = box.right - box.left;
         key.height = box.bottom - box.top;
         key.alpha = 1.0f - static_cast<float>(std::clamp(r.GetBodyTransparency(), 0, 255)) / 255.0f;
@@ -2052,14 +2059,15 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
     }
     // Drawn by the font's outlines, the letters are the stage's on every
     // machine, whatever fonts the browser has.
-    if (SwfOutline letters; TextRecordOutline(record, letters) && !letters.Vertices.empty()) {
+    float left = 0, top = 0;
+    if (SwfOutline letters; TextRecordOutline(record, letters) && OutlineCorner(letters, left, top)) {
         VectorStyle vs;
         vs.filled = true;
         vs.fill = record.GetBodyColor();
         vs.fillTransparency = opaque ? 0 : KeyFrameEffectOf(record).body;
         vs.shadow = &d;
-        DeclareVector(name, letters, vs, false, static_cast<float>(box.left), static_cast<float>(box.top), &out);
-        out << name << place.substr(1);
+        DeclareVector(name, letters, vs, false, left, top, &out);
+        out << name << ".set({x:" << PlainFloat(left - ox) << ", y:" << PlainFloat(top - oy) << "});\r\n";
         return true;
     }
     std::string layout = em;
