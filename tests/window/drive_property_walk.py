@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""A walk over the property rows of the common kinds of object, row by row.
+"""A walk over the property rows of the common kinds of object and the
+Key Frames palette's commands, one by one.
 
 A drawing of two rectangles and a text, one rectangle made a button. For
 each kind's window (a drawn shape, a button, a text) every row of its All
@@ -7,15 +8,18 @@ tab is clicked. A row with a drop-down takes another of its choices, a row
 with an edit box a new value and Enter: the saved document changes, one
 Ctrl+Z gives the saved bytes of before and Ctrl+Y those of the change. A
 row with a "..." button opens its dialog, which Escape closes with the
-saved bytes unchanged. A row that shows no editor is read-only. The walk
-prints its table (row, kind, editor, change, undo, redo, result) and fails
-on any row that is not right.
+saved bytes unchanged. A row that shows no editor is read-only; a change
+the object refuses says so in a message. The Key Frames palette's Up,
+Down, Delete, Cut and Reverse on a movie of three key frames are each one
+step the same way. The walk prints its table (row, kind, editor, change,
+undo, redo, result) and fails on any row that is not right.
 
 Usage: drive_property_walk.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -48,14 +52,7 @@ class Rows(list):
 rows = Rows()  # (row, kind, editor, change, undo, redo, result, right)
 
 
-def window_of(tree):
-    return next((w for w in tree["windows"] if w["class"] == "PellwickProperties" and w["visible"]), None)
-
-
-def rows_of(tree):
-    panel = window_of(tree)
-    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
-    return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
+window_of, rows_of = property_window, property_rows
 
 
 def click_stage(point):
@@ -246,12 +243,7 @@ if STAGE is None:
     sys.exit(1)
 # The button, made by the Objects menu's keys.
 click_stage(KINDS[1][1])
-items = (menu_entry(read_tree(), "Objects") or {}).get("items", [])
-texts = [i["text"] for i in items]
-if check("Convert to Button" in texts, "the Objects menu has Convert to Button"):
-    for key in ["F10", "Right", "Right", "Right", *["Up"] * (len(texts) - texts.index("Convert to Button")), "Return"]:
-        xdotool("key", key)
-        settle()
+convert_to_button_by_keys()
 
 for kind, point in KINDS:
     if not check(kind_window(kind, point), f"a click on the {kind.lower()} shows its window"):
@@ -261,6 +253,71 @@ for kind, point in KINDS:
     for label in labels:
         if not walk_row(kind, point, label):
             break
+close_without_saving(program, window)
+
+# The Key Frames palette's commands on a movie of three key frames, the
+# second chosen (for Reverse the second and the third).
+document = os.path.join(WORK, "frames.zev")
+shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "bent-path.zev"),
+            document)
+PALETTE = [("Up", 1328), ("Down", 1329), ("Delete", 1338), ("Cut", 1325), ("Reverse", 1327)]
+
+
+def key_frames():
+    return next((w for w in read_tree()["windows"] if w["visible"] and w["title"] == "Key Frames"), None)
+
+
+def palette_step(name, button):
+    before = saved()
+    palette = key_frames()
+    if palette is None:
+        chord(window, "ctrl+k")
+        palette = tree_window("Key Frames", 15)
+    tree = find_node(palette, id=1330) if palette else None
+    lines = (tree or {}).get("rows", [])
+    if len(lines) < 3:
+        rows.append((name, "frames", "Key Frames", "-", "-", "-", f"the palette lists {len(lines)} key frames", False))
+        return
+    click_node(lines[1])
+    settle()
+    if name == "Reverse":
+        xdotool("keydown", "ctrl")
+        click_node(lines[2])
+        xdotool("keyup", "ctrl")
+        settle()
+    click_node(find_node(key_frames(), id=button))
+    settle()
+    # A question before the change (delete these frames?) is answered Yes.
+    asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
+                                     and w["title"] == "Pellwick"), None), 1)
+    if asked:
+        yes = next((b for b in find_nodes(asked, **{"class": "Button", "visible": True})
+                    if b["text"].replace("&", "") in ("Yes", "OK")), None)
+        if yes:
+            click_node(yes)
+        else:
+            xdotool("key", "Return")
+        settle()
+    after = saved()
+    if after == before:
+        rows.append((name, "frames", "Key Frames", "-", "-", "-", "the document stays the same", False))
+        return
+    chord(window, "ctrl+z")
+    settle()
+    undone = saved()
+    chord(window, "ctrl+y")
+    settle()
+    redone = saved()
+    right = undone == before and redone == after
+    rows.append((name, "frames", "Key Frames", "button", "same" if undone == before else "DIFFERS",
+                 "same" if redone == after else "DIFFERS", "ok" if right else "not one undo step", right))
+    chord(window, "ctrl+z")
+    settle()
+
+
+program, window = open_document(document)
+for name, button in PALETTE:
+    palette_step(name, button)
 close_without_saving(program, window)
 
 width = max(len(r[0]) for r in rows) if rows else 10

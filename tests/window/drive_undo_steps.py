@@ -42,14 +42,7 @@ subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, t
 DRAWN, BUTTON, TEXT = (60, 50), (190, 50), (230, 190)
 
 
-def window_of(tree):
-    return next((w for w in tree["windows"] if w["class"] == "PellwickProperties" and w["visible"]), None)
-
-
-def rows_of(tree):
-    panel = window_of(tree)
-    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
-    return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
+window_of, rows_of = property_window, property_rows
 
 
 def at_stage(point):
@@ -237,12 +230,7 @@ if STAGE is None:
 
 # The button, made by the Objects menu's keys.
 click_stage(BUTTON)
-items = (menu_entry(read_tree(), "Objects") or {}).get("items", [])
-texts = [i["text"] for i in items]
-if check("Convert to Button" in texts, "the Objects menu has Convert to Button"):
-    for key in ["F10", "Right", "Right", "Right", *["Up"] * (len(texts) - texts.index("Convert to Button")), "Return"]:
-        xdotool("key", key)
-        settle()
+convert_to_button_by_keys()
 
 
 def nudge():
