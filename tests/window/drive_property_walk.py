@@ -135,6 +135,16 @@ def new_text(value):
     return str(int(float(value)) + 7) if number else "Walk"
 
 
+def undone_and_redone():
+    """Ctrl+Z, then Ctrl+Y: the saved bytes after each."""
+    chord(window, "ctrl+z")
+    settle()
+    undone = saved()
+    chord(window, "ctrl+y")
+    settle()
+    return undone, saved()
+
+
 def dialogs(tree, before):
     return [w for w in tree["windows"] if w["visible"] and w["class"] not in ("PellwickMenu", "tooltips_class32")
             and (w["title"], w["class"]) not in before]
@@ -216,12 +226,7 @@ def walk_row(kind, point, label):
     if after == before:
         rows.append((label, kind, what, change[:16], "-", "-", "the document stays the same", False))
         return True
-    chord(window, "ctrl+z")
-    settle()
-    undone = saved()
-    chord(window, "ctrl+y")
-    settle()
-    redone = saved()
+    undone, redone = undone_and_redone()
     # What stays undone or not is put back by a second Ctrl+Z for the next row.
     if label in NOT_UNDONE:
         rows.append((label, kind, what, change[:16], "-", "-", NOT_UNDONE[label], True))
@@ -302,12 +307,7 @@ def palette_step(name, button):
     if after == before:
         rows.append((name, "frames", "Key Frames", "-", "-", "-", "the document stays the same", False))
         return
-    chord(window, "ctrl+z")
-    settle()
-    undone = saved()
-    chord(window, "ctrl+y")
-    settle()
-    redone = saved()
+    undone, redone = undone_and_redone()
     right = undone == before and redone == after
     rows.append((name, "frames", "Key Frames", "button", "same" if undone == before else "DIFFERS",
                  "same" if redone == after else "DIFFERS", "ok" if right else "not one undo step", right))
