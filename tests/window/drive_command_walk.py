@@ -160,7 +160,8 @@ def press_help(shown):
         return None
     click_node(button)
     settle()
-    page = wait_for(help_page, 20)
+    # The title may come a moment after the page has loaded.
+    page = wait_for(lambda t: (help_page(t) or ("", ""))[0] and help_page(t), 20) or help_page(read_tree())
     title = page[0] if page else ""
     if page and not title:
         print(f"help of {shown['title']}: a page without a title ({page[1]})")
