@@ -265,7 +265,8 @@ close_without_saving(program, window)
 document = os.path.join(WORK, "frames.zev")
 shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "bent-path.zev"),
             document)
-PALETTE = [("Up", 1328), ("Down", 1329), ("Delete", 1338), ("Cut", 1325), ("Reverse", 1327)]
+PALETTE = [("Up", 1328), ("Down", 1329), ("Delete", 1338), ("Cut", 1325), ("Reverse", 1327), ("Paste", 1326)]
+COPY = 1324
 
 
 def key_frames():
@@ -290,6 +291,13 @@ def palette_step(name, button):
         click_node(lines[2])
         xdotool("keyup", "ctrl")
         settle()
+    # Paste puts back what Copy took of the chosen frame; Copy alone changes nothing.
+    if name == "Paste":
+        click_node(find_node(key_frames(), id=COPY))
+        settle()
+        if saved() != before:
+            rows.append(("Copy", "frames", "Key Frames", "-", "-", "-", "Copy changed the document", False))
+            return
     click_node(find_node(key_frames(), id=button))
     settle()
     # A question before the change (delete these frames?) is answered Yes.

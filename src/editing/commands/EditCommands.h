@@ -294,13 +294,18 @@ private:
     // The frame edit Undo takes back first: frames removed into the buffer
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
     enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7, kSceneRenamed = 8,
-           kScenesReordered = 9, kFramesInserted = 10, kFramesReordered = 11 };
+           kScenesReordered = 9, kFramesInserted = 10, kFramesReordered = 11, kFramesPasted = 12 };
     // The key frames' order before and after a move or a reversal.
     std::vector<CVKeyFrame*> m_FrameOrderBefore, m_FrameOrderAfter;
     bool SetFrameOrder(const std::vector<CVKeyFrame*>& order);
     // The frames an undo of their removal put back, for Redo.
     std::vector<CVKeyFrame*> m_RestoredFrames;
     bool RedoRemovedFrames();
+    // The copies Paste Frames put at m_PastedAt, for Undo and Redo.
+    int m_PastedAt = -1, m_PastedCount = 0;
+    int PasteBufferAt(CZevMovie& movie, int at);
+    bool UndoPastedFrames();
+    bool RedoPastedFrames();
     // The copies InsertFrames put after key frame m_InsertedAfter, the scene
     // that took them (-1 none), and the key frame whose step came with them.
     int m_InsertedAfter = -1, m_InsertedCount = 0, m_InsertedScene = -1, m_InsertedWith = -1;

@@ -458,6 +458,10 @@ bool CEditCommands::UndoFrameEdit()
         m_LastFrameEdit = 0;
         return UndoInsertedFrames();
     }
+    if (m_LastFrameEdit == kFramesPasted) {
+        m_LastFrameEdit = 0;
+        return UndoPastedFrames();
+    }
     if (m_LastFrameEdit == kFramesReordered) {
         m_LastFrameEdit = 0;
         if (!SetFrameOrder(m_FrameOrderBefore))
@@ -586,6 +590,8 @@ bool CEditCommands::RedoFrameEdit()
         return RedoInsertedFrames();
     if (kind == kFramesRemoved)
         return RedoRemovedFrames();
+    if (kind == kFramesPasted)
+        return RedoPastedFrames();
     if (kind == kFramesReordered) {
         if (!SetFrameOrder(m_FrameOrderAfter))
             return false;
@@ -791,19 +797,74 @@ bool CEditCommands::PasteFrames()
     at = std::clamp(at, 0, count);
     while (at < count && movie->m_KeyFrames.GetAt(at) && movie->m_KeyFrames.GetAt(at)->IsGroup())
         ++at;
-    for (int i = 0; i < movie->GetBufferKeyFrameCount(); ++i) {
-        const CVKeyFrame* buffered = movie->GetBufferKeyFrame(i);
+    const int pasted = PasteBufferAt(*movie, at);
+    if (pasted == 0)
+        return false;
+    m_PastedAt = at;
+    m_PastedCount = pasted;
+    MarkFrameEdit(kFramesPasted);
+    return true;
+}
+
+int CEditCommands::PasteBufferAt(CZevMovie& movie, int at)
+{
+    int pasted = 0;
+    for (int i = 0; i < movie.GetBufferKeyFrameCount(); ++i) {
+        const CVKeyFrame* buffered = movie.GetBufferKeyFrame(i);
         CVKeyFrame* copy = buffered ? buffered->Clone(true) : nullptr;
         if (!copy)
             continue;
         copy->DeselectAll(0);
         copy->m_Selected = 0;
-        movie->InsertKeyFrameBefore(at++, copy);
+        movie.InsertKeyFrameBefore(at + pasted++, copy);
+    }
+    movie.RenumberKeyFrames();
+    movie.SetFramesChanged();
+    if (pasted > 0)
+        m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+    return pasted;
+}
+
+bool CEditCommands::UndoPastedFrames()
+{
+    CZevMovie* movie = Movie();
+    if (!movie || m_PastedAt < 0 || m_PastedAt + m_PastedCount > movie->m_KeyFrames.GetSize())
+        return false;
+    for (int i = 0; i < m_PastedCount; ++i) {
+        CVKeyFrame* copy = movie->m_KeyFrames.GetAt(m_PastedAt);
+        movie->RemoveKeyFrame(copy);
+        movie->NotifyKeyFrameRemoved(m_PastedAt);
+        delete copy;
     }
     movie->RenumberKeyFrames();
     movie->SetFramesChanged();
+    CMainFrameState& state = m_Host.EditingState();
+    if (state.m_CurrentFrame >= m_PastedAt + m_PastedCount)
+        state.m_CurrentFrame -= m_PastedCount;
+    else if (state.m_CurrentFrame >= m_PastedAt)
+        state.m_CurrentFrame = std::max(0, m_PastedAt - 1);
+    state.m_CurrentFrame = std::clamp(state.m_CurrentFrame, 0, std::max(0, movie->m_KeyFrames.GetSize() - 1));
     m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_RedoFrameEdit = kFramesPasted;
+    m_RedoMark = HistoryMark();
     m_Host.TimelineChanged();
+    return true;
+}
+
+bool CEditCommands::RedoPastedFrames()
+{
+    CZevMovie* movie = Movie();
+    // The same frames again, only while the buffer still holds what was pasted.
+    if (!movie || movie->GetBufferKeyFrameCount() != m_PastedCount || m_PastedAt > movie->m_KeyFrames.GetSize())
+        return false;
+    CMainFrameState& state = m_Host.EditingState();
+    const int current = state.m_CurrentFrame;
+    if (PasteBufferAt(*movie, m_PastedAt) != m_PastedCount)
+        return false;
+    if (current >= m_PastedAt)
+        state.m_CurrentFrame = current + m_PastedCount;
+    MarkFrameEdit(kFramesPasted);
     return true;
 }
 
