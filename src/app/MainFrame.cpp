@@ -418,6 +418,13 @@ int CMainFrame::GetSkillLevel() const { return m_App.m_Settings.nSkillLevel; }
 
 bool CMainFrame::Usable() const { return !m_bPlaying && !IsEditingSymbol() && IsCurrentMovieTopLevel(); }
 
+int CMainFrame::CurrentFrameHasObjects() const
+{
+    const CZevDoc* doc = GetZevDoc();
+    const CVKeyFrame* frame = doc ? doc->CurrentMovie().GetKeyFrame(m_FrameState.m_CurrentFrame) : nullptr;
+    return frame && frame->GetShapeCount() > 0 ? 1 : 0;
+}
+
 // ---- frames
 
 long long CMainFrame::GetTimelineFrameCount() const

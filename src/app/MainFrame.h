@@ -138,6 +138,11 @@ public:
     void EndCurrentOperation(bool endOverlay, bool endToolState) override;
     bool IsEditingSymbol() const override;
     bool IsCurrentMovieTopLevel() const override;
+    // Objects may be drawn or added in every editing context; only playing
+    // and the bones mode hold the commands that add them.
+    bool CanAddObjects() const { return true; }
+    // Non-zero when the key frame shown holds at least one object.
+    int CurrentFrameHasObjects() const;
     void RunCommand(int id) override;
     void PostCommand(int id) override;
     void ShowToolPalette(int level) override;

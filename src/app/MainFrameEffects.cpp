@@ -2,6 +2,7 @@
 // object, after the checks every chooser shares.
 #include "app/MainFrame.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -255,13 +256,43 @@ void CMainFrame::RunAsEffectStep(CShapeParent& definition, const char* label, co
     CZevDoc* doc = GetZevDoc();
     const DialogEffects before = CopyEffects(definition);
     const std::string text = CModifiedFrame::EffectsText(definition);
+    // A fade may carry the object on into later key frames that lack it.
+    CZevMovie* movie = doc ? &doc->CurrentMovie() : nullptr;
+    std::vector<CVKeyFrame*> without;
+    if (movie)
+        for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k)
+            if (CVKeyFrame* f = movie->m_KeyFrames.GetAt(k); f && !f->IsGroup() && !f->FindShapeByDefinition(&definition))
+                without.push_back(f);
     run();
     CVKeyFrame* frame = doc ? editing::ShownKeyFrame(*this) : nullptr;
     if (!frame || CModifiedFrame::EffectsText(definition) == text)
         return;
+    struct Carried {
+        CVKeyFrame* frame;
+        int index;
+        ShapeByFrame* record;
+    };
+    std::vector<Carried> carried;
+    for (CVKeyFrame* f : without) {
+        if (f == frame || movie->m_KeyFrames.Find(f) < 0)
+            continue;
+        auto& list = f->Shapes();
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (ShapeByFrame* record = list.GetAt(i); record && record->GetShape() == &definition) {
+                carried.push_back({f, i, record});
+                list.RemoveAt(i);
+                break;
+            }
+    }
     const DialogEffects after = CopyEffects(definition);
     PutEffects(definition, before);
-    frame->BeginModification(0, label, 0);
+    // The copies join the shown frame's step: one undo takes them all.
+    const int stamp = carried.empty() ? 0 : doc->NewObjectId();
+    frame->BeginModification(carried.empty() ? 0 : 1, label, stamp);
+    for (const Carried& c : carried) {
+        c.frame->BeginModification(1, label, stamp);
+        c.frame->Shapes().InsertAt(std::min(c.index, c.frame->Shapes().GetSize()), c.record);
+    }
     PutEffects(definition, after);
     // Frames the effect added to the movie go with the same step.
     if (HasEditCommands())

@@ -124,7 +124,8 @@ void CMainFrame::MapImportCommands()
         State().m_CurrentTool = 0;
         PostCommand(ID_SELECT_OBJECTS);
     });
-    OnUpdateId(kImportImage, [this](ui::CCmdUI* cmd) { cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode()); });
+    OnUpdateId(kImportImage,
+               [this](ui::CCmdUI* cmd) { cmd->Enable(Usable() && CanAddObjects() && !m_bPlaying && !IsBonesMode()); });
 
     auto usable = [this](ui::CCmdUI* cmd) {
         cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode() && !IsEditingButtonStates());

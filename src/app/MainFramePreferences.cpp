@@ -197,16 +197,18 @@ void CMainFrame::OnPreferences()
     s.nScriptCharSet = r.scriptCharSet & 0xFF;
     s.bScriptItalic = r.scriptItalic;
 
-    doc->m_AllFramesUndoDepth = r.globalUndos + 1;
-    doc->m_SingleFrameUndoDepth = r.localUndos + 1;
-    if (doc->m_Settings.m_bSaveCompressed != r.saveCompressed) {
-        // The next start reads it for its documents; the close writes no
-        // document setting.
-        doc->m_Settings.m_bSaveCompressed = r.saveCompressed;
-        m_App.SetNumberSetting("bSaveCompressed", r.saveCompressed);
-    }
+    // The document's settings are read at the next start; the close writes none of them.
+    const auto keep = [this](const char* name, int& setting, int value) {
+        if (setting == value)
+            return;
+        setting = value;
+        m_App.SetNumberSetting(name, value);
+    };
+    keep("nGlobalUndos", doc->m_AllFramesUndoDepth, r.globalUndos + 1);
+    keep("nLocalUndos", doc->m_SingleFrameUndoDepth, r.localUndos + 1);
+    keep("bSaveCompressed", doc->m_Settings.m_bSaveCompressed, r.saveCompressed);
     std::copy(std::begin(r.imports), std::end(r.imports), doc->m_Settings.m_UsePackage);
-    doc->m_Settings.m_bTraceOutput = r.traceOutput;
+    keep("bTraceOutput", doc->m_Settings.m_bTraceOutput, r.traceOutput);
     f.m_bAutoSave = r.autoSave;
     f.m_nAutoSaveMinutes = r.autoSaveIndex;
     s.bLargeIcons1 = r.largeIcons1;

@@ -462,11 +462,16 @@ void CMainFrame::MapKeyFrameCommands()
         const KeyFrameCommandState rules = GetKeyFrameCommandState(*GetZevDoc());
         if (!(earlier ? rules.canMoveUp : rules.canMoveDown))
             return;
+        std::vector<CVKeyFrame*> before;
+        if (HasEditCommands())
+            before = EditCommands().FrameOrder();
         if (earlier)
             m->MoveSelectedFramesEarlier();
         else
             m->MoveSelectedFramesLater();
         GetZevDoc()->SetModifiedFlag(1);
+        if (HasEditCommands())
+            EditCommands().FramesReordered(std::move(before));
         // The current frame travels with the block.
         const int at = current ? m->m_KeyFrames.Find(current) : State().m_CurrentFrame;
         AfterKeyFramesChanged(at < 0 ? State().m_CurrentFrame : at);

@@ -5,7 +5,7 @@ One change on each page that keeps a setting: OK stores it, the window opened
 again shows it, and after the program was closed and started again the
 settings file holds it and the window shows it once more. The auto-save
 interval lives only while the program runs and shows again in the same run;
-"Save .zev file compressed" is kept. Cancel after a change on every page
+"Save .zev file compressed" and the undo levels are kept. Cancel after a change on every page
 keeps everything as it was. An audio editor added on its page (its program
 chosen with "...") is listed again after the restart.
 
@@ -45,6 +45,9 @@ SAVED = [
     ("View", 30207, "bVerticalScroll", 1, True),
     ("View", 30208, "bHorizontalScroll", 1, True),
 ]
+
+# The undo levels' lists, which the settings file keeps as the levels shown.
+UNDO_LEVELS = [(1986, "6"), (1987, "1")]
 
 
 def stage_bars(what):
@@ -199,6 +202,9 @@ def shows(what):
         node = control(caption, control_id)
         check(node is not None and node.get("checked") == checked,
               f"{what}: the {caption} page shows control {control_id} {'on' if checked else 'off'}")
+    for control_id, levels in UNDO_LEVELS:
+        node = control("Drawing/Selection", control_id)
+        check(node is not None and node["text"] == levels, f"{what}: the list {control_id} shows {levels} undo levels")
     check(editor_rows() == ["Recorder"], f"{what}: the Audio Editors page lists Recorder ({editor_rows()})")
     button("Cancel")
 
@@ -252,6 +258,8 @@ if check(preferences() is not None, "Preferences opens"):
         for caption, control_id, _, _, _ in SAVED:
             click_control_of(caption, control_id)
         choose("Save", 30111, "60")
+        for control_id, levels in UNDO_LEVELS:
+            choose("Drawing/Selection", control_id, levels)
         pick_font("DejaVu Sans Mono", "12")
         # The page takes the chosen face once the chooser has gone.
         font = control("Scripting", 1591)
@@ -280,6 +288,8 @@ window = find_window(TITLE, 10) or window
 close_without_saving(program, window)
 for _, _, name, value, _ in SAVED:
     check(stored(name) == value, f"the settings file keeps {name} = {value} ({stored(name)})")
+for name, (_, levels) in zip(("nLocalUndos", "nGlobalUndos"), UNDO_LEVELS):
+    check(stored(name) == int(levels), f"the settings file keeps {name} = {levels} ({stored(name)})")
 
 # 3. Started again, the window shows what was kept.
 program, window = open_document(document)

@@ -12,7 +12,8 @@ disabled until the dialog goes. The Y row's edit box and Down keep the
 keyboard in the list (the shape does not move). F opens Shape Fill beside
 the stage and F again closes it. The dialogs a row opens (a button's
 actions, a text's motion script, a group's fade, which makes the movie of
-one key frame 16 long, a list box's items) are one step each as well.
+one key frame 16 long, or carries it into the blank key frames after it,
+a list box's items) are one step each as well.
 
 Usage: drive_undo_steps.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -41,14 +42,7 @@ subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, t
 DRAWN, BUTTON, TEXT = (60, 50), (190, 50), (230, 190)
 
 
-def window_of(tree):
-    return next((w for w in tree["windows"] if w["class"] == "PellwickProperties" and w["visible"]), None)
-
-
-def rows_of(tree):
-    panel = window_of(tree)
-    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
-    return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
+window_of, rows_of = property_window, property_rows
 
 
 def at_stage(point):
@@ -236,12 +230,7 @@ if STAGE is None:
 
 # The button, made by the Objects menu's keys.
 click_stage(BUTTON)
-items = (menu_entry(read_tree(), "Objects") or {}).get("items", [])
-texts = [i["text"] for i in items]
-if check("Convert to Button" in texts, "the Objects menu has Convert to Button"):
-    for key in ["F10", "Right", "Right", "Right", *["Up"] * (len(texts) - texts.index("Convert to Button")), "Return"]:
-        xdotool("key", key)
-        settle()
+convert_to_button_by_keys()
 
 
 def nudge():
@@ -356,6 +345,26 @@ if kind_window(DRAWN, "Group"):
     info = subprocess.run([PELLWICK, "info", document], env=ENV, capture_output=True, text=True, timeout=60)
     frames = json.loads(info.stdout or "{}").get("keyFrames")
     check(frames == 16, f"the fade made the movie 16 key frames long, as Ctrl+Y makes it again ({frames})")
+close_without_saving(program, window)
+
+# Fade/size on an object whose movie goes on without it: the fade carries
+# it into the blank key frames that follow, and those copies are part of
+# the same step.
+document = os.path.join(WORK, "later.zev")
+subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+program, window = open_document(document)
+for keys in ("ctrl+b", "ctrl+b", "ctrl+b"):
+    chord(window, keys)
+    settle()
+for _ in range(3):
+    xdotool("key", "Prior")
+    settle()
+if kind_window(DRAWN, "Shape"):
+    tab("Effects")
+    one_step("Fade-in into later frames", lambda: fade_in(3))
+    info = subprocess.run([PELLWICK, "info", document], env=ENV, capture_output=True, text=True, timeout=60)
+    frames = json.loads(info.stdout or "{}").get("keyFrames")
+    check(frames == 4, f"the fade kept to the four key frames there were ({frames})")
 close_without_saving(program, window)
 
 # A list box's Items "...": an item added in List Box Items.

@@ -29,7 +29,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
-           "close_by_caption"]
+           "close_by_caption", "property_window", "property_rows", "convert_to_button_by_keys"]
 
 PELLWICK = None
 WORK = None
@@ -1021,3 +1021,27 @@ def add_list_item(dialog, name):
     settle()
     xdotool("key", "Return")
     return check(window_gone("List Box Items"), "Enter ends List Box Items")
+
+
+def property_window(tree):
+    """The shown property window of the tree, or None."""
+    return next((w for w in tree["windows"] if w["class"] == "PellwickProperties" and w["visible"]), None)
+
+
+def property_rows(tree):
+    """The rows of the property window's shown list, by their labels without indent."""
+    panel = property_window(tree)
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
+
+
+def convert_to_button_by_keys():
+    """Objects > Convert to Button by the menu's keys, on what is selected; whether the menu had it."""
+    items = (menu_entry(read_tree(), "Objects") or {}).get("items", [])
+    texts = [i["text"] for i in items]
+    if not check("Convert to Button" in texts, "the Objects menu has Convert to Button"):
+        return False
+    for key in ["F10", "Right", "Right", "Right", *["Up"] * (len(texts) - texts.index("Convert to Button")), "Return"]:
+        xdotool("key", key)
+        settle()
+    return True

@@ -117,6 +117,7 @@ bool CEditCommands::CanUndo() const
         (m_LastFrameEdit == kFrameAdded || m_LastFrameEdit == kFramesInserted || m_LastFrameEdit == kMovieResized ||
          m_LastFrameEdit == kSceneAdded ||
          m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered ||
+         m_LastFrameEdit == kFramesReordered || m_LastFrameEdit == kFramesPasted ||
          movie->GetBufferKeyFrameCount() > 0))
         return true;
     return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;

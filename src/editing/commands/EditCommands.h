@@ -205,6 +205,10 @@ public:
     // key frame's last undo step: one Undo takes back both, one Redo makes
     // both again.
     void JoinInsertedFrames();
+    // A reorder of the key frames (by the palette's Up and Down, Reverse)
+    // becomes one undo step: the order before it, then the call after it.
+    std::vector<CVKeyFrame*> FrameOrder() const;
+    void FramesReordered(std::vector<CVKeyFrame*> before);
     // A change began on a key frame: the frames held by Cut, Copy and
     // Delete Frames go, and with them the frame edit Undo would take back.
     void ClearFrameBuffer();
@@ -290,7 +294,18 @@ private:
     // The frame edit Undo takes back first: frames removed into the buffer
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
     enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7, kSceneRenamed = 8,
-           kScenesReordered = 9, kFramesInserted = 10 };
+           kScenesReordered = 9, kFramesInserted = 10, kFramesReordered = 11, kFramesPasted = 12 };
+    // The key frames' order before and after a move or a reversal.
+    std::vector<CVKeyFrame*> m_FrameOrderBefore, m_FrameOrderAfter;
+    bool SetFrameOrder(const std::vector<CVKeyFrame*>& order);
+    // The frames an undo of their removal put back, for Redo.
+    std::vector<CVKeyFrame*> m_RestoredFrames;
+    bool RedoRemovedFrames();
+    // The copies Paste Frames put at m_PastedAt, for Undo and Redo.
+    int m_PastedAt = -1, m_PastedCount = 0;
+    int PasteBufferAt(CZevMovie& movie, int at);
+    bool UndoPastedFrames();
+    bool RedoPastedFrames();
     // The copies InsertFrames put after key frame m_InsertedAfter, the scene
     // that took them (-1 none), and the key frame whose step came with them.
     int m_InsertedAfter = -1, m_InsertedCount = 0, m_InsertedScene = -1, m_InsertedWith = -1;

@@ -356,11 +356,52 @@ bool CEditCommands::DeleteFrames()
     return true;
 }
 
+std::vector<CVKeyFrame*> CEditCommands::FrameOrder() const
+{
+    std::vector<CVKeyFrame*> order;
+    if (const CZevMovie* movie = Movie())
+        for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k)
+            order.push_back(movie->m_KeyFrames.GetAt(k));
+    return order;
+}
+
+void CEditCommands::FramesReordered(std::vector<CVKeyFrame*> before)
+{
+    std::vector<CVKeyFrame*> after = FrameOrder();
+    if (after == before)
+        return;
+    m_FrameOrderBefore = std::move(before);
+    m_FrameOrderAfter = std::move(after);
+    MarkFrameEdit(kFramesReordered);
+}
+
+bool CEditCommands::SetFrameOrder(const std::vector<CVKeyFrame*>& order)
+{
+    CZevMovie* movie = Movie();
+    const std::vector<CVKeyFrame*> now = FrameOrder();
+    if (!movie || now.size() != order.size() || !std::is_permutation(now.begin(), now.end(), order.begin()))
+        return false;
+    CMainFrameState& state = m_Host.EditingState();
+    const CVKeyFrame* current = movie->m_KeyFrames.GetAt(state.m_CurrentFrame);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        movie->m_KeyFrames.SetAt(static_cast<int>(i), order[i]);
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    movie->RemapGoToTargets();
+    // The frame shown stays the one shown.
+    if (const int index = current ? movie->m_KeyFrames.Find(current) : -1; index >= 0)
+        state.m_CurrentFrame = index;
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+    return true;
+}
+
 bool CEditCommands::ReverseFrames()
 {
     CZevMovie* movie = Movie();
     if (m_Host.IsPlaying() || !movie)
         return false;
+    std::vector<CVKeyFrame*> before = FrameOrder();
     std::vector<int> positions;
     for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k)
         if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected() && !frame->IsGroup())
@@ -379,6 +420,7 @@ bool CEditCommands::ReverseFrames()
     m_Host.EditingState().m_CurrentFrame =
         RealFrameAtOrBefore(*movie, std::min(m_Host.EditingState().m_CurrentFrame + 1, count) - 1);
     m_Host.EditedDocument()->SetModifiedFlag(1);
+    FramesReordered(std::move(before));
     m_Host.TimelineChanged();
     return true;
 }
@@ -415,6 +457,18 @@ bool CEditCommands::UndoFrameEdit()
     if (m_LastFrameEdit == kFramesInserted) {
         m_LastFrameEdit = 0;
         return UndoInsertedFrames();
+    }
+    if (m_LastFrameEdit == kFramesPasted) {
+        m_LastFrameEdit = 0;
+        return UndoPastedFrames();
+    }
+    if (m_LastFrameEdit == kFramesReordered) {
+        m_LastFrameEdit = 0;
+        if (!SetFrameOrder(m_FrameOrderBefore))
+            return false;
+        m_RedoFrameEdit = kFramesReordered;
+        m_RedoMark = HistoryMark();
+        return true;
     }
     if (m_LastFrameEdit == kMovieResized) {
         m_LastFrameEdit = 0;
@@ -466,13 +520,36 @@ bool CEditCommands::UndoFrameEdit()
         if (CVKeyFrame* frame = movie->GetBufferKeyFrame(i))
             movie->InsertKeyFrameBefore(at++, frame);
     }
-    // The movie owns them again.
+    // The movie owns them again; Redo may take the same frames out again.
+    m_RestoredFrames.clear();
+    for (int i = 0; i < buffered; ++i)
+        m_RestoredFrames.push_back(movie->GetBufferKeyFrame(i));
     movie->ClearBufferKeyFrames();
     if (m_RemovedScene >= 0)
         m_Host.EditedDocument()->AddFramesToScene(m_RemovedScene, buffered);
     movie->RenumberKeyFrames();
     movie->SetFramesChanged();
+    m_RedoFrameEdit = kFramesRemoved;
+    m_RedoMark = HistoryMark();
     m_Host.TimelineChanged();
+    return true;
+}
+
+bool CEditCommands::RedoRemovedFrames()
+{
+    CZevMovie* movie = Movie();
+    std::vector<CVKeyFrame*> frames;
+    for (CVKeyFrame* frame : m_RestoredFrames)
+        if (frame && movie->FindKeyFrame(frame) >= 0)
+            frames.push_back(frame);
+    if (frames.empty() || frames.size() != m_RestoredFrames.size())
+        return false;
+    ResetBufferState();
+    RemoveIntoBuffer(*movie, frames);
+    if (m_RemovedScene >= 0)
+        m_Host.EditedDocument()->AddFramesToScene(m_RemovedScene, -static_cast<int>(frames.size()));
+    const int first = m_RemovedAt.empty() ? m_FirstDeletedFrame : m_RemovedAt.front();
+    FramesRemoved(std::clamp(first, 1, std::max(1, movie->m_KeyFrames.GetSize())));
     return true;
 }
 
@@ -511,6 +588,16 @@ bool CEditCommands::RedoFrameEdit()
         return false;
     if (kind == kFramesInserted)
         return RedoInsertedFrames();
+    if (kind == kFramesRemoved)
+        return RedoRemovedFrames();
+    if (kind == kFramesPasted)
+        return RedoPastedFrames();
+    if (kind == kFramesReordered) {
+        if (!SetFrameOrder(m_FrameOrderAfter))
+            return false;
+        MarkFrameEdit(kFramesReordered);
+        return true;
+    }
     if (kind == kMovieResized) {
         SetMovieSize(m_ResizedToWidth, m_ResizedToHeight, m_ResizeShiftX, m_ResizeShiftY);
         MarkFrameEdit(kMovieResized);
@@ -710,19 +797,74 @@ bool CEditCommands::PasteFrames()
     at = std::clamp(at, 0, count);
     while (at < count && movie->m_KeyFrames.GetAt(at) && movie->m_KeyFrames.GetAt(at)->IsGroup())
         ++at;
-    for (int i = 0; i < movie->GetBufferKeyFrameCount(); ++i) {
-        const CVKeyFrame* buffered = movie->GetBufferKeyFrame(i);
+    const int pasted = PasteBufferAt(*movie, at);
+    if (pasted == 0)
+        return false;
+    m_PastedAt = at;
+    m_PastedCount = pasted;
+    MarkFrameEdit(kFramesPasted);
+    return true;
+}
+
+int CEditCommands::PasteBufferAt(CZevMovie& movie, int at)
+{
+    int pasted = 0;
+    for (int i = 0; i < movie.GetBufferKeyFrameCount(); ++i) {
+        const CVKeyFrame* buffered = movie.GetBufferKeyFrame(i);
         CVKeyFrame* copy = buffered ? buffered->Clone(true) : nullptr;
         if (!copy)
             continue;
         copy->DeselectAll(0);
         copy->m_Selected = 0;
-        movie->InsertKeyFrameBefore(at++, copy);
+        movie.InsertKeyFrameBefore(at + pasted++, copy);
+    }
+    movie.RenumberKeyFrames();
+    movie.SetFramesChanged();
+    if (pasted > 0)
+        m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+    return pasted;
+}
+
+bool CEditCommands::UndoPastedFrames()
+{
+    CZevMovie* movie = Movie();
+    if (!movie || m_PastedAt < 0 || m_PastedAt + m_PastedCount > movie->m_KeyFrames.GetSize())
+        return false;
+    for (int i = 0; i < m_PastedCount; ++i) {
+        CVKeyFrame* copy = movie->m_KeyFrames.GetAt(m_PastedAt);
+        movie->RemoveKeyFrame(copy);
+        movie->NotifyKeyFrameRemoved(m_PastedAt);
+        delete copy;
     }
     movie->RenumberKeyFrames();
     movie->SetFramesChanged();
+    CMainFrameState& state = m_Host.EditingState();
+    if (state.m_CurrentFrame >= m_PastedAt + m_PastedCount)
+        state.m_CurrentFrame -= m_PastedCount;
+    else if (state.m_CurrentFrame >= m_PastedAt)
+        state.m_CurrentFrame = std::max(0, m_PastedAt - 1);
+    state.m_CurrentFrame = std::clamp(state.m_CurrentFrame, 0, std::max(0, movie->m_KeyFrames.GetSize() - 1));
     m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_RedoFrameEdit = kFramesPasted;
+    m_RedoMark = HistoryMark();
     m_Host.TimelineChanged();
+    return true;
+}
+
+bool CEditCommands::RedoPastedFrames()
+{
+    CZevMovie* movie = Movie();
+    // The same frames again, only while the buffer still holds what was pasted.
+    if (!movie || movie->GetBufferKeyFrameCount() != m_PastedCount || m_PastedAt > movie->m_KeyFrames.GetSize())
+        return false;
+    CMainFrameState& state = m_Host.EditingState();
+    const int current = state.m_CurrentFrame;
+    if (PasteBufferAt(*movie, m_PastedAt) != m_PastedCount)
+        return false;
+    if (current >= m_PastedAt)
+        state.m_CurrentFrame = current + m_PastedCount;
+    MarkFrameEdit(kFramesPasted);
     return true;
 }
 

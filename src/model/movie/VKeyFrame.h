@@ -172,6 +172,10 @@ public:
     bool Redo(int steps);
     void UndoToStep(int stepId);
     void RedoToStep(int stepId);
+    // Before a step over several key frames: the current state keeps the
+    // objects' own values now, before another frame of the step puts back
+    // those of the definitions they share; the next move keeps them.
+    void KeepValuesForStep();
     int GetCurrentAllFramesMark() const;
     void SetCurrentAllFramesMark(int value);
     int GetNextAllFramesMark() const;
@@ -539,6 +543,7 @@ private:
         MarkChanged();
     }
     void MoveCurrentTo(int index);
+    bool m_ValuesKept = false;
     // The holders of a state crossed by undo (`back`) or redo.
     static void CrossHolderSteps(const CModifiedFrame& state, bool back);
     // The preparation pass: each shared symbol drawing changes once.

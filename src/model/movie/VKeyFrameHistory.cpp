@@ -106,7 +106,9 @@ void CVKeyFrame::MoveCurrentTo(int index)
         }
         CrossHolderSteps(*state, false);
     }
-    m_CurrentModifiedFrame->TakeFillImages();
+    if (!m_ValuesKept)
+        m_CurrentModifiedFrame->TakeFillImages();
+    m_ValuesKept = false;
     m_CurrentModifiedFrame = m_ModifiedFrames.GetAt(index);
     if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
         m_CurrentModifiedFrame->RestoreFillImages(movie->m_ShapeBitmaps, [movie](const CShapeParent* definition) {
@@ -114,6 +116,14 @@ void CVKeyFrame::MoveCurrentTo(int index)
         });
     MarkChanged();
     GetMainFrameState().RefreshAfterUndo();
+}
+
+void CVKeyFrame::KeepValuesForStep()
+{
+    if (!m_CurrentModifiedFrame)
+        return;
+    m_CurrentModifiedFrame->TakeFillImages();
+    m_ValuesKept = true;
 }
 
 bool CVKeyFrame::Undo(int steps)

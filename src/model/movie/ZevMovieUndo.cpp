@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
@@ -21,6 +22,17 @@ void StepForward(CVKeyFrame& frame, int steps)
 {
     if (frame.CanRedo() && steps > 0)
         frame.Redo(steps);
+}
+
+// The frames of one step show definitions they share: every state left
+// keeps their values before any frame puts back its own.
+void StepFrames(const std::vector<CVKeyFrame*>& frames, bool back)
+{
+    for (CVKeyFrame* f : frames)
+        if (back ? f->IndexOfCurrentModifiedFrame() > 0 : f->CanRedo())
+            f->KeepValuesForStep();
+    for (CVKeyFrame* f : frames)
+        back ? StepBack(*f, 1) : StepForward(*f, 1);
 }
 
 bool HasContent(const CVKeyFrame& frame)
@@ -103,13 +115,15 @@ void CZevMovie::Undo(int index)
     }
     const int stamp = frame->GetCurrentStepId();
     bool appended = false;
+    std::vector<CVKeyFrame*> reached;
     for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
         if (CVKeyFrame* f = m_KeyFrames.GetAt(i)) {
             // Frames the step did not reach keep their state.
             if (f->GetCurrentAllFramesMark() && f->GetCurrentStepId() == stamp)
-                StepBack(*f, 1);
+                reached.push_back(f);
             appended = appended || (stamp != 0 && f->GetAddedByStep() == stamp);
         }
+    StepFrames(reached, true);
     if (!appended)
         return;
 
@@ -167,12 +181,14 @@ void CZevMovie::Redo(int index)
         const int stamp = frame->GetCurrentStepId();
         const CModifiedFrame* next = frame->GetModifiedFrameAfterCurrent(0);
         const int target = next ? next->m_StepId : stamp;
+        std::vector<CVKeyFrame*> reached;
         for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
             if (CVKeyFrame* f = m_KeyFrames.GetAt(i)) {
                 const CModifiedFrame* after = f->GetModifiedFrameAfterCurrent(0);
                 if (after && after->m_StepId == target)
-                    StepForward(*f, 1);
+                    reached.push_back(f);
             }
+        StepFrames(reached, false);
         return;
     }
     frame->Redo(1);

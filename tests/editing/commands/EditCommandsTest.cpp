@@ -644,6 +644,18 @@ TEST_F(EditCommandsTest, CopiedKeyFramesPasteInFrontOfTheSelectedFrameAsOftenAsA
     }
     EXPECT_TRUE(Frame(2).IsSelected());
     EXPECT_TRUE(m_Doc.IsModified());
+
+    // Each paste is one step: Undo takes the last copy away, Redo brings it back.
+    ASSERT_TRUE(m_Commands.CanUndo());
+    m_Commands.Undo();
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 3);
+    EXPECT_EQ(Names(0), Names(2));
+    EXPECT_TRUE(Frame(1).IsSelected());
+    ASSERT_TRUE(m_Commands.CanRedo());
+    m_Commands.Redo();
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 4);
+    EXPECT_EQ(Names(1), Names(3));
+    EXPECT_TRUE(Frame(2).IsSelected());
 }
 
 TEST_F(EditCommandsTest, AddedKeyFramesGoAfterTheCurrentOneOrAtTheEndAndBecomeCurrent)

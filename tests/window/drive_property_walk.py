@@ -1,0 +1,337 @@
+#!/usr/bin/env python3
+"""A walk over the property rows of the common kinds of object and the
+Key Frames palette's commands, one by one.
+
+A drawing of two rectangles and a text, one rectangle made a button. For
+each kind's window (a drawn shape, a button, a text) every row of its All
+tab is clicked. A row with a drop-down takes another of its choices, a row
+with an edit box a new value and Enter: the saved document changes, one
+Ctrl+Z gives the saved bytes of before and Ctrl+Y those of the change. A
+row with a "..." button opens its dialog, which Escape closes with the
+saved bytes unchanged. A row that shows no editor is read-only; a change
+the object refuses says so in a message. The Key Frames palette's Up,
+Down, Delete, Cut and Reverse on a movie of three key frames are each one
+step the same way. The walk prints its table (row, kind, editor, change,
+undo, redo, result) and fails on any row that is not right.
+
+Usage: drive_property_walk.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+start(PELLWICK, XVFB_DIR, WORK)
+
+svg = os.path.join(WORK, "rows.svg")
+with open(svg, "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
+            '<rect x="20" y="20" width="80" height="60" fill="#cc3333"/>'
+            '<rect x="150" y="20" width="80" height="60" fill="#cc9933"/>'
+            '<text x="220" y="200" font-size="36" fill="#000000">Hello</text></svg>')
+document = os.path.join(WORK, "rows.zev")
+subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+KINDS = [("Shape", (60, 50)), ("Button", (190, 50)), ("Text", (230, 190))]
+# Rows whose change is not one undo step by design: the conversion to a
+# symbol replaces the object's definition and starts the history anew.
+NOT_UNDONE = {"Is a symbol": "the conversion starts the history anew"}
+
+
+class Rows(list):
+    def append(self, row):
+        print("row: " + " | ".join(row[:7]), flush=True)
+        super().append(row)
+
+
+rows = Rows()  # (row, kind, editor, change, undo, redo, result, right)
+
+
+window_of, rows_of = property_window, property_rows
+
+
+def click_stage(point):
+    xdotool("mousemove", str(STAGE[0] + point[0]), str(STAGE[1] + point[1]), "click", "1")
+    settle()
+
+
+def kind_window(word, point):
+    """A click on the object, P when no property window shows; whether its window shows, on its All tab."""
+    click_stage(point)
+    if not window_of(read_tree()):
+        xdotool("key", "p")
+    if wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith(word) and rows_of(t), 10) is None:
+        return False
+    # Tall enough for every row: a click reaches each without scrolling.
+    panel = window_of(read_tree())
+    if panel["rect"][3] < 900:
+        found = xdotool("search", "--onlyvisible", "--name", "^" + re.escape(panel["title"]) + "$").split()
+        if found:
+            xdotool("windowsize", found[-1], str(panel["rect"][2]), "960")
+            xdotool("windowmove", found[-1], str(panel["rect"][0]), "30")
+            settle()
+    tabs = find_node(window_of(read_tree()), **{"class": "SysTabControl32"})
+    row = next((r for r in (tabs or {}).get("rows", []) if r["label"] == "All"), None)
+    if row and not row["selected"]:
+        click_node(row)
+        settle()
+    return True
+
+
+def saved():
+    xdotool("mousemove", "--window", window, "5", "300")
+    save_by_keys(document)
+    return open(document, "rb").read()
+
+
+def editor():
+    """What a click on a row shows: its drop-down, its "..." button, its focused edit box, or None."""
+    return wait_for(lambda t: shown_editor(t) if shown_editor(t)[0] else None, 1) or (None, None)
+
+
+def shown_editor(tree):
+    panel = window_of(tree)
+    combo = next(iter(find_nodes(tree, **{"class": "ComboBox", "id": 1627, "visible": True})), None)
+    if combo:
+        return "drop-down", combo
+    button = find_node(panel, **{"class": "Button", "text": "...", "visible": True}) if panel else None
+    if button:
+        return "dialog", button
+    edit = find_node(panel, **{"class": "Edit", "visible": True, "focused": True}) if panel else None
+    if edit:
+        return "edit", edit
+    return None, None
+
+
+def other_choice(combo, value):
+    """Drops the list down (unless the click on the row did) and clicks the
+    first choice that is not `value`; the choice, or None."""
+    dropped = lambda t: next((n for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                              if n.get("rows")), None)
+    drop = dropped(read_tree())
+    if drop is None:
+        x, y, w, h = combo["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+        settle()
+        drop = wait_for(dropped, 5)
+    choice = next((r for r in (drop or {}).get("rows", []) if r["label"] != value), None)
+    if choice is None:
+        xdotool("key", "Escape")
+        settle()
+        return None
+    click_node(choice)
+    settle()
+    return choice["label"]
+
+
+def new_text(value):
+    """Another value for an edit box: a number moved by 7, else a word."""
+    number = re.fullmatch(r"-?\d+(\.\d+)?", value.strip())
+    return str(int(float(value)) + 7) if number else "Walk"
+
+
+def undone_and_redone():
+    """Ctrl+Z, then Ctrl+Y: the saved bytes after each."""
+    chord(window, "ctrl+z")
+    settle()
+    undone = saved()
+    chord(window, "ctrl+y")
+    settle()
+    return undone, saved()
+
+
+def dialogs(tree, before):
+    return [w for w in tree["windows"] if w["visible"] and w["class"] not in ("PellwickMenu", "tooltips_class32")
+            and (w["title"], w["class"]) not in before]
+
+
+def walk_row(kind, point, label):
+    """One row: its editor used, the change undone and made again; False when the walk cannot go on in the kind."""
+    if not kind_window(kind, point):
+        rows.append((label, kind, "-", "-", "-", "-", "the kind's window does not show", False))
+        return False
+    row = rows_of(read_tree()).get(label)
+    if row is None:
+        rows.append((label, kind, "-", "-", "-", "-", "the row is gone", False))
+        return True
+    before = saved()
+    kind_window(kind, point)
+    row = rows_of(read_tree()).get(label)
+    click_node(row)
+    settle()
+    what, node = editor()
+    if what is None:
+        rows.append((label, kind, "read-only", "-", "-", "-", "ok", True))
+        return True
+    if what == "dialog":
+        shown_before = {(w["title"], w["class"]) for w in read_tree()["windows"] if w["visible"]}
+        click_node(node)
+        shown = wait_for(lambda t: (dialogs(t, shown_before) or [None])[0], 5)
+        if shown is None:
+            rows.append((label, kind, "dialog", "-", "-", "-", "... opens nothing", False))
+            return True
+        xdotool("key", "Escape")
+        settle()
+        # What Escape leaves (a window of its own, a message) goes by its
+        # Cancel or Close button, or its close box.
+        for extra in dialogs(read_tree(), shown_before)[:3]:
+            closer = next((b for b in find_nodes(extra, **{"class": "Button", "visible": True})
+                           if b["text"].replace("&", "") in ("Cancel", "No", "Close")), None)
+            if closer:
+                click_node(closer)
+            else:
+                x, y, w, h = extra["rect"]
+                xdotool("mousemove", str(x + w - 16), str(y + 13), "click", "1")
+            settle()
+        gone = wait_for(lambda t: not dialogs(t, shown_before), 5) is not None
+        if not gone:
+            print("left open:", [(w["title"], w["class"], [b["text"] for b in find_nodes(w, **{"class": "Button"})])
+                                 for w in dialogs(read_tree(), shown_before)])
+        same = saved() == before
+        rows.append((label, kind, shown["title"][:24], "cancelled", "-", "-",
+                     "ok" if gone and same else ("stays open" if not gone else "Escape changed the document"),
+                     gone and same))
+        return gone
+    if what == "drop-down":
+        change = other_choice(node, row["value"])
+        if change is None:
+            rows.append((label, kind, "drop-down", "-", "-", "-", "one choice only", True))
+            return True
+        # The choice may change the window (another kind's): it is taken when the row shows it or the row goes.
+        wait_for(lambda t: (rows_of(t).get(label) or {}).get("value", change) == change, 5)
+    else:
+        change = new_text(row["value"])
+        xdotool("key", "ctrl+a")
+        xdotool("type", change)
+        xdotool("key", "Return")
+        settle()
+    # A change the object cannot take is refused with a message, answered here.
+    message = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
+                                       and w["title"] == "Pellwick"), None), 1)
+    if message:
+        said = " ".join(n["text"] for n in find_nodes(message, **{"class": "Static"}) if n["text"])
+        xdotool("key", "Return")
+        settle()
+        gone = wait_for(lambda t: not any(w["visible"] and w["class"] == "#32770" and w["title"] == "Pellwick"
+                                          for w in t["windows"]), 5) is not None
+        same = saved() == before
+        rows.append((label, kind, what, change[:16], "-", "-", f"refused: {said[:60]}", gone and same))
+        return gone
+    after = saved()
+    if after == before:
+        rows.append((label, kind, what, change[:16], "-", "-", "the document stays the same", False))
+        return True
+    undone, redone = undone_and_redone()
+    # What stays undone or not is put back by a second Ctrl+Z for the next row.
+    if label in NOT_UNDONE:
+        rows.append((label, kind, what, change[:16], "-", "-", NOT_UNDONE[label], True))
+    else:
+        rows.append((label, kind, what, change[:16], "same" if undone == before else "DIFFERS",
+                     "same" if redone == after else "DIFFERS",
+                     "ok" if undone == before and redone == after else "not one undo step",
+                     undone == before and redone == after))
+    chord(window, "ctrl+z")
+    settle()
+    return True
+
+
+original = render(document, 1, "original")
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+STAGE = stage_position(screenshot(window, "start"), original)
+if STAGE is None:
+    sys.exit(1)
+# The button, made by the Objects menu's keys.
+click_stage(KINDS[1][1])
+convert_to_button_by_keys()
+
+for kind, point in KINDS:
+    if not check(kind_window(kind, point), f"a click on the {kind.lower()} shows its window"):
+        continue
+    # What is not undone goes last: the rows before it see the object as it was.
+    labels = sorted(rows_of(read_tree()), key=lambda label: label in NOT_UNDONE)
+    for label in labels:
+        if not walk_row(kind, point, label):
+            break
+close_without_saving(program, window)
+
+# The Key Frames palette's commands on a movie of three key frames, the
+# second chosen (for Reverse the second and the third).
+document = os.path.join(WORK, "frames.zev")
+shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "bent-path.zev"),
+            document)
+PALETTE = [("Up", 1328), ("Down", 1329), ("Delete", 1338), ("Cut", 1325), ("Reverse", 1327), ("Paste", 1326)]
+COPY = 1324
+
+
+def key_frames():
+    return next((w for w in read_tree()["windows"] if w["visible"] and w["title"] == "Key Frames"), None)
+
+
+def palette_step(name, button):
+    before = saved()
+    palette = key_frames()
+    if palette is None:
+        chord(window, "ctrl+k")
+        palette = tree_window("Key Frames", 15)
+    tree = find_node(palette, id=1330) if palette else None
+    lines = (tree or {}).get("rows", [])
+    if len(lines) < 3:
+        rows.append((name, "frames", "Key Frames", "-", "-", "-", f"the palette lists {len(lines)} key frames", False))
+        return
+    click_node(lines[1])
+    settle()
+    if name == "Reverse":
+        xdotool("keydown", "ctrl")
+        click_node(lines[2])
+        xdotool("keyup", "ctrl")
+        settle()
+    # Paste puts back what Copy took of the chosen frame; Copy alone changes nothing.
+    if name == "Paste":
+        click_node(find_node(key_frames(), id=COPY))
+        settle()
+        if saved() != before:
+            rows.append(("Copy", "frames", "Key Frames", "-", "-", "-", "Copy changed the document", False))
+            return
+    click_node(find_node(key_frames(), id=button))
+    settle()
+    # A question before the change (delete these frames?) is answered Yes.
+    asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
+                                     and w["title"] == "Pellwick"), None), 1)
+    if asked:
+        yes = next((b for b in find_nodes(asked, **{"class": "Button", "visible": True})
+                    if b["text"].replace("&", "") in ("Yes", "OK")), None)
+        if yes:
+            click_node(yes)
+        else:
+            xdotool("key", "Return")
+        settle()
+    after = saved()
+    if after == before:
+        rows.append((name, "frames", "Key Frames", "-", "-", "-", "the document stays the same", False))
+        return
+    undone, redone = undone_and_redone()
+    right = undone == before and redone == after
+    rows.append((name, "frames", "Key Frames", "button", "same" if undone == before else "DIFFERS",
+                 "same" if redone == after else "DIFFERS", "ok" if right else "not one undo step", right))
+    chord(window, "ctrl+z")
+    settle()
+
+
+program, window = open_document(document)
+for name, button in PALETTE:
+    palette_step(name, button)
+close_without_saving(program, window)
+
+width = max(len(r[0]) for r in rows) if rows else 10
+print(f"{'row':{width}}  {'kind':6}  {'editor':24}  {'change':16}  {'undo':7}  {'redo':7}  result")
+for label, kind, what, change, undo, redo, result, right in rows:
+    print(f"{label:{width}}  {kind:6}  {what:24}  {change:16}  {undo:7}  {redo:7}  {result}")
+for label, kind, *_rest, result, right in rows:
+    check(right, f"{kind}: {label}: {result}")
+finish()
