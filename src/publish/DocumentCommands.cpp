@@ -24,6 +24,7 @@
 #include "publish/PasteToPage.h"
 #include "publish/ImagePosition.h"
 #include "publish/FrameCapture.h"
+#include "model/movie/StageFrame.h"
 #include "publish/MovieSettings.h"
 #include "publish/PageText.h"
 #include "publish/ScriptVersion.h"
@@ -337,7 +338,14 @@ void CDocumentCommands::CaptureHtml5ToGif()
     }
     doc.AddAuditAction("Play in Browser");
     m_Host.EndOperation(false, false);
-    const int frames = MovieFrames(doc).Count();
+    // The page plays the last key frame without its in-between frames,
+    // also when it is the only one (the stage alone steps through them).
+    int frames = MovieFrames(doc).Count();
+    int firstKey = 0, lastKey = 0, step = 0;
+    if (const CZevMovie* movie = doc.GetMovie();
+        movie && frames > 1 && LocateFrame(*movie, 1, firstKey, step) && LocateFrame(*movie, frames, lastKey, step) &&
+        firstKey == lastKey)
+        frames = 1;
     const unsigned rate = std::max(1u, doc.m_FrameRate);
     double duration = static_cast<double>(frames) / rate;
     // One frame plays as long as its effects do: the user times it.

@@ -877,6 +877,43 @@ static bool AddClassFileEmbeds(CAs3Tables& tables, ExportScriptDocument& script,
     return true;
 }
 
+// An object's 3D effect that plays once shows as a clip that must stop on
+// its last frame, which only a class of its own can do here.
+static bool AddStopClasses(CZevMovie& root, const std::string& documentPackage, CPackageFile& importer,
+                           ExportScriptDocument& script, const RecordingMessageSink& messages,
+                           const std::function<std::string(const std::string&)>& firstError,
+                           std::set<std::string>& taken, As3DocumentProgram& program, std::string& error)
+{
+    movie_tree::ForEachMovie(root, [&](CZevMovie& movie) {
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
+            const CShapeParent* p = movie.GetShapeParent(i);
+            if (!p || p->IsSprite() || p->Get3dEffectCount() == 0 || program.stopClasses.count(p))
+                continue;
+            const CEffect* effect = p->Get3dEffectAt(0);
+            if (!effect || effect->Get3dSpriteIdCount() < 2 || effect->Is3dMode1())
+                continue;
+            std::string name = CSwfMovieWriter::MotionScriptInstanceName(movie, *p);
+            const std::string base = name;
+            for (int n = 1; !generated::IsIdentifier(name) || !taken.insert(Qualified(documentPackage, name)).second; ++n)
+                name = (generated::IsIdentifier(base) ? base : "mscrpt") + "_" + std::to_string(n);
+            const int last = effect->Get3dSpriteIdCount() - 2;  // the sprite's frames less one
+            const std::string frame = "frame" + std::to_string(last + 1);
+            const std::string source = "package " + documentPackage +
+                                       " {\r\nimport flash.display.MovieClip;\r\npublic class " + name +
+                                       " extends MovieClip {\r\npublic function " + name + "() { addFrameScript(" +
+                                       std::to_string(last) + ", " + frame + "); }\r\npublic function " + frame +
+                                       "():* { stop(); }\r\n}\r\n}\r\n";
+            LoadGeneratedClass(importer, script, documentPackage, name, source);
+            if (!messages.texts.empty()) {
+                error = firstError("the 3D effect of \"" + p->Name() + "\"");
+                return;
+            }
+            program.stopClasses[p] = Qualified(documentPackage, name);
+        }
+    });
+    return error.empty();
+}
+
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs)
@@ -1089,37 +1126,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
 
     program.symbols.insert(program.symbols.end(), assetSymbols.begin(), assetSymbols.end());
 
-    // An object's 3D effect that plays once shows as a clip that must stop
-    // on its last frame, which only a class of its own can do here.
-    std::vector<std::pair<const CShapeParent*, std::string>> stopping;
-    movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
-        for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
-            const CShapeParent* p = movie.GetShapeParent(i);
-            if (!p || p->IsSprite() || p->Get3dEffectCount() == 0 || program.stopClasses.count(p))
-                continue;
-            const CEffect* effect = p->Get3dEffectAt(0);
-            if (!effect || effect->Get3dSpriteIdCount() < 2 || effect->Is3dMode1())
-                continue;
-            std::string name = CSwfMovieWriter::MotionScriptInstanceName(movie, *p);
-            const std::string base = name;
-            for (int n = 1; !generated::IsIdentifier(name) || !taken.insert(Qualified(documentPackage, name)).second; ++n)
-                name = (generated::IsIdentifier(base) ? base : "mscrpt") + "_" + std::to_string(n);
-            const int last = effect->Get3dSpriteIdCount() - 2;  // the sprite's frames less one
-            const std::string frame = "frame" + std::to_string(last + 1);
-            const std::string source = "package " + documentPackage +
-                                       " {\r\nimport flash.display.MovieClip;\r\npublic class " + name +
-                                       " extends MovieClip {\r\npublic function " + name + "() { addFrameScript(" +
-                                       std::to_string(last) + ", " + frame + "); }\r\npublic function " + frame +
-                                       "():* { stop(); }\r\n}\r\n}\r\n";
-            LoadGeneratedClass(importer, script, documentPackage, name, source);
-            if (!messages.texts.empty()) {
-                error = firstError("the 3D effect of \"" + p->Name() + "\"");
-                return;
-            }
-            program.stopClasses[p] = Qualified(documentPackage, name);
-        }
-    });
-    if (!error.empty())
+    if (!AddStopClasses(*root, documentPackage, importer, script, messages, firstError, taken, program, error))
         return false;
 
     // SWF movies carried as bytes: a bytes class over the file and an
