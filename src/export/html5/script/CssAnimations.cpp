@@ -249,18 +249,27 @@ bool CopyCss3AnimationFiles(const std::string& folder, const std::string& subfol
     namespace fs = std::filesystem;
     const fs::path target = subfolder.empty() ? fs::path(folder) : fs::path(folder) / subfolder;
     for (const std::string& name : names) {
-        const fs::path source = platform::ProgramFolder() / "CSS3 Animation Effects" / name / name;
-        std::string bytes, why;
-        if (!platform::ReadRegularFile(source, bytes, 64u << 20, why)) {
-            problem = "Can't find " + name + "\\" + name + " in CSS3 Animation Effects folder.";
+        if (!CopyProgramFile(platform::ProgramFolder() / "CSS3 Animation Effects" / name / name, target / name,
+                             "Can't find " + name + "\\" + name + " in CSS3 Animation Effects folder.", written,
+                             problem))
             return false;
-        }
-        if (platform::WriteWholeFile(target / name, bytes) != platform::WriteFailure::None) {
-            problem = "cannot copy " + name + ": " + platform::OutputProblem(target / name);
-            return false;
-        }
-        written.push_back((target / name).string());
     }
+    return true;
+}
+
+bool CopyProgramFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                     const std::string& missing, std::vector<std::string>& written, std::string& problem)
+{
+    std::string bytes, why;
+    if (!platform::ReadRegularFile(source, bytes, 64u << 20, why)) {
+        problem = missing;
+        return false;
+    }
+    if (platform::WriteWholeFile(target, bytes) != platform::WriteFailure::None) {
+        problem = "cannot copy " + target.filename().string() + ": " + platform::OutputProblem(target);
+        return false;
+    }
+    written.push_back(target.string());
     return true;
 }
 

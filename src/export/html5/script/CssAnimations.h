@@ -5,6 +5,8 @@
 // letter by the plug-in the page starts on their class.
 #pragma once
 
+#include <filesystem>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -55,6 +57,10 @@ bool IsCssAnimatedText(const CShapeParent& d);
 // that key frame of `movie` alone; numbers and rules are the same.
 CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0, int onlyKeyFrame = -1);
 
+// Copies one file of the program's folders to `target`, adding its path to
+// `written`; `missing` is the problem told when the source cannot be read.
+bool CopyProgramFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                     const std::string& missing, std::vector<std::string>& written, std::string& problem);
 // Copies the named style libraries, each kept in the program's "CSS3
 // Animation Effects" folder as NAME/NAME, into the folder (and subfolder)
 // of a page, in order; at the first missing one, false with "Can't find

@@ -222,17 +222,9 @@ bool CopyTypefaceFontFiles(const std::string& folder, const std::string& subfold
 {
     const fs::path target = subfolder.empty() ? fs::path(folder) : fs::path(folder) / subfolder;
     for (const std::string& name : names) {
-        const fs::path source = platform::ProgramFolder() / "Typeface Fonts" / name;
-        std::string bytes, why;
-        if (!platform::ReadRegularFile(source, bytes, 64u << 20, why)) {
-            problem = "Can't find " + name + " in Typeface Fonts folder.";
+        if (!CopyProgramFile(platform::ProgramFolder() / "Typeface Fonts" / name, target / name,
+                             "Can't find " + name + " in Typeface Fonts folder.", written, problem))
             return false;
-        }
-        if (platform::WriteWholeFile(target / name, bytes) != platform::WriteFailure::None) {
-            problem = "cannot copy " + name + ": " + platform::OutputProblem(target / name);
-            return false;
-        }
-        written.push_back((target / name).string());
     }
     return true;
 }
