@@ -307,41 +307,46 @@ void SaveEffectList(CRecordWriter& writer, int count, At at)
 
 }  // namespace
 
-std::string CModifiedFrame::MotionScriptsText(const CShapeParent& definition)
+namespace {
+
+// What `save` writes, as the saved document would hold it.
+template <class Save>
+std::string WrittenText(Save save)
 {
     std::ostringstream text;
     CWritingState writing;
     CRecordWriter writer(text, writing);
-    SaveEffectList(writer, definition.GetMotionScriptEffectCount(),
-                   [&](int i) { return definition.GetMotionScriptEffectAt(i); });
+    save(writer);
     writer.Flush();
     return text.str();
+}
+
+}  // namespace
+
+std::string CModifiedFrame::MotionScriptsText(const CShapeParent& definition)
+{
+    return WrittenText([&](CRecordWriter& writer) {
+        SaveEffectList(writer, definition.GetMotionScriptEffectCount(),
+                       [&](int i) { return definition.GetMotionScriptEffectAt(i); });
+    });
 }
 
 std::string CModifiedFrame::EffectsText(const CShapeParent& definition)
 {
-    std::ostringstream text;
-    CWritingState writing;
-    CRecordWriter writer(text, writing);
-    const auto list = [&](int count, auto at) {
-        writer.Int("list", count);
-        SaveEffectList(writer, count, at);
-    };
-    list(definition.GetTransitionCount(), [&](int i) { return definition.GetTransitionAt(i); });
-    list(definition.GetSpinRotateEffectCount(), [&](int i) { return definition.GetSpinRotateEffectAt(i); });
-    list(definition.GetMotionScriptEffectCount(), [&](int i) { return definition.GetMotionScriptEffectAt(i); });
-    writer.Flush();
-    return text.str();
+    return WrittenText([&](CRecordWriter& writer) {
+        const auto list = [&](int count, auto at) {
+            writer.Int("list", count);
+            SaveEffectList(writer, count, at);
+        };
+        list(definition.GetTransitionCount(), [&](int i) { return definition.GetTransitionAt(i); });
+        list(definition.GetSpinRotateEffectCount(), [&](int i) { return definition.GetSpinRotateEffectAt(i); });
+        list(definition.GetMotionScriptEffectCount(), [&](int i) { return definition.GetMotionScriptEffectAt(i); });
+    });
 }
 
 std::string CModifiedFrame::ActionsText(const CShapeParent& definition)
 {
-    std::ostringstream text;
-    CWritingState writing;
-    CRecordWriter writer(text, writing);
-    definition.SaveActions(writer);
-    writer.Flush();
-    return text.str();
+    return WrittenText([&](CRecordWriter& writer) { definition.SaveActions(writer); });
 }
 
 void CModifiedFrame::PutActions(CShapeParent& definition, const std::vector<std::shared_ptr<const CAction>>& actions)
