@@ -81,10 +81,12 @@ void ChooseTossing(CShapeParent& shape, CMainFrame& frame, CZevDoc& doc)
 }
 
 // The document saved as `name`.zev and exported by the program: swf-parser
-// finds Tossing's one clip of 40 frames, and Ruffle's pictures at 0.4 s and
-// at rest differ.
-void SaveExportAndPlay(CZevDoc& doc, const fs::path& folder, const std::string& name, render::Image& early,
-                       render::Image& rest)
+// finds Tossing's one clip of 40 frames, and Ruffle's pictures while it
+// turns differ from the one at rest. A player slowed by a busy machine may
+// catch up its first frames at once, so the turning is looked for at
+// several moments.
+void SaveExportAndPlay(CZevDoc& doc, const fs::path& folder, const std::string& name,
+                       std::vector<render::Image>& turning, render::Image& rest)
 {
     const fs::path saved = folder / (name + ".zev"), swf = folder / (name + ".swf");
     ASSERT_EQ(doc.OnSaveDocument(saved), 1);
@@ -105,15 +107,27 @@ void SaveExportAndPlay(CZevDoc& doc, const fs::path& folder, const std::string& 
 
     clients::BatchMovie played;
     played.swf = swf;
-    played.options.milliseconds = 400;
-    played.options.screenshot = folder / (name + "-early.png");
-    played.options.laterShots = {{4000, folder / (name + "-rest.png")}};
+    played.options.milliseconds = 150;
+    played.options.screenshot = folder / (name + "-150.png");
+    for (int ms : {400, 800, 1400})
+        played.options.laterShots.emplace_back(ms, folder / (name + "-" + std::to_string(ms) + ".png"));
+    played.options.laterShots.emplace_back(4000, folder / (name + "-rest.png"));
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({played});
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].ok) << results[0].report;
-    ASSERT_EQ(render::ReadImageFile(played.options.screenshot.string(), early), render::kImageOk);
-    ASSERT_EQ(render::ReadImageFile(played.options.laterShots[0].second.string(), rest), render::kImageOk);
-    EXPECT_NE(early.pixels, rest.pixels) << "the object moves between the two moments";
+    std::vector<fs::path> shots = {played.options.screenshot};
+    for (const auto& [ms, shot] : played.options.laterShots)
+        shots.push_back(shot);
+    ASSERT_EQ(render::ReadImageFile(shots.back().string(), rest), render::kImageOk);
+    shots.pop_back();
+    turning.clear();
+    for (const fs::path& shot : shots) {
+        render::Image image;
+        ASSERT_EQ(render::ReadImageFile(shot.string(), image), render::kImageOk);
+        if (image.pixels != rest.pixels)
+            turning.push_back(std::move(image));
+    }
+    EXPECT_FALSE(turning.empty()) << "the object moves before it comes to rest";
 }
 
 TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThePlayer)
@@ -129,16 +143,19 @@ TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThe
     CShapeParent* shape = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
     ChooseTossing(*shape, frame, doc);
     ASSERT_EQ(shape->Get3dEffectCount(), 1);
-    render::Image early, rest;
-    SaveExportAndPlay(doc, folder, "tossing", early, rest);
+    std::vector<render::Image> turning;
+    render::Image rest;
+    SaveExportAndPlay(doc, folder, "tossing", turning, rest);
     // At rest the extruded square faces the viewer at its own 120 by 80
     // pixels; before, it is turned and lifted. It is the blue one (the
     // movie's other shapes are orange and green).
     const auto blue = [](int r, int g, int b) { return b > r + 100 && g < 140; };
-    const Box atRest = ColourBox(rest, blue), before = ColourBox(early, blue);
+    const Box atRest = ColourBox(rest, blue);
     EXPECT_NEAR(atRest.right - atRest.left, 120, 4);
     EXPECT_NEAR(atRest.bottom - atRest.top, 80, 4);
-    EXPECT_LT(before.top, atRest.top) << "lifted by the effect's y distance";
+    EXPECT_TRUE(std::any_of(turning.begin(), turning.end(),
+                            [&](const render::Image& image) { return ColourBox(image, blue).top < atRest.top; }))
+        << "lifted by the effect's y distance";
     app.SetMainFrame(nullptr);
 }
 
@@ -163,8 +180,9 @@ TEST_F(ThreeDEffectClientTest, ATextsLettersAreExtrudedAndTurnInThePlayer)
     CShapeParent* text = record->GetShape();
     ChooseTossing(*text, frame, doc);
     ASSERT_EQ(text->Get3dEffectCount(), 1);
-    render::Image early, rest;
-    SaveExportAndPlay(doc, folder, "letters", early, rest);
+    std::vector<render::Image> turning;
+    render::Image rest;
+    SaveExportAndPlay(doc, folder, "letters", turning, rest);
     // At rest the two 60-pixel red letters face the viewer: wider than tall.
     const Box letters = ColourBox(rest, [](int r, int g, int b) { return r > 120 && g < 50 && b < 50; });
     EXPECT_GT(letters.bottom - letters.top, 30) << "the letters' height";
