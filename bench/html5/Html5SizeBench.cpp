@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../common/Rounds.h"
+#include "../common/Scratch.h"
 #include "document/ZevDoc.h"
 #include "export/html5/page/FolderExport.h"
 #include "export/html5/page/PageWriter.h"
@@ -112,7 +113,8 @@ Sizes Page(CZevDoc& doc, int own)
 
 std::size_t SwfGz(CZevDoc& doc, std::size_t& raw)
 {
-    const std::filesystem::path swf = std::filesystem::temp_directory_path() / "html5_size_bench.swf";
+    static const bench::ScratchFolder scratch("pellwick-html5-size-bench");
+    const std::filesystem::path swf = scratch.Path() / "size.swf";
     const SwfExportResult result = ExportSwfMovie(doc, swf.string(), SwfExportOptions{});
     std::string bytes;
     if (!result.ok || !platform::ReadWholeFile(swf, bytes))

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../common/Processes.h"
+#include "../common/Scratch.h"
 #include "../common/Rounds.h"
 #include "SwfBuilder.h"
 
@@ -51,8 +52,8 @@ Bytes FlatMovie(int statements) {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     ::setenv("PELLWICK_HOME", PELLWICK_RESOURCE_DIR, 1);
-    const fs::path temp = fs::temp_directory_path() / "pellwick-swf-import-bench";
-    fs::create_directories(temp);
+    const bench::ScratchFolder scratch("pellwick-swf-import-bench");
+    const fs::path& temp = scratch.Path();
     bench::Table table({"movie", "actions", "pellwick import (ms)", "us/action", "per action vs first"});
     for (const bool deep : {true, false}) {
         double first = 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../common/Processes.h"
+#include "../common/Scratch.h"
 #include "../common/Rounds.h"
 #include "GeneratedMovies.h"
 
@@ -92,9 +93,8 @@ int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     ::setenv("PELLWICK_HOME", PELLWICK_RESOURCE_DIR, 1);
-    const fs::path temp = fs::temp_directory_path() / "pellwick-swf-roundtrip-bench";
-    fs::remove_all(temp);
-    fs::create_directories(temp);
+    const bench::ScratchFolder scratch("pellwick-swf-roundtrip-bench");
+    const fs::path& temp = scratch.Path();
 
     std::vector<std::pair<std::string, fs::path>> movies;
     // The suite's run takes the generated movies only: the round-trip tests
