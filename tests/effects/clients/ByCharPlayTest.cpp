@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -186,6 +187,23 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$swms$", End::Plain, "Pause between characters (msec)", "600", {150, 900, 1500}, "ABCAB"},
     };
     constexpr int kEnd = 6000;
+    // Most kinds come to rest well before kEnd: these are pictured a second
+    // and a half after the moment they were seen at rest, which shortens
+    // their runs (the end picture is a run's last).
+    const std::map<std::string, int> restedBy = {
+        {"$bl2$", 3000}, {"$blf$", 3000}, {"$blu$", 3000}, {"$cro$", 3000}, {"$cwh$", 3000}, {"$dims$", 3000},
+        {"$ela$", 3000}, {"$faf$", 3000}, {"$fdi$", 3000}, {"$ftc$", 3000}, {"$grm$", 3000}, {"$jsms$", 3000},
+        {"$jtms$", 3000}, {"$mer$", 3000}, {"$mov$", 3000}, {"$opm$", 3000}, {"$pwa$", 3000}, {"$rev$", 3000},
+        {"$rip$", 3000}, {"$sims$", 3000}, {"$sta$", 3000}, {"$swa$", 3000}, {"$tw1$", 3000}, {"$w1ms$", 3000},
+        {"$zims$", 3000},
+        {"$dems$", 3500}, {"$dis$", 3500}, {"$exl$", 3500}, {"$fla$", 3500}, {"$mot$", 3500}, {"$ran$", 3500},
+        {"$rims$", 3500}, {"$tims$", 3500}, {"$van$", 3500}, {"$w2ms$", 3500}, {"$w3ms$", 3500},
+        {"$all$", 4000}, {"$bli$", 4000}, {"$flms$", 4000}, {"$sli$", 4000}, {"$swms$", 4000}, {"$wo4$", 4000},
+        {"$zoms$", 4000},
+        {"$bsl$", 4500}, {"$exms$", 4500}, {"$hil$", 4500}, {"$mvb$", 4500}, {"$tic$", 4500},
+        {"$blo$", 5000}, {"$clo$", 5000}, {"$ldi$", 5000},
+        {"$lig$", 5500}
+    };
     std::vector<clients::BatchMovie> batch;
     auto play = [&](const fs::path& swf, int ms, const std::string& picture) {
         clients::BatchMovie movie;
@@ -238,7 +256,7 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         for (size_t m = 1; m < kind.moments.size(); ++m)
             later.emplace_back(kind.moments[m], ByCharOutput(name + "-" + std::to_string(kind.moments[m]) + ".png"));
         if (kind.end != End::Moving)
-            later.emplace_back(kEnd, ByCharOutput(name + "-end.png"));
+            later.emplace_back(restedBy.count(tag) ? restedBy.at(tag) : kEnd, ByCharOutput(name + "-end.png"));
     }
     // Two players at once: the movies mostly wait for their moments.
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch, 900000, 2);
