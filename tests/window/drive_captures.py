@@ -25,7 +25,7 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
 # The wizards style: its GIF command writes the three variants at once (the
-# HTML5 style's timed captures are driven through their dialogs elsewhere).
+# HTML5 style's timed captures are driven in drive_html5_gif.py).
 start(PELLWICK, XVFB_DIR, WORK, tools=(("identify", "imagemagick"), ("compare", "imagemagick")),
       settings={"nSkillLevel": 779})
 document = os.path.join(WORK, "steps.zev")
