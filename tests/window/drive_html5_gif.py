@@ -57,25 +57,6 @@ def type_path(title, edit_id, text):
     return True
 
 
-def rendered(frame):
-    out = os.path.join(WORK, f"render-{frame}.png")
-    subprocess.run([PELLWICK, "render", document, "--frame", str(frame), "--movie", "-o", out],
-                   env=ENV, check=True, capture_output=True, timeout=60)
-    return out
-
-
-def differing_pixels(a, b):
-    run = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
-    try:
-        return int(float(run.stderr.split()[0]))
-    except (ValueError, IndexError):
-        return -1
-
-
-def identify(path, fmt):
-    return subprocess.run(["identify", "-format", fmt, path], capture_output=True, text=True).stdout
-
-
 program, window = open_document(document)
 captures = os.path.join(WORK, "my captures")
 os.makedirs(captures)
@@ -151,7 +132,8 @@ if os.path.exists(gif):
     check("Iterations: 2" in verbose, "it loops twice")
     # 0, 100, 200 and 300 ms at 16 fps: frames 1, 2, 4 and 5.
     for index, frame in enumerate((1, 2, 4, 5)):
-        check(differing_pixels(f"{gif}[{index}]", rendered(frame)) == 0, f"GIF frame {index + 1} is movie frame {frame}")
+        check(differing_pixels(f"{gif}[{index}]", movie_frame(document, frame)) == 0,
+              f"GIF frame {index + 1} is movie frame {frame}")
 
 screenshot(window, "after-gif")
 close_without_saving(program, find_window(TITLE, 10) or window)
