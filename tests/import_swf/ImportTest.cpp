@@ -292,6 +292,17 @@ TEST_F(SwfImport, SpritesBecomeClipsWithTheirOwnTimelineAndScripts)
     EXPECT_EQ(Records(*clip->GetMovie(), 0).size(), 1u);
     EXPECT_EQ(Records(*clip->GetMovie(), 1).size(), 0u);
     EXPECT_EQ(Script(Main().GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\nstop();\n");
+
+    // A frame's scripts written before a placement of that frame, or in two
+    // DoAction tags, all stay the frame's: a placement carries no script of
+    // the frame away.
+    CZevDoc before;
+    const Bytes play = {0x06, 0x00};
+    const auto second = ImportNew(before, Movie({RectangleShape(1, 0, 0, 200, 200, 0x00FF00), Tag(12, action),
+                                                Tag(12, play), PlaceObject2(1, 1, 400, 200), ShowFrame()}));
+    ASSERT_TRUE(second.ok) << second.error;
+    EXPECT_EQ(Records(*before.GetMovie(), 0).size(), 1u);
+    EXPECT_EQ(Script(before.GetMovie()->GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\nstop();\nplay();\n");
 }
 
 // Every event has a name the script compiler takes: construct, and a key
