@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -96,7 +98,16 @@ TEST_F(Html5GalleryClientTest, AGalleryMotionScriptIsSavedExportedAndMovesThePic
     doc.m_Html5Export = 1;
     const fs::path own = folder / "drift-own.zev";
     ASSERT_EQ(doc.OnSaveDocument(own), 1);
-    for (const auto& [zev, page] : {std::pair{saved, "page"}, {own, "own"}}) {
+    // A looping movie of two key frames: at its loop point the drift starts
+    // again from where the picture was declared.
+    doc.m_Html5Export = 0;
+    ASSERT_GE(doc.CurrentMovie().InsertDuplicateKeyFrame(0, false), 0);
+    doc.CurrentMovie().GetKeyFrame(0)->SetTweens(3);
+    doc.m_Loop = 1;
+    const fs::path looping = folder / "drift-loop.zev";
+    ASSERT_EQ(doc.OnSaveDocument(looping), 1);
+    fs::create_directories(folder / "loop");
+    for (const auto& [zev, page] : {std::pair{saved, "page"}, {own, "own"}, {looping, "loop"}}) {
         const ProgramRun exported =
             Pellwick({"export", zev.string(), "--html5", "-o", (folder / page / "page.html").string()});
         ASSERT_EQ(exported.exitCode, 0) << exported.err;
@@ -127,6 +138,19 @@ TEST_F(Html5GalleryClientTest, AGalleryMotionScriptIsSavedExportedAndMovesThePic
                                                         {{"eval", after(1200, p.redraw)}},
                                                         {{"screenshot", late}, {"selector", p.canvas}}})}});
     }
+    // The looping page held at its first frame, then played to its loop
+    // point and back to frame 0 by the steps (its ticker is paused).
+    const std::string hold = "MC.root().gotoAndPlay(0); MC.root().stage.update()";
+    const fs::path loopLate = folder / "loop-late.png", loopAgain = folder / "loop-again.png";
+    list["pages"].push_back(
+        {{"page", "loop/page.html"},
+         {"ready", pages[0].ready},
+         {"steps", json::array({{{"eval", after(1300, hold)}},
+                                {{"screenshot", loopLate.string()}, {"selector", "#canvas1"}},
+                                {{"eval", "(() => { const m = MC.root(); let n = 0;"
+                                          " do { m.advance(); } while (m.currentFrame !== 0 && ++n < 100);"
+                                          " m.stage.update(); return n; })()"}},
+                                {{"screenshot", loopAgain.string()}, {"selector", "#canvas1"}}})}});
     const chromium_pages::Run run = chromium_pages::RunPages(node, folder, list);
     ASSERT_TRUE(run.Ok()) << run.output;
     const json& report = run.report;
@@ -144,6 +168,23 @@ TEST_F(Html5GalleryClientTest, AGalleryMotionScriptIsSavedExportedAndMovesThePic
                                std::plus<>(), [](auto a, auto b) { return a != b ? 1u : 0u; });
         EXPECT_GT(changed, first.pixels.size() / 200) << "the picture moved between the two pictures";
     }
+    // The drift fades the picture: past its loop point it shows again in
+    // full, where a drift that went on would have faded it further.
+    const auto ink = [](const fs::path& png) {
+        rendertest::Picture p;
+        std::string error;
+        EXPECT_TRUE(rendertest::ReadPng(png.string(), p, error)) << error;
+        // How far the picture lies from the stage's colour, that of a corner.
+        std::uint64_t sum = 0;
+        const std::uint32_t stage = p.pixels.empty() ? 0 : p.pixels.front();
+        for (const std::uint32_t px : p.pixels)
+            for (int shift = 0; shift < 32; shift += 8)
+                sum += static_cast<std::uint64_t>(std::abs(static_cast<int>((px >> shift) & 0xFF) -
+                                                           static_cast<int>((stage >> shift) & 0xFF)));
+        return sum;
+    };
+    const std::uint64_t late = ink(loopLate), again = ink(loopAgain);
+    EXPECT_GT(again, late * 2) << "the picture is back in full at the loop point";
 }
 
 }  // namespace html5_gallery_client_test
