@@ -965,3 +965,45 @@ TEST_F(SwfImport, EditTextsOfOneFrameGetNamesOfTheirOwn)
     }
     EXPECT_EQ(names, (std::vector<std::string>{"txt1", "txt2", "txt3"}));
 }
+
+namespace {
+
+// Movies the walk reads to their end without a word: one that ends at once
+// still has its key frame, newer tags are passed over, and any tag may
+// carry the long header.
+TEST(SwfTimeline, TagsTheWalkPassesOverLeaveTheTimelineWhole)
+{
+    const Bytes shape = RectangleShape(1, 0, 0, 400, 200, 0x00FF00);
+    const struct {
+        const char* what;
+        Bytes movie;
+        std::vector<int> tweens;  // per key frame
+    } cases[] = {
+        {"a movie that ends at once", Movie({End()}), {0}},
+        {"newer tags passed over", Movie({Tag(82, {1, 2, 3, 4}, true), Tag(76, {0, 0}), shape, PlaceObject2(1, 1, 0, 0),
+                                          ShowFrame()}, 9),
+         {0}},
+        {"a long header on every kind of tag", Movie({Tag(2, Bytes(shape.begin() + 2, shape.end()), true),
+                                                      PlaceObject2(1, 1, 0, 0), Tag(1, {}, true)}),
+         {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CZevDoc doc;
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        doc.OnNewDocument();
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        const auto report = swfimport::ImportSwfData(doc, c.movie.data(), c.movie.size());
+        EXPECT_TRUE(report.ok) << report.error;
+        EXPECT_TRUE(report.warnings.empty()) << report.warnings.front();
+        CZevMovie& main = *doc.GetMovie();
+        std::vector<int> tweens;
+        for (int k = 0; k < main.GetKeyFrameCount(); ++k)
+            tweens.push_back(main.GetKeyFrame(k)->GetTweens());
+        EXPECT_EQ(tweens, c.tweens);
+        SetDocumentHost(previous);
+    }
+}
+
+}  // namespace
