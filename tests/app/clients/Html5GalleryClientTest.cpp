@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -106,8 +107,14 @@ TEST_F(Html5GalleryClientTest, AGalleryMotionScriptIsSavedExportedAndMovesThePic
     doc.m_Loop = 1;
     const fs::path looping = folder / "drift-loop.zev";
     ASSERT_EQ(doc.OnSaveDocument(looping), 1);
+    // The same movie played once: nothing to start again.
+    doc.m_Loop = 0;
+    const fs::path once = folder / "drift-once.zev";
+    ASSERT_EQ(doc.OnSaveDocument(once), 1);
     fs::create_directories(folder / "loop");
-    for (const auto& [zev, page] : {std::pair{saved, "page"}, {own, "own"}, {looping, "loop"}}) {
+    fs::create_directories(folder / "once");
+    for (const auto& [zev, page] :
+         {std::pair{saved, "page"}, {own, "own"}, {looping, "loop"}, {once, "once"}}) {
         const ProgramRun exported =
             Pellwick({"export", zev.string(), "--html5", "-o", (folder / page / "page.html").string()});
         ASSERT_EQ(exported.exitCode, 0) << exported.err;
@@ -138,6 +145,12 @@ TEST_F(Html5GalleryClientTest, AGalleryMotionScriptIsSavedExportedAndMovesThePic
                                                         {{"eval", after(1200, p.redraw)}},
                                                         {{"screenshot", late}, {"selector", p.canvas}}})}});
     }
+    const auto script = [&](const char* page) {
+        std::ifstream in(folder / page / "page.js");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_NE(script("loop").find(", reset:"), std::string::npos);
+    EXPECT_EQ(script("once").find(", reset:"), std::string::npos);
     // The looping page held at its first frame, then played to its loop
     // point and back to frame 0 by the steps (its ticker is paused).
     const std::string hold = "MC.root().gotoAndPlay(0); MC.root().stage.update()";
