@@ -64,10 +64,7 @@ TEST_F(Eps, PathsAreTrimmedScaledAndCutWhereTheFileStopsMakingSense)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 200));
-        for (NSidedByFrame* s : Shapes()) {
-            Frame().RemoveShape(s);
-            delete s;
-        }
+        ClearShapes();
         CImportEps importer("", m_Doc);
         importer.ImportLines(c.text);
         EXPECT_FLOAT_EQ(importer.m_fScale, c.scale);

@@ -159,10 +159,7 @@ TEST_F(Metafile, EmfPathRecordsStartFromTheCurrentPosition)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (NSidedByFrame* s : Shapes()) {
-            Frame().RemoveShape(s);
-            delete s;
-        }
+        ClearShapes();
         CImportEmf importer("", "", 0, m_Doc);
         importer.ImportBytes(Emf(300, 200, c.records));
         const std::vector<NSidedByFrame*> shapes = Shapes();
@@ -192,10 +189,7 @@ TEST_F(Metafile, BadEmfFilesAddNothing)
         {claiming, 1, ""},
     };
     for (const auto& c : cases) {
-        for (NSidedByFrame* s : Shapes()) {
-            Frame().RemoveShape(s);
-            delete s;
-        }
+        ClearShapes();
         CImportEmf importer("", "", 0, m_Doc);
         EXPECT_EQ(importer.ImportBytes(c.bytes), c.result) << c.message;
         EXPECT_NE(importer.Messages().find(c.message), std::string::npos) << importer.Messages();

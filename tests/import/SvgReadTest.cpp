@@ -147,10 +147,7 @@ TEST_F(Svg, PathDataMakesContoursShapesAndCurves)
         {"M 0 0 Q 10 10 20 0 T 40 0", {"0,0 c20,0 c40,0"}, false},
     };
     for (const auto& c : cases) {
-        for (NSidedByFrame* s : Shapes()) {
-            Frame().RemoveShape(s);
-            delete s;
-        }
+        ClearShapes();
         CImportSvg importer("", m_Doc);
         ASSERT_EQ(importer.ImportText(std::string("<path d='") + c.d + "' fill='red'/>"), 1) << c.d;
         const std::vector<NSidedByFrame*> shapes = Shapes();
@@ -174,10 +171,7 @@ TEST_F(Svg, ArcsBecomeFourOrEightCurvesEndingOnTheirEndPoint)
         {"M 0 0 A 1 1 0 0 1 200 0", 8, 200, 0},  // radii grown to fit
     };
     for (const auto& c : cases) {
-        for (NSidedByFrame* s : Shapes()) {
-            Frame().RemoveShape(s);
-            delete s;
-        }
+        ClearShapes();
         CImportSvg importer("", m_Doc);
         ASSERT_EQ(importer.ImportText(std::string("<path d='") + c.d + "'/>"), 1) << c.d;
         ASSERT_EQ(Shapes().size(), 1u) << c.d;
@@ -420,10 +414,7 @@ TEST_F(SvgShapes, BasicShapesTakeTheirDefaultsAndWholePixelGeometry)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        for (NSidedByFrame* s : Shapes()) {
-            Frame().RemoveShape(s);
-            delete s;
-        }
+        ClearShapes();
         CImportSvg importer("", m_Doc);
         ASSERT_EQ(importer.ImportText(c.text), 1) << importer.Errors();
         const std::vector<NSidedByFrame*> shapes = Shapes();
