@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "ImportFixture.h"
 #include "import/VectorImport.h"
@@ -35,6 +37,49 @@ TEST_F(Eps, PathsArcsColoursAndScale)
     // A full circle of radius 25 after scaling: 16 curves, no start vertex.
     EXPECT_EQ(shapes[1]->GetVertexCount(), 16);
     EXPECT_TRUE(shapes[1]->IsClosed());
+}
+
+// What a file's paths leave on the stage: the outlines in order, and the
+// scale its bounding box gives.
+TEST_F(Eps, PathsAreTrimmedScaledAndCutWhereTheFileStopsMakingSense)
+{
+    const std::string head = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 1300 1300\n";
+    const struct {
+        std::string text;
+        std::vector<std::string> outlines;
+        float scale;
+    } cases[] = {
+        {head + "100 100 moveto\n200 100 lineto\nstroke\n", {}, 1.0f},
+        {"%%BoundingBox: 0 0 1000 2600\nnewpath\n0 0 moveto\n100 0 lineto\nstroke\n", {"0,500 50,500"}, 0.5f},
+        {head + "newpath\n5 5 moveto\nstroke\nnewpath\n5 5 moveto\n5 5 lineto\nstroke\n", {}, 1.0f},
+        {head + "newpath\n0 0 moveto\n10 0 lineto\n10 10 lineto\n0 0 lineto\nstroke\n",
+         {"0,500 10,500 10,490"}, 1.0f},
+        {head + "newpath\n0 0 10 0 360 arc\nstroke\n", {"4 curves"}, 1.0f},
+        {head + "newpath\n0 0 moveto\n10 0 lineto\nstroke\n%%BeginBinary: 5\nnewpath\n1 1 moveto\n"
+                "2 2 lineto\nstroke\nend\nnewpath\n20 0 moveto\n30 0 lineto\nstroke\n",
+         {"0,500 10,500", "20,500 30,500"}, 1.0f},
+        {head + "newpath\n0 0 moveto\n10 0 lineto\nstroke\n%" + std::string(1030, 'x') +
+             "\nnewpath\n20 0 moveto\n30 0 lineto\nstroke\n",
+         {"0,500 10,500"}, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 200));
+        ClearShapes();
+        CImportEps importer("", m_Doc);
+        importer.ImportLines(c.text);
+        EXPECT_FLOAT_EQ(importer.m_fScale, c.scale);
+        const std::vector<NSidedByFrame*> shapes = Shapes();
+        ASSERT_EQ(shapes.size(), c.outlines.size());
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            if (c.outlines[i] == "4 curves") {
+                EXPECT_EQ(shapes[i]->GetVertexCount(), 4);
+                EXPECT_TRUE(shapes[i]->GetVertexAt(0)->IsCurve());
+                EXPECT_TRUE(shapes[i]->IsClosed());
+                continue;
+            }
+            EXPECT_EQ(Outline(*shapes[i]), c.outlines[i]);
+        }
+    }
 }
 
 using Export = ImportFixture;

@@ -32,6 +32,14 @@ protected:
                 shapes.push_back(s);
         return shapes;
     }
+    // Takes the frame's shapes away, for the next case of a table.
+    void ClearShapes()
+    {
+        for (NSidedByFrame* s : Shapes()) {
+            Frame().RemoveShape(s);
+            delete s;
+        }
+    }
     // "x,y" of every vertex, "c" before a curve vertex's point, "r" before a
     // restart.
     static std::string Outline(const NSidedByFrame& s)

@@ -138,6 +138,37 @@ TEST_F(Metafile, EmfFitsLargeDrawingsAndRemovesInvisibleOutlines)
     EXPECT_NEAR(right - left, 75, 0.5);
 }
 
+// Path records after a move: what each leaves on the stage, red-pen lines
+// on a 300 by 200 drawing (nothing to fit).
+TEST_F(Metafile, EmfPathRecordsStartFromTheCurrentPosition)
+{
+    const Bytes pen = Record(38, {1, 0, 1, 0, 0x0000FF}), select = Record(37, {1});
+    const struct {
+        const char* what;
+        std::vector<Bytes> records;
+        std::vector<std::string> outlines;
+    } cases[] = {
+        {"poly-line-to after a move", {pen, select, Record(27, {0, 0}), Record(6, {0, 0, 20, 20, 2, 10, 10, 20, 20})},
+         {"10,10 20,20"}},
+        {"a line after the poly-line-to goes on from its end",
+         {pen, select, Record(27, {0, 0}), Record(6, {0, 0, 20, 20, 2, 10, 10, 20, 20}), Record(54, {30, 20})},
+         {"10,10 20,20", "20,20 30,20"}},
+        {"a bezier of one triple", {pen, select, Record(2, {0, 0, 40, 40, 4, 0, 0, 0, 40, 40, 40, 40, 0})},
+         {"c40,0"}},
+        {"a fill of an empty path", {Record(59, {}), Record(62, {0, 0, 10, 10})}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearShapes();
+        CImportEmf importer("", "", 0, m_Doc);
+        importer.ImportBytes(Emf(300, 200, c.records));
+        const std::vector<NSidedByFrame*> shapes = Shapes();
+        ASSERT_EQ(shapes.size(), c.outlines.size()) << importer.Messages();
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            EXPECT_EQ(Outline(*shapes[i]), c.outlines[i]);
+    }
+}
+
 TEST_F(Metafile, BadEmfFilesAddNothing)
 {
     std::string truncated = Emf(100, 100, {Record(43, {0, 0, 10, 10})});
@@ -158,10 +189,7 @@ TEST_F(Metafile, BadEmfFilesAddNothing)
         {claiming, 1, ""},
     };
     for (const auto& c : cases) {
-        for (NSidedByFrame* s : Shapes()) {
-            Frame().RemoveShape(s);
-            delete s;
-        }
+        ClearShapes();
         CImportEmf importer("", "", 0, m_Doc);
         EXPECT_EQ(importer.ImportBytes(c.bytes), c.result) << c.message;
         EXPECT_NE(importer.Messages().find(c.message), std::string::npos) << importer.Messages();

@@ -6,6 +6,7 @@
 
 #include "ImportFixture.h"
 #include "import/svg/ImportSvg.h"
+#include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
 #include "model/shape/text/ShapeText.h"
 
@@ -146,10 +147,7 @@ TEST_F(Svg, PathDataMakesContoursShapesAndCurves)
         {"M 0 0 Q 10 10 20 0 T 40 0", {"0,0 c20,0 c40,0"}, false},
     };
     for (const auto& c : cases) {
-        for (NSidedByFrame* s : Shapes()) {
-            Frame().RemoveShape(s);
-            delete s;
-        }
+        ClearShapes();
         CImportSvg importer("", m_Doc);
         ASSERT_EQ(importer.ImportText(std::string("<path d='") + c.d + "' fill='red'/>"), 1) << c.d;
         const std::vector<NSidedByFrame*> shapes = Shapes();
@@ -173,10 +171,7 @@ TEST_F(Svg, ArcsBecomeFourOrEightCurvesEndingOnTheirEndPoint)
         {"M 0 0 A 1 1 0 0 1 200 0", 8, 200, 0},  // radii grown to fit
     };
     for (const auto& c : cases) {
-        for (NSidedByFrame* s : Shapes()) {
-            Frame().RemoveShape(s);
-            delete s;
-        }
+        ClearShapes();
         CImportSvg importer("", m_Doc);
         ASSERT_EQ(importer.ImportText(std::string("<path d='") + c.d + "'/>"), 1) << c.d;
         ASSERT_EQ(Shapes().size(), 1u) << c.d;
@@ -391,5 +386,117 @@ TEST_F(Svg, TextRunsComeInWhateverTheStartTagHolds)
             const float x = std::stof(runs[i].substr(runs[i].find('@') + 1));
             EXPECT_GT(x, previous) << runs[i];
         }
+    }
+}
+
+namespace {
+
+// An element's shape as its reader makes it: the outline, and what the
+// reader reports when an attribute does not read.
+using SvgShapes = ImportFixture;
+
+TEST_F(SvgShapes, BasicShapesTakeTheirDefaultsAndWholePixelGeometry)
+{
+    const struct {
+        const char* text;
+        int vertices;      // -1: no shape
+        float left, top, right, bottom;
+    } cases[] = {
+        {"<rect fill='red'/>", 4, 0, 0, 10, 10},
+        {"<rect x='10' y='20' width='30' height='40' rx='5' fill='red'/>", 4, 10, 20, 40, 60},
+        {"<circle cx='10.7' cy='20.2' r='25.9' fill='red'/>", 8, -15, -5, 35, 45},
+        {"<circle r='19.9' fill='red'/>", 4, -19, -19, 19, 19},
+        {"<circle fill='red'/>", 4, -10, -10, 10, 10},
+        {"<ellipse rx='40' ry='20' fill='red'/>", 8, -40, -20, 40, 20},
+        {"<polyline points='1e2,-3 0.00001,1' stroke='red'/>", 2, 0, -3, 100, 1},
+        {"<polygon points='0 0,10 0' stroke='red'/>", 2, 0, 0, 10, 0},
+        {"<polygon points='5,5' stroke='red'/>", -1, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ClearShapes();
+        CImportSvg importer("", m_Doc);
+        ASSERT_EQ(importer.ImportText(c.text), 1) << importer.Errors();
+        const std::vector<NSidedByFrame*> shapes = Shapes();
+        if (c.vertices < 0) {
+            EXPECT_TRUE(shapes.empty());
+            continue;
+        }
+        ASSERT_EQ(shapes.size(), 1u);
+        EXPECT_EQ(shapes[0]->GetVertexCount(), c.vertices) << Outline(*shapes[0]);
+        float left, top, right, bottom;
+        ASSERT_TRUE(vector_import::CImportTarget::OutlineBounds(*shapes[0], left, top, right, bottom));
+        EXPECT_NEAR(left, c.left, 0.01);
+        EXPECT_NEAR(top, c.top, 0.01);
+        EXPECT_NEAR(right, c.right, 0.01);
+        EXPECT_NEAR(bottom, c.bottom, 0.01);
+    }
+}
+
+TEST_F(SvgShapes, AnAttributeThatDoesNotReadNamesWhatWasExpected)
+{
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"<polyline points='0,0 10' stroke='red'/>", "expecting float or integer"},
+        {"<rect width='5' height='5' transform='translate(10,20,30)'/>", "too many arguments to translate"},
+        {"<rect width='5' height='5' transform='translate 10 20'/>", "expecting a left parenthesis"},
+        {"<rect width='5' height='5' transform='translate(10px,20px)'/>", "expecting value"},
+        {"<rect width='5' height='5' transform='skewX(10,20)'/>", "expecting value"},
+        {"<text font-size=12>A</text>", "expecting value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CImportSvg importer("", m_Doc);
+        EXPECT_EQ(importer.ImportText(c.text), 0);
+        EXPECT_NE(importer.Errors().find(c.error), std::string::npos) << importer.Errors();
+    }
+}
+
+}  // namespace
+
+// A text's font as its attributes, its style or its group give it; a size
+// in points or in a style reads as the whole pixels of a plain size.
+TEST_F(Svg, TextFontsFollowTheirAttributeAndStyleLengths)
+{
+    const struct {
+        const char* text;
+        const char* run;
+        int pixels;
+        const char* family;
+        int weight;
+    } cases[] = {
+        {"<text font-size='12.9pt'>A</text>", "A", 16, "arial", 400},
+        {"<text style='font-size:12.5'>A</text>", "A", 13, "arial", 400},
+        {"<text font-family='Arial, Helvetica'>A</text>", "A", 16, "arial", 400},
+        {"<text font-family='Times New Roman'>A</text>", "A", 16, "Times New Roman", 400},
+        {"<text style=\"font-family:'Times New Roman'\">A</text>", "A", 16, "Times New Roman", 400},
+        {"<text font-weight='bold'>A</text>", "A", 16, "arial", 700},
+        {"<text font-weight='bolder'>A</text>", "A", 16, "arial", 400},
+        {"<g font-size='30' font-family='Times'><text>A &amp; B</text></g>", "A & B", 30, "Times", 400},
+        {"<text>&#065;</text>", "A", 16, "arial", 400},
+    };
+    auto last = [&](const std::string& text) -> const CShapeText* {
+        CImportSvg importer("", m_Doc);
+        const size_t before = Frame().CurrentShapes().size();
+        EXPECT_EQ(importer.ImportText(text), 1) << importer.Errors();
+        const auto records = Frame().CurrentShapes();
+        EXPECT_EQ(records.size(), before + 1);
+        return records.size() == before + 1 ? dynamic_cast<const CShapeText*>(records.back()->GetShape()) : nullptr;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CShapeText* text = last(c.text);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), c.run);
+        ASSERT_NE(text->GetFont(), nullptr);
+        EXPECT_EQ(text->GetFont()->GetName(), c.family);
+        EXPECT_EQ(text->GetFont()->GetWeight(), c.weight);
+        const std::string plain = "<text font-size='" + std::to_string(c.pixels) + "' font-family='" + c.family +
+                                  "' font-weight='" + std::to_string(c.weight) + "'>A</text>";
+        const CShapeText* same = last(plain);
+        ASSERT_NE(same, nullptr);
+        EXPECT_EQ(text->GetFontSize(), same->GetFontSize());
     }
 }

@@ -292,6 +292,17 @@ TEST_F(SwfImport, SpritesBecomeClipsWithTheirOwnTimelineAndScripts)
     EXPECT_EQ(Records(*clip->GetMovie(), 0).size(), 1u);
     EXPECT_EQ(Records(*clip->GetMovie(), 1).size(), 0u);
     EXPECT_EQ(Script(Main().GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\nstop();\n");
+
+    // A frame's scripts written before a placement of that frame, or in two
+    // DoAction tags, all stay the frame's: a placement carries no script of
+    // the frame away.
+    CZevDoc before;
+    const Bytes play = {0x06, 0x00};
+    const auto second = ImportNew(before, Movie({RectangleShape(1, 0, 0, 200, 200, 0x00FF00), Tag(12, action),
+                                                Tag(12, play), PlaceObject2(1, 1, 400, 200), ShowFrame()}));
+    ASSERT_TRUE(second.ok) << second.error;
+    EXPECT_EQ(Records(*before.GetMovie(), 0).size(), 1u);
+    EXPECT_EQ(Script(before.GetMovie()->GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\nstop();\nplay();\n");
 }
 
 // Every event has a name the script compiler takes: construct, and a key
@@ -954,3 +965,45 @@ TEST_F(SwfImport, EditTextsOfOneFrameGetNamesOfTheirOwn)
     }
     EXPECT_EQ(names, (std::vector<std::string>{"txt1", "txt2", "txt3"}));
 }
+
+namespace {
+
+// Movies the walk reads to their end without a word: one that ends at once
+// still has its key frame, newer tags are passed over, and any tag may
+// carry the long header.
+TEST(SwfTimeline, TagsTheWalkPassesOverLeaveTheTimelineWhole)
+{
+    const Bytes shape = RectangleShape(1, 0, 0, 400, 200, 0x00FF00);
+    const struct {
+        const char* what;
+        Bytes movie;
+        std::vector<int> tweens;  // per key frame
+    } cases[] = {
+        {"a movie that ends at once", Movie({End()}), {0}},
+        {"newer tags passed over", Movie({Tag(82, {1, 2, 3, 4}, true), Tag(76, {0, 0}), shape, PlaceObject2(1, 1, 0, 0),
+                                          ShowFrame()}, 9),
+         {0}},
+        {"a long header on every kind of tag", Movie({Tag(2, Bytes(shape.begin() + 2, shape.end()), true),
+                                                      PlaceObject2(1, 1, 0, 0), Tag(1, {}, true)}),
+         {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CZevDoc doc;
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        doc.OnNewDocument();
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        const auto report = swfimport::ImportSwfData(doc, c.movie.data(), c.movie.size());
+        EXPECT_TRUE(report.ok) << report.error;
+        EXPECT_TRUE(report.warnings.empty()) << report.warnings.front();
+        CZevMovie& main = *doc.GetMovie();
+        std::vector<int> tweens;
+        for (int k = 0; k < main.GetKeyFrameCount(); ++k)
+            tweens.push_back(main.GetKeyFrame(k)->GetTweens());
+        EXPECT_EQ(tweens, c.tweens);
+        SetDocumentHost(previous);
+    }
+}
+
+}  // namespace

@@ -25,7 +25,7 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
 # The wizards style: its GIF command writes the three variants at once (the
-# HTML5 style's timed captures are driven through their dialogs elsewhere).
+# HTML5 style's timed captures are driven in drive_html5_gif.py).
 start(PELLWICK, XVFB_DIR, WORK, tools=(("identify", "imagemagick"), ("compare", "imagemagick")),
       settings={"nSkillLevel": 779})
 document = os.path.join(WORK, "steps.zev")
@@ -65,26 +65,6 @@ def answer_prompt(title_start, text):
     return True
 
 
-def rendered(frame):
-    """The movie's frame as `pellwick render --movie` draws it."""
-    out = os.path.join(WORK, f"render-{frame}.png")
-    subprocess.run([PELLWICK, "render", document, "--frame", str(frame), "--movie", "-o", out],
-                   env=ENV, check=True, capture_output=True, timeout=60)
-    return out
-
-
-def differing_pixels(a, b):
-    run = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
-    try:
-        return int(float(run.stderr.split()[0]))
-    except (ValueError, IndexError):
-        return -1
-
-
-def identify(path, fmt):
-    return subprocess.run(["identify", "-format", fmt, path], capture_output=True, text=True).stdout
-
-
 def capture(scope_id, first, what):
     """As Frame Captures... from the internal player, PNG, the scope given."""
     if not menu_by_clicks("File", "Export/Publish Movie", "As Frame Captures..."):
@@ -113,7 +93,8 @@ for name, frame in zip(written, (1, 6)):
     path = os.path.join(frames, name)
     check(identify(path, "%m %w %h") == "PNG 300 200", f"{name} is a PNG of the movie's size "
                                                         f"({identify(path, '%m %w %h')})")
-    check(differing_pixels(path, rendered(frame)) == 0, f"{name} shows frame {frame} as the player draws it")
+    check(differing_pixels(path, movie_frame(document, frame)) == 0,
+          f"{name} shows frame {frame} as the player draws it")
 
 # 2. Every frame, numbered from 1 when the name has no digits.
 capture(ALL_FRAMES, os.path.join(frames, "all.png"), "all frames")
@@ -121,7 +102,7 @@ every = sorted(os.path.basename(p) for p in glob.glob(os.path.join(frames, "all*
 check(every == [f"all{n}.png" for n in range(1, 7)], f"the six frames are captured ({every})")
 if len(every) == 6:
     for frame, name in enumerate(every, 1):
-        check(differing_pixels(os.path.join(frames, name), rendered(frame)) == 0,
+        check(differing_pixels(os.path.join(frames, name), movie_frame(document, frame)) == 0,
               f"{name} shows frame {frame} as the player draws it")
     check(differing_pixels(os.path.join(frames, every[0]), os.path.join(frames, every[2])) > 0,
           "a tween's frame differs from the first")
@@ -160,7 +141,7 @@ for name in GIFS:
     check(len(delays) == 6 and set(delays) == {"25"}, f"{name} holds six frames 250 ms apart ({delays})")
     verbose = subprocess.run(["identify", "-verbose", path + "[0]"], capture_output=True, text=True).stdout
     check("Iterations: 3" in verbose, f"{name} loops three times")
-check(differing_pixels(os.path.join(gifs, GIFS[2]) + "[0]", rendered(1)) == 0,
+check(differing_pixels(os.path.join(gifs, GIFS[2]) + "[0]", movie_frame(document, 1)) == 0,
       "the best-quality GIF's first frame is the movie's first")
 
 # 4. From the web browser with the options as offered (0.1 s, four
@@ -181,7 +162,7 @@ check([os.path.basename(p) for p in web] == [f"web{n:05d}.png" for n in range(1,
       f"four pictures are written ({[os.path.basename(p) for p in web]})")
 if web:
     check(all(identify(p, "%m %w %h") == "PNG 300 200" for p in web), "each is a PNG of the movie's size")
-    matched = shows_frames(web, [rendered(frame) for frame in range(1, 7)], "the browser capture")
+    matched = shows_frames(web, [movie_frame(document, frame) for frame in range(1, 7)], "the browser capture")
     check(matched is not None and len(set(matched)) > 1, f"the movie plays on while it is captured ({matched})")
 
 shot = screenshot(window, "after-captures")

@@ -29,7 +29,8 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
-           "close_by_caption", "property_window", "property_rows", "convert_to_button_by_keys"]
+           "close_by_caption", "property_window", "property_rows", "convert_to_button_by_keys", "movie_frame",
+           "differing_pixels", "identify"]
 
 PELLWICK = None
 WORK = None
@@ -466,6 +467,28 @@ def movie_frames(document, name):
             break
         frames.append(path)
     return frames
+
+
+def movie_frame(document, frame):
+    """`pellwick render --movie` of one frame of the document: the frame as the player shows it."""
+    path = os.path.join(WORK, f"render-{frame}.png")
+    subprocess.run([PELLWICK, "render", document, "--frame", str(frame), "--movie", "-o", path],
+                   env=ENV, check=True, capture_output=True, timeout=60)
+    return path
+
+
+def differing_pixels(a, b):
+    """How many pixels of two pictures differ (ImageMagick), -1 when they cannot be compared."""
+    run = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
+    try:
+        return int(float(run.stderr.split()[0]))
+    except (ValueError, IndexError):
+        return -1
+
+
+def identify(path, fmt):
+    """ImageMagick's description of a picture in `fmt`."""
+    return subprocess.run(["identify", "-format", fmt, path], capture_output=True, text=True).stdout
 
 
 # The colours of the selection's marks on the stage: the handles and point

@@ -869,6 +869,63 @@ TEST_F(PagePlay, ButtonSoundsPlayOnRollOverAndPress)
     EXPECT_EQ(own[3], json::array({"down.wav"})) << own.dump();
 }
 
+// A key frame's sound is heard when the page reaches its frame and not
+// before, on both runtimes: its audio element does not play by itself. The
+// element shows the browser's controls when the sound asks for them, and
+// lists the same sound in the other formats that lie beside it.
+TEST_F(PagePlay, AKeyFramesSoundPlaysAtItsFrame)
+{
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    Polygon(Main(), Definition(Main(), "face"), 0, 200, 200, 4, 30, 0x3366CC);
+    WriteBeep(Output("chime.wav"));
+    fs::copy_file(Output("chime.wav"), Output("chime.ogg"), fs::copy_options::overwrite_existing);
+    auto* sound = new CSwfSound(Output("chime.wav").string());
+    sound->m_bShowControls = 1;
+    Main().AddSound(sound);
+    m_Doc.GetKeyFrame(1)->AddSound(sound);
+
+    const char* const listen =
+        "(window.played = [], HTMLMediaElement.prototype.play = function () {"
+        " played.push(this.id); return Promise.resolve(); }, MC.root().gotoAndPlay(0), 0)";
+    const char* const element =
+        "Array.from(document.querySelectorAll('audio')).map(function (a) { return [a.id, a.controls, a.autoplay,"
+        " Array.from(a.querySelectorAll('source')).map(function (s) {"
+        " return s.getAttribute('src') + ' ' + s.getAttribute('type'); })]; })";
+    // `n` frames on; the elements played so far.
+    auto advance = [](int n) {
+        return "(function () { var r = MC.root(); for (var i = 0; i < " + std::to_string(n) +
+               "; i++) r.advance(); return [r.currentFrame, played.slice()]; })()";
+    };
+    for (int own = 0; own < 2; ++own) {
+        m_Doc.m_Html5Export = own;
+        json& page = Export(own ? "framesound-own" : "framesound");
+        if (own)
+            page["ready"] = kOwnReady;
+        page["steps"].push_back({{"eval", element}});
+        page["steps"].push_back({{"eval", listen}});
+        page["steps"].push_back({{"eval", advance(4)}});
+        page["steps"].push_back({{"eval", advance(1)}});
+    }
+    m_Doc.m_Html5Export = 0;
+    const json report = Run();
+    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    for (int own = 0; own < 2; ++own) {
+        SCOPED_TRACE(own ? "own runtime" : "CreateJS");
+        const json& results = report["pages"][own]["results"];
+        ASSERT_EQ(results.size(), 4u) << results.dump();
+        ASSERT_EQ(results[0].size(), 1u) << results.dump();
+        const json& audio = results[0][0];
+        EXPECT_EQ(audio[1], true) << "controls";
+        EXPECT_EQ(audio[2], false) << "autoplay";
+        EXPECT_EQ(audio[3], json::array({"chime.wav audio/wav", "chime.ogg audio/ogg"}));
+        EXPECT_EQ(results[2], json::array({4, json::array()})) << "heard before its frame";
+        EXPECT_EQ(results[3], json::array({5, json::array({audio[0]})})) << "not heard at its frame";
+        EXPECT_TRUE(fs::exists(Output(own ? "framesound-own" : "framesound") / "chime.ogg"));
+    }
+}
+
 // The user's JavaScript of a frame, a nested clip's frame and a button runs
 // in the page; a centred multi-line text keeps the stage's line steps and
 // alignment; a font sized by its character height keeps its size.

@@ -634,6 +634,9 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     m_Out << "]);" << kOwnEol;
     if (f.sample.alpha < 1)
         m_Out << name << ".alpha = " << Real(f.sample.alpha) << ";" << kOwnEol;
+    // A picture's page motion script drives the object from its declaration.
+    if (std::string script; bitmap && FirstHtml5MotionScript(d, script, name))
+        m_Out << script << kOwnEol;
 
     ShownFrames frames;
     auto show = [&](int a, int b) { frames.Add(a, b); };

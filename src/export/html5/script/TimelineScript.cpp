@@ -1708,6 +1708,19 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
 void TimelineWriter::WriteMotionScript(const CShapeParent& d, const std::string& name)
 {
     std::string script;
+    // A picture's effect starts again each time the looping main movie
+    // does: the script is kept on the object for the loop point to rerun,
+    // on a stand-in for the object that the run before can no longer move.
+    // A one-frame movie "loops" on every tick and would never show it.
+    if (d.GetFillBitmap() && m_Movie.m_IsMainMovie && m_C.depth == 0 && m_C.onlyKeyFrame < 0 && m_C.doc.m_Loop &&
+        m_FrameCount > 1) {
+        if (!FirstHtml5MotionScript(d, script, "effect"))
+            return;
+        m_Out << name << ".effect=function(effect){" << script << "};\r\n";
+        m_Out << m_Timeline << ".action({at:" << m_FrameCount << ", reset:" << name << "});\r\n";
+        m_Out << "D.fx(" << name << ");\r\n";
+        return;
+    }
     if (FirstHtml5MotionScript(d, script, name))
         m_Out << script << "\r\n";
 }

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""File > Export/Publish Movie > As Animated GIF... in the HTML5 key-frame
+style, on a real X server: the capture options offer the movie's duration
+and a capture count for it, the folder is picked in the folder chooser, the
+time estimate and the GIF options' delay follow from them, and the GIF is
+written where typed, its frames the movie's frames at the capture times
+(ImageMagick reads frames, delays and loops). Cancel in the capture
+options writes nothing.
+
+Usage: drive_html5_gif.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import glob
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK, tools=(("identify", "imagemagick"), ("compare", "imagemagick")),
+      settings={"nSkillLevel": 6196})
+ENV["HOME"] = WORK
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+TITLE = "steps.zev - Pellwick"
+OPTIONS = "Animated GIF Export Screen Capture Options"
+DURATION, COUNT, FOLDER, FOLDER_BROWSE = 1760, 1761, 1333, 1334
+CHOOSER, NAME_EDIT = "Browse For Folder", 1152
+GIF_DELAY, GIF_LOOPS = 30210, 30211
+GIF_PATH = ("File", "Export/Publish Movie", "As Animated GIF using ImageMagick", "As Animated GIF...")
+
+
+def control(title, control_id):
+    shown = tree_window(title, what=f"the {title} window shows")
+    return find_node(shown, id=control_id) if shown else None
+
+
+def click_id(title, control_id, what):
+    node = control(title, control_id)
+    if check(node is not None, what):
+        click_node(node)
+        settle()
+    return node
+
+
+def type_path(title, edit_id, text):
+    edit = control(title, edit_id)
+    if not check(edit is not None, f"{title} has its path box"):
+        return False
+    click_node(edit)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "10", text)
+    settle()
+    return True
+
+
+program, window = open_document(document)
+captures = os.path.join(WORK, "my captures")
+os.makedirs(captures)
+gif = os.path.join(WORK, "steps-anim.gif")
+
+# Cancel in the capture options: nothing is captured, no GIF.
+if menu_by_clicks(*GIF_PATH):
+    click_id(OPTIONS, 2, "the capture options have Cancel")
+    check(window_gone(OPTIONS), "Cancel closes them")
+check(not os.listdir(captures) and not os.path.exists(gif), "Cancel writes nothing")
+
+if menu_by_clicks(*GIF_PATH):
+    # Six frames at 16 fps: 0.375 s, four captures 0.1 s apart.
+    offered = {i: (control(OPTIONS, i) or {}).get("text") for i in (DURATION, COUNT)}
+    check(offered == {DURATION: "0.375", COUNT: "4"},
+          f"the options offer the movie's duration and four captures ({offered})")
+    click_id(OPTIONS, FOLDER_BROWSE, "the options have the folder's ... button")
+    # The chooser's tree starts at home, which is the work folder here.
+    chooser = tree_window(CHOOSER, 20, "... opens the folder chooser")
+    home = find_node(chooser, **{"class": "SysTreeView32"}) if chooser else None
+    rows = (home or {}).get("rows", [])
+    if check(bool(rows), f"the chooser lists its folders ({[r['label'] for r in rows]})"):
+        # A double click opens home's branch.
+        x, y, w, h = rows[0]["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2", "--delay", "80", "1")
+        settle()
+        picked = wait_for(lambda t: next((r for w in t["windows"] if w["title"] == CHOOSER
+                                          for n in find_nodes(w) for r in n.get("rows", [])
+                                          if r["label"] == "my captures"), None),
+                          what="home opens on its folders")
+        if picked:
+            click_node(picked)
+            settle()
+        click_id(CHOOSER, 1, "the chooser has OK")
+        check(window_gone(CHOOSER, 15), "the folder clicked is taken")
+    shown = (control(OPTIONS, FOLDER) or {}).get("text")
+    check(shown == captures, f"the options show the folder picked ({shown!r})")
+    click_id(OPTIONS, 1, "the options have Next")
+    check(window_gone(OPTIONS), "Next closes the options")
+    # R = 16 / 4: trunc(100 ms x 0.001 x 4 x 4 + 0.5) + 4 = 6.
+    estimate = wait_for(lambda t: next((n for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                        if (n.get("text") or "").startswith("Screen captures will be taken")), None),
+                        what="the time estimate shows")
+    check(estimate is not None and estimate["text"].endswith("It should take about 6 seconds."),
+          f"the estimate says six seconds ({estimate and estimate['text']!r})")
+    settle()
+    xdotool("key", "Return")
+    settle()
+    # trunc(0.375 x 1000) / (4 - 1).
+    delay = control("Run ImageMagick", GIF_DELAY)
+    check(delay is not None and delay["text"] == "125", f"the delay spreads the duration ({delay and delay['text']})")
+    click_id("Run ImageMagick", GIF_LOOPS, "the options have the loops")
+    loops = wait_for(lambda tree: next((r for w in tree["windows"] if w["class"].lower() == "combolbox"
+                                        and w["visible"] for r in w.get("rows", []) if r["label"] == "2"), None),
+                     what="the loops drop down with 2")
+    if loops:
+        click_node(loops)
+        settle()
+    click_id("Run ImageMagick", 1, "the options have Run ImageMagick")
+    if type_path("Animated GIF (*.gif)", NAME_EDIT, gif):
+        xdotool("key", "Return")
+        settle()
+
+pictures = sorted(glob.glob(os.path.join(captures, "*")))
+check([os.path.basename(p) for p in pictures] == [f"capture{n:05d}.png" for n in range(1, 5)],
+      f"four captures in the folder picked ({[os.path.basename(p) for p in pictures]})")
+check(wait_for(lambda t: os.path.exists(gif) or None, 30, "the GIF is written") is not None, "the GIF is written")
+if os.path.exists(gif):
+    delays = identify(gif, "%T ").split()
+    check(len(delays) == 4 and set(delays) <= {"12", "13"}, f"four frames 125 ms apart ({delays})")
+    check(identify(gif + "[0]", "%w %h") == "300 200", "the movie's size")
+    verbose = subprocess.run(["identify", "-verbose", gif + "[0]"], capture_output=True, text=True).stdout
+    check("Iterations: 2" in verbose, "it loops twice")
+    # 0, 100, 200 and 300 ms at 16 fps: frames 1, 2, 4 and 5.
+    for index, frame in enumerate((1, 2, 4, 5)):
+        check(differing_pixels(f"{gif}[{index}]", movie_frame(document, frame)) == 0,
+              f"GIF frame {index + 1} is movie frame {frame}")
+
+screenshot(window, "after-gif")
+close_without_saving(program, find_window(TITLE, 10) or window)
+finish()
