@@ -178,16 +178,16 @@ struct CubicFrames {
     int FrameIndex(float t) const;
 };
 
-class CTweenLineVertexCubic : public CTweenLineVertex {
+// What the two cubic kinds share: the interval played, the four key frames'
+// translations, the point in the third and fourth key frames and the point's
+// polynomial.
+template <class Base>
+class TweenCubicKeys : public Base {
 public:
-    PELLWICK_RUNTIME_CLASS(CTweenLineVertexCubic)
-    using CTweenLineVertex::CTweenLineVertex;
+    using Base::Base;
     float GetXAt(float t) const override { return m_X.At(m_Frames.FrameIndex(t), m_Frames.Length()) - m_fTX0; }
     float GetYAt(float t) const override { return m_Y.At(m_Frames.FrameIndex(t), m_Frames.Length()) - m_fTY0; }
-    void SetupCubic(int segment, int frames1, int frames2, int frames3, float tx0, float ty0, float tx1, float ty1,
-                    float tx2, float ty2, float tx3, float ty3) override;
     int GetCubicFrameIndex(float t) const override { return m_Frames.FrameIndex(t); }
-
     float GetX2() const override { return m_fX2; }
     float GetY2() const override { return m_fY2; }
     float GetX3() const override { return m_fX3; }
@@ -203,12 +203,18 @@ public:
     CubicCoefficients m_X, m_Y;
 };
 
-class CTweenSplineVertexCubic : public CTweenSplineVertex {
+class CTweenLineVertexCubic : public TweenCubicKeys<CTweenLineVertex> {
+public:
+    PELLWICK_RUNTIME_CLASS(CTweenLineVertexCubic)
+    using TweenCubicKeys::TweenCubicKeys;
+    void SetupCubic(int segment, int frames1, int frames2, int frames3, float tx0, float ty0, float tx1, float ty1,
+                    float tx2, float ty2, float tx3, float ty3) override;
+};
+
+class CTweenSplineVertexCubic : public TweenCubicKeys<CTweenSplineVertex> {
 public:
     PELLWICK_RUNTIME_CLASS(CTweenSplineVertexCubic)
-    using CTweenSplineVertex::CTweenSplineVertex;
-    float GetXAt(float t) const override { return m_X.At(m_Frames.FrameIndex(t), m_Frames.Length()) - m_fTX0; }
-    float GetYAt(float t) const override { return m_Y.At(m_Frames.FrameIndex(t), m_Frames.Length()) - m_fTY0; }
+    using TweenCubicKeys::TweenCubicKeys;
     float GetControlXAt(float t) const override
     {
         return m_ControlX.At(m_Frames.FrameIndex(t), m_Frames.Length()) - m_fTX0;
@@ -219,16 +225,6 @@ public:
     }
     void SetupCubic(int segment, int frames1, int frames2, int frames3, float tx0, float ty0, float tx1, float ty1,
                     float tx2, float ty2, float tx3, float ty3) override;
-    int GetCubicFrameIndex(float t) const override { return m_Frames.FrameIndex(t); }
-
-    float GetX2() const override { return m_fX2; }
-    float GetY2() const override { return m_fY2; }
-    float GetX3() const override { return m_fX3; }
-    float GetY3() const override { return m_fY3; }
-    void SetX2(float x) override { m_fX2 = x; }
-    void SetY2(float y) override { m_fY2 = y; }
-    void SetX3(float x) override { m_fX3 = x; }
-    void SetY3(float y) override { m_fY3 = y; }
     float GetControlX2() const override { return m_fControlX2; }
     float GetControlY2() const override { return m_fControlY2; }
     float GetControlX3() const override { return m_fControlX3; }
@@ -238,9 +234,6 @@ public:
     void SetControlX3(float x) override { m_fControlX3 = x; }
     void SetControlY3(float y) override { m_fControlY3 = y; }
 
-    CubicFrames m_Frames;
-    float m_fTX0 = 0, m_fTY0 = 0, m_fTX1 = 0, m_fTY1 = 0, m_fTX2 = 0, m_fTY2 = 0, m_fTX3 = 0, m_fTY3 = 0;
-    float m_fX2 = 0, m_fY2 = 0, m_fX3 = 0, m_fY3 = 0;
     float m_fControlX2 = 0, m_fControlY2 = 0, m_fControlX3 = 0, m_fControlY3 = 0;
-    CubicCoefficients m_X, m_Y, m_ControlX, m_ControlY;
+    CubicCoefficients m_ControlX, m_ControlY;
 };
