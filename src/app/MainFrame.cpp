@@ -1326,6 +1326,8 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
         return m_pOverview->PreTranslateMessage(msg) || TranslateFloatingAccelerator(msg);
     if (m_pToolPalette && m_pToolPalette->m_hWnd && IsChild(m_pToolPalette->m_hWnd, msg->hwnd))
         m_pToolPalette->RelayTipEvent(msg);
+    if (m_pBonesPalette && m_pBonesPalette->m_hWnd && IsChild(m_pBonesPalette->m_hWnd, msg->hwnd))
+        m_pBonesPalette->RelayTipEvent(msg);
     if (TranslatePaletteShortcut(msg))
         return true;
     if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))

@@ -250,6 +250,8 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     SetIndexBases(false);
 
     m_PassedOverTags.clear();
+    // Every read starts without the old-bones notice of an earlier one.
+    m_BonesWarning = 0;
     m_ActiveReader = &reader;
     const int read = reader.ParseText();
     m_ActiveReader = nullptr;

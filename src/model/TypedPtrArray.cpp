@@ -98,6 +98,13 @@ void CObjectPtrList::InsertRawAt(int i, CObject* item)
         Emptied(static_cast<std::uint32_t>(i));
 }
 
+void CObjectPtrList::RemoveEmptyEntries()
+{
+    for (int i = GetSize(); i-- > 0;)
+        if (!RawAt(i))
+            RemoveAt(i);
+}
+
 void CObjectPtrList::RemoveAt(int i)
 {
     Checked(i);

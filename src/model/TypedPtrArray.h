@@ -60,6 +60,8 @@ public:
     int AddRawToFirstGap(CObject* item);
     void InsertRawAt(int i, CObject* item);
     void RemoveAt(int i);
+    // Closes up the null slots, keeping the order of the rest.
+    void RemoveEmptyEntries();
     void RemoveAll() { Free(); }
     // Grows with null slots or cuts to `n` entries.
     void SetSize(int n);

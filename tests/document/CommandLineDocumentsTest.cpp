@@ -32,6 +32,12 @@ fs::path Write(const fs::path& file, const std::string& text)
     return file;
 }
 
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 std::string Quoted(const fs::path& path)
 {
     return "'" + path.string() + "'";
@@ -186,3 +192,28 @@ TEST(CommandLineDocuments, ExtremeValuesAreDrawnOrRefusedWithoutOverflow)
 }  // namespace
 
 #endif
+
+// A file that promises one point more than it holds opens with an empty
+// entry; the shape saves as the points it has, the same as the whole file.
+TEST(CommandLineDocuments, AShortPointListSavesAsThePointsItHolds)
+{
+    const fs::path folder = FreshFolder("cli-short-points");
+    const std::string whole = ReadBytes(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/window/moving-square.zev");
+    const fs::path intact = Write(folder / "intact.zev", whole);
+    ASSERT_EQ(RunProgram(PELLWICK_PROGRAM, {"save", intact.string(), "-o", (folder / "intact-saved.zev").string()})
+                  .exitCode,
+              0);
+    const std::string intactSaved = ReadBytes(folder / "intact-saved.zev");
+    for (const std::string tag : {"$nv$\n4", "$nvp$\n4"}) {
+        SCOPED_TRACE(tag);
+        std::string text = whole;
+        const size_t at = text.find(tag);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + tag.size() - 1, 1, "5");
+        const fs::path shortFile = Write(folder / "short.zev", text), saved = folder / "short-saved.zev";
+        fs::remove(saved);
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"save", shortFile.string(), "-o", saved.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadBytes(saved), intactSaved);
+    }
+}

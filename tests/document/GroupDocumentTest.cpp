@@ -21,6 +21,8 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "resource.h"
 
 namespace {
 
@@ -185,6 +187,22 @@ TEST_F(GroupDocumentTest, AGroupsSkeletonComesBackWithItsBonesAndJoints)
         EXPECT_EQ(skeleton->GetBoneAt(0)->GetShape(), m_Doc.GetMovie()->GetBonesParent(0));
         ASSERT_EQ(skeleton->GetJointCount(), 1);
         EXPECT_EQ(skeleton->GetJointAt(0)->GetPointAt(0)->m_Vertex, skeleton->GetBoneAt(0)->GetVertexAt(1));
+
+        // Bones of a file older than version 88 are told about once, after
+        // the open.
+        const std::string written = Document(definitions, records, 1);
+        const std::string bonesChanged = platform::LoadString(IDS_BONES_CHANGED);
+        for (const auto& [version, told] : {std::pair{"87", 1}, std::pair{"88", 0}}) {
+            std::string old = written;
+            old.replace(old.find("113"), 3, version);
+            m_Messages.shown.clear();
+            ASSERT_EQ(m_Doc.OpenDocumentText(old), 1) << version << ": " << m_Messages.LastText();
+            int count = 0;
+            for (const auto& shown : m_Messages.shown)
+                count += shown.text == bonesChanged;
+            EXPECT_EQ(count, told) << version;
+            EXPECT_NE(m_Doc.GetMovie()->m_KeyFrames.GetAt(0)->CurrentShapes().at(0)->GetSkeleton(), nullptr) << version;
+        }
     }
     source.DeleteContents();
 }

@@ -141,6 +141,24 @@ TEST(TweenVertex, LinearAndCubicInterpolation)
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(c->m_X.At(i, 3) - c->m_fTX0, keys[i] - 5, 1e-3) << i;
 
+    // Filled through the base's setters as the tween fills it: a curve keeps
+    // all four control points, a line ignores them.
+    CSplineVertexParent curveParent(0);
+    std::unique_ptr<CTweenVertex> curve(curveParent.CreateCubicTweenVertex());
+    const float controls[] = {4, -8, 16, 2};
+    curve->SetX0(1), curve->SetX1(2), curve->SetX2(3), curve->SetX3(4);
+    curve->SetControlX0(controls[0]), curve->SetControlX1(controls[1]);
+    curve->SetControlX2(controls[2]), curve->SetControlX3(controls[3]);
+    // Segment -i starts at key frame i.
+    for (int i = 0; i < 4; ++i) {
+        curve->SetupCubic(-i, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        EXPECT_NEAR(curve->GetControlXAt(0), controls[i], 1e-3) << i;
+        EXPECT_NEAR(curve->GetXAt(0), i + 1, 1e-3) << i;
+    }
+    cubic->SetControlX3(9);
+    EXPECT_EQ(cubic->GetControlX3(), 0.0f);
+    EXPECT_EQ(cubic->GetX3(), 50.0f);
+
     CubicFrames frames{0, 2, 3, 0};
     EXPECT_EQ(frames.FrameIndex(0.5f), 1);
     frames.segment = -1;

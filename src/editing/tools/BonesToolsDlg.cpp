@@ -91,15 +91,17 @@ CBonesToolsDlg::CBonesToolsDlg(CToolRegistry& registry) : m_Registry(registry)
 {
     const std::vector<int> transforms(std::begin(kTransforms), std::end(kTransforms));
     m_Buttons = {
-        {1449, 0, {kToolSelectObjects, 32894, 32916, 32917}},
-        {1460, kToolSelectPoints, {kToolSelectPoints, kToolSelectPointsAll, kToolSelectPointsToLast, kToolSelectPointsToFirst}},
-        {1450, kCmdAddSkeleton, {kCmdAddSkeleton}},
-        {1463, kToolLine, {kToolLine}},
-        {1467, kAddBonePoint, {kAddBonePoint}},
-        {1472, kToolDeletePoint, {kToolDeletePoint}},
-        {kJoinControl, kToolJoinPoints, {kToolJoinPoints}},
-        {kUnjoinControl, kCmdUnjoinJoints, {kCmdUnjoinJoints}},
-        {1468, kOverlayScale, transforms},
+        {1449, 0, {kToolSelectObjects, 32894, 32916, 32917}, "Select/move bones"},
+        {1460, kToolSelectPoints, {kToolSelectPoints, kToolSelectPointsAll, kToolSelectPointsToLast, kToolSelectPointsToFirst},
+         "Select/move joints"},
+        {1450, kCmdAddSkeleton, {kCmdAddSkeleton},
+         "Add a basic human skeleton (automatically scales and positions the skeleton)"},
+        {1463, kToolLine, {kToolLine}, "Draw bones joint by joint -- double-click on last joint"},
+        {1467, kAddBonePoint, {kAddBonePoint}, "Add joint"},
+        {1472, kToolDeletePoint, {kToolDeletePoint}, "Delete joint"},
+        {kJoinControl, kToolJoinPoints, {kToolJoinPoints}, "Share joints between bones by drawing a box around joints"},
+        {kUnjoinControl, kCmdUnjoinJoints, {kCmdUnjoinJoints}, "Unjoin joints shared by different bones"},
+        {1468, kOverlayScale, transforms, "Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective"},
     };
     m_Controls.push_back(std::make_unique<ui::CSelectShapeBtn>());
     m_Controls.push_back(std::make_unique<ui::CSelectJointBtn>());
@@ -143,9 +145,16 @@ bool CBonesToolsDlg::Create(ui::CWnd* owner, POINT topLeft)
         button.m_DrawerX = kCell - 8;
         button.m_DrawerY = kCell - 8;
     }
+    // Without a tip window the palette works without tips.
+    if (m_Tips.Create(this)) {
+        for (std::size_t i = 0; i < m_Controls.size(); ++i)
+            m_Tips.AddTool(m_Controls[i].get(), m_Buttons[i].tip);
+        m_Tips.Activate(true);
+    }
     m_pPreviousHost = ui::SetToolPaletteHost(this);
     m_bHostInstalled = true;
     UpdateControls();
+    m_bReady = true;
     return true;
 }
 
@@ -255,6 +264,8 @@ LRESULT CBonesToolsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // The close box does nothing: the main window removes the palette.
     if (message == WM_CLOSE)
         return 0;
+    if (message == WM_MOVE && m_bReady && m_MoveHook)
+        m_MoveHook(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) - 24});
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -5,7 +5,9 @@
 // records in the key frame and the unjoin button a shared joint.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/Wnd.h"
@@ -20,6 +22,7 @@ struct BonesPaletteButton {
     int control = 0;              // the template's control id
     int command = 0;              // the command a press posts (0: the scope's select command)
     std::vector<int> pressedFor;  // current tools that show it pressed
+    std::string tip;              // the tool tip
 };
 
 class CBonesToolsDlg : public ui::CWnd, public ui::CToolPaletteHost {
@@ -40,6 +43,12 @@ public:
     // The button's state now: enabled, pressed.
     bool IsButtonEnabled(int index) const;
     bool IsButtonPressed(int index) const;
+    // Once placed, each move of the palette is handed to `hook` as the place
+    // the next palette opens at: the window's origin less the caption's 24.
+    void SetMoveHook(std::function<void(platform::POINT)> hook) { m_MoveHook = std::move(hook); }
+    // Mouse moves over the buttons show their tips.
+    void RelayTipEvent(const platform::MSG* msg) { m_Tips.RelayEvent(msg); }
+    const ui::CToolTipCtrl& Tips() const { return m_Tips; }
 
     // ---- ui::CToolPaletteHost
     platform::HWND MainWindow() const override { return m_hWnd; }
@@ -61,6 +70,10 @@ private:
     platform::HBITMAP m_Strip = nullptr;
     ui::CToolPaletteHost* m_pPreviousHost = nullptr;
     bool m_bHostInstalled = false;
+    ui::CToolTipCtrl m_Tips;
+    std::function<void(platform::POINT)> m_MoveHook;
+    // Moves while the palette is being placed are not kept.
+    bool m_bReady = false;
 };
 
 }  // namespace tools

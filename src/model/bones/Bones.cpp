@@ -33,7 +33,7 @@ int CBonesShape::Save(CRecordWriter& writer, int /*wholeDocument*/)
     writer.Tag("$bop$");
     writer.Text("$n$", m_Name);
     writer.Int("$l$", m_Level);
-    writer.Int("$nvp$", m_VertexParents.GetSize());
+    SaveVertexParentCount(writer);
     return SaveVertexParents(writer);
 }
 
@@ -78,7 +78,6 @@ int CBonesByFrame::Save(CRecordWriter& writer, int wholeDocument)
     writer.Int("$p$", index);
     writer.Real("$x$", m_X);
     writer.Real("$y$", m_Y);
-    writer.Int("$nv$", m_Vertices.GetSize());
     return SaveVertices(writer);
 }
 

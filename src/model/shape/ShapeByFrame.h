@@ -202,6 +202,19 @@ public:
     virtual void SetBsi(float) {}
     virtual void SetFillBitmapX(float) {}
     virtual void SetFillBitmapY(float) {}
+    // The fill matrix as a fill dialog found it, put back when it is cancelled.
+    float GetSavedBitmapScaleX() const { return m_SavedBitmapMatrix[0]; }
+    float GetSavedBitmapScaleY() const { return m_SavedBitmapMatrix[1]; }
+    float GetSavedBitmapSkew0() const { return m_SavedBitmapMatrix[2]; }
+    float GetSavedBitmapSkew1() const { return m_SavedBitmapMatrix[3]; }
+    float GetSavedBitmapX() const { return m_SavedBitmapMatrix[4]; }
+    float GetSavedBitmapY() const { return m_SavedBitmapMatrix[5]; }
+    void SetSavedBitmapScaleX(float value) { m_SavedBitmapMatrix[0] = value; }
+    void SetSavedBitmapScaleY(float value) { m_SavedBitmapMatrix[1] = value; }
+    void SetSavedBitmapSkew0(float value) { m_SavedBitmapMatrix[2] = value; }
+    void SetSavedBitmapSkew1(float value) { m_SavedBitmapMatrix[3] = value; }
+    void SetSavedBitmapX(float value) { m_SavedBitmapMatrix[4] = value; }
+    void SetSavedBitmapY(float value) { m_SavedBitmapMatrix[5] = value; }
     virtual void SetNSidedParam0(float) {}
     virtual void SetNSidedParam1(float) {}
     virtual void SetNSidedParam2(float) {}

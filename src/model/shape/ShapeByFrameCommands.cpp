@@ -473,8 +473,12 @@ int ShapeByFrame::ApplyFillDialog(const CFillDialogValues& dialog, int& textTarg
             definition->KeepSavedFillBitmap(definition->GetFillBitmap());
         delete target->m_SavedGradient;
         target->m_SavedGradient = CopyOf(target->GetGradient());
-        target->m_SavedBitmapMatrix = {target->GetBsx(), target->GetBsy(), target->GetBco(), target->GetBsi(),
-            target->GetFillBitmapX(), target->GetFillBitmapY()};
+        target->SetSavedBitmapScaleX(target->GetBsx());
+        target->SetSavedBitmapScaleY(target->GetBsy());
+        target->SetSavedBitmapSkew0(target->GetBco());
+        target->SetSavedBitmapSkew1(target->GetBsi());
+        target->SetSavedBitmapX(target->GetFillBitmapX());
+        target->SetSavedBitmapY(target->GetFillBitmapY());
     }
     const int transparency = PercentToTransparency(dialog.m_TransparencyPercent);
     switch (dialog.m_FillMode) {
@@ -558,13 +562,12 @@ int ShapeByFrame::RevertFillDialog()
         GiveGradient(*target, nullptr);
     }
     if (definition && definition->GetFillBitmap()) {
-        const auto& saved = target->m_SavedBitmapMatrix;
-        target->SetBsx(saved[0]);
-        target->SetBsy(saved[1]);
-        target->SetBco(saved[2]);
-        target->SetBsi(saved[3]);
-        target->SetFillBitmapX(saved[4]);
-        target->SetFillBitmapY(saved[5]);
+        target->SetBsx(target->GetSavedBitmapScaleX());
+        target->SetBsy(target->GetSavedBitmapScaleY());
+        target->SetBco(target->GetSavedBitmapSkew0());
+        target->SetBsi(target->GetSavedBitmapSkew1());
+        target->SetFillBitmapX(target->GetSavedBitmapX());
+        target->SetFillBitmapY(target->GetSavedBitmapY());
     }
     return 1;
 }

@@ -22,19 +22,16 @@ CTweenSplineVertex* AsSpline(CTweenVertex* v)
 
 void SetPosition(CTweenVertex& v, int which, float x, float y)
 {
-    (which ? v.m_fX1 : v.m_fX0) = x;
-    (which ? v.m_fY1 : v.m_fY0) = y;
+    which ? (v.SetX1(x), v.SetY1(y)) : (v.SetX0(x), v.SetY0(y));
 }
 
-float PositionX(const CTweenVertex& v, int which) { return which ? v.m_fX1 : v.m_fX0; }
-float PositionY(const CTweenVertex& v, int which) { return which ? v.m_fY1 : v.m_fY0; }
+float PositionX(const CTweenVertex& v, int which) { return which ? v.GetX1() : v.GetX0(); }
+float PositionY(const CTweenVertex& v, int which) { return which ? v.GetY1() : v.GetY0(); }
 
+// A line kind ignores the control point.
 void SetControl(CTweenVertex& v, int which, float x, float y)
 {
-    if (CTweenSplineVertex* s = AsSpline(&v)) {
-        (which ? s->m_fControlX1 : s->m_fControlX0) = x;
-        (which ? s->m_fControlY1 : s->m_fControlY0) = y;
-    }
+    which ? (v.SetControlX1(x), v.SetControlY1(y)) : (v.SetControlX0(x), v.SetControlY0(y));
 }
 
 // Direction of an offset in degrees, 0 .. 360.
@@ -426,14 +423,10 @@ float CTweenShapeWV::VertexAt(int i, int frame, bool control, int axis) const
     if (!v)
         return 0.0f;
     if (m_bPolar) {
-        float angle = v->m_fAngle, angleStep = v->m_fAngleStep, radius = v->m_fRadius, radiusStep = v->m_fRadiusStep;
-        if (control) {
-            const CTweenSplineVertex* s = AsSpline(const_cast<CTweenVertex*>(v));
-            angle = s ? s->m_fControlAngle : 0.0f;
-            angleStep = s ? s->m_fControlAngleStep : 0.0f;
-            radius = s ? s->m_fControlRadius : 0.0f;
-            radiusStep = s ? s->m_fControlRadiusStep : 0.0f;
-        }
+        const float angle = control ? v->GetControlAngle() : v->GetAngle();
+        const float angleStep = control ? v->GetControlAngleStep() : v->GetAngleStep();
+        const float radius = control ? v->GetControlRadius() : v->GetRadius();
+        const float radiusStep = control ? v->GetControlRadiusStep() : v->GetRadiusStep();
         const auto f = static_cast<float>(frame);
         const float r = radiusStep * f + radius;
         return axis == 0 ? std::cos(angleStep * f + angle) * r + m_fCentreX
@@ -450,12 +443,9 @@ float CTweenShapeWV::Stored(int i, int which, bool control, int axis) const
     const CTweenVertex* v = GetTweenVertex(i);
     if (!v)
         return 0.0f;
-    if (control) {
-        const CTweenSplineVertex* s = AsSpline(const_cast<CTweenVertex*>(v));
-        if (!s)
-            return 0.0f;
-        return axis == 0 ? (which ? s->m_fControlX1 : s->m_fControlX0) : (which ? s->m_fControlY1 : s->m_fControlY0);
-    }
+    if (control)
+        return axis == 0 ? (which ? v->GetControlX1() : v->GetControlX0())
+                         : (which ? v->GetControlY1() : v->GetControlY0());
     return axis == 0 ? PositionX(*v, which) : PositionY(*v, which);
 }
 

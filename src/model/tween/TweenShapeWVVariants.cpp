@@ -234,19 +234,15 @@ void CTweenShapeWVCubic::Build()
         // The creator pairs vertices by index only when every state has one.
         if (std::find(std::begin(keys), std::end(keys), nullptr) != std::end(keys))
             continue;
-        v.m_fX0 = keys[0]->GetX(), v.m_fY0 = keys[0]->GetY();
-        v.m_fX1 = keys[1]->GetX(), v.m_fY1 = keys[1]->GetY();
-        if (auto* line = dynamic_cast<CTweenLineVertexCubic*>(&v)) {
-            line->m_fX2 = keys[2]->GetX(), line->m_fY2 = keys[2]->GetY();
-            line->m_fX3 = keys[3]->GetX(), line->m_fY3 = keys[3]->GetY();
-        } else if (auto* spline = dynamic_cast<CTweenSplineVertexCubic*>(&v)) {
-            spline->m_fX2 = keys[2]->GetX(), spline->m_fY2 = keys[2]->GetY();
-            spline->m_fX3 = keys[3]->GetX(), spline->m_fY3 = keys[3]->GetY();
-            spline->m_fControlX0 = keys[0]->GetControlX(), spline->m_fControlY0 = keys[0]->GetControlY();
-            spline->m_fControlX1 = keys[1]->GetControlX(), spline->m_fControlY1 = keys[1]->GetControlY();
-            spline->m_fControlX2 = keys[2]->GetControlX(), spline->m_fControlY2 = keys[2]->GetControlY();
-            spline->m_fControlX3 = keys[3]->GetControlX(), spline->m_fControlY3 = keys[3]->GetControlY();
-        }
+        v.SetX0(keys[0]->GetX()), v.SetY0(keys[0]->GetY());
+        v.SetX1(keys[1]->GetX()), v.SetY1(keys[1]->GetY());
+        v.SetX2(keys[2]->GetX()), v.SetY2(keys[2]->GetY());
+        v.SetX3(keys[3]->GetX()), v.SetY3(keys[3]->GetY());
+        // A line kind ignores the control points.
+        v.SetControlX0(keys[0]->GetControlX()), v.SetControlY0(keys[0]->GetControlY());
+        v.SetControlX1(keys[1]->GetControlX()), v.SetControlY1(keys[1]->GetControlY());
+        v.SetControlX2(keys[2]->GetControlX()), v.SetControlY2(keys[2]->GetControlY());
+        v.SetControlX3(keys[3]->GetControlX()), v.SetControlY3(keys[3]->GetControlY());
         v.SetupCubic(m_nCubicSegment, m_nCount1, m_nCount2, m_nCount3, m_fStartX, m_fStartY, m_fEndX, m_fEndY,
                      m_fThirdX, m_fThirdY, m_fFourthX, m_fFourthY);
     }

@@ -43,8 +43,60 @@ public:
     virtual int GetCubicFrameIndex(float /*t*/) const { return 0; }
     virtual void Draw(CDibSurface& /*surface*/, float /*t*/, IntPoint& /*pen*/, IntPoint /*origin*/) const {}
 
+    // The stored key positions by kind: the cubic kinds hold the third and
+    // fourth key frames, the curve kinds the control points and their polar
+    // motion; a kind without the value answers 0 and ignores the setter.
+    virtual float GetX2() const { return 0.0f; }
+    virtual float GetY2() const { return 0.0f; }
+    virtual float GetX3() const { return 0.0f; }
+    virtual float GetY3() const { return 0.0f; }
+    virtual float GetControlX0() const { return 0.0f; }
+    virtual float GetControlY0() const { return 0.0f; }
+    virtual float GetControlX1() const { return 0.0f; }
+    virtual float GetControlY1() const { return 0.0f; }
+    virtual float GetControlX2() const { return 0.0f; }
+    virtual float GetControlY2() const { return 0.0f; }
+    virtual float GetControlX3() const { return 0.0f; }
+    virtual float GetControlY3() const { return 0.0f; }
+    virtual float GetControlAngle() const { return 0.0f; }
+    virtual float GetControlAngleStep() const { return 0.0f; }
+    virtual float GetControlRadius() const { return 0.0f; }
+    virtual float GetControlRadiusStep() const { return 0.0f; }
+    virtual void SetX2(float) {}
+    virtual void SetY2(float) {}
+    virtual void SetX3(float) {}
+    virtual void SetY3(float) {}
+    virtual void SetControlX0(float) {}
+    virtual void SetControlY0(float) {}
+    virtual void SetControlX1(float) {}
+    virtual void SetControlY1(float) {}
+    virtual void SetControlX2(float) {}
+    virtual void SetControlY2(float) {}
+    virtual void SetControlX3(float) {}
+    virtual void SetControlY3(float) {}
+    virtual void SetControlAngle(float) {}
+    virtual void SetControlAngleStep(float) {}
+    virtual void SetControlRadius(float) {}
+    virtual void SetControlRadiusStep(float) {}
+
     void SetParent(CVertexParent* parent) { m_pParent = parent; }
     CVertexParent* GetParent() const { return m_pParent; }
+    float GetX0() const { return m_fX0; }
+    float GetY0() const { return m_fY0; }
+    float GetX1() const { return m_fX1; }
+    float GetY1() const { return m_fY1; }
+    float GetAngle() const { return m_fAngle; }
+    float GetAngleStep() const { return m_fAngleStep; }
+    float GetRadius() const { return m_fRadius; }
+    float GetRadiusStep() const { return m_fRadiusStep; }
+    void SetX0(float x) { m_fX0 = x; }
+    void SetY0(float y) { m_fY0 = y; }
+    void SetX1(float x) { m_fX1 = x; }
+    void SetY1(float y) { m_fY1 = y; }
+    void SetAngle(float angle) { m_fAngle = angle; }
+    void SetAngleStep(float step) { m_fAngleStep = step; }
+    void SetRadius(float radius) { m_fRadius = radius; }
+    void SetRadiusStep(float step) { m_fRadiusStep = step; }
 
     float m_fX0 = 0, m_fY0 = 0;
     float m_fX1 = 0, m_fY1 = 0;
@@ -85,6 +137,22 @@ public:
     float GetControlYAt(float t) const override { return m_fControlDY * t + m_fControlY0; }
     void SetupLinear(float tdx, float tdy) override;
     void Draw(CDibSurface& surface, float t, IntPoint& pen, IntPoint origin) const override;
+    float GetControlX0() const override { return m_fControlX0; }
+    float GetControlY0() const override { return m_fControlY0; }
+    float GetControlX1() const override { return m_fControlX1; }
+    float GetControlY1() const override { return m_fControlY1; }
+    float GetControlAngle() const override { return m_fControlAngle; }
+    float GetControlAngleStep() const override { return m_fControlAngleStep; }
+    float GetControlRadius() const override { return m_fControlRadius; }
+    float GetControlRadiusStep() const override { return m_fControlRadiusStep; }
+    void SetControlX0(float x) override { m_fControlX0 = x; }
+    void SetControlY0(float y) override { m_fControlY0 = y; }
+    void SetControlX1(float x) override { m_fControlX1 = x; }
+    void SetControlY1(float y) override { m_fControlY1 = y; }
+    void SetControlAngle(float angle) override { m_fControlAngle = angle; }
+    void SetControlAngleStep(float step) override { m_fControlAngleStep = step; }
+    void SetControlRadius(float radius) override { m_fControlRadius = radius; }
+    void SetControlRadiusStep(float step) override { m_fControlRadiusStep = step; }
 
     float m_fControlX0 = 0, m_fControlY0 = 0;
     float m_fControlX1 = 0, m_fControlY1 = 0;
@@ -110,15 +178,24 @@ struct CubicFrames {
     int FrameIndex(float t) const;
 };
 
-class CTweenLineVertexCubic : public CTweenLineVertex {
+// What the two cubic kinds share: the interval played, the four key frames'
+// translations, the point in the third and fourth key frames and the point's
+// polynomial.
+template <class Base>
+class TweenCubicKeys : public Base {
 public:
-    PELLWICK_RUNTIME_CLASS(CTweenLineVertexCubic)
-    using CTweenLineVertex::CTweenLineVertex;
+    using Base::Base;
     float GetXAt(float t) const override { return m_X.At(m_Frames.FrameIndex(t), m_Frames.Length()) - m_fTX0; }
     float GetYAt(float t) const override { return m_Y.At(m_Frames.FrameIndex(t), m_Frames.Length()) - m_fTY0; }
-    void SetupCubic(int segment, int frames1, int frames2, int frames3, float tx0, float ty0, float tx1, float ty1,
-                    float tx2, float ty2, float tx3, float ty3) override;
     int GetCubicFrameIndex(float t) const override { return m_Frames.FrameIndex(t); }
+    float GetX2() const override { return m_fX2; }
+    float GetY2() const override { return m_fY2; }
+    float GetX3() const override { return m_fX3; }
+    float GetY3() const override { return m_fY3; }
+    void SetX2(float x) override { m_fX2 = x; }
+    void SetY2(float y) override { m_fY2 = y; }
+    void SetX3(float x) override { m_fX3 = x; }
+    void SetY3(float y) override { m_fY3 = y; }
 
     CubicFrames m_Frames;
     float m_fTX0 = 0, m_fTY0 = 0, m_fTX1 = 0, m_fTY1 = 0, m_fTX2 = 0, m_fTY2 = 0, m_fTX3 = 0, m_fTY3 = 0;
@@ -126,12 +203,18 @@ public:
     CubicCoefficients m_X, m_Y;
 };
 
-class CTweenSplineVertexCubic : public CTweenSplineVertex {
+class CTweenLineVertexCubic : public TweenCubicKeys<CTweenLineVertex> {
+public:
+    PELLWICK_RUNTIME_CLASS(CTweenLineVertexCubic)
+    using TweenCubicKeys::TweenCubicKeys;
+    void SetupCubic(int segment, int frames1, int frames2, int frames3, float tx0, float ty0, float tx1, float ty1,
+                    float tx2, float ty2, float tx3, float ty3) override;
+};
+
+class CTweenSplineVertexCubic : public TweenCubicKeys<CTweenSplineVertex> {
 public:
     PELLWICK_RUNTIME_CLASS(CTweenSplineVertexCubic)
-    using CTweenSplineVertex::CTweenSplineVertex;
-    float GetXAt(float t) const override { return m_X.At(m_Frames.FrameIndex(t), m_Frames.Length()) - m_fTX0; }
-    float GetYAt(float t) const override { return m_Y.At(m_Frames.FrameIndex(t), m_Frames.Length()) - m_fTY0; }
+    using TweenCubicKeys::TweenCubicKeys;
     float GetControlXAt(float t) const override
     {
         return m_ControlX.At(m_Frames.FrameIndex(t), m_Frames.Length()) - m_fTX0;
@@ -142,11 +225,15 @@ public:
     }
     void SetupCubic(int segment, int frames1, int frames2, int frames3, float tx0, float ty0, float tx1, float ty1,
                     float tx2, float ty2, float tx3, float ty3) override;
-    int GetCubicFrameIndex(float t) const override { return m_Frames.FrameIndex(t); }
+    float GetControlX2() const override { return m_fControlX2; }
+    float GetControlY2() const override { return m_fControlY2; }
+    float GetControlX3() const override { return m_fControlX3; }
+    float GetControlY3() const override { return m_fControlY3; }
+    void SetControlX2(float x) override { m_fControlX2 = x; }
+    void SetControlY2(float y) override { m_fControlY2 = y; }
+    void SetControlX3(float x) override { m_fControlX3 = x; }
+    void SetControlY3(float y) override { m_fControlY3 = y; }
 
-    CubicFrames m_Frames;
-    float m_fTX0 = 0, m_fTY0 = 0, m_fTX1 = 0, m_fTY1 = 0, m_fTX2 = 0, m_fTY2 = 0, m_fTX3 = 0, m_fTY3 = 0;
-    float m_fX2 = 0, m_fY2 = 0, m_fX3 = 0, m_fY3 = 0;
     float m_fControlX2 = 0, m_fControlY2 = 0, m_fControlX3 = 0, m_fControlY3 = 0;
-    CubicCoefficients m_X, m_Y, m_ControlX, m_ControlY;
+    CubicCoefficients m_ControlX, m_ControlY;
 };

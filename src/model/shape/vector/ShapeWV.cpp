@@ -58,12 +58,19 @@ int ShapeWV::Save(CRecordWriter& writer, int wholeDocument)
     }
     if (!CShapeParent::Save(writer, wholeDocument))
         return 0;
-    writer.Int("$nvp$", m_VertexParents.GetSize());
+    SaveVertexParentCount(writer);
     if (!SaveEffects(writer))
         return 0;
     if (m_MotionPath && !m_MotionPath->Save(writer))
         return 0;
     return SaveVertexParents(writer);
+}
+
+void ShapeWV::SaveVertexParentCount(CRecordWriter& writer)
+{
+    // Entries a short file left empty are no points of the shape.
+    m_VertexParents.RemoveEmptyEntries();
+    writer.Int("$nvp$", m_VertexParents.GetSize());
 }
 
 int ShapeWV::SaveVertexParents(CRecordWriter& writer) const

@@ -57,6 +57,8 @@ public:
 
 protected:
     // Every vertex definition's record, in order.
+    // "$nvp$" and the number of vertex definitions.
+    void SaveVertexParentCount(CRecordWriter& writer);
     int SaveVertexParents(CRecordWriter& writer) const;
     // The class tag, the validity test and the block, for kinds with no
     // fields of their own.

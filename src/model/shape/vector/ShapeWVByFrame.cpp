@@ -87,12 +87,15 @@ int ShapeWVByFrame::SaveVectorFields(CRecordWriter& writer)
     writer.Real("$su$", m_fBorderScale);
     writer.Unsigned("$bos$", static_cast<uint32_t>(m_nLineStyle));
     writer.Unsigned("$t2$", static_cast<uint32_t>(m_nTaperWidth));
-    writer.Int("$nv$", m_Vertices.GetSize());
     return SaveVertices(writer);
 }
 
 int ShapeWVByFrame::SaveVertices(CRecordWriter& writer)
 {
+    // A file that promised more points than it held left empty entries:
+    // they hold nothing to write, and the count written is of the points.
+    m_Vertices.RemoveEmptyEntries();
+    writer.Int("$nv$", m_Vertices.GetSize());
     for (int i = 0; i < m_Vertices.GetSize(); ++i) {
         const CVertexByFrame* vertex = m_Vertices.GetAt(i);
         if (!vertex || !m_Shape) {

@@ -249,6 +249,7 @@ public:
 protected:
     // The vector block after the class tag and the base block.
     int SaveVectorFields(CRecordWriter& writer);
+    // "$nv$", the number of vertices, then each vertex's record.
     int SaveVertices(CRecordWriter& writer);
     bool LoadVectorFields(CRecordReader& reader, const char* className);
     // The selected-point test of the transforms.

@@ -242,7 +242,6 @@ int CCharGlyph::SaveBody(CRecordWriter& writer, int index)
     writer.Real("$w$", m_fWidth);
     writer.Real("$y1$", m_fMinY);
     writer.Real("$y2$", m_fMaxY);
-    writer.Int("$nv$", m_Vertices.GetSize());
     return SaveVertices(writer);
 }
 
