@@ -536,12 +536,13 @@ public:
     virtual void CountMaskLayer(int depth, int& count, int& level) const;
     // Points the record (and its points) at `replacement` when it shows `old`.
     virtual void ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement);
+    // Uses by the record, its children and the bones of its own skeleton.
     virtual void CountDefinitionUses(const CShapeParent* definition, int& count) const;
     // A fill bitmap placed afresh: scale 1, no turn, at the bounds' top-left
     // (only for records of `definition` in the Of form).
     virtual int ResetBitmapFill();
     virtual int ResetBitmapFillOf(const CShapeParent* definition);
-    virtual void CountVertexParentUses(const CVertexParent* /*vertexParent*/, int& /*count*/) const {}
+    virtual void CountVertexParentUses(const CVertexParent* vertexParent, int& count) const;
     // Consistency checks that change nothing: whether what the record (and
     // each child of a group) uses is in the movie's lists, and its points'
     // parents in its definition's.
