@@ -18,6 +18,10 @@
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 
@@ -375,6 +379,63 @@ TEST(ComponentStage, ColourWithAlphaForTheScripts)
     }
     CShapeComponent::GetColorScriptValue(0x00000A, out);
     EXPECT_EQ(out, "0x0a0000");
+}
+
+// The value commands on the selection reach the definitions of selected
+// records at any depth of a group and leave the others as they are.
+TEST(ComponentStage, SelectionValueCommandsPassThroughGroups)
+{
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    CScopedDocumentHost host;
+    host.m_CurrentMovie = &movie;
+    auto* show = new CShapeSlideShow("s");
+    auto* player = new CShapeMediaPlayer("m");
+    auto* list = new CShapeListBox("l");
+    auto* field = new CTextField("t");
+    auto* outer = new CShapeGroupParent("G1");
+    auto* inner = new CShapeGroupParent("G2");
+    for (CShapeParent* d : std::initializer_list<CShapeParent*>{show, player, list, field, outer, inner})
+        movie.AddShapeParent(d);
+    auto member = [](ShapeByFrame* record, CShapeParent* definition, int selected) {
+        record->SetShape(definition);
+        record->m_Selected = selected;
+        return record;
+    };
+    {
+        CShapeGroup group(outer);
+        group.AddChild(member(new CSlideShowByFrame, show, 1));
+        group.AddChild(member(new CMediaPlayerByFrame, player, 0));
+        auto* nested = new CShapeGroup(inner);
+        nested->AddChild(member(new CListBoxByFrame, list, 1));
+        nested->AddChild(member(new CTextFieldByFrame, field, 1));
+        group.AddChild(nested);
+
+        EXPECT_EQ(group.SetSlideShowNaOnSelected(1), 0);  // the last child changed nothing
+        EXPECT_EQ(show->GetSlideShowNa(), 1);
+        group.SetSlideShowSsOnSelected(2);
+        EXPECT_EQ(show->GetSlideShowSs(), 2);
+        group.SetMultipleSelectionOnSelected(1);
+        EXPECT_TRUE(list->AllowsMultipleSelection());
+        const uint32_t colours[6] = {1, 2, 3, 4, 5, 6};
+        const uint32_t before = player->GetColor3();
+        group.SetPlayerColorsOnSelected(colours);
+        EXPECT_EQ(player->GetColor3(), before);  // not selected
+        group.GetChildAt(1)->m_Selected = 1;
+        group.SetPlayerColorsOnSelected(colours);
+        EXPECT_EQ(player->GetDc(), 1u);
+        EXPECT_EQ(player->GetColor3(), 6u);
+        EXPECT_EQ(group.SetFontAliasOnSelected("_sans"), 1);
+        std::string alias;
+        field->GetFontAlias(alias);
+        EXPECT_EQ(alias, "_sans");
+        list->GetFontAlias(alias);
+        EXPECT_EQ(alias, "_sans");
+        // A kind without the value keeps its record as it was.
+        group.SetMenuIhOnSelected(30);
+        EXPECT_EQ(list->GetMenuIh(), 0);
+    }
+    movie.DeleteContents();
 }
 
 // Each single-value setter answers the definition and stores the value the

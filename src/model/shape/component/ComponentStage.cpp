@@ -344,3 +344,246 @@ void CSliderByFrame::ApplyRange(int minimum, int maximum, int start)
         slider->SetSliderStart(start);
     }
 }
+
+int CComponentByFrame::SetComponentDsOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetComponentDs, value);
+}
+
+int CComponentByFrame::SetColorCl1OnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetColorCl1, value);
+}
+
+int CComponentByFrame::SetColorCl2OnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetColorCl2, value);
+}
+
+int CComponentByFrame::SetSpectrumAglOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetSpectrumAgl, value);
+}
+
+int CComponentByFrame::SetSpectrumSbaOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetSpectrumSba, value);
+}
+
+int CComponentByFrame::SetUfOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetUf, value);
+}
+
+int CComponentByFrame::SetComponentVersionOnSelected(int version)
+{
+    if (!EditableComponent())
+        return 0;
+    ApplyComponentVersion(version);
+    return 1;
+}
+
+int CComponentByFrame::SetAutoHideOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetAutoHide, value);
+}
+
+int CComponentByFrame::SetSlideShowNaOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetSlideShowNa, value);
+}
+
+int CComponentByFrame::SetSlideShowLOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetSlideShowL, value);
+}
+
+int CComponentByFrame::SetMediaPlayerSbOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetMediaPlayerSb, value);
+}
+
+int CComponentByFrame::SetMediaPlayerSmOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetMediaPlayerSm, value);
+}
+
+int CComponentByFrame::SetMediaPlayerValueOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetMediaPlayerValue, value);
+}
+
+int CComponentByFrame::SetMediaPlayerSdOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetMediaPlayerSd, value);
+}
+
+int CComponentByFrame::SetMediaPlayerFtOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetMediaPlayerFt, value);
+}
+
+int CComponentByFrame::SetMediaPlayerAvOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetMediaPlayerAv, value);
+}
+
+int CComponentByFrame::SetPlayerColorsOnSelected(const uint32_t (&colors)[6])
+{
+    CShapeComponent* c = EditableComponent();
+    if (!c)
+        return 0;
+    c->SetDc(colors[0])->SetCb(colors[1])->SetBc(colors[2])->SetColor1(colors[3])->SetColor2(colors[4])->SetColor3(colors[5]);
+    return 1;
+}
+
+int CComponentByFrame::SetComponentBoOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetComponentBo, value);
+}
+
+int CComponentByFrame::SetMenuIhOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetMenuIh, value);
+}
+
+int CComponentByFrame::SetScrollPaneMpOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetScrollPaneMp, value);
+}
+
+int CComponentByFrame::SetScrollPaneBtOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetScrollPaneBt, value);
+}
+
+int CComponentByFrame::SetMultipleSelectionOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetMultipleSelection, value);
+}
+
+int CComponentByFrame::SetTbgOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetTbg, value);
+}
+
+int CComponentByFrame::SetSliderHorizontalOnSelected(int horizontal)
+{
+    auto* self = dynamic_cast<CSliderByFrame*>(this);
+    if (!self || !dynamic_cast<CShapeSlider*>(EditableComponent()))
+        return 0;
+    self->ApplyHorizontal(horizontal);
+    return 1;
+}
+
+int CComponentByFrame::SetSliderRangeOnSelected(int minimum, int maximum, int start)
+{
+    auto* self = dynamic_cast<CSliderByFrame*>(this);
+    if (!self || !dynamic_cast<CShapeSlider*>(EditableComponent()))
+        return 0;
+    self->ApplyRange(minimum, maximum, start);
+    return 1;
+}
+
+int CComponentByFrame::SetScrollPanePcOnSelected(uint32_t colour)
+{
+    auto* self = dynamic_cast<CScrollPaneByFrame*>(this);
+    if (!self || !dynamic_cast<CShapeScrollPane*>(EditableComponent()))
+        return 0;
+    self->ApplyPcColor(colour);
+    return 1;
+}
+
+int CComponentByFrame::SetStyleGradientOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleGradient, value);
+}
+
+int CComponentByFrame::SetStyleLiquidOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleLiquid, value);
+}
+
+int CComponentByFrame::SetStyleShadedOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleShaded, value);
+}
+
+int CComponentByFrame::SetStyleArkOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleArk, value);
+}
+
+int CComponentByFrame::SetStyleBgkOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleBgk, value);
+}
+
+int CComponentByFrame::SetStyleBrkOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleBrk, value);
+}
+
+int CComponentByFrame::SetStyleChkOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleChk, value);
+}
+
+int CComponentByFrame::SetStyleFakOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleFak, value);
+}
+
+int CComponentByFrame::SetStyleSbkOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleSbk, value);
+}
+
+int CComponentByFrame::SetStyleStkOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleStk, value);
+}
+
+int CComponentByFrame::SetStyleSekOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleSek, value);
+}
+
+int CComponentByFrame::SetStyleTckOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleTck, value);
+}
+
+int CComponentByFrame::SetStyleTskOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetStyleTsk, value);
+}
+
+int CComponentByFrame::SetComponentBanBthOnSelected(int angle, int thickness)
+{
+    if (!EditableComponent())
+        return 0;
+    ApplyBevel(angle, thickness);
+    return 1;
+}
+
+int CComponentByFrame::SetSlideShowSsOnSelected(long long value)
+{
+    return SetOnEditable(&CShapeComponent::SetSlideShowSs, value);
+}
+
+int CComponentByFrame::SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight, int size, int charSet)
+{
+    if (!EditableComponent())
+        return 0;
+    ApplyTextEdit(face, text, italic, weight, size, charSet);
+    return 1;
+}
+
+int CComponentByFrame::SetFontAliasOnSelected(const std::string& alias)
+{
+    if (!EditableComponent())
+        return 0;
+    ApplyScriptFontName(alias);
+    return 1;
+}

@@ -229,6 +229,13 @@ public:
     int GetSpectrumAgl() const override { return KindNumber("$agl$"); }
     int GetSpectrumSba() const override { return KindNumber("$sba$"); }
     int GetMenuIh() const override { return KindNumber("$ih$"); }
+    // The slide show's and media player's six player colours.
+    uint32_t GetDc() const override { return static_cast<uint32_t>(KindNumber("$dc$")); }
+    uint32_t GetCb() const override { return static_cast<uint32_t>(KindNumber("$cb$")); }
+    uint32_t GetBc() const override { return static_cast<uint32_t>(KindNumber("$bc$")); }
+    uint32_t GetColor1() const override { return static_cast<uint32_t>(KindNumber("$c1$")); }
+    uint32_t GetColor2() const override { return static_cast<uint32_t>(KindNumber("$c2$")); }
+    uint32_t GetColor3() const override { return static_cast<uint32_t>(KindNumber("$c3$")); }
     uint32_t GetColorCl1() const override { return static_cast<uint32_t>(KindNumber("$cl1$")); }
     uint32_t GetColorCl2() const override { return static_cast<uint32_t>(KindNumber("$cl2$")); }
 

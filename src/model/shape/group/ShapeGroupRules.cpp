@@ -207,6 +207,65 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::AddQuickEffect, "AddQuickEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
         {GroupOp::ModifyQuickEffect, "ModifyQuickEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
         {GroupOp::WriteDefinitionExtras, "WriteDefinitionExtras", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetComponentDsOnSelected, "SetComponentDsOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetUfOnSelected, "SetUfOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetComponentVersionOnSelected, "SetComponentVersionOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetAutoHideOnSelected, "SetAutoHideOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSlideShowNaOnSelected, "SetSlideShowNaOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSlideShowLOnSelected, "SetSlideShowLOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerSbOnSelected, "SetMediaPlayerSbOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerSmOnSelected, "SetMediaPlayerSmOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerValueOnSelected, "SetMediaPlayerValueOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerSdOnSelected, "SetMediaPlayerSdOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerFtOnSelected, "SetMediaPlayerFtOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerAvOnSelected, "SetMediaPlayerAvOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetPlayerColorsOnSelected, "SetPlayerColorsOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetComponentBoOnSelected, "SetComponentBoOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMenuIhOnSelected, "SetMenuIhOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetGroupChildValueOnSelected, "SetGroupChildValueOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetScrollPaneMpOnSelected, "SetScrollPaneMpOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetScrollPaneTextOnSelected, "SetScrollPaneTextOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetScrollPaneBtOnSelected, "SetScrollPaneBtOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMultipleSelectionOnSelected, "SetMultipleSelectionOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetTbgOnSelected, "SetTbgOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSliderHorizontalOnSelected, "SetSliderHorizontalOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSliderRangeOnSelected, "SetSliderRangeOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetScrollPanePcOnSelected, "SetScrollPanePcOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleGradientOnSelected, "SetStyleGradientOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleLiquidOnSelected, "SetStyleLiquidOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleShadedOnSelected, "SetStyleShadedOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleArkOnSelected, "SetStyleArkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleBgkOnSelected, "SetStyleBgkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleBrkOnSelected, "SetStyleBrkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleChkOnSelected, "SetStyleChkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleFakOnSelected, "SetStyleFakOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleSbkOnSelected, "SetStyleSbkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleStkOnSelected, "SetStyleStkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleSekOnSelected, "SetStyleSekOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleTckOnSelected, "SetStyleTckOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleTskOnSelected, "SetStyleTskOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetComponentBanBthOnSelected, "SetComponentBanBthOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSlideShowSsOnSelected, "SetSlideShowSsOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::SetTextAttributesOnSelected, "SetTextAttributesOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetFontAliasOnSelected, "SetFontAliasOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetWidgetValueAOnSelected, "SetWidgetValueAOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetWidgetValueBOnSelected, "SetWidgetValueBOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetHorizontalAOnSelected, "SetHorizontalAOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::SetHorizontalBOnSelected, "SetHorizontalBOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::ResetComponentOnSelected, "ResetComponentOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::Set3DValue1OnSelected, "Set3DValue1OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue2OnSelected, "Set3DValue2OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue3OnSelected, "Set3DValue3OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue4OnSelected, "Set3DValue4OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue5OnSelected, "Set3DValue5OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue6OnSelected, "Set3DValue6OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue7OnSelected, "Set3DValue7OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue8OnSelected, "Set3DValue8OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetTextFieldValueAOnSelected, "SetTextFieldValueAOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetTextFieldValueBOnSelected, "SetTextFieldValueBOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetTextFieldValueCOnSelected, "SetTextFieldValueCOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSwfValueAOnSelected, "SetSwfValueAOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::SetSwfValueBOnSelected, "SetSwfValueBOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
 
@@ -1158,6 +1217,65 @@ void CShapeGroup::ReplaceDefinition(const CShapeParent* old, CShapeParent* repla
     EACH_VOID(ReplaceDefinition, ReplaceDefinition(old, replacement));
 }
 void CShapeGroup::ResetJQueryOnSelected() { EACH_VOID(ResetJQueryOnSelected, ResetJQueryOnSelected()); }
+int CShapeGroup::SetComponentDsOnSelected(long long value) { return EACH(SetComponentDsOnSelected, SetComponentDsOnSelected(value)); }
+int CShapeGroup::SetUfOnSelected(long long value) { return EACH(SetUfOnSelected, SetUfOnSelected(value)); }
+int CShapeGroup::SetComponentVersionOnSelected(int version) { return EACH(SetComponentVersionOnSelected, SetComponentVersionOnSelected(version)); }
+int CShapeGroup::SetAutoHideOnSelected(long long value) { return EACH(SetAutoHideOnSelected, SetAutoHideOnSelected(value)); }
+int CShapeGroup::SetSlideShowNaOnSelected(long long value) { return EACH(SetSlideShowNaOnSelected, SetSlideShowNaOnSelected(value)); }
+int CShapeGroup::SetSlideShowLOnSelected(long long value) { return EACH(SetSlideShowLOnSelected, SetSlideShowLOnSelected(value)); }
+int CShapeGroup::SetMediaPlayerSbOnSelected(long long value) { return EACH(SetMediaPlayerSbOnSelected, SetMediaPlayerSbOnSelected(value)); }
+int CShapeGroup::SetMediaPlayerSmOnSelected(long long value) { return EACH(SetMediaPlayerSmOnSelected, SetMediaPlayerSmOnSelected(value)); }
+int CShapeGroup::SetMediaPlayerValueOnSelected(long long value) { return EACH(SetMediaPlayerValueOnSelected, SetMediaPlayerValueOnSelected(value)); }
+int CShapeGroup::SetMediaPlayerSdOnSelected(long long value) { return EACH(SetMediaPlayerSdOnSelected, SetMediaPlayerSdOnSelected(value)); }
+int CShapeGroup::SetMediaPlayerFtOnSelected(long long value) { return EACH(SetMediaPlayerFtOnSelected, SetMediaPlayerFtOnSelected(value)); }
+int CShapeGroup::SetMediaPlayerAvOnSelected(long long value) { return EACH(SetMediaPlayerAvOnSelected, SetMediaPlayerAvOnSelected(value)); }
+int CShapeGroup::SetPlayerColorsOnSelected(const uint32_t (&colors)[6]) { return EACH(SetPlayerColorsOnSelected, SetPlayerColorsOnSelected(colors)); }
+int CShapeGroup::SetComponentBoOnSelected(long long value) { return EACH(SetComponentBoOnSelected, SetComponentBoOnSelected(value)); }
+int CShapeGroup::SetMenuIhOnSelected(long long value) { return EACH(SetMenuIhOnSelected, SetMenuIhOnSelected(value)); }
+int CShapeGroup::SetGroupChildValueOnSelected(long long value) { return EACH(SetGroupChildValueOnSelected, SetGroupChildValueOnSelected(value)); }
+int CShapeGroup::SetScrollPaneMpOnSelected(long long value) { return EACH(SetScrollPaneMpOnSelected, SetScrollPaneMpOnSelected(value)); }
+int CShapeGroup::SetScrollPaneTextOnSelected(const std::string& text) { return EACH(SetScrollPaneTextOnSelected, SetScrollPaneTextOnSelected(text)); }
+int CShapeGroup::SetScrollPaneBtOnSelected(long long value) { return EACH(SetScrollPaneBtOnSelected, SetScrollPaneBtOnSelected(value)); }
+int CShapeGroup::SetMultipleSelectionOnSelected(long long value) { return EACH(SetMultipleSelectionOnSelected, SetMultipleSelectionOnSelected(value)); }
+int CShapeGroup::SetTbgOnSelected(long long value) { return EACH(SetTbgOnSelected, SetTbgOnSelected(value)); }
+int CShapeGroup::SetSliderHorizontalOnSelected(int horizontal) { return EACH(SetSliderHorizontalOnSelected, SetSliderHorizontalOnSelected(horizontal)); }
+int CShapeGroup::SetSliderRangeOnSelected(int minimum, int maximum, int start) { return EACH(SetSliderRangeOnSelected, SetSliderRangeOnSelected(minimum, maximum, start)); }
+int CShapeGroup::SetScrollPanePcOnSelected(uint32_t colour) { return EACH(SetScrollPanePcOnSelected, SetScrollPanePcOnSelected(colour)); }
+int CShapeGroup::SetStyleGradientOnSelected(long long value) { return EACH(SetStyleGradientOnSelected, SetStyleGradientOnSelected(value)); }
+int CShapeGroup::SetStyleLiquidOnSelected(long long value) { return EACH(SetStyleLiquidOnSelected, SetStyleLiquidOnSelected(value)); }
+int CShapeGroup::SetStyleShadedOnSelected(long long value) { return EACH(SetStyleShadedOnSelected, SetStyleShadedOnSelected(value)); }
+int CShapeGroup::SetStyleArkOnSelected(long long value) { return EACH(SetStyleArkOnSelected, SetStyleArkOnSelected(value)); }
+int CShapeGroup::SetStyleBgkOnSelected(long long value) { return EACH(SetStyleBgkOnSelected, SetStyleBgkOnSelected(value)); }
+int CShapeGroup::SetStyleBrkOnSelected(long long value) { return EACH(SetStyleBrkOnSelected, SetStyleBrkOnSelected(value)); }
+int CShapeGroup::SetStyleChkOnSelected(long long value) { return EACH(SetStyleChkOnSelected, SetStyleChkOnSelected(value)); }
+int CShapeGroup::SetStyleFakOnSelected(long long value) { return EACH(SetStyleFakOnSelected, SetStyleFakOnSelected(value)); }
+int CShapeGroup::SetStyleSbkOnSelected(long long value) { return EACH(SetStyleSbkOnSelected, SetStyleSbkOnSelected(value)); }
+int CShapeGroup::SetStyleStkOnSelected(long long value) { return EACH(SetStyleStkOnSelected, SetStyleStkOnSelected(value)); }
+int CShapeGroup::SetStyleSekOnSelected(long long value) { return EACH(SetStyleSekOnSelected, SetStyleSekOnSelected(value)); }
+int CShapeGroup::SetStyleTckOnSelected(long long value) { return EACH(SetStyleTckOnSelected, SetStyleTckOnSelected(value)); }
+int CShapeGroup::SetStyleTskOnSelected(long long value) { return EACH(SetStyleTskOnSelected, SetStyleTskOnSelected(value)); }
+int CShapeGroup::SetComponentBanBthOnSelected(int angle, int thickness) { return EACH(SetComponentBanBthOnSelected, SetComponentBanBthOnSelected(angle, thickness)); }
+int CShapeGroup::SetSlideShowSsOnSelected(long long value) { return EACH(SetSlideShowSsOnSelected, SetSlideShowSsOnSelected(value)); }
+int CShapeGroup::SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight, int size, int charSet) { return EACH(SetTextAttributesOnSelected, SetTextAttributesOnSelected(face, text, italic, weight, size, charSet)); }
+int CShapeGroup::SetFontAliasOnSelected(const std::string& alias) { return EACH(SetFontAliasOnSelected, SetFontAliasOnSelected(alias)); }
+int CShapeGroup::SetWidgetValueAOnSelected(long long value) { return EACH(SetWidgetValueAOnSelected, SetWidgetValueAOnSelected(value)); }
+int CShapeGroup::SetWidgetValueBOnSelected(long long value) { return EACH(SetWidgetValueBOnSelected, SetWidgetValueBOnSelected(value)); }
+int CShapeGroup::SetHorizontalAOnSelected(long long value) { return EACH(SetHorizontalAOnSelected, SetHorizontalAOnSelected(value)); }
+int CShapeGroup::SetHorizontalBOnSelected(long long value) { return EACH(SetHorizontalBOnSelected, SetHorizontalBOnSelected(value)); }
+int CShapeGroup::ResetComponentOnSelected() { return EACH(ResetComponentOnSelected, ResetComponentOnSelected()); }
+int CShapeGroup::Set3DValue1OnSelected(long long value) { return EACH(Set3DValue1OnSelected, Set3DValue1OnSelected(value)); }
+int CShapeGroup::Set3DValue2OnSelected(long long value) { return EACH(Set3DValue2OnSelected, Set3DValue2OnSelected(value)); }
+int CShapeGroup::Set3DValue3OnSelected(long long value) { return EACH(Set3DValue3OnSelected, Set3DValue3OnSelected(value)); }
+int CShapeGroup::Set3DValue4OnSelected(long long value) { return EACH(Set3DValue4OnSelected, Set3DValue4OnSelected(value)); }
+int CShapeGroup::Set3DValue5OnSelected(long long value) { return EACH(Set3DValue5OnSelected, Set3DValue5OnSelected(value)); }
+int CShapeGroup::Set3DValue6OnSelected(long long value) { return EACH(Set3DValue6OnSelected, Set3DValue6OnSelected(value)); }
+int CShapeGroup::Set3DValue7OnSelected(long long value) { return EACH(Set3DValue7OnSelected, Set3DValue7OnSelected(value)); }
+int CShapeGroup::Set3DValue8OnSelected(long long value) { return EACH(Set3DValue8OnSelected, Set3DValue8OnSelected(value)); }
+int CShapeGroup::SetTextFieldValueAOnSelected(long long value) { return EACH(SetTextFieldValueAOnSelected, SetTextFieldValueAOnSelected(value)); }
+int CShapeGroup::SetTextFieldValueBOnSelected(long long value) { return EACH(SetTextFieldValueBOnSelected, SetTextFieldValueBOnSelected(value)); }
+int CShapeGroup::SetTextFieldValueCOnSelected(long long value) { return EACH(SetTextFieldValueCOnSelected, SetTextFieldValueCOnSelected(value)); }
+int CShapeGroup::SetSwfValueAOnSelected(long long value) { return EACH(SetSwfValueAOnSelected, SetSwfValueAOnSelected(value)); }
+int CShapeGroup::SetSwfValueBOnSelected(long long value) { return EACH(SetSwfValueBOnSelected, SetSwfValueBOnSelected(value)); }
 void CShapeGroup::SelectPointsOfSelectedParents()
 {
     EACH_VOID(SelectPointsOfSelectedParents, SelectPointsOfSelectedParents());
