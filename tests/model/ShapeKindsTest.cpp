@@ -228,6 +228,23 @@ TEST(ShapeKinds, ButtonStatesOfSymbolsGroupsAndTextFields)
     EXPECT_FALSE(field.HasButtonStates());
     EXPECT_EQ(field.GetUpSoundLoops(), 0);
 
+    // The exporters' values: symbols and groups keep them, uncopied; a text
+    // field keeps only the two pointers, a drawn shape none.
+    int marker = 0;
+    ShapeWV drawn;
+    for (CShapeParent* p : std::initializer_list<CShapeParent*>{&symbol, &group, &field, &drawn}) {
+        const bool keeps = p != &field && p != &drawn;
+        EXPECT_EQ(p->SetAuxValue1(11)->SetAuxValue5(55)->SetAuxPointerB(&marker), p);
+        EXPECT_EQ(p->GetAuxValue1(), keeps ? 11 : 0);
+        EXPECT_EQ(p->GetAuxValue5(), keeps ? 55 : 0);
+        EXPECT_EQ(p->GetAuxPointerB(), p != &drawn ? &marker : nullptr);
+        std::unique_ptr<CShapeParent> copy(p->Duplicate());
+        if (copy) {
+            EXPECT_EQ(copy->GetAuxValue5(), 0);
+            EXPECT_EQ(copy->GetAuxPointerB(), nullptr);
+        }
+    }
+
     CTextGroupParent textGroup;
     CShapeText text;
     for (CShapeParent* p : {static_cast<CShapeParent*>(&textGroup), static_cast<CShapeParent*>(&text)}) {

@@ -347,6 +347,13 @@ public:
     virtual int GetAuxValue3() const { return 0; }
     virtual int GetAuxValue4() const { return 0; }
     virtual int GetAuxValue5() const { return 0; }
+    virtual CShapeParent* SetAuxValue1(int /*value*/) { return this; }
+    virtual CShapeParent* SetAuxValue2(int /*value*/) { return this; }
+    virtual CShapeParent* SetAuxValue3(int /*value*/) { return this; }
+    virtual CShapeParent* SetAuxValue4(int /*value*/) { return this; }
+    virtual CShapeParent* SetAuxValue5(int /*value*/) { return this; }
+    virtual CShapeParent* SetAuxPointerA(void* /*pointer*/) { return this; }
+    virtual CShapeParent* SetAuxPointerB(void* /*pointer*/) { return this; }
     virtual int GetTextFieldValue1() const { return 0; }
     virtual int GetTextFieldValue2() const { return 0; }
     virtual int GetTextFieldValue3() const { return 0; }

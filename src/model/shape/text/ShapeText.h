@@ -188,6 +188,16 @@ public:
     int GetDownSoundLoops() const override { return 0; }
     int GetHitAreaValue() const override { return 0; }
     void SetHitAreaValue(int) override {}
+    int GetAuxValue1() const override { return 0; }
+    int GetAuxValue2() const override { return 0; }
+    int GetAuxValue3() const override { return 0; }
+    int GetAuxValue4() const override { return 0; }
+    int GetAuxValue5() const override { return 0; }
+    CShapeParent* SetAuxValue1(int) override { return this; }
+    CShapeParent* SetAuxValue2(int) override { return this; }
+    CShapeParent* SetAuxValue3(int) override { return this; }
+    CShapeParent* SetAuxValue4(int) override { return this; }
+    CShapeParent* SetAuxValue5(int) override { return this; }
     bool IsPassword() const override { return m_Password != 0; }
     bool IsHtml() const override { return m_Html != 0; }
     void GetFontName(std::string& out) const override { out = m_FontName; }
