@@ -18,6 +18,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
+#include "model/vertex/VertexByFrame.h"
 #include "model/tween/TweenBuild.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
@@ -160,6 +161,25 @@ TEST_F(GroupRecordTest, ListChecksReachNestedChildren)
     EXPECT_TRUE(group.CheckFontListed(m_Movie));
     EXPECT_TRUE(group.CheckVertexParentsListed());
     EXPECT_TRUE(group.CheckPoints());
+}
+
+// Scaling a group by a factor about a point reaches the shapes of nested
+// groups as well.
+TEST_F(GroupRecordTest, ScalingByAFactorReachesNestedShapes)
+{
+    auto* shape = new NSidedShape("A", 1);
+    m_Movie.AddShapeParent(shape);
+    CShapeGroup group(NewGroupDefinition("G1"));
+    auto* nested = new CShapeGroup(NewGroupDefinition("G2"));
+    auto* member = new NSidedByFrame(shape, 0, 1, 0, 1);
+    member->AddLineVertex(10, 20, 0);
+    member->AddLineVertex(30, 20, 0);
+    nested->AddChild(member);
+    group.AddChild(nested);
+    group.ScaleByFactorAbout(2.0f, 10, 0);
+    EXPECT_FLOAT_EQ(member->GetVertexAt(0)->GetX(), 10.0f);
+    EXPECT_FLOAT_EQ(member->GetVertexAt(0)->GetY(), 40.0f);
+    EXPECT_FLOAT_EQ(member->GetVertexAt(1)->GetX(), 50.0f);
 }
 
 TEST_F(GroupRecordTest, ChildLinksFollowAddAndRemove)

@@ -498,6 +498,8 @@ public:
     // (base bodies in ShapeByFrameEdits.cpp). The drag transforms take the
     // record's twin in the state the drag began from.
     virtual void ScaleAboutPoint(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
+    // Scales the record about (x, y) by `factor`; a group scales each child.
+    virtual void ScaleByFactorAbout(float /*factor*/, float /*x*/, float /*y*/) {}
     virtual void ScaleGradient(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
     virtual void ScaleBitmapFill(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
     virtual void Slant(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}

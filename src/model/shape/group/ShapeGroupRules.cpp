@@ -266,6 +266,7 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::SetTextFieldValueCOnSelected, "SetTextFieldValueCOnSelected", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::SetSwfValueAOnSelected, "SetSwfValueAOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
         {GroupOp::SetSwfValueBOnSelected, "SetSwfValueBOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::ScaleByFactorAbout, "ScaleByFactorAbout", GroupRule::EachChild, GroupWalk::Forward},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
 
@@ -1217,6 +1218,10 @@ void CShapeGroup::ReplaceDefinition(const CShapeParent* old, CShapeParent* repla
     EACH_VOID(ReplaceDefinition, ReplaceDefinition(old, replacement));
 }
 void CShapeGroup::ResetJQueryOnSelected() { EACH_VOID(ResetJQueryOnSelected, ResetJQueryOnSelected()); }
+void CShapeGroup::ScaleByFactorAbout(float factor, float x, float y)
+{
+    EACH_VOID(ScaleByFactorAbout, ScaleByFactorAbout(factor, x, y));
+}
 int CShapeGroup::SetComponentDsOnSelected(long long value) { return EACH(SetComponentDsOnSelected, SetComponentDsOnSelected(value)); }
 int CShapeGroup::SetUfOnSelected(long long value) { return EACH(SetUfOnSelected, SetUfOnSelected(value)); }
 int CShapeGroup::SetComponentVersionOnSelected(int version) { return EACH(SetComponentVersionOnSelected, SetComponentVersionOnSelected(version)); }

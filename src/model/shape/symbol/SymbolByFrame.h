@@ -43,6 +43,7 @@ public:
     virtual void FlipSelectedHorizontally(float x);
     virtual void FlipSelectedVertically(float y);
     virtual void ScaleAbout(float factor, float x, float y);
+    void ScaleByFactorAbout(float factor, float x, float y) override { ScaleAbout(factor, x, y); }
     virtual void ScaleYAbout(float factor, float y);
     void ScaleAndMoveMarked(int all, float factor, float cx, float cy, float dx, float dy) override;
     // Box edits of the transform overlay from the state the drag began with:
