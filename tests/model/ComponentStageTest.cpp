@@ -16,6 +16,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroup.h"
@@ -435,6 +436,37 @@ TEST(ComponentStage, SelectionValueCommandsPassThroughGroups)
         group.SetMenuIhOnSelected(30);
         EXPECT_EQ(list->GetMenuIh(), 0);
     }
+    movie.DeleteContents();
+}
+
+// A slide show's files for the export: each picture and sound once, at its
+// last slide; loaded files and empty sounds are not counted.
+TEST(ComponentStage, ASlideShowCountsEachEmbeddedFileOnce)
+{
+    CZevMovie movie;
+    auto* show = new CShapeSlideShow("s");
+    movie.AddShapeParent(show);
+    const struct {
+        const char *image, *sound, *imageLoaded, *soundLoaded;
+    } slides[] = {
+        {"a.png", "s.mp3", "0", "0"},
+        {"b.png", "", "0", "0"},
+        {"a.png", "s.mp3", "0", "0"},
+        {"c.png", "t.mp3", "1", "1"},
+    };
+    for (const auto& row : slides) {
+        auto slide = std::make_unique<CSlidePage>();
+        slide->SetImageFile(row.image);
+        slide->SetField("$au$", row.sound);
+        slide->SetField("$ei$", row.imageLoaded);
+        slide->SetField("$es$", row.soundLoaded);
+        show->AddSlidePage(std::move(slide));
+    }
+    EXPECT_EQ(show->GetSlideImageFileCount(), 2);
+    EXPECT_EQ(show->GetSlideSoundFileCount(), 1);
+    int counter = 10;
+    movie.CountSlideFiles(counter);
+    EXPECT_EQ(counter, 13);
     movie.DeleteContents();
 }
 

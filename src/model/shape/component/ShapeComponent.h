@@ -411,6 +411,11 @@ public:
     void GetSlideFiles(int slide, std::string& image, std::string& audio) const override;
     void SetSlideFiles(int slide, const std::string& image, const std::string& audio) override;
     void GetSlideFlags(int slide, int& image, int& second) const override;
+    // The distinct picture and sound files the slides embed, each counted
+    // at its last slide; slides loading theirs from beside the movie and
+    // slides without a sound are passed over.
+    int GetSlideImageFileCount() const override;
+    int GetSlideSoundFileCount() const override;
     void AddSlidePage(std::unique_ptr<CSlidePage> slide) { m_Slides.push_back(std::move(slide)); }
     // Answers the skin held before (null when none).
     std::unique_ptr<CHeldEffect> SetHtml5Skin(std::unique_ptr<CHeldEffect> skin);

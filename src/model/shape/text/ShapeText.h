@@ -56,6 +56,8 @@ public:
     void GetText(std::string& out) const override;
     std::string GetText() const;
     bool IsMultiLine() const;
+    bool HasSeveralLines() const override { return IsMultiLine(); }
+    void SetTextFieldLe(int leading) { m_Leading = leading; }
     int GetLineCount() const override;
     void SetContent(const std::string& display, const std::string& text, CShapeFont* font, int size,
                     int letterSpacing);
@@ -233,6 +235,9 @@ public:
     int GetSwd() const { return m_ScrollSpecs.sliderSize; }
     int GetEmbedFlags() const { return m_EmbedFlags; }
     void SetEmbedFlags(int value) { m_EmbedFlags = value; }
+    // What the property summary shows: the embedding flags and "$le$".
+    int GetTextFieldFlags() const override { return m_EmbedFlags; }
+    int GetTextFieldLe() const override { return m_Leading; }
     void GetFn(std::string& out) const { out = m_FontName; }
     void SetFn(const std::string& text) { m_FontName = text; }
     void GetFan(std::string& out) const { out = m_FontAlias; }
