@@ -277,8 +277,10 @@ public:
     virtual int Save(CRecordWriter& writer, int wholeDocument);
     virtual int Load(CRecordReader& reader);
     virtual int ReplaceFillBitmap(CShapeBitmap* /*old*/, CShapeBitmap* /*replacement*/) { return 1; }
-    virtual int RemoveAction(CAction* /*action*/) { return 1; }
-    virtual int RemoveActionAt(int /*index*/) { return 1; }
+    // The kinds that keep button actions remove and delete the entry (0 when
+    // none matched); the others answer 1.
+    virtual int RemoveAction(CAction* action);
+    virtual int RemoveActionAt(int index);
     virtual int RemoveParameterAt(int /*index*/) { return 1; }
     virtual int RemovePageAt(int /*index*/) { return 1; }
     virtual int RemoveSlideAt(int /*index*/) { return 1; }

@@ -169,6 +169,8 @@ public:
     // A text field keeps no button states and no actions.
     int GetActionCount() const override { return 0; }
     bool KeepsActions() const override { return false; }
+    int RemoveAction(CAction*) override { return 0; }
+    int RemoveActionAt(int) override { return 0; }
     // Filters, CSS effects and the motion path follow the field's lines;
     // no actions.
     bool WritesEffects() const override { return true; }
