@@ -41,6 +41,12 @@ public:
     CObject* GetDownHolderEntry() const { return m_DownHolder.entry; }
     void SetOverHolderEntry(CObject* holder) { m_OverHolder.Set(holder); }
     void SetDownHolderEntry(CObject* holder) { m_DownHolder.Set(holder); }
+    // The same drawings through the definition interface, so that the
+    // selection writer and the holder searches find a group button's.
+    CGlyphHolder* GetOverStateHolder() const override;
+    CGlyphHolder* GetDownStateHolder() const override;
+    void SetOverStateHolder(CGlyphHolder* holder) override;
+    void SetDownStateHolder(CGlyphHolder* holder) override;
 
 
 private:
