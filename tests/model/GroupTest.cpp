@@ -19,8 +19,8 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
-#include "model/vertex/VertexByFrame.h"
 #include "model/tween/TweenBuild.h"
+#include "model/vertex/VertexByFrame.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 

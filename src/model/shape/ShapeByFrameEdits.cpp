@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/bones/Skeleton.h"
 #include "model/font/ShapeFont.h"
-#include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -264,7 +264,8 @@ void ShapeByFrame::ReplaceDefinition(const CShapeParent* old, CShapeParent* repl
 namespace {
 
 // The bones of the record's own skeleton, each once.
-template <class Visit> void ForEachBone(const ShapeByFrame& record, Visit visit)
+template <class Visit>
+void ForEachBone(const ShapeByFrame& record, Visit visit)
 {
     if (const CSkeleton* skeleton = record.GetSkeleton())
         for (int b = 0; b < skeleton->GetBoneCount(); ++b)

@@ -109,9 +109,6 @@ public:
     int SetScrollPaneBtOnSelected(long long value) override;
     int SetMultipleSelectionOnSelected(long long value) override;
     int SetTbgOnSelected(long long value) override;
-    int SetSliderHorizontalOnSelected(int horizontal) override;
-    int SetSliderRangeOnSelected(int minimum, int maximum, int start) override;
-    int SetScrollPanePcOnSelected(uint32_t colour) override;
     int SetStyleGradientOnSelected(long long value) override;
     int SetStyleLiquidOnSelected(long long value) override;
     int SetStyleShadedOnSelected(long long value) override;
@@ -127,7 +124,8 @@ public:
     int SetStyleTskOnSelected(long long value) override;
     int SetComponentBanBthOnSelected(int angle, int thickness) override;
     int SetSlideShowSsOnSelected(long long value) override;
-    int SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight, int size, int charSet) override;
+    int SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight, int size,
+                                    int charSet) override;
     int SetFontAliasOnSelected(const std::string& alias) override;
 
     float m_Width = 0.0f;
@@ -136,11 +134,16 @@ public:
 protected:
     // The component definition when this record is selected and editable.
     CShapeComponent* EditableComponent() const;
-    int SetOnEditable(CShapeComponent* (CShapeComponent::*set)(long long), long long value)
+    // 1 after `apply` when this record is selected and editable, else 0.
+    template <class Apply>
+    int OnEditable(Apply apply)
     {
-        CShapeComponent* c = EditableComponent();
-        return c && (c->*set)(value) ? 1 : 0;
+        if (!EditableComponent())
+            return 0;
+        apply();
+        return 1;
     }
+    int SetOnEditable(CShapeComponent* (CShapeComponent::*set)(long long), long long value);
     // What a conversion script says of the instance: its name, its size and
     // its place on the stage (from the stage's corner on the main timeline),
     // all truncated to whole pixels. False without a plain component.
@@ -177,6 +180,14 @@ public:
     void SetHeightInAllFrames(float height) override;
     void ApplyHorizontal(int horizontal);
     void ApplyRange(int minimum, int maximum, int start);
+    int SetSliderHorizontalOnSelected(int horizontal) override
+    {
+        return OnEditable([&] { ApplyHorizontal(horizontal); });
+    }
+    int SetSliderRangeOnSelected(int minimum, int maximum, int start) override
+    {
+        return OnEditable([&] { ApplyRange(minimum, maximum, start); });
+    }
 };
 
 class CListBoxByFrame : public CComponentByFrame {
@@ -193,6 +204,10 @@ public:
     // selected, editable record.
     void ApplyBtFlag(int flag);
     void ApplyPcColor(uint32_t colour);
+    int SetScrollPanePcOnSelected(uint32_t colour) override
+    {
+        return OnEditable([&] { ApplyPcColor(colour); });
+    }
     // At least 75 by 75 without the ActionScript 3 class.
     void LimitSize(float& width, float& height) const override;
 };

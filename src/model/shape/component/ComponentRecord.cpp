@@ -596,15 +596,9 @@ int CountLastOccurrences(const std::vector<std::unique_ptr<CSlidePage>>& slides,
 
 }  // namespace
 
-int CShapeSlideShow::GetSlideImageFileCount() const
-{
-    return CountLastOccurrences(m_Slides, "$im$", "$ei$", false);
-}
+int CShapeSlideShow::GetSlideImageFileCount() const { return CountLastOccurrences(m_Slides, "$im$", "$ei$", false); }
 
-int CShapeSlideShow::GetSlideSoundFileCount() const
-{
-    return CountLastOccurrences(m_Slides, "$au$", "$es$", true);
-}
+int CShapeSlideShow::GetSlideSoundFileCount() const { return CountLastOccurrences(m_Slides, "$au$", "$es$", true); }
 
 void CShapeMediaPlayer::GetMediaItemFile(int item, std::string& out) const
 {

@@ -345,87 +345,55 @@ void CSliderByFrame::ApplyRange(int minimum, int maximum, int start)
     }
 }
 
-int CComponentByFrame::SetComponentDsOnSelected(long long value)
+int CComponentByFrame::SetOnEditable(CShapeComponent* (CShapeComponent::*set)(long long), long long value)
 {
-    return SetOnEditable(&CShapeComponent::SetComponentDs, value);
+    CShapeComponent* c = EditableComponent();
+    return c && (c->*set)(value) ? 1 : 0;
 }
 
-int CComponentByFrame::SetColorCl1OnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetColorCl1, value);
-}
-
-int CComponentByFrame::SetColorCl2OnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetColorCl2, value);
-}
-
-int CComponentByFrame::SetSpectrumAglOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetSpectrumAgl, value);
-}
-
-int CComponentByFrame::SetSpectrumSbaOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetSpectrumSba, value);
-}
-
-int CComponentByFrame::SetUfOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetUf, value);
-}
+// The single values, each through the definition's setter of its tag.
+#define SET_ON_EDITABLE(op, setter) \
+    int CComponentByFrame::op(long long value) { return SetOnEditable(&CShapeComponent::setter, value); }
+SET_ON_EDITABLE(SetComponentDsOnSelected, SetComponentDs)
+SET_ON_EDITABLE(SetColorCl1OnSelected, SetColorCl1)
+SET_ON_EDITABLE(SetColorCl2OnSelected, SetColorCl2)
+SET_ON_EDITABLE(SetSpectrumAglOnSelected, SetSpectrumAgl)
+SET_ON_EDITABLE(SetSpectrumSbaOnSelected, SetSpectrumSba)
+SET_ON_EDITABLE(SetUfOnSelected, SetUf)
+SET_ON_EDITABLE(SetAutoHideOnSelected, SetAutoHide)
+SET_ON_EDITABLE(SetSlideShowNaOnSelected, SetSlideShowNa)
+SET_ON_EDITABLE(SetSlideShowLOnSelected, SetSlideShowL)
+SET_ON_EDITABLE(SetMediaPlayerSbOnSelected, SetMediaPlayerSb)
+SET_ON_EDITABLE(SetMediaPlayerSmOnSelected, SetMediaPlayerSm)
+SET_ON_EDITABLE(SetMediaPlayerValueOnSelected, SetMediaPlayerValue)
+SET_ON_EDITABLE(SetMediaPlayerSdOnSelected, SetMediaPlayerSd)
+SET_ON_EDITABLE(SetMediaPlayerFtOnSelected, SetMediaPlayerFt)
+SET_ON_EDITABLE(SetMediaPlayerAvOnSelected, SetMediaPlayerAv)
+SET_ON_EDITABLE(SetComponentBoOnSelected, SetComponentBo)
+SET_ON_EDITABLE(SetMenuIhOnSelected, SetMenuIh)
+SET_ON_EDITABLE(SetScrollPaneMpOnSelected, SetScrollPaneMp)
+SET_ON_EDITABLE(SetScrollPaneBtOnSelected, SetScrollPaneBt)
+SET_ON_EDITABLE(SetMultipleSelectionOnSelected, SetMultipleSelection)
+SET_ON_EDITABLE(SetTbgOnSelected, SetTbg)
+SET_ON_EDITABLE(SetStyleGradientOnSelected, SetStyleGradient)
+SET_ON_EDITABLE(SetStyleLiquidOnSelected, SetStyleLiquid)
+SET_ON_EDITABLE(SetStyleShadedOnSelected, SetStyleShaded)
+SET_ON_EDITABLE(SetStyleArkOnSelected, SetStyleArk)
+SET_ON_EDITABLE(SetStyleBgkOnSelected, SetStyleBgk)
+SET_ON_EDITABLE(SetStyleBrkOnSelected, SetStyleBrk)
+SET_ON_EDITABLE(SetStyleChkOnSelected, SetStyleChk)
+SET_ON_EDITABLE(SetStyleFakOnSelected, SetStyleFak)
+SET_ON_EDITABLE(SetStyleSbkOnSelected, SetStyleSbk)
+SET_ON_EDITABLE(SetStyleStkOnSelected, SetStyleStk)
+SET_ON_EDITABLE(SetStyleSekOnSelected, SetStyleSek)
+SET_ON_EDITABLE(SetStyleTckOnSelected, SetStyleTck)
+SET_ON_EDITABLE(SetStyleTskOnSelected, SetStyleTsk)
+SET_ON_EDITABLE(SetSlideShowSsOnSelected, SetSlideShowSs)
+#undef SET_ON_EDITABLE
 
 int CComponentByFrame::SetComponentVersionOnSelected(int version)
 {
-    if (!EditableComponent())
-        return 0;
-    ApplyComponentVersion(version);
-    return 1;
-}
-
-int CComponentByFrame::SetAutoHideOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetAutoHide, value);
-}
-
-int CComponentByFrame::SetSlideShowNaOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetSlideShowNa, value);
-}
-
-int CComponentByFrame::SetSlideShowLOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetSlideShowL, value);
-}
-
-int CComponentByFrame::SetMediaPlayerSbOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetMediaPlayerSb, value);
-}
-
-int CComponentByFrame::SetMediaPlayerSmOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetMediaPlayerSm, value);
-}
-
-int CComponentByFrame::SetMediaPlayerValueOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetMediaPlayerValue, value);
-}
-
-int CComponentByFrame::SetMediaPlayerSdOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetMediaPlayerSd, value);
-}
-
-int CComponentByFrame::SetMediaPlayerFtOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetMediaPlayerFt, value);
-}
-
-int CComponentByFrame::SetMediaPlayerAvOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetMediaPlayerAv, value);
+    return OnEditable([&] { ApplyComponentVersion(version); });
 }
 
 int CComponentByFrame::SetPlayerColorsOnSelected(const uint32_t (&colors)[6])
@@ -433,157 +401,23 @@ int CComponentByFrame::SetPlayerColorsOnSelected(const uint32_t (&colors)[6])
     CShapeComponent* c = EditableComponent();
     if (!c)
         return 0;
-    c->SetDc(colors[0])->SetCb(colors[1])->SetBc(colors[2])->SetColor1(colors[3])->SetColor2(colors[4])->SetColor3(colors[5]);
+    c->SetDc(colors[0])->SetCb(colors[1])->SetBc(colors[2])->SetColor1(colors[3])->SetColor2(colors[4])->SetColor3(
+        colors[5]);
     return 1;
-}
-
-int CComponentByFrame::SetComponentBoOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetComponentBo, value);
-}
-
-int CComponentByFrame::SetMenuIhOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetMenuIh, value);
-}
-
-int CComponentByFrame::SetScrollPaneMpOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetScrollPaneMp, value);
-}
-
-int CComponentByFrame::SetScrollPaneBtOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetScrollPaneBt, value);
-}
-
-int CComponentByFrame::SetMultipleSelectionOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetMultipleSelection, value);
-}
-
-int CComponentByFrame::SetTbgOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetTbg, value);
-}
-
-int CComponentByFrame::SetSliderHorizontalOnSelected(int horizontal)
-{
-    auto* self = dynamic_cast<CSliderByFrame*>(this);
-    if (!self || !dynamic_cast<CShapeSlider*>(EditableComponent()))
-        return 0;
-    self->ApplyHorizontal(horizontal);
-    return 1;
-}
-
-int CComponentByFrame::SetSliderRangeOnSelected(int minimum, int maximum, int start)
-{
-    auto* self = dynamic_cast<CSliderByFrame*>(this);
-    if (!self || !dynamic_cast<CShapeSlider*>(EditableComponent()))
-        return 0;
-    self->ApplyRange(minimum, maximum, start);
-    return 1;
-}
-
-int CComponentByFrame::SetScrollPanePcOnSelected(uint32_t colour)
-{
-    auto* self = dynamic_cast<CScrollPaneByFrame*>(this);
-    if (!self || !dynamic_cast<CShapeScrollPane*>(EditableComponent()))
-        return 0;
-    self->ApplyPcColor(colour);
-    return 1;
-}
-
-int CComponentByFrame::SetStyleGradientOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleGradient, value);
-}
-
-int CComponentByFrame::SetStyleLiquidOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleLiquid, value);
-}
-
-int CComponentByFrame::SetStyleShadedOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleShaded, value);
-}
-
-int CComponentByFrame::SetStyleArkOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleArk, value);
-}
-
-int CComponentByFrame::SetStyleBgkOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleBgk, value);
-}
-
-int CComponentByFrame::SetStyleBrkOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleBrk, value);
-}
-
-int CComponentByFrame::SetStyleChkOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleChk, value);
-}
-
-int CComponentByFrame::SetStyleFakOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleFak, value);
-}
-
-int CComponentByFrame::SetStyleSbkOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleSbk, value);
-}
-
-int CComponentByFrame::SetStyleStkOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleStk, value);
-}
-
-int CComponentByFrame::SetStyleSekOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleSek, value);
-}
-
-int CComponentByFrame::SetStyleTckOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleTck, value);
-}
-
-int CComponentByFrame::SetStyleTskOnSelected(long long value)
-{
-    return SetOnEditable(&CShapeComponent::SetStyleTsk, value);
 }
 
 int CComponentByFrame::SetComponentBanBthOnSelected(int angle, int thickness)
 {
-    if (!EditableComponent())
-        return 0;
-    ApplyBevel(angle, thickness);
-    return 1;
+    return OnEditable([&] { ApplyBevel(angle, thickness); });
 }
 
-int CComponentByFrame::SetSlideShowSsOnSelected(long long value)
+int CComponentByFrame::SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic,
+                                                   int weight, int size, int charSet)
 {
-    return SetOnEditable(&CShapeComponent::SetSlideShowSs, value);
-}
-
-int CComponentByFrame::SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight, int size, int charSet)
-{
-    if (!EditableComponent())
-        return 0;
-    ApplyTextEdit(face, text, italic, weight, size, charSet);
-    return 1;
+    return OnEditable([&] { ApplyTextEdit(face, text, italic, weight, size, charSet); });
 }
 
 int CComponentByFrame::SetFontAliasOnSelected(const std::string& alias)
 {
-    if (!EditableComponent())
-        return 0;
-    ApplyScriptFontName(alias);
-    return 1;
+    return OnEditable([&] { ApplyScriptFontName(alias); });
 }

@@ -295,7 +295,8 @@ public:
     int SetStyleTskOnSelected(long long value) override;
     int SetComponentBanBthOnSelected(int angle, int thickness) override;
     int SetSlideShowSsOnSelected(long long value) override;
-    int SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight, int size, int charSet) override;
+    int SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight, int size,
+                                    int charSet) override;
     int SetFontAliasOnSelected(const std::string& alias) override;
     int SetWidgetValueAOnSelected(long long value) override;
     int SetWidgetValueBOnSelected(long long value) override;

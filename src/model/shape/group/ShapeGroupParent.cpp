@@ -52,15 +52,9 @@ CShapeGroupParent::~CShapeGroupParent()
     SetDownHolderEntry(nullptr);
 }
 
-CGlyphHolder* CShapeGroupParent::GetOverStateHolder() const
-{
-    return dynamic_cast<CGlyphHolder*>(m_OverHolder.entry);
-}
+CGlyphHolder* CShapeGroupParent::GetOverStateHolder() const { return dynamic_cast<CGlyphHolder*>(m_OverHolder.entry); }
 
-CGlyphHolder* CShapeGroupParent::GetDownStateHolder() const
-{
-    return dynamic_cast<CGlyphHolder*>(m_DownHolder.entry);
-}
+CGlyphHolder* CShapeGroupParent::GetDownStateHolder() const { return dynamic_cast<CGlyphHolder*>(m_DownHolder.entry); }
 
 void CShapeGroupParent::SetOverStateHolder(CGlyphHolder* holder) { SetOverHolderEntry(holder); }
 void CShapeGroupParent::SetDownStateHolder(CGlyphHolder* holder) { SetDownHolderEntry(holder); }
@@ -84,8 +78,10 @@ int CShapeGroupParent::Save(CRecordWriter& writer, int wholeDocument)
             const auto* holder = dynamic_cast<const CGlyphHolder*>(entry);
             return holder && !holder->GetCurrentShape() ? nullptr : entry;
         };
-        over = EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, drawn(m_OverHolder.entry), wholeDocument);
-        down = EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, drawn(m_DownHolder.entry), wholeDocument);
+        over =
+            EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, drawn(m_OverHolder.entry), wholeDocument);
+        down =
+            EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, drawn(m_DownHolder.entry), wholeDocument);
         up = EntryIndex(movie->m_Sounds, movie->m_SelectedSounds, m_UpSound, wholeDocument);
         overSound = EntryIndex(movie->m_Sounds, movie->m_SelectedSounds, m_OverSound, wholeDocument);
         downSound = EntryIndex(movie->m_Sounds, movie->m_SelectedSounds, m_DownSound, wholeDocument);

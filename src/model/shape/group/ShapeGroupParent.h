@@ -48,7 +48,6 @@ public:
     void SetOverStateHolder(CGlyphHolder* holder) override;
     void SetDownStateHolder(CGlyphHolder* holder) override;
 
-
 private:
     static void Hold(TCountedUse<CSwfSound>& slot, CSwfSound* sound);
     // A glyph-holder entry and the use it holds; an entry that counts no

@@ -1222,65 +1222,97 @@ void CShapeGroup::ScaleByFactorAbout(float factor, float x, float y)
 {
     EACH_VOID(ScaleByFactorAbout, ScaleByFactorAbout(factor, x, y));
 }
-int CShapeGroup::SetComponentDsOnSelected(long long value) { return EACH(SetComponentDsOnSelected, SetComponentDsOnSelected(value)); }
-int CShapeGroup::SetUfOnSelected(long long value) { return EACH(SetUfOnSelected, SetUfOnSelected(value)); }
-int CShapeGroup::SetComponentVersionOnSelected(int version) { return EACH(SetComponentVersionOnSelected, SetComponentVersionOnSelected(version)); }
-int CShapeGroup::SetAutoHideOnSelected(long long value) { return EACH(SetAutoHideOnSelected, SetAutoHideOnSelected(value)); }
-int CShapeGroup::SetSlideShowNaOnSelected(long long value) { return EACH(SetSlideShowNaOnSelected, SetSlideShowNaOnSelected(value)); }
-int CShapeGroup::SetSlideShowLOnSelected(long long value) { return EACH(SetSlideShowLOnSelected, SetSlideShowLOnSelected(value)); }
-int CShapeGroup::SetMediaPlayerSbOnSelected(long long value) { return EACH(SetMediaPlayerSbOnSelected, SetMediaPlayerSbOnSelected(value)); }
-int CShapeGroup::SetMediaPlayerSmOnSelected(long long value) { return EACH(SetMediaPlayerSmOnSelected, SetMediaPlayerSmOnSelected(value)); }
-int CShapeGroup::SetMediaPlayerValueOnSelected(long long value) { return EACH(SetMediaPlayerValueOnSelected, SetMediaPlayerValueOnSelected(value)); }
-int CShapeGroup::SetMediaPlayerSdOnSelected(long long value) { return EACH(SetMediaPlayerSdOnSelected, SetMediaPlayerSdOnSelected(value)); }
-int CShapeGroup::SetMediaPlayerFtOnSelected(long long value) { return EACH(SetMediaPlayerFtOnSelected, SetMediaPlayerFtOnSelected(value)); }
-int CShapeGroup::SetMediaPlayerAvOnSelected(long long value) { return EACH(SetMediaPlayerAvOnSelected, SetMediaPlayerAvOnSelected(value)); }
-int CShapeGroup::SetPlayerColorsOnSelected(const uint32_t (&colors)[6]) { return EACH(SetPlayerColorsOnSelected, SetPlayerColorsOnSelected(colors)); }
-int CShapeGroup::SetComponentBoOnSelected(long long value) { return EACH(SetComponentBoOnSelected, SetComponentBoOnSelected(value)); }
-int CShapeGroup::SetMenuIhOnSelected(long long value) { return EACH(SetMenuIhOnSelected, SetMenuIhOnSelected(value)); }
-int CShapeGroup::SetGroupChildValueOnSelected(long long value) { return EACH(SetGroupChildValueOnSelected, SetGroupChildValueOnSelected(value)); }
-int CShapeGroup::SetScrollPaneMpOnSelected(long long value) { return EACH(SetScrollPaneMpOnSelected, SetScrollPaneMpOnSelected(value)); }
-int CShapeGroup::SetScrollPaneTextOnSelected(const std::string& text) { return EACH(SetScrollPaneTextOnSelected, SetScrollPaneTextOnSelected(text)); }
-int CShapeGroup::SetScrollPaneBtOnSelected(long long value) { return EACH(SetScrollPaneBtOnSelected, SetScrollPaneBtOnSelected(value)); }
-int CShapeGroup::SetMultipleSelectionOnSelected(long long value) { return EACH(SetMultipleSelectionOnSelected, SetMultipleSelectionOnSelected(value)); }
-int CShapeGroup::SetTbgOnSelected(long long value) { return EACH(SetTbgOnSelected, SetTbgOnSelected(value)); }
-int CShapeGroup::SetSliderHorizontalOnSelected(int horizontal) { return EACH(SetSliderHorizontalOnSelected, SetSliderHorizontalOnSelected(horizontal)); }
-int CShapeGroup::SetSliderRangeOnSelected(int minimum, int maximum, int start) { return EACH(SetSliderRangeOnSelected, SetSliderRangeOnSelected(minimum, maximum, start)); }
-int CShapeGroup::SetScrollPanePcOnSelected(uint32_t colour) { return EACH(SetScrollPanePcOnSelected, SetScrollPanePcOnSelected(colour)); }
-int CShapeGroup::SetStyleGradientOnSelected(long long value) { return EACH(SetStyleGradientOnSelected, SetStyleGradientOnSelected(value)); }
-int CShapeGroup::SetStyleLiquidOnSelected(long long value) { return EACH(SetStyleLiquidOnSelected, SetStyleLiquidOnSelected(value)); }
-int CShapeGroup::SetStyleShadedOnSelected(long long value) { return EACH(SetStyleShadedOnSelected, SetStyleShadedOnSelected(value)); }
-int CShapeGroup::SetStyleArkOnSelected(long long value) { return EACH(SetStyleArkOnSelected, SetStyleArkOnSelected(value)); }
-int CShapeGroup::SetStyleBgkOnSelected(long long value) { return EACH(SetStyleBgkOnSelected, SetStyleBgkOnSelected(value)); }
-int CShapeGroup::SetStyleBrkOnSelected(long long value) { return EACH(SetStyleBrkOnSelected, SetStyleBrkOnSelected(value)); }
-int CShapeGroup::SetStyleChkOnSelected(long long value) { return EACH(SetStyleChkOnSelected, SetStyleChkOnSelected(value)); }
-int CShapeGroup::SetStyleFakOnSelected(long long value) { return EACH(SetStyleFakOnSelected, SetStyleFakOnSelected(value)); }
-int CShapeGroup::SetStyleSbkOnSelected(long long value) { return EACH(SetStyleSbkOnSelected, SetStyleSbkOnSelected(value)); }
-int CShapeGroup::SetStyleStkOnSelected(long long value) { return EACH(SetStyleStkOnSelected, SetStyleStkOnSelected(value)); }
-int CShapeGroup::SetStyleSekOnSelected(long long value) { return EACH(SetStyleSekOnSelected, SetStyleSekOnSelected(value)); }
-int CShapeGroup::SetStyleTckOnSelected(long long value) { return EACH(SetStyleTckOnSelected, SetStyleTckOnSelected(value)); }
-int CShapeGroup::SetStyleTskOnSelected(long long value) { return EACH(SetStyleTskOnSelected, SetStyleTskOnSelected(value)); }
-int CShapeGroup::SetComponentBanBthOnSelected(int angle, int thickness) { return EACH(SetComponentBanBthOnSelected, SetComponentBanBthOnSelected(angle, thickness)); }
-int CShapeGroup::SetSlideShowSsOnSelected(long long value) { return EACH(SetSlideShowSsOnSelected, SetSlideShowSsOnSelected(value)); }
-int CShapeGroup::SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight, int size, int charSet) { return EACH(SetTextAttributesOnSelected, SetTextAttributesOnSelected(face, text, italic, weight, size, charSet)); }
-int CShapeGroup::SetFontAliasOnSelected(const std::string& alias) { return EACH(SetFontAliasOnSelected, SetFontAliasOnSelected(alias)); }
-int CShapeGroup::SetWidgetValueAOnSelected(long long value) { return EACH(SetWidgetValueAOnSelected, SetWidgetValueAOnSelected(value)); }
-int CShapeGroup::SetWidgetValueBOnSelected(long long value) { return EACH(SetWidgetValueBOnSelected, SetWidgetValueBOnSelected(value)); }
-int CShapeGroup::SetHorizontalAOnSelected(long long value) { return EACH(SetHorizontalAOnSelected, SetHorizontalAOnSelected(value)); }
-int CShapeGroup::SetHorizontalBOnSelected(long long value) { return EACH(SetHorizontalBOnSelected, SetHorizontalBOnSelected(value)); }
+// The value commands on the selection reach every child.
+#define EACH_VALUE(op) \
+    int CShapeGroup::op(long long value) { return EACH(op, op(value)); }
+EACH_VALUE(SetComponentDsOnSelected)
+EACH_VALUE(SetUfOnSelected)
+EACH_VALUE(SetAutoHideOnSelected)
+EACH_VALUE(SetSlideShowNaOnSelected)
+EACH_VALUE(SetSlideShowLOnSelected)
+EACH_VALUE(SetMediaPlayerSbOnSelected)
+EACH_VALUE(SetMediaPlayerSmOnSelected)
+EACH_VALUE(SetMediaPlayerValueOnSelected)
+EACH_VALUE(SetMediaPlayerSdOnSelected)
+EACH_VALUE(SetMediaPlayerFtOnSelected)
+EACH_VALUE(SetMediaPlayerAvOnSelected)
+EACH_VALUE(SetComponentBoOnSelected)
+EACH_VALUE(SetMenuIhOnSelected)
+EACH_VALUE(SetGroupChildValueOnSelected)
+EACH_VALUE(SetScrollPaneMpOnSelected)
+EACH_VALUE(SetScrollPaneBtOnSelected)
+EACH_VALUE(SetMultipleSelectionOnSelected)
+EACH_VALUE(SetTbgOnSelected)
+EACH_VALUE(SetStyleGradientOnSelected)
+EACH_VALUE(SetStyleLiquidOnSelected)
+EACH_VALUE(SetStyleShadedOnSelected)
+EACH_VALUE(SetStyleArkOnSelected)
+EACH_VALUE(SetStyleBgkOnSelected)
+EACH_VALUE(SetStyleBrkOnSelected)
+EACH_VALUE(SetStyleChkOnSelected)
+EACH_VALUE(SetStyleFakOnSelected)
+EACH_VALUE(SetStyleSbkOnSelected)
+EACH_VALUE(SetStyleStkOnSelected)
+EACH_VALUE(SetStyleSekOnSelected)
+EACH_VALUE(SetStyleTckOnSelected)
+EACH_VALUE(SetStyleTskOnSelected)
+EACH_VALUE(SetSlideShowSsOnSelected)
+EACH_VALUE(SetWidgetValueAOnSelected)
+EACH_VALUE(SetWidgetValueBOnSelected)
+EACH_VALUE(SetHorizontalAOnSelected)
+EACH_VALUE(SetHorizontalBOnSelected)
+EACH_VALUE(Set3DValue1OnSelected)
+EACH_VALUE(Set3DValue2OnSelected)
+EACH_VALUE(Set3DValue3OnSelected)
+EACH_VALUE(Set3DValue4OnSelected)
+EACH_VALUE(Set3DValue5OnSelected)
+EACH_VALUE(Set3DValue6OnSelected)
+EACH_VALUE(Set3DValue7OnSelected)
+EACH_VALUE(Set3DValue8OnSelected)
+EACH_VALUE(SetTextFieldValueAOnSelected)
+EACH_VALUE(SetTextFieldValueBOnSelected)
+EACH_VALUE(SetTextFieldValueCOnSelected)
+EACH_VALUE(SetSwfValueAOnSelected)
+EACH_VALUE(SetSwfValueBOnSelected)
+#undef EACH_VALUE
+int CShapeGroup::SetComponentVersionOnSelected(int version)
+{
+    return EACH(SetComponentVersionOnSelected, SetComponentVersionOnSelected(version));
+}
+int CShapeGroup::SetPlayerColorsOnSelected(const uint32_t (&colors)[6])
+{
+    return EACH(SetPlayerColorsOnSelected, SetPlayerColorsOnSelected(colors));
+}
+int CShapeGroup::SetScrollPaneTextOnSelected(const std::string& text)
+{
+    return EACH(SetScrollPaneTextOnSelected, SetScrollPaneTextOnSelected(text));
+}
+int CShapeGroup::SetSliderHorizontalOnSelected(int horizontal)
+{
+    return EACH(SetSliderHorizontalOnSelected, SetSliderHorizontalOnSelected(horizontal));
+}
+int CShapeGroup::SetSliderRangeOnSelected(int minimum, int maximum, int start)
+{
+    return EACH(SetSliderRangeOnSelected, SetSliderRangeOnSelected(minimum, maximum, start));
+}
+int CShapeGroup::SetScrollPanePcOnSelected(uint32_t colour)
+{
+    return EACH(SetScrollPanePcOnSelected, SetScrollPanePcOnSelected(colour));
+}
+int CShapeGroup::SetComponentBanBthOnSelected(int angle, int thickness)
+{
+    return EACH(SetComponentBanBthOnSelected, SetComponentBanBthOnSelected(angle, thickness));
+}
+int CShapeGroup::SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight,
+                                             int size, int charSet)
+{
+    return EACH(SetTextAttributesOnSelected, SetTextAttributesOnSelected(face, text, italic, weight, size, charSet));
+}
+int CShapeGroup::SetFontAliasOnSelected(const std::string& alias)
+{
+    return EACH(SetFontAliasOnSelected, SetFontAliasOnSelected(alias));
+}
 int CShapeGroup::ResetComponentOnSelected() { return EACH(ResetComponentOnSelected, ResetComponentOnSelected()); }
-int CShapeGroup::Set3DValue1OnSelected(long long value) { return EACH(Set3DValue1OnSelected, Set3DValue1OnSelected(value)); }
-int CShapeGroup::Set3DValue2OnSelected(long long value) { return EACH(Set3DValue2OnSelected, Set3DValue2OnSelected(value)); }
-int CShapeGroup::Set3DValue3OnSelected(long long value) { return EACH(Set3DValue3OnSelected, Set3DValue3OnSelected(value)); }
-int CShapeGroup::Set3DValue4OnSelected(long long value) { return EACH(Set3DValue4OnSelected, Set3DValue4OnSelected(value)); }
-int CShapeGroup::Set3DValue5OnSelected(long long value) { return EACH(Set3DValue5OnSelected, Set3DValue5OnSelected(value)); }
-int CShapeGroup::Set3DValue6OnSelected(long long value) { return EACH(Set3DValue6OnSelected, Set3DValue6OnSelected(value)); }
-int CShapeGroup::Set3DValue7OnSelected(long long value) { return EACH(Set3DValue7OnSelected, Set3DValue7OnSelected(value)); }
-int CShapeGroup::Set3DValue8OnSelected(long long value) { return EACH(Set3DValue8OnSelected, Set3DValue8OnSelected(value)); }
-int CShapeGroup::SetTextFieldValueAOnSelected(long long value) { return EACH(SetTextFieldValueAOnSelected, SetTextFieldValueAOnSelected(value)); }
-int CShapeGroup::SetTextFieldValueBOnSelected(long long value) { return EACH(SetTextFieldValueBOnSelected, SetTextFieldValueBOnSelected(value)); }
-int CShapeGroup::SetTextFieldValueCOnSelected(long long value) { return EACH(SetTextFieldValueCOnSelected, SetTextFieldValueCOnSelected(value)); }
-int CShapeGroup::SetSwfValueAOnSelected(long long value) { return EACH(SetSwfValueAOnSelected, SetSwfValueAOnSelected(value)); }
-int CShapeGroup::SetSwfValueBOnSelected(long long value) { return EACH(SetSwfValueBOnSelected, SetSwfValueBOnSelected(value)); }
 void CShapeGroup::SelectPointsOfSelectedParents()
 {
     EACH_VOID(SelectPointsOfSelectedParents, SelectPointsOfSelectedParents());
