@@ -153,6 +153,61 @@ TEST(Skeleton, AGroupsCopiesCarryTheirOwnSkeleton)
     EXPECT_GE(scene.movie.FindBonesParent(fresh), 0);
 }
 
+// The use counts and the list checks reach the bones of a skeleton as well
+// as the children: a bone whose definition or point parent is not listed
+// fails the group's check.
+TEST(Skeleton, UseCountsAndListChecksReachTheBones)
+{
+    CBonesShape stranger("B9");
+    CBonesByFrame helper(&stranger);
+    helper.AddLineVertex(0, 0, 0);
+    GroupWithBones scene;
+    const ShapeByFrame& group = *scene.group;
+    const struct {
+        const char* label;
+        const CShapeParent* definition;
+        int uses;
+    } definitions[] = {
+        {"bone", scene.definition, 1},
+        {"child", scene.child->GetShape(), 1},
+        {"group", group.GetShape(), 1},
+        {"unused", &stranger, 0},
+    };
+    for (const auto& d : definitions) {
+        int count = 0;
+        group.CountDefinitionUses(d.definition, count);
+        EXPECT_EQ(count, d.uses) << d.label;
+    }
+    const struct {
+        const char* label;
+        const CVertexParent* parent;
+        int uses;
+    } parents[] = {
+        {"bone point", scene.owned->GetVertexAt(1)->GetParent(), 1},
+        {"child point", scene.child->GetVertexAt(0)->GetParent(), 1},
+        {"other", helper.GetVertexAt(0)->GetParent(), 0},
+    };
+    for (const auto& p : parents) {
+        int count = 0;
+        group.CountVertexParentUses(p.parent, count);
+        EXPECT_EQ(count, p.uses) << p.label;
+    }
+    EXPECT_TRUE(group.CheckDefinitionListed(scene.movie));
+    EXPECT_TRUE(group.CheckVertexParentsListed());
+
+    // A bone of an unlisted definition, then a bone point whose parent its
+    // definition does not list.
+    auto* unlisted = new CBonesByFrame(&stranger);
+    scene.group->GetSkeleton()->AddBone(unlisted);
+    EXPECT_FALSE(group.CheckDefinitionListed(scene.movie));
+    EXPECT_TRUE(group.CheckVertexParentsListed());
+    scene.owned->AddVertex(new CLineVertexByFrame(helper.GetVertexAt(0)->GetParent(), 5, 5));
+    EXPECT_FALSE(group.CheckVertexParentsListed());
+    int count = 0;
+    group.CountVertexParentUses(helper.GetVertexAt(0)->GetParent(), count);
+    EXPECT_EQ(count, 1);
+}
+
 TEST(Skeleton, AGroupWritesItsSkeletonBeforeItsChildren)
 {
     GroupWithBones scene;

@@ -16,8 +16,13 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 
@@ -375,6 +380,94 @@ TEST(ComponentStage, ColourWithAlphaForTheScripts)
     }
     CShapeComponent::GetColorScriptValue(0x00000A, out);
     EXPECT_EQ(out, "0x0a0000");
+}
+
+// The value commands on the selection reach the definitions of selected
+// records at any depth of a group and leave the others as they are.
+TEST(ComponentStage, SelectionValueCommandsPassThroughGroups)
+{
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    CScopedDocumentHost host;
+    host.m_CurrentMovie = &movie;
+    auto* show = new CShapeSlideShow("s");
+    auto* player = new CShapeMediaPlayer("m");
+    auto* list = new CShapeListBox("l");
+    auto* field = new CTextField("t");
+    auto* outer = new CShapeGroupParent("G1");
+    auto* inner = new CShapeGroupParent("G2");
+    for (CShapeParent* d : std::initializer_list<CShapeParent*>{show, player, list, field, outer, inner})
+        movie.AddShapeParent(d);
+    auto member = [](ShapeByFrame* record, CShapeParent* definition, int selected) {
+        record->SetShape(definition);
+        record->m_Selected = selected;
+        return record;
+    };
+    {
+        CShapeGroup group(outer);
+        group.AddChild(member(new CSlideShowByFrame, show, 1));
+        group.AddChild(member(new CMediaPlayerByFrame, player, 0));
+        auto* nested = new CShapeGroup(inner);
+        nested->AddChild(member(new CListBoxByFrame, list, 1));
+        nested->AddChild(member(new CTextFieldByFrame, field, 1));
+        group.AddChild(nested);
+
+        EXPECT_EQ(group.SetSlideShowNaOnSelected(1), 0);  // the last child changed nothing
+        EXPECT_EQ(show->GetSlideShowNa(), 1);
+        group.SetSlideShowSsOnSelected(2);
+        EXPECT_EQ(show->GetSlideShowSs(), 2);
+        group.SetMultipleSelectionOnSelected(1);
+        EXPECT_TRUE(list->AllowsMultipleSelection());
+        const uint32_t colours[6] = {1, 2, 3, 4, 5, 6};
+        const uint32_t before = player->GetColor3();
+        group.SetPlayerColorsOnSelected(colours);
+        EXPECT_EQ(player->GetColor3(), before);  // not selected
+        group.GetChildAt(1)->m_Selected = 1;
+        group.SetPlayerColorsOnSelected(colours);
+        EXPECT_EQ(player->GetDc(), 1u);
+        EXPECT_EQ(player->GetColor3(), 6u);
+        EXPECT_EQ(group.SetFontAliasOnSelected("_sans"), 1);
+        std::string alias;
+        field->GetFontAlias(alias);
+        EXPECT_EQ(alias, "_sans");
+        list->GetFontAlias(alias);
+        EXPECT_EQ(alias, "_sans");
+        // A kind without the value keeps its record as it was.
+        group.SetMenuIhOnSelected(30);
+        EXPECT_EQ(list->GetMenuIh(), 0);
+    }
+    movie.DeleteContents();
+}
+
+// A slide show's files for the export: each picture and sound once, at its
+// last slide; loaded files and empty sounds are not counted.
+TEST(ComponentStage, ASlideShowCountsEachEmbeddedFileOnce)
+{
+    CZevMovie movie;
+    auto* show = new CShapeSlideShow("s");
+    movie.AddShapeParent(show);
+    const struct {
+        const char *image, *sound, *imageLoaded, *soundLoaded;
+    } slides[] = {
+        {"a.png", "s.mp3", "0", "0"},
+        {"b.png", "", "0", "0"},
+        {"a.png", "s.mp3", "0", "0"},
+        {"c.png", "t.mp3", "1", "1"},
+    };
+    for (const auto& row : slides) {
+        auto slide = std::make_unique<CSlidePage>();
+        slide->SetImageFile(row.image);
+        slide->SetField("$au$", row.sound);
+        slide->SetField("$ei$", row.imageLoaded);
+        slide->SetField("$es$", row.soundLoaded);
+        show->AddSlidePage(std::move(slide));
+    }
+    EXPECT_EQ(show->GetSlideImageFileCount(), 2);
+    EXPECT_EQ(show->GetSlideSoundFileCount(), 1);
+    int counter = 10;
+    movie.CountSlideFiles(counter);
+    EXPECT_EQ(counter, 13);
+    movie.DeleteContents();
 }
 
 // Each single-value setter answers the definition and stores the value the

@@ -11,6 +11,7 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/effect/Effect.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
@@ -19,6 +20,7 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
 #include "model/tween/TweenBuild.h"
+#include "model/vertex/VertexByFrame.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 
@@ -138,6 +140,44 @@ TEST_F(GroupRecordTest, SoundsAreCountedAndWrittenByPosition)
 
 // The list checks walk every child: one definition or sound the movie does
 // not list makes the whole group answer false.
+// A group button's state drawings answer through the definition interface:
+// the holder searches find them, an empty one is written as none, and a copy
+// owns copies of them.
+TEST_F(GroupRecordTest, StateHoldersAnswerAsASymbolsDo)
+{
+    CShapeGroupParent* button = NewGroupDefinition("G1");
+    auto* drawingDefinition = new NSidedShape("over drawing", 1);
+    m_Movie.AddSymbolGlyphParent(drawingDefinition);
+    auto* drawing = new NSidedByFrame(drawingDefinition, 0x112233, 1, 0, 1);
+    drawing->AddLineVertex(0, 0, 0);
+    auto* over = new CGlyphHolder;
+    over->SetCurrentShape(drawing);
+    m_Movie.AddGlyphHolder(over);
+    auto* down = new CGlyphHolder;  // no drawing
+    m_Movie.AddGlyphHolder(down);
+    button->SetOverStateHolder(over);
+    button->SetDownStateHolder(down);
+    EXPECT_EQ(button->GetOverStateHolder(), over);
+    EXPECT_EQ(button->GetDownStateHolder(), down);
+
+    CShapeGroup group(button);
+    int found = 0;
+    EXPECT_TRUE(group.UsesGlyphHolder(found, over));
+    EXPECT_EQ(found, 1);
+
+    const std::string text = SaveDefinition(*button);
+    EXPECT_NE(text.find("$oh$\n" + std::to_string(m_Movie.FindGlyphHolder(over)) + "\n"), std::string::npos);
+    EXPECT_NE(text.find("$dh$\n-1\n"), std::string::npos);
+
+    std::unique_ptr<CShapeParent> copy(button->Duplicate());
+    const CGlyphHolder* copied = copy->GetOverStateHolder();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, over);
+    EXPECT_GE(m_Movie.FindGlyphHolder(copied), 0);
+    ASSERT_NE(copied->GetCurrentShape(), nullptr);
+    EXPECT_NE(copied->GetCurrentShape(), drawing);
+}
+
 TEST_F(GroupRecordTest, ListChecksReachNestedChildren)
 {
     CShapeGroupParent* outer = NewGroupDefinition("G1");
@@ -160,6 +200,25 @@ TEST_F(GroupRecordTest, ListChecksReachNestedChildren)
     EXPECT_TRUE(group.CheckFontListed(m_Movie));
     EXPECT_TRUE(group.CheckVertexParentsListed());
     EXPECT_TRUE(group.CheckPoints());
+}
+
+// Scaling a group by a factor about a point reaches the shapes of nested
+// groups as well.
+TEST_F(GroupRecordTest, ScalingByAFactorReachesNestedShapes)
+{
+    auto* shape = new NSidedShape("A", 1);
+    m_Movie.AddShapeParent(shape);
+    CShapeGroup group(NewGroupDefinition("G1"));
+    auto* nested = new CShapeGroup(NewGroupDefinition("G2"));
+    auto* member = new NSidedByFrame(shape, 0, 1, 0, 1);
+    member->AddLineVertex(10, 20, 0);
+    member->AddLineVertex(30, 20, 0);
+    nested->AddChild(member);
+    group.AddChild(nested);
+    group.ScaleByFactorAbout(2.0f, 10, 0);
+    EXPECT_FLOAT_EQ(member->GetVertexAt(0)->GetX(), 10.0f);
+    EXPECT_FLOAT_EQ(member->GetVertexAt(0)->GetY(), 40.0f);
+    EXPECT_FLOAT_EQ(member->GetVertexAt(1)->GetX(), 50.0f);
 }
 
 TEST_F(GroupRecordTest, ChildLinksFollowAddAndRemove)

@@ -341,10 +341,17 @@ TEST(SelectionProperties, FieldsClipsAndModelsReportTheirTexts)
     Selection s;
     auto* field = new CTextField("T1");
     field->m_VariableName = "score";
+    field->SetEmbedFlags(3);
+    field->SetTextFieldLe(5);
+    field->SetText("one\ntwo");
     Place<CTextFieldByFrame>(s, field);
     CSelectionProperties p = s.Summary();
     EXPECT_EQ(p.m_sVariableName, "score");
     EXPECT_EQ(p.m_sFieldSpecs, "default specs");
+    // The field's own embedding, leading and line breaks.
+    EXPECT_EQ(p.m_sTextFieldEf, "yes");
+    EXPECT_EQ(p.m_sTextFieldLe, "5");
+    EXPECT_EQ(p.m_nMultiline, 1);
     auto* other = new CTextField("T2");
     other->m_VariableName = "lives";
     Place<CTextFieldByFrame>(s, other);
@@ -382,6 +389,10 @@ TEST(SelectionProperties, FieldsClipsAndModelsReportTheirTexts)
     EXPECT_EQ(p.m_sImported3DString2, "Skin");
     EXPECT_EQ(p.m_sImported3DString3, "run");
     EXPECT_EQ(p.m_sScript, "none");
+    // The camera and the loops as the model keeps them.
+    EXPECT_EQ(p.m_sCameraX, "350");
+    EXPECT_EQ(p.m_sCameraZ, "350");
+    EXPECT_EQ(p.m_sCameraLp, "4");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/action/ActionKinds.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroup.h"
@@ -227,6 +228,40 @@ TEST(ShapeKinds, ButtonStatesOfSymbolsGroupsAndTextFields)
     field.SetUpSoundLoops(3);
     EXPECT_FALSE(field.HasButtonStates());
     EXPECT_EQ(field.GetUpSoundLoops(), 0);
+
+    // Button actions leave a symbol or a group by object or by place; one
+    // not in the list, or a place outside it, removes nothing and answers 0.
+    for (CShapeParent* p : std::initializer_list<CShapeParent*>{&symbol, &group}) {
+        auto* first = new CStopMovie;
+        ASSERT_TRUE(p->AddAction(first));
+        ASSERT_TRUE(p->AddAction(new CStopMovie));
+        CStopMovie stranger;
+        EXPECT_EQ(p->RemoveAction(&stranger), 0);
+        EXPECT_EQ(p->RemoveActionAt(2), 0);
+        EXPECT_EQ(p->GetActionCount(), 2);
+        EXPECT_EQ(p->RemoveAction(first), 1);
+        EXPECT_EQ(p->GetActionCount(), 1);
+        EXPECT_EQ(p->RemoveActionAt(0), 1);
+        EXPECT_EQ(p->GetActionCount(), 0);
+    }
+    EXPECT_EQ(field.RemoveActionAt(0), 0);
+
+    // The exporters' values: symbols and groups keep them, uncopied; a text
+    // field keeps only the two pointers, a drawn shape none.
+    int marker = 0;
+    ShapeWV drawn;
+    for (CShapeParent* p : std::initializer_list<CShapeParent*>{&symbol, &group, &field, &drawn}) {
+        const bool keeps = p != &field && p != &drawn;
+        EXPECT_EQ(p->SetAuxValue1(11)->SetAuxValue5(55)->SetAuxPointerB(&marker), p);
+        EXPECT_EQ(p->GetAuxValue1(), keeps ? 11 : 0);
+        EXPECT_EQ(p->GetAuxValue5(), keeps ? 55 : 0);
+        EXPECT_EQ(p->GetAuxPointerB(), p != &drawn ? &marker : nullptr);
+        std::unique_ptr<CShapeParent> copy(p->Duplicate());
+        if (copy) {
+            EXPECT_EQ(copy->GetAuxValue5(), 0);
+            EXPECT_EQ(copy->GetAuxPointerB(), nullptr);
+        }
+    }
 
     CTextGroupParent textGroup;
     CShapeText text;

@@ -8,6 +8,7 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/holder/GlyphHolder.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
@@ -192,6 +193,36 @@ TEST(SymbolTransform, OtherKindsAnswerTheIdentity)
     ShapeByFrame& asBase = symbol;
     asBase.SetSymbolSkew1(0.5f);
     EXPECT_EQ(asBase.GetSymbolSkew1(), 0.5f);
+}
+
+// The status line reads the one selected symbol's terms through the
+// interface's scale and skew queries.
+TEST(SymbolTransform, TheSelectedSymbolsTermsReachTheReadout)
+{
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    CScopedDocumentHost host;
+    host.m_CurrentMovie = &movie;
+    auto* definition = new CShapeNonText("S1");
+    definition->m_Visible = 1;
+    movie.AddShapeParent(definition);
+    auto* frame = new CVKeyFrame;
+    movie.AddKeyFrame(frame);
+    auto* record = new CNonTextByFrame;
+    record->SetShape(definition);
+    frame->AddShape(record);
+    record->m_Selected = 1;
+    ShapeByFrame& asBase = *record;
+    asBase.SetScaleX(2.0f);
+    asBase.SetSkew1(0.5f);
+    EXPECT_FLOAT_EQ(record->m_fSx, 2.0f);
+    CSymbolTransformInfo info;
+    frame->GetSingleSymbolTransform(info);
+    EXPECT_EQ(info.m_HasSymbol, 1);
+    EXPECT_FLOAT_EQ(info.m_ScaleX, 2.0f);
+    EXPECT_FLOAT_EQ(info.m_ScaleY, 1.0f);
+    EXPECT_FLOAT_EQ(info.m_Skew1, 0.5f);
+    movie.DeleteContents();
 }
 
 TEST(SymbolTransform, BoxEditsFollowTheSourceAndTheirGates)

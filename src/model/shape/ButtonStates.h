@@ -21,12 +21,31 @@ public:
     void SetDownSoundLoops(int loops) override { m_DownSoundLoops = loops; }
     int GetHitAreaValue() const override { return m_HitAreaValue; }
     void SetHitAreaValue(int value) override { m_HitAreaValue = value; }
+    // Values the exporters keep on a button's definition; never saved or
+    // copied.
+    int GetAuxValue1() const override { return m_AuxValue[0]; }
+    int GetAuxValue2() const override { return m_AuxValue[1]; }
+    int GetAuxValue3() const override { return m_AuxValue[2]; }
+    int GetAuxValue4() const override { return m_AuxValue[3]; }
+    int GetAuxValue5() const override { return m_AuxValue[4]; }
+    CShapeParent* SetAuxValue1(int value) override { return m_AuxValue[0] = value, this; }
+    CShapeParent* SetAuxValue2(int value) override { return m_AuxValue[1] = value, this; }
+    CShapeParent* SetAuxValue3(int value) override { return m_AuxValue[2] = value, this; }
+    CShapeParent* SetAuxValue4(int value) override { return m_AuxValue[3] = value, this; }
+    CShapeParent* SetAuxValue5(int value) override { return m_AuxValue[4] = value, this; }
+    void* GetAuxPointerA() const override { return m_AuxPointerA; }
+    void* GetAuxPointerB() const override { return m_AuxPointerB; }
+    CShapeParent* SetAuxPointerA(void* pointer) override { return m_AuxPointerA = pointer, this; }
+    CShapeParent* SetAuxPointerB(void* pointer) override { return m_AuxPointerB = pointer, this; }
 
     int m_HasButtonStates = 0;
     int m_UpSoundLoops = 0;
     int m_OverSoundLoops = 0;
     int m_DownSoundLoops = 0;
     int m_HitAreaValue = 100;
+    int m_AuxValue[5] = {0, 0, 0, 0, 0};
+    void* m_AuxPointerA = nullptr;
+    void* m_AuxPointerB = nullptr;
 
 protected:
     int ChangeButtonStates(int value)

@@ -318,6 +318,74 @@ public:
     virtual void UpgradeOldFormat() {}
     // A selected widget lays itself out again; other kinds do nothing.
     virtual void ResetJQueryOnSelected() {}
+    // Values of a selected, editable record's definition: components,
+    // widgets, texts and placed media set their own and answer 1; every
+    // other kind, and a kind that keeps no such value, changes nothing.
+    virtual int SetComponentDsOnSelected(long long) { return 0; }
+    virtual int SetColorCl1OnSelected(long long) { return 0; }
+    virtual int SetColorCl2OnSelected(long long) { return 0; }
+    virtual int SetSpectrumValue1OnSelected(long long) { return 0; }
+    virtual int SetSpectrumValue2OnSelected(long long) { return 0; }
+    virtual int SetSpectrumAglOnSelected(long long) { return 0; }
+    virtual int SetSpectrumSbaOnSelected(long long) { return 0; }
+    virtual int SetUfOnSelected(long long) { return 0; }
+    virtual int SetComponentVersionOnSelected(int) { return 0; }
+    virtual int SetAutoHideOnSelected(long long) { return 0; }
+    virtual int SetSlideShowNaOnSelected(long long) { return 0; }
+    virtual int SetSlideShowLOnSelected(long long) { return 0; }
+    virtual int SetMediaPlayerSbOnSelected(long long) { return 0; }
+    virtual int SetMediaPlayerSmOnSelected(long long) { return 0; }
+    virtual int SetMediaPlayerValueOnSelected(long long) { return 0; }
+    virtual int SetMediaPlayerSdOnSelected(long long) { return 0; }
+    virtual int SetMediaPlayerFtOnSelected(long long) { return 0; }
+    virtual int SetMediaPlayerAvOnSelected(long long) { return 0; }
+    virtual int SetPlayerColorsOnSelected(const uint32_t (&)[6]) { return 0; }
+    virtual int SetComponentBoOnSelected(long long) { return 0; }
+    virtual int SetMenuIhOnSelected(long long) { return 0; }
+    virtual int SetGroupChildValueOnSelected(long long) { return 0; }
+    virtual int SetScrollPaneMpOnSelected(long long) { return 0; }
+    virtual int SetScrollPaneTextOnSelected(const std::string&) { return 0; }
+    virtual int SetScrollPaneBtOnSelected(long long) { return 0; }
+    virtual int SetMultipleSelectionOnSelected(long long) { return 0; }
+    virtual int SetTbgOnSelected(long long) { return 0; }
+    virtual int SetSliderHorizontalOnSelected(int) { return 0; }
+    virtual int SetSliderRangeOnSelected(int, int, int) { return 0; }
+    virtual int SetScrollPanePcOnSelected(uint32_t) { return 0; }
+    virtual int SetStyleGradientOnSelected(long long) { return 0; }
+    virtual int SetStyleLiquidOnSelected(long long) { return 0; }
+    virtual int SetStyleShadedOnSelected(long long) { return 0; }
+    virtual int SetStyleArkOnSelected(long long) { return 0; }
+    virtual int SetStyleBgkOnSelected(long long) { return 0; }
+    virtual int SetStyleBrkOnSelected(long long) { return 0; }
+    virtual int SetStyleChkOnSelected(long long) { return 0; }
+    virtual int SetStyleFakOnSelected(long long) { return 0; }
+    virtual int SetStyleSbkOnSelected(long long) { return 0; }
+    virtual int SetStyleStkOnSelected(long long) { return 0; }
+    virtual int SetStyleSekOnSelected(long long) { return 0; }
+    virtual int SetStyleTckOnSelected(long long) { return 0; }
+    virtual int SetStyleTskOnSelected(long long) { return 0; }
+    virtual int SetComponentBanBthOnSelected(int, int) { return 0; }
+    virtual int SetSlideShowSsOnSelected(long long) { return 0; }
+    virtual int SetTextAttributesOnSelected(const std::string&, const std::string&, int, int, int, int) { return 0; }
+    virtual int SetFontAliasOnSelected(const std::string&) { return 0; }
+    virtual int SetWidgetValueAOnSelected(long long) { return 0; }
+    virtual int SetWidgetValueBOnSelected(long long) { return 0; }
+    virtual int SetHorizontalAOnSelected(long long) { return 0; }
+    virtual int SetHorizontalBOnSelected(long long) { return 0; }
+    virtual int ResetComponentOnSelected() { return 0; }
+    virtual int Set3DValue1OnSelected(long long) { return 0; }
+    virtual int Set3DValue2OnSelected(long long) { return 0; }
+    virtual int Set3DValue3OnSelected(long long) { return 0; }
+    virtual int Set3DValue4OnSelected(long long) { return 0; }
+    virtual int Set3DValue5OnSelected(long long) { return 0; }
+    virtual int Set3DValue6OnSelected(long long) { return 0; }
+    virtual int Set3DValue7OnSelected(long long) { return 0; }
+    virtual int Set3DValue8OnSelected(long long) { return 0; }
+    virtual int SetTextFieldValueAOnSelected(long long) { return 0; }
+    virtual int SetTextFieldValueBOnSelected(long long) { return 0; }
+    virtual int SetTextFieldValueCOnSelected(long long) { return 0; }
+    virtual int SetSwfValueAOnSelected(long long) { return 0; }
+    virtual int SetSwfValueBOnSelected(long long) { return 0; }
 
     // ---- Copies and look-ups ----
     virtual ShapeByFrame* Clone() const { return nullptr; }
@@ -443,6 +511,8 @@ public:
     // (base bodies in ShapeByFrameEdits.cpp). The drag transforms take the
     // record's twin in the state the drag began from.
     virtual void ScaleAboutPoint(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
+    // Scales the record about (x, y) by `factor`; a group scales each child.
+    virtual void ScaleByFactorAbout(float /*factor*/, float /*x*/, float /*y*/) {}
     virtual void ScaleGradient(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
     virtual void ScaleBitmapFill(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
     virtual void Slant(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
@@ -549,12 +619,13 @@ public:
     virtual void CountMaskLayer(int depth, int& count, int& level) const;
     // Points the record (and its points) at `replacement` when it shows `old`.
     virtual void ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement);
+    // Uses by the record, its children and the bones of its own skeleton.
     virtual void CountDefinitionUses(const CShapeParent* definition, int& count) const;
     // A fill bitmap placed afresh: scale 1, no turn, at the bounds' top-left
     // (only for records of `definition` in the Of form).
     virtual int ResetBitmapFill();
     virtual int ResetBitmapFillOf(const CShapeParent* definition);
-    virtual void CountVertexParentUses(const CVertexParent* /*vertexParent*/, int& /*count*/) const {}
+    virtual void CountVertexParentUses(const CVertexParent* vertexParent, int& count) const;
     // Consistency checks that change nothing: whether what the record (and
     // each child of a group) uses is in the movie's lists, and its points'
     // parents in its definition's.

@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "model/DocumentHost.h"
-#include "model/bitmap/ShapeBitmap.h"
-#include "model/font/ShapeFont.h"
 #include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/bones/Skeleton.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -260,10 +261,52 @@ void ShapeByFrame::ReplaceDefinition(const CShapeParent* old, CShapeParent* repl
         SetShape(replacement);
 }
 
+namespace {
+
+// The bones of the record's own skeleton, each once.
+template <class Visit>
+void ForEachBone(const ShapeByFrame& record, Visit visit)
+{
+    if (const CSkeleton* skeleton = record.GetSkeleton())
+        for (int b = 0; b < skeleton->GetBoneCount(); ++b)
+            if (const ShapeByFrame* bone = skeleton->GetBoneAt(b))
+                visit(*bone);
+}
+
+// Points of `record` whose parent is `vertexParent`.
+int PointsOf(const ShapeByFrame& record, const CVertexParent* vertexParent)
+{
+    int count = 0;
+    for (int i = 0; i < record.GetVertexCount(); ++i)
+        if (const CVertexByFrame* point = record.GetVertexAt(i); point && point->GetParent() == vertexParent)
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+// A group counts its children first; bones count as uses of their own
+// definitions, so a bones definition still on a skeleton is never dropped.
 void ShapeByFrame::CountDefinitionUses(const CShapeParent* definition, int& count) const
 {
+    for (int k = 0; k < GetChildCount(); ++k)
+        if (const ShapeByFrame* child = GetChildAt(k))
+            child->CountDefinitionUses(definition, count);
     if (m_Shape == definition)
         ++count;
+    ForEachBone(*this, [&](const ShapeByFrame& bone) {
+        if (bone.GetShape() == definition)
+            ++count;
+    });
+}
+
+void ShapeByFrame::CountVertexParentUses(const CVertexParent* vertexParent, int& count) const
+{
+    for (int k = 0; k < GetChildCount(); ++k)
+        if (const ShapeByFrame* child = GetChildAt(k))
+            child->CountVertexParentUses(vertexParent, count);
+    count += PointsOf(*this, vertexParent);
+    ForEachBone(*this, [&](const ShapeByFrame& bone) { count += PointsOf(bone, vertexParent); });
 }
 
 namespace {
@@ -283,8 +326,12 @@ bool ShapeByFrame::CheckDefinitionListed(const CZevMovie& movie) const
 {
     if (!AllListed(*this, [&movie](const ShapeByFrame& child) { return child.CheckDefinitionListed(movie); }))
         return false;
-    return !m_Shape || movie.FindShapeParent(m_Shape) >= 0 || movie.FindBonesParent(m_Shape) >= 0 ||
-           movie.FindSymbolGlyphParent(m_Shape) >= 0 || movie.FindCharGlyphParent(m_Shape) >= 0;
+    if (m_Shape && movie.FindShapeParent(m_Shape) < 0 && movie.FindBonesParent(m_Shape) < 0 &&
+        movie.FindSymbolGlyphParent(m_Shape) < 0 && movie.FindCharGlyphParent(m_Shape) < 0)
+        return false;
+    bool listed = true;
+    ForEachBone(*this, [&](const ShapeByFrame& bone) { listed = listed && bone.CheckDefinitionListed(movie); });
+    return listed;
 }
 
 bool ShapeByFrame::CheckVertexParentsListed() const
@@ -295,7 +342,9 @@ bool ShapeByFrame::CheckVertexParentsListed() const
         if (const CVertexByFrame* point = GetVertexAt(i); point && point->GetParent() &&
                                                           (!m_Shape || m_Shape->FindVertexParent(point->GetParent()) < 0))
             return false;
-    return true;
+    bool listed = true;
+    ForEachBone(*this, [&](const ShapeByFrame& bone) { listed = listed && bone.CheckVertexParentsListed(); });
+    return listed;
 }
 
 bool ShapeByFrame::CheckFillBitmapListed(const CZevMovie& movie) const

@@ -44,6 +44,28 @@ bool CShapeParent::AddAction(CAction* action)
     return true;
 }
 
+int CShapeParent::RemoveAction(CAction* action)
+{
+    if (!KeepsActions())
+        return 1;
+    for (int i = 0; i < m_Actions.GetSize(); ++i)
+        if (m_Actions.GetAt(i) == action)
+            return RemoveActionAt(i);
+    return 0;
+}
+
+int CShapeParent::RemoveActionAt(int index)
+{
+    if (!KeepsActions())
+        return 1;
+    if (index < 0 || index >= m_Actions.GetSize())
+        return 0;
+    CAction* action = m_Actions.GetAt(index);
+    m_Actions.RemoveAt(index);
+    delete action;
+    return 1;
+}
+
 CAction* CShapeParent::GetActionAt(int index) const
 {
     return m_Actions.IsValidIndex(index) ? static_cast<CAction*>(m_Actions.RawAt(index)) : nullptr;

@@ -277,8 +277,10 @@ public:
     virtual int Save(CRecordWriter& writer, int wholeDocument);
     virtual int Load(CRecordReader& reader);
     virtual int ReplaceFillBitmap(CShapeBitmap* /*old*/, CShapeBitmap* /*replacement*/) { return 1; }
-    virtual int RemoveAction(CAction* /*action*/) { return 1; }
-    virtual int RemoveActionAt(int /*index*/) { return 1; }
+    // The kinds that keep button actions remove and delete the entry (0 when
+    // none matched); the others answer 1.
+    virtual int RemoveAction(CAction* action);
+    virtual int RemoveActionAt(int index);
     virtual int RemoveParameterAt(int /*index*/) { return 1; }
     virtual int RemovePageAt(int /*index*/) { return 1; }
     virtual int RemoveSlideAt(int /*index*/) { return 1; }
@@ -347,6 +349,13 @@ public:
     virtual int GetAuxValue3() const { return 0; }
     virtual int GetAuxValue4() const { return 0; }
     virtual int GetAuxValue5() const { return 0; }
+    virtual CShapeParent* SetAuxValue1(int /*value*/) { return this; }
+    virtual CShapeParent* SetAuxValue2(int /*value*/) { return this; }
+    virtual CShapeParent* SetAuxValue3(int /*value*/) { return this; }
+    virtual CShapeParent* SetAuxValue4(int /*value*/) { return this; }
+    virtual CShapeParent* SetAuxValue5(int /*value*/) { return this; }
+    virtual CShapeParent* SetAuxPointerA(void* /*pointer*/) { return this; }
+    virtual CShapeParent* SetAuxPointerB(void* /*pointer*/) { return this; }
     virtual int GetTextFieldValue1() const { return 0; }
     virtual int GetTextFieldValue2() const { return 0; }
     virtual int GetTextFieldValue3() const { return 0; }

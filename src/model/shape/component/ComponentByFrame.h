@@ -86,6 +86,47 @@ public:
     // The colour named by its saved tag ("$ark$" ... "$tsk$").
     void ApplyComponentColor(const char* tag, uint32_t color);
     void ApplyBevel(int angle, int thickness);
+    int SetComponentDsOnSelected(long long value) override;
+    int SetColorCl1OnSelected(long long value) override;
+    int SetColorCl2OnSelected(long long value) override;
+    int SetSpectrumAglOnSelected(long long value) override;
+    int SetSpectrumSbaOnSelected(long long value) override;
+    int SetUfOnSelected(long long value) override;
+    int SetComponentVersionOnSelected(int version) override;
+    int SetAutoHideOnSelected(long long value) override;
+    int SetSlideShowNaOnSelected(long long value) override;
+    int SetSlideShowLOnSelected(long long value) override;
+    int SetMediaPlayerSbOnSelected(long long value) override;
+    int SetMediaPlayerSmOnSelected(long long value) override;
+    int SetMediaPlayerValueOnSelected(long long value) override;
+    int SetMediaPlayerSdOnSelected(long long value) override;
+    int SetMediaPlayerFtOnSelected(long long value) override;
+    int SetMediaPlayerAvOnSelected(long long value) override;
+    int SetPlayerColorsOnSelected(const uint32_t (&colors)[6]) override;
+    int SetComponentBoOnSelected(long long value) override;
+    int SetMenuIhOnSelected(long long value) override;
+    int SetScrollPaneMpOnSelected(long long value) override;
+    int SetScrollPaneBtOnSelected(long long value) override;
+    int SetMultipleSelectionOnSelected(long long value) override;
+    int SetTbgOnSelected(long long value) override;
+    int SetStyleGradientOnSelected(long long value) override;
+    int SetStyleLiquidOnSelected(long long value) override;
+    int SetStyleShadedOnSelected(long long value) override;
+    int SetStyleArkOnSelected(long long value) override;
+    int SetStyleBgkOnSelected(long long value) override;
+    int SetStyleBrkOnSelected(long long value) override;
+    int SetStyleChkOnSelected(long long value) override;
+    int SetStyleFakOnSelected(long long value) override;
+    int SetStyleSbkOnSelected(long long value) override;
+    int SetStyleStkOnSelected(long long value) override;
+    int SetStyleSekOnSelected(long long value) override;
+    int SetStyleTckOnSelected(long long value) override;
+    int SetStyleTskOnSelected(long long value) override;
+    int SetComponentBanBthOnSelected(int angle, int thickness) override;
+    int SetSlideShowSsOnSelected(long long value) override;
+    int SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight, int size,
+                                    int charSet) override;
+    int SetFontAliasOnSelected(const std::string& alias) override;
 
     float m_Width = 0.0f;
     float m_Height = 0.0f;
@@ -93,6 +134,16 @@ public:
 protected:
     // The component definition when this record is selected and editable.
     CShapeComponent* EditableComponent() const;
+    // 1 after `apply` when this record is selected and editable, else 0.
+    template <class Apply>
+    int OnEditable(Apply apply)
+    {
+        if (!EditableComponent())
+            return 0;
+        apply();
+        return 1;
+    }
+    int SetOnEditable(CShapeComponent* (CShapeComponent::*set)(long long), long long value);
     // What a conversion script says of the instance: its name, its size and
     // its place on the stage (from the stage's corner on the main timeline),
     // all truncated to whole pixels. False without a plain component.
@@ -129,6 +180,14 @@ public:
     void SetHeightInAllFrames(float height) override;
     void ApplyHorizontal(int horizontal);
     void ApplyRange(int minimum, int maximum, int start);
+    int SetSliderHorizontalOnSelected(int horizontal) override
+    {
+        return OnEditable([&] { ApplyHorizontal(horizontal); });
+    }
+    int SetSliderRangeOnSelected(int minimum, int maximum, int start) override
+    {
+        return OnEditable([&] { ApplyRange(minimum, maximum, start); });
+    }
 };
 
 class CListBoxByFrame : public CComponentByFrame {
@@ -145,6 +204,10 @@ public:
     // selected, editable record.
     void ApplyBtFlag(int flag);
     void ApplyPcColor(uint32_t colour);
+    int SetScrollPanePcOnSelected(uint32_t colour) override
+    {
+        return OnEditable([&] { ApplyPcColor(colour); });
+    }
     // At least 75 by 75 without the ActionScript 3 class.
     void LimitSize(float& width, float& height) const override;
 };

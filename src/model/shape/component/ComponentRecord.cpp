@@ -570,6 +570,36 @@ void CShapeSlideShow::GetSlideFlags(int slide, int& image, int& second) const
     second = std::atoi(ValueOr(PartValue(m_Slides, slide, "$es$")).c_str());
 }
 
+namespace {
+
+// Slides whose file (by `fileTag`) no later slide names again; a slide whose
+// `flagTag` is 1, or whose file is empty when `skipEmpty`, is passed over.
+int CountLastOccurrences(const std::vector<std::unique_ptr<CSlidePage>>& slides, const char* fileTag,
+                         const char* flagTag, bool skipEmpty)
+{
+    int count = 0;
+    const int n = static_cast<int>(slides.size());
+    for (int i = 0; i < n; ++i) {
+        if (std::atoi(ValueOr(PartValue(slides, i, flagTag)).c_str()) == 1)
+            continue;
+        const std::string name = ValueOr(PartValue(slides, i, fileTag));
+        if (skipEmpty && name.empty())
+            continue;
+        bool later = false;
+        for (int j = i + 1; j < n && !later; ++j)
+            later = ValueOr(PartValue(slides, j, fileTag)) == name;
+        if (!later)
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+int CShapeSlideShow::GetSlideImageFileCount() const { return CountLastOccurrences(m_Slides, "$im$", "$ei$", false); }
+
+int CShapeSlideShow::GetSlideSoundFileCount() const { return CountLastOccurrences(m_Slides, "$au$", "$es$", true); }
+
 void CShapeMediaPlayer::GetMediaItemFile(int item, std::string& out) const
 {
     out = ValueOr(PartValue(m_Items, item, "$fi$"));

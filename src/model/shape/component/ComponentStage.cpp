@@ -344,3 +344,80 @@ void CSliderByFrame::ApplyRange(int minimum, int maximum, int start)
         slider->SetSliderStart(start);
     }
 }
+
+int CComponentByFrame::SetOnEditable(CShapeComponent* (CShapeComponent::*set)(long long), long long value)
+{
+    CShapeComponent* c = EditableComponent();
+    return c && (c->*set)(value) ? 1 : 0;
+}
+
+// The single values, each through the definition's setter of its tag.
+#define SET_ON_EDITABLE(op, setter) \
+    int CComponentByFrame::op(long long value) { return SetOnEditable(&CShapeComponent::setter, value); }
+SET_ON_EDITABLE(SetComponentDsOnSelected, SetComponentDs)
+SET_ON_EDITABLE(SetColorCl1OnSelected, SetColorCl1)
+SET_ON_EDITABLE(SetColorCl2OnSelected, SetColorCl2)
+SET_ON_EDITABLE(SetSpectrumAglOnSelected, SetSpectrumAgl)
+SET_ON_EDITABLE(SetSpectrumSbaOnSelected, SetSpectrumSba)
+SET_ON_EDITABLE(SetUfOnSelected, SetUf)
+SET_ON_EDITABLE(SetAutoHideOnSelected, SetAutoHide)
+SET_ON_EDITABLE(SetSlideShowNaOnSelected, SetSlideShowNa)
+SET_ON_EDITABLE(SetSlideShowLOnSelected, SetSlideShowL)
+SET_ON_EDITABLE(SetMediaPlayerSbOnSelected, SetMediaPlayerSb)
+SET_ON_EDITABLE(SetMediaPlayerSmOnSelected, SetMediaPlayerSm)
+SET_ON_EDITABLE(SetMediaPlayerValueOnSelected, SetMediaPlayerValue)
+SET_ON_EDITABLE(SetMediaPlayerSdOnSelected, SetMediaPlayerSd)
+SET_ON_EDITABLE(SetMediaPlayerFtOnSelected, SetMediaPlayerFt)
+SET_ON_EDITABLE(SetMediaPlayerAvOnSelected, SetMediaPlayerAv)
+SET_ON_EDITABLE(SetComponentBoOnSelected, SetComponentBo)
+SET_ON_EDITABLE(SetMenuIhOnSelected, SetMenuIh)
+SET_ON_EDITABLE(SetScrollPaneMpOnSelected, SetScrollPaneMp)
+SET_ON_EDITABLE(SetScrollPaneBtOnSelected, SetScrollPaneBt)
+SET_ON_EDITABLE(SetMultipleSelectionOnSelected, SetMultipleSelection)
+SET_ON_EDITABLE(SetTbgOnSelected, SetTbg)
+SET_ON_EDITABLE(SetStyleGradientOnSelected, SetStyleGradient)
+SET_ON_EDITABLE(SetStyleLiquidOnSelected, SetStyleLiquid)
+SET_ON_EDITABLE(SetStyleShadedOnSelected, SetStyleShaded)
+SET_ON_EDITABLE(SetStyleArkOnSelected, SetStyleArk)
+SET_ON_EDITABLE(SetStyleBgkOnSelected, SetStyleBgk)
+SET_ON_EDITABLE(SetStyleBrkOnSelected, SetStyleBrk)
+SET_ON_EDITABLE(SetStyleChkOnSelected, SetStyleChk)
+SET_ON_EDITABLE(SetStyleFakOnSelected, SetStyleFak)
+SET_ON_EDITABLE(SetStyleSbkOnSelected, SetStyleSbk)
+SET_ON_EDITABLE(SetStyleStkOnSelected, SetStyleStk)
+SET_ON_EDITABLE(SetStyleSekOnSelected, SetStyleSek)
+SET_ON_EDITABLE(SetStyleTckOnSelected, SetStyleTck)
+SET_ON_EDITABLE(SetStyleTskOnSelected, SetStyleTsk)
+SET_ON_EDITABLE(SetSlideShowSsOnSelected, SetSlideShowSs)
+#undef SET_ON_EDITABLE
+
+int CComponentByFrame::SetComponentVersionOnSelected(int version)
+{
+    return OnEditable([&] { ApplyComponentVersion(version); });
+}
+
+int CComponentByFrame::SetPlayerColorsOnSelected(const uint32_t (&colors)[6])
+{
+    CShapeComponent* c = EditableComponent();
+    if (!c)
+        return 0;
+    c->SetDc(colors[0])->SetCb(colors[1])->SetBc(colors[2])->SetColor1(colors[3])->SetColor2(colors[4])->SetColor3(
+        colors[5]);
+    return 1;
+}
+
+int CComponentByFrame::SetComponentBanBthOnSelected(int angle, int thickness)
+{
+    return OnEditable([&] { ApplyBevel(angle, thickness); });
+}
+
+int CComponentByFrame::SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic,
+                                                   int weight, int size, int charSet)
+{
+    return OnEditable([&] { ApplyTextEdit(face, text, italic, weight, size, charSet); });
+}
+
+int CComponentByFrame::SetFontAliasOnSelected(const std::string& alias)
+{
+    return OnEditable([&] { ApplyScriptFontName(alias); });
+}

@@ -229,6 +229,13 @@ public:
     int GetSpectrumAgl() const override { return KindNumber("$agl$"); }
     int GetSpectrumSba() const override { return KindNumber("$sba$"); }
     int GetMenuIh() const override { return KindNumber("$ih$"); }
+    // The slide show's and media player's six player colours.
+    uint32_t GetDc() const override { return static_cast<uint32_t>(KindNumber("$dc$")); }
+    uint32_t GetCb() const override { return static_cast<uint32_t>(KindNumber("$cb$")); }
+    uint32_t GetBc() const override { return static_cast<uint32_t>(KindNumber("$bc$")); }
+    uint32_t GetColor1() const override { return static_cast<uint32_t>(KindNumber("$c1$")); }
+    uint32_t GetColor2() const override { return static_cast<uint32_t>(KindNumber("$c2$")); }
+    uint32_t GetColor3() const override { return static_cast<uint32_t>(KindNumber("$c3$")); }
     uint32_t GetColorCl1() const override { return static_cast<uint32_t>(KindNumber("$cl1$")); }
     uint32_t GetColorCl2() const override { return static_cast<uint32_t>(KindNumber("$cl2$")); }
 
@@ -404,6 +411,11 @@ public:
     void GetSlideFiles(int slide, std::string& image, std::string& audio) const override;
     void SetSlideFiles(int slide, const std::string& image, const std::string& audio) override;
     void GetSlideFlags(int slide, int& image, int& second) const override;
+    // The distinct picture and sound files the slides embed, each counted
+    // at its last slide; slides loading theirs from beside the movie and
+    // slides without a sound are passed over.
+    int GetSlideImageFileCount() const override;
+    int GetSlideSoundFileCount() const override;
     void AddSlidePage(std::unique_ptr<CSlidePage> slide) { m_Slides.push_back(std::move(slide)); }
     // Answers the skin held before (null when none).
     std::unique_ptr<CHeldEffect> SetHtml5Skin(std::unique_ptr<CHeldEffect> skin);

@@ -4,7 +4,9 @@
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/DocumentHost.h"
 #include "model/UseCounted.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/ZevMovie.h"
 #include "model/sound/SwfSound.h"
@@ -50,6 +52,13 @@ CShapeGroupParent::~CShapeGroupParent()
     SetDownHolderEntry(nullptr);
 }
 
+CGlyphHolder* CShapeGroupParent::GetOverStateHolder() const { return dynamic_cast<CGlyphHolder*>(m_OverHolder.entry); }
+
+CGlyphHolder* CShapeGroupParent::GetDownStateHolder() const { return dynamic_cast<CGlyphHolder*>(m_DownHolder.entry); }
+
+void CShapeGroupParent::SetOverStateHolder(CGlyphHolder* holder) { SetOverHolderEntry(holder); }
+void CShapeGroupParent::SetDownStateHolder(CGlyphHolder* holder) { SetDownHolderEntry(holder); }
+
 void CShapeGroupParent::Hold(TCountedUse<CSwfSound>& slot, CSwfSound* sound) { slot = sound; }
 
 int CShapeGroupParent::Save(CRecordWriter& writer, int wholeDocument)
@@ -64,8 +73,15 @@ int CShapeGroupParent::Save(CRecordWriter& writer, int wholeDocument)
     const CZevMovie* movie = writer.CurrentMovie();
     int over = -1, down = -1, up = -1, overSound = -1, downSound = -1;
     if (movie) {
-        over = EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, m_OverHolder.entry, wholeDocument);
-        down = EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, m_DownHolder.entry, wholeDocument);
+        // A state holder whose drawing is gone is written as none.
+        auto drawn = [](CObject* entry) {
+            const auto* holder = dynamic_cast<const CGlyphHolder*>(entry);
+            return holder && !holder->GetCurrentShape() ? nullptr : entry;
+        };
+        over =
+            EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, drawn(m_OverHolder.entry), wholeDocument);
+        down =
+            EntryIndex(movie->m_GlyphHolders, movie->m_SelectedGlyphHolders, drawn(m_DownHolder.entry), wholeDocument);
         up = EntryIndex(movie->m_Sounds, movie->m_SelectedSounds, m_UpSound, wholeDocument);
         overSound = EntryIndex(movie->m_Sounds, movie->m_SelectedSounds, m_OverSound, wholeDocument);
         downSound = EntryIndex(movie->m_Sounds, movie->m_SelectedSounds, m_DownSound, wholeDocument);
@@ -136,12 +152,22 @@ void CShapeGroupParent::CopyAttributesTo(CShapeParent& target) const
 {
     CShapeParent::CopyAttributesTo(target);
     target.SetHasButtonStates(m_HasButtonStates);
-    if (auto* group = dynamic_cast<CShapeGroupParent*>(&target)) {
-        // The state drawings are duplicated by their holders once those
-        // copy themselves; until then the copy shares them.
-        group->SetOverHolderEntry(m_OverHolder.entry);
-        group->SetDownHolderEntry(m_DownHolder.entry);
-    }
+    // The copy owns copies of the state drawings, joined to the current
+    // movie; an entry that is no holder is shared as it is.
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    auto* group = dynamic_cast<CShapeGroupParent*>(&target);
+    auto copyState = [&](CObject* entry, void (CShapeParent::*setHolder)(CGlyphHolder*),
+                         void (CShapeGroupParent::*setEntry)(CObject*)) {
+        if (auto* holder = dynamic_cast<CGlyphHolder*>(entry); holder && movie) {
+            CGlyphHolder* copy = holder->Duplicate();
+            movie->AddGlyphHolder(copy);
+            (target.*setHolder)(copy);
+        } else if (group) {
+            (group->*setEntry)(entry);
+        }
+    };
+    copyState(m_OverHolder.entry, &CShapeParent::SetOverStateHolder, &CShapeGroupParent::SetOverHolderEntry);
+    copyState(m_DownHolder.entry, &CShapeParent::SetDownStateHolder, &CShapeGroupParent::SetDownHolderEntry);
     target.SetUpSound(m_UpSound);
     target.SetOverSound(m_OverSound);
     target.SetDownSound(m_DownSound);

@@ -41,20 +41,12 @@ public:
     CObject* GetDownHolderEntry() const { return m_DownHolder.entry; }
     void SetOverHolderEntry(CObject* holder) { m_OverHolder.Set(holder); }
     void SetDownHolderEntry(CObject* holder) { m_DownHolder.Set(holder); }
-
-    // Values the exporters keep on button definitions; never saved or copied.
-    int GetAuxValue1() const override { return m_AuxValue[0]; }
-    int GetAuxValue2() const override { return m_AuxValue[1]; }
-    int GetAuxValue3() const override { return m_AuxValue[2]; }
-    int GetAuxValue4() const override { return m_AuxValue[3]; }
-    int GetAuxValue5() const override { return m_AuxValue[4]; }
-    void SetAuxValue(int which, int value)
-    {
-        if (which >= 1 && which <= 5)
-            m_AuxValue[which - 1] = value;
-    }
-    void* m_AuxPointerA = nullptr;
-    void* m_AuxPointerB = nullptr;
+    // The same drawings through the definition interface, so that the
+    // selection writer and the holder searches find a group button's.
+    CGlyphHolder* GetOverStateHolder() const override;
+    CGlyphHolder* GetDownStateHolder() const override;
+    void SetOverStateHolder(CGlyphHolder* holder) override;
+    void SetDownStateHolder(CGlyphHolder* holder) override;
 
 private:
     static void Hold(TCountedUse<CSwfSound>& slot, CSwfSound* sound);
@@ -75,7 +67,6 @@ private:
     TCountedUse<CSwfSound> m_UpSound;
     TCountedUse<CSwfSound> m_OverSound;
     TCountedUse<CSwfSound> m_DownSound;
-    int m_AuxValue[5] = {0, 0, 0, 0, 0};
 };
 
 // A group made from a text: keeps the text's size and spacings, and copies

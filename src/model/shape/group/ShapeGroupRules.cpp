@@ -207,6 +207,66 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::AddQuickEffect, "AddQuickEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
         {GroupOp::ModifyQuickEffect, "ModifyQuickEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
         {GroupOp::WriteDefinitionExtras, "WriteDefinitionExtras", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetComponentDsOnSelected, "SetComponentDsOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetUfOnSelected, "SetUfOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetComponentVersionOnSelected, "SetComponentVersionOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetAutoHideOnSelected, "SetAutoHideOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSlideShowNaOnSelected, "SetSlideShowNaOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSlideShowLOnSelected, "SetSlideShowLOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerSbOnSelected, "SetMediaPlayerSbOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerSmOnSelected, "SetMediaPlayerSmOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerValueOnSelected, "SetMediaPlayerValueOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerSdOnSelected, "SetMediaPlayerSdOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerFtOnSelected, "SetMediaPlayerFtOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMediaPlayerAvOnSelected, "SetMediaPlayerAvOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetPlayerColorsOnSelected, "SetPlayerColorsOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetComponentBoOnSelected, "SetComponentBoOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMenuIhOnSelected, "SetMenuIhOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetGroupChildValueOnSelected, "SetGroupChildValueOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetScrollPaneMpOnSelected, "SetScrollPaneMpOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetScrollPaneTextOnSelected, "SetScrollPaneTextOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetScrollPaneBtOnSelected, "SetScrollPaneBtOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMultipleSelectionOnSelected, "SetMultipleSelectionOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetTbgOnSelected, "SetTbgOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSliderHorizontalOnSelected, "SetSliderHorizontalOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSliderRangeOnSelected, "SetSliderRangeOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetScrollPanePcOnSelected, "SetScrollPanePcOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleGradientOnSelected, "SetStyleGradientOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleLiquidOnSelected, "SetStyleLiquidOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleShadedOnSelected, "SetStyleShadedOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleArkOnSelected, "SetStyleArkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleBgkOnSelected, "SetStyleBgkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleBrkOnSelected, "SetStyleBrkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleChkOnSelected, "SetStyleChkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleFakOnSelected, "SetStyleFakOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleSbkOnSelected, "SetStyleSbkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleStkOnSelected, "SetStyleStkOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleSekOnSelected, "SetStyleSekOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleTckOnSelected, "SetStyleTckOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetStyleTskOnSelected, "SetStyleTskOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetComponentBanBthOnSelected, "SetComponentBanBthOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSlideShowSsOnSelected, "SetSlideShowSsOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::SetTextAttributesOnSelected, "SetTextAttributesOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetFontAliasOnSelected, "SetFontAliasOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetWidgetValueAOnSelected, "SetWidgetValueAOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetWidgetValueBOnSelected, "SetWidgetValueBOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetHorizontalAOnSelected, "SetHorizontalAOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::SetHorizontalBOnSelected, "SetHorizontalBOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::ResetComponentOnSelected, "ResetComponentOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::Set3DValue1OnSelected, "Set3DValue1OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue2OnSelected, "Set3DValue2OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue3OnSelected, "Set3DValue3OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue4OnSelected, "Set3DValue4OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue5OnSelected, "Set3DValue5OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue6OnSelected, "Set3DValue6OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue7OnSelected, "Set3DValue7OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Set3DValue8OnSelected, "Set3DValue8OnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetTextFieldValueAOnSelected, "SetTextFieldValueAOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetTextFieldValueBOnSelected, "SetTextFieldValueBOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetTextFieldValueCOnSelected, "SetTextFieldValueCOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSwfValueAOnSelected, "SetSwfValueAOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::SetSwfValueBOnSelected, "SetSwfValueBOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::ScaleByFactorAbout, "ScaleByFactorAbout", GroupRule::EachChild, GroupWalk::Forward},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
 
@@ -1158,6 +1218,101 @@ void CShapeGroup::ReplaceDefinition(const CShapeParent* old, CShapeParent* repla
     EACH_VOID(ReplaceDefinition, ReplaceDefinition(old, replacement));
 }
 void CShapeGroup::ResetJQueryOnSelected() { EACH_VOID(ResetJQueryOnSelected, ResetJQueryOnSelected()); }
+void CShapeGroup::ScaleByFactorAbout(float factor, float x, float y)
+{
+    EACH_VOID(ScaleByFactorAbout, ScaleByFactorAbout(factor, x, y));
+}
+// The value commands on the selection reach every child.
+#define EACH_VALUE(op) \
+    int CShapeGroup::op(long long value) { return EACH(op, op(value)); }
+EACH_VALUE(SetComponentDsOnSelected)
+EACH_VALUE(SetUfOnSelected)
+EACH_VALUE(SetAutoHideOnSelected)
+EACH_VALUE(SetSlideShowNaOnSelected)
+EACH_VALUE(SetSlideShowLOnSelected)
+EACH_VALUE(SetMediaPlayerSbOnSelected)
+EACH_VALUE(SetMediaPlayerSmOnSelected)
+EACH_VALUE(SetMediaPlayerValueOnSelected)
+EACH_VALUE(SetMediaPlayerSdOnSelected)
+EACH_VALUE(SetMediaPlayerFtOnSelected)
+EACH_VALUE(SetMediaPlayerAvOnSelected)
+EACH_VALUE(SetComponentBoOnSelected)
+EACH_VALUE(SetMenuIhOnSelected)
+EACH_VALUE(SetGroupChildValueOnSelected)
+EACH_VALUE(SetScrollPaneMpOnSelected)
+EACH_VALUE(SetScrollPaneBtOnSelected)
+EACH_VALUE(SetMultipleSelectionOnSelected)
+EACH_VALUE(SetTbgOnSelected)
+EACH_VALUE(SetStyleGradientOnSelected)
+EACH_VALUE(SetStyleLiquidOnSelected)
+EACH_VALUE(SetStyleShadedOnSelected)
+EACH_VALUE(SetStyleArkOnSelected)
+EACH_VALUE(SetStyleBgkOnSelected)
+EACH_VALUE(SetStyleBrkOnSelected)
+EACH_VALUE(SetStyleChkOnSelected)
+EACH_VALUE(SetStyleFakOnSelected)
+EACH_VALUE(SetStyleSbkOnSelected)
+EACH_VALUE(SetStyleStkOnSelected)
+EACH_VALUE(SetStyleSekOnSelected)
+EACH_VALUE(SetStyleTckOnSelected)
+EACH_VALUE(SetStyleTskOnSelected)
+EACH_VALUE(SetSlideShowSsOnSelected)
+EACH_VALUE(SetWidgetValueAOnSelected)
+EACH_VALUE(SetWidgetValueBOnSelected)
+EACH_VALUE(SetHorizontalAOnSelected)
+EACH_VALUE(SetHorizontalBOnSelected)
+EACH_VALUE(Set3DValue1OnSelected)
+EACH_VALUE(Set3DValue2OnSelected)
+EACH_VALUE(Set3DValue3OnSelected)
+EACH_VALUE(Set3DValue4OnSelected)
+EACH_VALUE(Set3DValue5OnSelected)
+EACH_VALUE(Set3DValue6OnSelected)
+EACH_VALUE(Set3DValue7OnSelected)
+EACH_VALUE(Set3DValue8OnSelected)
+EACH_VALUE(SetTextFieldValueAOnSelected)
+EACH_VALUE(SetTextFieldValueBOnSelected)
+EACH_VALUE(SetTextFieldValueCOnSelected)
+EACH_VALUE(SetSwfValueAOnSelected)
+EACH_VALUE(SetSwfValueBOnSelected)
+#undef EACH_VALUE
+int CShapeGroup::SetComponentVersionOnSelected(int version)
+{
+    return EACH(SetComponentVersionOnSelected, SetComponentVersionOnSelected(version));
+}
+int CShapeGroup::SetPlayerColorsOnSelected(const uint32_t (&colors)[6])
+{
+    return EACH(SetPlayerColorsOnSelected, SetPlayerColorsOnSelected(colors));
+}
+int CShapeGroup::SetScrollPaneTextOnSelected(const std::string& text)
+{
+    return EACH(SetScrollPaneTextOnSelected, SetScrollPaneTextOnSelected(text));
+}
+int CShapeGroup::SetSliderHorizontalOnSelected(int horizontal)
+{
+    return EACH(SetSliderHorizontalOnSelected, SetSliderHorizontalOnSelected(horizontal));
+}
+int CShapeGroup::SetSliderRangeOnSelected(int minimum, int maximum, int start)
+{
+    return EACH(SetSliderRangeOnSelected, SetSliderRangeOnSelected(minimum, maximum, start));
+}
+int CShapeGroup::SetScrollPanePcOnSelected(uint32_t colour)
+{
+    return EACH(SetScrollPanePcOnSelected, SetScrollPanePcOnSelected(colour));
+}
+int CShapeGroup::SetComponentBanBthOnSelected(int angle, int thickness)
+{
+    return EACH(SetComponentBanBthOnSelected, SetComponentBanBthOnSelected(angle, thickness));
+}
+int CShapeGroup::SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight,
+                                             int size, int charSet)
+{
+    return EACH(SetTextAttributesOnSelected, SetTextAttributesOnSelected(face, text, italic, weight, size, charSet));
+}
+int CShapeGroup::SetFontAliasOnSelected(const std::string& alias)
+{
+    return EACH(SetFontAliasOnSelected, SetFontAliasOnSelected(alias));
+}
+int CShapeGroup::ResetComponentOnSelected() { return EACH(ResetComponentOnSelected, ResetComponentOnSelected()); }
 void CShapeGroup::SelectPointsOfSelectedParents()
 {
     EACH_VOID(SelectPointsOfSelectedParents, SelectPointsOfSelectedParents());

@@ -57,6 +57,22 @@ enum class GroupOp {
     ReplaceDefinition, ResetJQueryOnSelected, IsUnderCursor, SelectPointsOfSelectedParents,
     SelectControlPointsOfSelectedParents, DeselectSkeletonPoints, NotifyPoints, NotifyMarkedPoints,
     MarkSelectedControlParents, SnapOwnJoints, AddQuickEffect, ModifyQuickEffect, WriteDefinitionExtras,
+    SetComponentDsOnSelected, SetUfOnSelected, SetComponentVersionOnSelected, SetAutoHideOnSelected,
+    SetSlideShowNaOnSelected, SetSlideShowLOnSelected, SetMediaPlayerSbOnSelected, SetMediaPlayerSmOnSelected,
+    SetMediaPlayerValueOnSelected, SetMediaPlayerSdOnSelected, SetMediaPlayerFtOnSelected,
+    SetMediaPlayerAvOnSelected, SetPlayerColorsOnSelected, SetComponentBoOnSelected, SetMenuIhOnSelected,
+    SetGroupChildValueOnSelected, SetScrollPaneMpOnSelected, SetScrollPaneTextOnSelected, SetScrollPaneBtOnSelected,
+    SetMultipleSelectionOnSelected, SetTbgOnSelected, SetSliderHorizontalOnSelected, SetSliderRangeOnSelected,
+    SetScrollPanePcOnSelected, SetStyleGradientOnSelected, SetStyleLiquidOnSelected, SetStyleShadedOnSelected,
+    SetStyleArkOnSelected, SetStyleBgkOnSelected, SetStyleBrkOnSelected, SetStyleChkOnSelected,
+    SetStyleFakOnSelected, SetStyleSbkOnSelected, SetStyleStkOnSelected, SetStyleSekOnSelected,
+    SetStyleTckOnSelected, SetStyleTskOnSelected, SetComponentBanBthOnSelected, SetSlideShowSsOnSelected,
+    SetTextAttributesOnSelected, SetFontAliasOnSelected, SetWidgetValueAOnSelected, SetWidgetValueBOnSelected,
+    SetHorizontalAOnSelected, SetHorizontalBOnSelected, ResetComponentOnSelected, Set3DValue1OnSelected,
+    Set3DValue2OnSelected, Set3DValue3OnSelected, Set3DValue4OnSelected, Set3DValue5OnSelected,
+    Set3DValue6OnSelected, Set3DValue7OnSelected, Set3DValue8OnSelected, SetTextFieldValueAOnSelected,
+    SetTextFieldValueBOnSelected, SetTextFieldValueCOnSelected, SetSwfValueAOnSelected, SetSwfValueBOnSelected,
+    ScaleByFactorAbout,
     Count
 };
 

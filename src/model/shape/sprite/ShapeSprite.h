@@ -195,6 +195,10 @@ public:
     int GetRotationX() const override { return m_RotationX; }
     int GetRotationY() const override { return m_RotationY; }
     double GetImported3DScale() const override { return m_Scaling; }
+    int GetCenterX() const override { return m_CameraX; }
+    int GetCenterY() const override { return m_CameraY; }
+    int GetCenterZ() const override { return m_CameraZ; }
+    int GetImported3DLp() const override { return m_AnimationLoops; }
     // The texture moves with the model when a document's files move.
     void GetSecondFilePath(std::string& out) const override { out = m_TextureFile; }
     void SetSecondFilePath(const std::string& path) override { m_TextureFile = path; }

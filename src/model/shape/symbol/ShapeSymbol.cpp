@@ -54,16 +54,6 @@ void CShapeSymbol::SetUpSound(CSwfSound* sound) { m_pUpSound = sound; }
 void CShapeSymbol::SetOverSound(CSwfSound* sound) { m_pOverSound = sound; }
 void CShapeSymbol::SetDownSound(CSwfSound* sound) { m_pDownSound = sound; }
 
-int CShapeSymbol::RemoveActionAt(int index)
-{
-    if (index < 0 || index >= m_Actions.GetSize())
-        return 0;
-    CAction* action = m_Actions.GetAt(index);
-    m_Actions.RemoveAt(index);
-    delete action;
-    return 1;
-}
-
 int CShapeSymbol::SaveSymbolBlock(CRecordWriter& writer, int wholeDocument)
 {
     if (m_Valid != 1) {

@@ -16,7 +16,6 @@ public:
     ~CShapeSymbol() override;
     bool KeepsActions() const override { return true; }
     // Removes and deletes the button action at the index; 0 when there is none.
-    int RemoveActionAt(int index) override;
     int GetCacheAsBitmap() const override { return m_bBcFlag; }
 
     // The holders of the over and down drawings and the three state sounds

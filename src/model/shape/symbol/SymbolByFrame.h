@@ -37,12 +37,23 @@ public:
     void SetSymbolScaleY(float value) override { m_fSy = value; }
     void SetSymbolSkew0(float value) override { m_fCos = value; }
     void SetSymbolSkew1(float value) override { m_fSin = value; }
+    // The placement terms under the interface's names; a kind that keeps
+    // fixed terms answers them through its own symbol terms.
+    float GetScaleX() const override { return GetSymbolScaleX(); }
+    float GetScaleY() const override { return GetSymbolScaleY(); }
+    float GetSkew0() const override { return GetSymbolSkew0(); }
+    float GetSkew1() const override { return GetSymbolSkew1(); }
+    void SetScaleX(float value) override { SetSymbolScaleX(value); }
+    void SetScaleY(float value) override { SetSymbolScaleY(value); }
+    void SetSkew0(float value) override { SetSymbolSkew0(value); }
+    void SetSkew1(float value) override { SetSymbolSkew1(value); }
     // A stage offset from the translation back into the symbol's own
     // coordinates, in 512ths as the stage works, whole units toward zero.
     void InverseTransformPoint(int& x, int& y) const;
     virtual void FlipSelectedHorizontally(float x);
     virtual void FlipSelectedVertically(float y);
     virtual void ScaleAbout(float factor, float x, float y);
+    void ScaleByFactorAbout(float factor, float x, float y) override { ScaleAbout(factor, x, y); }
     virtual void ScaleYAbout(float factor, float y);
     void ScaleAndMoveMarked(int all, float factor, float cx, float cy, float dx, float dy) override;
     // Box edits of the transform overlay from the state the drag began with:

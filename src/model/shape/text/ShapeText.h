@@ -56,6 +56,8 @@ public:
     void GetText(std::string& out) const override;
     std::string GetText() const;
     bool IsMultiLine() const;
+    bool HasSeveralLines() const override { return IsMultiLine(); }
+    void SetTextFieldLe(int leading) { m_Leading = leading; }
     int GetLineCount() const override;
     void SetContent(const std::string& display, const std::string& text, CShapeFont* font, int size,
                     int letterSpacing);
@@ -167,6 +169,8 @@ public:
     // A text field keeps no button states and no actions.
     int GetActionCount() const override { return 0; }
     bool KeepsActions() const override { return false; }
+    int RemoveAction(CAction*) override { return 0; }
+    int RemoveActionAt(int) override { return 0; }
     // Filters, CSS effects and the motion path follow the field's lines;
     // no actions.
     bool WritesEffects() const override { return true; }
@@ -188,6 +192,16 @@ public:
     int GetDownSoundLoops() const override { return 0; }
     int GetHitAreaValue() const override { return 0; }
     void SetHitAreaValue(int) override {}
+    int GetAuxValue1() const override { return 0; }
+    int GetAuxValue2() const override { return 0; }
+    int GetAuxValue3() const override { return 0; }
+    int GetAuxValue4() const override { return 0; }
+    int GetAuxValue5() const override { return 0; }
+    CShapeParent* SetAuxValue1(int) override { return this; }
+    CShapeParent* SetAuxValue2(int) override { return this; }
+    CShapeParent* SetAuxValue3(int) override { return this; }
+    CShapeParent* SetAuxValue4(int) override { return this; }
+    CShapeParent* SetAuxValue5(int) override { return this; }
     bool IsPassword() const override { return m_Password != 0; }
     bool IsHtml() const override { return m_Html != 0; }
     void GetFontName(std::string& out) const override { out = m_FontName; }
@@ -223,6 +237,9 @@ public:
     int GetSwd() const { return m_ScrollSpecs.sliderSize; }
     int GetEmbedFlags() const { return m_EmbedFlags; }
     void SetEmbedFlags(int value) { m_EmbedFlags = value; }
+    // What the property summary shows: the embedding flags and "$le$".
+    int GetTextFieldFlags() const override { return m_EmbedFlags; }
+    int GetTextFieldLe() const override { return m_Leading; }
     void GetFn(std::string& out) const { out = m_FontName; }
     void SetFn(const std::string& text) { m_FontName = text; }
     void GetFan(std::string& out) const { out = m_FontAlias; }

@@ -62,6 +62,21 @@ public:
     void SetFontSettings(const std::string& face, const std::string& text, int italic, int weight, int size,
                          int charSet);
     void SetFontAlias(const std::string& alias);
+    int SetTextAttributesOnSelected(const std::string& face, const std::string& text, int italic, int weight, int size,
+                                    int charSet) override
+    {
+        if (!IsSelectedAndEditable())
+            return 0;
+        SetFontSettings(face, text, italic, weight, size, charSet);
+        return 1;
+    }
+    int SetFontAliasOnSelected(const std::string& alias) override
+    {
+        if (!IsSelectedAndEditable())
+            return 0;
+        SetFontAlias(alias);
+        return 1;
+    }
     void SetVariableName(const std::string& name);
     void SetEmbedding(int flags, const std::string& others);
     void SetLeading(int leading);

@@ -194,6 +194,7 @@ public:
     void FlipSelectedHorizontally(float axis);
     void FlipSelectedVertically(float axis);
     void ScaleAbout(float factor, float x, float y);
+    void ScaleByFactorAbout(float factor, float x, float y) override { ScaleAbout(factor, x, y); }
     void ScaleYAbout(float factor, float y);
     // The drawn kinds with fills move them along.
     virtual void StretchSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e,
