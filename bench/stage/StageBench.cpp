@@ -127,6 +127,10 @@ int main(int argc, char** argv)
     std::printf("%-34s %10s %10s\n", "case", "median ms", "min ms");
     std::printf("%-34s %10.2f %10.2f\n", "redraw of the key frame", redraw.Median() * 1e3, redraw.Min() * 1e3);
     std::printf("%-34s %10.2f %10.2f\n", "playback step (in-between frame)", step.Median() * 1e3, step.Min() * 1e3);
+    for (const auto& [work, series] : {std::pair{"key frame redraw at 1920 x 1080", &redraw},
+                                       std::pair{"playback step at 1920 x 1080, 1,100 records", &step}})
+        bench::PrintGoal(work, "at most 8 ms (median)", bench::Fixed(series->Median() * 1e3) + " ms",
+                         series->Median() <= 8e-3);
     SetDocumentHost(nullptr);
     std::error_code ignored;
     fs::remove_all(work, ignored);
