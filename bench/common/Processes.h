@@ -39,13 +39,17 @@ inline std::vector<char*> ArgumentVector(const std::vector<std::string>& argv) {
 }
 
 // Runs a command with its standard output to `output` (/dev/null when empty)
-// and waits for it.
-inline ChildTimes RunCommand(const std::vector<std::string>& argv, const std::string& output = "") {
+// and, when `errors` is given, its standard error to that file, and waits
+// for it.
+inline ChildTimes RunCommand(const std::vector<std::string>& argv, const std::string& output = "",
+                             const std::string& errors = "") {
     ChildTimes times;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.empty() ? "/dev/null" : output.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!errors.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> args = ArgumentVector(argv);
     const auto start = Clock::now();
     pid_t pid;

@@ -134,4 +134,12 @@ inline std::string Fixed(double value, int decimals = 2) {
 // "min / median" of ratios.
 inline std::string RatioCell(const Ratios& r) { return Fixed(r.Min()) + " / " + Fixed(r.Median()); }
 
+// One line of the speed goals a benchmark measures: the work, the goal, this
+// run's figure and whether it met the goal. It never fails the run (the
+// smoke runs judge no speed).
+inline void PrintGoal(const std::string& work, const std::string& goal, const std::string& figure, bool met) {
+    std::printf("goal: %-44s %-28s %-18s %s\n", work.c_str(), goal.c_str(), figure.c_str(), met ? "met" : "missed");
+    std::fflush(stdout);
+}
+
 }  // namespace bench

@@ -202,6 +202,11 @@ int main(int argc, char** argv) {
                         "open gz/gzip -dc min / median", "peak / text", "less code", "save MB/s",
                         "save/wc -l min / median"});
     bool failed = false;
+    struct Goal {
+        std::string work;
+        double rate;
+    };
+    std::vector<Goal> opens, saves;
     struct Shape {
         const char* name;
         std::string (*generate)(size_t);
@@ -233,11 +238,22 @@ int main(int argc, char** argv) {
                        bench::RatioCell({series[2], series[3]}), bench::Fixed(peak.bytes / size),
                        bench::Fixed((peak.bytes - peak.code) / size),
                        bench::Fixed(mb / series[4].Median(), 0), bench::RatioCell({series[4], series[5]})});
+            const std::string where = std::string(shape.name) + ", " + std::to_string(megabytes) + " MB";
+            if (megabytes >= 10) {
+                opens.push_back({"open, " + where, mb / series[0].Median()});
+                saves.push_back({"save, " + where, mb / series[4].Median()});
+            }
             fs::remove(plain);
             fs::remove(saved);
             fs::remove(packed);
         }
     table.Print("document: open and save of generated documents, " + std::to_string(rounds) +
                 " rounds, CPU time (ratio below 1: ours faster)");
+    for (const Goal& goal : opens)
+        bench::PrintGoal(goal.work, "at least 300 MB/s (median)", bench::Fixed(goal.rate, 0) + " MB/s",
+                         goal.rate >= 300);
+    for (const Goal& goal : saves)
+        bench::PrintGoal(goal.work, "at least 200 MB/s (median)", bench::Fixed(goal.rate, 0) + " MB/s",
+                         goal.rate >= 200);
     return failed ? 1 : 0;
 }

@@ -1,7 +1,8 @@
 // Exports a generated document as an HTML5 page (page and script, as
 // File > Export/Publish Movie > As Html5 Web Page does, without the runtime
 // copies) and sets the time beside zlib's compress2 at level 9 of the bytes
-// written, in CPU time: 2,000 key frames, each with a still box, a star
+// written and beside the SWF export of the same document, in CPU time:
+// 2,000 key frames, each with a still box, a star
 // reshaped from key frame to key frame with up to three in-between steps,
 // a label, and a clip of 50 key frames placed throughout.
 //
@@ -10,12 +11,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../common/Rounds.h"
 #include "document/ZevDoc.h"
 #include "export/html5/page/PageWriter.h"
+#include "export/swf/SwfMovieExport.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -23,6 +26,7 @@
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -126,13 +130,32 @@ int main(int argc, char** argv)
         compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), 9);
         return bench::ThreadCpuSeconds() - start;
     };
-    const auto series = bench::Interleave(rounds, {exportOnce, compressOnce});
+    // The SWF export of the same document, the page's yardstick.
+    const std::string swfPath = (platform::TempFolder() / "html5-bench.swf").string();
+    bool swfFailed = false;
+    auto swfOnce = [&] {
+        const double start = bench::ThreadCpuSeconds();
+        swfFailed |= !ExportSwfMovie(doc, swfPath, {}).ok;
+        return bench::ThreadCpuSeconds() - start;
+    };
+    const auto series = bench::Interleave(rounds, {exportOnce, compressOnce, swfOnce});
+    std::filesystem::remove(swfPath);
+    if (swfFailed) {
+        std::fprintf(stderr, "html5_bench: the SWF export failed: %s\n", sink.LastText().c_str());
+        SetDocumentHost(nullptr);
+        return 1;
+    }
     bench::Table table({"document", "script KB", "export ms", "zlib-9 ms", "export/zlib-9 min / median"});
     table.Add({std::to_string(keyFrames) + " key frames", bench::Fixed(static_cast<double>(bytes.size()) / 1e3, 1),
                bench::Fixed(series[0].Median() * 1e3, 2), bench::Fixed(series[1].Median() * 1e3, 2),
                bench::RatioCell({series[0], series[1]})});
     table.Print("html5: HTML5 page script of a generated document, " + std::to_string(rounds) +
                 " rounds, CPU time (ratio below 1: ours faster)");
+    const bench::Ratios toSwf(series[0], series[2]);
+    std::printf("SWF export of the same document %.2f ms; page / SWF min / median %s\n", series[2].Median() * 1e3,
+                bench::RatioCell(toSwf).c_str());
+    bench::PrintGoal("HTML5 export of " + std::to_string(keyFrames) + " key frames", "at most 2 x the SWF export",
+                     bench::Fixed(toSwf.Median()) + " x", toSwf.Median() <= 2.0);
     SetDocumentHost(nullptr);
     return 0;
 }

@@ -143,6 +143,25 @@ bool As3VarLines(int rounds, const fs::path& temp, bench::Table& table) {
                                                            return t.cpu;
                                                        }});
         if (!ok) return false;
+        if (firstScript == 0) {
+            // Past the usual size of the name table the export warns, once,
+            // and still writes the movie.
+            const fs::path errors = temp / "as3-bench.err";
+            fs::remove(movie);
+            const bool done =
+                bench::RunCommand({PELLWICK_PROGRAM, "export", document.string(), "--swf", "-o", movie.string()}, "",
+                                  errors.string())
+                    .ok;
+            std::ifstream in(errors);
+            int warnings = 0;
+            for (std::string line; std::getline(in, line);)
+                warnings += line.find("exceeded") != std::string::npos;
+            const bool written = done && fs::exists(movie) && fs::file_size(movie) > 0;
+            bench::PrintGoal("export of " + std::to_string(lines) + " AS3 variables", "writes the movie, warns once",
+                             std::string(written ? "written" : "not written") + ", " + std::to_string(warnings) +
+                                 " warning" + (warnings == 1 ? "" : "s"),
+                             written && warnings == 1);
+        }
         const double perLineScript = series[0].Min() / lines, perLineExport = series[1].Min() / lines;
         if (firstScript == 0) {
             firstScript = perLineScript;

@@ -46,6 +46,9 @@ int main(int argc, char** argv)
     std::printf("values    median s  min s\n");
     std::printf("%-9d %8.3f  %5.3f\n", values, small.Median(), small.Min());
     std::printf("%-9d %8.3f  %5.3f\n", 2 * values, large.Median(), large.Min());
-    std::printf("ratio     %8.2f\n", large.Median() / std::max(small.Median(), 1e-9));
+    const double ratio = large.Median() / std::max(small.Median(), 1e-9);
+    std::printf("ratio     %8.2f\n", ratio);
+    bench::PrintGoal("settings load, twice the values", "at most 2.2 x the time", bench::Fixed(ratio) + " x",
+                     ratio <= 2.2);
     return bench::Smoke() || small.Median() < 1.0 ? 0 : 1;
 }

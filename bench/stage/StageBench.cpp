@@ -3,8 +3,9 @@
 // generated SVG drawing by `pellwick import`) and 100 texts of an installed
 // face, redrawn whole as the view redraws after a change; and one playback
 // step, an in-between frame of that key frame moving to a second one, as the
-// internal player draws each tick. Both go through the same call the view
-// and `pellwick render` use. The table gives CPU times per redraw.
+// internal player draws each tick; and a step of a slide by whole pixels a
+// step, whose outlines are the key frame's moved. All go through the call
+// the view and `pellwick render` use. The table gives CPU times per redraw.
 //
 //   stage_bench [rounds]
 #include <cstdio>
@@ -107,6 +108,13 @@ int main(int argc, char** argv)
         record->MoveBy(60.0f, 0.0f);
     first->SetTweens(10);
     movie.m_KeyFrames.Add(second);
+    // A third 66 pixels on: the in-betweens after the second move by whole
+    // pixels (6 a step), so their outlines are the first key frame's moved.
+    CVKeyFrame* third = second->Duplicate();
+    for (ShapeByFrame* record : third->CurrentShapes())
+        record->MoveBy(66.0f, 0.0f);
+    second->SetTweens(10);
+    movie.m_KeyFrames.Add(third);
 
     CHeadlessStageView view(kWidth, kHeight);
     CStageDrawSettings& s = view.Settings();
@@ -117,16 +125,22 @@ int main(int argc, char** argv)
     const IntPoint stage = view.StageTopLeft();
     const IntPoint origin{(kWidth - static_cast<int>(doc.m_MovieWidth)) / 2 - stage.x,
                           (kHeight - static_cast<int>(doc.m_MovieHeight)) / 2 - stage.y};
-    bench::Series redraw, step;
+    bench::Series redraw, step, slide;
     for (int r = 0; r < rounds; ++r) {
         redraw.times.push_back(bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 0, origin, 1.0f); }));
         step.times.push_back(bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 1 + r % 10, origin, 1.0f); }));
+        slide.times.push_back(bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 1, 1 + r % 10, origin, 1.0f); }));
     }
     std::printf("stage %d x %d, %d records on the key frame, %d rounds\n", kWidth, kHeight,
                 first->Shapes().GetSize(), rounds);
     std::printf("%-34s %10s %10s\n", "case", "median ms", "min ms");
     std::printf("%-34s %10.2f %10.2f\n", "redraw of the key frame", redraw.Median() * 1e3, redraw.Min() * 1e3);
     std::printf("%-34s %10.2f %10.2f\n", "playback step (in-between frame)", step.Median() * 1e3, step.Min() * 1e3);
+    std::printf("%-34s %10.2f %10.2f\n", "playback step, whole-pixel slide", slide.Median() * 1e3, slide.Min() * 1e3);
+    for (const auto& [work, series] : {std::pair{"key frame redraw at 1920 x 1080", &redraw},
+                                       std::pair{"playback step at 1920 x 1080, 1,100 records", &step}})
+        bench::PrintGoal(work, "at most 8 ms (median)", bench::Fixed(series->Median() * 1e3) + " ms",
+                         series->Median() <= 8e-3);
     SetDocumentHost(nullptr);
     std::error_code ignored;
     fs::remove_all(work, ignored);

@@ -213,5 +213,7 @@ int main(int argc, char** argv) {
     std::printf("  ratio (goal: 1)                        %8.3f %7.3f\n", ratios.Median(), ratios.Min());
     std::printf("  with the welcome page in the engine    %8.3f %7.3f\n", welcome.Median(), welcome.Min());
     std::printf("  engine mapped at start: %s\n", mapped ? "yes" : "no");
+    bench::PrintGoal("start-up with / without the web engine", "the same (ratio at most 1.1)",
+                     bench::Fixed(ratios.Median(), 3) + (mapped ? ", mapped" : ""), !mapped && ratios.Median() <= 1.1);
     return mapped ? 1 : 0;
 }

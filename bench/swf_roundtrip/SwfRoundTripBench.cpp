@@ -143,6 +143,11 @@ int main(int argc, char** argv)
                     bench::Fixed(perFrame / first)});
     }
     growth.Print("706 shapes, 40 of them moving in each frame");
+    for (const Result& r : results)
+        if (r.name.rfind("shapes-", 0) == 0)
+            bench::PrintGoal("re-export of the imported 706-shape movie, " + r.name.substr(7) + " frames",
+                             "below 1 s", r.exported ? bench::Fixed(r.exportSeconds, 2) + " s" : "fails",
+                             r.exported && r.exportSeconds < 1.0);
 
     const auto again = std::count_if(results.begin(), results.end(), [](const Result& r) { return r.exported; });
     const auto slowest = std::max_element(results.begin(), results.end(), [](const Result& a, const Result& b) {

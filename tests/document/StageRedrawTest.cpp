@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,15 +68,26 @@ TEST(StageRedrawTest, RedrawsOfEveryTestDocumentGiveTheFirstDrawingsBytes)
         }
         CZevMovie& movie = doc.CurrentMovie();
         const long long count = std::min<long long>(CountTimelineFrames(movie), 8);
+        std::map<std::pair<long long, float>, std::vector<std::uint32_t>> firsts;
         for (long long number = 1; number <= count; ++number)
             for (const float zoom : {1.0f, 0.5f, 2.0f}) {
                 cache.Clear();  // the first drawing scans everything itself
-                const std::vector<std::uint32_t> first = Draw(movie, doc, number, zoom);
+                const std::vector<std::uint32_t>& first = firsts[{number, zoom}] = Draw(movie, doc, number, zoom);
                 for (int again = 0; again < 3; ++again)
                     ASSERT_EQ(Draw(movie, doc, number, zoom), first)
                         << path.filename() << " frame " << number << " zoom " << zoom << " drawing " << again + 2;
                 ++frames;
             }
+        // Played through with what the other frames left behind: in-between
+        // frames replay the records of outlines the key frames drew at other
+        // places.
+        for (const float zoom : {1.0f, 0.5f, 2.0f}) {
+            cache.Clear();
+            for (int pass = 0; pass < 3; ++pass)
+                for (long long number = 1; number <= count; ++number)
+                    ASSERT_EQ(Draw(movie, doc, number, zoom), (firsts[{number, zoom}]))
+                        << path.filename() << " frame " << number << " zoom " << zoom << " played, pass " << pass + 1;
+        }
         SetDocumentHost(nullptr);
     }
     EXPECT_GT(frames, 100);

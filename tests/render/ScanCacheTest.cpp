@@ -22,13 +22,13 @@ namespace {
 
 // A 24-point star in sub-pixel units, its tips crossing shallow and steep,
 // so the scan makes spans, edge pixels and ramps.
-Outline Star(int factor, int dx = 0)
+Outline Star(int factor, int dx = 0, int dy = 0)
 {
     Outline o;
     for (int i = 0; i < 24; ++i) {
         const double a = i * 3.14159265358979 / 12, r = (i % 2 ? 9.0 : 27.0) * factor;
         o.points.push_back({static_cast<int>(32 * factor + dx + r * std::cos(a)),
-                            static_cast<int>(30 * factor + r * std::sin(a)), 0});
+                            static_cast<int>(30 * factor + dy + r * std::sin(a)), 0});
     }
     return o;
 }
@@ -110,6 +110,80 @@ TEST(ScanCacheTest, ReplayedFillsDrawWhatTheirScansDraw)
         // A record is not taken for an outline three sub-pixels over.
         EXPECT_EQ(drawn(moved), expectedMoved) << kind.name;
         EXPECT_EQ(drawn(star), expected) << kind.name;
+    }
+}
+
+TEST(ScanCacheTest, AnOutlineMovedByWholePixelsReplaysItsFirstRecord)
+{
+    // Over a background that differs pixel to pixel, so a replay at the new
+    // place must blend with what lies there. `dx` is in pixels; the glyph's
+    // sample buffer moves with its outline.
+    struct Kind {
+        std::string name;
+        int factor;
+        bool masked;
+        std::function<void(Target&, const PolygonPointList&, int dx)> fill;
+    };
+    const std::vector<Kind> kinds = {
+        {"solid", 8, false,
+         [](Target& t, const PolygonPointList& l, int) {
+             CSolidColorPolygon(&t.surface, &t.mask, 0, 1, 8, 3, 0x2040C0).Fill(l);
+         }},
+        {"transparent", 4, false,
+         [](Target& t, const PolygonPointList& l, int) {
+             CTransparentPolygon(&t.surface, &t.mask, 0, 1, 4, 2, 0x10E020, 100, 0, 0).Fill(l);
+         }},
+        {"solid under a mask", 8, true,
+         [](Target& t, const PolygonPointList& l, int) {
+             CSolidColorPolygon(&t.surface, &t.mask, 1, 1, 8, 3, 0x2040C0).Fill(l);
+         }},
+        {"glyph", 4, false,
+         [](Target& t, const PolygonPointList& l, int dx) {
+             CCharGlyphPolygon(&t.surface, &t.mask, 0, 1, 4, 2, 0x303030, (5 + dx) * 4, 55 * 4).Fill(l);
+         }},
+    };
+    render::CScanCache& cache = render::CScanCache::ForThisThread();
+    struct Move {
+        int dx, dy;   // pixels
+        bool replays;  // whether the moved outline lies inside with room to spare
+    };
+    // The star spans pixels 5..59 x 3..57 of the 64 x 60 target.
+    const std::vector<Move> moves = {{-3, 0, true}, {2, -1, true}, {1, 0, true}, {5, 0, false}, {0, -2, false}};
+    for (const Kind& kind : kinds) {
+        const int n = kind.factor;
+        auto draw = [&](int dx, int dy) {
+            Target t(kind.masked);
+            kind.fill(t, Star(n, dx * n, dy * n).List(), dx);
+            return t.Pixels();
+        };
+        for (const Move& move : moves) {
+            cache.Clear();
+            const auto expected = draw(move.dx, move.dy);
+            cache.Clear();
+            draw(0, 0);  // noted
+            draw(0, 0);  // recorded
+            ASSERT_EQ(cache.Entries(), 1u) << kind.name;
+            EXPECT_EQ(draw(move.dx, move.dy), expected) << kind.name << " moved " << move.dx << ", " << move.dy;
+            EXPECT_EQ(draw(move.dx, move.dy), expected) << kind.name << " moved again";
+            // Replayed, or noted and recorded as an outline of its own.
+            EXPECT_EQ(cache.Entries(), move.replays ? 1u : 2u) << kind.name << " moved " << move.dx << ", " << move.dy;
+        }
+        {
+            // A playback step's fills replay what is kept but record nothing.
+            cache.Clear();
+            const auto expected = draw(2, 0);
+            const render::CScanCache::Suspend transient;
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(draw(2, 0), expected) << kind.name;
+            EXPECT_EQ(cache.Entries(), 0u) << kind.name;
+        }
+        // The replays did not take the place of the first record.
+        cache.Clear();
+        const auto home = draw(0, 0);
+        draw(0, 0);
+        draw(0, 0);
+        draw(-3, 0);
+        EXPECT_EQ(draw(0, 0), home) << kind.name;
     }
 }
 

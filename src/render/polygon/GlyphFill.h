@@ -31,17 +31,30 @@ public:
         if (list.count < 3 || !list.points)
             return 1;
         CScanCache& cache = CScanCache::ForThisThread();
-        const ScanKey key{kGlyphLoop, this->m_nFactor, this->m_nShift, 0, 0, this->TargetRows(), m_nLeft,
-                          m_nBufferWidth};
+        const int rows = this->TargetRows();
+        const CDibSurface* surface = this->m_pSurface;
+        int ox = 0, oy = 0;
+        // The sample buffer's columns are resolved too: they must be inside
+        // as well for the calls to move with the outline.
+        const bool placed =
+            surface && m_nBufferWidth > 0 &&
+            CScanCache::InsideColumns(m_nLeft, static_cast<long long>(m_nLeft) + m_nBufferWidth - 1, this->m_nShift,
+                                      surface->GetWidth()) &&
+            CScanCache::Place(list, this->m_nShift, surface->GetWidth(), std::min(rows, surface->GetHeight()), ox,
+                              oy);
+        if (!placed)
+            ox = oy = 0;
+        ScanKey key{kGlyphLoop, this->m_nFactor, this->m_nShift, 0, 0, rows, m_nLeft - ox, m_nBufferWidth};
+        key.placed = placed;
         bool record = false;
-        if (const ScanOps* ops = cache.Find(key, list, record)) {
+        if (const ScanOps* ops = cache.Find(key, list, ox, oy, record)) {
             for (const ScanOp& op : *ops) {
                 if (op.kind == kSampleSpan)
-                    FillSpan(op.a, op.b, op.c);
+                    FillSpan(op.a + ox, op.b + ox, op.c + oy);
                 else if (op.kind == kResolveRow)
-                    ResolveRow(op.a);
+                    ResolveRow(op.a + oy);
                 else
-                    LoadRowBackground(op.a);
+                    LoadRowBackground(op.a + oy);
             }
             return 1;
         }
@@ -51,8 +64,18 @@ public:
         this->m_pRecording = &recording;
         const int done = Scan(list);
         this->m_pRecording = nullptr;
-        if (done)
-            cache.Store(key, list, std::move(recording));
+        if (done) {
+            for (ScanOp& op : recording) {
+                if (op.kind == kSampleSpan) {
+                    op.a -= ox;
+                    op.b -= ox;
+                    op.c -= oy;
+                } else {
+                    op.a -= oy;
+                }
+            }
+            cache.Store(key, list, ox, oy, std::move(recording));
+        }
         return done;
     }
 

@@ -265,10 +265,17 @@ int CPolygon::Fill(const PolygonPointList& list) {
     if (!ReplaysScan() || m_bNonZero)
         return Scan(list);
     render::CScanCache& cache = render::CScanCache::ForThisThread();
-    const render::ScanKey key{kStandardLoop, m_nFactor, m_nShift, m_bAntiAlias, MaskApplies() ? 1 : 0, TargetRows()};
+    const int rows = TargetRows();
+    int ox = 0, oy = 0;
+    const bool placed =
+        m_pSurface && render::CScanCache::Place(list, m_nShift, m_pSurface->GetWidth(),
+                                                std::min(rows, m_pSurface->GetHeight()), ox, oy);
+    render::ScanKey key{kStandardLoop, m_nFactor, m_nShift, m_bAntiAlias, MaskApplies() ? 1 : 0, rows};
+    key.placed = placed;
+    const int dx = ox >> m_nShift, dy = oy >> m_nShift;
     bool record = false;
-    if (const render::ScanOps* ops = cache.Find(key, list, record)) {
-        Replay(*ops);
+    if (const render::ScanOps* ops = cache.Find(key, list, ox, oy, record)) {
+        Replay(*ops, dx, dy);
         return 1;
     }
     if (!record)
@@ -277,20 +284,40 @@ int CPolygon::Fill(const PolygonPointList& list) {
     m_pRecording = &recording;
     const int done = Scan(list);
     m_pRecording = nullptr;
-    if (done)
-        cache.Store(key, list, std::move(recording));
+    if (done) {
+        Shift(recording, -dx, -dy);
+        cache.Store(key, list, ox, oy, std::move(recording));
+    }
     return done;
 }
 
-void CPolygon::Replay(const std::vector<render::ScanOp>& ops) {
+void CPolygon::Shift(std::vector<render::ScanOp>& ops, int dx, int dy) const {
+    if (dx == 0 && dy == 0)
+        return;
+    const int sx = dx * m_nFactor, sy = dy * m_nFactor;
+    for (render::ScanOp& op : ops) {
+        switch (op.kind) {
+        case kSpan:
+        case kSpanCoverage: op.a += dx; op.b += dx; op.c += dy; break;
+        case kLeftPixel:
+        case kRightPixel: op.a += dx; op.b += dy; op.c += sx; break;
+        case kLeftRamp:
+        case kRightRamp: op.a += sx; op.b += sx; op.c += sy; break;
+        default: break;
+        }
+    }
+}
+
+void CPolygon::Replay(const std::vector<render::ScanOp>& ops, int dx, int dy) {
+    const int sx = dx * m_nFactor, sy = dy * m_nFactor;
     for (const render::ScanOp& op : ops) {
         switch (op.kind) {
-        case kSpan: FillSpan(op.a, op.b, op.c); break;
-        case kLeftPixel: LeftEdgePixel(op.a, op.b, op.c); break;
-        case kRightPixel: RightEdgePixel(op.a, op.b, op.c); break;
-        case kLeftRamp: LeftEdgeRamp(op.a, op.b, op.c, op.d); break;
-        case kRightRamp: RightEdgeRamp(op.a, op.b, op.c, op.d); break;
-        case kSpanCoverage: FillSpanCoverage(op.a, op.b, op.c); break;
+        case kSpan: FillSpan(op.a + dx, op.b + dx, op.c + dy); break;
+        case kLeftPixel: LeftEdgePixel(op.a + dx, op.b + dy, op.c + sx); break;
+        case kRightPixel: RightEdgePixel(op.a + dx, op.b + dy, op.c + sx); break;
+        case kLeftRamp: LeftEdgeRamp(op.a + sx, op.b + sx, op.c + sy, op.d); break;
+        case kRightRamp: RightEdgeRamp(op.a + sx, op.b + sx, op.c + sy, op.d); break;
+        case kSpanCoverage: FillSpanCoverage(op.a + dx, op.b + dx, op.c + dy); break;
         default: break;
         }
     }

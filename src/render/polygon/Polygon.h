@@ -121,7 +121,9 @@ protected:
 
 private:
     int Scan(const PolygonPointList& list);
-    void Replay(const std::vector<render::ScanOp>& ops);
+    // Replays recorded calls moved by dx, dy whole pixels.
+    void Replay(const std::vector<render::ScanOp>& ops, int dx, int dy);
+    void Shift(std::vector<render::ScanOp>& ops, int dx, int dy) const;
     // The drawing calls of the standard loop, recorded when a recording runs.
     void PutSpan(int x1, int x2, int row);
     void PutLeftEdgePixel(int column, int row, int x);

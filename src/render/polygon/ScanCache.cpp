@@ -28,58 +28,88 @@ std::size_t CScanCache::Entry::Bytes() const
     return sizeof(Entry) + points.size() * sizeof(PolygonPoint) + ops.size() * sizeof(ScanOp) + 32;
 }
 
-std::uint64_t CScanCache::Hash(const ScanKey& key, const PolygonPointList& list)
+bool CScanCache::InsideColumns(long long first, long long last, int shift, int columns)
+{
+    return (first >> shift) >= 2 && (last >> shift) + 3 <= columns;
+}
+
+bool CScanCache::Place(const PolygonPointList& list, int shift, int columns, int rows, int& ox, int& oy)
+{
+    ox = oy = 0;
+    if (list.count <= 0 || !list.points)
+        return false;
+    int minX = list.points[0].x, maxX = minX, minY = list.points[0].y, maxY = minY;
+    for (int i = 1; i < list.count; ++i) {
+        const PolygonPoint& p = list.points[i];
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (!InsideColumns(minX, maxX, shift, columns) || !InsideColumns(minY, maxY, shift, rows))
+        return false;
+    ox = (minX >> shift) << shift;
+    oy = (minY >> shift) << shift;
+    return true;
+}
+
+std::uint64_t CScanCache::Hash(const ScanKey& key, const PolygonPointList& list, int ox, int oy)
 {
     std::uint64_t h = Word(key.loop, key.factor);
     h = Mix(h, Word(key.shift, key.antiAlias));
     h = Mix(h, Word(key.masked, key.rows));
     h = Mix(h, Word(key.left, key.width));
-    h = Mix(h, static_cast<std::uint64_t>(list.count));
+    h = Mix(h, static_cast<std::uint64_t>(list.count) | static_cast<std::uint64_t>(key.placed) << 32);
     for (int i = 0; i < list.count; ++i) {
         const PolygonPoint& p = list.points[i];
-        h = Mix(h, Word(p.x, p.y) ^ static_cast<std::uint64_t>(p.move != 0) << 63);
+        h = Mix(h, Word(p.x - ox, p.y - oy) ^ static_cast<std::uint64_t>(p.move != 0) << 63);
     }
     return h;
 }
 
-bool CScanCache::Same(const Entry& e, const ScanKey& key, const PolygonPointList& list)
+bool CScanCache::Same(const Entry& e, const ScanKey& key, const PolygonPointList& list, int ox, int oy)
 {
     if (!(e.key == key) || e.points.size() != static_cast<std::size_t>(list.count))
         return false;
-    return std::equal(e.points.begin(), e.points.end(), list.points, [](const PolygonPoint& a, const PolygonPoint& b) {
-        return a.x == b.x && a.y == b.y && (a.move != 0) == (b.move != 0);
-    });
+    return std::equal(e.points.begin(), e.points.end(), list.points,
+                      [ox, oy](const PolygonPoint& a, const PolygonPoint& b) {
+                          return a.x == b.x - ox && a.y == b.y - oy && (a.move != 0) == (b.move != 0);
+                      });
 }
 
-const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list, bool& record)
+const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record)
 {
     record = false;
-    if (m_Suspended > 0)
-        return nullptr;
-    const std::uint64_t h = Hash(key, list);
+    const std::uint64_t h = Hash(key, list, ox, oy);
     if (auto it = m_Current.find(h); it != m_Current.end()) {
-        if (Same(it->second, key, list))
+        if (Same(it->second, key, list, ox, oy))
             return &it->second.ops;
-        record = true;  // another outline under the same hash: this one replaces it
+        record = m_Suspended == 0;  // another outline under the same hash: this one replaces it
         return nullptr;
     }
-    if (auto it = m_Previous.find(h); it != m_Previous.end() && Same(it->second, key, list)) {
+    if (auto it = m_Previous.find(h); it != m_Previous.end() && Same(it->second, key, list, ox, oy)) {
         // Still in use: it moves to the current generation.
         Entry entry = std::move(it->second);
         m_Previous.erase(it);
         m_Bytes += entry.Bytes();
         return &m_Current.emplace(h, std::move(entry)).first->second.ops;
     }
+    if (m_Suspended > 0)
+        return nullptr;
     std::uint64_t& seen = m_Seen[h & (m_Seen.size() - 1)];
     record = seen == h;
     seen = h;
     return nullptr;
 }
 
-void CScanCache::Store(const ScanKey& key, const PolygonPointList& list, ScanOps&& ops)
+void CScanCache::Store(const ScanKey& key, const PolygonPointList& list, int ox, int oy, ScanOps&& ops)
 {
-    const std::uint64_t h = Hash(key, list);
+    const std::uint64_t h = Hash(key, list, ox, oy);
     Entry entry{key, std::vector<PolygonPoint>(list.points, list.points + list.count), std::move(ops)};
+    for (PolygonPoint& p : entry.points) {
+        p.x -= ox;
+        p.y -= oy;
+    }
     entry.ops.shrink_to_fit();
     if (auto it = m_Current.find(h); it != m_Current.end()) {
         m_Bytes -= std::min(m_Bytes, it->second.Bytes());

@@ -3,7 +3,11 @@
 // its outlines come back unchanged, at the same place and precision. The
 // scan (edge table, stepping, spans) is the same each time, so its drawing
 // calls are recorded once and replayed; the calls still read and write the
-// surface as before, so the picture is the same bytes.
+// surface as before, so the picture is the same bytes. An outline that lies
+// well inside the surface is kept relative to its bounds' first pixel: its
+// scan makes the same calls, shifted, wherever it sits on whole pixels, so a
+// shape moved or scrolled by whole pixels (a playback step's in-between of a
+// slide) replays the record of its first place.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +30,8 @@ using ScanOps = std::vector<ScanOp>;
 struct ScanKey {
     int loop = 0;  // which fill loop made them
     int factor = 0, shift = 0, antiAlias = 0, masked = 0, rows = 0;
-    int left = 0, width = 0;  // the glyph loop's sample buffer
+    int left = 0, width = 0;  // the glyph loop's sample buffer (relative when placed)
+    bool placed = false;      // kept relative to the outline's bounds
     bool operator==(const ScanKey&) const = default;
 };
 
@@ -39,14 +44,24 @@ public:
     // for the first time is only noted (one-off outlines, such as the tween
     // shapes of a playback step, cost no recording); on the second meeting
     // `record` is set and the caller records the scan and stores it.
-    const ScanOps* Find(const ScanKey& key, const PolygonPointList& list, bool& record);
-    void Store(const ScanKey& key, const PolygonPointList& list, ScanOps&& ops);
+    // `ox`, `oy` (sub-pixels, 0 unless placed) are taken off every point.
+    const ScanOps* Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record);
+    void Store(const ScanKey& key, const PolygonPointList& list, int ox, int oy, ScanOps&& ops);
+
+    // The whole-pixel shift, in sub-pixels, from the outline to its bounds'
+    // first pixel, when the outline lies inside `columns` x `rows` pixels
+    // with two to spare on each side: the pixels its scan reads and writes
+    // (edge neighbours, ramps' rows) are then all on the surface and nothing
+    // is clipped, so the calls move with it. False (and no shift) otherwise.
+    static bool Place(const PolygonPointList& list, int shift, int columns, int rows, int& ox, int& oy);
+    // Whether sub-pixel columns first..last are inside as Place asks.
+    static bool InsideColumns(long long first, long long last, int shift, int columns);
     void Clear();
     std::size_t Entries() const { return m_Current.size() + m_Previous.size(); }
 
-    // While one lives, fills scan without the cache: drawings that never
-    // come back the same (a playback step's in-between shapes) would only
-    // pay for recording and push out what is kept.
+    // While one lives, fills only replay what is kept and record nothing:
+    // drawings that seldom come back the same (a playback step's in-between
+    // shapes) would only pay for recording and push out what is kept.
     class Suspend {
     public:
         Suspend() : m_Cache(ForThisThread()) { ++m_Cache.m_Suspended; }
@@ -68,8 +83,8 @@ private:
         ScanOps ops;
         std::size_t Bytes() const;
     };
-    static std::uint64_t Hash(const ScanKey& key, const PolygonPointList& list);
-    static bool Same(const Entry& e, const ScanKey& key, const PolygonPointList& list);
+    static std::uint64_t Hash(const ScanKey& key, const PolygonPointList& list, int ox, int oy);
+    static bool Same(const Entry& e, const ScanKey& key, const PolygonPointList& list, int ox, int oy);
 
     // Two generations: entries used since the last turn, and those before.
     std::unordered_map<std::uint64_t, Entry> m_Current, m_Previous;
