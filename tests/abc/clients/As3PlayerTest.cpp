@@ -547,6 +547,36 @@ const std::vector<PlayerCase>& Cases() {
          {"file 10 n=10 true true", "11", "main 6 n=2 10"}},
         // Hexadecimal, octal, exponent and large literals in code, slot
         // defaults and parameter defaults.
+        {"literal_forms_and_operator_shortcuts",
+         {{"a.as", "import flash.geom.Rectangle;\n"
+                   "trace(0., .0, 0.0, 7., 10.0, 11.0, 0.5, 1.50);\n"
+                   "trace(127, 128, -1, 32763, 32764, -32764, 1073760808, 1073760809);\n"
+                   "trace(0x100, 0x101, 0x7FFF, 0x8000, 0xFFFFFFFF);\n"
+                   "var r:RegExp = /ab+c/gi; var plain:RegExp = /ab+c/;\n"
+                   "trace(r.source, r.global, r.ignoreCase, plain.global, plain.test(\"xabbc\"));\n"
+                   "trace([5, 5, 5, 5, 5].join(\"\"), [\"q\", \"q\"].length);\n"
+                   "var x:Number = 3.5; var y:Number = 1; trace(x - 1, x - 1.0, x - y);\n"
+                   "var rect:Rectangle = null; trace(rect && 1);\n"
+                   "var s:String = null || \"w\"; var t:String = 0 || 5; trace(s, t);\n"
+                   "var k:int = 7; var n:int = 0; while (k & 1) { k = k >> 1; n++; }\n"
+                   "var o:Object = []; var d:int = 0; do { d++; if (d > 2) o = null; } while (o is Array);\n"
+                   "var q:Object = \"str\"; if (q as Array) trace(\"array\"); else trace(n, d);\n"
+                   "var mi:int = 7 % 3; var mn:Number = 7.5 % 2; trace(mi, mn);"}},
+         {"0 0 0 7 10 11 0.5 1.5", "127 128 -1 32763 32764 -32764 1073760808 1073760809",
+          "256 257 32767 32768 4294967295", "ab+c true true false true", "55555 2", "2.5 2.5 2.5", "null",
+          "w 5", "3 3", "1 1.5"}},
+        {"construction_forms",
+         {{"Maker.as",
+           "package {\nimport flash.display.Sprite;\npublic class Maker extends Sprite {\n"
+           "  public var a:int; public var b:int;\n"
+           "  public function Maker(p:int = 0, q:int = 0) { a = p; b = q; if (p == 0) run(); }\n"
+           "  public static function make():Maker { return new Maker(1, 2); }\n"
+           "  private function run():void {\n"
+           "    var m:Maker = make(); var cls:Class = Maker; var c:Object = new cls(3, 4);\n"
+           "    var v:Vector.<int> = new Vector.<int>(5); var g:Gadget = new Gadget();\n"
+           "    trace(m.a + m.b, c.a * c.b, v.length, v[4], g.name);\n"
+           "  }\n}\n}\nclass Gadget { public var name:String = \"gadget\"; }\n"}},
+         {"3 12 5 0 gadget"}},
         {"numeric_literals",
          {{"Numbers.as",
            "package {\nimport flash.display.Sprite;\npublic class Numbers extends Sprite {\n"

@@ -18,6 +18,10 @@
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/effect/SimpleTransforms.h"
 #include "render/image/Image.h"
 #include "../../support/ClientMissing.h"
@@ -234,3 +238,71 @@ TEST_F(TransformPictures, BitmapFillsTurnAndZoomWithTheirShape)
 }
 
 }  // namespace
+
+// A static text turned by an effect turns in the player about the point the
+// stage turns it about: the glyphs are written about the text's own corner
+// and the placement carries the turn, so no centring offset is needed.
+TEST_F(TransformPictures, TurnedTextsStandWhereTheStageDrawsThem)
+{
+    const Case cases[] = {
+        {"text-spin", [] { auto* e = new CSpinEffect; e->SetDegrees(40); return e; }, true},
+        {"text-rotate", [] { auto* e = new CRotateEffect; e->SetDegrees(40); return e; }, true},
+    };
+    std::vector<clients::BatchMovie> batch;
+    std::vector<std::string> tags;
+    for (const Case& c : cases) {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        for (int k = 1; k < 4; ++k)
+            m_Doc.AppendNewKeyFrame();
+        for (int k = 0; k < 4; ++k)
+            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 3 ? 3 : 0);
+        auto* font = new CShapeFont("DejaVu Sans", 700, 0, 0, 0);
+        Main().AddShapeFont(font);
+        platform::LOGFONT described = DescribeForOutlines(*font);
+        ASSERT_EQ(BuildGlyphs(described, *font, "Pellwick", 0), 1);
+        auto* text = new CShapeText("Pellwick", "Pellwick", font, 60, 0);
+        text->m_Visible = 1;
+        Main().AddShapeParent(text);
+        for (int k = 0; k < 4; ++k) {
+            auto* record = new CTextByFrame;
+            record->SetShape(text);
+            record->m_X = 180;
+            record->m_Y = 220;
+            m_Doc.GetKeyFrame(k)->AddShape(record);
+        }
+        CEffect* effect = c.make();
+        effect->SetKeyFrameCount(2);
+        text->AddSpinRotateEffect(effect);
+
+        const fs::path zev = Output(std::string(c.name) + ".zev"), swf = Output(std::string(c.name) + ".swf");
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
+        SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        ASSERT_TRUE(HoldAtFrame(swf, Output(std::string(c.name) + "-held.swf"), 6));
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
+            {"render", zev.string(), "--frame", "7", "-o", Output(std::string(c.name) + ".png").string()},
+            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const ProgramRun plain = RunProgram(PELLWICK_PROGRAM,
+            {"render", zev.string(), "--frame", "1", "-o", Output(std::string(c.name) + "-plain.png").string()},
+            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+        ASSERT_EQ(plain.exitCode, 0) << plain.err;
+        clients::BatchMovie movie;
+        movie.swf = Output(std::string(c.name) + "-held.swf");
+        movie.options.frames = 2;
+        movie.options.screenshot = Output(std::string(c.name) + "-ruffle.png");
+        batch.push_back(movie);
+        tags.push_back(c.name);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(results.size(), batch.size());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        SCOPED_TRACE(tags[i]);
+        ASSERT_TRUE(results[i].ok) << results[i].report;
+        const double own = Psnr(batch[i].options.screenshot, Output(tags[i] + ".png"));
+        EXPECT_GE(own, 25.0);
+        EXPECT_LT(Psnr(batch[i].options.screenshot, Output(tags[i] + "-plain.png")), own);
+    }
+}
