@@ -577,6 +577,61 @@ const std::vector<PlayerCase>& Cases() {
            "    trace(m.a + m.b, c.a * c.b, v.length, v[4], g.name);\n"
            "  }\n}\n}\nclass Gadget { public var name:String = \"gadget\"; }\n"}},
          {"3 12 5 0 gadget"}},
+        {"assignments_calls_and_statements",
+         {{"Ops.as",
+           "package {\n"
+           "import flash.display.Sprite;\n"
+           "import flash.utils.getTimer;\n"
+           "import flash.utils.Dictionary;\n"
+           "public class Ops extends Sprite {\n"
+           "  public var m:int = 1;\n"
+           "  public static var s:int = 4;\n"
+           "  public var p:Object = {};\n"
+           "  public function Ops() {\n"
+           "    var x:int = 0;\n"
+           "    if (x = 5) trace(\"assigned\", x);\n"
+           "    var a:int, b:int, c:int = 3; a = b = c; trace(a, b);\n"
+           "    m += 1; m += 2; trace(m);\n"
+           "    var o:Object = {p: 3}; o.p *= 2; trace(o.p);\n"
+           "    var arr:Array = [1, 2]; var i:int = 1; arr[i] += 5; trace(arr[1]);\n"
+           "    var j:int = i++; trace(i, j);\n"
+           "    var n:Number = 1.5; n++; trace(n);\n"
+           "    var k:int = 3; var count:int = 0; while (k--) count++; trace(count, k);\n"
+           "    var ok:Boolean = false; var loops:int = 0; while (!ok) { loops++; ok = loops > 2; } trace(loops);\n"
+           "    trace(-5, -0, -200, x ? 1 : \"a\", 0 ? 1 : \"a\");\n"
+           "    trace(1 === 1 ? \"s\" : \"n\", 1 == \"1\" ? \"e\" : \"n\", 2 <= 1 ? \"le\" : \"gt\");\n"
+           "    var d:Dictionary = new Dictionary(); d[\"k\"] = \"v\"; delete d[\"k\"];\n"
+           "    var dyn:Object = {q: 1}; delete dyn.q; trace(d[\"k\"], dyn.q);\n"
+           "    trace(Ops.s, Number.NaN, isNaN(Number.NaN), getTimer() >= 0, [1, 2].concat([3]).length, Ops(this) == this);\n"
+           "    var xml:XML = <a/>; xml.@id = \"7\"; p.v = true ? 1 : \"a\"; trace(xml.@id, p.v);\n"
+           "    var sub:Sub = new Sub(); trace(sub.describe());\n"
+           "    switch (m) { default: trace(\"only default\"); }\n"
+           "    var sw:String = \"\"; for each (var v:int in [1, 2, 3]) { switch (v) { case 1: sw += \"one\"; break; case 2: sw += \"two\"; break; } } trace(sw);\n"
+           "    try { throw new Error(\"boom\"); } catch (e:Error) { trace(e.message); }\n"
+           "    var f:String = \"\";\n"
+           "    try { throw new TypeError(\"t\"); } catch (e1:RangeError) { f += \"range\"; } catch (e2:TypeError) { f += \"type\"; } finally { f += \"+fin\"; }\n"
+           "    var spr:Object = this; if (spr is Sprite) { f += \" \" + Sprite(spr).numChildren; } trace(f);\n"
+           "  }\n"
+           "}\n"
+           "}\n"},
+          {"Base.as",
+           "package {\n"
+           "public class Base {\n"
+           "  public var x:int = 0;\n"
+           "  public function Base(a:int = 0, b:int = 0) { x = a + b; }\n"
+           "  public function m():String { return \"base\"; }\n"
+           "}\n"
+           "}\n"},
+          {"Sub.as",
+           "package {\n"
+           "public class Sub extends Base {\n"
+           "  public function Sub() { super(2, 3); }\n"
+           "  public function describe():String { super.x = super.x * 10; return super.m() + \" \" + x; }\n"
+           "}\n"
+           "}\n"}},
+         {"assigned 5", "3 3", "4", "6", "7", "2 1", "2.5", "3 -1", "3", "-5 0 -200 1 a", "s e gt",
+          "undefined undefined", "4 NaN true true 3 true", "7 1", "base 50", "only default", "onetwo", "boom",
+          "type+fin 0"}},
         {"numeric_literals",
          {{"Numbers.as",
            "package {\nimport flash.display.Sprite;\npublic class Numbers extends Sprite {\n"
