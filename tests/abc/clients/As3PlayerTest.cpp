@@ -632,6 +632,39 @@ const std::vector<PlayerCase>& Cases() {
          {"assigned 5", "3 3", "4", "6", "7", "2 1", "2.5", "3 -1", "3", "-5 0 -200 1 a", "s e gt",
           "undefined undefined", "4 NaN true true 3 true", "7 1", "base 50", "only default", "onetwo", "boom",
           "type+fin 0"}},
+        {"members_and_class_forms",
+         {{"Members.as",
+           "package {\n"
+           "import flash.display.Sprite;\n"
+           "public class Members extends Sprite {\n"
+           "  var count:int = 1; var label:String = String(2);\n"
+           "  public static var ratio:Number = 2;\n"
+           "  const five:int = 5;\n"
+           "  public const made:Array = new Array(3);\n"
+           "  public var title:String = \"t\";\n"
+           "  public var list:Array;\n"
+           "  protected var flag:Boolean = true;\n"
+           "  public var v:Vector.<int> = new Vector.<int>();\n"
+           "  public function Members() {\n"
+           "    v.push(count);\n"
+           "    trace(count, label, ratio, five, made.length, title, list, flag, v[0]);\n"
+           "    var n:NoCtor = new NoCtor();\n"
+           "    trace(n.k, Counter.next(), Counter.next(), Counter.twice(), new Counter() is IBase, new Counter().count());\n"
+           "    var loose:Loose = new Loose(); loose.extra = 4; trace(loose.extra);\n"
+           "  }\n"
+           "}\n"
+           "}\n"
+           "class NoCtor { public var k:int = 9; }\n"
+           "interface IBase { function count():int; }\n"
+           "interface ICount extends IBase { }\n"
+           "final dynamic class Loose {}\n"
+           "class Counter implements ICount {\n"
+           "  private static var n:int = 0;\n"
+           "  public static function next():int { return ++n; }\n"
+           "  public static function twice():int { var f:Function = function():int { return n * 2; }; return f(); }\n"
+           "  public function count():int { var g:Function = function():int { return 7; }; return g(); }\n"
+           "}\n"}},
+         {"1 2 2 5 3 t null true 1", "9 1 2 4 true 7", "4"}},
         {"numeric_literals",
          {{"Numbers.as",
            "package {\nimport flash.display.Sprite;\npublic class Numbers extends Sprite {\n"
