@@ -247,6 +247,8 @@ TEST_F(TransformPictures, TurnedTextsStandWhereTheStageDrawsThem)
     const Case cases[] = {
         {"text-spin", [] { auto* e = new CSpinEffect; e->SetDegrees(40); return e; }, true},
         {"text-rotate", [] { auto* e = new CRotateEffect; e->SetDegrees(40); return e; }, true},
+        // No effect: the text is turned by 60 degrees in the second key frame.
+        {"text-key-turn", nullptr, false},
     };
     std::vector<clients::BatchMovie> batch;
     std::vector<std::string> tags;
@@ -270,19 +272,30 @@ TEST_F(TransformPictures, TurnedTextsStandWhereTheStageDrawsThem)
             record->SetShape(text);
             record->m_X = 180;
             record->m_Y = 220;
+            if (!c.make && k > 0) {
+                record->SetSymbolScaleX(0.5f);
+                record->SetSymbolScaleY(0.5f);
+                record->SetSymbolSkew0(-0.8660254f);
+                record->SetSymbolSkew1(0.8660254f);
+            }
             m_Doc.GetKeyFrame(k)->AddShape(record);
         }
-        CEffect* effect = c.make();
-        effect->SetKeyFrameCount(2);
-        text->AddSpinRotateEffect(effect);
+        if (c.make) {
+            CEffect* effect = c.make();
+            effect->SetKeyFrameCount(2);
+            text->AddSpinRotateEffect(effect);
+        }
+        // Half way through the effect's second key frame, or through the turn.
+        const int held = c.make ? 6 : 2;
 
         const fs::path zev = Output(std::string(c.name) + ".zev"), swf = Output(std::string(c.name) + ".swf");
         ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
         SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
         ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
-        ASSERT_TRUE(HoldAtFrame(swf, Output(std::string(c.name) + "-held.swf"), 6));
+        ASSERT_TRUE(HoldAtFrame(swf, Output(std::string(c.name) + "-held.swf"), held));
         const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
-            {"render", zev.string(), "--frame", "7", "-o", Output(std::string(c.name) + ".png").string()},
+            {"render", zev.string(), "--frame", std::to_string(held + 1), "-o",
+             Output(std::string(c.name) + ".png").string()},
             {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const ProgramRun plain = RunProgram(PELLWICK_PROGRAM,
