@@ -17,7 +17,12 @@
 #include "export/swf/as3/As3ImportScripts.h"
 #include "effects/Preloaders.h"
 #include "effects/ThreeDEffects.h"
+#include "model/font/ShapeFont.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/StoredFolder.h"
 #include "publish/SwfExportDriver.h"
 #include "platform/ui/Backend.h"
@@ -630,4 +635,71 @@ TEST_F(As3Document, TemplatePathsStayInsideTheirFolder)
         CShapeGifSprite* gif = PlacedGif(m_Doc, c.file);
         EXPECT_EQ(ImportedSpriteScript(m_Doc, *gif, c.absolute).text, c.script) << c.file << " " << c.absolute;
     }
+}
+
+namespace {
+
+// A movie font holding the letter "a", and a static text of it in key frame
+// 0 of `movie`.
+CShapeFont* LetterFont(CZevMovie& movie, const char* face)
+{
+    auto* font = new CShapeFont(face, 400, 0, 0, 0);
+    font->SetLineHeight(60);
+    font->SetDefineFont2(1);
+    movie.AddShapeFont(font);
+    auto* definition = new CGlyphParent("a");
+    movie.AddCharGlyphParent(definition);
+    auto* glyph = new CCharGlyph(definition, 'a', 0, 0, 0, 1);
+    glyph->m_fWidth = 30;
+    glyph->m_fMaxY = 40;
+    glyph->m_fMinY = 0;
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {30.0f, 0.0f}, {30.0f, -40.0f}})
+        glyph->AddLineVertex(x, y, 0);
+    font->AddGlyph(glyph);
+    return font;
+}
+
+void LetterText(CZevMovie& movie, CShapeFont* font, const char* name, float x)
+{
+    auto* text = new CShapeText(name, "aa", font, 40, 0);
+    text->m_Visible = 1;
+    movie.AddShapeParent(text);
+    auto* record = new CTextByFrame;
+    record->SetShape(text);
+    record->m_X = x;
+    record->m_Y = 60;
+    movie.GetKeyFrame(0)->AddShape(record);
+}
+
+}  // namespace
+
+// With a motion script in the movie, every font is still written once, under
+// one id, whatever the texts, clips and clip trees that show it.
+TEST_F(As3Document, EachFontIsWrittenOnceForAllTheTextsThatShowIt)
+{
+    Frame(0, 2);
+    Frame(1);
+    MotionScriptSquare("box", "Float", {0, 1}, 200, 150);
+    CShapeFont* shared = LetterFont(Main(), "Shared");
+    CShapeFont* other = LetterFont(Main(), "Other");
+    LetterText(Main(), shared, "first", 20);
+    LetterText(Main(), shared, "second", 120);
+    LetterText(Main(), other, "third", 220);
+    CShapeSprite* clip = PlacedClip("holder", 1);
+    LetterText(*clip->GetMovie(), shared, "inner", 0);
+
+    ASSERT_TRUE(Export(10).ok) << Messages().LastText();
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    std::vector<swf_read::Tag> all = movie.tags;
+    for (const swf_read::Tag& t : movie.tags)
+        if (t.code == kDefineSprite)
+            for (const swf_read::Tag& inner : swf_read::SpriteTags(t))
+                all.push_back(inner);
+    constexpr int kDefineText = 11, kDefineText2 = 33, kDefineFont2 = 48, kDefineFont3 = 75;
+    EXPECT_EQ(swf_read::Count(all, kDefineFont2) + swf_read::Count(all, kDefineFont3), 2);
+    EXPECT_EQ(swf_read::Count(all, kDefineText) + swf_read::Count(all, kDefineText2), 4);
+    EXPECT_GE(shared->m_SwfId, 1);
+    EXPECT_GE(other->m_SwfId, 1);
+    EXPECT_NE(shared->m_SwfId, other->m_SwfId);
 }
