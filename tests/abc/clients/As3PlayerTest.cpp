@@ -665,6 +665,35 @@ const std::vector<PlayerCase>& Cases() {
            "  public function count():int { var g:Function = function():int { return 7; }; return g(); }\n"
            "}\n"}},
          {"1 2 2 5 3 t null true 1", "9 1 2 4 true 7", "4"}},
+        {"later_import_and_top_level_classes",
+         {{"Imports.as",
+           "package {\n"
+           "import flash.display.Sprite;\n"
+           "import flash.geom.Matrix;\n"
+           "import com.x.Matrix;\n"
+           "import flash.events.IOErrorEvent;\n"
+           "import flash.events.ErrorEvent;\n"
+           "public class Imports extends Sprite {\n"
+           "  public function Imports() {\n"
+           "    var m:Matrix = new Matrix();\n"
+           "    var e:IOErrorEvent = new IOErrorEvent(IOErrorEvent.IO_ERROR);\n"
+           "    trace(m.who(), Top.named(), e is ErrorEvent, this is Sprite);\n"
+           "  }\n"
+           "}\n"
+           "}\n"},
+          {"com/x/Matrix.as",
+           "package com.x {\n"
+           "public class Matrix {\n"
+           "  public function who():String { return \"mine\"; }\n"
+           "}\n"
+           "}\n"},
+          {"Top.as",
+           "package {\n"
+           "public class Top {\n"
+           "  public static function named():String { return \"top\"; }\n"
+           "}\n"
+           "}\n"}},
+         {"mine top true true"}},
         {"numeric_literals",
          {{"Numbers.as",
            "package {\nimport flash.display.Sprite;\npublic class Numbers extends Sprite {\n"
