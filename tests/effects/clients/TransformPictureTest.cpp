@@ -244,15 +244,22 @@ TEST_F(TransformPictures, BitmapFillsTurnAndZoomWithTheirShape)
 // and the placement carries the turn, so no centring offset is needed.
 TEST_F(TransformPictures, TurnedTextsStandWhereTheStageDrawsThem)
 {
-    const Case cases[] = {
-        {"text-spin", [] { auto* e = new CSpinEffect; e->SetDegrees(40); return e; }, true},
-        {"text-rotate", [] { auto* e = new CRotateEffect; e->SetDegrees(40); return e; }, true},
+    struct TextCase {
+        const char* name;
+        std::function<CEffect*()> make;
+        bool shadow;
+    };
+    const TextCase cases[] = {
+        {"text-spin", [] { auto* e = new CSpinEffect; e->SetDegrees(40); return e; }, false},
+        {"text-rotate", [] { auto* e = new CRotateEffect; e->SetDegrees(40); return e; }, false},
+        // Its shadow turns with it, offset as the text is.
+        {"text-rotate-shadow", [] { auto* e = new CRotateEffect; e->SetDegrees(40); return e; }, true},
         // No effect: the text is turned by 60 degrees in the second key frame.
         {"text-key-turn", nullptr, false},
     };
     std::vector<clients::BatchMovie> batch;
     std::vector<std::string> tags;
-    for (const Case& c : cases) {
+    for (const TextCase& c : cases) {
         m_Doc.DeleteContents();
         ASSERT_EQ(m_Doc.OnNewDocument(), 1);
         m_Doc.m_CompressSwf = 0;
@@ -266,6 +273,11 @@ TEST_F(TransformPictures, TurnedTextsStandWhereTheStageDrawsThem)
         ASSERT_EQ(BuildGlyphs(described, *font, "Pellwick", 0), 1);
         auto* text = new CShapeText("Pellwick", "Pellwick", font, 60, 0);
         text->m_Visible = 1;
+        if (c.shadow) {
+            text->SetShadow(true);
+            text->SetShadowOffsetX(8);
+            text->SetShadowOffsetY(6);
+        }
         Main().AddShapeParent(text);
         for (int k = 0; k < 4; ++k) {
             auto* record = new CTextByFrame;
