@@ -445,6 +445,18 @@ TEST_F(As3Document, InstanceNamesOfClassInstancesLoseBlanksAndRepeats)
     EXPECT_TRUE(RenameAs3Instances(Main()).empty());
 }
 
+// Two names that differ only by their blanks are one name without them: the
+// second gets a number too.
+TEST_F(As3Document, NamesThatMeetOnceTheirBlanksGoAreMadeUnique)
+{
+    Frame(0);
+    PlacedButton("go now");
+    PlacedButton("go now");
+    PlacedButton("gonow");
+    EXPECT_EQ(RenameAs3Instances(Main()),
+              (std::vector<std::string>{"go now -> gonow", "go now -> gonow_1", "gonow -> gonow_2"}));
+}
+
 // A button's states edited on their own play as that button, on one frame,
 // named "test"; they get no class, and the main timeline's script is left
 // out with the rest of the document.

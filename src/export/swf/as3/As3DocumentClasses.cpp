@@ -645,11 +645,12 @@ public:
     // count of names handed out so far.
     std::string Make(const std::string& name)
     {
-        const auto before = std::count(m_Given.begin(), m_Given.end(), name);
         std::string unique;
         for (char c : name)
             if (c != ' ')
                 unique += c;
+        // Names that differ only by their blanks meet once the blanks are gone.
+        const auto before = std::count(m_Given.begin(), m_Given.end(), unique);
         if (before > 0)
             unique += "_" + std::to_string(m_Given.size());
         m_Given.push_back(unique);
