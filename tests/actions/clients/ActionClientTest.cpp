@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,7 @@ TEST_F(ActionClients, AButtonGetsAHitShapeUnlessItsUpStateIsOnePlainDrawing)
     const Case cases[] = {
         {"plain", 100, [](CZevMovie&) {}, false},
         {"scaled", 150, [](CZevMovie&) {}, true},
+        {"shrunk", 50, [](CZevMovie&) {}, true},
         {"two-drawings", 100, [](CZevMovie& m) { action_document::Square(m, 0, 50, 0, 0xCC3366); }, true},
         {"field", 100,
          [](CZevMovie& m) {
@@ -312,10 +314,13 @@ TEST_F(ActionClients, AButtonGetsAHitShapeUnlessItsUpStateIsOnePlainDrawing)
         const clients::ParseResult parsed = clients::ParseSwf(out);
         ASSERT_TRUE(parsed.ok) << parsed.error;
         std::vector<int> shapes;
+        std::map<int, nlohmann::json> bounds;
         const nlohmann::json* tag = nullptr;
         for (const auto& t : parsed.movie["tags"]) {
-            if (t["type"] == "DefineShape")
+            if (t["type"] == "DefineShape") {
                 shapes.push_back(t["id"].get<int>());
+                bounds[t["id"].get<int>()] = t["bounds"];
+            }
             if (t["type"] == "DefineButton")
                 tag = &t;
         }
@@ -326,6 +331,17 @@ TEST_F(ActionClients, AButtonGetsAHitShapeUnlessItsUpStateIsOnePlainDrawing)
             if (r["stateHitTest"] == true && r["stateUp"] == false) {
                 ++hitOnly;
                 EXPECT_NE(std::find(shapes.begin(), shapes.end(), r["characterId"].get<int>()), shapes.end());
+                if (c.hitArea != 100) {
+                    // Each side moves by half the scale's change of the
+                    // state's size; the white shape's bounds hold 50 twips
+                    // more on every side.
+                    CRect up;
+                    button->GetMovie()->GetKeyFrame(0)->GetShapeAt(0)->GetBoundingRect(up, CPoint{0, 0}, 1.0f);
+                    const float f = static_cast<float>(c.hitArea - 100) / 100.0f;
+                    const int dx = static_cast<int>(static_cast<float>(up.right - up.left) * f * 0.5f);
+                    const nlohmann::json& b = bounds[r["characterId"].get<int>()];
+                    EXPECT_EQ(b["xMax"].get<int>() - b["xMin"].get<int>(), (up.right - up.left + 2 * dx) * 20 + 100);
+                }
             }
         }
         EXPECT_EQ(hitOnly, c.hitShape ? 1 : 0) << tag->dump();
