@@ -715,3 +715,37 @@ TEST_F(As3Document, EachFontIsWrittenOnceForAllTheTextsThatShowIt)
     EXPECT_GE(other->m_SwfId, 1);
     EXPECT_NE(shared->m_SwfId, other->m_SwfId);
 }
+
+// Two buttons that show one clip: a clip with a class of its own is one
+// button written once and placed twice, a clip without one a button for
+// each of them.
+TEST_F(As3Document, ButtonsSharingAClipWithAClassAreOneButton)
+{
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        Frame(0);
+        CShapeButton* first = PlacedButton("a", 0, 150, 150);
+        auto* second = new CShapeButton("b");
+        second->InitMovie(m_Doc, first->GetMovie());
+        Main().AddShapeParent(second);
+        Place<CButtonByFrame>(second, 0, 400, 150);
+        if (named)
+            first->GetMovie()->m_ClassName = "Fancy";
+        ASSERT_TRUE(Export(10).ok) << Messages().LastText();
+        swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+        ASSERT_TRUE(movie.ok);
+        std::vector<int> buttons, placed;
+        for (const swf_read::Tag& t : movie.tags) {
+            if (t.code == kDefineButton2)
+                buttons.push_back(t.UI16(0));
+            if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
+                placed.push_back(t.UI16(3));
+        }
+        ASSERT_EQ(buttons.size(), named ? 1u : 2u);
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(placed[0], buttons.front());
+        EXPECT_EQ(placed[1], buttons.back());
+    }
+}

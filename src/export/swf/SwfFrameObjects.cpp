@@ -477,6 +477,14 @@ SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int&
     CZevMovie* states = d.GetMovie();
     if (!states)
         return {};
+    // Every button that shows a clip with a class is that one button: the
+    // later ones place it and take no ids, in both passes of a clip alike.
+    const bool classed = m_As3 && !states->m_ClassName.empty();
+    if (auto known = m_ClassedButtons.find(states); classed && known != m_ClassedButtons.end() &&
+                                                    known->second.first != &d) {
+        plan.charId = known->second.second;
+        return {};
+    }
     const CVKeyFrame* up = states->GetKeyFrameCount() > 0 ? states->GetKeyFrame(0) : nullptr;
     const CVKeyFrame* over = states->GetKeyFrameCount() > 1 ? states->GetKeyFrame(1) : nullptr;
     const int upCount = up ? up->GetShapeCount() : 0;
@@ -506,6 +514,8 @@ SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int&
                                          static_cast<float>(box.top - dy), static_cast<float>(box.bottom + dy));
     }
     plan.charId = ++nextId;
+    if (classed)
+        m_ClassedButtons[states] = {&d, plan.charId};
     if (!defs)
         return {};
     WriteDefineButton2(m_Writer, plan.charId, *states, hitId, plan.depth.depth, 0, 0, m_As3 ? 0 : 1);
