@@ -18,10 +18,6 @@
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/bitmap/ShapeBitmap.h"
-#include "model/font/GlyphBuilder.h"
-#include "model/font/ShapeFont.h"
-#include "model/shape/text/ShapeText.h"
-#include "model/shape/text/TextByFrame.h"
 #include "model/effect/SimpleTransforms.h"
 #include "render/image/Image.h"
 #include "../../support/ClientMissing.h"
@@ -54,6 +50,57 @@ protected:
         if (!Have("compare"))
             PELLWICK_CLIENT_MISSING("compare (imagemagick) is not installed");
     }
+    // A new document of four key frames, three in-betweens after each of
+    // the first three.
+    void FourKeyFrames()
+    {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        for (int k = 1; k < 4; ++k)
+            m_Doc.AppendNewKeyFrame();
+        for (int k = 0; k < 4; ++k)
+            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 3 ? 3 : 0);
+    }
+    // Saves and exports the document as `tag`, holds the movie at frame
+    // index `held`, and draws that frame and frame `plain` (from 1) with
+    // `pellwick render`; the held movie waits for CompareQueued.
+    void Queue(const std::string& tag, int held, int plain)
+    {
+        const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
+        SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        ASSERT_TRUE(HoldAtFrame(swf, Output(tag + "-held.swf"), held));
+        for (const auto& [frame, png] : {std::pair{held + 1, tag + ".png"}, std::pair{plain, tag + "-plain.png"}}) {
+            const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
+                {"render", zev.string(), "--frame", std::to_string(frame), "-o", Output(png).string()},
+                {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+        }
+        clients::BatchMovie movie;
+        movie.swf = Output(tag + "-held.swf");
+        movie.options.frames = 2;
+        movie.options.screenshot = Output(tag + "-ruffle.png");
+        m_Batch.push_back(movie);
+        m_Tags.push_back(tag);
+    }
+    // Each queued movie, played by Ruffle, looks like our drawing of its
+    // held frame, and more so than like the plain frame.
+    void CompareQueued()
+    {
+        const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(m_Batch);
+        ASSERT_EQ(results.size(), m_Batch.size());
+        for (size_t i = 0; i < m_Batch.size(); ++i) {
+            SCOPED_TRACE(m_Tags[i]);
+            ASSERT_TRUE(results[i].ok) << results[i].report;
+            const double own = Psnr(m_Batch[i].options.screenshot, Output(m_Tags[i] + ".png"));
+            EXPECT_GE(own, 25.0);
+            EXPECT_LT(Psnr(m_Batch[i].options.screenshot, Output(m_Tags[i] + "-plain.png")), own);
+        }
+    }
+    std::vector<clients::BatchMovie> m_Batch;
+    std::vector<std::string> m_Tags;
 };
 
 // Four key frames with three in-betweens each: the shape (and a symbol made
@@ -71,17 +118,9 @@ TEST_F(TransformPictures, RuffleMatchesRenderAtAMiddleFrame)
         {"spin", [] { auto* e = new CSpinEffect; e->SetDegrees(20); return e; }, true},
         {"rotate", [] { auto* e = new CRotateEffect; e->SetDegrees(20); return e; }, true},
     };
-    std::vector<clients::BatchMovie> batch;
-    std::vector<std::string> tags;
     for (const bool symbol : {false, true})
     for (const Case& c : cases) {
-        m_Doc.DeleteContents();
-        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
-        m_Doc.m_CompressSwf = 0;
-        for (int k = 1; k < 4; ++k)
-            m_Doc.AppendNewKeyFrame();
-        for (int k = 0; k < 4; ++k)
-            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 3 ? 3 : 0);
+        FourKeyFrames();
         NSidedShape* shape = Definition(Main(), "square");
         // An octagon, the same in every key frame (copies share its corners).
         auto* record = new NSidedByFrame(shape, 0x2060C0, 0, 0, 1);
@@ -110,41 +149,13 @@ TEST_F(TransformPictures, RuffleMatchesRenderAtAMiddleFrame)
         c.spin ? owner->AddSpinRotateEffect(effect) : owner->AddTransition(effect);
 
         const std::string tag = std::string(c.name) + (symbol ? "-symbol" : "");
-        const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
-        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
-        SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
-        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
         // Fade in, grow and zoom in are half way at key frame 1, step 2
         // (frame 7); the end transitions at key frame 2, step 2 (frame 11).
+        // The plain frame is where the effect is over (or not begun).
         const bool atEnd = effect->AppliesAtEnd();
-        const int index = atEnd ? 10 : 6;
-        ASSERT_TRUE(HoldAtFrame(swf, Output(tag + "-held.swf"), index));
-        const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
-            {"render", zev.string(), "--frame", std::to_string(index + 1), "-o", Output(tag + ".png").string()},
-            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        // The frame where the effect is over (or not begun), to show that
-        // the held frame differs from it.
-        const ProgramRun plain = RunProgram(PELLWICK_PROGRAM,
-            {"render", zev.string(), "--frame", atEnd ? "1" : "13", "-o", Output(tag + "-plain.png").string()},
-            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
-        ASSERT_EQ(plain.exitCode, 0) << plain.err;
-        clients::BatchMovie movie;
-        movie.swf = Output(tag + "-held.swf");
-        movie.options.frames = 2;
-        movie.options.screenshot = Output(tag + "-ruffle.png");
-        batch.push_back(movie);
-        tags.push_back(tag);
+        Queue(tag, atEnd ? 10 : 6, atEnd ? 1 : 13);
     }
-    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
-    ASSERT_EQ(results.size(), batch.size());
-    for (size_t i = 0; i < batch.size(); ++i) {
-        SCOPED_TRACE(tags[i]);
-        ASSERT_TRUE(results[i].ok) << results[i].report;
-        const double own = Psnr(batch[i].options.screenshot, Output(tags[i] + ".png"));
-        EXPECT_GE(own, 25.0);
-        EXPECT_LT(Psnr(batch[i].options.screenshot, Output(tags[i] + "-plain.png")), own);
-    }
+    CompareQueued();
 }
 
 // A square filled with a picture of four coloured quarters, three times its
@@ -257,28 +268,14 @@ TEST_F(TransformPictures, TurnedTextsStandWhereTheStageDrawsThem)
         // No effect: the text is turned by 60 degrees in the second key frame.
         {"text-key-turn", nullptr, false},
     };
-    std::vector<clients::BatchMovie> batch;
-    std::vector<std::string> tags;
     for (const TextCase& c : cases) {
-        m_Doc.DeleteContents();
-        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
-        m_Doc.m_CompressSwf = 0;
-        for (int k = 1; k < 4; ++k)
-            m_Doc.AppendNewKeyFrame();
-        for (int k = 0; k < 4; ++k)
-            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 3 ? 3 : 0);
-        auto* font = new CShapeFont("DejaVu Sans", 700, 0, 0, 0);
-        Main().AddShapeFont(font);
-        platform::LOGFONT described = DescribeForOutlines(*font);
-        ASSERT_EQ(BuildGlyphs(described, *font, "Pellwick", 0), 1);
-        auto* text = new CShapeText("Pellwick", "Pellwick", font, 60, 0);
-        text->m_Visible = 1;
+        FourKeyFrames();
+        CShapeText* text = OutlinedText("Pellwick", 700, 60);
         if (c.shadow) {
             text->SetShadow(true);
             text->SetShadowOffsetX(8);
             text->SetShadowOffsetY(6);
         }
-        Main().AddShapeParent(text);
         for (int k = 0; k < 4; ++k) {
             auto* record = new CTextByFrame;
             record->SetShape(text);
@@ -298,36 +295,7 @@ TEST_F(TransformPictures, TurnedTextsStandWhereTheStageDrawsThem)
             text->AddSpinRotateEffect(effect);
         }
         // Half way through the effect's second key frame, or through the turn.
-        const int held = c.make ? 6 : 2;
-
-        const fs::path zev = Output(std::string(c.name) + ".zev"), swf = Output(std::string(c.name) + ".swf");
-        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
-        SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
-        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
-        ASSERT_TRUE(HoldAtFrame(swf, Output(std::string(c.name) + "-held.swf"), held));
-        const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
-            {"render", zev.string(), "--frame", std::to_string(held + 1), "-o",
-             Output(std::string(c.name) + ".png").string()},
-            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const ProgramRun plain = RunProgram(PELLWICK_PROGRAM,
-            {"render", zev.string(), "--frame", "1", "-o", Output(std::string(c.name) + "-plain.png").string()},
-            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
-        ASSERT_EQ(plain.exitCode, 0) << plain.err;
-        clients::BatchMovie movie;
-        movie.swf = Output(std::string(c.name) + "-held.swf");
-        movie.options.frames = 2;
-        movie.options.screenshot = Output(std::string(c.name) + "-ruffle.png");
-        batch.push_back(movie);
-        tags.push_back(c.name);
+        Queue(c.name, c.make ? 6 : 2, 1);
     }
-    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
-    ASSERT_EQ(results.size(), batch.size());
-    for (size_t i = 0; i < batch.size(); ++i) {
-        SCOPED_TRACE(tags[i]);
-        ASSERT_TRUE(results[i].ok) << results[i].report;
-        const double own = Psnr(batch[i].options.screenshot, Output(tags[i] + ".png"));
-        EXPECT_GE(own, 25.0);
-        EXPECT_LT(Psnr(batch[i].options.screenshot, Output(tags[i] + "-plain.png")), own);
-    }
+    CompareQueued();
 }
