@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -95,6 +96,7 @@ protected:
             SCOPED_TRACE(m_Tags[i]);
             ASSERT_TRUE(results[i].ok) << results[i].report;
             const double own = Psnr(m_Batch[i].options.screenshot, Output(m_Tags[i] + ".png"));
+            std::printf("%s: %.1f dB\n", m_Tags[i].c_str(), own);
             EXPECT_GE(own, 25.0);
             EXPECT_LT(Psnr(m_Batch[i].options.screenshot, Output(m_Tags[i] + "-plain.png")), own);
         }
@@ -181,17 +183,9 @@ TEST_F(TransformPictures, BitmapFillsTurnAndZoomWithTheirShape)
         {"bitmap-grow", [] { return new CExpand; }, false},
         {"bitmap-turned-rotate", rotate, true},
     };
-    std::vector<clients::BatchMovie> batch;
-    std::vector<std::string> tags;
     for (const Case& c : cases) {
         const bool turnedFill = std::string(c.name) == "bitmap-turned-rotate";
-        m_Doc.DeleteContents();
-        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
-        m_Doc.m_CompressSwf = 0;
-        for (int k = 1; k < 4; ++k)
-            m_Doc.AppendNewKeyFrame();
-        for (int k = 0; k < 4; ++k)
-            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 3 ? 3 : 0);
+        FourKeyFrames();
         auto* bitmap = new CDavBitmap(png.string());
         ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 0, 0));
         Main().AddShapeBitmap(bitmap);
@@ -214,45 +208,18 @@ TEST_F(TransformPictures, BitmapFillsTurnAndZoomWithTheirShape)
         effect->SetKeyFrameCount(2);
         c.spin ? shape->AddSpinRotateEffect(effect) : shape->AddTransition(effect);
 
-        const std::string tag = c.name;
-        const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
-        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
-        SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
-        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
         // Key frame 1, step 2 (frame 7): half way for zoom and grow, turned
         // for rotate and spin.
-        const int index = 6;
-        ASSERT_TRUE(HoldAtFrame(swf, Output(tag + "-held.swf"), index));
-        for (const auto& [frame, out] : {std::pair{index + 1, tag + ".png"}, {13, tag + "-plain.png"}}) {
-            const ProgramRun run = RunProgram(
-                PELLWICK_PROGRAM, {"render", zev.string(), "--frame", std::to_string(frame), "-o", Output(out).string()},
-                {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
-            ASSERT_EQ(run.exitCode, 0) << run.err;
-        }
-        clients::BatchMovie movie;
-        movie.swf = Output(tag + "-held.swf");
-        movie.options.frames = 2;
-        movie.options.screenshot = Output(tag + "-ruffle.png");
-        batch.push_back(movie);
-        tags.push_back(tag);
+        Queue(c.name, 6, 13);
     }
-    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
-    ASSERT_EQ(results.size(), batch.size());
-    for (size_t i = 0; i < batch.size(); ++i) {
-        SCOPED_TRACE(tags[i]);
-        ASSERT_TRUE(results[i].ok) << results[i].report;
-        const double own = Psnr(batch[i].options.screenshot, Output(tags[i] + ".png"));
-        std::printf("%s: %.1f dB\n", tags[i].c_str(), own);
-        EXPECT_GE(own, 25.0);
-        EXPECT_LT(Psnr(batch[i].options.screenshot, Output(tags[i] + "-plain.png")), own);
-    }
+    CompareQueued();
 }
 
 }  // namespace
 
-// A static text turned by an effect turns in the player about the point the
-// stage turns it about: the glyphs are written about the text's own corner
-// and the placement carries the turn, so no centring offset is needed.
+// A static text turned by an effect, or between key frames, stands in the
+// player where the stage draws it: its glyphs are written about the point
+// it turns about, which its placement puts in place.
 TEST_F(TransformPictures, TurnedTextsStandWhereTheStageDrawsThem)
 {
     struct TextCase {
