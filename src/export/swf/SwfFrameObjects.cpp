@@ -529,6 +529,15 @@ SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int&
         if (SwfStatus done = scripts.WriteButtonActions(actions); !done)
             return done;
     m_Writer.CloseTag();
+    // The button is defined inside the body, after the document's class
+    // binding: its own binding follows it, before any frame places it.
+    if (auto bound = m_ButtonClasses.find(states); classed && bound != m_ButtonClasses.end()) {
+        m_Writer.BeginTag(kSwfTagSymbolClass);
+        m_Writer.WriteUI16(1);
+        m_Writer.WriteUI16(plan.charId & 0xFFFF);
+        m_Writer.WriteString(bound->second, 1);
+        m_Writer.EndTag(1);
+    }
     const int upId = DefinedSoundId(d.GetUpSound()), overId = DefinedSoundId(d.GetOverSound());
     const int downId = DefinedSoundId(d.GetDownSound());
     if (upId || overId || downId)

@@ -210,9 +210,12 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
         fileEntries.emplace_back(body.m_PlaceholderIds[component.object] & 0xFFFF, component.instanceClass);
 
     std::vector<std::pair<int, std::string>> entries;
+    body.m_ButtonClasses.clear();
     for (const As3SymbolClass& symbol : program.symbols) {
         int id = -1;
-        if (symbol.movie == main && !testMovie)
+        if (symbol.button)
+            body.m_ButtonClasses[symbol.movie] = symbol.qualifiedName;
+        else if (symbol.movie == main && !testMovie)
             id = leadInFrames > 0 ? -1 : 0;
         else if (symbol.movie && symbol.movie->GetSwfCharacterId() > 0)
             id = symbol.movie->GetSwfCharacterId();
