@@ -737,15 +737,24 @@ TEST_F(As3Document, ButtonsSharingAClipWithAClassAreOneButton)
         swf_read::Movie movie = swf_read::ReadMovie(m_Out);
         ASSERT_TRUE(movie.ok);
         std::vector<int> buttons, placed;
+        std::vector<std::string> bound;
         for (const swf_read::Tag& t : movie.tags) {
             if (t.code == kDefineButton2)
                 buttons.push_back(t.UI16(0));
             if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
                 placed.push_back(t.UI16(3));
+            // The button's class is bound after the button and before it is placed.
+            if (t.code == kSymbolClass && buttons.size() == 1 && placed.empty())
+                for (const std::string& entry : SymbolEntries(t))
+                    bound.push_back(entry);
         }
         ASSERT_EQ(buttons.size(), named ? 1u : 2u);
         ASSERT_EQ(placed.size(), 2u);
         EXPECT_EQ(placed[0], buttons.front());
         EXPECT_EQ(placed[1], buttons.back());
+        EXPECT_EQ(bound, named ? std::vector<std::string>{std::to_string(buttons.front()) + " Fancy"}
+                               : std::vector<std::string>{});
+        EXPECT_EQ(m_Doc.m_ExportMode, 7);
+        EXPECT_FALSE(m_Doc.m_CompilingMainTimeline);
     }
 }

@@ -1109,8 +1109,14 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         error = messages.texts.empty() ? p.where + ": the class could not be compiled" : firstError(p.where);
         return true;
     };
+    // Whichever way the timelines' compilation ends, no class compiles after.
+    struct EndTimelines {
+        CZevDoc& doc;
+        ~EndTimelines() { doc.m_CompilingMainTimeline = false; }
+    } endTimelines{doc};
     for (const PlannedTimeline& p : plans) {
         if (!LoadShaderFilterClasses(p, importer, script, messages, firstError, error)) return false;
+        doc.m_CompilingMainTimeline = p.movie == main;
         if (p.fromFile)
             importer.LoadImportedClass(&script, CPackageImport(p.package, p.name, 0));
         else

@@ -37,6 +37,7 @@ SwfStatus WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& 
     for (int i = 0; &root == doc.GetMovie() && i < doc.GetLibMovieClipCount(); ++i)
         if (CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->GetMovie())
             roots.push_back(clip->GetMovie());
+    doc.m_ExportMode = 7;
     std::set<const CZevMovie*> done;
     std::vector<std::pair<CShapeParent*, CZevMovie*>> buttons;
     for (CZevMovie* root : roots)
