@@ -276,6 +276,17 @@ constexpr AssetKind kSoundAsset{"flash.media", "Sound", "", ""};
 constexpr AssetKind kBinaryAsset{"flash.utils", "ByteArray", "", ""};
 constexpr AssetKind kFontAsset{"flash.text", "Font", "", ""};
 
+// The class paths hold a file for the class.
+bool HasClassFile(SimpleScriptDocument& script, const std::string& package, const std::string& name)
+{
+    std::string packagePath, path;
+    for (char c : package)
+        packagePath += c == '.' ? '\\' : c;
+    if (!package.empty())
+        packagePath = "\\" + packagePath;
+    return script.classPaths.FindClassFile(&script, packagePath, name, path);
+}
+
 std::string AssetClassSource(const std::string& package, const std::string& name, const AssetKind& kind)
 {
     return "package " + package + " {\r\nimport " + kind.basePackage + "." + kind.baseName + ";\r\npublic class " +
@@ -992,12 +1003,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         } else if (!movie.m_BaseClass.empty()) {
             SplitClassName(movie.m_BaseClass, p.basePackage, p.baseName);
         }
-        std::string packagePath, path;
-        for (char c : p.package)
-            packagePath += c == '.' ? '\\' : c;
-        if (!p.package.empty())
-            packagePath = "\\" + packagePath;
-        p.fromFile = !movie.m_ClassName.empty() && script.classPaths.FindClassFile(&script, packagePath, p.name, path);
+        p.fromFile = !movie.m_ClassName.empty() && HasClassFile(script, p.package, p.name);
         plans.push_back(p);
     };
     if (testedClip) {
@@ -1137,7 +1143,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     // user's class file when the class paths hold one, else a plain button
     // class over the base class given for it.
     std::set<const CZevMovie*> buttonStates;
-    movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
+    auto bindButtons = [&](CZevMovie& movie) {
         for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
             CShapeParent* b = movie.GetShapeParent(i);
             CZevMovie* states = b && b->IsButton() ? b->GetMovie() : nullptr;
@@ -1154,12 +1160,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
                 program.duplicateClasses.push_back(states->m_ClassName);
                 continue;
             }
-            std::string packagePath, path;
-            for (char c : package)
-                packagePath += c == '.' ? '\\' : c;
-            if (!package.empty())
-                packagePath = "\\" + packagePath;
-            const bool fromFile = script.classPaths.FindClassFile(&script, packagePath, name, path);
+            const bool fromFile = HasClassFile(script, package, name);
             if (fromFile) {
                 importer.LoadImportedClass(&script, CPackageImport(package, name, 0));
             } else {
@@ -1181,7 +1182,11 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             symbol.button = true;
             program.symbols.push_back(symbol);
         }
-    }, false);
+    };
+    // The library clips with classes hold buttons of their own.
+    movie_tree::ForEachMovie(*root, bindButtons, false);
+    for (size_t i = 0; error.empty() && i < plans.size(); ++i)
+        movie_tree::ForEachMovie(*plans[i].movie, bindButtons, false);
     if (!error.empty())
         return false;
 
