@@ -816,6 +816,11 @@ public:
     // it was not written.
     int m_TransitionsClipId = -1;
     int m_VideoHolderId = 0;
+    // 7 once a SWF body or an ActionScript 3 movie's buttons are being
+    // written, as every body writer marks the export.
+    int m_ExportMode = 0;
+    // Set while the main timeline's class compiles; other classes clear it.
+    bool m_CompilingMainTimeline = false;
     // The main movie's clips are defined where first shown, not ahead of
     // its first frame (media placed as used, nothing exported by name).
     int m_SpriteDefsPending = 0;

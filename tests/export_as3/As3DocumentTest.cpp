@@ -17,7 +17,12 @@
 #include "export/swf/as3/As3ImportScripts.h"
 #include "effects/Preloaders.h"
 #include "effects/ThreeDEffects.h"
+#include "model/font/ShapeFont.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/StoredFolder.h"
 #include "publish/SwfExportDriver.h"
 #include "platform/ui/Backend.h"
@@ -440,6 +445,18 @@ TEST_F(As3Document, InstanceNamesOfClassInstancesLoseBlanksAndRepeats)
     EXPECT_TRUE(RenameAs3Instances(Main()).empty());
 }
 
+// Two names that differ only by their blanks are one name without them: the
+// second gets a number too.
+TEST_F(As3Document, NamesThatMeetOnceTheirBlanksGoAreMadeUnique)
+{
+    Frame(0);
+    PlacedButton("go now");
+    PlacedButton("go now");
+    PlacedButton("gonow");
+    EXPECT_EQ(RenameAs3Instances(Main()),
+              (std::vector<std::string>{"go now -> gonow", "go now -> gonow_1", "gonow -> gonow_2"}));
+}
+
 // A button's states edited on their own play as that button, on one frame,
 // named "test"; they get no class, and the main timeline's script is left
 // out with the rest of the document.
@@ -629,5 +646,115 @@ TEST_F(As3Document, TemplatePathsStayInsideTheirFolder)
     for (const Case& c : cases) {
         CShapeGifSprite* gif = PlacedGif(m_Doc, c.file);
         EXPECT_EQ(ImportedSpriteScript(m_Doc, *gif, c.absolute).text, c.script) << c.file << " " << c.absolute;
+    }
+}
+
+namespace {
+
+// A movie font holding the letter "a", and a static text of it in key frame
+// 0 of `movie`.
+CShapeFont* LetterFont(CZevMovie& movie, const char* face)
+{
+    auto* font = new CShapeFont(face, 400, 0, 0, 0);
+    font->SetLineHeight(60);
+    font->SetDefineFont2(1);
+    movie.AddShapeFont(font);
+    auto* definition = new CGlyphParent("a");
+    movie.AddCharGlyphParent(definition);
+    auto* glyph = new CCharGlyph(definition, 'a', 0, 0, 0, 1);
+    glyph->m_fWidth = 30;
+    glyph->m_fMaxY = 40;
+    glyph->m_fMinY = 0;
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {30.0f, 0.0f}, {30.0f, -40.0f}})
+        glyph->AddLineVertex(x, y, 0);
+    font->AddGlyph(glyph);
+    return font;
+}
+
+void LetterText(CZevMovie& movie, CShapeFont* font, const char* name, float x)
+{
+    auto* text = new CShapeText(name, "aa", font, 40, 0);
+    text->m_Visible = 1;
+    movie.AddShapeParent(text);
+    auto* record = new CTextByFrame;
+    record->SetShape(text);
+    record->m_X = x;
+    record->m_Y = 60;
+    movie.GetKeyFrame(0)->AddShape(record);
+}
+
+}  // namespace
+
+// With a motion script in the movie, every font is still written once, under
+// one id, whatever the texts, clips and clip trees that show it.
+TEST_F(As3Document, EachFontIsWrittenOnceForAllTheTextsThatShowIt)
+{
+    Frame(0, 2);
+    Frame(1);
+    MotionScriptSquare("box", "Float", {0, 1}, 200, 150);
+    CShapeFont* shared = LetterFont(Main(), "Shared");
+    CShapeFont* other = LetterFont(Main(), "Other");
+    LetterText(Main(), shared, "first", 20);
+    LetterText(Main(), shared, "second", 120);
+    LetterText(Main(), other, "third", 220);
+    CShapeSprite* clip = PlacedClip("holder", 1);
+    LetterText(*clip->GetMovie(), shared, "inner", 0);
+
+    ASSERT_TRUE(Export(10).ok) << Messages().LastText();
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    std::vector<swf_read::Tag> all = movie.tags;
+    for (const swf_read::Tag& t : movie.tags)
+        if (t.code == kDefineSprite)
+            for (const swf_read::Tag& inner : swf_read::SpriteTags(t))
+                all.push_back(inner);
+    constexpr int kDefineText = 11, kDefineText2 = 33, kDefineFont2 = 48, kDefineFont3 = 75;
+    EXPECT_EQ(swf_read::Count(all, kDefineFont2) + swf_read::Count(all, kDefineFont3), 2);
+    EXPECT_EQ(swf_read::Count(all, kDefineText) + swf_read::Count(all, kDefineText2), 4);
+    EXPECT_GE(shared->m_SwfId, 1);
+    EXPECT_GE(other->m_SwfId, 1);
+    EXPECT_NE(shared->m_SwfId, other->m_SwfId);
+}
+
+// Two buttons that show one clip: a clip with a class of its own is one
+// button written once and placed twice, a clip without one a button for
+// each of them.
+TEST_F(As3Document, ButtonsSharingAClipWithAClassAreOneButton)
+{
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        Frame(0);
+        CShapeButton* first = PlacedButton("a", 0, 150, 150);
+        auto* second = new CShapeButton("b");
+        second->InitMovie(m_Doc, first->GetMovie());
+        Main().AddShapeParent(second);
+        Place<CButtonByFrame>(second, 0, 400, 150);
+        if (named)
+            first->GetMovie()->m_ClassName = "Fancy";
+        ASSERT_TRUE(Export(10).ok) << Messages().LastText();
+        swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+        ASSERT_TRUE(movie.ok);
+        std::vector<int> buttons, placed;
+        std::vector<std::string> bound;
+        for (const swf_read::Tag& t : movie.tags) {
+            if (t.code == kDefineButton2)
+                buttons.push_back(t.UI16(0));
+            if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
+                placed.push_back(t.UI16(3));
+            // The button's class is bound after the button and before it is placed.
+            if (t.code == kSymbolClass && buttons.size() == 1 && placed.empty())
+                for (const std::string& entry : SymbolEntries(t))
+                    bound.push_back(entry);
+        }
+        ASSERT_EQ(buttons.size(), named ? 1u : 2u);
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(placed[0], buttons.front());
+        EXPECT_EQ(placed[1], buttons.back());
+        EXPECT_EQ(bound, named ? std::vector<std::string>{std::to_string(buttons.front()) + " Fancy"}
+                               : std::vector<std::string>{});
+        EXPECT_EQ(m_Doc.m_ExportMode, 7);
+        EXPECT_FALSE(m_Doc.m_CompilingMainTimeline);
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "document/ZevDoc.h"
@@ -16,6 +17,8 @@
 #include "model/effect/Effect.h"
 #include "model/effect/HeldEffect.h"
 #include "model/MainFrameState.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -51,6 +54,19 @@ protected:
     }
     ~ExportFixture() override { SetDocumentHost(m_Previous); }
     CZevMovie& Main() { return *m_Doc.GetMovie(); }
+
+    // A visible text of the main movie in DejaVu Sans, its glyphs built.
+    CShapeText* OutlinedText(const std::string& line, int weight, int size)
+    {
+        auto* font = new CShapeFont("DejaVu Sans", weight, 0, 0, 0);
+        Main().AddShapeFont(font);
+        platform::LOGFONT described = DescribeForOutlines(*font);
+        EXPECT_EQ(BuildGlyphs(described, *font, line, 0), 1);
+        auto* text = new CShapeText(line, line, font, size, 0);
+        text->m_Visible = 1;
+        Main().AddShapeParent(text);
+        return text;
+    }
 
     // A movie clip in `owner` whose timeline has key frames with these
     // in-between counts.

@@ -14,6 +14,8 @@
 #include "export/swf/SwfMovieWriter.h"
 #include "format/swf/ExportSwf.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -421,6 +423,45 @@ TEST_F(FrameObjects, AnObjectPastTheReachOfTheStageFailsTheExportOnce)
         EXPECT_NE(m_Messages.shown[0].text.find("Far "), std::string::npos);
         EXPECT_NE(m_Messages.shown[0].text.find("too far off stage"), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A kind the SWF movie cannot show (an HTML page division) takes no id and
+// no placement: a placement of character 0 would stand for nothing.
+TEST_F(FrameObjects, AKindTheMovieCannotShowIsNeitherDefinedNorPlaced)
+{
+    m_Doc.m_CompressSwf = 0;
+    Frames({2, 0});
+    auto* div = new CShapeDiv("notes");
+    div->m_Visible = 1;
+    Main().AddShapeParent(div);
+    for (int k = 0; k < 2; ++k) {
+        auto* record = new CDivByFrame;
+        record->SetShape(div);
+        record->m_X = 40.0f + 30.0f * static_cast<float>(k);
+        record->m_Y = 40;
+        record->SetBoxWidth(100);
+        record->SetBoxHeight(50);
+        m_Doc.GetKeyFrame(k)->AddShape(record);
+    }
+    Polygon(Main(), Definition(Main(), "shape"), 0, 300, 200);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    int placements = 0;
+    for (const Tag& t : movie.tags) {
+        if (t.code != kPlaceObject2 && t.code != kPlaceObject3)
+            continue;
+        const size_t flagsAt = 0, depthAt = t.code == kPlaceObject3 ? 2 : 1;
+        ASSERT_FALSE(t.body.empty());
+        if (t.body[flagsAt] & kHasCharacter) {
+            EXPECT_NE(t.UI16(depthAt + 2), 0) << "a placement of character 0";
+            ++placements;
+        }
+    }
+    EXPECT_EQ(placements, 1);
 }
 
 }  // namespace

@@ -123,6 +123,18 @@ bool IsNameShared(const CZevMovie& movie, const std::string& name, const CShapeP
     return false;
 }
 
+// What a button's hit area cannot take from its up state: a text or a
+// field, and any clip-like record (clips, videos, imported and animated
+// clips, buttons, components).
+bool IsTextRecord(const ShapeByFrame& r) { return r.IsText() || r.IsTextField(); }
+
+bool IsSpriteRecord(const ShapeByFrame& r)
+{
+    const CShapeParent* d = r.GetShape();
+    return r.IsSprite() || r.IsButton() || r.IsComponent() || r.IsFlvSprite() || r.IsGifSprite() ||
+           r.IsImported3DSprite() || (d && (d->IsSprite() || d->IsComponent()));
+}
+
 SwfScrollBarStyle ScrollBarStyle(const CTextField& field)
 {
     const CScrollSpecs& k = field.m_ScrollSpecs;
@@ -419,6 +431,19 @@ SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, 
             return done;
     ++nextId;
     const int fontId = font ? font->m_SwfId : 0;
+    // A turning text is placed at its turning centre: its glyphs are
+    // written about that point (in the writer's units of a 51-point size).
+    float xOffset = 0.0f, yOffset = 0.0f;
+    const auto* text = dynamic_cast<const CShapeText*>(&d);
+    if (text && text->m_FontSize > 0 && (t.HasRotateEffect() || t.HasSpinningGroup())) {
+        CTweenShape::EffectTransform e;
+        e.refX = t.GetTranslateXAt(0);
+        e.refY = t.GetTranslateYAt(0);
+        t.ComputeEffectTransform(e, 0, true);
+        const float perUnit = static_cast<float>(text->m_FontSize) / 51.0f;
+        xOffset = -e.dx / perUnit;
+        yOffset = -e.dy / perUnit;
+    }
     if (d.HasShadow()) {
         // The shadow is the text in the shadow's colour, under its own id.
         state.marks[&d].shadowId = nextId;
@@ -429,7 +454,7 @@ SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, 
             t.m_BodyColor[0] = d.GetShadowColor();
             t.m_BodyTransparency[0] = d.GetShadowTransparency();
             t.m_BodyOverride[0] = CTweenShape::kUnsetInt;
-            WriteDefineTweenTextShadow(m_Writer, t, nextId, fontId, 0.0f, 0.0f);
+            WriteDefineTweenTextShadow(m_Writer, t, nextId, fontId, xOffset, yOffset);
             t.m_BodyColor[0] = colour;
             t.m_BodyTransparency[0] = transparency;
             t.m_BodyOverride[0] = overrideValue;
@@ -438,7 +463,7 @@ SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, 
     }
     plan.charId = nextId;
     if (defs) {
-        WriteDefineTweenText(m_Writer, t, plan.charId, fontId, 0.0f, 0.0f);
+        WriteDefineTweenText(m_Writer, t, plan.charId, fontId, xOffset, yOffset);
         if (m_TextFormat)
             WriteTweenTextDescription(m_Writer, t, fontId);
     }
@@ -452,12 +477,20 @@ SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int&
     CZevMovie* states = d.GetMovie();
     if (!states)
         return {};
+    // Every button that shows a clip with a class is that one button: the
+    // later ones place it and take no ids, in both passes of a clip alike.
+    const bool classed = m_As3 && !states->m_ClassName.empty();
+    if (auto known = m_ClassedButtons.find(states); classed && known != m_ClassedButtons.end() &&
+                                                    known->second.first != &d) {
+        plan.charId = known->second.second;
+        return {};
+    }
     const CVKeyFrame* up = states->GetKeyFrameCount() > 0 ? states->GetKeyFrame(0) : nullptr;
     const CVKeyFrame* over = states->GetKeyFrameCount() > 1 ? states->GetKeyFrame(1) : nullptr;
     const int upCount = up ? up->GetShapeCount() : 0;
     bool needsHit = d.GetHitAreaValue() != 100 || upCount != 1;
     for (int i = 0; i < upCount; ++i)
-        if (const ShapeByFrame* r = up->GetShapeAt(i); r && (r->IsSprite() || (r->GetShape() && r->GetShape()->IsText())))
+        if (const ShapeByFrame* r = up->GetShapeAt(i); r && (IsSpriteRecord(*r) || IsTextRecord(*r)))
             needsHit = true;
     int hitId = 0;
     if (needsHit) {
@@ -481,6 +514,8 @@ SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int&
                                          static_cast<float>(box.top - dy), static_cast<float>(box.bottom + dy));
     }
     plan.charId = ++nextId;
+    if (classed)
+        m_ClassedButtons[states] = {&d, plan.charId};
     if (!defs)
         return {};
     WriteDefineButton2(m_Writer, plan.charId, *states, hitId, plan.depth.depth, 0, 0, m_As3 ? 0 : 1);
@@ -494,6 +529,15 @@ SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int&
         if (SwfStatus done = scripts.WriteButtonActions(actions); !done)
             return done;
     m_Writer.CloseTag();
+    // The button is defined inside the body, after the document's class
+    // binding: its own binding follows it, before any frame places it.
+    if (auto bound = m_ButtonClasses.find(states); classed && bound != m_ButtonClasses.end()) {
+        m_Writer.BeginTag(kSwfTagSymbolClass);
+        m_Writer.WriteUI16(1);
+        m_Writer.WriteUI16(plan.charId & 0xFFFF);
+        m_Writer.WriteString(bound->second, 1);
+        m_Writer.EndTag(1);
+    }
     const int upId = DefinedSoundId(d.GetUpSound()), overId = DefinedSoundId(d.GetOverSound());
     const int downId = DefinedSoundId(d.GetDownSound());
     if (upId || overId || downId)

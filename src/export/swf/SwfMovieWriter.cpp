@@ -193,6 +193,7 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
         ~KeepTextFormat() { flag = saved; }
     } keepTextFormat{m_TextFormat, m_TextFormat};
     m_TextFormat = textFormat;
+    m_Doc.m_ExportMode = 7;
     const bool defs = pass.WritesDefinitions(), controls = pass.WritesControlTags();
     const bool isMain = &movie == m_Doc.GetMovie() && !pass.spriteBody;
     const bool writeMedia = m_Doc.m_LoadFirst || pass.spriteBody;

@@ -107,6 +107,11 @@ public:
     // Placed objects whose clip the export defined ahead of the timelines
     // (a carried SWF movie's), with its character id.
     std::map<const CShapeParent*, int> m_PlaceholderIds;
+    // In an ActionScript 3 movie a button clip with a class of its own is
+    // one button: the definition that wrote it first, and its id.
+    std::map<const CZevMovie*, std::pair<const CShapeParent*, int>> m_ClassedButtons;
+    // The class each such button is made by, bound as the button is defined.
+    std::map<const CZevMovie*, std::string> m_ButtonClasses;
     // Main-movie frame f of n written.
     std::function<void(int, int)> m_Progress;
     // Frames a preloader puts before the main movie's own: go-to targets of

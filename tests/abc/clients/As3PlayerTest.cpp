@@ -547,6 +547,153 @@ const std::vector<PlayerCase>& Cases() {
          {"file 10 n=10 true true", "11", "main 6 n=2 10"}},
         // Hexadecimal, octal, exponent and large literals in code, slot
         // defaults and parameter defaults.
+        {"literal_forms_and_operator_shortcuts",
+         {{"a.as", "import flash.geom.Rectangle;\n"
+                   "trace(0., .0, 0.0, 7., 10.0, 11.0, 0.5, 1.50);\n"
+                   "trace(127, 128, -1, 32763, 32764, -32764, 1073760808, 1073760809);\n"
+                   "trace(0x100, 0x101, 0x7FFF, 0x8000, 0xFFFFFFFF);\n"
+                   "var r:RegExp = /ab+c/gi; var plain:RegExp = /ab+c/;\n"
+                   "trace(r.source, r.global, r.ignoreCase, plain.global, plain.test(\"xabbc\"));\n"
+                   "trace([5, 5, 5, 5, 5].join(\"\"), [\"q\", \"q\"].length);\n"
+                   "var x:Number = 3.5; var y:Number = 1; trace(x - 1, x - 1.0, x - y);\n"
+                   "var rect:Rectangle = null; trace(rect && 1);\n"
+                   "var s:String = null || \"w\"; var t:String = 0 || 5; trace(s, t);\n"
+                   "var k:int = 7; var n:int = 0; while (k & 1) { k = k >> 1; n++; }\n"
+                   "var o:Object = []; var d:int = 0; do { d++; if (d > 2) o = null; } while (o is Array);\n"
+                   "var q:Object = \"str\"; if (q as Array) trace(\"array\"); else trace(n, d);\n"
+                   "var mi:int = 7 % 3; var mn:Number = 7.5 % 2; trace(mi, mn);"}},
+         {"0 0 0 7 10 11 0.5 1.5", "127 128 -1 32763 32764 -32764 1073760808 1073760809",
+          "256 257 32767 32768 4294967295", "ab+c true true false true", "55555 2", "2.5 2.5 2.5", "null",
+          "w 5", "3 3", "1 1.5"}},
+        {"construction_forms",
+         {{"Maker.as",
+           "package {\nimport flash.display.Sprite;\npublic class Maker extends Sprite {\n"
+           "  public var a:int; public var b:int;\n"
+           "  public function Maker(p:int = 0, q:int = 0) { a = p; b = q; if (p == 0) run(); }\n"
+           "  public static function make():Maker { return new Maker(1, 2); }\n"
+           "  private function run():void {\n"
+           "    var m:Maker = make(); var cls:Class = Maker; var c:Object = new cls(3, 4);\n"
+           "    var v:Vector.<int> = new Vector.<int>(5); var g:Gadget = new Gadget();\n"
+           "    trace(m.a + m.b, c.a * c.b, v.length, v[4], g.name);\n"
+           "  }\n}\n}\nclass Gadget { public var name:String = \"gadget\"; }\n"}},
+         {"3 12 5 0 gadget"}},
+        {"assignments_calls_and_statements",
+         {{"Ops.as",
+           "package {\n"
+           "import flash.display.Sprite;\n"
+           "import flash.utils.getTimer;\n"
+           "import flash.utils.Dictionary;\n"
+           "public class Ops extends Sprite {\n"
+           "  public var m:int = 1;\n"
+           "  public static var s:int = 4;\n"
+           "  public var p:Object = {};\n"
+           "  public function Ops() {\n"
+           "    var x:int = 0;\n"
+           "    if (x = 5) trace(\"assigned\", x);\n"
+           "    var a:int, b:int, c:int = 3; a = b = c; trace(a, b);\n"
+           "    m += 1; m += 2; trace(m);\n"
+           "    var o:Object = {p: 3}; o.p *= 2; trace(o.p);\n"
+           "    var arr:Array = [1, 2]; var i:int = 1; arr[i] += 5; trace(arr[1]);\n"
+           "    var j:int = i++; trace(i, j);\n"
+           "    var n:Number = 1.5; n++; trace(n);\n"
+           "    var k:int = 3; var count:int = 0; while (k--) count++; trace(count, k);\n"
+           "    var ok:Boolean = false; var loops:int = 0; while (!ok) { loops++; ok = loops > 2; } trace(loops);\n"
+           "    trace(-5, -0, -200, x ? 1 : \"a\", 0 ? 1 : \"a\");\n"
+           "    trace(1 === 1 ? \"s\" : \"n\", 1 == \"1\" ? \"e\" : \"n\", 2 <= 1 ? \"le\" : \"gt\");\n"
+           "    var d:Dictionary = new Dictionary(); d[\"k\"] = \"v\"; delete d[\"k\"];\n"
+           "    var dyn:Object = {q: 1}; delete dyn.q; trace(d[\"k\"], dyn.q);\n"
+           "    trace(Ops.s, Number.NaN, isNaN(Number.NaN), getTimer() >= 0, [1, 2].concat([3]).length, Ops(this) == this);\n"
+           "    var xml:XML = <a/>; xml.@id = \"7\"; p.v = true ? 1 : \"a\"; trace(xml.@id, p.v);\n"
+           "    var sub:Sub = new Sub(); trace(sub.describe());\n"
+           "    switch (m) { default: trace(\"only default\"); }\n"
+           "    var sw:String = \"\"; for each (var v:int in [1, 2, 3]) { switch (v) { case 1: sw += \"one\"; break; case 2: sw += \"two\"; break; } } trace(sw);\n"
+           "    try { throw new Error(\"boom\"); } catch (e:Error) { trace(e.message); }\n"
+           "    var f:String = \"\";\n"
+           "    try { throw new TypeError(\"t\"); } catch (e1:RangeError) { f += \"range\"; } catch (e2:TypeError) { f += \"type\"; } finally { f += \"+fin\"; }\n"
+           "    var spr:Object = this; if (spr is Sprite) { f += \" \" + Sprite(spr).numChildren; } trace(f);\n"
+           "  }\n"
+           "}\n"
+           "}\n"},
+          {"Base.as",
+           "package {\n"
+           "public class Base {\n"
+           "  public var x:int = 0;\n"
+           "  public function Base(a:int = 0, b:int = 0) { x = a + b; }\n"
+           "  public function m():String { return \"base\"; }\n"
+           "}\n"
+           "}\n"},
+          {"Sub.as",
+           "package {\n"
+           "public class Sub extends Base {\n"
+           "  public function Sub() { super(2, 3); }\n"
+           "  public function describe():String { super.x = super.x * 10; return super.m() + \" \" + x; }\n"
+           "}\n"
+           "}\n"}},
+         {"assigned 5", "3 3", "4", "6", "7", "2 1", "2.5", "3 -1", "3", "-5 0 -200 1 a", "s e gt",
+          "undefined undefined", "4 NaN true true 3 true", "7 1", "base 50", "only default", "onetwo", "boom",
+          "type+fin 0"}},
+        {"members_and_class_forms",
+         {{"Members.as",
+           "package {\n"
+           "import flash.display.Sprite;\n"
+           "public class Members extends Sprite {\n"
+           "  var count:int = 1; var label:String = String(2);\n"
+           "  public static var ratio:Number = 2;\n"
+           "  const five:int = 5;\n"
+           "  public const made:Array = new Array(3);\n"
+           "  public var title:String = \"t\";\n"
+           "  public var list:Array;\n"
+           "  protected var flag:Boolean = true;\n"
+           "  public var v:Vector.<int> = new Vector.<int>();\n"
+           "  public function Members() {\n"
+           "    v.push(count);\n"
+           "    trace(count, label, ratio, five, made.length, title, list, flag, v[0]);\n"
+           "    var n:NoCtor = new NoCtor();\n"
+           "    trace(n.k, Counter.next(), Counter.next(), Counter.twice(), new Counter() is IBase, new Counter().count());\n"
+           "    var loose:Loose = new Loose(); loose.extra = 4; trace(loose.extra);\n"
+           "  }\n"
+           "}\n"
+           "}\n"
+           "class NoCtor { public var k:int = 9; }\n"
+           "interface IBase { function count():int; }\n"
+           "interface ICount extends IBase { }\n"
+           "final dynamic class Loose {}\n"
+           "class Counter implements ICount {\n"
+           "  private static var n:int = 0;\n"
+           "  public static function next():int { return ++n; }\n"
+           "  public static function twice():int { var f:Function = function():int { return n * 2; }; return f(); }\n"
+           "  public function count():int { var g:Function = function():int { return 7; }; return g(); }\n"
+           "}\n"}},
+         {"1 2 2 5 3 t null true 1", "9 1 2 4 true 7", "4"}},
+        {"later_import_and_top_level_classes",
+         {{"Imports.as",
+           "package {\n"
+           "import flash.display.Sprite;\n"
+           "import flash.geom.Matrix;\n"
+           "import com.x.Matrix;\n"
+           "import flash.events.IOErrorEvent;\n"
+           "import flash.events.ErrorEvent;\n"
+           "public class Imports extends Sprite {\n"
+           "  public function Imports() {\n"
+           "    var m:Matrix = new Matrix();\n"
+           "    var e:IOErrorEvent = new IOErrorEvent(IOErrorEvent.IO_ERROR);\n"
+           "    trace(m.who(), Top.named(), e is ErrorEvent, this is Sprite);\n"
+           "  }\n"
+           "}\n"
+           "}\n"},
+          {"com/x/Matrix.as",
+           "package com.x {\n"
+           "public class Matrix {\n"
+           "  public function who():String { return \"mine\"; }\n"
+           "}\n"
+           "}\n"},
+          {"Top.as",
+           "package {\n"
+           "public class Top {\n"
+           "  public static function named():String { return \"top\"; }\n"
+           "}\n"
+           "}\n"}},
+         {"mine top true true"}},
         {"numeric_literals",
          {{"Numbers.as",
            "package {\nimport flash.display.Sprite;\npublic class Numbers extends Sprite {\n"

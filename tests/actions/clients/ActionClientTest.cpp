@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "model/action/ActionDialogs.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "scripteditor.h"
 #include "../../support/ClientMissing.h"
 
@@ -258,6 +261,93 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     EXPECT_EQ(run.navigations, (std::vector<std::string>{"http://example.com/frame.html _blank",
                                                          "http://example.com/button.html _blank"}))
         << run.report;
+}
+
+}  // namespace
+
+namespace {
+
+// A button's hit area is its own white shape unless the up state is one
+// plain drawing at 100 %: a text, a field or a clip in that state, or more
+// than one record, would leave the player a hit area it cannot use.
+TEST_F(ActionClients, AButtonGetsAHitShapeUnlessItsUpStateIsOnePlainDrawing)
+{
+    if (const std::string missing = clients::MissingParser(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF parser unavailable: " << missing);
+    struct Case {
+        const char* name;
+        int hitArea;
+        std::function<void(CZevMovie&)> up;
+        bool hitShape;
+    };
+    const Case cases[] = {
+        {"plain", 100, [](CZevMovie&) {}, false},
+        {"scaled", 150, [](CZevMovie&) {}, true},
+        {"shrunk", 50, [](CZevMovie&) {}, true},
+        {"two-drawings", 100, [](CZevMovie& m) { action_document::Square(m, 0, 50, 0, 0xCC3366); }, true},
+        {"field", 100,
+         [](CZevMovie& m) {
+             CTypedPtrArray<ShapeByFrame>& shapes = m.GetKeyFrame(0)->Shapes();
+             auto* field = new CTextField("label");
+             field->m_Visible = 1;
+             m.AddShapeParent(field);
+             auto* record = new CTextFieldByFrame;
+             record->SetShape(field);
+             record->SetBoxWidth(80);
+             record->SetBoxHeight(30);
+             delete shapes.GetAt(0);
+             shapes.SetAt(0, record);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        CShapeButton* button = action_document::AddButton(m_Doc, "b", 100, 100);
+        button->SetHitAreaValue(c.hitArea);
+        c.up(*button->GetMovie());
+        const fs::path out = clients::ClientOutput("actions", std::string("hit-") + c.name + ".swf");
+        const SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        const clients::ParseResult parsed = clients::ParseSwf(out);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        std::vector<int> shapes;
+        std::map<int, nlohmann::json> bounds;
+        const nlohmann::json* tag = nullptr;
+        for (const auto& t : parsed.movie["tags"]) {
+            if (t["type"] == "DefineShape") {
+                shapes.push_back(t["id"].get<int>());
+                bounds[t["id"].get<int>()] = t["bounds"];
+            }
+            if (t["type"] == "DefineButton")
+                tag = &t;
+        }
+        ASSERT_NE(tag, nullptr) << parsed.movie.dump();
+        int hitOnly = 0, hitIds = 0;
+        for (const auto& r : (*tag)["records"]) {
+            hitIds += r["stateHitTest"] == true ? 1 : 0;
+            if (r["stateHitTest"] == true && r["stateUp"] == false) {
+                ++hitOnly;
+                EXPECT_NE(std::find(shapes.begin(), shapes.end(), r["characterId"].get<int>()), shapes.end());
+                if (c.hitArea != 100) {
+                    // Each side moves by half the scale's change of the
+                    // state's size; the white shape's bounds hold 50 twips
+                    // more on every side.
+                    CRect up;
+                    button->GetMovie()->GetKeyFrame(0)->GetShapeAt(0)->GetBoundingRect(up, CPoint{0, 0}, 1.0f);
+                    const float f = static_cast<float>(c.hitArea - 100) / 100.0f;
+                    const int dx = static_cast<int>(static_cast<float>(up.right - up.left) * f * 0.5f);
+                    const nlohmann::json& b = bounds[r["characterId"].get<int>()];
+                    EXPECT_EQ(b["xMax"].get<int>() - b["xMin"].get<int>(), (up.right - up.left + 2 * dx) * 20 + 100);
+                }
+            }
+        }
+        EXPECT_EQ(hitOnly, c.hitShape ? 1 : 0) << tag->dump();
+        // One record answers the mouse: the white shape or the lone drawing.
+        EXPECT_EQ(hitIds, 1) << tag->dump();
+    }
 }
 
 }  // namespace

@@ -273,6 +273,8 @@ inline const std::vector<ScriptCase>& VersionCases()
          {"50", "20", "7", "9"}, false},
         // A character constant is its character's code; a block comment left
         // open runs quietly to the end.
+        {"number constants", "trace(0x1F); trace(0x101); trace(010); trace(0x); trace(1.5e2); trace(.5); trace(7E-1);",
+         {"31", "257", "8", "0", "150", "0.5", "0.7"}, false},
         {"character constants", "var c = #'a'; trace(c); trace(#'\\n' + 1); trace(-#'A'); /* left open trace(0);",
          {"97", "11", "-65"}, false},
     };

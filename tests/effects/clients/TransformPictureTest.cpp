@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -50,6 +51,58 @@ protected:
         if (!Have("compare"))
             PELLWICK_CLIENT_MISSING("compare (imagemagick) is not installed");
     }
+    // A new document of four key frames, three in-betweens after each of
+    // the first three.
+    void FourKeyFrames()
+    {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        for (int k = 1; k < 4; ++k)
+            m_Doc.AppendNewKeyFrame();
+        for (int k = 0; k < 4; ++k)
+            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 3 ? 3 : 0);
+    }
+    // Saves and exports the document as `tag`, holds the movie at frame
+    // index `held`, and draws that frame and frame `plain` (from 1) with
+    // `pellwick render`; the held movie waits for CompareQueued.
+    void Queue(const std::string& tag, int held, int plain)
+    {
+        const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
+        SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        ASSERT_TRUE(HoldAtFrame(swf, Output(tag + "-held.swf"), held));
+        for (const auto& [frame, png] : {std::pair{held + 1, tag + ".png"}, std::pair{plain, tag + "-plain.png"}}) {
+            const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
+                {"render", zev.string(), "--frame", std::to_string(frame), "-o", Output(png).string()},
+                {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+        }
+        clients::BatchMovie movie;
+        movie.swf = Output(tag + "-held.swf");
+        movie.options.frames = 2;
+        movie.options.screenshot = Output(tag + "-ruffle.png");
+        m_Batch.push_back(movie);
+        m_Tags.push_back(tag);
+    }
+    // Each queued movie, played by Ruffle, looks like our drawing of its
+    // held frame, and more so than like the plain frame.
+    void CompareQueued()
+    {
+        const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(m_Batch);
+        ASSERT_EQ(results.size(), m_Batch.size());
+        for (size_t i = 0; i < m_Batch.size(); ++i) {
+            SCOPED_TRACE(m_Tags[i]);
+            ASSERT_TRUE(results[i].ok) << results[i].report;
+            const double own = Psnr(m_Batch[i].options.screenshot, Output(m_Tags[i] + ".png"));
+            std::printf("%s: %.1f dB\n", m_Tags[i].c_str(), own);
+            EXPECT_GE(own, 25.0);
+            EXPECT_LT(Psnr(m_Batch[i].options.screenshot, Output(m_Tags[i] + "-plain.png")), own);
+        }
+    }
+    std::vector<clients::BatchMovie> m_Batch;
+    std::vector<std::string> m_Tags;
 };
 
 // Four key frames with three in-betweens each: the shape (and a symbol made
@@ -67,17 +120,9 @@ TEST_F(TransformPictures, RuffleMatchesRenderAtAMiddleFrame)
         {"spin", [] { auto* e = new CSpinEffect; e->SetDegrees(20); return e; }, true},
         {"rotate", [] { auto* e = new CRotateEffect; e->SetDegrees(20); return e; }, true},
     };
-    std::vector<clients::BatchMovie> batch;
-    std::vector<std::string> tags;
     for (const bool symbol : {false, true})
     for (const Case& c : cases) {
-        m_Doc.DeleteContents();
-        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
-        m_Doc.m_CompressSwf = 0;
-        for (int k = 1; k < 4; ++k)
-            m_Doc.AppendNewKeyFrame();
-        for (int k = 0; k < 4; ++k)
-            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 3 ? 3 : 0);
+        FourKeyFrames();
         NSidedShape* shape = Definition(Main(), "square");
         // An octagon, the same in every key frame (copies share its corners).
         auto* record = new NSidedByFrame(shape, 0x2060C0, 0, 0, 1);
@@ -106,41 +151,13 @@ TEST_F(TransformPictures, RuffleMatchesRenderAtAMiddleFrame)
         c.spin ? owner->AddSpinRotateEffect(effect) : owner->AddTransition(effect);
 
         const std::string tag = std::string(c.name) + (symbol ? "-symbol" : "");
-        const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
-        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
-        SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
-        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
         // Fade in, grow and zoom in are half way at key frame 1, step 2
         // (frame 7); the end transitions at key frame 2, step 2 (frame 11).
+        // The plain frame is where the effect is over (or not begun).
         const bool atEnd = effect->AppliesAtEnd();
-        const int index = atEnd ? 10 : 6;
-        ASSERT_TRUE(HoldAtFrame(swf, Output(tag + "-held.swf"), index));
-        const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
-            {"render", zev.string(), "--frame", std::to_string(index + 1), "-o", Output(tag + ".png").string()},
-            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        // The frame where the effect is over (or not begun), to show that
-        // the held frame differs from it.
-        const ProgramRun plain = RunProgram(PELLWICK_PROGRAM,
-            {"render", zev.string(), "--frame", atEnd ? "1" : "13", "-o", Output(tag + "-plain.png").string()},
-            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
-        ASSERT_EQ(plain.exitCode, 0) << plain.err;
-        clients::BatchMovie movie;
-        movie.swf = Output(tag + "-held.swf");
-        movie.options.frames = 2;
-        movie.options.screenshot = Output(tag + "-ruffle.png");
-        batch.push_back(movie);
-        tags.push_back(tag);
+        Queue(tag, atEnd ? 10 : 6, atEnd ? 1 : 13);
     }
-    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
-    ASSERT_EQ(results.size(), batch.size());
-    for (size_t i = 0; i < batch.size(); ++i) {
-        SCOPED_TRACE(tags[i]);
-        ASSERT_TRUE(results[i].ok) << results[i].report;
-        const double own = Psnr(batch[i].options.screenshot, Output(tags[i] + ".png"));
-        EXPECT_GE(own, 25.0);
-        EXPECT_LT(Psnr(batch[i].options.screenshot, Output(tags[i] + "-plain.png")), own);
-    }
+    CompareQueued();
 }
 
 // A square filled with a picture of four coloured quarters, three times its
@@ -166,17 +183,9 @@ TEST_F(TransformPictures, BitmapFillsTurnAndZoomWithTheirShape)
         {"bitmap-grow", [] { return new CExpand; }, false},
         {"bitmap-turned-rotate", rotate, true},
     };
-    std::vector<clients::BatchMovie> batch;
-    std::vector<std::string> tags;
     for (const Case& c : cases) {
         const bool turnedFill = std::string(c.name) == "bitmap-turned-rotate";
-        m_Doc.DeleteContents();
-        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
-        m_Doc.m_CompressSwf = 0;
-        for (int k = 1; k < 4; ++k)
-            m_Doc.AppendNewKeyFrame();
-        for (int k = 0; k < 4; ++k)
-            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 3 ? 3 : 0);
+        FourKeyFrames();
         auto* bitmap = new CDavBitmap(png.string());
         ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 0, 0));
         Main().AddShapeBitmap(bitmap);
@@ -199,38 +208,61 @@ TEST_F(TransformPictures, BitmapFillsTurnAndZoomWithTheirShape)
         effect->SetKeyFrameCount(2);
         c.spin ? shape->AddSpinRotateEffect(effect) : shape->AddTransition(effect);
 
-        const std::string tag = c.name;
-        const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
-        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
-        SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
-        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
         // Key frame 1, step 2 (frame 7): half way for zoom and grow, turned
         // for rotate and spin.
-        const int index = 6;
-        ASSERT_TRUE(HoldAtFrame(swf, Output(tag + "-held.swf"), index));
-        for (const auto& [frame, out] : {std::pair{index + 1, tag + ".png"}, {13, tag + "-plain.png"}}) {
-            const ProgramRun run = RunProgram(
-                PELLWICK_PROGRAM, {"render", zev.string(), "--frame", std::to_string(frame), "-o", Output(out).string()},
-                {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
-            ASSERT_EQ(run.exitCode, 0) << run.err;
-        }
-        clients::BatchMovie movie;
-        movie.swf = Output(tag + "-held.swf");
-        movie.options.frames = 2;
-        movie.options.screenshot = Output(tag + "-ruffle.png");
-        batch.push_back(movie);
-        tags.push_back(tag);
+        Queue(c.name, 6, 13);
     }
-    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
-    ASSERT_EQ(results.size(), batch.size());
-    for (size_t i = 0; i < batch.size(); ++i) {
-        SCOPED_TRACE(tags[i]);
-        ASSERT_TRUE(results[i].ok) << results[i].report;
-        const double own = Psnr(batch[i].options.screenshot, Output(tags[i] + ".png"));
-        std::printf("%s: %.1f dB\n", tags[i].c_str(), own);
-        EXPECT_GE(own, 25.0);
-        EXPECT_LT(Psnr(batch[i].options.screenshot, Output(tags[i] + "-plain.png")), own);
-    }
+    CompareQueued();
 }
 
 }  // namespace
+
+// A static text turned by an effect, or between key frames, stands in the
+// player where the stage draws it: its glyphs are written about the point
+// it turns about, which its placement puts in place.
+TEST_F(TransformPictures, TurnedTextsStandWhereTheStageDrawsThem)
+{
+    struct TextCase {
+        const char* name;
+        std::function<CEffect*()> make;
+        bool shadow;
+    };
+    const TextCase cases[] = {
+        {"text-spin", [] { auto* e = new CSpinEffect; e->SetDegrees(40); return e; }, false},
+        {"text-rotate", [] { auto* e = new CRotateEffect; e->SetDegrees(40); return e; }, false},
+        // Its shadow turns with it, offset as the text is.
+        {"text-rotate-shadow", [] { auto* e = new CRotateEffect; e->SetDegrees(40); return e; }, true},
+        // No effect: the text is turned by 60 degrees in the second key frame.
+        {"text-key-turn", nullptr, false},
+    };
+    for (const TextCase& c : cases) {
+        FourKeyFrames();
+        CShapeText* text = OutlinedText("Pellwick", 700, 60);
+        if (c.shadow) {
+            text->SetShadow(true);
+            text->SetShadowOffsetX(8);
+            text->SetShadowOffsetY(6);
+        }
+        for (int k = 0; k < 4; ++k) {
+            auto* record = new CTextByFrame;
+            record->SetShape(text);
+            record->m_X = 180;
+            record->m_Y = 220;
+            if (!c.make && k > 0) {
+                record->SetSymbolScaleX(0.5f);
+                record->SetSymbolScaleY(0.5f);
+                record->SetSymbolSkew0(-0.8660254f);
+                record->SetSymbolSkew1(0.8660254f);
+            }
+            m_Doc.GetKeyFrame(k)->AddShape(record);
+        }
+        if (c.make) {
+            CEffect* effect = c.make();
+            effect->SetKeyFrameCount(2);
+            text->AddSpinRotateEffect(effect);
+        }
+        // Half way through the effect's second key frame, or through the turn.
+        Queue(c.name, c.make ? 6 : 2, 1);
+    }
+    CompareQueued();
+}

@@ -81,6 +81,23 @@ std::vector<DocumentCase> Cases()
          },
          {"true", "clicked go"},
          true},
+        // A button made by its clip's class: the user's class file, or a
+        // plain button class when the class paths hold none.
+        {"button_classes", 10,
+         [](As3Clients& t) {
+             t.ClassFileIn(".", "ui/Fancy.as",
+                           "package ui {\nimport flash.display.SimpleButton;\n"
+                           "public class Fancy extends SimpleButton {\n"
+                           "  public function Fancy() { trace(\"Fancy made \" + name); }\n"
+                           "  public function kind():String { return \"fancy\"; }\n}\n}\n");
+             t.Frame(0);
+             t.PlacedButton("go", 0, 150, 150)->GetMovie()->m_ClassName = "ui.Fancy";
+             t.PlacedButton("plain", 0, 400, 150)->GetMovie()->m_ClassName = "Plain";
+             t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\n"
+                                  "trace(go.kind(), getQualifiedClassName(go), getQualifiedClassName(plain),\n"
+                                  "      plain is SimpleButton);\nstop();");
+         },
+         {"Fancy made go", "fancy ui::Fancy Plain true"}},
         {"clip_classes_and_a_document_class", 10,
          [](As3Clients& t) {
              t.ClassFile("Ball", "package {\nimport flash.display.MovieClip;\npublic class Ball extends MovieClip {\n"

@@ -134,18 +134,6 @@ protected:
         m_Doc.GetKeyFrame(k)->AddShape(record);
         return record;
     }
-    // A visible text of the main movie in DejaVu Sans, its glyphs built.
-    CShapeText* OutlinedText(const std::string& line, int weight, int size)
-    {
-        auto* font = new CShapeFont("DejaVu Sans", weight, 0, 0, 0);
-        Main().AddShapeFont(font);
-        platform::LOGFONT described = DescribeForOutlines(*font);
-        EXPECT_EQ(BuildGlyphs(described, *font, line, 0), 1);
-        auto* text = new CShapeText(line, line, font, size, 0);
-        text->m_Visible = 1;
-        Main().AddShapeParent(text);
-        return text;
-    }
     // Exports the document as `name`/page.html and queues the page.
     json& Export(const std::string& name, html5::PageStyle style = html5::PageStyle::KeyFrames)
     {

@@ -181,14 +181,7 @@ TEST_F(MoviePictures, RuffleShowsOurFramesAsWeDrawThem)
 
     // A line of static text in DejaVu Sans.
     NewDocument();
-    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
-    Main().AddShapeFont(font);
-    platform::LOGFONT described = DescribeForOutlines(*font);
-    ASSERT_EQ(BuildGlyphs(described, *font, "Pellwick 27", 0), 1);
-    auto* text = new CShapeText("Pellwick 27", "Pellwick 27", font, 40, 0);
-    text->m_Visible = 1;
-    Main().AddShapeParent(text);
-    Place<CTextByFrame>(text, 0, 350, 300);
+    Place<CTextByFrame>(OutlinedText("Pellwick 27", 400, 40), 0, 350, 300);
     Queue("text", {{0, 0, 0, 25}});
 
     // A ten-sided shape tweened over 9 in-betweens.

@@ -28,13 +28,7 @@ TEST_F(TextDescriptionClients, EachTextIsFollowedByItsDescriptionAndTheMoviePlay
     ASSERT_EQ(setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1), 0);
     const fs::path folder = clients::ClientOutput("export_movie", "text-description");
     fs::create_directories(folder);
-    auto* font = new CShapeFont("DejaVu Sans", 700, 0, 0, 0);
-    Main().AddShapeFont(font);
-    platform::LOGFONT described = DescribeForOutlines(*font);
-    ASSERT_EQ(BuildGlyphs(described, *font, "AB", 0), 1);
-    auto* text = new CShapeText("AB", "AB", font, 40, 0);
-    text->m_Visible = 1;
-    Main().AddShapeParent(text);
+    CShapeText* text = OutlinedText("AB", 700, 40);
     auto* record = new CTextByFrame;
     record->SetShape(text);
     record->m_X = 200;

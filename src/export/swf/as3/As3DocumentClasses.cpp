@@ -276,6 +276,17 @@ constexpr AssetKind kSoundAsset{"flash.media", "Sound", "", ""};
 constexpr AssetKind kBinaryAsset{"flash.utils", "ByteArray", "", ""};
 constexpr AssetKind kFontAsset{"flash.text", "Font", "", ""};
 
+// The class paths hold a file for the class.
+bool HasClassFile(SimpleScriptDocument& script, const std::string& package, const std::string& name)
+{
+    std::string packagePath, path;
+    for (char c : package)
+        packagePath += c == '.' ? '\\' : c;
+    if (!package.empty())
+        packagePath = "\\" + packagePath;
+    return script.classPaths.FindClassFile(&script, packagePath, name, path);
+}
+
 std::string AssetClassSource(const std::string& package, const std::string& name, const AssetKind& kind)
 {
     return "package " + package + " {\r\nimport " + kind.basePackage + "." + kind.baseName + ";\r\npublic class " +
@@ -645,11 +656,12 @@ public:
     // count of names handed out so far.
     std::string Make(const std::string& name)
     {
-        const auto before = std::count(m_Given.begin(), m_Given.end(), name);
         std::string unique;
         for (char c : name)
             if (c != ' ')
                 unique += c;
+        // Names that differ only by their blanks meet once the blanks are gone.
+        const auto before = std::count(m_Given.begin(), m_Given.end(), unique);
         if (before > 0)
             unique += "_" + std::to_string(m_Given.size());
         m_Given.push_back(unique);
@@ -991,12 +1003,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         } else if (!movie.m_BaseClass.empty()) {
             SplitClassName(movie.m_BaseClass, p.basePackage, p.baseName);
         }
-        std::string packagePath, path;
-        for (char c : p.package)
-            packagePath += c == '.' ? '\\' : c;
-        if (!p.package.empty())
-            packagePath = "\\" + packagePath;
-        p.fromFile = !movie.m_ClassName.empty() && script.classPaths.FindClassFile(&script, packagePath, p.name, path);
+        p.fromFile = !movie.m_ClassName.empty() && HasClassFile(script, p.package, p.name);
         plans.push_back(p);
     };
     if (testedClip) {
@@ -1108,8 +1115,14 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         error = messages.texts.empty() ? p.where + ": the class could not be compiled" : firstError(p.where);
         return true;
     };
+    // Whichever way the timelines' compilation ends, no class compiles after.
+    struct EndTimelines {
+        CZevDoc& doc;
+        ~EndTimelines() { doc.m_CompilingMainTimeline = false; }
+    } endTimelines{doc};
     for (const PlannedTimeline& p : plans) {
         if (!LoadShaderFilterClasses(p, importer, script, messages, firstError, error)) return false;
+        doc.m_CompilingMainTimeline = p.movie == main;
         if (p.fromFile)
             importer.LoadImportedClass(&script, CPackageImport(p.package, p.name, 0));
         else
@@ -1125,6 +1138,57 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     }
 
     program.symbols.insert(program.symbols.end(), assetSymbols.begin(), assetSymbols.end());
+
+    // A button whose states clip has a class is made by that class: the
+    // user's class file when the class paths hold one, else a plain button
+    // class over the base class given for it.
+    std::set<const CZevMovie*> buttonStates;
+    auto bindButtons = [&](CZevMovie& movie) {
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
+            CShapeParent* b = movie.GetShapeParent(i);
+            CZevMovie* states = b && b->IsButton() ? b->GetMovie() : nullptr;
+            if (!states || states == &movie || states->m_ClassName.empty() || !buttonStates.insert(states).second)
+                continue;
+            const std::string what = "button \"" + b->Name() + "\"";
+            std::string package, name;
+            SplitClassName(states->m_ClassName, package, name);
+            if (!generated::IsDottedName(package) || !generated::IsIdentifier(name)) {
+                error = what + ": the class name \"" + states->m_ClassName + "\" is not a class name";
+                return;
+            }
+            if (!taken.insert(states->m_ClassName).second) {
+                program.duplicateClasses.push_back(states->m_ClassName);
+                continue;
+            }
+            const bool fromFile = HasClassFile(script, package, name);
+            if (fromFile) {
+                importer.LoadImportedClass(&script, CPackageImport(package, name, 0));
+            } else {
+                std::string basePackage = "flash.display", baseName = "SimpleButton";
+                if (!states->m_BaseClass.empty())
+                    SplitClassName(states->m_BaseClass, basePackage, baseName);
+                const AssetKind kind{basePackage.c_str(), baseName.c_str(), "", ""};
+                LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kind));
+            }
+            const CSymbolHolder* holder = tables.FindSymbolHolder(package, name);
+            if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
+                error = messages.texts.empty() ? what + ": the class could not be compiled" : firstError(what);
+                return;
+            }
+            As3SymbolClass symbol;
+            symbol.movie = states;
+            symbol.qualifiedName = states->m_ClassName;
+            symbol.fromFile = fromFile;
+            symbol.button = true;
+            program.symbols.push_back(symbol);
+        }
+    };
+    // The library clips with classes hold buttons of their own.
+    movie_tree::ForEachMovie(*root, bindButtons, false);
+    for (size_t i = 0; error.empty() && i < plans.size(); ++i)
+        movie_tree::ForEachMovie(*plans[i].movie, bindButtons, false);
+    if (!error.empty())
+        return false;
 
     if (!AddStopClasses(*root, documentPackage, importer, script, messages, firstError, taken, program, error))
         return false;

@@ -29,6 +29,9 @@ struct As3SymbolClass {
     // The class comes from a class file on the class paths.
     bool fromFile = false;
     CShapeFont* font = nullptr;
+    // `movie` is a button's states: the class is the button's, bound where
+    // the button is defined.
+    bool button = false;
 };
 
 // A file whose bytes a class of the block stands for: media a class file

@@ -37,6 +37,7 @@ SwfStatus WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& 
     for (int i = 0; &root == doc.GetMovie() && i < doc.GetLibMovieClipCount(); ++i)
         if (CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->GetMovie())
             roots.push_back(clip->GetMovie());
+    doc.m_ExportMode = 7;
     std::set<const CZevMovie*> done;
     std::vector<std::pair<CShapeParent*, CZevMovie*>> buttons;
     for (CZevMovie* root : roots)
@@ -210,9 +211,12 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
         fileEntries.emplace_back(body.m_PlaceholderIds[component.object] & 0xFFFF, component.instanceClass);
 
     std::vector<std::pair<int, std::string>> entries;
+    body.m_ButtonClasses.clear();
     for (const As3SymbolClass& symbol : program.symbols) {
         int id = -1;
-        if (symbol.movie == main && !testMovie)
+        if (symbol.button)
+            body.m_ButtonClasses[symbol.movie] = symbol.qualifiedName;
+        else if (symbol.movie == main && !testMovie)
             id = leadInFrames > 0 ? -1 : 0;
         else if (symbol.movie && symbol.movie->GetSwfCharacterId() > 0)
             id = symbol.movie->GetSwfCharacterId();
