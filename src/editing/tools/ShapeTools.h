@@ -82,6 +82,9 @@ public:
 
 private:
     int m_nClosed, m_nFilled;
+    // Moves since the last recorded point; the first after the press is
+    // not recorded.
+    int m_nMoveCount = 0;
     std::vector<IntPoint> m_Points;
 };
 
@@ -89,9 +92,9 @@ private:
 inline constexpr std::size_t kFreehandRun = 9;
 inline constexpr std::size_t kFreehandFitRuns = 3;
 
-// The vertices of a freehand stroke (view pixels): every point of a short
-// stroke; a longer one smoothed to one curve vertex per run of nine points,
-// the rest of the last run straight.
+// The vertices of a freehand stroke (view pixels, the press point first):
+// the press point, then every point of a short stroke straight; a longer
+// one smoothed to one curve vertex per whole run of nine points.
 std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points, IntPoint origin, float zoom);
 
 }  // namespace tools
