@@ -324,7 +324,7 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
     AddButton(make_unique<ui::CPrimitiveBtn>(),
               {"primitive", kToolRectangle, primitives, "Standard shapes -- click and drag mouse to size"});
     AddButton(make_unique<ui::CNSidedBtn>(),
-              {"nsided", kToolPointByPoint, {kToolPointByPoint, kToolPointByPointOpen, kToolLine},
+              {"nsided", kToolPointByPoint, {kToolPointByPoint, kToolPointByPointOpen},
                "Draw point by point -- double-click on last point"});
     AddButton(make_unique<ui::CFreehandBtn>(), {"freehand", kToolFreehandFilled,
                                                 {kToolFreehandFilled, kToolFreehandLine},
@@ -566,7 +566,18 @@ bool CToolPalette::IsButtonPressed(int index) const
     auto has = [current](const std::vector<int>& list) {
         return std::find(list.begin(), list.end(), current) != list.end();
     };
-    return b.command == current || has(b.drawer) || has(b.pressedFor);
+    if (has(b.pressedFor))
+        return true;
+    // One button shows the tool: the first whose own command it is, else
+    // the first whose drawer offers it.
+    auto first = [&](auto&& matches) {
+        const auto it = std::find_if(m_Buttons.begin(), m_Buttons.end(), matches);
+        return it == m_Buttons.end() ? -1 : static_cast<int>(it - m_Buttons.begin());
+    };
+    int shown = first([current](const PaletteButton& x) { return x.command == current; });
+    if (shown < 0)
+        shown = first([&](const PaletteButton& x) { return has(x.drawer); });
+    return shown == index;
 }
 
 void CToolPalette::UpdateControls()
@@ -620,6 +631,8 @@ void CToolPalette::RelayTipEvent(const platform::MSG* msg)
     m_Tips.RelayEvent(msg);
     if (m_nOptionsTemplate == kSelectionOptionsPage && m_pOptions)
         static_cast<editing::CSelectionOptions*>(m_pOptions)->RelayTipEvent(msg);
+    else if ((m_nOptionsTemplate == 4331 || m_nOptionsTemplate == 4328) && m_pOptions)
+        static_cast<editing::CDrawLineOptionDlg*>(m_pOptions)->RelayTipEvent(msg);
 }
 
 int CToolPalette::OptionPageFor() const
