@@ -231,7 +231,9 @@ std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points, In
 void DrawFreehandTool::OnLButtonDown(unsigned, IntPoint point)
 {
     ToolSession& session = Session();
+    // The whole stroke's room up front: no allocation while drawing.
     m_Points.clear();
+    m_Points.reserve(kMaxPoints);
     m_Points.push_back(point);
     m_nMoveCount = 0;
     session.m_ptDragStart = session.m_ptDragLast = point;

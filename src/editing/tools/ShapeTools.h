@@ -88,6 +88,18 @@ private:
     std::vector<IntPoint> m_Points;
 };
 
+// Freehand Shape: the stroke closed and filled.
+class FreehandFilledTool : public DrawFreehandTool {
+public:
+    FreehandFilledTool(int id, CToolRegistry& registry) : DrawFreehandTool(id, registry, 1, 1) {}
+};
+
+// Freehand Line: the stroke open and unfilled.
+class FreehandLineTool : public DrawFreehandTool {
+public:
+    FreehandLineTool(int id, CToolRegistry& registry) : DrawFreehandTool(id, registry, 0, 0) {}
+};
+
 // A stroke of fewer than this many runs of points is kept straight.
 inline constexpr std::size_t kFreehandRun = 9;
 inline constexpr std::size_t kFreehandFitRuns = 3;
