@@ -173,6 +173,13 @@ if check(bar_button is not None, "the slider bar has its Settings button"):
         check(window_gone("Settings"), "Escape closes Settings")
         settle()
         pressed_sections([], "Settings is closed")
+# Overlays only says it is to come, and leaves its button released.
+overlays = find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6269)
+if check(overlays is not None, "the slider bar has its Overlays button"):
+    click_node(overlays)
+    pressed_sections([6269], "while the Overlays message shows")
+    answer_message("Animated text and image overlays will be added in the future.", "Overlays shows its message")
+    pressed_sections([], "after the Overlays message")
 # The slider bar's navigation window: arrows on, with the first skin.
 nav_button = find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6270)
 if check(nav_button is not None, "the slider bar has its navigation button"):
