@@ -674,7 +674,7 @@ void CMainFrame::SwitchStyle(int command)
     if (it == m_Menus.end()) {
         auto menu = BuildMainMenu(resource);
         if (!menu) {
-            AfxMessageBox("Could not load advanced skill menu.");
+            AfxMessageBox(MenuLoadFailureOfStyle(style));
             return;
         }
         it = m_Menus.emplace(resource, std::move(menu)).first;
