@@ -223,8 +223,8 @@ def drawn(name, box, what, slack=2):
     return now
 
 
-# 1. Rectangle (the primitive button's first command): dragged out from (40, 30) to (140, 90).
-s.palette("primitive")
+# 1. Rectangle (the fourth entry of the primitive button's drawer): dragged out from (40, 30) to (140, 90).
+s.from_drawer("primitive", 4)
 s.drag(40, 30, 140, 90)
 rect = drawn("rect", (40, 30, 140, 90), "rectangle")
 check(pixel(rect, 90, 60) == (255, 255, 207), f"the rectangle is filled with the new-shape colour {pixel(rect, 90, 60)}")

@@ -322,7 +322,7 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
     AddButton(make_unique<ui::CSelectShapePointBtn>(),
               {"selectpoint", kToolSelectPoints, {}, level == kLevelBones ? "" : "Select/move points"});
     AddButton(make_unique<ui::CPrimitiveBtn>(),
-              {"primitive", kToolRectangle, primitives, "Standard shapes -- click and drag mouse to size"});
+              {"primitive", kToolCircleCurves, primitives, "Standard shapes -- click and drag mouse to size"});
     AddButton(make_unique<ui::CNSidedBtn>(),
               {"nsided", kToolPointByPoint, {kToolPointByPoint, kToolPointByPointOpen},
                "Draw point by point -- double-click on last point"});
@@ -343,7 +343,7 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
                                  kToolColorPicker, kToolDateChooser, kToolKnob, kToolRichTextEditor,
                                  kToolSpectrumAnalyzer};
     AddButton(make_unique<ui::CComponentBtn>(),
-              {"component", html5 ? kToolSlideShow : kToolPushButton, components,
+              {"component", kToolSlideShow, components,
                html5 ? "Html5 Components: Slide Show, Video, Div with custom Html5"
                      : "Components: Media player, Slide show, etc. -- click and drag mouse"});
     AddButton(make_unique<ui::CAddCurveBtn>(), {"addcurve", kToolAddCurve, {}, "Add curve to shape boundary"});
