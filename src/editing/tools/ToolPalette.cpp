@@ -4,6 +4,7 @@
 
 #include "editing/dialogs/DrawOptionDlgs.h"
 #include "editing/dialogs/SelectionOptions.h"
+#include "editing/tools/BonesCommands.h"
 #include "editing/tools/ComponentTools.h"
 #include "editing/tools/CurveTools.h"
 #include "editing/tools/PointSelectTools.h"
@@ -36,6 +37,8 @@ struct CommandName {
 constexpr CommandName kNames[] = {
     {kToolSelectObjects, "Select/Move Objects"},
     {kToolSelectPoints, "Select/Move Points"},
+    {kCmdPointToolOfScope, "Select/move shape point"},
+    {kCmdJointToolOfScope, "Select/move bones point"},
     {kToolCircleCurves, "Circle with Curves"},
     {kToolEllipse, "Ellipse"},
     {kToolSquare, "Square"},
@@ -186,6 +189,7 @@ constexpr DrawerBar kDrawerBars[] = {
     {"addtext", 661, 4291, false},  {"component", 798, 4533, true},   {"import", 649, 487, true},
     {"makesprite", 706, 4345, false}, {"makebutton", 961, 4639, false}, {"libraries", 707, 4342, false},
     {"widget", 6223, 4839, true},   {"transform", 138, 165, false},   {"effect", 987, 4648, false},
+    {"selectpoint", 672, 4313, false},
 };
 
 class CMovePointBtn : public ui::CNoDrawerToolbarBtn {
@@ -319,8 +323,13 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
     // The drawing buttons every other level shares (their places are the
     // ones the tests and users know).
     AddButton(make_unique<ui::CSelectShapeBtn>(), {"select", kToolSelectObjects, {}, "Select/move objects"});
-    AddButton(make_unique<ui::CSelectShapePointBtn>(),
-              {"selectpoint", kToolSelectPoints, {}, level == kLevelBones ? "" : "Select/move points"});
+    // The bones palette's point button also offers the joints through its
+    // drawer; a short click selects for the scope.
+    if (level == kLevelBones)
+        AddButton(make_unique<ui::CSelectPointBtn>(),
+                  {"selectpoint", kToolSelectPoints, {kCmdPointToolOfScope, kCmdJointToolOfScope}, ""});
+    else
+        AddButton(make_unique<ui::CSelectShapePointBtn>(), {"selectpoint", kToolSelectPoints, {}, "Select/move points"});
     AddButton(make_unique<ui::CPrimitiveBtn>(),
               {"primitive", kToolCircleCurves, primitives, "Standard shapes -- click and drag mouse to size"});
     AddButton(make_unique<ui::CNSidedBtn>(),

@@ -164,6 +164,13 @@ TEST_F(ToolTest, EachPaletteButtonStartsOnItsFirstCommand)
             EXPECT_EQ(found->command, command) << level << " " << name;
         }
     }
+    // The bones palette's point button has the drawer of the shape and bones points.
+    CToolPalette bones(registry, CToolPalette::kLevelBones);
+    const auto point = std::find_if(bones.Buttons().begin(), bones.Buttons().end(),
+                                    [](const PaletteButton& b) { return b.name == "selectpoint"; });
+    ASSERT_NE(point, bones.Buttons().end());
+    EXPECT_EQ(point->drawer, (std::vector<int>{677, 678}));
+    EXPECT_EQ(CToolPalette::CommandText(678), "Select/move bones point");
 }
 
 // Each import, current while it runs, presses the import button alone (the
