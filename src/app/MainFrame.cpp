@@ -406,7 +406,11 @@ void CMainFrame::StepZoom(bool in)
 void CMainFrame::SetZoom(float zoom)
 {
     const float before = State().m_Zoom;
-    State().m_Zoom = std::clamp(zoom, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
+    // The zoom tools have no upper bound; only the zoomed movie's pixel size
+    // must still fit the view's integer geometry.
+    const CZevDoc* doc = GetZevDoc();
+    const float longest = doc ? static_cast<float>(std::max({doc->m_MovieWidth, doc->m_MovieHeight, 1u})) : 1.0f;
+    State().m_Zoom = std::clamp(zoom, kZoomSteps[0], std::max(kZoomSteps[std::size(kZoomSteps) - 1], 1e9f / longest));
     m_pBars->ZoomChanged(State().m_Zoom);
     // The overlay's handles follow the selection to its zoomed place.
     if (State().m_Zoom != before && m_pTools)
@@ -670,7 +674,7 @@ void CMainFrame::SwitchStyle(int command)
     if (it == m_Menus.end()) {
         auto menu = BuildMainMenu(resource);
         if (!menu) {
-            AfxMessageBox("Could not load advanced skill menu.");
+            AfxMessageBox(MenuLoadFailureOfStyle(style));
             return;
         }
         it = m_Menus.emplace(resource, std::move(menu)).first;

@@ -588,6 +588,8 @@ private:
     void MapObjectLibraryCommands();
     // The slide-show style's slider windows (MainFrameSlider.cpp).
     void MapSliderCommands();
+    // The slide-show bar's section button of a command pushed in or out.
+    void ShowSliderSectionPressed(platform::UINT command, bool pressed);
     void CloseSlidesWindow();
     void CloseSliderSettings();
     void CloseSliderNavigation();

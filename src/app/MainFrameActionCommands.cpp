@@ -136,7 +136,9 @@ void CMainFrame::MapActionCommands()
     // The slide-show bar's overlays button has nothing behind it yet.
     OnCommandId(kCmdSlideOverlays, [this] {
         RunIdleUpdatesNow();
+        ShowSliderSectionPressed(kCmdSlideOverlays, true);
         platform::MessageBox("Animated text and image overlays will be added in the future.", "", platform::MB_OK);
+        ShowSliderSectionPressed(kCmdSlideOverlays, false);
     });
     OnUpdateId(kCmdSlideOverlays, [](ui::CCmdUI* ui) { ui->Enable(true); });
 }

@@ -1,4 +1,6 @@
 #include "app/MainFrame.h"
+#include "app/bars/MainBars.h"
+#include "app/bars/ToolBars.h"
 #include "app/dialogs/SliderDialogs.h"
 #include "app/dialogs/SliderNavigation.h"
 #include "document/ZevDoc.h"
@@ -20,11 +22,18 @@ constexpr platform::UINT kSlidesWindow = 6271, kSlidesWindowClosed = 6274, kSett
 
 }  // namespace
 
+void CMainFrame::ShowSliderSectionPressed(platform::UINT command, bool pressed)
+{
+    if (auto* bar = m_pBars ? dynamic_cast<CJssorBar*>(m_pBars->GetActiveToolBar()) : nullptr)
+        bar->ShowSectionPressed(command, pressed);
+}
+
 void CMainFrame::CloseSlidesWindow()
 {
     if (m_pThumbnailDlg && m_pThumbnailDlg->m_hWnd)
         m_pThumbnailDlg->DestroyWindow();
     m_pThumbnailDlg.reset();
+    ShowSliderSectionPressed(kSlidesWindow, false);
 }
 
 void CMainFrame::CloseSliderSettings()
@@ -32,6 +41,7 @@ void CMainFrame::CloseSliderSettings()
     if (m_pJssorSettings && m_pJssorSettings->m_hWnd)
         m_pJssorSettings->DestroyWindow();
     m_pJssorSettings.reset();
+    ShowSliderSectionPressed(kSettingsWindow, false);
 }
 
 void CMainFrame::CloseSliderNavigation()
@@ -39,6 +49,7 @@ void CMainFrame::CloseSliderNavigation()
     if (m_pJssorNavigation && m_pJssorNavigation->m_hWnd)
         m_pJssorNavigation->DestroyWindow();
     m_pJssorNavigation.reset();
+    ShowSliderSectionPressed(kNavigationWindow, false);
 }
 
 void CMainFrame::SliderIdle()
@@ -89,6 +100,7 @@ void CMainFrame::MapSliderCommands()
             return;
         }
         m_pThumbnailDlg->ShowWindow(platform::SW_SHOW);
+        ShowSliderSectionPressed(kSlidesWindow, true);
     });
     OnCommandId(kSlidesWindowClosed, [this] { CloseSlidesWindow(); });
     OnCommandId(kSettingsWindow, [this] {
@@ -102,6 +114,7 @@ void CMainFrame::MapSliderCommands()
             return;
         }
         m_pJssorSettings->ShowWindow(platform::SW_SHOW);
+        ShowSliderSectionPressed(kSettingsWindow, true);
     });
     OnCommandId(kSettingsWindowClosed, [this] { CloseSliderSettings(); });
     OnCommandId(kNavigationWindow, [this] {
@@ -115,6 +128,7 @@ void CMainFrame::MapSliderCommands()
             return;
         }
         m_pJssorNavigation->ShowWindow(platform::SW_SHOW);
+        ShowSliderSectionPressed(kNavigationWindow, true);
     });
     OnCommandId(kNavigationWindowClosed, [this] { CloseSliderNavigation(); });
 }

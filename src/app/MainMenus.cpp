@@ -405,6 +405,17 @@ int MenuResourceOfStyle(int style)
     }
 }
 
+const char* MenuLoadFailureOfStyle(int style)
+{
+    switch (MenuResourceOfStyle(style)) {
+    case 721: return "Could not load basic skill menu.";
+    case 4767: return "Could not load mobile skill menu.";
+    case 4790: return "Could not load jquery skill menu.";
+    case 6239: return "Could not load jssor skill menu.";
+    default: return "Could not load advanced skill menu.";
+    }
+}
+
 std::unique_ptr<ui::CMenu> BuildMainMenu(int resource)
 {
     if (resource != 128 && resource != 721 && resource != 4767 && resource != 4790 && resource != 6239)

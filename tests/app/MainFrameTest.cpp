@@ -95,6 +95,9 @@ TEST_F(MainFrameTest, EachStyleShowsItsMenuAndTheStyleEntriesItOffers)
         frame.SwitchStyle(c.style == 6268 ? static_cast<int>(ID_STYLE_SLIDESHOW) : c.style);
         EXPECT_EQ(frame.GetSkillLevel(), c.style);
         EXPECT_EQ(MenuResourceOfStyle(c.style), c.resource);
+        EXPECT_EQ(std::string(MenuLoadFailureOfStyle(c.style)),
+                  std::string("Could not load ") + (c.style == 6196 ? "mobile" : c.style == 6213 ? "jquery"
+                                                    : c.style == 6268 ? "jssor" : "basic") + " skill menu.");
         std::map<UINT, std::string> items;
         Collect(*frame.GetMenu(), items);
         for (UINT id : c.has)

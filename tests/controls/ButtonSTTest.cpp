@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Messages.h"
 #include "platform/ui/Backend.h"
 #include "ui/Paint.h"
 #include "ui/controls/ButtonST.h"
@@ -151,10 +152,15 @@ TEST_F(Buttons, ToolButtonClickPostsAndLongPressOpensTheDrawer) {
     Press(Screen(b, b.m_DrawerX + 3, b.m_DrawerY + 3), 10);
     EXPECT_EQ(host_.drawers, 2);
     EXPECT_EQ(commands.size(), 1u);
-    // No timer: a message, and the press does nothing.
+    // No timer: a system-modal message, and the press does nothing.
+    platform::ScopedMessageRecorder messages;
     SetTimerFailure(true);
     Press(Screen(b, 10, 10), 10);
     SetTimerFailure(false);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Unable to obtain timer");
+    EXPECT_EQ(messages.shown[0].caption, "IDT_TIMER_0");
+    EXPECT_EQ(messages.shown[0].flags, platform::MB_OK | 0x1000u);
     EXPECT_EQ(commands.size(), 1u);
     EXPECT_EQ(host_.drawers, 2);
 }

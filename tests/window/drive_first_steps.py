@@ -139,7 +139,7 @@ if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow A
         shot = screenshot(window, "deleted")
         # The slider bar's section buttons: a one-line caption each, the long text as the tip.
         overlays = find_node(read_tree(), id=6269)
-        check(overlays is not None and overlays.get("text") == "Overlays" and
+        check(overlays is not None and overlays.get("text", "").strip() == "Overlays" and
               overlays.get("tip") == "Text and image animated overlays",
               f"the slider bar's Overlays button has a one-line caption ({overlays and overlays.get('text')!r})")
         # The slide show opens its slides window: closed, the keys are the stage's again.

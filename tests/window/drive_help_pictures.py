@@ -8,7 +8,7 @@ section button shows its caption whole.
 `pellwick dialog ID --show` opens each window; the button's rectangle in the
 window tree, cut from a screenshot, holds the question mark's blue. The
 program started in the slide-show style shows the bar; the button's lowest
-row of pixels holds no ink.
+row of pixels inside its edge holds no ink.
 
 Usage: drive_help_pictures.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -43,9 +43,10 @@ if button:
     settle()
     x, y, w, h = button["rect"]
     picture = crop(screenshot("root", "slide-show-bar"), x, y, w, h)
-    rows = [picture[r * w * 3:(r + 1) * w * 3] for r in range(h)]
+    # Inside the button's edge (its dark right column and bottom row).
+    rows = [picture[r * w * 3:(r * w + w - 1) * 3] for r in range(h - 1)]
     inked = [r for r, row in enumerate(rows) if any(max(row[i:i + 3]) < 120 for i in range(0, len(row), 3))]
-    check(inked and inked[-1] < h - 1, f"the words stop above the button's bottom (ink down to row {inked[-1:]} of {h})")
+    check(inked and inked[-1] < h - 2, f"the words stop above the button's bottom (ink down to row {inked[-1:]} of {h})")
     check(len(inked) > 5, f"the caption is drawn ({len(inked)} rows of ink)")
 # The program goes with the walk: its windows would stand in the next walk's way.
 program.process.kill()

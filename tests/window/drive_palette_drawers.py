@@ -13,7 +13,8 @@ with the mouse on a real X server (the styles a user can start in).
 - HTML5 style: the select tool's scope page under the buttons; a pick there
   sets Objects > Selection Scope, the menu's scope shows there; the buttons
   are off while the movie plays; the import button shows pressed while its
-  file dialog is open.
+  file dialog is open; the shape and line tools' pages have their tips,
+  shown under the pointer, and one button alone shows the chosen tool.
 - The large icons in one column, then in two: the palette's buttons, larger
   than the small ones, stacked without the options area, or in two columns
   with it; compact and expanded spacing make them narrower or wider.
@@ -207,6 +208,38 @@ if select:
             xdotool("key", "Escape")
             check(wait_for(lambda t: (lambda b: b and [x["tip"] for x in b if x.get("checked")] == ["Select/move objects"])(
                 palette_buttons(t)), 10) is not None, "after the import the select button shows pressed again")
+    # The shape tools' page and the line tool's page under the buttons: each
+    # control has its tip, shown when the pointer rests on it; one button
+    # shows pressed for the tool chosen.
+    LINE_TIP = "Draw line point by point -- double-click on last point"
+    for tip, tips in [("Standard shapes -- click and drag mouse to size",
+                       {1454: "Draw tool border thickness", 1455: "Draw tool fill color",
+                        1456: "Draw tool border color"}),
+                      (LINE_TIP, {1454: "draw tool line thickness", 1456: "draw tool line color"})]:
+        button = palette_button(tip)
+        if not button:
+            continue
+        press(button, mark=False)
+        pressed = wait_for(lambda t: (lambda b: [x["tip"] for x in b if x.get("checked")] == [tip])(palette_buttons(t)),
+                           10)
+        check(pressed is not None, f"only the button \"{tip}\" shows pressed "
+                                   f"({[x['tip'] for x in palette_buttons(read_tree()) if x.get('checked')]})")
+        page = wait_for(lambda t: (lambda p: p if p and all(
+            (find_node(p, id=c, visible=True) or {}).get("tip") == text for c, text in tips.items()) else None)(
+            tools_palette(t)), 10)
+        check(page is not None, f"the option page's controls have their tips {sorted(tips.values())}")
+        if page:
+            control = max(tips)
+            click_free = find_node(page, id=control, visible=True)
+            x, y, w, h = click_free["rect"]
+            xdotool("mousemove", str(x + w // 2), str(y + h // 2 - 1))
+            settle()
+            xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+            shown = wait_for(lambda t: next((n for n in t["windows"] if n["class"].lower() == "tooltips_class32"
+                                             and n["visible"] and n["text"] == tips[control]), None), 10)
+            check(shown is not None, f"the pointer on control {control} shows its tip \"{tips[control]}\"")
+            xdotool("mousemove", "1279", "1023")
+            settle()
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 # ---- The large icons: one column without the options area, then two with it

@@ -2,7 +2,7 @@
 """The README's first movie, walked as it says, in the style a new user
 starts in, on a real X server.
 
-`pellwick` alone: the Tools palette's rectangle button and a drag draw a
+`pellwick` alone: Rectangle from the Tools palette's shapes drawer and a drag draw a
 rectangle, Objects > Convert to Movie Clip makes it a clip, K adds a second
 key frame and a drag there moves the clip (">" steps through the tween).
 Objects > Add Text > Add Static Text... adds a text, Objects > Convert to
@@ -92,7 +92,7 @@ vx, vy, vw, vh = view["rect"]
 cx, cy = vx + vw // 2, vy + vh // 2
 
 # 1. A rectangle, made a movie clip.
-check(palette(2), "the Tools palette has its rectangle button")
+check(palette_drawer_pick(2, "Rectangle"), "the shapes drawer gives the rectangle tool")
 drag((cx - 120, cy - 80), (cx - 40, cy - 20))
 chord(window, "ctrl+a")
 check(menu_by_clicks("Objects", "Convert to Movie Clip"), "Objects > Convert to Movie Clip")

@@ -4,7 +4,8 @@
 A document opened in the slide-show style shows "Slideshow Slide Images".
 Five pictures are added with "add" through the file dialog; a link is typed
 for the first and, through "...", "Slide Transition" generates a slide-in
-script for the second; the slider bar's Settings sets 1.5 s between slides.
+script for the second; the slider bar's Settings sets 1.5 s between slides; the bar's section
+buttons show their captions and pictures, the open section's pressed.
 Closing the windows and Ctrl+S save them; the program opened again lists
 the slides in order. `pellwick export --html5 --style slideshow` of the save
 plays in Chromium: the slider shows the first picture at once and the second
@@ -67,12 +68,42 @@ def add_slide(path):
     settle()
 
 
+SECTIONS = {6271: "Slides", 6270: "Navigation", 6269: "Overlays", 6273: "Settings"}
+
+
+def pressed_sections(expected, what):
+    """Waits until the slider bar shows exactly the `expected` section buttons pressed."""
+    def shown(tree):
+        main_node = next((w for w in tree["windows"] if w["title"].endswith(" - Pellwick")), None)
+        buttons = [find_node(main_node, id=i) for i in SECTIONS] if main_node else []
+        pressed = [i for i, b in zip(SECTIONS, buttons) if b and b.get("checked")]
+        return bool(buttons) and all(buttons) and pressed == expected
+    got = wait_for(shown, 10)
+    check(got is not None, f"{what}: the pressed section buttons are {expected}")
+
+
 program, main = open_document(document)
 window = slides_window()
 if window is None:
     close_without_saving(program, main)
     finish()
 check(rows(window) == [], "a document without slides lists none")
+# The section buttons: a caption each and a picture left of it; the open
+# section's button shows pressed.
+pressed_sections([6271], "the slides window is open")
+bar = tree_window(os.path.basename(document) + " - Pellwick")
+shot = screenshot("root", "slider-bar")
+w, h, data = read_ppm(shot)
+for control, caption in SECTIONS.items():
+    node = find_node(bar, id=control)
+    if not check(node is not None and node.get("text", "").strip() == caption and node.get("tip"),
+                 f"the {caption} button shows its caption, its long text as the tip ({node and node.get('text')!r})"):
+        continue
+    x, y, bw, bh = node["rect"]
+    # The picture stands in the left part, before the caption.
+    colours = {data[(yy * w + xx) * 3:(yy * w + xx) * 3 + 3] for yy in range(y + 2, y + bh - 2)
+               for xx in range(x + 2, x + 24)}
+    check(len(colours) >= 3, f"the {caption} button shows a picture ({len(colours)} colours)")
 
 for name in names:
     add_slide(os.path.join(pictures, name))
@@ -125,10 +156,12 @@ screenshot(find_window("Slideshow Slide Images"), "slides-window")
 xdotool("key", "Escape")
 check(window_gone("Slideshow Slide Images"), "Escape closes the slides window")
 settle()
+pressed_sections([], "the slides window is closed")
 bar_button = find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6273)
 if check(bar_button is not None, "the slider bar has its Settings button"):
     click_node(bar_button)
     settings = tree_window("Settings", 15, "Settings opens")
+    pressed_sections([6273], "Settings is open")
     if settings:
         check(find_node(settings, id=30292).get("text") == "3000", "a new slider changes slides every 3000 ms")
         check(find_node(settings, id=30242).get("checked") is True, "responsive scaling is on")
@@ -139,6 +172,14 @@ if check(bar_button is not None, "the slider bar has its Settings button"):
         xdotool("key", "Escape")
         check(window_gone("Settings"), "Escape closes Settings")
         settle()
+        pressed_sections([], "Settings is closed")
+# Overlays only says it is to come, and leaves its button released.
+overlays = find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6269)
+if check(overlays is not None, "the slider bar has its Overlays button"):
+    click_node(overlays)
+    pressed_sections([6269], "while the Overlays message shows")
+    answer_message("Animated text and image overlays will be added in the future.", "Overlays shows its message")
+    pressed_sections([], "after the Overlays message")
 # The slider bar's navigation window: arrows on, with the first skin.
 nav_button = find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6270)
 if check(nav_button is not None, "the slider bar has its navigation button"):

@@ -229,7 +229,7 @@ check(stage_position(shot("rotate-undone"), moved) == STAGE, "after R and Ctrl+Z
 
 # 5. The rectangle tool: the status bar shows the band's size while it is
 # dragged; Escape drops the band and nothing is added.
-check(palette_button("primitive"), "the Tools palette is shown")
+check(palette_drawer_pick(BUTTONS.index("primitive"), "Rectangle"), "the shapes drawer gives the rectangle tool")
 move(100, 50)
 wait_status("Mouse: (100, 50)", "the status bar shows the mouse position over the stage")
 

@@ -73,7 +73,7 @@ if view is not None:
     wait_status(lambda s: "Zoom 100%" in s, "and back out")
 
 # 2. The rectangle tool's cross over the dark rectangle and over white.
-check(palette_button("primitive"), "the Tools palette shows its rectangle button")
+check(palette_drawer_pick(BUTTONS.index("primitive"), "Rectangle"), "the shapes drawer gives the rectangle tool")
 shot = screenshot(window, "stage")
 dark = where(shot, bytes(DARK))
 origin = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=ENV, capture_output=True,

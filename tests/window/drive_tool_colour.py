@@ -113,11 +113,7 @@ if not check(frame is not None, "the movie frame is found on the stage"):
 
 def rectangle_tool():
     """The rectangle tool (a drawn shape gives way to Select/Move)."""
-    rect = palette_button_rect(PRIMITIVE)
-    if check(rect is not None, "the Tools palette shows the rectangle tool"):
-        x, y, w, h = rect
-        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
-        settle()
+    check(palette_drawer_pick(PRIMITIVE, "Rectangle"), "the shapes drawer gives the rectangle tool")
 
 
 rectangle_tool()

@@ -223,8 +223,8 @@ def drawn(name, box, what, slack=2):
     return now
 
 
-# 1. Rectangle (the primitive button's first command): dragged out from (40, 30) to (140, 90).
-s.palette("primitive")
+# 1. Rectangle (the fourth entry of the primitive button's drawer): dragged out from (40, 30) to (140, 90).
+s.from_drawer("primitive", 4)
 s.drag(40, 30, 140, 90)
 rect = drawn("rect", (40, 30, 140, 90), "rectangle")
 check(pixel(rect, 90, 60) == (255, 255, 207), f"the rectangle is filled with the new-shape colour {pixel(rect, 90, 60)}")
@@ -265,6 +265,16 @@ for x, y in [(230, 150), (260, 150), (300, 150), (300, 190), (300, 230), (250, 2
 xdotool("mouseup", "1")
 settle()
 drawn("freehand", (200, 150, 300, 230), "freehand stroke")
+# A press, one move and a release records a single point: refused with a
+# message, and no shape (the next step's render changes only where the text goes).
+s.palette("freehand")
+s.move(350, 250)
+settle(0.15)
+xdotool("mousedown", "1")
+s.move(380, 250)
+settle()
+xdotool("mouseup", "1")
+answer_message("Requires a minimum of 2 points.", "a one-move freehand stroke is refused with a message")
 
 # 6. Text typed into the "Text and Font" dialog, placed where the stage was
 # clicked.

@@ -11,6 +11,7 @@ Usage: drive_zoomtools.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -124,6 +125,40 @@ if box:
     click_middle(box)
 box = red_box("half")
 check(box is not None and abs(width(box) - 30) <= 1, f"one more click zooms out to 0.5 ({box})")
+
+
+def shown_zoom():
+    """The zoom the status bar shows, in per cent, or None."""
+    match = re.search(r"Zoom ([0-9.]+)%", status_text())
+    return float(match.group(1)) if match else None
+
+
+# Back in to 3 (0.5 -> 1 -> 2 -> 3), then a small zoom rectangle: the band
+# counts as 60 by 40 pixels and the zoom grows past any fixed step list.
+options(2)
+for step in range(3):
+    box = red_box(f"in-again{step}")
+    if box:
+        click_middle(box)
+settle()
+check(shown_zoom() == 300, f"three clicks give 300 % ({status_text()!r})")
+box = red_box("before-band")
+if check(box is not None and menu_command("Options", "Zoom Dragged Rectangle"), "Zoom Dragged Rectangle is chosen"):
+    out = xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in out.split())
+    x = int(values["X"]) + (box[0] + box[2]) // 2
+    y = int(values["Y"]) + (box[1] + box[3]) // 2
+    xdotool("mousemove", str(x), str(y))
+    settle()
+    xdotool("mousedown", "1")
+    settle()
+    for dx, dy in ((10, 7), (20, 14), (30, 20)):
+        xdotool("mousemove", str(x + dx), str(y + dy))
+        settle()
+    xdotool("mouseup", "1")
+    zoom = wait_for(lambda tree: shown_zoom() if shown_zoom() != 300 else None, 10)
+    check(zoom is not None and zoom > 3200 and zoom % 300 == 0,
+          f"a 30 x 20 band at 300 % zooms by whole steps past 3200 % ({status_text()!r})")
 
 close_without_saving(program, window)
 finish()

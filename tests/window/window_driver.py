@@ -26,7 +26,8 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
-           "menu_command", "menu_labels", "palette_button_rect", "menu_by_clicks", "menu_row", "shown_menus",
+           "menu_command", "menu_labels", "palette_button_rect", "palette_drawer_pick", "menu_by_clicks", "menu_row",
+           "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
            "close_by_caption", "property_window", "property_rows", "convert_to_button_by_keys", "movie_frame",
@@ -303,6 +304,26 @@ def palette_button_rect(index, timeout=10):
         node = find_node(palette, id=1460 + index) if palette else None
         return node["rect"] if node else None
     return wait_for(find, timeout, f"the Tools palette shows its button {index}")
+
+
+def palette_drawer_pick(index, label):
+    """A click on the drawer mark of the Tools palette's button at an index,
+    then on the drawer's entry `label`; False when either is not shown."""
+    rect = palette_button_rect(index)
+    if not rect:
+        return False
+    x, y, w, h = rect
+    xdotool("mousemove", str(x + w - 4), str(y + h - 4))
+    settle(0.2)
+    xdotool("click", "1")
+    settle()
+    row = menu_row(label, f"the drawer of button {index} lists {label}")
+    if not row:
+        xdotool("key", "Escape")
+        return False
+    click_node(row)
+    settle()
+    return True
 
 
 def click_node(node, button=1):

@@ -212,6 +212,32 @@ bool DrawBarPicture(ui::CDC& dc, UINT id, const RECT& r, COLORREF ink) {
         p.Lines({{9, 16}, {9, 3}, {20, 3}});
         p.Lines({{6, 6}, {9, 3}, {12, 6}});
         return true;
+    case 4947:  // slides: two pictures, one over the other
+        p.Box(2, 4, 16, 15, kPaper);
+        p.Box(7, 9, 21, 20, kBlue);
+        p.Lines({{9, 18}, {13, 13}, {16, 16}, {19, 12}}, kPaper);
+        return true;
+    case 4948:  // navigation: arrows either side of three bullets
+        p.Arrow(2, 12, 5, -1);
+        p.Arrow(22, 12, 5, 1);
+        p.Fill(8, 11, 10, 13, kBlue);
+        p.Fill(11, 11, 13, 13);
+        p.Fill(14, 11, 16, 13, kBlue);
+        return true;
+    case 4949:  // overlays: a letter over a picture
+        p.Box(2, 6, 18, 20, kGreen);
+        p.Box(9, 2, 22, 13, kPaper);
+        p.Lines({{12, 5}, {19, 5}});
+        p.Lines({{15, 5}, {15, 11}});
+        return true;
+    case 4950:  // settings: three sliders
+        p.Lines({{3, 6}, {21, 6}});
+        p.Lines({{3, 12}, {21, 12}});
+        p.Lines({{3, 18}, {21, 18}});
+        p.Box(6, 4, 9, 8, kYellow);
+        p.Box(14, 10, 17, 14, kYellow);
+        p.Box(9, 16, 12, 20, kYellow);
+        return true;
     case 4636:  // a button's Up state
         p.Box(3, 6, 21, 18, kPaper);
         return true;

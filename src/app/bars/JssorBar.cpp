@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "app/MainFrame.h"
+#include "app/bars/MainBars.h"
 #include "app/bars/ToolBars.h"
 #include "platform/Resources.h"
+#include "ui/controls/TextImageBtns.h"
 
 using namespace platform;
 
@@ -15,24 +17,17 @@ int CJssorBar::CreateControls(CMainFrame* owner) {
     LoadImageStrip(4928, 24);
     if (!AddFiller(ConvertSlot(4136, 20), true))
         return 0;
-    // Each section button sits between two fillers three pixels high.
+    // Each section button sits between two fillers three pixels high: its
+    // picture and caption in the status font.
     const UINT slots[] = {182, 4175, 4176, 4174};
-    // One line each: the sections' tips are too long for the bar's height.
-    const char* captions[] = {"Slides", "Navigation", "Overlays", "Settings"};
-    for (int i = 0; i < 4; ++i) {
-        const RECT r = ConvertSlot(slots[i], 165);
-        const int d = (r.Width() - 6) / 2;
-        if (!AddFiller(RECT{r.left + d, r.top, r.right - d, r.top + 3}, true) ||
-            !AddFiller(RECT{r.left + d, r.bottom - 3, r.right - d, r.bottom}, true))
+    const char* captions[] = {"  Slides", "  Navigation", "  Overlays", "  Settings"};
+    const int icons[] = {4947, 4948, 4949, 4950};
+    for (int i = 0; i < 4; ++i)
+        if (!AddTextButton(kSections[i], SplitSlot(slots[i], 165), captions[i], icons[i], owner->GetBars().m_StatusFont))
             return 0;
-        const HWND button = AddButton(kSections[i], RECT{r.left, r.top + 3, r.right, r.bottom - 3}, -1);
-        if (!button)
-            return 0;
-        platform::SetWindowText(button, captions[i]);
-    }
     if (!AddFiller(ConvertSlot(670, 30), true))
         return 0;
-    const HFONT font = GetDefaultGuiFont();
+    const HFONT font = owner->GetBars().m_MenuFont ? owner->GetBars().m_MenuFont : GetDefaultGuiFont();
     const int width = std::clamp(GetTextExtent(font, LoadString(21192)).cx + 40, 100, 380);
     RECT label = ConvertSlot(671, width);
     label.top += 3;
@@ -41,4 +36,9 @@ int CJssorBar::CreateControls(CMainFrame* owner) {
         return 0;
     SetLabel(ID_LEVEL_LABEL, CListsBarBase::LevelText(owner->GetSkillLevel(), true));
     return 1;
+}
+
+void CJssorBar::ShowSectionPressed(UINT command, bool pressed) {
+    if (auto* button = dynamic_cast<ui::CTextBtn*>(ui::CWnd::FromHandlePermanent(GetItem(command))))
+        button->SetChecked(pressed);
 }

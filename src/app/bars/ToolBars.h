@@ -325,6 +325,8 @@ public:
     platform::COLORREF LabelColor() const override { return 0xFFFFFF; }
     // The section commands (Slides, Navigation, Overlays, Settings).
     static constexpr platform::UINT kSections[] = {6271, 6270, 6269, 6273};
+    // A section's button pushed in while its window is open.
+    void ShowSectionPressed(platform::UINT command, bool pressed);
 };
 
 // The bar of a movie clip's own timeline: the clip's name, the way back to

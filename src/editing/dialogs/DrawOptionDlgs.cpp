@@ -93,7 +93,17 @@ bool CDrawLineOptionDlg::OnInitDialog()
     m_nThickness = IndexNow();
     platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_DRAW_THICKNESS), platform::CB_SETCURSEL,
                           static_cast<platform::WPARAM>(m_nThickness), 0);
+    if (m_Tips.Create(this)) {
+        AddTips();
+        m_Tips.Activate(true);
+    }
     return true;
+}
+
+void CDrawLineOptionDlg::AddTips()
+{
+    m_Tips.AddTool(GetDlgItem(IDC_DRAW_THICKNESS), platform::LoadString(IDS_DRAW_LINE_THICKNESS_TIP));
+    m_Tips.AddTool(GetDlgItem(IDC_DRAW_BORDER_COLOR), platform::LoadString(IDS_DRAW_LINE_COLOR_TIP));
 }
 
 bool CDrawLineOptionDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
@@ -155,6 +165,13 @@ bool CDrawShapeOptionDlg::OnInitDialog()
     m_FillColor.SetColor(m_Settings.m_nFillColorDef);
     m_FillColor.SetTransparency(m_Settings.m_nFillTransDef);
     return true;
+}
+
+void CDrawShapeOptionDlg::AddTips()
+{
+    m_Tips.AddTool(GetDlgItem(IDC_DRAW_THICKNESS), platform::LoadString(IDS_DRAW_BORDER_THICKNESS_TIP));
+    m_Tips.AddTool(GetDlgItem(IDC_DRAW_BORDER_COLOR), platform::LoadString(IDS_DRAW_BORDER_COLOR_TIP));
+    m_Tips.AddTool(GetDlgItem(IDC_DRAW_FILL_COLOR), platform::LoadString(IDS_DRAW_FILL_COLOR_TIP));
 }
 
 void CDrawShapeOptionDlg::ShowColors()

@@ -25,8 +25,12 @@ public:
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
 
+    // Mouse moves over the list and the buttons show their tips.
+    void RelayTipEvent(const platform::MSG* msg) { m_Tips.RelayEvent(msg); }
+
     int m_nThickness = 0;
     ui::CPaletteBtn m_BorderColor;
+    ui::CToolTipCtrl m_Tips;
 
 protected:
     CDrawLineOptionDlg(platform::UINT templateId, CMainFrameState& settings, ui::CWnd* parent);
@@ -36,6 +40,7 @@ protected:
     virtual void Apply(int index);
     // The colour buttons show the settings again.
     virtual void ShowColors();
+    virtual void AddTips();
     bool OnColorCommand(platform::WPARAM wParam);
 
     CMainFrameState& m_Settings;
@@ -53,6 +58,7 @@ protected:
     int IndexNow() const override;
     void Apply(int index) override;
     void ShowColors() override;
+    void AddTips() override;
 };
 
 }  // namespace editing

@@ -178,8 +178,11 @@ void DrawComponentTool::AddFromLibrary()
     const float w = static_cast<float>(GetDefaultWidth()), h = static_cast<float>(GetDefaultHeight());
     float left = -w * 0.5f, top = -h * 0.5f;
     if (doc->CurrentMovie().m_IsMainMovie) {
+        doc->AddAuditAction("Adding sprite from library inside main movie");
         left += kStageCentreX;
         top += kStageCentreY;
+    } else {
+        doc->AddAuditAction("Adding sprite from library inside sprite");
     }
     const StageRect rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + w),
                          static_cast<int>(top + h)};

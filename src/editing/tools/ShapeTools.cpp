@@ -184,11 +184,13 @@ void DrawPointsTool::FinishShape()
 std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points, IntPoint origin, float zoom)
 {
     std::vector<ToolVertex> out;
+    if (points.empty())
+        return out;
     auto straight = [&out](IntPoint p) {
-        // A repeated point adds no outline.
-        if (out.empty() || out.back().x != static_cast<float>(p.x) || out.back().y != static_cast<float>(p.y))
-            out.push_back(ToolVertex{static_cast<float>(p.x), static_cast<float>(p.y), false, 0, 0});
+        out.push_back(ToolVertex{static_cast<float>(p.x), static_cast<float>(p.y), false, 0, 0});
     };
+    // The press point starts the outline; the recorded points follow it.
+    straight(points.front());
     const std::size_t runs = points.size() / kFreehandRun;
     if (runs < kFreehandFitRuns) {
         for (IntPoint p : points)
@@ -201,9 +203,9 @@ std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points, In
         x = static_cast<float>(sx * z + origin.x);
         y = static_cast<float>(sy * z + origin.y);
     };
-    straight(points.front());
     // Each run of nine points is fitted through six of them and becomes one
-    // quadratic curve vertex ending at the run's last point.
+    // quadratic curve vertex ending at the run's last point; the points
+    // after the last whole run are not part of the smoothed outline.
     static constexpr std::size_t kPicked[] = {0, 1, 3, 5, 7, 8};
     for (std::size_t r = 0; r < runs; ++r) {
         BezierPoint buffer[6];
@@ -223,18 +225,17 @@ std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points, In
         view(static_cast<float>(qx), static_cast<float>(qy), v.cx, v.cy);
         out.push_back(v);
     }
-    // The points after the last whole run still belong to the stroke: they
-    // end it straight, so the shape ends where the pointer did.
-    for (std::size_t i = runs * kFreehandRun; i < points.size(); ++i)
-        straight(points[i]);
     return out;
 }
 
 void DrawFreehandTool::OnLButtonDown(unsigned, IntPoint point)
 {
     ToolSession& session = Session();
+    // The whole stroke's room up front: no allocation while drawing.
     m_Points.clear();
+    m_Points.reserve(kMaxPoints);
     m_Points.push_back(point);
+    m_nMoveCount = 0;
     session.m_ptDragStart = session.m_ptDragLast = point;
     session.m_bDragging = true;
     CaptureMouse();
@@ -243,14 +244,19 @@ void DrawFreehandTool::OnLButtonDown(unsigned, IntPoint point)
 void DrawFreehandTool::OnMouseMove(unsigned flags, IntPoint point)
 {
     ToolSession& session = Session();
-    if (!session.m_bDragging || !(flags & kMkLButton))
+    if (!session.m_bDragging)
         return;
-    if (static_cast<int>(m_Points.size()) < kMaxPoints)
+    // The first move after the press only starts the count: a press that
+    // barely moves records no stroke.
+    if (m_nMoveCount > 0 && static_cast<int>(m_Points.size()) < kMaxPoints) {
         m_Points.push_back(point);
-    session.m_ptDragLast = point;
-    session.m_Feedback.kind = Feedback::kPolyline;
-    session.m_Feedback.points = m_Points;
-    Frame().RedrawStage();
+        m_nMoveCount = 0;
+        session.m_ptDragLast = point;
+        session.m_Feedback.kind = Feedback::kPolyline;
+        session.m_Feedback.points = m_Points;
+        Frame().RedrawStage();
+    }
+    ++m_nMoveCount;
 }
 
 void DrawFreehandTool::OnLButtonUp(unsigned flags, IntPoint point)
@@ -262,15 +268,20 @@ void DrawFreehandTool::OnLButtonUp(unsigned flags, IntPoint point)
     }
     session.m_bDragging = false;
     ReleaseMouse();
-    if (static_cast<int>(m_Points.size()) < kMaxPoints)
-        m_Points.push_back(point);
     std::vector<IntPoint> points;
     points.swap(m_Points);
+    m_nMoveCount = 0;
     session.m_Feedback = Feedback{};
     Frame().RedrawStage();
-    const std::vector<ToolVertex> vertices = FreehandVertices(points, Origin(), Zoom());
-    if (vertices.size() < 2 || !CurrentKeyFrame())
+    if (!CurrentKeyFrame())
         return;
+    const std::vector<ToolVertex> vertices = FreehandVertices(points, Origin(), Zoom());
+    // The press point stands twice at the head of the outline, so fewer
+    // than three vertices is a stroke of one point.
+    if (vertices.size() < 3) {
+        Frame().ShowToolMessage("Requires a minimum of 2 points.");
+        return;
+    }
     PlaceDrawnShape(NewDrawnShape(Frame(), m_nClosed, m_nFilled), vertices);
 }
 

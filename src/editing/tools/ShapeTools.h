@@ -82,16 +82,31 @@ public:
 
 private:
     int m_nClosed, m_nFilled;
+    // Moves since the last recorded point; the first after the press is
+    // not recorded.
+    int m_nMoveCount = 0;
     std::vector<IntPoint> m_Points;
+};
+
+// Freehand Shape: the stroke closed and filled.
+class FreehandFilledTool : public DrawFreehandTool {
+public:
+    FreehandFilledTool(int id, CToolRegistry& registry) : DrawFreehandTool(id, registry, 1, 1) {}
+};
+
+// Freehand Line: the stroke open and unfilled.
+class FreehandLineTool : public DrawFreehandTool {
+public:
+    FreehandLineTool(int id, CToolRegistry& registry) : DrawFreehandTool(id, registry, 0, 0) {}
 };
 
 // A stroke of fewer than this many runs of points is kept straight.
 inline constexpr std::size_t kFreehandRun = 9;
 inline constexpr std::size_t kFreehandFitRuns = 3;
 
-// The vertices of a freehand stroke (view pixels): every point of a short
-// stroke; a longer one smoothed to one curve vertex per run of nine points,
-// the rest of the last run straight.
+// The vertices of a freehand stroke (view pixels, the press point first):
+// the press point, then every point of a short stroke straight; a longer
+// one smoothed to one curve vertex per whole run of nine points.
 std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points, IntPoint origin, float zoom);
 
 }  // namespace tools

@@ -4,6 +4,7 @@
 
 #include "editing/dialogs/DrawOptionDlgs.h"
 #include "editing/dialogs/SelectionOptions.h"
+#include "editing/tools/BonesCommands.h"
 #include "editing/tools/ComponentTools.h"
 #include "editing/tools/CurveTools.h"
 #include "editing/tools/PointSelectTools.h"
@@ -36,6 +37,8 @@ struct CommandName {
 constexpr CommandName kNames[] = {
     {kToolSelectObjects, "Select/Move Objects"},
     {kToolSelectPoints, "Select/Move Points"},
+    {kCmdPointToolOfScope, "Select/move shape point"},
+    {kCmdJointToolOfScope, "Select/move bones point"},
     {kToolCircleCurves, "Circle with Curves"},
     {kToolEllipse, "Ellipse"},
     {kToolSquare, "Square"},
@@ -186,6 +189,7 @@ constexpr DrawerBar kDrawerBars[] = {
     {"addtext", 661, 4291, false},  {"component", 798, 4533, true},   {"import", 649, 487, true},
     {"makesprite", 706, 4345, false}, {"makebutton", 961, 4639, false}, {"libraries", 707, 4342, false},
     {"widget", 6223, 4839, true},   {"transform", 138, 165, false},   {"effect", 987, 4648, false},
+    {"selectpoint", 672, 4313, false},
 };
 
 class CMovePointBtn : public ui::CNoDrawerToolbarBtn {
@@ -319,12 +323,17 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
     // The drawing buttons every other level shares (their places are the
     // ones the tests and users know).
     AddButton(make_unique<ui::CSelectShapeBtn>(), {"select", kToolSelectObjects, {}, "Select/move objects"});
-    AddButton(make_unique<ui::CSelectShapePointBtn>(),
-              {"selectpoint", kToolSelectPoints, {}, level == kLevelBones ? "" : "Select/move points"});
+    // The bones palette's point button also offers the joints through its
+    // drawer; a short click selects for the scope.
+    if (level == kLevelBones)
+        AddButton(make_unique<ui::CSelectPointBtn>(),
+                  {"selectpoint", kToolSelectPoints, {kCmdPointToolOfScope, kCmdJointToolOfScope}, ""});
+    else
+        AddButton(make_unique<ui::CSelectShapePointBtn>(), {"selectpoint", kToolSelectPoints, {}, "Select/move points"});
     AddButton(make_unique<ui::CPrimitiveBtn>(),
-              {"primitive", kToolRectangle, primitives, "Standard shapes -- click and drag mouse to size"});
+              {"primitive", kToolCircleCurves, primitives, "Standard shapes -- click and drag mouse to size"});
     AddButton(make_unique<ui::CNSidedBtn>(),
-              {"nsided", kToolPointByPoint, {kToolPointByPoint, kToolPointByPointOpen, kToolLine},
+              {"nsided", kToolPointByPoint, {kToolPointByPoint, kToolPointByPointOpen},
                "Draw point by point -- double-click on last point"});
     AddButton(make_unique<ui::CFreehandBtn>(), {"freehand", kToolFreehandFilled,
                                                 {kToolFreehandFilled, kToolFreehandLine},
@@ -343,7 +352,7 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
                                  kToolColorPicker, kToolDateChooser, kToolKnob, kToolRichTextEditor,
                                  kToolSpectrumAnalyzer};
     AddButton(make_unique<ui::CComponentBtn>(),
-              {"component", html5 ? kToolSlideShow : kToolPushButton, components,
+              {"component", kToolSlideShow, components,
                html5 ? "Html5 Components: Slide Show, Video, Div with custom Html5"
                      : "Components: Media player, Slide show, etc. -- click and drag mouse"});
     AddButton(make_unique<ui::CAddCurveBtn>(), {"addcurve", kToolAddCurve, {}, "Add curve to shape boundary"});
@@ -566,7 +575,18 @@ bool CToolPalette::IsButtonPressed(int index) const
     auto has = [current](const std::vector<int>& list) {
         return std::find(list.begin(), list.end(), current) != list.end();
     };
-    return b.command == current || has(b.drawer) || has(b.pressedFor);
+    if (has(b.pressedFor))
+        return true;
+    // One button shows the tool: the first whose own command it is, else
+    // the first whose drawer offers it.
+    auto first = [&](auto&& matches) {
+        const auto it = std::find_if(m_Buttons.begin(), m_Buttons.end(), matches);
+        return it == m_Buttons.end() ? -1 : static_cast<int>(it - m_Buttons.begin());
+    };
+    int shown = first([current](const PaletteButton& x) { return x.command == current; });
+    if (shown < 0)
+        shown = first([&](const PaletteButton& x) { return has(x.drawer); });
+    return shown == index;
 }
 
 void CToolPalette::UpdateControls()
@@ -620,6 +640,8 @@ void CToolPalette::RelayTipEvent(const platform::MSG* msg)
     m_Tips.RelayEvent(msg);
     if (m_nOptionsTemplate == kSelectionOptionsPage && m_pOptions)
         static_cast<editing::CSelectionOptions*>(m_pOptions)->RelayTipEvent(msg);
+    else if ((m_nOptionsTemplate == 4331 || m_nOptionsTemplate == 4328) && m_pOptions)
+        static_cast<editing::CDrawLineOptionDlg*>(m_pOptions)->RelayTipEvent(msg);
 }
 
 int CToolPalette::OptionPageFor() const

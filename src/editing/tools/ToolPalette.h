@@ -207,6 +207,7 @@ public:
     void OpenJQueryWidgetDrawer() override { OpenDrawerOf("widget"); }
     void OpenTransformDrawer() override { OpenDrawerOf("transform"); }
     void OpenEffectDrawer() override { OpenDrawerOf("effect"); }
+    void OpenSelectPointDrawer() override { OpenDrawerOf("selectpoint"); }
 
 protected:
     bool OnPaint(ui::CDC* dc) override;

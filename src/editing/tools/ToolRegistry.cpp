@@ -182,8 +182,8 @@ void CToolRegistry::CreateTools()
     Register(std::make_unique<DrawPointsTool>(kToolPointByPoint, *this, 1, 1));
     Register(std::make_unique<DrawPointsTool>(kToolPointByPointOpen, *this, 0, 1));
     Register(std::make_unique<DrawPointsTool>(kToolLine, *this, 0, 0));
-    Register(std::make_unique<DrawFreehandTool>(kToolFreehandFilled, *this, 1, 1));
-    Register(std::make_unique<DrawFreehandTool>(kToolFreehandLine, *this, 0, 0));
+    Register(std::make_unique<FreehandFilledTool>(kToolFreehandFilled, *this));
+    Register(std::make_unique<FreehandLineTool>(kToolFreehandLine, *this));
     Register(std::make_unique<AddTextTool>(kToolText, *this));
     Register(std::make_unique<MovePointTool>(kToolMovePoint, *this));
     Register(std::make_unique<AddPointTool>(kToolAddPoint, *this));

@@ -184,13 +184,16 @@ void CStaticBitmapBtn::DrawItem(CDC& dc, const RECT& rect, unsigned action, unsi
 
 // --- CToolbarBtn
 
+// A press that cannot time itself stops the user wherever they are.
+constexpr unsigned kSystemModal = 0x1000;
+
 CToolbarBtn::CToolbarBtn(std::string toolName) : m_ToolName(std::move(toolName)) { m_bHasDrawer = 1; }
 
 void CToolbarBtn::StartDrawerTimer() {
     StopDrawerTimer();
     m_TimerId = SetTimer(kDrawerTimer, kDrawerDelay);
     if (!m_TimerId)
-        MessageBox("Unable to obtain timer", "IDT_TIMER_0", MB_OK);
+        MessageBox("Unable to obtain timer", "IDT_TIMER_0", MB_OK | kSystemModal);
 }
 
 bool CToolbarBtn::StopDrawerTimer() {

@@ -133,7 +133,7 @@ public:
 // Imports an image whatever its own command.
 class CImportsMobileBtn : public CNoDrawerToolbarBtn {
 public:
-    CImportsMobileBtn() : CNoDrawerToolbarBtn("importsmobile") {}
+    CImportsMobileBtn() : CNoDrawerToolbarBtn("imports") {}
     void OnLButtonDown(UINT flags, POINT point) override;
 };
 

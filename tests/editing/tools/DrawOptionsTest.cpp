@@ -11,7 +11,9 @@
 #include "shapedialogs.h"
 #include "ui/UiHost.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -136,6 +138,39 @@ TEST_F(ToolTest, ThePaletteButtonsFollowPlaybackAndTheBonesMode)
     palette.UpdateControls();
     EXPECT_TRUE(enabled("select") && enabled("transform") && enabled("paintbucket") && enabled("addpoint"));
     EXPECT_FALSE(enabled("primitive") || enabled("import") || enabled("addtext") || enabled("component"));
+}
+
+// Each button of the advanced and HTML5 palettes starts on its family's
+// first command: the standard shapes on the circle with curves, the
+// components on the slide show in every style.
+TEST_F(ToolTest, EachPaletteButtonStartsOnItsFirstCommand)
+{
+    const std::vector<std::pair<std::string, int>> shared{
+        {"select", 32882},   {"selectpoint", 32881}, {"primitive", 287},  {"nsided", 32781},   {"freehand", 640},
+        {"addtext", 136},    {"addpoint", 32904},    {"delpoint", 32786}, {"component", 33233}, {"addcurve", 32788},
+        {"import", 32979},   {"makebutton", 33221},  {"line", 32784},     {"paintbucket", 113}, {"transform", 4147}};
+    for (const int level : {CToolPalette::kLevelAdvanced, CToolPalette::kLevelHtml5}) {
+        CToolPalette palette(registry, level);
+        std::vector<std::pair<std::string, int>> expected = shared;
+        expected.emplace_back("effect", level == CToolPalette::kLevelHtml5 ? 33306 : 731);
+        if (level == CToolPalette::kLevelAdvanced) {
+            expected.emplace_back("makesprite", 33082);
+            expected.emplace_back("libraries", 33117);
+        }
+        for (const auto& [name, command] : expected) {
+            const auto found = std::find_if(palette.Buttons().begin(), palette.Buttons().end(),
+                                            [&name](const PaletteButton& b) { return b.name == name; });
+            ASSERT_NE(found, palette.Buttons().end()) << level << " " << name;
+            EXPECT_EQ(found->command, command) << level << " " << name;
+        }
+    }
+    // The bones palette's point button has the drawer of the shape and bones points.
+    CToolPalette bones(registry, CToolPalette::kLevelBones);
+    const auto point = std::find_if(bones.Buttons().begin(), bones.Buttons().end(),
+                                    [](const PaletteButton& b) { return b.name == "selectpoint"; });
+    ASSERT_NE(point, bones.Buttons().end());
+    EXPECT_EQ(point->drawer, (std::vector<int>{677, 678}));
+    EXPECT_EQ(CToolPalette::CommandText(678), "Select/move bones point");
 }
 
 // Each import, current while it runs, presses the import button alone (the

@@ -249,6 +249,11 @@ TEST_F(PlacedToolTest, LibraryPlacementCentresOnTheStage)
     EXPECT_FLOAT_EQ(static_cast<CComponentByFrame*>(Shape(0))->m_Width, 600);
     // The library keeps its tool: no switch to Select/Move.
     EXPECT_TRUE(frame.posted.empty());
+    // The user's action trail, for a bug report, says where it went.
+    std::vector<std::string> trail(static_cast<std::size_t>(doc.m_AuditTrail.GetCount()));
+    for (int i = 0; i < doc.m_AuditTrail.GetCount(); ++i)
+        doc.m_AuditTrail.GetAction(i, trail[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(trail, (std::vector<std::string>{"Adding sprite from library inside main movie", "Add to Movie"}));
 }
 
 TEST_F(PlacedToolTest, TextFieldsAndDivsAreBoxesWithNumberedNames)

@@ -121,11 +121,11 @@ TEST(FreehandVertices, ShortStrokesStayStraightLongOnesAreFittedRunByRun)
     using tools::FreehandVertices;
     struct Case {
         int points;
-        std::size_t vertices, curves;
+        std::size_t vertices, curves, last;
     };
-    // Fewer than three runs of nine: every point; then one curve per run,
-    // and what is left after the last run straight.
-    const Case cases[] = {{2, 2, 0}, {26, 26, 0}, {27, 4, 3}, {35, 12, 3}, {36, 5, 4}};
+    // The press point, then fewer than three runs of nine straight; or one
+    // curve per whole run, the points after the last run left out.
+    const Case cases[] = {{2, 3, 0, 1}, {26, 27, 0, 25}, {27, 4, 3, 26}, {35, 4, 3, 26}, {36, 5, 4, 35}};
     for (const Case& c : cases) {
         std::vector<IntPoint> stroke;
         // A quarter circle of radius 200 about (100, 300), one point per degree-ish.
@@ -141,8 +141,8 @@ TEST(FreehandVertices, ShortStrokesStayStraightLongOnesAreFittedRunByRun)
             curves += vertex.curve ? 1 : 0;
         EXPECT_EQ(curves, c.curves) << c.points;
         EXPECT_FLOAT_EQ(v.front().x, static_cast<float>(stroke.front().x));
-        EXPECT_FLOAT_EQ(v.back().x, static_cast<float>(stroke.back().x)) << c.points;
-        EXPECT_FLOAT_EQ(v.back().y, static_cast<float>(stroke.back().y)) << c.points;
+        EXPECT_FLOAT_EQ(v.back().x, static_cast<float>(stroke[c.last].x)) << c.points;
+        EXPECT_FLOAT_EQ(v.back().y, static_cast<float>(stroke[c.last].y)) << c.points;
         // Each curve ends on the last point of its run, its control point
         // close to the arc it smooths.
         for (std::size_t r = 0; r < c.curves; ++r) {

@@ -204,15 +204,39 @@ TEST_F(ToolTest, PointByPointDragBendsTheSegmentItEnds)
     EXPECT_EQ(frame.messages.back(), "Requires a minimum of 2 points.");
 }
 
-TEST_F(ToolTest, FreehandThinsTheStrokeAndKeepsItsEnds)
+// The first move after the press is not recorded and the release adds no
+// point; a long stroke ends at its last whole run of nine points.
+TEST_F(ToolTest, FreehandRecordsTheMovesAfterTheFirstAndRefusesAOnePointStroke)
 {
-    Choose(kToolFreehandFilled);
-    Drag({100, 100}, {200, 100}, 0, 100);
-    ASSERT_EQ(ShapeCount(), 1);
-    const auto v = Vertices(0);
-    EXPECT_EQ(v.front(), 0);
-    EXPECT_EQ(v[v.size() - 2], 100);
-    EXPECT_LE(v.size() / 2, 26u);  // one vertex per 4 pixels at most
+    struct Case {
+        int moves;
+        std::size_t vertices;  // 0: refused
+        float lastX;
+    };
+    // Moves go one pixel right each from x 100; the release is far away.
+    const Case cases[] = {{1, 0, 0}, {2, 3, 2}, {40, 5, 36}};
+    for (const Case& c : cases) {
+        frame.messages.clear();
+        const int before = ShapeCount();
+        Choose(kToolFreehandFilled);
+        registry.OnStageButtonDown(kMkLButton, {100, 150});
+        for (int i = 1; i <= c.moves; ++i)
+            registry.OnStageMouseMove(kMkLButton, {100 + i, 150});
+        registry.OnStageButtonUp(0, {400, 300});
+        if (c.vertices == 0) {
+            EXPECT_EQ(ShapeCount(), before) << c.moves;
+            ASSERT_EQ(frame.messages.size(), 1u) << c.moves;
+            EXPECT_EQ(frame.messages.back(), "Requires a minimum of 2 points.");
+            continue;
+        }
+        ASSERT_EQ(ShapeCount(), before + 1) << c.moves;
+        EXPECT_TRUE(frame.messages.empty()) << c.moves;
+        const auto v = Vertices(before);
+        ASSERT_EQ(v.size(), 2 * c.vertices) << c.moves;
+        EXPECT_FLOAT_EQ(v[0], 0);
+        EXPECT_FLOAT_EQ(v[v.size() - 2], c.lastX) << c.moves;
+        EXPECT_FLOAT_EQ(v.back(), 100) << c.moves;
+    }
 }
 
 TEST_F(ToolTest, SelectClickShiftClickAndBand)
