@@ -85,6 +85,7 @@ public:
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
     void AppendFrameForShift() override { m_Frame.AppendFrameForShift(); }
     bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
+    bool ScoreShowsAllMasking() override { return m_Frame.PropertyCommands().ShowAllMasking(); }
     void KeyFramesClosed() override { m_Frame.PostCommand(ID_HIDE_KEY_FRAMES); }
     void ShowFramesList() override
     {
@@ -497,6 +498,7 @@ void CMainFrame::MapKeyFrameCommands()
         if (m_bPlaying || !doc)
             return;
         CStoryBoardDlg dialog(*doc, State().m_CurrentFrame, this);
+        dialog.m_bShowAllMasking = m_pPropertyCommands->ShowAllMasking();
         dialog.DoModal();
         if (dialog.m_bGoTo && dialog.m_nSelected >= 0 && dialog.m_nSelected < doc->CurrentMovie().GetKeyFrameCount())
             GoToFrame(dialog.m_nSelected);

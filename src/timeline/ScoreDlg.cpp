@@ -1,7 +1,9 @@
 #include "timeline/ScoreDlg.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "contexthelp.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
@@ -11,6 +13,7 @@
 #include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
 #include "ui/Menu.h"
+#include "ui/UiHost.h"
 
 using namespace platform;
 
@@ -80,7 +83,7 @@ bool CScoreDlg::Create(ui::CWnd* owner)
     // A double click on a frame of the ruler sets that frame's duration.
     SetClassDoubleClicks("PellwickScore", true);
     const RECT work = GetWorkArea();
-    const int width = std::min<int>(640, work.right - work.left);
+    const int width = std::min<int>(700, work.right - work.left);
     const int height = 240;
     const RECT r{work.left + 40, std::max<int>(work.top, work.bottom - height - 40), work.left + 40 + width,
                  std::max<int>(work.top, work.bottom - height - 40) + height};
@@ -88,14 +91,15 @@ bool CScoreDlg::Create(ui::CWnd* owner)
                   owner, 0))
         return false;
     m_hCollapse = CreateCollapseButton(m_hWnd);
-    const std::pair<int, const char*> buttons[] = {
-        {kCloneButtonId, "clone"}, {kShiftButtonId, "shift"}, {kEditButtonId, "edit"}};
-    HWND* made[] = {&m_hClone, &m_hShift, &m_hEdit};
+    const std::pair<int, const char*> buttons[] = {{kCloneButtonId, "clone"}, {kShiftButtonId, "shift"},
+                                                   {kEditButtonId, "edit"},   {kSizeButtonId, "size"},
+                                                   {kHelpButtonId, "help"}};
+    HWND* made[] = {&m_hClone, &m_hShift, &m_hEdit, &m_hSize, &m_hHelp};
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         CreateParams button;
         button.className = "Button";
         button.text = buttons[i].second;
-        button.style = WS_CHILD | (m_nCurrentPage == kSelectionPage ? WS_VISIBLE : 0u);
+        button.style = WS_CHILD;
         button.parent = m_hWnd;
         button.id = buttons[i].first;
         *made[i] = CreateWindowEx(std::move(button));
@@ -103,12 +107,15 @@ bool CScoreDlg::Create(ui::CWnd* owner)
     if (m_ToolTips.Create(this)) {
         const std::pair<HWND, const char*> tips[] = {{m_hClone, "Copy selected objects to next frame"},
                                                      {m_hShift, "Shift selected objects right or left"},
-                                                     {m_hEdit, "Cut/copy/paste and re-order key frames"}};
+                                                     {m_hEdit, "Cut/copy/paste and re-order key frames"},
+                                                     {m_hSize, "Resize thumbnails"},
+                                                     {m_hHelp, "Help"}};
         for (const auto& [button, tip] : tips)
             if (button)
                 m_ToolTips.m_Tools.emplace_back(button, tip);
         m_ToolTips.Activate(true);
     }
+    SetPage(m_nCurrentPage);
     PlaceCollapseButton();
     RefreshAll();
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
@@ -122,14 +129,58 @@ void CScoreDlg::PlaceCollapseButton()
     GetClientRect(&client);
     if (m_hCollapse)
         platform::MoveWindow(m_hCollapse, std::max<int>(0, client.right - 18), 4, 14, 14);
-    // Left of it, past the tabs: clone, shift, edit.
+    // Left of it, past the tabs: the page's buttons (clone, shift, edit;
+    // size) and help.
     constexpr int kButtonWidth = 40;
-    const HWND buttons[] = {m_hClone, m_hShift, m_hEdit};
-    int x = std::max<int>(4 * (kTabWidth + 2) + 2, client.right - 22 - 3 * (kButtonWidth + 2));
-    for (HWND button : buttons) {
-        if (button)
-            platform::MoveWindow(button, x, 3, kButtonWidth, 17);
+    std::vector<HWND> shown;
+    if (m_nCurrentPage == kSelectionPage)
+        shown = {m_hClone, m_hShift, m_hEdit};
+    else if (m_nCurrentPage == kStoryBoardPage)
+        shown = {m_hSize};
+    shown.push_back(m_hHelp);
+    std::erase(shown, nullptr);
+    int x = std::max<int>(4 * (kTabWidth + 2) + 2,
+                          client.right - 22 - static_cast<int>(shown.size()) * (kButtonWidth + 2));
+    for (HWND button : shown) {
+        platform::MoveWindow(button, x, 3, kButtonWidth, 17);
         x += kButtonWidth + 2;
+    }
+}
+
+void CScoreDlg::ShowSizeMenu()
+{
+    if (!m_hSize)
+        return;
+    RECT r;
+    platform::GetWindowRect(m_hSize, &r);
+    constexpr std::pair<unsigned, int> kSizes[] = {
+        {kSmallThumbnailsId, 75}, {kMediumThumbnailsId, 85}, {kLargeThumbnailsId, 95}};
+    ui::CMenu menu;
+    const char* labels[] = {"Small", "Medium", "Large"};
+    for (std::size_t i = 0; i < std::size(kSizes); ++i)
+        menu.AppendMenu(StoryBoardCellHeight() == kSizes[i].second ? ui::MF_CHECKED : 0u, kSizes[i].first, labels[i]);
+    const unsigned chosen =
+        static_cast<unsigned>(ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN, POINT{r.right, r.top}, m_hWnd));
+    for (const auto& [id, height] : kSizes)
+        if (id == chosen && SetStoryBoardCellHeight(height) && m_hWnd)
+            Invalidate(false);
+}
+
+void CScoreDlg::ShowPageHelp()
+{
+    switch (m_nCurrentPage) {
+    case kEffectsPage:
+        ui::UiHost().ShowContextHelp(IDS_SCORE_EFFECTS_HELP);
+        break;
+    case kActionsSoundsPage:
+        ui::UiHost().ShowContextHelp(IDS_SCORE_EVENTS_HELP);
+        break;
+    case kStoryBoardPage:
+        ui::UiHost().ShowContextHelp(IDS_SCORE_STORY_BOARD_HELP);
+        break;
+    default:
+        ui::UiHost().ShowContextHelp(IDS_SCORE_OBJECTS_HELP);
+        break;
     }
 }
 
@@ -266,7 +317,12 @@ void CScoreDlg::SetPage(int pageId)
     for (HWND button : {m_hClone, m_hShift, m_hEdit})
         if (button)
             platform::ShowWindow(button, pageId == kSelectionPage ? SW_SHOW : SW_HIDE);
+    if (m_hSize)
+        platform::ShowWindow(m_hSize, pageId == kStoryBoardPage ? SW_SHOW : SW_HIDE);
+    if (m_hHelp)
+        platform::ShowWindow(m_hHelp, SW_SHOW);
     if (m_hWnd) {
+        PlaceCollapseButton();
         SetWindowText(CaptionOf(pageId));
         Invalidate(false);
     }
@@ -689,6 +745,12 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case kEditButtonId:
             m_Host.ShowFramesList();
+            return 0;
+        case kSizeButtonId:
+            ShowSizeMenu();
+            return 0;
+        case kHelpButtonId:
+            ShowPageHelp();
             return 0;
         default:
             break;

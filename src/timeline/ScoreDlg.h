@@ -47,6 +47,9 @@ public:
     // Frame commands refuse while the player runs, a button's timeline is
     // edited or bones are edited.
     virtual bool ScoreFrameCommandsBlocked() { return false; }
+    // Whether the stage shows every mask ("Show All Masking"): thumbnails
+    // are drawn without it.
+    virtual bool ScoreShowsAllMasking() { return false; }
     // The overview's row commands: the List of Key Frames, the List of
     // Objects and the property window, each opened unless open.
     virtual void ShowFramesList() {}
@@ -107,6 +110,9 @@ public:
 
     int GetCurrentPage() const { return m_nCurrentPage; }
     static constexpr int kCloneButtonId = 1630, kShiftButtonId = 1631, kEditButtonId = 30217;
+    // Every page's help button; the story board's size button and its menu.
+    static constexpr int kHelpButtonId = 1674, kSizeButtonId = 1671;
+    static constexpr unsigned kSmallThumbnailsId = 33178, kMediumThumbnailsId = 33177, kLargeThumbnailsId = 33186;
     static constexpr unsigned kCopyToNextFrameId = 33159;
     static constexpr int kShiftRightId = 33060, kShiftLeftId = 33061;
     platform::HWND ShiftButton() const { return m_hShift; }
@@ -140,6 +146,9 @@ private:
     // The objects page's shift button: its menu of Shift Right and Left,
     // right-aligned at the button's top-right corner.
     void ShowShiftMenu();
+    // The story board's size button: Small, Medium and Large thumbnails.
+    void ShowSizeMenu();
+    void ShowPageHelp();
     // The name column fits the longest name of the three lists.
     void FitNameColumn();
     int m_nNameWidth = kMinNameColumnWidth;
@@ -202,6 +211,8 @@ private:
     platform::HWND m_hClone = nullptr;
     platform::HWND m_hShift = nullptr;
     platform::HWND m_hEdit = nullptr;
+    platform::HWND m_hSize = nullptr;
+    platform::HWND m_hHelp = nullptr;
     // Asks for the one selected row's new name.
     void RenameSelectedObject();
     ui::CToolTipCtrl m_ToolTips;

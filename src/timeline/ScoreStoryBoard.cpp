@@ -13,8 +13,6 @@ using namespace platform;
 
 namespace {
 
-// Thumbnail rows: the cell's height with its caption.
-constexpr int kCellHeight = 75;
 constexpr COLORREF kShadow = ui::RGB(204, 204, 204);
 constexpr COLORREF kCurrentOutline = ui::RGB(153, 0, 0);
 
@@ -25,7 +23,7 @@ StoryBoardLayout CScoreDlg::StoryBoardLayoutFor(ui::CDC& dc, const RECT& area) c
     const CZevDoc* doc = m_Host.GetScoreDocument();
     const int textHeight = dc.GetTextExtent("fg").cy;
     return LayoutStoryBoard(area.right - area.left, area.bottom - area.top, doc ? static_cast<int>(doc->m_MovieWidth) : 1,
-                            doc ? static_cast<int>(doc->m_MovieHeight) : 1, kCellHeight, textHeight,
+                            doc ? static_cast<int>(doc->m_MovieHeight) : 1, StoryBoardCellHeight(), textHeight,
                             m_Host.GetScoreFrameState().m_CurrentFrame, SceneStart(), SceneEnd(), m_nFirstVisible);
 }
 
@@ -40,6 +38,10 @@ void CScoreDlg::DrawStoryBoard(ui::CDC& dc, const RECT& area)
     CZevMovie& movie = doc->CurrentMovie();
     const StoryBoardLayout& l = m_StoryBoard;
     const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
+    // The thumbnails show the frames as played: without the masks shown.
+    const bool masking = m_Host.ScoreShowsAllMasking();
+    if (masking)
+        movie.SetMasksShown(false);
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(ui::RGB(0, 0, 0));
     const int textHeight = l.captionBand - 13;
@@ -64,4 +66,6 @@ void CScoreDlg::DrawStoryBoard(ui::CDC& dc, const RECT& area)
         dc.DrawText(StoryBoardCaption(movie, index, doc->m_FrameRate), &caption,
                     ui::DT_LEFT | ui::DT_SINGLELINE | ui::DT_VCENTER | ui::DT_NOPREFIX);
     }
+    if (masking)
+        movie.SetMasksShown(true);
 }

@@ -600,3 +600,34 @@ TEST_F(KeyFrameCommandsTest, AClickOnTheRulerCentresTheStoryBoardOnTheFrame)
 }
 
 }  // namespace
+
+namespace {
+
+// With "Show All Masking" on, the story board draws the frames with the
+// masks hidden, as the movie plays them, and the stage keeps its masks shown.
+TEST_F(KeyFrameCommandsTest, TheStoryBoardDrawsTheMasksHiddenAndLeavesThemShown)
+{
+    CShapeParent* mask = nullptr;
+    for (int i = 0; i < doc.CurrentMovie().GetShapeParentCount(); ++i)
+        if (CShapeParent* shape = doc.CurrentMovie().GetShapeParent(i); shape->Name() == "S3")
+            mask = shape;
+    ASSERT_NE(mask, nullptr);
+    mask->SetIsMask(1);
+    mask->SetMaskDepth(1);
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kStoryBoardPage);
+    auto paint = [&] {
+        CDibSurface surface;
+        ui::PaintWindow(score->m_hWnd, surface);
+        return std::vector<std::uint32_t>(surface.GetBits(), surface.GetBits() + surface.GetWidth() * surface.GetHeight());
+    };
+    const std::vector<std::uint32_t> played = paint();
+    frame.RunCommand(33005);  // Show All Masking
+    ASSERT_EQ(mask->m_MaskShown, 1);
+    EXPECT_TRUE(paint() == played) << "the thumbnails as without the masks shown";
+    EXPECT_EQ(mask->m_MaskShown, 1) << "the masks are shown again after the drawing";
+}
+
+}  // namespace

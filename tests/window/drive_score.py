@@ -15,7 +15,9 @@ Back in the score: a marker dragged to another key frame moves its object
 there and a double click on the ruler sets a key frame's duration; the
 saved document shows each and Ctrl+Z takes each back. The actions and
 sounds page shifts the stop action right through its context menu, and a
-click on a story board thumbnail makes that key frame current. The ruler's
+click on a story board thumbnail makes that key frame current; the page's
+size button's Large draws bigger thumbnails and its help button shows the
+page's help. The ruler's
 frame menu swaps two key frames and renames one; the Key Frames palette
 (Ctrl+K) moves one back with its Up button, and the Story Board dialog
 goes to the key frame clicked. Copy and "Paste to File..." of the ruler's
@@ -83,6 +85,53 @@ def client_origin(score):
     found = markers(screenshot(score, "origin"))
     top, left = min(found)
     return left + 2 - 153, top + 2 - (38 + 9)
+
+
+def size_menu(button):
+    """A click on the story board's size button: its menu's rows as (label, checked)."""
+    click_node(button)
+    rows = wait_for(lambda tree: next((m["rows"] for m in shown_menus(tree)), None), 10,
+                    what="the size button opens its menu")
+    return rows or [], [(r["label"].strip(), r.get("checked", False)) for r in rows or []]
+
+
+def story_board_size_and_help(score, y, width):
+    """The size button's Large makes the thumbnails (`width` wide, their top
+    frame line at y) bigger; the help button shows the page's help."""
+    page = tree_window("Story Board", what="the score shows the story board page")
+    size = find_node(page, id=1671)
+    if not check(size is not None and size["visible"], "the story board page shows its size button"):
+        return
+    check(size.get("tip") == "Resize thumbnails", f"the size button's tool tip ({size.get('tip')})")
+    rows, entries = size_menu(size)
+    check(entries == [("Small", True), ("Medium", False), ("Large", False)],
+          f"the menu offers Small (checked), Medium and Large ({entries})")
+    large = next((r for r in rows if r["label"].strip() == "Large"), None)
+    if large is None:
+        xdotool("key", "Escape")
+        return
+    click_node(large)
+    settle()
+    w, h, p = read_ppm(screenshot(score, "story-board-large"))
+    row = [p[(y * w + x) * 3:(y * w + x) * 3 + 3] == b"\0\0\0" for x in range(w)]
+    runs = [x for x in range(1, w) if row[x] and not row[x - 1]]
+    ends = [x for x in range(w - 1) if row[x] and not row[x + 1]]
+    larger = ends[0] - runs[0] if runs and ends else 0
+    check(larger > width * 1.3, f"Large draws bigger thumbnails ({width} -> {larger} pixels wide)")
+    _, entries = size_menu(find_node(tree_window("Story Board"), id=1671))
+    check(entries == [("Small", False), ("Medium", False), ("Large", True)], f"Large is checked now ({entries})")
+    xdotool("key", "Escape")
+    settle()
+    helper = find_node(tree_window("Story Board"), id=1674)
+    if check(helper is not None and helper.get("tip") == "Help", "the page's help button, its tip Help"):
+        click_node(helper)
+        shown = wait_for(lambda tree: next((n["page"] for w in tree["windows"] if w["title"] == "Help" and w["visible"]
+                                            for n in find_nodes(w) if "page" in n and not n["page"]["loading"]
+                                            and n["page"]["title"]), None), 30, what="the help button shows Help")
+        check(shown is not None and shown["title"] == "Score: Story Board", f"the story board's help page ({shown})")
+        xdotool("key", "Escape")
+        check(wait_for(lambda tree: all(w["title"] != "Help" for w in tree["windows"])) is not None,
+              "Escape closes the help window")
 
 
 document = os.path.join(WORK, "score.zev")
@@ -326,6 +375,7 @@ if check(score is not None, "the score is still open"):
             number = 1 + sum(1 + t for _, t in objects_and_tweens(save_and_read())[:2])
             check(stage_shows(window, render(document, number, "render-kf3"), "story-board-click"),
                   "a click on the third thumbnail makes key frame 3 current")
+            story_board_size_and_help(score, y, ends[0] - runs[0])
 
     # 8. The object list's context menu: S3 deleted in all frames, then back with Ctrl+Z.
     xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")
