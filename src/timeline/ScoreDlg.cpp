@@ -40,6 +40,33 @@ constexpr COLORREF kMarkerPen = ui::RGB(102, 102, 102);
 constexpr COLORREF kSeparator = ui::RGB(48, 55, 48);
 constexpr COLORREF kMidGrey = ui::RGB(128, 128, 128);
 
+// The pages' tool buttons, each page's in its order.
+enum : unsigned { kOnObjects = 1, kOnEffects = 2, kOnEvents = 4, kOnStoryBoard = 8, kOnAll = 15 };
+struct PageButton {
+    int id;
+    const char* text;
+    const char* tip;
+    unsigned pages;
+};
+constexpr PageButton kPageButtons[] = {
+    {CScoreDlg::kAddEffectButtonId, "add", "Add Effect", kOnEffects},
+    {CScoreDlg::kCloneButtonId, "clone", "Copy selected objects to next frame", kOnObjects},
+    {CScoreDlg::kShiftButtonId, "shift", "Shift selected objects right or left", kOnObjects},
+    {CScoreDlg::kSizeButtonId, "size", "Resize thumbnails", kOnStoryBoard},
+    {CScoreDlg::kLengthButtonId, "length", "Increase length of movie", kOnObjects | kOnEffects},
+    {CScoreDlg::kEditButtonId, "edit", "Cut/copy/paste and re-order key frames", kOnObjects | kOnEffects | kOnEvents},
+    {CScoreDlg::kHelpButtonId, "help", "Help", kOnAll},
+};
+
+bool OnPage(const PageButton& button, int page)
+{
+    const unsigned bit = page == CScoreDlg::kSelectionPage    ? kOnObjects
+                         : page == CScoreDlg::kEffectsPage    ? kOnEffects
+                         : page == CScoreDlg::kActionsSoundsPage ? kOnEvents
+                                                              : kOnStoryBoard;
+    return (button.pages & bit) != 0;
+}
+
 const char* CaptionOf(int page)
 {
     for (const Tab& t : kTabs)
@@ -83,36 +110,32 @@ bool CScoreDlg::Create(ui::CWnd* owner)
     // A double click on a frame of the ruler sets that frame's duration.
     SetClassDoubleClicks("PellwickScore", true);
     const RECT work = GetWorkArea();
-    const int width = std::min<int>(700, work.right - work.left);
+    const int width = std::min<int>(740, work.right - work.left);
     const int height = 240;
     const RECT r{work.left + 40, std::max<int>(work.top, work.bottom - height - 40), work.left + 40 + width,
                  std::max<int>(work.top, work.bottom - height - 40) + height};
+    m_nCurrentPage = m_Host.LastScorePage();
     if (!CreateEx(0, "PellwickScore", CaptionOf(m_nCurrentPage), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, r,
                   owner, 0))
         return false;
     m_hCollapse = CreateCollapseButton(m_hWnd);
-    const std::pair<int, const char*> buttons[] = {{kCloneButtonId, "clone"}, {kShiftButtonId, "shift"},
-                                                   {kEditButtonId, "edit"},   {kSizeButtonId, "size"},
-                                                   {kHelpButtonId, "help"}};
-    HWND* made[] = {&m_hClone, &m_hShift, &m_hEdit, &m_hSize, &m_hHelp};
-    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+    for (const PageButton& b : kPageButtons) {
         CreateParams button;
         button.className = "Button";
-        button.text = buttons[i].second;
+        button.text = b.text;
         button.style = WS_CHILD;
         button.parent = m_hWnd;
-        button.id = buttons[i].first;
-        *made[i] = CreateWindowEx(std::move(button));
+        button.id = b.id;
+        m_Buttons.push_back(CreateWindowEx(std::move(button)));
     }
+    m_hShift = platform::GetDlgItem(m_hWnd, kShiftButtonId);
+    m_hSize = platform::GetDlgItem(m_hWnd, kSizeButtonId);
     if (m_ToolTips.Create(this)) {
-        const std::pair<HWND, const char*> tips[] = {{m_hClone, "Copy selected objects to next frame"},
-                                                     {m_hShift, "Shift selected objects right or left"},
-                                                     {m_hEdit, "Cut/copy/paste and re-order key frames"},
-                                                     {m_hSize, "Resize thumbnails"},
-                                                     {m_hHelp, "Help"}};
-        for (const auto& [button, tip] : tips)
-            if (button)
-                m_ToolTips.m_Tools.emplace_back(button, tip);
+        for (std::size_t i = 0; i < std::size(kPageButtons); ++i)
+            if (m_Buttons[i])
+                m_ToolTips.m_Tools.emplace_back(m_Buttons[i], kPageButtons[i].tip);
+        if (m_hCollapse)
+            m_ToolTips.m_Tools.emplace_back(m_hCollapse, "Collapse to Title Bar");
         m_ToolTips.Activate(true);
     }
     SetPage(m_nCurrentPage);
@@ -129,16 +152,12 @@ void CScoreDlg::PlaceCollapseButton()
     GetClientRect(&client);
     if (m_hCollapse)
         platform::MoveWindow(m_hCollapse, std::max<int>(0, client.right - 18), 4, 14, 14);
-    // Left of it, past the tabs: the page's buttons (clone, shift, edit;
-    // size) and help.
+    // Left of it, past the tabs: the page's buttons.
     constexpr int kButtonWidth = 40;
     std::vector<HWND> shown;
-    if (m_nCurrentPage == kSelectionPage)
-        shown = {m_hClone, m_hShift, m_hEdit};
-    else if (m_nCurrentPage == kStoryBoardPage)
-        shown = {m_hSize};
-    shown.push_back(m_hHelp);
-    std::erase(shown, nullptr);
+    for (std::size_t i = 0; i < m_Buttons.size(); ++i)
+        if (m_Buttons[i] && OnPage(kPageButtons[i], m_nCurrentPage))
+            shown.push_back(m_Buttons[i]);
     int x = std::max<int>(4 * (kTabWidth + 2) + 2,
                           client.right - 22 - static_cast<int>(shown.size()) * (kButtonWidth + 2));
     for (HWND button : shown) {
@@ -164,6 +183,21 @@ void CScoreDlg::ShowSizeMenu()
     for (const auto& [id, height] : kSizes)
         if (id == chosen && SetStoryBoardCellHeight(height) && m_hWnd)
             Invalidate(false);
+}
+
+void CScoreDlg::ShowLengthMenu()
+{
+    const HWND button = platform::GetDlgItem(m_hWnd, kLengthButtonId);
+    if (!button)
+        return;
+    RECT r;
+    platform::GetWindowRect(button, &r);
+    ui::CMenu menu;
+    menu.AppendMenu(0, kAddBlankFramesId, "Add Blank Frames...");
+    menu.AppendMenu(0, kDuplicateLastFrameId, "Duplicate Last Frame...");
+    // The main window's Increase Movie Length commands.
+    if (const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN, POINT{r.right, r.top}, m_hWnd))
+        m_Host.ScoreCommand(static_cast<unsigned>(chosen));
 }
 
 void CScoreDlg::ShowPageHelp()
@@ -312,15 +346,12 @@ void CScoreDlg::OnFrameIdle()
 void CScoreDlg::SetPage(int pageId)
 {
     m_nCurrentPage = pageId;
+    m_Host.SetLastScorePage(pageId);
     m_nTopRow = 0;
     m_Choice = {};
-    for (HWND button : {m_hClone, m_hShift, m_hEdit})
-        if (button)
-            platform::ShowWindow(button, pageId == kSelectionPage ? SW_SHOW : SW_HIDE);
-    if (m_hSize)
-        platform::ShowWindow(m_hSize, pageId == kStoryBoardPage ? SW_SHOW : SW_HIDE);
-    if (m_hHelp)
-        platform::ShowWindow(m_hHelp, SW_SHOW);
+    for (std::size_t i = 0; i < m_Buttons.size(); ++i)
+        if (m_Buttons[i])
+            platform::ShowWindow(m_Buttons[i], OnPage(kPageButtons[i], pageId) ? SW_SHOW : SW_HIDE);
     if (m_hWnd) {
         PlaceCollapseButton();
         SetWindowText(CaptionOf(pageId));
@@ -748,6 +779,12 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case kSizeButtonId:
             ShowSizeMenu();
+            return 0;
+        case kLengthButtonId:
+            ShowLengthMenu();
+            return 0;
+        case kAddEffectButtonId:
+            ShowAddEffectMenu();
             return 0;
         case kHelpButtonId:
             ShowPageHelp();

@@ -21,6 +21,9 @@ class CMainFrameState;
 class CZevDoc;
 class CShapeParent;
 class CZevMovieHolder;
+namespace ui {
+class CMenu;
+}
 
 // What the score and the movie overview need of the main window.
 class CScoreHost {
@@ -71,9 +74,14 @@ public:
     // The overview's view buttons, kept with the application's settings.
     virtual OverviewViews GetOverviewViews() { return m_OverviewViews; }
     virtual void SetOverviewViews(const OverviewViews& views) { m_OverviewViews = views; }
+    // The score's page last shown (a page id of CScoreDlg): a new score
+    // window opens on it, until the program ends.
+    int LastScorePage() const { return m_nLastScorePage; }
+    void SetLastScorePage(int page) { m_nLastScorePage = page; }
 
 private:
     OverviewViews m_OverviewViews;
+    int m_nLastScorePage = 4375;
 };
 
 // The small button that collapses a floating window to its caption bar
@@ -112,6 +120,10 @@ public:
     static constexpr int kCloneButtonId = 1630, kShiftButtonId = 1631, kEditButtonId = 30217;
     // Every page's help button; the story board's size button and its menu.
     static constexpr int kHelpButtonId = 1674, kSizeButtonId = 1671;
+    // The objects and effects pages' length button and its menu; the
+    // effects page's add button.
+    static constexpr int kLengthButtonId = 1632, kAddEffectButtonId = 1536;
+    static constexpr unsigned kAddBlankFramesId = 33158, kDuplicateLastFrameId = 33157;
     static constexpr unsigned kSmallThumbnailsId = 33178, kMediumThumbnailsId = 33177, kLargeThumbnailsId = 33186;
     static constexpr unsigned kCopyToNextFrameId = 33159;
     static constexpr int kShiftRightId = 33060, kShiftLeftId = 33061;
@@ -149,6 +161,14 @@ private:
     // The story board's size button: Small, Medium and Large thumbnails.
     void ShowSizeMenu();
     void ShowPageHelp();
+    void ShowLengthMenu();
+    // The effects page's add button: the effect kinds for the one selected row.
+    void ShowAddEffectMenu();
+    // The effect menu's entries of the interface style, after the rows'
+    // refusals; the chosen main-window command, or 0.
+    unsigned ChooseEffectCommand(ui::CMenu& menu, platform::POINT screen, bool rightAligned);
+    // The effects list's context menu: Rename... and the effect kinds.
+    void ShowEffectRowMenu(platform::POINT point);
     // The name column fits the longest name of the three lists.
     void FitNameColumn();
     int m_nNameWidth = kMinNameColumnWidth;
@@ -207,12 +227,10 @@ private:
     int m_nCurrentPage = kSelectionPage;
     int m_nFirstVisible = 0;
     platform::HWND m_hCollapse = nullptr;
-    // The objects page's buttons: clone, shift, edit.
-    platform::HWND m_hClone = nullptr;
+    // The pages' tool buttons (shown on their pages), in creation order.
+    std::vector<platform::HWND> m_Buttons;
     platform::HWND m_hShift = nullptr;
-    platform::HWND m_hEdit = nullptr;
     platform::HWND m_hSize = nullptr;
-    platform::HWND m_hHelp = nullptr;
     // Asks for the one selected row's new name.
     void RenameSelectedObject();
     ui::CToolTipCtrl m_ToolTips;

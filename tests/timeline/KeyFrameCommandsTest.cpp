@@ -575,10 +575,10 @@ TEST_F(KeyFrameCommandsTest, TheStoryBoardGoesToTheFrameClickedOnlyWithGoTo)
 
 TEST_F(KeyFrameCommandsTest, AClickOnTheRulerCentresTheStoryBoardOnTheFrame)
 {
-    for (int i = 0; i < 26; ++i)
+    for (int i = 0; i < 46; ++i)
         frame.RunCommand(142);  // Add Copy of Frame to End
     PumpPostedMessages();
-    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 30);
+    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 50);
     frame.RunCommand(638);
     CScoreDlg* score = frame.GetScoreWindow();
     ASSERT_NE(score, nullptr);
@@ -589,11 +589,11 @@ TEST_F(KeyFrameCommandsTest, AClickOnTheRulerCentresTheStoryBoardOnTheFrame)
     ui::PaintWindow(score->m_hWnd, surface);  // lays the thumbnails out
     const int shown = score->StoryBoard().rows * score->StoryBoard().columns;
     ASSERT_GT(shown, 1);
-    ASSERT_LT(shown, 20);
+    ASSERT_LT(shown, 40);
     struct Case {
         int frame, first;
     };
-    for (const Case c : {Case{20, 20 - shown / 2}, Case{1, 0}, Case{29, 30 - shown}}) {
+    for (const Case c : {Case{25, 25 - shown / 2}, Case{1, 0}, Case{49, 50 - shown}}) {
         score->CenterStoryBoardOn(c.frame);
         EXPECT_EQ(score->GetFirstVisibleFrame(), c.first) << c.frame;
     }
@@ -628,6 +628,25 @@ TEST_F(KeyFrameCommandsTest, TheStoryBoardDrawsTheMasksHiddenAndLeavesThemShown)
     ASSERT_EQ(mask->m_MaskShown, 1);
     EXPECT_TRUE(paint() == played) << "the thumbnails as without the masks shown";
     EXPECT_EQ(mask->m_MaskShown, 1) << "the masks are shown again after the drawing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeyFrameCommandsTest, TheScoreOpensAgainOnThePageLastShown)
+{
+    frame.RunCommand(638);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    EXPECT_EQ(frame.GetScoreWindow()->GetCurrentPage(), CScoreDlg::kSelectionPage);
+    frame.GetScoreWindow()->SetPage(CScoreDlg::kEffectsPage);
+    frame.RunCommand(639);
+    PumpPostedMessages();
+    ASSERT_EQ(frame.GetScoreWindow(), nullptr);
+    frame.RunCommand(638);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    EXPECT_EQ(frame.GetScoreWindow()->GetCurrentPage(), CScoreDlg::kEffectsPage);
+    EXPECT_EQ(GetWindowText(frame.GetScoreWindow()->m_hWnd), "Effects");
 }
 
 }  // namespace

@@ -87,6 +87,47 @@ def client_origin(score):
     return left + 2 - 153, top + 2 - (38 + 9)
 
 
+def menu_of(button, what):
+    """A click on a button: its menu's rows, once it shows."""
+    click_node(button)
+    return wait_for(lambda tree: next((m["rows"] for m in shown_menus(tree)), None), 10, what=what) or []
+
+
+def effects_page(score, dx, dy):
+    xdotool("mousemove", "--window", score, str(dx + 2 + 122 + 60), str(dy + 10), "click", "1")
+    page = tree_window("Effects", what="the second tab shows Effects")
+    shown = sorted((n for n in find_nodes(page, **{"class": "Button"}) if n["visible"]), key=lambda n: n["rect"][0])
+    ids = [(n["id"], n.get("tip")) for n in shown]
+    check(ids == [(1536, "Add Effect"), (1632, "Increase length of movie"),
+                  (30217, "Cut/copy/paste and re-order key frames"), (1674, "Help"), (1626, "Collapse to Title Bar")],
+          f"the page's buttons add, length, edit and help, then collapse, with their tips ({ids})")
+    if len(shown) < 2:
+        return
+    rows = menu_of(shown[1], "the length button opens its menu")
+    labels = [r["label"].strip() for r in rows]
+    check(labels == ["Add Blank Frames...", "Duplicate Last Frame..."], f"the length menu ({labels})")
+    if rows:
+        click_node(rows[0])
+        check(tree_window("Number of Frames", 10) is not None, "Add Blank Frames... asks for the number of frames")
+        xdotool("key", "Escape")
+        check(window_gone("Number of Frames"), "Escape closes it")
+    # S3's name selects it in its first key frame; add offers the effects of the HTML5 style.
+    xdotool("mousemove", "--window", score, str(dx + 60), str(dy + 38 + 9), "click", "1")
+    settle()
+    rows = menu_of(find_node(tree_window("Effects"), id=1536), "the add button opens its menu")
+    labels = [r["label"].strip() for r in rows]
+    check(labels == ["CSS3 Animation...", "Motion Script...", "Fade/Size...", "Spin/Rotate..."],
+          f"the add menu's effects ({labels})")
+    fade = next((r for r in rows if r["label"].strip() == "Fade/Size..."), None)
+    if fade:
+        click_node(fade)
+        check(tree_window("Fade and Size Transitions", 15) is not None, "Fade/Size... opens its dialog for S3")
+        xdotool("key", "Escape")
+        check(window_gone("Fade and Size Transitions"), "Escape closes it")
+    else:
+        xdotool("key", "Escape")
+
+
 def size_menu(button):
     """A click on the story board's size button: its menu's rows as (label, checked)."""
     click_node(button)
@@ -377,6 +418,10 @@ if check(score is not None, "the score is still open"):
                   "a click on the third thumbnail makes key frame 3 current")
             story_board_size_and_help(score, y, ends[0] - runs[0])
 
+    # 7b. The effects page's buttons: length's Add Blank Frames... asks for
+    # the number of frames; add's Fade/Size... on S3 opens its dialog.
+    effects_page(score, dx, dy)
+
     # 8. The object list's context menu: S3 deleted in all frames, then back with Ctrl+Z.
     xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")
     settle()
@@ -384,6 +429,10 @@ if check(score is not None, "the score is still open"):
     settle()
     xdotool("click", "3")
     settle(1.0)
+    rows = next((m["rows"] for m in shown_menus(read_tree())), [])
+    labels = [r["label"].strip() for r in rows if r["value"] == "enabled"]
+    check({"Add to Symbol Library...", "Add to Object/Script Library..."} <= set(labels),
+          f"the row's menu offers the two libraries for one selected row ({labels})")
     xdotool("key", "d")
     question = find_window("Pellwick", timeout=5)
     if check(question is not None, "Delete in All Frames asks first"):
