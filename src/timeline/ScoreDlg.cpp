@@ -50,6 +50,7 @@ struct PageButton {
 };
 constexpr PageButton kPageButtons[] = {
     {CScoreDlg::kAddEffectButtonId, "add", "Add Effect", kOnEffects},
+    {CScoreDlg::kAddEventButtonId, "+ event", "Add Action or Sound", kOnEvents},
     {CScoreDlg::kCloneButtonId, "clone", "Copy selected objects to next frame", kOnObjects},
     {CScoreDlg::kShiftButtonId, "shift", "Shift selected objects right or left", kOnObjects},
     {CScoreDlg::kSizeButtonId, "size", "Resize thumbnails", kOnStoryBoard},
@@ -785,6 +786,9 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case kAddEffectButtonId:
             ShowAddEffectMenu();
+            return 0;
+        case kAddEventButtonId:
+            ShowAddEventMenu();
             return 0;
         case kHelpButtonId:
             ShowPageHelp();

@@ -124,6 +124,9 @@ public:
     // effects page's add button.
     static constexpr int kLengthButtonId = 1632, kAddEffectButtonId = 1536;
     static constexpr unsigned kAddBlankFramesId = 33158, kDuplicateLastFrameId = 33157;
+    // The actions and sounds page's "+ event" button; its Start Sound... entry.
+    static constexpr int kAddEventButtonId = 1663;
+    static constexpr unsigned kStartSoundId = 1150;
     static constexpr unsigned kSmallThumbnailsId = 33178, kMediumThumbnailsId = 33177, kLargeThumbnailsId = 33186;
     static constexpr unsigned kCopyToNextFrameId = 33159;
     static constexpr int kShiftRightId = 33060, kShiftLeftId = 33061;
@@ -162,6 +165,8 @@ private:
     void ShowSizeMenu();
     void ShowPageHelp();
     void ShowLengthMenu();
+    // "+ event": a frame action or the sound for the current key frame.
+    void ShowAddEventMenu();
     // The effects page's add button: the effect kinds for the one selected row.
     void ShowAddEffectMenu();
     // The effect menu's entries of the interface style, after the rows'

@@ -250,6 +250,56 @@ void CScoreDlg::DeleteChosenEvent()
         AfterEventChange();
 }
 
+void CScoreDlg::ShowAddEventMenu()
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    const HWND button = platform::GetDlgItem(m_hWnd, kAddEventButtonId);
+    if (!doc || !button)
+        return;
+    const int style = m_Host.GetScoreFrameState().m_SkillLevel;
+    RECT r;
+    platform::GetWindowRect(button, &r);
+    ui::CMenu menu;
+    // The HTML5 styles' pages start no sound of a key frame.
+    if (!IsHtml5Style(style)) {
+        menu.AppendMenu(0, kStartSoundId, "Start Sound...");
+        menu.AppendMenu(ui::MF_SEPARATOR);
+    }
+    for (const FrameActionMenuEntry& e : FrameActionMenu(style, doc->IsAS3())) {
+        if (e.id == 0)
+            menu.AppendMenu(ui::MF_SEPARATOR);
+        else
+            menu.AppendMenu(OffersFrameAction(e.id, style, doc) ? 0u : ui::MF_GRAYED, e.id, e.text);
+    }
+    const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN, POINT{r.right, r.top}, m_hWnd);
+    const int index = m_Host.GetScoreFrameState().m_CurrentFrame;
+    CVKeyFrame* key = doc->CurrentMovie().GetKeyFrame(index);
+    if (chosen <= 0 || !key || key->IsGroup())
+        return;
+    FrameEventsContext context;
+    context.doc = doc;
+    context.keyFrame = key;
+    context.keyFrameIndex = index;
+    context.style = style;
+    if (static_cast<unsigned>(chosen) == kStartSoundId) {
+        CFrameSoundDlg dialog(context, this);
+        dialog.DoModal();
+        if (dialog.Changed())
+            AfterEventChange();
+        return;
+    }
+    CAction* action = OffersFrameAction(static_cast<unsigned>(chosen), style, doc)
+                          ? CreateFrameAction(static_cast<unsigned>(chosen), style)
+                          : nullptr;
+    // A new action asks for its parameters; Cancel leaves it out.
+    if (!action || !action->EditParameters(true) || !key->AddAction(action)) {
+        delete action;
+        return;
+    }
+    AfterEventChange();
+    WarnOfEarlyStop(context, *action);
+}
+
 void CScoreDlg::AfterEventChange()
 {
     m_Choice = {};

@@ -24,7 +24,8 @@ goes to the key frame clicked. Copy and "Paste to File..." of the ruler's
 menu write the key frame as a document of its own: `pellwick info` reads
 one key frame in it, and `pellwick render` draws it as the copied one.
 Ctrl+E's Actions and Sounds Overview shows the stop action's icon, and the
-row's "..." button opens its duration.
+row's "..." button opens its duration. The actions page's "+ event" adds
+Play Movie to the current key frame.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -587,6 +588,26 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
     xdotool("mousemove", "--window", events_overview, "300", "150", "click", "1")
     xdotool("key", "Escape")
     check(window_gone("Actions and Sounds Overview"), "Escape closes the overview")
+
+# 12. The actions and sounds page's "+ event": the HTML5 style's frame
+# actions (no sound); Play Movie goes to the current key frame, 2.
+if score is not None:
+    xdotool("mousemove", "--window", score, str(dx + 2 + 2 * 122 + 60), str(dy + 10), "click", "1")
+    add = find_node(tree_window("Actions and Sounds", what="the third tab shows Actions and Sounds"), id=1663)
+    if check(add is not None and add.get("tip") == "Add Action or Sound", "the page's + event button, its tip"):
+        rows = menu_of(add, "+ event opens its menu")
+        labels = [r["label"].strip() for r in rows]
+        check(labels == ["Go To URL (URL Link)...", "Go To Key Frame...", "Play Movie", "Stop Movie",
+                         "Load TextArea...", "Custom Javascript..."], f"the + event menu ({labels})")
+        play = next((r for r in rows if r["label"].strip() == "Play Movie"), None)
+        if play:
+            click_node(play)
+            settle()
+            saved = save_and_read()
+            check(["$plm$" in f for f in saved] == [False, True, False, False],
+                  f"Play Movie is saved on key frame 2 ({['$plm$' in f for f in saved]})")
+        else:
+            xdotool("key", "Escape")
 
 close_without_saving(program, window)
 finish()
