@@ -130,6 +130,17 @@ public:
         const AppSettings& settings = m_Frame.GetApp().Settings();
         return POINT{settings.nXFramesDlg, settings.nYFramesDlg};
     }
+    bool ScorePosition(POINT& at) override
+    {
+        const AppSettings& settings = m_Frame.GetApp().Settings();
+        at = POINT{settings.nXScoreDlg, settings.nYScoreDlg};
+        return true;
+    }
+    void SaveScorePosition(POINT at) override
+    {
+        m_Frame.GetApp().Settings().nXScoreDlg = at.x;
+        m_Frame.GetApp().Settings().nYScoreDlg = at.y;
+    }
     void SaveKeyFramesPosition(POINT at) override
     {
         m_Frame.GetApp().Settings().nXFramesDlg = at.x;

@@ -113,9 +113,15 @@ bool CScoreDlg::Create(ui::CWnd* owner)
     const RECT work = GetWorkArea();
     const int width = std::min<int>(740, work.right - work.left);
     const int height = 240;
-    const RECT r{work.left + 40, std::max<int>(work.top, work.bottom - height - 40), work.left + 40 + width,
+    RECT r{work.left + 40, std::max<int>(work.top, work.bottom - height - 40), work.left + 40 + width,
                  std::max<int>(work.top, work.bottom - height - 40) + height};
     m_nCurrentPage = m_Host.LastScorePage();
+    if (POINT at{}; m_Host.ScorePosition(at)) {
+        // Where the user left it, as far as the whole window fits the screen.
+        const int left = std::clamp<int>(at.x, work.left, std::max<int>(work.left, work.right - width));
+        const int top = std::clamp<int>(at.y, work.top, std::max<int>(work.top, work.bottom - height));
+        r = RECT{left, top, left + width, top + height};
+    }
     if (!CreateEx(0, "PellwickScore", CaptionOf(m_nCurrentPage), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, r,
                   owner, 0))
         return false;
@@ -143,6 +149,7 @@ bool CScoreDlg::Create(ui::CWnd* owner)
     PlaceCollapseButton();
     RefreshAll();
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+    m_bTracking = true;
     return true;
 }
 
@@ -795,6 +802,13 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         default:
             break;
+        }
+        break;
+    case WM_MOVE:
+        if (m_bTracking) {
+            RECT r{};
+            platform::GetWindowRect(m_hWnd, &r);
+            m_Host.SaveScorePosition(POINT{r.left, r.top});
         }
         break;
     case WM_SIZE:

@@ -77,6 +77,10 @@ public:
     // The score's page last shown (a page id of CScoreDlg): a new score
     // window opens on it, until the program ends.
     int LastScorePage() const { return m_nLastScorePage; }
+    // Where the score window opens (its top left on the screen), kept with
+    // the settings as the user moves it; false: wherever the window likes.
+    virtual bool ScorePosition(platform::POINT& /*at*/) { return false; }
+    virtual void SaveScorePosition(platform::POINT /*at*/) {}
     void SetLastScorePage(int page) { m_nLastScorePage = page; }
 
 private:
@@ -236,6 +240,8 @@ private:
     std::vector<platform::HWND> m_Buttons;
     platform::HWND m_hShift = nullptr;
     platform::HWND m_hSize = nullptr;
+    // Moves are kept once the window has taken its place.
+    bool m_bTracking = false;
     // Asks for the one selected row's new name.
     void RenameSelectedObject();
     ui::CToolTipCtrl m_ToolTips;

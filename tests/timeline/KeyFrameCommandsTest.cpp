@@ -650,3 +650,25 @@ TEST_F(KeyFrameCommandsTest, TheScoreOpensAgainOnThePageLastShown)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyFrameCommandsTest, TheScoreOpensWhereItWasMoved)
+{
+    frame.RunCommand(638);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    RECT r{};
+    GetWindowRect(frame.GetScoreWindow()->m_hWnd, &r);
+    MoveWindow(frame.GetScoreWindow()->m_hWnd, 300, 200, r.right - r.left, r.bottom - r.top);
+    EXPECT_EQ(frame.GetApp().Settings().nXScoreDlg, 300);
+    EXPECT_EQ(frame.GetApp().Settings().nYScoreDlg, 200);
+    frame.RunCommand(639);
+    PumpPostedMessages();
+    ASSERT_EQ(frame.GetScoreWindow(), nullptr);
+    frame.RunCommand(638);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    GetWindowRect(frame.GetScoreWindow()->m_hWnd, &r);
+    EXPECT_EQ((std::vector<int>{r.left, r.top}), (std::vector<int>{300, 200}));
+}
+
+}  // namespace
