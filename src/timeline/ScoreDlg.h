@@ -231,6 +231,7 @@ private:
     FrameEventChoice m_Choice;
     // The story board as last drawn, for its clicks.
     StoryBoardLayout m_StoryBoard;
+    ui::CFont m_CaptionFont;
     std::set<const CShapeParent*> m_Expanded;
     std::string m_Signature;
     int m_nCurrentPage = kSelectionPage;

@@ -8,6 +8,7 @@
 #include "timeline/FrameThumbnail.h"
 #include "timeline/ScoreDlg.h"
 #include "ui/Dc.h"
+#include "ui/UiHost.h"
 
 using namespace platform;
 
@@ -32,9 +33,16 @@ void CScoreDlg::DrawStoryBoard(ui::CDC& dc, const RECT& area)
     CZevDoc* doc = m_Host.GetScoreDocument();
     const COLORREF background = doc ? doc->GetBackgroundColor() : ui::RGB(255, 255, 255);
     dc.FillSolidRect(area.left, area.top, area.right - area.left, area.bottom - area.top, background);
+    // Captions in a small font of their own (6 points, medium weight).
+    if (!m_CaptionFont.GetSafeHandle())
+        m_CaptionFont.CreateFont(-(6 * platform::GetScreenDpi() / 72), 500, false, false, ui::UiHost().MessageFace());
+    const HFONT before = m_CaptionFont.GetSafeHandle() ? dc.SelectFont(m_CaptionFont) : nullptr;
     m_StoryBoard = StoryBoardLayoutFor(dc, area);
-    if (!doc)
+    if (!doc) {
+        if (before)
+            dc.SelectFont(before);
         return;
+    }
     CZevMovie& movie = doc->CurrentMovie();
     const StoryBoardLayout& l = m_StoryBoard;
     const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
@@ -68,4 +76,6 @@ void CScoreDlg::DrawStoryBoard(ui::CDC& dc, const RECT& area)
     }
     if (masking)
         movie.SetMasksShown(true);
+    if (before)
+        dc.SelectFont(before);
 }
