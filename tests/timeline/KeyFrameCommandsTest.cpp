@@ -672,3 +672,21 @@ TEST_F(KeyFrameCommandsTest, TheScoreOpensWhereItWasMoved)
 }
 
 }  // namespace
+
+namespace {
+
+// The effects page's add button needs a selected row; its effect entries
+// take exactly one.
+TEST_F(KeyFrameCommandsTest, TheEffectsPageAddButtonAsksForOneSelectedRow)
+{
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kEffectsPage);
+    messages.shown.clear();
+    SendMessage(score->m_hWnd, WM_COMMAND, CScoreDlg::kAddEffectButtonId, 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText(), "First select an object from the list to the right.");
+}
+
+}  // namespace
