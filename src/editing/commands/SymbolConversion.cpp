@@ -379,6 +379,7 @@ CShapeParent* CSymbolContexts::AddEmptySymbol(bool button)
     if (!(button ? EnterButtonStates(symbol, 0) : EnterMovieClipFrames(symbol, 0)))
         return nullptr;
     doc->AddAuditAction(button ? "New Button" : "New Sprite");
+    m_Host.SymbolCreated(*symbol);
     return symbol;
 }
 

@@ -291,6 +291,8 @@ TEST_F(SymbolConversionTest, AddCommandsOpenAnEmptySymbolPlacedOnTheStage)
     const std::vector<std::string> expected = {"Adding new sprite inside main movie", "New Sprite",
                                                "Adding new button inside main movie", "New Button"};
     EXPECT_EQ(added, expected);
+    // Each new symbol, once entered, is offered to the library.
+    EXPECT_EQ(m_Host.m_Created, (std::vector<CShapeParent*>{clip, button}));
 }
 
 TEST_F(SymbolConversionTest, ALibraryTimelineIsPlacedInTheMainMovieOrAButtonsUpState)
@@ -329,6 +331,8 @@ TEST_F(SymbolConversionTest, ALibraryTimelineIsPlacedInTheMainMovieOrAButtonsUpS
     };
     EXPECT_TRUE(holds(0));
     EXPECT_FALSE(holds(1));
+    // A library timeline is already there: only the new button was offered.
+    EXPECT_EQ(m_Host.m_Created, (std::vector<CShapeParent*>{clip, button}));
 }
 
 TEST_F(SymbolConversionTest, AnEmptyOverOrDownStateTakesCopiesOfTheStateChosen)
