@@ -245,6 +245,7 @@ public:
     // commands' states), as before a modeless window opens.
     void RunIdleUpdatesNow();
     void RefreshLibraryDialogs() override;
+    void SymbolCreated(CShapeParent& symbol) override;
     // The dialogs' 16-pixel button strip (edit, help), made when first asked.
     platform::HBITMAP ButtonStrip16(bool disabled);
     void ShowHtml5VideoHelp(int helpId, int x, int y);
@@ -803,6 +804,7 @@ private:
     void EditSelectedButtonEvents();
     void EditJQueryButtonEvents();
     void AddSelectionToSymbolLibrary();
+    void AddSymbolToLibrary(CShapeParent& definition);
 
 public:
     // The wizard bar's steps: whether they run now, and what step 785 to 787

@@ -6,6 +6,7 @@
 
 #include "app/MainFrame.h"
 #include "app/SymbolLibrary.h"
+#include "app/ZevApp.h"
 #include "app/dialogs/ImportChooserDlg.h"
 #include "app/dialogs/LibraryDialogs.h"
 #include "document/LibraryItems.h"
@@ -235,6 +236,23 @@ void CMainFrame::AddSelectionToSymbolLibrary()
                    platform::MB_OK);
         return;
     }
+    AddSymbolToLibrary(*definition);
+}
+
+void CMainFrame::SymbolCreated(CShapeParent& symbol)
+{
+    CZevApp* app = GetZevApp();
+    if (app && app->Settings().bAddToSymbolLibrary)
+        AddSymbolToLibrary(symbol);
+}
+
+void CMainFrame::AddSymbolToLibrary(CShapeParent& definition)
+{
+    CZevDoc* doc = GetZevDoc();
+    CZevMovieHolder* holder = definition.GetMovieHolder();
+    CZevMovie* timeline = holder ? holder->GetMovie() : nullptr;
+    if (!doc || !timeline)
+        return;
     int timelines = 0;
     for (int i = 0; i < doc->GetLibMovieClipCount(); ++i) {
         const CLibMovieClip* entry = doc->GetLibMovieClip(i);
@@ -252,7 +270,7 @@ void CMainFrame::AddSelectionToSymbolLibrary()
     if (naming.DoModal() != platform::IDOK || naming.m_strName.empty())
         return;
     auto* entry = new CLibMovieClip(timeline);
-    entry->m_IsButton = definition->IsButton() ? 1 : 0;
+    entry->m_IsButton = definition.IsButton() ? 1 : 0;
     if (!doc->AddLibMovieClip(entry)) {
         delete entry;
         return;

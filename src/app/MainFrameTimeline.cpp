@@ -85,6 +85,7 @@ public:
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
     void AppendFrameForShift() override { m_Frame.AppendFrameForShift(); }
     bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
+    bool ScoreShowsAllMasking() override { return m_Frame.PropertyCommands().ShowAllMasking(); }
     void KeyFramesClosed() override { m_Frame.PostCommand(ID_HIDE_KEY_FRAMES); }
     void ShowFramesList() override
     {
@@ -128,6 +129,17 @@ public:
     {
         const AppSettings& settings = m_Frame.GetApp().Settings();
         return POINT{settings.nXFramesDlg, settings.nYFramesDlg};
+    }
+    bool ScorePosition(POINT& at) override
+    {
+        const AppSettings& settings = m_Frame.GetApp().Settings();
+        at = POINT{settings.nXScoreDlg, settings.nYScoreDlg};
+        return true;
+    }
+    void SaveScorePosition(POINT at) override
+    {
+        m_Frame.GetApp().Settings().nXScoreDlg = at.x;
+        m_Frame.GetApp().Settings().nYScoreDlg = at.y;
     }
     void SaveKeyFramesPosition(POINT at) override
     {
@@ -497,6 +509,7 @@ void CMainFrame::MapKeyFrameCommands()
         if (m_bPlaying || !doc)
             return;
         CStoryBoardDlg dialog(*doc, State().m_CurrentFrame, this);
+        dialog.m_bShowAllMasking = m_pPropertyCommands->ShowAllMasking();
         dialog.DoModal();
         if (dialog.m_bGoTo && dialog.m_nSelected >= 0 && dialog.m_nSelected < doc->CurrentMovie().GetKeyFrameCount())
             GoToFrame(dialog.m_nSelected);

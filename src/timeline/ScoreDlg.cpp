@@ -1,7 +1,9 @@
 #include "timeline/ScoreDlg.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "contexthelp.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
@@ -11,6 +13,7 @@
 #include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
 #include "ui/Menu.h"
+#include "ui/UiHost.h"
 
 using namespace platform;
 
@@ -36,6 +39,34 @@ constexpr COLORREF kGrid = ui::RGB(224, 224, 224);
 constexpr COLORREF kMarkerPen = ui::RGB(102, 102, 102);
 constexpr COLORREF kSeparator = ui::RGB(48, 55, 48);
 constexpr COLORREF kMidGrey = ui::RGB(128, 128, 128);
+
+// The pages' tool buttons, each page's in its order.
+enum : unsigned { kOnObjects = 1, kOnEffects = 2, kOnEvents = 4, kOnStoryBoard = 8, kOnAll = 15 };
+struct PageButton {
+    int id;
+    const char* text;
+    const char* tip;
+    unsigned pages;
+};
+constexpr PageButton kPageButtons[] = {
+    {CScoreDlg::kAddEffectButtonId, "add", "Add Effect", kOnEffects},
+    {CScoreDlg::kAddEventButtonId, "+ event", "Add Action or Sound", kOnEvents},
+    {CScoreDlg::kCloneButtonId, "clone", "Copy selected objects to next frame", kOnObjects},
+    {CScoreDlg::kShiftButtonId, "shift", "Shift selected objects right or left", kOnObjects},
+    {CScoreDlg::kSizeButtonId, "size", "Resize thumbnails", kOnStoryBoard},
+    {CScoreDlg::kLengthButtonId, "length", "Increase length of movie", kOnObjects | kOnEffects},
+    {CScoreDlg::kEditButtonId, "edit", "Cut/copy/paste and re-order key frames", kOnObjects | kOnEffects | kOnEvents},
+    {CScoreDlg::kHelpButtonId, "help", "Help", kOnAll},
+};
+
+bool OnPage(const PageButton& button, int page)
+{
+    const unsigned bit = page == CScoreDlg::kSelectionPage    ? kOnObjects
+                         : page == CScoreDlg::kEffectsPage    ? kOnEffects
+                         : page == CScoreDlg::kActionsSoundsPage ? kOnEvents
+                                                              : kOnStoryBoard;
+    return (button.pages & bit) != 0;
+}
 
 const char* CaptionOf(int page)
 {
@@ -80,38 +111,45 @@ bool CScoreDlg::Create(ui::CWnd* owner)
     // A double click on a frame of the ruler sets that frame's duration.
     SetClassDoubleClicks("PellwickScore", true);
     const RECT work = GetWorkArea();
-    const int width = std::min<int>(640, work.right - work.left);
+    const int width = std::min<int>(740, work.right - work.left);
     const int height = 240;
-    const RECT r{work.left + 40, std::max<int>(work.top, work.bottom - height - 40), work.left + 40 + width,
+    RECT r{work.left + 40, std::max<int>(work.top, work.bottom - height - 40), work.left + 40 + width,
                  std::max<int>(work.top, work.bottom - height - 40) + height};
+    m_nCurrentPage = m_Host.LastScorePage();
+    if (POINT at{}; m_Host.ScorePosition(at)) {
+        // Where the user left it, as far as the whole window fits the screen.
+        const int left = std::clamp<int>(at.x, work.left, std::max<int>(work.left, work.right - width));
+        const int top = std::clamp<int>(at.y, work.top, std::max<int>(work.top, work.bottom - height));
+        r = RECT{left, top, left + width, top + height};
+    }
     if (!CreateEx(0, "PellwickScore", CaptionOf(m_nCurrentPage), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, r,
                   owner, 0))
         return false;
     m_hCollapse = CreateCollapseButton(m_hWnd);
-    const std::pair<int, const char*> buttons[] = {
-        {kCloneButtonId, "clone"}, {kShiftButtonId, "shift"}, {kEditButtonId, "edit"}};
-    HWND* made[] = {&m_hClone, &m_hShift, &m_hEdit};
-    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+    for (const PageButton& b : kPageButtons) {
         CreateParams button;
         button.className = "Button";
-        button.text = buttons[i].second;
-        button.style = WS_CHILD | (m_nCurrentPage == kSelectionPage ? WS_VISIBLE : 0u);
+        button.text = b.text;
+        button.style = WS_CHILD;
         button.parent = m_hWnd;
-        button.id = buttons[i].first;
-        *made[i] = CreateWindowEx(std::move(button));
+        button.id = b.id;
+        m_Buttons.push_back(CreateWindowEx(std::move(button)));
     }
+    m_hShift = platform::GetDlgItem(m_hWnd, kShiftButtonId);
+    m_hSize = platform::GetDlgItem(m_hWnd, kSizeButtonId);
     if (m_ToolTips.Create(this)) {
-        const std::pair<HWND, const char*> tips[] = {{m_hClone, "Copy selected objects to next frame"},
-                                                     {m_hShift, "Shift selected objects right or left"},
-                                                     {m_hEdit, "Cut/copy/paste and re-order key frames"}};
-        for (const auto& [button, tip] : tips)
-            if (button)
-                m_ToolTips.m_Tools.emplace_back(button, tip);
+        for (std::size_t i = 0; i < std::size(kPageButtons); ++i)
+            if (m_Buttons[i])
+                m_ToolTips.m_Tools.emplace_back(m_Buttons[i], kPageButtons[i].tip);
+        if (m_hCollapse)
+            m_ToolTips.m_Tools.emplace_back(m_hCollapse, "Collapse to Title Bar");
         m_ToolTips.Activate(true);
     }
+    SetPage(m_nCurrentPage);
     PlaceCollapseButton();
     RefreshAll();
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+    m_bTracking = true;
     return true;
 }
 
@@ -122,14 +160,69 @@ void CScoreDlg::PlaceCollapseButton()
     GetClientRect(&client);
     if (m_hCollapse)
         platform::MoveWindow(m_hCollapse, std::max<int>(0, client.right - 18), 4, 14, 14);
-    // Left of it, past the tabs: clone, shift, edit.
+    // Left of it, past the tabs: the page's buttons.
     constexpr int kButtonWidth = 40;
-    const HWND buttons[] = {m_hClone, m_hShift, m_hEdit};
-    int x = std::max<int>(4 * (kTabWidth + 2) + 2, client.right - 22 - 3 * (kButtonWidth + 2));
-    for (HWND button : buttons) {
-        if (button)
-            platform::MoveWindow(button, x, 3, kButtonWidth, 17);
+    std::vector<HWND> shown;
+    for (std::size_t i = 0; i < m_Buttons.size(); ++i)
+        if (m_Buttons[i] && OnPage(kPageButtons[i], m_nCurrentPage))
+            shown.push_back(m_Buttons[i]);
+    int x = std::max<int>(4 * (kTabWidth + 2) + 2,
+                          client.right - 22 - static_cast<int>(shown.size()) * (kButtonWidth + 2));
+    for (HWND button : shown) {
+        platform::MoveWindow(button, x, 3, kButtonWidth, 17);
         x += kButtonWidth + 2;
+    }
+}
+
+void CScoreDlg::ShowSizeMenu()
+{
+    if (!m_hSize)
+        return;
+    RECT r;
+    platform::GetWindowRect(m_hSize, &r);
+    constexpr std::pair<unsigned, int> kSizes[] = {
+        {kSmallThumbnailsId, 75}, {kMediumThumbnailsId, 85}, {kLargeThumbnailsId, 95}};
+    ui::CMenu menu;
+    const char* labels[] = {"Small", "Medium", "Large"};
+    for (std::size_t i = 0; i < std::size(kSizes); ++i)
+        menu.AppendMenu(StoryBoardCellHeight() == kSizes[i].second ? ui::MF_CHECKED : 0u, kSizes[i].first, labels[i]);
+    const unsigned chosen =
+        static_cast<unsigned>(ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN, POINT{r.right, r.top}, m_hWnd));
+    for (const auto& [id, height] : kSizes)
+        if (id == chosen && SetStoryBoardCellHeight(height) && m_hWnd)
+            Invalidate(false);
+}
+
+void CScoreDlg::ShowLengthMenu()
+{
+    const HWND button = platform::GetDlgItem(m_hWnd, kLengthButtonId);
+    if (!button)
+        return;
+    RECT r;
+    platform::GetWindowRect(button, &r);
+    ui::CMenu menu;
+    menu.AppendMenu(0, kAddBlankFramesId, "Add Blank Frames...");
+    menu.AppendMenu(0, kDuplicateLastFrameId, "Duplicate Last Frame...");
+    // The main window's Increase Movie Length commands.
+    if (const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN, POINT{r.right, r.top}, m_hWnd))
+        m_Host.ScoreCommand(static_cast<unsigned>(chosen));
+}
+
+void CScoreDlg::ShowPageHelp()
+{
+    switch (m_nCurrentPage) {
+    case kEffectsPage:
+        ui::UiHost().ShowContextHelp(IDS_SCORE_EFFECTS_HELP);
+        break;
+    case kActionsSoundsPage:
+        ui::UiHost().ShowContextHelp(IDS_SCORE_EVENTS_HELP);
+        break;
+    case kStoryBoardPage:
+        ui::UiHost().ShowContextHelp(IDS_SCORE_STORY_BOARD_HELP);
+        break;
+    default:
+        ui::UiHost().ShowContextHelp(IDS_SCORE_OBJECTS_HELP);
+        break;
     }
 }
 
@@ -261,12 +354,14 @@ void CScoreDlg::OnFrameIdle()
 void CScoreDlg::SetPage(int pageId)
 {
     m_nCurrentPage = pageId;
+    m_Host.SetLastScorePage(pageId);
     m_nTopRow = 0;
     m_Choice = {};
-    for (HWND button : {m_hClone, m_hShift, m_hEdit})
-        if (button)
-            platform::ShowWindow(button, pageId == kSelectionPage ? SW_SHOW : SW_HIDE);
+    for (std::size_t i = 0; i < m_Buttons.size(); ++i)
+        if (m_Buttons[i])
+            platform::ShowWindow(m_Buttons[i], OnPage(kPageButtons[i], pageId) ? SW_SHOW : SW_HIDE);
     if (m_hWnd) {
+        PlaceCollapseButton();
         SetWindowText(CaptionOf(pageId));
         Invalidate(false);
     }
@@ -690,8 +785,30 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         case kEditButtonId:
             m_Host.ShowFramesList();
             return 0;
+        case kSizeButtonId:
+            ShowSizeMenu();
+            return 0;
+        case kLengthButtonId:
+            ShowLengthMenu();
+            return 0;
+        case kAddEffectButtonId:
+            ShowAddEffectMenu();
+            return 0;
+        case kAddEventButtonId:
+            ShowAddEventMenu();
+            return 0;
+        case kHelpButtonId:
+            ShowPageHelp();
+            return 0;
         default:
             break;
+        }
+        break;
+    case WM_MOVE:
+        if (m_bTracking) {
+            RECT r{};
+            platform::GetWindowRect(m_hWnd, &r);
+            m_Host.SaveScorePosition(POINT{r.left, r.top});
         }
         break;
     case WM_SIZE:

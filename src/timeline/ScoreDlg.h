@@ -21,6 +21,9 @@ class CMainFrameState;
 class CZevDoc;
 class CShapeParent;
 class CZevMovieHolder;
+namespace ui {
+class CMenu;
+}
 
 // What the score and the movie overview need of the main window.
 class CScoreHost {
@@ -47,6 +50,9 @@ public:
     // Frame commands refuse while the player runs, a button's timeline is
     // edited or bones are edited.
     virtual bool ScoreFrameCommandsBlocked() { return false; }
+    // Whether the stage shows every mask ("Show All Masking"): thumbnails
+    // are drawn without it.
+    virtual bool ScoreShowsAllMasking() { return false; }
     // The overview's row commands: the List of Key Frames, the List of
     // Objects and the property window, each opened unless open.
     virtual void ShowFramesList() {}
@@ -68,9 +74,18 @@ public:
     // The overview's view buttons, kept with the application's settings.
     virtual OverviewViews GetOverviewViews() { return m_OverviewViews; }
     virtual void SetOverviewViews(const OverviewViews& views) { m_OverviewViews = views; }
+    // The score's page last shown (a page id of CScoreDlg): a new score
+    // window opens on it, until the program ends.
+    int LastScorePage() const { return m_nLastScorePage; }
+    // Where the score window opens (its top left on the screen), kept with
+    // the settings as the user moves it; false: wherever the window likes.
+    virtual bool ScorePosition(platform::POINT& /*at*/) { return false; }
+    virtual void SaveScorePosition(platform::POINT /*at*/) {}
+    void SetLastScorePage(int page) { m_nLastScorePage = page; }
 
 private:
     OverviewViews m_OverviewViews;
+    int m_nLastScorePage = 4375;
 };
 
 // The small button that collapses a floating window to its caption bar
@@ -107,6 +122,16 @@ public:
 
     int GetCurrentPage() const { return m_nCurrentPage; }
     static constexpr int kCloneButtonId = 1630, kShiftButtonId = 1631, kEditButtonId = 30217;
+    // Every page's help button; the story board's size button and its menu.
+    static constexpr int kHelpButtonId = 1674, kSizeButtonId = 1671;
+    // The objects and effects pages' length button and its menu; the
+    // effects page's add button.
+    static constexpr int kLengthButtonId = 1632, kAddEffectButtonId = 1536;
+    static constexpr unsigned kAddBlankFramesId = 33158, kDuplicateLastFrameId = 33157;
+    // The actions and sounds page's "+ event" button; its Start Sound... entry.
+    static constexpr int kAddEventButtonId = 1663;
+    static constexpr unsigned kStartSoundId = 1150;
+    static constexpr unsigned kSmallThumbnailsId = 33178, kMediumThumbnailsId = 33177, kLargeThumbnailsId = 33186;
     static constexpr unsigned kCopyToNextFrameId = 33159;
     static constexpr int kShiftRightId = 33060, kShiftLeftId = 33061;
     platform::HWND ShiftButton() const { return m_hShift; }
@@ -140,6 +165,19 @@ private:
     // The objects page's shift button: its menu of Shift Right and Left,
     // right-aligned at the button's top-right corner.
     void ShowShiftMenu();
+    // The story board's size button: Small, Medium and Large thumbnails.
+    void ShowSizeMenu();
+    void ShowPageHelp();
+    void ShowLengthMenu();
+    // "+ event": a frame action or the sound for the current key frame.
+    void ShowAddEventMenu();
+    // The effects page's add button: the effect kinds for the one selected row.
+    void ShowAddEffectMenu();
+    // The effect menu's entries of the interface style, after the rows'
+    // refusals; the chosen main-window command, or 0.
+    unsigned ChooseEffectCommand(ui::CMenu& menu, platform::POINT screen, bool rightAligned);
+    // The effects list's context menu: Rename... and the effect kinds.
+    void ShowEffectRowMenu(platform::POINT point);
     // The name column fits the longest name of the three lists.
     void FitNameColumn();
     int m_nNameWidth = kMinNameColumnWidth;
@@ -193,15 +231,18 @@ private:
     FrameEventChoice m_Choice;
     // The story board as last drawn, for its clicks.
     StoryBoardLayout m_StoryBoard;
+    ui::CFont m_CaptionFont;
     std::set<const CShapeParent*> m_Expanded;
     std::string m_Signature;
     int m_nCurrentPage = kSelectionPage;
     int m_nFirstVisible = 0;
     platform::HWND m_hCollapse = nullptr;
-    // The objects page's buttons: clone, shift, edit.
-    platform::HWND m_hClone = nullptr;
+    // The pages' tool buttons (shown on their pages), in creation order.
+    std::vector<platform::HWND> m_Buttons;
     platform::HWND m_hShift = nullptr;
-    platform::HWND m_hEdit = nullptr;
+    platform::HWND m_hSize = nullptr;
+    // Moves are kept once the window has taken its place.
+    bool m_bTracking = false;
     // Asks for the one selected row's new name.
     void RenameSelectedObject();
     ui::CToolTipCtrl m_ToolTips;

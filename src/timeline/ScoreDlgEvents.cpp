@@ -45,7 +45,17 @@ enum : UINT {
     ID_OBJECT_COPY_TO_NEXT_FRAME = CScoreDlg::kCopyToNextFrameId,
     ID_OBJECT_SHIFT_RIGHT = CScoreDlg::kShiftRightId,
     ID_OBJECT_SHIFT_LEFT = CScoreDlg::kShiftLeftId,
+    ID_OBJECT_TO_SYMBOL_LIBRARY = 33206,
+    ID_OBJECT_TO_OBJECT_LIBRARY = 33362,
+    // The effects list's menu and the effects page's add button.
+    ID_EFFECT_CSS3 = 33308,
+    ID_EFFECT_MOTION_SCRIPT = 33126,
+    ID_EFFECT_3D = 33234,
+    ID_EFFECT_FADE_SIZE = 734,
+    ID_EFFECT_SPIN_ROTATE = 735,
     // Main window commands the menus run.
+    ID_ADD_TO_SYMBOL_LIBRARY = 33205,
+    ID_ADD_TO_OBJECT_LIBRARY = 6248,
     ID_FRAME_EVENTS = 752,
     ID_BRING_FORWARD = 602,
     ID_SEND_BACKWARD = 603,
@@ -173,6 +183,8 @@ void CScoreDlg::OnRButtonDown(POINT point)
     }
     if (m_nCurrentPage == kSelectionPage && point.y >= kListTop)
         ShowSelectionMenu(point);
+    else if (m_nCurrentPage == kEffectsPage && point.y >= kListTop)
+        ShowEffectRowMenu(point);
 }
 
 void CScoreDlg::ShowEventMenu(POINT point)
@@ -238,6 +250,56 @@ void CScoreDlg::DeleteChosenEvent()
         AfterEventChange();
 }
 
+void CScoreDlg::ShowAddEventMenu()
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    const HWND button = platform::GetDlgItem(m_hWnd, kAddEventButtonId);
+    if (!doc || !button)
+        return;
+    const int style = m_Host.GetScoreFrameState().m_SkillLevel;
+    RECT r;
+    platform::GetWindowRect(button, &r);
+    ui::CMenu menu;
+    // The HTML5 styles' pages start no sound of a key frame.
+    if (!IsHtml5Style(style)) {
+        menu.AppendMenu(0, kStartSoundId, "Start Sound...");
+        menu.AppendMenu(ui::MF_SEPARATOR);
+    }
+    for (const FrameActionMenuEntry& e : FrameActionMenu(style, doc->IsAS3())) {
+        if (e.id == 0)
+            menu.AppendMenu(ui::MF_SEPARATOR);
+        else
+            menu.AppendMenu(OffersFrameAction(e.id, style, doc) ? 0u : ui::MF_GRAYED, e.id, e.text);
+    }
+    const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN, POINT{r.right, r.top}, m_hWnd);
+    const int index = m_Host.GetScoreFrameState().m_CurrentFrame;
+    CVKeyFrame* key = doc->CurrentMovie().GetKeyFrame(index);
+    if (chosen <= 0 || !key || key->IsGroup())
+        return;
+    FrameEventsContext context;
+    context.doc = doc;
+    context.keyFrame = key;
+    context.keyFrameIndex = index;
+    context.style = style;
+    if (static_cast<unsigned>(chosen) == kStartSoundId) {
+        CFrameSoundDlg dialog(context, this);
+        dialog.DoModal();
+        if (dialog.Changed())
+            AfterEventChange();
+        return;
+    }
+    CAction* action = OffersFrameAction(static_cast<unsigned>(chosen), style, doc)
+                          ? CreateFrameAction(static_cast<unsigned>(chosen), style)
+                          : nullptr;
+    // A new action asks for its parameters; Cancel leaves it out.
+    if (!action || !action->EditParameters(true) || !key->AddAction(action)) {
+        delete action;
+        return;
+    }
+    AfterEventChange();
+    WarnOfEarlyStop(context, *action);
+}
+
 void CScoreDlg::AfterEventChange()
 {
     m_Choice = {};
@@ -270,6 +332,9 @@ void CScoreDlg::ShowSelectionMenu(POINT point)
     menu.AppendMenu(0, ID_OBJECT_DELETE_ALL_FRAMES, "&Delete in All Frames...");
     menu.AppendMenu(0, ID_OBJECT_MOVE_UP, "Move &Up");
     menu.AppendMenu(0, ID_OBJECT_MOVE_DOWN, "Move Dow&n");
+    const unsigned one = SelectedRowShapes().size() == 1 ? 0u : ui::MF_GRAYED;
+    menu.AppendMenu(one, ID_OBJECT_TO_SYMBOL_LIBRARY, "Add to Symbol Li&brary...");
+    menu.AppendMenu(one, ID_OBJECT_TO_OBJECT_LIBRARY, "Add to Object/Script Library...");
     ClientToScreen(&point);
     switch (const int command = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, point, m_hWnd)) {
     case ID_SCOPE_THIS_FRAME:
@@ -299,9 +364,78 @@ void CScoreDlg::ShowSelectionMenu(POINT point)
     case ID_OBJECT_SHIFT_LEFT:
         ShiftSelectedObjects(-1);
         break;
+    case ID_OBJECT_TO_SYMBOL_LIBRARY:
+        if (SelectedRowShapes().size() == 1)
+            m_Host.ScoreCommand(ID_ADD_TO_SYMBOL_LIBRARY);
+        break;
+    case ID_OBJECT_TO_OBJECT_LIBRARY:
+        if (SelectedRowShapes().size() == 1)
+            m_Host.ScoreCommand(ID_ADD_TO_OBJECT_LIBRARY);
+        break;
     default:
         break;
     }
+}
+
+unsigned CScoreDlg::ChooseEffectCommand(ui::CMenu& menu, POINT screen, bool rightAligned)
+{
+    // 3D only in the styles that build it; CSS3 animation only in the HTML5 ones.
+    const int style = m_Host.GetScoreFrameState().m_SkillLevel;
+    if (IsHtml5Style(style))
+        menu.AppendMenu(0, ID_EFFECT_CSS3, "CSS3 Animation...");
+    menu.AppendMenu(0, ID_EFFECT_MOTION_SCRIPT, "Motion Script...");
+    menu.AppendMenu(ui::MF_SEPARATOR);
+    if (style == 33096 || style == 773)
+        menu.AppendMenu(0, ID_EFFECT_3D, "3D...");
+    menu.AppendMenu(0, ID_EFFECT_FADE_SIZE, "Fade/Size...");
+    menu.AppendMenu(0, ID_EFFECT_SPIN_ROTATE, "Spin/Rotate...");
+    const int chosen =
+        ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD | (rightAligned ? ui::TPM_RIGHTALIGN : 0u), screen, m_hWnd);
+    if (chosen == ID_OBJECT_RENAME) {
+        RenameSelectedObject();
+        return 0;
+    }
+    // The main window's effect commands, on the object selected on the stage.
+    constexpr std::pair<unsigned, unsigned> kCommands[] = {
+        {ID_EFFECT_CSS3, 33306}, {ID_EFFECT_MOTION_SCRIPT, 731}, {ID_EFFECT_3D, 33223},
+        {ID_EFFECT_FADE_SIZE, 637}, {ID_EFFECT_SPIN_ROTATE, 730}};
+    for (const auto& [entry, command] : kCommands) {
+        if (static_cast<unsigned>(chosen) != entry)
+            continue;
+        if (SelectedRowShapes().size() != 1) {
+            AfxMessageBox("Effects can be viewed or edited for a single selected shape. Reduce the selections to one.");
+            return 0;
+        }
+        m_Host.ScoreCommand(command);
+        return command;
+    }
+    return 0;
+}
+
+void CScoreDlg::ShowAddEffectMenu()
+{
+    const HWND button = platform::GetDlgItem(m_hWnd, kAddEffectButtonId);
+    if (!button)
+        return;
+    if (SelectedRowShapes().empty()) {
+        AfxMessageBox("First select an object from the list to the right.");
+        return;
+    }
+    RECT r;
+    platform::GetWindowRect(button, &r);
+    ui::CMenu menu;
+    ChooseEffectCommand(menu, POINT{r.right, r.top}, true);
+}
+
+void CScoreDlg::ShowEffectRowMenu(POINT point)
+{
+    if (SelectedRowShapes().empty())
+        return;
+    ui::CMenu menu;
+    menu.AppendMenu(SelectedRowShapes().size() == 1 ? 0u : ui::MF_GRAYED, ID_OBJECT_RENAME, "R&ename...");
+    menu.AppendMenu(ui::MF_SEPARATOR);
+    ClientToScreen(&point);
+    ChooseEffectCommand(menu, point, false);
 }
 
 std::vector<const CShapeParent*> CScoreDlg::SelectedRowShapes() const

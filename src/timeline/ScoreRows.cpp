@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Notices.h"
 #include "model/MainFrameState.h"
 #include "model/action/Action.h"
 #include "model/effect/Effect.h"
@@ -45,6 +46,15 @@ int ClampScene(const CZevMovie& movie, int& sceneStart, int& sceneEnd)
 }
 
 }  // namespace
+
+void CScoreItem::CheckValidity(const char* className)
+{
+    if (m_bChecked)
+        return;
+    m_bChecked = true;
+    if (m_nValid != 1)
+        common::Tell(std::string("Bad ") + className + " pointer -- please report this problem to support.");
+}
 
 bool CSelectionScoreItem::IsPresentAnywhere() const
 {
@@ -383,6 +393,35 @@ EffectLengths LengthsOf(const CShapeParent& shape)
 
 }  // namespace
 
+EffectSpans CEffectScoreItem::Spans() const
+{
+    EffectSpans spans;
+    // A span over the kinds the object has: least start to greatest end.
+    auto join = [this](std::initializer_list<std::pair<Kind, char>> kinds, bool firstLast, int& first, int& end,
+                       std::string& names) {
+        for (const auto& [kind, name] : kinds) {
+            if (!Has(kind))
+                continue;
+            const int from = GetStart(kind);
+            const int to = firstLast ? GetSecond(kind) + 1 : from + std::max(0, GetSecond(kind));
+            first = names.empty() ? from : std::min(first, from);
+            end = names.empty() ? to : std::max(end, to);
+            names += name;
+        }
+    };
+    join({{kFadeIn, 'f'}, {kGrow, 'g'}, {kZoomIn, 'z'}, {kRotateIn, 'r'}}, false, spans.entranceFirst,
+         spans.entranceEnd, spans.entranceKinds);
+    // The exit kinds start their length before the last frame: the span
+    // holds the frames after that start, up to the last.
+    join({{kFadeOut, 'f'}, {kShrink, 's'}, {kZoomOut, 'z'}, {kRotateOut, 'r'}}, false, spans.exitFirst,
+         spans.exitEnd, spans.exitKinds);
+    if (!spans.exitKinds.empty())
+        ++spans.exitFirst, ++spans.exitEnd;
+    join({{kSpin, 's'}, {kRotation, 'r'}, {kMotionScript, 'm'}, {k3d, '3'}}, true, spans.lifeFirst, spans.lifeEnd,
+         spans.lifeKinds);
+    return spans;
+}
+
 ScoreRows BuildEffectRows(const CZevMovie& movie, int sceneStart, int sceneEnd,
                           const std::set<const CShapeParent*>& expanded)
 {
@@ -396,33 +435,36 @@ ScoreRows BuildEffectRows(const CZevMovie& movie, int sceneStart, int sceneEnd,
                 last = f;
             }
         const EffectLengths l = LengthsOf(*shape);
-        EffectSpans spans;
-        int entrance = 0, exit = 0;
-        auto in = [&](int length, char kind) {
-            if (length >= 0) {
-                entrance = std::max(entrance, length);
-                spans.entranceKinds += kind;
-            }
-        };
-        auto out = [&](int length, char kind) {
-            if (length >= 0) {
-                exit = std::max(exit, length);
-                spans.exitKinds += kind;
-            }
-        };
-        in(l.fadeIn, 'f'), in(l.grow, 'g'), in(l.zoomIn, 'z'), in(l.rotateIn, 'r');
-        out(l.fadeOut, 'f'), out(l.shrink, 's'), out(l.zoomOut, 'z'), out(l.rotateOut, 'r');
-        if (!spans.entranceKinds.empty())
-            spans.entranceFirst = first, spans.entranceEnd = first + entrance;
-        if (!spans.exitKinds.empty())
-            spans.exitFirst = last + 1 - exit, spans.exitEnd = last + 1;
-        for (const auto& [on, kind] : {std::pair{l.spin, 's'}, {l.rotation, 'r'}, {l.motionScript, 'm'}, {l.threeD, '3'}})
-            if (on)
-                spans.lifeKinds += kind;
-        if (!spans.lifeKinds.empty())
-            spans.lifeFirst = first, spans.lifeEnd = last + 1;
-        rows.push_back(std::make_unique<CEffectScoreItem>(shape, selection->Name(), selection->FrameCount(),
-                                                          std::move(spans), selection->IsGroup()));
+        std::unique_ptr<CEffectScoreItem> row =
+            selection->IsGroup()
+                ? std::make_unique<CGroupEffectScoreItem>(shape, selection->Name(), selection->FrameCount())
+                : std::make_unique<CEffectScoreItem>(shape, selection->Name(), selection->FrameCount());
+        // Entrance kinds from the object's first frame, exit kinds up to its last.
+        if (l.fadeIn >= 0)
+            row->SetFadeIn(first, l.fadeIn);
+        if (l.grow >= 0)
+            row->SetGrow(first, l.grow);
+        if (l.zoomIn >= 0)
+            row->SetZoomIn(first, l.zoomIn);
+        if (l.rotateIn >= 0)
+            row->SetRotateIn(first, l.rotateIn);
+        if (l.spin)
+            row->SetSpinFirstFrame(first), row->SetSpinLastFrame(last);
+        if (l.rotation)
+            row->SetRotationFirstFrame(first), row->SetRotationLastFrame(last);
+        if (l.motionScript)
+            row->SetMotionScriptAt(first);
+        if (l.threeD)
+            row->Set3dAt(first);
+        if (l.fadeOut >= 0)
+            row->SetFadeOut(last - l.fadeOut, l.fadeOut);
+        if (l.shrink >= 0)
+            row->SetShrink(last - l.shrink, l.shrink);
+        if (l.zoomOut >= 0)
+            row->SetZoomOut(last - l.zoomOut, l.zoomOut);
+        if (l.rotateOut >= 0)
+            row->SetRotateOut(last - l.rotateOut, l.rotateOut);
+        rows.push_back(std::move(row));
     }
     return rows;
 }

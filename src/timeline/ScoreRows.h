@@ -4,6 +4,7 @@
 // refresh and never write to it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -18,7 +19,7 @@ constexpr std::uint8_t kScoreAbsent = 0, kScorePresent = 1, kScoreSelected = 2;
 class CScoreItem {
 public:
     CScoreItem(std::string name, int frameCount) : m_Name(std::move(name)), m_nFrameCount(frameCount) {}
-    virtual ~CScoreItem() = default;
+    virtual ~CScoreItem() { m_nValid = 0; }
     CScoreItem(const CScoreItem&) = delete;
     CScoreItem& operator=(const CScoreItem&) = delete;
 
@@ -39,15 +40,26 @@ public:
     const std::string& Name() const { return m_Name; }
     int FrameCount() const { return m_nFrameCount; }
 
+    // 1 while the row is alive: a row destroyed with anything else was
+    // overwritten or destroyed twice, and the user is told so.
+    int m_nValid = 1;
+
+protected:
+    // Called by the destructor of each row class with its name; the most
+    // derived class tells.
+    void CheckValidity(const char* className);
+
 private:
     std::string m_Name;
     int m_nFrameCount;
+    bool m_bChecked = false;
 };
 
 class CSelectionScoreItem : public CScoreItem {
 public:
     CSelectionScoreItem(CShapeParent* shape, std::string name, int frameCount)
         : CScoreItem(std::move(name), frameCount), m_pShape(shape), m_States(static_cast<std::size_t>(frameCount)) {}
+    ~CSelectionScoreItem() override { CheckValidity("SelectionScoreItem"); }
     CShapeParent* GetShape() const override { return m_pShape; }
     void SetPresence(int frame, bool selected) override
     {
@@ -68,6 +80,7 @@ private:
 class CGroupSelectionScoreItem : public CSelectionScoreItem {
 public:
     using CSelectionScoreItem::CSelectionScoreItem;
+    ~CGroupSelectionScoreItem() override { CheckValidity("GroupSelectionScoreItem"); }
     bool IsGroup() const override { return true; }
 };
 
@@ -80,6 +93,7 @@ public:
         : CScoreItem(std::move(name), frameCount), m_nKind(kind), m_Cells(static_cast<std::size_t>(frameCount), -1)
     {
     }
+    ~CActionScoreItem() override { CheckValidity("ActionScoreItem"); }
     bool IsAction() const override { return true; }
     int GetActionKind() const override { return m_nKind; }
     int GetActionAt(int frame) const override
@@ -104,6 +118,7 @@ public:
         : CScoreItem(std::move(name), frameCount), m_Cells(static_cast<std::size_t>(frameCount), kSoundSilent)
     {
     }
+    ~CSoundScoreItem() override { CheckValidity("SoundScoreItem"); }
     bool IsSound() const override { return true; }
     std::uint8_t GetSoundAt(int frame) const override
     {
@@ -119,8 +134,9 @@ private:
     std::vector<std::uint8_t> m_Cells;
 };
 
-// An object's effects over the scene: the frames (within the scene) each
-// span covers, first to end (exclusive); an empty span is first == end.
+// An object's effects over the scene as the effects list draws them: the
+// frames (within the scene) each span covers, first to end (exclusive); an
+// empty span is first == end.
 struct EffectSpans {
     int entranceFirst = 0, entranceEnd = 0;
     int exitFirst = 0, exitEnd = 0;
@@ -130,20 +146,87 @@ struct EffectSpans {
     std::string entranceKinds, exitKinds, lifeKinds;
 };
 
+// One span per effect kind of the object, each -1 while the object has no
+// such effect: start and length (in frames) of the entrance and exit kinds,
+// first and last frame of spin and continuous rotation, and the first frame
+// and the one after it of the motion-script and 3D marks.
 class CEffectScoreItem : public CScoreItem {
 public:
-    CEffectScoreItem(CShapeParent* shape, std::string name, int frameCount, EffectSpans spans, bool group)
-        : CScoreItem(std::move(name), frameCount), m_pShape(shape), m_Spans(std::move(spans)), m_bGroup(group)
+    enum Kind : int {
+        kFadeIn, kFadeOut, kGrow, kShrink, kZoomIn, kZoomOut, kRotateIn, kRotateOut,
+        kSpin, kRotation, kMotionScript, k3d, kKinds
+    };
+    CEffectScoreItem(CShapeParent* shape, std::string name, int frameCount)
+        : CScoreItem(std::move(name), frameCount), m_pShape(shape)
     {
+        m_Spans.fill(-1);
     }
-    bool IsGroup() const override { return m_bGroup; }
+    ~CEffectScoreItem() override { CheckValidity("EffectScoreItem"); }
     CShapeParent* GetShape() const override { return m_pShape; }
-    const EffectSpans& Spans() const { return m_Spans; }
+
+    // The span of a kind: start (first frame) and length (for spin, rotation
+    // and the marks the second value is the last frame).
+    int GetStart(Kind kind) const { return m_Spans[2 * kind]; }
+    int GetSecond(Kind kind) const { return m_Spans[2 * kind + 1]; }
+    bool Has(Kind kind) const { return GetStart(kind) >= 0; }
+    int GetFadeInStart() const { return GetStart(kFadeIn); }
+    int GetFadeInLength() const { return GetSecond(kFadeIn); }
+    int GetFadeOutStart() const { return GetStart(kFadeOut); }
+    int GetFadeOutLength() const { return GetSecond(kFadeOut); }
+    int GetGrowStart() const { return GetStart(kGrow); }
+    int GetGrowLength() const { return GetSecond(kGrow); }
+    int GetShrinkStart() const { return GetStart(kShrink); }
+    int GetShrinkLength() const { return GetSecond(kShrink); }
+    int GetZoomInStart() const { return GetStart(kZoomIn); }
+    int GetZoomInLength() const { return GetSecond(kZoomIn); }
+    int GetZoomOutStart() const { return GetStart(kZoomOut); }
+    int GetZoomOutLength() const { return GetSecond(kZoomOut); }
+    int GetRotateInStart() const { return GetStart(kRotateIn); }
+    int GetRotateInLength() const { return GetSecond(kRotateIn); }
+    int GetRotateOutStart() const { return GetStart(kRotateOut); }
+    int GetRotateOutLength() const { return GetSecond(kRotateOut); }
+    int GetSpinFirstFrame() const { return GetStart(kSpin); }
+    int GetSpinLastFrame() const { return GetSecond(kSpin); }
+    int GetRotationFirstFrame() const { return GetStart(kRotation); }
+    int GetRotationLastFrame() const { return GetSecond(kRotation); }
+    int GetMotionScriptStart() const { return GetStart(kMotionScript); }
+    int GetMotionScriptEnd() const { return GetSecond(kMotionScript); }
+    int Get3dStart() const { return GetStart(k3d); }
+    int Get3dEnd() const { return GetSecond(k3d); }
+
+    void SetSpan(Kind kind, int start, int second)
+    {
+        m_Spans[2 * kind] = start;
+        m_Spans[2 * kind + 1] = second;
+    }
+    void SetZoomIn(int start, int length) { SetSpan(kZoomIn, start, length); }
+    void SetZoomOut(int start, int length) { SetSpan(kZoomOut, start, length); }
+    void SetRotateIn(int start, int length) { SetSpan(kRotateIn, start, length); }
+    void SetRotateOut(int start, int length) { SetSpan(kRotateOut, start, length); }
+    void SetFadeIn(int start, int length) { SetSpan(kFadeIn, start, length); }
+    void SetFadeOut(int start, int length) { SetSpan(kFadeOut, start, length); }
+    void SetGrow(int start, int length) { SetSpan(kGrow, start, length); }
+    void SetShrink(int start, int length) { SetSpan(kShrink, start, length); }
+    void SetSpinFirstFrame(int frame) { m_Spans[2 * kSpin] = frame; }
+    void SetSpinLastFrame(int frame) { m_Spans[2 * kSpin + 1] = frame; }
+    void SetRotationFirstFrame(int frame) { m_Spans[2 * kRotation] = frame; }
+    void SetRotationLastFrame(int frame) { m_Spans[2 * kRotation + 1] = frame; }
+    void SetMotionScriptAt(int frame) { SetSpan(kMotionScript, frame, frame + 1); }
+    void Set3dAt(int frame) { SetSpan(k3d, frame, frame + 1); }
+
+    // The entrance, exit and whole-life spans the kinds make together.
+    EffectSpans Spans() const;
 
 private:
     CShapeParent* m_pShape;
-    EffectSpans m_Spans;
-    bool m_bGroup;
+    std::array<int, 2 * kKinds> m_Spans{};
+};
+
+class CGroupEffectScoreItem : public CEffectScoreItem {
+public:
+    using CEffectScoreItem::CEffectScoreItem;
+    ~CGroupEffectScoreItem() override { CheckValidity("GroupEffectScoreItem"); }
+    bool IsGroup() const override { return true; }
 };
 
 using ScoreRows = std::vector<std::unique_ptr<CScoreItem>>;

@@ -8,13 +8,12 @@
 #include "timeline/FrameThumbnail.h"
 #include "timeline/ScoreDlg.h"
 #include "ui/Dc.h"
+#include "ui/UiHost.h"
 
 using namespace platform;
 
 namespace {
 
-// Thumbnail rows: the cell's height with its caption.
-constexpr int kCellHeight = 75;
 constexpr COLORREF kShadow = ui::RGB(204, 204, 204);
 constexpr COLORREF kCurrentOutline = ui::RGB(153, 0, 0);
 
@@ -25,7 +24,7 @@ StoryBoardLayout CScoreDlg::StoryBoardLayoutFor(ui::CDC& dc, const RECT& area) c
     const CZevDoc* doc = m_Host.GetScoreDocument();
     const int textHeight = dc.GetTextExtent("fg").cy;
     return LayoutStoryBoard(area.right - area.left, area.bottom - area.top, doc ? static_cast<int>(doc->m_MovieWidth) : 1,
-                            doc ? static_cast<int>(doc->m_MovieHeight) : 1, kCellHeight, textHeight,
+                            doc ? static_cast<int>(doc->m_MovieHeight) : 1, StoryBoardCellHeight(), textHeight,
                             m_Host.GetScoreFrameState().m_CurrentFrame, SceneStart(), SceneEnd(), m_nFirstVisible);
 }
 
@@ -34,12 +33,23 @@ void CScoreDlg::DrawStoryBoard(ui::CDC& dc, const RECT& area)
     CZevDoc* doc = m_Host.GetScoreDocument();
     const COLORREF background = doc ? doc->GetBackgroundColor() : ui::RGB(255, 255, 255);
     dc.FillSolidRect(area.left, area.top, area.right - area.left, area.bottom - area.top, background);
+    // Captions in a small font of their own (6 points, medium weight).
+    if (!m_CaptionFont.GetSafeHandle())
+        m_CaptionFont.CreateFont(-(6 * platform::GetScreenDpi() / 72), 500, false, false, ui::UiHost().MessageFace());
+    const HFONT before = m_CaptionFont.GetSafeHandle() ? dc.SelectFont(m_CaptionFont) : nullptr;
     m_StoryBoard = StoryBoardLayoutFor(dc, area);
-    if (!doc)
+    if (!doc) {
+        if (before)
+            dc.SelectFont(before);
         return;
+    }
     CZevMovie& movie = doc->CurrentMovie();
     const StoryBoardLayout& l = m_StoryBoard;
     const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
+    // The thumbnails show the frames as played: without the masks shown.
+    const bool masking = m_Host.ScoreShowsAllMasking();
+    if (masking)
+        movie.SetMasksShown(false);
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(ui::RGB(0, 0, 0));
     const int textHeight = l.captionBand - 13;
@@ -64,4 +74,8 @@ void CScoreDlg::DrawStoryBoard(ui::CDC& dc, const RECT& area)
         dc.DrawText(StoryBoardCaption(movie, index, doc->m_FrameRate), &caption,
                     ui::DT_LEFT | ui::DT_SINGLELINE | ui::DT_VCENTER | ui::DT_NOPREFIX);
     }
+    if (masking)
+        movie.SetMasksShown(true);
+    if (before)
+        dc.SelectFont(before);
 }

@@ -11,7 +11,19 @@ namespace {
 
 int Round(double x) { return static_cast<int>(std::floor(x + 0.5)); }
 
+int g_CellHeight = 75;
+
 }  // namespace
+
+int StoryBoardCellHeight() { return g_CellHeight; }
+
+bool SetStoryBoardCellHeight(int height)
+{
+    if (height == g_CellHeight || (height != 75 && height != 85 && height != 95))
+        return false;
+    g_CellHeight = height;
+    return true;
+}
 
 StoryBoardLayout LayoutStoryBoard(int width, int height, int movieWidth, int movieHeight, int cellHeight,
                                   int textHeight, int current, int sceneStart, int sceneEnd, int firstVisible)

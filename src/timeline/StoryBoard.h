@@ -30,6 +30,12 @@ struct StoryBoardLayout {
     int FrameAt(platform::POINT point) const;
 };
 
+// The height of a row of thumbnails with its caption: 75, 85 or 95 pixels,
+// 75 whenever the program starts (it is not saved).
+int StoryBoardCellHeight();
+// False when `height` is the height already set (or none of the three).
+bool SetStoryBoardCellHeight(int height);
+
 // An area of width x height at (0, 0) with `cellHeight` pixels a row of
 // thumbnails and captions `textHeight` high, for key frames [sceneStart,
 // sceneEnd) of which `current` is current and `firstVisible` (within the

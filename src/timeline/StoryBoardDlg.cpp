@@ -83,6 +83,8 @@ void CStoryBoardDlg::DrawFrames(ui::CDC& dc, int width)
     const float scale = std::min(0.8f * d / movieWidth, 0.8f * d / movieHeight);
     const int thumbWidth = std::max(1, static_cast<int>(movieWidth * scale));
     const int thumbHeight = std::max(1, static_cast<int>(movieHeight * scale));
+    if (m_bShowAllMasking)
+        movie.SetMasksShown(false);
     for (int cell = 0; cell < m_Pages.Shown(); ++cell) {
         const int index = m_Pages.first + cell;
         const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(index);
@@ -102,6 +104,8 @@ void CStoryBoardDlg::DrawFrames(ui::CDC& dc, int width)
         if (view.GetDibSurface().IsCreated())
             dc.DrawSurface(view.GetDibSurface(), d * col + (d - thumbWidth) / 2, d * row + (d - thumbHeight) / 2);
     }
+    if (m_bShowAllMasking)
+        movie.SetMasksShown(true);
     if (m_Pages.Shown() > 0)
         DrawSelection(dc, width);
 }

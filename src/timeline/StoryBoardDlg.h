@@ -47,6 +47,8 @@ public:
 
     // Set by Go To: the caller goes to the selected frame.
     bool m_bGoTo = false;
+    // The stage shows every mask: the thumbnails are drawn without.
+    bool m_bShowAllMasking = false;
     int m_nSelected;
     const StoryBoardPages& Pages() const { return m_Pages; }
     // Draws the page into `dc` over an area `width` wide; retitles the dialog.

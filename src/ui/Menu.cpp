@@ -311,7 +311,7 @@ std::vector<UiTreeRow> PopupRows(HWND hwnd)
         const int top = origin.y + popup->ItemTop(k), bottom = origin.y + popup->ItemTop(k + 1);
         rows.push_back({CMenu::PlainText(item.text.substr(0, item.text.find('\t'))),
                         Selectable(item) ? "enabled" : "grayed", k == popup->selected,
-                        RECT{origin.x, top, origin.x + client.right, bottom}});
+                        RECT{origin.x, top, origin.x + client.right, bottom}, (item.flags & MF_CHECKED) != 0});
     }
     return rows;
 }

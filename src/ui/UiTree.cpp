@@ -165,11 +165,14 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
         rows = ControlRows(hwnd, lower);
     if (!rows.empty()) {
         json list = json::array();
-        for (const UiTreeRow& row : rows)
+        for (const UiTreeRow& row : rows) {
             list.push_back({{"label", Utf8(row.label)},
                             {"value", Utf8(row.value)},
                             {"selected", row.selected},
                             {"rect", Rect(row.rect)}});
+            if (row.checked)
+                list.back()["checked"] = true;
+        }
         w["rows"] = std::move(list);
     }
     if (auto* bar = dynamic_cast<CMenuBar*>(CWnd::FromHandlePermanent(hwnd)); bar && bar->GetMenu())

@@ -33,6 +33,7 @@ struct UiTreeRow {
     std::string value;
     bool selected = false;
     platform::RECT rect;  // on the screen
+    bool checked = false;  // a menu entry's check mark
 };
 
 // Windows of a class the layer does not know (a property list, the score)

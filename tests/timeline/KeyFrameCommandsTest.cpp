@@ -575,10 +575,10 @@ TEST_F(KeyFrameCommandsTest, TheStoryBoardGoesToTheFrameClickedOnlyWithGoTo)
 
 TEST_F(KeyFrameCommandsTest, AClickOnTheRulerCentresTheStoryBoardOnTheFrame)
 {
-    for (int i = 0; i < 26; ++i)
+    for (int i = 0; i < 46; ++i)
         frame.RunCommand(142);  // Add Copy of Frame to End
     PumpPostedMessages();
-    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 30);
+    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 50);
     frame.RunCommand(638);
     CScoreDlg* score = frame.GetScoreWindow();
     ASSERT_NE(score, nullptr);
@@ -589,14 +589,104 @@ TEST_F(KeyFrameCommandsTest, AClickOnTheRulerCentresTheStoryBoardOnTheFrame)
     ui::PaintWindow(score->m_hWnd, surface);  // lays the thumbnails out
     const int shown = score->StoryBoard().rows * score->StoryBoard().columns;
     ASSERT_GT(shown, 1);
-    ASSERT_LT(shown, 20);
+    ASSERT_LT(shown, 40);
     struct Case {
         int frame, first;
     };
-    for (const Case c : {Case{20, 20 - shown / 2}, Case{1, 0}, Case{29, 30 - shown}}) {
+    for (const Case c : {Case{25, 25 - shown / 2}, Case{1, 0}, Case{49, 50 - shown}}) {
         score->CenterStoryBoardOn(c.frame);
         EXPECT_EQ(score->GetFirstVisibleFrame(), c.first) << c.frame;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// With "Show All Masking" on, the story board draws the frames with the
+// masks hidden, as the movie plays them, and the stage keeps its masks shown.
+TEST_F(KeyFrameCommandsTest, TheStoryBoardDrawsTheMasksHiddenAndLeavesThemShown)
+{
+    CShapeParent* mask = nullptr;
+    for (int i = 0; i < doc.CurrentMovie().GetShapeParentCount(); ++i)
+        if (CShapeParent* shape = doc.CurrentMovie().GetShapeParent(i); shape->Name() == "S3")
+            mask = shape;
+    ASSERT_NE(mask, nullptr);
+    mask->SetIsMask(1);
+    mask->SetMaskDepth(1);
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kStoryBoardPage);
+    auto paint = [&] {
+        CDibSurface surface;
+        ui::PaintWindow(score->m_hWnd, surface);
+        return std::vector<std::uint32_t>(surface.GetBits(), surface.GetBits() + surface.GetWidth() * surface.GetHeight());
+    };
+    const std::vector<std::uint32_t> played = paint();
+    frame.RunCommand(33005);  // Show All Masking
+    ASSERT_EQ(mask->m_MaskShown, 1);
+    EXPECT_TRUE(paint() == played) << "the thumbnails as without the masks shown";
+    EXPECT_EQ(mask->m_MaskShown, 1) << "the masks are shown again after the drawing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeyFrameCommandsTest, TheScoreOpensAgainOnThePageLastShown)
+{
+    frame.RunCommand(638);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    EXPECT_EQ(frame.GetScoreWindow()->GetCurrentPage(), CScoreDlg::kSelectionPage);
+    frame.GetScoreWindow()->SetPage(CScoreDlg::kEffectsPage);
+    frame.RunCommand(639);
+    PumpPostedMessages();
+    ASSERT_EQ(frame.GetScoreWindow(), nullptr);
+    frame.RunCommand(638);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    EXPECT_EQ(frame.GetScoreWindow()->GetCurrentPage(), CScoreDlg::kEffectsPage);
+    EXPECT_EQ(GetWindowText(frame.GetScoreWindow()->m_hWnd), "Effects");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeyFrameCommandsTest, TheScoreOpensWhereItWasMoved)
+{
+    frame.RunCommand(638);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    RECT r{};
+    GetWindowRect(frame.GetScoreWindow()->m_hWnd, &r);
+    MoveWindow(frame.GetScoreWindow()->m_hWnd, 300, 200, r.right - r.left, r.bottom - r.top);
+    EXPECT_EQ(frame.GetApp().Settings().nXScoreDlg, 300);
+    EXPECT_EQ(frame.GetApp().Settings().nYScoreDlg, 200);
+    frame.RunCommand(639);
+    PumpPostedMessages();
+    ASSERT_EQ(frame.GetScoreWindow(), nullptr);
+    frame.RunCommand(638);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    GetWindowRect(frame.GetScoreWindow()->m_hWnd, &r);
+    EXPECT_EQ((std::vector<int>{r.left, r.top}), (std::vector<int>{300, 200}));
+}
+
+}  // namespace
+
+namespace {
+
+// The effects page's add button needs a selected row; its effect entries
+// take exactly one.
+TEST_F(KeyFrameCommandsTest, TheEffectsPageAddButtonAsksForOneSelectedRow)
+{
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kEffectsPage);
+    messages.shown.clear();
+    SendMessage(score->m_hWnd, WM_COMMAND, CScoreDlg::kAddEffectButtonId, 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText(), "First select an object from the list to the right.");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "common/Notices.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
@@ -167,6 +169,13 @@ TEST_F(ScoreRowsTest, EffectRowsSpanTheEntranceTheExitAndTheWholeLife)
     EXPECT_EQ((std::vector<int>{s.entranceFirst, s.entranceEnd, s.exitFirst, s.exitEnd, s.lifeFirst, s.lifeEnd}),
               (std::vector<int>{0, 2, 3, 4, 0, 4}));
     EXPECT_EQ(s.entranceKinds + "|" + s.exitKinds + "|" + s.lifeKinds, "fg|f|s");
+    // Each kind keeps a span of its own: start and length, first and last frame.
+    const auto& row = static_cast<const CEffectScoreItem&>(*rows[2]);
+    EXPECT_EQ((std::vector<int>{row.GetFadeInStart(), row.GetFadeInLength(), row.GetGrowStart(), row.GetGrowLength(),
+                                row.GetFadeOutStart(), row.GetFadeOutLength(), row.GetSpinFirstFrame(),
+                                row.GetSpinLastFrame(), row.GetZoomInStart(), row.GetShrinkStart(),
+                                row.GetRotationFirstFrame(), row.GetMotionScriptStart(), row.Get3dStart()}),
+              (std::vector<int>{0, 2, 0, 1, 2, 1, 0, 3, -1, -1, -1, -1, -1}));
     // A scene from key frame 2: the spans count from its first frame.
     const ScoreRows scene = BuildEffectRows(movie, 1, 4, {});
     const EffectSpans& later = static_cast<const CEffectScoreItem&>(*scene[2]).Spans();
@@ -380,6 +389,50 @@ TEST_F(ScoreRowsTest, OverviewListsScenesKeyFramesActionsAndObjectsAndFindsByNam
         const int row = FindOverviewMatch(rows, c.text, c.names, c.labels, c.occurrence);
         EXPECT_EQ(row < 0 ? -1 : rows[static_cast<std::size_t>(row)].keyFrame, c.keyFrame)
             << c.text << " #" << c.occurrence;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Present in frames 3 to 7 of ten: a fade in of 4 from frame 3, a fade out
+// of 2 from frame 5; a motion-script mark covers its first two frames.
+TEST(EffectScoreItem, KindsMakeTheSpansTheListDraws)
+{
+    CEffectScoreItem row(nullptr, "S", 10);
+    EXPECT_TRUE(row.Spans().entranceKinds.empty() && row.Spans().lifeKinds.empty());
+    row.SetFadeIn(3, 4);
+    row.SetGrow(3, 2);
+    row.SetFadeOut(5, 2);
+    row.SetMotionScriptAt(3);
+    const EffectSpans s = row.Spans();
+    EXPECT_EQ((std::vector<int>{s.entranceFirst, s.entranceEnd, s.exitFirst, s.exitEnd, s.lifeFirst, s.lifeEnd}),
+              (std::vector<int>{3, 7, 6, 8, 3, 5}));
+    EXPECT_EQ(s.entranceKinds + "|" + s.exitKinds + "|" + s.lifeKinds, "fg|f|m");
+    EXPECT_EQ(row.GetMotionScriptEnd(), 4);
+}
+
+// A row destroyed with its marker overwritten tells the user which class it was.
+TEST(ScoreItem, ADamagedRowTellsItsClassOnce)
+{
+    const std::vector<std::pair<std::function<CScoreItem*()>, std::string>> rows = {
+        {[] { return new CSelectionScoreItem(nullptr, "a", 2); }, "Bad SelectionScoreItem pointer"},
+        {[] { return new CGroupSelectionScoreItem(nullptr, "a", 2); }, "Bad GroupSelectionScoreItem pointer"},
+        {[] { return new CEffectScoreItem(nullptr, "a", 2); }, "Bad EffectScoreItem pointer"},
+        {[] { return new CGroupEffectScoreItem(nullptr, "a", 2); }, "Bad GroupEffectScoreItem pointer"},
+        {[] { return new CActionScoreItem(1, "a", 2); }, "Bad ActionScoreItem pointer"},
+        {[] { return new CSoundScoreItem("a", 2); }, "Bad SoundScoreItem pointer"},
+    };
+    for (const auto& [make, text] : rows) {
+        common::NoticeCollector notices;
+        delete make();
+        EXPECT_TRUE(notices.Notices().empty()) << text;
+        CScoreItem* row = make();
+        row->m_nValid = 0;
+        delete row;
+        ASSERT_EQ(notices.Notices().size(), 1u) << text;
+        EXPECT_EQ(notices.Notices()[0].text.rfind(text + " -- ", 0), 0u) << notices.Notices()[0].text;
     }
 }
 

@@ -15,14 +15,17 @@ Back in the score: a marker dragged to another key frame moves its object
 there and a double click on the ruler sets a key frame's duration; the
 saved document shows each and Ctrl+Z takes each back. The actions and
 sounds page shifts the stop action right through its context menu, and a
-click on a story board thumbnail makes that key frame current. The ruler's
+click on a story board thumbnail makes that key frame current; the page's
+size button's Large draws bigger thumbnails and its help button shows the
+page's help. The ruler's
 frame menu swaps two key frames and renames one; the Key Frames palette
 (Ctrl+K) moves one back with its Up button, and the Story Board dialog
 goes to the key frame clicked. Copy and "Paste to File..." of the ruler's
 menu write the key frame as a document of its own: `pellwick info` reads
 one key frame in it, and `pellwick render` draws it as the copied one.
 Ctrl+E's Actions and Sounds Overview shows the stop action's icon, and the
-row's "..." button opens its duration.
+row's "..." button opens its duration. The actions page's "+ event" adds
+Play Movie to the current key frame.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -83,6 +86,94 @@ def client_origin(score):
     found = markers(screenshot(score, "origin"))
     top, left = min(found)
     return left + 2 - 153, top + 2 - (38 + 9)
+
+
+def menu_of(button, what):
+    """A click on a button: its menu's rows, once it shows."""
+    click_node(button)
+    return wait_for(lambda tree: next((m["rows"] for m in shown_menus(tree)), None), 10, what=what) or []
+
+
+def effects_page(score, dx, dy):
+    xdotool("mousemove", "--window", score, str(dx + 2 + 122 + 60), str(dy + 10), "click", "1")
+    page = tree_window("Effects", what="the second tab shows Effects")
+    shown = sorted((n for n in find_nodes(page, **{"class": "Button"}) if n["visible"]), key=lambda n: n["rect"][0])
+    ids = [(n["id"], n.get("tip")) for n in shown]
+    check(ids == [(1536, "Add Effect"), (1632, "Increase length of movie"),
+                  (30217, "Cut/copy/paste and re-order key frames"), (1674, "Help"), (1626, "Collapse to Title Bar")],
+          f"the page's buttons add, length, edit and help, then collapse, with their tips ({ids})")
+    if len(shown) < 2:
+        return
+    rows = menu_of(shown[1], "the length button opens its menu")
+    labels = [r["label"].strip() for r in rows]
+    check(labels == ["Add Blank Frames...", "Duplicate Last Frame..."], f"the length menu ({labels})")
+    if rows:
+        click_node(rows[0])
+        check(tree_window("Number of Frames", 10) is not None, "Add Blank Frames... asks for the number of frames")
+        xdotool("key", "Escape")
+        check(window_gone("Number of Frames"), "Escape closes it")
+    # S3's name selects it in its first key frame; add offers the effects of the HTML5 style.
+    xdotool("mousemove", "--window", score, str(dx + 60), str(dy + 38 + 9), "click", "1")
+    settle()
+    rows = menu_of(find_node(tree_window("Effects"), id=1536), "the add button opens its menu")
+    labels = [r["label"].strip() for r in rows]
+    check(labels == ["CSS3 Animation...", "Motion Script...", "Fade/Size...", "Spin/Rotate..."],
+          f"the add menu's effects ({labels})")
+    fade = next((r for r in rows if r["label"].strip() == "Fade/Size..."), None)
+    if fade:
+        click_node(fade)
+        check(tree_window("Fade and Size Transitions", 15) is not None, "Fade/Size... opens its dialog for S3")
+        xdotool("key", "Escape")
+        check(window_gone("Fade and Size Transitions"), "Escape closes it")
+    else:
+        xdotool("key", "Escape")
+
+
+def size_menu(button):
+    """A click on the story board's size button: its menu's rows as (label, checked)."""
+    click_node(button)
+    rows = wait_for(lambda tree: next((m["rows"] for m in shown_menus(tree)), None), 10,
+                    what="the size button opens its menu")
+    return rows or [], [(r["label"].strip(), r.get("checked", False)) for r in rows or []]
+
+
+def story_board_size_and_help(score, y, width):
+    """The size button's Large makes the thumbnails (`width` wide, their top
+    frame line at y) bigger; the help button shows the page's help."""
+    page = tree_window("Story Board", what="the score shows the story board page")
+    size = find_node(page, id=1671)
+    if not check(size is not None and size["visible"], "the story board page shows its size button"):
+        return
+    check(size.get("tip") == "Resize thumbnails", f"the size button's tool tip ({size.get('tip')})")
+    rows, entries = size_menu(size)
+    check(entries == [("Small", True), ("Medium", False), ("Large", False)],
+          f"the menu offers Small (checked), Medium and Large ({entries})")
+    large = next((r for r in rows if r["label"].strip() == "Large"), None)
+    if large is None:
+        xdotool("key", "Escape")
+        return
+    click_node(large)
+    settle()
+    w, h, p = read_ppm(screenshot(score, "story-board-large"))
+    row = [p[(y * w + x) * 3:(y * w + x) * 3 + 3] == b"\0\0\0" for x in range(w)]
+    runs = [x for x in range(1, w) if row[x] and not row[x - 1]]
+    ends = [x for x in range(w - 1) if row[x] and not row[x + 1]]
+    larger = ends[0] - runs[0] if runs and ends else 0
+    check(larger > width * 1.3, f"Large draws bigger thumbnails ({width} -> {larger} pixels wide)")
+    _, entries = size_menu(find_node(tree_window("Story Board"), id=1671))
+    check(entries == [("Small", False), ("Medium", False), ("Large", True)], f"Large is checked now ({entries})")
+    xdotool("key", "Escape")
+    settle()
+    helper = find_node(tree_window("Story Board"), id=1674)
+    if check(helper is not None and helper.get("tip") == "Help", "the page's help button, its tip Help"):
+        click_node(helper)
+        shown = wait_for(lambda tree: next((n["page"] for w in tree["windows"] if w["title"] == "Help" and w["visible"]
+                                            for n in find_nodes(w) if "page" in n and not n["page"]["loading"]
+                                            and n["page"]["title"]), None), 30, what="the help button shows Help")
+        check(shown is not None and shown["title"] == "Score: Story Board", f"the story board's help page ({shown})")
+        xdotool("key", "Escape")
+        check(wait_for(lambda tree: all(w["title"] != "Help" for w in tree["windows"])) is not None,
+              "Escape closes the help window")
 
 
 document = os.path.join(WORK, "score.zev")
@@ -326,6 +417,11 @@ if check(score is not None, "the score is still open"):
             number = 1 + sum(1 + t for _, t in objects_and_tweens(save_and_read())[:2])
             check(stage_shows(window, render(document, number, "render-kf3"), "story-board-click"),
                   "a click on the third thumbnail makes key frame 3 current")
+            story_board_size_and_help(score, y, ends[0] - runs[0])
+
+    # 7b. The effects page's buttons: length's Add Blank Frames... asks for
+    # the number of frames; add's Fade/Size... on S3 opens its dialog.
+    effects_page(score, dx, dy)
 
     # 8. The object list's context menu: S3 deleted in all frames, then back with Ctrl+Z.
     xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")
@@ -334,6 +430,10 @@ if check(score is not None, "the score is still open"):
     settle()
     xdotool("click", "3")
     settle(1.0)
+    rows = next((m["rows"] for m in shown_menus(read_tree())), [])
+    labels = [r["label"].strip() for r in rows if r["value"] == "enabled"]
+    check({"Add to Symbol Library...", "Add to Object/Script Library..."} <= set(labels),
+          f"the row's menu offers the two libraries for one selected row ({labels})")
     xdotool("key", "d")
     question = find_window("Pellwick", timeout=5)
     if check(question is not None, "Delete in All Frames asks first"):
@@ -488,6 +588,26 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
     xdotool("mousemove", "--window", events_overview, "300", "150", "click", "1")
     xdotool("key", "Escape")
     check(window_gone("Actions and Sounds Overview"), "Escape closes the overview")
+
+# 12. The actions and sounds page's "+ event": the HTML5 style's frame
+# actions (no sound); Play Movie goes to the current key frame, 2.
+if score is not None:
+    xdotool("mousemove", "--window", score, str(dx + 2 + 2 * 122 + 60), str(dy + 10), "click", "1")
+    add = find_node(tree_window("Actions and Sounds", what="the third tab shows Actions and Sounds"), id=1663)
+    if check(add is not None and add.get("tip") == "Add Action or Sound", "the page's + event button, its tip"):
+        rows = menu_of(add, "+ event opens its menu")
+        labels = [r["label"].strip() for r in rows]
+        check(labels == ["Go To URL (URL Link)...", "Go To Key Frame...", "Play Movie", "Stop Movie",
+                         "Load TextArea...", "Custom Javascript..."], f"the + event menu ({labels})")
+        play = next((r for r in rows if r["label"].strip() == "Play Movie"), None)
+        if play:
+            click_node(play)
+            settle()
+            saved = save_and_read()
+            check(["$plm$" in f for f in saved] == [False, True, False, False],
+                  f"Play Movie is saved on key frame 2 ({['$plm$' in f for f in saved]})")
+        else:
+            xdotool("key", "Escape")
 
 close_without_saving(program, window)
 finish()

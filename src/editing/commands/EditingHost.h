@@ -7,6 +7,7 @@
 #include <string>
 
 class CMainFrameState;
+class CShapeParent;
 class CZevDoc;
 
 class CEditingHost {
@@ -21,6 +22,9 @@ public:
     // Before the slider is used: the first open slider window stores what
     // is typed in it.
     virtual void RefreshLibraryDialogs() {}
+    // A new movie clip or button was made and entered: the frame may offer
+    // its timeline to the symbol library.
+    virtual void SymbolCreated(CShapeParent& /*symbol*/) {}
     // The stage and the lists show the current key frame again.
     virtual void StageChanged() = 0;
     // The timeline shown changed (another movie, frames added or removed):

@@ -42,9 +42,7 @@ void CPropertyCommands::ToggleShowAllMasking()
     m_Host.EndOperation(true, true);
     m_ShowAllMasking = !m_ShowAllMasking;
     CZevMovie& movie = doc->CurrentMovie();
-    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
-        if (CShapeParent* d = movie.GetShapeParent(i); d && d->IsMask())
-            d->SetMaskShown(m_ShowAllMasking ? 1 : 0);
+    movie.SetMasksShown(m_ShowAllMasking);
     movie.SetFramesChanged();
     m_Host.StageChanged();
 }

@@ -342,6 +342,9 @@ CShapeParent* CSymbolContexts::AddLibraryClipInstance(CZevMovie& library, bool b
     symbol->GetMovieHolder()->LinkChildHolders();
     if (!PlaceInstance(*doc, *frame, movie, symbol, button, !InButtonStates()))
         return nullptr;
+    doc->AddAuditAction(InButtonStates()      ? "Adding sprite from library inside button state"
+                        : movie.m_IsMainMovie ? "Adding sprite from library inside main movie"
+                                              : "Adding sprite from library inside sprite");
     frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
     m_Host.EditingState().m_ShapesSelected = 1;
     m_Host.StageChanged();
@@ -362,11 +365,21 @@ CShapeParent* CSymbolContexts::AddEmptySymbol(bool button)
         CompleteButtonStates(*inner);
     else
         inner->AppendNewKeyFrame();
+    const bool inStates = InButtonStates();
     if (!PlaceInstance(*doc, *frame, movie, symbol, button))
         return nullptr;
+    if (button)
+        doc->AddAuditAction(movie.m_IsMainMovie ? "Adding new button inside main movie"
+                                                : "Adding new button inside sprite");
+    else
+        doc->AddAuditAction(inStates              ? "Adding new sprite inside button state"
+                            : movie.m_IsMainMovie ? "Adding new sprite inside main movie"
+                                                  : "Adding new sprite inside sprite");
     m_Host.StageChanged();
     if (!(button ? EnterButtonStates(symbol, 0) : EnterMovieClipFrames(symbol, 0)))
         return nullptr;
+    doc->AddAuditAction(button ? "New Button" : "New Sprite");
+    m_Host.SymbolCreated(*symbol);
     return symbol;
 }
 

@@ -23,6 +23,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/vertex/VertexByFrame.h"
 #include "render/surface/DibSurface.h"
 
@@ -60,6 +61,38 @@ COverlay* CToolRegistry::CurrentOverlay() const
     return FindOverlay(m_Frame.ToolState().m_CurrentOverlay);
 }
 
+namespace {
+
+// Slant and perspective leave texts as they are, and a scale cannot treat
+// text fields and other shapes alike: the user is told before the overlay
+// starts, which then goes on with the rest.
+void WarnOfTextsInTransform(CToolFrame& toolFrame, CVKeyFrame& frame, int id)
+{
+    if (id != kOverlaySlant && id != kOverlayPerspective && id != kOverlayScale)
+        return;
+    bool staticText = false, fields = false, others = false;
+    for (ShapeByFrame* record : frame.CurrentShapes()) {
+        if (!record || !record->IsSelectedAndEditable())
+            continue;
+        CShapeParent* shape = record->GetShape();
+        if (dynamic_cast<CTextField*>(shape))
+            fields = true;
+        else if (dynamic_cast<CShapeText*>(shape))
+            staticText = others = true;
+        else
+            others = true;
+    }
+    if (id != kOverlayScale) {
+        if (staticText)
+            toolFrame.ShowToolMessage("Slant and perspective transforms do not apply to text.");
+    } else if (fields && others) {
+        toolFrame.ShowToolMessage("You are not allowed to scale dynamic text and other types at the same time.");
+        toolFrame.PostToolCommand(kToolSelectObjects);
+    }
+}
+
+}  // namespace
+
 bool CToolRegistry::SelectOverlay(int id)
 {
     COverlay* overlay = FindOverlay(id);
@@ -68,6 +101,8 @@ bool CToolRegistry::SelectOverlay(int id)
     EndCurrentOperation(true);
     CZevDoc* doc = m_Frame.GetToolDocument();
     CVKeyFrame* frame = doc ? doc->GetKeyFrame(m_Frame.ToolState().m_CurrentFrame) : nullptr;
+    if (frame)
+        WarnOfTextsInTransform(m_Frame, *frame, id);
     if (!frame || !overlay->Admits(*frame) || !overlay->Begin())
         return false;
     m_Frame.ToolState().m_CurrentOverlay = id;

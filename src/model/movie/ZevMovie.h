@@ -375,6 +375,8 @@ public:
     // Deletes every key frame but the first.
     void DeleteKeyFramesAfterFirst();
     void SetFramesChanged();
+    // Sets the masking-shown flag of every mask definition.
+    void SetMasksShown(bool shown);
     // Frames > Increase Movie Length, with the number of frames chosen in the
     // "Number of Frames" dialog (1 to 999; the main window asks it). Blank
     // frames follow the current scene (or the movie); copies of the movie's

@@ -142,6 +142,13 @@ void CZevMovie::DeleteKeyFramesAfterFirst()
     }
 }
 
+void CZevMovie::SetMasksShown(bool shown)
+{
+    for (int i = 0; i < GetShapeParentCount(); ++i)
+        if (CShapeParent* shape = GetShapeParent(i); shape && shape->IsMask())
+            shape->SetMaskShown(shown ? 1 : 0);
+}
+
 void CZevMovie::SetFramesChanged()
 {
     m_FramesChanged = 1;

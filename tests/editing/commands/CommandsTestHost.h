@@ -40,6 +40,7 @@ public:
     }
 
     void StoreDefaultTweens(int tweens) override { m_StoredTweens = tweens; }
+    void SymbolCreated(CShapeParent& symbol) override { m_Created.push_back(&symbol); }
     // Stands in for the tool registry: an active overlay is remembered.
     void RememberActiveOverlay() override
     {
@@ -56,6 +57,7 @@ public:
     int m_Redraws = 0;
     std::map<unsigned, std::string> m_Texts;
     int m_HoverFinds = 0;
+    std::vector<CShapeParent*> m_Created;
     // The timeline shown changed.
     int m_Switches = 0;
 };

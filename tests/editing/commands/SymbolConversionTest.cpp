@@ -281,6 +281,58 @@ TEST_F(SymbolConversionTest, AddCommandsOpenAnEmptySymbolPlacedOnTheStage)
     EXPECT_EQ(m_Contexts.AddButton(), nullptr);
     ASSERT_TRUE(m_Contexts.Leave());
     EXPECT_EQ(Instances(0, button).size(), 1u);
+
+    // The audit trail names where each symbol was added, then the new symbol.
+    const CAuditTrail& trail = m_Doc.m_AuditTrail;
+    std::vector<std::string> added;
+    for (int i = 0; i < trail.GetCount(); ++i)
+        if (std::string text; trail.GetAction(i, text) && (text.rfind("Adding", 0) == 0 || text.rfind("New ", 0) == 0))
+            added.push_back(text);
+    const std::vector<std::string> expected = {"Adding new sprite inside main movie", "New Sprite",
+                                               "Adding new button inside main movie", "New Button"};
+    EXPECT_EQ(added, expected);
+    // Each new symbol, once entered, is offered to the library.
+    EXPECT_EQ(m_Host.m_Created, (std::vector<CShapeParent*>{clip, button}));
+}
+
+TEST_F(SymbolConversionTest, ALibraryTimelineIsPlacedInTheMainMovieOrAButtonsUpState)
+{
+    CShapeParent* clip = m_Contexts.AddMovieClip();
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(m_Contexts.Leave());
+    CZevMovie& library = *clip->GetMovie();
+    const auto lastAudit = [this] {
+        std::string text;
+        m_Doc.m_AuditTrail.GetAction(m_Doc.m_AuditTrail.GetCount() - 1, text);
+        return text;
+    };
+    CShapeParent* placed = m_Contexts.AddLibraryClipInstance(library, false);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(Instances(0, placed).size(), 1u);
+    EXPECT_EQ(lastAudit(), "Adding sprite from library inside main movie");
+
+    // While the Over state is shown the instance still goes to the Up state.
+    CShapeParent* button = m_Contexts.AddButton();
+    ASSERT_NE(button, nullptr);
+    m_Contexts.m_AskEmptyState = [](int, bool, bool, int& source) {
+        source = -1;
+        return true;
+    };
+    m_Contexts.ShowButtonState(1);
+    CShapeParent* inState = m_Contexts.AddLibraryClipInstance(library, false);
+    ASSERT_NE(inState, nullptr);
+    EXPECT_EQ(lastAudit(), "Adding sprite from library inside button state");
+    CZevMovie& states = *button->GetMovie();
+    const auto holds = [&](int k) {
+        for (ShapeByFrame* r : RecordsOf(*states.m_KeyFrames.GetAt(k)))
+            if (r->GetShape() == inState)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(0));
+    EXPECT_FALSE(holds(1));
+    // A library timeline is already there: only the new button was offered.
+    EXPECT_EQ(m_Host.m_Created, (std::vector<CShapeParent*>{clip, button}));
 }
 
 TEST_F(SymbolConversionTest, AnEmptyOverOrDownStateTakesCopiesOfTheStateChosen)

@@ -8,6 +8,8 @@
 #include "editing/tools/Transforms.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "render/surface/DibSurface.h"
 
 namespace {
@@ -189,6 +191,50 @@ TEST_F(OverlayTest, ScaleHandleDragsTheEdgeAndUndoesInOneStep)
     EXPECT_TRUE(registry.OnStageKeyDown(27, 1, 0));
     EXPECT_EQ(registry.CurrentOverlay(), nullptr);
     EXPECT_EQ(registry.GetCurrentToolId(), kToolSelectObjects);
+}
+
+TEST_F(OverlayTest, TextsInTheSelectionAreWarnedOfBeforeATransform)
+{
+    // The rectangle is selected; a text of each kind is added beside it.
+    auto* text = new CShapeText("label");
+    doc.CurrentMovie().AddShapeParent(text);
+    auto* textRecord = new CTextByFrame;
+    textRecord->SetShape(text);
+    Frame().AddShape(textRecord);
+    auto* field = new CTextField("field");
+    doc.CurrentMovie().AddShapeParent(field);
+    auto* fieldRecord = new CTextFieldByFrame;
+    fieldRecord->SetShape(field);
+    Frame().AddShape(fieldRecord);
+    const std::string slant = "Slant and perspective transforms do not apply to text.";
+    const std::string scale = "You are not allowed to scale dynamic text and other types at the same time.";
+    const struct {
+        int overlay;
+        bool rectangle, text, field;
+        std::string message;
+        bool selectPosted;
+    } cases[] = {
+        {kOverlaySlant, true, true, false, slant, false},
+        {kOverlayPerspective, false, true, false, slant, false},
+        {kOverlaySlant, true, false, true, "", false},
+        {kOverlayScale, true, false, true, scale, true},
+        {kOverlayScale, false, true, true, scale, true},
+        {kOverlayScale, false, false, true, "", false},
+        {kOverlayScale, true, true, false, "", false},
+        {kOverlayRotate, true, true, true, "", false},
+    };
+    for (const auto& c : cases) {
+        registry.EndCurrentOperation(true);
+        for (auto [record, on] : {std::pair{Shape(0), c.rectangle}, {textRecord, c.text}, {fieldRecord, c.field}})
+            on ? record->Select() : record->Deselect();
+        frame.messages.clear();
+        frame.posted.clear();
+        registry.SelectOverlay(c.overlay);
+        EXPECT_EQ(frame.messages.size(), c.message.empty() ? 0u : 1u) << c.overlay;
+        if (!c.message.empty() && !frame.messages.empty())
+            EXPECT_EQ(frame.messages[0], c.message);
+        EXPECT_EQ(frame.posted == std::vector<int>{kToolSelectObjects}, c.selectPosted) << c.overlay;
+    }
 }
 
 TEST_F(OverlayTest, RotateFollowsThePointerAboutTheCentre)
