@@ -243,7 +243,10 @@ void CMainFrame::EndCurrentOperation(bool endOverlay, bool endToolState)
         m_pTools->EndOverlay();
     if (m_pTools)
         m_pTools->EndCurrentOperation(endToolState);
-    FocusStage();
+    // A row's command leaves the keys where they are: the panel's update
+    // decides whether they go back to the stage.
+    if (!KeysInPropertyList())
+        FocusStage();
 }
 
 bool CMainFrame::IsEditingSymbol() const

@@ -344,6 +344,8 @@ public:
     void OpenPropertiesPanel();
     void ClosePropertiesPanel();
     void UpdatePropertiesPanel();
+    // Whether the keyboard is in the shown property window's list.
+    bool KeysInPropertyList() const;
     CPropertiesDlg* GetPropertiesPanel() const { return m_pPropertiesDlg.get(); }
     CSelectionValues SelectionValues();
     // The jQuery Mobile rows' part of the values: the widgets' attributes.

@@ -9,7 +9,8 @@ it is for a new user. With the Fade/size dialog open from the property
 window, clicks on the window's rows, on the stage and on the Tools palette
 change nothing and open no second dialog; every window of the program is
 disabled until the dialog goes. The Y row's edit box and Down keep the
-keyboard in the list (the shape does not move). F opens Shape Fill beside
+keyboard in the list (the shape does not move), and so does a choice in a
+drop-down, clicked or taken by an arrow. F opens Shape Fill beside
 the stage and F again closes it. The dialogs a row opens (a button's
 actions, a text's motion script, a group's fade, which makes the movie of
 one key frame 16 long, or carries it into the blank key frames after it,
@@ -315,6 +316,51 @@ if kind_window(DRAWN, "Shape"):
         check(focus is not None and panel is not None and any(n is focus or n == focus for n in find_nodes(panel)),
               f"the keyboard stays in the property window ({focus and focus['class']})")
     check(saved() == before, "the arrows moved nothing on the stage")
+
+# A drop-down's choice, by a click or by an arrow on it, keeps the keys in the
+# list too: the arrows after it walk the rows, and one Ctrl+Z takes back the
+# choice alone (a nudge would have been a step of its own).
+def arrow_on_choice(label):
+    """A click on the row, then the arrow towards the other of yes and no."""
+    row = rows_of(read_tree()).get(label)
+    if not check(row is not None, f"a {label} row shows"):
+        return False
+    click_node(row)
+    settle()
+    if wait_for(lambda t: next(iter(find_nodes(t, **{"class": "ComboBox", "id": 1627, "focused": True})), None),
+                what=f"a click on {label} gives its drop-down the keys") is None:
+        return False
+    xdotool("key", "Up" if row["value"] == "yes" else "Down")
+    settle()
+    return True
+
+
+def other_of(label):
+    return "no" if rows_of(read_tree()).get(label, {}).get("value") == "yes" else "yes"
+
+
+for how, choice in (("a click on a choice", lambda: choose("Is a mask", other_of("Is a mask"))),
+                    ("an arrow on the drop-down", lambda: arrow_on_choice("Is a mask"))):
+    if not kind_window(DRAWN, "Shape"):
+        continue
+    before = saved()
+    kind_window(DRAWN, "Shape")
+    tab("Behavior")
+    if not check(choice(), f"Is a mask by {how}"):
+        continue
+    for key in ("Down", "Left", "Right"):
+        xdotool("key", key)
+        settle()
+    tree = read_tree()
+    focus = next((n for n in find_nodes(tree) if n.get("focused")), None)
+    panel = window_of(tree)
+    check(focus is not None and panel is not None and any(n == focus for n in find_nodes(panel)),
+          f"after {how} the keyboard stays in the property window ({focus and focus['class']})")
+    after = saved()
+    check(after != before, f"{how} changes the document")
+    chord(window, "ctrl+z")
+    settle()
+    check(saved() == before, f"after {how} and the arrows one Ctrl+Z gives the bytes of before: nothing moved")
 
 # F opens Shape Fill beside the stage; F again closes it.
 click_stage(DRAWN)
