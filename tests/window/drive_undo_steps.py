@@ -7,8 +7,9 @@ document; one Ctrl+Z gives the saved bytes of before, Ctrl+Y those of the
 change. The saves are gzip streams: "Save .zev file compressed" is on, as
 it is for a new user. With the Fade/size dialog open from the property
 window, clicks on the window's rows, on the stage and on the Tools palette
-change nothing and open no second dialog; every window of the program is
-disabled until the dialog goes. The Y row's edit box and Down keep the
+change nothing and open no second dialog, nor do clicks on the window's
+tabs, the score or the menu bar; every window of the program is disabled
+until the dialog goes. The Y row's edit box and Down keep the
 keyboard in the list (the shape does not move), and so does a choice in a
 drop-down, clicked or taken by an arrow. F opens Shape Fill beside
 the stage and F again closes it. The dialogs a row opens (a button's
@@ -263,7 +264,9 @@ if kind_window(BUTTON, "Button"):
 if kind_window(TEXT, "Text"):
     one_step("Motion-script on the text", text_motion_script)
 
-# A modal dialog holds every window of the program.
+# A modal dialog holds every window of the program, the score included.
+chord(window, "shift+F3")
+check(tree_window("Score/Timeline", what="Shift+F3 shows the score") is not None, "the score shows")
 if kind_window(DRAWN, "Shape"):
     before = saved()
     row = shape_row("Effects", "Fade/size")
@@ -293,7 +296,24 @@ if kind_window(DRAWN, "Shape"):
             if tools:
                 click_node(tools)
                 settle()
-            check(len(dialogs(read_tree())) == 1, "clicks on the rows, the stage and the palette open nothing more")
+            # The property window's tabs, the score's cells, the main window's menu bar.
+            tabs = find_node(window_of(tree), **{"class": "SysTabControl32"})
+            look = next((r for r in (tabs or {}).get("rows", []) if r["label"] == "Look"), None)
+            score = next((w for w in tree["windows"] if w["title"] == "Score/Timeline" and w["visible"]), None)
+            menu_bar = find_node(next(w for w in tree["windows"] if w["class"] == "PellwickFrame"),
+                                 **{"class": "PellwickMenuBar"})
+            for node in (look, score, menu_bar):
+                if check(node is not None, "the tab, the score and the menu bar show"):
+                    x, y, w, h = node["rect"]
+                    xdotool("mousemove", str(x + min(w // 2, 30)), str(y + h // 2), "click", "1")
+                    settle()
+            tree = read_tree()
+            tabs = find_node(window_of(tree), **{"class": "SysTabControl32"})
+            check(next((r["label"] for r in (tabs or {}).get("rows", []) if r["selected"]), None) == "Effects",
+                  "a click on another tab under the dialog leaves the Effects tab shown")
+            check(not shown_menus(tree), "a click on the menu bar under the dialog opens no menu")
+            check(len(dialogs(tree)) == 1, "clicks on the rows, the tabs, the stage, the palette, the score and "
+                  "the menu bar open nothing more")
             xdotool("key", "Escape")
             settle()
             check(wait_for(lambda t: not dialogs(t) and window_of(t) and window_of(t)["enabled"]) is not None,
