@@ -255,6 +255,8 @@ bool CMainFrame::IsEditingSymbol() const
     return doc && doc->CurrentMovie().m_ExportsInline != 0;
 }
 
+bool CMainFrame::IsEditingButtonStates() const { return m_pSymbolContexts && m_pSymbolContexts->InButtonStates(); }
+
 bool CMainFrame::IsCurrentMovieTopLevel() const
 {
     const CZevDoc* doc = GetZevDoc();
@@ -1367,7 +1369,13 @@ bool CMainFrame::TranslateFloatingAccelerator(MSG* msg)
     if (!owned || !platform::IsWindowEnabled(top))
         return false;
     const std::string focus = platform::AsciiLower(platform::GetClassName(msg->hwnd));
-    if (focus == "edit" || focus == "combobox")
+    if (focus == "edit")
+        return false;
+    // A drop-down list keeps only the keys that open it (F4, Alt+Up or
+    // Down); Ctrl+S, Ctrl+Z and Alt+F4 are ours.
+    const bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+    if (focus == "combobox" && ((msg->wParam == VK_F1 + 3 && !alt) ||
+                                (alt && (msg->wParam == VK_UP || msg->wParam == VK_DOWN))))
         return false;
     return m_Accelerators.Translate(m_hWnd, *msg);
 }

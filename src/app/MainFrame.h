@@ -137,6 +137,7 @@ public:
     void StopPlayer() override;
     void EndCurrentOperation(bool endOverlay, bool endToolState) override;
     bool IsEditingSymbol() const override;
+    bool IsEditingButtonStates() const override;
     bool IsCurrentMovieTopLevel() const override;
     // Objects may be drawn or added in every editing context; only playing
     // and the bones mode hold the commands that add them.
