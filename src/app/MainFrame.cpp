@@ -243,7 +243,10 @@ void CMainFrame::EndCurrentOperation(bool endOverlay, bool endToolState)
         m_pTools->EndOverlay();
     if (m_pTools)
         m_pTools->EndCurrentOperation(endToolState);
-    FocusStage();
+    // A row's command leaves the keys where they are: the panel's update
+    // decides whether they go back to the stage.
+    if (!KeysInPropertyList())
+        FocusStage();
 }
 
 bool CMainFrame::IsEditingSymbol() const
@@ -251,6 +254,8 @@ bool CMainFrame::IsEditingSymbol() const
     const CZevDoc* doc = GetZevDoc();
     return doc && doc->CurrentMovie().m_ExportsInline != 0;
 }
+
+bool CMainFrame::IsEditingButtonStates() const { return m_pSymbolContexts && m_pSymbolContexts->InButtonStates(); }
 
 bool CMainFrame::IsCurrentMovieTopLevel() const
 {
@@ -1370,7 +1375,13 @@ bool CMainFrame::TranslateFloatingAccelerator(MSG* msg)
     if (!owned || !platform::IsWindowEnabled(top))
         return false;
     const std::string focus = platform::AsciiLower(platform::GetClassName(msg->hwnd));
-    if (focus == "edit" || focus == "combobox")
+    if (focus == "edit")
+        return false;
+    // A drop-down list keeps only the keys that open it (F4, Alt+Up or
+    // Down); Ctrl+S, Ctrl+Z and Alt+F4 are ours.
+    const bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+    if (focus == "combobox" && ((msg->wParam == VK_F1 + 3 && !alt) ||
+                                (alt && (msg->wParam == VK_UP || msg->wParam == VK_DOWN))))
         return false;
     return m_Accelerators.Translate(m_hWnd, *msg);
 }

@@ -137,6 +137,7 @@ public:
     void StopPlayer() override;
     void EndCurrentOperation(bool endOverlay, bool endToolState) override;
     bool IsEditingSymbol() const override;
+    bool IsEditingButtonStates() const override;
     bool IsCurrentMovieTopLevel() const override;
     // Objects may be drawn or added in every editing context; only playing
     // and the bones mode hold the commands that add them.
@@ -345,6 +346,8 @@ public:
     void OpenPropertiesPanel();
     void ClosePropertiesPanel();
     void UpdatePropertiesPanel();
+    // Whether the keyboard is in the shown property window's list.
+    bool KeysInPropertyList() const;
     CPropertiesDlg* GetPropertiesPanel() const { return m_pPropertiesDlg.get(); }
     CSelectionValues SelectionValues();
     // The jQuery Mobile rows' part of the values: the widgets' attributes.

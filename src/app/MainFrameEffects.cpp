@@ -209,10 +209,10 @@ void CMainFrame::EffectChosen()
 
 namespace {
 
-// The effect lists the Fade/size, Spin/rotate and motion script dialogs
-// change in place, as copies.
+// The effect lists the effect dialogs change in place, as copies.
 struct DialogEffects {
     std::vector<std::unique_ptr<CEffect>> transitions, spins, motionScripts;
+    std::vector<std::unique_ptr<CEffect>> held[CModifiedFrame::kHeldLists];
 };
 
 template <typename Count, typename At>
@@ -231,6 +231,9 @@ DialogEffects CopyEffects(const CShapeParent& d)
     CopyList(e.spins, [&] { return d.GetSpinRotateEffectCount(); }, [&](int i) { return d.GetSpinRotateEffectAt(i); });
     CopyList(e.motionScripts, [&] { return d.GetMotionScriptEffectCount(); },
              [&](int i) { return d.GetMotionScriptEffectAt(i); });
+    for (int list = 0; list < CModifiedFrame::kHeldLists; ++list)
+        CopyList(e.held[list], [&] { return CModifiedFrame::HeldCount(d, list); },
+                 [&](int i) { return CModifiedFrame::HeldAt(d, list, i); });
     return e;
 }
 
@@ -245,6 +248,11 @@ void PutEffects(CShapeParent& d, const DialogEffects& e)
         d.AddSpinRotateEffect(effect->Clone());
     for (const auto& effect : e.motionScripts)
         d.AddMotionScriptEffect(effect->Clone());
+    for (int list = 0; list < CModifiedFrame::kHeldLists; ++list) {
+        CModifiedFrame::ClearHeld(d, list);
+        for (const auto& effect : e.held[list])
+            CModifiedFrame::AddHeld(d, list, effect->Clone());
+    }
 }
 
 }  // namespace
@@ -322,14 +330,18 @@ void CMainFrame::OpenFilterEffects(bool shaders)
     CZevApp* app = GetZevApp();
     const int previewAll = app ? app->Settings().bPreviewEntireMovie : 0;
     if (!shaders) {
-        CFilterEffectsDlg dialog(*definition, this, this, doc, previewAll, this);
-        dialog.DoModal();
+        RunAsEffectStep(*definition, "Filters", [&] {
+            CFilterEffectsDlg dialog(*definition, this, this, doc, previewAll, this);
+            dialog.DoModal();
+        });
     } else {
         // Shader filters play in ActionScript 3 movies for player 10 on.
         if (doc)
             MoveDocumentToShaderPlayer(*doc);
-        CFilterEffectsV10Dlg dialog(*definition, this, this, doc, previewAll, this);
-        dialog.DoModal();
+        RunAsEffectStep(*definition, "Filters", [&] {
+            CFilterEffectsV10Dlg dialog(*definition, this, this, doc, previewAll, this);
+            dialog.DoModal();
+        });
     }
     EffectChosen();
 }
@@ -521,8 +533,10 @@ void CMainFrame::OpenCssEffects()
         return;
     CZevApp* app = GetZevApp();
     ShowCssBrowserNotice(app, this);
-    CCSSEffects dialog(*target->GetShape(), this, this, doc, app ? app->Settings().bPreviewEntireMovie : 0, this);
-    dialog.DoModal();
+    RunAsEffectStep(*target->GetShape(), "CSS3 animation", [&] {
+        CCSSEffects dialog(*target->GetShape(), this, this, doc, app ? app->Settings().bPreviewEntireMovie : 0, this);
+        dialog.DoModal();
+    });
     EffectChosen();
 }
 
@@ -540,8 +554,10 @@ void CMainFrame::OpenTextillate()
     if (!ClearedForFamily(*target->GetShape(), kTextillateList, kCssOtherEffectText, doc))
         return;
     ShowCssBrowserNotice(GetZevApp(), this);
-    CTextillate dialog(*target->GetShape(), doc, this, this);
-    dialog.DoModal();
+    RunAsEffectStep(*target->GetShape(), "Letter animation", [&] {
+        CTextillate dialog(*target->GetShape(), doc, this, this);
+        dialog.DoModal();
+    });
     EffectChosen();
 }
 
@@ -579,8 +595,10 @@ void CMainFrame::Open3dEffects()
     const int previewAll = app ? app->Settings().bPreviewEntireMovie : 0;
     if (html5) {
         int dontShowAdvice = app ? app->Settings().bDont3dHtml5Again : 1;
-        C3DHtml5EffectsDlg dialog(*definition, this, this, *doc, previewAll, dontShowAdvice, this);
-        dialog.DoModal();
+        RunAsEffectStep(*definition, "3D", [&] {
+            C3DHtml5EffectsDlg dialog(*definition, this, this, *doc, previewAll, dontShowAdvice, this);
+            dialog.DoModal();
+        });
         if (app)
             app->Settings().bDont3dHtml5Again = dontShowAdvice;
         if (doc->GetMovie() && CountHtml5Text3dObjects(*doc->GetMovie()) > 1)
@@ -588,8 +606,10 @@ void CMainFrame::Open3dEffects()
                                     "movie; other 3D text objects will not appear.",
                                     platform::MB_OK);
     } else {
-        C3DEffectDlg dialog(*definition, this, this, doc, previewAll, doc->IsAS3(), this);
-        dialog.DoModal();
+        RunAsEffectStep(*definition, "3D", [&] {
+            C3DEffectDlg dialog(*definition, this, this, doc, previewAll, doc->IsAS3(), this);
+            dialog.DoModal();
+        });
     }
     EffectChosen();
 }

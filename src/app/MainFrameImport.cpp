@@ -108,7 +108,7 @@ void CMainFrame::MapImportCommands()
 {
     OnCommandId(kImportImage, [this] {
         CZevDoc* doc = GetZevDoc();
-        if (!Usable() || !doc || m_bPlaying || IsBonesMode())
+        if (!doc || m_bPlaying || IsBonesMode())
             return;
         EndCurrentOperation(false, false);
         State().m_CurrentTool = static_cast<int>(kImportImage);
@@ -125,14 +125,14 @@ void CMainFrame::MapImportCommands()
         PostCommand(ID_SELECT_OBJECTS);
     });
     OnUpdateId(kImportImage,
-               [this](ui::CCmdUI* cmd) { cmd->Enable(Usable() && CanAddObjects() && !m_bPlaying && !IsBonesMode()); });
+               [this](ui::CCmdUI* cmd) { cmd->Enable(GetZevDoc() && CanAddObjects() && !m_bPlaying && !IsBonesMode()); });
 
     auto usable = [this](ui::CCmdUI* cmd) {
-        cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode() && !IsEditingButtonStates());
+        cmd->Enable(GetZevDoc() && !m_bPlaying && !IsBonesMode() && !IsEditingButtonStates());
     };
     for (const platform::UINT id : {kImportVector, kImportSvg}) {
         OnCommandId(id, [this, id] {
-            if (!Usable() || m_bPlaying || IsBonesMode())
+            if (!GetZevDoc() || m_bPlaying || IsBonesMode() || IsEditingButtonStates())
                 return;
             EndCurrentOperation(true, true);
             State().m_CurrentTool = static_cast<int>(kImportVector);
@@ -157,7 +157,7 @@ void CMainFrame::MapGifImportCommand()
 {
     OnCommandId(kImportAnimatedGif, [this] {
         CZevDoc* doc = GetZevDoc();
-        if (!Usable() || !doc || m_bPlaying || IsBonesMode())
+        if (!doc || m_bPlaying || IsBonesMode())
             return;
         EndCurrentOperation(false, false);
         State().m_CurrentTool = static_cast<int>(kImportAnimatedGif);
@@ -189,7 +189,7 @@ void CMainFrame::MapGifImportCommand()
         State().m_CurrentTool = 0;
         PostCommand(ID_SELECT_OBJECTS);
     });
-    OnUpdateId(kImportAnimatedGif, [this](ui::CCmdUI* cmd) { cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode()); });
+    OnUpdateId(kImportAnimatedGif, [this](ui::CCmdUI* cmd) { cmd->Enable(GetZevDoc() && !m_bPlaying && !IsBonesMode()); });
 }
 
 // The path as the document keeps it: backslashes, as a chosen file's are.
@@ -249,7 +249,7 @@ void CMainFrame::MapMediaImportCommands()
     });
     OnCommandId(kImport3D, [this, browseHost] {
         CZevDoc* doc = GetZevDoc();
-        if (!Usable() || !doc || m_bPlaying || IsBonesMode())
+        if (!doc || m_bPlaying || IsBonesMode())
             return;
         EndCurrentOperation(false, false);
         State().m_CurrentTool = static_cast<int>(kImport3D);
@@ -283,7 +283,7 @@ void CMainFrame::MapMediaImportCommands()
         if (imported)
             OpenPropertiesPanel();
     });
-    OnUpdateId(kImport3D, [this](ui::CCmdUI* cmd) { cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode()); });
+    OnUpdateId(kImport3D, [this](ui::CCmdUI* cmd) { cmd->Enable(GetZevDoc() && !m_bPlaying && !IsBonesMode()); });
 }
 
 void CMainFrame::MapSwfImportCommands()
@@ -297,7 +297,7 @@ void CMainFrame::MapSwfImportCommands()
             m_pSwfImportReport.reset();
     });
     OnCommandId(kImportSwf, [this] {
-        if (!Usable() || m_bPlaying || IsBonesMode() || IsEditingButtonStates())
+        if (!GetZevDoc() || m_bPlaying || IsBonesMode() || IsEditingButtonStates())
             return;
         EndCurrentOperation(false, false);
         State().m_CurrentTool = static_cast<int>(kImportSwf);
@@ -321,11 +321,11 @@ void CMainFrame::MapSwfImportCommands()
         PostCommand(m_nSwfImportMode == 1 ? kImportSwfAsShapes : kImportSwfAsObject);
     });
     OnUpdateId(kImportSwf, [this](ui::CCmdUI* cmd) {
-        cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode() && !IsEditingButtonStates());
+        cmd->Enable(GetZevDoc() && !m_bPlaying && !IsBonesMode() && !IsEditingButtonStates());
     });
     for (const platform::UINT id : {kImportSwfAsObject, kImportSwfAsShapes}) {
         OnCommandId(id, [this, id] {
-            if (!Usable())
+            if (!GetZevDoc())
                 return;
             const bool asShapes = id == kImportSwfAsShapes;
             CImportDlg dialog(asShapes ? "Import SWF as an Editable Movie" : "Import SWF as an Object", true, "", "",
@@ -335,7 +335,7 @@ void CMainFrame::MapSwfImportCommands()
             State().m_CurrentTool = 0;
             PostCommand(ID_SELECT_OBJECTS);
         });
-        OnUpdateId(id, [this](ui::CCmdUI* cmd) { cmd->Enable(Usable()); });
+        OnUpdateId(id, [this](ui::CCmdUI* cmd) { cmd->Enable(GetZevDoc() != nullptr); });
     }
 }
 

@@ -67,6 +67,12 @@ bool KeysStayPut(CPropertiesDlg* panel, platform::HWND mainWindow)
     // read-only row): the user is walking the list, which keeps them.
     if (list && focus && focus == list->m_hWnd && list->GetCurRow() != list->m_nLastRow)
         return true;
+    // A drop-down's choice leaves the keys on its row: the next arrows walk
+    // the list on, they do not nudge the object (Ctrl keys still reach us).
+    const int last = list ? list->m_nLastRow : -1;
+    if (focus && focus == list->m_hWnd && last >= 0 && last < list->GetItemCount() &&
+        list->GetItem(last)->GetEditor() == properties::CPropertyItem::Editor::Choice)
+        return true;
     const platform::HWND top = focus ? platform::GetTopLevel(focus) : nullptr;
     return top && top != mainWindow && !(panel && top == panel->m_hWnd);
 }
@@ -342,6 +348,13 @@ void CMainFrame::UpdatePropertiesPanel()
     // A change reaches the stage's keys again (Ctrl+Z, Ctrl+S).
     if (!KeysStayPut(m_pPropertiesDlg.get(), m_hWnd))
         FocusStage();
+}
+
+bool CMainFrame::KeysInPropertyList() const
+{
+    const properties::CPropertyList* list = m_pPropertiesDlg ? m_pPropertiesDlg->GetActivePropertyList() : nullptr;
+    const platform::HWND focus = platform::GetFocus();
+    return list && list->m_hWnd && focus && (focus == list->m_hWnd || platform::IsChild(list->m_hWnd, focus));
 }
 
 void CMainFrame::FollowSelectedFill()

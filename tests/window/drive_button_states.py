@@ -11,14 +11,16 @@ pressed, and the stage shows that state: the Up state the three shapes, the
 Over state the copy of Up its question offers (asked only the first time),
 the Down state (its question cancelled) nothing. Then the Movie Overview
 (Alt+F3): each of the button's state rows opens the states at its own state.
-The bar's Main movie button leaves the states. Last, the program closes
-without saving.
+In the Up state the File menu offers Import Image and not the vector
+imports; a picture imported there shows in the state, and is one undo step. The bar's Main movie
+button leaves the states. Last, the program closes without saving.
 
 Usage: drive_button_states.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
 import shutil
+import subprocess
 import sys
 import time
 from collections import Counter
@@ -265,6 +267,36 @@ if overview:
                    timeout=20) is not None, "the Movie Overview closes")
     settle()
     check(stage_shows_shapes("overview-up", True), "overview: the stage shows the Up state's shapes")
+    # In a state, pictures come in and vector drawings and movies do not.
+    imports = {i["text"]: i["enabled"] for i in (menu_entry(read_tree(), "File") or {}).get("items", [])
+               if i["text"].startswith("Import")}
+    wanted = {"Import Image...": True, "Import...": True, "Import SVG Graphic...": False,
+              "Import Vector Graphic (Clip Art)...": False}
+    check(imports == wanted, f"in the Up state the File menu's imports are {wanted} ({imports})")
+    picture = os.path.join(WORK, "state.png")
+    subprocess.run(["convert", "-size", "40x30", "xc:#2060e0", picture], check=True, timeout=60)
+
+    def blue_shown(name):
+        """Whether the stage shows the picture's colour."""
+        stage = find_node(main_window(read_tree()), id=STAGE_ID)
+        x, y, w, h = stage["rect"]
+        shot = crop(screenshot(window, name), x, y, w, h)
+        return Counter(zip(shot[0::3], shot[1::3], shot[2::3]))[(0x20, 0x60, 0xE0)] > 40 * 30 // 2
+
+    if menu_command("File", "Import Image...") and tree_window("Import Image Graphic", what="Import Image asks"):
+        settle()
+        xdotool("type", "--delay", "5", picture)
+        xdotool("key", "Return")
+        check(window_gone("Import Image Graphic"), "the picture's name ends the file dialog")
+        settle()
+        check(symbol_bar(read_tree()) is not None and pressed("Up"), "the import leaves the Up state shown")
+        check(blue_shown("state-imported"), "the Up state shows the imported picture")
+        chord(window, "ctrl+z")
+        settle()
+        check(not blue_shown("state-undone"), "Ctrl+Z takes the picture out of the Up state again")
+        chord(window, "ctrl+y")
+        settle()
+        check(blue_shown("state-redone"), "Ctrl+Y brings it back")
     leave("overview")
 
 close_without_saving(program, window)

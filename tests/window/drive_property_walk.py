@@ -8,13 +8,18 @@ tab is clicked. A row with a drop-down takes another of its choices, a row
 with an edit box a new value and Enter: the saved document changes, one
 Ctrl+Z gives the saved bytes of before and Ctrl+Y those of the change. A
 row with a "..." button opens its dialog, which Escape closes with the
-saved bytes unchanged. A row that shows no editor is read-only; a change
-the object refuses says so in a message. The Key Frames palette's Up,
+saved bytes unchanged; opened again, the dialog takes one change a user
+makes there (another row of its list, a number, a box ticked, and what that
+opens answered with Enter), then OK or Apply: one step the same way. A
+dialog that is only a message saying why the row cannot be used is noted
+as such. A row that shows no editor is read-only; a change the object
+refuses says so in a message. The Key Frames palette's Up,
 Down, Delete, Cut and Reverse on a movie of three key frames are each one
 step the same way. The walk prints its table (row, kind, editor, change,
 undo, redo, result) and fails on any row that is not right.
 
-Usage: drive_property_walk.py PELLWICK XVFB_DIR WORK_DIR
+Usage: drive_property_walk.py PELLWICK XVFB_DIR WORK_DIR [PART...]
+PART is Shape, Button, Text or frames; all of them when none is given.
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
@@ -27,6 +32,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+# Which parts to walk (Shape, Button, Text, frames): all when none is named.
+PARTS = sys.argv[4:] or ["Shape", "Button", "Text", "frames"]
 start(PELLWICK, XVFB_DIR, WORK)
 
 svg = os.path.join(WORK, "rows.svg")
@@ -41,6 +48,13 @@ KINDS = [("Shape", (60, 50)), ("Button", (190, 50)), ("Text", (230, 190))]
 # Rows whose change is not one undo step by design: the conversion to a
 # symbol replaces the object's definition and starts the history anew.
 NOT_UNDONE = {"Is a symbol": "the conversion starts the history anew"}
+# Dialogs whose change is made on pages of their own (an effect picked, then
+# its settings) that the walk's one change does not reach: opened and
+# closed only.
+OPENED_ONLY = {("Text", "CSS3 animation"), ("Text", "Letter animation")}
+# Dialog changes whose undo gives the object back but not every saved byte:
+# the outlines a new text size made stay in the document's font.
+OUTLINES_KEPT = {("Text", "Text")}
 
 
 class Rows(list):
@@ -150,6 +164,170 @@ def dialogs(tree, before):
             and (w["title"], w["class"]) not in before]
 
 
+def show_difference(what, wanted, got):
+    """The first lines where two saves differ, for the log."""
+    import difflib
+    print(f"{what}:", "\n".join(list(difflib.unified_diff(wanted.decode("latin-1").splitlines(),
+                                                          got.decode("latin-1").splitlines(), lineterm="", n=1))[:30]))
+
+
+def close_left(shown_before):
+    """What Escape leaves (a window of its own, a message) goes by its Cancel
+    or Close button, or its close box; whether all went."""
+    for extra in dialogs(read_tree(), shown_before)[:3]:
+        closer = next((b for b in find_nodes(extra, **{"class": "Button", "visible": True})
+                       if b["text"].replace("&", "") in ("Cancel", "No", "Close")), None)
+        if closer:
+            click_node(closer)
+        else:
+            x, y, w, h = extra["rect"]
+            xdotool("mousemove", str(x + w - 16), str(y + 13), "click", "1")
+        settle()
+    return wait_for(lambda t: not dialogs(t, shown_before), 5) is not None
+
+
+def change_control(dialog):
+    """What a user changes first in a dialog: a list's other row, a number in
+    an edit box, or a box to tick; (kind, node) or (None, None)."""
+    lists = [n for n in find_nodes(dialog, **{"class": "ListBox", "enabled": True, "visible": True})
+             if len(n.get("rows", [])) > 1]
+    if lists:
+        return "list", next(r for r in lists[0]["rows"] if not r["selected"])
+    edits = [n for n in find_nodes(dialog, **{"class": "Edit", "enabled": True, "visible": True})
+             if re.fullmatch(r"-?\d+(\.\d+)?", n["text"].strip())]
+    if edits:
+        return "edit", edits[0]
+    boxes = [n for n in find_nodes(dialog, **{"class": "Button", "enabled": True, "visible": True})
+             if n.get("checked") is False and n["text"].strip() and n["text"] not in ("help", "edit", "?")]
+    if boxes:
+        return "tick", boxes[0]
+    return None, None
+
+
+def answer_new_windows(shown_before, dialog_title):
+    """What a change opens on its own (a step's settings, a question) is taken as it comes, by Enter."""
+    for _ in range(3):
+        extra = [w for w in dialogs(read_tree(), shown_before) if w["title"] != dialog_title]
+        if not extra:
+            return
+        xdotool("key", "Return")
+        settle()
+
+
+def add_link(dialog):
+    """The actions page's add button, Go to URL, a link typed and Enter; whether the link's dialog went."""
+    click_node(find_node(dialog, id=1237))
+    entry = wait_for(lambda t: next((r for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                     for r in w.get("rows", []) if r["label"] == "Go to URL (URL Link)..."), None), 5)
+    if not entry:
+        return False
+    x, y, w, h = entry["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    settle()
+    xdotool("click", "1")
+    link = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
+                                    and w["title"] != dialog["title"]
+                                    and find_node(w, **{"class": "Edit", "visible": True})), None), 5)
+    if not link:
+        return False
+    settle()
+    click_node(find_node(link, **{"class": "Edit", "visible": True}))
+    settle()
+    xdotool("type", "--delay", "20", "https://example.com/walk")
+    xdotool("key", "Return")
+    return window_gone(link["title"])
+
+
+def change_and_ok(shown, shown_before):
+    """One change in the dialog, what it opens answered, then its OK or Apply; (how, change)."""
+    how, control = change_control(shown)
+    change = "-"
+    if shown["title"] == "Button Actions and Sounds":
+        # Its lists only pick what the add button acts on: the change is an action added.
+        how, change = ("added", "Go to URL") if add_link(shown) else (None, "-")
+    elif how == "list":
+        click_node(control)
+        change = control["label"][:16]
+    elif how == "edit":
+        click_node(control)
+        change = str(int(float(control["text"])) + 7)
+        xdotool("key", "ctrl+a")
+        xdotool("type", change)
+        xdotool("key", "Tab")
+    elif how == "tick":
+        click_node(control)
+        change = "ticks " + control["text"].strip()[:10]
+    settle()
+    answer_new_windows(shown_before, shown["title"])
+    dialog = next((w for w in dialogs(read_tree(), shown_before) if w["title"] == shown["title"]), None)
+    ok = next((b for b in find_nodes(dialog, **{"class": "Button", "visible": True, "enabled": True})
+               if b["text"].replace("&", "") in ("OK", "Apply")), None) if dialog else None
+    if ok:
+        click_node(ok)
+        settle()
+    return how, change
+
+
+def dialog_change(kind, point, label, before):
+    """The row's dialog again: one change a user makes there, OK (or Apply);
+    the saved bytes change, Ctrl+Z gives those of before, Ctrl+Y the change's."""
+    kind_window(kind, point)
+    row = rows_of(read_tree()).get(label)
+    if row is None:
+        return True
+    click_node(row)
+    settle()
+    what, node = editor()
+    if what != "dialog":
+        return True
+    shown_before = {(w["title"], w["class"]) for w in read_tree()["windows"] if w["visible"]}
+    click_node(node)
+    shown = wait_for(lambda t: (dialogs(t, shown_before) or [None])[0], 5)
+    if shown is None:
+        return True
+    texts = [b["text"].replace("&", "") for b in find_nodes(shown, **{"class": "Button", "visible": True})]
+    if shown["title"] == "Pellwick" and texts == ["OK"]:
+        said = " ".join(n["text"] for n in find_nodes(shown, **{"class": "Static"}) if n["text"])
+        xdotool("key", "Return")
+        settle()
+        rows.append((label, kind, "message", "-", "-", "-", f"says: {said[:50]}", saved() == before))
+        return True
+    how, change = change_and_ok(shown, shown_before)
+    # A notice before the dialog itself (browser support): the change goes into what follows it.
+    following = wait_for(lambda t: [w for w in dialogs(t, shown_before) if w["title"] != shown["title"]], 5) \
+        if shown["title"].startswith("Browser Support") else None
+    if following:
+        how, change = change_and_ok(following[0], shown_before)
+    # A window that stays after Apply (it has no OK) is closed as after Escape.
+    if any(w["title"] == shown["title"] for w in dialogs(read_tree(), shown_before)):
+        xdotool("key", "Escape")
+        settle()
+    gone = close_left(shown_before)
+    after = saved()
+    if (kind, label) in OPENED_ONLY and after == before:
+        rows.append((label, kind, shown["title"][:24], change, "-", "-", "its change is on pages of its own", True))
+        return gone
+    if how is None or after == before:
+        rows.append((label, kind, shown["title"][:24], change, "-", "-",
+                     "no change a user can make" if how is None else "OK changes nothing", False))
+        return gone
+    undone, redone = undone_and_redone()
+    right = undone == before and redone == after
+    if not right and (kind, label) in OUTLINES_KEPT:
+        rows.append((label, kind, shown["title"][:24], change, "outlines", "-",
+                     "the text's outlines stay in its font", True))
+        chord(window, "ctrl+z")
+        settle()
+        return gone
+    if not right:
+        show_difference(f"{kind} {label}", *((after, redone) if undone == before else (before, undone)))
+    rows.append((label, kind, shown["title"][:24], change, "same" if undone == before else "DIFFERS",
+                 "same" if redone == after else "DIFFERS", "ok" if right else "not one undo step", right))
+    chord(window, "ctrl+z")
+    settle()
+    return gone
+
+
 def walk_row(kind, point, label):
     """One row: its editor used, the change undone and made again; False when the walk cannot go on in the kind."""
     if not kind_window(kind, point):
@@ -177,18 +355,7 @@ def walk_row(kind, point, label):
             return True
         xdotool("key", "Escape")
         settle()
-        # What Escape leaves (a window of its own, a message) goes by its
-        # Cancel or Close button, or its close box.
-        for extra in dialogs(read_tree(), shown_before)[:3]:
-            closer = next((b for b in find_nodes(extra, **{"class": "Button", "visible": True})
-                           if b["text"].replace("&", "") in ("Cancel", "No", "Close")), None)
-            if closer:
-                click_node(closer)
-            else:
-                x, y, w, h = extra["rect"]
-                xdotool("mousemove", str(x + w - 16), str(y + 13), "click", "1")
-            settle()
-        gone = wait_for(lambda t: not dialogs(t, shown_before), 5) is not None
+        gone = close_left(shown_before)
         if not gone:
             print("left open:", [(w["title"], w["class"], [b["text"] for b in find_nodes(w, **{"class": "Button"})])
                                  for w in dialogs(read_tree(), shown_before)])
@@ -196,7 +363,7 @@ def walk_row(kind, point, label):
         rows.append((label, kind, shown["title"][:24], "cancelled", "-", "-",
                      "ok" if gone and same else ("stays open" if not gone else "Escape changed the document"),
                      gone and same))
-        return gone
+        return gone and dialog_change(kind, point, label, before)
     if what == "drop-down":
         change = other_choice(node, row["value"])
         if change is None:
@@ -251,6 +418,8 @@ click_stage(KINDS[1][1])
 convert_to_button_by_keys()
 
 for kind, point in KINDS:
+    if kind not in PARTS:
+        continue
     if not check(kind_window(kind, point), f"a click on the {kind.lower()} shows its window"):
         continue
     # What is not undone goes last: the rows before it see the object as it was.
@@ -323,10 +492,11 @@ def palette_step(name, button):
     settle()
 
 
-program, window = open_document(document)
-for name, button in PALETTE:
-    palette_step(name, button)
-close_without_saving(program, window)
+if "frames" in PARTS:
+    program, window = open_document(document)
+    for name, button in PALETTE:
+        palette_step(name, button)
+    close_without_saving(program, window)
 
 width = max(len(r[0]) for r in rows) if rows else 10
 print(f"{'row':{width}}  {'kind':6}  {'editor':24}  {'change':16}  {'undo':7}  {'redo':7}  result")

@@ -7,9 +7,11 @@ document; one Ctrl+Z gives the saved bytes of before, Ctrl+Y those of the
 change. The saves are gzip streams: "Save .zev file compressed" is on, as
 it is for a new user. With the Fade/size dialog open from the property
 window, clicks on the window's rows, on the stage and on the Tools palette
-change nothing and open no second dialog; every window of the program is
-disabled until the dialog goes. The Y row's edit box and Down keep the
-keyboard in the list (the shape does not move). F opens Shape Fill beside
+change nothing and open no second dialog, nor do clicks on the window's
+tabs, the score or the menu bar; every window of the program is disabled
+until the dialog goes. The Y row's edit box and Down keep the
+keyboard in the list (the shape does not move), and so does a choice in a
+drop-down, clicked or taken by an arrow. F opens Shape Fill beside
 the stage and F again closes it. The dialogs a row opens (a button's
 actions, a text's motion script, a group's fade, which makes the movie of
 one key frame 16 long, or carries it into the blank key frames after it,
@@ -262,7 +264,9 @@ if kind_window(BUTTON, "Button"):
 if kind_window(TEXT, "Text"):
     one_step("Motion-script on the text", text_motion_script)
 
-# A modal dialog holds every window of the program.
+# A modal dialog holds every window of the program, the score included.
+chord(window, "shift+F3")
+check(tree_window("Score/Timeline", what="Shift+F3 shows the score") is not None, "the score shows")
 if kind_window(DRAWN, "Shape"):
     before = saved()
     row = shape_row("Effects", "Fade/size")
@@ -292,7 +296,24 @@ if kind_window(DRAWN, "Shape"):
             if tools:
                 click_node(tools)
                 settle()
-            check(len(dialogs(read_tree())) == 1, "clicks on the rows, the stage and the palette open nothing more")
+            # The property window's tabs, the score's cells, the main window's menu bar.
+            tabs = find_node(window_of(tree), **{"class": "SysTabControl32"})
+            look = next((r for r in (tabs or {}).get("rows", []) if r["label"] == "Look"), None)
+            score = next((w for w in tree["windows"] if w["title"] == "Score/Timeline" and w["visible"]), None)
+            menu_bar = find_node(next(w for w in tree["windows"] if w["class"] == "PellwickFrame"),
+                                 **{"class": "PellwickMenuBar"})
+            for node in (look, score, menu_bar):
+                if check(node is not None, "the tab, the score and the menu bar show"):
+                    x, y, w, h = node["rect"]
+                    xdotool("mousemove", str(x + min(w // 2, 30)), str(y + h // 2), "click", "1")
+                    settle()
+            tree = read_tree()
+            tabs = find_node(window_of(tree), **{"class": "SysTabControl32"})
+            check(next((r["label"] for r in (tabs or {}).get("rows", []) if r["selected"]), None) == "Effects",
+                  "a click on another tab under the dialog leaves the Effects tab shown")
+            check(not shown_menus(tree), "a click on the menu bar under the dialog opens no menu")
+            check(len(dialogs(tree)) == 1, "clicks on the rows, the tabs, the stage, the palette, the score and "
+                  "the menu bar open nothing more")
             xdotool("key", "Escape")
             settle()
             check(wait_for(lambda t: not dialogs(t) and window_of(t) and window_of(t)["enabled"]) is not None,
@@ -315,6 +336,51 @@ if kind_window(DRAWN, "Shape"):
         check(focus is not None and panel is not None and any(n is focus or n == focus for n in find_nodes(panel)),
               f"the keyboard stays in the property window ({focus and focus['class']})")
     check(saved() == before, "the arrows moved nothing on the stage")
+
+# A drop-down's choice, by a click or by an arrow on it, keeps the keys in the
+# list too: the arrows after it walk the rows, and one Ctrl+Z takes back the
+# choice alone (a nudge would have been a step of its own).
+def arrow_on_choice(label):
+    """A click on the row, then the arrow towards the other of yes and no."""
+    row = rows_of(read_tree()).get(label)
+    if not check(row is not None, f"a {label} row shows"):
+        return False
+    click_node(row)
+    settle()
+    if wait_for(lambda t: next(iter(find_nodes(t, **{"class": "ComboBox", "id": 1627, "focused": True})), None),
+                what=f"a click on {label} gives its drop-down the keys") is None:
+        return False
+    xdotool("key", "Up" if row["value"] == "yes" else "Down")
+    settle()
+    return True
+
+
+def other_of(label):
+    return "no" if rows_of(read_tree()).get(label, {}).get("value") == "yes" else "yes"
+
+
+for how, choice in (("a click on a choice", lambda: choose("Is a mask", other_of("Is a mask"))),
+                    ("an arrow on the drop-down", lambda: arrow_on_choice("Is a mask"))):
+    if not kind_window(DRAWN, "Shape"):
+        continue
+    before = saved()
+    kind_window(DRAWN, "Shape")
+    tab("Behavior")
+    if not check(choice(), f"Is a mask by {how}"):
+        continue
+    for key in ("Down", "Left", "Right"):
+        xdotool("key", key)
+        settle()
+    tree = read_tree()
+    focus = next((n for n in find_nodes(tree) if n.get("focused")), None)
+    panel = window_of(tree)
+    check(focus is not None and panel is not None and any(n == focus for n in find_nodes(panel)),
+          f"after {how} the keyboard stays in the property window ({focus and focus['class']})")
+    after = saved()
+    check(after != before, f"{how} changes the document")
+    chord(window, "ctrl+z")
+    settle()
+    check(saved() == before, f"after {how} and the arrows one Ctrl+Z gives the bytes of before: nothing moved")
 
 # F opens Shape Fill beside the stage; F again closes it.
 click_stage(DRAWN)

@@ -128,7 +128,7 @@ bool CEditCommands::CanRedo() const
     const CZevMovie* movie = Movie();
     if (Busy() || !movie)
         return false;
-    if (m_RedoFrameEdit != 0 && HistoryMark() == m_RedoMark)
+    if (m_RedoFrameEdit != 0 && HistoryMark(true) == m_RedoMark)
         return true;
     return CurrentKeyFrame() && movie->CanRedoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
 }

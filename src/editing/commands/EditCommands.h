@@ -4,6 +4,7 @@
 // rule; Map registers both under the menu's command ids.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <vector>
@@ -320,7 +321,7 @@ private:
     // A resize or scene addition Undo took back, which Redo may make again
     // while no other edit came between.
     int m_RedoFrameEdit = 0;
-    std::vector<const void*> m_RedoMark;
+    std::vector<std::uint64_t> m_RedoMark;
     bool UndoSceneAdded();
     // The renamed scene and its two names.
     int m_RenamedScene = -1;
@@ -360,7 +361,9 @@ private:
     int m_AddedFrame = 0;
     // The key frames' current undo steps when the frame edit was made: a
     // later step ends what Undo may take back.
-    std::vector<const void*> HistoryMark() const;
+    // The key frames' current states; with `next` also the states Redo
+    // would bring (a new step since then changes them).
+    std::vector<std::uint64_t> HistoryMark(bool next = false) const;
     void MarkFrameEdit(int kind);
     // After a key frame was put at `at` (added, or an existing one filled):
     // the movie renumbered and shown there, the undo mark for an added one.
@@ -375,7 +378,7 @@ private:
     // After frames went into the buffer: the real key frame before `target`
     // shows, and Undo may take the removal back.
     void FramesRemoved(int target);
-    std::vector<const void*> m_FrameEditMark;
+    std::vector<std::uint64_t> m_FrameEditMark;
 };
 
 }  // namespace editing

@@ -67,13 +67,17 @@ void CEditCommands::FramesRemoved(int target)
     m_Host.TimelineChanged();
 }
 
-std::vector<const void*> CEditCommands::HistoryMark() const
+std::vector<std::uint64_t> CEditCommands::HistoryMark(bool next) const
 {
-    std::vector<const void*> mark;
+    std::vector<std::uint64_t> mark;
+    auto serial = [](const CModifiedFrame* state) { return state ? state->m_Serial : 0; };
     if (const CZevMovie* movie = Movie())
         for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k)
-            if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k))
-                mark.push_back(frame->GetCurrentModifiedFrame());
+            if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k)) {
+                mark.push_back(serial(frame->GetCurrentModifiedFrame()));
+                if (next)
+                    mark.push_back(serial(frame->GetModifiedFrameAfterCurrent(0)));
+            }
     return mark;
 }
 
@@ -178,7 +182,7 @@ bool CEditCommands::UndoInsertedFrames()
     if (m_InsertedWith >= 0 && m_InsertedWith < movie->m_KeyFrames.GetSize())
         movie->Undo(m_InsertedWith);
     m_RedoFrameEdit = kFramesInserted;
-    m_RedoMark = HistoryMark();
+    m_RedoMark = HistoryMark(true);
     m_Host.TimelineChanged();
     return true;
 }
@@ -467,14 +471,14 @@ bool CEditCommands::UndoFrameEdit()
         if (!SetFrameOrder(m_FrameOrderBefore))
             return false;
         m_RedoFrameEdit = kFramesReordered;
-        m_RedoMark = HistoryMark();
+        m_RedoMark = HistoryMark(true);
         return true;
     }
     if (m_LastFrameEdit == kMovieResized) {
         m_LastFrameEdit = 0;
         SetMovieSize(m_ResizedFromWidth, m_ResizedFromHeight, -m_ResizeShiftX, -m_ResizeShiftY);
         m_RedoFrameEdit = kMovieResized;
-        m_RedoMark = HistoryMark();
+        m_RedoMark = HistoryMark(true);
         return true;
     }
     if (m_LastFrameEdit == kSceneAdded) {
@@ -486,7 +490,7 @@ bool CEditCommands::UndoFrameEdit()
         m_LastFrameEdit = 0;
         // Scene edits undone just before this one stay to be made again.
         const bool undoneWait =
-            (m_RedoFrameEdit == kSceneRenamed || m_RedoFrameEdit == kScenesReordered) && HistoryMark() == m_RedoMark;
+            (m_RedoFrameEdit == kSceneRenamed || m_RedoFrameEdit == kScenesReordered) && HistoryMark(true) == m_RedoMark;
         if (!(kind == kSceneRenamed ? NameScene(m_SceneNameAfter, m_SceneNameBefore)
                                     : SetSceneOrder(m_SceneOrderBefore))) {
             m_EarlierSceneEdits.clear();
@@ -496,7 +500,7 @@ bool CEditCommands::UndoFrameEdit()
             m_UndoneSceneEdits.clear();
         m_UndoneSceneEdits.push_back(CurrentSceneEdit(kind, SceneOrder()));
         m_RedoFrameEdit = kind;
-        m_RedoMark = HistoryMark();
+        m_RedoMark = HistoryMark(true);
         // The scene edit before it is next.
         if (!m_EarlierSceneEdits.empty()) {
             LoadSceneEdit(m_EarlierSceneEdits.back());
@@ -530,7 +534,7 @@ bool CEditCommands::UndoFrameEdit()
     movie->RenumberKeyFrames();
     movie->SetFramesChanged();
     m_RedoFrameEdit = kFramesRemoved;
-    m_RedoMark = HistoryMark();
+    m_RedoMark = HistoryMark(true);
     m_Host.TimelineChanged();
     return true;
 }
@@ -584,7 +588,7 @@ bool CEditCommands::RedoFrameEdit()
 {
     const int kind = m_RedoFrameEdit;
     m_RedoFrameEdit = 0;
-    if (kind == 0 || HistoryMark() != m_RedoMark)
+    if (kind == 0 || HistoryMark(true) != m_RedoMark)
         return false;
     if (kind == kFramesInserted)
         return RedoInsertedFrames();
@@ -619,7 +623,7 @@ bool CEditCommands::RedoFrameEdit()
         m_UndoneSceneEdits = std::move(undone);
         if (!m_UndoneSceneEdits.empty()) {
             m_RedoFrameEdit = m_UndoneSceneEdits.back().kind;
-            m_RedoMark = HistoryMark();
+            m_RedoMark = HistoryMark(true);
         }
         return true;
     }
@@ -656,7 +660,7 @@ bool CEditCommands::UndoSceneAdded()
         return false;
     doc->DeleteCurrentScene(true);
     m_RedoFrameEdit = kSceneAdded;
-    m_RedoMark = HistoryMark();
+    m_RedoMark = HistoryMark(true);
     m_Host.TimelineChanged();
     return true;
 }
@@ -685,7 +689,7 @@ void CEditCommands::KeepSceneEdit(const std::vector<CScene*>& order)
     // A reorder moves the key frames with their scenes (a reordered one is
     // told before it is recorded): the same states in another order are no
     // other edit between.
-    std::vector<const void*> now = HistoryMark(), then = m_FrameEditMark;
+    std::vector<std::uint64_t> now = HistoryMark(), then = m_FrameEditMark;
     std::sort(now.begin(), now.end());
     std::sort(then.begin(), then.end());
     if ((m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered) && now == then)
@@ -847,7 +851,7 @@ bool CEditCommands::UndoPastedFrames()
     state.m_CurrentFrame = std::clamp(state.m_CurrentFrame, 0, std::max(0, movie->m_KeyFrames.GetSize() - 1));
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_RedoFrameEdit = kFramesPasted;
-    m_RedoMark = HistoryMark();
+    m_RedoMark = HistoryMark(true);
     m_Host.TimelineChanged();
     return true;
 }

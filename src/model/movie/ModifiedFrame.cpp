@@ -19,6 +19,12 @@
 #include "model/shape/text/ShapeText.h"
 #include "model/vertex/VertexByFrame.h"
 
+std::uint64_t CModifiedFrame::NextSerial()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 common::CompactString CModifiedFrame::InitialLabel()
 {
     thread_local common::CompactString shared;
@@ -196,6 +202,14 @@ void CModifiedFrame::TakeFillImages()
                         if (CEffect* copy = e->Clone())
                             image.motionScripts.emplace_back(copy);
                 image.motionText = MotionScriptsText(*definition);
+                for (int list = 0; list < kHeldLists; ++list) {
+                    auto& copies = image.held.emplace_back();
+                    for (int k = 0; k < HeldCount(*definition, list); ++k)
+                        if (const CEffect* e = HeldAt(*definition, list, k))
+                            if (CEffect* copy = e->Clone())
+                                copies.emplace_back(copy);
+                    image.heldTexts.push_back(HeldText(*definition, list));
+                }
                 m_FillImages.push_back(std::move(image));
                 KeptValues values;
                 values.definition = definition;
@@ -341,6 +355,63 @@ std::string CModifiedFrame::EffectsText(const CShapeParent& definition)
         list(definition.GetTransitionCount(), [&](int i) { return definition.GetTransitionAt(i); });
         list(definition.GetSpinRotateEffectCount(), [&](int i) { return definition.GetSpinRotateEffectAt(i); });
         list(definition.GetMotionScriptEffectCount(), [&](int i) { return definition.GetMotionScriptEffectAt(i); });
+        for (int held = 0; held < kHeldLists; ++held)
+            list(HeldCount(definition, held), [&](int i) { return HeldAt(definition, held, i); });
+    });
+}
+
+int CModifiedFrame::HeldCount(const CShapeParent& d, int list)
+{
+    switch (list) {
+    case 0: return d.Get3dEffectCount();
+    case 1: return d.GetFilterEffectV8Count();
+    case 2: return d.GetFilterEffectV10Count();
+    case 3: return d.GetCssEffectCount();
+    case 4: return d.GetTextillateEffectCount();
+    default: return 0;
+    }
+}
+
+CEffect* CModifiedFrame::HeldAt(const CShapeParent& d, int list, int index)
+{
+    switch (list) {
+    case 0: return d.Get3dEffectAt(index);
+    case 1: return d.GetFilterEffectV8At(index);
+    case 2: return d.GetFilterEffectV10At(index);
+    case 3: return d.GetCssEffectAt(index);
+    case 4: return d.GetTextillateEffectAt(index);
+    default: return nullptr;
+    }
+}
+
+void CModifiedFrame::ClearHeld(CShapeParent& d, int list)
+{
+    switch (list) {
+    case 0: d.Delete3dEffects(); break;
+    case 1: d.DeleteFilterEffectsV8(); break;
+    case 2: d.DeleteFilterEffectsV10(); break;
+    case 3: d.DeleteCssEffects(); break;
+    case 4: d.DeleteTextillateEffects(); break;
+    default: break;
+    }
+}
+
+void CModifiedFrame::AddHeld(CShapeParent& d, int list, CEffect* effect)
+{
+    switch (list) {
+    case 0: d.Add3dEffect(effect); break;
+    case 1: d.AddFilterEffectV8(effect); break;
+    case 2: d.AddFilterEffectV10(effect); break;
+    case 3: d.AddCssEffect(effect); break;
+    case 4: d.AddTextillateEffect(effect); break;
+    default: delete effect; break;
+    }
+}
+
+std::string CModifiedFrame::HeldText(const CShapeParent& definition, int list)
+{
+    return WrittenText([&](CRecordWriter& writer) {
+        SaveEffectList(writer, HeldCount(definition, list), [&](int i) { return HeldAt(definition, list, i); });
     });
 }
 
@@ -537,6 +608,12 @@ bool CModifiedFrame::RestoreFillImage(const FillImage& kept, const CTypedPtrArra
         for (const auto& effect : kept.motionScripts)
             d.AddMotionScriptEffect(effect->Clone());
     }
+    for (int list = 0; list < static_cast<int>(kept.held.size()); ++list)
+        if (HeldText(d, list) != kept.heldTexts[static_cast<std::size_t>(list)]) {
+            ClearHeld(d, list);
+            for (const auto& effect : kept.held[static_cast<std::size_t>(list)])
+                AddHeld(d, list, effect->Clone());
+        }
     if (d.HasShadow() != kept.shadow || d.GetShadowOffsetX() != kept.shadowX || d.GetShadowOffsetY() != kept.shadowY ||
         d.GetShadowTransparency() != kept.shadowTransparency || d.GetShadowColor() != kept.shadowColor) {
         d.SetShadow(kept.shadow);

@@ -3,6 +3,7 @@
 // all-frames mark and the id shared by the states of one all-frames step.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +37,7 @@ public:
     CModifiedFrame(const CModifiedFrame&) = delete;
     // The label of a key frame's first state, one text for all of them.
     static common::CompactString InitialLabel();
+    static std::uint64_t NextSerial();
     CModifiedFrame& operator=(const CModifiedFrame&) = delete;
 
     virtual int GetJointCount() const { return 0; }
@@ -58,6 +60,9 @@ public:
     int m_OwnsShapes = 1;
     int m_AllFrames;
     int m_StepId;
+    // Unique in the run: history marks compare states by it, as a freed
+    // state's address may come back for the next one.
+    const std::uint64_t m_Serial = NextSerial();
     CTypedPtrArray<ShapeByFrame> m_Shapes;
     common::CompactString m_Label;
     // A step that changed the key frame's duration: its tween count (-1 the
@@ -106,6 +111,9 @@ private:
         // scripts as copies and the text they save.
         std::vector<std::shared_ptr<const CEffect>> transitions, spins, motionScripts;
         std::string motionText;
+        // The 3D, filter, CSS and textillate lists the same way, by HeldList.
+        std::vector<std::vector<std::shared_ptr<const CEffect>>> held;
+        std::vector<std::string> heldTexts;
     };
     bool RestoreFillImage(const FillImage& kept, const CTypedPtrArray<CShapeBitmap>& listed) const;
     std::vector<FillImage> m_FillImages;
@@ -154,6 +162,14 @@ public:
     // The definition's transitions, spin/rotate effects and motion scripts as
     // saved: equal texts, equal effects.
     static std::string EffectsText(const CShapeParent& definition);
+    // The effect lists the 3D, filter, CSS and textillate dialogs change in
+    // place: 3D, Flash 8 filters, Flash 10 filters, CSS, textillate.
+    static constexpr int kHeldLists = 5;
+    static int HeldCount(const CShapeParent& definition, int list);
+    static CEffect* HeldAt(const CShapeParent& definition, int list, int index);
+    static void ClearHeld(CShapeParent& definition, int list);
+    static void AddHeld(CShapeParent& definition, int list, CEffect* effect);
+    static std::string HeldText(const CShapeParent& definition, int list);
     // A definition's actions as copies, as the text they save, and put back
     // from copies.
     static std::vector<std::shared_ptr<const CAction>> CopyActions(const CShapeParent& definition);

@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""A walk over the Tools palette and the Shape Fill window, style by style.
+
+For each style named on the command line the program starts in it on a
+document of a rectangle, selected. Every button of the Tools palette is
+clicked: it must be disabled, or take the stage (the pressed button moves
+to it), or open a window that Escape or its Cancel closes again with the
+saved document unchanged. A drawing tool then draws once on the stage: the
+document changes by one undo step (Ctrl+Z gives the saved bytes before,
+Ctrl+Y those after). Then F opens Shape Fill on the rectangle: each colour
+control changed and applied is one undo step as well, and F again closes
+the window. The walk prints its table (entry, style, result) and fails on
+any row that is not right.
+
+Usage: drive_tools_walk.py PELLWICK XVFB_DIR WORK_DIR STYLE...
+  STYLE: html5, jquery, slideshow or wizards.
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+STYLES = {"html5": 6196, "jquery": 6213, "slideshow": 33375, "wizards": 779}
+SELECT = 1460
+# The tools a drag on the stage draws with, by the start of their tips.
+DRAWING = ("Standard shapes", "Draw like you would with a pencil", "Ellipses and circles", "Draw an Ellipse",
+           "Draw a Rectangle")
+
+rows = []  # (entry, style, result, right)
+
+
+def row(entry, style, result, right):
+    print(f"row: {entry} | {style} | {result}", flush=True)
+    rows.append((entry, style, result, right))
+
+
+def shown(tree, before):
+    return [w for w in tree["windows"] if w["visible"] and w["class"] not in ("PellwickMenu", "tooltips_class32")
+            and (w["title"], w["class"]) not in before]
+
+
+def close(node):
+    """Escape, then its Cancel or Close button, then its close box; whether it went."""
+    gone = lambda t: not any(w["visible"] and w["title"] == node["title"] and w["class"] == node["class"]
+                             for w in t["windows"])
+    xdotool("key", "Escape")
+    settle()
+    if wait_for(gone, 2):
+        return True
+    now = next((w for w in read_tree()["windows"] if w["visible"] and w["title"] == node["title"]), node)
+    button = next((b for b in find_nodes(now, **{"class": "Button", "visible": True})
+                   if b["text"].replace("&", "") in ("Cancel", "Close", "No")), None)
+    if button:
+        click_node(button)
+        settle()
+    else:
+        x, y, w, h = now["rect"]
+        xdotool("mousemove", str(x + w - 16), str(y + 13), "click", "1")
+        settle()
+    return wait_for(gone, 3) is not None
+
+
+def drawers(tree):
+    return [w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"] and w.get("rows")]
+
+
+def pressed(tree):
+    tools = next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
+    return {b["id"] for b in find_nodes(tools, **{"class": "Button"}) if b.get("checked")} if tools else set()
+
+
+def palette_buttons(tree):
+    tools = next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
+    return [b for b in find_nodes(tools, **{"class": "Button"}) if 1460 <= b["id"] < 1500] if tools else []
+
+
+def show_difference(what, wanted, got):
+    """The first lines where two saves differ, for the log."""
+    import difflib
+    print(f"{what}:", "\n".join(list(difflib.unified_diff(wanted.decode("latin-1").splitlines(),
+                                                         got.decode("latin-1").splitlines(), lineterm=""))[:40]))
+
+
+def walk_style(style, folder):
+    document = os.path.join(folder, f"{style}.zev")
+    subprocess.run([PELLWICK, "import", SVG, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+    program, window = open_document(document)
+
+    def saved():
+        xdotool("mousemove", "--window", window, "5", "300")
+        save_by_keys(document)
+        return open(document, "rb").read()
+
+    def one_step(entry, before):
+        """After a change: the bytes differ, Ctrl+Z gives before, Ctrl+Y the change; left undone."""
+        after = saved()
+        if after == before:
+            return "changed nothing", False
+        chord(window, "ctrl+z")
+        settle()
+        undone = saved()
+        chord(window, "ctrl+y")
+        settle()
+        redone = saved()
+        chord(window, "ctrl+z")
+        settle()
+        if undone != before:
+            show_difference(f"{style}: {entry}: undone", before, undone)
+            return "Ctrl+Z does not give the bytes before", False
+        if redone != after:
+            return "Ctrl+Y does not give the change", False
+        return "one undo step", True
+
+    xdotool("mousemove", "1279", "1023")
+    stage = stage_position(screenshot(window, f"{style}-start"), render(document, 1, f"{style}-render"))
+    if not check(stage is not None, f"{style}: the stage shows the document"):
+        close_without_saving(program, window)
+        return
+    at = lambda x, y: (str(stage[0] + x), str(stage[1] + y))
+    select_rectangle = lambda: (xdotool("mousemove", *at(160, 125), "click", "1"), settle())
+    select_rectangle()
+    original = saved()
+    for button in palette_buttons(read_tree()):
+        entry = f"Tools > {button.get('tip') or button['id']}"
+        if not button["enabled"]:
+            row(entry, style, "disabled", True)
+            continue
+        tree = read_tree()
+        before = {(w["title"], w["class"]) for w in tree["windows"] if w["visible"]}
+        was = pressed(tree)
+        click_node(button)
+        settle()
+        opened = wait_for(lambda t: (shown(t, before) or drawers(t) or [None])[0], 2)
+        if opened and opened["class"] == "PellwickMenu":
+            xdotool("key", "Escape")
+            closed = wait_for(lambda t: not drawers(t), 5) is not None
+            row(entry, style, f"opens its drawer of {len(opened['rows'])}" + ("" if closed else ", stays"), closed)
+        elif opened:
+            closed = close(opened)
+            for extra in shown(read_tree(), before)[:3]:
+                closed = close(extra) and closed
+            same = saved() == original
+            row(entry, style, f"opens {opened['title'] or opened['class']}" + ("" if closed else ", stays")
+                + ("" if same else ", cancel CHANGED the document"), closed and same)
+        elif pressed(read_tree()) != was or button["id"] == SELECT:
+            result, right = "takes the stage", True
+            if (button.get("tip") or "").startswith(DRAWING):
+                xdotool("mousemove", *at(270, 30))
+                settle()
+                xdotool("mousedown", "1")
+                for i in range(1, 7):
+                    xdotool("mousemove", *at(270 + 15 * i, 30 + 7 * i))
+                settle()
+                xdotool("mouseup", "1")
+                settle()
+                xdotool("key", "Escape")
+                settle()
+                result, right = one_step(entry, original)
+                result = "draws, " + result
+            row(entry, style, result, right)
+        else:
+            now = saved()
+            if now != original:
+                result, right = one_step(entry, original)
+                row(entry, style, "a command, " + result, right)
+            else:
+                row(entry, style, "does nothing", False)
+        # Back to Select/move with the rectangle selected, the document as it was.
+        select = next((b for b in palette_buttons(read_tree()) if b["id"] == SELECT), None)
+        if select:
+            click_node(select)
+            settle()
+        select_rectangle()
+        now = saved()
+        if now != original:
+            # The next entries are walked from where this one left the document.
+            row(f"{entry} (after it)", style, "the document stays changed", False)
+            original = now
+
+    # Shape Fill on the rectangle: each colour control changed and applied.
+    fill_shown = lambda t: next((w for w in t["windows"] if w["title"] == "Shape Fill" and w["visible"]), None)
+    xdotool("mousemove", *at(5, 290))
+    xdotool("key", "f")
+    fill = wait_for(fill_shown, 10)
+    if not fill:
+        row("Shape Fill (F)", style, "F opens nothing", False)
+        close_without_saving(program, window)
+        return
+    for entry, control, value in (("Red", 1080, "200"), ("Green", 1081, "10"), ("Blue", 1082, "30"),
+                                  ("Trans.", 400, "40"), ("Hex", 1696, "#22AA44")):
+        edit = find_node(fill_shown(read_tree()) or {}, id=control)
+        if not edit or not edit["enabled"]:
+            row(f"Shape Fill > {entry}", style, "disabled", edit is not None)
+            continue
+        retype(edit, value)
+        settle()
+        apply = find_node(fill_shown(read_tree()) or {}, id=1)
+        if not apply:
+            row(f"Shape Fill > {entry}", style, "no Apply after it", False)
+            break
+        click_node(apply)
+        settle()
+        result, right = one_step(entry, original)
+        row(f"Shape Fill > {entry}", style, result, right)
+        original = saved()
+        if not fill_shown(read_tree()):
+            select_rectangle()
+            xdotool("mousemove", *at(5, 290))
+            xdotool("key", "f")
+            if not wait_for(fill_shown, 10):
+                row("Shape Fill (F after Apply)", style, "F opens nothing", False)
+                break
+    if fill_shown(read_tree()):
+        xdotool("mousemove", *at(5, 290))
+        xdotool("key", "f")
+        gone = wait_for(lambda t: not fill_shown(t), 10) is not None
+        row("Shape Fill (F again)", style, "closes" if gone else "stays", gone)
+    close_without_saving(program, window)
+
+
+for style in sys.argv[4:]:
+    folder = os.path.join(WORK, style)
+    start(PELLWICK, XVFB_DIR, folder, settings={"nSkillLevel": STYLES[style]})
+    SVG = os.path.join(folder, "walk.svg")
+    with open(SVG, "w") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
+                '<rect x="100" y="80" width="120" height="90" fill="#3366cc"/></svg>')
+    walk_style(style, folder)
+
+width = max(len(r[0]) for r in rows) if rows else 10
+print(f"{'entry':{width}}  {'style':9}  result")
+for entry, style, result, right in rows:
+    print(f"{entry:{width}}  {style:9}  {result}")
+for entry, style, result, right in rows:
+    check(right, f"{style}: {entry}: {result}")
+finish()
