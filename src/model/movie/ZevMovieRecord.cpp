@@ -119,6 +119,57 @@ std::vector<std::pair<int, CShapeParent*>> TakeOutUndoneDefinitions(CTypedPtrArr
     return taken;
 }
 
+// Entries of `list` whose every use `uses` counts leave it, each with its
+// index, last first so that the indexes stay true.
+template <class T>
+std::vector<std::pair<int, T*>> TakeOutWhollyUsed(CTypedPtrArray<T>& list, const std::map<const T*, int>& uses)
+{
+    std::vector<std::pair<int, T*>> taken;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        T* entry = list.GetAt(i);
+        const auto found = uses.find(entry);
+        if (entry && found != uses.end() && found->second == entry->GetUseCount())
+            taken.emplace_back(i, entry);
+    }
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+        list.RemoveAt(it->first);
+    return taken;
+}
+
+// A symbol drawn and taken back leaves its outline's holder and the
+// outline's definition behind as well: they leave the file with it when
+// nothing else uses them.
+std::vector<std::pair<int, CGlyphHolder*>> TakeOutUndoneHolders(
+    CTypedPtrArray<CGlyphHolder>& holders, const std::vector<std::pair<int, CShapeParent*>>& undone)
+{
+    std::map<const CGlyphHolder*, int> uses;
+    for (const auto& [index, definition] : undone)
+        for (const CGlyphHolder* holder :
+             {definition->GetGlyphHolder(), definition->GetOverStateHolder(), definition->GetDownStateHolder()})
+            if (holder)
+                ++uses[holder];
+    return TakeOutWhollyUsed(holders, uses);
+}
+
+std::vector<std::pair<int, CShapeParent*>> TakeOutUndoneOutlines(
+    CTypedPtrArray<CShapeParent>& outlines, const std::vector<std::pair<int, CGlyphHolder*>>& holders)
+{
+    std::map<const CShapeParent*, int> uses;
+    for (const auto& [index, holder] : holders)
+        for (int s = 0; s < holder->GetStateCount(); ++s)
+            if (const CModifiedGlyph* state = holder->GetStateAt(s); state && state->GetShape())
+                if (const CShapeParent* outline = state->GetShape()->GetShape())
+                    ++uses[outline];
+    return TakeOutWhollyUsed(outlines, uses);
+}
+
+template <class T>
+void PutBack(CTypedPtrArray<T>& list, const std::vector<std::pair<int, T*>>& taken)
+{
+    for (const auto& [index, entry] : taken)
+        list.InsertAt(index, entry);
+}
+
 }  // namespace
 
 int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
@@ -140,10 +191,12 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
         m_Document->m_CurrentMovie = this;
     }
     state.m_CurrentMovie = this;
-    std::vector<std::pair<int, CShapeParent*>> undone;
+    std::vector<std::pair<int, CShapeParent*>> undone, undoneOutlines;
+    std::vector<std::pair<int, CGlyphHolder*>> undoneHolders;
     auto finish = [&](int result) {
-        for (const auto& [index, definition] : undone)
-            m_ShapeParents.InsertAt(index, definition);
+        PutBack(m_ShapeParents, undone);
+        PutBack(m_GlyphHolders, undoneHolders);
+        PutBack(m_SymbolGlyphParents, undoneOutlines);
         state.m_CurrentMovie = previous;
         if (guard)
             guard->Restore();
@@ -163,6 +216,8 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     DropEmptyEntries(m_ShapeParents);
     RemoveEmptyKeyFrameSlots();
     undone = TakeOutUndoneDefinitions(m_ShapeParents, m_KeyFrames);
+    undoneHolders = TakeOutUndoneHolders(m_GlyphHolders, undone);
+    undoneOutlines = TakeOutUndoneOutlines(m_SymbolGlyphParents, undoneHolders);
 
     writer.Tag("$fnm$");
     writer.Int("$si$", m_SaveId);

@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <unistd.h>
 
 #include "editing/tools/Overlays.h"
 #include "editing/tools/PointSelectTools.h"
@@ -118,6 +123,33 @@ TEST_F(DrawnSymbolTest, TheDrawModeSettingKeepsTheDrawingTool)
             EXPECT_EQ(registry.GetCurrentToolId(), g.tool);
         }
     }
+}
+
+// A symbol drawn and taken back leaves nothing in the file: its outline
+// and the outline's holder go with it, and Redo brings all three back.
+TEST_F(DrawnSymbolTest, ADrawingTakenBackSavesAsBeforeAndRedoAsAfter)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("pellwick-undone-symbol-" + std::to_string(::getpid()) + ".zev");
+    auto saved = [&] {
+        EXPECT_EQ(doc.OnSaveDocument(path.string()), 1);
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    frame.drawSymbols = true;
+    for (const Gesture& g : Gestures()) {
+        SCOPED_TRACE(g.name);
+        const std::string before = saved();
+        Choose(g.tool);
+        g.draw();
+        const std::string after = saved();
+        ASSERT_NE(after, before);
+        ASSERT_TRUE(UndoToolEdit(frame));
+        EXPECT_EQ(saved(), before);
+        ASSERT_TRUE(RedoToolEdit(frame));
+        EXPECT_EQ(saved(), after);
+    }
+    std::filesystem::remove(path);
 }
 
 TEST_F(DrawnSymbolTest, AClipsOwnTimelineGetsPlainShapes)
