@@ -889,6 +889,63 @@ static bool AddClassFileEmbeds(CAs3Tables& tables, ExportScriptDocument& script,
     return true;
 }
 
+// A button whose states clip has a class is made by that class: the user's
+// class file when the class paths hold one, else a plain button class over
+// the base class given for it. The library clips with classes hold buttons
+// of their own.
+static bool AddButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>& plans, CPackageFile& importer,
+                             ExportScriptDocument& script, const RecordingMessageSink& messages,
+                             const std::function<std::string(const std::string&)>& firstError,
+                             std::set<std::string>& taken, As3DocumentProgram& program, std::string& error)
+{
+    CAs3Tables& tables = *script.GetAs3Tables();
+    std::set<const CZevMovie*> buttonStates;
+    auto bindButtons = [&](CZevMovie& movie) {
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
+            CShapeParent* b = movie.GetShapeParent(i);
+            CZevMovie* states = b && b->IsButton() ? b->GetMovie() : nullptr;
+            if (!states || states == &movie || states->m_ClassName.empty() || !buttonStates.insert(states).second)
+                continue;
+            const std::string what = "button \"" + b->Name() + "\"";
+            std::string package, name;
+            SplitClassName(states->m_ClassName, package, name);
+            if (!generated::IsDottedName(package) || !generated::IsIdentifier(name)) {
+                error = what + ": the class name \"" + states->m_ClassName + "\" is not a class name";
+                return;
+            }
+            if (!taken.insert(states->m_ClassName).second) {
+                program.duplicateClasses.push_back(states->m_ClassName);
+                continue;
+            }
+            const bool fromFile = HasClassFile(script, package, name);
+            if (fromFile) {
+                importer.LoadImportedClass(&script, CPackageImport(package, name, 0));
+            } else {
+                std::string basePackage = "flash.display", baseName = "SimpleButton";
+                if (!states->m_BaseClass.empty())
+                    SplitClassName(states->m_BaseClass, basePackage, baseName);
+                const AssetKind kind{basePackage.c_str(), baseName.c_str(), "", ""};
+                LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kind));
+            }
+            const CSymbolHolder* holder = tables.FindSymbolHolder(package, name);
+            if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
+                error = messages.texts.empty() ? what + ": the class could not be compiled" : firstError(what);
+                return;
+            }
+            As3SymbolClass symbol;
+            symbol.movie = states;
+            symbol.qualifiedName = states->m_ClassName;
+            symbol.fromFile = fromFile;
+            symbol.button = true;
+            program.symbols.push_back(symbol);
+        }
+    };
+    movie_tree::ForEachMovie(root, bindButtons, false);
+    for (size_t i = 0; error.empty() && i < plans.size(); ++i)
+        movie_tree::ForEachMovie(*plans[i].movie, bindButtons, false);
+    return error.empty();
+}
+
 // An object's 3D effect that plays once shows as a clip that must stop on
 // its last frame, which only a class of its own can do here.
 static bool AddStopClasses(CZevMovie& root, const std::string& documentPackage, CPackageFile& importer,
@@ -1139,55 +1196,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
 
     program.symbols.insert(program.symbols.end(), assetSymbols.begin(), assetSymbols.end());
 
-    // A button whose states clip has a class is made by that class: the
-    // user's class file when the class paths hold one, else a plain button
-    // class over the base class given for it.
-    std::set<const CZevMovie*> buttonStates;
-    auto bindButtons = [&](CZevMovie& movie) {
-        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
-            CShapeParent* b = movie.GetShapeParent(i);
-            CZevMovie* states = b && b->IsButton() ? b->GetMovie() : nullptr;
-            if (!states || states == &movie || states->m_ClassName.empty() || !buttonStates.insert(states).second)
-                continue;
-            const std::string what = "button \"" + b->Name() + "\"";
-            std::string package, name;
-            SplitClassName(states->m_ClassName, package, name);
-            if (!generated::IsDottedName(package) || !generated::IsIdentifier(name)) {
-                error = what + ": the class name \"" + states->m_ClassName + "\" is not a class name";
-                return;
-            }
-            if (!taken.insert(states->m_ClassName).second) {
-                program.duplicateClasses.push_back(states->m_ClassName);
-                continue;
-            }
-            const bool fromFile = HasClassFile(script, package, name);
-            if (fromFile) {
-                importer.LoadImportedClass(&script, CPackageImport(package, name, 0));
-            } else {
-                std::string basePackage = "flash.display", baseName = "SimpleButton";
-                if (!states->m_BaseClass.empty())
-                    SplitClassName(states->m_BaseClass, basePackage, baseName);
-                const AssetKind kind{basePackage.c_str(), baseName.c_str(), "", ""};
-                LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kind));
-            }
-            const CSymbolHolder* holder = tables.FindSymbolHolder(package, name);
-            if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
-                error = messages.texts.empty() ? what + ": the class could not be compiled" : firstError(what);
-                return;
-            }
-            As3SymbolClass symbol;
-            symbol.movie = states;
-            symbol.qualifiedName = states->m_ClassName;
-            symbol.fromFile = fromFile;
-            symbol.button = true;
-            program.symbols.push_back(symbol);
-        }
-    };
-    // The library clips with classes hold buttons of their own.
-    movie_tree::ForEachMovie(*root, bindButtons, false);
-    for (size_t i = 0; error.empty() && i < plans.size(); ++i)
-        movie_tree::ForEachMovie(*plans[i].movie, bindButtons, false);
-    if (!error.empty())
+    if (!AddButtonClasses(*root, plans, importer, script, messages, firstError, taken, program, error))
         return false;
 
     if (!AddStopClasses(*root, documentPackage, importer, script, messages, firstError, taken, program, error))
