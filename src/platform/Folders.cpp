@@ -1,6 +1,8 @@
 #include "platform/Folders.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -82,25 +84,35 @@ int g_SeriesDigits = 5;
 std::atomic<int> g_SeriesWritten{0};
 
 // Removes a file, or a folder and what it holds (a few levels deep), with
-// calls a signal handler may make.
-void RemoveTree(const char* path, int depth)
+// calls a signal handler may make: the folder is read by the system call
+// itself, since opendir allocates and the signal may have come in the
+// middle of an allocation, which would then never return.
+void RemoveTreeAt(int parent, const char* name, int depth)
 {
-    if (::unlink(path) == 0 || errno == ENOENT)
+    if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT)
         return;
     if (depth < 8) {
-        if (DIR* dir = ::opendir(path)) {
-            while (dirent* entry = ::readdir(dir)) {
-                if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-                    continue;
-                char inner[4096 + 256];
-                std::snprintf(inner, sizeof inner, "%s/%s", path, entry->d_name);
-                RemoveTree(inner, depth + 1);
+        const int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder >= 0) {
+            alignas(dirent64) char entries[2048];
+            for (;;) {
+                const long read = ::syscall(SYS_getdents64, folder, entries, sizeof entries);
+                if (read <= 0)
+                    break;
+                for (long at = 0; at < read;) {
+                    const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+                    at += entry->d_reclen;
+                    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                        RemoveTreeAt(folder, entry->d_name, depth + 1);
+                }
             }
-            ::closedir(dir);
+            ::close(folder);
         }
     }
-    ::rmdir(path);
+    ::unlinkat(parent, name, AT_REMOVEDIR);
 }
+
+void RemoveTree(const char* path, int depth) { RemoveTreeAt(AT_FDCWD, path, depth); }
 
 void RemoveTempFolderAndDie(int signal)
 {
