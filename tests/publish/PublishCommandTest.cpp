@@ -604,8 +604,11 @@ ProgramRun ExportUntilSignalled(const fs::path& doc, const std::string& output, 
                                 const fs::path& temp, const std::string& signal)
 {
     const fs::path err = out.parent_path() / (out.filename().string() + ".err");
+    // The log is emptied before the program starts: its own redirection
+    // may come after the first look for a progress line, which would then
+    // find the line of an earlier run.
     const std::string script =
-        "cd '" + out.string() + "' || exit 1; PELLWICK_PROGRESS_MS=0 TMPDIR='" + temp.string() +
+        "cd '" + out.string() + "' || exit 1; : >'" + err.string() + "'; PELLWICK_PROGRESS_MS=0 TMPDIR='" + temp.string() +
         "' PELLWICK_HOME='" PELLWICK_BUILD_DIR "/resources' '" PELLWICK_PROGRAM "' export '" + doc.string() + "' " +
         output + " 2>'" + err.string() + "' & pid=$!; "
         "while kill -0 $pid 2>/dev/null && ! grep -q '^frame ' '" + err.string() + "'; do sleep 0.05; done; "
