@@ -112,6 +112,18 @@ def key_frame_shape_counts(document):
     return [int(part.split("\n$nsh$\n", 1)[1].split("\n", 1)[0]) for part in text.split("\n$kf$\n")[1:]]
 
 
+def open_submenu(row, label, what):
+    """Clicks a pop-up menu's row until the submenu it opens lists `label`: on
+    a busy machine a click can come before the new pop-up takes input."""
+    for _ in range(3):
+        click_node(row)
+        found = wait_for(lambda t: next((r for p in popups() for r in p["rows"] if r["label"] == label), None), 10)
+        if found:
+            return found
+    check(False, f"{what} (waited 30 s)")
+    return None
+
+
 # 1. Two shapes selected and filed under Objects > Shapes.
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
@@ -137,9 +149,7 @@ if add:
     check("ActionScript 1/2 Scripts" not in labels and "All" not in labels,
           f"the add dialog's menu has neither the script categories in this style nor All ({labels})")
     if objects:
-        click_node(objects)
-        shapes = wait_for(lambda t: next((r for p in popups() for r in p["rows"] if r["label"] == "Shapes"), None), 10,
-                          "Objects opens its submenu")
+        shapes = open_submenu(objects, "Shapes", "Objects opens its submenu")
         if shapes:
             click_node(shapes)
             settle()
@@ -189,9 +199,7 @@ if browse:
     check("All" in labels and "ActionScript 1/2 Scripts" in labels and "ActionScript 3 Scripts" in labels,
           f"the browse window's menu has All and the script categories ({labels})")
     if objects:
-        click_node(objects)
-        shapes = wait_for(lambda t: next((r for p in popups() for r in p["rows"] if r["label"] == "Shapes"), None), 10,
-                          "Objects opens its submenu")
+        shapes = open_submenu(objects, "Shapes", "Objects opens its submenu")
         if shapes:
             click_node(shapes)
             settle()
