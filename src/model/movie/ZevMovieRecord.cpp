@@ -77,6 +77,23 @@ void CollectNamed(const ShapeByFrame* record, std::set<const CShapeParent*>& nam
         CollectNamed(record->GetChildAt(i), named);
 }
 
+// Entries of `list` whose every use `uses` counts leave it, each with its
+// index, last first so that the indexes stay true.
+template <class T>
+std::vector<std::pair<int, T*>> TakeOutWhollyUsed(CTypedPtrArray<T>& list, const std::map<const T*, int>& uses)
+{
+    std::vector<std::pair<int, T*>> taken;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        T* entry = list.GetAt(i);
+        const auto found = uses.find(entry);
+        if (entry && found != uses.end() && found->second == entry->GetUseCount())
+            taken.emplace_back(i, entry);
+    }
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+        list.RemoveAt(it->first);
+    return taken;
+}
+
 // Around a save: the definitions only undone steps of the history use (an
 // object placed and taken back) leave the list, each with its index, and
 // return in that order afterwards.
@@ -106,34 +123,9 @@ std::vector<std::pair<int, CShapeParent*>> TakeOutUndoneDefinitions(CTypedPtrArr
         for (const ShapeByFrame* record : frame->CurrentShapes())
             CollectNamed(record, named);
     }
-    std::vector<std::pair<int, CShapeParent*>> taken;
-    for (int i = 0; i < definitions.GetSize(); ++i) {
-        CShapeParent* definition = definitions.GetAt(i);
-        const auto found = historyUses.find(definition);
-        if (definition && found != historyUses.end() && found->second == definition->GetUseCount() &&
-            !named.count(definition))
-            taken.emplace_back(i, definition);
-    }
-    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
-        definitions.RemoveAt(it->first);
-    return taken;
-}
-
-// Entries of `list` whose every use `uses` counts leave it, each with its
-// index, last first so that the indexes stay true.
-template <class T>
-std::vector<std::pair<int, T*>> TakeOutWhollyUsed(CTypedPtrArray<T>& list, const std::map<const T*, int>& uses)
-{
-    std::vector<std::pair<int, T*>> taken;
-    for (int i = 0; i < list.GetSize(); ++i) {
-        T* entry = list.GetAt(i);
-        const auto found = uses.find(entry);
-        if (entry && found != uses.end() && found->second == entry->GetUseCount())
-            taken.emplace_back(i, entry);
-    }
-    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
-        list.RemoveAt(it->first);
-    return taken;
+    for (const CShapeParent* definition : named)
+        historyUses.erase(definition);
+    return TakeOutWhollyUsed(definitions, historyUses);
 }
 
 // A symbol drawn and taken back leaves its outline's holder and the
