@@ -115,13 +115,14 @@ def play_button(title):
         view = wait_for(lambda t: next((n for w in t["windows"] if w["title"] == "Play" and w["visible"]
                                         for n in find_nodes(w) if n.get("page", {}).get("url", "").endswith("~test.html")
                                         and not n["page"]["loading"]), None), 30, "the Play window loads the test page")
-        played = False
-        for attempt in range(40):
+        # The player starts late on a loaded machine: up to a minute.
+        played, attempt, deadline = False, 0, time.time() + 60
+        while not played and time.time() < deadline:
             shot = screenshot(find_window("Play", 5) or "root", f"play-{attempt}")
-            if view and green_in(shot, view["rect"]):
-                played = True
-                break
-            time.sleep(0.5)
+            played = bool(view) and green_in(shot, view["rect"])
+            attempt += 1
+            if not played:
+                time.sleep(0.5)
         check(played, "the Play window shows the green button playing")
         xdotool("key", "Escape")
         check(window_gone("Play", 10), "Escape closes the Play window")

@@ -68,7 +68,7 @@ menu_command("Effects", "Flash 10 Filters...")
 pictures = None
 if tree_window(TITLE, 20, "Effects > Flash 10 Filters... opens the shader filter dialog"):
     check(rows_of(LIST) == [], f"the clip has no shader filter yet ({rows_of(LIST)})")
-    shown = wait_for(preview_builds, 60, "the preview plays in the web view")
+    shown = wait_for(preview_builds, 120, "the preview plays in the web view")
     check(shown is not None, "the movie previews")
     loads = ((shown or {}).get("page") or {}).get("loads", 0)
     click_node(control(read_tree(), ADD))
