@@ -225,6 +225,17 @@ TEST(KeyFrameThumbnails, StageAndSymbolPreviewsFitTheirWindow)
     EXPECT_FLOAT_EQ(fit.scale, 0.2f);
     EXPECT_EQ(fit.origin.x, -8);
     EXPECT_FLOAT_EQ(f.log.back().zoom, 0.2f);
+    // The stage box of 638 x 406 is centred at the scale that fits the movie.
+    struct Case { int width, height; float scale; IntPoint origin; };
+    for (const Case& c : {Case{638, 406, 1.0f, {0, 0}}, Case{319, 406, 0.5f, {0, 101}}}) {
+        CHeadlessStageView box(c.width, c.height);
+        box.Settings().movieWidth = 638;
+        box.Settings().movieHeight = 406;
+        const auto boxed = f.Frame(0)->DrawStagePreview(box);
+        EXPECT_FLOAT_EQ(boxed.scale, c.scale) << c.width;
+        EXPECT_EQ(boxed.origin.x, c.origin.x) << c.width;
+        EXPECT_EQ(boxed.origin.y, c.origin.y) << c.width;
+    }
 
     CHeadlessStageView symbol(100, 100);
     const auto small = f.Frame(0)->DrawSymbolPreview(symbol, 20, 20);
