@@ -214,6 +214,35 @@ TEST_F(WindowInput, AWindowBehindAModalDialogTakesNeitherTheFocusNorItsKeys) {
     EXPECT_EQ(GetWindowText(behind), "");
 }
 
+TEST_F(WindowInput, APressWhoseReleaseComesUnderAModalDialogLetsTheMouseGo) {
+    HWND owner = Dialog({Item("Button", 11, 20, 14, WS_TABSTOP, "Opens"), Item("Button", 12, 40, 14, WS_TABSTOP, "Other")});
+    HWND opens = GetDlgItem(owner, 11), other = GetDlgItem(owner, 12);
+    int otherClicks = 0;
+    WNDPROC before = Subclass(owner, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_COMMAND && LOWORD(w) == 12 && HIWORD(w) == BN_CLICKED)
+            ++otherClicks;
+        return CallWindowProc(before, h, m, w, l);
+    });
+    // The press is handled, then a dialog opens (its owner disabled) before
+    // the release comes, as on a busy machine.
+    const POINT press = ClientToScreen(opens, {5, 5});
+    InjectMouseDown(press);
+    PumpPostedMessages();
+    ASSERT_EQ(GetCapture(), opens);
+    EnableWindow(owner, false);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(SendMessage(opens, BM_GETSTATE, 0, 0) & 4, 0);
+    InjectMouseUp(press);
+    PumpPostedMessages();
+    // The dialog gone, a click on another button is that button's.
+    EnableWindow(owner, true);
+    const POINT at = ClientToScreen(other, {5, 5});
+    InjectMouseDown(at);
+    InjectMouseUp(at);
+    PumpPostedMessages();
+    EXPECT_EQ(otherClicks, 1);
+}
+
 TEST_F(WindowInput, EscInADialogThatHoldsTheFocusItselfCancelsThatDialogNotItsOwner) {
     HWND owner = Dialog({Item("Edit", 11, 20, 14, WS_TABSTOP)});
     HWND owned = Dialog({Item("Static", 12, 20, 14, 0, "nothing to tab to")}, 120, owner);

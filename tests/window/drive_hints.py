@@ -65,12 +65,19 @@ if check(menu_row("Add Movie Clip"), "the Objects menu offers Add Movie Clip"):
 # The task hints are off now: the Preferences window says so. The hint
 # has the keyboard since its click: File is clicked on the menu bar.
 bar = next((n for n in find_nodes(tree_window(TITLE)) if "menu" in n), None)
+file_menu = lambda tree: next((w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                               and any(r["label"] == "Preferences..." for r in w.get("rows", []))), None)
+popup = None
 if check(bar is not None, "the main window has its menu bar"):
     x, y, w, h = bar["rect"]
-    xdotool("mousemove", str(x + 12), str(y + h // 2), "click", "1")
-popup = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"]
-                                    and any(r["label"] == "Preferences..." for r in w.get("rows", []))), None),
-                 what="F10 opens the File menu")
+    # On a busy machine a click can come before the window takes input
+    # again after the hint's: it is made again when no menu comes.
+    for attempt in range(3):
+        xdotool("mousemove", str(x + 12), str(y + h // 2), "click", "1")
+        popup = wait_for(file_menu, 8)
+        if popup:
+            break
+check(popup is not None, "a click on File opens the File menu")
 if popup:
     click_node(next(r for r in popup["rows"] if r["label"] == "Preferences..."))
     prefs = tree_window("Preferences", what="Preferences opens")

@@ -780,6 +780,7 @@ class Program:
         try:
             out, err = self.process.communicate(timeout=timeout)
         except subprocess.TimeoutExpired:
+            print_stacks(self.process.pid)
             self.process.kill()
             self.out, err = self.process.communicate()
             return None, err
@@ -792,6 +793,21 @@ class Program:
             print("note: LeakSanitizer's tracer crashed at the exit; no leak check this run")
             code = 0
         return code, err
+
+
+def print_stacks(pid):
+    """The threads' stacks of a program that stopped answering, when gdb is
+    there: a walk that fails that way on a loaded machine says where."""
+    if not shutil.which("gdb"):
+        return
+    try:
+        out = subprocess.run(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt 30"],
+                             capture_output=True, text=True, timeout=90).stdout
+    except subprocess.TimeoutExpired:
+        return
+    lines = [l for l in out.splitlines() if l.startswith(("Thread ", "#"))]
+    print(f"the program {pid} did not end; its threads:")
+    print("\n".join(lines[:400]))
 
 
 class ShownDialog:

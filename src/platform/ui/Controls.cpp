@@ -57,6 +57,12 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             SendMessage(hwnd, BM_CLICK, 0, 0);
         return 0;
     }
+    case WM_CANCELMODE:
+        SetWindowLong(hwnd, kPressed, 0);
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
+        InvalidateRect(hwnd, nullptr, true);
+        return 0;
     case BM_CLICK:
         if (!IsWindowEnabled(hwnd))
             return 0;

@@ -434,6 +434,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(w->font);
+    case WM_CANCELMODE:
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
+        return 0;
     case WM_NCHITTEST:
         return NonClientHit(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_MOUSEWHEEL:
@@ -860,6 +864,14 @@ bool EnableWindow(HWND hwnd, bool enable) {
         w->style |= WS_DISABLED;
     if (!enable && S().focus == hwnd)
         SetFocus(nullptr);
+    // A window that holds the mouse while it is disabled (a button whose
+    // press opened a modal dialog) would never see the release, which is
+    // dropped there, and would keep taking every click after: it lets go.
+    if (HWND capture = S().capture; !enable && capture && (capture == hwnd || IsChild(hwnd, capture))) {
+        SendMessage(capture, WM_CANCELMODE, 0, 0);
+        if (S().capture == capture)
+            S().capture = nullptr;
+    }
     SendMessage(hwnd, WM_ENABLE, enable, 0);
     InvalidateRect(hwnd, nullptr, true);
     return wasDisabled;

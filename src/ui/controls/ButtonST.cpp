@@ -155,6 +155,12 @@ void CButtonST::OnMouseMove(UINT flags, POINT point) {
 }
 
 LRESULT CButtonST::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CANCELMODE) {
+        // The press was taken away (a dialog opened before the release).
+        m_bMouseDown = 0;
+        OnPressCancelled();
+        Repaint();
+    }
     if (message == WM_LBUTTONDBLCLK) {
         OnLButtonDown(static_cast<UINT>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
@@ -222,6 +228,8 @@ void CToolbarBtn::OnTimer(std::uintptr_t id) {
     StopDrawerTimer();
     OpenDrawer();
 }
+
+void CToolbarBtn::OnPressCancelled() { StopDrawerTimer(); }
 
 void CToolbarBtn::OnLButtonUp(UINT flags, POINT point) {
     if (StopDrawerTimer())

@@ -56,6 +56,8 @@ public:
 
 protected:
     void ClearHot();
+    // A press ended without its release.
+    virtual void OnPressCancelled() {}
 };
 
 class CBitmapBtn : public CButtonST {};
@@ -82,6 +84,7 @@ public:
     std::uintptr_t m_TimerId = 0;
 
 protected:
+    void OnPressCancelled() override;
     void StartDrawerTimer();
     // True when a timer was running and is now stopped.
     bool StopDrawerTimer();
