@@ -6,6 +6,9 @@
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
 #include "ui/UiHost.h"
@@ -93,6 +96,7 @@ bool CNumericTransformWnd::Create(ui::CWnd* owner, POINT topLeft)
         m_ToolTips.m_Tools.emplace_back(help, "Help");
         m_ToolTips.Activate(true);
     }
+    AllowKinds();
     Refresh();
     EnableFields();
     return true;
@@ -190,6 +194,53 @@ void CNumericTransformWnd::SetText(int id, float value)
     platform::SetWindowText(Control(id), start);
 }
 
+void CNumericTransformWnd::AllowKinds()
+{
+    CToolFrame& frame = m_Registry.Frame();
+    CZevDoc* doc = frame.GetToolDocument();
+    CVKeyFrame* key = doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
+    bool scale = true, rotate = true;
+    // The first selected clip or component decides: an empty clip has no
+    // size to scale, and a component is never turned.
+    for (int i = 0; key && i < key->GetShapeCount(); ++i) {
+        const ShapeByFrame* record = key->GetShapeAt(i);
+        if (!record || !record->IsSelected())
+            continue;
+        if (record->IsComponent()) {
+            rotate = false;
+            break;
+        }
+        const CShapeParent* shape = record->GetShape();
+        const CZevMovie* own = shape && record->IsSprite() ? shape->GetMovie() : nullptr;
+        if (own && own->GetKeyFrameCount() == 1 && own->m_KeyFrames.GetAt(0) &&
+            own->m_KeyFrames.GetAt(0)->GetShapeCount() == 0) {
+            scale = false;
+            break;
+        }
+    }
+    platform::EnableWindow(Control(kScale), scale);
+    platform::EnableWindow(Control(kRotate), rotate);
+    if ((!scale && Checked(kScale)) || (!rotate && Checked(kRotate)))
+        ChooseKind(kPosition);
+}
+
+void CNumericTransformWnd::ChooseKind(int id)
+{
+    // The kind left behind shows its fields as they start.
+    for (int other : {kPosition, kScale, kRotate}) {
+        if (other == id || !Checked(other))
+            continue;
+        platform::SendMessage(Control(other), BM_SETCHECK, BST_UNCHECKED, 0);
+        if (other == kScale)
+            FillSizeFields();
+        else if (other == kRotate)
+            platform::SetWindowText(Control(kAngle), "0");
+    }
+    platform::SendMessage(Control(id), BM_SETCHECK, BST_CHECKED, 0);
+    Refresh();
+    EnableFields();
+}
+
 void CNumericTransformWnd::Refresh()
 {
     CToolFrame& frame = m_Registry.Frame();
@@ -285,14 +336,14 @@ bool CNumericTransformWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         FillSizeFields();
         return true;
     }
+    // The position fields follow the reference point chosen.
+    if (id == kAt && code == CBN_SELCHANGE) {
+        Refresh();
+        return true;
+    }
     // The three kinds exclude each other.
     if (id == kPosition || id == kScale || id == kRotate) {
-        for (int other : {kPosition, kScale, kRotate})
-            if (other != id)
-                platform::SendMessage(Control(other), BM_SETCHECK, BST_UNCHECKED, 0);
-        platform::SendMessage(Control(id), BM_SETCHECK, BST_CHECKED, 0);
-        Refresh();
-        EnableFields();
+        ChooseKind(id);
         return true;
     }
     return CWnd::OnCommand(wParam, lParam);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "editing/tools/BonesCommands.h"
+#include "editing/tools/ComponentTools.h"
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/PointSelectTools.h"
@@ -783,6 +784,65 @@ TEST_F(ToolTest, NumericTransformCarriesEachApplyToTheOtherFramesAtOnce)
     }
     window.DestroyWindow();
     EXPECT_FLOAT_EQ(leftOf(1), leftOf(0)) << "closing carries nothing more";
+}
+
+// The Numeric Transform window's fields follow what is chosen: another
+// reference point shows its own position, leaving Rotate shows the angle 0
+// again, and the kinds the selection cannot take are not offered (an empty
+// movie clip has no size to scale, a component is never turned).
+TEST_F(ToolTest, NumericTransformFieldsFollowTheChoicesAndTheSelection)
+{
+    using W = CNumericTransformWnd;
+    Choose(kToolRectangle);
+    Drag({110, 60}, {260, 160});  // a box of 150 x 100
+    W window(registry);
+    ASSERT_TRUE(window.Create(nullptr, platform::POINT{40, 40}));
+    const auto item = [&](int id) { return platform::GetDlgItem(window.m_hWnd, id); };
+    const auto command = [&](int id, unsigned code) {
+        platform::SendMessage(window.m_hWnd, platform::WM_COMMAND,
+                              static_cast<platform::WPARAM>((code << 16) | static_cast<unsigned>(id)),
+                              reinterpret_cast<platform::LPARAM>(item(id)));
+    };
+    const auto number = [&](int id) { return std::atof(platform::GetWindowText(item(id)).c_str()); };
+    const double left = number(W::kX), top = number(W::kY);
+    platform::SendMessage(item(W::kAt), platform::CB_SETCURSEL, 4, 0);  // center
+    command(W::kAt, platform::CBN_SELCHANGE);
+    EXPECT_DOUBLE_EQ(number(W::kX), left + 75);
+    EXPECT_DOUBLE_EQ(number(W::kY), top + 50);
+
+    command(W::kRotate, platform::BN_CLICKED);
+    platform::SetWindowText(item(W::kAngle), "45");
+    command(W::kPosition, platform::BN_CLICKED);
+    EXPECT_EQ(platform::GetWindowText(item(W::kAngle)), "0");
+
+    const auto onlySelected = [&](int index) {
+        for (int i = 0; i < doc.GetKeyFrame(0)->GetShapeCount(); ++i)
+            i == index ? Shape(i)->Select() : Shape(i)->Deselect();
+    };
+    const auto offered = [&](int id) { return platform::IsWindowEnabled(item(id)); };
+    window.AllowKinds();
+    EXPECT_TRUE(offered(W::kScale) && offered(W::kRotate)) << "a drawing takes every kind";
+
+    CommandsTestHost host(doc);
+    editing::CSymbolContexts contexts(host);
+    ASSERT_NE(contexts.AddMovieClip(), nullptr) << recorder.LastText();
+    ASSERT_TRUE(contexts.Leave());
+    ASSERT_EQ(doc.GetKeyFrame(0)->GetShapeCount(), 2);
+    onlySelected(1);
+    command(W::kScale, platform::BN_CLICKED);
+    window.AllowKinds();
+    EXPECT_FALSE(offered(W::kScale)) << "an empty movie clip";
+    EXPECT_TRUE(offered(W::kRotate));
+    EXPECT_EQ(platform::SendMessage(item(W::kPosition), platform::BM_GETCHECK, 0, 0), platform::BST_CHECKED)
+        << "the kind no longer offered gives way to Position";
+
+    Choose(kToolListBox);
+    Drag({300, 200}, {400, 260});
+    onlySelected(2);
+    window.AllowKinds();
+    EXPECT_TRUE(offered(W::kScale));
+    EXPECT_FALSE(offered(W::kRotate)) << "a component";
+    window.DestroyWindow();
 }
 
 TEST_F(ToolTest, TheRotationJointToolTurnsTheMarkOfTheSegmentsStart)
