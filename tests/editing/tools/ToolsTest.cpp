@@ -140,6 +140,25 @@ TEST_F(ToolTest, PointByPointEndsWithADoubleClickOrEscape)
     EXPECT_EQ(ShapeCount(), 2);
 }
 
+// Escape with nothing drawn, or after a single point refused, hands the
+// stage back to Select/Move as a finished shape does, unless the drawing
+// mode stays.
+TEST_F(ToolTest, PointByPointEscapeWithNoOutlineGoesBackToSelectMove)
+{
+    for (const bool drawModeAfter : {false, true})
+        for (const int clicks : {0, 1}) {
+            SCOPED_TRACE(std::to_string(clicks) + (drawModeAfter ? " clicks, drawing mode stays" : " clicks"));
+            Choose(kToolPointByPoint);
+            registry.Session().m_bDrawModeAfter = drawModeAfter;
+            if (clicks)
+                Click({110, 60});
+            frame.posted.clear();
+            EXPECT_TRUE(registry.OnStageKeyDown(27, 1, 0));
+            EXPECT_EQ(frame.posted, drawModeAfter ? std::vector<int>{} : std::vector<int>{kToolSelectObjects});
+            EXPECT_EQ(ShapeCount(), 0);
+        }
+}
+
 // The drawing cross takes its light form over a dark pixel of the painted
 // stage (channels adding up to 51 or less), not during a drag, and no other
 // cursor changes.
