@@ -306,8 +306,10 @@ bool CNumericTransformWnd::Apply()
         AfxMessageBox(problem, MB_OK);
         return false;
     }
+    // A move too far is dropped, and the fields keep what was typed.
     const bool applied = ApplyNumericTransform(m_Registry.Frame(), m_Registry.Session(), values);
-    Refresh();
+    if (applied)
+        Refresh();
     return applied;
 }
 

@@ -834,6 +834,13 @@ TEST_F(ToolTest, NumericTransformFieldsFollowTheChoicesAndTheSelection)
     command(W::kPosition, platform::BN_CLICKED);
     EXPECT_EQ(platform::GetWindowText(item(W::kAngle)), "0");
 
+    // More than 3000 units away: nothing moves and the fields keep the entry.
+    const std::vector<float> placed = Vertices(0);
+    platform::SetWindowText(item(W::kX), "4000");
+    EXPECT_FALSE(window.Apply());
+    EXPECT_EQ(Vertices(0), placed);
+    EXPECT_EQ(platform::GetWindowText(item(W::kX)), "4000");
+
     const auto onlySelected = [&](int index) {
         for (int i = 0; i < doc.GetKeyFrame(0)->GetShapeCount(); ++i)
             i == index ? Shape(i)->Select() : Shape(i)->Deselect();
