@@ -23,31 +23,6 @@ start(PELLWICK, XVFB_DIR, WORK)
 PALETTE, CHOOSER, LIST = "Key Frames", 1807, 1330
 
 
-def lines(items):
-    return "".join(f"{item}\n" for item in items)
-
-
-def scene(name, frames):
-    return lines(["$sce$", "$n$", name, "$s$", frames, "$t$", "a", "$d$", "0"])
-
-
-def key_frame(name):
-    return lines(["$kf$", "$n$", name, "$g$", -1, "$t$", -1, "$tu$", 0, "$sl$", 0, "$ss$", 0, "$nsh$", 0])
-
-
-def document_of(path, scenes):
-    names = [f"{n}{i + 1}" for n, count in scenes for i in range(count)]
-    with open(path, "w") as f:
-        f.write(lines(["$v$", 113, "$mw$", 320, "$mh$", 240, "$fr$", 12, "$bgc$", 16777215, "$jpeg$", "", "$xi$", 0,
-                       "$yi$", 0, "$q$", 80, "$sq$", 70, "$sb$", 5, "$dt$", 8]) +
-                "".join(scene(n, c) for n, c in scenes) +
-                lines(["$fnm$", "$si$", 1, "$nr$", 1, "$des$", "", "$lnk$", "", "$cl$", "", "$bc$", "", "$ex$", 1,
-                       "$nso$", 0, "$nbi$", 0, "$ncp$", 0, "$nfo$", 0, "$ngp$", 0, "$nho$", 0, "$nbp$", 0,
-                       "$nsp$", 0, "$nfr$", len(names)]) +
-                "".join(key_frame(n) for n in names) + "$end$\n")
-    return path
-
-
 def palette():
     return wait_for(lambda t: next((w for w in t["windows"] if w["title"] == PALETTE and w["visible"]), None), 20,
                     "Ctrl+K shows the Key Frames palette")
@@ -70,7 +45,8 @@ def toggle_palette(window):
     settle()
 
 
-program, window = open_document(document_of(os.path.join(WORK, "three.zev"), [("A", 1), ("B", 2), ("C", 1)]))
+three = write_scenes_document(os.path.join(WORK, "three.zev"), [("A", 1), ("B", 2), ("C", 1)])
+program, window = open_document(three)
 toggle_palette(window)
 node = palette()
 combo, rows = chooser_rows(node)
@@ -100,7 +76,7 @@ if combo is not None:
         check(rows and rows[2] == ("C", True), f"opened again, the list has C chosen ({rows})")
 close_without_saving(program, window)
 
-program, window = open_document(document_of(os.path.join(WORK, "one.zev"), [("A", 2)]))
+program, window = open_document(write_scenes_document(os.path.join(WORK, "one.zev"), [("A", 2)]))
 # The palette left open at the end comes back open at the start.
 node = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == PALETTE and w["visible"]), None), 5)
 if node is None:

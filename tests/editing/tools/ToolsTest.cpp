@@ -724,6 +724,14 @@ TEST_F(ToolTest, DeletingSelectedPointsTakesThePointsOfSelectedCurveHandles)
     EXPECT_EQ(recorder.LastText(), "One or more points could not be deleted.");
 }
 
+// A notification of one of the window's controls, as the control sends it.
+void SendControlCommand(const ui::CWnd& window, int id, unsigned code)
+{
+    platform::SendMessage(window.m_hWnd, platform::WM_COMMAND,
+                          static_cast<platform::WPARAM>((code << 16) | static_cast<unsigned>(id)),
+                          reinterpret_cast<platform::LPARAM>(platform::GetDlgItem(window.m_hWnd, id)));
+}
+
 // The Numeric Transform window keeps width and height in proportion while
 // "Constrain proportions" is on (in pixels by the selection's box, in
 // percent as the same number), enables each field with its kind, and its
@@ -736,11 +744,7 @@ TEST_F(ToolTest, NumericTransformKeepsProportionsAndOpensItsHelp)
     W window(registry);
     ASSERT_TRUE(window.Create(nullptr, platform::POINT{40, 40}));
     const auto item = [&](int id) { return platform::GetDlgItem(window.m_hWnd, id); };
-    const auto command = [&](int id, unsigned code) {
-        platform::SendMessage(window.m_hWnd, platform::WM_COMMAND,
-                              static_cast<platform::WPARAM>((code << 16) | static_cast<unsigned>(id)),
-                              reinterpret_cast<platform::LPARAM>(item(id)));
-    };
+    const auto command = [&](int id, unsigned code) { SendControlCommand(window, id, code); };
     const auto text = [&](int id) { return platform::GetWindowText(item(id)); };
     EXPECT_EQ(platform::SendMessage(item(W::kConstrain), platform::BM_GETCHECK, 0, 0), platform::BST_CHECKED);
     EXPECT_FALSE(platform::IsWindowEnabled(item(W::kWidth)));
@@ -817,11 +821,7 @@ TEST_F(ToolTest, NumericTransformFieldsFollowTheChoicesAndTheSelection)
     W window(registry);
     ASSERT_TRUE(window.Create(nullptr, platform::POINT{40, 40}));
     const auto item = [&](int id) { return platform::GetDlgItem(window.m_hWnd, id); };
-    const auto command = [&](int id, unsigned code) {
-        platform::SendMessage(window.m_hWnd, platform::WM_COMMAND,
-                              static_cast<platform::WPARAM>((code << 16) | static_cast<unsigned>(id)),
-                              reinterpret_cast<platform::LPARAM>(item(id)));
-    };
+    const auto command = [&](int id, unsigned code) { SendControlCommand(window, id, code); };
     const auto number = [&](int id) { return std::atof(platform::GetWindowText(item(id)).c_str()); };
     const double left = number(W::kX), top = number(W::kY);
     platform::SendMessage(item(W::kAt), platform::CB_SETCURSEL, 4, 0);  // center
