@@ -739,10 +739,9 @@ void SendControlCommand(const ui::CWnd& window, int id, unsigned code)
 TEST_F(ToolTest, NumericTransformKeepsProportionsAndOpensItsHelp)
 {
     using W = CNumericTransformWnd;
-    Choose(kToolRectangle);
-    Drag({110, 60}, {260, 160});  // a box of 150 x 100
-    W window(registry);
-    ASSERT_TRUE(window.Create(nullptr, platform::POINT{40, 40}));
+    const std::unique_ptr<W> made = NumericWindowOverABox();
+    ASSERT_NE(made, nullptr);
+    W& window = *made;
     const auto item = [&](int id) { return platform::GetDlgItem(window.m_hWnd, id); };
     const auto command = [&](int id, unsigned code) { SendControlCommand(window, id, code); };
     const auto text = [&](int id) { return platform::GetWindowText(item(id)); };
@@ -816,10 +815,9 @@ TEST_F(ToolTest, NumericTransformCarriesEachApplyToTheOtherFramesAtOnce)
 TEST_F(ToolTest, NumericTransformFieldsFollowTheChoicesAndTheSelection)
 {
     using W = CNumericTransformWnd;
-    Choose(kToolRectangle);
-    Drag({110, 60}, {260, 160});  // a box of 150 x 100
-    W window(registry);
-    ASSERT_TRUE(window.Create(nullptr, platform::POINT{40, 40}));
+    const std::unique_ptr<W> made = NumericWindowOverABox();
+    ASSERT_NE(made, nullptr);
+    W& window = *made;
     const auto item = [&](int id) { return platform::GetDlgItem(window.m_hWnd, id); };
     const auto command = [&](int id, unsigned code) { SendControlCommand(window, id, code); };
     const auto number = [&](int id) { return std::atof(platform::GetWindowText(item(id)).c_str()); };
