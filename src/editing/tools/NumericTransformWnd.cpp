@@ -52,6 +52,18 @@ bool ReadNumber(HWND edit, float low, float high, float& out)
     return true;
 }
 
+// Blanks, an optional sign and digits only.
+bool IsWholeNumber(const std::string& text)
+{
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i != std::string::npos && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    const std::size_t digits = i == std::string::npos ? i : text.find_first_not_of("0123456789", i);
+    if (i == std::string::npos || digits == i)
+        return false;
+    return digits == std::string::npos || text.find_first_not_of(" \t", digits) == std::string::npos;
+}
+
 }  // namespace
 
 bool CNumericTransformWnd::Create(ui::CWnd* owner, POINT topLeft)
@@ -285,15 +297,19 @@ bool CNumericTransformWnd::ReadValues(NumericTransform& values, std::string& pro
         float* out;
     } fields[] = {{kX, -5000, 5000, &values.x}, {kY, -5000, 5000, &values.y}, {kWidth, 0, 5000, &values.width},
                   {kHeight, 0, 5000, &values.height}, {kAngle, -360, 360, &angle}};
-    for (const Field& f : fields)
-        if (!ReadNumber(Control(f.id), f.low, f.high, *f.out)) {
+    for (const Field& f : fields) {
+        // The angle is a whole number of degrees.
+        const bool whole = f.id != kAngle || IsWholeNumber(platform::GetWindowText(Control(f.id)));
+        if (!whole || !ReadNumber(Control(f.id), f.low, f.high, *f.out)) {
             char text[96];
-            std::snprintf(text, sizeof text, "Please enter a number between %g and %g.", static_cast<double>(f.low),
+            std::snprintf(text, sizeof text, "Please enter %s between %g and %g.",
+                          f.id == kAngle ? "an integer" : "a number", static_cast<double>(f.low),
                           static_cast<double>(f.high));
             problem = text;
             platform::SetFocus(Control(f.id));
             return false;
         }
+    }
     values.angle = static_cast<int>(angle);
     return true;
 }

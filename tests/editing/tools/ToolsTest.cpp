@@ -832,6 +832,19 @@ TEST_F(ToolTest, NumericTransformFieldsFollowTheChoicesAndTheSelection)
     command(W::kPosition, platform::BN_CLICKED);
     EXPECT_EQ(platform::GetWindowText(item(W::kAngle)), "0");
 
+    // The angle is a whole number of degrees within a turn either way.
+    const std::string refused = "Please enter an integer between -360 and 360.";
+    command(W::kRotate, platform::BN_CLICKED);
+    for (const auto& [typed, problem] : std::vector<std::pair<std::string, std::string>>{
+             {"45", ""}, {" -90 ", ""}, {"45.5", refused}, {"400", refused}, {"", refused}}) {
+        platform::SetWindowText(item(W::kAngle), typed);
+        NumericTransform values;
+        std::string said;
+        EXPECT_EQ(window.ReadValues(values, said), problem.empty()) << typed;
+        EXPECT_EQ(said, problem) << typed;
+    }
+    command(W::kPosition, platform::BN_CLICKED);
+
     // More than 3000 units away: nothing moves and the fields keep the entry.
     const std::vector<float> placed = Vertices(0);
     platform::SetWindowText(item(W::kX), "4000");
