@@ -37,6 +37,7 @@ namespace {
 constexpr platform::UINT kShapeFill = 113;
 constexpr platform::UINT kLineColor = 114;
 constexpr platform::UINT kBackgroundColor = 1055;
+constexpr platform::UINT kDefaultTextColor = 33281;
 constexpr platform::UINT kBorderThickness = 32827;
 constexpr platform::UINT kCustomPointColor = 33009;
 constexpr platform::UINT kCloseColorAndShadow = 547;
@@ -216,6 +217,17 @@ void CMainFrame::MapColourCommands()
         cmd->Enable(!m_bPlaying && !m_bColorDialogOpen && !IsBonesMode() && GetZevDoc());
     });
 
+    OnCommandId(kDefaultTextColor, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying || IsBonesMode() || !doc)
+            return;
+        EndCurrentOperation(true, true);
+        editing::CBasicColorNoTransDlg chooser(doc->m_DefaultTextColor, this, this);
+        if (chooser.DoModal() == platform::IDOK)
+            doc->m_DefaultTextColor = chooser.GetColor();
+    });
+    OnUpdateId(kDefaultTextColor,
+               [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() != nullptr); });
     OnCommandId(kBackgroundColor, [this] {
         CZevDoc* doc = GetZevDoc();
         if (m_bPlaying || !doc)

@@ -669,7 +669,11 @@ void CMainFrame::MapComponentRowCommands()
                 return;
             tools::TextFontRequest request;
             request.templateId = row.templateId;
-            shown->GetText(request.text);
+            // The font rows show a sample line, not the component's text.
+            if (row.withText)
+                shown->GetText(request.text);
+            else
+                request.text = platform::LoadString(IDS_SAMPLE_ITEM);
             shown->GetFontName(request.face);
             request.weight = shown->GetFontWeight();
             request.italic = shown->GetItalic();

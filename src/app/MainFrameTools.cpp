@@ -338,6 +338,7 @@ void CMainFrameToolLink::ToggleNumericTransform()
             return;
         }
     }
+    m_pNumeric->AllowKinds();
     m_pNumeric->Refresh();
     m_pNumeric->ShowWindow(platform::SW_SHOW);
 }

@@ -152,6 +152,7 @@ const Entry kEntries[] = {
     {"Objects > Draw > Freehand Line", 641, kAll},
     {"Objects > Add Text > Add Static Text...", 136, kAll},
     {"Objects > Add Text > Add Dynamic Text", 33063, kAll},
+    {"Objects > Add Text > Default Text Color...", 33281, kAll},
     {"Objects > Transforms > Rotate\tR", 4148, kAll},
     {"Objects > Transforms > Scale/Resize\tS", 4147, kAll},
     {"Objects > Transforms > Slant\tCtrl+Alt+S", 146, kAll},

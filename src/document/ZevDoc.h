@@ -1076,6 +1076,9 @@ public:
     uint32_t m_FileMovieHeight = 0;
     uint32_t m_FileBackgroundColor = 0;
     // Document options.
+    // The colour of new texts (Objects > Add Text > Default Text Color...);
+    // kept while the document is open.
+    uint32_t m_DefaultTextColor = 0;
     int m_Loop = 0;
     int m_TransparentBackground = 0;
     int m_AllowFullScreen = 0;

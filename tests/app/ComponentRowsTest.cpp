@@ -377,6 +377,25 @@ TEST_F(ComponentRowsTest, TheLabelGoesToEverySelectedComponent)
     EXPECT_NE(label, "Go") << "an object not selected keeps its label";
 }
 
+// The list box and slide show font rows show a sample line, not the
+// component's label.
+TEST_F(ComponentRowsTest, TheFontRowsShowASampleLine)
+{
+    slider->SetLabel("Knob");
+    for (const auto [command, templateId] : {std::pair{818u, IDD_LIST_BOX_TEXT}, {6043u, IDD_SLIDE_SHOW_TEXT}}) {
+        SCOPED_TRACE(command);
+        std::string example;
+        platform::DialogDriver driver;
+        driver.ExpectDialog(templateId, [&](platform::HWND dialog) {
+            example = platform::GetWindowText(platform::GetDlgItem(dialog, IDC_TEXT_EDIT));
+            platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK, 0);
+        });
+        frame.RunCommand(command);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_EQ(example, "Item 1");
+    }
+}
+
 // The script editor's answers in turn: OK with a text, or Cancel; what it
 // was shown.
 struct ScriptAnswers : CActionDialogs {

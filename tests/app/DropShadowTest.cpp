@@ -1,13 +1,15 @@
 // Effects > Drop Shadow... in the main window: the dialog opens beside the
 // stage with the top selected object's shadow; Preview shows its values and
 // Cancel takes them back; OK gives them to the selection as one undo step;
-// without a selection the command is not offered.
+// without a selection the command is not offered. The easing change of the
+// selection is one step as well.
 #include "AppTestSupport.h"
 
 #include <filesystem>
 
 #include "app/MainFrame.h"
 #include "app/dialogs/DropShadowDlg.h"
+#include "app/dialogs/EaseInOutDlg.h"
 #include "document/ZevDoc.h"
 #include "colordialogs.h"
 #include "dropshadow.h"
@@ -200,6 +202,19 @@ TEST_F(DropShadowTest, TheArrowsStepTheTypedNumberAndTheSliderWritesTheTranspare
     EXPECT_EQ(Shape().GetShadowOffsetX(), 8);
     EXPECT_EQ(Shape().GetShadowOffsetY(), 50);
     EXPECT_EQ(Shape().GetShadowTransparency(), 179);
+}
+
+// An easing given to the selection is listed in the undo history as
+// "Easing", one step.
+TEST_F(DropShadowTest, AnEasingIsOneUndoStepNamedEasing)
+{
+    First().Select();
+    frame.State().UpdateSelectionKind();
+    CVKeyFrame& key = *doc.CurrentMovie().GetKeyFrame(0);
+    const int steps = key.GetModifiedFrameCount();
+    EXPECT_TRUE(CGlobalEasing(frame, 3).Execute());
+    EXPECT_EQ(key.GetModifiedFrameCount(), steps + 1);
+    EXPECT_EQ(key.GetCurrentModifiedFrame()->m_Label.str(), "Easing");
 }
 
 }  // namespace

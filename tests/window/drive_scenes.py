@@ -27,28 +27,7 @@ PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 start(PELLWICK, XVFB_DIR, WORK)
 
 
-def lines(items):
-    return "".join(f"{item}\n" for item in items)
-
-
-def scene(name, frames):
-    return lines(["$sce$", "$n$", name, "$s$", frames, "$t$", "a", "$d$", "0"])
-
-
-def key_frame(name):
-    return lines(["$kf$", "$n$", name, "$g$", -1, "$t$", -1, "$tu$", 0, "$sl$", 0, "$ss$", 0, "$nsh$", 0])
-
-
-names = ["A1", "B1", "B2", "C1"]
-document = os.path.join(WORK, "scenes.zev")
-with open(document, "w") as f:
-    f.write(lines(["$v$", 113, "$mw$", 320, "$mh$", 240, "$fr$", 12, "$bgc$", 16777215, "$jpeg$", "", "$xi$", 0,
-                   "$yi$", 0, "$q$", 80, "$sq$", 70, "$sb$", 5, "$dt$", 8]) +
-            scene("A", 1) + scene("B", 2) + scene("C", 1) +
-            lines(["$fnm$", "$si$", 1, "$nr$", 1, "$des$", "", "$lnk$", "", "$cl$", "", "$bc$", "", "$ex$", 1,
-                   "$nso$", 0, "$nbi$", 0, "$ncp$", 0, "$nfo$", 0, "$ngp$", 0, "$nho$", 0, "$nbp$", 0, "$nsp$", 0,
-                   "$nfr$", len(names)]) +
-            "".join(key_frame(n) for n in names) + "$end$\n")
+document = write_scenes_document(os.path.join(WORK, "scenes.zev"), [("A", 1), ("B", 2), ("C", 1)])
 
 
 def save_and_read():

@@ -31,7 +31,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
            "close_by_caption", "property_window", "property_rows", "convert_to_button_by_keys", "movie_frame",
-           "differing_pixels", "identify"]
+           "differing_pixels", "identify", "write_scenes_document"]
 
 PELLWICK = None
 WORK = None
@@ -850,6 +850,25 @@ class ShownDialog:
             return {c["id"]: c for c in json.loads(self.program.out)["controls"]}
         except (ValueError, KeyError, TypeError):
             return {}
+
+
+def write_scenes_document(path, scenes):
+    """A document of empty scenes, [(name, key frames)], at `path`: the key
+    frames of scene A are named A1, A2, ..."""
+    def lines(items):
+        return "".join(f"{item}\n" for item in items)
+
+    names = [f"{name}{i + 1}" for name, count in scenes for i in range(count)]
+    with open(path, "w") as f:
+        f.write(lines(["$v$", 113, "$mw$", 320, "$mh$", 240, "$fr$", 12, "$bgc$", 16777215, "$jpeg$", "", "$xi$", 0,
+                       "$yi$", 0, "$q$", 80, "$sq$", 70, "$sb$", 5, "$dt$", 8]) +
+                "".join(lines(["$sce$", "$n$", name, "$s$", count, "$t$", "a", "$d$", "0"]) for name, count in scenes) +
+                lines(["$fnm$", "$si$", 1, "$nr$", 1, "$des$", "", "$lnk$", "", "$cl$", "", "$bc$", "", "$ex$", 1,
+                       "$nso$", 0, "$nbi$", 0, "$ncp$", 0, "$nfo$", 0, "$ngp$", 0, "$nho$", 0, "$nbp$", 0,
+                       "$nsp$", 0, "$nfr$", len(names)]) +
+                "".join(lines(["$kf$", "$n$", n, "$g$", -1, "$t$", -1, "$tu$", 0, "$sl$", 0, "$ss$", 0, "$nsh$", 0])
+                        for n in names) + "$end$\n")
+    return path
 
 
 def open_document(document, timeout=30):

@@ -376,5 +376,5 @@ void CEaseInOutDlg::OnCancel() { Close(platform::IDCANCEL); }
 bool CGlobalEasing::Execute()
 {
     const int id = m_EasingId;
-    return editing::ChangeOverScope(m_Host, "Ease in/out", [id](CVKeyFrame& frame) { frame.ApplyEasing(id); });
+    return editing::ChangeOverScope(m_Host, "Easing", [id](CVKeyFrame& frame) { frame.ApplyEasing(id); });
 }

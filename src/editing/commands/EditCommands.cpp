@@ -406,6 +406,7 @@ void CEditCommands::Align(unsigned command)
         case kCmdSpaceVertically: each.SpaceVertically(); break;
         default: each.SpaceBoth(); break;
         }
+        each.SyncJoints(0);
     });
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.StageChanged();

@@ -115,7 +115,11 @@ void CPropertyCommands::FilledShape()
     m_Host.EditingState().m_CurrentOverlay = 0;
     m_CurrentFilled = !m_CurrentFilled;
     const bool fill = m_CurrentFilled;
-    if (EachRecord(fill ? "Fill" : "Transparent fill", [fill](ShapeByFrame& r) { fill ? r.FillOn() : r.FillOff(); }))
+    // The frames of the selection scope, each with its part of one step.
+    if (ChangeOverScope(m_Host, "Fill", [fill](CVKeyFrame& frame) {
+            for (ShapeByFrame* r : RecordsOf(frame))
+                fill ? r->FillOn() : r->FillOff();
+        }))
         Changed(true);
 }
 
@@ -126,7 +130,10 @@ void CPropertyCommands::TransparentFill()
     m_Host.EndOperation(true, true);
     m_Host.EditingState().ArmChangeAllInstances();
     m_Host.EditingState().m_CurrentOverlay = 0;
-    if (EachRecord("Transparent fill", [](ShapeByFrame& r) { r.FillOff(); }))
+    if (ChangeOverScope(m_Host, "Fill", [](CVKeyFrame& frame) {
+            for (ShapeByFrame* r : RecordsOf(frame))
+                r->FillOff();
+        }))
         Changed(true);
 }
 

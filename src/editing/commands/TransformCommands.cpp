@@ -29,6 +29,8 @@ void CEditCommands::Transform(unsigned command)
         case kCmdRotateRight90: each.RotateRight90(); break;
         default: each.CenterOnStage(); break;
         }
+        // Bones frames bring the points of each joint together again.
+        each.SyncJoints(0);
     });
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.StageChanged();
@@ -82,8 +84,12 @@ void CEditCommands::DeleteObjects()
         platform::AfxMessageBox("First select a shape.");
         return;
     }
-    frame->BeginModification(0, "Delete", 0);
-    frame->DeleteSelectedShapes();
+    // Each frame of the selection scope loses what is selected in it, and a
+    // joint the points of a deleted bone that it held.
+    ChangeOverScope(m_Host, "Delete object", [](CVKeyFrame& each) {
+        each.DeleteSelectedShapes();
+        each.RemoveStaleJoints();
+    });
     m_Host.EditingState().m_ShapesSelected = 0;
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.StageChanged();

@@ -130,8 +130,8 @@ void DrawTextFieldTool::OnLButtonUp(unsigned, IntPoint point)
     field->SetDefaultVariableName();
     auto* record = new CTextFieldByFrame;
     record->SetShape(field);
-    record->SetBodyColor(State().m_nBorderColorDef);
-    record->m_BorderColor = State().m_nBorderColorDef;
+    record->SetBodyColor(doc->m_DefaultTextColor);
+    record->m_BorderColor = 0;
     record->SetBoxWidth(w);
     record->SetBoxHeight(h);
     record->m_X = x;

@@ -6,6 +6,9 @@
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
 #include "ui/UiHost.h"
@@ -47,6 +50,18 @@ bool ReadNumber(HWND edit, float low, float high, float& out)
         return false;
     out = v;
     return true;
+}
+
+// Blanks, an optional sign and digits only.
+bool IsWholeNumber(const std::string& text)
+{
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i != std::string::npos && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    const std::size_t digits = i == std::string::npos ? i : text.find_first_not_of("0123456789", i);
+    if (i == std::string::npos || digits == i)
+        return false;
+    return digits == std::string::npos || text.find_first_not_of(" \t", digits) == std::string::npos;
 }
 
 }  // namespace
@@ -93,6 +108,7 @@ bool CNumericTransformWnd::Create(ui::CWnd* owner, POINT topLeft)
         m_ToolTips.m_Tools.emplace_back(help, "Help");
         m_ToolTips.Activate(true);
     }
+    AllowKinds();
     Refresh();
     EnableFields();
     return true;
@@ -190,6 +206,53 @@ void CNumericTransformWnd::SetText(int id, float value)
     platform::SetWindowText(Control(id), start);
 }
 
+void CNumericTransformWnd::AllowKinds()
+{
+    CToolFrame& frame = m_Registry.Frame();
+    CZevDoc* doc = frame.GetToolDocument();
+    CVKeyFrame* key = doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
+    bool scale = true, rotate = true;
+    // The first selected clip or component decides: an empty clip has no
+    // size to scale, and a component is never turned.
+    for (int i = 0; key && i < key->GetShapeCount(); ++i) {
+        const ShapeByFrame* record = key->GetShapeAt(i);
+        if (!record || !record->IsSelected())
+            continue;
+        if (record->IsComponent()) {
+            rotate = false;
+            break;
+        }
+        const CShapeParent* shape = record->GetShape();
+        const CZevMovie* own = shape && record->IsSprite() ? shape->GetMovie() : nullptr;
+        if (own && own->GetKeyFrameCount() == 1 && own->m_KeyFrames.GetAt(0) &&
+            own->m_KeyFrames.GetAt(0)->GetShapeCount() == 0) {
+            scale = false;
+            break;
+        }
+    }
+    platform::EnableWindow(Control(kScale), scale);
+    platform::EnableWindow(Control(kRotate), rotate);
+    if ((!scale && Checked(kScale)) || (!rotate && Checked(kRotate)))
+        ChooseKind(kPosition);
+}
+
+void CNumericTransformWnd::ChooseKind(int id)
+{
+    // The kind left behind shows its fields as they start.
+    for (int other : {kPosition, kScale, kRotate}) {
+        if (other == id || !Checked(other))
+            continue;
+        platform::SendMessage(Control(other), BM_SETCHECK, BST_UNCHECKED, 0);
+        if (other == kScale)
+            FillSizeFields();
+        else if (other == kRotate)
+            platform::SetWindowText(Control(kAngle), "0");
+    }
+    platform::SendMessage(Control(id), BM_SETCHECK, BST_CHECKED, 0);
+    Refresh();
+    EnableFields();
+}
+
 void CNumericTransformWnd::Refresh()
 {
     CToolFrame& frame = m_Registry.Frame();
@@ -234,15 +297,19 @@ bool CNumericTransformWnd::ReadValues(NumericTransform& values, std::string& pro
         float* out;
     } fields[] = {{kX, -5000, 5000, &values.x}, {kY, -5000, 5000, &values.y}, {kWidth, 0, 5000, &values.width},
                   {kHeight, 0, 5000, &values.height}, {kAngle, -360, 360, &angle}};
-    for (const Field& f : fields)
-        if (!ReadNumber(Control(f.id), f.low, f.high, *f.out)) {
+    for (const Field& f : fields) {
+        // The angle is a whole number of degrees.
+        const bool whole = f.id != kAngle || IsWholeNumber(platform::GetWindowText(Control(f.id)));
+        if (!whole || !ReadNumber(Control(f.id), f.low, f.high, *f.out)) {
             char text[96];
-            std::snprintf(text, sizeof text, "Please enter a number between %g and %g.", static_cast<double>(f.low),
+            std::snprintf(text, sizeof text, "Please enter %s between %g and %g.",
+                          f.id == kAngle ? "an integer" : "a number", static_cast<double>(f.low),
                           static_cast<double>(f.high));
             problem = text;
             platform::SetFocus(Control(f.id));
             return false;
         }
+    }
     values.angle = static_cast<int>(angle);
     return true;
 }
@@ -255,8 +322,10 @@ bool CNumericTransformWnd::Apply()
         AfxMessageBox(problem, MB_OK);
         return false;
     }
+    // A move too far is dropped, and the fields keep what was typed.
     const bool applied = ApplyNumericTransform(m_Registry.Frame(), m_Registry.Session(), values);
-    Refresh();
+    if (applied)
+        Refresh();
     return applied;
 }
 
@@ -285,14 +354,14 @@ bool CNumericTransformWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         FillSizeFields();
         return true;
     }
+    // The position fields follow the reference point chosen.
+    if (id == kAt && code == CBN_SELCHANGE) {
+        Refresh();
+        return true;
+    }
     // The three kinds exclude each other.
     if (id == kPosition || id == kScale || id == kRotate) {
-        for (int other : {kPosition, kScale, kRotate})
-            if (other != id)
-                platform::SendMessage(Control(other), BM_SETCHECK, BST_UNCHECKED, 0);
-        platform::SendMessage(Control(id), BM_SETCHECK, BST_CHECKED, 0);
-        Refresh();
-        EnableFields();
+        ChooseKind(id);
         return true;
     }
     return CWnd::OnCommand(wParam, lParam);

@@ -33,6 +33,9 @@ public:
     void Refresh();
     // The size fields alone: the box in pixels, or 100 in percent.
     void FillSizeFields();
+    // Scale and Rotate are offered as the selection allows: not for an
+    // empty movie clip, respectively a component.
+    void AllowKinds();
     // Each field is enabled while its kind of transform is chosen.
     void EnableFields();
     const ui::CToolTipCtrl& ToolTips() const { return m_ToolTips; }
@@ -46,6 +49,8 @@ private:
     platform::HWND Control(int id) const;
     void SetText(int id, float value);
     bool Checked(int id) const;
+    // `id` becomes the one kind checked.
+    void ChooseKind(int id);
     // The selection's box in stage units; false without a selection.
     // The selection's box on the stage; false with nothing selected.
     bool SelectionBox(StageBox& box) const;

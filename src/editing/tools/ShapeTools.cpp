@@ -169,14 +169,17 @@ void DrawPointsTool::FinishShape()
     m_bButtonDown = m_bCurveDragged = false;
     Session().m_Feedback = Feedback{};
     Frame().RedrawStage();
-    if (vertices.empty() || !CurrentKeyFrame())
-        return;
-    // One point is no outline.
-    if (vertices.size() < 2) {
+    if (!vertices.empty() && CurrentKeyFrame()) {
+        if (vertices.size() >= 2) {
+            PlaceDrawnShape(NewDrawnShape(Frame(), m_nClosed, m_nFilled), vertices);
+            return;
+        }
+        // One point is no outline.
         Frame().ShowToolMessage("Requires a minimum of 2 points.");
-        return;
     }
-    PlaceDrawnShape(NewDrawnShape(Frame(), m_nClosed, m_nFilled), vertices);
+    // Nothing drawn: the stage goes back to Select/Move as after a shape.
+    if (!Session().m_bDrawModeAfter)
+        Frame().PostToolCommand(kToolSelectObjects);
 }
 
 // ---- freehand

@@ -270,7 +270,7 @@ bool CTextTool::InsertTextAt(IntPoint point, bool snap, bool centre)
     doc->AddShapeParent(definition);
     auto* record = new CTextByFrame;
     record->SetShape(definition);
-    record->SetBodyColor(State().m_nBorderColorDef);
+    record->SetBodyColor(doc->m_DefaultTextColor);
     const IntPoint origin = Origin();
     record->m_X = static_cast<float>(point.x - origin.x) / Zoom();
     record->m_Y = static_cast<float>(point.y - origin.y) / Zoom();
@@ -329,7 +329,7 @@ ShapeByFrame* CWizardText::CreateTextShape(const std::string& text, int size, in
     doc->AddShapeParent(definition);
     auto* record = new CTextByFrame;
     record->SetShape(definition);
-    record->SetBodyColor(State().m_nBorderColorDef);
+    record->SetBodyColor(doc->m_DefaultTextColor);
     return record;
 }
 

@@ -73,6 +73,8 @@ void CGlobalTransform::Execute()
         m_Session.m_bMoveUndoRecorded = true;
     }
     DoChange(*frame);
+    // Bones frames bring the points of each joint together again.
+    frame->SyncJoints(0);
     m_Frame.DocumentEdited();
 }
 
@@ -118,6 +120,7 @@ bool CGlobalTransform::ChangeAnotherFrame(CVKeyFrame& frame, bool exact)
         }
     }
     DoChange(frame);
+    frame.SyncJoints(0);
     return true;
 }
 
@@ -381,6 +384,8 @@ void CGlobalDeletePoint::Execute()
     // about the others.
     current->BeginModification(scoped ? 1 : 0, m_Description, scoped ? stepId : 0);
     current->DeleteSelectedPoints(m_RunFlag);
+    // A joint keeps no point that is gone.
+    current->RemoveStaleJoints();
     m_Frame.DocumentEdited();
     m_Frame.RedrawStage();
     if (!scoped || !MayChangeOtherFrames(state, *doc, *current))
@@ -394,6 +399,7 @@ void CGlobalDeletePoint::Execute()
             continue;
         frame->BeginModification(1, m_Description, stepId);
         frame->DeleteSelectedPoints(m_RunFlag);
+        frame->RemoveStaleJoints();
     }
 }
 

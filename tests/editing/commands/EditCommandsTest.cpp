@@ -597,6 +597,18 @@ TEST_F(EditCommandsTest, SelectionWideChangesReachEveryFrameOfTheScopeAndUndoAsO
     const std::vector<float> second = PointsOf(Records(1));
     m_Commands.Transform(kCmdFlipHorizontally);
     EXPECT_EQ(PointsOf(Records(1)), second);
+
+    // Delete takes the objects selected in each frame of the scope, in one step.
+    Open(m_Doc);
+    m_Host.EditingState().m_SelectionScope = 1;
+    Select({1});
+    Records(1)[1]->Select();
+    m_Commands.DeleteObjects();
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"S1", "S3"}));
+    EXPECT_EQ(Records(1).size(), 2u);
+    m_Commands.Undo();
+    EXPECT_EQ(Records(0).size(), 3u);
+    EXPECT_EQ(Records(1).size(), 3u);
 }
 
 TEST_F(EditCommandsTest, DeleteAndUnselectActOnTheSelectionOnly)

@@ -313,6 +313,31 @@ TEST_F(PropertyCommandsTest, FillAndOutlineCommandsToggleTheirCheck)
     EXPECT_EQ(Frame(2).GetModifiedFrameCount(), steps);
 }
 
+// Filled Shape and Transparent Fill reach every frame of the selection
+// scope in one step "Fill".
+TEST_F(PropertyCommandsTest, FillCommandsReachEveryFrameOfTheScope)
+{
+    State().m_SelectionScope = 1;
+    for (unsigned id : {unsigned(kCmdFilledShape), unsigned(kCmdTransparentFill)}) {
+        SCOPED_TRACE(id);
+        Select({0});
+        Frame(1).DeselectAll(0);
+        Record(0, 1).Select();
+        ASSERT_TRUE(Record(0).HasFill() && Record(0, 1).HasFill());
+        Run(id);
+        EXPECT_FALSE(Record(0).HasFill());
+        EXPECT_FALSE(Record(0, 1).HasFill());
+        EXPECT_TRUE(Record(1, 1).HasFill()) << "an object not selected keeps its fill";
+        EXPECT_EQ(Frame(1).GetCurrentModifiedFrame()->m_Label.str(), "Fill");
+        m_Edit.Undo();
+        EXPECT_TRUE(Record(0).HasFill());
+        EXPECT_TRUE(Record(0, 1).HasFill());
+        // Filled Shape's check goes back for the next case.
+        if (id == kCmdFilledShape)
+            Run(kCmdFilledShape), m_Edit.Undo();
+    }
+}
+
 // A drawn symbol's question declined before is asked afresh by the fill
 // and line-width commands.
 TEST_F(PropertyCommandsTest, FillAndLineWidthCommandsAskTheSymbolQuestionAfresh)

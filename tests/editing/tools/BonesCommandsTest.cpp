@@ -4,8 +4,13 @@
 // with the bones written back into the shape's skeleton.
 #include "ToolTestFrame.h"
 
+#include <algorithm>
+
+#include "../commands/CommandsTestHost.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/PointSelectTools.h"
+#include "editing/tools/Transforms.h"
 #include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
 #include "model/movie/BonesFrame.h"
@@ -185,6 +190,67 @@ TEST_F(BonesTest, TheJoinToolGluesOnePointOfEachBoneAndUnjoinSplitsThem)
     EXPECT_EQ(Frame().GetJointCount(), 2);
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_EQ(Frame().GetJointCount(), 3);
+}
+
+// A bone flipped or moved on its own pulls the joints it shares back
+// together, and a deleted bone leaves no joint naming it: a joint of fewer
+// than two points goes.
+TEST_F(BonesTest, JointsStayTogetherAfterAChangeAndLoseTheBonesDeleted)
+{
+    DrawShape();
+    bones.CreateBones();
+    bones.AddBasicSkeleton();
+    ASSERT_EQ(Frame().GetJointCount(), 2);
+    const auto together = [&] {
+        for (int j = 0; j < Frame().GetJointCount(); ++j) {
+            const CSharedJoint* joint = Frame().GetJointAt(j);
+            const auto at = [&](int p) {
+                const CBonesPoint* q = joint->GetPointAt(p);
+                return std::pair{q->m_Vertex->GetX() + q->m_Bone->GetXTranslate(),
+                                 q->m_Vertex->GetY() + q->m_Bone->GetYTranslate()};
+            };
+            for (int p = 1; p < joint->GetPointCount(); ++p)
+                if (at(p) != at(0))
+                    return false;
+        }
+        return true;
+    };
+    // A step puts copies of the records in place: the bone is found by its place.
+    int joined = -1;
+    for (int i = 0; i < ShapeCount(); ++i)
+        if (Shape(i) == Frame().GetJointAt(0)->GetPointAt(1)->m_Bone)
+            joined = i;
+    ASSERT_GE(joined, 0);
+    const auto onlyJoinedSelected = [&] {
+        for (int i = 0; i < ShapeCount(); ++i)
+            i == joined ? Shape(i)->Select() : Shape(i)->Deselect();
+    };
+    ASSERT_TRUE(together());
+    CommandsTestHost host(doc);
+    host.m_State.m_CurrentFrame = frame.state.m_CurrentFrame;
+    editing::CEditCommands commands(host);
+    onlyJoinedSelected();
+    commands.Transform(editing::kCmdFlipHorizontally);
+    EXPECT_TRUE(together()) << "after a flip";
+    onlyJoinedSelected();
+    CGlobalMoveShapes(frame, registry.Session(), 25.0f, 10.0f, "Move").Execute();
+    EXPECT_TRUE(together()) << "after a move";
+
+    const int bonesBefore = ShapeCount();
+    onlyJoinedSelected();
+    const ShapeByFrame* deleted = Shape(joined);
+    commands.DeleteObjects();
+    ASSERT_EQ(ShapeCount(), bonesBefore - 1) << recorder.LastText();
+    const std::vector<ShapeByFrame*> shown = Frame().CurrentShapes();
+    for (int j = 0; j < Frame().GetJointCount(); ++j) {
+        const CSharedJoint* joint = Frame().GetJointAt(j);
+        EXPECT_GE(joint->GetPointCount(), 2) << j;
+        for (int p = 0; p < joint->GetPointCount(); ++p) {
+            const ShapeByFrame* bone = joint->GetPointAt(p)->m_Bone;
+            EXPECT_TRUE(bone != deleted && std::find(shown.begin(), shown.end(), bone) != shown.end())
+                << "joint " << j << " names a bone the frame no longer shows";
+        }
+    }
 }
 
 TEST_F(BonesTest, ThePopupToolCommandsFollowTheScope)

@@ -256,6 +256,23 @@ TEST_F(PlacedToolTest, LibraryPlacementCentresOnTheStage)
     EXPECT_EQ(trail, (std::vector<std::string>{"Adding sprite from library inside main movie", "Add to Movie"}));
 }
 
+// New texts and text fields take the document's default text colour, not
+// the line colour of new shapes.
+TEST_F(PlacedToolTest, NewTextsTakeTheDocumentsDefaultTextColour)
+{
+    doc.m_DefaultTextColor = 0x0000FF;
+    frame.state.m_nBorderColorDef = 0x00FF00;
+    Choose(kToolText);
+    frame.answer = "Hi";
+    Click({150, 100});
+    frame.answer.clear();
+    Choose(kToolTextField);
+    Drag({110, 160}, {210, 190});
+    ASSERT_EQ(ShapeCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Shape(i)->GetBodyColor(), 0x0000FFu) << i;
+}
+
 TEST_F(PlacedToolTest, TextFieldsAndDivsAreBoxesWithNumberedNames)
 {
     Choose(kToolTextField);

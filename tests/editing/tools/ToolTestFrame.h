@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/ToolCommands.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/DocumentHost.h"
@@ -136,6 +138,17 @@ protected:
         return out;
     }
     void Choose(int id) { ASSERT_TRUE(registry.SelectTool(id)); }
+    // A rectangle of 150 x 100 view pixels drawn, selected, and the Numeric
+    // Transform window made over it; null when the window could not be made.
+    std::unique_ptr<tools::CNumericTransformWnd> NumericWindowOverABox()
+    {
+        Choose(tools::kToolRectangle);
+        Drag({110, 60}, {260, 160});
+        auto window = std::make_unique<tools::CNumericTransformWnd>(registry);
+        if (!window->Create(nullptr, platform::POINT{40, 40}))
+            return nullptr;
+        return window;
+    }
     // A press, moves on the way and a release, as the view forwards them.
     void Drag(IntPoint a, IntPoint b, unsigned flags = 0, int steps = 4)
     {

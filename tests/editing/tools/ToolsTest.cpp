@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "editing/tools/BonesCommands.h"
+#include "editing/tools/ComponentTools.h"
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/PointSelectTools.h"
@@ -137,6 +138,25 @@ TEST_F(ToolTest, PointByPointEndsWithADoubleClickOrEscape)
     Click({400, 400});
     EXPECT_TRUE(registry.OnStageKeyDown(27, 1, 0));
     EXPECT_EQ(ShapeCount(), 2);
+}
+
+// Escape with nothing drawn, or after a single point refused, hands the
+// stage back to Select/Move as a finished shape does, unless the drawing
+// mode stays.
+TEST_F(ToolTest, PointByPointEscapeWithNoOutlineGoesBackToSelectMove)
+{
+    for (const bool drawModeAfter : {false, true})
+        for (const int clicks : {0, 1}) {
+            SCOPED_TRACE(std::to_string(clicks) + (drawModeAfter ? " clicks, drawing mode stays" : " clicks"));
+            Choose(kToolPointByPoint);
+            registry.Session().m_bDrawModeAfter = drawModeAfter;
+            if (clicks)
+                Click({110, 60});
+            frame.posted.clear();
+            EXPECT_TRUE(registry.OnStageKeyDown(27, 1, 0));
+            EXPECT_EQ(frame.posted, drawModeAfter ? std::vector<int>{} : std::vector<int>{kToolSelectObjects});
+            EXPECT_EQ(ShapeCount(), 0);
+        }
 }
 
 // The drawing cross takes its light form over a dark pixel of the painted
@@ -704,6 +724,14 @@ TEST_F(ToolTest, DeletingSelectedPointsTakesThePointsOfSelectedCurveHandles)
     EXPECT_EQ(recorder.LastText(), "One or more points could not be deleted.");
 }
 
+// A notification of one of the window's controls, as the control sends it.
+void SendControlCommand(const ui::CWnd& window, int id, unsigned code)
+{
+    platform::SendMessage(window.m_hWnd, platform::WM_COMMAND,
+                          static_cast<platform::WPARAM>((code << 16) | static_cast<unsigned>(id)),
+                          reinterpret_cast<platform::LPARAM>(platform::GetDlgItem(window.m_hWnd, id)));
+}
+
 // The Numeric Transform window keeps width and height in proportion while
 // "Constrain proportions" is on (in pixels by the selection's box, in
 // percent as the same number), enables each field with its kind, and its
@@ -711,16 +739,11 @@ TEST_F(ToolTest, DeletingSelectedPointsTakesThePointsOfSelectedCurveHandles)
 TEST_F(ToolTest, NumericTransformKeepsProportionsAndOpensItsHelp)
 {
     using W = CNumericTransformWnd;
-    Choose(kToolRectangle);
-    Drag({110, 60}, {260, 160});  // a box of 150 x 100
-    W window(registry);
-    ASSERT_TRUE(window.Create(nullptr, platform::POINT{40, 40}));
+    const std::unique_ptr<W> made = NumericWindowOverABox();
+    ASSERT_NE(made, nullptr);
+    W& window = *made;
     const auto item = [&](int id) { return platform::GetDlgItem(window.m_hWnd, id); };
-    const auto command = [&](int id, unsigned code) {
-        platform::SendMessage(window.m_hWnd, platform::WM_COMMAND,
-                              static_cast<platform::WPARAM>((code << 16) | static_cast<unsigned>(id)),
-                              reinterpret_cast<platform::LPARAM>(item(id)));
-    };
+    const auto command = [&](int id, unsigned code) { SendControlCommand(window, id, code); };
     const auto text = [&](int id) { return platform::GetWindowText(item(id)); };
     EXPECT_EQ(platform::SendMessage(item(W::kConstrain), platform::BM_GETCHECK, 0, 0), platform::BST_CHECKED);
     EXPECT_FALSE(platform::IsWindowEnabled(item(W::kWidth)));
@@ -783,6 +806,80 @@ TEST_F(ToolTest, NumericTransformCarriesEachApplyToTheOtherFramesAtOnce)
     }
     window.DestroyWindow();
     EXPECT_FLOAT_EQ(leftOf(1), leftOf(0)) << "closing carries nothing more";
+}
+
+// The Numeric Transform window's fields follow what is chosen: another
+// reference point shows its own position, leaving Rotate shows the angle 0
+// again, and the kinds the selection cannot take are not offered (an empty
+// movie clip has no size to scale, a component is never turned).
+TEST_F(ToolTest, NumericTransformFieldsFollowTheChoicesAndTheSelection)
+{
+    using W = CNumericTransformWnd;
+    const std::unique_ptr<W> made = NumericWindowOverABox();
+    ASSERT_NE(made, nullptr);
+    W& window = *made;
+    const auto item = [&](int id) { return platform::GetDlgItem(window.m_hWnd, id); };
+    const auto command = [&](int id, unsigned code) { SendControlCommand(window, id, code); };
+    const auto number = [&](int id) { return std::atof(platform::GetWindowText(item(id)).c_str()); };
+    const double left = number(W::kX), top = number(W::kY);
+    platform::SendMessage(item(W::kAt), platform::CB_SETCURSEL, 4, 0);  // center
+    command(W::kAt, platform::CBN_SELCHANGE);
+    EXPECT_DOUBLE_EQ(number(W::kX), left + 75);
+    EXPECT_DOUBLE_EQ(number(W::kY), top + 50);
+
+    command(W::kRotate, platform::BN_CLICKED);
+    platform::SetWindowText(item(W::kAngle), "45");
+    command(W::kPosition, platform::BN_CLICKED);
+    EXPECT_EQ(platform::GetWindowText(item(W::kAngle)), "0");
+
+    // The angle is a whole number of degrees within a turn either way.
+    const std::string refused = "Please enter an integer between -360 and 360.";
+    command(W::kRotate, platform::BN_CLICKED);
+    for (const auto& [typed, problem] : std::vector<std::pair<std::string, std::string>>{
+             {"45", ""}, {" -90 ", ""}, {"45.5", refused}, {"400", refused}, {"", refused}}) {
+        platform::SetWindowText(item(W::kAngle), typed);
+        NumericTransform values;
+        std::string said;
+        EXPECT_EQ(window.ReadValues(values, said), problem.empty()) << typed;
+        EXPECT_EQ(said, problem) << typed;
+    }
+    command(W::kPosition, platform::BN_CLICKED);
+
+    // More than 3000 units away: nothing moves and the fields keep the entry.
+    const std::vector<float> placed = Vertices(0);
+    platform::SetWindowText(item(W::kX), "4000");
+    EXPECT_FALSE(window.Apply());
+    EXPECT_EQ(Vertices(0), placed);
+    EXPECT_EQ(platform::GetWindowText(item(W::kX)), "4000");
+
+    const auto onlySelected = [&](int index) {
+        for (int i = 0; i < doc.GetKeyFrame(0)->GetShapeCount(); ++i)
+            i == index ? Shape(i)->Select() : Shape(i)->Deselect();
+    };
+    const auto offered = [&](int id) { return platform::IsWindowEnabled(item(id)); };
+    window.AllowKinds();
+    EXPECT_TRUE(offered(W::kScale) && offered(W::kRotate)) << "a drawing takes every kind";
+
+    CommandsTestHost host(doc);
+    editing::CSymbolContexts contexts(host);
+    ASSERT_NE(contexts.AddMovieClip(), nullptr) << recorder.LastText();
+    ASSERT_TRUE(contexts.Leave());
+    ASSERT_EQ(doc.GetKeyFrame(0)->GetShapeCount(), 2);
+    onlySelected(1);
+    command(W::kScale, platform::BN_CLICKED);
+    window.AllowKinds();
+    EXPECT_FALSE(offered(W::kScale)) << "an empty movie clip";
+    EXPECT_TRUE(offered(W::kRotate));
+    EXPECT_EQ(platform::SendMessage(item(W::kPosition), platform::BM_GETCHECK, 0, 0), platform::BST_CHECKED)
+        << "the kind no longer offered gives way to Position";
+
+    Choose(kToolListBox);
+    Drag({300, 200}, {400, 260});
+    onlySelected(2);
+    window.AllowKinds();
+    EXPECT_TRUE(offered(W::kScale));
+    EXPECT_FALSE(offered(W::kRotate)) << "a component";
+    window.DestroyWindow();
 }
 
 TEST_F(ToolTest, TheRotationJointToolTurnsTheMarkOfTheSegmentsStart)

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""The Key Frames palette's scene chooser on a real X server.
+
+A document of three scenes (A with key frame A1, B with B1 and B2, C with
+C1): Ctrl+K shows the palette with a scene list naming every scene, the
+current one chosen, and the current scene's key frames only. Scene C picked
+from the list by the mouse shows C1; closed and opened again, the palette
+still has C chosen. A document of one scene gets the palette without the
+list.
+
+Usage: drive_key_frame_scenes.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+start(PELLWICK, XVFB_DIR, WORK)
+
+PALETTE, CHOOSER, LIST = "Key Frames", 1807, 1330
+
+
+def palette():
+    return wait_for(lambda t: next((w for w in t["windows"] if w["title"] == PALETTE and w["visible"]), None), 20,
+                    "Ctrl+K shows the Key Frames palette")
+
+
+def chooser_rows(node):
+    combo = find_node(node, id=CHOOSER) if node else None
+    return combo, [(r["label"], r["selected"]) for r in (combo or {}).get("rows", [])]
+
+
+def frame_labels(node):
+    tree = find_node(node, id=LIST) if node else None
+    return [r["label"] for r in (tree or {}).get("rows", [])]
+
+
+def toggle_palette(window):
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    chord(window, "ctrl+k")
+    settle()
+
+
+three = write_scenes_document(os.path.join(WORK, "three.zev"), [("A", 1), ("B", 2), ("C", 1)])
+program, window = open_document(three)
+toggle_palette(window)
+node = palette()
+combo, rows = chooser_rows(node)
+check(rows == [("A", True), ("B", False), ("C", False)], f"the scene list names every scene, A chosen ({rows})")
+shown = frame_labels(node)
+check(any("A1" in r for r in shown) and not any("B1" in r or "C1" in r for r in shown),
+      f"the palette lists scene A's key frames only ({shown})")
+if combo is not None:
+    screenshot("root", "key-frame-scenes")
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+    settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == "C"), None), 10,
+                     "a click on the scene list drops it down")
+    if entry is not None:
+        click_node(entry)
+        settle()
+        node = palette()
+        shown = frame_labels(node)
+        check(chooser_rows(node)[1][2] == ("C", True) and any("C1" in r for r in shown) and
+              not any("A1" in r for r in shown), f"picking C shows its key frame ({chooser_rows(node)[1]}, {shown})")
+        toggle_palette(window)
+        check(window_gone(PALETTE, 10), "Ctrl+K again closes the palette")
+        toggle_palette(window)
+        rows = chooser_rows(palette())[1]
+        check(rows and rows[2] == ("C", True), f"opened again, the list has C chosen ({rows})")
+close_without_saving(program, window)
+
+program, window = open_document(write_scenes_document(os.path.join(WORK, "one.zev"), [("A", 2)]))
+# The palette left open at the end comes back open at the start.
+node = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == PALETTE and w["visible"]), None), 5)
+if node is None:
+    toggle_palette(window)
+    node = palette()
+check(node is not None and chooser_rows(node)[0] is None and len(frame_labels(node)) == 2,
+      f"with one scene the palette has no scene list ({node and frame_labels(node)})")
+close_without_saving(program, window)
+finish()
