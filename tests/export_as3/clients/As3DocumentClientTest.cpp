@@ -17,6 +17,9 @@
 #include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
 #include "model/scene/Scene.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "platform/PngFile.h"
 #include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
@@ -384,6 +387,45 @@ std::vector<DocumentCase> Cases()
                                               "trace(getQualifiedClassName(this), ball.name);\nstop();");
                      },
                      {"MainTimeline ball"}});
+    // A script-3 slide show carries its embedded slides as bitmap classes,
+    // numbered over the embedded ones only; a slide loaded from beside the
+    // movie takes no number, and a missing picture is told and left out.
+    cases.push_back({"slide_show_images", 9,
+                     [](As3Clients& t) {
+                         t.Frame(0);
+                         ASSERT_GT(t.Doc().LoadComponentFile(), 0);
+                         auto* show = new CShapeSlideShow("show");
+                         t.Main().AddShapeParent(show);
+                         ASSERT_EQ(show->AttachAS3ComponentClip(t.Doc(), t.Doc().FindComponentClip(show->AS3ClassName()), 0), 1);
+                         const std::pair<const char*, int> slides[] = {{"wide.png", 0}, {"beside.png", 1},
+                                                                       {"gone.png", 0}, {"tall.png", 0}};
+                         for (auto [file, load] : slides) {
+                             const int width = file[0] == 'w' ? 20 : 4, height = file[0] == 'w' ? 10 : 30;
+                             std::vector<std::uint32_t> pixels(static_cast<size_t>(width * height), 0xFFE02020u);
+                             if (file[0] != 'g')
+                                 ASSERT_TRUE(platform::WritePngFile(t.m_Folder / file, width, height, pixels.data(), width));
+                             auto slide = std::make_unique<CSlidePage>();
+                             slide->SetImageFile((t.m_Folder / file).string());
+                             slide->SetImageEmbedLoad(load);
+                             show->AddSlidePage(std::move(slide));
+                         }
+                         auto* record = t.Place<CSlideShowByFrame>(show, 0, 300, 200);
+                         record->m_Width = 200;
+                         record->m_Height = 150;
+                         t.Script(t.Frame(0), "import flash.utils.getDefinitionByName;\n"
+                                              "function probe(n:String):String {\n"
+                                              "  try {\n"
+                                              "    var c:Class = getDefinitionByName(\"zq.slideimages.\" + n) as Class;\n"
+                                              "    var b:BitmapData = new c(0, 0);\n"
+                                              "    return b.width + \"x\" + b.height;\n"
+                                              "  } catch (e:Error) {}\n"
+                                              "  return \"none\";\n}\n"
+                                              "trace(probe(\"Image_0\"), probe(\"Image_1\"), probe(\"Image_2\"), "
+                                              "probe(\"Image_3\"));\nstop();");
+                     },
+                     {"20x10 none 4x30 none"},
+                     false,
+                     "Can't find slide image "});
     // An ActionScript 2 clip edited alone plays alone too: its own frames
     // and nested clip, at the stage's centre, named "test".
     cases.push_back({"an_as2_clip_played_alone", 8,
