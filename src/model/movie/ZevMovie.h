@@ -190,6 +190,9 @@ public:
     bool IsInstanceNameFree(const std::string& name) const;
     // The embedded slides of each placed script-3 slide show: their files
     // and the class names they are given, "Image_" and the running count.
+    // The picture files of the skin entries that dress each placed script-3
+    // component and scrolled text field, each path once.
+    void CollectSkinFiles(const CDocumentHost& document, std::vector<std::string>& paths) const;
     void CollectSlideShowImages(std::vector<std::string>& files, std::vector<std::string>& names, int& counter);
     int FindShapeFrameRange(const CShapeParent* definition, int& count, int& first, int& last, bool outputFrames) const;
     int GetKeyFrameOfFrameNumber(int n) const;

@@ -18,8 +18,10 @@
 #include "model/action/ActionKinds.h"
 #include "model/scene/Scene.h"
 #include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "platform/PngFile.h"
+#include "script/as3/ClassPaths.h"
 #include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
@@ -393,6 +395,8 @@ std::vector<DocumentCase> Cases()
     cases.push_back({"slide_show_images", 9,
                      [](As3Clients& t) {
                          t.Frame(0);
+                         // The component classes the program carries, as the program finds them.
+                         t.m_SharedClassPaths = {BuiltInClassFolder()};
                          ASSERT_GT(t.Doc().LoadComponentFile(), 0);
                          auto* show = new CShapeSlideShow("show");
                          t.Main().AddShapeParent(show);
@@ -426,6 +430,51 @@ std::vector<DocumentCase> Cases()
                      {"20x10 none 4x30 none"},
                      false,
                      "Can't find slide image "});
+    // The pictures a skin lists for a kind go into the movie as bitmap
+    // classes of the skin's package, each once however many components
+    // wear it; a listed picture that is missing is told and left out.
+    cases.push_back({"component_skin_images", 9,
+                     [](As3Clients& t) {
+                         t.Frame(0);
+                         // The component classes the program carries, as the program finds them.
+                         t.m_SharedClassPaths = {BuiltInClassFolder()};
+                         ASSERT_GT(t.Doc().LoadComponentFile(), 0);
+                         t.Doc().LoadComponentSkins();
+                         const fs::path folder = t.m_Folder / "AS3" / "Skins" / "Blue";
+                         fs::create_directories(folder);
+                         const std::vector<std::uint32_t> pixels(6, 0xFF2040E0u);
+                         ASSERT_TRUE(platform::WritePngFile(folder / "track.over.png", 3, 2, pixels.data(), 3));
+                         auto skin = std::make_unique<CAS3ComponentSkin>("Blue");
+                         skin->m_RootFolder = t.m_Folder.string() + "\\AS3\\Skins\\";
+                         auto kind = std::make_unique<CAS3ComponentInfo>();
+                         kind->m_Name = "LabelButton";
+                         kind->m_ImportsScript = "import flash.text.TextFormat;";
+                         kind->AddImage("track.over.png");
+                         kind->AddImage("gone.png");
+                         skin->AddComponent(std::move(kind));
+                         t.Doc().m_ComponentSkins.push_back(std::move(skin));
+                         for (const char* name : {"one", "two"}) {
+                             auto* button = new CShapePushButton(name);
+                             t.Main().AddShapeParent(button);
+                             ASSERT_EQ(button->AttachAS3ComponentClip(t.Doc(), t.Doc().FindComponentClip(button->AS3ClassName()), 0), 1);
+                             button->SetSkinName("Blue");
+                             auto* record = t.Place<CPushButtonByFrame>(button, 0, name[0] == 'o' ? 150 : 400, 200);
+                             record->m_Width = 100;
+                             record->m_Height = 30;
+                         }
+                         t.Script(t.Frame(0), "import flash.utils.getDefinitionByName;\n"
+                                              "function probe(n:String):String {\n"
+                                              "  try {\n"
+                                              "    var c:Class = getDefinitionByName(\"zq.skins.Blue.\" + n) as Class;\n"
+                                              "    var b:BitmapData = new c(0, 0);\n"
+                                              "    return b.width + \"x\" + b.height;\n"
+                                              "  } catch (e:Error) {}\n"
+                                              "  return \"none\";\n}\n"
+                                              "trace(probe(\"track_over_png\"), probe(\"gone_png\"));\nstop();");
+                     },
+                     {"3x2 none"},
+                     false,
+                     "Can't find skin image "});
     // An ActionScript 2 clip edited alone plays alone too: its own frames
     // and nested clip, at the stage's centre, named "test".
     cases.push_back({"an_as2_clip_played_alone", 8,
@@ -496,6 +545,8 @@ SwfExportResult ExportCase(const DocumentCase& c, const fs::path& out, std::stri
         messages += m.text + "\n";
     for (const SwfExportMessage& m : result.messages)
         messages += m.text + "\n";
+    for (const std::string& notice : result.notices)
+        messages += notice + "\n";
     return result;
 }
 

@@ -816,6 +816,44 @@ static void AddSlideImages(CZevDoc& doc, ExportScriptDocument& script, CPackageF
     }
 }
 
+// The pictures of the skin entries that dress the placed script-3
+// components and scrolled text fields: a bitmap class each, named after
+// its file in the package of its skin, where the skin's set-up finds it.
+// A picture that cannot be read is told and left out.
+static void AddSkinImages(CZevDoc& doc, ExportScriptDocument& script, CPackageFile& importer, CZevMovie& root,
+                          const std::vector<PlannedTimeline>& plans, std::set<std::string>& taken,
+                          As3DocumentProgram& program, std::vector<std::string>& notices)
+{
+    std::vector<std::string> paths;
+    std::set<const CZevMovie*> seen;
+    auto collect = [&](CZevMovie& movie) {
+        if (seen.insert(&movie).second)
+            movie.CollectSkinFiles(doc, paths);
+    };
+    movie_tree::ForEachMovie(root, collect, false);
+    for (const PlannedTimeline& p : plans)
+        movie_tree::ForEachMovie(*p.movie, collect, false);
+    for (const std::string& path : paths) {
+        const size_t at = path.find("AS3\\Skins");
+        const std::string rest = at == std::string::npos ? std::string() : path.substr(at + 10);
+        const size_t slash = rest.find('\\');
+        const std::string skin = rest.substr(0, slash);
+        std::string name = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+        std::replace(name.begin(), name.end(), '.', '_');
+        const std::string package = "zq.skins." + skin;
+        if (!IsReadableFile(path) || !generated::IsIdentifier(name) || !generated::IsDottedName(package)) {
+            notices.push_back("Can't find skin image " + path);
+            continue;
+        }
+        const std::string qualified = Qualified(package, name);
+        if (!taken.insert(qualified).second)
+            continue;
+        script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, qualified, "flash.display.BitmapData", false});
+        LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kBitmapAsset));
+        program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified});
+    }
+}
+
 // Components of the program's library on the timelines (and the clips on
 // them; a component's own timeline is its class's, not planned as a clip's):
 // an instance class each, over the kind's class, that sets the
@@ -1289,6 +1327,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     if (!AddComponentInstances(doc, script, importer, *root, plans, taken, componentShapes, program.components,
                                compileError, error))
         return false;
+    // After the components, which read the skins they are dressed in.
+    AddSkinImages(doc, script, importer, *root, plans, taken, program, slideNotices);
 
     if (!AddClassFileEmbeds(tables, script, importer, messages, firstError, program, error))
         return false;
