@@ -17,6 +17,7 @@
 #include "export/swf/as3/As3ImportScripts.h"
 #include "effects/Preloaders.h"
 #include "effects/ThreeDEffects.h"
+#include "model/effect/ComponentSkin.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -713,6 +714,8 @@ TEST_F(As3Document, TheTimelineScansAnswerForTheirOwnDefinitions)
     page->AddMotionScriptEffect(new CMotionScriptHtml5Parameters("Float"));
     EXPECT_FALSE(clip->GetMovie()->HasAS3MotionScript());
     EXPECT_TRUE(page->GetMotionScriptEffectAt(0)->IsHtml5MotionScript());
+    EXPECT_FALSE(page->GetMotionScriptEffectAt(0)->IsComponentSkin());
+    EXPECT_TRUE(CComponentSkinHtml5Parameters("VCR Controls", "SlideShow").IsComponentSkin());
 
     m_Doc.m_SwfVersion = 9;  // the component clips go by their script-3 class names
     ASSERT_GT(m_Doc.LoadComponentFile(), 0);
