@@ -53,6 +53,23 @@ bool MakeMp3(const fs::path& path)
            fs::exists(path);
 }
 
+// A frame script that traces the size of a bitmap of each named class of
+// `package`, "none" for a class the movie lacks, then stops.
+std::string BitmapClassSizes(const std::string& package, std::initializer_list<const char*> names)
+{
+    std::string script = "import flash.utils.getDefinitionByName;\n"
+                         "function probe(n:String):String {\n"
+                         "  try {\n"
+                         "    var c:Class = getDefinitionByName(\"" + package + ".\" + n) as Class;\n"
+                         "    var b:BitmapData = new c(0, 0);\n"
+                         "    return b.width + \"x\" + b.height;\n"
+                         "  } catch (e:Error) {}\n"
+                         "  return \"none\";\n}\ntrace(";
+    for (const char* name : names)
+        script += std::string(script.back() == '(' ? "" : ", ") + "probe(\"" + name + "\")";
+    return script + ");\nstop();";
+}
+
 std::vector<DocumentCase> Cases()
 {
     std::vector<DocumentCase> cases{
@@ -416,16 +433,7 @@ std::vector<DocumentCase> Cases()
                          auto* record = t.Place<CSlideShowByFrame>(show, 0, 300, 200);
                          record->m_Width = 200;
                          record->m_Height = 150;
-                         t.Script(t.Frame(0), "import flash.utils.getDefinitionByName;\n"
-                                              "function probe(n:String):String {\n"
-                                              "  try {\n"
-                                              "    var c:Class = getDefinitionByName(\"zq.slideimages.\" + n) as Class;\n"
-                                              "    var b:BitmapData = new c(0, 0);\n"
-                                              "    return b.width + \"x\" + b.height;\n"
-                                              "  } catch (e:Error) {}\n"
-                                              "  return \"none\";\n}\n"
-                                              "trace(probe(\"Image_0\"), probe(\"Image_1\"), probe(\"Image_2\"), "
-                                              "probe(\"Image_3\"));\nstop();");
+                         t.Script(t.Frame(0), BitmapClassSizes("zq.slideimages", {"Image_0", "Image_1", "Image_2", "Image_3"}));
                      },
                      {"20x10 none 4x30 none"},
                      false,
@@ -462,15 +470,7 @@ std::vector<DocumentCase> Cases()
                              record->m_Width = 100;
                              record->m_Height = 30;
                          }
-                         t.Script(t.Frame(0), "import flash.utils.getDefinitionByName;\n"
-                                              "function probe(n:String):String {\n"
-                                              "  try {\n"
-                                              "    var c:Class = getDefinitionByName(\"zq.skins.Blue.\" + n) as Class;\n"
-                                              "    var b:BitmapData = new c(0, 0);\n"
-                                              "    return b.width + \"x\" + b.height;\n"
-                                              "  } catch (e:Error) {}\n"
-                                              "  return \"none\";\n}\n"
-                                              "trace(probe(\"track_over_png\"), probe(\"gone_png\"));\nstop();");
+                         t.Script(t.Frame(0), BitmapClassSizes("zq.skins.Blue", {"track_over_png", "gone_png"}));
                      },
                      {"3x2 none"},
                      false,
