@@ -719,6 +719,10 @@ public:
     // The display names the property panel shows for a style or skin.
     bool FindMediaPlayerStyleName(const std::string& file, std::string& name) const override;
     bool FindComponentSkinName(const std::string& id, std::string& name) const override;
+    const CAS3ComponentSkin* FindComponentSkinSet(const std::string& name) const override
+    {
+        return FindComponentSkin(name);
+    }
     const CAS3ComponentSkin* FindSkinForSize(const std::string& name) const override { return FindComponentSkin(name); }
     const CMediaPlayerStyle* FindPlayerStyleForSize(const std::string& name) const override
     {

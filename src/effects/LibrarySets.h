@@ -138,6 +138,7 @@ public:
     virtual bool IsHtml5Only() const { return true; }
     virtual bool IsHtml5Transition() const { return false; }
     bool IsHtml5Script() const override { return !IsHtml5Transition(); }
+    bool IsHtml5MotionScript() const override { return true; }
     virtual bool ClipsToPicture() const { return false; }
     CEffect* Clone() const override;
     std::string GetDefinitionPath() const override;

@@ -31,8 +31,8 @@ void RemoveMovieUnusableMotionScripts(CZevDoc& doc, CZevMovie& movie, const std:
             continue;
         for (int e = shape->GetMotionScriptEffectCount() - 1; e >= 0; --e) {
             CEffect* effect = shape->GetMotionScriptEffectAt(e);
-            if (auto* html5 = dynamic_cast<CMotionScriptHtml5Parameters*>(effect)) {
-                report.push_back(Where(*shape, clipName) + ", Html5 motion script \"" + html5->GetDisplayName() +
+            if (effect && effect->IsHtml5MotionScript()) {
+                report.push_back(Where(*shape, clipName) + ", Html5 motion script \"" + effect->GetDisplayName() +
                                  "\" removed");
                 shape->RemoveMotionScriptEffectAt(e);
                 // The document no longer holds what its file does.

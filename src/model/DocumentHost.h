@@ -15,6 +15,7 @@
 #include "model/AuditTrail.h"
 #include "model/vertex/OutlinePoint.h"
 
+class CAS3ComponentSkin;
 class CDibSurface;
 class CShapeBitmap;
 class CEasingEqn;
@@ -133,6 +134,8 @@ public:
     // The display name of the component skin with the identifier, and of the
     // media-player style whose file is `file`; false when there is none.
     virtual bool FindComponentSkinName(const std::string& /*id*/, std::string& /*name*/) const { return false; }
+    // The script-3 skin of that name, null when the document has none.
+    virtual const CAS3ComponentSkin* FindComponentSkinSet(const std::string& /*name*/) const { return nullptr; }
     virtual bool FindMediaPlayerStyleName(const std::string& /*file*/, std::string& /*name*/) const { return false; }
     // The version 9 component skin and the version 8 media-player style of
     // that name, whose size limits bound a component; null when none.

@@ -95,7 +95,7 @@ TEST_F(SlideShowWizardTest, TheScriptBasedShowHoldsASlidePerPictureInTheOrderArr
     SaveAndOpen("script-show");
     show = SlideShow();
     ASSERT_NE(show, nullptr) << "saved and opened again";
-    EXPECT_TRUE(show->IsAttachedAS2()) << "bound to the library's slide-show clip";
+    EXPECT_TRUE(show->IsAttachedAS2Component()) << "bound to the library's slide-show clip";
     ASSERT_EQ(show->m_Slides.size(), 2u);
     EXPECT_EQ(show->m_Slides[0]->GetImageFile(), "pictures\\c.png") << "relative to the document";
     EXPECT_EQ(show->m_Slides[1]->GetImageFile(), "pictures\\a.png");

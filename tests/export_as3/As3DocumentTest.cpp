@@ -17,7 +17,9 @@
 #include "export/swf/as3/As3ImportScripts.h"
 #include "effects/Preloaders.h"
 #include "effects/ThreeDEffects.h"
+#include "model/effect/ComponentSkin.h"
 #include "model/font/ShapeFont.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
@@ -681,6 +683,54 @@ void LetterText(CZevMovie& movie, CShapeFont* font, const char* name, float x)
     record->m_X = x;
     record->m_Y = 60;
     movie.GetKeyFrame(0)->AddShape(record);
+}
+
+// What the class generation asks of one timeline: the kinds that take an
+// instance slot block their name (case counts), buttons and drawings do
+// not; a button shows its clip only once placed; an HTML5 motion script is
+// not a script-3 one; a component's form decides its kind answers.
+TEST_F(As3Document, TheTimelineScansAnswerForTheirOwnDefinitions)
+{
+    Frame(0);
+    CShapeSprite* clip = PlacedClip("clip", 1);
+    PlacedField("field");
+    MotionScriptSquare("floating", "Float", {0}, 100, 100);
+    Definition(Main(), "drawing");
+    CShapeButton* button = PlacedButton("button");
+    auto* unplaced = new CShapeButton("unplaced");
+    unplaced->InitMovie(m_Doc);
+    Main().AddShapeParent(unplaced);
+    const std::pair<const char*, bool> names[] = {{"clip", false},  {"field", false},  {"floating", false},
+                                                  {"Clip", true},   {"drawing", true}, {"button", true},
+                                                  {"unplaced", true}, {"none", true}};
+    for (auto [name, free] : names)
+        EXPECT_EQ(Main().IsInstanceNameFree(name), free) << name;
+    EXPECT_TRUE(Main().IsButtonClipPlaced(button->GetMovie()));
+    EXPECT_FALSE(Main().IsButtonClipPlaced(unplaced->GetMovie()));
+    EXPECT_FALSE(Main().IsButtonClipPlaced(clip->GetMovie()));
+
+    EXPECT_TRUE(Main().HasAS3MotionScript());
+    NSidedShape* page = Definition(*clip->GetMovie(), "page");
+    page->AddMotionScriptEffect(new CMotionScriptHtml5Parameters("Float"));
+    EXPECT_FALSE(clip->GetMovie()->HasAS3MotionScript());
+    EXPECT_TRUE(page->GetMotionScriptEffectAt(0)->IsHtml5MotionScript());
+    EXPECT_FALSE(page->GetMotionScriptEffectAt(0)->IsComponentSkin());
+    EXPECT_TRUE(CComponentSkinHtml5Parameters("VCR Controls", "SlideShow").IsComponentSkin());
+
+    m_Doc.m_SwfVersion = 9;  // the component clips go by their script-3 class names
+    ASSERT_GT(m_Doc.LoadComponentFile(), 0);
+    auto* show = new CShapeSlideShow("show");
+    Main().AddShapeParent(show);
+    EXPECT_TRUE(show->IsBuiltInComponent() && show->IsMediaComponent());
+    EXPECT_EQ(show->GetSkinKindName(), "");
+    ASSERT_EQ(show->AttachAS3ComponentClip(m_Doc, m_Doc.FindComponentClip(show->AS3ClassName()), 0), 1);
+    EXPECT_TRUE(show->IsAttachedAS3Component() && !show->IsBuiltInComponent());
+    EXPECT_EQ(show->GetSkinKindName(), show->AS3ComponentName());
+    CTextField* field = PlacedField("scrolled");
+    EXPECT_EQ(field->GetSkinKindName(), "");
+    field->m_ScrollBar = 1;
+    EXPECT_EQ(field->GetSkinKindName(), "ScrollBar");
+    EXPECT_FALSE(field->IsMediaComponent() || field->IsBuiltInComponent());
 }
 
 }  // namespace

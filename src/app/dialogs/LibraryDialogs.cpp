@@ -217,17 +217,12 @@ bool NameFree(const CZevMovie& movie, const std::string& name, std::set<const CZ
 {
     if (!seen.insert(&movie).second)
         return true;
-    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
-        const CShapeParent* definition = movie.GetShapeParent(i);
-        if (!definition)
-            continue;
-        const bool named = definition->IsTextField() || definition->IsSprite() ||
-                           definition->GetMotionScriptEffectCount() > 0;
-        if (named && definition->Name() == name)
-            return false;
-        if (const CZevMovie* nested = definition->GetMovie(); nested && !NameFree(*nested, name, seen))
-            return false;
-    }
+    if (!movie.IsInstanceNameFree(name))
+        return false;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (const CShapeParent* definition = movie.GetShapeParent(i))
+            if (const CZevMovie* nested = definition->GetMovie(); nested && !NameFree(*nested, name, seen))
+                return false;
     return true;
 }
 

@@ -145,6 +145,13 @@ public:
     // A set of the HTML5 script library a page writes itself: motion and
     // text scripts, 3D, CSS and textillate sets (not transitions or skins).
     virtual bool IsHtml5Script() const { return false; }
+    // A motion script written for the HTML5 page, which a SWF cannot run.
+    virtual bool IsHtml5MotionScript() const { return false; }
+    // A slide show's HTML5 skin, kept among the script-library sets.
+    virtual bool IsComponentSkin() const { return false; }
+    // Values that change over the effect's run; no kind keeps such values
+    // yet, so every one answers no.
+    virtual bool HasAnimatedValues() const { return false; }
     // Finds the set's script file, taking the library's file of the same
     // script when its own has moved; 0 when there is none.
     virtual int LocateLibraryFile() { return 0; }

@@ -74,6 +74,7 @@ public:
     // class name.
     std::string GetDisplayName() const override;
     // The transitions, spins and rotations are told apart by their tags.
+    bool IsComponentSkin() const override { return m_Kind->role == HeldRole::Html5Skin; }
     bool IsFadeIn() const override { return HasTag("$fai$"); }
     bool IsFadeOut() const override { return HasTag("$fao$"); }
     bool IsExpand() const override { return HasTag("$exp$"); }

@@ -179,6 +179,21 @@ public:
 
     // ---- Queries ----
     bool IsShapeReferenced(const CShapeParent* definition) const;
+    // Questions the script-3 class generation asks of this timeline's own
+    // definitions (nothing nested; the caller walks the tree). "Placed"
+    // is shown in some key frame of this timeline.
+    bool HasAS3MotionScript() const;
+    bool IsButtonClipPlaced(const CZevMovie* clip) const;
+    // No text field, clip or object with a motion script is named `name`
+    // (case counts); plain drawings and buttons take no instance slot of
+    // their own here.
+    bool IsInstanceNameFree(const std::string& name) const;
+    // The embedded slides of each placed script-3 slide show: their files
+    // and the class names they are given, "Image_" and the running count.
+    // The picture files of the skin entries that dress each placed script-3
+    // component and scrolled text field, each path once.
+    void CollectSkinFiles(const CDocumentHost& document, std::vector<std::string>& paths) const;
+    void CollectSlideShowImages(std::vector<std::string>& files, std::vector<std::string>& names, int& counter);
     int FindShapeFrameRange(const CShapeParent* definition, int& count, int& first, int& last, bool outputFrames) const;
     int GetKeyFrameOfFrameNumber(int n) const;
     int GetFrameNumberOfKeyFrame(int index) const;

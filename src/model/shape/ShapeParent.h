@@ -224,6 +224,12 @@ public:
     virtual bool IsComponentUnattached() const { return false; }
     virtual bool IsComponentAS2() const { return false; }
     virtual bool IsComponentAS3() const { return false; }
+    // A component shown through the script-3 or script-2 component clip
+    // of the library; one that is neither is drawn by the program itself.
+    virtual bool IsAttachedAS3Component() const { return false; }
+    virtual bool IsAttachedAS2Component() const { return false; }
+    bool IsBuiltInComponent() const { return IsComponent() && !IsAttachedAS3Component() && !IsAttachedAS2Component(); }
+    bool IsMediaComponent() const { return IsSlideShow() || IsMediaPlayer(); }
     // The clip-event script an ActionScript 2 component clip is placed
     // with, for its size in whole pixels; other kinds leave `out` alone.
     virtual void BuildAS2ClipEventScript(std::string& /*out*/, int /*width*/, int /*height*/) const {}
@@ -511,6 +517,10 @@ public:
     virtual void NeedsTransitionImages(int& /*flag*/) const {}
     // A component's skin name and its second text (the skin's file).
     virtual void GetSkinName(std::string& out) const { out.clear(); }
+    // The kind whose entry of the skin dresses the object: a script-3
+    // component's own, "ScrollBar" for a text field's scroll bar; empty
+    // for the rest.
+    virtual std::string GetSkinKindName() const { return {}; }
 
     virtual CShapeFont* GetFont() const { return nullptr; }
     virtual CGlyphHolder* GetGlyphHolder() const { return nullptr; }

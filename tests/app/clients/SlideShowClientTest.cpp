@@ -198,7 +198,7 @@ TEST_F(SlideShowClient, AScriptBasedShowPlaysItsPicturesAtTheirTimesInRuffle)
     ASSERT_TRUE(frame.OpenDocumentFile(zev.string()));
     CShapeSlideShow* show = SlideShow();
     ASSERT_NE(show, nullptr) << "opened again";
-    EXPECT_TRUE(show->IsAttachedAS2());
+    EXPECT_TRUE(show->IsAttachedAS2Component());
     ASSERT_EQ(show->m_Slides.size(), 5u);
 
     const fs::path swf = clients::ClientOutput("app", "scripted.swf");

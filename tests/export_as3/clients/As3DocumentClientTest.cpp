@@ -17,6 +17,11 @@
 #include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
 #include "model/scene/Scene.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentSkins.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "platform/PngFile.h"
+#include "script/as3/ClassPaths.h"
 #include "../../support/ClientMissing.h"
 
 namespace fs = std::filesystem;
@@ -46,6 +51,23 @@ bool MakeMp3(const fs::path& path)
                                60)
                    .exitCode == 0 &&
            fs::exists(path);
+}
+
+// A frame script that traces the size of a bitmap of each named class of
+// `package`, "none" for a class the movie lacks, then stops.
+std::string BitmapClassSizes(const std::string& package, std::initializer_list<const char*> names)
+{
+    std::string script = "import flash.utils.getDefinitionByName;\n"
+                         "function probe(n:String):String {\n"
+                         "  try {\n"
+                         "    var c:Class = getDefinitionByName(\"" + package + ".\" + n) as Class;\n"
+                         "    var b:BitmapData = new c(0, 0);\n"
+                         "    return b.width + \"x\" + b.height;\n"
+                         "  } catch (e:Error) {}\n"
+                         "  return \"none\";\n}\ntrace(";
+    for (const char* name : names)
+        script += std::string(script.back() == '(' ? "" : ", ") + "probe(\"" + name + "\")";
+    return script + ");\nstop();";
 }
 
 std::vector<DocumentCase> Cases()
@@ -384,6 +406,75 @@ std::vector<DocumentCase> Cases()
                                               "trace(getQualifiedClassName(this), ball.name);\nstop();");
                      },
                      {"MainTimeline ball"}});
+    // A script-3 slide show carries its embedded slides as bitmap classes,
+    // numbered over the embedded ones only; a slide loaded from beside the
+    // movie takes no number, and a missing picture is told and left out.
+    cases.push_back({"slide_show_images", 9,
+                     [](As3Clients& t) {
+                         t.Frame(0);
+                         // The component classes the program carries, as the program finds them.
+                         t.m_SharedClassPaths = {BuiltInClassFolder()};
+                         ASSERT_GT(t.Doc().LoadComponentFile(), 0);
+                         auto* show = new CShapeSlideShow("show");
+                         t.Main().AddShapeParent(show);
+                         ASSERT_EQ(show->AttachAS3ComponentClip(t.Doc(), t.Doc().FindComponentClip(show->AS3ClassName()), 0), 1);
+                         const std::pair<const char*, int> slides[] = {{"wide.png", 0}, {"beside.png", 1},
+                                                                       {"gone.png", 0}, {"tall.png", 0}};
+                         for (auto [file, load] : slides) {
+                             const int width = file[0] == 'w' ? 20 : 4, height = file[0] == 'w' ? 10 : 30;
+                             std::vector<std::uint32_t> pixels(static_cast<size_t>(width * height), 0xFFE02020u);
+                             if (file[0] != 'g')
+                                 ASSERT_TRUE(platform::WritePngFile(t.m_Folder / file, width, height, pixels.data(), width));
+                             auto slide = std::make_unique<CSlidePage>();
+                             slide->SetImageFile((t.m_Folder / file).string());
+                             slide->SetImageEmbedLoad(load);
+                             show->AddSlidePage(std::move(slide));
+                         }
+                         auto* record = t.Place<CSlideShowByFrame>(show, 0, 300, 200);
+                         record->m_Width = 200;
+                         record->m_Height = 150;
+                         t.Script(t.Frame(0), BitmapClassSizes("zq.slideimages", {"Image_0", "Image_1", "Image_2", "Image_3"}));
+                     },
+                     {"20x10 none 4x30 none"},
+                     false,
+                     "Can't find slide image "});
+    // The pictures a skin lists for a kind go into the movie as bitmap
+    // classes of the skin's package, each once however many components
+    // wear it; a listed picture that is missing is told and left out.
+    cases.push_back({"component_skin_images", 9,
+                     [](As3Clients& t) {
+                         t.Frame(0);
+                         // The component classes the program carries, as the program finds them.
+                         t.m_SharedClassPaths = {BuiltInClassFolder()};
+                         ASSERT_GT(t.Doc().LoadComponentFile(), 0);
+                         t.Doc().LoadComponentSkins();
+                         const fs::path folder = t.m_Folder / "AS3" / "Skins" / "Blue";
+                         fs::create_directories(folder);
+                         const std::vector<std::uint32_t> pixels(6, 0xFF2040E0u);
+                         ASSERT_TRUE(platform::WritePngFile(folder / "track.over.png", 3, 2, pixels.data(), 3));
+                         auto skin = std::make_unique<CAS3ComponentSkin>("Blue");
+                         skin->m_RootFolder = t.m_Folder.string() + "\\AS3\\Skins\\";
+                         auto kind = std::make_unique<CAS3ComponentInfo>();
+                         kind->m_Name = "LabelButton";
+                         kind->m_ImportsScript = "import flash.text.TextFormat;";
+                         kind->AddImage("track.over.png");
+                         kind->AddImage("gone.png");
+                         skin->AddComponent(std::move(kind));
+                         t.Doc().m_ComponentSkins.push_back(std::move(skin));
+                         for (const char* name : {"one", "two"}) {
+                             auto* button = new CShapePushButton(name);
+                             t.Main().AddShapeParent(button);
+                             ASSERT_EQ(button->AttachAS3ComponentClip(t.Doc(), t.Doc().FindComponentClip(button->AS3ClassName()), 0), 1);
+                             button->SetSkinName("Blue");
+                             auto* record = t.Place<CPushButtonByFrame>(button, 0, name[0] == 'o' ? 150 : 400, 200);
+                             record->m_Width = 100;
+                             record->m_Height = 30;
+                         }
+                         t.Script(t.Frame(0), BitmapClassSizes("zq.skins.Blue", {"track_over_png", "gone_png"}));
+                     },
+                     {"3x2 none"},
+                     false,
+                     "Can't find skin image "});
     // An ActionScript 2 clip edited alone plays alone too: its own frames
     // and nested clip, at the stage's centre, named "test".
     cases.push_back({"an_as2_clip_played_alone", 8,
@@ -454,6 +545,8 @@ SwfExportResult ExportCase(const DocumentCase& c, const fs::path& out, std::stri
         messages += m.text + "\n";
     for (const SwfExportMessage& m : result.messages)
         messages += m.text + "\n";
+    for (const std::string& notice : result.notices)
+        messages += notice + "\n";
     return result;
 }
 

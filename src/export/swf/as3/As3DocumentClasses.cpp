@@ -784,6 +784,76 @@ static bool EmbeddedFileOf(const std::string& source, const std::string& qualifi
     return true;
 }
 
+// The embedded slides of the placed script-3 slide shows: a bitmap class
+// each in "zq.slideimages", under the name the show's playlist gives it. A
+// slide whose picture is missing is told and left out; the export goes on.
+static void AddSlideImages(CZevDoc& doc, ExportScriptDocument& script, CPackageFile& importer, CZevMovie& root,
+                           const std::vector<PlannedTimeline>& plans, std::set<std::string>& taken,
+                           As3DocumentProgram& program, std::vector<std::string>& notices)
+{
+    std::vector<std::string> files, names;
+    int counter = 0;
+    std::set<const CZevMovie*> seen;
+    auto collect = [&](CZevMovie& movie) {
+        if (seen.insert(&movie).second)
+            movie.CollectSlideShowImages(files, names, counter);
+    };
+    movie_tree::ForEachMovie(root, collect, false);
+    for (const PlannedTimeline& p : plans)
+        movie_tree::ForEachMovie(*p.movie, collect, false);
+    constexpr const char* kPackage = "zq.slideimages";
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string path = doc.ResolvePath(files[i]);
+        if (!IsReadableFile(path)) {
+            notices.push_back("Can't find slide image " + path);
+            continue;
+        }
+        const std::string qualified = Qualified(kPackage, names[i]);
+        taken.insert(qualified);
+        script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, qualified, "flash.display.BitmapData", false});
+        LoadGeneratedClass(importer, script, kPackage, names[i], AssetClassSource(kPackage, names[i], kBitmapAsset));
+        program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified});
+    }
+}
+
+// The pictures of the skin entries that dress the placed script-3
+// components and scrolled text fields: a bitmap class each, named after
+// its file in the package of its skin, where the skin's set-up finds it.
+// A picture that cannot be read is told and left out.
+static void AddSkinImages(CZevDoc& doc, ExportScriptDocument& script, CPackageFile& importer, CZevMovie& root,
+                          const std::vector<PlannedTimeline>& plans, std::set<std::string>& taken,
+                          As3DocumentProgram& program, std::vector<std::string>& notices)
+{
+    std::vector<std::string> paths;
+    std::set<const CZevMovie*> seen;
+    auto collect = [&](CZevMovie& movie) {
+        if (seen.insert(&movie).second)
+            movie.CollectSkinFiles(doc, paths);
+    };
+    movie_tree::ForEachMovie(root, collect, false);
+    for (const PlannedTimeline& p : plans)
+        movie_tree::ForEachMovie(*p.movie, collect, false);
+    for (const std::string& path : paths) {
+        const size_t at = path.find("AS3\\Skins");
+        const std::string rest = at == std::string::npos ? std::string() : path.substr(at + 10);
+        const size_t slash = rest.find('\\');
+        const std::string skin = rest.substr(0, slash);
+        std::string name = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+        std::replace(name.begin(), name.end(), '.', '_');
+        const std::string package = "zq.skins." + skin;
+        if (!IsReadableFile(path) || !generated::IsIdentifier(name) || !generated::IsDottedName(package)) {
+            notices.push_back("Can't find skin image " + path);
+            continue;
+        }
+        const std::string qualified = Qualified(package, name);
+        if (!taken.insert(qualified).second)
+            continue;
+        script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, qualified, "flash.display.BitmapData", false});
+        LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kBitmapAsset));
+        program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified});
+    }
+}
+
 // Components of the program's library on the timelines (and the clips on
 // them; a component's own timeline is its class's, not planned as a clip's):
 // an instance class each, over the kind's class, that sets the
@@ -800,7 +870,7 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
     auto component = [&](CZevMovie& movie) {
         for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
             auto* c = dynamic_cast<CShapeComponent*>(movie.GetShapeParent(i));
-            if (!c || !c->IsAttachedAS3() || !movie.IsShapeReferenced(c) || !components.insert(c).second)
+            if (!c || !c->IsAttachedAS3Component() || !movie.IsShapeReferenced(c) || !components.insert(c).second)
                 continue;
             std::string base = c->AS3ClassName() ? c->AS3ClassName() : "", basePackage, baseName, path;
             SplitClassName(base, basePackage, baseName);
@@ -1249,11 +1319,16 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     if (!error.empty())
         return false;
 
+    std::vector<std::string> slideNotices;
+    AddSlideImages(doc, script, importer, *root, plans, taken, program, slideNotices);
+
     std::deque<ComponentShape> componentShapes;
     auto compileError = [&](const std::string& what) { return messages.texts.empty() ? "" : firstError(what); };
     if (!AddComponentInstances(doc, script, importer, *root, plans, taken, componentShapes, program.components,
                                compileError, error))
         return false;
+    // After the components, which read the skins they are dressed in.
+    AddSkinImages(doc, script, importer, *root, plans, taken, program, slideNotices);
 
     if (!AddClassFileEmbeds(tables, script, importer, messages, firstError, program, error))
         return false;
@@ -1272,5 +1347,6 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         return false;
     }
     program.notices = messages.notices;
+    program.notices.insert(program.notices.end(), slideNotices.begin(), slideNotices.end());
     return true;
 }

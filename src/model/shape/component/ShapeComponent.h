@@ -120,8 +120,9 @@ public:
     virtual const char* GetHtml5SkinKind() const { return ""; }
     // The highest player version below ActionScript 3 the kind works in.
     int GetMaxLegacyPlayerVersion() const { return GetFallbackTarget(); }
-    bool IsAttachedAS2() const { return IsComponentAS2() && m_MovieHolder != nullptr; }
-    bool IsAttachedAS3() const { return IsComponentAS3() && m_MovieHolder != nullptr; }
+    bool IsAttachedAS2Component() const override { return IsComponentAS2() && m_MovieHolder != nullptr; }
+    bool IsAttachedAS3Component() const override { return IsComponentAS3() && m_MovieHolder != nullptr; }
+    std::string GetSkinKindName() const override { return IsComponentAS3() ? AS3ComponentName() : std::string(); }
     int ComponentNumber(const char* tag) const { return std::atoi(ComponentValue(tag).c_str()); }
     void SetComponentNumber(const char* tag, long long value) { SetComponentValue(tag, std::to_string(value)); }
     // A line of the kind's own record; a tag the kind does not keep is ignored.
