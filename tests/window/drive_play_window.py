@@ -46,13 +46,7 @@ check(close_by_caption("Play"), "the Play window closes from its caption")
 close_without_saving(program, find_window("steps.zev - Pellwick", 5) or window)
 
 # The user's browser chosen in the preferences takes the page instead.
-registry = os.path.join(CONFIG, "pellwick", "registry.reg")
-with open(registry) as f:
-    lines = [line for line in f.read().split("\n") if not line.startswith('"nBrowser"=')]
-at = next(i for i, line in enumerate(lines) if line.startswith('"bDontAskSkillLevel"='))
-lines.insert(at + 1, '"nBrowser"=dword:00000001')
-with open(registry, "w") as f:
-    f.write("\n".join(lines))
+set_setting(CONFIG, "nBrowser", 1)
 program, window = open_document(DOCUMENT)
 chord(window, "ctrl+space")
 wait_for(lambda tree: opened() or None, 60, "with the user's browser chosen, the page goes to it")
