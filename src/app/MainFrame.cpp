@@ -28,6 +28,7 @@
 #include "app/bars/MainBars.h"
 #include "app/dialogs/PlayIntervalDlg.h"
 #include "app/dialogs/IntroDlg.h"
+#include "intro.h"
 #include "app/dialogs/TipDlg.h"
 #include "app/dialogs/GuideWizard.h"
 #include "common/Notices.h"
@@ -953,6 +954,17 @@ void CMainFrame::MapCommands()
         m_pEditCommands->SceneRenamed(index, oldName, newName);
     });
     m_pDocumentCommands->SetAskPlayFolder([this](const std::string& current) { return AskPlayFolder(current); });
+    // "nBrowser" 1 sends played pages to the user's browser.
+    m_pDocumentCommands->SetPlayWindow([this] { return m_App.Settings().nBrowser != 1; },
+                                       [this](CZevDoc& doc, const std::string& page) {
+                                           std::string caption = LoadString(IDS_PLAY_CAPTION);
+                                           if (m_App.Settings().nSkillLevel == 6213)
+                                               caption += " -- For accurate widget rendering, select default "
+                                                          "browser in Preferences > Play";
+                                           CIntroDlg play(IDD_INTRO, page, static_cast<int>(doc.m_MovieWidth),
+                                                          static_cast<int>(doc.m_MovieHeight), caption, this);
+                                           play.DoModal();
+                                       });
     m_pDocumentCommands->SetAskOnionSkinning(
         [this](int& on, int& before, int& after) { return AskOnionSkinning(on, before, after, this); });
     m_pDocumentCommands->SetClassSearch([this] { return m_App.ClassSearch(); });

@@ -104,8 +104,9 @@ void CMainFrame::MapComponentSkinCommands()
             return;
         EndCurrentOperation(true, true);
         CChangeSkinDlg dialog(*doc, this, this);
-        doc->CollectAS3ComponentSkins(doc->CurrentMovie(), dialog.m_TypeNames, dialog.m_SkinNames,
-                                      dialog.m_Definitions);
+        // The whole movie's components, also while a clip is edited.
+        if (CZevMovie* main = doc->GetMovie())
+            doc->CollectAS3ComponentSkins(*main, dialog.m_TypeNames, dialog.m_SkinNames, dialog.m_Definitions);
         dialog.DoModal();
         UpdateTitle();
     });

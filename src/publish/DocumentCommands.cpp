@@ -676,8 +676,19 @@ void CDocumentCommands::PlayInBrowser()
         // A clip tried out alone is not the movie's play.
         if (!options.testedClip)
             doc.AddAuditAction("Play in Browser");
-        return publish::PlayInBrowser(doc, true, options);
+        const bool own = PlaysInOwnWindow(doc);
+        PlayResult played = publish::PlayInBrowser(doc, !own, options, own);
+        if (own && played.ok)
+            m_ShowPlayWindow(doc, played.pagePath);
+        return played;
     });
+}
+
+bool CDocumentCommands::PlaysInOwnWindow(CZevDoc& doc) const
+{
+    // A 3D effect's page needs the user's browser.
+    return m_PlayWindowWanted && m_ShowPlayWindow && m_PlayWindowWanted() &&
+           !(Html5StyleSetting() && html5::CountHtml53dEffects(doc.CurrentMovie()) > 0);
 }
 
 SwfExportOptions CDocumentCommands::PlayOptions(CZevDoc& doc) const

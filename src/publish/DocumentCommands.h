@@ -120,6 +120,16 @@ public:
     // Told after Rename Scene changed the name of the scene at `index`.
     using SceneRenamed = std::function<void(int index, const std::string& oldName, const std::string& newName)>;
     void SetSceneRenamed(SceneRenamed told) { m_SceneRenamed = std::move(told); }
+    // The program's own "Play" window for Play in Web Browser, used while
+    // `wanted` says so (the user's choice of browser); otherwise the page
+    // opens in the user's browser.
+    using PlayWindowWanted = std::function<bool()>;
+    using ShowPlayWindow = std::function<void(CZevDoc& doc, const std::string& page)>;
+    void SetPlayWindow(PlayWindowWanted wanted, ShowPlayWindow show)
+    {
+        m_PlayWindowWanted = std::move(wanted);
+        m_ShowPlayWindow = std::move(show);
+    }
     using StoreMovieDefaults = std::function<void(int width, int height, int rate)>;
     void SetStoreMovieDefaults(StoreMovieDefaults store) { m_StoreMovieDefaults = std::move(store); }
 
@@ -250,6 +260,8 @@ private:
     // The export options of a play: those of an export, with the clip being
     // edited when it plays alone.
     SwfExportOptions PlayOptions(CZevDoc& doc) const;
+    // Play in Web Browser shows its page in the program's "Play" window.
+    bool PlaysInOwnWindow(CZevDoc& doc) const;
     // The one-key-frame warning of a movie with a preloader.
     void WarnSingleFramePreloader(const CZevDoc& doc) const;
     // The name to save under, with `extension` added when none was typed;
@@ -271,6 +283,8 @@ private:
     AskHtml5Page m_AskHtml5Page;
     std::function<CClassPathSearch()> m_ClassSearch;
     StoreMovieDefaults m_StoreMovieDefaults;
+    PlayWindowWanted m_PlayWindowWanted;
+    ShowPlayWindow m_ShowPlayWindow;
     ui::CWnd* m_Window = nullptr;
 };
 

@@ -19,7 +19,13 @@ namespace publish {
 
 void CDocumentCommands::PlayHtml5()
 {
-    Play([](CZevDoc& doc) { return PlayHtml5Page(doc, true); });
+    Play([this](CZevDoc& doc) {
+        const bool own = PlaysInOwnWindow(doc);
+        PlayResult played = PlayHtml5Page(doc, !own);
+        if (own && played.ok)
+            m_ShowPlayWindow(doc, played.pagePath);
+        return played;
+    });
 }
 
 void CDocumentCommands::ExportHtml5Page()

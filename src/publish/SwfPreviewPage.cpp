@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "common/PlayingPage.h"
@@ -167,7 +168,12 @@ std::string WriteShapePreviewPage(CZevDoc& doc, CShapeParent& definition, int /*
     if (componentAlone)
         options.previewedComponent = &definition;
     options.minFrameHeight = mediaPlayer || componentAlone ? kSkinPreviewHeight : 0;
+    // The object's effect shows at once, without the movie's preloader.
+    const int mark = std::exchange(definition.m_PreviewMark, 1);
+    const int preloader = std::exchange(doc.m_HasPreloader, 0);
     const SwfExportResult exported = ExportSwf(doc, movie, 0, 1, options);
+    doc.m_HasPreloader = preloader;
+    definition.m_PreviewMark = mark;
     for (const auto& [other, visible] : hidden)
         other->m_Visible = visible;
     if (!exported.ok) {

@@ -228,7 +228,7 @@ void PlayNextAsSwf(const CZevDoc& doc)
     g_SwfPlayNext = &doc;
 }
 
-PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& options)
+PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& options, bool ownView)
 {
     PlayResult result;
     const bool swfAsked = g_SwfPlayNext == &doc;
@@ -247,7 +247,9 @@ PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& option
         return result;
     }
     const PageSettings settings = PageSettingsOf(doc);
-    const std::string page = BuildTestPage(BrowserTestPage(result.exported.version, false), settings,
+    TestPageOptions pageOptions = BrowserTestPage(result.exported.version, false);
+    pageOptions.swfPlayer = ownView;
+    const std::string page = BuildTestPage(pageOptions, settings,
                                            static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight),
                                            doc.GetBackgroundColor());
     std::string problem;

@@ -111,8 +111,9 @@ bool SlideshowStyleSetting();
 // Writes "~player.swf" and its test page "~test.html" in the play folder and
 // opens the page in the user's browser (xdg-open; not waited for). With
 // `open` false only the files are written. Under an HTML5 style the HTML5
-// player plays instead.
-PlayResult PlayInBrowser(CZevDoc& doc, bool open = true, const SwfExportOptions& options = {});
+// player plays instead. `ownView`: the page is for the program's own web
+// view, where the movie plays through the program's SWF player.
+PlayResult PlayInBrowser(CZevDoc& doc, bool open = true, const SwfExportOptions& options = {}, bool ownView = false);
 // The next PlayInBrowser of `doc` plays the SWF movie whatever the style:
 // Play Portion's marks are honoured (and cleared) by the SWF export alone.
 void PlayNextAsSwf(const CZevDoc& doc);

@@ -16,6 +16,7 @@
 #include "app/dialogs/ComponentSkinDlgs.h"
 #include "componentskins.h"
 #include "document/ZevDoc.h"
+#include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
@@ -258,6 +259,35 @@ TEST_F(ComponentSkinsTest, OneSkinForEveryComponentOfAKindNestedClipsIncluded)
                 sizes.emplace_back(record->GetWidth(), record->GetHeight());
     }
     EXPECT_EQ(sizes, (std::vector<std::pair<float, float>>{{120, 30}, {120, 30}, {80, 20}, {120, 30}, {120, 30}}));
+}
+
+// While a clip is edited the list still covers the whole movie.
+TEST_F(ComponentSkinsTest, TheListCoversTheWholeMovieWhileAClipIsEdited)
+{
+    CZevMovie& main = doc.CurrentMovie();
+    Place<CShapePushButton, CPushButtonByFrame>(main, Shown(), "b1", "Azure", 100);
+    auto* clip = new CShapeSprite("holder");
+    main.AddShapeParent(clip);
+    clip->InitMovie(doc);
+    auto* clipRecord = new CSpriteByFrame;
+    clipRecord->SetShape(clip);
+    Shown().AddShape(clipRecord);
+    Place<CShapePushButton, CPushButtonByFrame>(*clip->GetMovie(), *clip->GetMovie()->AppendNewKeyFrame(), "b2",
+                                                "Slate", 60);
+    CCurrentMovieGuard editing(doc);
+    editing.SwitchTo(clip->GetMovieHolder());
+    std::vector<std::vector<std::string>> rows;
+    driver.ExpectDialog(IDD_CHANGE_SKINS, [&](HWND d) {
+        const HWND list = GetDlgItem(d, IDC_CS_LIST);
+        for (int r = 0; r < ListViewGetItemCount(list); ++r)
+            rows.push_back(Row(list, r));
+        SendMessage(d, WM_CLOSE, 0, 0);
+    });
+    frame.RunCommand(33272);
+    editing.Restore();
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"LabelButton", "2", "Azure/Slate"}}));
 }
 
 // The Skin row names the skin by the display name of the program's skin or

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/dialogs/MotionScriptDlg.h"
+#include "effects/Preloaders.h"
 #include "effectdialogs.h"
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "publish/EmbedCode.h"
 
 namespace {
 
@@ -104,6 +107,38 @@ TEST_F(EffectChooserPreviewTest, PreviewAllSwitchesFromTheObjectAloneToTheWholeM
                 ClickButton(GetDlgItem(d, IDCANCEL));
             }});
     dialog.DoModal();
+    Finish();
+}
+
+// Neither preview carries the movie's preloader: the object's effect and the
+// movie start at once. The document keeps its preloader.
+TEST_F(EffectChooserPreviewTest, ThePreviewsLeaveThePreloaderOut)
+{
+    doc.m_SwfVersion = 8;
+    doc.m_PreloaderEffect = std::make_unique<CTextPreloader>();
+    for (const int entire : {0, 1}) {
+        app.Settings().bPreviewEntireMovie = entire;
+        std::vector<int> frames;
+        for (const int preloader : {0, 1}) {
+            doc.m_HasPreloader = preloader;
+            CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, shape, &frame, &frame, &doc, 0, false, &frame);
+            // The preview is built once the dialog has opened.
+            driver.ExpectDialog(IDD_MOTION_SCRIPT, std::vector<DialogDriver::Script>{
+                [](HWND) {},
+                [&](HWND d) {
+                    EXPECT_EQ(dialog.m_nPreviewBuilds, 1);
+                    frames.push_back(publish::ReadSwfFileDetails(
+                                         (fs::path(dialog.m_strPreviewPage).parent_path() / "~player.swf").string())
+                                         .frameCount);
+                    ClickButton(GetDlgItem(d, IDCANCEL));
+                }});
+            dialog.DoModal();
+            EXPECT_EQ(doc.m_HasPreloader, preloader);
+        }
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_GT(frames[0], 0) << "entire movie " << entire;
+        EXPECT_EQ(frames[1], frames[0]) << "entire movie " << entire;
+    }
     Finish();
 }
 

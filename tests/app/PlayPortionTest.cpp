@@ -4,6 +4,7 @@
 // play the chosen key frames in the browser.
 #include "AppTestSupport.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/process/Process.h"
+#include "intro.h"
 #include "playportion.h"
 #include "publish/EmbedCode.h"
 #include "timeline/ScenesDlg.h"
@@ -32,6 +34,8 @@ protected:
         SetNumber("bDontAskGuideWizard", 1);
         // The whole movie's play is compared with the portion's: both SWF.
         SetNumber("nSkillLevel", 779);
+        // The plays open the user's browser, where the tests watch them.
+        SetNumber("nBrowser", 1);
         OpenStepsInMainFrame(doc, frame);
         SetText("PlayFolder", scratch.Path().string().c_str());
     }
@@ -140,6 +144,43 @@ TEST_F(PlayPortionTest, AbsoluteFramesRefuseAnEndBeforeTheStartThenStoreAndPlayT
     // A scene added makes the range stale.
     doc.AddScene(new CScene("More"));
     EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionStart, -1);
+}
+
+// Unless the preference sends pages to the user's browser, Play in Web
+// Browser shows its page in the program's own "Play" window; the jQuery
+// Mobile style's caption adds its hint.
+TEST_F(PlayPortionTest, PlayInWebBrowserShowsThePlayWindowUnlessTheUsersBrowserIsChosen)
+{
+    const struct {
+        std::uint32_t style;
+        int command;
+        const char* caption;
+    } cases[] = {
+        {779, 32928, "Play"},
+        {6196, 33269, "Play"},
+        {6213, 33269, "Play -- For accurate widget rendering, select default browser in Preferences > Play"},
+    };
+    app.Settings().nBrowser = 0;
+    for (const auto& c : cases) {
+        SetNumber("nSkillLevel", c.style);
+        app.Settings().nSkillLevel = c.style;
+        const auto page = scratch.Path() / "~test.html";
+        std::filesystem::remove(page);
+        ShellOpenRecorder shell;
+        std::string caption;
+        bool written = false;
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_INTRO, [&](HWND dialog) {
+            caption = GetWindowText(dialog);
+            written = std::filesystem::exists(page);
+            SendMessage(dialog, WM_CLOSE, 0, 0);
+        });
+        frame.RunCommand(c.command);
+        EXPECT_TRUE(driver.Failures().empty()) << c.style << ::testing::PrintToString(driver.Failures());
+        EXPECT_EQ(caption, c.caption) << c.style;
+        EXPECT_TRUE(written) << c.style << messages.LastText();
+        EXPECT_TRUE(shell.opened.empty()) << c.style;
+    }
 }
 
 TEST_F(PlayPortionTest, ScenesListTheirOwnKeyFramesAndAChangedSceneRefillsItsSide)

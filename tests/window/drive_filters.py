@@ -31,17 +31,11 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, FIXTURE, SWF_CHECK = sys.argv[1:6]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")])
-REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
 
 
 def wizards_style():
     """The wizards style from the next start on (the program keeps its settings there on exit)."""
-    with open(REGISTRY) as f:
-        lines = [line for line in f.read().split("\n") if not line.startswith('"nSkillLevel"=')]
-    at = next(i for i, line in enumerate(lines) if line.startswith('"bDontAskSkillLevel"='))
-    lines.insert(at + 1, '"nSkillLevel"=dword:0000030b')
-    with open(REGISTRY, "w") as f:
-        f.write("\n".join(lines))
+    set_setting(CONFIG, "nSkillLevel", 0x30B)
 
 
 TITLE = "Flash 8 Filter Effects"

@@ -48,13 +48,7 @@ empty = empty.replace("$mw$\r\n900\r\n", "$mw$\r\n300\r\n").replace("$mh$\r\n600
 
 def use_style(style):
     """The user-interface style the next program starts in."""
-    registry = os.path.join(CONFIG, "pellwick", "registry.reg")
-    with open(registry) as f:
-        lines = [line for line in f.read().split("\n") if not line.startswith('"nSkillLevel"=')]
-    at = next(i for i, line in enumerate(lines) if line.startswith('"bDontAskSkillLevel"='))
-    lines.insert(at + 1, f'"nSkillLevel"=dword:{style:08x}')
-    with open(registry, "w") as f:
-        f.write("\n".join(lines))
+    set_setting(CONFIG, "nSkillLevel", style)
 
 
 def control(tree, title, id):

@@ -28,7 +28,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "palette_drawer_pick", "menu_by_clicks", "menu_row",
            "shown_menus",
-           "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened",
+           "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
            "close_by_caption", "property_window", "property_rows", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "write_scenes_document"]
@@ -84,6 +84,18 @@ def start(pellwick, xvfb_dir, work, tools=(), settings=None):
     # modifier held at the server: the next program would start with it.
     subprocess.run(["xdotool", "keyup", "ctrl", "alt", "shift", "super"], env=ENV, timeout=20, capture_output=True)
     return config
+
+
+def set_setting(config, name, value):
+    """The number `name` of the settings is `value` from the next start on
+    (a program keeps its settings in the same file when it ends)."""
+    registry = os.path.join(config, "pellwick", "registry.reg")
+    with open(registry) as f:
+        lines = [line for line in f.read().split("\n") if not line.startswith(f'"{name}"=')]
+    at = next(i for i, line in enumerate(lines) if line.startswith('"bDontAskSkillLevel"='))
+    lines.insert(at + 1, f'"{name}"=dword:{value:08x}')
+    with open(registry, "w") as f:
+        f.write("\n".join(lines))
 
 
 def record_opened():

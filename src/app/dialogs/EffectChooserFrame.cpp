@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "app/ZevApp.h"
 #include "document/ZevDoc.h"
@@ -249,7 +250,10 @@ void CEffectChooserFrame::PreviewWholeMovie()
     SwfExportOptions options;
     if (CZevApp* app = GetZevApp())
         options.classSearch = app->ClassSearch();
+    // The movie starts at once, without its preloader.
+    const int preloader = std::exchange(m_pDoc->m_HasPreloader, 0);
     const SwfExportResult exported = publish::ExportSwf(*m_pDoc, movie, 0, 1, options);
+    m_pDoc->m_HasPreloader = preloader;
     if (!exported.ok) {
         ShowPreviewProblem(page,
                            exported.problem.empty() ? "The preview movie could not be written." : exported.problem);

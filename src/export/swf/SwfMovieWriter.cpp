@@ -413,7 +413,7 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
             }
         }
         for (const ObjectPlan& plan : plans)
-            if (plan.removeAtEnd) {
+            if (plan.removeAtEnd && !plan.definition->m_PreviewMark) {
                 RemoveObject(state, plan, controls);
                 state.marks[plan.definition].morphPlaced = false;
             }

@@ -628,6 +628,9 @@ public:
     // Working fields named by the operations that use them.
     int m_SelectedInAllFrames;
     int m_Visible;
+    // Set while the definition's own preview movie is written: it is never
+    // taken off that movie's stage, so its effect plays to the end.
+    int m_PreviewMark = 0;
     int m_UsedMark;
     int m_MaskShown;
     int m_Locked;

@@ -138,4 +138,46 @@ TEST_F(ShapePreviewClientTest, TheObjectPlaysAloneOnTheMoviesBackground)
         ADD_FAILURE() << failure;
 }
 
+// An object shown by the first key frame only stays on the preview's stage
+// to the last frame: its effect is watched through the whole movie.
+TEST_F(ShapePreviewClientTest, TheObjectStaysOnTheStageToTheLastFrame)
+{
+    SKIP_WITHOUT_SWF_PARSER();
+    CZevMovie& main = doc.CurrentMovie();
+    ASSERT_GE(main.GetKeyFrameCount(), 2);
+    // The first object leaves the stage after the first key frame.
+    CShapeParent* early = main.GetKeyFrame(0)->CurrentShapes().front()->GetShape();
+    for (int k = 1; k < main.GetKeyFrameCount(); ++k)
+        main.GetKeyFrame(k)->DeleteShapesOfDefinition(early);
+    ASSERT_EQ(main.GetKeyFrame(main.GetKeyFrameCount() - 1)->FindShapeByDefinition(early), nullptr);
+
+    // Played once, the player stops on the last frame.
+    doc.m_Loop = 0;
+    const std::string page = publish::WriteShapePreviewPage(doc, *early, 8, false, 0, 0);
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(early->m_PreviewMark, 0) << "the mark is taken off after the export";
+    const auto movie = std::filesystem::path(page).parent_path() / "~player.swf";
+    const clients::ParseResult parsed = clients::ParseSwf(movie);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    int frames = 0, removals = 0;
+    for (const json& tag : parsed.movie["tags"]) {
+        frames += tag["type"] == "ShowFrame";
+        removals += tag["type"] == "RemoveObject";
+    }
+    EXPECT_EQ(removals, 0);
+    ASSERT_GT(frames, 1);
+
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    std::vector<clients::BatchMovie> played(1);
+    played[0].swf = clients::ClientOutput("app", "shape-preview-last-frame.swf");
+    std::filesystem::copy_file(movie, played[0].swf, std::filesystem::copy_options::overwrite_existing);
+    played[0].options.frames = frames + 2;
+    played[0].options.screenshot = clients::ClientOutput("app", "shape-preview-last-frame.png");
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(played);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].ran) << results[0].report;
+    EXPECT_GT(PaintedPixels(played[0].options.screenshot), 50) << played[0].options.screenshot;
+}
+
 }  // namespace
