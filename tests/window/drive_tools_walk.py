@@ -5,7 +5,9 @@ For each style named on the command line the program starts in it on a
 document of a rectangle, selected. Every button of the Tools palette is
 clicked: it must be disabled, or take the stage (the pressed button moves
 to it), or open a window that Escape or its Cancel closes again with the
-saved document unchanged. A drawing tool then draws once on the stage: the
+saved document unchanged, or make a new clip or button and enter it (the
+document changes; entering a timeline drops the history of the one left,
+so Ctrl+Z back in the main movie changes nothing). A drawing tool then draws once on the stage: the
 document changes by one undo step (Ctrl+Z gives the saved bytes before,
 Ctrl+Y those after). Then F opens Shape Fill on the rectangle: each colour
 control changed and applied is one undo step as well, and F again closes
@@ -26,6 +28,8 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 STYLES = {"html5": 6196, "jquery": 6213, "slideshow": 33375, "wizards": 779}
 SELECT = 1460
+# The context bars' Main movie buttons: a clip's frames, a button's states.
+SPRITE_BACK, SYMBOL_BACK = 703, 959
 # The tools a drag on the stage draws with, by the start of their tips.
 DRAWING = ("Standard shapes", "Draw like you would with a pencil", "Ellipses and circles", "Draw an Ellipse",
            "Draw a Rectangle")
@@ -76,6 +80,13 @@ def pressed(tree):
 def palette_buttons(tree):
     tools = next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
     return [b for b in find_nodes(tools, **{"class": "Button"}) if 1460 <= b["id"] < 1500] if tools else []
+
+
+def context_back(tree):
+    """The Main movie button of the bar shown while a clip or a button is edited."""
+    frame = next((w for w in tree["windows"] if w["class"] == "PellwickFrame"), None)
+    return next((b for b in (find_node(frame or {}, id=i, visible=True) for i in (SPRITE_BACK, SYMBOL_BACK)) if b),
+                None)
 
 
 def show_difference(what, wanted, got):
@@ -144,7 +155,11 @@ def walk_style(style, folder):
             for extra in shown(read_tree(), before)[:3]:
                 closed = close(extra) and closed
             same = saved() == original
-            row(entry, style, f"opens {opened['title'] or opened['class']}" + ("" if closed else ", stays")
+            # A message box says why the tool cannot run here.
+            said = [n["text"] for n in find_nodes(opened, **{"class": "Static"}) if n.get("text")]
+            what = (f"says \"{said[0]}\"" if opened["title"] == "Pellwick" and said
+                    else f"opens {opened['title'] or opened['class']}")
+            row(entry, style, what + ("" if closed else ", stays")
                 + ("" if same else ", cancel CHANGED the document"), closed and same)
         elif pressed(read_tree()) != was or button["id"] == SELECT:
             result, right = "takes the stage", True
@@ -162,6 +177,21 @@ def walk_style(style, folder):
                 result, right = one_step(entry, original)
                 result = "draws, " + result
             row(entry, style, result, right)
+        elif back := context_back(read_tree()):
+            # A new symbol is entered at once, and entering a timeline drops
+            # the history of the one left: the change stays, with no step.
+            click_node(back)
+            settle()
+            left = wait_for(lambda t: context_back(t) is None, 10) is not None
+            now = saved()
+            chord(window, "ctrl+z")
+            settle()
+            kept = saved() == now
+            right = left and now != original and kept
+            row(entry, style, "enters a new symbol" + ("" if left else ", Main movie does not leave it")
+                + (", the document changed" if now != original else ", the document is unchanged")
+                + ("" if kept else ", Ctrl+Z takes a step back in the main movie"), right)
+            original = now
         else:
             now = saved()
             if now != original:
