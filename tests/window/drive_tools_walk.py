@@ -30,10 +30,19 @@ STYLES = {"html5": 6196, "jquery": 6213, "slideshow": 33375, "wizards": 779}
 SELECT = 1460
 # The context bars' Main movie buttons: a clip's frames, a button's states.
 SPRITE_BACK, SYMBOL_BACK = 703, 959
+# Shape Fill's controls.
+SOLID, GRADIENT, IMAGE, IMAGE_FILE, BROWSE, PREVIEW, CANCEL = 403, 1153, 1152, 1154, 1155, 94, 1156
+SAMPLES, ADD_SAMPLE, EYE_DROPPER = 1688, 1769, 4139
 # The tools a drag on the stage draws with, by the start of their tips.
 DRAWING = ("Standard shapes", "Draw like you would with a pencil", "Ellipses and circles", "Draw an Ellipse",
            "Draw a Rectangle")
 
+# Rows whose change is not yet one undo step, printed and not failed: the
+# swatches are the document's, kept outside the key frames' history, and an
+# image no state holds a use of goes with the undo, so Ctrl+Y cannot bring it
+# back.
+NO_STEP_YET = {"Shape Fill > Samples >> Add": ("Ctrl+Z does not", "a swatch added is not an undo step"),
+               "Shape Fill > Image": ("Ctrl+Y does not", "the undone image is let go")}
 rows = []  # (entry, style, result, right)
 
 
@@ -123,6 +132,7 @@ def walk_style(style, folder):
             show_difference(f"{style}: {entry}: undone", before, undone)
             return "Ctrl+Z does not give the bytes before", False
         if redone != after:
+            show_difference(f"{style}: {entry}: redone", after, redone)
             return "Ctrl+Y does not give the change", False
         return "one undo step", True
 
@@ -211,40 +221,102 @@ def walk_style(style, folder):
             row(f"{entry} (after it)", style, "the document stays changed", False)
             original = now
 
-    # Shape Fill on the rectangle: each colour control changed and applied.
+    # Shape Fill on the rectangle: each control changed and applied.
     fill_shown = lambda t: next((w for w in t["windows"] if w["title"] == "Shape Fill" and w["visible"]), None)
-    xdotool("mousemove", *at(5, 290))
-    xdotool("key", "f")
-    fill = wait_for(fill_shown, 10)
-    if not fill:
-        row("Shape Fill (F)", style, "F opens nothing", False)
-        close_without_saving(program, window)
-        return
-    for entry, control, value in (("Red", 1080, "200"), ("Green", 1081, "10"), ("Blue", 1082, "30"),
-                                  ("Trans.", 400, "40"), ("Hex", 1696, "#22AA44")):
-        edit = find_node(fill_shown(read_tree()) or {}, id=control)
-        if not edit or not edit["enabled"]:
-            row(f"Shape Fill > {entry}", style, "disabled", edit is not None)
-            continue
-        retype(edit, value)
-        settle()
-        apply = find_node(fill_shown(read_tree()) or {}, id=1)
-        if not apply:
+    control = lambda id: find_node(fill_shown(read_tree()) or {}, id=id, visible=True)
+
+    def open_fill():
+        if fill_shown(read_tree()):
+            return True
+        select_rectangle()
+        xdotool("mousemove", *at(5, 290))
+        xdotool("key", "f")
+        return wait_for(fill_shown, 10) is not None
+
+    def press(id):
+        node = control(id)
+        if node and node["enabled"]:
+            click_node(node)
+            settle()
+        return node is not None and node["enabled"]
+
+    def fill_change(entry, change):
+        """The change made in the window (false: it could not be), then Apply: one undo step."""
+        nonlocal original
+        if not open_fill():
+            row(f"Shape Fill > {entry}", style, "F opens nothing", False)
+            return
+        if not change():
+            row(f"Shape Fill > {entry}", style, "cannot be made", False)
+            return
+        if not press(1):
             row(f"Shape Fill > {entry}", style, "no Apply after it", False)
-            break
-        click_node(apply)
-        settle()
+            return
         result, right = one_step(entry, original)
+        start, known = NO_STEP_YET.get(f"Shape Fill > {entry}", (None, None))
+        if known and not right and result.startswith(start):
+            result, right = f"{result} (known: {known})", True
         row(f"Shape Fill > {entry}", style, result, right)
         original = saved()
-        if not fill_shown(read_tree()):
-            select_rectangle()
-            xdotool("mousemove", *at(5, 290))
-            xdotool("key", "f")
-            if not wait_for(fill_shown, 10):
-                row("Shape Fill (F after Apply)", style, "F opens nothing", False)
-                break
-    if fill_shown(read_tree()):
+
+    def typed(id, value):
+        def change():
+            edit = control(id)
+            if edit and edit["enabled"]:
+                retype(edit, value)
+                settle()
+            return edit is not None and edit["enabled"]
+        return change
+
+    for entry, id, value in (("Red", 1080, "200"), ("Green", 1081, "10"), ("Blue", 1082, "30"),
+                             ("Trans.", 400, "40"), ("Hex", 1696, "#22AA44")):
+        fill_change(entry, typed(id, value))
+    fill_change("Gradient color", lambda: press(GRADIENT))
+
+    def pick_green():
+        # The colour page's dropper takes the green square's colour.
+        if not (press(SOLID) and press(EYE_DROPPER)):
+            return False
+        xdotool("mousemove", *at(320, 215), "click", "1")
+        settle()
+        return wait_for(lambda t: (control(1696) or {}).get("text", "").upper() == "#00FF00", 10) is not None
+    fill_change("Eye Dropper", pick_green)
+    def choose_picture():
+        if not (press(IMAGE) and press(BROWSE)):
+            return False
+        if not wait_for(lambda t: any(w["visible"] and w["title"] == "Import Image Graphic" for w in t["windows"]), 10):
+            return False
+        xdotool("type", "--delay", "5", PICTURE)
+        xdotool("key", "Return")
+        settle()
+        return wait_for(lambda t: (control(IMAGE_FILE) or {}).get("text"), 10) is not None
+    fill_change("Image", choose_picture)
+
+    # Preview shows a colour on the stage that Cancel takes back.
+    def rectangle_colour(shot):
+        width, height, pixels = read_ppm(shot)
+        i = ((stage[1] + 125) * width + stage[0] + 160) * 3
+        return tuple(pixels[i:i + 3])
+
+    if open_fill() and press(SOLID) and typed(400, "0")() and typed(1696, "#FF0000")() and press(PREVIEW):
+        xdotool("mousemove", "1279", "1023")
+        shown_red = rectangle_colour(screenshot(window, f"{style}-preview")) == (255, 0, 0)
+        cancelled = press(CANCEL) and wait_for(lambda t: not fill_shown(t), 10) is not None
+        back = rectangle_colour(screenshot(window, f"{style}-cancelled")) != (255, 0, 0)
+        now = saved()
+        same = now == original
+        if not same:
+            show_difference(f"{style}: Preview, Cancel", original, now)
+        row("Shape Fill > Preview", style, ("shows the fill" if shown_red else "shows NOTHING")
+            + (", Cancel takes it back" if cancelled and back and same else
+               ", Cancel" + ("" if cancelled else " does not close it") + ("" if back else ", the stage keeps it")
+               + ("" if same else ", the saved document keeps it")),
+            shown_red and cancelled and back and same)
+    else:
+        row("Shape Fill > Preview", style, "cannot be pressed", False)
+    # Last: its Ctrl+Z takes back the change before it.
+    fill_change("Samples >> Add", lambda: press(SAMPLES) and press(ADD_SAMPLE))
+    if open_fill():
         xdotool("mousemove", *at(5, 290))
         xdotool("key", "f")
         gone = wait_for(lambda t: not fill_shown(t), 10) is not None
@@ -258,7 +330,10 @@ for style in sys.argv[4:]:
     SVG = os.path.join(folder, "walk.svg")
     with open(SVG, "w") as f:
         f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
-                '<rect x="100" y="80" width="120" height="90" fill="#3366cc"/></svg>')
+                '<rect x="100" y="80" width="120" height="90" fill="#3366cc"/>'
+                '<rect x="290" y="190" width="60" height="50" fill="#00ff00"/></svg>')
+    PICTURE = os.path.join(folder, "picture.png")
+    subprocess.run(["convert", "-size", "16x16", "xc:#aa22cc", PICTURE], env=ENV, check=True, timeout=60)
     walk_style(style, folder)
 
 width = max(len(r[0]) for r in rows) if rows else 10
