@@ -38,11 +38,8 @@ DRAWING = ("Standard shapes", "Draw like you would with a pencil", "Ellipses and
            "Draw a Rectangle")
 
 # Rows whose change is not yet one undo step, printed and not failed: the
-# swatches are the document's, kept outside the key frames' history, and an
-# image no state holds a use of goes with the undo, so Ctrl+Y cannot bring it
-# back.
-NO_STEP_YET = {"Shape Fill > Samples >> Add": ("Ctrl+Z does not", "a swatch added is not an undo step"),
-               "Shape Fill > Image": ("Ctrl+Y does not", "the undone image is let go")}
+# swatches are the document's, kept outside the key frames' history.
+NO_STEP_YET = {"Shape Fill > Samples >> Add": ("Ctrl+Z does not", "a swatch added is not an undo step")}
 rows = []  # (entry, style, result, right)
 
 

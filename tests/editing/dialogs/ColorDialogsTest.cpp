@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 #include <memory>
 #include <string>
@@ -445,6 +446,19 @@ TEST_F(ColorDialogsTest, ImageFillChosenOnTheImagePageFillsTheShapeInOneStep)
     EXPECT_EQ(Record(1).GetShape()->GetFillBitmap(), filled);
     m_Edit.Undo();
     EXPECT_EQ(Record(1).GetShape()->GetFillBitmap(), before);
+    // A save between them keeps the image for Redo, and writes it only while shown.
+    const auto saved = [&] {
+        EXPECT_TRUE(m_Doc.OnSaveDocument(dir / "saved.zev"));
+        std::ifstream in(dir / "saved.zev", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string undone = saved();
+    EXPECT_EQ(undone.find("leaf.png"), std::string::npos);
+    m_Edit.Redo();
+    EXPECT_EQ(Record(1).GetShape()->GetFillBitmap(), filled);
+    EXPECT_NE(saved().find("leaf.png"), std::string::npos);
+    m_Edit.Undo();
+    EXPECT_EQ(saved(), undone);
 
     // A file the sample cannot take: its message, no path, size 0 by 0; OK
     // then changes no shape.
