@@ -37,9 +37,6 @@ SAMPLES, ADD_SAMPLE, EYE_DROPPER = 1688, 1769, 4139
 DRAWING = ("Standard shapes", "Draw like you would with a pencil", "Ellipses and circles", "Draw an Ellipse",
            "Draw a Rectangle")
 
-# Rows whose change is not yet one undo step, printed and not failed: the
-# swatches are the document's, kept outside the key frames' history.
-NO_STEP_YET = {"Shape Fill > Samples >> Add": ("Ctrl+Z does not", "a swatch added is not an undo step")}
 rows = []  # (entry, style, result, right)
 
 
@@ -237,7 +234,7 @@ def walk_style(style, folder):
             settle()
         return node is not None and node["enabled"]
 
-    def fill_change(entry, change):
+    def fill_change(entry, change, apply=True):
         """The change made in the window (false: it could not be), then Apply: one undo step."""
         nonlocal original
         if not open_fill():
@@ -246,13 +243,10 @@ def walk_style(style, folder):
         if not change():
             row(f"Shape Fill > {entry}", style, "cannot be made", False)
             return
-        if not press(1):
+        if apply and not press(1):
             row(f"Shape Fill > {entry}", style, "no Apply after it", False)
             return
         result, right = one_step(entry, original)
-        start, known = NO_STEP_YET.get(f"Shape Fill > {entry}", (None, None))
-        if known and not right and result.startswith(start):
-            result, right = f"{result} (known: {known})", True
         row(f"Shape Fill > {entry}", style, result, right)
         original = saved()
 
@@ -311,8 +305,8 @@ def walk_style(style, folder):
             shown_red and cancelled and back and same)
     else:
         row("Shape Fill > Preview", style, "cannot be pressed", False)
-    # Last: its Ctrl+Z takes back the change before it.
-    fill_change("Samples >> Add", lambda: press(SAMPLES) and press(ADD_SAMPLE))
+    # A swatch is the document's at once, with no Apply.
+    fill_change("Samples >> Add", lambda: press(SAMPLES) and press(ADD_SAMPLE), apply=False)
     if open_fill():
         xdotool("mousemove", *at(5, 290))
         xdotool("key", "f")

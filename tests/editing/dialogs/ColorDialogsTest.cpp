@@ -500,6 +500,12 @@ TEST_F(ColorDialogsTest, SwatchAreaAddsSelectsAndRemovesTheDocumentSwatches)
     Type(*dialog, IDC_FILL_TRANSPARENCY, "50");
     Press(*dialog, IDC_SAMPLES_ADD);
     ASSERT_EQ(m_Doc.GetSolidSampleCount(), before + 2);
+    // Each Add is one undo step, and Redo makes it again.
+    m_Edit.Undo();
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), before + 1);
+    EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Color, ui::RGB(10, 20, 30));
+    m_Edit.Redo();
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), before + 2);
     EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Color, ui::RGB(200, 100, 0));
     EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Transparency, 128);
     EXPECT_EQ(dialog->m_nSelSample, 0);
@@ -535,6 +541,11 @@ TEST_F(ColorDialogsTest, SwatchAreaAddsSelectsAndRemovesTheDocumentSwatches)
     EXPECT_EQ(m_Doc.GetSolidSampleCount(), before + 1);
     EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Color, ui::RGB(200, 100, 0));
     EXPECT_EQ(dialog->m_nSelSample, 0);
+    m_Edit.Undo();
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), before + 2);
+    EXPECT_EQ(m_Doc.GetSolidSample(1)->m_Color, ui::RGB(10, 20, 30));
+    m_Edit.Redo();
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), before + 1);
 
     // Gradients go to their own list; the image mode keeps none.
     const int gradients = m_Doc.GetGradientSampleCount();
