@@ -10,9 +10,11 @@ document changes; entering a timeline drops the history of the one left,
 so Ctrl+Z back in the main movie changes nothing). A drawing tool then draws once on the stage: the
 document changes by one undo step (Ctrl+Z gives the saved bytes before,
 Ctrl+Y those after). Then F opens Shape Fill on the rectangle: each colour
-control changed and applied is one undo step as well, and F again closes
-the window. The walk prints its table (entry, style, result) and fails on
-any row that is not right.
+control changed and applied is one undo step as well, and so are a gradient,
+a colour taken by the eye dropper from the green square, an image chosen
+through "..." and a swatch added under "Samples >>"; Preview shows a fill on
+the stage that Cancel takes back; F again closes the window. The walk prints
+its table (entry, style, result) and fails on any row that is not right.
 
 Usage: drive_tools_walk.py PELLWICK XVFB_DIR WORK_DIR STYLE...
   STYLE: html5, jquery, slideshow or wizards.

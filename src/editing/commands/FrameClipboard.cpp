@@ -468,20 +468,22 @@ bool CEditCommands::UndoFrameEdit()
         m_LastFrameEdit = 0;
         return UndoPastedFrames();
     }
+    // An edit taken back waits for Redo while nothing else comes between.
+    const auto awaitRedo = [this](int kind, bool undone) {
+        if (undone) {
+            m_RedoFrameEdit = kind;
+            m_RedoMark = HistoryMark(true);
+        }
+        return undone;
+    };
     if (m_LastFrameEdit == kFramesReordered) {
         m_LastFrameEdit = 0;
-        if (!SetFrameOrder(m_FrameOrderBefore))
-            return false;
-        m_RedoFrameEdit = kFramesReordered;
-        m_RedoMark = HistoryMark(true);
-        return true;
+        return awaitRedo(kFramesReordered, SetFrameOrder(m_FrameOrderBefore));
     }
     if (m_LastFrameEdit == kMovieResized) {
         m_LastFrameEdit = 0;
         SetMovieSize(m_ResizedFromWidth, m_ResizedFromHeight, -m_ResizeShiftX, -m_ResizeShiftY);
-        m_RedoFrameEdit = kMovieResized;
-        m_RedoMark = HistoryMark(true);
-        return true;
+        return awaitRedo(kMovieResized, true);
     }
     if (m_LastFrameEdit == kSceneAdded) {
         m_LastFrameEdit = 0;
@@ -489,11 +491,7 @@ bool CEditCommands::UndoFrameEdit()
     }
     if (m_LastFrameEdit == kSwatchesChanged) {
         m_LastFrameEdit = 0;
-        if (!PutSwatches(m_SwatchesBefore))
-            return false;
-        m_RedoFrameEdit = kSwatchesChanged;
-        m_RedoMark = HistoryMark(true);
-        return true;
+        return awaitRedo(kSwatchesChanged, PutSwatches(m_SwatchesBefore));
     }
     if (m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered) {
         const int kind = m_LastFrameEdit;
