@@ -63,9 +63,11 @@ constexpr int kAnimationLists[] = {0, 1, 2, 3, 6, 7};
 constexpr int kTransitionList = 0, kSpinRotateList = 1, k3dList = 3, kCssList = 6, kTextillateList = 7;
 
 // True when the definition may take the family of `ownList`: it holds no
-// other animation, or the user lets every animation of it go.
-bool ClearedForFamily(CShapeParent& definition, int ownList, const char* refusal, CZevDoc* doc)
+// other animation, or the user lets every animation of it go (`clear` is
+// then set: they go inside the command's undo step, by ClearOthers).
+bool ClearedForFamily(CShapeParent& definition, int ownList, const char* refusal, bool& clear)
 {
+    clear = false;
     bool other = false;
     for (const int list : kAnimationLists)
         other = other || (list != ownList && definition.EffectList(list).GetSize() > 0);
@@ -74,10 +76,17 @@ bool ClearedForFamily(CShapeParent& definition, int ownList, const char* refusal
     const std::string question = std::string(refusal) + "\r\n\r\nWould you like the other effect removed?";
     if (platform::AfxMessageBox(question, platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
         return false;
+    clear = true;
+    return true;
+}
+
+void ClearOthers(CShapeParent& definition, bool clear, CZevDoc* doc)
+{
+    if (!clear)
+        return;
     definition.DeleteAllEffectsButFilters();
     if (doc)
         doc->SetModifiedFlag(1);
-    return true;
 }
 
 // A group made a button takes its effects through its members' own.
@@ -371,11 +380,13 @@ void CMainFrame::OpenFadeSize()
         RefusedAsDiv(*target, GetSkillLevel(), "Fade/size effects cannot be applied to Html Div objects."))
         return;
     CZevDoc* doc = GetZevDoc();
+    bool clear = false;
     if (!ClearedForFamily(*target->GetShape(), kTransitionList,
                           "Fade/size effects cannot be applied to the selected object because it already has an effect.",
-                          doc))
+                          clear))
         return;
     RunAsEffectStep(*target->GetShape(), "Fade/size", [&] {
+        ClearOthers(*target->GetShape(), clear, doc);
         CFadeSizeTransitionsDlg dialog(*target->GetShape(), doc, &State(), this);
         dialog.DoModal();
     });
@@ -390,11 +401,13 @@ void CMainFrame::OpenSpinRotate()
         RefusedAsDiv(*target, GetSkillLevel(), "Spin/rotate effects cannot be applied to Html Div objects."))
         return;
     CZevDoc* doc = GetZevDoc();
+    bool clear = false;
     if (!ClearedForFamily(*target->GetShape(), kSpinRotateList,
                           "Spin/rotate effects cannot be applied to the selected object because it already has an effect.",
-                          doc))
+                          clear))
         return;
     RunAsEffectStep(*target->GetShape(), "Spin/rotate", [&] {
+        ClearOthers(*target->GetShape(), clear, doc);
         CRotateSpinEffectsDlg dialog(*target->GetShape(), doc, &State(), this);
         dialog.DoModal();
     });
@@ -428,6 +441,7 @@ void CMainFrame::OpenMotionScript(bool modify)
     if (MotionScriptRefused(*target, true))
         return;
     CZevDoc* doc = GetZevDoc();
+    bool clear = false;
     if (!modify) {
         const bool other = definition->GetCssEffectCount() > 0 || definition->GetTextillateEffectCount() > 0 ||
                            definition->Get3dEffectCount() > 0 || definition->GetSpinRotateEffectCount() > 0 ||
@@ -437,7 +451,8 @@ void CMainFrame::OpenMotionScript(bool modify)
                                         "already has an effect.\r\n\r\nWould you like the other effect removed?",
                                         platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
                 return;
-            definition->DeleteAllEffectsButFilters();
+            // They go inside the motion script's undo step.
+            clear = true;
         }
         if (const CZevMovie* own = !html5 && definition->IsSprite() ? definition->GetMovie() : nullptr;
             own && MovieHasAS3MotionScript(*own)) {
@@ -449,6 +464,7 @@ void CMainFrame::OpenMotionScript(bool modify)
     }
     CZevApp* app = GetZevApp();
     RunAsEffectStep(*definition, "Motion script", [&] {
+        effect_commands::ClearOthers(*definition, clear, doc);
         if (html5) {
             RunHtml5MotionScriptGallery(*definition);
         } else {
@@ -529,11 +545,13 @@ void CMainFrame::OpenCssEffects()
         return;
     }
     CZevDoc* doc = GetZevDoc();
-    if (!ClearedForFamily(*target->GetShape(), kCssList, kCssOtherEffectText, doc))
+    bool clear = false;
+    if (!ClearedForFamily(*target->GetShape(), kCssList, kCssOtherEffectText, clear))
         return;
     CZevApp* app = GetZevApp();
     ShowCssBrowserNotice(app, this);
     RunAsEffectStep(*target->GetShape(), "CSS3 animation", [&] {
+        ClearOthers(*target->GetShape(), clear, doc);
         CCSSEffects dialog(*target->GetShape(), this, this, doc, app ? app->Settings().bPreviewEntireMovie : 0, this);
         dialog.DoModal();
     });
@@ -551,10 +569,12 @@ void CMainFrame::OpenTextillate()
         return;
     }
     CZevDoc* doc = GetZevDoc();
-    if (!ClearedForFamily(*target->GetShape(), kTextillateList, kCssOtherEffectText, doc))
+    bool clear = false;
+    if (!ClearedForFamily(*target->GetShape(), kTextillateList, kCssOtherEffectText, clear))
         return;
     ShowCssBrowserNotice(GetZevApp(), this);
     RunAsEffectStep(*target->GetShape(), "Letter animation", [&] {
+        ClearOthers(*target->GetShape(), clear, doc);
         CTextillate dialog(*target->GetShape(), doc, this, this);
         dialog.DoModal();
     });
@@ -588,14 +608,16 @@ void CMainFrame::Open3dEffects()
         return;
     }
     CZevDoc* doc = GetZevDoc();
+    bool clear = false;
     if (!ClearedForFamily(*definition, k3dList,
-                          "A 3D effect cannot be applied to the selected object because it already has an effect.", doc))
+                          "A 3D effect cannot be applied to the selected object because it already has an effect.", clear))
         return;
     CZevApp* app = GetZevApp();
     const int previewAll = app ? app->Settings().bPreviewEntireMovie : 0;
     if (html5) {
         int dontShowAdvice = app ? app->Settings().bDont3dHtml5Again : 1;
         RunAsEffectStep(*definition, "3D", [&] {
+            ClearOthers(*definition, clear, doc);
             C3DHtml5EffectsDlg dialog(*definition, this, this, *doc, previewAll, dontShowAdvice, this);
             dialog.DoModal();
         });
@@ -607,6 +629,7 @@ void CMainFrame::Open3dEffects()
                                     platform::MB_OK);
     } else {
         RunAsEffectStep(*definition, "3D", [&] {
+            ClearOthers(*definition, clear, doc);
             C3DEffectDlg dialog(*definition, this, this, doc, previewAll, doc->IsAS3(), this);
             dialog.DoModal();
         });

@@ -6,10 +6,12 @@ A text is placed with the text tool. Effects > CSS3 Animation... shows the
 browser-support note first; its "Don't show again" is ticked and the note
 closed. In "CSS3 Animation Effects" a click on "add" opens the style
 library's menu, whose "Attention" group gives "bounce"; OK and Ctrl+S save
-it. Effects > CSS3 Animation (Text Character)... then asks to remove the
+it, Ctrl+Z gives the saved text before it back and Ctrl+Y the animation.
+Effects > CSS3 Animation (Text Character)... then asks to remove the
 animation (Yes), shows no note, and "add" on the In Effect page gives
-"fadeIn"; OK and Ctrl+S. The page `pellwick export --html5` writes from the
-saved document runs the letters in by that effect. Opened again, the dialog
+"fadeIn"; OK and Ctrl+S, and one Ctrl+Z gives the animation back, Ctrl+Y
+the letters. The page `pellwick export --html5` writes from the saved
+document runs the letters in by that effect. Opened again, the dialog
 shows the saved effect, and Cancel keeps it.
 
 Usage: drive_css_effects.py PELLWICK XVFB_DIR WORK_DIR
@@ -59,6 +61,19 @@ def saved_text(path):
         return f.read()
 
 
+def one_undo_step(what, before):
+    """Ctrl+Z gives the saved text of before the change, Ctrl+Y the change's; left made."""
+    after = saved_text(document)
+    chord(window, "ctrl+z")
+    settle()
+    save_by_keys(document)
+    check(saved_text(document) == before, f"Ctrl+Z takes {what} back to the saved text before it")
+    chord(window, "ctrl+y")
+    settle()
+    save_by_keys(document)
+    check(saved_text(document) == after, f"Ctrl+Y makes {what} again")
+
+
 svg = os.path.join(WORK, "blank.svg")
 with open(svg, "w") as f:
     f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300">'
@@ -89,6 +104,8 @@ xdotool("type", "--delay", "20", "Hello")
 settle()
 click_control(dialog, 208, 1)
 check(window_gone("Text and Font"), "OK places the text")
+check(save_by_keys(document), "Ctrl+S saves the text")
+plain = saved_text(document)
 entry = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation...") or {}).get("enabled") and
                  (menu_entry(t, "Effects", "CSS3 Animation (Text Character)...") or {}).get("enabled"), 10)
 check(entry, "with the placed text selected both CSS entries are enabled")
@@ -117,6 +134,8 @@ if check(chooser is not None, "then the CSS3 Animation Effects dialog opens"):
 check(save_by_keys(document), "Ctrl+S saves the animation")
 saved = saved_text(document)
 check("$css$" in saved and "\nbounce\n" in saved, "the saved text carries the bounce animation")
+one_undo_step("the animation", plain)
+bounced = saved_text(document)
 marked = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation...") or {}).get("checked"), 10)
 check(marked, "CSS3 Animation... is marked for the text")
 
@@ -144,6 +163,8 @@ check(save_by_keys(document), "Ctrl+S saves the letter effect")
 saved = saved_text(document)
 check("$till$" in saved and "\nfadeIn\n" in saved and "$css$" not in saved,
       "the saved text carries the letter effect in place of the animation")
+# The animation's removal and the letter effect are one step.
+one_undo_step("the letter effect", bounced)
 close_without_saving(program, window)
 
 # The page of the saved document brings the letters in by fadeIn.

@@ -5,12 +5,16 @@ For each style named on the command line the program starts in it on a
 document of a rectangle, selected. Every button of the Tools palette is
 clicked: it must be disabled, or take the stage (the pressed button moves
 to it), or open a window that Escape or its Cancel closes again with the
-saved document unchanged. A drawing tool then draws once on the stage: the
+saved document unchanged, or make a new clip or button and enter it (the
+document changes; entering a timeline drops the history of the one left,
+so Ctrl+Z back in the main movie changes nothing). A drawing tool then draws once on the stage: the
 document changes by one undo step (Ctrl+Z gives the saved bytes before,
 Ctrl+Y those after). Then F opens Shape Fill on the rectangle: each colour
-control changed and applied is one undo step as well, and F again closes
-the window. The walk prints its table (entry, style, result) and fails on
-any row that is not right.
+control changed and applied is one undo step as well, and so are a gradient,
+a colour taken by the eye dropper from the green square, an image chosen
+through "..." and a swatch added under "Samples >>"; Preview shows a fill on
+the stage that Cancel takes back; F again closes the window. The walk prints
+its table (entry, style, result) and fails on any row that is not right.
 
 Usage: drive_tools_walk.py PELLWICK XVFB_DIR WORK_DIR STYLE...
   STYLE: html5, jquery, slideshow or wizards.
@@ -26,6 +30,11 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 STYLES = {"html5": 6196, "jquery": 6213, "slideshow": 33375, "wizards": 779}
 SELECT = 1460
+# The context bars' Main movie buttons: a clip's frames, a button's states.
+SPRITE_BACK, SYMBOL_BACK = 703, 959
+# Shape Fill's controls.
+SOLID, GRADIENT, IMAGE, IMAGE_FILE, BROWSE, PREVIEW, CANCEL = 403, 1153, 1152, 1154, 1155, 94, 1156
+SAMPLES, ADD_SAMPLE, EYE_DROPPER = 1688, 1769, 4139
 # The tools a drag on the stage draws with, by the start of their tips.
 DRAWING = ("Standard shapes", "Draw like you would with a pencil", "Ellipses and circles", "Draw an Ellipse",
            "Draw a Rectangle")
@@ -78,6 +87,13 @@ def palette_buttons(tree):
     return [b for b in find_nodes(tools, **{"class": "Button"}) if 1460 <= b["id"] < 1500] if tools else []
 
 
+def context_back(tree):
+    """The Main movie button of the bar shown while a clip or a button is edited."""
+    frame = next((w for w in tree["windows"] if w["class"] == "PellwickFrame"), None)
+    return next((b for b in (find_node(frame or {}, id=i, visible=True) for i in (SPRITE_BACK, SYMBOL_BACK)) if b),
+                None)
+
+
 def show_difference(what, wanted, got):
     """The first lines where two saves differ, for the log."""
     import difflib
@@ -112,6 +128,7 @@ def walk_style(style, folder):
             show_difference(f"{style}: {entry}: undone", before, undone)
             return "Ctrl+Z does not give the bytes before", False
         if redone != after:
+            show_difference(f"{style}: {entry}: redone", after, redone)
             return "Ctrl+Y does not give the change", False
         return "one undo step", True
 
@@ -144,7 +161,11 @@ def walk_style(style, folder):
             for extra in shown(read_tree(), before)[:3]:
                 closed = close(extra) and closed
             same = saved() == original
-            row(entry, style, f"opens {opened['title'] or opened['class']}" + ("" if closed else ", stays")
+            # A message box says why the tool cannot run here.
+            said = [n["text"] for n in find_nodes(opened, **{"class": "Static"}) if n.get("text")]
+            what = (f"says \"{said[0]}\"" if opened["title"] == "Pellwick" and said
+                    else f"opens {opened['title'] or opened['class']}")
+            row(entry, style, what + ("" if closed else ", stays")
                 + ("" if same else ", cancel CHANGED the document"), closed and same)
         elif pressed(read_tree()) != was or button["id"] == SELECT:
             result, right = "takes the stage", True
@@ -162,6 +183,21 @@ def walk_style(style, folder):
                 result, right = one_step(entry, original)
                 result = "draws, " + result
             row(entry, style, result, right)
+        elif back := context_back(read_tree()):
+            # A new symbol is entered at once, and entering a timeline drops
+            # the history of the one left: the change stays, with no step.
+            click_node(back)
+            settle()
+            left = wait_for(lambda t: context_back(t) is None, 10) is not None
+            now = saved()
+            chord(window, "ctrl+z")
+            settle()
+            kept = saved() == now
+            right = left and now != original and kept
+            row(entry, style, "enters a new symbol" + ("" if left else ", Main movie does not leave it")
+                + (", the document changed" if now != original else ", the document is unchanged")
+                + ("" if kept else ", Ctrl+Z takes a step back in the main movie"), right)
+            original = now
         else:
             now = saved()
             if now != original:
@@ -181,40 +217,99 @@ def walk_style(style, folder):
             row(f"{entry} (after it)", style, "the document stays changed", False)
             original = now
 
-    # Shape Fill on the rectangle: each colour control changed and applied.
+    # Shape Fill on the rectangle: each control changed and applied.
     fill_shown = lambda t: next((w for w in t["windows"] if w["title"] == "Shape Fill" and w["visible"]), None)
-    xdotool("mousemove", *at(5, 290))
-    xdotool("key", "f")
-    fill = wait_for(fill_shown, 10)
-    if not fill:
-        row("Shape Fill (F)", style, "F opens nothing", False)
-        close_without_saving(program, window)
-        return
-    for entry, control, value in (("Red", 1080, "200"), ("Green", 1081, "10"), ("Blue", 1082, "30"),
-                                  ("Trans.", 400, "40"), ("Hex", 1696, "#22AA44")):
-        edit = find_node(fill_shown(read_tree()) or {}, id=control)
-        if not edit or not edit["enabled"]:
-            row(f"Shape Fill > {entry}", style, "disabled", edit is not None)
-            continue
-        retype(edit, value)
-        settle()
-        apply = find_node(fill_shown(read_tree()) or {}, id=1)
-        if not apply:
+    control = lambda id: find_node(fill_shown(read_tree()) or {}, id=id, visible=True)
+
+    def open_fill():
+        if fill_shown(read_tree()):
+            return True
+        select_rectangle()
+        xdotool("mousemove", *at(5, 290))
+        xdotool("key", "f")
+        return wait_for(fill_shown, 10) is not None
+
+    def press(id):
+        node = control(id)
+        if node and node["enabled"]:
+            click_node(node)
+            settle()
+        return node is not None and node["enabled"]
+
+    def fill_change(entry, change, apply=True):
+        """The change made in the window (false: it could not be), then Apply: one undo step."""
+        nonlocal original
+        if not open_fill():
+            row(f"Shape Fill > {entry}", style, "F opens nothing", False)
+            return
+        if not change():
+            row(f"Shape Fill > {entry}", style, "cannot be made", False)
+            return
+        if apply and not press(1):
             row(f"Shape Fill > {entry}", style, "no Apply after it", False)
-            break
-        click_node(apply)
-        settle()
+            return
         result, right = one_step(entry, original)
         row(f"Shape Fill > {entry}", style, result, right)
         original = saved()
-        if not fill_shown(read_tree()):
-            select_rectangle()
-            xdotool("mousemove", *at(5, 290))
-            xdotool("key", "f")
-            if not wait_for(fill_shown, 10):
-                row("Shape Fill (F after Apply)", style, "F opens nothing", False)
-                break
-    if fill_shown(read_tree()):
+
+    def typed(id, value):
+        def change():
+            edit = control(id)
+            if edit and edit["enabled"]:
+                retype(edit, value)
+                settle()
+            return edit is not None and edit["enabled"]
+        return change
+
+    for entry, id, value in (("Red", 1080, "200"), ("Green", 1081, "10"), ("Blue", 1082, "30"),
+                             ("Trans.", 400, "40"), ("Hex", 1696, "#22AA44")):
+        fill_change(entry, typed(id, value))
+    fill_change("Gradient color", lambda: press(GRADIENT))
+
+    def pick_green():
+        # The colour page's dropper takes the green square's colour.
+        if not (press(SOLID) and press(EYE_DROPPER)):
+            return False
+        xdotool("mousemove", *at(320, 215), "click", "1")
+        settle()
+        return wait_for(lambda t: (control(1696) or {}).get("text", "").upper() == "#00FF00", 10) is not None
+    fill_change("Eye Dropper", pick_green)
+    def choose_picture():
+        if not (press(IMAGE) and press(BROWSE)):
+            return False
+        if not wait_for(lambda t: any(w["visible"] and w["title"] == "Import Image Graphic" for w in t["windows"]), 10):
+            return False
+        xdotool("type", "--delay", "5", PICTURE)
+        xdotool("key", "Return")
+        settle()
+        return wait_for(lambda t: (control(IMAGE_FILE) or {}).get("text"), 10) is not None
+    fill_change("Image", choose_picture)
+
+    # Preview shows a colour on the stage that Cancel takes back.
+    def rectangle_colour(shot):
+        width, height, pixels = read_ppm(shot)
+        i = ((stage[1] + 125) * width + stage[0] + 160) * 3
+        return tuple(pixels[i:i + 3])
+
+    if open_fill() and press(SOLID) and typed(400, "0")() and typed(1696, "#FF0000")() and press(PREVIEW):
+        xdotool("mousemove", "1279", "1023")
+        shown_red = rectangle_colour(screenshot(window, f"{style}-preview")) == (255, 0, 0)
+        cancelled = press(CANCEL) and wait_for(lambda t: not fill_shown(t), 10) is not None
+        back = rectangle_colour(screenshot(window, f"{style}-cancelled")) != (255, 0, 0)
+        now = saved()
+        same = now == original
+        if not same:
+            show_difference(f"{style}: Preview, Cancel", original, now)
+        row("Shape Fill > Preview", style, ("shows the fill" if shown_red else "shows NOTHING")
+            + (", Cancel takes it back" if cancelled and back and same else
+               ", Cancel" + ("" if cancelled else " does not close it") + ("" if back else ", the stage keeps it")
+               + ("" if same else ", the saved document keeps it")),
+            shown_red and cancelled and back and same)
+    else:
+        row("Shape Fill > Preview", style, "cannot be pressed", False)
+    # A swatch is the document's at once, with no Apply.
+    fill_change("Samples >> Add", lambda: press(SAMPLES) and press(ADD_SAMPLE), apply=False)
+    if open_fill():
         xdotool("mousemove", *at(5, 290))
         xdotool("key", "f")
         gone = wait_for(lambda t: not fill_shown(t), 10) is not None
@@ -228,7 +323,10 @@ for style in sys.argv[4:]:
     SVG = os.path.join(folder, "walk.svg")
     with open(SVG, "w") as f:
         f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
-                '<rect x="100" y="80" width="120" height="90" fill="#3366cc"/></svg>')
+                '<rect x="100" y="80" width="120" height="90" fill="#3366cc"/>'
+                '<rect x="290" y="190" width="60" height="50" fill="#00ff00"/></svg>')
+    PICTURE = os.path.join(folder, "picture.png")
+    subprocess.run(["convert", "-size", "16x16", "xc:#aa22cc", PICTURE], env=ENV, check=True, timeout=60)
     walk_style(style, folder)
 
 width = max(len(r[0]) for r in rows) if rows else 10

@@ -5,9 +5,11 @@ ImageMagick and the comparison of a screenshot with `pellwick render`.
 A driver calls `start` first; it exits 77 (skipped) when the X server or a
 program is missing.
 """
+import atexit
 import math
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -403,6 +405,18 @@ class _Started:
     def running(self):
         return self.process.poll() is None
 
+
+def _end_started():
+    """A walk that stops early (a failed check, an exception, a time-out's
+    SIGTERM) leaves none of the programs it started running on the display."""
+    for started in _started:
+        if started.running():
+            started.process.kill()
+            started.process.wait()
+
+
+atexit.register(_end_started)
+signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
 
 
 def watched(process):

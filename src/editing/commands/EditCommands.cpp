@@ -28,6 +28,35 @@ namespace editing {
 
 namespace {
 
+// The commands of each host, newest last.
+std::vector<std::pair<const CEditingHost*, CEditCommands*>>& Served()
+{
+    static std::vector<std::pair<const CEditingHost*, CEditCommands*>> served;
+    return served;
+}
+
+}  // namespace
+
+CEditCommands::CEditCommands(CEditingHost& host) : m_Host(host) { Served().emplace_back(&host, this); }
+
+CEditCommands::~CEditCommands()
+{
+    auto& served = Served();
+    served.erase(std::remove_if(served.begin(), served.end(), [this](const auto& entry) { return entry.second == this; }),
+                 served.end());
+}
+
+CEditCommands* CEditCommands::Of(const CEditingHost& host)
+{
+    const auto& served = Served();
+    for (auto it = served.rbegin(); it != served.rend(); ++it)
+        if (it->first == &host)
+            return it->second;
+    return nullptr;
+}
+
+namespace {
+
 using Definitions = std::set<const CShapeParent*>;
 
 // A mask that would fall within the masked range of a mask above it.
@@ -118,6 +147,7 @@ bool CEditCommands::CanUndo() const
          m_LastFrameEdit == kSceneAdded ||
          m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered ||
          m_LastFrameEdit == kFramesReordered || m_LastFrameEdit == kFramesPasted ||
+         m_LastFrameEdit == kSwatchesChanged ||
          movie->GetBufferKeyFrameCount() > 0))
         return true;
     return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 #include <string>
@@ -21,6 +22,7 @@ class CScene;
 class CShapeParent;
 class CVKeyFrame;
 class ShapeByFrame;
+class CZevDoc;
 class CZevMovie;
 
 namespace editing {
@@ -101,7 +103,12 @@ enum class ClipboardContent { Nothing, Ours, Foreign };
 
 class CEditCommands {
 public:
-    explicit CEditCommands(CEditingHost& host) : m_Host(host) {}
+    explicit CEditCommands(CEditingHost& host);
+    ~CEditCommands();
+    CEditCommands(const CEditCommands&) = delete;
+    CEditCommands& operator=(const CEditCommands&) = delete;
+    // The commands serving a host, for the windows that know only the host.
+    static CEditCommands* Of(const CEditingHost& host);
 
     // Registers every command and its enable rule with the window.
     void Map(ui::CWnd& window);
@@ -228,6 +235,12 @@ public:
     // The scenes (with their key frames) took a new order from `before`:
     // Undo restores it, Redo the new one.
     void ScenesReordered(const std::vector<CScene*>& before);
+    // The document's fill swatches as they stand, and a change of them
+    // (Add, Remove in the fill window) from `before`: Undo gives the swatches
+    // before back, Redo the new ones.
+    struct Swatches;
+    static std::shared_ptr<const Swatches> TakeSwatches(const CZevDoc& doc);
+    void SwatchesChanged(std::shared_ptr<const Swatches> before);
     // A copy of the current key frame (or an empty one) after it, or at the
     // end of its scene; it becomes current. Its index, -1 when refused.
     int AddKeyFrame(bool copy, bool atEnd);
@@ -295,7 +308,10 @@ private:
     // The frame edit Undo takes back first: frames removed into the buffer
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
     enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7, kSceneRenamed = 8,
-           kScenesReordered = 9, kFramesInserted = 10, kFramesReordered = 11, kFramesPasted = 12 };
+           kScenesReordered = 9, kFramesInserted = 10, kFramesReordered = 11, kFramesPasted = 12,
+           kSwatchesChanged = 13 };
+    std::shared_ptr<const Swatches> m_SwatchesBefore, m_SwatchesAfter;
+    bool PutSwatches(const std::shared_ptr<const Swatches>& swatches);
     // The key frames' order before and after a move or a reversal.
     std::vector<CVKeyFrame*> m_FrameOrderBefore, m_FrameOrderAfter;
     bool SetFrameOrder(const std::vector<CVKeyFrame*>& order);

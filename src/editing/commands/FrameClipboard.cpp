@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "model/MainFrameState.h"
+#include "model/gradient/Gradient.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/scene/Scene.h"
 #include "model/movie/ZevMovie.h"
@@ -466,24 +468,30 @@ bool CEditCommands::UndoFrameEdit()
         m_LastFrameEdit = 0;
         return UndoPastedFrames();
     }
+    // An edit taken back waits for Redo while nothing else comes between.
+    const auto awaitRedo = [this](int kind, bool undone) {
+        if (undone) {
+            m_RedoFrameEdit = kind;
+            m_RedoMark = HistoryMark(true);
+        }
+        return undone;
+    };
     if (m_LastFrameEdit == kFramesReordered) {
         m_LastFrameEdit = 0;
-        if (!SetFrameOrder(m_FrameOrderBefore))
-            return false;
-        m_RedoFrameEdit = kFramesReordered;
-        m_RedoMark = HistoryMark(true);
-        return true;
+        return awaitRedo(kFramesReordered, SetFrameOrder(m_FrameOrderBefore));
     }
     if (m_LastFrameEdit == kMovieResized) {
         m_LastFrameEdit = 0;
         SetMovieSize(m_ResizedFromWidth, m_ResizedFromHeight, -m_ResizeShiftX, -m_ResizeShiftY);
-        m_RedoFrameEdit = kMovieResized;
-        m_RedoMark = HistoryMark(true);
-        return true;
+        return awaitRedo(kMovieResized, true);
     }
     if (m_LastFrameEdit == kSceneAdded) {
         m_LastFrameEdit = 0;
         return UndoSceneAdded();
+    }
+    if (m_LastFrameEdit == kSwatchesChanged) {
+        m_LastFrameEdit = 0;
+        return awaitRedo(kSwatchesChanged, PutSwatches(m_SwatchesBefore));
     }
     if (m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered) {
         const int kind = m_LastFrameEdit;
@@ -607,6 +615,12 @@ bool CEditCommands::RedoFrameEdit()
         MarkFrameEdit(kMovieResized);
         return true;
     }
+    if (kind == kSwatchesChanged) {
+        if (!PutSwatches(m_SwatchesAfter))
+            return false;
+        MarkFrameEdit(kSwatchesChanged);
+        return true;
+    }
     if (kind == kSceneRenamed || kind == kScenesReordered) {
         if (m_UndoneSceneEdits.empty())
             return false;
@@ -634,6 +648,53 @@ bool CEditCommands::RedoFrameEdit()
     doc->AddNewScene(m_AddedSceneName);
     m_Host.TimelineChanged();
     SceneAdded();
+    return true;
+}
+
+struct CEditCommands::Swatches {
+    std::vector<std::pair<std::uint32_t, int>> solids;  // colour, transparency
+    std::vector<std::shared_ptr<const CGradient>> gradients;
+};
+
+std::shared_ptr<const CEditCommands::Swatches> CEditCommands::TakeSwatches(const CZevDoc& doc)
+{
+    auto swatches = std::make_shared<Swatches>();
+    for (int i = 0; i < doc.GetSolidSampleCount(); ++i)
+        if (const CSolidSample* sample = doc.GetSolidSample(i))
+            swatches->solids.emplace_back(sample->m_Color, sample->m_Transparency);
+    for (int i = 0; i < doc.GetGradientSampleCount(); ++i)
+        if (const CGradientSample* sample = doc.GetGradientSample(i); sample && sample->m_Gradient)
+            swatches->gradients.emplace_back(sample->m_Gradient->Clone());
+    return swatches;
+}
+
+void CEditCommands::SwatchesChanged(std::shared_ptr<const Swatches> before)
+{
+    const CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc || !before)
+        return;
+    m_SwatchesBefore = std::move(before);
+    m_SwatchesAfter = TakeSwatches(*doc);
+    MarkFrameEdit(kSwatchesChanged);
+}
+
+bool CEditCommands::PutSwatches(const std::shared_ptr<const Swatches>& swatches)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc || !swatches)
+        return false;
+    doc->DeleteSamples();
+    for (const auto& [color, transparency] : swatches->solids) {
+        auto* sample = new CSolidSample;
+        sample->m_Color = color;
+        sample->m_Transparency = transparency;
+        doc->AddSolidSample(sample, -1);
+    }
+    for (const auto& gradient : swatches->gradients) {
+        auto* sample = new CGradientSample;
+        sample->SetGradient(gradient->Clone());
+        doc->AddGradientSample(sample, -1);
+    }
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "colordialogs.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/commands/EditingHost.h"
 #include "editing/dialogs/ShapeDialogs.h"
 #include "model/gradient/Gradient.h"
@@ -801,10 +802,21 @@ void CFillDlg::DrawSamples(CDibSurface& surface) {
     dc.FrameRect(platform::RECT{s.left - 2, s.top - 2, s.right + 2, s.bottom + 2}, ui::RGB(0, 0, 0));
 }
 
+namespace {
+
+// One undo step where the host has the edit commands.
+void SwatchesChanged(CEditingHost* host, std::shared_ptr<const CEditCommands::Swatches> before) {
+    if (CEditCommands* edits = host ? CEditCommands::Of(*host) : nullptr)
+        edits->SwatchesChanged(std::move(before));
+}
+
+}  // namespace
+
 void CFillDlg::AddSample() {
     CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
     if (!doc || m_nMode == 2)
         return;
+    const auto before = CEditCommands::TakeSwatches(*doc);
     if (m_nMode == 0) {
         if (m_pColorPage && m_pColorPage->m_hWnd)
             m_pColorPage->UpdateFill(0);
@@ -817,6 +829,7 @@ void CFillDlg::AddSample() {
         sample->SetGradient(MakeGradient());
         doc->AddGradientSample(sample, 0);
     }
+    SwatchesChanged(m_pHost, before);
     doc->SetModifiedFlag(1);
     m_nSelSample = 0;
     if (m_btnSamples.m_hWnd)
@@ -969,8 +982,9 @@ void CFillDlg::RunTransformCommand(int id) {
 
 void CFillDlg::RemoveSample() {
     CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
-    if (!doc || m_nSelSample < 0 || m_nSelSample >= SampleCount())
+    if (!doc || m_nSelSample < 0 || m_nSelSample >= SampleCount() || m_nMode == 2)
         return;
+    const auto before = CEditCommands::TakeSwatches(*doc);
     if (m_nMode == 0)
         delete doc->RemoveSolidSample(m_nSelSample);
     else if (m_nMode == 1)
@@ -978,6 +992,7 @@ void CFillDlg::RemoveSample() {
     else
         return;
     m_nSelSample = SampleCount() > 0 ? 0 : -1;
+    SwatchesChanged(m_pHost, before);
     // The swatches are saved with the document: closing must offer to keep them.
     doc->SetModifiedFlag(1);
     if (m_btnSamples.m_hWnd)

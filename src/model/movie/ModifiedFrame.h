@@ -86,6 +86,15 @@ public:
     // state of a record shares: each state keeps what its definitions showed
     // when it was left, so that undo and redo put them back with the records.
     void TakeFillImages();
+    // Whether a definition of this state showed the image when it was left:
+    // undo may give it back, so the movie keeps it while no one uses it.
+    bool KeepsFillImage(const CShapeBitmap* bitmap) const
+    {
+        for (const FillImage& kept : m_FillImages)
+            if (kept.bitmap == bitmap)
+                return true;
+        return false;
+    }
     // Gives each definition the image kept for it, where the image is still
     // one of `listed`; calls `changed` for each definition it changes.
     template <typename Changed>

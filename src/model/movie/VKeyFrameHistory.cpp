@@ -110,9 +110,15 @@ void CVKeyFrame::MoveCurrentTo(int index)
         m_CurrentModifiedFrame->TakeFillImages();
     m_ValuesKept = false;
     m_CurrentModifiedFrame = m_ModifiedFrames.GetAt(index);
+    // This key frame's records come back with the fill placement of their
+    // state; only the other key frames' records are placed again.
     if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
-        m_CurrentModifiedFrame->RestoreFillImages(movie->m_ShapeBitmaps, [movie](const CShapeParent* definition) {
-            movie->PropagateDefinitionChange(definition);
+        m_CurrentModifiedFrame->RestoreFillImages(movie->m_ShapeBitmaps, [movie, this](const CShapeParent* definition) {
+            for (int i = 0; i < movie->m_KeyFrames.GetSize(); ++i)
+                if (CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i); frame && frame != this)
+                    for (ShapeByFrame* record : frame->CurrentShapes())
+                        if (record)
+                            record->ResetBitmapFillOf(definition);
         });
     MarkChanged();
     GetMainFrameState().RefreshAfterUndo();

@@ -6,6 +6,8 @@
 #include "common/TextUtils.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/MergeableFont.h"
+#include "model/movie/ModifiedFrame.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
@@ -51,8 +53,8 @@ void ReplaceFrameSound(CVKeyFrame& frame, CSwfSound* old, CSwfSound* replacement
 
 // Moves the users of each later entry with an entry's file (compared
 // exactly) to that entry, then deletes the entries nobody uses.
-template <class T, class Replace>
-void MergeByFile(CTypedPtrArray<T>& list, Replace&& replace)
+template <class T, class Replace, class Uses>
+void MergeByFile(CTypedPtrArray<T>& list, Replace&& replace, Uses&& uses)
 {
     const int count = list.GetSize();
     for (int i = 0; i < count; ++i) {
@@ -63,7 +65,24 @@ void MergeByFile(CTypedPtrArray<T>& list, Replace&& replace)
                 replace(duplicate, first);
         }
     }
-    DeleteUnused(list, [](CObject* item) { return static_cast<T*>(item)->GetUseCount(); });
+    DeleteUnused(list, [&uses](CObject* item) { return uses(*static_cast<T*>(item)); });
+}
+
+template <class T, class Replace>
+void MergeByFile(CTypedPtrArray<T>& list, Replace&& replace)
+{
+    MergeByFile(list, replace, [](const T& item) { return item.GetUseCount(); });
+}
+
+// An image a state of some key frame's history kept: Undo may put it back.
+bool KeptByHistory(const CZevMovie& movie, const CShapeBitmap* bitmap)
+{
+    for (int k = 0; k < movie.m_KeyFrames.GetSize(); ++k)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k))
+            for (int s = 0; s < frame->m_ModifiedFrames.GetSize(); ++s)
+                if (const CModifiedFrame* state = frame->m_ModifiedFrames.GetAt(s); state && state->KeepsFillImage(bitmap))
+                    return true;
+    return false;
 }
 
 }  // namespace
@@ -148,11 +167,16 @@ void CZevMovie::AdoptFillBitmaps()
 
 int CZevMovie::MergeDuplicateBitmaps()
 {
-    MergeByFile(m_ShapeBitmaps, [&](CShapeBitmap* duplicate, CShapeBitmap* first) {
-        ForEachUser(*this, [&](CShapeParent& p) {
-            if (p.GetFillBitmap() == duplicate)
-                p.ReplaceFillBitmap(duplicate, first);
+    MergeByFile(
+        m_ShapeBitmaps,
+        [&](CShapeBitmap* duplicate, CShapeBitmap* first) {
+            ForEachUser(*this, [&](CShapeParent& p) {
+                if (p.GetFillBitmap() == duplicate)
+                    p.ReplaceFillBitmap(duplicate, first);
+            });
+        },
+        [this](const CShapeBitmap& bitmap) {
+            return bitmap.GetUseCount() > 0 || KeptByHistory(*this, &bitmap) ? 1 : 0;
         });
-    });
     return 0;
 }

@@ -185,7 +185,9 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     state.m_CurrentMovie = this;
     std::vector<std::pair<int, CShapeParent*>> undone, undoneOutlines;
     std::vector<std::pair<int, CGlyphHolder*>> undoneHolders;
+    std::vector<std::pair<int, CShapeBitmap*>> unusedImages;
     auto finish = [&](int result) {
+        PutBack(m_ShapeBitmaps, unusedImages);
         PutBack(m_ShapeParents, undone);
         PutBack(m_GlyphHolders, undoneHolders);
         PutBack(m_SymbolGlyphParents, undoneOutlines);
@@ -210,6 +212,13 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     undone = TakeOutUndoneDefinitions(m_ShapeParents, m_KeyFrames);
     undoneHolders = TakeOutUndoneHolders(m_GlyphHolders, undone);
     undoneOutlines = TakeOutUndoneOutlines(m_SymbolGlyphParents, undoneHolders);
+    // An image only the history keeps (a fill taken back) stays for Redo and
+    // out of the file.
+    std::map<const CShapeBitmap*, int> noUses;
+    for (int i = 0; i < m_ShapeBitmaps.GetSize(); ++i)
+        if (const CShapeBitmap* bitmap = m_ShapeBitmaps.GetAt(i); bitmap && bitmap->GetUseCount() == 0)
+            noUses[bitmap] = 0;
+    unusedImages = TakeOutWhollyUsed(m_ShapeBitmaps, noUses);
 
     writer.Tag("$fnm$");
     writer.Int("$si$", m_SaveId);

@@ -40,7 +40,9 @@ void PropagateDefinition(const CShapeParent* definition)
 
 void ClearFillBitmap(CShapeParent* definition)
 {
-    if (!definition)
+    // Without an image there is nothing to take away, and the records keep
+    // their fill placement: a preview taken back leaves the bytes as they were.
+    if (!definition || !definition->GetFillBitmap())
         return;
     definition->SetFillBitmap(nullptr);
     PropagateDefinition(definition);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 #include <memory>
 #include <string>
@@ -445,6 +446,19 @@ TEST_F(ColorDialogsTest, ImageFillChosenOnTheImagePageFillsTheShapeInOneStep)
     EXPECT_EQ(Record(1).GetShape()->GetFillBitmap(), filled);
     m_Edit.Undo();
     EXPECT_EQ(Record(1).GetShape()->GetFillBitmap(), before);
+    // A save between them keeps the image for Redo, and writes it only while shown.
+    const auto saved = [&] {
+        EXPECT_TRUE(m_Doc.OnSaveDocument(dir / "saved.zev"));
+        std::ifstream in(dir / "saved.zev", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string undone = saved();
+    EXPECT_EQ(undone.find("leaf.png"), std::string::npos);
+    m_Edit.Redo();
+    EXPECT_EQ(Record(1).GetShape()->GetFillBitmap(), filled);
+    EXPECT_NE(saved().find("leaf.png"), std::string::npos);
+    m_Edit.Undo();
+    EXPECT_EQ(saved(), undone);
 
     // A file the sample cannot take: its message, no path, size 0 by 0; OK
     // then changes no shape.
@@ -486,6 +500,12 @@ TEST_F(ColorDialogsTest, SwatchAreaAddsSelectsAndRemovesTheDocumentSwatches)
     Type(*dialog, IDC_FILL_TRANSPARENCY, "50");
     Press(*dialog, IDC_SAMPLES_ADD);
     ASSERT_EQ(m_Doc.GetSolidSampleCount(), before + 2);
+    // Each Add is one undo step, and Redo makes it again.
+    m_Edit.Undo();
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), before + 1);
+    EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Color, ui::RGB(10, 20, 30));
+    m_Edit.Redo();
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), before + 2);
     EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Color, ui::RGB(200, 100, 0));
     EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Transparency, 128);
     EXPECT_EQ(dialog->m_nSelSample, 0);
@@ -521,6 +541,11 @@ TEST_F(ColorDialogsTest, SwatchAreaAddsSelectsAndRemovesTheDocumentSwatches)
     EXPECT_EQ(m_Doc.GetSolidSampleCount(), before + 1);
     EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Color, ui::RGB(200, 100, 0));
     EXPECT_EQ(dialog->m_nSelSample, 0);
+    m_Edit.Undo();
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), before + 2);
+    EXPECT_EQ(m_Doc.GetSolidSample(1)->m_Color, ui::RGB(10, 20, 30));
+    m_Edit.Redo();
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), before + 1);
 
     // Gradients go to their own list; the image mode keeps none.
     const int gradients = m_Doc.GetGradientSampleCount();
