@@ -1163,39 +1163,7 @@ void CMainFrame::MapCommands()
     });
     OnUpdateId(ID_PLAY_ESC_STOP, [](ui::CCmdUI* ui) { ui->Enable(true); });
 
-    // Zoom and view.
-    OnCommandId(ID_NO_ZOOM, [this] { m_pToolLink->CenterStage(1.0f); });
-    OnUpdateId(ID_NO_ZOOM, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying); });
-    OnCommandId(ID_VIEW_STATUS_BAR, [this] {
-        m_bStatusBarOn = !m_bStatusBarOn;
-        m_App.m_Settings.bStatusBarOn = m_bStatusBarOn ? 1 : 0;
-        m_StatusBar.ShowWindow(m_bStatusBarOn ? SW_SHOW : SW_HIDE);
-        RecalcLayout();
-    });
-    OnUpdateId(ID_VIEW_STATUS_BAR, [this](ui::CCmdUI* ui) {
-        ui->Enable(true);
-        ui->SetCheck(m_bStatusBarOn ? 1 : 0);
-    });
-    OnCommandId(ID_ANTIALIAS, [this] {
-        m_bAntiAlias = !m_bAntiAlias;
-        InvalidateStage();
-    });
-    OnUpdateId(ID_ANTIALIAS, [this](ui::CCmdUI* ui) {
-        ui->Enable(!m_bPlaying);
-        ui->SetCheck(m_bAntiAlias);
-    });
-
-    // Interface styles.
-    for (UINT id : {ID_STYLE_WIZARDS, ID_STYLE_HTML5, ID_STYLE_JQUERY, ID_STYLE_SLIDESHOW, ID_STYLE_BASIC,
-                    ID_STYLE_ADVANCED, ID_STYLE_BONES}) {
-        OnCommandId(id, [this, id] { SwitchStyle(static_cast<int>(id)); });
-        OnUpdateId(id, [this, id](ui::CCmdUI* ui) {
-            ui->Enable(!m_bPlaying && !IsEditingSymbol() && IsCurrentMovieTopLevel());
-            const int value = id == ID_STYLE_SLIDESHOW ? 6268 : static_cast<int>(id);
-            ui->SetCheck(GetSkillLevel() == value ? 1 : 0);
-        });
-    }
-
+    MapViewCommands();
     MapToolCommands();
 
     // Selection scope.
@@ -1231,6 +1199,42 @@ void CMainFrame::MapCommands()
     MapSceneListCommands();
     MapLibraryCommands();
     MapActionCommands();
+}
+
+// Zoom, the view's toggles and the interface styles.
+void CMainFrame::MapViewCommands()
+{
+    OnCommandId(ID_NO_ZOOM, [this] { m_pToolLink->CenterStage(1.0f); });
+    OnUpdateId(ID_NO_ZOOM, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying); });
+    OnCommandId(ID_VIEW_STATUS_BAR, [this] {
+        m_bStatusBarOn = !m_bStatusBarOn;
+        m_App.m_Settings.bStatusBarOn = m_bStatusBarOn ? 1 : 0;
+        m_StatusBar.ShowWindow(m_bStatusBarOn ? SW_SHOW : SW_HIDE);
+        RecalcLayout();
+    });
+    OnUpdateId(ID_VIEW_STATUS_BAR, [this](ui::CCmdUI* ui) {
+        ui->Enable(true);
+        ui->SetCheck(m_bStatusBarOn ? 1 : 0);
+    });
+    OnCommandId(ID_ANTIALIAS, [this] {
+        m_bAntiAlias = !m_bAntiAlias;
+        InvalidateStage();
+    });
+    OnUpdateId(ID_ANTIALIAS, [this](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying);
+        ui->SetCheck(m_bAntiAlias);
+    });
+
+    // Interface styles.
+    for (UINT id : {ID_STYLE_WIZARDS, ID_STYLE_HTML5, ID_STYLE_JQUERY, ID_STYLE_SLIDESHOW, ID_STYLE_BASIC,
+                    ID_STYLE_ADVANCED, ID_STYLE_BONES}) {
+        OnCommandId(id, [this, id] { SwitchStyle(static_cast<int>(id)); });
+        OnUpdateId(id, [this, id](ui::CCmdUI* ui) {
+            ui->Enable(!m_bPlaying && !IsEditingSymbol() && IsCurrentMovieTopLevel());
+            const int value = id == ID_STYLE_SLIDESHOW ? 6268 : static_cast<int>(id);
+            ui->SetCheck(GetSkillLevel() == value ? 1 : 0);
+        });
+    }
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)

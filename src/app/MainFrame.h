@@ -523,6 +523,7 @@ private:
     void MapCommands();
     void MapScoreCommands();
     void MapHintCommands();
+    void MapViewCommands();
     // The hint a command earns once it has run, unless hints are off.
     void PostHintAfter(platform::UINT command);
     void OpenFloatingHelp(CFloatingHelpDlg* hint);
