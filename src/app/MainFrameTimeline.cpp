@@ -83,6 +83,7 @@ public:
         return m_Frame.TranslateShortcutKey(msg) || m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
     }
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
+    void ScoreEffectCommand(unsigned id) override { m_Frame.PostScoreEffect(id); }
     void AppendFrameForShift() override { m_Frame.AppendFrameForShift(); }
     bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
     bool ScoreShowsAllMasking() override { return m_Frame.PropertyCommands().ShowAllMasking(); }
@@ -306,8 +307,14 @@ void CMainFrame::MapScoreCommands()
                    editing::TopmostSelected(*this));
     });
     OnCommandId(ID_HIDE_SCORE, [this] { HideScore(); });
-    OnCommandId(ID_VIEW_OVERVIEW, [this] { ShowMovieOverview(); });
-    OnUpdateId(ID_VIEW_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
+    // The overview lists the movie's key frames: none while they play or
+    // while bones mode has set them aside.
+    OnCommandId(ID_VIEW_OVERVIEW, [this] {
+        if (!m_bPlaying && !IsBonesMode())
+            ShowMovieOverview();
+    });
+    OnUpdateId(ID_VIEW_OVERVIEW,
+               [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr && !m_bPlaying && !IsBonesMode()); });
     OnCommandId(ID_HIDE_OVERVIEW, [this] { CloseMovieOverview(); });
     // The current key frame of the current movie, unless it is a frame group.
     auto currentKeyFrame = [this]() -> CVKeyFrame* {

@@ -44,6 +44,9 @@ public:
     virtual bool TranslateScoreKey(platform::MSG* msg) = 0;
     // Runs a command of the main window (a frame command of the score's menus).
     virtual void ScoreCommand(unsigned /*id*/) {}
+    // An effect command of the effects page, which refuses some objects
+    // the main window's command would offer to clear.
+    virtual void ScoreEffectCommand(unsigned id) { ScoreCommand(id); }
     // One frame more for Shift Right: a copy of the last frame of the
     // current scene (or the movie) after it, the navigation range one longer.
     virtual void AppendFrameForShift() {}

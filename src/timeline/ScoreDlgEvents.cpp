@@ -406,7 +406,7 @@ unsigned CScoreDlg::ChooseEffectCommand(ui::CMenu& menu, POINT screen, bool righ
             AfxMessageBox("Effects can be viewed or edited for a single selected shape. Reduce the selections to one.");
             return 0;
         }
-        m_Host.ScoreCommand(command);
+        m_Host.ScoreEffectCommand(command);
         return command;
     }
     return 0;

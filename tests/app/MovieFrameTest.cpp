@@ -147,6 +147,32 @@ TEST_F(MovieFrameTest, TheFrameStaysPutWhileButtonStatesOrBonesOwnTheStage)
     EXPECT_TRUE(Enabled(tools::kToolMovieFrame));
 }
 
+TEST_F(MovieFrameTest, TheScoreAndTheMovieOverviewStayShutWhileBonesAreEdited)
+{
+    constexpr UINT kScore = 638, kOverview = 33150;
+    ShapeByFrame* shape = nullptr;
+    for (ShapeByFrame* record : KeyFrame().CurrentShapes())
+        if (record && record->GetVertexCount() > 2 && record->CanHaveBones())
+            shape = record;
+    ASSERT_NE(shape, nullptr);
+    frame.HideScore();
+    frame.CloseMovieOverview();
+    KeyFrame().DeselectShapes();
+    shape->Select();
+    frame.RunCommand(tools::kCmdCreateBones);
+    ASSERT_TRUE(frame.IsBonesMode());
+    for (const UINT command : {kScore, kOverview}) {
+        EXPECT_FALSE(Enabled(command)) << command;
+        frame.RunCommand(command);
+    }
+    EXPECT_FALSE(frame.IsScoreOpen());
+    EXPECT_FALSE(frame.IsMovieOverviewOpen());
+    frame.RunCommand(tools::kCmdShapeBody);
+    ASSERT_FALSE(frame.IsBonesMode());
+    frame.RunCommand(kOverview);
+    EXPECT_TRUE(frame.IsMovieOverviewOpen());
+}
+
 TEST(DraggedFrameOffsetTest, TravelInStageUnitsTruncatedTowardZero)
 {
     struct Case {
