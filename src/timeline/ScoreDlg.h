@@ -179,6 +179,9 @@ private:
     // The effect menu's entries of the interface style, after the rows'
     // refusals; the chosen main-window command, or 0.
     unsigned ChooseEffectCommand(ui::CMenu& menu, platform::POINT screen, bool rightAligned);
+    // The effects page's quick effects (fade, size, spin, rotate, motion
+    // script) for the objects of the selected rows; false for other ids.
+    bool RunQuickEffectCommand(unsigned id);
     // The effects list's context menu: Rename... and the effect kinds.
     void ShowEffectRowMenu(platform::POINT point);
     // The name column fits the longest name of the three lists.
