@@ -142,6 +142,17 @@ public:
         m_Frame.GetApp().Settings().nXScoreDlg = at.x;
         m_Frame.GetApp().Settings().nYScoreDlg = at.y;
     }
+    bool OverviewPosition(POINT& at) override
+    {
+        const AppSettings& settings = m_Frame.GetApp().Settings();
+        at = POINT{settings.nXExplorerDlg, settings.nYExplorerDlg};
+        return true;
+    }
+    void SaveOverviewPosition(POINT at) override
+    {
+        m_Frame.GetApp().Settings().nXExplorerDlg = at.x;
+        m_Frame.GetApp().Settings().nYExplorerDlg = at.y;
+    }
     void SaveKeyFramesPosition(POINT at) override
     {
         m_Frame.GetApp().Settings().nXFramesDlg = at.x;

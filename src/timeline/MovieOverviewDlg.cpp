@@ -136,7 +136,14 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     if (!IsWindowClassRegistered("PellwickOverview"))
         RegisterWindowClass("PellwickOverview", platform::DefWindowProc);
     const RECT work = GetWorkArea();
-    const RECT r{std::max<int>(work.left, work.right - 300), work.top + 60, work.right - 20, work.top + 560};
+    RECT r{std::max<int>(work.left, work.right - 300), work.top + 60, work.right - 20, work.top + 560};
+    if (POINT at{}; m_Host.OverviewPosition(at)) {
+        // Where the user left it, as far as the whole window fits the screen.
+        const int width = r.right - r.left, height = r.bottom - r.top;
+        const int left = std::clamp<int>(at.x, work.left, std::max<int>(work.left, work.right - width));
+        const int top = std::clamp<int>(at.y, work.top, std::max<int>(work.top, work.bottom - height));
+        r = RECT{left, top, left + width, top + height};
+    }
     if (!CreateEx(0, "PellwickOverview", "Movie Overview", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, r,
                   owner, 0))
         return false;
@@ -194,6 +201,7 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     Layout();
     Refresh(title);
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+    m_bTracking = true;
     return m_Tree.m_hWnd != nullptr;
 }
 
@@ -735,6 +743,13 @@ LRESULT CAllObjectsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SIZE:
         Layout();
+        break;
+    case WM_MOVE:
+        if (m_bTracking) {
+            RECT r{};
+            platform::GetWindowRect(m_hWnd, &r);
+            m_Host.SaveOverviewPosition(POINT{r.left, r.top});
+        }
         break;
     default:
         break;

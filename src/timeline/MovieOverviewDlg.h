@@ -111,6 +111,8 @@ private:
     OverviewViews m_Views;
     std::vector<OverviewRow> m_Rows;
     bool m_bFilling = false;
+    // Moves after the window was first placed are the user's: kept.
+    bool m_bTracking = false;
     std::string m_strTitle;
     int m_nTargetRow = -1;
     // The timeline a row took editing into: its row shows after the rebuild.

@@ -84,6 +84,9 @@ public:
     // the settings as the user moves it; false: wherever the window likes.
     virtual bool ScorePosition(platform::POINT& /*at*/) { return false; }
     virtual void SaveScorePosition(platform::POINT /*at*/) {}
+    // The same for the Movie Overview window.
+    virtual bool OverviewPosition(platform::POINT& /*at*/) { return false; }
+    virtual void SaveOverviewPosition(platform::POINT /*at*/) {}
     void SetLastScorePage(int page) { m_nLastScorePage = page; }
 
 private:

@@ -647,4 +647,23 @@ TEST_F(MovieOverviewTest, AButtonsStateRowsOpenItsStates)
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 
+// Moving the overview keeps its place with the settings: it opens there
+// again (as long as it fits the screen).
+TEST_F(MovieOverviewTest, TheOverviewOpensWhereItWasMoved)
+{
+    frame.ShowMovieOverview();
+    ASSERT_NE(frame.GetMovieOverview(), nullptr);
+    RECT r{};
+    GetWindowRect(frame.GetMovieOverview()->m_hWnd, &r);
+    MoveWindow(frame.GetMovieOverview()->m_hWnd, 310, 120, r.right - r.left, r.bottom - r.top);
+    EXPECT_EQ(frame.GetApp().Settings().nXExplorerDlg, 310);
+    EXPECT_EQ(frame.GetApp().Settings().nYExplorerDlg, 120);
+    frame.CloseMovieOverview();
+    ASSERT_EQ(frame.GetMovieOverview(), nullptr);
+    frame.ShowMovieOverview();
+    ASSERT_NE(frame.GetMovieOverview(), nullptr);
+    GetWindowRect(frame.GetMovieOverview()->m_hWnd, &r);
+    EXPECT_EQ((std::vector<int>{r.left, r.top}), (std::vector<int>{310, 120}));
+}
+
 }  // namespace
