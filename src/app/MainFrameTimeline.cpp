@@ -153,6 +153,17 @@ public:
         m_Frame.GetApp().Settings().nXExplorerDlg = at.x;
         m_Frame.GetApp().Settings().nYExplorerDlg = at.y;
     }
+    bool FindPosition(POINT& at) override
+    {
+        const AppSettings& settings = m_Frame.GetApp().Settings();
+        at = POINT{settings.nXExplorerFindDlg, settings.nYExplorerFindDlg};
+        return true;
+    }
+    void SaveFindPosition(POINT at) override
+    {
+        m_Frame.GetApp().Settings().nXExplorerFindDlg = at.x;
+        m_Frame.GetApp().Settings().nYExplorerFindDlg = at.y;
+    }
     void SaveKeyFramesPosition(POINT at) override
     {
         m_Frame.GetApp().Settings().nXFramesDlg = at.x;

@@ -97,7 +97,22 @@ bool CAllObjectsFindDlg::OnInitDialog()
     CDialog::OnInitDialog();
     platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FIND_NEXT), m_nOccurrence > 0);
     platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FIND_PREVIOUS), m_nOccurrence > 1);
+    if (m_bPlaced)
+        SetWindowPos(nullptr, m_Position.x, m_Position.y, 0, 0,
+                     platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_NOACTIVATE);
+    m_bInitialised = true;
     return true;
+}
+
+LRESULT CAllObjectsFindDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOVE && m_bInitialised) {
+        RECT r{};
+        platform::GetWindowRect(m_hWnd, &r);
+        m_Position = POINT{r.left, r.top};
+        m_bPlaced = true;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 bool CAllObjectsFindDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -665,7 +680,11 @@ void CAllObjectsDlg::OnFind()
 {
     CAllObjectsFindDlg dialog(m_strFindText, m_bObjectNames, m_bKeyFrameLabels, m_bScriptVariables, m_nOccurrence,
                               this);
-    if (dialog.DoModal() != ui::IDOK) {
+    dialog.m_bPlaced = m_Host.FindPosition(dialog.m_Position);
+    const int answer = static_cast<int>(dialog.DoModal());
+    if (dialog.m_bPlaced)
+        m_Host.SaveFindPosition(dialog.m_Position);
+    if (answer != ui::IDOK) {
         ClearHighlight();
         return;
     }

@@ -87,6 +87,9 @@ public:
     // The same for the Movie Overview window.
     virtual bool OverviewPosition(platform::POINT& /*at*/) { return false; }
     virtual void SaveOverviewPosition(platform::POINT /*at*/) {}
+    // And for the overview's Find dialog.
+    virtual bool FindPosition(platform::POINT& /*at*/) { return false; }
+    virtual void SaveFindPosition(platform::POINT /*at*/) {}
     void SetLastScorePage(int page) { m_nLastScorePage = page; }
 
 private:
