@@ -131,38 +131,17 @@ public:
         const AppSettings& settings = m_Frame.GetApp().Settings();
         return POINT{settings.nXFramesDlg, settings.nYFramesDlg};
     }
-    bool ScorePosition(POINT& at) override
-    {
-        const AppSettings& settings = m_Frame.GetApp().Settings();
-        at = POINT{settings.nXScoreDlg, settings.nYScoreDlg};
-        return true;
-    }
-    void SaveScorePosition(POINT at) override
-    {
-        m_Frame.GetApp().Settings().nXScoreDlg = at.x;
-        m_Frame.GetApp().Settings().nYScoreDlg = at.y;
-    }
-    bool OverviewPosition(POINT& at) override
-    {
-        const AppSettings& settings = m_Frame.GetApp().Settings();
-        at = POINT{settings.nXExplorerDlg, settings.nYExplorerDlg};
-        return true;
-    }
-    void SaveOverviewPosition(POINT at) override
-    {
-        m_Frame.GetApp().Settings().nXExplorerDlg = at.x;
-        m_Frame.GetApp().Settings().nYExplorerDlg = at.y;
-    }
+    bool ScorePosition(POINT& at) override { return Read(Settings().nXScoreDlg, Settings().nYScoreDlg, at); }
+    void SaveScorePosition(POINT at) override { Store(Settings().nXScoreDlg, Settings().nYScoreDlg, at); }
+    bool OverviewPosition(POINT& at) override { return Read(Settings().nXExplorerDlg, Settings().nYExplorerDlg, at); }
+    void SaveOverviewPosition(POINT at) override { Store(Settings().nXExplorerDlg, Settings().nYExplorerDlg, at); }
     bool FindPosition(POINT& at) override
     {
-        const AppSettings& settings = m_Frame.GetApp().Settings();
-        at = POINT{settings.nXExplorerFindDlg, settings.nYExplorerFindDlg};
-        return true;
+        return Read(Settings().nXExplorerFindDlg, Settings().nYExplorerFindDlg, at);
     }
     void SaveFindPosition(POINT at) override
     {
-        m_Frame.GetApp().Settings().nXExplorerFindDlg = at.x;
-        m_Frame.GetApp().Settings().nYExplorerFindDlg = at.y;
+        Store(Settings().nXExplorerFindDlg, Settings().nYExplorerFindDlg, at);
     }
     void SaveKeyFramesPosition(POINT at) override
     {
@@ -188,6 +167,19 @@ public:
     }
 
 private:
+    AppSettings& Settings() { return m_Frame.GetApp().Settings(); }
+    // A floating window's place, kept as two settings.
+    static bool Read(int x, int y, POINT& at)
+    {
+        at = POINT{x, y};
+        return true;
+    }
+    static void Store(int& x, int& y, POINT at)
+    {
+        x = at.x;
+        y = at.y;
+    }
+
     CMainFrame& m_Frame;
 };
 

@@ -67,6 +67,18 @@ protected:
             record->Select();
         frame.State().UpdateSelectionKind();
     }
+    // The first record alone selected, its transitions and spins gone.
+    ShapeByFrame& SelectFirstWithoutAnimations()
+    {
+        for (ShapeByFrame* r : Records())
+            r->Deselect();
+        ShapeByFrame& record = *Records().front();
+        record.GetShape()->DeleteTransitions();
+        record.GetShape()->DeleteSpinRotateEffects();
+        record.Select();
+        frame.State().UpdateSelectionKind();
+        return record;
+    }
     void Finish()
     {
         for (const std::string& failure : driver.Failures())
@@ -416,16 +428,9 @@ TEST_F(QuickEffectsTest, TheScoresEffectsPageRefusesWhatTheMainWindowOffersToCle
 {
     constexpr UINT kMotionScript = 731, kCssAnimation = 33306;
     const char* const question = "already has an effect.\r\n\r\nWould you like the other effect removed?";
-    for (ShapeByFrame* r : Records())
-        r->Deselect();
-    ShapeByFrame& record = *Records().front();
-    CShapeParent& shape = *record.GetShape();
-    shape.DeleteTransitions();
-    shape.DeleteSpinRotateEffects();
+    CShapeParent& shape = *SelectFirstWithoutAnimations().GetShape();
     CShapeBitmap picture;
     shape.SetFillBitmap(&picture);
-    record.Select();
-    frame.State().UpdateSelectionKind();
     auto pump = [] {
         MSG msg;
         while (PeekMessage(&msg))
