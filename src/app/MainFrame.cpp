@@ -37,6 +37,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
+#include "editing/commands/FrameRecords.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 #include "objectlist/TreeCtrlEx.h"
@@ -421,6 +422,28 @@ void CMainFrame::SetZoom(float zoom)
     if (State().m_Zoom != before && m_pTools)
         m_pTools->RestartOverlay();
     InvalidateStage();
+}
+
+void CMainFrame::ZoomAboutSelection(float zoom)
+{
+    CZevView* view = GetZevView();
+    if (!view) {
+        SetZoom(zoom);
+        return;
+    }
+    POINT centre{300, 200};
+    const CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
+    const IntPoint origin = view->StageOrigin();
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool found = false;
+    if (frame && State().m_PointsSelected)
+        found = frame->GetSelectedPointsBoundsF(left, top, right, bottom, CPoint{origin.x, origin.y}, GetZoom());
+    else if (frame && State().m_ShapesSelected)
+        found = frame->GetSelectionBoundsF(left, top, right, bottom, CPoint{origin.x, origin.y}, GetZoom());
+    // A box without width or height has no centre worth keeping.
+    if (found && right > left && bottom > top)
+        centre = POINT{static_cast<int>((left + right) / 2), static_cast<int>((top + bottom) / 2)};
+    view->ZoomToMiddle(zoom, centre);
 }
 
 int CMainFrame::GetSkillLevel() const { return m_App.m_Settings.nSkillLevel; }

@@ -141,6 +141,10 @@ public:
     // from there (FromScorePage answers once, for that command only).
     void PostScoreEffect(platform::UINT id);
     bool FromScorePage(platform::UINT id);
+    // The tool bar's zoom list: the centre of the selected points, else of
+    // the selected objects, else view point (300, 200), comes to the middle
+    // of the stage at the new zoom.
+    void ZoomAboutSelection(float zoom);
     bool IsEditingSymbol() const override;
     bool IsEditingButtonStates() const override;
     bool IsCurrentMovieTopLevel() const override;

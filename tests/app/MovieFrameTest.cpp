@@ -6,6 +6,9 @@
 
 #include "app/MainFrame.h"
 #include "app/ZevView.h"
+#include "app/bars/MainBars.h"
+#include "app/bars/ToolBars.h"
+#include "platform/ui/Controls.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/MovieFrameTool.h"
@@ -171,6 +174,53 @@ TEST_F(MovieFrameTest, TheScoreAndTheMovieOverviewStayShutWhileBonesAreEdited)
     ASSERT_FALSE(frame.IsBonesMode());
     frame.RunCommand(kOverview);
     EXPECT_TRUE(frame.IsMovieOverviewOpen());
+}
+
+// A factor picked in the tool bar's zoom list brings the centre of the
+// selection to the middle of the stage (as far as the scroll range lets
+// it); 100 % puts the movie back at its home place.
+TEST_F(MovieFrameTest, TheZoomListZoomsAboutTheSelectionsCentre)
+{
+    CZevView& view = View();
+    CTopToolBar* bar = frame.GetBars().GetActiveToolBar();
+    ASSERT_NE(bar, nullptr);
+    const HWND combo = bar->GetItem(ID_ZOOM_LIST);
+    ASSERT_TRUE(combo);
+    auto pick = [&](float factor) {
+        ASSERT_GE(bar->FindZoomIndex(factor), 0) << factor;
+        platform::SelectListItem(combo, bar->FindZoomIndex(factor));
+        platform::PumpPostedMessages();
+        ASSERT_FLOAT_EQ(frame.GetZoom(), factor);
+    };
+    auto stageAt = [&](IntPoint p) {
+        const IntPoint o = view.StageOrigin();
+        const float zoom = frame.GetZoom();
+        return IntPoint{static_cast<int>(static_cast<float>(p.x - o.x) / zoom + 0.5f),
+                        static_cast<int>(static_cast<float>(p.y - o.y) / zoom + 0.5f)};
+    };
+    const IntPoint middle{view.GetClientWidth() / 2, view.GetClientHeight() / 2};
+
+    KeyFrame().DeselectShapes();
+    frame.State().UpdateSelectionKind();
+    pick(2.0f);
+
+    // One shape away from the middle: its centre comes there.
+    ShapeByFrame* shape = KeyFrame().CurrentShapes().front();
+    shape->Select();
+    frame.State().UpdateSelectionKind();
+    float left = 0, top = 0, right = 0, bottom = 0;
+    const IntPoint o = view.StageOrigin();
+    ASSERT_TRUE(KeyFrame().GetSelectionBoundsF(left, top, right, bottom, CPoint{o.x, o.y}, frame.GetZoom()));
+    const IntPoint under = stageAt({static_cast<int>((left + right) / 2), static_cast<int>((top + bottom) / 2)});
+    ASSERT_GT(std::abs(stageAt(middle).x - under.x) + std::abs(stageAt(middle).y - under.y), 10)
+        << "the shape starts away from the middle";
+    pick(3.0f);
+    EXPECT_NEAR(stageAt(middle).x, under.x, 1);
+    EXPECT_NEAR(stageAt(middle).y, under.y, 1);
+
+    pick(1.0f);
+    EXPECT_EQ(view.GetScroll().x, 0);
+    EXPECT_EQ(view.GetScroll().y, 0);
 }
 
 TEST(DraggedFrameOffsetTest, TravelInStageUnitsTruncatedTowardZero)
