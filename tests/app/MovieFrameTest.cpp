@@ -223,6 +223,23 @@ TEST_F(MovieFrameTest, TheZoomListZoomsAboutTheSelectionsCentre)
     EXPECT_EQ(view.GetScroll().y, 0);
 }
 
+// Pan is one drag; chosen again before its drag it stops panning: the
+// movie goes home and the select tool is current again.
+TEST_F(MovieFrameTest, PanChosenTwiceStopsPanning)
+{
+    frame.RunCommand(tools::kToolHand);
+    ASSERT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolHand);
+    Drag({300, 200}, {340, 230});
+    ASSERT_NE(View().GetScroll().x, 0);
+    ASSERT_NE(frame.GetTools()->GetCurrentToolId(), tools::kToolHand);
+    frame.RunCommand(tools::kToolHand);
+    ASSERT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolHand);
+    frame.RunCommand(tools::kToolHand);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolSelectObjects);
+    EXPECT_EQ(View().GetScroll().x, 0);
+    EXPECT_EQ(View().GetScroll().y, 0);
+}
+
 TEST(DraggedFrameOffsetTest, TravelInStageUnitsTruncatedTowardZero)
 {
     struct Case {

@@ -257,6 +257,14 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 return;
             if (ArmsChangeAllInstances(id))
                 registry.Frame().ToolState().ArmChangeAllInstances();
+            // Pan a second time stops panning: the movie goes home and the
+            // select tool comes back.
+            if (id == kToolHand && registry.GetCurrentToolId() == kToolHand) {
+                registry.Frame().ToolState().m_CurrentTool = 0;
+                registry.SelectDefaultTool();
+                registry.Frame().CenterStage(registry.Frame().ToolState().m_Zoom);
+                return;
+            }
             if (id == kToolDeletePoint && DeleteSelectedPoints(registry))
                 return;
             // The page's bars are made at once rather than drawn.
