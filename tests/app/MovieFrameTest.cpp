@@ -240,6 +240,22 @@ TEST_F(MovieFrameTest, PanChosenTwiceStopsPanning)
     EXPECT_EQ(View().GetScroll().y, 0);
 }
 
+// The bones palette's Draw Bones and Delete Joint choose the line and the
+// delete-point tools; Draw Bones shows checked with the line tool.
+TEST_F(MovieFrameTest, DrawBonesAndDeleteJointChooseTheLineAndDeleteTools)
+{
+    constexpr UINT kDrawBones = 619, kDeleteJoint = 623;
+    KeyFrame().DeselectShapes();
+    frame.State().UpdateSelectionKind();
+    frame.RunCommand(kDrawBones);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolLine);
+    EXPECT_EQ(frame.QueryCommand(tools::kToolLine).m_nCheck, 1);
+    EXPECT_EQ(frame.QueryCommand(kDrawBones).m_nCheck, 1);
+    frame.RunCommand(kDeleteJoint);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolDeletePoint);
+    EXPECT_EQ(frame.QueryCommand(kDrawBones).m_nCheck, 0);
+}
+
 TEST(DraggedFrameOffsetTest, TravelInStageUnitsTruncatedTowardZero)
 {
     struct Case {

@@ -301,6 +301,15 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
             cmd->SetCheck(registry.GetCurrentToolId() == id ? 1 : 0);
         });
     }
+    // The bones palette's "Draw Bones" and "Delete Joint" are the line and
+    // delete tools under ids of their own: checked while the line tool is.
+    constexpr std::pair<unsigned, int> kBonesAliases[] = {{619, kToolLine}, {623, kToolDeletePoint}};
+    for (const auto& [alias, id] : kBonesAliases) {
+        target.OnCommandId(alias, [&target, id = id] { target.OnCmdMsg(static_cast<unsigned>(id), ui::CN_COMMAND, nullptr); });
+        target.OnUpdateId(alias, [&target, id = id](ui::CCmdUI* cmd) {
+            target.OnCmdMsg(static_cast<unsigned>(id), ui::CN_UPDATE_COMMAND_UI, cmd);
+        });
+    }
     for (const auto& overlay : registry.Overlays()) {
         const int id = overlay->GetCommandId();
         target.OnCommandId(static_cast<unsigned>(id), [&registry, usable, id] {
