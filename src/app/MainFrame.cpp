@@ -1165,12 +1165,18 @@ void CMainFrame::MapCommands()
     // Esc stops the player, ends single stepping, or ends the transform in
     // progress by going back to Select/Move.
     OnCommandId(ID_PLAY_ESC_STOP, [this] {
-        if (m_bPlaying)
+        if (m_bPlaying) {
             StopPlayer();
-        else if (m_bSingleStep)
+        } else if (m_bSingleStep) {
             RunCommand(ID_PLAY_SINGLE_STEP);
-        else if (State().m_CurrentOverlay != 0)
-            PostCommand(ID_SELECT_OBJECTS);
+        } else {
+            // Wherever the key came from, a shape drawn point by point is
+            // completed rather than left half made.
+            if (m_pTools)
+                m_pTools->FinishPointByPointShape();
+            if (State().m_CurrentOverlay != 0)
+                PostCommand(ID_SELECT_OBJECTS);
+        }
     });
     OnUpdateId(ID_PLAY_ESC_STOP, [](ui::CCmdUI* ui) { ui->Enable(true); });
 

@@ -256,6 +256,21 @@ TEST_F(MovieFrameTest, DrawBonesAndDeleteJointChooseTheLineAndDeleteTools)
     EXPECT_EQ(frame.QueryCommand(kDrawBones).m_nCheck, 0);
 }
 
+// Esc stop (from the menu or another window's keys) completes a shape
+// drawn point by point, as a double click does.
+TEST_F(MovieFrameTest, EscStopCompletesAPointByPointShape)
+{
+    constexpr UINT kEscStop = 247, kPointByPoint = 32781;
+    const std::size_t before = KeyFrame().CurrentShapes().size();
+    frame.RunCommand(kPointByPoint);
+    ASSERT_EQ(frame.GetTools()->GetCurrentToolId(), static_cast<int>(kPointByPoint));
+    for (const IntPoint p : {IntPoint{150, 150}, IntPoint{250, 150}, IntPoint{200, 230}})
+        Click(p);
+    EXPECT_EQ(KeyFrame().CurrentShapes().size(), before);
+    frame.RunCommand(kEscStop);
+    EXPECT_EQ(KeyFrame().CurrentShapes().size(), before + 1);
+}
+
 TEST(DraggedFrameOffsetTest, TravelInStageUnitsTruncatedTowardZero)
 {
     struct Case {

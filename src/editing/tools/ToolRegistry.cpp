@@ -547,6 +547,15 @@ void CToolRegistry::ClearSelectionInEveryFrame()
     }
 }
 
+bool CToolRegistry::FinishPointByPointShape()
+{
+    auto* points = dynamic_cast<DrawPointsTool*>(CurrentTool());
+    if (!points)
+        return false;
+    points->FinishShape();
+    return true;
+}
+
 bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags)
 {
     SyncOrigin();
@@ -558,10 +567,8 @@ bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags
     // Escape ends a point-by-point shape as the double click does, and
     // cancels any other gesture while the button is held.
     if (key == kVkEscape) {
-        if (auto* points = dynamic_cast<DrawPointsTool*>(tool)) {
-            points->FinishShape();
+        if (FinishPointByPointShape())
             return true;
-        }
         if (m_Session.m_bDragging) {
             tool->CancelDrag();
             return true;
