@@ -15,6 +15,7 @@
 #include "editing/tools/Overlays.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 
 namespace {
@@ -269,6 +270,24 @@ TEST_F(MovieFrameTest, EscStopCompletesAPointByPointShape)
     EXPECT_EQ(KeyFrame().CurrentShapes().size(), before);
     frame.RunCommand(kEscStop);
     EXPECT_EQ(KeyFrame().CurrentShapes().size(), before + 1);
+}
+
+// A point tool chosen on a key frame without objects sets its scope but
+// leaves the tool that was current; on a frame with objects it is current.
+TEST_F(MovieFrameTest, APointToolOnAnEmptyKeyFrameLeavesTheToolThatWasCurrent)
+{
+    constexpr int kPointsAllFrames = 32895;
+    CZevMovie& movie = doc.CurrentMovie();
+    movie.AppendNewKeyFrame();
+    frame.GoToFrame(movie.GetKeyFrameCount() - 1);
+    ASSERT_EQ(KeyFrame().GetShapeCount(), 0);
+    frame.RunCommand(tools::kToolSelectObjects);
+    frame.RunCommand(kPointsAllFrames);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolSelectObjects);
+    EXPECT_EQ(frame.State().m_SelectionScope, 1);
+    frame.GoToFrame(0);
+    frame.RunCommand(kPointsAllFrames);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), kPointsAllFrames);
 }
 
 TEST(DraggedFrameOffsetTest, TravelInStageUnitsTruncatedTowardZero)
