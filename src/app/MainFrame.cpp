@@ -431,7 +431,8 @@ void CMainFrame::ZoomAboutSelection(float zoom)
         SetZoom(zoom);
         return;
     }
-    POINT centre{300, 200};
+    // Without a selection the middle of the view stays where it is.
+    POINT centre{view->GetClientWidth() / 2, view->GetClientHeight() / 2};
     const CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
     const IntPoint origin = view->StageOrigin();
     float left = 0, top = 0, right = 0, bottom = 0;

@@ -142,8 +142,8 @@ public:
     void PostScoreEffect(platform::UINT id);
     bool FromScorePage(platform::UINT id);
     // The tool bar's zoom list: the centre of the selected points, else of
-    // the selected objects, else view point (300, 200), comes to the middle
-    // of the stage at the new zoom.
+    // the selected objects, comes to the middle of the stage at the new
+    // zoom; without a selection the middle stays.
     void ZoomAboutSelection(float zoom);
     bool IsEditingSymbol() const override;
     bool IsEditingButtonStates() const override;

@@ -179,7 +179,7 @@ TEST_F(MovieFrameTest, TheScoreAndTheMovieOverviewStayShutWhileBonesAreEdited)
 
 // A factor picked in the tool bar's zoom list brings the centre of the
 // selection to the middle of the stage (as far as the scroll range lets
-// it); 100 % puts the movie back at its home place.
+// it), or keeps the middle without one; 100 % puts the movie home.
 TEST_F(MovieFrameTest, TheZoomListZoomsAboutTheSelectionsCentre)
 {
     CZevView& view = View();
@@ -203,7 +203,10 @@ TEST_F(MovieFrameTest, TheZoomListZoomsAboutTheSelectionsCentre)
 
     KeyFrame().DeselectShapes();
     frame.State().UpdateSelectionKind();
+    const IntPoint shown = stageAt(middle);
     pick(2.0f);
+    EXPECT_NEAR(stageAt(middle).x, shown.x, 1) << "without a selection the middle stays";
+    EXPECT_NEAR(stageAt(middle).y, shown.y, 1);
 
     // One shape away from the middle: its centre comes there.
     ShapeByFrame* shape = KeyFrame().CurrentShapes().front();
