@@ -37,6 +37,14 @@ protected:
         std::filesystem::current_path(cwd_);
     }
     CZevView& View() { return *frame.GetZevView(); }
+    // The stage point shown at view point `p`.
+    IntPoint StageAt(IntPoint p)
+    {
+        const IntPoint o = View().StageOrigin();
+        const float zoom = frame.GetZoom();
+        return IntPoint{static_cast<int>(static_cast<float>(p.x - o.x) / zoom + 0.5f),
+                        static_cast<int>(static_cast<float>(p.y - o.y) / zoom + 0.5f)};
+    }
     CVKeyFrame& KeyFrame() { return *doc.GetKeyFrame(frame.State().m_CurrentFrame); }
     void Send(UINT message, unsigned flags, IntPoint p)
     {
@@ -193,12 +201,7 @@ TEST_F(MovieFrameTest, TheZoomListZoomsAboutTheSelectionsCentre)
         platform::PumpPostedMessages();
         ASSERT_FLOAT_EQ(frame.GetZoom(), factor);
     };
-    auto stageAt = [&](IntPoint p) {
-        const IntPoint o = view.StageOrigin();
-        const float zoom = frame.GetZoom();
-        return IntPoint{static_cast<int>(static_cast<float>(p.x - o.x) / zoom + 0.5f),
-                        static_cast<int>(static_cast<float>(p.y - o.y) / zoom + 0.5f)};
-    };
+    auto stageAt = [this](IntPoint p) { return StageAt(p); };
     const IntPoint middle{view.GetClientWidth() / 2, view.GetClientHeight() / 2};
 
     KeyFrame().DeselectShapes();
@@ -341,12 +344,7 @@ TEST_F(MovieFrameTest, TheWheelZoomsAtThePointerWhereTheSettingsSaySo)
         SendMessage(view.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<unsigned>(notches * WHEEL_DELTA) & 0xFFFF),
                     MAKELPARAM(screen.x, screen.y));
     };
-    auto stageAt = [&](IntPoint p) {
-        const IntPoint o = view.StageOrigin();
-        const float zoom = frame.GetZoom();
-        return IntPoint{static_cast<int>(static_cast<float>(p.x - o.x) / zoom + 0.5f),
-                        static_cast<int>(static_cast<float>(p.y - o.y) / zoom + 0.5f)};
-    };
+    auto stageAt = [this](IntPoint p) { return StageAt(p); };
     const IntPoint middle{view.GetClientWidth() / 2, view.GetClientHeight() / 2};
     const IntPoint home = view.StageOrigin();
     app.Settings().nMouseWheel = 1;
