@@ -38,6 +38,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
+#include "editing/commands/FrameRecords.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 #include "objectlist/TreeCtrlEx.h"
@@ -422,6 +423,29 @@ void CMainFrame::SetZoom(float zoom)
     if (State().m_Zoom != before && m_pTools)
         m_pTools->RestartOverlay();
     InvalidateStage();
+}
+
+void CMainFrame::ZoomAboutSelection(float zoom)
+{
+    CZevView* view = GetZevView();
+    if (!view) {
+        SetZoom(zoom);
+        return;
+    }
+    // Without a selection the middle of the view stays where it is.
+    POINT centre{view->GetClientWidth() / 2, view->GetClientHeight() / 2};
+    const CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
+    const IntPoint origin = view->StageOrigin();
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool found = false;
+    if (frame && State().m_PointsSelected)
+        found = frame->GetSelectedPointsBoundsF(left, top, right, bottom, CPoint{origin.x, origin.y}, GetZoom());
+    else if (frame && State().m_ShapesSelected)
+        found = frame->GetSelectionBoundsF(left, top, right, bottom, CPoint{origin.x, origin.y}, GetZoom());
+    // A box without width or height has no centre worth keeping.
+    if (found && right > left && bottom > top)
+        centre = POINT{static_cast<int>((left + right) / 2), static_cast<int>((top + bottom) / 2)};
+    view->ZoomToMiddle(zoom, centre);
 }
 
 int CMainFrame::GetSkillLevel() const { return m_App.m_Settings.nSkillLevel; }
@@ -1154,12 +1178,18 @@ void CMainFrame::MapCommands()
     // Esc stops the player, ends single stepping, or ends the transform in
     // progress by going back to Select/Move.
     OnCommandId(ID_PLAY_ESC_STOP, [this] {
-        if (m_bPlaying)
+        if (m_bPlaying) {
             StopPlayer();
-        else if (m_bSingleStep)
+        } else if (m_bSingleStep) {
             RunCommand(ID_PLAY_SINGLE_STEP);
-        else if (State().m_CurrentOverlay != 0)
-            PostCommand(ID_SELECT_OBJECTS);
+        } else {
+            // Wherever the key came from, a shape drawn point by point is
+            // completed rather than left half made.
+            if (m_pTools)
+                m_pTools->FinishPointByPointShape();
+            if (State().m_CurrentOverlay != 0)
+                PostCommand(ID_SELECT_OBJECTS);
+        }
     });
     OnUpdateId(ID_PLAY_ESC_STOP, [](ui::CCmdUI* ui) { ui->Enable(true); });
 

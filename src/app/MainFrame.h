@@ -136,6 +136,15 @@ public:
     bool IsPlayerRunning() const override { return m_bPlaying; }
     void StopPlayer() override;
     void EndCurrentOperation(bool endOverlay, bool endToolState) override;
+    // The score's effects page runs the effect commands with its own
+    // refusals: an effect command posted with PostScoreEffect knows it came
+    // from there (FromScorePage answers once, for that command only).
+    void PostScoreEffect(platform::UINT id);
+    bool FromScorePage(platform::UINT id);
+    // The tool bar's zoom list: the centre of the selected points, else of
+    // the selected objects, comes to the middle of the stage at the new
+    // zoom; without a selection the middle stays.
+    void ZoomAboutSelection(float zoom);
     bool IsEditingSymbol() const override;
     bool IsEditingButtonStates() const override;
     bool IsCurrentMovieTopLevel() const override;
@@ -669,6 +678,7 @@ private:
 
     long long m_nTimelineFrame = 1;
     bool m_bPlaying = false;
+    platform::UINT m_ScoreEffectPending = 0;
     bool m_bPlayOnce = false;
     bool m_bFastestSpeed = false;
     bool m_bSingleStep = false;

@@ -161,6 +161,19 @@ int CountHtml5Text3dObjects(const CZevMovie& movie)
 
 }  // namespace effect_commands
 
+void CMainFrame::PostScoreEffect(platform::UINT id)
+{
+    m_ScoreEffectPending = id;
+    PostCommand(id);
+}
+
+bool CMainFrame::FromScorePage(platform::UINT id)
+{
+    const bool from = m_ScoreEffectPending == id;
+    m_ScoreEffectPending = 0;
+    return from;
+}
+
 ShapeByFrame* CMainFrame::SingleEffectTarget(platform::UINT paletteCommand)
 {
     if (m_bPlaying || IsEditingSymbol() || IsBonesMode() || !GetZevDoc())
@@ -430,6 +443,7 @@ bool CMainFrame::MotionScriptRefused(const ShapeByFrame& target, bool jQueryChec
 
 void CMainFrame::OpenMotionScript(bool modify)
 {
+    const bool fromScore = !modify && FromScorePage(effect_commands::kMotionScriptCommand);
     ShapeByFrame* target = SingleEffectTarget(modify ? 0 : effect_commands::kMotionScriptCommand);
     if (!target)
         return;
@@ -441,6 +455,14 @@ void CMainFrame::OpenMotionScript(bool modify)
     if (MotionScriptRefused(*target, true))
         return;
     CZevDoc* doc = GetZevDoc();
+    // The score's page leaves a CSS animation alone rather than offer to
+    // remove it.
+    if (fromScore && definition->GetCssEffectCount() > 0) {
+        platform::AfxMessageBox("A motion script effect cannot be applied to the selected object because CSS3 "
+                                "animation has been applied.",
+                                platform::MB_OK);
+        return;
+    }
     bool clear = false;
     if (!modify) {
         const bool other = definition->GetCssEffectCount() > 0 || definition->GetTextillateEffectCount() > 0 ||
@@ -533,6 +555,7 @@ void CMainFrame::RunHtml5MotionScriptGallery(CShapeParent& definition)
 void CMainFrame::OpenCssEffects()
 {
     using namespace effect_commands;
+    const bool fromScore = FromScorePage(kCssAnimationCommand);
     ShapeByFrame* target = SingleEffectTarget(kCssAnimationCommand);
     if (!target)
         return;
@@ -542,6 +565,13 @@ void CMainFrame::OpenCssEffects()
     }
     if (!TakesCssAnimation(*target)) {
         platform::AfxMessageBox("CSS3 animation cannot be applied to this object type.", platform::MB_OK);
+        return;
+    }
+    const CShapeParent& definition = *target->GetShape();
+    if (fromScore && (definition.GetMotionScriptEffectCount() > 0 || definition.GetSpinRotateEffectCount() > 0 ||
+                      definition.GetTransitionCount() > 0)) {
+        platform::AfxMessageBox("CSS3 animation cannot be applied to the selected object because it has other effects.",
+                                platform::MB_OK);
         return;
     }
     CZevDoc* doc = GetZevDoc();
@@ -646,6 +676,8 @@ void CMainFrame::MapEffectDialogCommands()
     OnCommandId(kMotionScriptCommand, [this, motionScriptsOffered] {
         if (motionScriptsOffered())
             OpenMotionScript(false);
+        else
+            FromScorePage(kMotionScriptCommand);
     });
     OnUpdateId(kMotionScriptCommand, [this](ui::CCmdUI* cmd) {
         cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);

@@ -83,6 +83,7 @@ public:
         return m_Frame.TranslateShortcutKey(msg) || m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
     }
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
+    void ScoreEffectCommand(unsigned id) override { m_Frame.PostScoreEffect(id); }
     void AppendFrameForShift() override { m_Frame.AppendFrameForShift(); }
     bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
     bool ScoreShowsAllMasking() override { return m_Frame.PropertyCommands().ShowAllMasking(); }
@@ -130,16 +131,17 @@ public:
         const AppSettings& settings = m_Frame.GetApp().Settings();
         return POINT{settings.nXFramesDlg, settings.nYFramesDlg};
     }
-    bool ScorePosition(POINT& at) override
+    bool ScorePosition(POINT& at) override { return Read(Settings().nXScoreDlg, Settings().nYScoreDlg, at); }
+    void SaveScorePosition(POINT at) override { Store(Settings().nXScoreDlg, Settings().nYScoreDlg, at); }
+    bool OverviewPosition(POINT& at) override { return Read(Settings().nXExplorerDlg, Settings().nYExplorerDlg, at); }
+    void SaveOverviewPosition(POINT at) override { Store(Settings().nXExplorerDlg, Settings().nYExplorerDlg, at); }
+    bool FindPosition(POINT& at) override
     {
-        const AppSettings& settings = m_Frame.GetApp().Settings();
-        at = POINT{settings.nXScoreDlg, settings.nYScoreDlg};
-        return true;
+        return Read(Settings().nXExplorerFindDlg, Settings().nYExplorerFindDlg, at);
     }
-    void SaveScorePosition(POINT at) override
+    void SaveFindPosition(POINT at) override
     {
-        m_Frame.GetApp().Settings().nXScoreDlg = at.x;
-        m_Frame.GetApp().Settings().nYScoreDlg = at.y;
+        Store(Settings().nXExplorerFindDlg, Settings().nYExplorerFindDlg, at);
     }
     void SaveKeyFramesPosition(POINT at) override
     {
@@ -165,6 +167,19 @@ public:
     }
 
 private:
+    AppSettings& Settings() { return m_Frame.GetApp().Settings(); }
+    // A floating window's place, kept as two settings.
+    static bool Read(int x, int y, POINT& at)
+    {
+        at = POINT{x, y};
+        return true;
+    }
+    static void Store(int& x, int& y, POINT at)
+    {
+        x = at.x;
+        y = at.y;
+    }
+
     CMainFrame& m_Frame;
 };
 
@@ -306,8 +321,14 @@ void CMainFrame::MapScoreCommands()
                    editing::TopmostSelected(*this));
     });
     OnCommandId(ID_HIDE_SCORE, [this] { HideScore(); });
-    OnCommandId(ID_VIEW_OVERVIEW, [this] { ShowMovieOverview(); });
-    OnUpdateId(ID_VIEW_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
+    // The overview lists the movie's key frames: none while they play or
+    // while bones mode has set them aside.
+    OnCommandId(ID_VIEW_OVERVIEW, [this] {
+        if (!m_bPlaying && !IsBonesMode())
+            ShowMovieOverview();
+    });
+    OnUpdateId(ID_VIEW_OVERVIEW,
+               [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr && !m_bPlaying && !IsBonesMode()); });
     OnCommandId(ID_HIDE_OVERVIEW, [this] { CloseMovieOverview(); });
     // The current key frame of the current movie, unless it is a frame group.
     auto currentKeyFrame = [this]() -> CVKeyFrame* {

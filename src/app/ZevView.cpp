@@ -250,25 +250,28 @@ bool CZevView::WheelZooms() const
 
 void CZevView::WheelZoomAt(bool in, POINT screen)
 {
-    const POINT at = platform::ScreenToClient(m_hWnd, screen);
     const float zoom = m_Frame.GetZoom();
-    const IntPoint origin = StageOrigin();
-    const int sx = static_cast<int>(static_cast<float>(at.x - origin.x) / zoom + 0.5f);
-    const int sy = static_cast<int>(static_cast<float>(at.y - origin.y) / zoom + 0.5f);
     // Whole steps 0.5, 1, 2, 3 ...; back from below a half never zooms in.
     float next;
     if (in)
         next = zoom < 0.6f ? 1.0f : zoom + 1.0f;
     else
         next = zoom < 1.1f ? std::min(zoom, 0.5f) : zoom - 1.0f;
-    if (next == zoom)
-        return;
-    m_Frame.SetZoom(next);
-    if (next == 1.0f) {
+    if (next != zoom)
+        ZoomToMiddle(next, platform::ScreenToClient(m_hWnd, screen));
+}
+
+void CZevView::ZoomToMiddle(float zoom, POINT at)
+{
+    const float before = m_Frame.GetZoom();
+    const IntPoint origin = StageOrigin();
+    const int sx = static_cast<int>(static_cast<float>(at.x - origin.x) / before + 0.5f);
+    const int sy = static_cast<int>(static_cast<float>(at.y - origin.y) / before + 0.5f);
+    m_Frame.SetZoom(zoom);
+    if (zoom == 1.0f) {
         ResetScroll();
         return;
     }
-    // The stage point under the pointer comes to the middle of the view.
     const float now = m_Frame.GetZoom();
     const IntPoint moved = StageOrigin();
     const int wantX = GetClientWidth() / 2 - static_cast<int>(static_cast<float>(sx) * now + 0.5f);

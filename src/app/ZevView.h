@@ -42,6 +42,9 @@ public:
     platform::POINT GetScroll() const { return m_Scroll; }
     // Back to the home place (the movie centred), repainted.
     void ResetScroll() { ScrollBy(-m_Scroll.x, -m_Scroll.y); }
+    // The zoom becomes `zoom` and the stage point shown at view point `at`
+    // comes to the middle of the view; at 100 % the movie goes home instead.
+    void ZoomToMiddle(float zoom, platform::POINT at);
     // The stage tools take the mouse and keys from here on (null: none).
     void SetStageInput(tools::CStageInput* input) { m_pStageInput = input; }
     // The tools' cursor for the pixel under the pointer.

@@ -47,6 +47,11 @@ std::string LowerMultibyte(const std::string& text) {
     return out;
 }
 
+CTreeCtrlAllObjects::~CTreeCtrlAllObjects() {
+    for (auto& object : m_ItemObjects)
+        CMovieItem::CheckedDelete(object.release());
+}
+
 void CTreeCtrlAllObjects::AddItemObject(std::unique_ptr<CMovieItem> object) {
     if (object)
         m_ItemObjects.push_back(std::move(object));
@@ -245,8 +250,10 @@ void CTreeCtrlAllObjects::SaveExpansionAndFree() {
         else if (object->IsFrameSoundBlock())
             key->SetAttr3(expanded);
     }
-    while (!m_ItemObjects.empty())
+    while (!m_ItemObjects.empty()) {
+        CMovieItem::CheckedDelete(m_ItemObjects.back().release());
         m_ItemObjects.pop_back();
+    }
 }
 
 int CTreeCtrlAllObjects::GetItemValue(TreeHandle item) {

@@ -28,7 +28,7 @@ public:
 class CTreeCtrlAllObjects : public CTreeCtrlEx {
 public:
     CTreeCtrlAllObjects() = default;
-    ~CTreeCtrlAllObjects() override = default;
+    ~CTreeCtrlAllObjects() override;
 
     // The tree owns `object` from now on.
     void AddItemObject(std::unique_ptr<CMovieItem> object);

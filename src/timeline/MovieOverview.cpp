@@ -50,7 +50,10 @@ public:
     {
     }
     static HTREEITEM Handle(int row) { return reinterpret_cast<HTREEITEM>(static_cast<std::uintptr_t>(row) + 1); }
-    void AddItemObject(std::unique_ptr<CMovieItem> item) override { m_Item = std::move(item); }
+    void AddItemObject(std::unique_ptr<CMovieItem> item) override
+    {
+        m_Item = std::shared_ptr<CMovieItem>(item.release(), &CMovieItem::CheckedDelete);
+    }
     HTREEITEM InsertItem(const std::string& text, int image, HTREEITEM parent, CMovieItem* item) override
     {
         const int row = Add(m_Rows, m_Kind, text, static_cast<int>(reinterpret_cast<std::uintptr_t>(parent)) - 1,

@@ -97,7 +97,22 @@ bool CAllObjectsFindDlg::OnInitDialog()
     CDialog::OnInitDialog();
     platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FIND_NEXT), m_nOccurrence > 0);
     platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FIND_PREVIOUS), m_nOccurrence > 1);
+    if (m_bPlaced)
+        SetWindowPos(nullptr, m_Position.x, m_Position.y, 0, 0,
+                     platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_NOACTIVATE);
+    m_bInitialised = true;
     return true;
+}
+
+LRESULT CAllObjectsFindDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOVE && m_bInitialised) {
+        RECT r{};
+        platform::GetWindowRect(m_hWnd, &r);
+        m_Position = POINT{r.left, r.top};
+        m_bPlaced = true;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
 }
 
 bool CAllObjectsFindDlg::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -136,7 +151,14 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     if (!IsWindowClassRegistered("PellwickOverview"))
         RegisterWindowClass("PellwickOverview", platform::DefWindowProc);
     const RECT work = GetWorkArea();
-    const RECT r{std::max<int>(work.left, work.right - 300), work.top + 60, work.right - 20, work.top + 560};
+    RECT r{std::max<int>(work.left, work.right - 300), work.top + 60, work.right - 20, work.top + 560};
+    if (POINT at{}; m_Host.OverviewPosition(at)) {
+        // Where the user left it, as far as the whole window fits the screen.
+        const int width = r.right - r.left, height = r.bottom - r.top;
+        const int left = std::clamp<int>(at.x, work.left, std::max<int>(work.left, work.right - width));
+        const int top = std::clamp<int>(at.y, work.top, std::max<int>(work.top, work.bottom - height));
+        r = RECT{left, top, left + width, top + height};
+    }
     if (!CreateEx(0, "PellwickOverview", "Movie Overview", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, r,
                   owner, 0))
         return false;
@@ -194,6 +216,7 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     Layout();
     Refresh(title);
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+    m_bTracking = true;
     return m_Tree.m_hWnd != nullptr;
 }
 
@@ -657,7 +680,11 @@ void CAllObjectsDlg::OnFind()
 {
     CAllObjectsFindDlg dialog(m_strFindText, m_bObjectNames, m_bKeyFrameLabels, m_bScriptVariables, m_nOccurrence,
                               this);
-    if (dialog.DoModal() != ui::IDOK) {
+    dialog.m_bPlaced = m_Host.FindPosition(dialog.m_Position);
+    const int answer = static_cast<int>(dialog.DoModal());
+    if (dialog.m_bPlaced)
+        m_Host.SaveFindPosition(dialog.m_Position);
+    if (answer != ui::IDOK) {
         ClearHighlight();
         return;
     }
@@ -735,6 +762,13 @@ LRESULT CAllObjectsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SIZE:
         Layout();
+        break;
+    case WM_MOVE:
+        if (m_bTracking) {
+            RECT r{};
+            platform::GetWindowRect(m_hWnd, &r);
+            m_Host.SaveOverviewPosition(POINT{r.left, r.top});
+        }
         break;
     default:
         break;

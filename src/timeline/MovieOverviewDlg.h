@@ -22,11 +22,19 @@ public:
     std::string m_strText;
     int m_bObjectNames, m_bKeyFrameLabels, m_bScriptVariables;
     int m_nOccurrence;
+    // Where the dialog opens (its top left on the screen) when m_bPlaced;
+    // the user's moves update it.
+    platform::POINT m_Position{};
+    bool m_bPlaced = false;
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    bool m_bInitialised = false;
 };
 
 class CAllObjectsDlg : public ui::CWnd, public ui::CAllObjectsMenuOwner {
@@ -111,6 +119,8 @@ private:
     OverviewViews m_Views;
     std::vector<OverviewRow> m_Rows;
     bool m_bFilling = false;
+    // Moves after the window was first placed are the user's: kept.
+    bool m_bTracking = false;
     std::string m_strTitle;
     int m_nTargetRow = -1;
     // The timeline a row took editing into: its row shows after the rebuild.

@@ -801,6 +801,8 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             ShowPageHelp();
             return 0;
         default:
+            if (RunQuickEffectCommand(LOWORD(static_cast<std::uintptr_t>(wParam))))
+                return 0;
             break;
         }
         break;

@@ -44,6 +44,9 @@ public:
     virtual bool TranslateScoreKey(platform::MSG* msg) = 0;
     // Runs a command of the main window (a frame command of the score's menus).
     virtual void ScoreCommand(unsigned /*id*/) {}
+    // An effect command of the effects page, which refuses some objects
+    // the main window's command would offer to clear.
+    virtual void ScoreEffectCommand(unsigned id) { ScoreCommand(id); }
     // One frame more for Shift Right: a copy of the last frame of the
     // current scene (or the movie) after it, the navigation range one longer.
     virtual void AppendFrameForShift() {}
@@ -81,6 +84,12 @@ public:
     // the settings as the user moves it; false: wherever the window likes.
     virtual bool ScorePosition(platform::POINT& /*at*/) { return false; }
     virtual void SaveScorePosition(platform::POINT /*at*/) {}
+    // The same for the Movie Overview window.
+    virtual bool OverviewPosition(platform::POINT& /*at*/) { return false; }
+    virtual void SaveOverviewPosition(platform::POINT /*at*/) {}
+    // And for the overview's Find dialog.
+    virtual bool FindPosition(platform::POINT& /*at*/) { return false; }
+    virtual void SaveFindPosition(platform::POINT /*at*/) {}
     void SetLastScorePage(int page) { m_nLastScorePage = page; }
 
 private:
@@ -176,6 +185,9 @@ private:
     // The effect menu's entries of the interface style, after the rows'
     // refusals; the chosen main-window command, or 0.
     unsigned ChooseEffectCommand(ui::CMenu& menu, platform::POINT screen, bool rightAligned);
+    // The effects page's quick effects (fade, size, spin, rotate, motion
+    // script) for the objects of the selected rows; false for other ids.
+    bool RunQuickEffectCommand(unsigned id);
     // The effects list's context menu: Rename... and the effect kinds.
     void ShowEffectRowMenu(platform::POINT point);
     // The name column fits the longest name of the three lists.

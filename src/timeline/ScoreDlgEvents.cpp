@@ -406,10 +406,33 @@ unsigned CScoreDlg::ChooseEffectCommand(ui::CMenu& menu, POINT screen, bool righ
             AfxMessageBox("Effects can be viewed or edited for a single selected shape. Reduce the selections to one.");
             return 0;
         }
-        m_Host.ScoreCommand(command);
+        m_Host.ScoreEffectCommand(command);
         return command;
     }
     return 0;
+}
+
+bool CScoreDlg::RunQuickEffectCommand(unsigned id)
+{
+    // The selected rows' objects are those selected on the stage in the
+    // current frame: the main window's quick effects act on them.
+    constexpr std::pair<unsigned, unsigned> kQuickEffects[] = {
+        {1540, 33026}, {1543, 33027}, {1541, 33043}, {1544, 33044},
+        {1542, 33086}, {1545, 33087}, {1539, 33098}, {33109, 33106}};
+    constexpr unsigned kAddMotionScript = 33127, kMotionScript = 731;
+    if (id == kAddMotionScript) {
+        if (SelectedRowShapes().size() == 1 && !m_Host.ScoreFrameCommandsBlocked())
+            m_Host.ScoreEffectCommand(kMotionScript);
+        return true;
+    }
+    for (const auto& [own, command] : kQuickEffects) {
+        if (id != own)
+            continue;
+        if (!SelectedRowShapes().empty() && !m_Host.ScoreFrameCommandsBlocked())
+            m_Host.ScoreCommand(command);
+        return true;
+    }
+    return false;
 }
 
 void CScoreDlg::ShowAddEffectMenu()

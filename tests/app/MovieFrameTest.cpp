@@ -6,12 +6,16 @@
 
 #include "app/MainFrame.h"
 #include "app/ZevView.h"
+#include "app/bars/MainBars.h"
+#include "app/bars/ToolBars.h"
+#include "platform/ui/Controls.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/MovieFrameTool.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 
 namespace {
@@ -33,6 +37,14 @@ protected:
         std::filesystem::current_path(cwd_);
     }
     CZevView& View() { return *frame.GetZevView(); }
+    // The stage point shown at view point `p`.
+    IntPoint StageAt(IntPoint p)
+    {
+        const IntPoint o = View().StageOrigin();
+        const float zoom = frame.GetZoom();
+        return IntPoint{static_cast<int>(static_cast<float>(p.x - o.x) / zoom + 0.5f),
+                        static_cast<int>(static_cast<float>(p.y - o.y) / zoom + 0.5f)};
+    }
     CVKeyFrame& KeyFrame() { return *doc.GetKeyFrame(frame.State().m_CurrentFrame); }
     void Send(UINT message, unsigned flags, IntPoint p)
     {
@@ -147,6 +159,143 @@ TEST_F(MovieFrameTest, TheFrameStaysPutWhileButtonStatesOrBonesOwnTheStage)
     EXPECT_TRUE(Enabled(tools::kToolMovieFrame));
 }
 
+TEST_F(MovieFrameTest, TheScoreAndTheMovieOverviewStayShutWhileBonesAreEdited)
+{
+    constexpr UINT kScore = 638, kOverview = 33150;
+    ShapeByFrame* shape = nullptr;
+    for (ShapeByFrame* record : KeyFrame().CurrentShapes())
+        if (record && record->GetVertexCount() > 2 && record->CanHaveBones())
+            shape = record;
+    ASSERT_NE(shape, nullptr);
+    frame.HideScore();
+    frame.CloseMovieOverview();
+    KeyFrame().DeselectShapes();
+    shape->Select();
+    frame.RunCommand(tools::kCmdCreateBones);
+    ASSERT_TRUE(frame.IsBonesMode());
+    for (const UINT command : {kScore, kOverview}) {
+        EXPECT_FALSE(Enabled(command)) << command;
+        frame.RunCommand(command);
+    }
+    EXPECT_FALSE(frame.IsScoreOpen());
+    EXPECT_FALSE(frame.IsMovieOverviewOpen());
+    frame.RunCommand(tools::kCmdShapeBody);
+    ASSERT_FALSE(frame.IsBonesMode());
+    frame.RunCommand(kOverview);
+    EXPECT_TRUE(frame.IsMovieOverviewOpen());
+}
+
+// A factor picked in the tool bar's zoom list brings the centre of the
+// selection to the middle of the stage (as far as the scroll range lets
+// it), or keeps the middle without one; 100 % puts the movie home.
+TEST_F(MovieFrameTest, TheZoomListZoomsAboutTheSelectionsCentre)
+{
+    CZevView& view = View();
+    CTopToolBar* bar = frame.GetBars().GetActiveToolBar();
+    ASSERT_NE(bar, nullptr);
+    const HWND combo = bar->GetItem(ID_ZOOM_LIST);
+    ASSERT_TRUE(combo);
+    auto pick = [&](float factor) {
+        ASSERT_GE(bar->FindZoomIndex(factor), 0) << factor;
+        platform::SelectListItem(combo, bar->FindZoomIndex(factor));
+        platform::PumpPostedMessages();
+        ASSERT_FLOAT_EQ(frame.GetZoom(), factor);
+    };
+    auto stageAt = [this](IntPoint p) { return StageAt(p); };
+    const IntPoint middle{view.GetClientWidth() / 2, view.GetClientHeight() / 2};
+
+    KeyFrame().DeselectShapes();
+    frame.State().UpdateSelectionKind();
+    const IntPoint shown = stageAt(middle);
+    pick(2.0f);
+    EXPECT_NEAR(stageAt(middle).x, shown.x, 1) << "without a selection the middle stays";
+    EXPECT_NEAR(stageAt(middle).y, shown.y, 1);
+
+    // One shape away from the middle: its centre comes there.
+    ShapeByFrame* shape = KeyFrame().CurrentShapes().front();
+    shape->Select();
+    frame.State().UpdateSelectionKind();
+    float left = 0, top = 0, right = 0, bottom = 0;
+    const IntPoint o = view.StageOrigin();
+    ASSERT_TRUE(KeyFrame().GetSelectionBoundsF(left, top, right, bottom, CPoint{o.x, o.y}, frame.GetZoom()));
+    const IntPoint under = stageAt({static_cast<int>((left + right) / 2), static_cast<int>((top + bottom) / 2)});
+    ASSERT_GT(std::abs(stageAt(middle).x - under.x) + std::abs(stageAt(middle).y - under.y), 10)
+        << "the shape starts away from the middle";
+    pick(3.0f);
+    EXPECT_NEAR(stageAt(middle).x, under.x, 1);
+    EXPECT_NEAR(stageAt(middle).y, under.y, 1);
+
+    pick(1.0f);
+    EXPECT_EQ(view.GetScroll().x, 0);
+    EXPECT_EQ(view.GetScroll().y, 0);
+}
+
+// Pan is one drag; chosen again before its drag it stops panning: the
+// movie goes home and the select tool is current again.
+TEST_F(MovieFrameTest, PanChosenTwiceStopsPanning)
+{
+    frame.RunCommand(tools::kToolHand);
+    ASSERT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolHand);
+    Drag({300, 200}, {340, 230});
+    ASSERT_NE(View().GetScroll().x, 0);
+    ASSERT_NE(frame.GetTools()->GetCurrentToolId(), tools::kToolHand);
+    frame.RunCommand(tools::kToolHand);
+    ASSERT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolHand);
+    frame.RunCommand(tools::kToolHand);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolSelectObjects);
+    EXPECT_EQ(View().GetScroll().x, 0);
+    EXPECT_EQ(View().GetScroll().y, 0);
+}
+
+// The bones palette's Draw Bones and Delete Joint choose the line and the
+// delete-point tools; Draw Bones shows checked with the line tool.
+TEST_F(MovieFrameTest, DrawBonesAndDeleteJointChooseTheLineAndDeleteTools)
+{
+    constexpr UINT kDrawBones = 619, kDeleteJoint = 623;
+    KeyFrame().DeselectShapes();
+    frame.State().UpdateSelectionKind();
+    frame.RunCommand(kDrawBones);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolLine);
+    EXPECT_EQ(frame.QueryCommand(tools::kToolLine).m_nCheck, 1);
+    EXPECT_EQ(frame.QueryCommand(kDrawBones).m_nCheck, 1);
+    frame.RunCommand(kDeleteJoint);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolDeletePoint);
+    EXPECT_EQ(frame.QueryCommand(kDrawBones).m_nCheck, 0);
+}
+
+// Esc stop (from the menu or another window's keys) completes a shape
+// drawn point by point, as a double click does.
+TEST_F(MovieFrameTest, EscStopCompletesAPointByPointShape)
+{
+    constexpr UINT kEscStop = 247, kPointByPoint = 32781;
+    const std::size_t before = KeyFrame().CurrentShapes().size();
+    frame.RunCommand(kPointByPoint);
+    ASSERT_EQ(frame.GetTools()->GetCurrentToolId(), static_cast<int>(kPointByPoint));
+    for (const IntPoint p : {IntPoint{150, 150}, IntPoint{250, 150}, IntPoint{200, 230}})
+        Click(p);
+    EXPECT_EQ(KeyFrame().CurrentShapes().size(), before);
+    frame.RunCommand(kEscStop);
+    EXPECT_EQ(KeyFrame().CurrentShapes().size(), before + 1);
+}
+
+// A point tool chosen on a key frame without objects sets its scope but
+// leaves the tool that was current; on a frame with objects it is current.
+TEST_F(MovieFrameTest, APointToolOnAnEmptyKeyFrameLeavesTheToolThatWasCurrent)
+{
+    constexpr int kPointsAllFrames = 32895;
+    CZevMovie& movie = doc.CurrentMovie();
+    movie.AppendNewKeyFrame();
+    frame.GoToFrame(movie.GetKeyFrameCount() - 1);
+    ASSERT_EQ(KeyFrame().GetShapeCount(), 0);
+    frame.RunCommand(tools::kToolSelectObjects);
+    frame.RunCommand(kPointsAllFrames);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolSelectObjects);
+    EXPECT_EQ(frame.State().m_SelectionScope, 1);
+    frame.GoToFrame(0);
+    frame.RunCommand(kPointsAllFrames);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), kPointsAllFrames);
+}
+
 TEST(DraggedFrameOffsetTest, TravelInStageUnitsTruncatedTowardZero)
 {
     struct Case {
@@ -195,12 +344,7 @@ TEST_F(MovieFrameTest, TheWheelZoomsAtThePointerWhereTheSettingsSaySo)
         SendMessage(view.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<unsigned>(notches * WHEEL_DELTA) & 0xFFFF),
                     MAKELPARAM(screen.x, screen.y));
     };
-    auto stageAt = [&](IntPoint p) {
-        const IntPoint o = view.StageOrigin();
-        const float zoom = frame.GetZoom();
-        return IntPoint{static_cast<int>(static_cast<float>(p.x - o.x) / zoom + 0.5f),
-                        static_cast<int>(static_cast<float>(p.y - o.y) / zoom + 0.5f)};
-    };
+    auto stageAt = [this](IntPoint p) { return StageAt(p); };
     const IntPoint middle{view.GetClientWidth() / 2, view.GetClientHeight() / 2};
     const IntPoint home = view.StageOrigin();
     app.Settings().nMouseWheel = 1;

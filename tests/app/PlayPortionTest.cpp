@@ -276,6 +276,29 @@ TEST_F(PlayPortionTest, AKeyFrameDrawnForViewingKeepsTheMoviesProportions)
     EXPECT_EQ(CViewFrame::DrawKeyFrame(doc, 0, 0, 10), nullptr);
 }
 
+// The viewer opens beside the button that asked for it: its left edge at
+// the button's right edge, its client area ending 5 pixels above the
+// button's top; its title is the text the caller gave.
+TEST_F(PlayPortionTest, TheFrameViewerOpensBesideAndAboveTheButtonWithTheGivenTitle)
+{
+    DialogDriver driver;
+    const platform::RECT button{300, 400, 340, 420};
+    platform::RECT window{}, client{};
+    std::string title;
+    driver.ExpectDialog(0, [&](HWND d) {
+        platform::GetWindowRect(d, &window);
+        platform::GetClientRect(d, &client);
+        title = GetWindowText(d);
+        SendMessage(d, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    CViewFrame(doc, 0, "Frame 1 - intro", button).DoModal(nullptr);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    EXPECT_EQ(window.left, button.right);
+    EXPECT_EQ(window.top, button.top - (client.bottom - client.top) - 5);
+    EXPECT_EQ(title, "Frame 1 - intro");
+}
+
 // Under an HTML5 style the portion still plays as the SWF movie, the only
 // export that leaves the marked key frames out (and clears the marks).
 TEST_F(PlayPortionTest, UnderAnHtml5StyleThePortionPlaysTheSwfMovie)

@@ -11,6 +11,8 @@
 #include "editing/tools/ToolPalette.h"
 #include "effectdialogs.h"
 #include "effects/FilterEffects.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "effects/CssSets.h"
 #include "valuedialogs.h"
 #include "model/effect/SimpleTransforms.h"
 #include "model/movie/VKeyFrame.h"
@@ -64,6 +66,18 @@ protected:
         for (ShapeByFrame* record : Records())
             record->Select();
         frame.State().UpdateSelectionKind();
+    }
+    // The first record alone selected, its transitions and spins gone.
+    ShapeByFrame& SelectFirstWithoutAnimations()
+    {
+        for (ShapeByFrame* r : Records())
+            r->Deselect();
+        ShapeByFrame& record = *Records().front();
+        record.GetShape()->DeleteTransitions();
+        record.GetShape()->DeleteSpinRotateEffects();
+        record.Select();
+        frame.State().UpdateSelectionKind();
+        return record;
     }
     void Finish()
     {
@@ -406,6 +420,60 @@ TEST_F(QuickEffectsTest, AnotherAnimationIsRemovedOnlyWhenTheUserSaysSo)
 }
 
 }  // namespace
+
+// The score's effects page refuses an object whose other animation the
+// main window's commands would offer to remove: a motion script on an
+// object with a CSS animation, a CSS animation on one with a transition.
+TEST_F(QuickEffectsTest, TheScoresEffectsPageRefusesWhatTheMainWindowOffersToClear)
+{
+    constexpr UINT kMotionScript = 731, kCssAnimation = 33306;
+    const char* const question = "already has an effect.\r\n\r\nWould you like the other effect removed?";
+    CShapeParent& shape = *SelectFirstWithoutAnimations().GetShape();
+    CShapeBitmap picture;
+    shape.SetFillBitmap(&picture);
+    auto pump = [] {
+        MSG msg;
+        while (PeekMessage(&msg))
+            DispatchMessage(msg);
+    };
+    struct Case {
+        int style;
+        UINT command;
+        bool css;  // else a fade in
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {33096, kMotionScript, true,
+         "A motion script effect cannot be applied to the selected object because CSS3 animation has been applied."},
+        {6196, kCssAnimation, false,
+         "CSS3 animation cannot be applied to the selected object because it has other effects."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        app.Settings().nSkillLevel = c.style;
+        if (c.css)
+            shape.AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+        else
+            shape.AddTransition(new CFadeIn);
+        // From the main window the other animation may go.
+        driver.ExpectMessage(std::string(c.command == kMotionScript ? "A motion script effect" : "CSS3 animation") +
+                                 " cannot be applied to the selected object because it " + question,
+                             IDNO);
+        frame.RunCommand(c.command);
+        Finish();
+        // From the score's page it is refused, and stays.
+        driver.ExpectMessage(c.refusal, IDOK);
+        frame.PostScoreEffect(c.command);
+        pump();
+        Finish();
+        EXPECT_EQ(shape.GetCssEffectCount() + shape.GetTransitionCount(), 1);
+        EXPECT_FALSE(frame.FromScorePage(c.command)) << "the mark is spent";
+        shape.DeleteCssEffects();
+        shape.DeleteTransitions();
+    }
+    EXPECT_EQ(driver.messages.size(), 4u);
+    shape.SetFillBitmap(nullptr);
+}
 
 namespace {
 constexpr UINT kAddZoomIn = 33086, kApplyMotionScriptToText = 33119;

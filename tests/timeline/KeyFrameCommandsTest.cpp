@@ -26,6 +26,9 @@
 #include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
 #include "ui/Paint.h"
+#include "effectdialogs.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/ui/Controls.h"
 
 using namespace platform;
 
@@ -687,6 +690,65 @@ TEST_F(KeyFrameCommandsTest, TheEffectsPageAddButtonAsksForOneSelectedRow)
     SendMessage(score->m_hWnd, WM_COMMAND, CScoreDlg::kAddEffectButtonId, 0);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.LastText(), "First select an object from the list to the right.");
+}
+
+// The effects page's quick commands ask their values and add the effect to
+// the objects of the selected rows; the page's motion-script command wants
+// exactly one row and otherwise does nothing.
+TEST_F(KeyFrameCommandsTest, TheEffectsPagesQuickCommandsAddToTheSelectedRowsObjects)
+{
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kEffectsPage);
+    CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame);
+    ASSERT_GE(shown.CurrentShapes().size(), 2u);
+    ShapeByFrame& record = *shown.CurrentShapes().front();
+    CShapeParent& shape = *record.GetShape();
+    shape.DeleteTransitions();
+    shape.DeleteSpinRotateEffects();
+    shown.DeselectShapes();
+    record.Select();
+    frame.State().UpdateSelectionKind();
+    score->RefreshAll();
+    auto pump = [] {
+        MSG msg;
+        while (PeekMessage(&msg))
+            DispatchMessage(msg);
+    };
+    DialogDriver driver;
+    struct Case {
+        unsigned command;
+        int dialog;
+        const char* title;
+    };
+    const Case cases[] = {
+        {1540, IDD_FADE_IN, "Initial Fade In"},
+        {1545, IDD_ZOOM_EFFECT, "Final Zoom Out"},
+        {1539, IDD_SPIN_EFFECT, nullptr},
+    };
+    for (const Case& c : cases) {
+        driver.ExpectDialog(c.dialog, [&](HWND d) {
+            if (c.title)
+                EXPECT_EQ(GetWindowText(d), c.title);
+            ClickButton(GetDlgItem(d, IDOK));
+        });
+        SendMessage(score->m_hWnd, WM_COMMAND, c.command, 0);
+        pump();
+    }
+    EXPECT_EQ(shape.GetTransitionCount(), 2);
+    EXPECT_EQ(shape.GetSpinRotateEffectCount(), 1);
+
+    // Two rows: the motion-script command says nothing and opens nothing.
+    for (ShapeByFrame* r : shown.CurrentShapes())
+        r->Select();
+    frame.State().UpdateSelectionKind();
+    score->RefreshAll();
+    SendMessage(score->m_hWnd, WM_COMMAND, 33127, 0);
+    pump();
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    EXPECT_TRUE(driver.messages.empty());
 }
 
 }  // namespace

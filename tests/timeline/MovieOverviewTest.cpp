@@ -647,4 +647,44 @@ TEST_F(MovieOverviewTest, AButtonsStateRowsOpenItsStates)
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 
+// Moving the overview or its Find dialog keeps its place with the
+// settings: each opens there again (as long as it fits the screen).
+TEST_F(MovieOverviewTest, TheOverviewAndItsFindOpenWhereTheyWereMoved)
+{
+    frame.ShowMovieOverview();
+    ASSERT_NE(frame.GetMovieOverview(), nullptr);
+    RECT r{};
+    GetWindowRect(frame.GetMovieOverview()->m_hWnd, &r);
+    MoveWindow(frame.GetMovieOverview()->m_hWnd, 310, 120, r.right - r.left, r.bottom - r.top);
+    EXPECT_EQ(frame.GetApp().Settings().nXExplorerDlg, 310);
+    EXPECT_EQ(frame.GetApp().Settings().nYExplorerDlg, 120);
+    frame.CloseMovieOverview();
+    ASSERT_EQ(frame.GetMovieOverview(), nullptr);
+    frame.ShowMovieOverview();
+    ASSERT_NE(frame.GetMovieOverview(), nullptr);
+    GetWindowRect(frame.GetMovieOverview()->m_hWnd, &r);
+    EXPECT_EQ((std::vector<int>{r.left, r.top}), (std::vector<int>{310, 120}));
+
+    DialogDriver driver;
+    std::vector<int> opened;
+    driver.ExpectDialog(IDD_OVERVIEW_FIND, [](HWND d) {
+        RECT at{};
+        GetWindowRect(d, &at);
+        MoveWindow(d, 205, 330, at.right - at.left, at.bottom - at.top);
+        SendMessage(d, WM_COMMAND, ui::IDCANCEL, 0);
+    });
+    frame.GetMovieOverview()->OnFind();
+    EXPECT_EQ(frame.GetApp().Settings().nXExplorerFindDlg, 205);
+    EXPECT_EQ(frame.GetApp().Settings().nYExplorerFindDlg, 330);
+    driver.ExpectDialog(IDD_OVERVIEW_FIND, [&](HWND d) {
+        RECT at{};
+        GetWindowRect(d, &at);
+        opened = {at.left, at.top};
+        SendMessage(d, WM_COMMAND, ui::IDCANCEL, 0);
+    });
+    frame.GetMovieOverview()->OnFind();
+    EXPECT_EQ(opened, (std::vector<int>{205, 330}));
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
 }  // namespace

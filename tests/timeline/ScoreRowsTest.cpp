@@ -20,6 +20,8 @@
 #include "platform/Messages.h"
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/ScoreRows.h"
+#include "model/ModelStrings.h"
+#include "model/tree/MovieItems.h"
 
 namespace {
 
@@ -434,6 +436,41 @@ TEST(ScoreItem, ADamagedRowTellsItsClassOnce)
         ASSERT_EQ(notices.Notices().size(), 1u) << text;
         EXPECT_EQ(notices.Notices()[0].text.rfind(text + " -- ", 0), 0u) << notices.Notices()[0].text;
     }
+}
+
+// The overview's items check their marker as their owner frees them: a
+// damaged one names its class; an object row also names the object-row
+// class, goes into the problem report and says the changes cannot be saved.
+TEST(MovieOverviewItem, ADamagedItemIsReportedUnderItsClassAsItIsFreed)
+{
+    struct Case {
+        std::function<CMovieItem*()> make;
+        std::vector<std::string> told;
+        bool reported;
+    };
+    const Case cases[] = {
+        {[] { return new CMovieActionText(nullptr, nullptr); }, {"Bad MovieActionText pointer"}, false},
+        {[] { return new CMovieShapeText(nullptr, nullptr, nullptr); },
+         {"Bad MovieShapeText pointer", "Bad MovieShape pointer", ModelString(IDS_CHANGES_NOT_SAVED)},
+         true},
+    };
+    CDocumentHost& host = GetDocumentHost();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told.front());
+        host.m_BugReport.clear();
+        common::NoticeCollector notices;
+        CMovieItem::CheckedDelete(c.make());
+        EXPECT_TRUE(notices.Notices().empty());
+        CMovieItem* item = c.make();
+        item->m_nValid = 0;
+        CMovieItem::CheckedDelete(item);
+        ASSERT_EQ(notices.Notices().size(), c.told.size());
+        for (std::size_t i = 0; i < c.told.size(); ++i)
+            EXPECT_EQ(notices.Notices()[i].text.rfind(c.told[i], 0), 0u) << notices.Notices()[i].text;
+        EXPECT_EQ(host.m_BugReport, c.reported ? std::vector<std::string>{"Bad movieshape pointer"}
+                                               : std::vector<std::string>{});
+    }
+    host.m_BugReport.clear();
 }
 
 }  // namespace

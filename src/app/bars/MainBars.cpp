@@ -585,7 +585,7 @@ void CMainBars::ApplyZoomIndex() {
         return;
     const float factor = bar->GetZoomFactor(m_ZoomIndex);
     if (factor > 0.0f)
-        m_Frame.SetZoom(factor);
+        m_Frame.ZoomAboutSelection(factor);
 }
 
 namespace {

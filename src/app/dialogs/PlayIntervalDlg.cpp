@@ -133,11 +133,18 @@ std::intptr_t CViewFrame::DoModal(ui::CWnd* owner) {
     const int width = std::clamp(movieWidth, 160, 480);
     const int height = std::max(1, width * movieHeight / movieWidth);
     m_Picture = DrawKeyFrame(m_Doc, m_KeyFrame, width, height);
-    const RECT r{m_At.left, m_At.bottom, m_At.left + width + 8, m_At.bottom + height + 30};
+    const RECT r{m_At.right, m_At.top, m_At.right + width + 8, m_At.top + height + 30};
     HWND top = owner ? GetTopLevel(owner->m_hWnd) : nullptr;
-    if (!CreateEx(0, kViewClass, m_Caption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, r,
+    if (!CreateEx(0, kViewClass, m_Caption, WS_POPUP | WS_CAPTION | WS_SYSMENU, r,
                   top ? CWnd::FromHandle(top) : nullptr, 0))
         return -1;
+    // Beside the caller's button, the picture ending just above its top,
+    // so the list the frame was chosen from stays in sight.
+    RECT client{};
+    GetClientRect(&client);
+    SetWindowPos(nullptr, m_At.right, m_At.top - client.Height() - 5, 0, 0,
+                 platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_NOACTIVATE);
+    ShowWindow(platform::SW_SHOW);
     const HWND self = m_hWnd;
     const int result = RunModalLoop(self);
     if (IsWindow(self))

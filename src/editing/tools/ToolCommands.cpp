@@ -257,6 +257,14 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 return;
             if (ArmsChangeAllInstances(id))
                 registry.Frame().ToolState().ArmChangeAllInstances();
+            // Pan a second time stops panning: the movie goes home and the
+            // select tool comes back.
+            if (id == kToolHand && registry.GetCurrentToolId() == kToolHand) {
+                registry.Frame().ToolState().m_CurrentTool = 0;
+                registry.SelectDefaultTool();
+                registry.Frame().CenterStage(registry.Frame().ToolState().m_Zoom);
+                return;
+            }
             if (id == kToolDeletePoint && DeleteSelectedPoints(registry))
                 return;
             // The page's bars are made at once rather than drawn.
@@ -291,6 +299,15 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         target.OnUpdateId(static_cast<unsigned>(id), [&registry, enabled, id](ui::CCmdUI* cmd) {
             cmd->Enable(enabled());
             cmd->SetCheck(registry.GetCurrentToolId() == id ? 1 : 0);
+        });
+    }
+    // The bones palette's "Draw Bones" and "Delete Joint" are the line and
+    // delete tools under ids of their own: checked while the line tool is.
+    constexpr std::pair<unsigned, int> kBonesAliases[] = {{619, kToolLine}, {623, kToolDeletePoint}};
+    for (const auto& [alias, id] : kBonesAliases) {
+        target.OnCommandId(alias, [&target, id = id] { target.OnCmdMsg(static_cast<unsigned>(id), ui::CN_COMMAND, nullptr); });
+        target.OnUpdateId(alias, [&target, id = id](ui::CCmdUI* cmd) {
+            target.OnCmdMsg(static_cast<unsigned>(id), ui::CN_UPDATE_COMMAND_UI, cmd);
         });
     }
     for (const auto& overlay : registry.Overlays()) {

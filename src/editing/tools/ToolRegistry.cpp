@@ -300,6 +300,7 @@ bool CToolRegistry::SelectTool(int id)
                                "If you want a user interface which is 100% focused on creating efficient slideshows "
                                "with almost unlimited transitions, select \"Html5 Slideshow Ad\" upper, right or in "
                                "File > Preferences -- View.");
+    const int previousTool = state.m_CurrentTool;
     m_Frame.ToolState().m_CurrentTool = id;
     m_Frame.ToolState().m_CurrentOverlay = 0;
     m_Session.m_bDrawModeAfter = m_Frame.StaysInDrawMode();
@@ -344,6 +345,10 @@ bool CToolRegistry::SelectTool(int id)
                         state.m_ShapesSelected = 0;
                     }
                 }
+                // A frame without objects has no point to pick: the tool
+                // that was current stays.
+                if (!frame || frame->GetShapeCount() == 0)
+                    state.m_CurrentTool = previousTool;
             }
     if (id == kToolAddPoint || id == kToolAddPointAllFrames)
         state.AimColorsAtShapes();
@@ -547,6 +552,15 @@ void CToolRegistry::ClearSelectionInEveryFrame()
     }
 }
 
+bool CToolRegistry::FinishPointByPointShape()
+{
+    auto* points = dynamic_cast<DrawPointsTool*>(CurrentTool());
+    if (!points)
+        return false;
+    points->FinishShape();
+    return true;
+}
+
 bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags)
 {
     SyncOrigin();
@@ -558,10 +572,8 @@ bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags
     // Escape ends a point-by-point shape as the double click does, and
     // cancels any other gesture while the button is held.
     if (key == kVkEscape) {
-        if (auto* points = dynamic_cast<DrawPointsTool*>(tool)) {
-            points->FinishShape();
+        if (FinishPointByPointShape())
             return true;
-        }
         if (m_Session.m_bDragging) {
             tool->CancelDrag();
             return true;

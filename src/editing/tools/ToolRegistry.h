@@ -65,6 +65,9 @@ public:
     CDrawTool* CurrentTool() const { return FindDrawTool(GetCurrentToolId()); }
     // The select tool of the selection kind and scope, when none is current.
     void SelectDefaultTool();
+    // The point-by-point and line tools complete the shape drawn so far, as
+    // a double click would; false when no such tool is current.
+    bool FinishPointByPointShape();
     // Shift and an arrow key: the selected objects or points move ten view
     // pixels, each press its own undo step. Only the object and point select tools, never during a
     // drag; false when the state serves no nudge.

@@ -21,6 +21,13 @@ public:
     ~CMovieItem() override;
     // Whether `item` is a live object (its marker reads 1).
     static bool IsLive(const CMovieItem* item);
+    // Run by the owner just before it frees the object: a marker that no
+    // longer reads 1 is reported under the object's class ("Bad MovieFrameBlock
+    // pointer"); an object row also goes into the problem report, since
+    // what the rows point at can no longer be trusted.
+    void CheckMarkerBeforeDelete() const;
+    // Frees the object after that check.
+    static void CheckedDelete(CMovieItem* item);
 
     int GetImageIndex() const { return m_ImageIndex; }
 

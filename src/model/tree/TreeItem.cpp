@@ -1,6 +1,11 @@
 #include "model/tree/TreeItem.h"
 
+#include <string>
 #include <unordered_set>
+
+#include "common/Notices.h"
+#include "model/DocumentHost.h"
+#include "model/ModelStrings.h"
 
 #include "model/tree/MovieItems.h"
 
@@ -29,6 +34,32 @@ CMovieItem::~CMovieItem()
 {
     m_nValid = 0;
     LiveMovieItems().erase(this);
+}
+
+void CMovieItem::CheckMarkerBeforeDelete() const
+{
+    if (m_nValid == 1)
+        return;
+    auto tell = [](std::string name) {
+        if (!name.empty() && name[0] == 'C')
+            name.erase(0, 1);
+        common::Tell("Bad " + name + " pointer -- please report this problem to support.");
+    };
+    const std::string name = GetRuntimeClass();
+    tell(name);
+    if (!dynamic_cast<const CMovieShape*>(this))
+        return;
+    if (name != "CMovieShape")
+        tell("CMovieShape");
+    GetDocumentHost().WriteBugReport("Bad movieshape pointer");
+    common::Tell(ModelString(IDS_CHANGES_NOT_SAVED));
+}
+
+void CMovieItem::CheckedDelete(CMovieItem* item)
+{
+    if (item)
+        item->CheckMarkerBeforeDelete();
+    delete item;
 }
 
 bool CMovieItem::IsLive(const CMovieItem* item)
