@@ -133,7 +133,8 @@ private:
         shot.top = last < 0 ? 0 : first;
         shot.rows = last < 0 ? 0 : last - first + 1;
         const CDibSurface& surface = *this->m_pSurface;
-        if (shot.top + shot.rows > surface.GetHeight() || shot.left + shot.columns > surface.GetWidth())
+        if (shot.top + shot.rows > surface.GetHeight() || shot.left + shot.columns > surface.GetWidth() ||
+            static_cast<long long>(shot.rows) * shot.columns > CScanCache::kSnapshotPixels)
             return false;
         Read(shot, shot.before);
         return true;

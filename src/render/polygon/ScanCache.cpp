@@ -139,8 +139,18 @@ void CScanCache::Store(const ScanKey& key, const PolygonPointList& list, int ox,
     }
     m_Bytes += entry.Bytes();
     m_Current.emplace(h, std::move(entry));
+    TurnIfFull();
+}
+
+void CScanCache::Resized(std::size_t before, std::size_t after)
+{
+    m_Bytes = m_Bytes + after - std::min(m_Bytes, before);
+    TurnIfFull();
+}
+
+void CScanCache::TurnIfFull()
+{
     if (m_Bytes > kBudget / 2) {
-        // The older generation goes; what was used since stays.
         m_Previous = std::move(m_Current);
         m_Current.clear();
         m_Bytes = 0;

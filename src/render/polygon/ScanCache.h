@@ -68,7 +68,7 @@ public:
     // playback step's places would only push out the redraw's.
     bool Suspended() const { return m_Suspended > 0; }
     // Counts a snapshot's new size against the budget.
-    void Resized(std::size_t before, std::size_t after) { m_Bytes = m_Bytes + after - std::min(m_Bytes, before); }
+    void Resized(std::size_t before, std::size_t after);
 
     // The whole-pixel shift, in sub-pixels, from the outline to its bounds'
     // first pixel, when the outline lies inside `columns` x `rows` pixels
@@ -95,8 +95,10 @@ public:
         CScanCache& m_Cache;
     };
 
-    // Places of one outline whose pixels are kept.
+    // Places of one outline whose pixels are kept, and the most pixels kept
+    // of one place (a glyph drawn huge costs little to resolve per pixel).
     static constexpr std::size_t kSnapshotPlaces = 256;
+    static constexpr int kSnapshotPixels = 128 * 128;
     // Kept entries grow to about this many bytes before the older half goes.
     static constexpr std::size_t kBudget = std::size_t{48} << 20;
 
@@ -111,6 +113,9 @@ private:
     };
     static std::uint64_t Hash(const ScanKey& key, const PolygonPointList& list, int ox, int oy);
     static bool Same(const Entry& e, const ScanKey& key, const PolygonPointList& list, int ox, int oy);
+    // Past half the budget the older generation goes; what was used since
+    // stays (its entries keep their place in memory).
+    void TurnIfFull();
 
     // Two generations: entries used since the last turn, and those before.
     std::unordered_map<std::uint64_t, Entry> m_Current, m_Previous;
