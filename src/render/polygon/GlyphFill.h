@@ -106,6 +106,8 @@ private:
             shot.left != (m_nLeft >> this->m_nShift) || shot.columns != m_nBlocks)
             return false;
         const CDibSurface& surface = *this->m_pSurface;
+        if (shot.top + shot.rows > surface.GetHeight() || shot.left + shot.columns > surface.GetWidth())
+            return false;  // kept on a larger surface
         const std::size_t stride = static_cast<std::size_t>(surface.GetWidth());
         const std::uint32_t* pixels = surface.GetBits() + static_cast<std::size_t>(shot.top) * stride + shot.left;
         const std::size_t row = static_cast<std::size_t>(shot.columns) * sizeof(std::uint32_t);
