@@ -1,6 +1,12 @@
 // Text from the document in the contexts of a page.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "export/html5/page/MediaNames.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/TimelineScript.h"
@@ -41,6 +47,44 @@ TEST(Html5Numbers, PathNumbersAndColours)
     EXPECT_EQ(html5::ColorHex(0x00FF05), "05ff00");
     EXPECT_EQ(html5::CanvasColor(0x0000FF, 128), "rgba(255,0,0,0.5)");
     EXPECT_EQ(html5::CanvasColor(0x0000FF, 255), "rgba(255,0,0,0)");
+}
+
+// The short path of the number writer against printf's digits and the float
+// the text reads back as, over every twip of a wide stage, at offsets that
+// put values on and near the halves.
+TEST(Html5Numbers, PathNumbersMatchPrintfDigitsAndTheirReading)
+{
+    const float offsets[] = {0.0f, 0.5f, 137.3f, -12.7f, 0.025f};
+    const double extra[] = {0.005, -0.005, 0.015, 2.675, 1.005, 0.05, -0.05, 0.25, 99999.995, 1e7, -1e7 - 0.5,
+                            3e9 + 0.125, -4.5e15, -0.0011, 0.00099};
+    int mismatches = 0;
+    auto check = [&](double value, int precision) {
+        double v = std::fabs(value) < 0.001 ? 0 : value;
+        char expected[400];
+        std::snprintf(expected, sizeof expected, precision ? "%.2f" : "%.1f", v);
+        std::string e = expected;
+        if (e.find('.') != std::string::npos) {
+            while (e.back() == '0')
+                e.pop_back();
+            if (e.back() == '.')
+                e.pop_back();
+        }
+        char buf[400];
+        float parsed = 1234.5f;
+        const std::string text(buf, html5::FormatPathNumber(value, precision, buf, &parsed));
+        const float read = std::strtof(e.c_str(), nullptr);
+        if ((text != e || std::memcmp(&parsed, &read, sizeof read) != 0) && ++mismatches < 10)
+            ADD_FAILURE() << value << " at precision " << precision << ": " << text << " / " << parsed << ", printf "
+                          << e;
+    };
+    for (int precision : {0, 1}) {
+        for (double value : extra)
+            check(value, precision);
+        for (float offset : offsets)
+            for (int twips = -60000; twips <= 60000; ++twips)
+                check(twips / 20.0 - offset, precision);
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Html5MediaNames, FlattenedNamesAndRefusals)

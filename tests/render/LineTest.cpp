@@ -109,6 +109,39 @@ TEST(LineTest, ThinAntiAliasedHorizontalLine) {
     });
 }
 
+// Opaque rows and columns inside the surface take a shorter way to the
+// pixels; over a patterned background they draw what the general walk draws
+// (the masked form with a full mask), for every width, direction and a place
+// at and just past the edges.
+TEST(LineTest, StraightOpaqueLinesDrawAsTheGeneralWalk) {
+    const struct {
+        int x1, y1, x2, y2;
+    } lines[] = {{3, 9, 20, 9}, {20, 9, 3, 9},  {9, 3, 9, 20},   {9, 20, 9, 3},   {0, 4, 23, 4},
+                 {5, 0, 5, 23}, {2, 1, 18, 1}, {22, 6, 22, 17}, {4, 22, 19, 22}, {-3, 12, 8, 12}};
+    CMask full;
+    full.Create(24, 24);
+    full.m_bUsed = 1;
+    for (int y = 0; y < 24; ++y)
+        full.FillRow(0, 23, y, 255);
+    for (int width : {1, 2, 3, 4, 7})
+        for (const auto& l : lines) {
+            CDibSurface fast, general;
+            fast.Create(24, 24);
+            general.Create(24, 24);
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 24; ++x) {
+                    const COLORREF c = static_cast<COLORREF>((x * 37 + y * 101) * 0x010305 & 0xFFFFFF);
+                    fast.SetPixelRGB(x, y, c);
+                    general.SetPixelRGB(x, y, c);
+                }
+            fast.DrawThickLineAA(l.x1, l.y1, l.x2, l.y2, 0x3080F0, width, 0);
+            general.DrawThickLineAAMasked(full, l.x1, l.y1, l.x2, l.y2, 0x3080F0, width, 0);
+            SCOPED_TRACE(testing::Message() << "width " << width << " from " << l.x1 << "," << l.y1 << " to " << l.x2
+                                            << "," << l.y2);
+            ExpectPixels(fast, [&](int x, int y) { return general.GetPixel(x, y); });
+        }
+}
+
 TEST(LineTest, SteepAntiAliasedLineHasPureEnds) {
     CDibSurface s;
     s.Create(8, 12);

@@ -187,6 +187,52 @@ TEST(ScanCacheTest, AnOutlineMovedByWholePixelsReplaysItsFirstRecord)
     }
 }
 
+// A glyph replayed over the pixels it met before writes the pixels it left
+// then; anything else that differs (a pixel beneath, the colour, the place,
+// a mask) draws what the scan draws.
+TEST(ScanCacheTest, AGlyphOverThePixelsItMetBeforeLeavesWhatItLeftThen)
+{
+    struct Draw {
+        std::string name;
+        int dx = 0;                 // pixels
+        COLORREF colour = 0x303030;
+        int changedPixel = -1;      // a background pixel set to another colour
+        bool masked = false;
+    };
+    auto draw = [](const Draw& d) {
+        Target t(d.masked);
+        if (d.changedPixel >= 0)
+            t.surface.GetBits()[d.changedPixel] ^= 0x00FF00FF;
+        CCharGlyphPolygon(&t.surface, &t.mask, d.masked ? 1 : 0, 1, 4, 2, d.colour, (5 + d.dx) * 4, 55 * 4)
+            .Fill(Star(4, d.dx * 4).List());
+        return t.Pixels();
+    };
+    const std::vector<Draw> draws = {
+        {"the same pixels"},
+        {"a pixel beside the glyph changed", 0, 0x303030, 4 * 64 + 6},
+        {"a pixel under the glyph's edge changed", 0, 0x303030, 30 * 64 + 6},
+        {"a pixel under the glyph changed", 0, 0x303030, 30 * 64 + 20},
+        {"another colour", 0, 0xC02010},
+        {"moved by whole pixels", 2},
+        {"under a mask", 0, 0x303030, -1, true},
+    };
+    render::CScanCache& cache = render::CScanCache::ForThisThread();
+    for (const Draw& d : draws) {
+        cache.Clear();
+        const auto expected = draw(d);
+        cache.Clear();
+        // Noted, recorded, replayed with its pixels kept, then from them.
+        const Draw home{"home"};
+        const auto homePixels = draw(home);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(draw(home), homePixels) << "drawing " << i + 2;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(draw(d), expected) << d.name << ", drawing " << i + 1;
+        // The place it came from keeps its own pixels.
+        EXPECT_EQ(draw(home), homePixels) << d.name;
+    }
+}
+
 TEST(ScanCacheTest, TheMaskStateAndThePrecisionKeepRecordsApart)
 {
     render::CScanCache& cache = render::CScanCache::ForThisThread();

@@ -91,6 +91,7 @@ void CZevMovie::DetectPivotRotations(int outputFrames) const
     for (int k = 0; anySymbol && k < frames.GetSize(); ++k)
         if (const CVKeyFrame* frame = frames.GetAt(k))
             records[static_cast<size_t>(k)] = std::make_unique<CDefinitionIndex>(*frame);
+    std::vector<const ShapeByFrame*> states;
     for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
         CShapeParent* definition = m_ShapeParents.GetAt(i);
         if (!definition)
@@ -114,15 +115,20 @@ void CZevMovie::DetectPivotRotations(int outputFrames) const
         const float unit = definition->IsText() && definition->GetFontSize() > 0
                                ? static_cast<float>(definition->GetFontSize()) / 51.0f
                                : 1.0f;
-        std::vector<const ShapeByFrame*> states;
-        for (const auto& frame : records)
-            if (const ShapeByFrame* state = frame ? frame->Find(definition) : nullptr)
-                states.push_back(state);
-        // Symbols only: their states carry a transform.
-        if (states.empty() || !states[0]->IsSymbol()) {
+        // Symbols only: their states carry a transform. The first state
+        // tells, before the others are gathered (most definitions are not).
+        auto frame = records.begin();
+        const ShapeByFrame* first = nullptr;
+        for (; frame != records.end() && !first; ++frame)
+            first = *frame ? (*frame)->Find(definition) : nullptr;
+        if (!first || !first->IsSymbol()) {
             store(0, 0, 0, 0, 0);
             continue;
         }
+        states.assign(1, first);
+        for (; frame != records.end(); ++frame)
+            if (const ShapeByFrame* state = *frame ? (*frame)->Find(definition) : nullptr)
+                states.push_back(state);
         int agreeing = 0;
         float px = 0, py = 0, ux = 0, uy = 0;
         bool ok = states.size() >= 3;

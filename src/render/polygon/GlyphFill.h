@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -48,6 +49,16 @@ public:
         key.placed = placed;
         bool record = false;
         if (const ScanOps* ops = cache.Find(key, list, ox, oy, record)) {
+            // A placed, unmasked glyph resolved in place reads and writes
+            // only its rows' pixels under the sample buffer.
+            GlyphSnapshot* shot =
+                placed && m_bAligned && this->StoresAverage() ? cache.FoundSnapshot(ox, oy) : nullptr;
+            if (shot && Replays(*shot, ox, oy)) {
+                Put(*shot, shot->after);
+                return 1;
+            }
+            if (shot && (cache.Suspended() || !Take(*shot, *ops, ox, oy)))
+                shot = nullptr;
             for (const ScanOp& op : *ops) {
                 if (op.kind == kSampleSpan)
                     FillSpan(op.a + ox, op.b + ox, op.c + oy);
@@ -55,6 +66,12 @@ public:
                     ResolveRow(op.a + oy);
                 else
                     LoadRowBackground(op.a + oy);
+            }
+            if (shot) {
+                const std::size_t before = shot->Bytes();
+                Read(*shot, shot->after);
+                shot->valid = true;
+                cache.Resized(before, shot->Bytes());
             }
             return 1;
         }
@@ -81,6 +98,64 @@ public:
 
 private:
     enum : int { kGlyphLoop = 2, kSampleSpan = 11, kResolveRow, kRowBackground };
+
+    // Whether the snapshot was taken at this place and colour over the
+    // pixels the surface holds there now.
+    bool Replays(const GlyphSnapshot& shot, int ox, int oy) const {
+        if (!shot.valid || shot.ox != ox || shot.oy != oy || shot.colour != this->m_FillColor ||
+            shot.left != (m_nLeft >> this->m_nShift) || shot.columns != m_nBlocks)
+            return false;
+        const CDibSurface& surface = *this->m_pSurface;
+        if (shot.top + shot.rows > surface.GetHeight() || shot.left + shot.columns > surface.GetWidth())
+            return false;  // kept on a larger surface
+        const std::size_t stride = static_cast<std::size_t>(surface.GetWidth());
+        const std::uint32_t* pixels = surface.GetBits() + static_cast<std::size_t>(shot.top) * stride + shot.left;
+        const std::size_t row = static_cast<std::size_t>(shot.columns) * sizeof(std::uint32_t);
+        for (int r = 0; r < shot.rows; ++r, pixels += stride)
+            if (std::memcmp(pixels, shot.before.data() + static_cast<std::size_t>(r) * shot.columns, row) != 0)
+                return false;
+        return true;
+    }
+    // Notes the place and the pixels before a replay: the rows its resolves
+    // name, the buffer's columns.
+    bool Take(GlyphSnapshot& shot, const ScanOps& ops, int ox, int oy) {
+        shot.valid = false;
+        int first = std::numeric_limits<int>::max(), last = -1;
+        for (const ScanOp& op : ops)
+            if (op.kind == kResolveRow) {
+                const int r = PixelRow(op.a + oy, this->m_nShift);
+                first = std::min(first, r);
+                last = std::max(last, r);
+            }
+        shot.ox = ox;
+        shot.oy = oy;
+        shot.colour = this->m_FillColor;
+        shot.left = m_nLeft >> this->m_nShift;
+        shot.columns = m_nBlocks;
+        shot.top = last < 0 ? 0 : first;
+        shot.rows = last < 0 ? 0 : last - first + 1;
+        const CDibSurface& surface = *this->m_pSurface;
+        if (shot.top + shot.rows > surface.GetHeight() || shot.left + shot.columns > surface.GetWidth() ||
+            static_cast<long long>(shot.rows) * shot.columns > CScanCache::kSnapshotPixels)
+            return false;
+        Read(shot, shot.before);
+        return true;
+    }
+    void Read(const GlyphSnapshot& shot, std::vector<std::uint32_t>& into) const {
+        const CDibSurface& surface = *this->m_pSurface;
+        const std::size_t stride = static_cast<std::size_t>(surface.GetWidth());
+        into.resize(static_cast<std::size_t>(shot.rows) * shot.columns);
+        const std::uint32_t* pixels = surface.GetBits() + static_cast<std::size_t>(shot.top) * stride + shot.left;
+        for (int r = 0; r < shot.rows; ++r, pixels += stride)
+            std::copy_n(pixels, shot.columns, into.data() + static_cast<std::size_t>(r) * shot.columns);
+    }
+    void Put(const GlyphSnapshot& shot, const std::vector<std::uint32_t>& from) {
+        CDibSurface& surface = *this->m_pSurface;
+        const std::size_t stride = static_cast<std::size_t>(surface.GetWidth());
+        std::uint32_t* pixels = surface.GetBits() + static_cast<std::size_t>(shot.top) * stride + shot.left;
+        for (int r = 0; r < shot.rows; ++r, pixels += stride)
+            std::copy_n(from.data() + static_cast<std::size_t>(r) * shot.columns, shot.columns, pixels);
+    }
 
     void Record(int kind, int a, int b = 0, int c = 0) {
         if (this->m_pRecording)

@@ -25,7 +25,24 @@ CScanCache& CScanCache::ForThisThread()
 
 std::size_t CScanCache::Entry::Bytes() const
 {
-    return sizeof(Entry) + points.size() * sizeof(PolygonPoint) + ops.size() * sizeof(ScanOp) + 32;
+    std::size_t bytes = sizeof(Entry) + points.size() * sizeof(PolygonPoint) + ops.size() * sizeof(ScanOp) + 32;
+    for (const auto& [place, shot] : snapshots)
+        bytes += sizeof(GlyphSnapshot) + 32 + shot.Bytes();
+    return bytes;
+}
+
+GlyphSnapshot* CScanCache::FoundSnapshot(int ox, int oy)
+{
+    if (!m_Found)
+        return nullptr;
+    auto& snapshots = m_Found->snapshots;
+    const std::uint64_t place = Word(ox, oy);
+    if (auto it = snapshots.find(place); it != snapshots.end())
+        return &it->second;
+    if (snapshots.size() >= kSnapshotPlaces)
+        return nullptr;
+    m_Bytes += sizeof(GlyphSnapshot) + 32;
+    return &snapshots[place];
 }
 
 bool CScanCache::InsideColumns(long long first, long long last, int shift, int columns)
@@ -80,10 +97,13 @@ bool CScanCache::Same(const Entry& e, const ScanKey& key, const PolygonPointList
 const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record)
 {
     record = false;
+    m_Found = nullptr;
     const std::uint64_t h = Hash(key, list, ox, oy);
     if (auto it = m_Current.find(h); it != m_Current.end()) {
-        if (Same(it->second, key, list, ox, oy))
+        if (Same(it->second, key, list, ox, oy)) {
+            m_Found = &it->second;
             return &it->second.ops;
+        }
         record = m_Suspended == 0;  // another outline under the same hash: this one replaces it
         return nullptr;
     }
@@ -92,7 +112,8 @@ const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list
         Entry entry = std::move(it->second);
         m_Previous.erase(it);
         m_Bytes += entry.Bytes();
-        return &m_Current.emplace(h, std::move(entry)).first->second.ops;
+        m_Found = &m_Current.emplace(h, std::move(entry)).first->second;
+        return &m_Found->ops;
     }
     if (m_Suspended > 0)
         return nullptr;
@@ -104,8 +125,9 @@ const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list
 
 void CScanCache::Store(const ScanKey& key, const PolygonPointList& list, int ox, int oy, ScanOps&& ops)
 {
+    m_Found = nullptr;
     const std::uint64_t h = Hash(key, list, ox, oy);
-    Entry entry{key, std::vector<PolygonPoint>(list.points, list.points + list.count), std::move(ops)};
+    Entry entry{key, std::vector<PolygonPoint>(list.points, list.points + list.count), std::move(ops), {}};
     for (PolygonPoint& p : entry.points) {
         p.x -= ox;
         p.y -= oy;
@@ -117,8 +139,18 @@ void CScanCache::Store(const ScanKey& key, const PolygonPointList& list, int ox,
     }
     m_Bytes += entry.Bytes();
     m_Current.emplace(h, std::move(entry));
+    TurnIfFull();
+}
+
+void CScanCache::Resized(std::size_t before, std::size_t after)
+{
+    m_Bytes = m_Bytes + after - std::min(m_Bytes, before);
+    TurnIfFull();
+}
+
+void CScanCache::TurnIfFull()
+{
     if (m_Bytes > kBudget / 2) {
-        // The older generation goes; what was used since stays.
         m_Previous = std::move(m_Current);
         m_Current.clear();
         m_Bytes = 0;
@@ -127,6 +159,7 @@ void CScanCache::Store(const ScanKey& key, const PolygonPointList& list, int ox,
 
 void CScanCache::Clear()
 {
+    m_Found = nullptr;
     m_Current.clear();
     m_Previous.clear();
     std::fill(m_Seen.begin(), m_Seen.end(), 0);

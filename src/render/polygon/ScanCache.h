@@ -35,6 +35,18 @@ struct ScanKey {
     bool operator==(const ScanKey&) const = default;
 };
 
+// The pixels a glyph's replayed calls met and left, at one place: a redraw
+// that meets the same pixels there again (the same frame over the same
+// background) writes what they gave, since the resolve reads nothing else.
+struct GlyphSnapshot {
+    bool valid = false;
+    int ox = 0, oy = 0;  // the sub-pixel place of the replay
+    std::uint32_t colour = 0;
+    int left = 0, top = 0, columns = 0, rows = 0;  // the pixels, on the surface
+    std::vector<std::uint32_t> before, after;
+    std::size_t Bytes() const { return (before.capacity() + after.capacity()) * sizeof(std::uint32_t); }
+};
+
 class CScanCache {
 public:
     // The cache of the drawing thread.
@@ -47,6 +59,16 @@ public:
     // `ox`, `oy` (sub-pixels, 0 unless placed) are taken off every point.
     const ScanOps* Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record);
     void Store(const ScanKey& key, const PolygonPointList& list, int ox, int oy, ScanOps&& ops);
+    // The snapshot at sub-pixel place (ox, oy) of the entry the last Find
+    // returned (an empty one when none was taken there yet), valid until the
+    // next Find or Store; null after a Find that found nothing, or when the
+    // entry holds as many places as it keeps.
+    GlyphSnapshot* FoundSnapshot(int ox, int oy);
+    // Whether a Suspend lives: snapshots are then used but not taken, as a
+    // playback step's places would only push out the redraw's.
+    bool Suspended() const { return m_Suspended > 0; }
+    // Counts a snapshot's new size against the budget.
+    void Resized(std::size_t before, std::size_t after);
 
     // The whole-pixel shift, in sub-pixels, from the outline to its bounds'
     // first pixel, when the outline lies inside `columns` x `rows` pixels
@@ -73,6 +95,10 @@ public:
         CScanCache& m_Cache;
     };
 
+    // Places of one outline whose pixels are kept, and the most pixels kept
+    // of one place (a glyph drawn huge costs little to resolve per pixel).
+    static constexpr std::size_t kSnapshotPlaces = 256;
+    static constexpr int kSnapshotPixels = 128 * 128;
     // Kept entries grow to about this many bytes before the older half goes.
     static constexpr std::size_t kBudget = std::size_t{48} << 20;
 
@@ -81,10 +107,15 @@ private:
         ScanKey key;
         std::vector<PolygonPoint> points;
         ScanOps ops;
+        // By place: the same glyph comes back at many places of a frame.
+        std::unordered_map<std::uint64_t, GlyphSnapshot> snapshots;
         std::size_t Bytes() const;
     };
     static std::uint64_t Hash(const ScanKey& key, const PolygonPointList& list, int ox, int oy);
     static bool Same(const Entry& e, const ScanKey& key, const PolygonPointList& list, int ox, int oy);
+    // Past half the budget the older generation goes; what was used since
+    // stays (its entries keep their place in memory).
+    void TurnIfFull();
 
     // Two generations: entries used since the last turn, and those before.
     std::unordered_map<std::uint64_t, Entry> m_Current, m_Previous;
@@ -92,6 +123,7 @@ private:
     std::vector<std::uint64_t> m_Seen = std::vector<std::uint64_t>(std::size_t{1} << 16);
     std::size_t m_Bytes = 0;
     int m_Suspended = 0;
+    Entry* m_Found = nullptr;
 };
 
 }  // namespace render

@@ -441,6 +441,49 @@ void CDibSurface::ThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, in
 }
 
 void CDibSurface::DrawThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, int width, int transparency) {
+    // The borders of boxes: opaque rows and columns whose pixels, read and
+    // written, all lie on the surface go straight to them.
+    if (transparency == 0 && m_pBits && (x1 == x2) != (y1 == y2)) {
+        width = std::clamp(width, 1, 1 << 16);
+        const int h = width / 2;
+        const bool thin = width <= 1;
+        const LineMix mix{Rgb::Of(color)};
+        const int w = 480;
+        // Across the line from the pixel read before it to the one read
+        // after it; the writes lie between (width - h <= h + 1).
+        auto across = [&](std::uint32_t* first, std::ptrdiff_t stride) {
+            const COLORREF a = render::ColorRefFromPixel(first[0]);
+            const COLORREF b = render::ColorRefFromPixel(first[(2 * h + 2) * stride]);
+            if (thin) {
+                first[0] = render::PixelFromColorRef(mix.Fringe(a, w));
+                first[stride] = render::PixelFromColorRef(mix.Inner(a, b, w));
+                first[2 * stride] = render::PixelFromColorRef(mix.Fringe(b, w));
+                return;
+            }
+            first[0] = render::PixelFromColorRef(mix.Fringe(a, w));
+            const std::uint32_t inner = render::PixelFromColorRef(mix.Inner(a, b, w));
+            for (int i = 0; i < width; ++i)
+                first[(1 + i) * stride] = inner;
+            first[(width + 1) * stride] = render::PixelFromColorRef(mix.Fringe(b, w));
+        };
+        if (y1 == y2) {
+            const int left = std::min(x1, x2), right = std::max(x1, x2) - 1;
+            const long long top = static_cast<long long>(y1) - 1 - h, bottom = static_cast<long long>(y1) + h + 1;
+            if (left >= 0 && right < m_nWidth && top >= 0 && bottom < m_nHeight) {
+                for (int x = left; x <= right; ++x)
+                    across(Row(static_cast<int>(top)) + x, m_nWidth);
+                return;
+            }
+        } else {
+            const int top = std::min(y1, y2), bottom = std::max(y1, y2) - 1;
+            const long long left = static_cast<long long>(x1) - 1 - h, right = static_cast<long long>(x1) + h + 1;
+            if (top >= 0 && bottom < m_nHeight && left >= 0 && right < m_nWidth) {
+                for (int y = top; y <= bottom; ++y)
+                    across(Row(y) + left, 1);
+                return;
+            }
+        }
+    }
     ThickLineAA(x1, y1, x2, y2, color, width,
                 [&](int x, int y, COLORREF c) { SetPixelBlend(x, y, transparency, c); });
 }

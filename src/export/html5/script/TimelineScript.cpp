@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cctype>
@@ -60,22 +61,68 @@
 
 namespace html5 {
 
-std::string PathNumber(double value, int precision)
+std::size_t FormatPathNumber(double value, int precision, char* buf, float* parsed)
 {
     if (std::fabs(value) < 0.001)
         value = 0;
-    // The digits printf's "%.2f" / "%.1f" gives, without its cost: a page
-    // script formats every point of every outline.
-    char buf[400];
-    const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, precision ? 2 : 1).ptr;
-    std::string s(buf, end);
-    if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0')
-            s.pop_back();
-        if (!s.empty() && s.back() == '.')
-            s.pop_back();
+    const int digits = precision ? 2 : 1;
+    const double scale = digits == 2 ? 100.0 : 10.0;
+    const bool negative = value < 0;
+    // Rounding the scaled value gives the digits of a correctly rounded
+    // fixed form unless it lies near a half, where the product's own
+    // rounding could tip it: those, and values too large for the margin,
+    // go through to_chars.
+    if (std::fabs(value) < 1e7) {
+        const double scaled = std::fabs(value) * scale;
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > 1e-6) {
+            const auto n = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+            const uint64_t unit = digits == 2 ? 100 : 10;
+            char* at = buf;
+            if (negative)
+                *at++ = '-';
+            at = std::to_chars(at, buf + 32, n / unit).ptr;
+            if (const auto rest = static_cast<unsigned>(n % unit)) {
+                *at++ = '.';
+                if (digits == 2) {
+                    *at++ = static_cast<char>('0' + rest / 10);
+                    if (rest % 10)
+                        *at++ = static_cast<char>('0' + rest % 10);
+                } else {
+                    *at++ = static_cast<char>('0' + rest);
+                }
+            }
+            if (parsed) {
+                // n / unit is the text's value; its double lies far closer
+                // to it than any half-way point between two floats (below
+                // 2^24), so the float is the one reading the text gives.
+                const auto f = static_cast<float>(static_cast<double>(n) / static_cast<double>(unit));
+                *parsed = negative ? -f : f;
+            }
+            return static_cast<std::size_t>(at - buf);
+        }
     }
-    return s;
+    // The digits printf's "%.2f" / "%.1f" gives, trailing zeros dropped.
+    char* end = std::to_chars(buf, buf + 400, value, std::chars_format::fixed, digits).ptr;
+    if (std::find(buf, end, '.') != end) {
+        while (end > buf && end[-1] == '0')
+            --end;
+        if (end > buf && end[-1] == '.')
+            --end;
+    }
+    if (parsed) {
+        *parsed = 0;
+        std::from_chars(buf, end, *parsed);
+    }
+    return static_cast<std::size_t>(end - buf);
+}
+
+std::string PathNumber(double value, int precision)
+{
+    // A page script formats every point of every outline.
+    char buf[400];
+    return std::string(buf, FormatPathNumber(value, precision, buf, nullptr));
 }
 
 std::string ShortNumber(double value) { return PathNumber(value, 1); }
@@ -305,13 +352,17 @@ struct PathItems {
 PathItems MakePathItems(const SwfOutline& o, float ox, float oy, int precision)
 {
     PathItems p;
+    // At most five items and four numbers a vertex, and a closing item.
+    p.items.reserve(o.Vertices.size() * 5 + 5);
+    p.numbers.reserve(o.Vertices.size() * 4 + 4);
+    p.values.reserve(o.Vertices.size() * 4 + 4);
     auto number = [&](int32_t twips, float offset) {
-        const std::string text = PathNumber(twips / 20.0 - offset, precision);
-        p.numbers.push_back(p.items.size());
+        char text[400];
         float parsed = 0;
-        std::from_chars(text.data(), text.data() + text.size(), parsed);
+        const std::size_t size = FormatPathNumber(twips / 20.0 - offset, precision, text, &parsed);
+        p.numbers.push_back(p.items.size());
         p.values.push_back(parsed);
-        p.items.push_back(text);
+        p.items.emplace_back(text, size);
     };
     auto item = [&](const char* marker, std::initializer_list<std::pair<int32_t, float>> values) {
         p.items.push_back(marker);

@@ -116,6 +116,9 @@ struct ShownFrames {
 std::string KindShownName(std::string_view runtimeClass);
 
 std::string PathNumber(double value, int precision);
+// PathNumber's text into `buf` (400 chars, room for any double in fixed
+// form), and when `parsed` is given the float that text reads back as.
+std::size_t FormatPathNumber(double value, int precision, char* buf, float* parsed);
 std::string ShortNumber(double value);
 std::string PlainFloat(double value);
 // Six lower-case digits, red first; white and black in their short forms.

@@ -193,10 +193,12 @@ std::vector<CTextLineStart> CShapeText::LayOutLines(const std::string& text) con
     std::vector<CTextLineStart> starts;
     const std::vector<std::string> lines = SplitLines(text);
     const float s = GetScale();
-    const int box = GetBoxWidth();
+    // A text of one line is never moved by its alignment, so only a text
+    // of several lines needs its box measured (every glyph's bounds, on
+    // each draw).
+    const int box = lines.size() > 1 ? GetBoxWidth() : 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         CTextLineStart start;
-        // A text of one line is never moved by its alignment.
         const int w = lines.size() > 1 ? GetTextWidth(lines[i]) : 0;
         if (w > 0 && s > 0) {
             if (m_TextAlignment == 2) {
