@@ -4,8 +4,8 @@
 In the HTML5 key-frame style, F8 and the add button's "Custom Javascript..."
 open the "Javascript Editor": the code typed there and OK add the action,
 Ctrl+S saves it, and the saved document holds the code. The document
-opened again shows the same code in the editor through the edit button;
-Cancel there leaves the saved code as it was.
+opened again shows the same code in the editor through the edit button,
+and its check says "No errors."; Cancel there leaves the saved code as it was.
 
 Usage: drive_javascript_editor.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -88,6 +88,11 @@ if check(events is not None, "F8 opens the actions of the document opened again"
         settle()
         screenshot("root", "javascript-editor")
         check(CODE in editor_text(), f"the editor shows the saved code ({editor_text()!r})")
+        test = editor_button("test")
+        if check(test is not None, "the editor has its check button"):
+            click_node(test)
+            check(answer_message("No errors.", "the check of the saved code says No errors.") is not None,
+                  "the check of the saved code says No errors.")
         cancel = editor_button("Cancel")
         if check(cancel is not None, "the editor has its Cancel button"):
             click_node(cancel)
