@@ -3,8 +3,10 @@
 
 F11 lists the seven kinds and names the script version in the caption; on
 the Bitmaps page New asks for a picture, whose class is asked for next;
-Ctrl+S saves it, and the program started again on the file lists the
-picture with its class.
+on Movie clips New asks for the name, then the class, whose base class
+list offers the four clip bases; Ctrl+S saves both, and the program
+started again on the file lists the picture and the clip with their
+classes, the saved clip keeping the base class picked.
 
 Usage: drive_symbol_library_as3.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
 """
@@ -27,7 +29,10 @@ with open(registry, "w") as f:
                              '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:00008148\n'))
 
 PANE = "Symbol Library (Action Script 3.0)"
-LIST, KINDS, NEW, CLOSE, CLASS_NAME = 1815, 30310, 1902, 2, 30042
+LIST, KINDS, NEW, CLOSE, CLASS_NAME, BASE_CLASS = 1815, 30310, 1902, 2, 30042, 30046
+SPRITE_BACK = 703
+BASES = ["flash.display.MovieClip", "flash.display.Sprite", "zq.components.GUI_MovieObject",
+         "zq.components.GUI_VideoObject"]
 document = os.path.join(WORK, "library3.zev")
 shutil.copy(SOURCE, document)
 picture = os.path.join(WORK, "pic.png")
@@ -80,13 +85,45 @@ if check(find_window("Import Image Graphic", timeout=15) is not None, "New on Bi
         check(window_gone("Class Name", 10), "OK closes the class dialog")
 check(wait_for(lambda t: rows() == [("pic.png", "Pic")], 10) is not None,
       f"the Bitmaps page lists the picture with its class ({rows()})")
+# A new movie clip asks for its class next, with the clip base classes.
+kind_page("Movie clips")
+press(PANE, NEW)
+if check(tree_window("Description of Symbol", 20) is not None, "New on Movie clips asks for the symbol's name"):
+    press("Description of Symbol", 1)
+    details = tree_window("Class Name", 20, "the clip's class is asked for next")
+    base = find_node(details, id=BASE_CLASS) if details else None
+    offered = [r["label"] for r in (base or {}).get("rows", [])]
+    check(base is not None and base.get("text") == BASES[0] and offered == BASES,
+          f"the base class is a movie clip, one of the four clip bases ({base and base.get('text')}, {offered})")
+    if base is not None:
+        click_node(find_node(details, id=CLASS_NAME))
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", "Hero")
+        click_node(base)
+        settle()
+        entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                         for r in n.get("rows", []) if r["label"] == BASES[1]), None), 10,
+                         "a click on the base class list drops it down")
+        if entry is not None:
+            click_node(entry)
+            settle()
+        press("Class Name", 1)
+        check(window_gone("Class Name", 10), "OK closes the clip's class dialog")
+# The new clip is open on the stage: the sprite bar's Main movie button leaves.
+back = wait_for(lambda t: find_node(next((w for w in t["windows"] if w["title"] == TITLE), None), id=SPRITE_BACK,
+                                    visible=True), 20, "the new clip opens on the stage")
+if back:
+    click_node(back)
+    settle()
+window = find_window(TITLE, 10) or window
 before = os.path.getmtime(document)
 chord(window, "ctrl+s")
 deadline = time.time() + 15
 while time.time() < deadline and os.path.getmtime(document) == before:
     time.sleep(0.1)
 check(os.path.getmtime(document) != before, "Ctrl+S saves the library picture")
-press(PANE, CLOSE)
+if showing(PANE):
+    press(PANE, CLOSE)
 close_without_saving(program, find_window(TITLE, 10))
 
 program, window = open_document(document)
@@ -94,5 +131,10 @@ chord(window, "F11")
 kind_page("Bitmaps")
 check(wait_for(lambda t: rows() == [("pic.png", "Pic")], 10) is not None,
       f"opened again, the Bitmaps page lists the picture with its class ({rows()})")
+text = open(document, "rb").read().decode("latin-1")
+check("Hero" in text and BASES[1] in text, "the saved document holds the clip's class and its base class")
+kind_page("Movie clips")
+check(wait_for(lambda t: any("Hero" in r for r in rows()), 10) is not None,
+      f"the Movie clips page's Class Name column names the clip's class ({rows()})")
 close_without_saving(program, find_window(TITLE, 10))
 finish()

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""The JavaScript editor of an HTML5 frame action, on a real X server.
+
+In the HTML5 key-frame style, F8 and the add button's "Custom Javascript..."
+open the "Javascript Editor": the code typed there and OK add the action,
+Ctrl+S saves it, and the saved document holds the code. The document
+opened again shows the same code in the editor through the edit button,
+and its check says "No errors."; Cancel there leaves the saved code as it was.
+
+Usage: drive_javascript_editor.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, SOURCE = sys.argv[1:5]
+# 6196: the HTML5 key-frame animation style.
+start(PELLWICK, XVFB_DIR, WORK, settings={"nSkillLevel": 6196})
+
+EVENTS, EDITOR = "Frame Actions and Sound", "Javascript Editor"
+CODE = "var seen = 1;"
+document = os.path.join(WORK, "javascript.zev")
+shutil.copy(SOURCE, document)
+
+
+def saved_text():
+    return open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+
+
+def open_actions(window):
+    for _ in range(3):
+        xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+        settle()
+        xdotool("key", "F8")
+        if find_window(EVENTS, timeout=10):
+            settle()
+            return find_window(EVENTS, timeout=5)
+    return None
+
+
+def close_actions(events):
+    xdotool("mousemove", "--window", events, "300", "150", "click", "1")
+    settle()
+    xdotool("key", "Escape")
+    settle()
+    return window_gone(EVENTS)
+
+
+def editor_button(caption):
+    editor = tree_window(EDITOR, 10)
+    return find_node(editor, text=caption) if editor else None
+
+
+def editor_text():
+    editor = tree_window(EDITOR, 10)
+    return " ".join(str(n.get("text", "")) for n in find_nodes(editor, visible=True)) if editor else ""
+
+
+program, window = open_document(document)
+events = open_actions(window)
+if check(events is not None, "F8 opens the frame's actions"):
+    xdotool("mousemove", "--window", events, "138", "42", "click", "1")
+    settle(1.0)
+    xdotool("type", "c")
+    if check(find_window(EDITOR, timeout=10) is not None, "Custom Javascript... opens the Javascript Editor"):
+        settle()
+        xdotool("type", "--delay", "20", CODE)
+        settle()
+        ok = editor_button("OK")
+        if check(ok is not None, "the editor has its OK button"):
+            click_node(ok)
+        check(window_gone(EDITOR), "OK closes the editor")
+    check(close_actions(events), "Escape closes the actions dialog")
+    check(save_by_keys(document), "Ctrl+S saves the document")
+    check("$js5$" in saved_text() and CODE in saved_text(), "the saved document holds the typed code")
+close_without_saving(program, window)
+
+before = saved_text()
+program, window = open_document(document)
+events = open_actions(window)
+if check(events is not None, "F8 opens the actions of the document opened again"):
+    xdotool("mousemove", "--window", events, "166", "42", "click", "1")
+    if check(find_window(EDITOR, timeout=10) is not None, "the edit button opens the Javascript Editor"):
+        settle()
+        screenshot("root", "javascript-editor")
+        check(CODE in editor_text(), f"the editor shows the saved code ({editor_text()!r})")
+        test = editor_button("test")
+        if check(test is not None, "the editor has its check button"):
+            click_node(test)
+            check(answer_message("No errors.", "the check of the saved code says No errors.") is not None,
+                  "the check of the saved code says No errors.")
+        cancel = editor_button("Cancel")
+        if check(cancel is not None, "the editor has its Cancel button"):
+            click_node(cancel)
+        check(window_gone(EDITOR), "Cancel closes the editor")
+    check(close_actions(events), "Escape closes the actions dialog")
+close_without_saving(program, window)
+check(saved_text() == before, "Cancel changed nothing saved")
+finish()
