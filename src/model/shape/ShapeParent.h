@@ -259,6 +259,13 @@ public:
     virtual int GetJQueryLi() const { return 0; }
     virtual int GetJQueryNi() const { return 0; }
     virtual bool HasButtonStates() const { return false; }
+    // A widget's (widget group's) attribute pairs: the value of the first
+    // pair named `name`, the pair at `index` (false, and the texts left
+    // alone, when there is none), and the defaults of the widget's
+    // definition file read again.
+    virtual bool FindJQueryAttribute(const std::string& /*name*/, std::string& /*value*/) const { return false; }
+    virtual bool GetJQueryAttribute(int /*index*/, std::string& /*name*/, std::string& /*value*/) const { return false; }
+    virtual void InitJQueryAttributes() {}
     virtual bool AllowsMultipleSelection() const { return false; }
     virtual bool IsGroupParent() const { return false; }
     virtual bool IsGroupParentJQuery() const { return false; }
@@ -285,6 +292,15 @@ public:
     virtual int RemovePageAt(int /*index*/) { return 1; }
     virtual int RemoveSlideAt(int /*index*/) { return 1; }
     virtual int RemoveMediaItemAt(int /*index*/) { return 1; }
+    // Every entry of the family's list deleted, the last first; the other
+    // kinds have no such list.
+    virtual void DeleteParameters() {}
+    virtual void DeletePages() {}
+    virtual void DeleteSlides() {}
+    virtual void DeleteMediaItems() {}
+    // Kept in place; no kind answers them.
+    virtual void ReservedOperation1() {}
+    virtual void ReservedOperation2() {}
     virtual int AddButtonStates() { return 1; }
     virtual int RemoveButtonStates() { return 1; }
 
@@ -511,6 +527,10 @@ public:
     virtual void NeedsTransitionImages(int& /*flag*/) const {}
     // A component's skin name and its second text (the skin's file).
     virtual void GetSkinName(std::string& out) const { out.clear(); }
+    // The entry of a version 9 skin the kind draws from ("LabelButton",
+    // "ScrollBar" for a text field's scroll bar); `out` is left alone for
+    // kinds without one.
+    virtual void GetComponentString6(std::string& /*out*/) const {}
 
     virtual CShapeFont* GetFont() const { return nullptr; }
     virtual CGlyphHolder* GetGlyphHolder() const { return nullptr; }

@@ -222,6 +222,8 @@ public:
     void SetVertexAt(int index, CVertexByFrame* vertex);
     void DeleteVertexAt(int index);
     void SetIndexMark(int mark);
+    void SetWorkValue(int value) override { SetIndexMark(value); }
+    void SelectVertexAt(int index) override;
     void DeleteAllVertices();
     void RemoveLastVertex();
 

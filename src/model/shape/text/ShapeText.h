@@ -249,6 +249,7 @@ public:
     void SetSkinName(const std::string& name) { m_SkinName = name; }
     void GetSkinName(std::string& out) const override { out = m_SkinName; }
     static void GetSkinClassName(std::string& out) { out = GetScrollBarKind(); }
+    void GetComponentString6(std::string& out) const override { GetSkinClassName(out); }
 
     int m_FieldCharSet = 0;
     int m_ReadOnly = 0;
