@@ -17,6 +17,7 @@
 #include "model/gradient/Gradient.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -322,6 +323,17 @@ TEST(ShapeHooks, AWidgetTakesItsThemeAndAnswersItsAttributes)
     EXPECT_EQ(button.GetAttributeCount(), 2);
     record.SetShape(nullptr);
 
+    // The group marks read as numbers too.
+    EXPECT_EQ(button.GetJQueryTi() + button.GetJQueryCi() + button.GetJQueryLi() + button.GetJQueryNi(), 0);
+    button.MarkContainerItem();
+    button.MarkNavbarItem();
+    EXPECT_EQ(button.GetJQueryCi(), 1);
+    EXPECT_EQ(button.GetJQueryNi(), 1);
+    EXPECT_EQ(button.GetJQueryTi(), 0);
+    CShapeJQueryToolbar toolbar("t");
+    toolbar.MarkToolbarItem();
+    EXPECT_EQ(toolbar.GetJQueryTi(), 1);
+
     // Other definitions have no attributes.
     NSidedShape shape("s", 1);
     value = "kept";
@@ -338,43 +350,37 @@ TEST(DefinitionHooks, ListsRemoveAndDeleteTheirEntries)
         const char* name;
         std::unique_ptr<CShapeParent> definition;
         std::function<void(CShapeParent&)> add;
-        std::function<int(CShapeParent&)> count;
-        std::function<int(CShapeParent&, int)> removeAt;
-        std::function<void(CShapeParent&)> deleteAll;
+        int (CShapeParent::*count)() const;
+        int (CShapeParent::*removeAt)(int);
+        void (CShapeParent::*deleteAll)();
     };
     std::vector<Case> cases;
     cases.push_back({"pane", std::make_unique<CShapeScrollPane>("p"),
                      [](CShapeParent& d) { static_cast<CShapeScrollPane&>(d).AddContentPage(std::make_unique<CContentPage>()); },
-                     [](CShapeParent& d) { return d.GetPageCount(); },
-                     [](CShapeParent& d, int i) { return d.RemovePageAt(i); },
-                     [](CShapeParent& d) { d.DeletePages(); }});
+                     &CShapeParent::GetPageCount, &CShapeParent::RemovePageAt, &CShapeParent::DeletePages});
     cases.push_back({"show", std::make_unique<CShapeSlideShow>("s"),
                      [](CShapeParent& d) { static_cast<CShapeSlideShow&>(d).AddSlidePage(std::make_unique<CSlidePage>()); },
-                     [](CShapeParent& d) { return d.GetSlideCount(); },
-                     [](CShapeParent& d, int i) { return d.RemoveSlideAt(i); },
-                     [](CShapeParent& d) { d.DeleteSlides(); }});
+                     &CShapeParent::GetSlideCount, &CShapeParent::RemoveSlideAt, &CShapeParent::DeleteSlides});
     cases.push_back({"player", std::make_unique<CShapeMediaPlayer>("m"),
                      [](CShapeParent& d) { static_cast<CShapeMediaPlayer&>(d).AddPlayItem(std::make_unique<CPlayerItem>()); },
-                     [](CShapeParent& d) { return d.GetMediaItemCount(); },
-                     [](CShapeParent& d, int i) { return d.RemoveMediaItemAt(i); },
-                     [](CShapeParent& d) { d.DeleteMediaItems(); }});
+                     &CShapeParent::GetMediaItemCount, &CShapeParent::RemoveMediaItemAt, &CShapeParent::DeleteMediaItems});
     cases.push_back({"clip", std::make_unique<CShapeSprite>("c"),
-                     [](CShapeParent& d) { static_cast<CShapeSprite&>(d).AddParameter(std::make_unique<CParameter>(*FindParameterLayout("$npm$"))); },
-                     [](CShapeParent& d) { return d.GetParameterCount(); },
-                     [](CShapeParent& d, int i) { return d.RemoveParameterAt(i); },
-                     [](CShapeParent& d) { d.DeleteParameters(); }});
+                     [](CShapeParent& d) {
+                         static_cast<CShapeSprite&>(d).AddParameter(std::make_unique<CParameter>(*FindParameterLayout("$npm$")));
+                     },
+                     &CShapeParent::GetParameterCount, &CShapeParent::RemoveParameterAt, &CShapeParent::DeleteParameters});
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         CShapeParent& d = *c.definition;
         for (int i = 0; i < 3; ++i)
             c.add(d);
-        EXPECT_EQ(c.removeAt(d, 3), 0);
-        EXPECT_EQ(c.removeAt(d, -1), 0);
-        EXPECT_EQ(c.count(d), 3);
-        EXPECT_EQ(c.removeAt(d, 1), 1);
-        EXPECT_EQ(c.count(d), 2);
-        c.deleteAll(d);
-        EXPECT_EQ(c.count(d), 0);
+        EXPECT_EQ((d.*c.removeAt)(3), 0);
+        EXPECT_EQ((d.*c.removeAt)(-1), 0);
+        EXPECT_EQ((d.*c.count)(), 3);
+        EXPECT_EQ((d.*c.removeAt)(1), 1);
+        EXPECT_EQ((d.*c.count)(), 2);
+        (d.*c.deleteAll)();
+        EXPECT_EQ((d.*c.count)(), 0);
     }
 
     // By the entry itself.
@@ -403,6 +409,32 @@ TEST(DefinitionHooks, ListsRemoveAndDeleteTheirEntries)
     shape.DeleteSlides();
     shape.ReservedOperation1();
     shape.ReservedOperation2();
+}
+
+// The italic flag the item-text pair carries, and a field's four working
+// values; other kinds answer 0 and ignore the setters.
+TEST(DefinitionHooks, ItemTextAndTextFieldValues)
+{
+    CShapePushButton button("b");
+    CTextField field;
+    NSidedShape shape("n", 1);
+    for (CShapeParent* d : std::vector<CShapeParent*>{&button, &field, &shape}) {
+        SCOPED_TRACE(d->GetRuntimeClass());
+        const bool keeps = d != &shape;
+        d->SetItemText(1);
+        EXPECT_EQ(d->GetItemText(), keeps ? 1 : 0);
+        d->SetItemText(0);
+        EXPECT_EQ(d->GetItemText(), 0);
+    }
+    EXPECT_EQ(button.GetItalic(), 0);
+    field.SetTextFieldValue1(7);
+    field.SetTextFieldValue4(-2);
+    EXPECT_EQ(field.GetTextFieldValue1(), 7);
+    EXPECT_EQ(field.GetTextFieldValue4(), -2);
+    std::unique_ptr<CShapeParent> copy(field.Duplicate());
+    EXPECT_EQ(copy->GetTextFieldValue1(), 7);
+    shape.SetTextFieldValue1(7);
+    EXPECT_EQ(shape.GetTextFieldValue1(), 0);
 }
 
 TEST(DefinitionHooks, SkinEntriesAndShowControls)

@@ -254,10 +254,11 @@ public:
     virtual bool IsFooterToolbar() const { return false; }
     virtual bool IsHeaderNavbar() const { return false; }
     virtual bool IsFooterNavbar() const { return false; }
-    virtual int GetJQueryTi() const { return 0; }
-    virtual int GetJQueryCi() const { return 0; }
-    virtual int GetJQueryLi() const { return 0; }
-    virtual int GetJQueryNi() const { return 0; }
+    // The same four marks as numbers ("$ti$", "$ci$", "$li$", "$ni$").
+    virtual int GetJQueryTi() const { return IsToolbarItem() ? 1 : 0; }
+    virtual int GetJQueryCi() const { return IsContainerItem() ? 1 : 0; }
+    virtual int GetJQueryLi() const { return IsListViewItem() ? 1 : 0; }
+    virtual int GetJQueryNi() const { return IsNavbarItem() ? 1 : 0; }
     virtual bool HasButtonStates() const { return false; }
     // A widget's (widget group's) attribute pairs: the value of the first
     // pair named `name`, the pair at `index` (false, and the texts left
@@ -326,6 +327,7 @@ public:
     virtual bool IsPassword() const { return false; }
     virtual bool IsHtml() const { return false; }
     virtual int GetItemText() const { return 0; }
+    virtual void SetItemText(int /*value*/) {}
     virtual int GetStyleGradient() const { return 0; }
     virtual int GetStyleLiquid() const { return 0; }
     virtual int GetStyleShaded() const { return 0; }
@@ -376,6 +378,10 @@ public:
     virtual int GetTextFieldValue2() const { return 0; }
     virtual int GetTextFieldValue3() const { return 0; }
     virtual int GetTextFieldValue4() const { return 0; }
+    virtual void SetTextFieldValue1(int /*value*/) {}
+    virtual void SetTextFieldValue2(int /*value*/) {}
+    virtual void SetTextFieldValue3(int /*value*/) {}
+    virtual void SetTextFieldValue4(int /*value*/) {}
     virtual int GetTextFieldSwd() const { return 0; }
     virtual int GetTextFieldFlags() const { return 0; }
     virtual int GetTextFieldLe() const { return 0; }

@@ -112,6 +112,8 @@ public:
     // which ignore a change.
     int GetItalic() const { return KindNumber("$it$"); }
     void SetItalic(int italic) { SetKindValue("$it$", italic ? "1" : "0"); }
+    int GetItemText() const override { return GetItalic(); }
+    void SetItemText(int value) override { SetItalic(value); }
     // "0x", the alpha byte (255 less the transparency, within 0..255), then
     // red, green and blue, as two lower-case hex digits each.
     static void GetColorAlphaScriptValue(uint32_t color, int transparency, std::string& out);
