@@ -221,6 +221,36 @@ TEST_F(GroupRecordTest, ScalingByAFactorReachesNestedShapes)
     EXPECT_FLOAT_EQ(member->GetVertexAt(1)->GetX(), 50.0f);
 }
 
+// The skeleton hook reaches the selected shapes of nested groups, lowest
+// first; the group answers as its last child did.
+TEST_F(GroupRecordTest, TheSkeletonHookReachesSelectedShapesOfNestedGroups)
+{
+    auto* shape = new NSidedShape("A", 1);
+    shape->m_Visible = 1;
+    m_Movie.AddShapeParent(shape);
+    CShapeGroup group(NewGroupDefinition("G1"));
+    auto* nested = new CShapeGroup(NewGroupDefinition("G2"));
+    std::vector<NSidedByFrame*> members;
+    for (int i = 0; i < 3; ++i) {
+        auto* member = new NSidedByFrame(shape, 0, 1, 0, 1);
+        member->AddLineVertex(0, 0, 0);
+        member->CreateSkeleton();
+        members.push_back(member);
+    }
+    nested->AddChild(members[0]);
+    nested->AddChild(members[1]);
+    group.AddChild(nested);
+    group.AddChild(members[2]);
+    members[0]->m_Selected = members[1]->m_Selected = 1;
+    std::vector<const CSkeleton*> reached;
+    const auto note = [&reached](CSkeleton& s) { reached.push_back(&s); };
+    EXPECT_EQ(group.ApplyToSelectedSkeleton(note), 0);  // the last child is not selected
+    EXPECT_EQ(reached, (std::vector<const CSkeleton*>{members[0]->GetSkeleton(), members[1]->GetSkeleton()}));
+    members[2]->m_Selected = 1;
+    EXPECT_EQ(group.ApplyToSelectedSkeleton(note), 1);
+    EXPECT_EQ(reached.size(), 5u);
+}
+
 TEST_F(GroupRecordTest, ChildLinksFollowAddAndRemove)
 {
     CShapeGroupParent* outer = NewGroupDefinition("G1");

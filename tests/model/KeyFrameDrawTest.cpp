@@ -14,8 +14,11 @@
 #include "model/movie/FrameGroup.h"
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexParent.h"
@@ -122,6 +125,49 @@ TEST(KeyFrameDraw, AFadeSetsTheTransparenciesOfTheShapesAppearance)
     EXPECT_EQ(f.log[0].border, f.log[0].body);
     EXPECT_EQ(f.log[1].body, ShapeDrawRequest::kUnsetInt);
     EXPECT_EQ(f.log[1].border, ShapeDrawRequest::kUnsetInt);
+}
+
+// A symbol's drawing notes the border transparency it is drawn with.
+struct NotingDrawing : CNonTextGlyph {
+    using CNonTextGlyph::CNonTextGlyph;
+    void Draw(const ShapeDrawRequest& r) override { border = r.borderTransparency; }
+    int border = -1;
+};
+
+// A fading symbol fades its drawing's border from the drawing's own
+// transparency, not from an opaque border.
+TEST(KeyFrameDraw, ASymbolsFadeStartsFromItsDrawingsBorder)
+{
+    Fixture f;
+    CVKeyFrame* frame = CVKeyFrame::CreateEmpty();
+    f.movie.AddKeyFrame(frame);
+    auto* drawingDefinition = new CNonTextGlyphParent("S1", 1);
+    drawingDefinition->m_Visible = 1;
+    f.movie.AddSymbolGlyphParent(drawingDefinition);
+    auto* drawing = new NotingDrawing(drawingDefinition, 0x0000FF, 1, 0, 1);
+    drawing->AddLineVertex(0, 0, 1);
+    drawing->AddLineVertex(10, 0, 0);
+    drawing->AddLineVertex(10, 10, 0);
+    drawing->m_BorderTransparency = 200;
+    auto* holder = new CGlyphHolder;
+    holder->SetCurrentShape(drawing);
+    f.movie.AddGlyphHolder(holder);
+    auto* symbol = new CShapeNonText("Symbol", holder);
+    symbol->m_Visible = 1;
+    f.movie.AddShapeParent(symbol);
+    symbol->AddTransition(new CFadeIn);
+    symbol->m_AppearanceCount = 4;
+    auto* instance = new CNonTextByFrame;
+    instance->SetShape(symbol);
+    instance->m_EffectFrame = 1;
+    frame->AddShape(instance);
+
+    CHeadlessStageView view(40, 30);
+    frame->DrawPlain(view, nullptr, {0, 0}, 1.0f);
+    int body = 0, border = 200;
+    CFadeIn().ApplyTransparency(1, 0, 4, 0, body, border);
+    ASSERT_NE(border, 200);
+    EXPECT_EQ(drawing->border, border);
 }
 
 TEST(KeyFrameDraw, OnionSkinFadesTowardTheFarthestAndSkipsGroups)

@@ -337,6 +337,27 @@ TEST(SelectionCommands, BorderDialogRevertsTheSymbolDrawing)
     EXPECT_EQ(s.drawing->m_BorderTransparency, 9);
 }
 
+// An instance answers the border its drawing is drawn with, not the unused
+// border fields of its own record.
+TEST(SelectionCommands, ASymbolAnswersItsDrawingsBorder)
+{
+    SymbolScene s;
+    s.drawing->SetOutlineThickness(4);
+    s.drawing->SetBos(2);
+    s.drawing->m_BorderTransparency = 77;
+    CNonTextByFrame& instance = *s.instances[1];
+    instance.m_BorderThickness = 9;
+    instance.m_BorderTransparency = 5;
+    EXPECT_EQ(instance.GetOutlineThickness(), 4);
+    EXPECT_EQ(instance.GetBos(), 2);
+    EXPECT_EQ(instance.GetOutlineTransparency(), 77);
+    // Without a drawing there is no border.
+    CNonTextByFrame bare;
+    bare.m_BorderThickness = 9;
+    EXPECT_EQ(bare.GetOutlineThickness(), 0);
+    EXPECT_EQ(bare.GetOutlineTransparency(), 0);
+}
+
 TEST(SelectionCommands, SwatchesTakeEachColourOnceAndTwelveAtMost)
 {
     SymbolScene s;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <unordered_map>
@@ -386,6 +387,56 @@ public:
     virtual int SetTextFieldValueCOnSelected(long long) { return 0; }
     virtual int SetSwfValueAOnSelected(long long) { return 0; }
     virtual int SetSwfValueBOnSelected(long long) { return 0; }
+
+    // ---- Hooks of the point, glyph and widget kinds ----
+    // The vector kinds edit their own point list; every other kind has none
+    // and ignores them. Insert puts a new point (and its vertex definition)
+    // before `index`, at the end when the index is past it.
+    virtual void InsertLineVertex(int /*index*/, float /*x*/, float /*y*/) {}
+    virtual void InsertCurveVertex(int /*index*/, float /*x*/, float /*y*/, float /*cx*/, float /*cy*/) {}
+    virtual void RemoveVertexAt(int /*index*/) {}
+    // Deletes the points from `count` on.
+    virtual void TruncateVertices(int /*count*/) {}
+    virtual void SelectVertexAt(int /*index*/) {}
+    // The index mark the point commands leave in the record (a non-text
+    // symbol's drawing keeps it).
+    virtual void SetWorkValue(int /*value*/) {}
+    virtual CVertexByFrame* GetVertexAtA(int) const { return nullptr; }
+    // Every point and control point through x' = a·x + c·y + tx,
+    // y' = b·x + d·y + ty, in stage units.
+    virtual void TransformVertices(float /*a*/, float /*b*/, float /*c*/, float /*d*/, float /*tx*/, float /*ty*/) {}
+    // Every point at `t` of the way from `from`'s to `to`'s (records of the
+    // same definition; points beyond the shorter list stay).
+    virtual void InterpolateVertices(const ShapeByFrame& /*from*/, const ShapeByFrame& /*to*/, float /*t*/) {}
+    virtual void UpdateVertexCache() {}
+    virtual void ResetVectorValue() {}
+    // The N-sided kinds: scaling and turning about a stage point, the band
+    // of a tapered line (built again, dropped, read), and the gradient fill.
+    virtual void ScaleNSided(float /*factor*/, float /*x*/, float /*y*/) {}
+    virtual void RotateNSided(double /*sine*/, double /*cosine*/, float /*x*/, float /*y*/) {}
+    virtual void ResetNSidedA() {}
+    virtual void DeleteNSidedVertices() {}
+    virtual CVertexByFrame* GetNSidedVertexAt(int) const { return nullptr; }
+    virtual ShapeByFrame* CreateNSidedTween() const { return nullptr; }
+    // An own copy of `other`'s gradient; its placement only; the placement
+    // moved by a fraction of the filled box.
+    virtual void CopyGradientFrom(const ShapeByFrame& /*other*/) {}
+    virtual void CopyGradientTransform(const ShapeByFrame& /*other*/) {}
+    virtual void MoveGradient(float /*dx*/, float /*dy*/) {}
+    // Glyph outlines: the masked drawing flag, a character's half extents
+    // measured again and read.
+    virtual void SetGlyphValue(int /*value*/) {}
+    virtual void ConvertNonTextGlyph() {}
+    virtual void RebuildCharGlyph() {}
+    virtual void GetCharGlyphPair(float& /*x*/, float& /*y*/) const {}
+    virtual ShapeByFrame* GetNonTextBounds() const { return nullptr; }
+    // A sprite glyph's "$sf$" for its definition and movie.
+    virtual void SetSpriteGlyphValues(int /*value*/) {}
+    // A selected widget's "data-theme" takes the choice.
+    virtual void ApplyJQueryTheme(int /*choice*/) {}
+    // `apply` runs on the skeleton of every selected, editable record that
+    // holds one; 1 when it ran here (a group: its last child's answer).
+    virtual int ApplyToSelectedSkeleton(const std::function<void(CSkeleton&)>& /*apply*/) { return 0; }
 
     // ---- Copies and look-ups ----
     virtual ShapeByFrame* Clone() const { return nullptr; }

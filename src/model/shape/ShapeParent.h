@@ -260,11 +260,19 @@ public:
     virtual bool IsFooterToolbar() const { return false; }
     virtual bool IsHeaderNavbar() const { return false; }
     virtual bool IsFooterNavbar() const { return false; }
-    virtual int GetJQueryTi() const { return 0; }
-    virtual int GetJQueryCi() const { return 0; }
-    virtual int GetJQueryLi() const { return 0; }
-    virtual int GetJQueryNi() const { return 0; }
+    // The same four marks as numbers ("$ti$", "$ci$", "$li$", "$ni$").
+    virtual int GetJQueryTi() const { return IsToolbarItem() ? 1 : 0; }
+    virtual int GetJQueryCi() const { return IsContainerItem() ? 1 : 0; }
+    virtual int GetJQueryLi() const { return IsListViewItem() ? 1 : 0; }
+    virtual int GetJQueryNi() const { return IsNavbarItem() ? 1 : 0; }
     virtual bool HasButtonStates() const { return false; }
+    // A widget's (widget group's) attribute pairs: the value of the first
+    // pair named `name`, the pair at `index` (false, and the texts left
+    // alone, when there is none), and the defaults of the widget's
+    // definition file read again.
+    virtual bool FindJQueryAttribute(const std::string& /*name*/, std::string& /*value*/) const { return false; }
+    virtual bool GetJQueryAttribute(int /*index*/, std::string& /*name*/, std::string& /*value*/) const { return false; }
+    virtual void InitJQueryAttributes() {}
     virtual bool AllowsMultipleSelection() const { return false; }
     virtual bool IsGroupParent() const { return false; }
     virtual bool IsGroupParentJQuery() const { return false; }
@@ -291,6 +299,15 @@ public:
     virtual int RemovePageAt(int /*index*/) { return 1; }
     virtual int RemoveSlideAt(int /*index*/) { return 1; }
     virtual int RemoveMediaItemAt(int /*index*/) { return 1; }
+    // Every entry of the family's list deleted, the last first; the other
+    // kinds have no such list.
+    virtual void DeleteParameters() {}
+    virtual void DeletePages() {}
+    virtual void DeleteSlides() {}
+    virtual void DeleteMediaItems() {}
+    // Kept in place; no kind answers them.
+    virtual void ReservedOperation1() {}
+    virtual void ReservedOperation2() {}
     virtual int AddButtonStates() { return 1; }
     virtual int RemoveButtonStates() { return 1; }
 
@@ -316,6 +333,7 @@ public:
     virtual bool IsPassword() const { return false; }
     virtual bool IsHtml() const { return false; }
     virtual int GetItemText() const { return 0; }
+    virtual void SetItemText(int /*value*/) {}
     virtual int GetStyleGradient() const { return 0; }
     virtual int GetStyleLiquid() const { return 0; }
     virtual int GetStyleShaded() const { return 0; }
@@ -366,6 +384,10 @@ public:
     virtual int GetTextFieldValue2() const { return 0; }
     virtual int GetTextFieldValue3() const { return 0; }
     virtual int GetTextFieldValue4() const { return 0; }
+    virtual void SetTextFieldValue1(int /*value*/) {}
+    virtual void SetTextFieldValue2(int /*value*/) {}
+    virtual void SetTextFieldValue3(int /*value*/) {}
+    virtual void SetTextFieldValue4(int /*value*/) {}
     virtual int GetTextFieldSwd() const { return 0; }
     virtual int GetTextFieldFlags() const { return 0; }
     virtual int GetTextFieldLe() const { return 0; }
@@ -521,6 +543,10 @@ public:
     // component's own, "ScrollBar" for a text field's scroll bar; empty
     // for the rest.
     virtual std::string GetSkinKindName() const { return {}; }
+    // The entry of a version 9 skin the kind draws from ("LabelButton",
+    // "ScrollBar" for a text field's scroll bar); `out` is left alone for
+    // kinds without one.
+    virtual void GetComponentString6(std::string& /*out*/) const {}
 
     virtual CShapeFont* GetFont() const { return nullptr; }
     virtual CGlyphHolder* GetGlyphHolder() const { return nullptr; }

@@ -751,3 +751,43 @@ ShapeByFrame* CComponentByFrame::CopyTo(ShapeByFrame& target) const
     }
     return &target;
 }
+
+// ---- List removals of the pane, the show and the player ----
+
+namespace {
+
+// Removes and deletes the entry at `index`; 0 when the index is outside.
+template <class Item>
+int RemoveEntryAt(std::vector<std::unique_ptr<Item>>& list, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        return 0;
+    list.erase(list.begin() + index);
+    return 1;
+}
+
+template <class Item>
+int RemoveEntry(std::vector<std::unique_ptr<Item>>& list, const Item* item)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == item)
+            return RemoveEntryAt(list, static_cast<int>(i));
+    return 0;
+}
+
+template <class Item>
+void DeleteEntries(std::vector<std::unique_ptr<Item>>& list)
+{
+    while (!list.empty())
+        list.pop_back();
+}
+
+}  // namespace
+
+int CShapeScrollPane::RemovePageAt(int index) { return RemoveEntryAt(m_ContentPages, index); }
+int CShapeScrollPane::RemovePage(const CContentPage* page) { return RemoveEntry(m_ContentPages, page); }
+int CShapeSlideShow::RemoveSlideAt(int index) { return RemoveEntryAt(m_Slides, index); }
+int CShapeSlideShow::RemoveSlide(const CSlidePage* slide) { return RemoveEntry(m_Slides, slide); }
+void CShapeSlideShow::DeleteSlides() { DeleteEntries(m_Slides); }
+int CShapeMediaPlayer::RemoveMediaItem(const CPlayerItem* item) { return RemoveEntry(m_Items, item); }
+void CShapeMediaPlayer::DeleteMediaItems() { DeleteEntries(m_Items); }

@@ -112,6 +112,8 @@ public:
     // which ignore a change.
     int GetItalic() const { return KindNumber("$it$"); }
     void SetItalic(int italic) { SetKindValue("$it$", italic ? "1" : "0"); }
+    int GetItemText() const override { return GetItalic(); }
+    void SetItemText(int value) override { SetItalic(value); }
     // "0x", the alpha byte (255 less the transparency, within 0..255), then
     // red, green and blue, as two lower-case hex digits each.
     static void GetColorAlphaScriptValue(uint32_t color, int transparency, std::string& out);
@@ -209,6 +211,7 @@ public:
     void GetText(std::string& out) const override { out = ComponentValue("$tx$"); }
     void GetSkinName(std::string& out) const override { out = ComponentValue("$sk9$"); }
     void SetSkinName(const std::string& name) { SetComponentValue("$sk9$", name); }
+    void GetComponentString6(std::string& out) const override { out = AS3ComponentName(); }
     // Kinds without the line answer 0.
     int GetTbg() const override { return KindNumber("$tbg$"); }
     int GetAutoHide() const override { return KindNumber("$ah$"); }
@@ -384,6 +387,10 @@ public:
     void SwapPages(int first, int second);
     // Every page goes, the last first.
     void DeleteAllContentPages();
+    void DeletePages() override { DeleteAllContentPages(); }
+    // The page removed and deleted: 1, or 0 when none matched.
+    int RemovePageAt(int index) override;
+    int RemovePage(const CContentPage* page);
     void DiscardPages() override;
     // The single file of the plain form becomes the first page.
     void AfterAttachAS2() override;
@@ -428,6 +435,11 @@ public:
     // slide show; 0 when none is.
     int AttachHtml5Skin(const std::vector<const CComponentSkinHtml5Parameters*>& skins);
     CSlidePage* GetSlideAt(int index) const;
+    int RemoveSlideAt(int index) override;
+    int RemoveSlide(const CSlidePage* slide);
+    void DeleteSlides() override;
+    // The player controls of an HTML5 page are the show's navigation.
+    bool HasSlideShowControls() const override { return HasHtml5Skin(); }
 
     // The clip's set-up for one placed instance of that size: its look, then
     // its slides and their captions.
@@ -495,6 +507,9 @@ public:
     void AddPlayerItem(std::unique_ptr<CPlayerItem> item) { AddPlayItem(std::move(item)); }
     // False when `index` is outside the list.
     bool DeletePlayItem(int index);
+    int RemoveMediaItemAt(int index) override { return DeletePlayItem(index) ? 1 : 0; }
+    int RemoveMediaItem(const CPlayerItem* item);
+    void DeleteMediaItems() override;
     void SwapPlayItems(int first, int second);
     // The version 8 player style the player is drawn in ("$st$"); the
     // player text the export and the property panel look styles up by.

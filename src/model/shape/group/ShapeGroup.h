@@ -217,6 +217,7 @@ public:
     void FlipVertical(float y) override;
     void FlipHorizontal(float x) override;
     void ScaleByFactorAbout(float factor, float x, float y) override;
+    int ApplyToSelectedSkeleton(const std::function<void(CSkeleton&)>& apply) override;
     void ScaleGradient(const ShapeByFrame& twin, const CDragValues& drag) override;
     void ScaleBitmapFill(const ShapeByFrame& twin, const CDragValues& drag) override;
     void ReshapeGradient(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,

@@ -122,6 +122,15 @@ public:
         m_Parameters.SetNumberAttribute(DefinitionFile(), name, choice);
     }
     void LoadWidgetDefinition() { m_Parameters.LoadWidgetDefinition(DefinitionFile()); }
+    bool FindJQueryAttribute(const std::string& name, std::string& value) const override
+    {
+        return m_Parameters.FindValue(name, value);
+    }
+    bool GetJQueryAttribute(int index, std::string& name, std::string& value) const override
+    {
+        return m_Parameters.GetNameValueAt(index, name, value);
+    }
+    void InitJQueryAttributes() override { LoadWidgetDefinition(); }
     void CopyAttributesTo(CShapeParent& target) const override;
     // A group widget of the same kind with this one's attributes.
     CShapeParent* Duplicate() const override;

@@ -267,6 +267,7 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::SetSwfValueAOnSelected, "SetSwfValueAOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
         {GroupOp::SetSwfValueBOnSelected, "SetSwfValueBOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
         {GroupOp::ScaleByFactorAbout, "ScaleByFactorAbout", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyToSelectedSkeleton, "ApplyToSelectedSkeleton", GroupRule::EachChild, GroupWalk::Forward},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
 
@@ -1221,6 +1222,10 @@ void CShapeGroup::ResetJQueryOnSelected() { EACH_VOID(ResetJQueryOnSelected, Res
 void CShapeGroup::ScaleByFactorAbout(float factor, float x, float y)
 {
     EACH_VOID(ScaleByFactorAbout, ScaleByFactorAbout(factor, x, y));
+}
+int CShapeGroup::ApplyToSelectedSkeleton(const std::function<void(CSkeleton&)>& apply)
+{
+    return EACH(ApplyToSelectedSkeleton, ApplyToSelectedSkeleton(apply));
 }
 // The value commands on the selection reach every child.
 #define EACH_VALUE(op) \

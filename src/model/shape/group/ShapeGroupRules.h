@@ -72,7 +72,7 @@ enum class GroupOp {
     Set3DValue2OnSelected, Set3DValue3OnSelected, Set3DValue4OnSelected, Set3DValue5OnSelected,
     Set3DValue6OnSelected, Set3DValue7OnSelected, Set3DValue8OnSelected, SetTextFieldValueAOnSelected,
     SetTextFieldValueBOnSelected, SetTextFieldValueCOnSelected, SetSwfValueAOnSelected, SetSwfValueBOnSelected,
-    ScaleByFactorAbout,
+    ScaleByFactorAbout, ApplyToSelectedSkeleton,
     Count
 };
 

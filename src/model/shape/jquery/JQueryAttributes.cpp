@@ -86,6 +86,16 @@ bool CJQueryWidgetParameters::GetNameValueAt(int index, std::string& name, std::
     return true;
 }
 
+bool CJQueryWidgetParameters::FindValue(const std::string& name, std::string& value) const
+{
+    for (int i = 0; i < GetValueCount(); ++i)
+        if (m_Names[static_cast<size_t>(i)] == name) {
+            std::string ignored;
+            return GetNameValueAt(i, ignored, value);
+        }
+    return false;
+}
+
 void CJQueryWidgetParameters::LoadWidgetDefinition(const char* fileName)
 {
     if (m_Loaded || !fileName)

@@ -29,6 +29,9 @@ public:
     int Save(CRecordWriter& writer) const;
     int GetValueCount() const { return static_cast<int>(m_Names.size()); }
     bool GetNameValueAt(int index, std::string& name, std::string& value) const;
+    // The stored value of the first pair named `name`; false (and `value`
+    // left alone) when none is.
+    bool FindValue(const std::string& name, std::string& value) const;
 
     // Reads `fileName` from the program's widget folder once: a failed read
     // is not tried again. A file that cannot be read gives no parameters

@@ -19,6 +19,7 @@ public:
     explicit CJQueryByFrame(CShapeParent* definition) { SetShape(definition); }
     bool IsJQuery() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
+    void ApplyJQueryTheme(int choice) override;
     // The symbol's per-frame lines, then the width and height.
     int Load(CRecordReader& reader) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;

@@ -37,6 +37,8 @@ void SetJQueryAttribute(ShapeByFrame& record, const std::string& name, int index
         record.GetShape()->SetNumberAttribute(name, index);
 }
 
+void CJQueryByFrame::ApplyJQueryTheme(int choice) { SetJQueryAttribute(*this, "data-theme", choice); }
+
 namespace {
 
 // A widget's or widget group's box onto a copy of the same kind.

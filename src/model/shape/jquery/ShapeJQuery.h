@@ -72,6 +72,15 @@ public:
         m_Parameters.SetNumberAttribute(DefinitionFile(), name, choice);
     }
     void LoadWidgetDefinition() { m_Parameters.LoadWidgetDefinition(DefinitionFile()); }
+    bool FindJQueryAttribute(const std::string& name, std::string& value) const override
+    {
+        return m_Parameters.FindValue(name, value);
+    }
+    bool GetJQueryAttribute(int index, std::string& name, std::string& value) const override
+    {
+        return m_Parameters.GetNameValueAt(index, name, value);
+    }
+    void InitJQueryAttributes() override { LoadWidgetDefinition(); }
     // The caption's size at the widget's font size from the outlines its
     // font holds: the widest line, and the outlines' height with every line
     // over the first; 10 by 16 without a font.

@@ -49,6 +49,11 @@ public:
     int RemoveParameterAt(int index) override;
     void SwapParameters(int i, int j);
     void ClearParameters() { m_Parameters.clear(); }
+    void DeleteParameters() override
+    {
+        while (!m_Parameters.empty())
+            m_Parameters.pop_back();
+    }
     int GetLockParameters() const { return m_LockParameters; }
     void SetLockParameters(int flag) { m_LockParameters = flag; }
     void GetDocumentation(std::string& out) const { out = m_Documentation; }

@@ -379,6 +379,12 @@ int CImported3DSpriteByFrame::Save(CRecordWriter& writer, int wholeDocument)
 
 // ---- Sprite glyphs ----
 
+void CSpriteGlyph::SetSpriteGlyphValues(int value)
+{
+    if (auto* glyph = dynamic_cast<CSpriteGlyphParent*>(m_Shape.Get()))
+        glyph->SetActsAsButton(value);
+}
+
 int CSpriteGlyph::Save(CRecordWriter& writer, int wholeDocument)
 {
     if (m_Valid != 1) {

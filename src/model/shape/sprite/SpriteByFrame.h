@@ -88,6 +88,9 @@ public:
     bool IsSpriteGlyph() const override { return true; }
     bool IsGlyphParent() const override { return true; }
     bool IsMasked() const override { return false; }
+    // "$sf$" of the definition (0 when it is no sprite glyph's).
+    int GetSpriteGlyphValue() const override { return m_Shape ? m_Shape->GetSpriteGlyphValue() : 0; }
+    void SetSpriteGlyphValues(int value) override;
     // "$mg$": the definition among the movie's symbol outline definitions,
     // place, transparency and terms.
     int Save(CRecordWriter& writer, int wholeDocument) override;

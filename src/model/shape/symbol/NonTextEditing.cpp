@@ -220,6 +220,12 @@ void CNonTextByFrame::SetIndexMark(int mark)
         o->SetIndexMark(mark);
 }
 
+void CNonTextByFrame::SelectVertexAt(int index)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->SelectVertexAt(index);
+}
+
 void CNonTextByFrame::DeleteAllVertices()
 {
     if (ShapeWVByFrame* o = GetVectorOutline())

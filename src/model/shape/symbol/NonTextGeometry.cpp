@@ -41,11 +41,15 @@ bool CNonTextByFrame::IsClosed() const
     return outline ? outline->IsClosed() : true;
 }
 
-int CNonTextByFrame::GetVertexCount() const
+// The drawing's answer to `query`; a symbol without a drawing has none.
+template <class Answer>
+Answer CNonTextByFrame::FromOutline(Answer (ShapeByFrame::*query)() const) const
 {
     const ShapeByFrame* outline = GetOutline();
-    return outline ? outline->GetVertexCount() : 0;
+    return outline ? (outline->*query)() : Answer{};
 }
+
+int CNonTextByFrame::GetVertexCount() const { return FromOutline(&ShapeByFrame::GetVertexCount); }
 
 CVertexByFrame* CNonTextByFrame::GetVertexAt(int index) const
 {
@@ -53,17 +57,11 @@ CVertexByFrame* CNonTextByFrame::GetVertexAt(int index) const
     return outline ? outline->GetVertexAt(index) : nullptr;
 }
 
-uint32_t CNonTextByFrame::GetOutlineColor() const
-{
-    const ShapeByFrame* outline = GetOutline();
-    return outline ? outline->GetOutlineColor() : 0;
-}
-
-CGradient* CNonTextByFrame::GetGradient() const
-{
-    const ShapeByFrame* outline = GetOutline();
-    return outline ? outline->GetGradient() : nullptr;
-}
+uint32_t CNonTextByFrame::GetOutlineColor() const { return FromOutline(&ShapeByFrame::GetOutlineColor); }
+int CNonTextByFrame::GetOutlineThickness() const { return FromOutline(&ShapeByFrame::GetOutlineThickness); }
+int CNonTextByFrame::GetBos() const { return FromOutline(&ShapeByFrame::GetBos); }
+int CNonTextByFrame::GetOutlineTransparency() const { return FromOutline(&ShapeByFrame::GetOutlineTransparency); }
+CGradient* CNonTextByFrame::GetGradient() const { return FromOutline(&ShapeByFrame::GetGradient); }
 
 IntPoint CNonTextByFrame::ToOutline(IntPoint point, IntPoint origin, float zoom) const
 {

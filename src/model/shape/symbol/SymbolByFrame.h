@@ -133,6 +133,10 @@ public:
     int GetVertexCount() const override;
     CVertexByFrame* GetVertexAt(int index) const override;
     uint32_t GetOutlineColor() const override;
+    // The border the drawing is drawn with (0 without a drawing).
+    int GetOutlineThickness() const override;
+    int GetBos() const override;
+    int GetOutlineTransparency() const override;
     CGradient* GetGradient() const override;
     // The drawing's points are the instance's.
     bool HasSelectedPoints() const override
@@ -222,11 +226,15 @@ public:
     void SetVertexAt(int index, CVertexByFrame* vertex);
     void DeleteVertexAt(int index);
     void SetIndexMark(int mark);
+    void SetWorkValue(int value) override { SetIndexMark(value); }
+    void SelectVertexAt(int index) override;
     void DeleteAllVertices();
     void RemoveLastVertex();
 
 private:
     ShapeWVByFrame* GetVectorOutline() const;
+    template <class Answer>
+    Answer FromOutline(Answer (ShapeByFrame::*query)() const) const;
     // Runs `work` on the drawing and its state before the drag; false when
     // refused.
     template <class Work>

@@ -163,6 +163,15 @@ public:
     void SetPassword(int value) override { m_Password = value ? 1 : 0; }
     void SetScrollBar(int value) override { m_ScrollBar = value ? 1 : 0; }
     void SetMultiline(int value) override { m_MultiLine = value ? 1 : 0; }
+    // Four working values of the field, copied but never saved.
+    int GetTextFieldValue1() const override { return m_Extra[0]; }
+    int GetTextFieldValue2() const override { return m_Extra[1]; }
+    int GetTextFieldValue3() const override { return m_Extra[2]; }
+    int GetTextFieldValue4() const override { return m_Extra[3]; }
+    void SetTextFieldValue1(int value) override { m_Extra[0] = value; }
+    void SetTextFieldValue2(int value) override { m_Extra[1] = value; }
+    void SetTextFieldValue3(int value) override { m_Extra[2] = value; }
+    void SetTextFieldValue4(int value) override { m_Extra[3] = value; }
     // A field is laid out as a box, not drawn from outlines.
     bool IsText() const override { return false; }
     bool IsPlacedInstance() const override { return true; }
@@ -232,6 +241,8 @@ public:
     void SetHasHtml(int value) { m_Html = value; }
     int GetI() const { return m_FieldItalic; }
     void SetI(int value) { m_FieldItalic = value; }
+    int GetItemText() const override { return GetI(); }
+    void SetItemText(int value) override { SetI(value); }
     int GetW() const { return m_FieldWeight; }
     void SetW(int value) { m_FieldWeight = value; }
     int GetSwd() const { return m_ScrollSpecs.sliderSize; }
@@ -250,6 +261,7 @@ public:
     void GetSkinName(std::string& out) const override { out = m_SkinName; }
     static void GetSkinClassName(std::string& out) { out = GetScrollBarKind(); }
     std::string GetSkinKindName() const override { return HasScrollBar() ? GetScrollBarKind() : std::string(); }
+    void GetComponentString6(std::string& out) const override { GetSkinClassName(out); }
 
     int m_FieldCharSet = 0;
     int m_ReadOnly = 0;

@@ -162,3 +162,49 @@ void NSidedByFrame::RotateSelected(const ShapeWVByFrame& reference, float a, flo
     m_pGradient->m_RotateSkew0 = g0->m_RotateSkew0 * k - g0->m_ScaleX * s;
     m_pGradient->m_RotateSkew1 = g0->m_RotateSkew1 * k + g0->m_ScaleY * s;
 }
+
+// ---- Hooks of the N-sided kinds ----
+
+void NSidedByFrame::RotateNSided(double sine, double cosine, float x, float y)
+{
+    const auto s = static_cast<float>(sine), c = static_cast<float>(cosine);
+    // About (x, y): p' = (x, y) + R (p - (x, y)).
+    TransformVertices(c, s, -s, c, x - c * x + s * y, y - s * x - c * y);
+}
+
+void NSidedByFrame::CopyGradientFrom(const ShapeByFrame& other)
+{
+    const CGradient* source = other.GetGradient();
+    if (source == m_pGradient)
+        return;
+    SetGradient(source ? source->Clone().release() : nullptr);
+}
+
+void NSidedByFrame::CopyGradientTransform(const ShapeByFrame& other)
+{
+    const CGradient* source = other.GetGradient();
+    if (!m_pGradient || !source || source == m_pGradient)
+        return;
+    m_pGradient->m_CenterX = source->m_CenterX;
+    m_pGradient->m_CenterY = source->m_CenterY;
+    m_pGradient->m_ScaleX = source->m_ScaleX;
+    m_pGradient->m_ScaleY = source->m_ScaleY;
+    m_pGradient->m_RotateSkew0 = source->m_RotateSkew0;
+    m_pGradient->m_RotateSkew1 = source->m_RotateSkew1;
+}
+
+void NSidedByFrame::MoveGradient(float dx, float dy)
+{
+    if (!m_pGradient)
+        return;
+    m_pGradient->m_CenterX += dx;
+    m_pGradient->m_CenterY += dy;
+}
+
+int NSidedByFrame::ApplyToSelectedSkeleton(const std::function<void(CSkeleton&)>& apply)
+{
+    if (!m_pSkeleton || !IsSelectedAndEditable())
+        return 0;
+    apply(*m_pSkeleton);
+    return 1;
+}

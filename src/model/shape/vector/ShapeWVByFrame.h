@@ -183,6 +183,18 @@ public:
     // Deletes, last first, every point the test picks that the outline can lose.
     void DeletePointsWhere(int& ok, bool (CVertexByFrame::*selected)() const);
     void SetIndexMark(int mark) { m_WorkValue = mark; }
+    void SetWorkValue(int value) override { SetIndexMark(value); }
+    void InsertLineVertex(int index, float x, float y) override;
+    void InsertCurveVertex(int index, float x, float y, float cx, float cy) override;
+    void RemoveVertexAt(int index) override { DeletePointAndBindings(index); }
+    void TruncateVertices(int count) override;
+    void SelectVertexAt(int index) override
+    {
+        if (CVertexByFrame* v = GetVertexAt(index))
+            v->Select();
+    }
+    void TransformVertices(float a, float b, float c, float d, float tx, float ty) override;
+    void InterpolateVertices(const ShapeByFrame& from, const ShapeByFrame& to, float t) override;
     void CopyVertexPosition(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
     void CopyControlPointPosition(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
     void RemoveLastVertex();
@@ -300,6 +312,20 @@ public:
     // `answer` keeps the reply.
     ShapeByFrame* BuildSymbolInstance(int& ask, int& answer) override;
     bool CanHaveBones() const override { return true; }
+    void ScaleNSided(float factor, float x, float y) override { ScaleAbout(factor, x, y); }
+    void RotateNSided(double sine, double cosine, float x, float y) override;
+    void ResetNSidedA() override
+    {
+        ClearOutlineVertices();
+        BuildOutlineVertices();
+    }
+    void DeleteNSidedVertices() override { ClearOutlineVertices(); }
+    int GetNSidedVertexCount() const override { return GetOutlineVertexCount(); }
+    CVertexByFrame* GetNSidedVertexAt(int index) const override { return GetOutlineVertexAt(index); }
+    void CopyGradientFrom(const ShapeByFrame& other) override;
+    void CopyGradientTransform(const ShapeByFrame& other) override;
+    void MoveGradient(float dx, float dy) override;
+    int ApplyToSelectedSkeleton(const std::function<void(CSkeleton&)>& apply) override;
     CGradient* GetGradient() const override { return m_pGradient; }
     void SetGradient(CGradient* gradient) override;
     CSkeleton* GetSkeleton() const override { return m_pSkeleton; }
@@ -437,6 +463,14 @@ public:
         m_bDrawMasked = value;
         return this;
     }
+    void SetGlyphValue(int value) override { SetDrawMasked(value); }
+    // The half extents measured again from the outline, and read.
+    void RebuildCharGlyph() override
+    {
+        m_bExtentsCached = 0;
+        ComputeHalfExtents();
+    }
+    void GetCharGlyphPair(float& x, float& y) const override { GetHalfExtents(x, y); }
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
     void ComputeHalfExtents();
@@ -493,6 +527,7 @@ public:
         m_bDrawMasked = value;
         return this;
     }
+    void SetGlyphValue(int value) override { SetDrawMasked(value); }
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
     // Converts the first vertex of `parent` in this outline only.

@@ -1,5 +1,6 @@
 // Building and editing the points of a vector shape, and the point
 // transforms of the transform overlays.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -573,4 +574,92 @@ void ShapeWVByFrame::ReplaceDefinition(const CShapeParent* old, CShapeParent* re
         vertex->SetParent(parent);
     }
     ShapeByFrame::ReplaceDefinition(old, replacement);
+}
+
+// ---- Point-list hooks ----
+
+namespace {
+
+// The new point goes into the definition's list at the same place, so that
+// the record's points and the definition's vertex definitions stay in step.
+void InsertPoint(ShapeWVByFrame& record, int index, CVertexParent* parent, CVertexByFrame* vertex)
+{
+    const int n = record.m_Vertices.GetSize();
+    index = index < 0 ? 0 : (index > n ? n : index);
+    if (CShapeParent* definition = record.GetShape())
+        definition->InsertVertexParentAt(parent, index);
+    record.m_Vertices.InsertAt(index, vertex);
+    ++record.m_nAddedPoints;
+}
+
+}  // namespace
+
+void ShapeWVByFrame::InsertLineVertex(int index, float x, float y)
+{
+    auto* parent = new CLineVertexParent(0);
+    InsertPoint(*this, index, parent, new CLineVertexByFrame(parent, x, y));
+}
+
+void ShapeWVByFrame::InsertCurveVertex(int index, float x, float y, float cx, float cy)
+{
+    auto* parent = new CSplineVertexParent(0);
+    InsertPoint(*this, index, parent, new CSplineVertexByFrame(parent, x, y, cx, cy));
+}
+
+void ShapeWVByFrame::TruncateVertices(int count)
+{
+    for (int i = m_Vertices.GetSize() - 1; i >= count && i >= 0; --i)
+        DeletePointAndBindings(i);
+}
+
+void ShapeWVByFrame::TransformVertices(float a, float b, float c, float d, float tx, float ty)
+{
+    // Points are kept relative to the record's translation.
+    const auto map = [&](float& x, float& y) {
+        const float sx = x + m_X, sy = y + m_Y;
+        x = a * sx + c * sy + tx - m_X;
+        y = b * sx + d * sy + ty - m_Y;
+    };
+    for (int i = 0; i < m_Vertices.GetSize(); ++i) {
+        CVertexByFrame* v = m_Vertices.GetAt(i);
+        if (!v)
+            continue;
+        float x = v->GetX(), y = v->GetY();
+        map(x, y);
+        v->SetX(x);
+        v->SetY(y);
+        if (v->IsCurve()) {
+            float cx = v->GetControlX(), cy = v->GetControlY();
+            map(cx, cy);
+            v->SetControlX(cx);
+            v->SetControlY(cy);
+        }
+    }
+}
+
+void ShapeWVByFrame::InterpolateVertices(const ShapeByFrame& from, const ShapeByFrame& to, float t)
+{
+    const auto* a = dynamic_cast<const ShapeWVByFrame*>(&from);
+    const auto* b = dynamic_cast<const ShapeWVByFrame*>(&to);
+    if (!a || !b)
+        return;
+    // In stage units: the two records may stand at different translations.
+    const auto mix = [&](float p, float pOffset, float q, float qOffset, float own) {
+        const float sp = p + pOffset, sq = q + qOffset;
+        return sp + (sq - sp) * t - own;
+    };
+    const int n = std::min({m_Vertices.GetSize(), a->m_Vertices.GetSize(), b->m_Vertices.GetSize()});
+    for (int i = 0; i < n; ++i) {
+        CVertexByFrame* v = m_Vertices.GetAt(i);
+        const CVertexByFrame* p = a->m_Vertices.GetAt(i);
+        const CVertexByFrame* q = b->m_Vertices.GetAt(i);
+        if (!v || !p || !q)
+            continue;
+        v->SetX(mix(p->GetX(), a->m_X, q->GetX(), b->m_X, m_X));
+        v->SetY(mix(p->GetY(), a->m_Y, q->GetY(), b->m_Y, m_Y));
+        if (v->IsCurve() && p->IsCurve() && q->IsCurve()) {
+            v->SetControlX(mix(p->GetControlX(), a->m_X, q->GetControlX(), b->m_X, m_X));
+            v->SetControlY(mix(p->GetControlY(), a->m_Y, q->GetControlY(), b->m_Y, m_Y));
+        }
+    }
 }
