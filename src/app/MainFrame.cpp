@@ -1178,7 +1178,7 @@ void CMainFrame::MapCommands()
                     ID_STYLE_ADVANCED, ID_STYLE_BONES}) {
         OnCommandId(id, [this, id] { SwitchStyle(static_cast<int>(id)); });
         OnUpdateId(id, [this, id](ui::CCmdUI* ui) {
-            ui->Enable(!m_bPlaying && !IsEditingSymbol() && IsCurrentMovieTopLevel());
+            ui->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && IsCurrentMovieTopLevel());
             const int value = id == ID_STYLE_SLIDESHOW ? 6268 : static_cast<int>(id);
             ui->SetCheck(GetSkillLevel() == value ? 1 : 0);
         });

@@ -197,6 +197,25 @@ TEST_F(BonesAndShapeDialogsTest, TheMemberChoiceWantsOneGroupAloneAndSurvivesAMi
     EXPECT_TRUE(group->IsSelected());
 }
 
+TEST_F(BonesAndShapeDialogsTest, NoStyleCanBeChosenWhileBonesAreMade)
+{
+    ShapeByFrame* shape = FirstVectorShape();
+    ASSERT_NE(shape, nullptr);
+    for (ShapeByFrame* record : Frame().CurrentShapes())
+        record->Deselect();
+    shape->Select();
+    const UINT styles[] = {ID_STYLE_WIZARDS, ID_STYLE_HTML5, ID_STYLE_JQUERY, ID_STYLE_SLIDESHOW};
+    for (UINT id : styles)
+        EXPECT_TRUE(frame.QueryCommand(id).m_bEnabled) << id;
+    frame.RunCommand(tools::kCmdCreateBones);
+    ASSERT_TRUE(frame.IsBonesMode());
+    for (UINT id : styles)
+        EXPECT_FALSE(frame.QueryCommand(id).m_bEnabled) << id;
+    frame.RunCommand(tools::kCmdShapeBody);
+    ASSERT_FALSE(frame.IsBonesMode());
+    EXPECT_TRUE(frame.QueryCommand(ID_STYLE_JQUERY).m_bEnabled);
+}
+
 TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBack)
 {
     ShapeByFrame* shape = FirstVectorShape();
