@@ -204,6 +204,9 @@ void CMainFrame::RecalcLayout()
 void CMainFrame::OnSize(UINT type, int cx, int cy)
 {
     CWnd::OnSize(type, cx, cy);
+    // Nothing drawn or dragged on the stage outlasts a minimised window.
+    if (type == SIZE_MINIMIZED)
+        EndCurrentOperation(true, true);
     m_bMaximized = type == SIZE_MAXIMIZED || (m_hWnd && platform::IsZoomed(m_hWnd));
     RecalcLayout();
 }
@@ -458,6 +461,9 @@ void CMainFrame::GoToTimelineFrame(long long number, bool carrySelection)
     m_nTimelineFrame = std::clamp<long long>(number, 1, std::max<long long>(1, count));
     int key = 0, step = 0;
     if (LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step) && key != State().m_CurrentFrame) {
+        // A transform's box belongs to the selection of the frame left.
+        if (m_pTools && State().m_CurrentOverlay != 0)
+            m_pTools->EndOverlay();
         // The selection is remembered by definition, for Last Selection and
         // for the retained selection; the other frames then give theirs up.
         m_bRememberedSelection = 0;

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/MainFrame.h"
 #include "app/PropertiesDlg.h"
 #include "app/TitleBarDlg.h"
+#include "app/bars/ToolBars.h"
 #include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ConfigureWizard.h"
 #include "app/dialogs/ModHistoryDlg.h"
@@ -72,6 +74,38 @@ protected:
     CZevDoc doc;
     CMainFrame frame{app};
 };
+
+TEST_F(MainWindowsTest, AnotherFrameOrAMinimisedWindowEndsTheTransformUnderWay)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    ASSERT_GE(doc.CurrentMovie().GetKeyFrameCount(), 2);
+    // The bar's first and last frame buttons, a frame chosen in a list, and
+    // the window minimised (the frame stays).
+    struct Move {
+        std::function<void()> run;
+        bool otherFrame;
+    };
+    const Move moves[] = {
+        {[this] { frame.RunCommand(ID_NAV_LAST_FRAME); }, true},
+        {[this] { frame.RunCommand(ID_NAV_FIRST_FRAME); }, true},
+        {[this] { frame.GoToFrame(1); }, true},
+        {[this] { platform::SendMessage(frame.m_hWnd, platform::WM_SIZE, platform::SIZE_MINIMIZED, 0); }, false},
+    };
+    for (std::size_t k = 0; k < std::size(moves); ++k) {
+        CVKeyFrame* shown = doc.GetKeyFrame(frame.State().m_CurrentFrame);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_GT(shown->GetShapeCount(), 0);
+        shown->CurrentShapes().front()->Select();
+        frame.State().UpdateSelectionKind();
+        frame.RunCommand(4147);  // Scale/Resize
+        ASSERT_EQ(frame.State().m_CurrentOverlay, 4147) << k;
+        const int before = frame.State().m_CurrentFrame;
+        moves[k].run();
+        ASSERT_EQ(frame.State().m_CurrentFrame != before, moves[k].otherFrame) << k;
+        EXPECT_EQ(frame.State().m_CurrentOverlay, 0) << k;
+        EXPECT_EQ(frame.State().m_CurrentTool, 32882) << k;
+    }
+}
 
 TEST_F(MainWindowsTest, ListOfObjectsOpensClosesAndCollapsesToItsCaptionBar)
 {

@@ -165,6 +165,7 @@ void CEditCommands::SelectAll()
     ResetScopeToThisFrame(false);
     CMainFrameState& state = m_Host.EditingState();
     state.m_SelectionScope = 0;
+    state.m_SelectionKind = 0;
     state.m_PointEditMode = 0;
     state.m_ShowPoints = 0;
     bool any = false;
