@@ -177,7 +177,8 @@ void CMainFrame::StartAutoSaveTimer()
     // 10..60 minutes.
     if (State().m_bAutoSave) {
         const int index = std::clamp(State().m_nAutoSaveMinutes, 0, 5);
-        SetTimer(kAutoSaveTimer, static_cast<unsigned>((index + 1) * 10 * 60 * 1000));
+        if (!SetTimer(kAutoSaveTimer, static_cast<unsigned>((index + 1) * 10 * 60 * 1000)))
+            MessageBox("Unable to obtain timer", "IDT_TIMER_2", MB_OK);
     }
 }
 

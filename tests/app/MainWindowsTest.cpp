@@ -107,6 +107,18 @@ TEST_F(MainWindowsTest, AnotherFrameOrAMinimisedWindowEndsTheTransformUnderWay)
     }
 }
 
+TEST_F(MainWindowsTest, AnAutoSaveTimerThatCannotBeHadIsReported)
+{
+    frame.State().m_bAutoSave = 1;
+    platform::DialogDriver driver;
+    driver.ExpectMessage("Unable to obtain timer", platform::IDOK);
+    platform::SetTimerFailure(true);
+    frame.StartAutoSaveTimer();
+    platform::SetTimerFailure(false);
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(driver.messages.front().caption, "IDT_TIMER_2");
+}
+
 TEST_F(MainWindowsTest, ListOfObjectsOpensClosesAndCollapsesToItsCaptionBar)
 {
     ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
