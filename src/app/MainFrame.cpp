@@ -458,6 +458,7 @@ void CMainFrame::GoToTimelineFrame(long long number, bool carrySelection)
     const CZevDoc* doc = GetZevDoc();
     if (!doc)
         return;
+    m_bFrameChanged = 1;
     const long long count = GetTimelineFrameCount();
     m_nTimelineFrame = std::clamp<long long>(number, 1, std::max<long long>(1, count));
     int key = 0, step = 0;

@@ -44,6 +44,17 @@ protected:
                 return record;
         return nullptr;
     }
+    // The first vector shape, alone selected (null when there is none).
+    ShapeByFrame* SelectOnlyFirstVectorShape()
+    {
+        ShapeByFrame* shape = FirstVectorShape();
+        if (!shape)
+            return nullptr;
+        for (ShapeByFrame* record : Frame().CurrentShapes())
+            record->Deselect();
+        shape->Select();
+        return shape;
+    }
     static HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
 
     std::filesystem::path cwd_ = std::filesystem::current_path();
@@ -199,11 +210,7 @@ TEST_F(BonesAndShapeDialogsTest, TheMemberChoiceWantsOneGroupAloneAndSurvivesAMi
 
 TEST_F(BonesAndShapeDialogsTest, NoStyleCanBeChosenWhileBonesAreMade)
 {
-    ShapeByFrame* shape = FirstVectorShape();
-    ASSERT_NE(shape, nullptr);
-    for (ShapeByFrame* record : Frame().CurrentShapes())
-        record->Deselect();
-    shape->Select();
+    ASSERT_NE(SelectOnlyFirstVectorShape(), nullptr);
     const UINT styles[] = {ID_STYLE_WIZARDS, ID_STYLE_HTML5, ID_STYLE_JQUERY, ID_STYLE_SLIDESHOW};
     for (UINT id : styles)
         EXPECT_TRUE(frame.QueryCommand(id).m_bEnabled) << id;
@@ -218,11 +225,7 @@ TEST_F(BonesAndShapeDialogsTest, NoStyleCanBeChosenWhileBonesAreMade)
 
 TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBack)
 {
-    ShapeByFrame* shape = FirstVectorShape();
-    ASSERT_NE(shape, nullptr);
-    for (ShapeByFrame* record : Frame().CurrentShapes())
-        record->Deselect();
-    shape->Select();
+    ASSERT_NE(SelectOnlyFirstVectorShape(), nullptr);
     const int frames = doc.CurrentMovie().GetKeyFrameCount();
     frame.RunCommand(tools::kCmdCreateBones);
     ASSERT_TRUE(frame.IsBonesMode());

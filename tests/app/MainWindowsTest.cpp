@@ -100,7 +100,9 @@ TEST_F(MainWindowsTest, AnotherFrameOrAMinimisedWindowEndsTheTransformUnderWay)
         frame.RunCommand(4147);  // Scale/Resize
         ASSERT_EQ(frame.State().m_CurrentOverlay, 4147) << k;
         const int before = frame.State().m_CurrentFrame;
+        frame.m_bFrameChanged = 0;
         moves[k].run();
+        EXPECT_EQ(frame.m_bFrameChanged, moves[k].otherFrame ? 1 : 0) << k;
         ASSERT_EQ(frame.State().m_CurrentFrame != before, moves[k].otherFrame) << k;
         EXPECT_EQ(frame.State().m_CurrentOverlay, 0) << k;
         EXPECT_EQ(frame.State().m_CurrentTool, 32882) << k;
