@@ -672,6 +672,15 @@ void CMainFrame::SwitchStyle(int command)
             RefreshObjectList(true);
             InvalidateStage();
         }
+        // The style in force again: only the floating windows close, and
+        // the active bar is told the style; menus and bars stay.
+        if (style == before && m_hWnd) {
+            CloseAllWindows();
+            if (CTopToolBar* bar = m_pBars->GetActiveToolBar())
+                bar->ShowInterfaceLevel(style);
+            FocusStage();
+            return;
+        }
         // Switching into the wizard, HTML5 or slide-show style turns the
         // drawing of shapes as symbols on.
         if (style != GetSkillLevel() && (style == 779 || style == 6196 || style == 6213 || style == 6268))

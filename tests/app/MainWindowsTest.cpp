@@ -11,6 +11,7 @@
 #include "app/MainFrame.h"
 #include "app/PropertiesDlg.h"
 #include "app/TitleBarDlg.h"
+#include "app/bars/MainBars.h"
 #include "app/bars/ToolBars.h"
 #include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ConfigureWizard.h"
@@ -119,6 +120,22 @@ TEST_F(MainWindowsTest, AnAutoSaveTimerThatCannotBeHadIsReported)
     platform::SetTimerFailure(false);
     ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(driver.messages.front().caption, "IDT_TIMER_2");
+}
+
+TEST_F(MainWindowsTest, ChoosingTheStyleInForceClosesTheListsAndKeepsTheBars)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    ASSERT_EQ(frame.GetSkillLevel(), ID_STYLE_HTML5);
+    frame.OpenObjectsList();
+    ASSERT_TRUE(frame.IsObjectsListOpen());
+    const CTopToolBar* bar = frame.GetBars().GetActiveToolBar();
+    const ui::CMenu* menu = frame.GetMenu();
+    frame.RunCommand(ID_STYLE_HTML5);
+    EXPECT_FALSE(frame.IsObjectsListOpen());
+    EXPECT_EQ(frame.GetBars().GetActiveToolBar(), bar);
+    EXPECT_EQ(frame.GetMenu(), menu);
+    Pump();
+    EXPECT_FALSE(frame.IsObjectsListOpen()) << "the closed list is not reopened";
 }
 
 TEST_F(MainWindowsTest, ListOfObjectsOpensClosesAndCollapsesToItsCaptionBar)
