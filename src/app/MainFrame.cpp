@@ -179,7 +179,8 @@ void CMainFrame::StartAutoSaveTimer()
     // 10..60 minutes.
     if (State().m_bAutoSave) {
         const int index = std::clamp(State().m_nAutoSaveMinutes, 0, 5);
-        SetTimer(kAutoSaveTimer, static_cast<unsigned>((index + 1) * 10 * 60 * 1000));
+        if (!SetTimer(kAutoSaveTimer, static_cast<unsigned>((index + 1) * 10 * 60 * 1000)))
+            MessageBox("Unable to obtain timer", "IDT_TIMER_2", MB_OK);
     }
 }
 
@@ -206,6 +207,9 @@ void CMainFrame::RecalcLayout()
 void CMainFrame::OnSize(UINT type, int cx, int cy)
 {
     CWnd::OnSize(type, cx, cy);
+    // Nothing drawn or dragged on the stage outlasts a minimised window.
+    if (type == SIZE_MINIMIZED)
+        EndCurrentOperation(true, true);
     m_bMaximized = type == SIZE_MAXIMIZED || (m_hWnd && platform::IsZoomed(m_hWnd));
     RecalcLayout();
 }
@@ -479,10 +483,14 @@ void CMainFrame::GoToTimelineFrame(long long number, bool carrySelection)
     const CZevDoc* doc = GetZevDoc();
     if (!doc)
         return;
+    m_bFrameChanged = 1;
     const long long count = GetTimelineFrameCount();
     m_nTimelineFrame = std::clamp<long long>(number, 1, std::max<long long>(1, count));
     int key = 0, step = 0;
     if (LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step) && key != State().m_CurrentFrame) {
+        // A transform's box belongs to the selection of the frame left.
+        if (m_pTools && State().m_CurrentOverlay != 0)
+            m_pTools->EndOverlay();
         // The selection is remembered by definition, for Last Selection and
         // for the retained selection; the other frames then give theirs up.
         m_bRememberedSelection = 0;
@@ -688,6 +696,15 @@ void CMainFrame::SwitchStyle(int command)
             State().UpdateSelectionKind();
             RefreshObjectList(true);
             InvalidateStage();
+        }
+        // The style in force again: only the floating windows close, and
+        // the active bar is told the style; menus and bars stay.
+        if (style == before && m_hWnd) {
+            CloseAllWindows();
+            if (CTopToolBar* bar = m_pBars->GetActiveToolBar())
+                bar->ShowInterfaceLevel(style);
+            FocusStage();
+            return;
         }
         // Switching into the wizard, HTML5 or slide-show style turns the
         // drawing of shapes as symbols on.
@@ -1260,7 +1277,7 @@ void CMainFrame::MapViewCommands()
                     ID_STYLE_ADVANCED, ID_STYLE_BONES}) {
         OnCommandId(id, [this, id] { SwitchStyle(static_cast<int>(id)); });
         OnUpdateId(id, [this, id](ui::CCmdUI* ui) {
-            ui->Enable(!m_bPlaying && !IsEditingSymbol() && IsCurrentMovieTopLevel());
+            ui->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && IsCurrentMovieTopLevel());
             const int value = id == ID_STYLE_SLIDESHOW ? 6268 : static_cast<int>(id);
             ui->SetCheck(GetSkillLevel() == value ? 1 : 0);
         });

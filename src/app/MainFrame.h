@@ -226,6 +226,9 @@ public:
     // its selection first.
     void RefreshFrameSelection(bool clearAllFrames);
     int m_bRememberedSelection = 0;
+    // Set by every move to a frame (and at the start), for whoever asks
+    // whether the shown frame changed since it last cleared it.
+    int m_bFrameChanged = 1;
     void StepForward();
     void StepBackward();
     void StartPlaying(bool once);

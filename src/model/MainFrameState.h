@@ -76,6 +76,9 @@ public:
     int m_NavPos = 1;
     // 0 this frame, 1 all frames, 2 to the first frame, 3 to the last frame.
     int m_SelectionScope = 0;
+    // What the select tool works on: 0 objects, 1 points, 2 joints; the
+    // default tool follows it.
+    int m_SelectionKind = 0;
     // The next change that reaches other frames asks first: set by a new
     // selection on the stage, a new or opened movie and going to another
     // frame; cleared once asked.

@@ -44,6 +44,17 @@ protected:
                 return record;
         return nullptr;
     }
+    // The first vector shape, alone selected (null when there is none).
+    ShapeByFrame* SelectOnlyFirstVectorShape()
+    {
+        ShapeByFrame* shape = FirstVectorShape();
+        if (!shape)
+            return nullptr;
+        for (ShapeByFrame* record : Frame().CurrentShapes())
+            record->Deselect();
+        shape->Select();
+        return shape;
+    }
     static HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
 
     std::filesystem::path cwd_ = std::filesystem::current_path();
@@ -197,13 +208,24 @@ TEST_F(BonesAndShapeDialogsTest, TheMemberChoiceWantsOneGroupAloneAndSurvivesAMi
     EXPECT_TRUE(group->IsSelected());
 }
 
+TEST_F(BonesAndShapeDialogsTest, NoStyleCanBeChosenWhileBonesAreMade)
+{
+    ASSERT_NE(SelectOnlyFirstVectorShape(), nullptr);
+    const UINT styles[] = {ID_STYLE_WIZARDS, ID_STYLE_HTML5, ID_STYLE_JQUERY, ID_STYLE_SLIDESHOW};
+    for (UINT id : styles)
+        EXPECT_TRUE(frame.QueryCommand(id).m_bEnabled) << id;
+    frame.RunCommand(tools::kCmdCreateBones);
+    ASSERT_TRUE(frame.IsBonesMode());
+    for (UINT id : styles)
+        EXPECT_FALSE(frame.QueryCommand(id).m_bEnabled) << id;
+    frame.RunCommand(tools::kCmdShapeBody);
+    ASSERT_FALSE(frame.IsBonesMode());
+    EXPECT_TRUE(frame.QueryCommand(ID_STYLE_JQUERY).m_bEnabled);
+}
+
 TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBack)
 {
-    ShapeByFrame* shape = FirstVectorShape();
-    ASSERT_NE(shape, nullptr);
-    for (ShapeByFrame* record : Frame().CurrentShapes())
-        record->Deselect();
-    shape->Select();
+    ASSERT_NE(SelectOnlyFirstVectorShape(), nullptr);
     const int frames = doc.CurrentMovie().GetKeyFrameCount();
     frame.RunCommand(tools::kCmdCreateBones);
     ASSERT_TRUE(frame.IsBonesMode());

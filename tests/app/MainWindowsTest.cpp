@@ -6,10 +6,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/MainFrame.h"
 #include "app/PropertiesDlg.h"
 #include "app/TitleBarDlg.h"
+#include "app/bars/MainBars.h"
+#include "app/bars/ToolBars.h"
 #include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ConfigureWizard.h"
 #include "app/dialogs/ModHistoryDlg.h"
@@ -72,6 +75,68 @@ protected:
     CZevDoc doc;
     CMainFrame frame{app};
 };
+
+TEST_F(MainWindowsTest, AnotherFrameOrAMinimisedWindowEndsTheTransformUnderWay)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    ASSERT_GE(doc.CurrentMovie().GetKeyFrameCount(), 2);
+    // The bar's first and last frame buttons, a frame chosen in a list, and
+    // the window minimised (the frame stays).
+    struct Move {
+        std::function<void()> run;
+        bool otherFrame;
+    };
+    const Move moves[] = {
+        {[this] { frame.RunCommand(ID_NAV_LAST_FRAME); }, true},
+        {[this] { frame.RunCommand(ID_NAV_FIRST_FRAME); }, true},
+        {[this] { frame.GoToFrame(1); }, true},
+        {[this] { platform::SendMessage(frame.m_hWnd, platform::WM_SIZE, platform::SIZE_MINIMIZED, 0); }, false},
+    };
+    for (std::size_t k = 0; k < std::size(moves); ++k) {
+        CVKeyFrame* shown = doc.GetKeyFrame(frame.State().m_CurrentFrame);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_GT(shown->GetShapeCount(), 0);
+        shown->CurrentShapes().front()->Select();
+        frame.State().UpdateSelectionKind();
+        frame.RunCommand(4147);  // Scale/Resize
+        ASSERT_EQ(frame.State().m_CurrentOverlay, 4147) << k;
+        const int before = frame.State().m_CurrentFrame;
+        frame.m_bFrameChanged = 0;
+        moves[k].run();
+        EXPECT_EQ(frame.m_bFrameChanged, moves[k].otherFrame ? 1 : 0) << k;
+        ASSERT_EQ(frame.State().m_CurrentFrame != before, moves[k].otherFrame) << k;
+        EXPECT_EQ(frame.State().m_CurrentOverlay, 0) << k;
+        EXPECT_EQ(frame.State().m_CurrentTool, 32882) << k;
+    }
+}
+
+TEST_F(MainWindowsTest, AnAutoSaveTimerThatCannotBeHadIsReported)
+{
+    frame.State().m_bAutoSave = 1;
+    platform::DialogDriver driver;
+    driver.ExpectMessage("Unable to obtain timer", platform::IDOK);
+    platform::SetTimerFailure(true);
+    frame.StartAutoSaveTimer();
+    platform::SetTimerFailure(false);
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(driver.messages.front().caption, "IDT_TIMER_2");
+}
+
+TEST_F(MainWindowsTest, ChoosingTheStyleInForceClosesTheListsAndKeepsTheBars)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    ASSERT_EQ(frame.GetSkillLevel(), ID_STYLE_HTML5);
+    frame.OpenObjectsList();
+    ASSERT_TRUE(frame.IsObjectsListOpen());
+    const CTopToolBar* bar = frame.GetBars().GetActiveToolBar();
+    const ui::CMenu* menu = frame.GetMenu();
+    frame.RunCommand(ID_STYLE_HTML5);
+    EXPECT_FALSE(frame.IsObjectsListOpen());
+    EXPECT_EQ(frame.GetBars().GetActiveToolBar(), bar);
+    EXPECT_EQ(frame.GetMenu(), menu);
+    Pump();
+    EXPECT_FALSE(frame.IsObjectsListOpen()) << "the closed list is not reopened";
+}
 
 TEST_F(MainWindowsTest, ListOfObjectsOpensClosesAndCollapsesToItsCaptionBar)
 {

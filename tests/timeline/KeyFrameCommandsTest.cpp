@@ -231,6 +231,12 @@ TEST_F(KeyFrameCommandsTest, AnAddedSceneIsUndoneAndRedone)
     ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     ASSERT_EQ(doc.GetSceneCount(), 2);
 
+    // The new scene's one frame cannot go; the first scene's can.
+    EXPECT_FALSE(frame.QueryCommand(kDelete).m_bEnabled);
+    doc.m_CurrentScene = 0;
+    EXPECT_TRUE(frame.QueryCommand(kDelete).m_bEnabled);
+    doc.m_CurrentScene = 1;
+
     EXPECT_TRUE(frame.QueryCommand(kUndo).m_bEnabled);
     frame.RunCommand(kUndo);
     EXPECT_EQ(doc.GetSceneCount(), 1);

@@ -195,6 +195,7 @@ void CEditCommands::SelectAll()
     ResetScopeToThisFrame(false);
     CMainFrameState& state = m_Host.EditingState();
     state.m_SelectionScope = 0;
+    state.m_SelectionKind = 0;
     state.m_PointEditMode = 0;
     state.m_ShowPoints = 0;
     bool any = false;
@@ -682,8 +683,11 @@ void CEditCommands::Map(ui::CWnd& window)
     on(kCmdReverseFrames, [this] { ReverseFrames(); }, [] { return true; });
     on(kCmdDeleteFrames, [this] { DeleteFrames(); }, [this] {
         const CZevMovie* movie = Movie();
+        // The frames the navigation bar steps through: the current scene's
+        // when frames are counted by scene.
+        const auto [scenes, first, end] = EditedFrameRange(movie ? movie->m_KeyFrames.GetSize() : 0);
         int frames = 0;
-        for (int k = 0; movie && k < movie->m_KeyFrames.GetSize(); ++k)
+        for (int k = first; movie && k < end; ++k)
             if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
                 ++frames;
         return !Busy() && frames >= 2 && !m_Host.EditingState().m_EditedSymbol;

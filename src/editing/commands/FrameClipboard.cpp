@@ -436,6 +436,9 @@ bool CEditCommands::UndoFrameEdit()
     CZevMovie* movie = Movie();
     if (!movie)
         return false;
+    // Each Undo passes here first, so the trail shows every attempt.
+    if (CZevDoc* doc = m_Host.EditedDocument())
+        doc->AddAuditAction("Undo frame edit");
     CMainFrameState& state = m_Host.EditingState();
     if (m_LastFrameEdit != 0 && HistoryMark() != m_FrameEditMark) {
         if (m_LastFrameEdit == kFramesRemoved)

@@ -318,6 +318,7 @@ bool CToolRegistry::SelectTool(int id)
     for (const auto& s : scopes)
         if (s[0] == id) {
             m_Frame.ToolState().m_SelectionScope = s[1];
+            state.m_SelectionKind = 0;
             state.m_LastClickedShape = nullptr;
             // Objects, not points: the object selection keeps to this frame
             // and every object shows its points again for a later point tool.
@@ -334,6 +335,7 @@ bool CToolRegistry::SelectTool(int id)
         for (int scope = 0; scope < 4; ++scope)
             if (PointToolForScope(kind, scope) == id) {
                 m_Frame.ToolState().m_SelectionScope = scope;
+                state.m_SelectionKind = kind;
                 state.m_LastClickedShape = nullptr;
                 state.AimColorsAtShapes();
                 if (doc && frame) {
@@ -364,8 +366,9 @@ void CToolRegistry::SelectDefaultTool()
         return;
     static const int objects[] = {kToolSelectObjects, kToolSelectObjectsAll, kToolSelectObjectsToFirst,
                                   kToolSelectObjectsToLast};
-    const int scope = std::clamp(m_Frame.ToolState().m_SelectionScope, 0, 3);
-    m_Frame.ToolState().m_CurrentTool = objects[scope];
+    CMainFrameState& state = m_Frame.ToolState();
+    const int scope = std::clamp(state.m_SelectionScope, 0, 3);
+    state.m_CurrentTool = state.m_SelectionKind == 0 ? objects[scope] : PointToolForScope(state.m_SelectionKind, scope);
 }
 
 void CToolRegistry::EndCurrentOperation(bool dropToolState)

@@ -334,6 +334,7 @@ void CVKeyFrame::SelectOnly(ShapeByFrame* record)
     if (record) {
         main.m_PointEditMode = 0;
         main.m_SelectionScope = 0;
+        main.m_SelectionKind = 0;
         record->Select();
     }
     main.m_SelectionChanged = 1;

@@ -554,6 +554,32 @@ TEST_F(PropertyCommandsTest, ReverseSwapsTheSelectedKeyFramesAndAddedFramesUndo)
     EXPECT_EQ(movie.m_KeyFrames.GetSize(), 6);
 }
 
+TEST_F(PropertyCommandsTest, UndoLeavesAFrameEditEntryInTheActionTrail)
+{
+    const CAuditTrail& trail = m_Doc.m_AuditTrail;
+    const auto last = [&trail] {
+        std::string text;
+        trail.GetAction(trail.GetCount() - 1, text);
+        return text;
+    };
+    State().m_CurrentFrame = 0;
+    m_Edit.AddKeyFrame(false, false);
+    const int before = trail.GetCount();
+    Run(kCmdUndo);
+    ASSERT_EQ(trail.GetCount(), before + 1);
+    EXPECT_EQ(last(), "Undo frame edit");
+    // An ordinary undo is tried as a frame edit first.
+    Select({0});
+    Run(kCmdFilledShape);
+    const int edited = trail.GetCount();
+    Run(kCmdUndo);
+    ASSERT_EQ(trail.GetCount(), edited + 2);
+    std::string first;
+    trail.GetAction(edited, first);
+    EXPECT_EQ(first, "Undo frame edit");
+    EXPECT_EQ(last(), "Undo");
+}
+
 }  // namespace
 
 

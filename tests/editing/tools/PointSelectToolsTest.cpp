@@ -5,6 +5,7 @@
 #include "ToolTestFrame.h"
 
 #include "editing/tools/PointSelectTools.h"
+#include "editing/tools/PointTools.h"
 #include "model/vertex/VertexByFrame.h"
 
 namespace {
@@ -93,6 +94,29 @@ TEST_F(PointSelectTest, EachScopeVariantSetsTheScopeAndMapsBack)
         EXPECT_EQ(PointToolForScope(c[1], c[2]), c[0]);
     }
     EXPECT_EQ(PointToolForScope(1, 4), 0);
+}
+
+TEST_F(PointSelectTest, TheDefaultToolKeepsToPointsOnceAPointToolWasChosen)
+{
+    DrawRectangle();
+    // After a drawing tool, the hand-over goes back to the select tool of
+    // the kind and scope last chosen.
+    const int cases[] = {kToolSelectPoints,        kToolSelectPointsAll,  kToolSelectPointsToFirst,
+                         kToolSelectPointsToLast,  kToolSelectJoints,     kToolSelectJointsToLast,
+                         kToolSelectObjectsToFirst, kToolSelectObjects};
+    for (int tool : cases) {
+        Choose(tool);
+        Choose(kToolRectangle);
+        registry.HandOverToDefaultTool();
+        EXPECT_EQ(frame.state.m_CurrentTool, tool);
+    }
+    // Deleting points leaves the point tool current.
+    Choose(kToolSelectPoints);
+    Click({111, 61});
+    ASSERT_EQ(Selected(), std::vector<int>{0});
+    ASSERT_TRUE(DeleteSelectedPoints(registry));
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 3);
+    EXPECT_EQ(frame.state.m_CurrentTool, kToolSelectPoints);
 }
 
 }  // namespace
