@@ -175,7 +175,9 @@ def _close_welcome():
     if not CLOSE_WELCOME or program is None or getattr(program, "welcome_closed", False):
         return
     program.welcome_closed = True
-    welcome = tree_window("Welcome", timeout=30)
+    # The welcome window comes with its web page: on a loaded machine it
+    # has come after more than 30 s.
+    welcome = tree_window("Welcome", timeout=60)
     close = find_node(welcome, id=1) if welcome else None
     if not check(close is not None, "the start-up shows the welcome window"):
         return
