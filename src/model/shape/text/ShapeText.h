@@ -259,9 +259,8 @@ public:
     void SetOc(const std::string& text) { m_OtherChars = text; }
     void SetSkinName(const std::string& name) { m_SkinName = name; }
     void GetSkinName(std::string& out) const override { out = m_SkinName; }
-    static void GetSkinClassName(std::string& out) { out = GetScrollBarKind(); }
     std::string GetSkinKindName() const override { return HasScrollBar() ? GetScrollBarKind() : std::string(); }
-    void GetComponentString6(std::string& out) const override { GetSkinClassName(out); }
+    void GetComponentString6(std::string& out) const override { out = GetScrollBarKind(); }
 
     int m_FieldCharSet = 0;
     int m_ReadOnly = 0;
