@@ -44,6 +44,8 @@ public:
     std::string m_Name;
     std::string m_Title;
     bool m_bSelected = false;  // kept from one opening of the dialog to the next
+    // Chosen for the document: its row in the library tree carries the marker.
+    bool IsMarked() const { return m_bSelected; }
 };
 
 class CScriptLibraryFolder : public CScriptLibraryTreeItem {

@@ -89,7 +89,7 @@ int CScriptLibTreeCtrl::PaintAfterLabel(ui::CDC& dc, ui::TreeHandle item, const 
     if (item == GetRootItem())
         return 0;
     const auto* node = dynamic_cast<const CScriptLibraryTreeItem*>(GetItemObject(item));
-    if (!node || !node->m_bSelected)
+    if (!node || !node->IsMarked())
         return 0;
     const int size = 6;
     const int x = label.right + 2;

@@ -11,12 +11,16 @@
 #include "platform/ui/Window.h"
 #include "resource.h"
 #include "timeline/FrameDurationDlg.h"
+#include "timeline/FrameTreeCtrl.h"
 #include "timeline/KeyFrameCommands.h"
 #include "ui/ButtonGlyphs.h"
 
 using namespace platform;
 
 namespace {
+
+// The marker after the current key frame's label.
+constexpr int kFrameMarkerBitmap = 4433;
 
 // The buttons and the main window's commands they post.
 struct FrameButton {
@@ -78,6 +82,11 @@ bool CFramesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_hTree = platform::GetDlgItem(m_hWnd, IDC_KEY_FRAMES_TREE);
+    if (m_hTree) {
+        m_Tree.SubclassDlgItem(IDC_KEY_FRAMES_TREE, this);
+        m_Marker.LoadBitmap(kFrameMarkerBitmap);
+        m_Tree.SetMarkerBitmap(m_Marker.GetSafeHandle());
+    }
     for (auto [id, glyph] : {std::pair{IDC_KEY_FRAMES_UP, ui::Glyph::Up}, {IDC_KEY_FRAMES_DOWN, ui::Glyph::Down},
                              {IDC_KEY_FRAMES_CUT, ui::Glyph::Cut}, {IDC_KEY_FRAMES_COPY, ui::Glyph::Copy},
                              {IDC_KEY_FRAMES_PASTE, ui::Glyph::Paste}, {IDC_KEY_FRAMES_DELETE, ui::Glyph::Delete},
@@ -142,14 +151,15 @@ void CFramesDlg::Refresh()
         const int start = std::clamp(doc->GetCurSceneStartFrame(), 0, count);
         const int end = std::clamp(doc->GetCurSceneEndFrame(), start, count);
         const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
+        // The current key frame's row carries the marker.
+        m_Tree.SetMarkedRow(current >= start && current < end ? current : -1);
         for (int i = start; i < end; ++i) {
             const CVKeyFrame* key = movie.m_KeyFrames.GetAt(i);
             if (!key)
                 continue;
-            // The current frame carries the marker.
             const std::string& now = key->GetLabel();
             const auto before = m_ShownLabels.find(key);
-            std::string label = (i == current ? "> " : "  ") + now;
+            std::string label = now;
             if (before != m_ShownLabels.end() && before->second != now)
                 label += " [" + before->second + " last]";
             shown[key] = now;
@@ -163,6 +173,7 @@ void CFramesDlg::Refresh()
     }
     m_ShownLabels = std::move(shown);
     m_bFilling = false;
+    platform::InvalidateRect(m_hTree, nullptr, false);
     UpdateButtons();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui/WinTypes.h"
+#include "timeline/FrameTreeCtrl.h"
 #include "timeline/ScoreDlg.h"
 #include "ui/Wnd.h"
 
@@ -37,6 +38,7 @@ public:
     // The tree's rows: the key frame index of each.
     const std::vector<int>& RowFrames() const { return m_RowFrames; }
     platform::HWND GetTree() const { return m_hTree; }
+    const CFrameTreeCtrl& GetFrameTree() const { return m_Tree; }
     bool PreTranslateMessage(platform::MSG* msg) override;
 
 protected:
@@ -57,6 +59,8 @@ private:
     bool m_bFilling = false;
     bool m_bTracking = false;
     platform::HWND m_hTree = nullptr;
+    CFrameTreeCtrl m_Tree;
+    ui::CBitmap m_Marker;
     ui::CToolTipCtrl m_ToolTips;
     std::vector<int> m_RowFrames;
     std::string m_Signature;

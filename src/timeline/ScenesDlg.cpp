@@ -69,6 +69,9 @@ bool CScenesDlg::OnInitDialog()
     m_hTree = platform::GetDlgItem(m_hWnd, IDC_SCENES_TREE);
     if (m_hTree) {
         m_Tree.SubclassDlgItem(IDC_SCENES_TREE, this);
+        // The current scene's row carries the key frames' marker.
+        m_Marker.LoadBitmap(4433);
+        m_Tree.SetMarkerBitmap(m_Marker.GetSafeHandle());
         m_Tree.m_OnRename = [this](LPARAM row, const std::string& text) {
             if (row == kRootRow || text.empty() || !m_Host.RenameScene(static_cast<int>(row), text))
                 return false;
@@ -132,6 +135,7 @@ void CScenesDlg::Refresh()
                 TreeSetItemState(m_hTree, item, TVIS_SELECTED, TVIS_SELECTED);
         }
         TreeExpand(m_hTree, root, TVE_EXPAND);
+        m_Tree.SetMarkedRow(doc->m_CurrentScene);
         if (current)
             TreeSelectItem(m_hTree, current);
         m_Signature = Signature();
@@ -328,7 +332,7 @@ LRESULT CSceneTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_KEYDOWN && wParam == VK_F1 + 1 && !IsEditingLabel() && EditLabel(TreeGetSelection(m_hWnd)))
         return 0;
-    return CWnd::WindowProc(message, wParam, lParam);
+    return CFrameTreeCtrl::WindowProc(message, wParam, lParam);
 }
 
 // ---- page properties

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ui/WinTypes.h"
+#include "timeline/FrameTreeCtrl.h"
 #include "ui/Wnd.h"
 
 class CZevDoc;
@@ -59,7 +60,7 @@ public:
 // The palettes' tree: a click on the label of the row that already has the
 // caret (or F2) opens an edit box over it; Enter or leaving it renames the
 // row's scene, Escape keeps the name.
-class CSceneTreeCtrl : public ui::CWnd {
+class CSceneTreeCtrl : public CFrameTreeCtrl {
 public:
     CSceneTreeCtrl();
     ~CSceneTreeCtrl() override;
@@ -126,6 +127,7 @@ private:
     bool m_bTracking = false;
     platform::HWND m_hTree = nullptr;
     CSceneTreeCtrl m_Tree;
+    ui::CBitmap m_Marker;
     std::vector<int> m_RowScenes;
     std::string m_Signature;
     ui::CToolTipCtrl m_ToolTip;

@@ -363,7 +363,8 @@ TEST_F(KeyFramesPaletteTest, ListsTheKeyFramesAndItsButtonsRunTheFrameCommands)
     EXPECT_FALSE(Enabled(*palette, IDC_KEY_FRAMES_UP)) << "the first key frame is selected";
     const auto items = TreeGetChildren(palette->GetTree(), TVI_ROOT);
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(TreeGetItemText(palette->GetTree(), items[0]), "> B");
+    EXPECT_EQ(TreeGetItemText(palette->GetTree(), items[0]), "B");
+    EXPECT_EQ(palette->GetFrameTree().GetMarkedItem(), items[0]) << "the current key frame carries the marker";
 
     frame.RunCommand(4145);  // Ctrl+K again closes it
     EXPECT_EQ(frame.GetKeyFramesPalette(), nullptr);
@@ -384,7 +385,14 @@ TEST_F(KeyFramesPaletteTest, ADeleteRenumbersTheRowsAndNamesTheOldNumber)
             out.push_back(TreeGetItemText(palette->GetTree(), item));
         return out;
     };
-    EXPECT_EQ(texts(), (std::vector<std::string>{"> 1", "  2", "  3", "  4"}));
+    // The row carrying the marker: the current key frame's.
+    const auto marked = [&] {
+        const auto items = TreeGetChildren(palette->GetTree(), TVI_ROOT);
+        const auto at = std::find(items.begin(), items.end(), palette->GetFrameTree().GetMarkedItem());
+        return at == items.end() ? -1 : static_cast<int>(at - items.begin());
+    };
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(marked(), 0);
     DialogDriver driver;
     driver.ExpectMessage("Are you sure you want to delete frame(s)?", IDYES);
     // The third key frame alone (the names are empty: Select cannot pick it).
@@ -394,10 +402,12 @@ TEST_F(KeyFramesPaletteTest, ADeleteRenumbersTheRowsAndNamesTheOldNumber)
     frame.RunCommand(kDelete);
     frame.OnIdle(0);
     // The key frame before the deleted one is current.
-    EXPECT_EQ(texts(), (std::vector<std::string>{"  1", "> 2", "  3 [4 last]"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1", "2", "3 [4 last]"}));
+    EXPECT_EQ(marked(), 1);
     frame.GoToFrame(0);
     frame.OnIdle(0);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"> 1", "  2", "  3"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(marked(), 0);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 
