@@ -508,11 +508,33 @@ void CMainFrame::GoToTimelineFrame(long long number, bool carrySelection)
         if (retain && m_bRememberedSelection)
             RefreshFrameSelection(false);
     }
+    const bool sceneChanged = FollowSceneOfFrame(State().m_CurrentFrame);
     State().m_NavMin = 1;
     State().m_NavMax = static_cast<int>(std::max<long long>(1, count));
     State().m_NavPos = static_cast<int>(m_nTimelineFrame);
     m_pBars->FrameChanged();
+    if (sceneChanged) {
+        RefreshScenesList(1);
+        RefreshPagesList(1);
+    }
     InvalidateStage();
+}
+
+bool CMainFrame::FollowSceneOfFrame(int key)
+{
+    CZevDoc* doc = GetZevDoc();
+    if (!doc || !doc->UsesSceneFrames() || doc->GetSceneCount() < 2)
+        return false;
+    const int current = doc->m_CurrentScene;
+    // A frame inside the current scene keeps it (an empty scene holds none).
+    if (key >= doc->GetSceneStartFrame(current) && key < doc->GetSceneEndFrame(current))
+        return false;
+    const int scene = doc->FindSceneOfFrame(key);
+    if (scene == current || key < doc->GetSceneStartFrame(scene) || key >= doc->GetSceneEndFrame(scene))
+        return false;
+    doc->m_CurrentScene = scene;
+    doc->ClearCachedFrameIndexes();
+    return true;
 }
 
 void CMainFrame::GoToFrame(int index, bool carrySelection)

@@ -221,6 +221,8 @@ public:
     void GoToTimelineFrame(long long number, bool carrySelection = false);
     // Shows key frame `index` of the current movie (clamped).
     void GoToFrame(int index, bool carrySelection = false);
+    // A key frame of another scene makes that scene current; true when it did.
+    bool FollowSceneOfFrame(int key);
     // The remembered selection comes back on the current key frame (not in
     // the all-frames scope); with `clearAllFrames` every key frame gives up
     // its selection first.

@@ -86,6 +86,7 @@ public:
     void ScoreEffectCommand(unsigned id) override { m_Frame.PostScoreEffect(id); }
     void AppendFrameForShift() override { m_Frame.AppendFrameForShift(); }
     bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
+    bool ScoreDocumentCommandsBlocked() override { return !m_Frame.FrameCommandsUsable() || m_Frame.IsBonesMode(); }
     bool ScoreShowsAllMasking() override { return m_Frame.PropertyCommands().ShowAllMasking(); }
     void KeyFramesClosed() override { m_Frame.PostCommand(ID_HIDE_KEY_FRAMES); }
     void ShowFramesList() override

@@ -404,8 +404,9 @@ std::vector<unsigned> CAllObjectsDlg::ItemMenuCommands(int row) const
 
 bool CAllObjectsDlg::DocumentMenuEnabled()
 {
-    // The movie's settings change on the main timeline only, and not while playing.
-    return !m_Host.ScoreFrameCommandsBlocked();
+    // The movie's settings change on the main timeline only, not while
+    // playing and not while bones are edited.
+    return !m_Host.ScoreDocumentCommandsBlocked();
 }
 
 void CAllObjectsDlg::ShowItemMenu(ui::TreeHandle under, POINT point)

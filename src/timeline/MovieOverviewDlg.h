@@ -81,6 +81,8 @@ public:
     void RunItemCommand(unsigned id);
     // Which commands the menu of the row offers, in order; 0 a separator.
     std::vector<unsigned> ItemMenuCommands(int row) const;
+    // Whether the movie menu's size, speed and background entries are enabled.
+    bool DocumentMenuEnabled();
     // The row the last menu was for; -1 for none.
     int TargetRow() const { return m_nTargetRow; }
     void SetTargetRow(int row) { m_nTargetRow = row; }
@@ -98,7 +100,6 @@ private:
     void RenameRow(int row);
     // The key frame of a row while the document still holds it there.
     CVKeyFrame* KeyFrameOfRow(int row) const;
-    bool DocumentMenuEnabled();
     void OnSelectRow(int row);
     // The row a tree item stands for; -1 for none.
     int RowOf(platform::HTREEITEM item);

@@ -53,6 +53,9 @@ public:
     // Frame commands refuse while the player runs, a button's timeline is
     // edited or bones are edited.
     virtual bool ScoreFrameCommandsBlocked() { return false; }
+    // The movie's own settings (size, speed, background) from the overview:
+    // refused as frame commands are, and while bones are edited.
+    virtual bool ScoreDocumentCommandsBlocked() { return ScoreFrameCommandsBlocked(); }
     // Whether the stage shows every mask ("Show All Masking"): thumbnails
     // are drawn without it.
     virtual bool ScoreShowsAllMasking() { return false; }

@@ -17,6 +17,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "timeline/MovieOverviewDlg.h"
 
 namespace {
 
@@ -183,6 +184,18 @@ TEST_F(MovieFrameTest, TheScoreAndTheMovieOverviewStayShutWhileBonesAreEdited)
     ASSERT_FALSE(frame.IsBonesMode());
     frame.RunCommand(kOverview);
     EXPECT_TRUE(frame.IsMovieOverviewOpen());
+
+    // An overview open before bones are made greys its movie settings.
+    CAllObjectsDlg* overview = frame.GetMovieOverview();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(overview->DocumentMenuEnabled());
+    shape->Select();
+    frame.RunCommand(tools::kCmdCreateBones);
+    ASSERT_TRUE(frame.IsBonesMode());
+    ASSERT_EQ(frame.GetMovieOverview(), overview);
+    EXPECT_FALSE(overview->DocumentMenuEnabled());
+    frame.RunCommand(tools::kCmdShapeBody);
+    EXPECT_TRUE(overview->DocumentMenuEnabled());
 }
 
 // A factor picked in the tool bar's zoom list brings the centre of the

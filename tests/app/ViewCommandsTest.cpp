@@ -9,6 +9,8 @@
 
 #include "app/bars/MainBars.h"
 #include "app/bars/ToolBars.h"
+#include "model/scene/Scene.h"
+#include "timeline/ScenesDlg.h"
 #include "app/dialogs/ImportChooserDlg.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -75,6 +77,53 @@ TEST_F(ViewCommandsTest, NextAndPreviousFrameStayInTheCurrentScene)
     ASSERT_EQ(doc.m_CurrentScene, 1);
     EXPECT_FALSE(Enabled(ID_FRAME_PREVIOUS)) << "the first frame of the second scene";
     EXPECT_FALSE(Enabled(ID_FRAME_NEXT)) << "and its last";
+}
+
+// A frame of another scene, reached from the overview, the score or a
+// script's Go to frame, makes that scene current: the Scenes palette, the
+// navigation bar and the frame steps follow it.
+TEST_F(ViewCommandsTest, GoingToAFrameOfAnotherSceneMakesThatSceneCurrent)
+{
+    const int firstSceneFrames = doc.CurrentMovie().GetKeyFrameCount();
+    ASSERT_GE(firstSceneFrames, 2);
+    doc.AddNewScene("Two");
+    frame.GoToFrame(doc.GetCurSceneStartFrame());
+    ASSERT_EQ(doc.m_CurrentScene, 1);
+    frame.OpenScenesList();
+    ASSERT_NE(frame.GetScenesPalette(), nullptr);
+    const HWND tree = frame.GetScenesPalette()->GetTree();
+    auto sceneName = [this](int i) {
+        std::string name;
+        doc.GetScene(i)->GetName(name);
+        return name;
+    };
+    CSceneTreeCtrl& scenes = frame.GetScenesPalette()->GetSceneTree();
+    auto markedName = [&] { return platform::TreeGetItemText(tree, scenes.GetMarkedItem()); };
+    EXPECT_EQ(platform::TreeGetItemText(tree, platform::TreeGetSelection(tree)), sceneName(1));
+    EXPECT_EQ(markedName(), sceneName(1)) << "the current scene's row carries the marker";
+    // Depth first from the root (0): the scenes count from 2.
+    const platform::HTREEITEM root = platform::TreeGetChildren(tree, platform::TVI_ROOT).at(0);
+    const std::vector<platform::HTREEITEM> rows = platform::TreeGetChildren(tree, root);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(scenes.GetItemPosition(root), 0);
+    EXPECT_EQ(scenes.GetItemPosition(rows[0]), 2);
+    EXPECT_EQ(scenes.GetItemPosition(rows[1]), 3);
+    EXPECT_EQ(scenes.GetItemPosition(0), -1);
+
+    frame.GoToFrame(firstSceneFrames - 1);
+    EXPECT_EQ(doc.m_CurrentScene, 0);
+    EXPECT_EQ(frame.State().m_CurrentFrame, firstSceneFrames - 1);
+    EXPECT_EQ(platform::TreeGetItemText(tree, platform::TreeGetSelection(tree)), sceneName(0));
+    EXPECT_EQ(markedName(), sceneName(0));
+    EXPECT_EQ(frame.GetBars().GetFramePos(), firstSceneFrames) << "the last frame of the first scene";
+    EXPECT_TRUE(Enabled(ID_FRAME_PREVIOUS)) << "the first scene has a frame before it";
+    EXPECT_FALSE(Enabled(ID_FRAME_NEXT));
+
+    frame.GoToFrame(firstSceneFrames);
+    EXPECT_EQ(doc.m_CurrentScene, 1);
+    EXPECT_EQ(platform::TreeGetItemText(tree, platform::TreeGetSelection(tree)), sceneName(1));
+    EXPECT_EQ(frame.GetBars().GetFramePos(), 1);
+    EXPECT_FALSE(Enabled(ID_FRAME_PREVIOUS)) << "the second scene starts here";
 }
 
 // Shift+F3 opens the score and closes it again; the mark follows it.
