@@ -3,10 +3,12 @@
 
 A document of three scenes (A with key frame A1, B with B1 and B2, C with
 C1): Ctrl+K shows the palette with a scene list naming every scene, the
-current one chosen, and the current scene's key frames only. Scene C picked
-from the list by the mouse shows C1; closed and opened again, the palette
-still has C chosen. A document of one scene gets the palette without the
-list.
+current one chosen, and the current scene's key frames only, the frame
+marker after A1's label. Scene C picked from the list by the mouse shows
+C1 with the marker; closed and opened again, the palette still has C
+chosen. A click on A1 in the Movie Overview makes scene A current: the
+palette shows A chosen and A1 marked. A document of one scene gets the palette without the list; Frames
+> Next Frame, clicked in the menu, moves the marker to the second row.
 
 Usage: drive_key_frame_scenes.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -21,6 +23,7 @@ PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 start(PELLWICK, XVFB_DIR, WORK)
 
 PALETTE, CHOOSER, LIST = "Key Frames", 1807, 1330
+FRAME_MARKER = bytes((200, 0, 0))
 
 
 def palette():
@@ -36,6 +39,29 @@ def chooser_rows(node):
 def frame_labels(node):
     tree = find_node(node, id=LIST) if node else None
     return [r["label"] for r in (tree or {}).get("rows", [])]
+
+
+def marked_rows(name):
+    """The labels of the palette's rows with the frame marker drawn after them."""
+    node = palette()
+    tree = find_node(node, id=LIST) if node else None
+    if not tree:
+        return []
+    tx, ty, tw, th = tree["rect"]
+    points = [(x, y) for x, y in where(screenshot("root", name), FRAME_MARKER)
+              if tx <= x < tx + tw and ty <= y < ty + th]
+    out = []
+    for top, bottom in bands(points):
+        for r in tree.get("rows", []):
+            x, y, w, h = r["rect"]
+            if y <= top and bottom < y + h:
+                out.append(r["label"])
+    return out
+
+
+def marked_once(name, label):
+    """Waits for the marker on the row `label` alone (a loaded machine paints late)."""
+    return wait_for(lambda t: marked_rows(name) == [label], 15) is not None
 
 
 def toggle_palette(window):
@@ -54,6 +80,7 @@ check(rows == [("A", True), ("B", False), ("C", False)], f"the scene list names 
 shown = frame_labels(node)
 check(any("A1" in r for r in shown) and not any("B1" in r or "C1" in r for r in shown),
       f"the palette lists scene A's key frames only ({shown})")
+check(marked_once("marker-a1", shown[0] if shown else "A1"), f"A1's row carries the frame marker ({marked_rows('marker-a1')})")
 if combo is not None:
     screenshot("root", "key-frame-scenes")
     x, y, w, h = combo["rect"]
@@ -69,11 +96,30 @@ if combo is not None:
         shown = frame_labels(node)
         check(chooser_rows(node)[1][2] == ("C", True) and any("C1" in r for r in shown) and
               not any("A1" in r for r in shown), f"picking C shows its key frame ({chooser_rows(node)[1]}, {shown})")
+        check(shown and marked_once("marker-c1", shown[0]), f"the marker is after C1 ({marked_rows('marker-c1')})")
         toggle_palette(window)
         check(window_gone(PALETTE, 10), "Ctrl+K again closes the palette")
         toggle_palette(window)
         rows = chooser_rows(palette())[1]
         check(rows and rows[2] == ("C", True), f"opened again, the list has C chosen ({rows})")
+        # A click on A1's row of the Movie Overview goes to a frame of
+        # another scene: scene A becomes current and the palette follows.
+        xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+        settle()
+        chord(window, "alt+F3")
+        overview = tree_window("Movie Overview", what="Alt+F3 opens the Movie Overview")
+        row = overview and wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "SysTreeView32"})
+                                                    for r in n.get("rows", []) if r["label"].strip() == "A1"), None),
+                                    15, "the overview lists A1")
+        if row:
+            click_node(row)
+            settle()
+            node = wait_for(lambda t: (lambda p: p if p and chooser_rows(p)[1][:1] == [("A", True)] else None)(
+                next((w for w in t["windows"] if w["title"] == PALETTE and w["visible"]), None)), 15)
+            check(node is not None and frame_labels(node) == ["A1"],
+                  f"A1 chosen in the overview makes scene A current in the palette ({node and chooser_rows(node)[1]})")
+            close_by_caption("Movie Overview")  # it lies over the palette
+            check(marked_once("marker-a1-again", "A1"), f"and A1 carries the marker ({marked_rows('marker-a1-again')})")
 close_without_saving(program, window)
 
 program, window = open_document(write_scenes_document(os.path.join(WORK, "one.zev"), [("A", 2)]))
@@ -84,5 +130,15 @@ if node is None:
     node = palette()
 check(node is not None and chooser_rows(node)[0] is None and len(frame_labels(node)) == 2,
       f"with one scene the palette has no scene list ({node and frame_labels(node)})")
+labels = frame_labels(node) if node else []
+if len(labels) == 2:
+    check(marked_once("marker-first", labels[0]), f"the first key frame's row carries the marker ({marked_rows('marker-first')})")
+    # The main window takes the menu keys.
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    if check(menu_by_clicks("Frames", "Next Frame"), "Frames > Next Frame is clicked"):
+        check(marked_once("marker-second", labels[1]),
+              f"the marker moves to the second key frame's row ({marked_rows('marker-second')})")
+        check(frame_labels(palette()) == labels, "the rows keep their labels, no mark in the text")
 close_without_saving(program, window)
 finish()
