@@ -268,6 +268,20 @@ TEST_F(ActionCommandsTest, TheJQueryButtonActionDoesNothingInOtherStyles)
     Report();
 }
 
+// Converting to a movie clip, with the getting-started question not yet
+// asked, asks nothing and opens no tutorial: only Help and the first
+// start's Yes open it.
+TEST_F(ActionCommandsTest, ConvertingToAMovieClipOpensNoTutorial)
+{
+    app.Settings().bDontAskGuideWizard = 0;
+    const std::size_t count = Records().size();
+    Convert(Plain(), kConvertToClip);
+    ASSERT_EQ(Records().size(), count);
+    Clip();
+    EXPECT_EQ(frame.GetGuide(), nullptr);
+    Report();
+}
+
 class JQueryActionCommandsTest : public ActionCommandsTest {
 protected:
     JQueryActionCommandsTest() : ActionCommandsTest(ID_STYLE_JQUERY) {}
