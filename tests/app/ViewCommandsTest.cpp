@@ -91,6 +91,9 @@ TEST_F(ViewCommandsTest, GoingToAFrameOfAnotherSceneMakesThatSceneCurrent)
     ASSERT_EQ(doc.m_CurrentScene, 1);
     frame.OpenScenesList();
     ASSERT_NE(frame.GetScenesPalette(), nullptr);
+    frame.RunCommand(kViewScore);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    const CScoreDlg& score = *frame.GetScoreWindow();
     const HWND tree = frame.GetScenesPalette()->GetTree();
     auto sceneName = [this](int i) {
         std::string name;
@@ -115,6 +118,7 @@ TEST_F(ViewCommandsTest, GoingToAFrameOfAnotherSceneMakesThatSceneCurrent)
     EXPECT_EQ(frame.State().m_CurrentFrame, firstSceneFrames - 1);
     EXPECT_EQ(platform::TreeGetItemText(tree, platform::TreeGetSelection(tree)), sceneName(0));
     EXPECT_EQ(markedName(), sceneName(0));
+    EXPECT_EQ(score.CurrentSceneFrame(), firstSceneFrames - 1) << "the score shows the first scene's frames";
     EXPECT_EQ(frame.GetBars().GetFramePos(), firstSceneFrames) << "the last frame of the first scene";
     EXPECT_TRUE(Enabled(ID_FRAME_PREVIOUS)) << "the first scene has a frame before it";
     EXPECT_FALSE(Enabled(ID_FRAME_NEXT));
@@ -123,6 +127,7 @@ TEST_F(ViewCommandsTest, GoingToAFrameOfAnotherSceneMakesThatSceneCurrent)
     EXPECT_EQ(doc.m_CurrentScene, 1);
     EXPECT_EQ(platform::TreeGetItemText(tree, platform::TreeGetSelection(tree)), sceneName(1));
     EXPECT_EQ(frame.GetBars().GetFramePos(), 1);
+    EXPECT_EQ(score.CurrentSceneFrame(), 0);
     EXPECT_FALSE(Enabled(ID_FRAME_PREVIOUS)) << "the second scene starts here";
 }
 
