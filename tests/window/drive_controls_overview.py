@@ -6,7 +6,8 @@ with Alt+F3. Each row shows its kind's picture; the current key frame's row
 carries the frame marker. The find
 button with "S2" highlights S2's row and selects it, and S2 selected on the
 stage shows the selection tick beside its row; a Ctrl+click on S3's row (the
-row above) adds S3 on the stage, so both rows carry the tick.
+row above) adds S3 on the stage, so both rows carry the tick. Frames >
+Next Frame, clicked in the menu, moves the frame marker down a row.
 
 Usage: drive_controls_overview.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -140,6 +141,18 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
             save_by_keys(document)
             saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
             check("$kf$\n$n$\nOpening\n" in saved, "the saved document names the key frame Opening")
+
+    # Another key frame by a click in the Frames menu: the marker moves to a
+    # row further down, still on one row only.
+    before = bands(where(screenshot(overview, "marker-before"), FRAME_MARKER))
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    if check(menu_by_clicks("Frames", "Next Frame"), "Frames > Next Frame is clicked") and before:
+        def moved(_):
+            after = bands(where(screenshot(overview, "marker-after"), FRAME_MARKER))
+            return after if len(after) == 1 and after[0][0] > before[0][1] else None
+        check(wait_for(moved, 15) is not None,
+              f"the frame marker moves down to the next key frame's row ({before} before)")
 
 close_without_saving(program, window)
 finish()
