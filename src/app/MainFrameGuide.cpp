@@ -10,10 +10,19 @@
 void CMainFrame::MapGuideCommands()
 {
     OnCommandId(kGuideToggle, [this] {
+        // Its pages post commands the player, the bones and a symbol's
+        // timeline would refuse.
+        if (m_bPlaying || IsBonesMode() || IsEditingSymbol())
+            return;
+        EndCurrentOperation(false, false);
         if (m_bGuideOpen)
             CloseGuide();
         else
             OpenGuide();
+    });
+    OnUpdateId(kGuideToggle, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(!IsBonesMode());
+        cmd->SetCheck(m_bGuideOpen ? 1 : 0);
     });
     OnCommandId(kGuideClose, [this] { CloseGuide(); });
 }

@@ -198,6 +198,42 @@ TEST_F(MovieFrameTest, TheScoreAndTheMovieOverviewStayShutWhileBonesAreEdited)
     EXPECT_TRUE(overview->DocumentMenuEnabled());
 }
 
+// Help > Interactive Tutorial opens and closes the guide, checked while it
+// is open; it stays shut while bones are made and while the player runs.
+TEST_F(MovieFrameTest, TheTutorialTogglesAndStaysShutWhileBonesAreMadeOrThePlayerRuns)
+{
+    constexpr UINT kTutorial = 33220;
+    ASSERT_TRUE(Enabled(kTutorial));
+    frame.RunCommand(kTutorial);
+    ASSERT_NE(frame.GetGuide(), nullptr);
+    EXPECT_EQ(frame.QueryCommand(kTutorial).m_nCheck, 1);
+    frame.RunCommand(kTutorial);
+    PumpPostedMessages();
+    EXPECT_EQ(frame.GetGuide(), nullptr);
+    EXPECT_EQ(frame.QueryCommand(kTutorial).m_nCheck, 0);
+
+    ShapeByFrame* shape = nullptr;
+    for (ShapeByFrame* record : KeyFrame().CurrentShapes())
+        if (record && record->GetVertexCount() > 2 && record->CanHaveBones())
+            shape = record;
+    ASSERT_NE(shape, nullptr);
+    KeyFrame().DeselectShapes();
+    shape->Select();
+    frame.RunCommand(tools::kCmdCreateBones);
+    ASSERT_TRUE(frame.IsBonesMode());
+    EXPECT_FALSE(Enabled(kTutorial));
+    frame.RunCommand(kTutorial);
+    EXPECT_EQ(frame.GetGuide(), nullptr);
+    frame.RunCommand(tools::kCmdShapeBody);
+    ASSERT_FALSE(frame.IsBonesMode());
+
+    frame.StartPlaying(false);
+    ASSERT_TRUE(frame.IsPlaying());
+    frame.RunCommand(kTutorial);
+    EXPECT_EQ(frame.GetGuide(), nullptr);
+    frame.StopPlayer();
+}
+
 // A factor picked in the tool bar's zoom list brings the centre of the
 // selection to the middle of the stage (as far as the scroll range lets
 // it), or keeps the middle without one; 100 % puts the movie home.
