@@ -1238,6 +1238,46 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         if (!addAsset(asset.what, asset.className, *asset.kind, asset.symbol))
             return false;
 
+    // The placed SWF movies carried as bytes, numbered after the movies
+    // written for the export: named before the timelines compile, so that
+    // a script may name a carried movie's bytes class without its package.
+    std::vector<As3CarriedSwf> placedSwfs;
+    {
+        std::set<std::string> swfNames = taken;
+        size_t number = 0;
+        auto known = [&](const As3CarriedSwf& swf) {
+            swfNames.insert(swf.bytesClass);
+            swfNames.insert(swf.instanceClass);
+            std::string package, name;
+            SplitClassName(swf.bytesClass, package, name);
+            script.swfMovieClasses.emplace_back(name, package);
+            // A ByteArray: a typed variable may hold one before its class compiles.
+            script.baseClasses.emplace_back(name, "ByteArray");
+            ++number;
+        };
+        if (!testedClip)
+            for (const As3CarriedSwf& swf : writtenSwfs)
+                known(swf);
+        std::set<const CShapeParent*> carried;
+        auto carry = [&](CZevMovie& movie) {
+            for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
+                auto* swf = dynamic_cast<CShapeSwf*>(movie.GetShapeParent(i));
+                if (!swf || !swf->GetEmbed() || !movie.IsShapeReferenced(swf) || !carried.insert(swf).second)
+                    continue;
+                As3CarriedSwf record;
+                if (!RegisterEmbeddedSwf(doc, *swf, number, swfNames, record, error))
+                    return;
+                known(record);
+                placedSwfs.push_back(std::move(record));
+            }
+        };
+        movie_tree::ForEachMovie(*root, carry, false);
+        for (const PlannedTimeline& p : plans)
+            movie_tree::ForEachMovie(*p.movie, carry, false);
+        if (!error.empty())
+            return false;
+    }
+
     auto failed = [&](const PlannedTimeline& p) {
         error = messages.texts.empty() ? p.where + ": the class could not be compiled" : firstError(p.where);
         return true;
@@ -1300,24 +1340,9 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         for (const As3CarriedSwf& swf : writtenSwfs)
             if (!addCarried("the letter effect of \"" + (swf.object ? swf.object->Name() : std::string()) + "\"", swf))
                 return false;
-    std::set<const CShapeParent*> carried;
-    auto carry = [&](CZevMovie& movie) {
-        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
-            auto* swf = dynamic_cast<CShapeSwf*>(movie.GetShapeParent(i));
-            if (!swf || !swf->GetEmbed() || !movie.IsShapeReferenced(swf) || !carried.insert(swf).second)
-                continue;
-            As3CarriedSwf record;
-            if (!RegisterEmbeddedSwf(doc, *swf, program.carriedSwfs.size(), taken, record, error))
-                return;
-            const std::string what = "SWF movie \"" + swf->Name() + "\"";
-            addCarried(what, std::move(record));
-        }
-    };
-    movie_tree::ForEachMovie(*root, carry, false);
-    for (const PlannedTimeline& p : plans)
-        movie_tree::ForEachMovie(*p.movie, carry, false);
-    if (!error.empty())
-        return false;
+    for (As3CarriedSwf& swf : placedSwfs)
+        if (!addCarried("SWF movie \"" + swf.object->Name() + "\"", std::move(swf)))
+            return false;
 
     std::vector<std::string> slideNotices;
     AddSlideImages(doc, script, importer, *root, plans, taken, program, slideNotices);
