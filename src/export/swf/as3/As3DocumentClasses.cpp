@@ -1053,6 +1053,49 @@ static bool AddStopClasses(CZevMovie& root, const std::string& documentPackage, 
     return error.empty();
 }
 
+// The SWF movies carried as bytes: the movies written for the export, then
+// the placed ones with Embed set on the timelines the movie writes, one count
+// numbering both. They are named before the timelines compile, so that a
+// script may name a carried movie's bytes class without its package; the
+// placed ones come back in `placed`. False, with `error`, when a placed movie
+// cannot be carried.
+static bool NameCarriedSwfs(CZevDoc& doc, CZevMovie& root, const std::vector<PlannedTimeline>& plans,
+                            const std::vector<As3CarriedSwf>* written, std::set<std::string> names,
+                            ExportScriptDocument& script, std::vector<As3CarriedSwf>& placed, std::string& error)
+{
+    size_t number = 0;
+    auto known = [&](const As3CarriedSwf& swf) {
+        names.insert(swf.bytesClass);
+        names.insert(swf.instanceClass);
+        std::string package, name;
+        SplitClassName(swf.bytesClass, package, name);
+        script.swfMovieClasses.emplace_back(name, package);
+        // A ByteArray: a typed variable may hold one before its class compiles.
+        script.baseClasses.emplace_back(name, "ByteArray");
+        ++number;
+    };
+    if (written)
+        for (const As3CarriedSwf& swf : *written)
+            known(swf);
+    std::set<const CShapeParent*> carried;
+    auto carry = [&](CZevMovie& movie) {
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
+            auto* swf = dynamic_cast<CShapeSwf*>(movie.GetShapeParent(i));
+            if (!swf || !swf->GetEmbed() || !movie.IsShapeReferenced(swf) || !carried.insert(swf).second)
+                continue;
+            As3CarriedSwf record;
+            if (!RegisterEmbeddedSwf(doc, *swf, number, names, record, error))
+                return;
+            known(record);
+            placed.push_back(std::move(record));
+        }
+    };
+    movie_tree::ForEachMovie(root, carry, false);
+    for (const PlannedTimeline& p : plans)
+        movie_tree::ForEachMovie(*p.movie, carry, false);
+    return error.empty();
+}
+
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs)
@@ -1238,45 +1281,9 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         if (!addAsset(asset.what, asset.className, *asset.kind, asset.symbol))
             return false;
 
-    // The placed SWF movies carried as bytes, numbered after the movies
-    // written for the export: named before the timelines compile, so that
-    // a script may name a carried movie's bytes class without its package.
     std::vector<As3CarriedSwf> placedSwfs;
-    {
-        std::set<std::string> swfNames = taken;
-        size_t number = 0;
-        auto known = [&](const As3CarriedSwf& swf) {
-            swfNames.insert(swf.bytesClass);
-            swfNames.insert(swf.instanceClass);
-            std::string package, name;
-            SplitClassName(swf.bytesClass, package, name);
-            script.swfMovieClasses.emplace_back(name, package);
-            // A ByteArray: a typed variable may hold one before its class compiles.
-            script.baseClasses.emplace_back(name, "ByteArray");
-            ++number;
-        };
-        if (!testedClip)
-            for (const As3CarriedSwf& swf : writtenSwfs)
-                known(swf);
-        std::set<const CShapeParent*> carried;
-        auto carry = [&](CZevMovie& movie) {
-            for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
-                auto* swf = dynamic_cast<CShapeSwf*>(movie.GetShapeParent(i));
-                if (!swf || !swf->GetEmbed() || !movie.IsShapeReferenced(swf) || !carried.insert(swf).second)
-                    continue;
-                As3CarriedSwf record;
-                if (!RegisterEmbeddedSwf(doc, *swf, number, swfNames, record, error))
-                    return;
-                known(record);
-                placedSwfs.push_back(std::move(record));
-            }
-        };
-        movie_tree::ForEachMovie(*root, carry, false);
-        for (const PlannedTimeline& p : plans)
-            movie_tree::ForEachMovie(*p.movie, carry, false);
-        if (!error.empty())
-            return false;
-    }
+    if (!NameCarriedSwfs(doc, *root, plans, testedClip ? nullptr : &writtenSwfs, taken, script, placedSwfs, error))
+        return false;
 
     auto failed = [&](const PlannedTimeline& p) {
         error = messages.texts.empty() ? p.where + ": the class could not be compiled" : firstError(p.where);
