@@ -10,6 +10,7 @@
 #include <vector>
 #include <string>
 
+#include "../abc/AbcReader.h"
 #include "../support/SwfTags.h"
 #include "As3DocumentFixture.h"
 #include "export/swf/SwfMovieExport.h"
@@ -55,6 +56,16 @@ protected:
         CShapeSprite* ball = PlacedClip("ball", 2);
         Script(ball->GetMovie()->GetKeyFrame(1), "stop();");
         PlacedButton("go");
+    }
+    // A SWF movie written here and placed in key frame 0, carried as bytes.
+    void PlaceCarriedMovie()
+    {
+        As3TestDocument child;
+        child.Doc().m_SwfVersion = 9;
+        child.Frame(0);
+        ASSERT_TRUE(ExportSwfMovie(child.Doc(), (m_Folder / "child.swf").string(), {}).ok);
+        Frame(0);
+        PlacedSwf("movie", m_Folder / "child.swf", true);
     }
     fs::path Out() const { return m_Folder / "out.swf"; }
     fs::path m_Out = Out();
@@ -386,12 +397,7 @@ TEST_F(As3Document, EmbeddedFilesNotFoundAreToldAndTheExportGoesOn)
 // binding, and is the character its instance class is bound to.
 TEST_F(As3Document, ACarriedSwfMovieIsBoundThroughItsPlaceholderClip)
 {
-    As3TestDocument child;
-    child.Doc().m_SwfVersion = 9;
-    child.Frame(0);
-    ASSERT_TRUE(ExportSwfMovie(child.Doc(), (m_Folder / "child.swf").string(), {}).ok);
-    Frame(0);
-    PlacedSwf("movie", m_Folder / "child.swf", true);
+    PlaceCarriedMovie();
     Frame(1);
     Place<CSwfByFrame>(Main().GetShapeParent(Main().GetShapeParentCount() - 1), 1, 120, 100);
     ASSERT_TRUE(Export(10).ok);
@@ -412,6 +418,30 @@ TEST_F(As3Document, ACarriedSwfMovieIsBoundThroughItsPlaceholderClip)
     EXPECT_EQ(entries[0], "0 demo_zev.MainTimeline");
     EXPECT_EQ(entries[1].substr(entries[1].find(' ')), " zq.swfbytes.__EmbedSwf0");
     EXPECT_EQ(entries[2], std::to_string(spriteId) + " zq.swfinstances.__EmbedSwf0");
+}
+
+// A script names a carried movie's bytes class without its package: the
+// construction names the class in its own package, not by a lookup that the
+// instance class of the same name in the other package would also answer.
+TEST_F(As3Document, AScriptConstructsACarriedMovieBytesClassByItsPackage)
+{
+    PlaceCarriedMovie();
+    Script(Frame(0), "import flash.utils.ByteArray;\nvar bytes:ByteArray = new __EmbedSwf0();\ntrace(bytes.length);");
+    const SwfExportResult result = Export(10);
+    ASSERT_TRUE(result.ok) << result.problem;
+    std::ifstream in(m_Out, std::ios::binary);
+    const std::vector<uint8_t> swf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto blocks = abc_check::AbcBlocksOfSwf(swf);
+    ASSERT_EQ(blocks.size(), 1u);
+    const abc_check::Abc abc = abc_check::ReadAbc(blocks[0]);
+    ASSERT_TRUE(abc.ok()) << abc_check::ErrorText(abc);
+    std::vector<std::string> constructed;
+    for (const abc_check::Body& body : abc.bodies)
+        for (const abc_check::Instruction& i : body.instructions)
+            if (i.opcode == 0x4A && !i.operands.empty() &&
+                abc.NameText(static_cast<uint32_t>(i.operands[0])).find("__EmbedSwf0") != std::string::npos)
+                constructed.push_back(abc.NameText(static_cast<uint32_t>(i.operands[0])));
+    EXPECT_EQ(constructed, std::vector<std::string>{"zq.swfbytes::__EmbedSwf0"});
 }
 
 }  // namespace

@@ -439,6 +439,60 @@ TEST_F(ScriptVersion, TheVersionChecksSeeWhatTheActionsNeed)
     EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 7);
 }
 
+// The names and forms that need a later player, as the compiled code
+// tells them, and the near misses that need none: each raises an open
+// version to what it needs, with the reason of its player.
+TEST_F(ScriptVersion, TheFeaturesOfLaterPlayersRaiseAnOpenVersion)
+{
+    struct Case {
+        const char* script;
+        bool clip;  // a clip's own script, else a frame's
+        int version;
+    };
+    const Case cases[] = {
+        {"_root.createEmptyMovieClip(\"holder\", 1);", false, 6},
+        {"var t = new TextFormat();", false, 6},
+        {"var l = new LoadVars();", false, 6},
+        {"var s = new a.TextField.StyleSheet();", false, 6},
+        {"var f = new lib.Foo(1);", false, 6},
+        {"var s = new TextField.StyleSheet();", false, 7},
+        {"var e = new Error(\"e\");", false, 7},
+        {"var m = new ContextMenu();", false, 7},
+        {"var x = new XML();", false, 5},
+        {"trace(Stage.scaleMode);", false, 6},
+        {"_global.count = 1;", false, 6},
+        {"var so = SharedObject.getLocal(\"a\");", false, 6},
+        {"this.onEnterFrame = function() {};", false, 6},
+        {"var n = this.onEnterFrame2;", false, 5},
+        {"var h = hitArea;", false, 6},
+        {"var d = this.getDepth();", false, 6},
+        {"#initclip\nvar a = 1;\n#endinitclip", false, 6},
+        {"onClipEvent (construct) {}", true, 7},
+        {"onClipEvent (press) {}", true, 6},
+        {"onClipEvent (enterFrame) {}", true, 5},
+    };
+    InstallVersionProbes(m_Doc);
+    CShapeSprite* clip = AddClip(Main(), "C", {0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        CVKeyFrame* frame = m_Doc.GetKeyFrame(0);
+        while (frame->GetActionCount() > 0)
+            frame->RemoveActionAt(0);
+        while (clip->GetActionCount() > 0)
+            clip->RemoveActionAt(0);
+        // A stop keeps the frame scripted when the clip holds the case.
+        frame->AddAction(new CActionScripting(c.clip ? "stop();" : c.script));
+        if (c.clip)
+            clip->AddAction(new CSpriteActionScripting(c.script));
+        m_Doc.m_SwfVersion = -1;
+        m_Doc.m_VersionCheckReason.clear();
+        EXPECT_EQ(m_Doc.DecideExportFlashVersion(), c.version);
+        if (c.version >= 6)
+            EXPECT_EQ(m_Doc.m_VersionCheckReason,
+                      platform::LoadString(c.version == 7 ? IDS_REASON_FLASH7_SCRIPT : IDS_REASON_FLASH6_SCRIPT));
+    }
+}
+
 TEST_F(ScriptVersion, AFixedVersionStaysAsSet)
 {
     m_Doc.m_SwfVersion = 6;

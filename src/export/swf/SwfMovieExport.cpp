@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <set>
 
 #include "document/ZevDoc.h"
 #include "export/swf/BitmapTags.h"
@@ -60,8 +61,17 @@ void ResetExportMarks(CZevDoc& doc)
 // when any will do.
 int ScriptActionsNeedVersion(CZevDoc& doc)
 {
+    // The component library's clips are written only for a movie that uses
+    // components; their scripts need nothing of a movie without any.
+    std::set<const CZevMovie*> unwritten;
+    if (!MovieUsesComponents(doc))
+        for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+            if (CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->m_IsComponent && clip->GetMovie())
+                movie_tree::ForEachMovie(*clip->GetMovie(), [&](CZevMovie& m) { unwritten.insert(&m); });
     int needed = 0;
     ForEachExportMovie(doc, [&](CZevMovie& m) {
+        if (unwritten.count(&m))
+            return;
         for (int k = 0; k < m.GetKeyFrameCount() && needed < 7; ++k)
             if (const CVKeyFrame* frame = m.GetKeyFrame(k))
                 for (int a = 0; a < frame->GetActionCount(); ++a)

@@ -2614,10 +2614,13 @@ private:
                 w.EmitAbcOpInt(OP_construct, count);
                 return;
             }
-            if (!id->package.empty()) {
-                w.EmitAbcOpNsName(OP_findpropstrict, id->package, name);
+            // A user class the construction alone found (a carried movie's
+            // bytes class) is named in the package found for it.
+            const std::string& package = !id->package.empty() || !n->IsNewFunction() ? id->package : n->package;
+            if (!package.empty()) {
+                w.EmitAbcOpNsName(OP_findpropstrict, package, name);
                 int count = CallArguments(n->arguments.get(), callee, nullptr, nullptr, false);
-                w.EmitAbcOpNsNameCount(OP_constructprop, id->package, name, count);
+                w.EmitAbcOpNsNameCount(OP_constructprop, package, name, count);
             } else {
                 // A member holding a class (an embedded asset) by its trait.
                 OpBare(OP_findpropstrict, name);

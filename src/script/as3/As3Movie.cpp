@@ -420,16 +420,21 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
     document.classPaths.m_ProjectFolder = root.string();
     document.classPaths.m_SharedClassPaths = options.classPaths;
     // Only files that hold a package are class files: a script beside the
-    // input (or the input itself) is never loaded as a class.
+    // input (or the input itself) is never loaded as a class. The class
+    // paths' own files are known by name as the input's neighbours are.
     std::vector<std::string> titles;
-    for (const std::string& title : ListClassFileTitles(folder.string())) {
-        std::string head;
-        if (title == input.stem().string() ? packageFile
-                                            : platform::ReadRegularFile((folder / (title + ".as")).string(), head,
-                                                                        kMaxScriptSource, problem) &&
-                                                  FirstWord(head).rfind("package", 0) == 0)
-            titles.push_back(title);
-    }
+    std::vector<fs::path> classFolders{folder};
+    classFolders.insert(classFolders.end(), options.classPaths.begin(), options.classPaths.end());
+    for (const fs::path& classFolder : classFolders)
+        for (const std::string& title : ListClassFileTitles(classFolder.string())) {
+            std::string head;
+            const bool isInput = classFolder == folder && title == input.stem().string();
+            if (isInput ? packageFile
+                        : platform::ReadRegularFile((classFolder / (title + ".as")).string(), head, kMaxScriptSource,
+                                                    problem) &&
+                              FirstWord(head).rfind("package", 0) == 0)
+                titles.push_back(title);
+        }
     for (const std::string& title : titles) document.classFileNames.push_back(title);
 
     auto* importerHolder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());

@@ -559,6 +559,7 @@ const struct {
     {"mbchr", 1, kMbAsciiToChar, true},       {"mbord", 1, kMbCharToAscii, true},
     {"random", 1, kRandomNumber, true},       {"targetpath", 1, kTargetPath, true},
     {"call", 1, kCall, false},                {"set", 2, kSetVariable, false},
+    {"removemovieclip", 1, kRemoveSprite, false},
 };
 
 bool CountAllowed(const GlobalFunction& f, int count)

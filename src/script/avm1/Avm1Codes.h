@@ -7,7 +7,7 @@ enum : int {
     kNextFrame = 0x04, kPrevFrame = 0x05, kPlay = 0x06, kStop = 0x07, kToggleQuality = 0x08,
     kStopSounds = 0x09, kAdd = 0x0A, kSubtract = 0x0B, kMultiply = 0x0C, kDivide = 0x0D, kNot = 0x12,
     kStringLength = 0x14, kStringExtract = 0x15, kPop = 0x17, kToInteger = 0x18, kGetVariable = 0x1C, kSetVariable = 0x1D, kSetTarget2 = 0x20, kStringAdd = 0x21, kGetProperty = 0x22,
-    kSetProperty = 0x23, kCloneSprite = 0x24, kTrace = 0x26, kStartDrag = 0x27, kEndDrag = 0x28, kThrow = 0x2A, kRandomNumber = 0x30, kMbStringLength = 0x31,
+    kSetProperty = 0x23, kCloneSprite = 0x24, kRemoveSprite = 0x25, kTrace = 0x26, kStartDrag = 0x27, kEndDrag = 0x28, kThrow = 0x2A, kRandomNumber = 0x30, kMbStringLength = 0x31,
     kCharToAscii = 0x32, kAsciiToChar = 0x33, kMbStringExtract = 0x35, kMbCharToAscii = 0x36, kMbAsciiToChar = 0x37,
     kGetTime = 0x34, kDelete = 0x3A, kDelete2 = 0x3B, kDefineLocal = 0x3C, kCallFunction = 0x3D,
     kReturn = 0x3E, kModulo = 0x3F, kNewObject = 0x40, kDefineLocal2 = 0x41, kInitArray = 0x42,

@@ -63,6 +63,10 @@ Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuri
     }
     result.usesFlash6Script = second.usesFlash6Script;
     result.usesFlash7Script = second.usesFlash7Script;
+    // The "#initclip" block is written apart, as the init actions of its
+    // clip: a tag of player 6.
+    if (compiler.GetInitClipCount() > 0)
+        result.usesFlash6Script = true;
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "script/as3/As3Tables.h"
@@ -99,6 +100,7 @@ public:
         return found == classTimelines.end() ? nullptr : found->second;
     }
     const CClassTimeline* GetMovie() const override { return movie; }
+    std::vector<std::pair<std::string, std::string>> GetSwfMovieClasses() const override { return swfMovieClasses; }
 
     int playerVersion;
     int exportPlayerVersion = 0;
@@ -116,4 +118,6 @@ public:
     std::map<std::string, const CClassTimeline*> classTimelines;
     // The main timeline; the class linked to it is the document class.
     const CClassTimeline* movie = nullptr;
+    // The bytes classes of the SWF movies carried inside: short name and package.
+    std::vector<std::pair<std::string, std::string>> swfMovieClasses;
 };

@@ -51,6 +51,8 @@ struct PlayerCase {
     // The main timeline the document class is linked to (its class name is
     // not used); none when it has no key frames.
     ClipSpec main = {};
+    // Folders of the case given as class paths.
+    std::vector<std::string> classPaths = {};
 };
 
 // A timeline that deletes its frames and definitions with itself.
@@ -811,6 +813,17 @@ const std::vector<PlayerCase>& Cases() {
                    "  return function():int { try { return p + 1; } catch (e:Error) { return -1; } return 0; };\n"
                    "}\ntrace(outer(4)());"}},
          {"5"}},
+        // A class of the unnamed package on a class path is known by its
+        // name, like one beside the script.
+        {"class_path_class_by_name",
+         {{"a.as", "var t:Shelf = new Shelf();\ntrace(t.where(), Shelf.COUNT);"},
+          {"lib/Shelf.as", "package {\npublic class Shelf {\n  public static const COUNT:int = 2;\n"
+                           "  public function where():String { return \"on the class path\"; }\n}\n}\n"}},
+         {"on the class path 2"},
+         {},
+         {},
+         {},
+         {"lib"}},
     };
     return cases;
 }
@@ -845,8 +858,10 @@ fs::path Build(const PlayerCase& test, std::string& problem) {
         if (!CompileAs3Movie(folder / test.files.front().first, options, swf, error)) problem = error;
         return swf;
     }
-    clients::ProcessResult run = clients::RunProcess(
-        {SwfScript(), "--as3", (folder / test.files.front().first).string(), "-o", swf.string()}, 120);
+    std::vector<std::string> command{SwfScript(), "--as3"};
+    for (const std::string& path : test.classPaths) command.insert(command.end(), {"--class-path", (folder / path).string()});
+    command.insert(command.end(), {(folder / test.files.front().first).string(), "-o", swf.string()});
+    clients::ProcessResult run = clients::RunProcess(command, 120);
     if (run.exitCode != 0) problem = run.out + run.err;
     return swf;
 }

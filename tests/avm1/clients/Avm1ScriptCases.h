@@ -259,10 +259,11 @@ inline const std::vector<ScriptCase>& VersionCases()
          "var made = 0; var held = {v: 1}; function pick() { made++; return held; } pick().v *= 3; pick().v++; ++pick().v;"
          " trace(held.v + \",\" + made);",
          {"5,3"}, true},
-        {"duplicateMovieClip", "_root.createEmptyMovieClip(\"box\", 1); duplicateMovieClip(\"box\", \"box3\", 3);"
+        {"duplicateMovieClip and removeMovieClip",
+         "_root.createEmptyMovieClip(\"box\", 1); duplicateMovieClip(\"box\", \"box3\", 3);"
          " trace(typeof box3); trace(box3 instanceof MovieClip); trace(box3.getDepth()); duplicateMovieClip(box, \"box4\", 4);"
-         " trace(typeof box4);",
-         {"movieclip", "true", "3", "movieclip"}, false},
+         " trace(typeof box4); removeMovieClip(\"box3\"); removeMovieClip(box4); trace(typeof box3 + typeof box4);",
+         {"movieclip", "true", "3", "movieclip", "undefinedundefined"}, false},
         // setProperty reaches each property by its own number: a size sets
         // the size and leaves the place, a read-only one changes nothing.
         {"setProperty of sizes and read-only properties",

@@ -218,7 +218,8 @@ std::vector<DocumentCase> Cases()
          },
          {"true 0 true false"}},
         // A placed SWF movie carried as bytes plays inside the movie: the
-        // clip placed for it is an instance of its loading class.
+        // clip placed for it is an instance of its loading class. A script
+        // names the bytes class without its package and gets the file.
         {"carried_swf_movie", 10,
          [](As3Clients& t) {
              As3TestDocument child;
@@ -228,10 +229,13 @@ std::vector<DocumentCase> Cases()
              ASSERT_TRUE(ExportSwfMovie(child.Doc(), file.string(), {}).ok);
              t.Frame(0);
              t.PlacedSwf("movie", file, true);
-             t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\n"
-                                  "trace(getQualifiedClassName(movie), movie.numChildren);\nstop();");
+             t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\nimport flash.utils.ByteArray;\n"
+                                  "trace(getQualifiedClassName(movie), movie.numChildren);\n"
+                                  "var bytes:ByteArray = new __EmbedSwf0();\n"
+                                  "trace(getQualifiedClassName(bytes), bytes.length == " +
+                                      std::to_string(fs::file_size(file)) + ");\nstop();");
          },
-         {"zq.swfinstances::__EmbedSwf0 1", "carried movie plays"}},
+         {"zq.swfinstances::__EmbedSwf0 1", "zq.swfbytes::__EmbedSwf0 true", "carried movie plays"}},
         // Class files embed media by member and by class; the document
         // class reaches all three.
         {"media_embedded_by_class_files", 10,

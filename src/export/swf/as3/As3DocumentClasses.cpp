@@ -1053,6 +1053,49 @@ static bool AddStopClasses(CZevMovie& root, const std::string& documentPackage, 
     return error.empty();
 }
 
+// The SWF movies carried as bytes: the movies written for the export, then
+// the placed ones with Embed set on the timelines the movie writes, one count
+// numbering both. They are named before the timelines compile, so that a
+// script may name a carried movie's bytes class without its package; the
+// placed ones come back in `placed`. False, with `error`, when a placed movie
+// cannot be carried.
+static bool NameCarriedSwfs(CZevDoc& doc, CZevMovie& root, const std::vector<PlannedTimeline>& plans,
+                            const std::vector<As3CarriedSwf>* written, std::set<std::string> names,
+                            ExportScriptDocument& script, std::vector<As3CarriedSwf>& placed, std::string& error)
+{
+    size_t number = 0;
+    auto known = [&](const As3CarriedSwf& swf) {
+        names.insert(swf.bytesClass);
+        names.insert(swf.instanceClass);
+        std::string package, name;
+        SplitClassName(swf.bytesClass, package, name);
+        script.swfMovieClasses.emplace_back(name, package);
+        // A ByteArray: a typed variable may hold one before its class compiles.
+        script.baseClasses.emplace_back(name, "ByteArray");
+        ++number;
+    };
+    if (written)
+        for (const As3CarriedSwf& swf : *written)
+            known(swf);
+    std::set<const CShapeParent*> carried;
+    auto carry = [&](CZevMovie& movie) {
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
+            auto* swf = dynamic_cast<CShapeSwf*>(movie.GetShapeParent(i));
+            if (!swf || !swf->GetEmbed() || !movie.IsShapeReferenced(swf) || !carried.insert(swf).second)
+                continue;
+            As3CarriedSwf record;
+            if (!RegisterEmbeddedSwf(doc, *swf, number, names, record, error))
+                return;
+            known(record);
+            placed.push_back(std::move(record));
+        }
+    };
+    movie_tree::ForEachMovie(root, carry, false);
+    for (const PlannedTimeline& p : plans)
+        movie_tree::ForEachMovie(*p.movie, carry, false);
+    return error.empty();
+}
+
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs)
@@ -1238,6 +1281,10 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         if (!addAsset(asset.what, asset.className, *asset.kind, asset.symbol))
             return false;
 
+    std::vector<As3CarriedSwf> placedSwfs;
+    if (!NameCarriedSwfs(doc, *root, plans, testedClip ? nullptr : &writtenSwfs, taken, script, placedSwfs, error))
+        return false;
+
     auto failed = [&](const PlannedTimeline& p) {
         error = messages.texts.empty() ? p.where + ": the class could not be compiled" : firstError(p.where);
         return true;
@@ -1300,24 +1347,9 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         for (const As3CarriedSwf& swf : writtenSwfs)
             if (!addCarried("the letter effect of \"" + (swf.object ? swf.object->Name() : std::string()) + "\"", swf))
                 return false;
-    std::set<const CShapeParent*> carried;
-    auto carry = [&](CZevMovie& movie) {
-        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
-            auto* swf = dynamic_cast<CShapeSwf*>(movie.GetShapeParent(i));
-            if (!swf || !swf->GetEmbed() || !movie.IsShapeReferenced(swf) || !carried.insert(swf).second)
-                continue;
-            As3CarriedSwf record;
-            if (!RegisterEmbeddedSwf(doc, *swf, program.carriedSwfs.size(), taken, record, error))
-                return;
-            const std::string what = "SWF movie \"" + swf->Name() + "\"";
-            addCarried(what, std::move(record));
-        }
-    };
-    movie_tree::ForEachMovie(*root, carry, false);
-    for (const PlannedTimeline& p : plans)
-        movie_tree::ForEachMovie(*p.movie, carry, false);
-    if (!error.empty())
-        return false;
+    for (As3CarriedSwf& swf : placedSwfs)
+        if (!addCarried("SWF movie \"" + swf.object->Name() + "\"", std::move(swf)))
+            return false;
 
     std::vector<std::string> slideNotices;
     AddSlideImages(doc, script, importer, *root, plans, taken, program, slideNotices);
