@@ -605,7 +605,8 @@ SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int 
     plan.charId = 0;
     std::string name;
     d.GetName(name);
-    if (t.IsButtonTween() && m_Writer.m_Version >= 6 && IsUsableInstanceName(name) && !IsNameShared(*m_Doc.GetMovie(), name, &d))
+    // Names are the timeline's own: the planning asked the same movie.
+    if (t.IsButtonTween() && m_Writer.m_Version >= 6 && IsUsableInstanceName(name) && !IsNameShared(*state.movie, name, &d))
         plan.instanceName = name;
     if (HasScriptedMotion(d, m_As3) && d.GetCharacterId() != 0) {
         // Written as a clip already; the motion script reaches it by name.
