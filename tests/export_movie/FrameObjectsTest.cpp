@@ -20,6 +20,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/scene/Scene.h"
 #include "model/vertex/VertexByFrame.h"
 #include "platform/Folders.h"
 #include "resource.h"
@@ -120,6 +121,56 @@ TEST_F(FrameObjects, AShapeIsWrittenAgainOnlyWhenTheNextKeyFrameChangesIt)
         else
             EXPECT_NE(std::find(again.begin(), again.end(), kPlaceObject2), again.end());
     }
+}
+
+// A shape that stands still over three key frames is written once, unless
+// the third begins a scene of its own: a scene starts from its own objects.
+TEST_F(FrameObjects, AStillShapeIsWrittenAgainWhereASceneBegins)
+{
+    for (const bool twoScenes : {false, true}) {
+        SCOPED_TRACE(twoScenes);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        Frames({0, 0, 0});
+        NSidedShape* shape = Definition(Main(), "still");
+        NSidedByFrame* first = Polygon(Main(), shape, 0, 300, 200);
+        for (int k = 1; k < 3; ++k)
+            m_Doc.GetKeyFrame(k)->AddShape(first->Clone());
+        if (twoScenes) {
+            ASSERT_GE(m_Doc.GetSceneCount(), 1);
+            m_Doc.GetScene(0)->SetFrameCount(2);
+            auto* second = new CScene("Second");
+            second->SetFrameCount(1);
+            m_Doc.AddScene(second);
+        }
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        EXPECT_EQ(movie.frameCount, 3);
+        EXPECT_TRUE(FrameTags(movie, 1).empty());
+        const std::vector<int> third = Codes(FrameTags(movie, 2));
+        if (twoScenes)
+            EXPECT_EQ(third, (std::vector<int>{kDefineShape3, kPlaceObject2}));
+        else
+            EXPECT_TRUE(third.empty());
+    }
+}
+
+// A hidden object is neither defined nor placed, and takes no id.
+TEST_F(FrameObjects, AHiddenShapeLeavesNothingInTheMovie)
+{
+    Frames({0});
+    NSidedShape* shown = Definition(Main(), "shown");
+    Polygon(Main(), shown, 0, 100, 100);
+    NSidedShape* hidden = Definition(Main(), "hidden");
+    hidden->m_Visible = 0;
+    Polygon(Main(), hidden, 0, 300, 100);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(Codes(FrameTags(movie, 0)), (std::vector<int>{kDefineShape3, kPlaceObject2}));
+    const Tag* defined = First(movie, kDefineShape3);
+    ASSERT_NE(defined, nullptr);
+    EXPECT_EQ(defined->body[0] | defined->body[1] << 8, 1);
 }
 
 TEST_F(FrameObjects, AManyEdgedTweenIsOneMorphGivingWayToAShapeAtTheEnd)

@@ -652,6 +652,53 @@ TEST_F(SwfImport, BitmapsKeepTheirTransparency)
     std::filesystem::remove_all(folder);
 }
 
+// Lossless rows are padded to four bytes; the padding is no pixel. Each
+// picture has a red first row, a blue second row and blue in its padding.
+TEST_F(SwfImport, PaddedLosslessRowsKeepTheirPixelsInPlace)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-rows";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto lossless = [](int id, int format, int width, const Bytes& header, const Bytes& plane) {
+        Bytes body = {static_cast<uint8_t>(id), 0, static_cast<uint8_t>(format), static_cast<uint8_t>(width), 0, 2, 0};
+        Append(body, header);
+        Append(body, Deflated(plane));
+        return Tag(20, body, true);
+    };
+    // Colour-mapped, 10 wide: rows 12 bytes apart; a table of red and blue.
+    Bytes mapped = {0xFF, 0, 0, 0, 0, 0xFF};
+    for (int row = 0; row < 2; ++row)
+        for (int x = 0; x < 12; ++x)
+            mapped.push_back(row == 1 || x >= 10 ? 1 : 0);
+    // 15-bit, 3 wide: rows of 4 pixels; red 0x7C00, blue 0x001F.
+    Bytes fifteen;
+    for (int row = 0; row < 2; ++row)
+        for (int x = 0; x < 4; ++x) {
+            const bool blue = row == 1 || x >= 3;
+            fifteen.push_back(blue ? 0x00 : 0x7C);
+            fifteen.push_back(blue ? 0x1F : 0x00);
+        }
+    swfimport::SwfImportOptions options;
+    options.mediaFolder = folder.string();
+    options.mediaTitle = "m";
+    const auto report =
+        Import(Movie({lossless(5, 3, 10, {1}, mapped), lossless(6, 4, 3, {}, fifteen), ShowFrame()}), options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_TRUE(report.warnings.empty());
+    for (const auto& [file, width] : {std::pair{"m_Img0.png", 10}, std::pair{"m_Img1.png", 3}}) {
+        SCOPED_TRACE(file);
+        render::Image image;
+        ASSERT_EQ(render::ReadImageFile((folder / file).string(), image), render::kImageOk);
+        ASSERT_EQ(image.width, width);
+        ASSERT_EQ(image.height, 2);
+        for (int x = 0; x < width; ++x) {
+            EXPECT_EQ(image.pixels[static_cast<size_t>(x)] & 0xFFFFFF, 0xFF0000u) << x;
+            EXPECT_EQ(image.pixels[static_cast<size_t>(width + x)] & 0xFFFFFF, 0x0000FFu) << x;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(SwfImport, MorphsTakeTheShapeOfTheirRatio)
 {
     const int from[4] = {0, 0, 400, 400}, to[4] = {0, 0, 1200, 400};

@@ -188,7 +188,7 @@ SwfStatus CSwfMovieWriter::DefineFrameMedia(const CFrameTweens& tweens, int& nex
     for (int i = 0; i < tweens.GetTweenShapeCount(); ++i) {
         CTweenShape* t = tweens.GetAt(i);
         CShapeParent* d = t ? t->GetDefinition() : nullptr;
-        if (!d || d->IsJQuery() || (!d->m_Visible && !t->IsMaskTween()))
+        if (!d || d->IsJQuery() || t->IsHiddenShape())
             continue;
         // The definition's own fill, then those of its over and down drawings.
         std::vector<CShapeBitmap*> fills{d->GetFillBitmap()};
@@ -215,7 +215,7 @@ SwfStatus CSwfMovieWriter::DefineFrameMedia(const CFrameTweens& tweens, int& nex
 }
 
 SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrameTweens& frameTweens, BodyState& state,
-                                      const FrameSlot* before, int n, int tweens, bool isLast,
+                                      const FrameSlot* before, int n, int tweens, bool isLast, bool sceneStarts,
                                       std::vector<ObjectPlan>& plans)
 {
     plans.clear();
@@ -228,7 +228,7 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
     for (int i = 0; i < frameTweens.GetTweenShapeCount(); ++i) {
         CTweenShape* t = frameTweens.GetAt(i);
         CShapeParent* d = t ? t->GetDefinition() : nullptr;
-        if (!d || d->IsJQuery() || (!d->m_Visible && !t->IsMaskTween()))
+        if (!d || d->IsJQuery() || t->IsHiddenShape())
             continue;
         ObjectMarks& marks = state.marks[d];
         ObjectPlan plan;
@@ -242,7 +242,7 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
         plan.instanceLike = t->IsSymbolTween() || HasScriptedMotion(*d, m_As3) || plan.threeD;
         // A change counts without in-betweens too: the next key frame must
         // place the object again where it moved.
-        const bool animated = t->HasChange();
+        const bool animated = t->HasChange() || sceneStarts;
         const bool geo = t->IsTransformChanging();
         const bool colour = ColourAnimated(*t);
         // Filters on a schedule need a placement every frame, even when the
@@ -254,7 +254,7 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
         const bool fillBitmap = d->HasFillBitmap();
         plan.removeAtEnd = t->m_bLastInterval && !isLast;
         auto all = [&](std::vector<int>& codes, int value) { std::fill(codes.begin(), codes.end(), value); };
-        const int moveCode = !(geo || colour || fillBitmap) && filtersAnimated ? 17 : 9;
+        const int moveCode = !(geo || sceneStarts || colour || fillBitmap) && filtersAnimated ? 17 : 9;
 
         if (wasPresent && ((HasScriptedMotion(*d, m_As3) && !t->IsTextTween()) || t->IsComponentTween())) {
             plan.notWritten = true;
@@ -268,7 +268,7 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
         } else if (plan.instanceLike && wasPresent &&
                    (isLast || (t->m_bLastInterval && !filtersAnimated) || !animated)) {
             plan.place[0] = moveCode;
-        } else if (plan.instanceLike && wasPresent && (geo || colour || filtersAnimated)) {
+        } else if (plan.instanceLike && wasPresent && (sceneStarts || geo || colour || filtersAnimated)) {
             all(plan.place, moveCode);
         } else if (!plan.instanceLike) {
             SwfMorphCase morph;
@@ -605,7 +605,8 @@ SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int 
     plan.charId = 0;
     std::string name;
     d.GetName(name);
-    if (t.IsButtonTween() && m_Writer.m_Version >= 6 && IsUsableInstanceName(name) && !IsNameShared(*m_Doc.GetMovie(), name, &d))
+    // Names are the timeline's own: the planning asked the same movie.
+    if (t.IsButtonTween() && m_Writer.m_Version >= 6 && IsUsableInstanceName(name) && !IsNameShared(*state.movie, name, &d))
         plan.instanceName = name;
     if (HasScriptedMotion(d, m_As3) && d.GetCharacterId() != 0) {
         // Written as a clip already; the motion script reaches it by name.

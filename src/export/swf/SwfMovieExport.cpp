@@ -123,7 +123,7 @@ void InstallMediaWriters(CZevDoc& doc)
             static const std::vector<std::uint8_t> kNoAlpha;
             const std::vector<std::uint8_t>& alpha = bitmap.GetAlphaPlane() ? *bitmap.GetAlphaPlane() : kNoAlpha;
             const int quality = std::clamp(static_cast<int>(doc.m_JpegQuality), 1, 100);
-            if (mapped)
+            if (bitmap.HasLosslessData())
                 w.WriteDefineBitsLossless(id, MakeSwfBitmap(bitmap, false));
             else if (!bitmap.HasAlpha())
                 w.WriteDefineBitsJpeg2(id, width, height, *pixels, quality);

@@ -367,9 +367,10 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
             if (SwfStatus done = DefinePendingSprites(frameTweens, nextId); !done)
                 return Fail(done);
         std::vector<ObjectPlan> plans;
+        const bool sceneStarts = isMain && slot.key && slot.keyIndex >= 1 && m_Doc.IsSceneStartFrame(slot.keyIndex);
         if (SwfStatus done =
                 PlanFrameObjects(movie, frameTweens, state, n > 0 ? &slots[static_cast<size_t>(n) - 1] : nullptr, n,
-                                 tweens, isLast, plans);
+                                 tweens, isLast, sceneStarts, plans);
             !done)
             return Fail(done);
         for (const ObjectPlan& plan : plans)

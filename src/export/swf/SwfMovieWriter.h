@@ -222,9 +222,11 @@ private:
     // The output frame's objects join the frame's tweens, as tweens
     // towards the next output frame.
     void BuildOutputFrameTweens(const CZevMovie& movie, int index, int count, CFrameTweens& tweens);
-    // The frame's tweens, planned.
+    // The frame's tweens, planned. At the first frame of a scene every
+    // object counts as changed, so the scene starts from its own objects.
     SwfStatus PlanFrameObjects(const CZevMovie& movie, const CFrameTweens& frameTweens, BodyState& state,
-                         const FrameSlot* before, int n, int tweens, bool isLast, std::vector<ObjectPlan>& plans);
+                         const FrameSlot* before, int n, int tweens, bool isLast, bool sceneStarts,
+                         std::vector<ObjectPlan>& plans);
     void RemoveObject(BodyState& state, const ObjectPlan& plan, bool controls);
     // The scroll bar beside a text field, placed the way the field is.
     void PlaceScrollBar(ObjectMarks& marks, const ObjectPlan& plan, int code, int x, int y, int ratio);

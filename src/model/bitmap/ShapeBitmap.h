@@ -67,6 +67,8 @@ public:
     virtual int GetPaletteSize() const { return 0; }
     virtual void ResolveFilePath(std::string& path, int resolve, const CDocumentHost& document) const;
     virtual const std::vector<std::uint8_t>* GetEncodedData() const { return nullptr; }
+    // Colour-mapped pixels of its own: written as they are, losslessly.
+    bool HasLosslessData() const { return GetEncodedData() != nullptr; }
     virtual const std::vector<std::uint8_t>* GetAlphaPlane() const { return nullptr; }
     COLORREF GetTransparentColor() const override { return 0; }
     // A record of the same class for the same file, loaded unless the source

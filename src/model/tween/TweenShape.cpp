@@ -73,6 +73,11 @@ void CTweenShape::TakeStateValues(int k, const ShapeByFrame& s)
     m_BorderScale[k] = s.GetSu();
 }
 
+bool CTweenShape::IsHiddenShape() const
+{
+    return m_pDefinition && !m_pDefinition->m_Visible && !IsMaskTween();
+}
+
 bool CTweenShape::IsMaskDefinition() const
 {
     const ShapeByFrame* reference = GetReferenceState();

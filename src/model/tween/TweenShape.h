@@ -41,6 +41,9 @@ public:
     virtual bool IsMaskDefinition() const;
     virtual bool IsMasked() const;
     virtual bool IsMaskTween() const { return false; }
+    // The definition is hidden and the tween is no mask: nothing of it is
+    // written or placed (a hidden mask still clips).
+    bool IsHiddenShape() const;
     virtual bool IsSymbolTween() const { return false; }
     virtual bool IsTextTween() const { return false; }
     virtual bool IsTextFieldTween() const { return false; }

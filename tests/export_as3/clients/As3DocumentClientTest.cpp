@@ -120,6 +120,27 @@ std::vector<DocumentCase> Cases()
                                   "      plain is SimpleButton);\nstop();");
          },
          {"Fancy made go", "fancy ui::Fancy Plain true"}},
+        // A button in a clip is named by the clip's own names, also when the
+        // main movie has an object of that name.
+        {"a_clips_button_keeps_its_name", 9,
+         [](As3Clients& t) {
+             t.Frame(0);
+             CShapeSprite* box = t.PlacedClip("box", 1, 0, 150, 150);
+             CZevMovie& inside = *box->GetMovie();
+             auto* button = new CShapeButton("go");
+             button->InitMovie(t.Doc());
+             button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+             inside.AddShapeParent(button);
+             t.Polygon(*button->GetMovie(), t.Definition(*button->GetMovie(), "face"), 0, 0, 0);
+             auto* record = new CButtonByFrame;
+             record->SetShape(button);
+             record->m_X = 60;
+             inside.GetKeyFrame(0)->AddShape(record);
+             t.Polygon(t.Main(), t.Definition(t.Main(), "go"), 0, 400, 150);
+             t.Script(inside.GetKeyFrame(0), "trace(go is SimpleButton, go.name);\nstop();");
+             t.Script(t.Frame(0), "stop();");
+         },
+         {"true go"}},
         {"clip_classes_and_a_document_class", 10,
          [](As3Clients& t) {
              t.ClassFile("Ball", "package {\nimport flash.display.MovieClip;\npublic class Ball extends MovieClip {\n"

@@ -288,6 +288,43 @@ TEST_F(ExportClients, ScriptsOfFramesAndClipsRunInTheirOrder)
 }
 
 
+// A button in a clip answers to its name in the clip's script, also when
+// the main movie has an object of that name: names belong to their timeline.
+TEST_F(ExportClients, AButtonInAClipAnswersToItsNameThere)
+{
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    auto square = [](CZevMovie& movie, const char* name, float x, float y) {
+        auto* definition = new NSidedShape(name, 1);
+        definition->m_Visible = 1;
+        movie.AddShapeParent(definition);
+        auto* drawn = new NSidedByFrame(definition, 0x3366CC, 0, 0, 1);
+        for (auto [dx, dy] : {std::pair{0.0f, 0.0f}, {40.0f, 0.0f}, {40.0f, 40.0f}, {0.0f, 40.0f}})
+            drawn->AddLineVertex(x + dx, y + dy, 0);
+        movie.GetKeyFrame(0)->AddShape(drawn);
+    };
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    CShapeSprite* box = AddClip(Main(), "box", {0});
+    CZevMovie& inside = *box->GetMovie();
+    auto* button = new CShapeButton("go");
+    button->InitMovie(m_Doc);
+    button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    inside.AddShapeParent(button);
+    square(*button->GetMovie(), "face", 0, 0);
+    auto* record = new CButtonByFrame;
+    record->SetShape(button);
+    record->m_X = 20;
+    record->m_Y = 20;
+    inside.GetKeyFrame(0)->AddShape(record);
+    inside.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "trace(typeof go + \" \" + go._name);\r\nstop();"));
+    Place<CSpriteByFrame>(box, 0, 200, 150);
+    square(Main(), "go", 400, 100);
+    const fs::path out = Output("button-name.swf");
+    ASSERT_TRUE(ExportAndParse(out).ok);
+    const clients::RuffleResult played = PlayCleanly(out, 1, 3);
+    EXPECT_EQ(played.traces, (std::vector<std::string>{"object go"})) << played.report;
+}
+
 TEST_F(ExportClients, SoundsAreDefinedBeforeTheyStartAndTheStreamPlays)
 {
     const fs::path folder = Output("sounds");

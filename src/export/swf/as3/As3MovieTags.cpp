@@ -29,8 +29,8 @@ constexpr int kTagDoAbc = 82;
 constexpr int kTagSymbolClass = 76;
 
 // The contents of every button's states, defined at the top of the file
-// ahead of the body that defines and places the button; no DefineSprite
-// is written for the states.
+// ahead of the clips and the body that define and place the buttons; no
+// DefineSprite is written for the states.
 SwfStatus WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& root, int& nextId)
 {
     std::vector<CZevMovie*> roots{&root};
@@ -140,12 +140,13 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
         writer.WriteEmptySprite(++nextId);
         body.m_PlaceholderIds[component.object] = nextId;
     }
+    // A clip defines the buttons it shows: their states come first.
+    if (SwfStatus states = WriteButtonStates(writer, body, doc, *root, nextId); !states)
+        return states;
     if (SwfStatus sprites = body.ExportAllSprites(*root, nextId, 0, 0, 0); !sprites)
         return sprites;
     if (SwfStatus bytes = WriterStatus(writer); !bytes)
         return bytes;
-    if (SwfStatus states = WriteButtonStates(writer, body, doc, *root, nextId); !states)
-        return states;
     if (testMovie) {
         if (SwfStatus clip = WriteTestedClip(body, doc, *root, nextId); !clip)
             return clip;
