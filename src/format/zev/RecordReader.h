@@ -151,6 +151,31 @@ public:
         return ReadBool(value, shown ? shown : tag);
     }
 
+    // The effects' records read a number as the C library does: the leading
+    // number of the line, 0 when it holds none, an integer saturated at the
+    // int limits. A stray character costs the setting, not the document. A
+    // flag must still be 0 or 1, and a real must fit a float.
+    bool LooseInt(int& value, const char* tag)
+    {
+        if (!ExpectTag(tag))
+            return false;
+        std::string_view line;
+        NextLine(line);
+        value = ParseRecordInt(line);
+        return true;
+    }
+    bool LooseBool(int& value, const char* tag)
+    {
+        int v = 0;
+        if (!LooseInt(v, tag))
+            return false;
+        if (v != 0 && v != 1)
+            return BadValue(tag);
+        value = v;
+        return true;
+    }
+    bool LooseFloat(float& value, const char* tag);
+
     // Multi-line text: "$h$" and one line, or "$hm$", lines, "$hme$"; lines
     // are joined with CR LF and carriage returns inside them removed.
     bool MultiLineText(std::string& value);
