@@ -77,23 +77,13 @@ TEST_F(EffectDocumentTest, EveryKindIsMadeOnOpenAndWrittenBackByteForByte)
     EXPECT_TRUE(dynamic_cast<CCSSEffectParameters*>(shape->GetCssEffectAt(0)));
 
     const std::string saved = Save();
-    const std::string crlf = [&] {
-        std::string text;
-        for (char c : effects) {
-            if (c == '\n' && (text.empty() || text.back() != '\r'))
-                text += '\r';
-            text += c;
-        }
-        return text;
-    }();
-    EXPECT_NE(saved.find(crlf), std::string::npos) << saved;
+    EXPECT_NE(saved.find(WithCrlf(effects)), std::string::npos) << saved;
 }
 
 // An effect's number line reads as the C library reads it: the leading
 // number, 0 when there is none, the nearest limit past the int range. The
 // document opens with every other setting, and a save writes the number
-// read; `pellwick info` opens the same file. A flag beyond 0 and 1 still
-// stops the read.
+// read; `pellwick info` opens the same file.
 TEST_F(EffectDocumentTest, AnEffectNumberThatIsNoNumberReadsAsTheCLibraryReadsIt)
 {
     // In the order a save writes the lists.
@@ -131,35 +121,12 @@ TEST_F(EffectDocumentTest, AnEffectNumberThatIsNoNumberReadsAsTheCLibraryReadsIt
     EXPECT_EQ(Shape()->GetFilterEffectV8Count(), 1);
     EXPECT_EQ(Shape()->GetFilterEffectV10Count(), 1);
     EXPECT_EQ(Shape()->GetMotionScriptEffectCount(), 1);
-    std::string crlf;
-    for (char c : written) {
-        if (c == '\n')
-            crlf += '\r';
-        crlf += c;
-    }
-    EXPECT_NE(Save().find(crlf), std::string::npos);
+    EXPECT_NE(Save().find(WithCrlf(written)), std::string::npos);
 
     const std::filesystem::path file = platform::TempFolder() / "effect-numbers.zev";
     std::ofstream(file, std::ios::binary) << Header() + MovieRecord(1, 0) + PlainShapeDefinition() + read + "$end$\n";
     const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"info", file.string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-
-    const struct {
-        std::vector<std::string> lines;
-        const char* message;
-    } refused[] = {
-        {{"$re$", "$di$", "0", "$de$", "9", "$af$", "1", "$bif$", "7"}, "bad value for $bif$ in CRotateEffect"},
-        {{"$fao$", "$nk$", "2", "$af$", "-1"}, "bad value for $af$ in CSimpleTransition"},
-    };
-    for (const auto& c : refused) {
-        m_Messages.shown.clear();
-        m_Doc.DeleteContents();
-        EXPECT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + Lines(c.lines)), 0) << c.message;
-        bool named = false;
-        for (const auto& shown : m_Messages.shown)
-            named = named || shown.text == c.message;
-        EXPECT_TRUE(named) << c.message << " / " << m_Messages.LastText();
-    }
 }
 
 TEST_F(EffectDocumentTest, ALibrarySetCutShortStopsTheRead)

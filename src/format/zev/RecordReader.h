@@ -115,12 +115,7 @@ public:
     bool ReadBool(int& value, const char* tag)
     {
         int v = 0;
-        if (!ReadInt(v, tag))
-            return false;
-        if (v != 0 && v != 1)
-            return BadValue(tag);
-        value = v;
-        return true;
+        return ReadInt(v, tag) && StoreFlag(v, value, tag);
     }
 
     // A tag with its value in one step; `shown` names the tag in the
@@ -167,12 +162,7 @@ public:
     bool LooseBool(int& value, const char* tag)
     {
         int v = 0;
-        if (!LooseInt(v, tag))
-            return false;
-        if (v != 0 && v != 1)
-            return BadValue(tag);
-        value = v;
-        return true;
+        return LooseInt(v, tag) && StoreFlag(v, value, tag);
     }
     bool LooseFloat(float& value, const char* tag);
 
@@ -184,6 +174,14 @@ public:
     // <class>"; both answer false so that a Load can return their result.
     bool Expected(const char* tag);
     bool BadValue(const char* tag);
+    // `v` into `value` when it is 0 or 1; else "bad value" and false.
+    bool StoreFlag(int v, int& value, const char* tag)
+    {
+        if (v != 0 && v != 1)
+            return BadValue(tag);
+        value = v;
+        return true;
+    }
     // Tells the caller a message of the class's own (common/Notices.h: a
     // collector takes it as a value) and keeps it; answers false.
     bool Fail(std::string_view message);
