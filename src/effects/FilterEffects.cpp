@@ -332,7 +332,7 @@ void CFilterEffectV8::ReadGradientParameter(const CMotionScriptParmList& grid, i
 
 bool CFilterEffectV8::ReadInt(CRecordReader& in, int& value, const char* tag)
 {
-    return in.Int(value, tag);
+    return in.LooseInt(value, tag);
 }
 
 bool CFilterEffectV8::ReadSchedule(CRecordReader& in, std::string& value, const char* tag)
@@ -389,7 +389,7 @@ bool FilterLoadFields(CRecordReader& in, const char* className, std::initializer
 {
     in.SetClass(className);
     for (const FilterIntField& f : ints)
-        if (!in.Int(*f.value, f.tag))
+        if (!in.LooseInt(*f.value, f.tag))
             return false;
     for (const FilterTextField& f : texts)
         if (!in.Text(*f.value, f.tag))
@@ -1182,7 +1182,7 @@ int CConvolutionFilter::Load(CRecordReader& in)
     if (!FilterLoadFields(in, "CConvolutionFilter", CONVOLUTION_INTS(this), {}))
         return 0;
     for (int i = 0; i < 9; ++i)
-        if (!in.Float(m_fKernel[static_cast<std::size_t>(i)], kFilterKernelTags[i]))
+        if (!in.LooseFloat(m_fKernel[static_cast<std::size_t>(i)], kFilterKernelTags[i]))
             return 0;
     return in.Text(m_StrengthSchedule, "$sst$") && in.Text(m_BiasSchedule, "$sbi$") ? 1 : 0;
 }

@@ -179,7 +179,7 @@ int CMotionScriptParameters::Load(CRecordReader& reader)
     reader.SetClass(RecordClass());
     int count = 0;
     if (!reader.Text(m_Id, "$id$") || !reader.Text(m_Name, "$n$") || !LoadExtraFields(reader) ||
-        !reader.Int(count, "$num$"))
+        !reader.LooseInt(count, "$num$"))
         return 0;
     for (int i = 0; i < count; ++i) {
         std::string name, value;

@@ -25,7 +25,7 @@ struct FieldReader {
     void operator()(const char* tag, int& value)
     {
         if (ok)
-            ok = in.Int(value, tag);
+            ok = in.LooseInt(value, tag);
     }
     void operator()(const char* tag, std::string& value)
     {
@@ -264,7 +264,7 @@ int CTolvanePreloader::Load(CRecordReader& reader)
         return 0;
     m_DelayShowing = 0;
     // The delay came with format 74.
-    return reader.Version() < 74 || reader.Int(m_DelayShowing, "$ds$") ? 1 : 0;
+    return reader.Version() < 74 || reader.LooseInt(m_DelayShowing, "$ds$") ? 1 : 0;
 }
 
 const CFilterGradientBand* CTolvanePreloader::GetFirstBandAt(int index) const
@@ -420,8 +420,8 @@ int CGlowBarPreloader::Save(CRecordWriter& writer) const
 int CGlowBarPreloader::Load(CRecordReader& in)
 {
     in.SetClass("CGlowBarPreloader");
-    return in.Int(m_Width, "$dx$") && in.Int(m_Height, "$dy$") && in.Int(m_LineColor, "$c1$") &&
-                   in.Int(m_FillColor, "$c2$") && in.Int(m_GlowColor, "$c3$") && in.Int(m_Shadow, "$sh$")
+    return in.LooseInt(m_Width, "$dx$") && in.LooseInt(m_Height, "$dy$") && in.LooseInt(m_LineColor, "$c1$") &&
+                   in.LooseInt(m_FillColor, "$c2$") && in.LooseInt(m_GlowColor, "$c3$") && in.LooseInt(m_Shadow, "$sh$")
                ? 1
                : 0;
 }
@@ -463,7 +463,7 @@ int CMovingLinesPreloader::Save(CRecordWriter& writer) const
 int CMovingLinesPreloader::Load(CRecordReader& in)
 {
     in.SetClass("CMovingLinesPreloader");
-    return in.Int(m_Width, "$dx$") && in.Int(m_Height, "$dy$") && in.Int(m_LineColor, "$c1$") ? 1 : 0;
+    return in.LooseInt(m_Width, "$dx$") && in.LooseInt(m_Height, "$dy$") && in.LooseInt(m_LineColor, "$c1$") ? 1 : 0;
 }
 
 void CMovingLinesPreloader::CopyTo(CEffect& other) const

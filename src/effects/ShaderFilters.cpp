@@ -143,11 +143,11 @@ int CFilterEffectV10::Load(CRecordReader& in)
         const ShaderField& field = Kind().fields[i];
         bool read = false;
         if (field.type == F::Real)
-            read = in.Float(*slots[i].f, field.tag);
+            read = in.LooseFloat(*slots[i].f, field.tag);
         else if (field.type == F::TrueFalse)
-            read = in.ExpectTag(field.tag) && in.ReadBool(*slots[i].i, field.tag);
+            read = in.LooseBool(*slots[i].i, field.tag);
         else
-            read = in.Int(*slots[i].i, field.tag);
+            read = in.LooseInt(*slots[i].i, field.tag);
         if (!read)
             return 0;
     }

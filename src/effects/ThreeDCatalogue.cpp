@@ -270,7 +270,7 @@ int C3dNamedEffect::Load(CRecordReader& in)
         return 0;
     in.SetClass(m_Kind->className);
     for (size_t i = 0; i < m_Kind->members.size(); ++i)
-        if (!in.Int(m_Members[i], m_Kind->members[i].tag))
+        if (!in.LooseInt(m_Members[i], m_Kind->members[i].tag))
             return 0;
     return 1;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <fstream>
 
@@ -51,21 +52,24 @@ int C3dEffect::Load(CRecordReader& in)
 {
     in.SetClass("C3dEffect");
     const int version = in.Version();
-    if (!in.Int(m_nFrames, "$nf$") || !in.Int(m_bLoop, "$lo$") || !in.Int(m_nFocalLength, "$fl$") ||
-        !in.Int(m_nThickness, "$t$") || !in.Int(m_nLineThickness, "$lt$") || !in.Int(m_nPercentAmbient, "$pa$") ||
-        !in.Int(m_nLightAngleX, "$lx$") || !in.Int(m_nLightAngleY, "$ly$") || !in.Int(m_nLightAngleZ, "$lz$"))
+    if (!in.LooseInt(m_nFrames, "$nf$") || !in.LooseInt(m_bLoop, "$lo$") || !in.LooseInt(m_nFocalLength, "$fl$") ||
+        !in.LooseInt(m_nThickness, "$t$") || !in.LooseInt(m_nLineThickness, "$lt$") ||
+        !in.LooseInt(m_nPercentAmbient, "$pa$") || !in.LooseInt(m_nLightAngleX, "$lx$") ||
+        !in.LooseInt(m_nLightAngleY, "$ly$") || !in.LooseInt(m_nLightAngleZ, "$lz$"))
         return 0;
     // Before 82 the light came from other angles: no x angle, and the y
     // angle a quarter turn short.
     if (version < 82) {
         m_nLightAngleX = 0;
-        m_nLightAngleY += 270;
-        if (m_nLightAngleY > 360)
-            m_nLightAngleY -= 360;
+        // Wide: a saturated angle must not overflow on the way.
+        long long y = static_cast<long long>(m_nLightAngleY) + 270;
+        if (y > 360)
+            y -= 360;
+        m_nLightAngleY = static_cast<int>(std::min<long long>(y, INT_MAX));
     }
     if (version < 78)
         return 1;
-    return in.Int(m_nMinSeparation, "$ms$") && in.Float(m_fHueCycles, "$hf$") ? 1 : 0;
+    return in.LooseInt(m_nMinSeparation, "$ms$") && in.LooseFloat(m_fHueCycles, "$hf$") ? 1 : 0;
 }
 
 void C3dEffect::CopyTo(CEffect& target) const

@@ -13,6 +13,18 @@ inline std::string Lines(const std::vector<std::string>& lines)
     return text;
 }
 
+// `text` with the CR LF line ends a save writes.
+inline std::string WithCrlf(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n' && (out.empty() || out.back() != '\r'))
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 inline std::string Header(int width = 640, int height = 480, int rate = 12, unsigned color = 255, int tweens = 8)
 {
     return Lines({"$v$", "113", "$mw$", std::to_string(width), "$mh$", std::to_string(height), "$fr$",

@@ -139,11 +139,6 @@ TEST_F(HeldRecordsTest, BadRecordsStopTheReadNamingTheirClass)
         {MovieRecord(1, 0) + PlainShapeDefinition() +
              Lines({"$re$", "$di$", "0", "$de$", "9", "$af$", "1", "$bif$", "0", "$bff$", "0", "$baf$", "2"}),
             "bad value for $baf$ in CRotateEffect"},
-        // The carriage return inside the line is not saved, and what would be
-        // saved is no flag.
-        {MovieRecord(1, 0) + PlainShapeDefinition() +
-             Lines({"$re$", "$di$", "0", "$de$", "9", "$af$", "1", "$bif$", "0", "$bff$", "0", "$baf$", "0\r44444444444"}),
-            "bad value for $baf$ in CRotateEffect"},
         {MovieRecord(1, 0) + DropShadow(), "$dsf$ without its definition in CZevFile"},
         {Band("$fbd$", 1), "$fbd$ without its effect in CZevFile"},
         {MovieRecord(1, 0) + PlainShapeDefinition() + Lines({"$css$", "$id$", "1", "$n$", "a", "$lib$", "b", "$num$",
@@ -158,6 +153,17 @@ TEST_F(HeldRecordsTest, BadRecordsStopTheReadNamingTheirClass)
             found = found || shown.text == c.message;
         EXPECT_TRUE(found) << c.message << " / " << m_Messages.LastText();
     }
+    // A carriage return inside a flag's line ends its number as any other
+    // character would: the flag is the 0 before it, and the save writes 0,
+    // which reads back.
+    m_Messages.shown.clear();
+    const std::string rotate = MovieRecord(1, 0) + PlainShapeDefinition() +
+                               Lines({"$re$", "$di$", "0", "$de$", "9", "$af$", "1", "$bif$", "0", "$bff$", "0", "$baf$",
+                                      "0\r44444444444", "$if$", "4", "$ff$", "4"});
+    ASSERT_EQ(Open(rotate), 1) << m_Messages.LastText();
+    const std::string saved = Save();
+    EXPECT_NE(saved.find("$baf$\r\n0\r\n$if$"), std::string::npos);
+    EXPECT_EQ(m_Doc.OpenDocumentText(saved), 1) << m_Messages.LastText();
 }
 
 TEST_F(HeldRecordsTest, UserSlotsAreTheirTagLineAlone)

@@ -228,17 +228,6 @@ protected:
     ~ByCharDocument() override { SetEffectMaker(nullptr); }
 };
 
-std::string Crlf(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n' && (out.empty() || out.back() != '\r'))
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
-
 TEST_F(ByCharDocument, EveryBuiltKindIsReadAsItsClassAndWrittenBackByteForByte)
 {
     std::string effects;
@@ -268,7 +257,7 @@ TEST_F(ByCharDocument, EveryBuiltKindIsReadAsItsClassAndWrittenBackByteForByte)
     EXPECT_EQ(floating->m_InitialWait, 6);
     EXPECT_TRUE(floating->UsesRandomOrder());
     const std::string saved = Save();
-    EXPECT_NE(saved.find(Crlf(effects)), std::string::npos) << saved;
+    EXPECT_NE(saved.find(WithCrlf(effects)), std::string::npos) << saved;
 }
 
 TEST_F(ByCharDocument, NoEffectLeavesNoRecord)

@@ -16,6 +16,7 @@
 
 #include "LibraryTestSupport.h"
 #include "../document/DocumentTextTest.h"
+#include "../support/RunProgram.h"
 #include "../script/ScriptTestSupport.h"
 #include "document/ZevDoc.h"
 #include "effects/CssSets.h"
@@ -76,16 +77,56 @@ TEST_F(EffectDocumentTest, EveryKindIsMadeOnOpenAndWrittenBackByteForByte)
     EXPECT_TRUE(dynamic_cast<CCSSEffectParameters*>(shape->GetCssEffectAt(0)));
 
     const std::string saved = Save();
-    const std::string crlf = [&] {
-        std::string text;
-        for (char c : effects) {
-            if (c == '\n' && (text.empty() || text.back() != '\r'))
-                text += '\r';
-            text += c;
-        }
-        return text;
-    }();
-    EXPECT_NE(saved.find(crlf), std::string::npos) << saved;
+    EXPECT_NE(saved.find(WithCrlf(effects)), std::string::npos) << saved;
+}
+
+// An effect's number line reads as the C library reads it: the leading
+// number, 0 when there is none, the nearest limit past the int range. The
+// document opens with every other setting, and a save writes the number
+// read; `pellwick info` opens the same file.
+TEST_F(EffectDocumentTest, AnEffectNumberThatIsNoNumberReadsAsTheCLibraryReadsIt)
+{
+    // In the order a save writes the lists.
+    const struct {
+        std::vector<std::string> read, written;
+    } cases[] = {
+        {{"$fai$", "$nk$", "two", "$af$", "1"}, {"$fai$", "$nk$", "0", "$af$", "1"}},
+        {{"$zi$", "$nk$", "3", "$af$", "1", "$zf$", " 250%"}, {"$zi$", "$nk$", "3", "$af$", "1", "$zf$", "250"}},
+        {{"$se$", "$di$", "1", "$de$", "abc"}, {"$se$", "$di$", "1", "$de$", "0"}},
+        {{"$re$", "$di$", "x", "$de$", "45deg", "$af$", "", "$bif$", "1", "$bff$", "0", "$baf$", "yes", "$if$",
+          "99999999999", "$ff$", "-4"},
+         {"$re$", "$di$", "0", "$de$", "45", "$af$", "0", "$bif$", "1", "$bff$", "0", "$baf$", "0", "$if$",
+          "2147483647", "$ff$", "-4"}},
+        {{"$mas3$", "$id$", "pw-mas3-float", "$n$", "Float", "$num$", "none"},
+         {"$mas3$", "$id$", "pw-mas3-float", "$n$", "Float", "$num$", "0"}},
+        {{"$ts3d$", "$nf$", "forty", "$lo$", "0", "$fl$", "200", "$t$", "10", "$lt$", "0", "$pa$", "37", "$lx$", "0",
+          "$ly$", "276", "$lz$", "155", "$ms$", "1", "$hf$", "1.5x", "$so$", "0", "$rs$", "0", "$xr$", "1", "$zr$",
+          "2", "$my$", "lots"},
+         {"$ts3d$", "$nf$", "0", "$lo$", "0", "$fl$", "200", "$t$", "10", "$lt$", "0", "$pa$", "37", "$lx$", "0",
+          "$ly$", "276", "$lz$", "155", "$ms$", "1", "$hf$", "1.5", "$so$", "0", "$rs$", "0", "$xr$", "1", "$zr$",
+          "2", "$my$", "0"}},
+        {{"$blr$", "$bx$", "4px", "$by$", "?", "$qu$", "1", "$bxs$", "0", "$bys$", "0"},
+         {"$blr$", "$bx$", "4", "$by$", "0", "$qu$", "1", "$bxs$", "0", "$bys$", "0"}},
+        {{"$def$", "$am$", "half"}, {"$def$", "$am$", "0"}},
+    };
+    std::string read, written;
+    for (const auto& c : cases) {
+        read += Lines(c.read);
+        written += Lines(c.written);
+    }
+    ASSERT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + read), 1) << m_Messages.LastText();
+    EXPECT_EQ(Shape()->GetSpinRotateEffectCount(), 2);
+    EXPECT_EQ(Shape()->GetTransitionCount(), 2);
+    EXPECT_EQ(Shape()->Get3dEffectCount(), 1);
+    EXPECT_EQ(Shape()->GetFilterEffectV8Count(), 1);
+    EXPECT_EQ(Shape()->GetFilterEffectV10Count(), 1);
+    EXPECT_EQ(Shape()->GetMotionScriptEffectCount(), 1);
+    EXPECT_NE(Save().find(WithCrlf(written)), std::string::npos);
+
+    const std::filesystem::path file = platform::TempFolder() / "effect-numbers.zev";
+    std::ofstream(file, std::ios::binary) << Header() + MovieRecord(1, 0) + PlainShapeDefinition() + read + "$end$\n";
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"info", file.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST_F(EffectDocumentTest, ALibrarySetCutShortStopsTheRead)

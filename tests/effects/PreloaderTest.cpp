@@ -175,3 +175,17 @@ TEST(Preloaders, TheGradientBarsVariables)
     EXPECT_EQ(script.find("delay_showing"), std::string::npos);
     EXPECT_EQ(script.rfind("_pl_.dx = 0;\r\n", 0), 0u);
 }
+
+// A number line without a number reads as 0, as the C library reads it.
+TEST(Preloaders, ASettingThatIsNoNumberReadsAsZero)
+{
+    platform::ScopedMessageRecorder messages;
+    CGlowBarPreloader bar;
+    bar.m_Width = 300;
+    std::string record = Record(bar);
+    record.replace(record.find("$dx$\r\n300"), 9, "$dx$\r\nwide");
+    const auto back = ReadBack(record);
+    ASSERT_TRUE(back) << messages.LastText();
+    EXPECT_EQ(static_cast<CGlowBarPreloader&>(*back).m_Width, 0);
+    EXPECT_EQ(static_cast<CGlowBarPreloader&>(*back).m_Height, CGlowBarPreloader().m_Height);
+}

@@ -282,6 +282,19 @@ bool CRecordReader::Float(float& value, const char* tag, const char* alias, cons
     return true;
 }
 
+bool CRecordReader::LooseFloat(float& value, const char* tag)
+{
+    if (!ExpectTag(tag))
+        return false;
+    std::string_view line;
+    NextLine(line);
+    const double v = ParseRecordReal(line);
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX))
+        return BadValue(tag);
+    value = static_cast<float>(v);
+    return true;
+}
+
 bool CRecordReader::MultiLineText(std::string& value)
 {
     std::string line;

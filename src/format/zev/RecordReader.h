@@ -115,12 +115,7 @@ public:
     bool ReadBool(int& value, const char* tag)
     {
         int v = 0;
-        if (!ReadInt(v, tag))
-            return false;
-        if (v != 0 && v != 1)
-            return BadValue(tag);
-        value = v;
-        return true;
+        return ReadInt(v, tag) && StoreFlag(v, value, tag);
     }
 
     // A tag with its value in one step; `shown` names the tag in the
@@ -151,6 +146,26 @@ public:
         return ReadBool(value, shown ? shown : tag);
     }
 
+    // The effects' records read a number as the C library does: the leading
+    // number of the line, 0 when it holds none, an integer saturated at the
+    // int limits. A stray character costs the setting, not the document. A
+    // flag must still be 0 or 1, and a real must fit a float.
+    bool LooseInt(int& value, const char* tag)
+    {
+        if (!ExpectTag(tag))
+            return false;
+        std::string_view line;
+        NextLine(line);
+        value = ParseRecordInt(line);
+        return true;
+    }
+    bool LooseBool(int& value, const char* tag)
+    {
+        int v = 0;
+        return LooseInt(v, tag) && StoreFlag(v, value, tag);
+    }
+    bool LooseFloat(float& value, const char* tag);
+
     // Multi-line text: "$h$" and one line, or "$hm$", lines, "$hme$"; lines
     // are joined with CR LF and carriage returns inside them removed.
     bool MultiLineText(std::string& value);
@@ -159,6 +174,14 @@ public:
     // <class>"; both answer false so that a Load can return their result.
     bool Expected(const char* tag);
     bool BadValue(const char* tag);
+    // `v` into `value` when it is 0 or 1; else "bad value" and false.
+    bool StoreFlag(int v, int& value, const char* tag)
+    {
+        if (v != 0 && v != 1)
+            return BadValue(tag);
+        value = v;
+        return true;
+    }
     // Tells the caller a message of the class's own (common/Notices.h: a
     // collector takes it as a value) and keeps it; answers false.
     bool Fail(std::string_view message);

@@ -58,7 +58,7 @@ void CSpinRotateEffect::CopyTo(CEffect& target) const
 int CSpinEffect::Load(CRecordReader& reader)
 {
     reader.SetClass("CSpinRotateEffect");
-    return reader.Int(m_nDirection, "$di$") && reader.Int(m_nDegrees, "$de$") ? 1 : 0;
+    return reader.LooseInt(m_nDirection, "$di$") && reader.LooseInt(m_nDegrees, "$de$") ? 1 : 0;
 }
 
 int CSpinEffect::Save(CRecordWriter& writer) const
@@ -95,10 +95,10 @@ int CSpinEffect::ApplyYScale(int k, int s, int K, int S, float& factor) const
 int CRotateEffect::Load(CRecordReader& reader)
 {
     reader.SetClass("CRotateEffect");
-    return reader.Int(m_nDirection, "$di$") && reader.Int(m_nDegrees, "$de$") && reader.Bool(m_bAddFrames, "$af$") &&
-                   reader.Bool(m_bInitialFrames, "$bif$") && reader.Bool(m_bFinalFrames, "$bff$") &&
-                   reader.Bool(m_bAllFrames, "$baf$") && reader.Int(m_nInitialFrames, "$if$") &&
-                   reader.Int(m_nFinalFrames, "$ff$")
+    return reader.LooseInt(m_nDirection, "$di$") && reader.LooseInt(m_nDegrees, "$de$") &&
+                   reader.LooseBool(m_bAddFrames, "$af$") && reader.LooseBool(m_bInitialFrames, "$bif$") &&
+                   reader.LooseBool(m_bFinalFrames, "$bff$") && reader.LooseBool(m_bAllFrames, "$baf$") &&
+                   reader.LooseInt(m_nInitialFrames, "$if$") && reader.LooseInt(m_nFinalFrames, "$ff$")
                ? 1
                : 0;
 }
@@ -182,7 +182,7 @@ void CSimpleTransition::CopyTo(CEffect& target) const
 int CSimpleTransition::Load(CRecordReader& reader)
 {
     reader.SetClass("CSimpleTransition");
-    return reader.Int(m_nKeyFrames, "$nk$") && reader.Bool(m_bAddFrames, "$af$") ? 1 : 0;
+    return reader.LooseInt(m_nKeyFrames, "$nk$") && reader.LooseBool(m_bAddFrames, "$af$") ? 1 : 0;
 }
 
 int CSimpleTransition::Save(CRecordWriter& writer) const
@@ -241,7 +241,7 @@ int CZoom::Load(CRecordReader& reader)
     if (!CSimpleTransition::Load(reader))
         return 0;
     reader.SetClass("CZoom");
-    return reader.Int(m_nZoomPercent, "$zf$") ? 1 : 0;
+    return reader.LooseInt(m_nZoomPercent, "$zf$") ? 1 : 0;
 }
 
 int CZoom::Save(CRecordWriter& writer) const
