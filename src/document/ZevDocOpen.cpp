@@ -323,9 +323,8 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
         common::TellString(IDS_BONES_CHANGED);
     // The slider style shows pictures only: the user may drop the rest.
     if (GetMainFrameState().m_SkillLevel == kStyleSlideShow && m_MainMovie->GetShapeParentCount() > 0 &&
-        platform::AfxMessageBox("There are non-slideshow (Jssor slider) objects on the canvas. Do you want them deleted?",
-                                platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) ==
-            platform::IDYES) {
+        common::Tell("There are non-slideshow (Jssor slider) objects on the canvas. Do you want them deleted?",
+                     platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) == platform::IDYES) {
         ClearContents();
         AppendNewKeyFrame();
         if (m_AppStarted)
