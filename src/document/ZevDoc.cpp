@@ -106,6 +106,9 @@ int CZevDoc::HasExtension(const std::string& path, const char* extension)
 
 std::string CZevDoc::FirstSceneName()
 {
+    // The widget pages style calls its scenes pages.
+    if (GetMainFrameState().m_SkillLevel == kStyleHtml5Pages)
+        return "Page1";
     return document::DocString(IDS_SCENE) + " 1";
 }
 

@@ -9,6 +9,7 @@
 #include "document/MovieTitle.h"
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
+#include "model/MainFrameState.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/MovieTree.h"
@@ -18,6 +19,7 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "platform/Folders.h"
+#include "platform/Messages.h"
 #include "platform/StoredFolder.h"
 
 namespace fs = std::filesystem;
@@ -319,6 +321,15 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     }
     if (m_BonesWarning)
         common::TellString(IDS_BONES_CHANGED);
+    // The slider style shows pictures only: the user may drop the rest.
+    if (GetMainFrameState().m_SkillLevel == kStyleSlideShow && m_MainMovie->GetShapeParentCount() > 0 &&
+        common::Tell("There are non-slideshow (Jssor slider) objects on the canvas. Do you want them deleted?",
+                     platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) == platform::IDYES) {
+        ClearContents();
+        AppendNewKeyFrame();
+        if (m_AppStarted)
+            StartUp();
+    }
     return 1;
 }
 

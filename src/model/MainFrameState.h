@@ -32,6 +32,8 @@ struct CHistoryRow {
 // and pages with widgets.
 inline constexpr int kStyleHtml5KeyFrames = 6196;
 inline constexpr int kStyleHtml5Pages = 6213;
+// The style that builds a slider show of pictures only.
+inline constexpr int kStyleSlideShow = 6268;
 inline bool IsHtml5Style(int style) { return style == kStyleHtml5KeyFrames || style == kStyleHtml5Pages; }
 // A style as the program runs it: the retired styles' documents now open in
 // the HTML5 key-frame style.

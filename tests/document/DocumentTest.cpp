@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DocumentText.h"
@@ -420,17 +421,57 @@ TEST_F(DocumentTest, ScenesMapFramesToRanges)
 
 TEST_F(DocumentTest, OneSceneSpansTheMovieAndAMissingSceneIsAdded)
 {
-    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + "$end$\n"), 1);
-    ASSERT_EQ(m_Doc.GetSceneCount(), 1);
-    EXPECT_EQ(m_Doc.GetScene(0)->GetFrameCount(), 1);
-    std::string name;
-    m_Doc.GetScene(0)->GetName(name);
-    EXPECT_EQ(name, "Scene 1");
+    // The widget pages style calls it a page.
+    for (const auto& [style, expected] : {std::pair{0, "Scene 1"}, std::pair{kStyleHtml5Pages, "Page1"}}) {
+        GetMainFrameState().m_SkillLevel = style;
+        ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + "$end$\n"), 1);
+        ASSERT_EQ(m_Doc.GetSceneCount(), 1);
+        EXPECT_EQ(m_Doc.GetScene(0)->GetFrameCount(), 1);
+        std::string name;
+        m_Doc.GetScene(0)->GetName(name);
+        EXPECT_EQ(name, expected);
+    }
+    GetMainFrameState().m_SkillLevel = 0;
 
     ASSERT_EQ(m_Doc.OpenDocumentText(Header() + Scene("S", 5) + MovieRecord(1, 0) + KeyFrame("a") + KeyFrame("b") +
         "$end$\n"), 1);
     EXPECT_EQ(m_Doc.GetCurSceneEndFrame(), 2);
     EXPECT_EQ(m_Doc.GetScene(0)->GetFrameCount(), 2);
+}
+
+TEST_F(DocumentTest, TheSlideShowStyleOffersToDropWhatADocumentDraws)
+{
+    const std::string drawn = Header() + MovieRecord(1, 2) + PlainShapeDefinition() + KeyFrame("a") +
+        KeyFrame("b") + "$end$\n";
+    const std::string bare = Header() + MovieRecord(1, 2) + KeyFrame("a") + KeyFrame("b") + "$end$\n";
+    const std::string question =
+        "There are non-slideshow (Jssor slider) objects on the canvas. Do you want them deleted?";
+    struct Case {
+        int style;
+        const std::string* text;
+        int answer;
+        bool asked;
+        int definitions, keyFrames;
+    } cases[] = {
+        {kStyleSlideShow, &drawn, platform::IDYES, true, 0, 1},
+        {kStyleSlideShow, &drawn, platform::IDNO, true, 1, 2},
+        {kStyleSlideShow, &bare, platform::IDYES, false, 0, 2},
+        {kStyleHtml5KeyFrames, &drawn, platform::IDYES, false, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.style) + (c.asked ? " asked " : " not asked ") + std::to_string(c.answer));
+        GetMainFrameState().m_SkillLevel = c.style;
+        m_Messages.shown.clear();
+        m_Messages.answers.clear();
+        m_Messages.Answer(c.answer);
+        ASSERT_EQ(m_Doc.OpenDocumentText(*c.text), 1) << m_Messages.LastText();
+        const bool asked = std::any_of(m_Messages.shown.begin(), m_Messages.shown.end(),
+                                       [&](const auto& m) { return m.text == question; });
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(m_Doc.GetMovie()->GetShapeParentCount(), c.definitions);
+        EXPECT_EQ(m_Doc.GetMovie()->GetKeyFrameCount(), c.keyFrames);
+    }
+    GetMainFrameState().m_SkillLevel = 0;
 }
 
 TEST_F(DocumentTest, FrameGroupsAreListedAndSkippedByFrameNumbers)

@@ -351,11 +351,14 @@ TEST(SelectionCommands, ASymbolAnswersItsDrawingsBorder)
     EXPECT_EQ(instance.GetOutlineThickness(), 4);
     EXPECT_EQ(instance.GetBos(), 2);
     EXPECT_EQ(instance.GetOutlineTransparency(), 77);
+    s.drawing->SetSu(1.5f);
+    EXPECT_FLOAT_EQ(instance.GetOutlineScaledBorderWidth(), 6.0f);
     // Without a drawing there is no border.
     CNonTextByFrame bare;
     bare.m_BorderThickness = 9;
     EXPECT_EQ(bare.GetOutlineThickness(), 0);
     EXPECT_EQ(bare.GetOutlineTransparency(), 0);
+    EXPECT_EQ(bare.GetOutlineScaledBorderWidth(), 0.0f);
 }
 
 TEST(SelectionCommands, SwatchesTakeEachColourOnceAndTwelveAtMost)

@@ -110,6 +110,14 @@ TEST(ShapeHooks, KindsWithoutPointsIgnoreThePointHooks)
         r->GetCharGlyphPair(x, y);
         EXPECT_EQ(x, -1);
         EXPECT_EQ(y, -1);
+        for (auto extent : {&ShapeByFrame::GetExtentA, &ShapeByFrame::GetExtentB, &ShapeByFrame::GetExtentC}) {
+            CRect rect{7, 7, 9, 9};
+            EXPECT_EQ(((*r).*extent)(rect, CPoint{}, 1.0f), 0);
+            EXPECT_EQ(rect.left, 1);
+            EXPECT_EQ(rect.top, 1);
+            EXPECT_EQ(rect.right, 2);
+            EXPECT_EQ(rect.bottom, 2);
+        }
     }
 }
 
@@ -435,6 +443,51 @@ TEST(DefinitionHooks, ItemTextAndTextFieldValues)
     EXPECT_EQ(copy->GetTextFieldValue1(), 7);
     shape.SetTextFieldValue1(7);
     EXPECT_EQ(shape.GetTextFieldValue1(), 0);
+}
+
+TEST(DefinitionHooks, TheKindsKeepTheirStringsAndTheLockFlag)
+{
+    CTextField field;
+    CShapeSprite clip("c");
+    CShapeSlideShow show("s");
+    NSidedShape shape("n", 1);
+    std::vector<CShapeParent*> all{&field, &clip, &show, &shape};
+    for (CShapeParent* d : all) {
+        SCOPED_TRACE(d->GetRuntimeClass());
+        d->SetTextFieldString4("xyz");
+        d->SetSpriteKp(1);
+        d->SetComponentString3("VC8_Other");
+        d->SetComponentString6("OtherPane");
+        d->SetComponentString8("c12");
+        std::string chars = "unchanged", entry = "unchanged", gallery = "unchanged", id = "unchanged";
+        d->GetTextFieldString4(chars);
+        d->GetComponentString6(entry);
+        d->GetComponentString7(gallery);
+        d->GetComponentString8(id);
+        EXPECT_EQ(chars, d == &field ? "xyz" : "unchanged");
+        // A slide show is a clip too: both keep the lock flag.
+        EXPECT_EQ(d->GetSpriteKp(), d == &clip || d == &show ? 1 : 0);
+        EXPECT_EQ(entry, d == &show ? "OtherPane" : d == &field ? "ScrollBar" : "unchanged");
+        EXPECT_EQ(gallery, d == &show ? "SlideShow" : "unchanged");
+        EXPECT_EQ(id, d == &show ? "c12" : "unchanged");
+    }
+    EXPECT_EQ(clip.GetLockParameters(), 1);
+    std::string other;
+    field.GetOc(other);
+    EXPECT_EQ(other, "xyz");
+    // The set names stand in for the kind's, and a copy keeps them.
+    EXPECT_STREQ(show.AS2ClipName(), "VC8_Other");
+    EXPECT_STREQ(CShapeSlideShow("t").AS2ClipName(), "VC8_SlideShow");
+    show.SetComponentString4("zq.components.Other");
+    std::unique_ptr<CShapeParent> copy(show.Duplicate());
+    auto* shown = dynamic_cast<CShapeSlideShow*>(copy.get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_STREQ(shown->AS2ClipName(), "VC8_Other");
+    EXPECT_STREQ(shown->AS3ClassName(), "zq.components.Other");
+    EXPECT_EQ(shown->AS3ComponentName(), "OtherPane");
+    std::string pushButtonGallery = "unchanged";
+    CShapePushButton("b").GetComponentString7(pushButtonGallery);
+    EXPECT_EQ(pushButtonGallery, "");
 }
 
 TEST(DefinitionHooks, SkinEntriesAndShowControls)

@@ -12,6 +12,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "platform/Messages.h"
 #include "RecordTestSupport.h"
 
@@ -40,6 +41,45 @@ std::string Write(CZevMovie& movie, const std::function<int(CRecordWriter&)>& sa
 }
 
 using Reading = RecordReading;
+
+// The acts-as-button line that starts a sprite glyph's record.
+struct GlyphClipHead : CSpriteGlyphParent {
+    GlyphClipHead() : CSpriteGlyphParent("g") {}
+    using CSpriteGlyphParent::LoadKindHead;
+};
+
+TEST(SpriteGlyphRecord, TheButtonFlagIsReadFromVersion50On)
+{
+    Movie m(0);
+    platform::ScopedMessageRecorder messages;
+    struct Case {
+        const char* text;
+        int version;
+        int read, flag;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"$sf$\n1\n", 50, 1, 1, ""},
+        {"$sf$\n2\n", 50, 0, 0, "bad value for $sf$ in CSpriteGlyphParent"},
+        {"$n$\ng\n", 50, 0, 0, "expected $sf$ in CSpriteGlyphParent"},
+        // An older file has no such line: the next one is left for the clip.
+        {"$n$\ng\n", 49, 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.version));
+        messages.shown.clear();
+        Reading r(c.text, m.movie, c.version);
+        GlyphClipHead clip;
+        EXPECT_EQ(clip.LoadKindHead(r.reader), c.read);
+        EXPECT_EQ(clip.m_SpriteGlyphValue, c.flag);
+        EXPECT_EQ(messages.shown.empty() ? std::string() : messages.LastText(), c.told);
+        if (c.version < 50) {
+            std::string next;
+            r.reader.ReadLine(next);
+            EXPECT_EQ(next, "$n$");
+        }
+    }
+}
 
 TEST(ShapeParentRecord, SavedAndReadBackGivesEveryField)
 {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "RecordTestSupport.h"
 #include "model/MainFrameState.h"
@@ -222,6 +223,56 @@ TEST(TextShape, DrawsCentredLinesWhereTheLayoutPutsThem)
     EXPECT_TRUE(red(50, 85));
     EXPECT_FALSE(red(32, 85));
     record.SetShape(nullptr);
+}
+
+// An outline that notes the flag each draw hands it.
+struct FlagNotingGlyph : CCharGlyph {
+    using CCharGlyph::CCharGlyph;
+    void Draw(const ShapeDrawRequest& request) override
+    {
+        seen.push_back(DrawnStateFlag(request));
+        CCharGlyph::Draw(request);
+    }
+    std::vector<bool> seen;
+};
+
+TEST(TextShape, EachOutlineIsDrawnWithTheRecordsDrawStateFlag)
+{
+    TextFixture f;
+    auto* definition = new CGlyphParent("B");
+    f.movie.AddCharGlyphParent(definition);
+    auto* b = new FlagNotingGlyph(definition, 'B', 0, 0, 0, 1);
+    b->AddLineVertex(0, -30, 0);
+    b->AddLineVertex(20, -30, 0);
+    b->AddLineVertex(20, 0, 0);
+    b->m_fWidth = 25;
+    f.font->AddGlyph(b);
+    CShapeText* text = f.Text("BB");
+    CDibSurface surface;
+    surface.Create(80, 80);
+    struct Case {
+        std::unique_ptr<CTextByFrame> record;
+        int flag;
+        bool expected;
+    };
+    Case cases[] = {{std::make_unique<CTextByFrame>(), 0, false},
+                    {std::make_unique<CTextByFrame>(), 1, true},
+                    // A text glyph's outlines always get a clear flag.
+                    {std::make_unique<CTextGlyph>(), 1, false}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.record->GetRuntimeClass());
+        c.record->SetShape(text);
+        c.record->SetDrawStateFlag(c.flag);
+        EXPECT_EQ(c.record->GetDrawStateFlag(), c.expected);
+        b->seen.clear();
+        ShapeDrawRequest request;
+        request.surface = &surface;
+        c.record->Draw(request);
+        EXPECT_EQ(b->seen, std::vector<bool>(2, c.expected));
+        c.record->SetShape(nullptr);
+    }
+    // The shared outline keeps its own flag clear.
+    EXPECT_FALSE(b->GetDrawStateFlag());
 }
 
 TEST(TextShape, SvgWritesEachLineWithEscapedText)

@@ -9,7 +9,8 @@ script chooser for the selected text, Next on the frame page drops the
 add-frame menu, whose "Add Copy of Frame" makes the second key frame; Finish
 closes the guide. Back to the first page with Image chosen opens the image
 import instead. Saved and opened again: the text and the second key frame
-are there, and the next start asks nothing. The Help menu entry opens the
+are there, and the guide is not offered again. Each open first offers to
+drop what is no slide; the default answer keeps it. The Help menu entry opens the
 guide and, chosen again, closes it.
 
 Usage: drive_guide.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
@@ -102,8 +103,18 @@ def close_chooser():
     check(window_gone("Motion Script Effects", 15), "Cancel closes the chooser")
 
 
-program = Program(document)
-window = find_window("first.zev - Pellwick", 30)
+SLIDES_ONLY = "There are non-slideshow (Jssor slider) objects on the canvas. Do you want them deleted?"
+
+
+def open_keeping_objects():
+    """pellwick DOCUMENT: the slide-show style offers to drop what is no slide, and the default answer keeps it."""
+    started = Program(document)
+    check(answer_message(SLIDES_ONLY, "the slide-show style asks about what is no slide") is not None,
+          "the document's objects are offered for deletion")
+    return started, find_window("first.zev - Pellwick", 30)
+
+
+program, window = open_keeping_objects()
 if not check(window is not None, "pellwick first.zev shows its window"):
     program.process.kill()
     print(program.end()[1])
@@ -204,8 +215,11 @@ with open(document, "rb") as f:
 with open(REGISTRY, encoding="utf-8", errors="replace") as f:
     check(re.search(r'"bDontAskGuideWizard"=dword:0*1\b', f.read()) is not None, "the answer is remembered")
 
-# The next start asks nothing; the Help entry opens the guide and closes it.
-program, window = open_document(document)
+# Opened again (keeping the text, which is no slide), the guide is not
+# offered again; the Help entry opens it and closes it.
+program, window = open_keeping_objects()
+check(window is not None, "the document opens after the answer")
+settle()
 close_slides_window()
 check(not showing("Pellwick"), "the next start does not ask again")
 check(info(document)["keyFrames"] == 3, "the reopened movie keeps its key frames")

@@ -246,6 +246,9 @@ public:
     virtual void InsertChildAt(ShapeByFrame*, int) {}
     virtual void RemoveChild(ShapeByFrame*) {}
     virtual void SetShown(int shown);
+    // A plain flag of the record, handed on to each outline a text draws.
+    virtual bool GetDrawStateFlag() const { return m_DrawStateFlag != 0; }
+    void SetDrawStateFlag(int flag) { m_DrawStateFlag = flag; }
     virtual ShapeByFrame* HideIfSelected();
     virtual void SetT2(float) {}
     // Selects the record without the widget's refusal to select a group
@@ -1160,6 +1163,7 @@ public:
     uint32_t m_BorderColor = 0;
     int m_Valid = 1;
     int m_Selected = 0;
+    int m_DrawStateFlag = 0;
     int m_PointEditing = 1;
     int m_SymbolPointEditing = 0;
     int m_NoTween = 0;

@@ -21,6 +21,8 @@ struct OutlineLook {
     bool plainFill = false;
     // 0 or 1; -1 keeps the drawing's own answer.
     int masked = -1;
+    // The draw-state flag of the placing record.
+    int drawState = 0;
 };
 
 // The draw request of a per-frame record.

@@ -273,12 +273,16 @@ public:
     virtual bool FindJQueryAttribute(const std::string& /*name*/, std::string& /*value*/) const { return false; }
     virtual bool GetJQueryAttribute(int /*index*/, std::string& /*name*/, std::string& /*value*/) const { return false; }
     virtual void InitJQueryAttributes() {}
+    virtual void InitJQueryAttributesWith(const std::string& /*value*/) { InitJQueryAttributes(); }
+    virtual void GetJQueryGroupTitle(std::string& /*out*/) const {}
     virtual bool AllowsMultipleSelection() const { return false; }
     virtual bool IsGroupParent() const { return false; }
     virtual bool IsGroupParentJQuery() const { return false; }
     virtual int GetSpriteGlyphValue() const { return 0; }
     virtual bool IsPlacedInstance() const { return false; }
+    // A clip's "$kp$": its parameters are locked but for their values.
     virtual int GetSpriteKp() const { return 0; }
+    virtual void SetSpriteKp(int /*flag*/) {}
     virtual void* GetPu() const { return nullptr; }
     virtual void* GetNu() const { return nullptr; }
     virtual int GetSymbolFlag() const { return 0; }
@@ -391,6 +395,9 @@ public:
     virtual int GetTextFieldSwd() const { return 0; }
     virtual int GetTextFieldFlags() const { return 0; }
     virtual int GetTextFieldLe() const { return 0; }
+    // A text field's extra characters to embed ("$oc$").
+    virtual void GetTextFieldString4(std::string& /*out*/) const {}
+    virtual void SetTextFieldString4(const std::string& /*text*/) {}
     virtual int GetReservedValue1() const { return 0; }
     virtual int GetReservedValue2() const { return 0; }
     virtual int GetVideoWidth() const { return 0; }
@@ -547,6 +554,15 @@ public:
     // "ScrollBar" for a text field's scroll bar); `out` is left alone for
     // kinds without one.
     virtual void GetComponentString6(std::string& /*out*/) const {}
+    // A component's library identities: the script-2 clip, the script-3
+    // class, the skin entry, the HTML5 skin gallery's kind and the id of an
+    // HTML5 export.
+    virtual void SetComponentString3(const std::string& /*name*/) {}
+    virtual void SetComponentString4(const std::string& /*name*/) {}
+    virtual void SetComponentString6(const std::string& /*name*/) {}
+    virtual void GetComponentString7(std::string& /*out*/) const {}
+    virtual void SetComponentString8(const std::string& /*id*/) {}
+    virtual void GetComponentString8(std::string& /*out*/) const {}
 
     virtual CShapeFont* GetFont() const { return nullptr; }
     virtual CGlyphHolder* GetGlyphHolder() const { return nullptr; }

@@ -242,18 +242,24 @@ int CShapeComponent::Save(CRecordWriter& writer, int wholeDocument)
 
 const char* CShapeComponent::AS2ClipName() const
 {
+    if (!m_AS2ClipName.empty())
+        return m_AS2ClipName.c_str();
     const ComponentKind* kind = KindOfDefinition(*this);
     return kind ? kind->as2Clip : "";
 }
 
 const char* CShapeComponent::AS3ClassName() const
 {
+    if (!m_AS3ClassName.empty())
+        return m_AS3ClassName.c_str();
     const ComponentKind* kind = KindOfDefinition(*this);
     return kind ? kind->as3Class : "";
 }
 
 std::string CShapeComponent::AS3ComponentName() const
 {
+    if (!m_AS3ComponentName.empty())
+        return m_AS3ComponentName;
     // The class's last part; the content pane is the scroll pane's entry.
     const std::string_view cls = AS3ClassName();
     if (cls == "zq.components.ContentPane")
@@ -376,6 +382,9 @@ void CShapeComponent::CopyAttributesTo(CShapeParent& target) const
     if (!component || component == this)
         return;
     component->m_ComponentVersion = m_ComponentVersion;
+    component->m_AS2ClipName = m_AS2ClipName;
+    component->m_AS3ClassName = m_AS3ClassName;
+    component->m_AS3ComponentName = m_AS3ComponentName;
     if (m_KindRecord && typeid(*component) == typeid(*this))
         component->m_KindRecord = std::make_unique<CHeldRecord>(*m_KindRecord);
     if (m_ComponentRecord)

@@ -212,6 +212,12 @@ public:
     void GetSkinName(std::string& out) const override { out = ComponentValue("$sk9$"); }
     void SetSkinName(const std::string& name) { SetComponentValue("$sk9$", name); }
     void GetComponentString6(std::string& out) const override { out = AS3ComponentName(); }
+    void SetComponentString3(const std::string& name) override { m_AS2ClipName = name; }
+    void SetComponentString4(const std::string& name) override { m_AS3ClassName = name; }
+    void SetComponentString6(const std::string& name) override { m_AS3ComponentName = name; }
+    void GetComponentString7(std::string& out) const override { out = GetHtml5SkinKind(); }
+    void SetComponentString8(const std::string& id) override { m_Html5Id = id; }
+    void GetComponentString8(std::string& out) const override { out = m_Html5Id; }
     // Kinds without the line answer 0.
     int GetTbg() const override { return KindNumber("$tbg$"); }
     int GetAutoHide() const override { return KindNumber("$ah$"); }
@@ -243,7 +249,8 @@ public:
     uint32_t GetColorCl1() const override { return static_cast<uint32_t>(KindNumber("$cl1$")); }
     uint32_t GetColorCl2() const override { return static_cast<uint32_t>(KindNumber("$cl2$")); }
 
-    // The names of the library clips the kind binds to; empty when none.
+    // The names of the library clips the kind binds to (the kind's unless
+    // set); empty when none.
     const char* AS2ClipName() const;
     const char* AS3ClassName() const;
     // The kind's entry in a version 9 skin ("LabelButton", "ScrollPane" ...).
@@ -302,6 +309,8 @@ private:
 
     std::unique_ptr<CHeldRecord> m_KindRecord;
     std::unique_ptr<CHeldRecord> m_ComponentRecord;
+    // Not saved: set ones stand in for the kind's.
+    std::string m_AS2ClipName, m_AS3ClassName, m_AS3ComponentName, m_Html5Id;
 };
 
 class CShapeScrollBar : public CShapeComponent {

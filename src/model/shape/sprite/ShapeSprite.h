@@ -56,6 +56,8 @@ public:
     }
     int GetLockParameters() const { return m_LockParameters; }
     void SetLockParameters(int flag) { m_LockParameters = flag; }
+    int GetSpriteKp() const override { return m_LockParameters; }
+    void SetSpriteKp(int flag) override { m_LockParameters = flag; }
     void GetDocumentation(std::string& out) const { out = m_Documentation; }
     void SetDocumentation(const std::string& text) { m_Documentation = text; }
     // The copy shares the timeline (taking a use of its holder), the

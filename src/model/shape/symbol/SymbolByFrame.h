@@ -135,6 +135,12 @@ public:
     uint32_t GetOutlineColor() const override;
     // The border the drawing is drawn with (0 without a drawing).
     int GetOutlineThickness() const override;
+    // The drawing's border under its border scale (0 without a drawing).
+    float GetOutlineScaledBorderWidth() const
+    {
+        const ShapeByFrame* outline = GetOutline();
+        return outline ? outline->GetScaledOutlineThickness() : 0.0f;
+    }
     int GetBos() const override;
     int GetOutlineTransparency() const override;
     CGradient* GetGradient() const override;

@@ -257,6 +257,8 @@ public:
     void SetFan(const std::string& text) { m_FontAlias = text; }
     void GetOc(std::string& out) const { out = m_OtherChars; }
     void SetOc(const std::string& text) { m_OtherChars = text; }
+    void GetTextFieldString4(std::string& out) const override { GetOc(out); }
+    void SetTextFieldString4(const std::string& text) override { SetOc(text); }
     void SetSkinName(const std::string& name) { m_SkinName = name; }
     void GetSkinName(std::string& out) const override { out = m_SkinName; }
     std::string GetSkinKindName() const override { return HasScrollBar() ? GetScrollBarKind() : std::string(); }

@@ -30,6 +30,8 @@ public:
     PELLWICK_BYFRAME_KIND(CTextGlyph)
     bool IsTextGlyph() const override { return true; }
     bool IsGlyphParent() const override { return true; }
+    // Its outlines are always drawn with the flag clear.
+    bool GetDrawStateFlag() const override { return false; }
     // A record of its own: the definition among the movie's symbol outline
     // definitions, place, colour and terms.
     int Save(CRecordWriter& writer, int wholeDocument) override;

@@ -327,6 +327,7 @@ void CTextByFrame::Draw(const ShapeDrawRequest& request)
             look.x = x, look.y = y;
             look.bodyColor = m_BodyColor;
             look.masked = IsMasked() ? 1 : 0;
+            look.drawState = GetDrawStateFlag() ? 1 : 0;
             pass.bodyTransparency = body;
             pass.look = &look;
             glyph->Draw(pass);

@@ -49,6 +49,9 @@ public:
     int GetT2() const override { return m_nTaperWidth; }
     int GetBos() const override { return m_nLineStyle; }
     int GetTaperStyle() const { return m_nLineStyle; }
+    // An integer of the record for its drawing; a text's outlines get 0.
+    void SetDrawVariant(int value) { m_DrawVariant = value; }
+    int GetDrawVariant() const { return m_DrawVariant; }
     int GetVertexCount() const override { return m_Vertices.GetSize(); }
     int GetSecondVertexCount() const override { return m_SimplifiedVertices.GetSize(); }
     int GetOutlineTransparency() const override { return m_BorderTransparency; }
@@ -247,6 +250,10 @@ public:
     int DrawnBorderThickness(const ShapeDrawRequest& request) const;
     bool DrawnMasked(const ShapeDrawRequest& request) const;
     bool DrawnPlain(const ShapeDrawRequest& request) const { return request.look && request.look->plainFill; }
+    bool DrawnStateFlag(const ShapeDrawRequest& request) const
+    {
+        return request.look ? request.look->drawState != 0 : GetDrawStateFlag();
+    }
     void DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t unselectedColor,
                      IntPoint origin, float zoom) const override;
     // One SVG path element; answers 1.
@@ -255,6 +262,7 @@ public:
     int m_nLineStyle = 0;
     int m_nTaperWidth = 2;
     int m_nAddedPoints = 0;
+    int m_DrawVariant = 0;
     float m_fBorderScale = 1.0f;
     CTypedPtrArray<CVertexByFrame> m_Vertices;
     CTypedPtrArray<CVertexByFrame> m_SimplifiedVertices;
