@@ -326,6 +326,7 @@ public:
     bool IsPlaying() const override { return m_bPlaying; }
     void EndOperation(bool overlay, bool toolState) override { EndCurrentOperation(overlay, toolState); }
     void MovieSizeChanged(int oldWidth, int oldHeight, int shiftX, int shiftY) override;
+    void SwatchesReplaced() override;
     void StageChanged() override { InvalidateStage(); }
     void TimelineChanged() override;
     void SetCommandText(unsigned id, const std::string& text) override { SetMenuText(static_cast<int>(id), text); }

@@ -126,6 +126,12 @@ void CMainFrame::MovieSizeChanged(int oldWidth, int oldHeight, int shiftX, int s
     EditCommands().MovieResized(oldWidth, oldHeight, shiftX, shiftY);
 }
 
+void CMainFrame::SwatchesReplaced()
+{
+    if (m_pColorDialog && m_pColorDialog->m_hWnd)
+        m_pColorDialog->SwatchesReplaced();
+}
+
 void CMainFrameToolLink::MovieResizeEnded(int oldWidth, int oldHeight)
 {
     m_Frame.EditCommands().MovieResized(oldWidth, oldHeight);

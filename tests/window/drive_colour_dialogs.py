@@ -5,7 +5,8 @@ Line Color (Objects > Fill and Border) and Background Color (Movie), one
 table: each opened from its menu entry with every object selected, a colour
 typed into its hex box; Cancel leaves the saved document drawing as before,
 OK changes it (the saved file's render shows the colour). Then the shape fill
-window (F) keeps two swatches: Samples >>, Add twice, Ctrl+S; the program
+window (F) keeps two swatches: Samples >>, Add twice (Ctrl+Z and Ctrl+Y with
+the window open show the last one gone and back), Ctrl+S; the program
 started again on the file shows both swatches in a second fill window, the
 red edit's arrows step the colour, and Select takes the first swatch into the
 hex box.
@@ -161,6 +162,24 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill"):
     for colour in ["#0000FF", "#FFFF00"]:
         type_hex("Shape Fill", colour)
         press("Shape Fill", SAMPLES_ADD)
+    # Ctrl+Z takes the yellow swatch back and Ctrl+Y brings it again: the
+    # open window's swatch area shows the document's swatches each time.
+    def yellow_shown(shown):
+        fill = next((w for w in read_tree()["windows"] if w["title"] == "Shape Fill" and w["visible"]), None)
+        grid = find_node(fill, id=SAMPLES_GRID, visible=True) if fill else None
+        if not grid:
+            return False
+        shot = screenshot(find_window("Shape Fill", 5), "swatches-undo")
+        x, y, w, h = grid["rect"]
+        data = crop(shot, x - fill["rect"][0], y - fill["rect"][1], w, h)
+        count = lambda rgb: sum(1 for i in range(0, len(data), 3) if data[i:i + 3] == bytes(rgb))
+        return (count((255, 255, 0)) > 20) == shown and count((0, 0, 255)) > 20
+    for keys, shown in [("ctrl+z", False), ("ctrl+y", True)]:
+        chord(window, keys)
+        settle()
+        check(wait_for(lambda t: yellow_shown(shown), 10) is not None,
+              f"{keys} in the main window: the open Shape Fill shows the swatches "
+              + ("blue and yellow" if shown else "blue alone"))
     press("Shape Fill", CANCEL)
     check(window_gone("Shape Fill", 10), "Cancel closes Shape Fill")
 check(save_by_keys(document), "Ctrl+S saves the swatches")

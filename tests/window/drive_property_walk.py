@@ -12,7 +12,9 @@ saved bytes unchanged; opened again, the dialog takes one change a user
 makes there (another row of its list, a number, a box ticked, and what that
 opens answered with Enter), then OK or Apply: one step the same way. A
 dialog that is only a message saying why the row cannot be used is noted
-as such. A row that shows no editor is read-only; a change the object
+as such. While a row's dialog is open the property window is disabled and a
+click on its rows opens nothing (and leaves the saved bytes unchanged). A
+row that shows no editor is read-only; a change the object
 refuses says so in a message. The Key Frames palette's Up,
 Down, Delete, Cut and Reverse on a movie of three key frames are each one
 step the same way. The walk prints its table (row, kind, editor, change,
@@ -169,6 +171,31 @@ def show_difference(what, wanted, got):
     import difflib
     print(f"{what}:", "\n".join(list(difflib.unified_diff(wanted.decode("latin-1").splitlines(),
                                                           got.decode("latin-1").splitlines(), lineterm="", n=1))[:30]))
+
+
+def held_under(shown, shown_before):
+    """With a row's modal dialog open (the main window disabled) the
+    property window is disabled too, and a click on one of its rows (one the
+    dialog does not cover) opens nothing: "" when so, what was wrong
+    otherwise, None for a window of its own that holds nothing."""
+    tree = read_tree()
+    main = next((w for w in tree["windows"] if w["title"].endswith("- Pellwick") and w["visible"]), None)
+    if main is None or main["enabled"]:
+        return None
+    panel = window_of(tree)
+    if panel is None:
+        return ""
+    if panel["enabled"]:
+        return "the property window takes clicks under its dialog"
+    x, y, w, h = shown["rect"]
+    outside = [r for r in rows_of(tree).values()
+               if not (x <= r["rect"][0] + r["rect"][2] // 2 < x + w and y <= r["rect"][1] + r["rect"][3] // 2 < y + h)]
+    if not outside:
+        return ""
+    click_node(outside[-1])
+    settle()
+    more = [d["title"] or d["class"] for d in dialogs(read_tree(), shown_before) if d["title"] != shown["title"]]
+    return f"a click on the property window under it opened {more[:2]}" if more else ""
 
 
 def close_left(shown_before):
@@ -353,6 +380,7 @@ def walk_row(kind, point, label):
         if shown is None:
             rows.append((label, kind, "dialog", "-", "-", "-", "... opens nothing", False))
             return True
+        holding = held_under(shown, shown_before)
         xdotool("key", "Escape")
         settle()
         gone = close_left(shown_before)
@@ -361,8 +389,9 @@ def walk_row(kind, point, label):
                                  for w in dialogs(read_tree(), shown_before)])
         same = saved() == before
         rows.append((label, kind, shown["title"][:24], "cancelled", "-", "-",
-                     "ok" if gone and same else ("stays open" if not gone else "Escape changed the document"),
-                     gone and same))
+                     holding or ("ok" + ("" if holding is None else ", holds the property window") if gone and same
+                                 else ("stays open" if not gone else "Escape changed the document")),
+                     gone and same and not holding))
         return gone and dialog_change(kind, point, label, before)
     if what == "drop-down":
         change = other_choice(node, row["value"])

@@ -6,8 +6,9 @@ document of a rectangle, selected. Every button of the Tools palette is
 clicked: it must be disabled, or take the stage (the pressed button moves
 to it), or open a window that Escape or its Cancel closes again with the
 saved document unchanged, or make a new clip or button and enter it (the
-document changes; entering a timeline drops the history of the one left,
-so Ctrl+Z back in the main movie changes nothing). A drawing tool then draws once on the stage: the
+document changes; File > Save shows disabled while the symbol is edited;
+entering a timeline drops the history of the one left, so Ctrl+Z back in
+the main movie changes nothing). A drawing tool then draws once on the stage: the
 document changes by one undo step (Ctrl+Z gives the saved bytes before,
 Ctrl+Y those after). Then F opens Shape Fill on the rectangle: each colour
 control changed and applied is one undo step as well, and so are a gradient,
@@ -92,6 +93,14 @@ def context_back(tree):
     frame = next((w for w in tree["windows"] if w["class"] == "PellwickFrame"), None)
     return next((b for b in (find_node(frame or {}, id=i, visible=True) for i in (SPRITE_BACK, SYMBOL_BACK)) if b),
                 None)
+
+
+def save_entry(tree):
+    """File > Save of the main window's menu, as its update handlers show it."""
+    frame = next((w for w in tree["windows"] if w["class"] == "PellwickFrame" and w["visible"]), None)
+    menu = next((n["menu"] for n in find_nodes(frame) if "menu" in n), []) if frame else []
+    entries = next((top.get("items", []) for top in menu if top["text"].replace("&", "") == "File"), [])
+    return next((e for e in entries if e["text"].replace("&", "").split("\t")[0] == "Save"), None)
 
 
 def show_difference(what, wanted, got):
@@ -186,6 +195,9 @@ def walk_style(style, folder):
         elif back := context_back(read_tree()):
             # A new symbol is entered at once, and entering a timeline drops
             # the history of the one left: the change stays, with no step.
+            # While a symbol is edited Save is off, and its entry shows it.
+            save = save_entry(read_tree())
+            save_off = save is not None and not save["enabled"]
             click_node(back)
             settle()
             left = wait_for(lambda t: context_back(t) is None, 10) is not None
@@ -193,8 +205,9 @@ def walk_style(style, folder):
             chord(window, "ctrl+z")
             settle()
             kept = saved() == now
-            right = left and now != original and kept
+            right = left and now != original and kept and save_off
             row(entry, style, "enters a new symbol" + ("" if left else ", Main movie does not leave it")
+                + (", File > Save disabled there" if save_off else ", File > Save NOT shown disabled there")
                 + (", the document changed" if now != original else ", the document is unchanged")
                 + ("" if kept else ", Ctrl+Z takes a step back in the main movie"), right)
             original = now

@@ -46,4 +46,7 @@ public:
     // Movie > Movie Width/Height changed the size (and moved every key
     // frame's objects by the shift): Undo can take it back.
     virtual void MovieSizeChanged(int /*oldWidth*/, int /*oldHeight*/, int /*shiftX*/, int /*shiftY*/) {}
+    // Undo or Redo put other fill swatches into the document: an open fill
+    // window shows them.
+    virtual void SwatchesReplaced() {}
 };

@@ -698,6 +698,7 @@ bool CEditCommands::PutSwatches(const std::shared_ptr<const Swatches>& swatches)
         sample->SetGradient(gradient->Clone());
         doc->AddGradientSample(sample, -1);
     }
+    m_Host.SwatchesReplaced();
     return true;
 }
 

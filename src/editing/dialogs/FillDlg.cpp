@@ -760,6 +760,13 @@ int CFillDlg::SampleCount() const {
     return m_nMode == 0 ? doc->GetSolidSampleCount() : m_nMode == 1 ? doc->GetGradientSampleCount() : 0;
 }
 
+void CFillDlg::SwatchesReplaced() {
+    if (m_nSelSample >= SampleCount())
+        m_nSelSample = SampleCount() > 0 ? 0 : -1;
+    if (m_btnSamples.m_hWnd)
+        m_btnSamples.Invalidate(false);
+}
+
 void CFillDlg::DrawSamples(CDibSurface& surface) {
     const int count = std::min(SampleCount(), CSamplesBtn::kColumns * CSamplesBtn::kRows);
     if (count == 0)

@@ -263,6 +263,9 @@ public:
     // The swatches of the current mode into the grid's surface.
     void DrawSamples(CDibSurface& surface);
     int SampleCount() const;
+    // The document's swatches were replaced (Undo, Redo): the area shows
+    // them, the chosen one kept while it is still there.
+    void SwatchesReplaced();
 
     // The "Eye Dropper" button: the stage's colour or gradient eye dropper
     // takes clicks until the window closes; not for an image.
