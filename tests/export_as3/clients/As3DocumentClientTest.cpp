@@ -120,6 +120,21 @@ std::vector<DocumentCase> Cases()
                                   "      plain is SimpleButton);\nstop();");
          },
          {"Fancy made go", "fancy ui::Fancy Plain true"}},
+        // Player classes a script names without importing them: a class
+        // file's types and statics, and a frame script's class of player 10.
+        {"player_classes_without_imports", 10,
+         [](As3Clients& t) {
+             t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\n"
+                                 "public class Main extends MovieClip {\n"
+                                 "  public function Main() {\n"
+                                 "    var timer:Timer = new Timer(25); var p:Point = new Point(3, 4);\n"
+                                 "    var e:FullScreenEvent = new FullScreenEvent(FullScreenEvent.FULL_SCREEN);\n"
+                                 "    trace(timer.delay, p.length, e.type, ExternalInterface.available);\n  }\n}\n}\n");
+             t.Doc().GetMovie()->m_ClassName = "Main";
+             t.Script(t.Frame(0), "var path:GraphicsPath = new GraphicsPath();\n"
+                                  "trace(path.commands == null, Capabilities.playerType != null);\nstop();");
+         },
+         {"25 5 fullScreen false", "true true"}},
         {"clip_classes_and_a_document_class", 10,
          [](As3Clients& t) {
              t.ClassFile("Ball", "package {\nimport flash.display.MovieClip;\npublic class Ball extends MovieClip {\n"

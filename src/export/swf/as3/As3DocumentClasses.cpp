@@ -172,6 +172,15 @@ public:
     {
         return doc ? doc->FindComponentSkin(std::string(name)) : nullptr;
     }
+    // A player class a script names without importing it; a test's own
+    // table first.
+    std::string GetPlayerClassPackage(std::string_view name) const override
+    {
+        std::string package = SimpleScriptDocument::GetPlayerClassPackage(name);
+        if (package.empty() && doc)
+            doc->GetPlayerClassPackage(std::string(name), package);
+        return package;
+    }
     CZevDoc* doc = nullptr;
 };
 
@@ -674,7 +683,7 @@ private:
 
 bool TakesClassInstanceName(const CShapeParent& p)
 {
-    return p.IsButton() || p.IsSwf() || p.IsFlvSprite() || p.IsComponent() ||
+    return p.IsButton() || p.IsSwf() || p.IsFlvSprite() || p.IsGifSprite() || p.IsImported3DSprite() || p.IsComponent() ||
            p.GetMotionScriptEffectCount() > 0 || p.Get3dEffectCount() > 0 || (p.IsTextField() && p.HasScrollBar());
 }
 
@@ -1077,6 +1086,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     CScopedActionOutput scoped(output);
     ExportScriptDocument script(version);
     script.doc = &doc;
+    doc.CheckPlayerClassLevel(version);
     CAs3Tables& tables = *script.GetAs3Tables();
     tables.m_nSwfVersion = version;
     if (search)
