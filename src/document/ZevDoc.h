@@ -698,6 +698,9 @@ public:
     bool IsInstanceNameUsed(const std::string& name) const;
     // A button definition in the movie or in any movie nested in it.
     bool ContainsButtons(const CZevMovie* movie) const;
+    // A placed slide show or media player of the tree is dressed by a skin:
+    // its transitions picture goes into an ActionScript 3 movie.
+    bool UsesTransitionImage(const CZevMovie& movie) const;
 
     // Document collections.
     // The equation with that id among the ones the start-up made.

@@ -336,7 +336,7 @@ TEST_F(As3Document, EmbeddedFilesThatCannotBeCarriedStopTheExport)
                                  "  [Embed(source=\"face.ttf\", fontName=\"Face\")]\n  private var Face:Class;\n}\n}\n");
              t.Doc().GetMovie()->m_ClassName = "Main";
          },
-         "fonts cannot be embedded from a class file"},
+         "Unable to add font specified in Embed statement."},
     };
     for (const Case& c : cases) {
         As3TestDocument t;
