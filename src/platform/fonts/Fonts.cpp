@@ -169,10 +169,13 @@ FontconfigState& Fontconfig() {
 
 }  // namespace
 
-bool IsFontFile(const std::string& file) { return LoadFace(file) != nullptr; }
+bool IsFontFile(const std::string& file) {
+    std::lock_guard lock(L().mutex);
+    return LoadFace(file) != nullptr;
+}
 
 bool AddFontFileForLookups(const std::string& file) {
-    if (!LoadFace(file))
+    if (!IsFontFile(file))
         return false;
     FontconfigState& fc = Fontconfig();
     std::lock_guard lock(fc.mutex);
