@@ -155,7 +155,7 @@ public:
     void LoadJssorArrowSkins(int unused = 0);
     // Characters a font embeds for the flags (see kCharacterSet*).
     void BuildCharacterSet(int flags, int fontCharSet, const std::string& customCharacters, std::string& result);
-    // Piece-04's name for the same service.
+    // The same service, under the name the text dialogs call it by.
     void BuildEmbedCharacters(int flags, int fontCharSet, const std::string& customCharacters, std::string& result)
     {
         BuildCharacterSet(flags, fontCharSet, customCharacters, result);

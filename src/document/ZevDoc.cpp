@@ -49,6 +49,7 @@ void DeleteEntriesKeepingUses(CTypedPtrArray<CLibMovieClip>& list)
 CZevDoc::CZevDoc()
 {
     m_DefaultTweens = 10;
+    BuildPlayerClassCatalogue();
 }
 
 CZevDoc::~CZevDoc()

@@ -698,6 +698,9 @@ public:
     bool IsInstanceNameUsed(const std::string& name) const;
     // A button definition in the movie or in any movie nested in it.
     bool ContainsButtons(const CZevMovie* movie) const;
+    // A placed slide show or media player of the tree is dressed by a skin:
+    // its transitions picture goes into an ActionScript 3 movie.
+    bool UsesTransitionImage(const CZevMovie& movie) const;
 
     // Document collections.
     // The equation with that id among the ones the start-up made.
@@ -875,6 +878,19 @@ public:
     // After the player version changed: what the document keeps for the
     // version follows it.
     void OnSwfVersionChanged();
+
+    // The player's classes by name, for the level of the target version:
+    // the package a script's class name lives in when no import names it.
+    void BuildPlayerClassCatalogue();
+    void ClearPlayerClassCatalogue();
+    // Rebuilt when `version` crosses between 9 and 10 or later; versions
+    // below 9 (no ActionScript 3) leave it as it is.
+    void CheckPlayerClassLevel(int version);
+    // Exact, case-sensitive; `package` untouched when the name is unknown.
+    bool GetPlayerClassPackage(const std::string& name, std::string& package) const;
+    std::unordered_map<std::string, std::string> m_PlayerClassPackages;
+    int m_PlayerClassLevel = 9;
+    void FillPlayerClassCatalogue(int level);
     // Before a final export for player 8 or later with local playback
     // security: the user is told when the movie links to web pages, which
     // such a movie cannot open. The window's state tells them; otherwise the

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "document/ZevDoc.h"
+
+#include "model/action/PlayerClassCatalogue.h"
 #include "model/MainFrameState.h"
 #include "model/action/Action.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -229,7 +231,38 @@ void CZevDoc::OnSwfVersionChanged()
     // The ActionScript 3 class tables are built by each compile from the
     // version, so nothing of theirs is kept here; the SWF writer's is.
     GetSwfWriter().m_Version = GetExportFlashVersion();
+    CheckPlayerClassLevel(GetExportFlashVersion());
     // Further state kept per player version (component skins) follows here.
+}
+
+void CZevDoc::FillPlayerClassCatalogue(int level)
+{
+    m_PlayerClassLevel = level;
+    m_PlayerClassPackages.reserve(level >= 10 ? 347 : 233);
+    player_classes::ForEach(level, [this](const char* name, const char* package) {
+        m_PlayerClassPackages.emplace(name, package);
+    });
+}
+
+void CZevDoc::BuildPlayerClassCatalogue() { FillPlayerClassCatalogue(player_classes::LevelFor(GetExportFlashVersion())); }
+
+void CZevDoc::ClearPlayerClassCatalogue() { m_PlayerClassPackages.clear(); }
+
+void CZevDoc::CheckPlayerClassLevel(int version)
+{
+    if (version < 9 || player_classes::LevelFor(version) == m_PlayerClassLevel)
+        return;
+    ClearPlayerClassCatalogue();
+    FillPlayerClassCatalogue(player_classes::LevelFor(version));
+}
+
+bool CZevDoc::GetPlayerClassPackage(const std::string& name, std::string& package) const
+{
+    const auto found = m_PlayerClassPackages.find(name);
+    if (found == m_PlayerClassPackages.end())
+        return false;
+    package = found->second;
+    return true;
 }
 
 int CZevDoc::GetExportFlashVersion() const

@@ -6,6 +6,7 @@
 #include "common/Notices.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
+#include "model/movie/MovieTree.h"
 #include "model/MainFrameState.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -131,6 +132,18 @@ bool CZevDoc::ContainsButtons(const CZevMovie* movie) const
 {
     std::set<const CZevMovie*> seen;
     return !WalkMovies(movie, false, seen, [](const CZevMovie& m) { return !m.HasButton(); });
+}
+
+bool CZevDoc::UsesTransitionImage(const CZevMovie& movie) const
+{
+    bool uses = false;
+    movie_tree::ForEachMovie(movie, [&](CZevMovie& m) {
+        for (int i = 0; !uses && i < m.GetShapeParentCount(); ++i)
+            if (const CShapeParent* p = m.GetShapeParent(i);
+                p && p->IsMediaComponent() && p->IsAttachedAS3Component() && m.IsShapeReferenced(p))
+                uses = true;
+    }, false);
+    return uses;
 }
 
 int CZevDoc::WriteTransitionsBitmap(int& idCounter, CSwfBitmapSink& exporter)

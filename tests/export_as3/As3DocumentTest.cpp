@@ -28,6 +28,7 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/StoredFolder.h"
 #include "publish/SwfExportDriver.h"
+#include "script/as3/As3Tables.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
@@ -346,7 +347,7 @@ TEST_F(As3Document, EmbeddedFilesThatCannotBeCarriedStopTheExport)
                                  "  [Embed(source=\"face.ttf\", fontName=\"Face\")]\n  private var Face:Class;\n}\n}\n");
              t.Doc().GetMovie()->m_ClassName = "Main";
          },
-         "fonts cannot be embedded from a class file"},
+         "Unable to add font specified in Embed statement."},
     };
     for (const Case& c : cases) {
         As3TestDocument t;
@@ -601,6 +602,22 @@ CShapeGifSprite* PlacedGif(CZevDoc& doc, const fs::path& file)
 
 }  // namespace
 
+// Animated GIF and 3D model clips are made by scripts that name them, so
+// they lose their blanks like the other class instances.
+TEST_F(As3Document, GifAndModelClipsLoseTheirBlanks)
+{
+    Frame(0);
+    PlacedGif(m_Doc, "anim.gif")->SetName("my gif");
+    auto* model = new CShapeImported3DSprite("my model", "model.3ds", CRect{0, 0, 40, 40});
+    model->InitMovie(m_Doc);
+    model->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    Main().AddShapeParent(model);
+    auto* record = new CImported3DSpriteByFrame;
+    record->SetShape(model);
+    Main().GetKeyFrame(0)->AddShape(record);
+    EXPECT_EQ(RenameAs3Instances(Main()), (std::vector<std::string>{"my gif -> mygif", "my model -> mymodel"}));
+}
+
 // The preloader's two frames count toward the player's limit of 16,000.
 TEST_F(As3Document, ThePreloaderFramesCountTowardTheFrameLimit)
 {
@@ -836,5 +853,68 @@ TEST_F(As3Document, ButtonsSharingAClipWithAClassAreOneButton)
                                : std::vector<std::string>{});
         EXPECT_EQ(m_Doc.m_ExportMode, 7);
         EXPECT_FALSE(m_Doc.m_CompilingMainTimeline);
+    }
+}
+
+// The player classes a script may name without an import follow the target
+// version across 9 and 10; versions without ActionScript 3 keep the list.
+TEST_F(As3Document, ThePlayerClassCatalogueFollowsTheTargetVersion)
+{
+    auto found = [&](const char* name) {
+        std::string package = "untouched";
+        return m_Doc.GetPlayerClassPackage(name, package) ? package : "none (" + package + ")";
+    };
+    m_Doc.m_SwfVersion = 9;
+    m_Doc.OnSwfVersionChanged();
+    EXPECT_EQ(m_Doc.m_PlayerClassLevel, 9);
+    EXPECT_EQ(m_Doc.m_PlayerClassPackages.size(), 160u);
+    EXPECT_EQ(found("Shader"), "none (untouched)");
+    EXPECT_EQ(found("FullScreenEvent"), "flash.events");
+    EXPECT_EQ(found("movieclip"), "none (untouched)");
+    m_Doc.m_SwfVersion = 10;
+    m_Doc.OnSwfVersionChanged();
+    EXPECT_EQ(m_Doc.m_PlayerClassPackages.size(), 252u);
+    EXPECT_EQ(found("Shader"), "flash.display");
+    EXPECT_EQ(found("Matrix3D"), "flash.geom");
+    EXPECT_EQ(found("stopSampling"), "flash.sampler");
+    EXPECT_EQ(found("FullScreenEvent"), "flash.events");
+    m_Doc.m_SwfVersion = 8;
+    m_Doc.OnSwfVersionChanged();
+    EXPECT_EQ(found("Shader"), "flash.display");
+    m_Doc.m_SwfVersion = 9;
+    m_Doc.OnSwfVersionChanged();
+    EXPECT_EQ(found("Shader"), "none (untouched)");
+}
+
+// A member's type is answered by the first class of its base chain with a
+// row for it; a class with no row or a member of a closed row is untyped.
+TEST_F(As3Document, PlayerMemberTypesWalkTheBaseClasses)
+{
+    CAs3Tables tables;
+    tables.BuildBuiltinClassHierarchy();
+    struct Case {
+        const char *className, *package, *member, *type, *typePackage;
+    };
+    const Case cases[] = {
+        {"MovieClip", "flash.display", "x", "Number", ""},
+        {"MovieClip", "flash.display", "currentScene", "Scene", "flash.display"},
+        {"MovieClip", "flash.display", "parent", "DisplayObjectContainer", "flash.display"},
+        {"MouseEvent", "flash.events", "target", "Object", ""},
+        {"Object", "", "toString", "", ""},
+        {"Object", "", "width", "int", ""},
+        {"Bitmap", "flash.display", "x", "", ""},
+        {"SoundTransform", "flash.media", "volume", "String", ""},
+        {"TextField", "flash.text", "defaultTextFormat", "TextFormat", ""},
+        {"TextField", "flash.text", "tabIndex", "int", ""},
+        {"Timer", "flash.utils", "delay", "Number", ""},
+        {"MovieClip", "flash.display", "toString", "", ""},
+        {"Point", "flash.geom", "length", "", ""},
+        {"Thing", "my.stuff", "x", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string type = "?", typePackage = "?";
+        tables.GetPlayerMemberType(c.className, c.package, c.member, type, typePackage);
+        EXPECT_EQ(type, c.type) << c.className << "." << c.member;
+        EXPECT_EQ(typePackage, c.typePackage) << c.className << "." << c.member;
     }
 }

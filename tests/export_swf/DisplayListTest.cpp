@@ -319,10 +319,10 @@ TEST(SymbolClass, MainTimelineAndOthersSeparately)
     Movie main("Main", 1, true);
     Record other("B", 2);
     w.doc.symbolClasses = {&main, &other};
-    w->WriteMainTimelineSymbolClass();
+    w->WriteMainTimelineSymbolClassTag();
     EXPECT_EQ(Hex(w.Written()), Hex(FromHex("3F 13 09 00 00 00 01 00 07 00 4D 61 69 6E 00")));
     EXPECT_FALSE(other.m_Written);
-    w->WriteOtherSymbolClasses();
+    w->WriteOtherSymbolClassTag();
     EXPECT_TRUE(other.m_Written);
 }
 

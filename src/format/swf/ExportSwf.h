@@ -512,8 +512,8 @@ public:
     // SymbolClass tags of the document's records not yet written: all of
     // them, the main timeline's, or the others. No tag when none is left.
     void WriteSymbolClassTag();
-    void WriteMainTimelineSymbolClass();
-    void WriteOtherSymbolClasses();
+    void WriteMainTimelineSymbolClassTag();
+    void WriteOtherSymbolClassTag();
 
     // The first failure of this export: the writes after it are refused and
     // the export is abandoned. Its text is told when it is recorded; the

@@ -56,6 +56,6 @@ void WriteSymbolClasses(CExportSwf& w, int filter)
 
 void CExportSwf::WriteSymbolClassTag() { WriteSymbolClasses(*this, 0); }
 
-void CExportSwf::WriteMainTimelineSymbolClass() { WriteSymbolClasses(*this, 1); }
+void CExportSwf::WriteMainTimelineSymbolClassTag() { WriteSymbolClasses(*this, 1); }
 
-void CExportSwf::WriteOtherSymbolClasses() { WriteSymbolClasses(*this, 2); }
+void CExportSwf::WriteOtherSymbolClassTag() { WriteSymbolClasses(*this, 2); }

@@ -146,24 +146,54 @@ std::atomic<bool> g_fontconfigShared{false};
 
 void ShareFontconfig() { g_fontconfigShared = true; }
 
+namespace {
+
+// One configuration for the process, released at exit so that leak
+// checkers see nothing left.
+struct FontconfigState {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::mutex mutex;
+    ~FontconfigState() {
+        if (config)
+            FcConfigDestroy(config);
+        // Another library's caches may still be alive: its fonts stay.
+        if (!g_fontconfigShared)
+            FcFini();
+    }
+};
+
+FontconfigState& Fontconfig() {
+    static FontconfigState state;
+    return state;
+}
+
+}  // namespace
+
+bool IsFontFile(const std::string& file) {
+    std::lock_guard lock(L().mutex);
+    return LoadFace(file) != nullptr;
+}
+
+bool AddFontFileForLookups(const std::string& file) {
+    if (!IsFontFile(file))
+        return false;
+    FontconfigState& fc = Fontconfig();
+    std::lock_guard lock(fc.mutex);
+    return fc.config && FcConfigAppFontAddFile(fc.config, reinterpret_cast<const FcChar8*>(file.c_str())) == FcTrue;
+}
+
+void RemoveAddedFontFiles() {
+    FontconfigState& fc = Fontconfig();
+    std::lock_guard lock(fc.mutex);
+    if (fc.config)
+        FcConfigAppFontClear(fc.config);
+}
+
 std::string FindFontFile(std::string_view faceName, int weight, bool italic) {
     const std::string family = SubstituteFace(faceName);
     std::string file;
-    // One configuration for the process, released at exit so that leak
-    // checkers see nothing left.
-    struct Config {
-        FcConfig* config = FcInitLoadConfigAndFonts();
-        ~Config() {
-            if (config)
-                FcConfigDestroy(config);
-            // Another library's caches may still be alive: its fonts stay.
-            if (!g_fontconfigShared)
-                FcFini();
-        }
-    };
-    static std::mutex fcMutex;
-    std::lock_guard lock(fcMutex);
-    static Config fc;
+    FontconfigState& fc = Fontconfig();
+    std::lock_guard lock(fc.mutex);
     if (fc.config) {
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));

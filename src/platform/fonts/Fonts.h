@@ -92,5 +92,11 @@ std::string SubstituteFace(std::string_view face);
 // The font file of a face (after substitution), weight and slant, through
 // fontconfig; empty when nothing is installed.
 std::string FindFontFile(std::string_view face, int weight, bool italic);
+// A font file whose faces the lookups find by family until the added files
+// are removed again; false when the file holds no face.
+bool AddFontFileForLookups(const std::string& file);
+// The file holds a face FreeType can read.
+bool IsFontFile(const std::string& file);
+void RemoveAddedFontFiles();
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/Path.h"
+#include "model/action/PlayerClassCatalogue.h"
 #include "script/abc/AbcTraits.h"
 #include "script/as3/ClassPaths.h"
 #include "script/as3/PackageFile.h"
@@ -245,6 +246,29 @@ bool CAs3Tables::GetBaseClass(const std::string& package, const std::string& cla
     basePackage = record->m_strBasePackage;
     baseClass = record->m_strBaseClassName;
     return true;
+}
+
+void CAs3Tables::GetPlayerMemberType(const std::string& className, const std::string& package,
+                                     const std::string& member, std::string& type, std::string& typePackage) const {
+    std::string current = className, currentPackage = package;
+    for (int step = 1; step <= 100; ++step) {
+        if (step > 1) {
+            const auto found = m_ClassByQualifiedName.find(currentPackage + "." + current);
+            if (found == m_ClassByQualifiedName.end() || !found->second || found->second->m_strBaseClassName.empty()) {
+                type.clear();
+                typePackage.clear();
+                return;
+            }
+            current = found->second->m_strBaseClassName;
+            currentPackage = found->second->m_strBasePackage;
+        }
+        std::string t, p;
+        if (player_classes::DecideMember(currentPackage, current, member, t, p) != player_classes::MemberAnswer::AskBase) {
+            type = t;
+            typePackage = p;
+            return;
+        }
+    }
 }
 
 std::vector<const CClassHierarchy*> CAs3Tables::OrderOutputClasses() const {

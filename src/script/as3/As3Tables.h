@@ -80,6 +80,12 @@ public:
     bool IsClassDerivedFromQualified(const std::string& name, const std::string& package,
                                      const std::string& targetName, const std::string& targetPackage) const;
     bool ImplementsInterface(const std::string& className, const std::string& interfaceName) const;
+    // The static type of a member of a player class, walking the class's
+    // bases through the player-class records; an empty type leaves the
+    // expression untyped. After 100 steps without an answer the out strings
+    // stay as they were.
+    void GetPlayerMemberType(const std::string& className, const std::string& package, const std::string& member,
+                             std::string& type, std::string& typePackage) const;
 
     // The titles of the ".as" files of the document's folder and then of
     // each shared class path (no subfolders); none for a document never

@@ -141,6 +141,21 @@ std::vector<DocumentCase> Cases()
              t.Script(t.Frame(0), "stop();");
          },
          {"true go"}},
+        // Player classes a script names without importing them: a class
+        // file's types and statics, and a frame script's class of player 10.
+        {"player_classes_without_imports", 10,
+         [](As3Clients& t) {
+             t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\n"
+                                 "public class Main extends MovieClip {\n"
+                                 "  public function Main() {\n"
+                                 "    var timer:Timer = new Timer(25); var p:Point = new Point(3, 4);\n"
+                                 "    var e:FullScreenEvent = new FullScreenEvent(FullScreenEvent.FULL_SCREEN);\n"
+                                 "    trace(timer.delay, p.length, e.type, ExternalInterface.available);\n  }\n}\n}\n");
+             t.Doc().GetMovie()->m_ClassName = "Main";
+             t.Script(t.Frame(0), "var path:GraphicsPath = new GraphicsPath();\n"
+                                  "trace(path.commands == null, Capabilities.playerType != null);\nstop();");
+         },
+         {"25 5 fullScreen false", "true true"}},
         {"clip_classes_and_a_document_class", 10,
          [](As3Clients& t) {
              t.ClassFile("Ball", "package {\nimport flash.display.MovieClip;\npublic class Ball extends MovieClip {\n"
@@ -376,6 +391,23 @@ std::vector<DocumentCase> Cases()
                                               "  return f.fontName == \"Pellwick Test Face\"; }));\nstop();");
                      },
                      {"true Pellwick Test Face", "true"}});
+    // A TrueType file a class file embeds is a font of the face it names,
+    // with the outlines of the characters the program embeds.
+    cases.push_back({"a_class_file_embeds_a_truetype_font", 10,
+                     [](As3Clients& t) {
+                         fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", t.m_Folder / "face.ttf");
+                         t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\nimport flash.text.Font;\n"
+                                             "public class Main extends MovieClip {\n"
+                                             "  [Embed(source=\"face.ttf\", fontName=\"DejaVu Sans\")]\n"
+                                             "  private var Face:Class;\n"
+                                             "  public function Main() {\n"
+                                             "    var f:Font = new Face();\n"
+                                             "    trace(f.fontName, f.hasGlyphs(\"Ab 9\"), f.hasGlyphs(\"\\u4e00\"));\n"
+                                             "  }\n}\n}\n");
+                         t.Doc().GetMovie()->m_ClassName = "Main";
+                         t.Script(t.Frame(0), "stop();");
+                     },
+                     {"DejaVu Sans true false"}});
     // A class file's class stands where a player class it derives from is
     // asked for, the player classes' own ancestry between them.
     cases.push_back({"a_class_file_class_where_its_player_ancestor_is_asked", 10,
@@ -458,9 +490,16 @@ std::vector<DocumentCase> Cases()
                          auto* record = t.Place<CSlideShowByFrame>(show, 0, 300, 200);
                          record->m_Width = 200;
                          record->m_Height = 150;
-                         t.Script(t.Frame(0), BitmapClassSizes("zq.slideimages", {"Image_0", "Image_1", "Image_2", "Image_3"}));
+                         // The skinned show's transitions picture goes in too.
+                         std::string script =
+                             BitmapClassSizes("zq.slideimages", {"Image_0", "Image_1", "Image_2", "Image_3"});
+                         script.insert(script.rfind("stop();"),
+                                       "var tc:Class = getDefinitionByName(\"zq.transitions.transitions_gif\") as Class;\n"
+                                       "var t:BitmapData = new tc(0, 0);\n"
+                                       "trace(t.width + \"x\" + t.height);\n");
+                         t.Script(t.Frame(0), script);
                      },
-                     {"20x10 none 4x30 none"},
+                     {"20x10 none 4x30 none", "256x32"},
                      false,
                      "Can't find slide image "});
     // The pictures a skin lists for a kind go into the movie as bitmap

@@ -32,8 +32,10 @@
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/StoredFolder.h"
+#include "platform/fonts/Fonts.h"
 #include "resource.h"
 #include "script/abc/AbcTraits.h"
 #include "script/abc/AbcWriter.h"
@@ -171,6 +173,15 @@ public:
     const CAS3ComponentSkin* FindComponentSkin(std::string_view name) const override
     {
         return doc ? doc->FindComponentSkin(std::string(name)) : nullptr;
+    }
+    // A player class a script names without importing it; a test's own
+    // table first.
+    std::string GetPlayerClassPackage(std::string_view name) const override
+    {
+        std::string package = SimpleScriptDocument::GetPlayerClassPackage(name);
+        if (package.empty() && doc)
+            doc->GetPlayerClassPackage(std::string(name), package);
+        return package;
     }
     CZevDoc* doc = nullptr;
 };
@@ -674,7 +685,7 @@ private:
 
 bool TakesClassInstanceName(const CShapeParent& p)
 {
-    return p.IsButton() || p.IsSwf() || p.IsFlvSprite() || p.IsComponent() ||
+    return p.IsButton() || p.IsSwf() || p.IsFlvSprite() || p.IsGifSprite() || p.IsImported3DSprite() || p.IsComponent() ||
            p.GetMotionScriptEffectCount() > 0 || p.Get3dEffectCount() > 0 || (p.IsTextField() && p.HasScrollBar());
 }
 
@@ -773,12 +784,19 @@ static bool EmbeddedFileOf(const std::string& source, const std::string& qualifi
     } else if (extension == "gif" || extension == "jpg" || extension == "jpeg" || extension == "png") {
         file.kind = As3EmbeddedFile::Bitmap;
         kind = &kBitmapAsset;
-    } else if (extension == "ttf" || extension == "fon") {
-        error = what + ": fonts cannot be embedded from a class file; use a library font with a class name";
+    } else if (extension == "ttf") {
+        file.kind = As3EmbeddedFile::Font;
+        kind = &kFontAsset;
+    } else if (extension == "fon") {
+        error = what + ": only TrueType fonts (.ttf) can be embedded from a class file";
         return false;
     }
     if (!IsReadableFile(file.path)) {
         error = what + ": the file cannot be read";
+        return false;
+    }
+    if (file.kind == As3EmbeddedFile::Font && !platform::IsFontFile(platform::MapPath(file.path).string())) {
+        error = what + ": Unable to add font specified in Embed statement.";
         return false;
     }
     return true;
@@ -927,13 +945,14 @@ static bool AddClassFileEmbeds(CAs3Tables& tables, ExportScriptDocument& script,
         // Told already as not found: its class is made so that the code
         // naming it compiles, with no media behind it.
         const std::string extension = FileExtension(asset.source);
-        const bool missing = extension != "ttf" && extension != "fon" && !IsReadableFile(asset.source) &&
+        const bool missing = extension != "fon" && !IsReadableFile(asset.source) &&
                              std::any_of(messages.notices.begin(), messages.notices.end(), [&](const std::string& n) {
                                  return n.find(platform::ShownPathOf(asset.source)) != std::string::npos;
                              });
         if (!EmbeddedFileOf(asset.source, qualified, what, file, kind, error) && !missing)
             return false;
         error.clear();
+        file.fontName = asset.fontName;
         // A class that embeds itself and is a byte array, through its own
         // bases too, holds the file's bytes whatever the file's kind.
         if (asset.baseClass.empty() &&
@@ -944,6 +963,7 @@ static bool AddClassFileEmbeds(CAs3Tables& tables, ExportScriptDocument& script,
         if (!asset.baseClass.empty()) {
             script.libraryClasses.push_back({file.kind == As3EmbeddedFile::Bitmap  ? ScriptLibraryClass::Bitmap
                                              : file.kind == As3EmbeddedFile::Sound ? ScriptLibraryClass::Sound
+                                             : file.kind == As3EmbeddedFile::Font  ? ScriptLibraryClass::Font
                                                                                    : ScriptLibraryClass::Binary,
                                              qualified, std::string(kind->basePackage) + "." + kind->baseName, false});
             LoadGeneratedClass(importer, script, asset.package, asset.className,
@@ -1120,6 +1140,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     CScopedActionOutput scoped(output);
     ExportScriptDocument script(version);
     script.doc = &doc;
+    doc.CheckPlayerClassLevel(version);
     CAs3Tables& tables = *script.GetAs3Tables();
     tables.m_nSwfVersion = version;
     if (search)
@@ -1350,6 +1371,26 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     for (As3CarriedSwf& swf : placedSwfs)
         if (!addCarried("SWF movie \"" + swf.object->Name() + "\"", std::move(swf)))
             return false;
+
+    // The picture skinned slide shows and media players take their
+    // transitions from; without it the movie cannot be made.
+    bool transitions = false;
+    for (const PlannedTimeline& p : plans)
+        transitions = transitions || doc.UsesTransitionImage(*p.movie);
+    if (transitions || doc.UsesTransitionImage(*root)) {
+        const std::string path = (platform::ProgramFolder() / "Bin" / "transitions.gif").string();
+        if (!IsReadableFile(path)) {
+            error = "can't find transitions.gif in Bin folder";
+            return false;
+        }
+        constexpr const char* kPackage = "zq.transitions";
+        const std::string qualified = Qualified(kPackage, "transitions_gif");
+        taken.insert(qualified);
+        script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, qualified, "flash.display.BitmapData", false});
+        LoadGeneratedClass(importer, script, kPackage, "transitions_gif",
+                           AssetClassSource(kPackage, "transitions_gif", kBitmapAsset));
+        program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified});
+    }
 
     std::vector<std::string> slideNotices;
     AddSlideImages(doc, script, importer, *root, plans, taken, program, slideNotices);

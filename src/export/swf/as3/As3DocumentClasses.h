@@ -37,11 +37,13 @@ struct As3SymbolClass {
 // A file whose bytes a class of the block stands for: media a class file
 // embeds, or a placed SWF movie carried inside the movie.
 struct As3EmbeddedFile {
-    enum Kind { Bitmap, Sound, Binary };
+    enum Kind { Bitmap, Sound, Binary, Font };
     Kind kind = Binary;
     // Resolved, readable when the program was built.
     std::string path;
     std::string qualifiedName;
+    // The face a TrueType file is embedded as.
+    std::string fontName;
 };
 
 // A SWF movie carried as bytes (a placed SWF movie with Embed set, or the

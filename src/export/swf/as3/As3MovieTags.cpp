@@ -1,5 +1,8 @@
 #include "export/swf/as3/As3MovieTags.h"
 
+#include <algorithm>
+#include <cctype>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -13,7 +16,9 @@
 #include "format/swf/ExportSwf.h"
 #include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
 #include "model/holder/CurrentMovieGuard.h"
@@ -22,6 +27,8 @@
 #include "model/shape/ShapeParent.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/fonts/Fonts.h"
+#include "platform/fonts/GlyphOutline.h"
 
 namespace {
 
@@ -63,6 +70,45 @@ SwfStatus WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& 
             return bytes;
     }
     return {};
+}
+
+std::string AsciiLower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// A TrueType file a class embeds, as a font of the face it names: the file
+// is made known to the font lookups while its outlines are taken when no
+// installed face has that name. Null, told, when the file holds no face.
+std::unique_ptr<CShapeFont> EmbeddedTrueTypeFont(const As3EmbeddedFile& file)
+{
+    const std::string face = file.fontName.empty() ? std::string("Embedded") : file.fontName;
+    const bool installed = AsciiLower(platform::MatchFamily(face)) == AsciiLower(face);
+    if (!installed && !platform::AddFontFileForLookups(platform::MapPath(file.path).string())) {
+        common::Tell("Unable to add font specified in Embed statement.");
+        return nullptr;
+    }
+    auto font = std::make_unique<CShapeFont>(face, 400, 0, GetKeyboardCharSet(), 0);
+    font->SetDefineFont2(1);
+    // The characters the program embeds for the character set; without its
+    // tables, the printable ASCII ones.
+    CTextField all;
+    all.SetEmbedFlags(1);
+    all.SetCs(font->GetCharSet());
+    std::string text;
+    all.GetEmbedCharacters(text);
+    if (text.size() <= 1) {
+        text.clear();
+        for (char c = ' '; c <= '~'; ++c)
+            text += c;
+    }
+    platform::LOGFONT description = DescribeForOutlines(*font);
+    BuildGlyphs(description, *font, text, 1);
+    if (!installed)
+        platform::RemoveAddedFontFiles();
+    return font;
 }
 
 }  // namespace
@@ -175,6 +221,8 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     // The files the classes stand for; each was found readable when the
     // classes were made. Bound after the timelines and library media.
     std::vector<std::pair<int, std::string>> fileEntries;
+    // The fonts the class files embed live until the tags are written.
+    std::vector<std::unique_ptr<CShapeFont>> embeddedFonts;
     for (const As3EmbeddedFile& file : program.embedded) {
         const int id = ++nextId;
         const std::string path = platform::MapPath(file.path).string();
@@ -189,6 +237,12 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
             }
             bitmap.m_ExportId = -1;
             ok = body.ExportBitmap(id, &bitmap);
+        } else if (file.kind == As3EmbeddedFile::Font) {
+            std::unique_ptr<CShapeFont> font = EmbeddedTrueTypeFont(file);
+            if (!font)
+                return SwfStatus::Failure("Unable to add font specified in Embed statement.", true);
+            ok = body.ExportFont(id, font.get()) && font->m_SwfId == id;
+            embeddedFonts.push_back(std::move(font));
         } else if (file.kind == As3EmbeddedFile::Sound) {
             CMP3Sound sound(path);
             sound.m_nExportId = -1;
