@@ -206,7 +206,7 @@ private:
     }
     static bool SameTag(std::string_view line, RecordTag tag)
     {
-        return line.size() == tag.size && SameBytes(line.data(), tag.text, tag.size);
+        return tag.text && line.size() == tag.size && SameBytes(line.data(), tag.text, tag.size);
     }
     // ReadLine without the copy, for the lines only parsed. Most lines are
     // a few bytes of text in memory: those are cut here; held lines,
