@@ -347,11 +347,12 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
 
     const bool existed = fs::exists(path, error);
     m_BackupPath = (path.parent_path() / "~backup.zev").string();
-    // The copy of the previous version the user may go back to; the save
-    // itself never touches the target before it is complete.
+    // The previous version the user may go back to; the save itself never
+    // touches the target before it is complete, and then replaces it by a
+    // rename, so the previous file can keep its bytes under the backup's name.
     if (existed && !autoSave) {
         std::string ignored;
-        platform::CopyFileReplacingName(path, m_BackupPath, kMaxDocumentText, ignored);
+        platform::KeepFileReplacingName(path, m_BackupPath, kMaxDocumentText, ignored);
     }
 
     FitScenesToMainMovie();

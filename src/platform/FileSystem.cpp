@@ -773,4 +773,29 @@ bool CopyFileReplacingName(const fs::path& from, const fs::path& to, size_t limi
     return true;
 }
 
+bool KeepFileReplacingName(const fs::path& from, const fs::path& to, size_t limit, std::string& problem)
+{
+    struct stat source {}, own {};
+    const bool linkable = ::stat(from.c_str(), &source) == 0 && S_ISREG(source.st_mode) && source.st_nlink == 1 &&
+        static_cast<unsigned long long>(source.st_size) <= limit &&
+        !(::lstat(to.c_str(), &own) == 0 && S_ISDIR(own.st_mode));
+    if (linkable) {
+        // A new name beside `to`, then renamed over it: whatever `to` named
+        // (a link too) is replaced, never followed.
+        const fs::path temp = to.parent_path() / HiddenTemporaryName(to.filename().string());
+        SignalsHeld held;
+        if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            const bool renamed = ::rename(temp.c_str(), to.c_str()) == 0;
+            // Still there when the rename failed, or when `to` already named
+            // the file (the rename then does nothing).
+            ::unlink(temp.c_str());
+            if (renamed) {
+                problem.clear();
+                return true;
+            }
+        }
+    }
+    return CopyFileReplacingName(from, to, limit, problem);
+}
+
 }  // namespace platform

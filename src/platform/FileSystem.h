@@ -79,6 +79,13 @@ std::string SideFileProblem(const std::filesystem::path& target);
 // name is replaced, never followed. For backups beside a document.
 bool CopyFileReplacingName(const std::filesystem::path& from, const std::filesystem::path& to, size_t limit,
                            std::string& problem);
+// The same for the backup of a file that is about to be replaced by a rename
+// (as a ReplacingFile replaces it): the name `to` is given to the file itself,
+// which the rename leaves alone, so that no byte is read or written. A file
+// with other names, which could be changed through them, and a folder that
+// takes no second name are copied as CopyFileReplacingName copies.
+bool KeepFileReplacingName(const std::filesystem::path& from, const std::filesystem::path& to, size_t limit,
+                           std::string& problem);
 
 enum class FileFault;
 

@@ -280,6 +280,51 @@ TEST(RecordReader, AMissingTagAtTheEndOfTheStreamIsReported)
     EXPECT_EQ(messages.LastText(), "expected $name$ in CTest");
 }
 
+// Tags are compared a few bytes at a time: every length, every byte.
+TEST(RecordReader, TagsOfEveryLengthMatchOnlyThemselves)
+{
+    const std::string letters = "$abcdefghijklmnopqrstuvwxyz$";
+    for (size_t size = 0; size <= 20; ++size) {
+        const std::string tag = letters.substr(0, size);
+        SCOPED_TRACE(tag);
+        EXPECT_TRUE(CRecordReader::IsTag(tag, tag.c_str()));
+        EXPECT_TRUE(CRecordReader::IsTag(tag, "$other$", tag.c_str()));
+        EXPECT_FALSE(CRecordReader::IsTag(tag + "x", tag.c_str()));
+        EXPECT_FALSE(CRecordReader::IsTag(tag + std::string(1, '\0'), tag.c_str()));
+        if (size > 0)
+            EXPECT_FALSE(CRecordReader::IsTag(tag.substr(0, size - 1), tag.c_str()));
+        for (size_t at = 0; at < size; ++at)
+            for (char other : {'#', '\0'}) {
+                std::string line = tag;
+                line[at] = other;
+                EXPECT_FALSE(CRecordReader::IsTag(line, tag.c_str())) << at;
+                EXPECT_FALSE(CRecordReader::IsTag(line, "$other$", tag.c_str())) << at;
+            }
+    }
+}
+
+// A buffered writer puts most numbers straight into its room; what it
+// writes is what an unbuffered one writes, across the room's end too.
+TEST(RecordWriter, BufferedNumbersAreWrittenAsUnbufferedOnes)
+{
+    std::ostringstream plain, buffered;
+    CWritingState plainState, bufferedState;
+    {
+        CRecordWriter one(plain, plainState), many(buffered, bufferedState, true);
+        const long long values[] = {0, 7, -1, 123456789, INT_MIN, INT_MAX, LLONG_MIN, LLONG_MAX};
+        for (int i = 0; i < 20000; ++i)
+            for (CRecordWriter* writer : {&one, &many}) {
+                const std::string tag = "$t" + std::string(static_cast<size_t>(i % 40), 'x') + "$";
+                writer->Int(tag, values[i % 8]);
+                writer->Text("$n$", "line\nbreak");
+            }
+    }
+    EXPECT_GT(buffered.str().size(), size_t{1} << 16);
+    EXPECT_EQ(buffered.str(), plain.str());
+    EXPECT_NE(plain.str().find("$t$\r\n0\r\n$n$\r\nlinebreak\r\n"), std::string::npos);
+    EXPECT_NE(plain.str().find("\r\n-9223372036854775808\r\n"), std::string::npos);
+}
+
 TEST(RecordWriterReader, EveryLineAWriterWritesReadsBack)
 {
     // A name far beyond any fixed line buffer, and one with line breaks

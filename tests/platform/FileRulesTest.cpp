@@ -197,6 +197,62 @@ TEST_F(FileRulesTest, ABackupReplacesALinkOfItsNameAndKeepsTheModeOfItsSource)
     EXPECT_EQ(Content(folder / "~backup.zev"), "document");
 }
 
+// The backup of a document that a save is about to replace by a rename takes
+// the file itself under its name: the bytes stay once the name is replaced,
+// a link of the backup's name is replaced, and a file with a second name,
+// which could be written in place through it, is copied instead.
+TEST_F(FileRulesTest, AKeptBackupHoldsThePreviousBytesOnceTheDocumentIsReplaced)
+{
+    struct Case {
+        const char* name;
+        bool secondName;  // the document has another hard link
+        bool linkAtBackup;  // "~backup.zev" is a link to another file
+    };
+    for (const Case& c : {Case{"alone", false, false}, Case{"over a link", false, true},
+                          Case{"with a second name", true, false}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path doc = folder / "doc.zev", backup = folder / "~backup.zev", other = folder / "other.zev";
+        for (const fs::path& file : {doc, backup, other, folder / "victim"})
+            fs::remove(file);
+        Put(doc, "document");
+        fs::permissions(doc, fs::perms::owner_read | fs::perms::owner_write);
+        if (c.secondName)
+            fs::create_hard_link(doc, other);
+        if (c.linkAtBackup) {
+            Put(folder / "victim", "keep");
+            fs::create_symlink(folder / "victim", backup);
+        }
+        std::string problem = "stale";
+        ASSERT_TRUE(KeepFileReplacingName(doc, backup, 1 << 20, problem)) << problem;
+        EXPECT_EQ(problem, "");
+        // The save: a new file renamed over the document's name.
+        ASSERT_EQ(WriteWholeFile(doc, "saved"), WriteFailure::None);
+        if (c.secondName) {
+            std::ofstream(other, std::ios::binary | std::ios::trunc) << "changed in place";
+            EXPECT_EQ(fs::hard_link_count(backup), 1u);
+        }
+        EXPECT_EQ(Content(doc), "saved");
+        EXPECT_EQ(Content(backup), "document");
+        EXPECT_FALSE(fs::is_symlink(backup));
+        EXPECT_EQ(fs::status(backup).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        if (c.linkAtBackup)
+            EXPECT_EQ(Content(folder / "victim"), "keep");
+        // No temporary name is left beside them.
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
+    // A backup of itself keeps the file and leaves nothing beside it.
+    std::string problem;
+    ASSERT_TRUE(KeepFileReplacingName(folder / "~backup.zev", folder / "~backup.zev", 1 << 20, problem)) << problem;
+    EXPECT_EQ(Content(folder / "~backup.zev"), "document");
+    // What the copy refuses is refused: a source no reader may take, a
+    // folder of the backup's name.
+    EXPECT_FALSE(KeepFileReplacingName(folder / "fifo", folder / "~backup.zev", 1 << 20, problem));
+    fs::create_directory(folder / "taken");
+    EXPECT_FALSE(KeepFileReplacingName(folder / "doc.zev", folder / "taken", 1 << 20, problem));
+    EXPECT_EQ(Content(folder / "~backup.zev"), "document");
+}
+
 // A set of files written together: the one named goes through its link;
 // every other replaces a link of its name, dangling ones too, and one that
 // would reach a folder through a link stops the set before anything moves.

@@ -256,28 +256,28 @@ std::string CRecordReader::ReadText()
     return line;
 }
 
-bool CRecordReader::Unsigned(uint32_t& value, const char* tag, const char* alias, const char* shown)
+bool CRecordReader::Unsigned(uint32_t& value, RecordTag tag, RecordTag alias, const char* shown)
 {
     if (!ExpectTag(tag, alias, shown))
         return false;
-    return ReadUnsigned(value, shown ? shown : tag);
+    return ReadUnsigned(value, shown ? shown : tag.text);
 }
 
-bool CRecordReader::Real(double& value, const char* tag, const char* alias, const char* shown)
+bool CRecordReader::Real(double& value, RecordTag tag, RecordTag alias, const char* shown)
 {
     if (!ExpectTag(tag, alias, shown))
         return false;
-    return ReadReal(value, shown ? shown : tag);
+    return ReadReal(value, shown ? shown : tag.text);
 }
 
-bool CRecordReader::Float(float& value, const char* tag, const char* alias, const char* shown)
+bool CRecordReader::Float(float& value, RecordTag tag, RecordTag alias, const char* shown)
 {
     double v = 0;
     if (!Real(v, tag, alias, shown))
         return false;
     // A value a float cannot hold would be kept as infinity.
     if (std::fabs(v) > static_cast<double>(FLT_MAX))
-        return BadValue(shown ? shown : tag);
+        return BadValue(shown ? shown : tag.text);
     value = static_cast<float>(v);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <istream>
 #include <string>
@@ -28,6 +29,18 @@ bool ParseRecordInt(std::string_view text, int& value);
 bool ParseRecordUnsigned(std::string_view text, uint32_t& value);
 bool ParseRecordReal(std::string_view text, double& value);
 
+// A tag a record is read with, measured where it is written: the length of
+// a literal is known there, so comparing the tag with a line calls nothing.
+// Null stands for no tag (an alias not given).
+struct RecordTag {
+    constexpr RecordTag(std::nullptr_t = nullptr) {}
+    constexpr RecordTag(const char* tag) : text(tag), size(tag ? std::char_traits<char>::length(tag) : 0) {}
+    explicit operator bool() const { return text != nullptr; }
+
+    const char* text = nullptr;
+    size_t size = 0;
+};
+
 class CRecordReader {
 public:
     CRecordReader(std::istream& in, CReadingState& state) : m_In(&in), m_State(state) {}
@@ -45,7 +58,12 @@ public:
     CZevMovie* CurrentMovie() const { return m_State.m_CurrentMovie; }
 
     // Names the class whose record is read (used in the messages).
-    void SetClass(std::string_view name) { m_State.m_ReaderClass = name; }
+    void SetClass(std::string_view name)
+    {
+        // Each record names its class: mostly the one the last record named.
+        if (m_State.m_ReaderClass != name)
+            m_State.m_ReaderClass = name;
+    }
     const std::string& ClassName() const { return m_State.m_ReaderClass; }
 
     // One line without its line break; false at the end of the stream (the
@@ -57,7 +75,7 @@ public:
 
     // Takes the next line when it is `tag` or `alias` and answers true;
     // otherwise leaves it to the next read (uncounted) and answers false.
-    bool TakeTag(const char* tag, const char* alias = nullptr)
+    bool TakeTag(RecordTag tag, RecordTag alias = nullptr)
     {
         std::string_view line;
         if (m_At < m_QuickEnd && !m_HasHeld) {
@@ -83,18 +101,18 @@ public:
     // Reads a tag line and requires `tag` or `alias` (alias may be null).
     // On a mismatch shows "expected <shown> in <class>", `shown` defaulting
     // to `tag`, and answers false.
-    bool ExpectTag(const char* tag, const char* alias = nullptr, const char* shown = nullptr)
+    bool ExpectTag(RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
     {
         std::string_view line;
         NextLine(line);
         if (IsTag(line, tag, alias))
             return true;
-        return Expected(shown ? shown : tag);
+        return Expected(shown ? shown : tag.text);
     }
     // True when `line` is `tag` or `alias`: whole lines, case-sensitive.
-    static bool IsTag(std::string_view line, const char* tag, const char* alias = nullptr)
+    static bool IsTag(std::string_view line, RecordTag tag, RecordTag alias = nullptr)
     {
-        return line == tag || (alias && line == alias);
+        return SameTag(line, tag) || (alias && SameTag(line, alias));
     }
 
     // Value lines, read whole: a value that is not a number of the type
@@ -121,16 +139,16 @@ public:
     // A tag with its value in one step; `shown` names the tag in the
     // "expected" message. The common ones are inline: a document is mostly
     // these, and the tags are then compared without measuring them.
-    bool Int(int& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr)
+    bool Int(int& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
     {
         if (!ExpectTag(tag, alias, shown))
             return false;
-        return ReadInt(value, shown ? shown : tag);
+        return ReadInt(value, shown ? shown : tag.text);
     }
-    bool Unsigned(uint32_t& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr);
-    bool Real(double& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr);
-    bool Float(float& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr);
-    bool Text(std::string& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr)
+    bool Unsigned(uint32_t& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr);
+    bool Real(double& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr);
+    bool Float(float& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr);
+    bool Text(std::string& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
     {
         if (!ExpectTag(tag, alias, shown))
             return false;
@@ -139,11 +157,11 @@ public:
         value.assign(line.data(), line.size());
         return true;
     }
-    bool Bool(int& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr)
+    bool Bool(int& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
     {
         if (!ExpectTag(tag, alias, shown))
             return false;
-        return ReadBool(value, shown ? shown : tag);
+        return ReadBool(value, shown ? shown : tag.text);
     }
 
     // The effects' records read a number as the C library does: the leading
@@ -189,6 +207,30 @@ public:
     const std::string& LastFailure() const { return m_LastFailure; }
 
 private:
+    // `size` bytes at `a` and `b` alike: tags are a few bytes, where the
+    // calls of a general comparison cost more than the bytes.
+    static bool SameBytes(const char* a, const char* b, size_t size)
+    {
+        auto same = [&](auto word, size_t at) {
+            decltype(word) x, y;
+            std::memcpy(&x, a + at, sizeof x);
+            std::memcpy(&y, b + at, sizeof y);
+            return x == y;
+        };
+        if (size > 16)
+            return std::memcmp(a, b, size) == 0;
+        if (size >= 8)
+            return same(uint64_t{}, 0) && same(uint64_t{}, size - 8);
+        if (size >= 4)
+            return same(uint32_t{}, 0) && same(uint32_t{}, size - 4);
+        if (size >= 2)
+            return same(uint16_t{}, 0) && same(uint16_t{}, size - 2);
+        return size == 0 || *a == *b;
+    }
+    static bool SameTag(std::string_view line, RecordTag tag)
+    {
+        return tag.text && line.size() == tag.size && SameBytes(line.data(), tag.text, tag.size);
+    }
     // ReadLine without the copy, for the lines only parsed. Most lines are
     // a few bytes of text in memory: those are cut here; held lines,
     // streams, the last bytes of the text and the points where the text is

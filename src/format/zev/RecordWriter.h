@@ -46,6 +46,21 @@ public:
     // Tags are views: a literal is measured where it is written, not at each call.
     void Int(std::string_view tag, long long value)
     {
+        // The common case, both lines straight into the room: the number's
+        // digits are written where they go.
+        if (m_Buffered && tag.size() <= kShortLine && m_Used + tag.size() + kNumberRoom <= m_Pending.size() &&
+            IsShortOneLine(tag)) {
+            char* at = m_Pending.data() + m_Used;
+            CopyShort(at, tag.data(), tag.size());
+            at += tag.size();
+            *at++ = '\r';
+            *at++ = '\n';
+            at = std::to_chars(at, at + 20, value).ptr;
+            *at++ = '\r';
+            *at++ = '\n';
+            m_Used = static_cast<size_t>(at - m_Pending.data());
+            return;
+        }
         Line(tag);
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -75,6 +90,8 @@ public:
 
 private:
     static constexpr size_t kShortLine = 32;
+    // Two line breaks and the digits of any long long with its sign.
+    static constexpr size_t kNumberRoom = 2 + 20 + 2;
     static bool IsShortOneLine(std::string_view text)
     {
         for (char c : text)
