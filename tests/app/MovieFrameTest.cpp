@@ -73,6 +73,22 @@ protected:
         return n;
     }
 
+    // Selects the last shape of the shown key frame that can take bones and
+    // makes bones for it; false when there is none.
+    bool EnterBonesOnAShape()
+    {
+        ShapeByFrame* shape = nullptr;
+        for (ShapeByFrame* record : KeyFrame().CurrentShapes())
+            if (record && record->GetVertexCount() > 2 && record->CanHaveBones())
+                shape = record;
+        if (!shape)
+            return false;
+        KeyFrame().DeselectShapes();
+        shape->Select();
+        frame.RunCommand(tools::kCmdCreateBones);
+        return frame.IsBonesMode();
+    }
+
     std::filesystem::path cwd_ = std::filesystem::current_path();
     CZevDoc doc;
     CMainFrame frame{app};
@@ -145,15 +161,7 @@ TEST_F(MovieFrameTest, TheFrameStaysPutWhileButtonStatesOrBonesOwnTheStage)
     frame.State().m_EditingButtonState = 0;
     EXPECT_TRUE(Enabled(tools::kToolMovieFrame));
 
-    ShapeByFrame* shape = nullptr;
-    for (ShapeByFrame* record : KeyFrame().CurrentShapes())
-        if (record && record->GetVertexCount() > 2 && record->CanHaveBones())
-            shape = record;
-    ASSERT_NE(shape, nullptr);
-    KeyFrame().DeselectShapes();
-    shape->Select();
-    frame.RunCommand(tools::kCmdCreateBones);
-    ASSERT_TRUE(frame.IsBonesMode());
+    ASSERT_TRUE(EnterBonesOnAShape());
     EXPECT_FALSE(Enabled(tools::kToolMovieFrame));
     frame.RunCommand(tools::kCmdShapeBody);
     ASSERT_FALSE(frame.IsBonesMode());
@@ -163,17 +171,9 @@ TEST_F(MovieFrameTest, TheFrameStaysPutWhileButtonStatesOrBonesOwnTheStage)
 TEST_F(MovieFrameTest, TheScoreAndTheMovieOverviewStayShutWhileBonesAreEdited)
 {
     constexpr UINT kScore = 638, kOverview = 33150;
-    ShapeByFrame* shape = nullptr;
-    for (ShapeByFrame* record : KeyFrame().CurrentShapes())
-        if (record && record->GetVertexCount() > 2 && record->CanHaveBones())
-            shape = record;
-    ASSERT_NE(shape, nullptr);
     frame.HideScore();
     frame.CloseMovieOverview();
-    KeyFrame().DeselectShapes();
-    shape->Select();
-    frame.RunCommand(tools::kCmdCreateBones);
-    ASSERT_TRUE(frame.IsBonesMode());
+    ASSERT_TRUE(EnterBonesOnAShape());
     for (const UINT command : {kScore, kOverview}) {
         EXPECT_FALSE(Enabled(command)) << command;
         frame.RunCommand(command);
@@ -189,9 +189,7 @@ TEST_F(MovieFrameTest, TheScoreAndTheMovieOverviewStayShutWhileBonesAreEdited)
     CAllObjectsDlg* overview = frame.GetMovieOverview();
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->DocumentMenuEnabled());
-    shape->Select();
-    frame.RunCommand(tools::kCmdCreateBones);
-    ASSERT_TRUE(frame.IsBonesMode());
+    ASSERT_TRUE(EnterBonesOnAShape());
     ASSERT_EQ(frame.GetMovieOverview(), overview);
     EXPECT_FALSE(overview->DocumentMenuEnabled());
     frame.RunCommand(tools::kCmdShapeBody);
@@ -212,15 +210,7 @@ TEST_F(MovieFrameTest, TheTutorialTogglesAndStaysShutWhileBonesAreMadeOrThePlaye
     EXPECT_EQ(frame.GetGuide(), nullptr);
     EXPECT_EQ(frame.QueryCommand(kTutorial).m_nCheck, 0);
 
-    ShapeByFrame* shape = nullptr;
-    for (ShapeByFrame* record : KeyFrame().CurrentShapes())
-        if (record && record->GetVertexCount() > 2 && record->CanHaveBones())
-            shape = record;
-    ASSERT_NE(shape, nullptr);
-    KeyFrame().DeselectShapes();
-    shape->Select();
-    frame.RunCommand(tools::kCmdCreateBones);
-    ASSERT_TRUE(frame.IsBonesMode());
+    ASSERT_TRUE(EnterBonesOnAShape());
     EXPECT_FALSE(Enabled(kTutorial));
     frame.RunCommand(kTutorial);
     EXPECT_EQ(frame.GetGuide(), nullptr);

@@ -802,6 +802,33 @@ static bool EmbeddedFileOf(const std::string& source, const std::string& qualifi
     return true;
 }
 
+// The picture skinned slide shows and media players take their transitions
+// from, as a bitmap class; false, with `error`, when one needs it and it is
+// missing, for the movie cannot be made without it.
+static bool AddTransitionsImage(CZevDoc& doc, ExportScriptDocument& script, CPackageFile& importer, CZevMovie& root,
+                                const std::vector<PlannedTimeline>& plans, std::set<std::string>& taken,
+                                As3DocumentProgram& program, std::string& error)
+{
+    bool transitions = doc.UsesTransitionImage(root);
+    for (const PlannedTimeline& p : plans)
+        transitions = transitions || doc.UsesTransitionImage(*p.movie);
+    if (!transitions)
+        return true;
+    const std::string path = (platform::ProgramFolder() / "Bin" / "transitions.gif").string();
+    if (!IsReadableFile(path)) {
+        error = "can't find transitions.gif in Bin folder";
+        return false;
+    }
+    constexpr const char* kPackage = "zq.transitions";
+    const std::string qualified = Qualified(kPackage, "transitions_gif");
+    taken.insert(qualified);
+    script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, qualified, "flash.display.BitmapData", false});
+    LoadGeneratedClass(importer, script, kPackage, "transitions_gif",
+                       AssetClassSource(kPackage, "transitions_gif", kBitmapAsset));
+    program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified});
+    return true;
+}
+
 // The embedded slides of the placed script-3 slide shows: a bitmap class
 // each in "zq.slideimages", under the name the show's playlist gives it. A
 // slide whose picture is missing is told and left out; the export goes on.
@@ -1372,25 +1399,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         if (!addCarried("SWF movie \"" + swf.object->Name() + "\"", std::move(swf)))
             return false;
 
-    // The picture skinned slide shows and media players take their
-    // transitions from; without it the movie cannot be made.
-    bool transitions = false;
-    for (const PlannedTimeline& p : plans)
-        transitions = transitions || doc.UsesTransitionImage(*p.movie);
-    if (transitions || doc.UsesTransitionImage(*root)) {
-        const std::string path = (platform::ProgramFolder() / "Bin" / "transitions.gif").string();
-        if (!IsReadableFile(path)) {
-            error = "can't find transitions.gif in Bin folder";
-            return false;
-        }
-        constexpr const char* kPackage = "zq.transitions";
-        const std::string qualified = Qualified(kPackage, "transitions_gif");
-        taken.insert(qualified);
-        script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, qualified, "flash.display.BitmapData", false});
-        LoadGeneratedClass(importer, script, kPackage, "transitions_gif",
-                           AssetClassSource(kPackage, "transitions_gif", kBitmapAsset));
-        program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified});
-    }
+    if (!AddTransitionsImage(doc, script, importer, *root, plans, taken, program, error))
+        return false;
 
     std::vector<std::string> slideNotices;
     AddSlideImages(doc, script, importer, *root, plans, taken, program, slideNotices);
