@@ -280,6 +280,56 @@ TEST(RecordReader, AMissingTagAtTheEndOfTheStreamIsReported)
     EXPECT_EQ(messages.LastText(), "expected $name$ in CTest");
 }
 
+// A tag and number pair reads the same from a text in memory, from one
+// given back as it is read, and from a stream, whatever surrounds the tag and
+// the digits: the same answer, value, message and line count, and the line
+// after it read alike, at the text's end too; a tag alone is taken alike.
+TEST(RecordReader, PairsInMemoryReadAsTheStreamReadsThem)
+{
+    const char* tags[] = {"$i$", "$i$\r", "$i$\r\r", "$i$x", "$i", "$I$", "", "$integer$"};
+    const std::string values[] = {"0", "-1", "7", "123456789", "-12345678", "1234567890", "-123456789", "-", "",
+        "12\r", "12\r\r", " 5", "5 ", "9x", "-0", "+3", std::string("2\0", 2), "\r"};
+    platform::ScopedMessageRecorder messages;
+    for (const char* tag : tags)
+        for (const std::string& value : values)
+            for (const char* end : {"\n", "\r\n"})
+                for (const char* after : {"$e$\n", "$e$", ""}) {
+                    const std::string text = tag + std::string(end) + value + end + after;
+                    SCOPED_TRACE(testing::PrintToString(text));
+                    Reading stream(text);
+                    CReadingState viewState, loadedState;
+                    CRecordReader view(std::string_view(text), viewState);
+                    platform::LoadedText loaded;
+                    loaded.Append(text);
+                    CRecordReader given(loaded, loadedState);
+                    view.SetClass("CTest");
+                    given.SetClass("CTest");
+                    int fromStream = -5;
+                    messages.shown.clear();
+                    const bool read = stream.reader.Int(fromStream, "$i$", "$integer$");
+                    const std::string message = messages.LastText();
+                    const int lines = stream.state.m_ReaderLine;
+                    std::string rest;
+                    const bool restRead = stream.reader.ReadLine(rest);
+                    for (CRecordReader* reader : {&view, &given}) {
+                        int fromMemory = -5;
+                        messages.shown.clear();
+                        EXPECT_EQ(reader->Int(fromMemory, "$i$", "$integer$"), read);
+                        EXPECT_EQ(fromMemory, fromStream);
+                        EXPECT_EQ(messages.LastText(), message);
+                        EXPECT_EQ(reader->State().m_ReaderLine, lines);
+                        std::string line = "stale";
+                        EXPECT_EQ(reader->ReadLine(line), restRead);
+                        EXPECT_EQ(line, rest);
+                    }
+                    Reading takingStream(text);
+                    CReadingState takingState;
+                    CRecordReader taking(std::string_view(text), takingState);
+                    EXPECT_EQ(taking.TakeTag("$i$"), takingStream.reader.TakeTag("$i$"));
+                    EXPECT_EQ(takingState.m_ReaderLine, takingStream.state.m_ReaderLine);
+                }
+}
+
 // Tags are compared a few bytes at a time: every length, every byte.
 TEST(RecordReader, TagsOfEveryLengthMatchOnlyThemselves)
 {

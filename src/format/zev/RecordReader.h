@@ -4,6 +4,7 @@
 // value shows its message and the read stops.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstddef>
@@ -79,6 +80,8 @@ public:
     {
         std::string_view line;
         if (m_At < m_QuickEnd && !m_HasHeld) {
+            if (QuickTag(tag))
+                return true;
             // The quick way cuts the line in place: stepping back is free.
             const size_t at = m_At;
             NextLine(line);
@@ -103,6 +106,8 @@ public:
     // to `tag`, and answers false.
     bool ExpectTag(RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
     {
+        if (QuickTag(tag))
+            return true;
         std::string_view line;
         NextLine(line);
         if (IsTag(line, tag, alias))
@@ -119,6 +124,8 @@ public:
     // shows "bad value for <tag> in <class>" and answers false.
     bool ReadInt(int& value, const char* tag)
     {
+        if (QuickInt(value))
+            return true;
         std::string_view line;
         NextLine(line);
         if (ShortInt(line, value) || ParseRecordInt(line, value))
@@ -249,6 +256,58 @@ private:
         return true;
     }
     bool NextLineSlowly(std::string_view& line);
+    // The next line taken when it is `tag` exactly, ended by LF or CR LF;
+    // false, with nothing taken, for anything else (which the general way
+    // then reads). Compares the tag where it stands instead of finding the
+    // line's end first.
+    bool QuickTag(RecordTag tag)
+    {
+        if (!tag.text || m_At >= m_QuickEnd || m_HasHeld || m_Text.size() - m_At < tag.size + 2)
+            return false;
+        const char* start = m_Text.data() + m_At;
+        if (!SameBytes(start, tag.text, tag.size))
+            return false;
+        size_t next = tag.size;
+        if (start[next] == '\r')
+            ++next;
+        if (start[next] != '\n')
+            return false;
+        ++m_State.m_ReaderLine;
+        m_At += next + 1;
+        return true;
+    }
+    // The next line taken as ShortInt takes it, reading the digits and
+    // finding the line's end in one pass; false, with nothing taken, for
+    // any other line.
+    bool QuickInt(int& value)
+    {
+        if (m_At >= m_QuickEnd || m_HasHeld)
+            return false;
+        const char* start = m_Text.data() + m_At;
+        const size_t room = m_Text.size() - m_At;
+        const bool negative = *start == '-';
+        // ShortInt's nine characters, sign included, and the line break.
+        const size_t limit = std::min<size_t>(room, 11);
+        size_t at = negative;
+        int v = 0;
+        for (; at < limit && at < 9; ++at) {
+            const unsigned digit = static_cast<unsigned char>(start[at]) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            v = v * 10 + static_cast<int>(digit);
+        }
+        if (at == size_t{negative} || at >= limit)
+            return false;
+        size_t next = at;
+        if (start[next] == '\r' && next + 1 < limit)
+            ++next;
+        if (start[next] != '\n')
+            return false;
+        ++m_State.m_ReaderLine;
+        m_At += next + 1;
+        value = negative ? -v : v;
+        return true;
+    }
     // A line of at most nine digits after an optional minus sign, which is
     // what most values are; false for anything else.
     static bool ShortInt(std::string_view line, int& value)

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "common/Notices.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
@@ -248,7 +250,8 @@ void CVKeyFrame::BuildFootprints(CShapeFootPrint& grid, int width, int height, C
 
 void CVKeyFrame::ResolveMasks(int skip)
 {
-    if (skip)
+    // Most frames of a long timeline hold nothing to link.
+    if (skip || std::as_const(*this).Shapes().GetSize() == 0)
         return;
     const auto records = CurrentShapes();
     // Links that come out the same are not written again.

@@ -105,7 +105,7 @@ int CVKeyFrame::Load(CRecordReader& reader)
         reader.State().m_FrameRecordLine = reader.State().m_ReaderLine;
         // The count is a hint: it presizes only within the read's budget. A
         // frame without records gets its first state when an edit needs it.
-        if (count > GetShapeCount() && reader.State().TakeSlots(count - GetShapeCount()))
+        if (count > 0 && count > GetShapeCount() && reader.State().TakeSlots(count - GetShapeCount()))
             Shapes().SetSize(count);
     }
     return 1;
