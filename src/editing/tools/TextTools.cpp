@@ -131,7 +131,7 @@ bool CTextTool::AskFont(int templateId, std::string& text, int dynamicMode)
 
 CEditText::CEditText(CShapeText& target, CToolRegistry& registry) : CTextTool(0, registry), m_Target(target) {}
 
-bool CEditText::EditText()
+bool CEditText::EditText(CVKeyFrame& frame)
 {
     CZevDoc* doc = Frame().GetToolDocument();
     CShapeFont* old = m_Target.GetFont();
@@ -157,6 +157,8 @@ bool CEditText::EditText()
         Frame().ShowToolMessage(kEmptyRefused);
         return false;
     }
+    // One undo step, taken while the text still holds its old values.
+    frame.BeginModification(0, "Text", 0);
     if (font != old)
         m_Target.ReplaceFont(old, font);
     m_Target.SetName(DisplayName(text));

@@ -87,7 +87,8 @@ class CEditText : public CTextTool {
 public:
     CEditText(CShapeText& target, CToolRegistry& registry);
     // False when cancelled or refused (an empty text).
-    bool EditText();
+    // The step goes on `frame`, once the dialog is answered.
+    bool EditText(CVKeyFrame& frame);
     void OnLButtonDown(unsigned, IntPoint) override {}
     void OnLButtonUp(unsigned, IntPoint) override {}
     void OnMouseMove(unsigned, IntPoint) override {}

@@ -88,7 +88,7 @@ bool EditSelectedText(CToolRegistry& registry)
         return false;
     }
     CEditText tool(*text, registry);
-    if (!tool.EditText())
+    if (!tool.EditText(*keyFrame))
         return false;
     keyFrame->m_NeedsRedraw = keyFrame->m_NeedsRebuild = 1;
     frame.DocumentEdited();

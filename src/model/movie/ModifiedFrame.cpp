@@ -5,9 +5,13 @@
 
 #include "format/zev/RecordWriter.h"
 #include "model/ModelStrings.h"
+#include "model/DocumentHost.h"
 #include "model/action/Action.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/ZevMovie.h"
 #include "model/bones/SharedJoint.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -471,8 +475,72 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
         out.attributes = attributes->m_Values;
         return true;
     }
+    if (const auto* text = dynamic_cast<const CShapeText*>(&definition)) {
+        out.staticText = true;
+        out.textString = text->GetText();
+        definition.GetName(out.textName);
+        out.fontSize = text->GetFontSize();
+        out.letterSpacing = text->GetLetterSpacing();
+        if (const CShapeFont* font = text->GetFont()) {
+            out.fontName = font->GetName();
+            out.fontWeight = font->GetWeight(), out.fontItalic = font->IsItalic(), out.fontCharSet = font->GetCharSet();
+            out.fontSizeUnits = font->GetSizeUnits(), out.fontSmallText = font->GetSmallText();
+            out.fontDefineFont2 = font->GetDefineFont2();
+        }
+        return true;
+    }
     return false;
 }
+
+namespace {
+
+bool IsKeptFont(const CShapeFont& font, const CModifiedFrame::KeptValues& kept)
+{
+    return font.GetName() == kept.fontName && font.GetWeight() == kept.fontWeight && font.IsItalic() == kept.fontItalic &&
+           font.GetCharSet() == kept.fontCharSet && font.GetSizeUnits() == kept.fontSizeUnits &&
+           font.GetSmallText() == kept.fontSmallText && font.GetDefineFont2() == kept.fontDefineFont2;
+}
+
+// The listed font the text had, or a new one like it when a save has
+// folded or dropped it since.
+CShapeFont* KeptFont(CZevMovie& movie, const CModifiedFrame::KeptValues& kept)
+{
+    for (int i = 0; i < movie.m_ShapeFonts.GetSize(); ++i)
+        if (CShapeFont* font = movie.m_ShapeFonts.GetAt(i); font && IsKeptFont(*font, kept))
+            return font;
+    auto* font = new CShapeFont(kept.fontName, kept.fontWeight, kept.fontItalic, kept.fontCharSet, kept.fontSizeUnits);
+    font->SetDefineFont2(kept.fontDefineFont2);
+    movie.AddShapeFont(font);
+    return font;
+}
+
+bool RestoreStaticText(CShapeText& text, const CModifiedFrame::KeptValues& kept)
+{
+    CShapeFont* font = text.GetFont();
+    const bool sameFont = kept.fontName.empty() ? font == nullptr : font && IsKeptFont(*font, kept);
+    std::string name;
+    text.GetName(name);
+    if (sameFont && text.GetText() == kept.textString && name == kept.textName && text.GetFontSize() == kept.fontSize &&
+        text.GetLetterSpacing() == kept.letterSpacing)
+        return false;
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    if (!sameFont && !kept.fontName.empty() && movie) {
+        font = KeptFont(*movie, kept);
+        text.ReplaceFont(text.GetFont(), font);
+    }
+    text.SetName(kept.textName);
+    text.SetText(kept.textString);
+    text.SetFontSize(kept.fontSize);
+    text.SetLetterSpacing(kept.letterSpacing);
+    // A save in between keeps only the outlines some text showed then.
+    if (font && movie) {
+        platform::LOGFONT description = DescribeForOutlines(*font);
+        BuildGlyphs(description, *font, kept.textString, 0);
+    }
+    return true;
+}
+
+}  // namespace
 
 bool CModifiedFrame::SameItems(const CShapeSprite& list, const std::vector<std::shared_ptr<const CParameter>>& items)
 {
@@ -561,6 +629,8 @@ bool CModifiedFrame::RestoreOwnValues(const KeptValues& kept)
         field->m_VariableName = kept.text;
         return true;
     }
+    if (auto* text = dynamic_cast<CShapeText*>(kept.definition); text && kept.staticText)
+        return RestoreStaticText(*text, kept);
     return false;
 }
 

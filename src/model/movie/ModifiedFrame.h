@@ -156,6 +156,12 @@ public:
         std::vector<std::shared_ptr<const CAction>> actions;
         std::string actionsText;
         bool button = false;
+        // A static text's string, name, size and spacing, and its font by
+        // what names it: a save may fold or drop the font record itself.
+        bool staticText = false;
+        std::string textString, textName, fontName;
+        int fontSize = 0, letterSpacing = 0;
+        int fontWeight = 0, fontItalic = 0, fontCharSet = 0, fontSizeUnits = 0, fontSmallText = 0, fontDefineFont2 = 0;
         // What the rows set on a definition of any kind: the mask, the
         // morphing, a button's hit area, a text's alignment and spacing, a
         // symbol's bitmap caching.

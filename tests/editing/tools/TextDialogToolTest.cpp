@@ -2,6 +2,10 @@
 // and Font" is what the new or edited text gets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+
 #include "ToolTestFrame.h"
 #include "addtext.h"
 #include "editing/tools/TextTools.h"
@@ -193,6 +197,77 @@ TEST_F(ToolTest, TheTextFieldDialogSetsTheSelectedFieldsFont)
     EXPECT_EQ(field->GetFontSize(), 30);
     ASSERT_EQ(frame.messages.size(), 1u);
     EXPECT_NE(frame.messages[0].find("Select embed characters again"), std::string::npos);
+}
+
+// The edit is one undo step: Ctrl+Z gives the text, its font and size back,
+// Ctrl+Y the edit, with a save in between each (a save drops the font no
+// text uses and the outlines no text shows) and a reopen of what is saved.
+TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
+{
+    frame.realDialogs = true;
+    Choose(kToolText);
+    auto answer = [](const std::string& face, const char* size, const char* text) {
+        return [face, size, text](HWND dialog) {
+            ChooseFace(dialog, face);
+            TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SIZE), size);
+            TypeIntoEdit(PageEdit(dialog), text);
+            ClickButton(GetDlgItem(dialog, IDOK));
+        };
+    };
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_TEXT, answer("Liberation Serif", "40", "Big"));
+        Click({150, 100});
+        driver.ExpectDialog(IDD_ADD_TEXT, answer("DejaVu Sans", "12", "Small"));
+        Shape(0)->Select();
+        EXPECT_TRUE(EditSelectedText(registry));
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    auto* text = dynamic_cast<CShapeText*>(Shape(0)->GetShape());
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->GetFont()->GetName(), "DejaVu Sans");
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("text-undo-" + std::to_string(::getpid()) + ".zev");
+    // What the text shows now, and what a reopen of its save shows.
+    auto expect = [&](const char* typed, int size, const char* face) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(text->GetText(), typed);
+        EXPECT_EQ(text->Name(), typed);
+        EXPECT_EQ(text->GetFontSize(), size);
+        ASSERT_NE(text->GetFont(), nullptr);
+        EXPECT_EQ(text->GetFont()->GetName(), face);
+        EXPECT_GE(doc.IndexOfShapeFont(text->GetFont()), 0);
+        ASSERT_EQ(doc.SaveDocumentFile(path, 0), 1) << recorder.LastText();
+        CZevDoc reopened;
+        CDocumentHost* previous = SetDocumentHost(&reopened);
+        reopened.m_ComponentsLoaded = 1;
+        EXPECT_TRUE(reopened.OnOpenDocument(path));
+        const ShapeByFrame* record = reopened.GetKeyFrame(0) ? reopened.GetKeyFrame(0)->GetShapeAt(0) : nullptr;
+        const auto* back = record ? dynamic_cast<const CShapeText*>(record->GetShape()) : nullptr;
+        if (back && back->GetFont()) {
+            EXPECT_EQ(back->GetText(), typed);
+            EXPECT_EQ(back->GetFontSize(), size);
+            EXPECT_EQ(back->GetFont()->GetName(), face);
+            // Every character keeps its outline.
+            const std::string shown(typed);
+            EXPECT_EQ(back->GetFont()->GetGlyphCount(), static_cast<int>(std::set<char>(shown.begin(), shown.end()).size()));
+        } else {
+            ADD_FAILURE() << "no text reopened";
+        }
+        reopened.GetMovie()->DeleteContents();
+        SetDocumentHost(previous);
+    };
+    expect("Small", 12, "DejaVu Sans");
+    EXPECT_TRUE(UndoToolEdit(frame));
+    ASSERT_EQ(ShapeCount(), 1);
+    expect("Big", 40, "Liberation Serif");
+    EXPECT_TRUE(RedoToolEdit(frame));
+    expect("Small", 12, "DejaVu Sans");
+    // The step before is the text's placing.
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(ShapeCount(), 0);
+    std::filesystem::remove(path);
 }
 
 }  // namespace
