@@ -19,6 +19,20 @@ struct Reading {
     CRecordReader reader;
 };
 
+// One text read three ways: from a stream, from memory in view, and from
+// memory handed over as a loaded text; each must read as the others.
+struct ThreeReadings {
+    explicit ThreeReadings(const std::string& text)
+        : stream(text), view(std::string_view(text), viewState), given((loaded.Append(text), loaded), loadedState)
+    {
+    }
+    Reading stream;
+    CReadingState viewState, loadedState;
+    CRecordReader view;
+    platform::LoadedText loaded;
+    CRecordReader given;
+};
+
 TEST(RecordValues, IntegerRealAndUnsignedForms)
 {
     struct Case {
@@ -123,12 +137,8 @@ TEST(RecordReader, LinesOfEveryLengthSplitAsTheStreamSplitsThem)
         }
     for (const std::string& whole : {text, text + "no end", text + "\r"}) {
         SCOPED_TRACE(whole.size());
-        Reading stream(whole);
-        CReadingState viewState, loadedState;
-        CRecordReader view(std::string_view(whole), viewState);
-        platform::LoadedText loaded;
-        loaded.Append(whole);
-        CRecordReader given(loaded, loadedState);
+        ThreeReadings three(whole);
+        auto& [stream, viewState, loadedState, view, loaded, given] = three;
         for (int i = 0; i < 60; ++i) {
             std::string fromStream, fromView = "stale", fromGiven = "stale";
             const bool read = stream.reader.ReadLine(fromStream);
@@ -296,12 +306,8 @@ TEST(RecordReader, PairsInMemoryReadAsTheStreamReadsThem)
                 for (const char* after : {"$e$\n", "$e$", ""}) {
                     const std::string text = tag + std::string(end) + value + end + after;
                     SCOPED_TRACE(testing::PrintToString(text));
-                    Reading stream(text);
-                    CReadingState viewState, loadedState;
-                    CRecordReader view(std::string_view(text), viewState);
-                    platform::LoadedText loaded;
-                    loaded.Append(text);
-                    CRecordReader given(loaded, loadedState);
+                    ThreeReadings three(text);
+                    auto& [stream, viewState, loadedState, view, loaded, given] = three;
                     view.SetClass("CTest");
                     given.SetClass("CTest");
                     int fromStream = -5;
