@@ -7,6 +7,9 @@
 #include "platform/ui/WinTypes.h"
 #include "ui/Wnd.h"
 
+// The marker bitmap beside the current key frame's or scene's row.
+inline constexpr int kFrameMarkerBitmap = 4433;
+
 class CFrameTreeCtrl : public ui::CWnd {
 public:
     // Not owned: the palette keeps the bitmap alive; null draws no marker.

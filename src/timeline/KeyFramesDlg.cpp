@@ -19,9 +19,6 @@ using namespace platform;
 
 namespace {
 
-// The marker after the current key frame's label.
-constexpr int kFrameMarkerBitmap = 4433;
-
 // The buttons and the main window's commands they post.
 struct FrameButton {
     int id;

@@ -16,6 +16,7 @@
 #include "model/shape/ShapeParent.h"
 #include "model/tree/MovieItems.h"
 #include "model/action/Action.h"
+#include "timeline/FrameTreeCtrl.h"
 #include "timeline/KeyFrameCommands.h"
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScoreRows.h"
@@ -28,10 +29,6 @@ using namespace platform;
 namespace {
 
 constexpr int kButtonWidth = 48, kButtonHeight = 22, kGap = 4;
-// The marker beside the current key frame's row (the one beside objects
-// selected on the stage is the tree's tick).
-constexpr int kFrameMarkerBitmap = 4433;
-
 constexpr unsigned kFrameActionsAndSound = 752;
 // The movie menu's entries this window has no handler for: shown greyed.
 constexpr unsigned kGreyed = 0xF000;

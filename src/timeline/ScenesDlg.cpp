@@ -70,7 +70,7 @@ bool CScenesDlg::OnInitDialog()
     if (m_hTree) {
         m_Tree.SubclassDlgItem(IDC_SCENES_TREE, this);
         // The current scene's row carries the key frames' marker.
-        m_Marker.LoadBitmap(4433);
+        m_Marker.LoadBitmap(kFrameMarkerBitmap);
         m_Tree.SetMarkerBitmap(m_Marker.GetSafeHandle());
         m_Tree.m_OnRename = [this](LPARAM row, const std::string& text) {
             if (row == kRootRow || text.empty() || !m_Host.RenameScene(static_cast<int>(row), text))

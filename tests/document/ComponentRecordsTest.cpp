@@ -56,17 +56,6 @@ std::string ComponentState(const std::string& tag, int definition = 0)
         "$sx$", "2", "$sy$", "1", "$cos$", "0", "$sin$", "0", "$wd$", "100.5", "$ht$", "20"});
 }
 
-std::string Crlf(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
-
 class ComponentRecordsTest : public DocumentTextTest {
 protected:
     // Saves, opens the save in a new document and saves that: both saves
@@ -135,8 +124,8 @@ TEST_P(ComponentKinds, DefinitionAndStateComeBackAsRead)
     EXPECT_EQ(*component->ComponentRecord()->Find("$w$"), "700");
 
     const std::string saved = SaveTwice();
-    EXPECT_NE(saved.find(Crlf(definition)), std::string::npos) << saved;
-    EXPECT_NE(saved.find(Crlf(state)), std::string::npos) << saved;
+    EXPECT_NE(saved.find(WithCrlf(definition)), std::string::npos) << saved;
+    EXPECT_NE(saved.find(WithCrlf(state)), std::string::npos) << saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ComponentKinds,
@@ -341,7 +330,7 @@ TEST_F(ComponentRecordsTest, SlidesKeepTheirOverlaysTransitionAndTheShowItsSkin)
     // The filter with the definition; each slide with its transition, then
     // its overlays; the skin last.
     const std::string saved = SaveTwice();
-    EXPECT_NE(saved.find(Crlf(DropShadow() + Slide("a.png") + Overlay("one") + Overlay("two") + Slide("b.png") +
+    EXPECT_NE(saved.find(WithCrlf(DropShadow() + Slide("a.png") + Overlay("one") + Overlay("two") + Slide("b.png") +
                               Transition("second") + Overlay("three") + skin)),
         std::string::npos)
         << saved;
@@ -374,7 +363,7 @@ TEST_F(ComponentRecordsTest, ADeletedSkinAndTransitionAreGoneFromTheSavedShow)
     const std::string saved = SaveTwice();
     EXPECT_EQ(saved.find("$ch5$"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("first"), std::string::npos) << saved;
-    EXPECT_NE(saved.find(Crlf(Slide("a.png") + Slide("b.png") + Transition("second"))), std::string::npos) << saved;
+    EXPECT_NE(saved.find(WithCrlf(Slide("a.png") + Slide("b.png") + Transition("second"))), std::string::npos) << saved;
 }
 
 TEST_F(ComponentRecordsTest, AnOverlayBelongsToThePartReadLast)
@@ -394,7 +383,7 @@ TEST_F(ComponentRecordsTest, AnOverlayBelongsToThePartReadLast)
     ASSERT_EQ(show->GetSlideCount(), 1);
     EXPECT_TRUE(show->m_Slides[0]->m_Overlays.empty());
     const std::string saved = SaveTwice();
-    EXPECT_NE(saved.find(Crlf(PlayerItem("a.mp4") + Overlay("for the item"))), std::string::npos);
+    EXPECT_NE(saved.find(WithCrlf(PlayerItem("a.mp4") + Overlay("for the item"))), std::string::npos);
     EXPECT_EQ(saved.find("for nobody"), std::string::npos);
 }
 
@@ -577,7 +566,7 @@ TEST_F(ComponentRecordsTest, MenuPopupsNestThroughTheirEntries)
     ASSERT_TRUE(main.GetItemAt(1)->GetPopup());
     EXPECT_EQ(main.GetItemAt(1)->GetPopup()->GetItemCount(), 2);
     EXPECT_EQ(main.GetItemAt(0)->GetPopup(), nullptr);
-    EXPECT_NE(SaveTwice().find(Crlf(menu)), std::string::npos);
+    EXPECT_NE(SaveTwice().find(WithCrlf(menu)), std::string::npos);
 }
 
 TEST_F(ComponentRecordsTest, ASubMenuAfterATextEntryBelongsToNobody)
@@ -613,7 +602,7 @@ TEST_F(ComponentRecordsTest, TreeItemsNestAndTheRootLineIsCounted)
     ASSERT_EQ(root.GetChildCount(), 2);
     ASSERT_EQ(root.GetChildAt(1)->GetChildCount(), 1);
     EXPECT_EQ(root.GetChildAt(1)->GetChildAt(0)->GetParentItem(), root.GetChildAt(1));
-    EXPECT_NE(SaveTwice().find(Crlf(tree)), std::string::npos);
+    EXPECT_NE(SaveTwice().find(WithCrlf(tree)), std::string::npos);
 }
 
 // The XML the published tree reads: one line per opening and closing, CR LF
@@ -659,7 +648,7 @@ TEST_F(ComponentRecordsTest, ParametersStayWithClipsAndComponentsOnly)
     EXPECT_EQ(clip->GetParameterCount(), 2);
     EXPECT_EQ(list->GetParameterCount(), 1);
     const std::string saved = SaveTwice();
-    EXPECT_NE(saved.find(Crlf(parameters)), std::string::npos) << saved;
+    EXPECT_NE(saved.find(WithCrlf(parameters)), std::string::npos) << saved;
     EXPECT_EQ(saved.find("lost"), std::string::npos);
 }
 
@@ -674,9 +663,9 @@ TEST_F(ComponentRecordsTest, ContentPagesStayWithScrollPanesOnly)
         << m_Messages.LastText();
     EXPECT_EQ(Definition<CShapeScrollPane>(0)->GetPageCount(), 1);
     const std::string saved = SaveTwice();
-    const size_t first = saved.find(Crlf(page));
+    const size_t first = saved.find(WithCrlf(page));
     ASSERT_NE(first, std::string::npos);
-    EXPECT_EQ(saved.find(Crlf(page), first + 1), std::string::npos);
+    EXPECT_EQ(saved.find(WithCrlf(page), first + 1), std::string::npos);
 }
 
 // Records whose owner is missing, a component cut short, popups nested
@@ -836,8 +825,8 @@ TEST_F(ComponentRecordsTest, WidgetsInAToolbarComeBackInIt)
     // Definitions are written in level order: the button's state names it
     // by its place then.
     const std::string saved = SaveTwice();
-    EXPECT_NE(saved.find(Crlf(toolbar + text + buttonRecord)), std::string::npos) << saved;
-    EXPECT_NE(saved.find(Crlf(WidgetState("$jqb$", 2, 0))), std::string::npos) << saved;
+    EXPECT_NE(saved.find(WithCrlf(toolbar + text + buttonRecord)), std::string::npos) << saved;
+    EXPECT_NE(saved.find(WithCrlf(WidgetState("$jqb$", 2, 0))), std::string::npos) << saved;
 }
 
 TEST_F(ComponentRecordsTest, EffectsAKindDoesNotWriteRefuseTheSave)
@@ -879,7 +868,7 @@ TEST_F(ComponentRecordsTest, PlacedFilesAndElementsKeepTheirEffects)
     ASSERT_EQ(Open(MovieRecord(1, 0) + swf + flv + div), 1) << m_Messages.LastText();
     const std::string saved = SaveTwice();
     for (const std::string& record : {swf, flv, div})
-        EXPECT_NE(saved.find(Crlf(record)), std::string::npos) << record;
+        EXPECT_NE(saved.find(WithCrlf(record)), std::string::npos) << record;
 }
 
 
@@ -908,7 +897,7 @@ TEST_F(ComponentRecordsTest, TheSliderAndItsSlidesAreSavedWhenTheDocumentHasThem
     ASSERT_TRUE(m_Doc.m_JssorSlider);
     EXPECT_EQ(m_Doc.m_JssorSlider->GetItemCount(), 2);
     // After the main movie, before the end.
-    EXPECT_NE(SaveTwice().find(Crlf(slider + "$end$\n")), std::string::npos);
+    EXPECT_NE(SaveTwice().find(WithCrlf(slider + "$end$\n")), std::string::npos);
 
     // A document without one writes none.
     ASSERT_EQ(Open(MovieRecord(1, 1) + KeyFrame("a")), 1);
@@ -954,10 +943,10 @@ TEST_F(ComponentRecordsTest, SlidesKeepTheirValuesThroughASaveAndAnOpen)
     added->m_sTransitionCode = "{$Duration:900,\r\n$Opacity:2}";
     m_Doc.m_JssorSlider->AddItem(std::move(added));
     const std::string saved = Save();
-    EXPECT_NE(saved.find(Crlf(Lines({"$jssi$", "$file$", "pics\\a b.jpg", "$w$", "640", "$h$", "480", "$hyp$",
+    EXPECT_NE(saved.find(WithCrlf(Lines({"$jssi$", "$file$", "pics\\a b.jpg", "$w$", "640", "$h$", "480", "$hyp$",
                   "http://x.org/?a=1&b=\"2\"", "$code$", "{$Duration:500,x:1}", "$sce$", "-1"}))),
         std::string::npos);
-    EXPECT_NE(saved.find(Crlf(SlideItem("b.jpg"))), std::string::npos);
+    EXPECT_NE(saved.find(WithCrlf(SlideItem("b.jpg"))), std::string::npos);
     ASSERT_EQ(m_Doc.OpenDocumentText(saved), 1) << m_Messages.LastText();
     ASSERT_EQ(m_Doc.m_JssorSlider->GetItemCount(), 3);
     EXPECT_EQ(m_Doc.m_JssorSlider->GetItem(2)->m_sTransitionCode, "{$Duration:900,  $Opacity:2}");

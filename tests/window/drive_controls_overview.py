@@ -23,7 +23,6 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, SCORE = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
 
-FRAME_MARKER = bytes((200, 0, 0))
 MATCH = bytes((255, 225, 180))
 TICK = bytes((32, 32, 32))
 

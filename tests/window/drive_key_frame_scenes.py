@@ -23,7 +23,6 @@ PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 start(PELLWICK, XVFB_DIR, WORK)
 
 PALETTE, CHOOSER, LIST = "Key Frames", 1807, 1330
-FRAME_MARKER = bytes((200, 0, 0))
 
 
 def palette():

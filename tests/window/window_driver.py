@@ -25,7 +25,7 @@ except ImportError:
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
-           "finish", "open_document", "save_by_keys", "ShownDialog", "where", "bands", "first_frame_origin",
+           "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "palette_drawer_pick", "menu_by_clicks", "menu_row",
@@ -473,6 +473,10 @@ def screenshot(window, name):
     path = os.path.join(WORK, name + ".png")
     subprocess.run(["import", "-window", window, path], env=ENV, check=True, timeout=30)
     return path
+
+
+# The frame trees draw this red marker after the current row's label.
+FRAME_MARKER = bytes((200, 0, 0))
 
 
 def where(shot, colour):

@@ -802,6 +802,19 @@ static bool EmbeddedFileOf(const std::string& source, const std::string& qualifi
     return true;
 }
 
+// A picture the movie embeds as a bitmap class `package.name`, the class
+// known to the scripts before they compile.
+static void AddPictureClass(ExportScriptDocument& script, CPackageFile& importer, std::set<std::string>& taken,
+                            As3DocumentProgram& program, const std::string& package, const std::string& name,
+                            const std::string& path)
+{
+    const std::string qualified = Qualified(package, name);
+    taken.insert(qualified);
+    script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, qualified, "flash.display.BitmapData", false});
+    LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kBitmapAsset));
+    program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified});
+}
+
 // The picture skinned slide shows and media players take their transitions
 // from, as a bitmap class; false, with `error`, when one needs it and it is
 // missing, for the movie cannot be made without it.
@@ -819,13 +832,7 @@ static bool AddTransitionsImage(CZevDoc& doc, ExportScriptDocument& script, CPac
         error = "can't find transitions.gif in Bin folder";
         return false;
     }
-    constexpr const char* kPackage = "zq.transitions";
-    const std::string qualified = Qualified(kPackage, "transitions_gif");
-    taken.insert(qualified);
-    script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, qualified, "flash.display.BitmapData", false});
-    LoadGeneratedClass(importer, script, kPackage, "transitions_gif",
-                       AssetClassSource(kPackage, "transitions_gif", kBitmapAsset));
-    program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified});
+    AddPictureClass(script, importer, taken, program, "zq.transitions", "transitions_gif", path);
     return true;
 }
 
@@ -853,11 +860,7 @@ static void AddSlideImages(CZevDoc& doc, ExportScriptDocument& script, CPackageF
             notices.push_back("Can't find slide image " + path);
             continue;
         }
-        const std::string qualified = Qualified(kPackage, names[i]);
-        taken.insert(qualified);
-        script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, qualified, "flash.display.BitmapData", false});
-        LoadGeneratedClass(importer, script, kPackage, names[i], AssetClassSource(kPackage, names[i], kBitmapAsset));
-        program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified});
+        AddPictureClass(script, importer, taken, program, kPackage, names[i], path);
     }
 }
 
@@ -890,12 +893,10 @@ static void AddSkinImages(CZevDoc& doc, ExportScriptDocument& script, CPackageFi
             notices.push_back("Can't find skin image " + path);
             continue;
         }
-        const std::string qualified = Qualified(package, name);
-        if (!taken.insert(qualified).second)
+        // Once however many objects wear the skin.
+        if (taken.count(Qualified(package, name)))
             continue;
-        script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, qualified, "flash.display.BitmapData", false});
-        LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kBitmapAsset));
-        program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified});
+        AddPictureClass(script, importer, taken, program, package, name, path);
     }
 }
 

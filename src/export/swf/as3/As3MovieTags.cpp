@@ -1,7 +1,5 @@
 #include "export/swf/as3/As3MovieTags.h"
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 #include <set>
 #include <utility>
@@ -25,6 +23,7 @@
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "platform/Ascii.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/fonts/Fonts.h"
@@ -72,20 +71,13 @@ SwfStatus WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& 
     return {};
 }
 
-std::string AsciiLower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // A TrueType file a class embeds, as a font of the face it names: the file
 // is made known to the font lookups while its outlines are taken when no
 // installed face has that name. Null, told, when the file holds no face.
 std::unique_ptr<CShapeFont> EmbeddedTrueTypeFont(const As3EmbeddedFile& file)
 {
     const std::string face = file.fontName.empty() ? std::string("Embedded") : file.fontName;
-    const bool installed = AsciiLower(platform::MatchFamily(face)) == AsciiLower(face);
+    const bool installed = platform::AsciiEqualNoCase(platform::MatchFamily(face), face);
     if (!installed && !platform::AddFontFileForLookups(platform::MapPath(file.path).string())) {
         common::Tell("Unable to add font specified in Embed statement.");
         return nullptr;
