@@ -382,7 +382,7 @@ TEST_F(ComponentRowsTest, TheLabelGoesToEverySelectedComponent)
 TEST_F(ComponentRowsTest, TheFontRowsShowASampleLine)
 {
     slider->SetLabel("Knob");
-    for (const auto [command, templateId] : {std::pair{818u, IDD_LIST_BOX_TEXT}, {6043u, IDD_SLIDE_SHOW_TEXT}}) {
+    for (auto [command, templateId] : {std::pair{818u, IDD_LIST_BOX_TEXT}, {6043u, IDD_SLIDE_SHOW_TEXT}}) {
         SCOPED_TRACE(command);
         std::string example;
         platform::DialogDriver driver;

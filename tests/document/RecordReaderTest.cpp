@@ -347,8 +347,9 @@ TEST(RecordReader, TagsOfEveryLengthMatchOnlyThemselves)
         EXPECT_TRUE(CRecordReader::IsTag(tag, "$other$", tag.c_str()));
         EXPECT_FALSE(CRecordReader::IsTag(tag + "x", tag.c_str()));
         EXPECT_FALSE(CRecordReader::IsTag(tag + std::string(1, '\0'), tag.c_str()));
-        if (size > 0)
+        if (size > 0) {
             EXPECT_FALSE(CRecordReader::IsTag(tag.substr(0, size - 1), tag.c_str()));
+        }
         for (size_t at = 0; at < size; ++at)
             for (char other : {'#', '\0'}) {
                 std::string line = tag;

@@ -487,9 +487,10 @@ TEST_F(ScriptVersion, TheFeaturesOfLaterPlayersRaiseAnOpenVersion)
         m_Doc.m_SwfVersion = -1;
         m_Doc.m_VersionCheckReason.clear();
         EXPECT_EQ(m_Doc.DecideExportFlashVersion(), c.version);
-        if (c.version >= 6)
+        if (c.version >= 6) {
             EXPECT_EQ(m_Doc.m_VersionCheckReason,
                       platform::LoadString(c.version == 7 ? IDS_REASON_FLASH7_SCRIPT : IDS_REASON_FLASH6_SCRIPT));
+        }
     }
 }
 

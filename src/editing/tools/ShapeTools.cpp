@@ -244,7 +244,7 @@ void DrawFreehandTool::OnLButtonDown(unsigned, IntPoint point)
     CaptureMouse();
 }
 
-void DrawFreehandTool::OnMouseMove(unsigned flags, IntPoint point)
+void DrawFreehandTool::OnMouseMove(unsigned /*flags*/, IntPoint point)
 {
     ToolSession& session = Session();
     if (!session.m_bDragging)

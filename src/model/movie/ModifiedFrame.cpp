@@ -194,7 +194,7 @@ void CModifiedFrame::TakeFillImages()
                         return;
                 FillImage image{definition, definition->GetFillBitmap(), definition->HasShadow(),
                                 definition->GetShadowOffsetX(), definition->GetShadowOffsetY(),
-                                definition->GetShadowTransparency(), definition->GetShadowColor(), {}, {}, {}, {}};
+                                definition->GetShadowTransparency(), definition->GetShadowColor(), {}, {}, {}, {}, {}, {}};
                 for (int k = 0; k < definition->GetTransitionCount(); ++k)
                     if (const CEffect* e = definition->GetTransitionAt(k))
                         image.transitions.emplace_back(e->Clone());

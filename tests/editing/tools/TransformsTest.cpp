@@ -231,8 +231,9 @@ TEST_F(OverlayTest, TextsInTheSelectionAreWarnedOfBeforeATransform)
         frame.posted.clear();
         registry.SelectOverlay(c.overlay);
         EXPECT_EQ(frame.messages.size(), c.message.empty() ? 0u : 1u) << c.overlay;
-        if (!c.message.empty() && !frame.messages.empty())
+        if (!c.message.empty() && !frame.messages.empty()) {
             EXPECT_EQ(frame.messages[0], c.message);
+        }
         EXPECT_EQ(frame.posted == std::vector<int>{kToolSelectObjects}, c.selectPosted) << c.overlay;
     }
 }

@@ -480,8 +480,9 @@ std::vector<DocumentCase> Cases()
                          for (auto [file, load] : slides) {
                              const int width = file[0] == 'w' ? 20 : 4, height = file[0] == 'w' ? 10 : 30;
                              std::vector<std::uint32_t> pixels(static_cast<size_t>(width * height), 0xFFE02020u);
-                             if (file[0] != 'g')
+                             if (file[0] != 'g') {
                                  ASSERT_TRUE(platform::WritePngFile(t.m_Folder / file, width, height, pixels.data(), width));
+                             }
                              auto slide = std::make_unique<CSlidePage>();
                              slide->SetImageFile((t.m_Folder / file).string());
                              slide->SetImageEmbedLoad(load);

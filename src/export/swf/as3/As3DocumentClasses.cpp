@@ -812,7 +812,7 @@ static void AddPictureClass(ExportScriptDocument& script, CPackageFile& importer
     taken.insert(qualified);
     script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, qualified, "flash.display.BitmapData", false});
     LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kBitmapAsset));
-    program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified});
+    program.embedded.push_back({As3EmbeddedFile::Bitmap, path, qualified, {}});
 }
 
 // The picture skinned slide shows and media players take their transitions
@@ -1388,7 +1388,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             error = firstError(what);
             return false;
         }
-        program.embedded.push_back({As3EmbeddedFile::Binary, swf.filePath, swf.bytesClass});
+        program.embedded.push_back({As3EmbeddedFile::Binary, swf.filePath, swf.bytesClass, {}});
         program.carriedSwfs.push_back(std::move(swf));
         return true;
     };
