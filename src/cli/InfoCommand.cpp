@@ -173,7 +173,7 @@ Json Summary(const CZevDoc& doc)
         if (!frame)
             continue;
         (frame->IsGroup() ? groups : keyFrames)++;
-        names.push_back(Text(frame->m_Name));
+        names.push_back(Text(frame->m_Name.str()));
     }
     Json scenes = Json::array();
     const std::vector<long long> frames = SceneFrameCounts(doc);

@@ -192,7 +192,7 @@ int CZevDoc::WriteSelectionText(CZevMovie& movie, const CSelectionDocument& requ
             continue;
         }
         w.Tag("$kf$");
-        w.Text("$n$", frame.frame ? frame.frame->m_Name : std::string());
+        w.Text("$n$", frame.frame ? frame.frame->m_Name.view() : std::string_view());
         w.Int("$g$", -1);
         // A frame on the default count takes today's default with it.
         w.Int("$t$", frame.frame ? frame.frame->GetTweens() : 0);

@@ -81,7 +81,7 @@ std::string StoryBoardCaption(const CZevMovie& movie, int index, unsigned rate)
         if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
             elapsed += 1 + std::max(0, frame->GetTweens());
     const CVKeyFrame* frame = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
-    std::string label = frame && !frame->m_Name.empty() ? frame->m_Name : "frame " + std::to_string(index + 1);
+    std::string label = frame && !frame->m_Name.empty() ? frame->m_Name.str() : "frame " + std::to_string(index + 1);
     if (rate == 0)
         return label;
     char time[32];

@@ -67,7 +67,7 @@ protected:
         std::vector<std::string> names;
         for (int i = 0; i < m_Doc.GetMovie()->GetKeyFrameCount(); ++i)
             if (const CVKeyFrame* frame = m_Doc.GetMovie()->m_KeyFrames.GetAt(i))
-                names.push_back(frame->m_Name);
+                names.push_back(frame->m_Name.str());
         return names;
     }
 

@@ -336,6 +336,52 @@ TEST(RecordReader, PairsInMemoryReadAsTheStreamReadsThem)
                 }
 }
 
+// Records of a name and flag and number pairs, as a key frame is written,
+// read alike from memory and from a stream over a text long enough to be
+// given back several times: a pair whose tag ends just before the point
+// where text goes back, or whose number starts just after it, reads as
+// any other, and the one before the end of the text too.
+TEST(RecordReader, PairsAcrossTheTextGivenBackReadAsTheStreamReadsThem)
+{
+    for (int shift = 0; shift < 8; ++shift) {
+        std::string text(static_cast<size_t>(shift), 'x');
+        text += "\n";
+        for (int i = 0; text.size() < 600 * 1024; ++i)
+            text += "$n$\nframe" + std::to_string(i) + "\n$t$\n-" + std::to_string(i % 3) + "\n$ss$\n" +
+                    std::to_string(i % 2) + "\n$nsh$\n" + std::to_string(i) + (i % 7 == 0 ? "\r\n" : "\n");
+        text += "$n$\nlast\n$t$\n5";
+        SCOPED_TRACE(shift);
+        ThreeReadings three(text);
+        auto& [stream, viewState, loadedState, view, loaded, given] = three;
+        std::string skipped;
+        for (CRecordReader* reader : {&stream.reader, &view, &given})
+            reader->ReadLine(skipped);
+        for (int i = 0; !::testing::Test::HasFailure(); ++i) {
+            std::string name[3];
+            int tweens[3] = {9, 9, 9}, stream3[3] = {9, 9, 9}, count[3] = {9, 9, 9};
+            bool read[3];
+            CRecordReader* readers[] = {&stream.reader, &view, &given};
+            for (int r = 0; r < 3; ++r)
+                read[r] = readers[r]->Text(name[r], "$n$") && readers[r]->Int(tweens[r], "$t$") &&
+                          readers[r]->Bool(stream3[r], "$ss$") && readers[r]->Int(count[r], "$nsh$");
+            for (int r = 1; r < 3; ++r) {
+                EXPECT_EQ(read[r], read[0]) << i;
+                EXPECT_EQ(name[r], name[0]) << i;
+                EXPECT_EQ(tweens[r], tweens[0]) << i;
+                EXPECT_EQ(stream3[r], stream3[0]) << i;
+                EXPECT_EQ(count[r], count[0]) << i;
+                EXPECT_EQ(readers[r]->State().m_ReaderLine, readers[0]->State().m_ReaderLine) << i;
+            }
+            if (!read[0]) {
+                EXPECT_EQ(tweens[0], 5);
+                break;
+            }
+            EXPECT_EQ(count[0], i);
+        }
+        EXPECT_GT(loaded.Released(), 0u);
+    }
+}
+
 // Tags are compared a few bytes at a time: every length, every byte.
 TEST(RecordReader, TagsOfEveryLengthMatchOnlyThemselves)
 {

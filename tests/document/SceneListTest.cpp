@@ -42,7 +42,7 @@ protected:
         for (int f = 0; f < m_Doc.GetMovie()->GetKeyFrameCount(); ++f) {
             CVKeyFrame* frame = m_Doc.GetMovie()->m_KeyFrames.GetAt(f);
             frame->m_Tweens = 100 + f;
-            m_Names.push_back(frame->m_Name);
+            m_Names.push_back(frame->m_Name.str());
         }
         m_Doc.SetModifiedFlag(0);
     }

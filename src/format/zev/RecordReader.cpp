@@ -220,6 +220,24 @@ bool CRecordReader::NextLineSlowly(std::string_view& line)
     return true;
 }
 
+bool CRecordReader::ExpectTagSlowly(RecordTag tag, RecordTag alias, const char* shown)
+{
+    std::string_view line;
+    NextLine(line);
+    if (IsTag(line, tag, alias))
+        return true;
+    return Expected(shown ? shown : tag.text);
+}
+
+bool CRecordReader::ReadIntSlowly(int& value, const char* tag)
+{
+    std::string_view line;
+    NextLine(line);
+    if (ShortInt(line, value) || ParseRecordInt(line, value))
+        return true;
+    return BadValue(tag);
+}
+
 void CRecordReader::PutBack(std::string line)
 {
     m_Held = std::move(line);

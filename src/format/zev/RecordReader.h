@@ -16,6 +16,14 @@
 #include "platform/LoadedText.h"
 #include "format/zev/ReadingState.h"
 
+// The quick ways of the reader are a few instructions each where they are
+// used; a call would cost more than they do.
+#if defined(__GNUC__)
+#define RECORD_READER_INLINE [[gnu::always_inline]] inline
+#else
+#define RECORD_READER_INLINE inline
+#endif
+
 // Value conversions of the record format. Integers skip leading blanks, take
 // an optional sign and the digits up to the first other character; no digits
 // read as 0. Reals do the same with a fraction and an exponent.
@@ -62,7 +70,8 @@ public:
     void SetClass(std::string_view name)
     {
         // Each record names its class: mostly the one the last record named.
-        if (m_State.m_ReaderClass != name)
+        const std::string& current = m_State.m_ReaderClass;
+        if (current.size() != name.size() || !SameBytes(current.data(), name.data(), name.size()))
             m_State.m_ReaderClass = name;
     }
     const std::string& ClassName() const { return m_State.m_ReaderClass; }
@@ -104,15 +113,11 @@ public:
     // Reads a tag line and requires `tag` or `alias` (alias may be null).
     // On a mismatch shows "expected <shown> in <class>", `shown` defaulting
     // to `tag`, and answers false.
-    bool ExpectTag(RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
+    RECORD_READER_INLINE bool ExpectTag(RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
     {
-        if (QuickTag(tag))
+        if (QuickTag(tag)) [[likely]]
             return true;
-        std::string_view line;
-        NextLine(line);
-        if (IsTag(line, tag, alias))
-            return true;
-        return Expected(shown ? shown : tag.text);
+        return ExpectTagSlowly(tag, alias, shown);
     }
     // True when `line` is `tag` or `alias`: whole lines, case-sensitive.
     static bool IsTag(std::string_view line, RecordTag tag, RecordTag alias = nullptr)
@@ -122,22 +127,18 @@ public:
 
     // Value lines, read whole: a value that is not a number of the type
     // shows "bad value for <tag> in <class>" and answers false.
-    bool ReadInt(int& value, const char* tag)
+    RECORD_READER_INLINE bool ReadInt(int& value, const char* tag)
     {
-        if (QuickInt(value))
+        if (QuickInt(value)) [[likely]]
             return true;
-        std::string_view line;
-        NextLine(line);
-        if (ShortInt(line, value) || ParseRecordInt(line, value))
-            return true;
-        return BadValue(tag);
+        return ReadIntSlowly(value, tag);
     }
     bool ReadUnsigned(uint32_t& value, const char* tag);
     bool ReadReal(double& value, const char* tag);
     std::string ReadText();
     // 0 or 1; anything else shows "bad value for <tag> in <class>" and
     // answers false.
-    bool ReadBool(int& value, const char* tag)
+    RECORD_READER_INLINE bool ReadBool(int& value, const char* tag)
     {
         int v = 0;
         return ReadInt(v, tag) && StoreFlag(v, value, tag);
@@ -146,16 +147,20 @@ public:
     // A tag with its value in one step; `shown` names the tag in the
     // "expected" message. The common ones are inline: a document is mostly
     // these, and the tags are then compared without measuring them.
-    bool Int(int& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
+    RECORD_READER_INLINE bool Int(int& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
     {
-        if (!ExpectTag(tag, alias, shown))
+        if (QuickPair(tag, value)) [[likely]]
+            return true;
+        if (!ExpectTag(tag, alias, shown)) [[unlikely]]
             return false;
         return ReadInt(value, shown ? shown : tag.text);
     }
     bool Unsigned(uint32_t& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr);
     bool Real(double& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr);
     bool Float(float& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr);
-    bool Text(std::string& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
+    // `value`: a std::string or any text with assign(bytes, size).
+    template <class Value>
+    RECORD_READER_INLINE bool Text(Value& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
     {
         if (!ExpectTag(tag, alias, shown))
             return false;
@@ -164,9 +169,11 @@ public:
         value.assign(line.data(), line.size());
         return true;
     }
-    bool Bool(int& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
+    RECORD_READER_INLINE bool Bool(int& value, RecordTag tag, RecordTag alias = nullptr, const char* shown = nullptr)
     {
-        if (!ExpectTag(tag, alias, shown))
+        if (int v = 0; QuickPair(tag, v)) [[likely]]
+            return StoreFlag(v, value, shown ? shown : tag.text);
+        if (!ExpectTag(tag, alias, shown)) [[unlikely]]
             return false;
         return ReadBool(value, shown ? shown : tag.text);
     }
@@ -200,7 +207,7 @@ public:
     bool Expected(const char* tag);
     bool BadValue(const char* tag);
     // `v` into `value` when it is 0 or 1; else "bad value" and false.
-    bool StoreFlag(int v, int& value, const char* tag)
+    RECORD_READER_INLINE bool StoreFlag(int v, int& value, const char* tag)
     {
         if (v != 0 && v != 1)
             return BadValue(tag);
@@ -214,9 +221,14 @@ public:
     const std::string& LastFailure() const { return m_LastFailure; }
 
 private:
+    // The general ways, after the quick one found a line it does not take:
+    // out of line, so that the quick ways stay small where they are used.
+    bool ExpectTagSlowly(RecordTag tag, RecordTag alias, const char* shown);
+    bool ReadIntSlowly(int& value, const char* tag);
+
     // `size` bytes at `a` and `b` alike: tags are a few bytes, where the
     // calls of a general comparison cost more than the bytes.
-    static bool SameBytes(const char* a, const char* b, size_t size)
+    RECORD_READER_INLINE static bool SameBytes(const char* a, const char* b, size_t size)
     {
         auto same = [&](auto word, size_t at) {
             decltype(word) x, y;
@@ -234,7 +246,7 @@ private:
             return same(uint16_t{}, 0) && same(uint16_t{}, size - 2);
         return size == 0 || *a == *b;
     }
-    static bool SameTag(std::string_view line, RecordTag tag)
+    RECORD_READER_INLINE static bool SameTag(std::string_view line, RecordTag tag)
     {
         return tag.text && line.size() == tag.size && SameBytes(line.data(), tag.text, tag.size);
     }
@@ -260,7 +272,7 @@ private:
     // false, with nothing taken, for anything else (which the general way
     // then reads). Compares the tag where it stands instead of finding the
     // line's end first.
-    bool QuickTag(RecordTag tag)
+    RECORD_READER_INLINE bool QuickTag(RecordTag tag)
     {
         if (!tag.text || m_At >= m_QuickEnd || m_HasHeld || m_Text.size() - m_At < tag.size + 2)
             return false;
@@ -279,12 +291,40 @@ private:
     // The next line taken as ShortInt takes it, reading the digits and
     // finding the line's end in one pass; false, with nothing taken, for
     // any other line.
-    bool QuickInt(int& value)
+    RECORD_READER_INLINE bool QuickInt(int& value)
     {
         if (m_At >= m_QuickEnd || m_HasHeld)
             return false;
+        const size_t taken = ShortIntLine(m_Text.data() + m_At, m_Text.size() - m_At, value);
+        if (!taken)
+            return false;
+        ++m_State.m_ReaderLine;
+        m_At += taken;
+        return true;
+    }
+    // A tag line `tag` ended by LF, then a number line as QuickInt takes
+    // it: both taken, or neither. Most of a document is such pairs; one
+    // test of where they stand serves the two lines.
+    RECORD_READER_INLINE bool QuickPair(RecordTag tag, int& value)
+    {
+        const size_t valueAt = m_At + tag.size + 1;
+        if (!tag.text || m_HasHeld || valueAt >= m_QuickEnd)
+            return false;
         const char* start = m_Text.data() + m_At;
-        const size_t room = m_Text.size() - m_At;
+        if (!SameBytes(start, tag.text, tag.size) || start[tag.size] != '\n')
+            return false;
+        const size_t taken = ShortIntLine(start + tag.size + 1, m_Text.size() - valueAt, value);
+        if (!taken)
+            return false;
+        m_State.m_ReaderLine += 2;
+        m_At = valueAt + taken;
+        return true;
+    }
+    // The line at `start`, `room` bytes before the text's end, read as
+    // ShortInt reads a line: the bytes taken, its line break included; 0,
+    // with `value` untouched, for any other line.
+    RECORD_READER_INLINE static size_t ShortIntLine(const char* start, size_t room, int& value)
+    {
         const bool negative = *start == '-';
         // ShortInt's nine characters, sign included, and the line break.
         const size_t limit = std::min<size_t>(room, 11);
@@ -297,16 +337,14 @@ private:
             v = v * 10 + static_cast<int>(digit);
         }
         if (at == size_t{negative} || at >= limit)
-            return false;
+            return 0;
         size_t next = at;
         if (start[next] == '\r' && next + 1 < limit)
             ++next;
         if (start[next] != '\n')
-            return false;
-        ++m_State.m_ReaderLine;
-        m_At += next + 1;
+            return 0;
         value = negative ? -v : v;
-        return true;
+        return next + 1;
     }
     // A line of at most nine digits after an optional minus sign, which is
     // what most values are; false for anything else.

@@ -34,12 +34,6 @@ CVKeyFrame::~CVKeyFrame()
     m_Extras->m_Sounds.RemoveAll();
 }
 
-const CVKeyFrame::Extra& CVKeyFrame::NoExtras()
-{
-    static const Extra none;
-    return none;
-}
-
 int CVKeyFrame::GetGroupDepth() const
 {
     int depth = 0;
@@ -73,11 +67,7 @@ CTypedPtrArray<ShapeByFrame>& CVKeyFrame::Shapes()
     return m_CurrentModifiedFrame->m_Shapes;
 }
 
-const CTypedPtrArray<ShapeByFrame>& CVKeyFrame::Shapes() const
-{
-    static const CTypedPtrArray<ShapeByFrame> none;
-    return m_CurrentModifiedFrame ? m_CurrentModifiedFrame->m_Shapes : none;
-}
+const CTypedPtrArray<ShapeByFrame> CVKeyFrame::s_NoShapes;
 
 std::vector<ShapeByFrame*> CVKeyFrame::CurrentShapes() const
 {

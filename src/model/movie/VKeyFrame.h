@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/InlineString.h"
 #include "model/TypedPtrArray.h"
 #include "model/movie/FrameSoundList.h"
 #include "model/movie/ModifiedFrame.h"
@@ -60,7 +61,10 @@ public:
     // ---- Records of the current state ----
     // The current state's list; empty slots may be null.
     CTypedPtrArray<ShapeByFrame>& Shapes();
-    const CTypedPtrArray<ShapeByFrame>& Shapes() const;
+    const CTypedPtrArray<ShapeByFrame>& Shapes() const
+    {
+        return m_CurrentModifiedFrame ? m_CurrentModifiedFrame->m_Shapes : s_NoShapes;
+    }
     // The current records, for range-for loops (null slots included).
     std::vector<ShapeByFrame*> CurrentShapes() const;
     ShapeByFrame* GetShapeAt(int index) const;
@@ -485,7 +489,7 @@ public:
     CModifiedFrame* m_CurrentModifiedFrame = nullptr;
     CModifiedFrame* m_NewestModifiedFrame = nullptr;
     CTypedPtrArray<CModifiedFrame> m_ModifiedFrames;
-    std::string m_Name;
+    common::InlineString m_Name;
 
 private:
     struct Extra : common::PooledObject {
@@ -506,14 +510,22 @@ private:
             m_Extras.reset(new Extra);
         return *m_Extras;
     }
-    static const Extra& NoExtras();
+    // The records of a frame without a state: none.
+    static const CTypedPtrArray<ShapeByFrame> s_NoShapes;
+    static const Extra& NoExtras()
+    {
+        static const Extra none;
+        return none;
+    }
     // A default value written to a frame without the block leaves it unmade
     // (compared with the shared defaults: a block made to compare costs an
     // open two of them per key frame).
     template <class T>
     void SetExtra(T Extra::*field, T value)
     {
-        if (m_Extras || value != NoExtras().*field)
+        if (m_Extras)
+            m_Extras.get()->*field = value;
+        else if (value != NoExtras().*field)
             Extras().*field = value;
     }
 

@@ -90,11 +90,14 @@ int CVKeyFrame::Load(CRecordReader& reader)
     int loops = GetSoundLoops();
     if (version > 12 && !reader.Int(loops, "$sl$"))
         return 0;
-    SetSoundLoops(loops);
+    // Mostly the default: the rarely set fields' block is not looked at.
+    if (loops != GetSoundLoops())
+        SetSoundLoops(loops);
     int stream = GetSoundStream();
     if (version > 38 && !reader.Bool(stream, "$ss$"))
         return 0;
-    SetSoundStream(stream);
+    if (stream != GetSoundStream())
+        SetSoundStream(stream);
     if (version > 34) {
         int count = 0;
         if (!reader.Int(count, "$nsh$"))

@@ -1,6 +1,7 @@
 #include "model/movie/ZevMovie.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "common/Notices.h"
@@ -422,8 +423,9 @@ int CZevMovie::CheckLevels() const
         if (!frame)
             continue;
         int running = -1;
-        for (ShapeByFrame* record : frame->CurrentShapes())
-            if (record && !LevelsRise(*record, running, 0))
+        const CTypedPtrArray<ShapeByFrame>& records = std::as_const(*frame).Shapes();
+        for (int j = 0; j < records.GetSize(); ++j)
+            if (const ShapeByFrame* record = records.GetAt(j); record && !LevelsRise(*record, running, 0))
                 return 0;
     }
     return AreLevelsUnique();

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include "model/effect/Effect.h"
 #include "model/movie/SymbolPlacement.h"
@@ -157,8 +158,10 @@ void ResolveEveryMask(const CZevMovie& movie, std::unordered_set<const CZevMovie
 {
     if (!done.insert(&movie).second)
         return;
-    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
-        if (CVKeyFrame* frame = movie.GetKeyFrame(k))
+    // Most frames of a long timeline hold no records: nothing to link.
+    const CTypedPtrArray<CVKeyFrame>& frames = movie.m_KeyFrames;
+    for (int k = 0; k < frames.GetSize(); ++k)
+        if (CVKeyFrame* frame = frames.GetAt(k); frame && std::as_const(*frame).Shapes().GetSize() > 0)
             frame->ResolveMasks(0);
     for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i)
         if (const CShapeParent* definition = movie.m_ShapeParents.GetAt(i))

@@ -201,7 +201,7 @@ void CZevMovie::LabelKeyFrames()
         else
             ++frames;
         if (!frame->m_Name.empty())
-            frame->SetLabel(frame->m_Name);
+            frame->SetLabel(frame->m_Name.str());
         else if (frame->IsGroup())
             frame->SetLabel("Scene " + std::to_string(groups));
         else
