@@ -235,8 +235,9 @@ TEST_F(FileRulesTest, AKeptBackupHoldsThePreviousBytesOnceTheDocumentIsReplaced)
         EXPECT_EQ(Content(backup), "document");
         EXPECT_FALSE(fs::is_symlink(backup));
         EXPECT_EQ(fs::status(backup).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-        if (c.linkAtBackup)
+        if (c.linkAtBackup) {
             EXPECT_EQ(Content(folder / "victim"), "keep");
+        }
         // No temporary name is left beside them.
         for (const auto& entry : fs::directory_iterator(folder))
             EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();

@@ -745,8 +745,9 @@ TEST_F(KeyFrameCommandsTest, TheEffectsPagesQuickCommandsAddToTheSelectedRowsObj
     };
     for (const Case& c : cases) {
         driver.ExpectDialog(c.dialog, [&](HWND d) {
-            if (c.title)
+            if (c.title) {
                 EXPECT_EQ(GetWindowText(d), c.title);
+            }
             ClickButton(GetDlgItem(d, IDOK));
         });
         SendMessage(score->m_hWnd, WM_COMMAND, c.command, 0);
