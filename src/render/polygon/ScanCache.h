@@ -57,7 +57,11 @@ public:
     // shapes of a playback step, cost no recording); on the second meeting
     // `record` is set and the caller records the scan and stores it.
     // `ox`, `oy` (sub-pixels, 0 unless placed) are taken off every point.
-    const ScanOps* Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record);
+    // `recurs`: the outline comes back within one drawing (a text's letter
+    // at the sub-pixel place a step moved all the texts to), so it is noted
+    // and recorded while a Suspend lives as well.
+    const ScanOps* Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record,
+                        bool recurs = false);
     void Store(const ScanKey& key, const PolygonPointList& list, int ox, int oy, ScanOps&& ops);
     // The snapshot at sub-pixel place (ox, oy) of the entry the last Find
     // returned (an empty one when none was taken there yet), valid until the
