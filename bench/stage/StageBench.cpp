@@ -8,6 +8,9 @@
 // the view and `pellwick render` use. The table gives CPU times per redraw.
 //
 //   stage_bench [rounds] [redraw|step|slide ...]   (the cases to time; all by default)
+//
+// With PELLWICK_STAGE_BENCH_PICTURES=DIR every drawing is also written as
+// DIR/<case>-<round>.png, to compare builds picture for picture.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +32,7 @@
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "platform/Messages.h"
+#include "render/surface/SurfacePng.h"
 
 namespace fs = std::filesystem;
 
@@ -135,16 +139,28 @@ int main(int argc, char** argv)
     const IntPoint stage = view.StageTopLeft();
     const IntPoint origin{(kWidth - static_cast<int>(doc.m_MovieWidth)) / 2 - stage.x,
                           (kHeight - static_cast<int>(doc.m_MovieHeight)) / 2 - stage.y};
+    const char* pictures = std::getenv("PELLWICK_STAGE_BENCH_PICTURES");
+    auto keep = [&](const char* name, int round) {
+        if (pictures && *pictures)
+            render::WriteSurfacePng(view.GetDibSurface(),
+                                    fs::path(pictures) / (std::string(name) + "-" + std::to_string(round) + ".png"));
+    };
     bench::Series redraw, step, slide;
     for (int r = 0; r < rounds; ++r) {
-        if (timeRedraw)
+        if (timeRedraw) {
             redraw.times.push_back(bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 0, origin, 1.0f); }));
-        if (timeStep)
+            keep("redraw", r);
+        }
+        if (timeStep) {
             step.times.push_back(
                 bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 1 + r % 10, origin, 1.0f); }));
-        if (timeSlide)
+            keep("step", r);
+        }
+        if (timeSlide) {
             slide.times.push_back(
                 bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 1, 1 + r % 10, origin, 1.0f); }));
+            keep("slide", r);
+        }
     }
     std::printf("stage %d x %d, %d records on the key frame, %d rounds\n", kWidth, kHeight,
                 first->Shapes().GetSize(), rounds);
