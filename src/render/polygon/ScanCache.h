@@ -85,9 +85,10 @@ public:
     void Clear();
     std::size_t Entries() const { return m_Current.size() + m_Previous.size(); }
 
-    // While one lives, fills only replay what is kept and record nothing:
-    // drawings that seldom come back the same (a playback step's in-between
-    // shapes) would only pay for recording and push out what is kept.
+    // While one lives, fills only replay what is kept and record nothing
+    // but outlines found with `recurs`: drawings that seldom come back the
+    // same (a playback step's in-between shapes) would only pay for
+    // recording and push out what is kept.
     class Suspend {
     public:
         Suspend() : m_Cache(ForThisThread()) { ++m_Cache.m_Suspended; }
