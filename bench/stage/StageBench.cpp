@@ -7,7 +7,10 @@
 // step, whose outlines are the key frame's moved. All go through the call
 // the view and `pellwick render` use. The table gives CPU times per redraw.
 //
-//   stage_bench [rounds]
+//   stage_bench [rounds] [redraw|step|slide ...]   (the cases to time; all by default)
+//
+// With PELLWICK_STAGE_BENCH_PICTURES=DIR every drawing is also written as
+// DIR/<case>-<round>.png, to compare builds picture for picture.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +32,7 @@
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "platform/Messages.h"
+#include "render/surface/SurfacePng.h"
 
 namespace fs = std::filesystem;
 
@@ -86,6 +90,16 @@ void AddTexts(CZevMovie& movie, CVKeyFrame& frame)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 30;
+    // Naming cases leaves the others out, so a profile shows one of them.
+    auto wanted = [&](const char* name) {
+        if (argc <= 2)
+            return true;
+        for (int i = 2; i < argc; ++i)
+            if (std::string(argv[i]) == name)
+                return true;
+        return false;
+    };
+    const bool timeRedraw = wanted("redraw"), timeStep = wanted("step"), timeSlide = wanted("slide");
     const fs::path work = fs::temp_directory_path() / ("stage_bench." + std::to_string(getpid()));
     fs::create_directories(work);
     std::ofstream(work / "drawing.svg") << Drawing();
@@ -125,22 +139,44 @@ int main(int argc, char** argv)
     const IntPoint stage = view.StageTopLeft();
     const IntPoint origin{(kWidth - static_cast<int>(doc.m_MovieWidth)) / 2 - stage.x,
                           (kHeight - static_cast<int>(doc.m_MovieHeight)) / 2 - stage.y};
+    const char* pictures = std::getenv("PELLWICK_STAGE_BENCH_PICTURES");
+    auto keep = [&](const char* name, int round) {
+        if (pictures && *pictures)
+            render::WriteSurfacePng(view.GetDibSurface(),
+                                    fs::path(pictures) / (std::string(name) + "-" + std::to_string(round) + ".png"));
+    };
     bench::Series redraw, step, slide;
     for (int r = 0; r < rounds; ++r) {
-        redraw.times.push_back(bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 0, origin, 1.0f); }));
-        step.times.push_back(bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 1 + r % 10, origin, 1.0f); }));
-        slide.times.push_back(bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 1, 1 + r % 10, origin, 1.0f); }));
+        if (timeRedraw) {
+            redraw.times.push_back(bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 0, origin, 1.0f); }));
+            keep("redraw", r);
+        }
+        if (timeStep) {
+            step.times.push_back(
+                bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 1 + r % 10, origin, 1.0f); }));
+            keep("step", r);
+        }
+        if (timeSlide) {
+            slide.times.push_back(
+                bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 1, 1 + r % 10, origin, 1.0f); }));
+            keep("slide", r);
+        }
     }
     std::printf("stage %d x %d, %d records on the key frame, %d rounds\n", kWidth, kHeight,
                 first->Shapes().GetSize(), rounds);
     std::printf("%-34s %10s %10s\n", "case", "median ms", "min ms");
-    std::printf("%-34s %10.2f %10.2f\n", "redraw of the key frame", redraw.Median() * 1e3, redraw.Min() * 1e3);
-    std::printf("%-34s %10.2f %10.2f\n", "playback step (in-between frame)", step.Median() * 1e3, step.Min() * 1e3);
-    std::printf("%-34s %10.2f %10.2f\n", "playback step, whole-pixel slide", slide.Median() * 1e3, slide.Min() * 1e3);
+    const std::pair<const char*, const bench::Series*> rows[] = {
+        {"redraw of the key frame", &redraw},
+        {"playback step (in-between frame)", &step},
+        {"playback step, whole-pixel slide", &slide}};
+    for (const auto& [name, series] : rows)
+        if (!series->times.empty())
+            std::printf("%-34s %10.2f %10.2f\n", name, series->Median() * 1e3, series->Min() * 1e3);
     for (const auto& [work, series] : {std::pair{"key frame redraw at 1920 x 1080", &redraw},
                                        std::pair{"playback step at 1920 x 1080, 1,100 records", &step}})
-        bench::PrintGoal(work, "at most 8 ms (median)", bench::Fixed(series->Median() * 1e3) + " ms",
-                         series->Median() <= 8e-3);
+        if (!series->times.empty())
+            bench::PrintGoal(work, "at most 8 ms (median)", bench::Fixed(series->Median() * 1e3) + " ms",
+                             series->Median() <= 8e-3);
     SetDocumentHost(nullptr);
     std::error_code ignored;
     fs::remove_all(work, ignored);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -123,23 +124,31 @@ TEST(LineTest, StraightOpaqueLinesDrawAsTheGeneralWalk) {
     full.m_bUsed = 1;
     for (int y = 0; y < 24; ++y)
         full.FillRow(0, 23, y, 255);
-    for (int width : {1, 2, 3, 4, 7})
-        for (const auto& l : lines) {
-            CDibSurface fast, general;
-            fast.Create(24, 24);
-            general.Create(24, 24);
-            for (int y = 0; y < 24; ++y)
-                for (int x = 0; x < 24; ++x) {
-                    const COLORREF c = static_cast<COLORREF>((x * 37 + y * 101) * 0x010305 & 0xFFFFFF);
-                    fast.SetPixelRGB(x, y, c);
-                    general.SetPixelRGB(x, y, c);
-                }
-            fast.DrawThickLineAA(l.x1, l.y1, l.x2, l.y2, 0x3080F0, width, 0);
-            general.DrawThickLineAAMasked(full, l.x1, l.y1, l.x2, l.y2, 0x3080F0, width, 0);
-            SCOPED_TRACE(testing::Message() << "width " << width << " from " << l.x1 << "," << l.y1 << " to " << l.x2
-                                            << "," << l.y2);
-            ExpectPixels(fast, [&](int x, int y) { return general.GetPixel(x, y); });
-        }
+    // A background that differs pixel to pixel, and one of runs whose ends
+    // differ from row to row and column to column, so the pixels on either
+    // side of a line change at different places along it.
+    const std::function<COLORREF(int, int)> backgrounds[] = {
+        [](int x, int y) { return static_cast<COLORREF>((x * 37 + y * 101) * 0x010305 & 0xFFFFFF); },
+        [](int x, int y) {
+            return static_cast<COLORREF>((x / (2 + y % 4) * 53 + y / (2 + x % 3) * 97) * 0x030107 & 0xFFFFFF);
+        }};
+    for (const auto& background : backgrounds)
+        for (int width : {1, 2, 3, 4, 7})
+            for (const auto& l : lines) {
+                CDibSurface fast, general;
+                fast.Create(24, 24);
+                general.Create(24, 24);
+                for (int y = 0; y < 24; ++y)
+                    for (int x = 0; x < 24; ++x) {
+                        fast.SetPixelRGB(x, y, background(x, y));
+                        general.SetPixelRGB(x, y, background(x, y));
+                    }
+                fast.DrawThickLineAA(l.x1, l.y1, l.x2, l.y2, 0x3080F0, width, 0);
+                general.DrawThickLineAAMasked(full, l.x1, l.y1, l.x2, l.y2, 0x3080F0, width, 0);
+                SCOPED_TRACE(testing::Message() << "width " << width << " from " << l.x1 << "," << l.y1 << " to "
+                                                << l.x2 << "," << l.y2);
+                ExpectPixels(fast, [&](int x, int y) { return general.GetPixel(x, y); });
+            }
 }
 
 TEST(LineTest, SteepAntiAliasedLineHasPureEnds) {

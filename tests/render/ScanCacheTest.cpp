@@ -169,13 +169,15 @@ TEST(ScanCacheTest, AnOutlineMovedByWholePixelsReplaysItsFirstRecord)
             EXPECT_EQ(cache.Entries(), move.replays ? 1u : 2u) << kind.name << " moved " << move.dx << ", " << move.dy;
         }
         {
-            // A playback step's fills replay what is kept but record nothing.
+            // A playback step's fills replay what is kept but record nothing;
+            // a glyph, whose letter comes back all over the step, records
+            // and then replays the coverage of its pixels.
             cache.Clear();
             const auto expected = draw(2, 0);
             const render::CScanCache::Suspend transient;
             for (int i = 0; i < 3; ++i)
                 EXPECT_EQ(draw(2, 0), expected) << kind.name;
-            EXPECT_EQ(cache.Entries(), 0u) << kind.name;
+            EXPECT_EQ(cache.Entries(), kind.name == "glyph" ? 1u : 0u) << kind.name;
         }
         // The replays did not take the place of the first record.
         cache.Clear();

@@ -86,7 +86,8 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
         return;
     }
     // The stage of the key frame without its records, then every tween at the
-    // step; their outlines change with every step, so no scan is kept.
+    // step; their outlines change with every step, so no scan is kept but
+    // the texts' letters, which come back all over the step.
     const render::CScanCache::Suspend transient;
     movie.NumberAppearances(keyFrame, 0);
     CFrameTweens built = movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame), options);

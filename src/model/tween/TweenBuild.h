@@ -3,7 +3,9 @@
 // options. Both the stage's frame build and the output-frame build fill it.
 #pragma once
 
-#include <unordered_map>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "model/Geometry.h"
 
@@ -26,7 +28,11 @@ public:
 
 private:
     void Add(ShapeByFrame& record);
-    std::unordered_map<const CShapeParent*, ShapeByFrame*> m_Records;
+    std::size_t SlotOf(const CShapeParent* definition) const;
+    // An open table by definition, at most half full: one block for a
+    // frame's thousand records, built once a step.
+    std::vector<std::pair<const CShapeParent*, ShapeByFrame*>> m_Slots;
+    std::size_t m_Used = 0;
 };
 
 struct TweenBuildContext {

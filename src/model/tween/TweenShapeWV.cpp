@@ -64,6 +64,7 @@ bool FillAngle(const ShapeByFrame& s, float& angle, float& determinant)
 std::vector<const CVertexByFrame*> VerticesOf(const ShapeByFrame& state)
 {
     std::vector<const CVertexByFrame*> list;
+    list.reserve(static_cast<std::size_t>(std::max(state.GetVertexCount(), 0)));
     for (int i = 0; i < state.GetVertexCount(); ++i)
         list.push_back(state.GetVertexAt(i));
     return list;
@@ -145,6 +146,7 @@ void CTweenShapeWV::Build()
 
     DetectOrientation(VerticesOf(*m_pStart));
 
+    m_TweenVertices.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         CVertexParent* parent = m_pDefinition->GetVertexParentAt(i);
         CTweenVertex* v = parent ? parent->CreateTweenVertex() : nullptr;

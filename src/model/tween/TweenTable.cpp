@@ -1,6 +1,8 @@
 // The movie's table of tweens for one key frame, and the records' part in
 // filling it.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 #include "model/DocumentHost.h"
@@ -44,10 +46,20 @@ CTweenShape* ShapeWV::CreateCubicTween(CDocumentHost* document, int segment, int
 CDefinitionIndex::CDefinitionIndex(const CVKeyFrame& frame)
 {
     const auto& list = frame.Shapes();
-    m_Records.reserve(static_cast<std::size_t>(list.GetSize()));
+    m_Slots.resize(std::bit_ceil(std::max<std::size_t>(16, 2 * static_cast<std::size_t>(list.GetSize()))));
     for (int i = 0; i < list.GetSize(); ++i)
         if (ShapeByFrame* record = list.GetAt(i))
             Add(*record);
+}
+
+std::size_t CDefinitionIndex::SlotOf(const CShapeParent* definition) const
+{
+    const std::size_t mask = m_Slots.size() - 1;
+    std::size_t slot = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(definition) >> 4) *
+                                                0x9E3779B97F4A7C15ull >> 20) & mask;
+    while (m_Slots[slot].second && m_Slots[slot].first != definition)
+        slot = (slot + 1) & mask;
+    return slot;
 }
 
 void CDefinitionIndex::Add(ShapeByFrame& record)
@@ -57,13 +69,23 @@ void CDefinitionIndex::Add(ShapeByFrame& record)
     for (int k = 0; k < record.GetChildCount(); ++k)
         if (ShapeByFrame* child = record.GetChildAt(k))
             Add(*child);
-    m_Records.emplace(record.GetShape(), &record);
+    if (2 * (m_Used + 1) > m_Slots.size()) {
+        std::vector<std::pair<const CShapeParent*, ShapeByFrame*>> old(2 * m_Slots.size());
+        old.swap(m_Slots);
+        for (const auto& entry : old)
+            if (entry.second)
+                m_Slots[SlotOf(entry.first)] = entry;
+    }
+    auto& slot = m_Slots[SlotOf(record.GetShape())];
+    if (!slot.second) {
+        slot = {record.GetShape(), &record};
+        ++m_Used;
+    }
 }
 
 ShapeByFrame* CDefinitionIndex::Find(const CShapeParent* definition) const
 {
-    const auto found = m_Records.find(definition);
-    return found == m_Records.end() ? nullptr : found->second;
+    return m_Slots[SlotOf(definition)].second;
 }
 
 ShapeByFrame* FindInNextFrame(const TweenBuildContext& context, const CShapeParent* definition)

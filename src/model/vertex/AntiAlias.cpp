@@ -18,14 +18,20 @@ bool SmallEnough(double limit, double x0, double y0, double cx, double cy, doubl
     return w + h < limit;
 }
 
-void Split(float scale, int depth, int factor, double x0, double y0, double cx, double cy, double x1, double y1,
+// The halving below a limit that is the same at every level: the box's
+// limit depends on the scale and the factor alone.
+void Halve(double limit, int depth, double x0, double y0, double cx, double cy, double x1, double y1,
            SubdividedPoint* points, int& count)
 {
+    if (depth <= 0 || SmallEnough(limit, x0, y0, cx, cy, x1, y1)) {
+        Append(points, count, x1, y1);
+        return;
+    }
     const double m1x = (x0 + cx) / 2, m1y = (y0 + cy) / 2;
     const double m2x = (cx + x1) / 2, m2y = (cy + y1) / 2;
     const double mx = (m1x + m2x) / 2, my = (m1y + m2y) / 2;
-    CAntiAlias::Subdivide(scale, depth - 1, factor, x0, y0, m1x, m1y, mx, my, points, count);
-    CAntiAlias::Subdivide(scale, depth - 1, factor, mx, my, m2x, m2y, x1, y1, points, count);
+    Halve(limit, depth - 1, x0, y0, m1x, m1y, mx, my, points, count);
+    Halve(limit, depth - 1, mx, my, m2x, m2y, x1, y1, points, count);
 }
 
 }  // namespace
@@ -33,28 +39,26 @@ void Split(float scale, int depth, int factor, double x0, double y0, double cx, 
 void CAntiAlias::Subdivide(float scale, int depth, int factor, double x0, double y0, double cx, double cy, double x1,
                            double y1, SubdividedPoint* points, int& count)
 {
-    if (depth <= 0) {
-        Append(points, count, x1, y1);
-        return;
-    }
     int u = 4;
     if (scale > 1.0f)
         u = static_cast<int>(4.0f * scale);
     else if (factor == 1)
         u = 8;
-    if (SmallEnough(static_cast<double>(factor) * u, x0, y0, cx, cy, x1, y1)) {
-        Append(points, count, x1, y1);
-        return;
-    }
-    Split(scale, depth, factor, x0, y0, cx, cy, x1, y1, points, count);
+    Halve(static_cast<double>(factor) * u, depth, x0, y0, cx, cy, x1, y1, points, count);
 }
 
 void CAntiAlias::SubdivideFine(float scale, int depth, int factor, double x0, double y0, double cx, double cy,
                                double x1, double y1, SubdividedPoint* points, int& count)
 {
+    // The first split is made once the box reaches the factor; below it the
+    // halving goes on as Subdivide's.
     if (depth <= 0 || SmallEnough(static_cast<double>(factor), x0, y0, cx, cy, x1, y1)) {
         Append(points, count, x1, y1);
         return;
     }
-    Split(scale, depth, factor, x0, y0, cx, cy, x1, y1, points, count);
+    const double m1x = (x0 + cx) / 2, m1y = (y0 + cy) / 2;
+    const double m2x = (cx + x1) / 2, m2y = (cy + y1) / 2;
+    const double mx = (m1x + m2x) / 2, my = (m1y + m2y) / 2;
+    Subdivide(scale, depth - 1, factor, x0, y0, m1x, m1y, mx, my, points, count);
+    Subdivide(scale, depth - 1, factor, mx, my, m2x, m2y, x1, y1, points, count);
 }

@@ -48,7 +48,9 @@ public:
         ScanKey key{kGlyphLoop, this->m_nFactor, this->m_nShift, 0, 0, rows, m_nLeft - ox, m_nBufferWidth};
         key.placed = placed;
         bool record = false;
-        if (const ScanOps* ops = cache.Find(key, list, ox, oy, record)) {
+        // A text's letters come back at the same sub-pixel place all over a
+        // frame, a playback step's in-between too: kept even then.
+        if (const ScanOps* ops = cache.Find(key, list, ox, oy, record, true)) {
             // A placed, unmasked glyph resolved in place reads and writes
             // only its rows' pixels under the sample buffer.
             GlyphSnapshot* shot =
@@ -59,13 +61,17 @@ public:
             }
             if (shot && (cache.Suspended() || !Take(*shot, *ops, ox, oy)))
                 shot = nullptr;
-            for (const ScanOp& op : *ops) {
-                if (op.kind == kSampleSpan)
-                    FillSpan(op.a + ox, op.b + ox, op.c + oy);
-                else if (op.kind == kResolveRow)
-                    ResolveRow(op.a + oy);
-                else
-                    LoadRowBackground(op.a + oy);
+            if (placed && m_bAligned && this->StoresAverage()) {
+                ReplayCoverage(*ops, oy);
+            } else {
+                for (const ScanOp& op : *ops) {
+                    if (op.kind == kSampleSpan)
+                        FillSpan(op.a + ox, op.b + ox, op.c + oy);
+                    else if (op.kind == kResolveRow)
+                        ResolveRow(op.a + oy);
+                    else if (op.kind == kRowBackground)
+                        LoadRowBackground(op.a + oy);
+                }
             }
             if (shot) {
                 const std::size_t before = shot->Bytes();
@@ -79,7 +85,9 @@ public:
             return Scan(list);
         ScanOps recording;
         this->m_pRecording = &recording;
+        m_bRecordCoverage = placed && m_bAligned;
         const int done = Scan(list);
+        m_bRecordCoverage = false;
         this->m_pRecording = nullptr;
         if (done) {
             for (ScanOp& op : recording) {
@@ -97,7 +105,64 @@ public:
     }
 
 private:
-    enum : int { kGlyphLoop = 2, kSampleSpan = 11, kResolveRow, kRowBackground };
+    // kCoverage: a run of pixels of one resolved row (a: its sub-row, b: the
+    // first block, c: the blocks, d: the samples covered in each), recorded
+    // when the glyph is placed on pixel-aligned blocks.
+    enum : int { kGlyphLoop = 2, kSampleSpan = 11, kResolveRow, kRowBackground, kCoverage };
+
+    // The runs of covered samples of the row being resolved, before the
+    // resolve clears them: what the resolve of each block reads.
+    void RecordCoverage(int y) {
+        int run = 0, start = 0, blocks = 0, value = 0;
+        auto flush = [&] {
+            if (blocks > 0 && value != 0)
+                this->m_pRecording->push_back({kCoverage, y, start, blocks, value});
+        };
+        for (int i = m_nLow; i <= m_nHigh; ++i) {
+            run += m_Full[i];
+            const int k = m_Partial[i] + run;
+            if (blocks > 0 && k == value) {
+                ++blocks;
+                continue;
+            }
+            flush();
+            start = i, blocks = 1, value = k;
+        }
+        flush();
+    }
+
+    // The resolves of a placed glyph on aligned blocks from the recorded
+    // runs: each pixel takes the average its block's count gives over what
+    // the surface holds, as the resolve in place writes it, with no samples
+    // gathered.
+    void ReplayCoverage(const ScanOps& ops, int oy) {
+        CDibSurface& surface = *this->m_pSurface;
+        const int s = this->m_nShift, shift = 2 * s, samples = 1 << shift;
+        const std::uint32_t fillPixel = PixelFromColorRef(this->m_FillColor);
+        const std::uint32_t f0 = fillPixel & 0xFF, f1 = fillPixel >> 8 & 0xFF, f2 = fillPixel >> 16 & 0xFF;
+        const std::size_t width = static_cast<std::size_t>(surface.GetWidth());
+        std::uint32_t* bits = surface.GetBits() + (m_nLeft >> s);
+        for (const ScanOp& op : ops) {
+            if (op.kind != kCoverage)
+                continue;
+            std::uint32_t* pixel = bits + static_cast<std::size_t>(PixelRow(op.a + oy, s)) * width + op.b;
+            std::uint32_t* const end = pixel + op.c;
+            if (op.d == samples) {
+                for (; pixel != end; ++pixel)
+                    *pixel = (*pixel & 0x00FFFFFF) == fillPixel ? *pixel : fillPixel;
+                continue;
+            }
+            const auto k = static_cast<std::uint32_t>(op.d), rest = static_cast<std::uint32_t>(samples - op.d);
+            for (; pixel != end; ++pixel) {
+                const std::uint32_t current = *pixel;
+                const std::uint32_t average = ((k * f0 + rest * (current & 0xFF)) >> shift) |
+                                              ((k * f1 + rest * (current >> 8 & 0xFF)) >> shift) << 8 |
+                                              ((k * f2 + rest * (current >> 16 & 0xFF)) >> shift) << 16;
+                if (average != (current & 0x00FFFFFF))
+                    *pixel = average;
+            }
+        }
+    }
 
     // Whether the snapshot was taken at this place and colour over the
     // pixels the surface holds there now.
@@ -319,10 +384,13 @@ private:
         const int n = this->m_nFactor, s = this->m_nShift;
         const int r = PixelRow(y, s);
         const Rgb fill = Rgb::Of(this->m_FillColor);
-        if (m_bAligned)
+        if (m_bAligned) {
+            if (m_bRecordCoverage && this->m_pRecording)
+                RecordCoverage(y);
             ResolveAligned(r, n, s, fill);
-        else
+        } else {
             ResolveUnaligned(r, n, s, fill);
+        }
         m_nLow = m_nBlocks;
         m_nHigh = -1;
     }
@@ -439,6 +507,7 @@ private:
     int m_nLeft;
     int m_nBufferWidth;
     bool m_bAligned = true;
+    bool m_bRecordCoverage = false;  // the recording keeps each resolved row's runs
     int m_nBlocks = 0;
     int m_nLow = 0;   // touched range of the current row
     int m_nHigh = -1;

@@ -162,25 +162,26 @@ void CPolygon::EdgeAfter(const Edge& e, int rows, int& x, int& error) {
     error = static_cast<int>(total - carries * e.denominator);
 }
 
-bool CPolygon::StepEdgesAtOnce(int y, int rows) {
-    // Edges starting or ending inside the run need their own sub-rows.
-    if (m_EdgeTable && m_EdgeTable->top < y + rows)
-        return false;
+int CPolygon::StepEdgesAtOnce(int y, int rows) {
+    // Edges starting or ending inside the run need their own sub-rows: the
+    // run stops short of the first of them, which then steps alone.
+    if (m_EdgeTable)
+        rows = static_cast<int>(std::min<long long>(rows, static_cast<long long>(m_EdgeTable->top) - y));
+    for (const Edge* e = m_Active; e && rows >= 2; e = e->next)
+        rows = std::min(rows, e->rowsLeft - 1);
     // Stepping keeps every edge within a pixel right of its true line, so
     // neighbours two or more apart at both ends of the run are apart on every
     // sub-row between: no sort of those sub-rows could have swapped them.
     // A lone edge leaves its position on every sub-row for the next drawn
-    // one; it keeps its own steps.
-    if (rows < 1 || (m_Active && !m_Active->next))
-        return false;
+    // one; it keeps its own steps. A run of one sub-row is stepped as any.
+    if (rows < 2 || (m_Active && !m_Active->next))
+        return 0;
     long long previousX = 0, previousEnd = 0;
     for (const Edge* e = m_Active; e; e = e->next) {
-        if (e->rowsLeft <= rows)
-            return false;
         int x = 0, error = 0;
         EdgeAfter(*e, rows, x, error);
         if (e != m_Active && (e->x - previousX < 2 || x - previousEnd < 2))
-            return false;
+            return 0;
         previousX = e->x;
         previousEnd = x;
     }
@@ -188,7 +189,7 @@ bool CPolygon::StepEdgesAtOnce(int y, int rows) {
         EdgeAfter(*e, rows, e->x, e->error);
         e->rowsLeft -= rows;
     }
-    return true;
+    return rows;
 }
 
 int CPolygon::SteadyRows(int y, int targetRows) const {
@@ -389,8 +390,8 @@ int CPolygon::Scan(const PolygonPointList& list) {
         // last one's positions, so a run of them is stepped at once.
         if (y > 0 && (y & (m_nFactor - 1)) != 0 && SkipsQuietSubRows()) {
             const int next = (y | (m_nFactor - 1)) + 1;
-            if (StepEdgesAtOnce(y, next - y)) {
-                y = next;
+            if (const int stepped = StepEdgesAtOnce(y, next - y)) {
+                y += stepped;
                 continue;
             }
         }

@@ -132,10 +132,11 @@ private:
     void PutRightEdgeRamp(int start, int end, int y, int direction);
     void PutSpanCoverage(int x1, int x2, int row);
     void ResetRows();
-    // Steps the active edges over the `rows` sub-rows from `y` that draw
-    // nothing, when that cannot change their order; false (nothing done)
-    // otherwise.
-    bool StepEdgesAtOnce(int y, int rows);
+    // Steps the active edges over the sub-rows from `y` that draw nothing,
+    // at most `rows`, up to the first where an edge starts or ends, when
+    // that cannot change their order; answers the sub-rows stepped (0:
+    // nothing done).
+    int StepEdgesAtOnce(int y, int rows);
     static void EdgeAfter(const Edge& e, int rows, int& x, int& error);
     // Pixel rows from the first sub-row y whose spans stay as they are (at
     // least 2, else 0), and the step past them once they are drawn.

@@ -94,9 +94,11 @@ bool CScanCache::Same(const Entry& e, const ScanKey& key, const PolygonPointList
                       });
 }
 
-const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record)
+const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record,
+                                bool recurs)
 {
     record = false;
+    const bool keeps = m_Suspended == 0 || recurs;
     m_Found = nullptr;
     const std::uint64_t h = Hash(key, list, ox, oy);
     if (auto it = m_Current.find(h); it != m_Current.end()) {
@@ -104,7 +106,7 @@ const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list
             m_Found = &it->second;
             return &it->second.ops;
         }
-        record = m_Suspended == 0;  // another outline under the same hash: this one replaces it
+        record = keeps;  // another outline under the same hash: this one replaces it
         return nullptr;
     }
     if (auto it = m_Previous.find(h); it != m_Previous.end() && Same(it->second, key, list, ox, oy)) {
@@ -115,7 +117,7 @@ const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list
         m_Found = &m_Current.emplace(h, std::move(entry)).first->second;
         return &m_Found->ops;
     }
-    if (m_Suspended > 0)
+    if (!keeps)
         return nullptr;
     std::uint64_t& seen = m_Seen[h & (m_Seen.size() - 1)];
     record = seen == h;

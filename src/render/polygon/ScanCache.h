@@ -57,7 +57,11 @@ public:
     // shapes of a playback step, cost no recording); on the second meeting
     // `record` is set and the caller records the scan and stores it.
     // `ox`, `oy` (sub-pixels, 0 unless placed) are taken off every point.
-    const ScanOps* Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record);
+    // `recurs`: the outline comes back within one drawing (a text's letter
+    // at the sub-pixel place a step moved all the texts to), so it is noted
+    // and recorded while a Suspend lives as well.
+    const ScanOps* Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record,
+                        bool recurs = false);
     void Store(const ScanKey& key, const PolygonPointList& list, int ox, int oy, ScanOps&& ops);
     // The snapshot at sub-pixel place (ox, oy) of the entry the last Find
     // returned (an empty one when none was taken there yet), valid until the
@@ -81,9 +85,10 @@ public:
     void Clear();
     std::size_t Entries() const { return m_Current.size() + m_Previous.size(); }
 
-    // While one lives, fills only replay what is kept and record nothing:
-    // drawings that seldom come back the same (a playback step's in-between
-    // shapes) would only pay for recording and push out what is kept.
+    // While one lives, fills only replay what is kept and record nothing
+    // but outlines found with `recurs`: drawings that seldom come back the
+    // same (a playback step's in-between shapes) would only pay for
+    // recording and push out what is kept.
     class Suspend {
     public:
         Suspend() : m_Cache(ForThisThread()) { ++m_Cache.m_Suspended; }

@@ -450,21 +450,28 @@ void CDibSurface::DrawThickLineAA(int x1, int y1, int x2, int y2, COLORREF color
         const LineMix mix{Rgb::Of(color)};
         const int w = 480;
         // Across the line from the pixel read before it to the one read
-        // after it; the writes lie between (width - h <= h + 1).
+        // after it; the writes lie between (width - h <= h + 1). Along a
+        // border the two pixels mostly stay the same, and so do the mixes.
+        std::uint32_t lastA = 0, lastB = 0, fringeA = 0, inner = 0, fringeB = 0;
+        bool mixed = false;
         auto across = [&](std::uint32_t* first, std::ptrdiff_t stride) {
-            const COLORREF a = render::ColorRefFromPixel(first[0]);
-            const COLORREF b = render::ColorRefFromPixel(first[(2 * h + 2) * stride]);
+            const std::uint32_t pa = first[0], pb = first[(2 * h + 2) * stride];
+            if (!mixed || pa != lastA || pb != lastB) {
+                const COLORREF a = render::ColorRefFromPixel(pa), b = render::ColorRefFromPixel(pb);
+                fringeA = render::PixelFromColorRef(mix.Fringe(a, w));
+                inner = render::PixelFromColorRef(mix.Inner(a, b, w));
+                fringeB = render::PixelFromColorRef(mix.Fringe(b, w));
+                lastA = pa, lastB = pb, mixed = true;
+            }
+            first[0] = fringeA;
             if (thin) {
-                first[0] = render::PixelFromColorRef(mix.Fringe(a, w));
-                first[stride] = render::PixelFromColorRef(mix.Inner(a, b, w));
-                first[2 * stride] = render::PixelFromColorRef(mix.Fringe(b, w));
+                first[stride] = inner;
+                first[2 * stride] = fringeB;
                 return;
             }
-            first[0] = render::PixelFromColorRef(mix.Fringe(a, w));
-            const std::uint32_t inner = render::PixelFromColorRef(mix.Inner(a, b, w));
             for (int i = 0; i < width; ++i)
                 first[(1 + i) * stride] = inner;
-            first[(width + 1) * stride] = render::PixelFromColorRef(mix.Fringe(b, w));
+            first[(width + 1) * stride] = fringeB;
         };
         if (y1 == y2) {
             const int left = std::min(x1, x2), right = std::max(x1, x2) - 1;
