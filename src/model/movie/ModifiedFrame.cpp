@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "common/TextUtils.h"
 #include "format/zev/RecordWriter.h"
 #include "model/ModelStrings.h"
 #include "model/DocumentHost.h"
@@ -11,6 +12,7 @@
 #include "model/effect/Effect.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
+#include "model/movie/MergeableFont.h"
 #include "model/movie/ZevMovie.h"
 #include "model/bones/SharedJoint.h"
 #include "model/shape/ShapeByFrame.h"
@@ -541,6 +543,20 @@ bool RestoreStaticText(CShapeText& text, const CModifiedFrame::KeptValues& kept)
 }
 
 }  // namespace
+
+bool CModifiedFrame::AddKeptTextCodes(const CFontKey& key, std::set<int>& codes) const
+{
+    bool named = false;
+    for (const KeptValues& kept : m_KeptValues)
+        if (kept.staticText && !kept.fontName.empty() && key.m_Name == kept.fontName && key.m_Weight == kept.fontWeight &&
+            key.m_Italic == kept.fontItalic && key.m_CharSet == kept.fontCharSet && key.m_U == kept.fontSizeUnits &&
+            key.m_Sm == kept.fontSmallText && key.m_F2 == kept.fontDefineFont2) {
+            named = true;
+            for (std::uint16_t code : GetCharCodes(kept.textString))
+                codes.insert(code);
+        }
+    return named;
+}
 
 bool CModifiedFrame::SameItems(const CShapeSprite& list, const std::vector<std::shared_ptr<const CParameter>>& items)
 {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@ class CEffect;
 class CGlyphHolder;
 class CModifiedGlyph;
 class CParameter;
+class CShapeFont;
+struct CFontKey;
 class CShapeBitmap;
 class CShapeSprite;
 class CShapeParent;
@@ -168,6 +171,10 @@ public:
         int isMask = 0, maskDepth = -1, morph = 0, hitArea = 100, alignment = 0, lineSpacing = 100, cached = 0;
     };
     static bool KeepValues(CShapeParent& definition, KeptValues& out);
+    // Adds the character codes of the static texts this state kept in the
+    // font `key` names; false when no kept text names it. Undo may show
+    // them again.
+    bool AddKeptTextCodes(const CFontKey& key, std::set<int>& codes) const;
     // True when `kept` differed from what the definition holds now.
     static bool RestoreValues(const KeptValues& kept);
     static bool RestoreKindValues(const KeptValues& kept);
