@@ -39,7 +39,7 @@ public:
     virtual void DeleteGlyph(int index) = 0;
     // The definition outline `index` draws, listed by the movie; null when
     // the font keeps none there.
-    virtual CShapeParent* GetGlyphDefinition(int index) const { return nullptr; }
+    virtual CShapeParent* GetGlyphDefinition(int /*index*/) const { return nullptr; }
     // The SWF character id of an export run; -1 outside one.
     virtual void SetExportId(int id) = 0;
 };

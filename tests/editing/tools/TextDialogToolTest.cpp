@@ -114,6 +114,50 @@ TEST_F(ToolTest, TheTextToolsTakeTheFontAndTextOfTheirDialog)
     EXPECT_EQ(ShapeCount(), 1);
 }
 
+// A text in a face this system lacks opens the dialog on the face drawn in
+// its place: an edit that leaves the face box as it opened keeps the text's
+// own face and adds no font; another face chosen is taken.
+TEST_F(ToolTest, AnEditThatLeavesTheFaceKeepsAFaceThisSystemLacks)
+{
+    frame.realDialogs = true;
+    Choose(kToolText);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+        ChooseFace(dialog, "Liberation Serif");
+        TypeIntoEdit(PageEdit(dialog), "Big");
+        ClickButton(GetDlgItem(dialog, IDOK));
+    });
+    Click({150, 100});
+    ASSERT_EQ(ShapeCount(), 1);
+    auto* text = dynamic_cast<CShapeText*>(Shape(0)->GetShape());
+    ASSERT_NE(text, nullptr);
+    auto* lacking = new CShapeFont("arial", text->GetFont()->GetWeight(), 0, text->GetFont()->GetCharSet(),
+                                   text->GetFont()->GetSizeUnits());
+    doc.CurrentMovie().AddShapeFont(lacking);
+    text->ReplaceFont(text->GetFont(), lacking);
+    const int fonts = doc.GetShapeFontCount();
+    driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+        EXPECT_NE(GetWindowText(GetDlgItem(dialog, IDC_TEXT_FACE)), "Liberation Mono");
+        TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SIZE), "20");
+        TypeIntoEdit(PageEdit(dialog), "Bigger");
+        ClickButton(GetDlgItem(dialog, IDOK));
+    });
+    driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+        ChooseFace(dialog, "Liberation Mono");
+        ClickButton(GetDlgItem(dialog, IDOK));
+    });
+    Shape(0)->Select();
+    EXPECT_TRUE(EditSelectedText(registry));
+    EXPECT_EQ(text->GetFont(), lacking);
+    EXPECT_EQ(text->GetText(), "Bigger");
+    EXPECT_EQ(text->GetFontSize(), 20);
+    EXPECT_EQ(doc.GetShapeFontCount(), fonts);
+    EXPECT_TRUE(EditSelectedText(registry));
+    ASSERT_NE(text->GetFont(), nullptr);
+    EXPECT_EQ(text->GetFont()->GetName(), "Liberation Mono");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
 // Both new-text commands start on the user's remembered face and size and
 // give an accepted choice back, even when no text comes of it; a cancel
 // keeps what was remembered.
