@@ -348,9 +348,12 @@ TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
     EXPECT_TRUE(SameSave(before, expect("Big", 40, "Liberation Serif")));
     EXPECT_TRUE(RedoToolEdit(frame));
     EXPECT_TRUE(SameSave(after, expect("Small", 12, "DejaVu Sans")));
-    // The same with no save between the edit and Ctrl+Z.
+    // The same with no save between the edit and Ctrl+Z, and a copy of the
+    // text (which folds the fonts as a save does) before it.
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_TRUE(RedoToolEdit(frame));
+    Shape(0)->Select();
+    EXPECT_EQ(doc.CurrentMovie().WriteFramesDocument(1, 1), 1);
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_TRUE(SameSave(before, save()));
     // The step before is the text's placing.
