@@ -1,5 +1,6 @@
 #include "model/movie/ModifiedFrame.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string_view>
 
@@ -544,18 +545,25 @@ bool RestoreStaticText(CShapeText& text, const CModifiedFrame::KeptValues& kept)
 
 }  // namespace
 
-bool CModifiedFrame::AddKeptTextCodes(const CFontKey& key, std::set<int>& codes) const
+void CModifiedFrame::AddKeptTexts(std::vector<std::pair<CFontKey, std::set<int>>>& texts) const
 {
-    bool named = false;
-    for (const KeptValues& kept : m_KeptValues)
-        if (kept.staticText && !kept.fontName.empty() && key.m_Name == kept.fontName && key.m_Weight == kept.fontWeight &&
-            key.m_Italic == kept.fontItalic && key.m_CharSet == kept.fontCharSet && key.m_U == kept.fontSizeUnits &&
-            key.m_Sm == kept.fontSmallText && key.m_F2 == kept.fontDefineFont2) {
-            named = true;
-            for (std::uint16_t code : GetCharCodes(kept.textString))
-                codes.insert(code);
-        }
-    return named;
+    for (const KeptValues& kept : m_KeptValues) {
+        if (!kept.staticText || kept.fontName.empty())
+            continue;
+        CFontKey key;
+        key.m_Name = kept.fontName;
+        key.m_Sm = kept.fontSmallText;
+        key.m_F2 = kept.fontDefineFont2;
+        key.m_Italic = kept.fontItalic;
+        key.m_Weight = kept.fontWeight;
+        key.m_CharSet = kept.fontCharSet;
+        key.m_U = kept.fontSizeUnits;
+        auto it = std::find_if(texts.begin(), texts.end(), [&key](const auto& entry) { return entry.first == key; });
+        if (it == texts.end())
+            it = texts.insert(texts.end(), {key, {}});
+        for (std::uint16_t code : GetCharCodes(kept.textString))
+            it->second.insert(code);
+    }
 }
 
 bool CModifiedFrame::SameItems(const CShapeSprite& list, const std::vector<std::shared_ptr<const CParameter>>& items)

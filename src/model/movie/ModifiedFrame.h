@@ -171,10 +171,9 @@ public:
         int isMask = 0, maskDepth = -1, morph = 0, hitArea = 100, alignment = 0, lineSpacing = 100, cached = 0;
     };
     static bool KeepValues(CShapeParent& definition, KeptValues& out);
-    // Adds the character codes of the static texts this state kept in the
-    // font `key` names; false when no kept text names it. Undo may show
-    // them again.
-    bool AddKeptTextCodes(const CFontKey& key, std::set<int>& codes) const;
+    // Adds the fonts of the static texts this state kept, each with the
+    // character codes its texts show: Undo may show them again.
+    void AddKeptTexts(std::vector<std::pair<CFontKey, std::set<int>>>& texts) const;
     // True when `kept` differed from what the definition holds now.
     static bool RestoreValues(const KeptValues& kept);
     static bool RestoreKindValues(const KeptValues& kept);

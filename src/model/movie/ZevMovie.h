@@ -16,6 +16,7 @@
 #include "model/CountedUse.h"
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
+#include "model/movie/MergeableFont.h"
 #include "model/movie/ClassTimeline.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -30,7 +31,6 @@ class CGlyphHolder;
 class CShapeBitmap;
 class CCharGlyph;
 class CShapeFont;
-struct CFontKey;
 class CShapeParent;
 class CShapeComponent;
 class CSwfSound;
@@ -562,10 +562,10 @@ public:
     void MergeDuplicateFonts(bool keepForUndo = false);
     // The character codes the movie's texts show now, by font.
     std::map<const CShapeFont*, std::set<int>> ShownCharacterCodes() const;
-    // Adds the codes the texts of the key frames' undo history (their states
-    // other than the current) show in the font `font` names; false when none
-    // names it.
-    bool HistoryShowsFont(const CFontKey& font, std::set<int>& codes) const;
+    // The fonts the texts of the key frames' undo history (their states
+    // other than the current) name, each with the character codes shown.
+    using HistoryTexts = std::vector<std::pair<CFontKey, std::set<int>>>;
+    HistoryTexts HistoryTextCodes() const;
     // Around a save: the fonts and outlines only the undo history shows
     // leave their lists, each with its index, and return in that order
     // afterwards. The file has no use for them.
@@ -579,7 +579,9 @@ public:
         std::vector<Outline> outlines;
         std::vector<std::pair<int, CShapeParent*>> definitions;
     };
-    UndoOnlyFonts TakeOutUndoOnlyFonts();
+    // `undone`: the definitions the save leaves out as only undone steps use
+    // them; a font only they name leaves too.
+    UndoOnlyFonts TakeOutUndoOnlyFonts(const std::vector<std::pair<int, CShapeParent*>>& undone = {});
     void PutBackUndoOnlyFonts(const UndoOnlyFonts& taken);
     void MergeDuplicateSounds();
     int MergeDuplicateBitmaps();

@@ -105,17 +105,31 @@ std::map<const CShapeFont*, std::set<int>> CZevMovie::ShownCharacterCodes() cons
     return shown;
 }
 
-bool CZevMovie::HistoryShowsFont(const CFontKey& font, std::set<int>& codes) const
+CZevMovie::HistoryTexts CZevMovie::HistoryTextCodes() const
 {
-    bool named = false;
+    HistoryTexts texts;
     for (int k = 0; k < m_KeyFrames.GetSize(); ++k)
         if (const CVKeyFrame* frame = m_KeyFrames.GetAt(k))
             for (int s = 0; s < frame->m_ModifiedFrames.GetSize(); ++s)
                 if (const CModifiedFrame* state = frame->m_ModifiedFrames.GetAt(s);
-                    state && state != frame->GetCurrentModifiedFrame() && state->AddKeptTextCodes(font, codes))
-                    named = true;
-    return named;
+                    state && state != frame->GetCurrentModifiedFrame())
+                    state->AddKeptTexts(texts);
+    return texts;
 }
+
+namespace {
+
+// The codes the history shows in the font `key` names, null when it names
+// none.
+const std::set<int>* HistoryCodesOf(const CZevMovie::HistoryTexts& texts, const CFontKey& key)
+{
+    for (const auto& [font, codes] : texts)
+        if (font == key)
+            return &codes;
+    return nullptr;
+}
+
+}  // namespace
 
 void CZevMovie::MergeDuplicateFonts(bool keepForUndo)
 {
@@ -143,6 +157,7 @@ void CZevMovie::MergeDuplicateFonts(bool keepForUndo)
     // Keep only the outlines of characters that some text shows (or, for
     // Undo, showed).
     const std::map<const CShapeFont*, std::set<int>> shown = ShownCharacterCodes();
+    const HistoryTexts history = keepForUndo ? HistoryTextCodes() : HistoryTexts();
     std::set<const CMergeableFont*> keptForUndo;
     for (int i = 0; i < count; ++i) {
         CMergeableFont* font = FontAt(*this, i);
@@ -151,8 +166,10 @@ void CZevMovie::MergeDuplicateFonts(bool keepForUndo)
         std::set<int> codes;
         if (const auto it = shown.find(font->AsShapeFont()); it != shown.end())
             codes = it->second;
-        if (keepForUndo && HistoryShowsFont(font->GetMergeKey(), codes))
+        if (const std::set<int>* undone = history.empty() ? nullptr : HistoryCodesOf(history, font->GetMergeKey())) {
+            codes.insert(undone->begin(), undone->end());
             keptForUndo.insert(font);
+        }
         for (int g = 0; g < font->GetGlyphCount(); ++g)
             font->SetGlyphUsed(g, codes.count(font->GetGlyphCode(g)) > 0);
     }
@@ -190,18 +207,25 @@ void CZevMovie::MergeDuplicateFonts(bool keepForUndo)
     }
 }
 
-CZevMovie::UndoOnlyFonts CZevMovie::TakeOutUndoOnlyFonts()
+CZevMovie::UndoOnlyFonts CZevMovie::TakeOutUndoOnlyFonts(const std::vector<std::pair<int, CShapeParent*>>& undone)
 {
     UndoOnlyFonts taken;
+    const HistoryTexts history = HistoryTextCodes();
+    if (history.empty())
+        return taken;
     const std::map<const CShapeFont*, std::set<int>> shown = ShownCharacterCodes();
     std::map<const CShapeParent*, int> uses;
     for (int i = 0; i < m_ShapeFonts.GetSize(); ++i) {
         auto* font = dynamic_cast<CShapeFont*>(m_ShapeFonts.RawAt(i));
-        std::set<int> kept;
-        if (!font || !HistoryShowsFont(font->GetMergeKey(), kept))
+        const std::set<int>* found = font ? HistoryCodesOf(history, font->GetMergeKey()) : nullptr;
+        if (!found)
             continue;
+        const std::set<int>& kept = *found;
         const auto now = shown.find(font);
-        const bool unused = font->GetUseCount() == 0;
+        int undoneUses = 0;
+        for (const auto& [index, definition] : undone)
+            undoneUses += definition->GetFont() == font ? 1 : 0;
+        const bool unused = font->GetUseCount() == undoneUses;
         for (int g = 0; g < font->GetGlyphCount(); ++g) {
             const CCharGlyph* glyph = font->GetGlyphAt(g);
             const int code = font->GetGlyphCode(g);

@@ -222,7 +222,7 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
             noUses[bitmap] = 0;
     unusedImages = TakeOutWhollyUsed(m_ShapeBitmaps, noUses);
     // So are the fonts and outlines of texts an undo would show again.
-    undoOnlyFonts = TakeOutUndoOnlyFonts();
+    undoOnlyFonts = TakeOutUndoOnlyFonts(undone);
 
     writer.Tag("$fnm$");
     writer.Int("$si$", m_SaveId);

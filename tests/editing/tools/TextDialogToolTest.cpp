@@ -275,7 +275,8 @@ TEST_F(ToolTest, TheTextFieldDialogSetsTheSelectedFieldsFont)
 // Ctrl+Y the edit, with a save in between each (a save drops the font no
 // text uses and the outlines no text shows) and a reopen of what is saved.
 // The saves after Ctrl+Z and Ctrl+Y are byte for byte those before and after
-// the edit: no outline the edit made stays behind.
+// the edit: no outline the edit made stays behind, and none the placing made
+// once that is undone too.
 TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
 {
     frame.realDialogs = true;
@@ -295,6 +296,7 @@ TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
+    const std::string empty = save();
     std::string before;
     {
         DialogDriver driver;
@@ -356,9 +358,11 @@ TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
     EXPECT_EQ(doc.CurrentMovie().WriteFramesDocument(1, 1), 1);
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_TRUE(SameSave(before, save()));
-    // The step before is the text's placing.
+    // The step before is the text's placing: its font and outlines leave
+    // the file with it.
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_EQ(ShapeCount(), 0);
+    EXPECT_TRUE(SameSave(empty, save()));
     std::filesystem::remove(path);
 }
 
