@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -158,7 +159,10 @@ void CZevMovie::MergeDuplicateFonts(bool keepForUndo)
     // Undo, showed).
     const std::map<const CShapeFont*, std::set<int>> shown = ShownCharacterCodes();
     const HistoryTexts history = keepForUndo ? HistoryTextCodes() : HistoryTexts();
+    // Undo takes the first font of the key it kept: a later one folded into
+    // it is not kept.
     std::set<const CMergeableFont*> keptForUndo;
+    std::vector<CFontKey> keptKeys;
     for (int i = 0; i < count; ++i) {
         CMergeableFont* font = FontAt(*this, i);
         if (!font)
@@ -166,9 +170,12 @@ void CZevMovie::MergeDuplicateFonts(bool keepForUndo)
         std::set<int> codes;
         if (const auto it = shown.find(font->AsShapeFont()); it != shown.end())
             codes = it->second;
-        if (const std::set<int>* undone = history.empty() ? nullptr : HistoryCodesOf(history, font->GetMergeKey())) {
+        const CFontKey key = font->GetMergeKey();
+        const std::set<int>* undone = history.empty() ? nullptr : HistoryCodesOf(history, key);
+        if (undone && std::find(keptKeys.begin(), keptKeys.end(), key) == keptKeys.end()) {
             codes.insert(undone->begin(), undone->end());
             keptForUndo.insert(font);
+            keptKeys.push_back(key);
         }
         for (int g = 0; g < font->GetGlyphCount(); ++g)
             font->SetGlyphUsed(g, codes.count(font->GetGlyphCode(g)) > 0);
