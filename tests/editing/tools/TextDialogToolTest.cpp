@@ -337,6 +337,10 @@ TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
             // Every character keeps its outline.
             const std::string shown(typed);
             EXPECT_EQ(back->GetFont()->GetGlyphCount(), static_cast<int>(std::set<char>(shown.begin(), shown.end()).size()));
+            // And its save is the one it was opened from.
+            EXPECT_EQ(reopened.SaveDocumentFile(path, 0), 1);
+            std::ifstream in(path, std::ios::binary);
+            EXPECT_TRUE(SameSave(bytes, std::string(std::istreambuf_iterator<char>(in), {})));
         } else {
             ADD_FAILURE() << "no text reopened";
         }
