@@ -19,7 +19,6 @@ class CEffect;
 class CGlyphHolder;
 class CModifiedGlyph;
 class CParameter;
-class CShapeFont;
 struct CFontKey;
 class CShapeBitmap;
 class CShapeSprite;
