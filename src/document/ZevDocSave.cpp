@@ -300,9 +300,9 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     AddAuditAction("Save Document");
 
     // Duplicate fonts, sounds and bitmaps are folded together in every
-    // timeline before they are written.
+    // timeline before they are written; what Undo may show again stays.
     movie_tree::ForEachMovie(*m_MainMovie, [](CZevMovie& movie) {
-        movie.MergeDuplicateFonts();
+        movie.MergeDuplicateFonts(true);
         movie.MergeDuplicateSounds();
         movie.MergeDuplicateBitmaps();
     });

@@ -121,7 +121,13 @@ int CZevDoc::WriteSelectionText(CZevMovie& movie, const CSelectionDocument& requ
     GatherUsed(movie.m_ShapeBitmaps, movie.m_SelectedShapeBitmaps, records,
         [](const ShapeByFrame& r, int& found, const CShapeBitmap* b) { return r.UsesBitmap(found, b); });
     if (request.merge)
-        movie.MergeDuplicateFonts();
+        movie.MergeDuplicateFonts(true);
+    // What only an undo would show again stays out of the copy.
+    struct PutBackOnReturn {
+        CZevMovie& movie;
+        CZevMovie::UndoOnlyFonts taken;
+        ~PutBackOnReturn() { movie.PutBackUndoOnlyFonts(taken); }
+    } undoOnly{movie, movie.TakeOutUndoOnlyFonts()};
     GatherUsed(movie.m_ShapeFonts, movie.m_SelectedShapeFonts, records,
         [](const ShapeByFrame& r, int& found, const CShapeFont* f) { return r.UsesFont(found, f); });
     for (int i = 0; i < movie.m_SelectedShapeFonts.GetSize(); ++i) {

@@ -9,6 +9,7 @@
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
@@ -192,6 +193,51 @@ TEST(ShapeFont, CloneIntoMovieCopiesOutlinesOntoNewDefinitions)
     EXPECT_EQ(copy->GetGlyphAt(0)->m_nLetter, 65);
     EXPECT_EQ(other.m_CharGlyphParents.GetAt(0)->GetUseCount(), 1);
     other.DeleteContents();
+}
+
+// The fold of duplicate fonts and the pruning of outlines no text shows take
+// an outline's definition out of the movie with its last outline, so that
+// no save writes it; one another font's outline still uses stays.
+TEST(ShapeFont, APrunedOutlineTakesItsDefinitionWithItsLastUse)
+{
+    FontWithGlyphs f({65, 66, 67});
+    CShapeParent* a = f.movie.m_CharGlyphParents.GetAt(0);
+    CShapeParent* b = f.movie.m_CharGlyphParents.GetAt(1);
+    // Another face shares "B"'s definition; a duplicate of the first face
+    // brings an outline of its own.
+    auto* other = new CShapeFont("Liberation Serif", 400, 0, 0, 0);
+    f.movie.AddShapeFont(other);
+    other->AddGlyphFrom(*f.font, 1);
+    auto* duplicate = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    f.movie.AddShapeFont(duplicate);
+    auto* d = new CGlyphParent("68");
+    f.movie.AddCharGlyphParent(d);
+    duplicate->AddGlyph(new CCharGlyph(d, 68, 0, 1, 0, 1));
+    auto* text = new CShapeText("AB", "AB", f.font, 51, 0);
+    f.movie.AddShapeParent(text);
+    auto* second = new CShapeText("B", "B", other, 51, 0);
+    f.movie.AddShapeParent(second);
+
+    f.movie.MergeDuplicateFonts();
+    ASSERT_EQ(f.movie.GetShapeFontCount(), 2);
+    EXPECT_EQ(f.font->GetGlyphCount(), 2);
+    EXPECT_EQ(f.movie.m_CharGlyphParents.GetSize(), 2);
+    EXPECT_EQ(f.movie.m_CharGlyphParents.GetAt(0), a);
+    EXPECT_EQ(f.movie.m_CharGlyphParents.GetAt(1), b);
+    EXPECT_EQ(b->GetUseCount(), 2);
+
+    // The second face no longer shown: "B" stays for the first.
+    second->ReplaceFont(other, f.font);
+    text->SetText("A");
+    f.movie.MergeDuplicateFonts();
+    EXPECT_EQ(f.movie.GetShapeFontCount(), 1);
+    ASSERT_EQ(f.movie.m_CharGlyphParents.GetSize(), 2);
+    EXPECT_EQ(b->GetUseCount(), 1);
+    second->ReplaceFont(f.font, nullptr);
+    f.movie.MergeDuplicateFonts();
+    ASSERT_EQ(f.movie.m_CharGlyphParents.GetSize(), 1);
+    EXPECT_EQ(f.movie.m_CharGlyphParents.GetAt(0), a);
+    EXPECT_EQ(a->GetUseCount(), 1);
 }
 
 // ---- Glyph holders ----

@@ -450,6 +450,7 @@ bool CAddTextDlg::OnInitDialog()
         Send(m_hWnd, IDC_TEXT_FACE, CB_SETCURSEL, static_cast<WPARAM>(index));
     }
     TakeSelectedFace();
+    m_OpenedFace = m_FaceName;
     m_pLogFont->lfFaceName = m_FaceName.substr(0, kFaceChars);
     RebuildStyles();
     const auto asked = std::find(m_Styles.begin(), m_Styles.end(), CodeOf(m_Weight, m_Italic != 0));
@@ -601,6 +602,7 @@ bool CAddNonRichTextDlg::OnInitDialog()
     if (SelectInitialFace() < 0)
         Send(m_hWnd, IDC_TEXT_FACE, CB_SETCURSEL, 0);
     TakeSelectedFace();
+    m_OpenedFace = m_FaceName;
     m_pLogFont->lfFaceName = m_FaceName.substr(0, kFaceChars);
     RebuildStyles();
     FillScriptBox();
@@ -703,6 +705,7 @@ bool RunTextFontDialog(tools::TextFontRequest& request, ui::CWnd* parent)
         fields.GetText(request.text);
         fields.GetDisplayFontName(request.displayName);
         request.sizeUnit = fields.m_SizeUnit;
+        request.faceChanged = fields.m_FaceName != fields.m_OpenedFace;
     };
     const FontNameList& fonts = InstalledFontNames();
     if (request.templateId == IDD_ADD_TEXT || request.templateId == IDD_DYNAMIC_TEXT_TYPE) {

@@ -51,6 +51,9 @@ public:
 
     const FontNameList& m_Fonts;
     std::string m_InitialFace;
+    // The face the face box opened on: the initial one, or the face drawn
+    // in its place when this system lacks it.
+    std::string m_OpenedFace;
     std::string m_FaceName;
     std::string m_DisplayName;
     std::string m_Text;

@@ -125,6 +125,7 @@ bool CTextTool::AskFont(int templateId, std::string& text, int dynamicMode)
     m_nCharSet = static_cast<uint8_t>(request.charSet);
     m_nSizeUnit = request.sizeUnit;
     m_strExtra = request.displayName;
+    m_FaceChanged = request.faceChanged;
     text = request.text;
     return true;
 }
@@ -149,6 +150,10 @@ bool CEditText::EditText(CVKeyFrame& frame)
     m_Target.GetText(text);
     if (!AskFont(kTextTemplate, text, 0))
         return false;
+    // A face this system lacks opens as the face drawn in its place: left
+    // as it opened, the text keeps its own.
+    if (!m_FaceChanged)
+        m_strFontName = old->GetName();
     CShapeFont* font = FindOrAddFont(*doc, m_strFontName, m_nWeight, m_bItalic, m_nCharSet, m_nSizeUnit, m_bSmallText);
     RemoveTrailingBreaks(text);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))

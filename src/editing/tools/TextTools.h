@@ -62,6 +62,8 @@ protected:
     std::string m_strText;
     std::string m_strFontName;
     std::string m_strExtra;
+    // After OK: the user chose another face than the dialog opened on.
+    bool m_FaceChanged = true;
 };
 
 // A click places a static text typed into the text question.

@@ -29,8 +29,10 @@ struct TextFontRequest {
     int letterSpacing = 0;
     int charSet = 0;
     int dynamicMode = 0;
-    // After OK: the face as the face box showed it ("_sans" ...).
+    // After OK: the face as the face box showed it ("_sans" ...), and
+    // whether the user chose another face than the box opened on.
     std::string displayName;
+    bool faceChanged = true;
     platform::LOGFONT description;
 };
 

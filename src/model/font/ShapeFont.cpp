@@ -319,6 +319,12 @@ void CShapeFont::SetGlyphUsed(int index, bool used)
         glyph->m_bMark = used ? 1 : 0;
 }
 
+CShapeParent* CShapeFont::GetGlyphDefinition(int index) const
+{
+    const CCharGlyph* glyph = GetGlyphAt(index);
+    return glyph ? glyph->GetShape() : nullptr;
+}
+
 void CShapeFont::DeleteGlyph(int index)
 {
     if (!m_Glyphs.IsValidIndex(index))

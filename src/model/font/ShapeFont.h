@@ -48,6 +48,16 @@ public:
     void AddGlyph(CCharGlyph* glyph) { m_Glyphs.Add(glyph); }
     // Forgets the outlines without deleting them.
     void RemoveAllGlyphs() { m_Glyphs.RemoveAll(); }
+    // Takes outline `index` out of the list, undeleted, and puts one back
+    // at its place (around a save that leaves it out).
+    CCharGlyph* TakeGlyphAt(int index)
+    {
+        CCharGlyph* glyph = GetGlyphAt(index);
+        if (glyph)
+            m_Glyphs.RemoveAt(index);
+        return glyph;
+    }
+    void InsertGlyphAt(int index, CCharGlyph* glyph) { m_Glyphs.InsertAt(index, glyph); }
     bool HasGlyph(int code) const override { return FindGlyph(code) != nullptr; }
     CCharGlyph* FindGlyph(int code) const;
     // The outline with the n-th smallest code; null when n is out of range.
@@ -102,6 +112,7 @@ public:
     CFontKey GetMergeKey() const override;
     bool KeepsIdentity() const override { return m_SwfImported != 0; }
     int GetGlyphCode(int index) const override;
+    CShapeParent* GetGlyphDefinition(int index) const override;
     void AddGlyphFrom(const CMergeableFont& other, int index) override;
     bool IsGlyphUsed(int index) const override;
     void SetGlyphUsed(int index, bool used) override;

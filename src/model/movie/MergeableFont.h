@@ -9,6 +9,7 @@
 #include "model/UseCounted.h"
 
 class CShapeFont;
+class CShapeParent;
 
 // The face name and the six style values of the font record ("$n$", "$sm$",
 // "$f2$", "$i$", "$w$", "$cs$", "$u$").
@@ -36,6 +37,9 @@ public:
     virtual bool IsGlyphUsed(int index) const = 0;
     virtual void SetGlyphUsed(int index, bool used) = 0;
     virtual void DeleteGlyph(int index) = 0;
+    // The definition outline `index` draws, listed by the movie; null when
+    // the font keeps none there.
+    virtual CShapeParent* GetGlyphDefinition(int /*index*/) const { return nullptr; }
     // The SWF character id of an export run; -1 outside one.
     virtual void SetExportId(int id) = 0;
 };

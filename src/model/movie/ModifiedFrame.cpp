@@ -1,8 +1,10 @@
 #include "model/movie/ModifiedFrame.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string_view>
 
+#include "common/TextUtils.h"
 #include "format/zev/RecordWriter.h"
 #include "model/ModelStrings.h"
 #include "model/DocumentHost.h"
@@ -11,6 +13,7 @@
 #include "model/effect/Effect.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
+#include "model/movie/MergeableFont.h"
 #include "model/movie/ZevMovie.h"
 #include "model/bones/SharedJoint.h"
 #include "model/shape/ShapeByFrame.h"
@@ -541,6 +544,27 @@ bool RestoreStaticText(CShapeText& text, const CModifiedFrame::KeptValues& kept)
 }
 
 }  // namespace
+
+void CModifiedFrame::AddKeptTexts(std::vector<std::pair<CFontKey, std::set<int>>>& texts) const
+{
+    for (const KeptValues& kept : m_KeptValues) {
+        if (!kept.staticText || kept.fontName.empty())
+            continue;
+        CFontKey key;
+        key.m_Name = kept.fontName;
+        key.m_Sm = kept.fontSmallText;
+        key.m_F2 = kept.fontDefineFont2;
+        key.m_Italic = kept.fontItalic;
+        key.m_Weight = kept.fontWeight;
+        key.m_CharSet = kept.fontCharSet;
+        key.m_U = kept.fontSizeUnits;
+        auto it = std::find_if(texts.begin(), texts.end(), [&key](const auto& entry) { return entry.first == key; });
+        if (it == texts.end())
+            it = texts.insert(texts.end(), {key, {}});
+        for (std::uint16_t code : GetCharCodes(kept.textString))
+            it->second.insert(code);
+    }
+}
 
 bool CModifiedFrame::SameItems(const CShapeSprite& list, const std::vector<std::shared_ptr<const CParameter>>& items)
 {

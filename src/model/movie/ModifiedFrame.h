@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@ class CEffect;
 class CGlyphHolder;
 class CModifiedGlyph;
 class CParameter;
+struct CFontKey;
 class CShapeBitmap;
 class CShapeSprite;
 class CShapeParent;
@@ -168,6 +170,9 @@ public:
         int isMask = 0, maskDepth = -1, morph = 0, hitArea = 100, alignment = 0, lineSpacing = 100, cached = 0;
     };
     static bool KeepValues(CShapeParent& definition, KeptValues& out);
+    // Adds the fonts of the static texts this state kept, each with the
+    // character codes its texts show: Undo may show them again.
+    void AddKeptTexts(std::vector<std::pair<CFontKey, std::set<int>>>& texts) const;
     // True when `kept` differed from what the definition holds now.
     static bool RestoreValues(const KeptValues& kept);
     static bool RestoreKindValues(const KeptValues& kept);

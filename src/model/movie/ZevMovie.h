@@ -5,14 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/CountedUse.h"
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
+#include "model/movie/MergeableFont.h"
 #include "model/movie/ClassTimeline.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -25,6 +29,7 @@ class CExportSwf;
 class CMask;
 class CGlyphHolder;
 class CShapeBitmap;
+class CCharGlyph;
 class CShapeFont;
 class CShapeParent;
 class CShapeComponent;
@@ -550,8 +555,34 @@ public:
     // Duplicates (ZevMovieMerge.cpp): later fonts of the same face and style,
     // sounds and bitmaps of the same file are folded into the first, their
     // users moved over; then whatever nobody uses is deleted. Fonts also drop
-    // the outlines of characters no text of the movie shows.
-    void MergeDuplicateFonts();
+    // the outlines of characters no text of the movie shows, and an outline
+    // definition goes with the last outline that used it. With `keepForUndo`
+    // the fonts and outlines that texts of the undo history show stay: Undo
+    // gives them back as they were.
+    void MergeDuplicateFonts(bool keepForUndo = false);
+    // The character codes the movie's texts show now, by font.
+    std::map<const CShapeFont*, std::set<int>> ShownCharacterCodes() const;
+    // The fonts the texts of the key frames' undo history (their states
+    // other than the current) name, each with the character codes shown.
+    using HistoryTexts = std::vector<std::pair<CFontKey, std::set<int>>>;
+    HistoryTexts HistoryTextCodes() const;
+    // Around a save: the fonts and outlines only the undo history shows
+    // leave their lists, each with its index, and return in that order
+    // afterwards. The file has no use for them.
+    struct UndoOnlyFonts {
+        std::vector<std::pair<int, CShapeFont*>> fonts;
+        struct Outline {
+            CShapeFont* font;
+            int index;
+            CCharGlyph* glyph;
+        };
+        std::vector<Outline> outlines;
+        std::vector<std::pair<int, CShapeParent*>> definitions;
+    };
+    // `undone`: the definitions the save leaves out as only undone steps use
+    // them; a font only they name leaves too.
+    UndoOnlyFonts TakeOutUndoOnlyFonts(const std::vector<std::pair<int, CShapeParent*>>& undone = {});
+    void PutBackUndoOnlyFonts(const UndoOnlyFonts& taken);
     void MergeDuplicateSounds();
     int MergeDuplicateBitmaps();
     // Every definition of the movie fills with a bitmap of its own list: one

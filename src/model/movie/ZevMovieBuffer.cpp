@@ -137,7 +137,7 @@ int CZevMovie::ReadSelectionDocument(int kind, int dx, int dy)
                         record->MoveBy(x, y);
     }
     MergeDuplicateSounds();
-    MergeDuplicateFonts();
+    MergeDuplicateFonts(true);
     MergeDuplicateBitmaps();
     if (!SortShapeParentsByLevel()) {
         RecomputeLevels();

@@ -1,15 +1,19 @@
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/TextUtils.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/MergeableFont.h"
 #include "model/movie/ModifiedFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
 
 namespace {
@@ -87,7 +91,48 @@ bool KeptByHistory(const CZevMovie& movie, const CShapeBitmap* bitmap)
 
 }  // namespace
 
-void CZevMovie::MergeDuplicateFonts()
+std::map<const CShapeFont*, std::set<int>> CZevMovie::ShownCharacterCodes() const
+{
+    std::map<const CShapeFont*, std::set<int>> shown;
+    ForEachUser(*this, [&](CShapeParent& p) {
+        const CShapeFont* named = p.GetFont();
+        if (!named)
+            return;
+        std::string text;
+        p.GetText(text);
+        for (std::uint16_t code : GetCharCodes(text))
+            shown[named].insert(code);
+    });
+    return shown;
+}
+
+CZevMovie::HistoryTexts CZevMovie::HistoryTextCodes() const
+{
+    HistoryTexts texts;
+    for (int k = 0; k < m_KeyFrames.GetSize(); ++k)
+        if (const CVKeyFrame* frame = m_KeyFrames.GetAt(k))
+            for (int s = 0; s < frame->m_ModifiedFrames.GetSize(); ++s)
+                if (const CModifiedFrame* state = frame->m_ModifiedFrames.GetAt(s);
+                    state && state != frame->GetCurrentModifiedFrame())
+                    state->AddKeptTexts(texts);
+    return texts;
+}
+
+namespace {
+
+// The codes the history shows in the font `key` names, null when it names
+// none.
+const std::set<int>* HistoryCodesOf(const CZevMovie::HistoryTexts& texts, const CFontKey& key)
+{
+    for (const auto& [font, codes] : texts)
+        if (font == key)
+            return &codes;
+    return nullptr;
+}
+
+}  // namespace
+
+void CZevMovie::MergeDuplicateFonts(bool keepForUndo)
 {
     const int count = m_ShapeFonts.GetSize();
     for (int i = 0; i < count; ++i) {
@@ -110,38 +155,121 @@ void CZevMovie::MergeDuplicateFonts()
         }
     }
 
-    // Keep only the outlines of characters that some text shows.
-    for (int i = 0; i < count; ++i)
-        if (CMergeableFont* font = FontAt(*this, i))
-            for (int g = 0; g < font->GetGlyphCount(); ++g)
-                font->SetGlyphUsed(g, false);
-    ForEachUser(*this, [&](CShapeParent& p) {
-        CShapeFont* named = p.GetFont();
-        if (!named)
-            return;
-        std::string text;
-        p.GetText(text);
-        std::vector<std::uint16_t> codes = GetCharCodes(text);
-        std::set<int> shown(codes.begin(), codes.end());
-        for (int i = 0; i < count; ++i) {
-            CMergeableFont* font = FontAt(*this, i);
-            if (!font || font->AsShapeFont() != named)
-                continue;
-            for (int g = 0; g < font->GetGlyphCount(); ++g)
-                if (shown.count(font->GetGlyphCode(g)))
-                    font->SetGlyphUsed(g, true);
+    // Keep only the outlines of characters that some text shows (or, for
+    // Undo, showed).
+    const std::map<const CShapeFont*, std::set<int>> shown = ShownCharacterCodes();
+    const HistoryTexts history = keepForUndo ? HistoryTextCodes() : HistoryTexts();
+    // Undo takes the first font of the key it kept: a later one folded into
+    // it is not kept.
+    std::set<const CMergeableFont*> keptForUndo;
+    std::vector<CFontKey> keptKeys;
+    for (int i = 0; i < count; ++i) {
+        CMergeableFont* font = FontAt(*this, i);
+        if (!font)
+            continue;
+        std::set<int> codes;
+        if (const auto it = shown.find(font->AsShapeFont()); it != shown.end())
+            codes = it->second;
+        const CFontKey key = font->GetMergeKey();
+        const std::set<int>* undone = history.empty() ? nullptr : HistoryCodesOf(history, key);
+        if (undone && std::find(keptKeys.begin(), keptKeys.end(), key) == keptKeys.end()) {
+            codes.insert(undone->begin(), undone->end());
+            keptForUndo.insert(font);
+            keptKeys.push_back(key);
         }
-    });
+        for (int g = 0; g < font->GetGlyphCount(); ++g)
+            font->SetGlyphUsed(g, codes.count(font->GetGlyphCode(g)) > 0);
+    }
+    // The outline definitions of the outlines deleted: each leaves the movie
+    // with its last user (another font's outline may share it).
+    std::set<CShapeParent*> released;
+    auto release = [&](const CMergeableFont& font, int g) {
+        if (CShapeParent* definition = font.GetGlyphDefinition(g))
+            released.insert(definition);
+    };
     for (int i = 0; i < count; ++i)
         if (CMergeableFont* font = FontAt(*this, i))
             for (int g = font->GetGlyphCount(); g-- > 0;)
-                if (!font->IsGlyphUsed(g))
+                if (!font->IsGlyphUsed(g)) {
+                    release(*font, g);
                     font->DeleteGlyph(g);
+                }
 
-    DeleteUnused(m_ShapeFonts, [](CObject* item) {
+    DeleteUnused(m_ShapeFonts, [&](CObject* item) {
         auto* font = dynamic_cast<CMergeableFont*>(item);
-        return font ? font->GetUseCount() : 1;
+        if (!font)
+            return 1;
+        const int uses = font->GetUseCount() + (keptForUndo.count(font) ? 1 : 0);
+        if (uses == 0)
+            for (int g = 0; g < font->GetGlyphCount(); ++g)
+                release(*font, g);
+        return uses;
     });
+    for (CShapeParent* definition : released) {
+        const int at = m_CharGlyphParents.Find(definition);
+        if (at >= 0 && definition->GetUseCount() <= 0) {
+            m_CharGlyphParents.RemoveAt(at);
+            delete definition;
+        }
+    }
+}
+
+CZevMovie::UndoOnlyFonts CZevMovie::TakeOutUndoOnlyFonts(const std::vector<std::pair<int, CShapeParent*>>& undone)
+{
+    UndoOnlyFonts taken;
+    const HistoryTexts history = HistoryTextCodes();
+    if (history.empty())
+        return taken;
+    const std::map<const CShapeFont*, std::set<int>> shown = ShownCharacterCodes();
+    std::map<const CShapeParent*, int> uses;
+    for (int i = 0; i < m_ShapeFonts.GetSize(); ++i) {
+        auto* font = dynamic_cast<CShapeFont*>(m_ShapeFonts.RawAt(i));
+        const std::set<int>* found = font ? HistoryCodesOf(history, font->GetMergeKey()) : nullptr;
+        if (!found)
+            continue;
+        const std::set<int>& kept = *found;
+        const auto now = shown.find(font);
+        int undoneUses = 0;
+        for (const auto& [index, definition] : undone)
+            undoneUses += definition->GetFont() == font ? 1 : 0;
+        const bool unused = font->GetUseCount() == undoneUses;
+        for (int g = 0; g < font->GetGlyphCount(); ++g) {
+            const CCharGlyph* glyph = font->GetGlyphAt(g);
+            const int code = font->GetGlyphCode(g);
+            if (!glyph || !(unused || (kept.count(code) && (now == shown.end() || !now->second.count(code)))))
+                continue;
+            if (glyph->GetShape())
+                ++uses[glyph->GetShape()];
+            if (!unused)
+                taken.outlines.push_back({font, g, nullptr});
+        }
+        if (unused)
+            taken.fonts.emplace_back(i, font);
+    }
+    for (auto it = taken.outlines.rbegin(); it != taken.outlines.rend(); ++it)
+        it->glyph = it->font->TakeGlyphAt(it->index);
+    for (auto it = taken.fonts.rbegin(); it != taken.fonts.rend(); ++it)
+        m_ShapeFonts.RemoveAt(it->first);
+    // A definition leaves when every use it has is an outline taken out.
+    for (int i = 0; i < m_CharGlyphParents.GetSize(); ++i) {
+        CShapeParent* definition = m_CharGlyphParents.GetAt(i);
+        const auto found = definition ? uses.find(definition) : uses.end();
+        if (found != uses.end() && found->second == definition->GetUseCount())
+            taken.definitions.emplace_back(i, definition);
+    }
+    for (auto it = taken.definitions.rbegin(); it != taken.definitions.rend(); ++it)
+        m_CharGlyphParents.RemoveAt(it->first);
+    return taken;
+}
+
+void CZevMovie::PutBackUndoOnlyFonts(const UndoOnlyFonts& taken)
+{
+    for (const auto& [index, definition] : taken.definitions)
+        m_CharGlyphParents.InsertAt(index, definition);
+    for (const auto& [index, font] : taken.fonts)
+        m_ShapeFonts.InsertAt(index, font);
+    for (const UndoOnlyFonts::Outline& outline : taken.outlines)
+        outline.font->InsertGlyphAt(outline.index, outline.glyph);
 }
 
 void CZevMovie::MergeDuplicateSounds()

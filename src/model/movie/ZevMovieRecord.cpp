@@ -186,7 +186,9 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     std::vector<std::pair<int, CShapeParent*>> undone, undoneOutlines;
     std::vector<std::pair<int, CGlyphHolder*>> undoneHolders;
     std::vector<std::pair<int, CShapeBitmap*>> unusedImages;
+    UndoOnlyFonts undoOnlyFonts;
     auto finish = [&](int result) {
+        PutBackUndoOnlyFonts(undoOnlyFonts);
         PutBack(m_ShapeBitmaps, unusedImages);
         PutBack(m_ShapeParents, undone);
         PutBack(m_GlyphHolders, undoneHolders);
@@ -219,6 +221,8 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
         if (const CShapeBitmap* bitmap = m_ShapeBitmaps.GetAt(i); bitmap && bitmap->GetUseCount() == 0)
             noUses[bitmap] = 0;
     unusedImages = TakeOutWhollyUsed(m_ShapeBitmaps, noUses);
+    // So are the fonts and outlines of texts an undo would show again.
+    undoOnlyFonts = TakeOutUndoOnlyFonts(undone);
 
     writer.Tag("$fnm$");
     writer.Int("$si$", m_SaveId);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <unistd.h>
 
 #include "ToolTestFrame.h"
@@ -112,6 +114,50 @@ TEST_F(ToolTest, TheTextToolsTakeTheFontAndTextOfTheirDialog)
     EXPECT_EQ(ShapeCount(), 1);
 }
 
+// A text in a face this system lacks opens the dialog on the face drawn in
+// its place: an edit that leaves the face box as it opened keeps the text's
+// own face and adds no font; another face chosen is taken.
+TEST_F(ToolTest, AnEditThatLeavesTheFaceKeepsAFaceThisSystemLacks)
+{
+    frame.realDialogs = true;
+    Choose(kToolText);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+        ChooseFace(dialog, "Liberation Serif");
+        TypeIntoEdit(PageEdit(dialog), "Big");
+        ClickButton(GetDlgItem(dialog, IDOK));
+    });
+    Click({150, 100});
+    ASSERT_EQ(ShapeCount(), 1);
+    auto* text = dynamic_cast<CShapeText*>(Shape(0)->GetShape());
+    ASSERT_NE(text, nullptr);
+    auto* lacking = new CShapeFont("arial", text->GetFont()->GetWeight(), 0, text->GetFont()->GetCharSet(),
+                                   text->GetFont()->GetSizeUnits());
+    doc.CurrentMovie().AddShapeFont(lacking);
+    text->ReplaceFont(text->GetFont(), lacking);
+    const int fonts = doc.GetShapeFontCount();
+    driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+        EXPECT_NE(GetWindowText(GetDlgItem(dialog, IDC_TEXT_FACE)), "Liberation Mono");
+        TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SIZE), "20");
+        TypeIntoEdit(PageEdit(dialog), "Bigger");
+        ClickButton(GetDlgItem(dialog, IDOK));
+    });
+    driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
+        ChooseFace(dialog, "Liberation Mono");
+        ClickButton(GetDlgItem(dialog, IDOK));
+    });
+    Shape(0)->Select();
+    EXPECT_TRUE(EditSelectedText(registry));
+    EXPECT_EQ(text->GetFont(), lacking);
+    EXPECT_EQ(text->GetText(), "Bigger");
+    EXPECT_EQ(text->GetFontSize(), 20);
+    EXPECT_EQ(doc.GetShapeFontCount(), fonts);
+    EXPECT_TRUE(EditSelectedText(registry));
+    ASSERT_NE(text->GetFont(), nullptr);
+    EXPECT_EQ(text->GetFont()->GetName(), "Liberation Mono");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
 // Both new-text commands start on the user's remembered face and size and
 // give an accepted choice back, even when no text comes of it; a cancel
 // keeps what was remembered.
@@ -199,9 +245,38 @@ TEST_F(ToolTest, TheTextFieldDialogSetsTheSelectedFieldsFont)
     EXPECT_NE(frame.messages[0].find("Select embed characters again"), std::string::npos);
 }
 
+// Two saves alike, or the first lines where they part.
+::testing::AssertionResult SameSave(const std::string& wanted, const std::string& got)
+{
+    if (wanted == got)
+        return ::testing::AssertionSuccess();
+    auto lines = [](const std::string& bytes) {
+        std::vector<std::string> out;
+        std::istringstream in(bytes);
+        for (std::string line; std::getline(in, line);)
+            out.push_back(line);
+        return out;
+    };
+    const std::vector<std::string> a = lines(wanted), b = lines(got);
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    auto around = [at](const std::vector<std::string>& v) {
+        std::string out;
+        for (std::size_t i = at >= 4 ? at - 4 : 0; i < v.size() && i < at + 4; ++i)
+            out += v[i] + " | ";
+        return out;
+    };
+    return ::testing::AssertionFailure() << wanted.size() << " bytes against " << got.size() << ", from line " << at
+                                         << "\n  wanted: " << around(a) << "\n  got:    " << around(b);
+}
+
 // The edit is one undo step: Ctrl+Z gives the text, its font and size back,
 // Ctrl+Y the edit, with a save in between each (a save drops the font no
 // text uses and the outlines no text shows) and a reopen of what is saved.
+// The saves after Ctrl+Z and Ctrl+Y are byte for byte those before and after
+// the edit: no outline the edit made stays behind, and none the placing made
+// once that is undone too.
 TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
 {
     frame.realDialogs = true;
@@ -214,10 +289,20 @@ TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
             ClickButton(GetDlgItem(dialog, IDOK));
         };
     };
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("text-undo-" + std::to_string(::getpid()) + ".zev");
+    auto save = [&] {
+        EXPECT_EQ(doc.SaveDocumentFile(path, 0), 1) << recorder.LastText();
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string empty = save();
+    std::string before;
     {
         DialogDriver driver;
         driver.ExpectDialog(IDD_ADD_TEXT, answer("Liberation Serif", "40", "Big"));
         Click({150, 100});
+        before = save();
         driver.ExpectDialog(IDD_ADD_TEXT, answer("DejaVu Sans", "12", "Small"));
         Shape(0)->Select();
         EXPECT_TRUE(EditSelectedText(registry));
@@ -226,18 +311,19 @@ TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
     auto* text = dynamic_cast<CShapeText*>(Shape(0)->GetShape());
     ASSERT_NE(text, nullptr);
     ASSERT_EQ(text->GetFont()->GetName(), "DejaVu Sans");
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("text-undo-" + std::to_string(::getpid()) + ".zev");
-    // What the text shows now, and what a reopen of its save shows.
+    // What the text shows now, and what a reopen of its save shows; the
+    // bytes saved.
     auto expect = [&](const char* typed, int size, const char* face) {
         SCOPED_TRACE(typed);
         EXPECT_EQ(text->GetText(), typed);
         EXPECT_EQ(text->Name(), typed);
         EXPECT_EQ(text->GetFontSize(), size);
-        ASSERT_NE(text->GetFont(), nullptr);
+        EXPECT_NE(text->GetFont(), nullptr);
+        if (!text->GetFont())
+            return std::string();
         EXPECT_EQ(text->GetFont()->GetName(), face);
         EXPECT_GE(doc.IndexOfShapeFont(text->GetFont()), 0);
-        ASSERT_EQ(doc.SaveDocumentFile(path, 0), 1) << recorder.LastText();
+        const std::string bytes = save();
         CZevDoc reopened;
         CDocumentHost* previous = SetDocumentHost(&reopened);
         reopened.m_ComponentsLoaded = 1;
@@ -251,22 +337,36 @@ TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
             // Every character keeps its outline.
             const std::string shown(typed);
             EXPECT_EQ(back->GetFont()->GetGlyphCount(), static_cast<int>(std::set<char>(shown.begin(), shown.end()).size()));
+            // And its save is the one it was opened from.
+            EXPECT_EQ(reopened.SaveDocumentFile(path, 0), 1);
+            std::ifstream in(path, std::ios::binary);
+            EXPECT_TRUE(SameSave(bytes, std::string(std::istreambuf_iterator<char>(in), {})));
         } else {
             ADD_FAILURE() << "no text reopened";
         }
         reopened.GetMovie()->DeleteContents();
         SetDocumentHost(previous);
+        return bytes;
     };
-    expect("Small", 12, "DejaVu Sans");
+    const std::string after = expect("Small", 12, "DejaVu Sans");
     EXPECT_TRUE(UndoToolEdit(frame));
     ASSERT_EQ(ShapeCount(), 1);
-    expect("Big", 40, "Liberation Serif");
+    EXPECT_TRUE(SameSave(before, expect("Big", 40, "Liberation Serif")));
     EXPECT_TRUE(RedoToolEdit(frame));
-    expect("Small", 12, "DejaVu Sans");
-    // The step before is the text's placing.
+    EXPECT_TRUE(SameSave(after, expect("Small", 12, "DejaVu Sans")));
+    // The same with no save between the edit and Ctrl+Z, and a copy of the
+    // text (which folds the fonts as a save does) before it.
     EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_TRUE(RedoToolEdit(frame));
+    Shape(0)->Select();
+    EXPECT_EQ(doc.CurrentMovie().WriteFramesDocument(1, 1), 1);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_TRUE(SameSave(before, save()));
+    // The step before is the text's placing: its font and outlines leave
+    // the file with it.
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_EQ(ShapeCount(), 0);
+    EXPECT_TRUE(SameSave(empty, save()));
     std::filesystem::remove(path);
 }
 
