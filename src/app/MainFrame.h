@@ -361,6 +361,9 @@ public:
     void OpenPropertiesPanel();
     void ClosePropertiesPanel();
     void UpdatePropertiesPanel();
+    // What an import placed comes in selected: the commands on a selection
+    // and the property window take it as they do after a click.
+    void FollowImportedSelection();
     // Whether the keyboard is in the shown property window's list.
     bool KeysInPropertyList() const;
     CPropertiesDlg* GetPropertiesPanel() const { return m_pPropertiesDlg.get(); }

@@ -34,9 +34,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
-# Which parts to walk (Shape, Button, Text, frames): all when none is named.
-PARTS = sys.argv[4:] or ["Shape", "Button", "Text", "frames"]
-start(PELLWICK, XVFB_DIR, WORK)
+STYLES = {"html5": 6196, "jquery": 6213, "slideshow": 33375, "wizards": 779}
+STYLE = next((a.split("=", 1)[1] for a in sys.argv[4:] if a.startswith("--style=")), "html5")
+# Which parts to walk: all of the first four when none is named.
+PARTS = [a for a in sys.argv[4:] if not a.startswith("--")] or ["Shape", "Button", "Text", "frames"]
+start(PELLWICK, XVFB_DIR, WORK, settings={"nSkillLevel": STYLES[STYLE]})
 
 svg = os.path.join(WORK, "rows.svg")
 with open(svg, "w") as f:
@@ -76,8 +78,13 @@ def click_stage(point):
     settle()
 
 
-def kind_window(word, point):
+# The caption of a kind's window where it is not the kind's own word.
+CAPTIONS = {"Image": "Shape", "Gif": "Animated Gif Object", "Video": "Video Object"}
+
+
+def kind_window(kind, point):
     """A click on the object, P when no property window shows; whether its window shows, on its All tab."""
+    word = CAPTIONS.get(kind, kind)
     click_stage(point)
     if not window_of(read_tree()):
         xdotool("key", "p")
@@ -170,7 +177,7 @@ def show_difference(what, wanted, got):
     """The first lines where two saves differ, for the log."""
     import difflib
     print(f"{what}:", "\n".join(list(difflib.unified_diff(wanted.decode("latin-1").splitlines(),
-                                                          got.decode("latin-1").splitlines(), lineterm="", n=1))[:30]))
+                                                          got.decode("latin-1").splitlines(), lineterm="", n=1))[:60]))
 
 
 def outlines_added(before, undone):
@@ -238,7 +245,7 @@ def change_control(dialog):
     if lists:
         return "list", next(r for r in lists[0]["rows"] if not r["selected"])
     edits = [n for n in find_nodes(dialog, **{"class": "Edit", "enabled": True, "visible": True})
-             if re.fullmatch(r"-?\d+(\.\d+)?", n["text"].strip())]
+             if not n.get("readOnly") and re.fullmatch(r"-?\d+(\.\d+)?", n["text"].strip())]
     if edits:
         return "edit", edits[0]
     boxes = [n for n in find_nodes(dialog, **{"class": "Button", "enabled": True, "visible": True})
@@ -352,6 +359,8 @@ def dialog_change(kind, point, label, before):
         rows.append((label, kind, shown["title"][:24], change, "-", "-", "its change is on pages of its own", True))
         return gone
     if how is None or after == before:
+        print("unchanged by", how, change, "in", [(n["class"], n["id"], n["text"]) for n in find_nodes(shown, visible=True)
+                                              if n["class"] in ("Edit", "Button", "ListBox")][:40])
         rows.append((label, kind, shown["title"][:24], change, "-", "-",
                      "no change a user can make" if how is None else "OK changes nothing", False))
         return gone
@@ -384,6 +393,14 @@ def walk_row(kind, point, label):
     row = rows_of(read_tree()).get(label)
     if row is None:
         rows.append((label, kind, "-", "-", "-", "-", "the row is gone", False))
+        return True
+    # A row whose command cannot run here is shown greyed and opens nothing.
+    if row.get("disabled"):
+        click_node(row)
+        settle()
+        what, _ = editor()
+        rows.append((label, kind, "disabled", "-", "-", "-", "ok" if what is None else f"opens its {what}",
+                     what is None))
         return True
     before = saved()
     kind_window(kind, point)
@@ -467,17 +484,133 @@ if STAGE is None:
 click_stage(KINDS[1][1])
 convert_to_button_by_keys()
 
-for kind, point in KINDS:
-    if kind not in PARTS:
-        continue
+def walk_kind(kind, point, only=None):
+    """Every row of the kind's window (those of `only` when given) in turn."""
     if not check(kind_window(kind, point), f"a click on the {kind.lower()} shows its window"):
-        continue
+        return
     # What is not undone goes last: the rows before it see the object as it was.
     labels = sorted(rows_of(read_tree()), key=lambda label: label in NOT_UNDONE)
     for label in labels:
+        if only is not None and label not in only:
+            continue
         if not walk_row(kind, point, label):
             break
+
+
+for kind, point in KINDS:
+    if kind in PARTS:
+        walk_kind(kind, point)
 close_without_saving(program, window)
+
+# The placed media, each imported alone into a drawing of one small square
+# and centred on its stage: a picture, an animated GIF and a video.
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+MEDIA = {"Gif": "import/gif/two-frames.gif", "Video": "document/media/intro.mp4", "Image": "window/import/yellow.png"}
+# File > Import...'s kinds and the buttons of its questions.
+KIND_GIF, KIND_VIDEO, OK, YES, VIDEO_FILE = 30087, 1300, 1, 6, 1794
+CENTRE = (200, 150)
+# A picture is a drawn shape filled with it: the rows of its look are its
+# own, the others are the drawn shape's, walked on one above.
+IMAGE_ROWS = {"Position/size", "Is filled", "Color/fill", "Line width", "Line color", "Is closed"}
+
+
+def choose_kind(kind):
+    """File > Import..., the kind's button and OK; whether the kinds went."""
+    menu_by_clicks("File", "Import...")
+    chooser = tree_window("Import", 20, "File > Import... shows its kinds")
+    if not chooser:
+        return False
+    click_node(find_node(chooser, id=kind))
+    settle()
+    click_node(find_node(chooser, id=OK))
+    return window_gone("Import", 10)
+
+
+def type_file(title, path):
+    """The path typed into the file dialog of that title and taken; whether it went."""
+    if tree_window(title, 20, f"the import asks for the file in {title}") is None:
+        return False
+    settle()
+    xdotool("type", "--delay", "5", path)
+    xdotool("key", "Return")
+    return window_gone(title, 15)
+
+
+def import_media(kind, path):
+    """The file brought in as a user does, each kind by its own dialogs."""
+    if kind == "Image":
+        menu_by_clicks("File", "Import Image...")
+        return type_file("Import Image Graphic", path)
+    if kind == "Gif":
+        if not choose_kind(KIND_GIF):
+            return False
+        # The GIF plays through ActionScript 3: the movie turns so first.
+        question = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick"), None), 5)
+        if question:
+            click_node(find_node(question, id=YES))
+        if not type_file("Import Animated Gif", path):
+            return False
+        notice = tree_window("Install GIFPlayer classes", 15, "the player classes' notice follows")
+        if notice:
+            click_node(find_node(notice, text="Close"))
+            window_gone("Install GIFPlayer classes", 10)
+        settle()
+        return True
+    if not choose_kind(KIND_VIDEO):
+        return False
+    dialog = tree_window("Import Video as an Object", 20, "Video asks for its file and size")
+    if dialog is None:
+        return False
+    click_node(find_node(dialog, id=VIDEO_FILE))
+    xdotool("type", "--delay", "5", path)
+    click_node(find_node(dialog, id=OK))
+    return window_gone("Import Video as an Object", 10)
+
+
+def just_imported(kind):
+    """What an import brings in comes selected, as a click would leave it:
+    the property window (open, or opened by P) shows it, and the Effects
+    menu's commands on a selection are enabled; the row's result."""
+    word = CAPTIONS.get(kind, kind)
+    shows = lambda t: window_of(t) and window_of(t)["title"].startswith(word) and rows_of(t)
+    if window_of(read_tree()) is None:
+        xdotool("key", "p")
+    shown = wait_for(shows, 5)
+    tree = read_tree()
+    fade = next((i for i in (menu_entry(tree, "Effects") or {}).get("items", []) if i["text"].startswith("Fade/Size")),
+                {})
+    wrong = [] if shown else [f"the property window shows {(window_of(tree) or {}).get('title')!r}"]
+    if not fade.get("enabled"):
+        wrong.append("Effects > Fade/Size... is disabled")
+    rows.append(("(just imported)", kind, "import", "-", "-", "-", "; ".join(wrong) or "selected", not wrong))
+
+
+if any(kind in PARTS for kind in MEDIA):
+    svg = os.path.join(WORK, "media.svg")
+    with open(svg, "w") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
+                '<rect x="10" y="250" width="30" height="30" fill="#3333cc"/></svg>')
+    document = os.path.join(WORK, "media.zev")
+    subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+    program, window = open_document(document)
+    xdotool("mousemove", "1279", "1023")
+    STAGE = stage_position(screenshot(window, "media-start"), render(document, 1, "media"))
+    if STAGE is None:
+        sys.exit(1)
+    for kind, source in MEDIA.items():
+        if kind not in PARTS:
+            continue
+        path = os.path.join(WORK, os.path.basename(source))
+        shutil.copy(os.path.join(DATA, source), path)
+        if not check(import_media(kind, path), f"the {kind.lower()} is imported"):
+            continue
+        just_imported(kind)
+        walk_kind(kind, CENTRE, IMAGE_ROWS if kind == "Image" else None)
+        # Taken away again: the next comes in alone.
+        click_stage(CENTRE)
+        xdotool("key", "Delete")
+        settle()
+    close_without_saving(program, window)
 
 # The Key Frames palette's commands on a movie of three key frames, the
 # second chosen (for Reverse the second and the third).
