@@ -244,10 +244,22 @@ def change_control(dialog):
              if len(n.get("rows", [])) > 1]
     if lists:
         return "list", next(r for r in lists[0]["rows"] if not r["selected"])
+    # A list of one row (a slide) beside its Del button: the row removed.
+    single = [n for n in find_nodes(dialog, **{"class": "ListBox", "enabled": True, "visible": True})
+              if len(n.get("rows", [])) == 1]
+    remove = find_node(dialog, **{"class": "Button", "text": "Del", "enabled": True, "visible": True})
+    if single and remove:
+        return "delete", (single[0]["rows"][0], remove)
     edits = [n for n in find_nodes(dialog, **{"class": "Edit", "enabled": True, "visible": True})
              if not n.get("readOnly") and re.fullmatch(r"-?\d+(\.\d+)?", n["text"].strip())]
     if edits:
         return "edit", edits[0]
+    # A file the dialog names in an empty box: the one the walk has for it.
+    named = next((name for title, name in FILE_NAMES.items() if dialog["title"].startswith(title)), None)
+    box = next((n for n in find_nodes(dialog, **{"class": "Edit", "enabled": True, "visible": True})
+                if not n.get("readOnly") and not n["text"].strip()), None)
+    if named and box:
+        return "file", (box, named)
     boxes = [n for n in find_nodes(dialog, **{"class": "Button", "enabled": True, "visible": True})
              if n.get("checked") is False and n["text"].strip() and n["text"] not in ("help", "edit", "?")]
     if boxes:
@@ -255,12 +267,22 @@ def change_control(dialog):
     return None, None
 
 
+# The file a dialog's add button asks for, by the dialog's title.
+FILE_ANSWERS = {"Video Sources": "media/intro.mp4"}
+# The file a dialog's empty file box takes, by the start of its title.
+FILE_NAMES = {"Content File": "pics/one.png"}
+
+
 def answer_new_windows(shown_before, dialog_title):
-    """What a change opens on its own (a step's settings, a question) is taken as it comes, by Enter."""
+    """What a change opens on its own (a step's settings, a question) is
+    taken as it comes, by Enter; a file chooser takes the file named for
+    the dialog first."""
     for _ in range(3):
         extra = [w for w in dialogs(read_tree(), shown_before) if w["title"] != dialog_title]
         if not extra:
             return
+        if dialog_title in FILE_ANSWERS and find_node(extra[0], **{"class": "Edit", "focused": True}):
+            xdotool("type", "--delay", "5", os.path.join(WORK, FILE_ANSWERS[dialog_title]))
         xdotool("key", "Return")
         settle()
 
@@ -299,9 +321,21 @@ def change_and_ok(shown, shown_before):
     elif how == "list":
         click_node(control)
         change = control["label"][:16]
+    elif how == "file":
+        click_node(control[0])
+        xdotool("type", "--delay", "5", control[1])
+        xdotool("key", "Tab")
+        change = control[1][-16:]
+    elif how == "delete":
+        click_node(control[0])
+        settle()
+        click_node(control[1])
+        change = "deletes " + control[0]["label"][:8]
     elif how == "edit":
         click_node(control)
-        change = str(int(float(control["text"])) + 7)
+        # Moved by 7, down where up could pass a colour's 255.
+        value = int(float(control["text"]))
+        change = str(value + 7 if value < 200 else value - 7)
         xdotool("key", "ctrl+a")
         xdotool("type", change)
         xdotool("key", "Tab")
@@ -344,7 +378,12 @@ def dialog_change(kind, point, label, before):
         rows.append((label, kind, "message", "-", "-", "-", f"says: {said[:50]}", saved() == before))
         return True
     how, change = change_and_ok(shown, shown_before)
-    # A notice before the dialog itself (browser support): the change goes into what follows it.
+    # A notice before the dialog itself (browser support): the change goes
+    # into what follows it. The notice has no OK: its close box ends it.
+    if shown["title"].startswith("Browser Support") and \
+            any(w["title"] == shown["title"] for w in dialogs(read_tree(), shown_before)):
+        xdotool("key", "Escape")
+        settle()
     following = wait_for(lambda t: [w for w in dialogs(t, shown_before) if w["title"] != shown["title"]], 5) \
         if shown["title"].startswith("Browser Support") else None
     if following:
@@ -358,7 +397,8 @@ def dialog_change(kind, point, label, before):
     if (kind, label) in OPENED_ONLY and after == before:
         rows.append((label, kind, shown["title"][:24], change, "-", "-", "its change is on pages of its own", True))
         return gone
-    if how is None or after == before:
+    # OK alone may make the change (the one skin listed taken).
+    if after == before:
         print("unchanged by", how, change, "in", [(n["class"], n["id"], n["text"]) for n in find_nodes(shown, visible=True)
                                               if n["class"] in ("Edit", "Button", "ListBox")][:40])
         rows.append((label, kind, shown["title"][:24], change, "-", "-",
@@ -448,13 +488,20 @@ def walk_row(kind, point, label):
     message = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
                                        and w["title"] == "Pellwick"), None), 1)
     if message:
-        said = " ".join(n["text"] for n in find_nodes(message, **{"class": "Static"}) if n["text"])
-        xdotool("key", "Return")
+        said = " ".join(n["text"] for n in find_nodes(message, **{"class": "Static"}) if n["text"]).replace("\n", " ")
+        # A question (the movie's script version changes with the choice) is answered No: nothing changes.
+        no = next((b for b in find_nodes(message, **{"class": "Button", "visible": True})
+                   if b["text"].replace("&", "") in ("No", "Cancel")), None)
+        if no:
+            click_node(no)
+        else:
+            xdotool("key", "Return")
         settle()
         gone = wait_for(lambda t: not any(w["visible"] and w["class"] == "#32770" and w["title"] == "Pellwick"
                                           for w in t["windows"]), 5) is not None
         same = saved() == before
-        rows.append((label, kind, what, change[:16], "-", "-", f"refused: {said[:60]}", gone and same))
+        rows.append((label, kind, what, change[:16], "-", "-", f"{'asks, No' if no else 'refused'}: {said[:60]}",
+                     gone and same))
         return gone
     after = saved()
     if after == before:
@@ -610,6 +657,32 @@ if any(kind in PARTS for kind in MEDIA):
         click_stage(CENTRE)
         xdotool("key", "Delete")
         settle()
+    close_without_saving(program, window)
+
+# The components of the test data, one below the other, with the slide
+# show's pictures and the media player's play list beside them.
+COMPONENTS = {"PushButton": (96, 80), "ListBox": (96, 120), "Volume": (96, 160), "Pane": (96, 200),
+              "SlideShow": (96, 240), "MediaPlayer": (96, 280), "Menu": (96, 320), "Tree": (96, 360)}
+# The rows of a component's own content, and one of its colours: the
+# other colours are the same colour dialog, their drop-downs the same
+# command as the list's; Version changes the whole movie's script version.
+COMPONENT_ROWS = {"ListBox": {"Items", "Font", "Hide scrollbar", "Text color"}, "Pane": {"Content"},
+                  "SlideShow": {"Content", "Skin"}}
+CAPTIONS.update({"PushButton": "Push Button", "ListBox": "List Box", "Volume": "S", "Pane": "Content Pane",
+                 "SlideShow": "Slide Show", "MediaPlayer": "Media Player"})
+if any(kind in PARTS for kind in COMPONENTS):
+    document = os.path.join(WORK, "components.zev")
+    shutil.copy(os.path.join(DATA, "document", "components.zev"), document)
+    for media in ("pics", "media"):
+        shutil.copytree(os.path.join(DATA, "document", media), os.path.join(WORK, media), dirs_exist_ok=True)
+    program, window = open_document(document)
+    xdotool("mousemove", "1279", "1023")
+    STAGE = stage_position(screenshot(window, "components-start"), render(document, 1, "components"))
+    if STAGE is None:
+        sys.exit(1)
+    for kind, point in COMPONENTS.items():
+        if kind in PARTS:
+            walk_kind(kind, point, COMPONENT_ROWS.get(kind))
     close_without_saving(program, window)
 
 # The Key Frames palette's commands on a movie of three key frames, the

@@ -9,6 +9,7 @@
 #include "model/action/Action.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
+#include "model/effect/HeldEffect.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/ZevMovie.h"
@@ -432,6 +433,74 @@ void CModifiedFrame::PutActions(CShapeParent& definition, const std::vector<std:
             delete copy;
 }
 
+std::string CModifiedFrame::HeldItemsText(const CShapeParent& definition)
+{
+    return WrittenText([&](CRecordWriter& writer) {
+        if (const auto* show = dynamic_cast<const CShapeSlideShow*>(&definition)) {
+            for (const auto& slide : show->m_Slides)
+                slide->Save(writer);
+            if (const CHeldEffect* skin = show->GetHtml5Skin())
+                skin->Save(writer);
+        }
+        if (const auto* pane = dynamic_cast<const CShapeScrollPane*>(&definition))
+            for (const auto& page : pane->m_ContentPages)
+                page->Save(writer);
+        if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(&definition))
+            for (const auto& item : player->m_Items)
+                item->Save(writer);
+    });
+}
+
+namespace {
+
+template <class Item>
+void CopyHeld(const std::vector<std::unique_ptr<Item>>& from, std::vector<std::shared_ptr<const Item>>& to)
+{
+    for (const auto& item : from)
+        to.emplace_back(item->Clone());
+}
+
+template <class Item>
+void PutHeld(const std::vector<std::shared_ptr<const Item>>& from, std::vector<std::unique_ptr<Item>>& to)
+{
+    to.clear();
+    for (const auto& item : from)
+        to.push_back(item->Clone());
+}
+
+void KeepHeldItems(const CShapeComponent& component, CModifiedFrame::KeptValues& out)
+{
+    out.heldItemsText = CModifiedFrame::HeldItemsText(component);
+    if (const auto* show = dynamic_cast<const CShapeSlideShow*>(&component)) {
+        CopyHeld(show->m_Slides, out.slides);
+        if (const CHeldEffect* skin = show->GetHtml5Skin())
+            out.html5Skin.reset(static_cast<CHeldEffect*>(skin->Clone()));
+    }
+    if (const auto* pane = dynamic_cast<const CShapeScrollPane*>(&component))
+        CopyHeld(pane->m_ContentPages, out.pages);
+    if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(&component))
+        CopyHeld(player->m_Items, out.playItems);
+}
+
+// True when the lists differed from the kept ones (and were put back).
+bool RestoreHeldItems(CShapeComponent& component, const CModifiedFrame::KeptValues& kept)
+{
+    if (CModifiedFrame::HeldItemsText(component) == kept.heldItemsText)
+        return false;
+    if (auto* show = dynamic_cast<CShapeSlideShow*>(&component)) {
+        PutHeld(kept.slides, show->m_Slides);
+        show->SetHtml5Skin(kept.html5Skin ? std::unique_ptr<CHeldEffect>(static_cast<CHeldEffect*>(kept.html5Skin->Clone()))
+                                          : nullptr);
+    }
+    if (auto* pane = dynamic_cast<CShapeScrollPane*>(&component))
+        PutHeld(kept.pages, pane->m_ContentPages);
+    if (auto* player = dynamic_cast<CShapeMediaPlayer*>(&component))
+        PutHeld(kept.playItems, player->m_Items);
+    return true;
+}
+
+}  // namespace
+
 bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
 {
     KeepSharedValues(definition, out);
@@ -454,6 +523,7 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
             for (int i = 0; i < component->GetParameterCount(); ++i)
                 if (const CParameter* item = component->GetSpriteParameter(i))
                     out.items.emplace_back(item->Clone());
+        KeepHeldItems(*component, out);
         return true;
     }
     if (const auto* model = dynamic_cast<const CShapeImported3DSprite*>(&definition)) {
@@ -600,6 +670,7 @@ bool CModifiedFrame::RestoreOwnValues(const KeptValues& kept)
                 component->AddParameter(item->Clone());
             changed = true;
         }
+        changed |= RestoreHeldItems(*component, kept);
         return changed;
     }
     if (auto* model = dynamic_cast<CShapeImported3DSprite*>(kept.definition)) {
