@@ -58,7 +58,7 @@ NOT_UNDONE = {"Is a symbol": "the conversion starts the history anew"}
 OPENED_ONLY = {("Text", "CSS3 animation"), ("Text", "Letter animation")}
 # Dialog changes whose undo and redo give the object back but not every
 # saved byte: the outline definitions a text's edit made stay in the document.
-OUTLINES_KEPT = {("Text", "Text")}
+OUTLINES_KEPT = {("Text", "Text"), ("JQueryButton", "Label")}
 
 
 class Rows(list):
@@ -264,6 +264,11 @@ def change_control(dialog):
              if n.get("checked") is False and n["text"].strip() and n["text"] not in ("help", "edit", "?")]
     if boxes:
         return "tick", boxes[0]
+    # Else its text, a caption or a name, retyped.
+    words = [n for n in find_nodes(dialog, **{"class": "Edit", "enabled": True, "visible": True})
+             if not n.get("readOnly") and n["text"].strip() and "\n" not in n["text"]]
+    if words:
+        return "words", words[0]
     return None, None
 
 
@@ -315,12 +320,18 @@ def change_and_ok(shown, shown_before):
     """One change in the dialog, what it opens answered, then its OK or Apply; (how, change)."""
     how, control = change_control(shown)
     change = "-"
-    if shown["title"] == "Button Actions and Sounds":
+    if shown["title"] in ("Button Actions and Sounds", "Button Actions"):
         # Its lists only pick what the add button acts on: the change is an action added.
         how, change = ("added", "Go to URL") if add_link(shown) else (None, "-")
     elif how == "list":
         click_node(control)
         change = control["label"][:16]
+    elif how == "words":
+        click_node(control)
+        change = control["text"][:10] + "Walk"
+        xdotool("key", "End")
+        xdotool("type", "Walk")
+        xdotool("key", "Tab")
     elif how == "file":
         click_node(control[0])
         xdotool("type", "--delay", "5", control[1])
@@ -521,16 +532,6 @@ def walk_row(kind, point, label):
     return True
 
 
-original = render(document, 1, "original")
-program, window = open_document(document)
-xdotool("mousemove", "1279", "1023")
-STAGE = stage_position(screenshot(window, "start"), original)
-if STAGE is None:
-    sys.exit(1)
-# The button, made by the Objects menu's keys.
-click_stage(KINDS[1][1])
-convert_to_button_by_keys()
-
 def walk_kind(kind, point, only=None):
     """Every row of the kind's window (those of `only` when given) in turn."""
     if not check(kind_window(kind, point), f"a click on the {kind.lower()} shows its window"):
@@ -544,10 +545,20 @@ def walk_kind(kind, point, only=None):
             break
 
 
-for kind, point in KINDS:
-    if kind in PARTS:
-        walk_kind(kind, point)
-close_without_saving(program, window)
+if any(kind in PARTS for kind, _ in KINDS):
+    original = render(document, 1, "original")
+    program, window = open_document(document)
+    xdotool("mousemove", "1279", "1023")
+    STAGE = stage_position(screenshot(window, "start"), original)
+    if STAGE is None:
+        sys.exit(1)
+    # The button, made by the Objects menu's keys.
+    click_stage(KINDS[1][1])
+    convert_to_button_by_keys()
+    for kind, point in KINDS:
+        if kind in PARTS:
+            walk_kind(kind, point)
+    close_without_saving(program, window)
 
 # The placed media, each imported alone into a drawing of one small square
 # and centred on its stage: a picture, an animated GIF and a video.
@@ -683,6 +694,23 @@ if any(kind in PARTS for kind in COMPONENTS):
     for kind, point in COMPONENTS.items():
         if kind in PARTS:
             walk_kind(kind, point, COMPONENT_ROWS.get(kind))
+    close_without_saving(program, window)
+
+# Kinds of a style of their own, each in a document of the test data:
+# the jQuery Mobile button (in that style).
+OWN_KINDS = {"JQueryButton": ("window/jquery-button.zev", (62, 72))}
+CAPTIONS["JQueryButton"] = "JQuery Button"
+for kind, (source, point) in OWN_KINDS.items():
+    if kind not in PARTS:
+        continue
+    document = os.path.join(WORK, os.path.basename(source))
+    shutil.copy(os.path.join(DATA, source), document)
+    program, window = open_document(document)
+    xdotool("mousemove", "1279", "1023")
+    STAGE = stage_position(screenshot(window, f"{kind}-start"), render(document, 1, kind))
+    if STAGE is None:
+        sys.exit(1)
+    walk_kind(kind, point)
     close_without_saving(program, window)
 
 # The Key Frames palette's commands on a movie of three key frames, the

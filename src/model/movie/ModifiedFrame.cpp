@@ -501,10 +501,25 @@ bool RestoreHeldItems(CShapeComponent& component, const CModifiedFrame::KeptValu
 
 }  // namespace
 
+namespace {
+
+void KeepFontName(const CShapeFont* font, CModifiedFrame::KeptValues& out)
+{
+    if (!font)
+        return;
+    out.fontName = font->GetName();
+    out.fontWeight = font->GetWeight(), out.fontItalic = font->IsItalic(), out.fontCharSet = font->GetCharSet();
+    out.fontSizeUnits = font->GetSizeUnits(), out.fontSmallText = font->GetSmallText();
+    out.fontDefineFont2 = font->GetDefineFont2();
+}
+
+}  // namespace
+
 bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
 {
     KeepSharedValues(definition, out);
-    if (dynamic_cast<const CShapeButton*>(&definition)) {
+    // A jQuery Mobile button keeps its actions as a button does.
+    if (dynamic_cast<const CShapeButton*>(&definition) || dynamic_cast<const CShapeJQueryButton*>(&definition)) {
         out.button = true;
         out.actions = CopyActions(definition);
         out.actionsText = ActionsText(definition);
@@ -543,6 +558,9 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
     }
     if (const CJQueryWidgetParameters* attributes = JQueryAttributesOf(definition)) {
         out.attributes = attributes->m_Values;
+        // The caption and its font, by what names the font, as a text's.
+        definition.GetText(out.textString);
+        KeepFontName(definition.GetFont(), out);
         return true;
     }
     if (const auto* text = dynamic_cast<const CShapeText*>(&definition)) {
@@ -551,12 +569,7 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
         definition.GetName(out.textName);
         out.fontSize = text->GetFontSize();
         out.letterSpacing = text->GetLetterSpacing();
-        if (const CShapeFont* font = text->GetFont()) {
-            out.fontName = font->GetName();
-            out.fontWeight = font->GetWeight(), out.fontItalic = font->IsItalic(), out.fontCharSet = font->GetCharSet();
-            out.fontSizeUnits = font->GetSizeUnits(), out.fontSmallText = font->GetSmallText();
-            out.fontDefineFont2 = font->GetDefineFont2();
-        }
+        KeepFontName(text->GetFont(), out);
         return true;
     }
     return false;
@@ -606,6 +619,27 @@ bool RestoreStaticText(CShapeText& text, const CModifiedFrame::KeptValues& kept)
     if (font && movie) {
         platform::LOGFONT description = DescribeForOutlines(*font);
         BuildGlyphs(description, *font, kept.textString, 0);
+    }
+    return true;
+}
+
+// A widget's caption and font, and the caption's outlines: a save in
+// between keeps only those some text showed then.
+bool RestoreWidgetText(CShapeParent& widget, const CModifiedFrame::KeptValues& kept)
+{
+    CShapeFont* font = widget.GetFont();
+    const bool sameFont = kept.fontName.empty() ? font == nullptr : font && IsKeptFont(*font, kept);
+    std::string text;
+    widget.GetText(text);
+    if (sameFont && text == kept.textString)
+        return false;
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    if (!sameFont && movie)
+        widget.SetFont(kept.fontName.empty() ? nullptr : KeptFont(*movie, kept));
+    widget.SetText(kept.textString);
+    if (CShapeFont* shown = widget.GetFont(); shown && movie) {
+        platform::LOGFONT description = DescribeForOutlines(*shown);
+        BuildGlyphs(description, *shown, kept.textString, 0);
     }
     return true;
 }
@@ -692,9 +726,9 @@ bool CModifiedFrame::RestoreOwnValues(const KeptValues& kept)
         return changed;
     }
     if (CJQueryWidgetParameters* attributes = JQueryAttributesOf(*kept.definition)) {
-        const bool changed = attributes->m_Values != kept.attributes;
+        bool changed = attributes->m_Values != kept.attributes;
         attributes->m_Values = kept.attributes;
-        return changed;
+        return RestoreWidgetText(*kept.definition, kept) || changed;
     }
     if (auto* field = dynamic_cast<CTextField*>(kept.definition); field && field->m_VariableName != kept.text) {
         field->m_VariableName = kept.text;
