@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""A walk over the property rows of the common kinds of object and the
-Key Frames palette's commands, one by one.
+"""A walk over the property rows of every kind of object and the Key
+Frames palette's commands, one by one, in each style a user can enter.
 
 A drawing of two rectangles and a text, one rectangle made a button. For
 each kind's window (a drawn shape, a button, a text) every row of its All
@@ -9,19 +9,40 @@ with an edit box a new value and Enter: the saved document changes, one
 Ctrl+Z gives the saved bytes of before and Ctrl+Y those of the change. A
 row with a "..." button opens its dialog, which Escape closes with the
 saved bytes unchanged; opened again, the dialog takes one change a user
-makes there (another row of its list, a number, a box ticked, and what that
-opens answered with Enter), then OK or Apply: one step the same way. A
-dialog that is only a message saying why the row cannot be used is noted
-as such. While a row's dialog is open the property window is disabled and a
-click on its rows opens nothing (and leaves the saved bytes unchanged). A
-row that shows no editor is read-only; a change the object
-refuses says so in a message. The Key Frames palette's Up,
-Down, Delete, Cut and Reverse on a movie of three key frames are each one
-step the same way. The walk prints its table (row, kind, editor, change,
-undo, redo, result) and fails on any row that is not right.
+makes there (another row of its list, a number, a box ticked, a lone row
+deleted, a file named, a caption retyped, and what that opens answered
+with Enter), then OK or Apply: one step the same way. A dialog that is only
+a message saying why the row cannot be used is noted as such; a question
+is answered No and changes nothing. While a row's dialog is open the
+property window is disabled and a click on its rows opens nothing (and
+leaves the saved bytes unchanged). A row that shows no editor is
+read-only; a greyed row opens nothing; a change the object refuses says so
+in a message. The Key Frames palette's Up, Down, Delete, Cut and Reverse on
+a movie of three key frames are each one step the same way.
 
-Usage: drive_property_walk.py PELLWICK XVFB_DIR WORK_DIR [PART...]
-PART is Shape, Button, Text or frames; all of them when none is given.
+The placed media are imported as a user does, each alone into a drawing:
+an animated GIF, a video and a picture. Each comes in selected, as a click
+leaves it: the property window shows it and Effects > Fade/Size... is
+enabled. Then its rows (a picture's look rows only: its other rows are the
+drawn shape's). The components of the test data: the list box's and the
+scroll pane's own content rows and one colour (the other colours are the
+same colour dialog; Version changes the whole movie's script version).
+
+How the styles are chosen: the three HTML5 styles share the rows' commands
+(one test of the style decides them all), so the HTML5 key-frame style walks
+every kind above, and each other style walks what it has of its own: the
+jQuery Mobile button in that style, the slide show in the slide-show style,
+and in the Wizards style the row the Flash styles enable alone that the
+walk can change, a video's blend mode.
+
+The walk prints its table (row, kind, editor, change, undo, redo, result)
+and fails on any row that is not right.
+
+Usage: drive_property_walk.py PELLWICK XVFB_DIR WORK_DIR [--style=STYLE] [PART...]
+STYLE is html5 (the default), jquery, slideshow or wizards. PART is Shape,
+Button, Text, frames, Gif, Video, Image, a component (PushButton, ListBox,
+Volume, Pane, SlideShow, MediaPlayer, Menu, Tree) or JQueryButton; the first
+four when none is given.
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
@@ -436,6 +457,30 @@ def dialog_change(kind, point, label, before):
     return gone
 
 
+def press_answer(message, answers):
+    """The message's first button of `answers`, else Enter; whether it had one."""
+    button = next((b for b in find_nodes(message, **{"class": "Button", "visible": True})
+                   if b["text"].replace("&", "") in answers), None)
+    if button:
+        click_node(button)
+    else:
+        xdotool("key", "Return")
+    settle()
+    return button is not None
+
+
+def open_walked(document, name):
+    """The program on the document, the stage found against its render (the
+    walk ends when it is not); the program and its window."""
+    global STAGE
+    program, window = open_document(document)
+    xdotool("mousemove", "1279", "1023")
+    STAGE = stage_position(screenshot(window, f"{name}-start"), render(document, 1, name))
+    if STAGE is None:
+        sys.exit(1)
+    return program, window
+
+
 def walk_row(kind, point, label):
     """One row: its editor used, the change undone and made again; False when the walk cannot go on in the kind."""
     if not kind_window(kind, point):
@@ -501,13 +546,7 @@ def walk_row(kind, point, label):
     if message:
         said = " ".join(n["text"] for n in find_nodes(message, **{"class": "Static"}) if n["text"]).replace("\n", " ")
         # A question (the movie's script version changes with the choice) is answered No: nothing changes.
-        no = next((b for b in find_nodes(message, **{"class": "Button", "visible": True})
-                   if b["text"].replace("&", "") in ("No", "Cancel")), None)
-        if no:
-            click_node(no)
-        else:
-            xdotool("key", "Return")
-        settle()
+        no = press_answer(message, ("No", "Cancel"))
         gone = wait_for(lambda t: not any(w["visible"] and w["class"] == "#32770" and w["title"] == "Pellwick"
                                           for w in t["windows"]), 5) is not None
         same = saved() == before
@@ -546,12 +585,7 @@ def walk_kind(kind, point, only=None):
 
 
 if any(kind in PARTS for kind, _ in KINDS):
-    original = render(document, 1, "original")
-    program, window = open_document(document)
-    xdotool("mousemove", "1279", "1023")
-    STAGE = stage_position(screenshot(window, "start"), original)
-    if STAGE is None:
-        sys.exit(1)
+    program, window = open_walked(document, "original")
     # The button, made by the Objects menu's keys.
     click_stage(KINDS[1][1])
     convert_to_button_by_keys()
@@ -570,18 +604,10 @@ CENTRE = (200, 150)
 # A picture is a drawn shape filled with it: the rows of its look are its
 # own, the others are the drawn shape's, walked on one above.
 IMAGE_ROWS = {"Position/size", "Is filled", "Color/fill", "Line width", "Line color", "Is closed"}
-
-
-def choose_kind(kind):
-    """File > Import..., the kind's button and OK; whether the kinds went."""
-    menu_by_clicks("File", "Import...")
-    chooser = tree_window("Import", 20, "File > Import... shows its kinds")
-    if not chooser:
-        return False
-    click_node(find_node(chooser, id=kind))
-    settle()
-    click_node(find_node(chooser, id=OK))
-    return window_gone("Import", 10)
+# A style's own rows of a kind, where its other rows run the commands the
+# HTML5 style's walk ran: the Flash filters and blend mode of a video, which
+# the Flash styles enable.
+STYLE_ROWS = {"wizards": {"Video": {"Blend mode"}}}
 
 
 def type_file(title, path):
@@ -600,7 +626,7 @@ def import_media(kind, path):
         menu_by_clicks("File", "Import Image...")
         return type_file("Import Image Graphic", path)
     if kind == "Gif":
-        if not choose_kind(KIND_GIF):
+        if not choose_import_kind(KIND_GIF):
             return False
         # The GIF plays through ActionScript 3: the movie turns so first.
         question = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick"), None), 5)
@@ -614,7 +640,7 @@ def import_media(kind, path):
             window_gone("Install GIFPlayer classes", 10)
         settle()
         return True
-    if not choose_kind(KIND_VIDEO):
+    if not choose_import_kind(KIND_VIDEO):
         return False
     dialog = tree_window("Import Video as an Object", 20, "Video asks for its file and size")
     if dialog is None:
@@ -650,11 +676,7 @@ if any(kind in PARTS for kind in MEDIA):
                 '<rect x="10" y="250" width="30" height="30" fill="#3333cc"/></svg>')
     document = os.path.join(WORK, "media.zev")
     subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
-    program, window = open_document(document)
-    xdotool("mousemove", "1279", "1023")
-    STAGE = stage_position(screenshot(window, "media-start"), render(document, 1, "media"))
-    if STAGE is None:
-        sys.exit(1)
+    program, window = open_walked(document, "media")
     for kind, source in MEDIA.items():
         if kind not in PARTS:
             continue
@@ -663,7 +685,7 @@ if any(kind in PARTS for kind in MEDIA):
         if not check(import_media(kind, path), f"the {kind.lower()} is imported"):
             continue
         just_imported(kind)
-        walk_kind(kind, CENTRE, IMAGE_ROWS if kind == "Image" else None)
+        walk_kind(kind, CENTRE, STYLE_ROWS.get(STYLE, {}).get(kind, IMAGE_ROWS if kind == "Image" else None))
         # Taken away again: the next comes in alone.
         click_stage(CENTRE)
         xdotool("key", "Delete")
@@ -686,11 +708,7 @@ if any(kind in PARTS for kind in COMPONENTS):
     shutil.copy(os.path.join(DATA, "document", "components.zev"), document)
     for media in ("pics", "media"):
         shutil.copytree(os.path.join(DATA, "document", media), os.path.join(WORK, media), dirs_exist_ok=True)
-    program, window = open_document(document)
-    xdotool("mousemove", "1279", "1023")
-    STAGE = stage_position(screenshot(window, "components-start"), render(document, 1, "components"))
-    if STAGE is None:
-        sys.exit(1)
+    program, window = open_walked(document, "components")
     for kind, point in COMPONENTS.items():
         if kind in PARTS:
             walk_kind(kind, point, COMPONENT_ROWS.get(kind))
@@ -705,11 +723,7 @@ for kind, (source, point) in OWN_KINDS.items():
         continue
     document = os.path.join(WORK, os.path.basename(source))
     shutil.copy(os.path.join(DATA, source), document)
-    program, window = open_document(document)
-    xdotool("mousemove", "1279", "1023")
-    STAGE = stage_position(screenshot(window, f"{kind}-start"), render(document, 1, kind))
-    if STAGE is None:
-        sys.exit(1)
+    program, window = open_walked(document, kind)
     walk_kind(kind, point)
     close_without_saving(program, window)
 
@@ -757,13 +771,7 @@ def palette_step(name, button):
     asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
                                      and w["title"] == "Pellwick"), None), 1)
     if asked:
-        yes = next((b for b in find_nodes(asked, **{"class": "Button", "visible": True})
-                    if b["text"].replace("&", "") in ("Yes", "OK")), None)
-        if yes:
-            click_node(yes)
-        else:
-            xdotool("key", "Return")
-        settle()
+        press_answer(asked, ("Yes", "OK"))
     after = saved()
     if after == before:
         rows.append((name, "frames", "Key Frames", "-", "-", "-", "the document stays the same", False))

@@ -33,7 +33,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
            "close_by_caption", "property_window", "property_rows", "convert_to_button_by_keys", "movie_frame",
-           "differing_pixels", "identify", "write_scenes_document"]
+           "differing_pixels", "identify", "write_scenes_document", "choose_import_kind"]
 
 PELLWICK = None
 WORK = None
@@ -1156,3 +1156,15 @@ def convert_to_button_by_keys():
         xdotool("key", key)
         settle()
     return True
+
+
+def choose_import_kind(kind):
+    """File > Import..., the kind's button (its control id) and OK; whether the kinds went."""
+    menu_by_clicks("File", "Import...")
+    chooser = tree_window("Import", 20, "File > Import... shows its kinds")
+    if not chooser:
+        return False
+    click_node(find_node(chooser, id=kind))
+    settle()
+    click_node(find_node(chooser, id=1))
+    return window_gone("Import", 10)

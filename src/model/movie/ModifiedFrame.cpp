@@ -518,6 +518,7 @@ void KeepFontName(const CShapeFont* font, CModifiedFrame::KeptValues& out)
 bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
 {
     KeepSharedValues(definition, out);
+    out.blendMode = definition.GetBlendMode();
     // A jQuery Mobile button keeps its actions as a button does.
     if (dynamic_cast<const CShapeButton*>(&definition) || dynamic_cast<const CShapeJQueryButton*>(&definition)) {
         out.button = true;
@@ -669,12 +670,16 @@ bool CModifiedFrame::RestoreValues(const KeptValues& kept)
 
 bool CModifiedFrame::RestoreKindValues(const KeptValues& kept)
 {
-    bool actionsChanged = false;
+    bool changed = false;
+    if (kept.definition->GetBlendMode() != kept.blendMode) {
+        kept.definition->SetBlendMode(kept.blendMode);
+        changed = true;
+    }
     if (kept.button && ActionsText(*kept.definition) != kept.actionsText) {
         PutActions(*kept.definition, kept.actions);
-        actionsChanged = true;
+        changed = true;
     }
-    return RestoreOwnValues(kept) || actionsChanged;
+    return RestoreOwnValues(kept) || changed;
 }
 
 bool CModifiedFrame::RestoreOwnValues(const KeptValues& kept)

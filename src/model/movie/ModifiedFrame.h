@@ -178,6 +178,8 @@ public:
         // morphing, a button's hit area, a text's alignment and spacing, a
         // symbol's bitmap caching.
         int isMask = 0, maskDepth = -1, morph = 0, hitArea = 100, alignment = 0, lineSpacing = 100, cached = 0;
+        // The blend mode a clip or button takes with what lies under it.
+        int blendMode = 0;
     };
     static bool KeepValues(CShapeParent& definition, KeptValues& out);
     // True when `kept` differed from what the definition holds now.
