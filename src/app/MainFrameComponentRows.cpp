@@ -268,11 +268,11 @@ void RunPlayList(CMainFrame& main)
     main.UpdateTitle();
 }
 
-// The placed show takes the size of its last slide's picture; pictures of
-// different sizes are told once.
-void FitSlideShowToSlides(const CShapeSlideShow& show, const CZevDoc& doc, ShapeByFrame& placed, CMainFrame& main)
+// The size of the show's last slide's picture; pictures of different sizes
+// are told once. False when the show has no slides.
+bool SlideShowSize(const CShapeSlideShow& show, const CZevDoc& doc, int& lastWidth, int& lastHeight)
 {
-    int lastWidth = 0, lastHeight = 0;
+    lastWidth = 0, lastHeight = 0;
     bool told = false;
     for (const auto& slide : show.m_Slides) {
         int width = 0, height = 0;
@@ -286,13 +286,7 @@ void FitSlideShowToSlides(const CShapeSlideShow& show, const CZevDoc& doc, Shape
         lastWidth = width;
         lastHeight = height;
     }
-    if (show.m_Slides.empty())
-        return;
-    placed.SetBoxWidth(static_cast<float>(lastWidth));
-    placed.SetBoxHeight(static_cast<float>(lastHeight));
-    if (CVKeyFrame* frame = editing::ShownKeyFrame(main))
-        frame->m_NeedsRedraw = 1;
-    main.InvalidateStage();
+    return !show.m_Slides.empty();
 }
 
 // The slides of the first selected slide show, one undo step.
@@ -310,15 +304,30 @@ void RunSlideShowContent(CMainFrame& main)
     if (!show)
         return;
     CSlideShowContent dialog(show, doc, GetZevApp(), &main);
-    if (main.RunAsDefinitionStep(*show, "Slide show content", [&dialog] { dialog.DoModal(); })) {
-        // An HTML5 slide show is as large as its pictures: the step's own
-        // record takes the size.
-        if (IsHtml5Style(main.State().m_SkillLevel))
-            if (CVKeyFrame* shown = editing::ShownKeyFrame(main))
-                if (ShapeByFrame* record = SelectedRecordOf(*shown, show))
-                    FitSlideShowToSlides(*show, *doc, *record, main);
-        doc->SetModifiedFlag(1);
+    constexpr const char* kLabel = "Slide show content";
+    bool ok = false;
+    bool changed = main.RunAsDefinitionStep(*show, kLabel, [&] { ok = dialog.DoModal() == platform::IDOK; });
+    // An HTML5 slide show takes the size of its last picture at OK, in the
+    // same step (one of its own when the slides stayed as they were).
+    int width = 0, height = 0;
+    CVKeyFrame* shown = editing::ShownKeyFrame(main);
+    ShapeByFrame* record = shown ? SelectedRecordOf(*shown, show) : nullptr;
+    if ((ok || changed) && record && IsHtml5Style(main.State().m_SkillLevel) &&
+        SlideShowSize(*show, *doc, width, height) &&
+        (record->GetBoxWidth() != static_cast<float>(width) || record->GetBoxHeight() != static_cast<float>(height))) {
+        if (!changed)
+            shown->BeginModification(0, kLabel, 0);
+        changed = true;
+        // The step's own copy of the record is the one sized.
+        if ((record = SelectedRecordOf(*shown, show))) {
+            record->SetBoxWidth(static_cast<float>(width));
+            record->SetBoxHeight(static_cast<float>(height));
+            shown->m_NeedsRedraw = 1;
+            main.InvalidateStage();
+        }
     }
+    if (changed)
+        doc->SetModifiedFlag(1);
     main.UpdatePropertiesPanel();
     main.UpdateTitle();
 }
