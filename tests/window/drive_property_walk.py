@@ -10,8 +10,8 @@ Ctrl+Z gives the saved bytes of before and Ctrl+Y those of the change. A
 row with a "..." button opens its dialog, which Escape closes with the
 saved bytes unchanged; opened again, the dialog takes one change a user
 makes there (another row of its list, a number, a box ticked, a lone row
-deleted, a file named, a caption retyped, and what that opens answered
-with Enter), then OK or Apply: one step the same way. A dialog that is only
+deleted, a file named, the first thing its add button offers, a caption
+retyped, and what that opens answered with Enter), then OK or Apply: one step the same way. A dialog that is only
 a message saying why the row cannot be used is noted as such; a question
 is answered No and changes nothing. While a row's dialog is open the
 property window is disabled and a click on its rows opens nothing (and
@@ -32,8 +32,10 @@ How the styles are chosen: the three HTML5 styles share the rows' commands
 (one test of the style decides them all), so the HTML5 key-frame style walks
 every kind above, and each other style walks what it has of its own: the
 jQuery Mobile button in that style, the slide show in the slide-show style,
-and in the Wizards style the row the Flash styles enable alone that the
-walk can change, a video's blend mode.
+and in the Wizards style the rows the Flash styles enable alone, a video's
+filters and blend mode (greyed in the HTML5 styles). Choosing a Flash 10
+filter moves the whole movie to player 10, which Ctrl+Z leaves: the row
+says so.
 
 The walk prints its table (row, kind, editor, change, undo, redo, result)
 and fails on any row that is not right.
@@ -80,6 +82,9 @@ OPENED_ONLY = {("Text", "CSS3 animation"), ("Text", "Letter animation")}
 # Dialog changes whose undo and redo give the object back but not every
 # saved byte: the outline definitions a text's edit made stay in the document.
 OUTLINES_KEPT = {("Text", "Text"), ("JQueryButton", "Label")}
+# Dialog changes that also move the whole movie to another player, a
+# setting of the document that no key frame's undo takes back.
+PLAYER_KEPT = {("Video", "Filters (Flash 10)")}
 
 
 class Rows(list):
@@ -218,6 +223,12 @@ def outlines_added(before, undone):
     return True
 
 
+def only_player_differs(before, undone):
+    """Whether two saves differ in the movie's player version ("$fv$") alone."""
+    a, b = before.decode("latin-1").splitlines(), undone.decode("latin-1").splitlines()
+    return len(a) == len(b) and all(x == y or (i > 0 and a[i - 1] == "$fv$") for i, (x, y) in enumerate(zip(a, b)))
+
+
 def held_under(shown, shown_before):
     """With a row's modal dialog open (the main window disabled) the
     property window is disabled too, and a click on one of its rows (one the
@@ -285,6 +296,10 @@ def change_control(dialog):
              if n.get("checked") is False and n["text"].strip() and n["text"] not in ("help", "edit", "?")]
     if boxes:
         return "tick", boxes[0]
+    # A list filled by its add button (a filter): the first thing it offers.
+    add = find_node(dialog, **{"class": "Button", "id": 1237, "enabled": True, "visible": True})
+    if add:
+        return "add", add
     # Else its text, a caption or a name, retyped.
     words = [n for n in find_nodes(dialog, **{"class": "Edit", "enabled": True, "visible": True})
              if not n.get("readOnly") and n["text"].strip() and "\n" not in n["text"]]
@@ -347,6 +362,17 @@ def change_and_ok(shown, shown_before):
     elif how == "list":
         click_node(control)
         change = control["label"][:16]
+    elif how == "add":
+        click_node(control)
+        offered = wait_for(lambda t: next((r for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                           for r in w.get("rows", []) if r["label"].strip()), None), 3)
+        if offered:
+            x, y, w, h = offered["rect"]
+            xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+            settle()
+            xdotool("click", "1")
+            settle()
+            change = "adds " + offered["label"].strip()[:11]
     elif how == "words":
         click_node(control)
         change = control["text"][:10] + "Walk"
@@ -443,6 +469,12 @@ def dialog_change(kind, point, label, before):
             and outlines_added(after, redone):
         rows.append((label, kind, shown["title"][:24], change, "outlines", "outlines",
                      "the edit's outlines stay in the document", True))
+        chord(window, "ctrl+z")
+        settle()
+        return gone
+    if not right and (kind, label) in PLAYER_KEPT and redone == after and only_player_differs(before, undone):
+        rows.append((label, kind, shown["title"][:24], change, "player", "same",
+                     "the movie stays at the player the change took", True))
         chord(window, "ctrl+z")
         settle()
         return gone
@@ -607,7 +639,7 @@ IMAGE_ROWS = {"Position/size", "Is filled", "Color/fill", "Line width", "Line co
 # A style's own rows of a kind, where its other rows run the commands the
 # HTML5 style's walk ran: the Flash filters and blend mode of a video, which
 # the Flash styles enable.
-STYLE_ROWS = {"wizards": {"Video": {"Blend mode"}}}
+STYLE_ROWS = {"wizards": {"Video": {"Filters (Flash 8)", "Filters (Flash 10)", "Blend mode"}}}
 
 
 def type_file(title, path):
