@@ -367,11 +367,7 @@ def change_and_ok(shown, shown_before):
         offered = wait_for(lambda t: next((r for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
                                            for r in w.get("rows", []) if r["label"].strip()), None), 3)
         if offered:
-            x, y, w, h = offered["rect"]
-            xdotool("mousemove", str(x + w // 2), str(y + h // 2))
-            settle()
-            xdotool("click", "1")
-            settle()
+            rest_and_click(offered)
             change = "adds " + offered["label"].strip()[:11]
     elif how == "words":
         click_node(control)
