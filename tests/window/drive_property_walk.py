@@ -33,7 +33,8 @@ How the styles are chosen: the three HTML5 styles share the rows' commands
 every kind above, and each other style walks what it has of its own: the
 jQuery Mobile button in that style, the slide show in the slide-show style,
 and in the Wizards style the rows the Flash styles enable alone, a video's
-filters and blend mode (greyed in the HTML5 styles). Choosing a Flash 10
+filters and blend mode (greyed in the HTML5 styles) and the media player's
+play settings. Choosing a Flash 10
 filter moves the whole movie to player 10, which Ctrl+Z leaves: the row
 says so.
 
@@ -635,7 +636,10 @@ IMAGE_ROWS = {"Position/size", "Is filled", "Color/fill", "Line width", "Line co
 # A style's own rows of a kind, where its other rows run the commands the
 # HTML5 style's walk ran: the Flash filters and blend mode of a video, which
 # the Flash styles enable.
-STYLE_ROWS = {"wizards": {"Video": {"Filters (Flash 8)", "Filters (Flash 10)", "Blend mode"}}}
+STYLE_ROWS = {"wizards": {"Video": {"Filters (Flash 8)", "Filters (Flash 10)", "Blend mode"},
+                          # The media player's play settings, which the HTML5 styles do not offer. Its
+                          # play list's dialog keeps the program from going idle: left out.
+                          "MediaPlayer": {"Repeat playlist", "Stills duration (s)", "Starting volume"}}}
 
 
 def type_file(title, path):
@@ -739,7 +743,7 @@ if any(kind in PARTS for kind in COMPONENTS):
     program, window = open_walked(document, "components")
     for kind, point in COMPONENTS.items():
         if kind in PARTS:
-            walk_kind(kind, point, COMPONENT_ROWS.get(kind))
+            walk_kind(kind, point, STYLE_ROWS.get(STYLE, {}).get(kind, COMPONENT_ROWS.get(kind)))
     close_without_saving(program, window)
 
 # Kinds of a style of their own, each in a document of the test data:
