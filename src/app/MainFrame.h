@@ -361,6 +361,13 @@ public:
     void OpenPropertiesPanel();
     void ClosePropertiesPanel();
     void UpdatePropertiesPanel();
+    // A dialog that changes a definition's values or lists in place: what
+    // it changed becomes one undo step of the key frame shown (none when it
+    // changed nothing); whether it changed anything.
+    bool RunAsDefinitionStep(CShapeParent& definition, const char* label, const std::function<void()>& run);
+    // What an import placed comes in selected: the commands on a selection
+    // and the property window take it as they do after a click.
+    void FollowImportedSelection();
     // Whether the keyboard is in the shown property window's list.
     bool KeysInPropertyList() const;
     CPropertiesDlg* GetPropertiesPanel() const { return m_pPropertiesDlg.get(); }

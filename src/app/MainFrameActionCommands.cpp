@@ -212,7 +212,9 @@ void CMainFrame::EditJQueryButtonEvents()
     context.style = GetSkillLevel();
     context.refreshScore = [this] { RefreshScore(); };
     CJQueryButtonEvents dialog(std::move(context), this);
-    dialog.DoModal();
+    // What the actions page changed is one undo step.
+    if (RunAsDefinitionStep(*button, "Button actions", [&dialog] { dialog.DoModal(); }))
+        UpdateTitle();
     UpdatePropertiesPanel();
     RefreshAfterFrameChange();
     InvalidateStage();

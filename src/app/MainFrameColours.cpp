@@ -426,6 +426,8 @@ void CMainFrame::OpenBlendMode()
         return;
     }
     CBlendModeDlg dialog(*definition, doc, this);
-    dialog.DoModal();
+    // The mode chosen is one undo step.
+    if (RunAsDefinitionStep(*definition, "Blend mode", [&dialog] { dialog.DoModal(); }))
+        UpdateTitle();
     EffectChosen();
 }

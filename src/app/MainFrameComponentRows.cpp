@@ -13,6 +13,7 @@
 #include "app/PropertiesDlg.h"
 #include "app/dialogs/MediaPlayerContent.h"
 #include "app/dialogs/SlideShowContent.h"
+#include "model/movie/ModifiedFrame.h"
 #include "common/TextUtils.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
@@ -236,8 +237,16 @@ template <class Definition> Definition* EditableDefinition(ShapeByFrame& record)
 
 uint32_t ColourOf(const std::string& text) { return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10)); }
 
-// The play list of the first selected media player, changed in place:
-// closing it undoes nothing.
+// The selected record of the frame that shows `definition`, or null.
+ShapeByFrame* SelectedRecordOf(CVKeyFrame& frame, const CShapeParent* definition)
+{
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record && record->IsSelected() && record->GetShape() == definition)
+            return record;
+    return nullptr;
+}
+
+// The play list of the first selected media player, one undo step.
 void RunPlayList(CMainFrame& main)
 {
     CZevDoc* doc = main.GetZevDoc();
@@ -253,17 +262,17 @@ void RunPlayList(CMainFrame& main)
         return;
     const bool html5 = IsHtml5Style(main.State().m_SkillLevel);
     CMediaPlayerContent dialog(html5 ? IDD_VIDEO_SOURCES : IDD_PLAY_LIST, player, *doc, &main);
-    dialog.DoModal();
+    if (main.RunAsDefinitionStep(*player, "Play list", [&dialog] { dialog.DoModal(); }))
+        doc->SetModifiedFlag(1);
     main.UpdatePropertiesPanel();
-    doc->SetModifiedFlag(1);
     main.UpdateTitle();
 }
 
-// The placed show takes the size of its last slide's picture; pictures of
-// different sizes are told once.
-void FitSlideShowToSlides(const CShapeSlideShow& show, const CZevDoc& doc, ShapeByFrame& placed, CMainFrame& main)
+// The size of the show's last slide's picture; pictures of different sizes
+// are told once. False when the show has no slides.
+bool SlideShowSize(const CShapeSlideShow& show, const CZevDoc& doc, int& lastWidth, int& lastHeight)
 {
-    int lastWidth = 0, lastHeight = 0;
+    lastWidth = 0, lastHeight = 0;
     bool told = false;
     for (const auto& slide : show.m_Slides) {
         int width = 0, height = 0;
@@ -277,16 +286,10 @@ void FitSlideShowToSlides(const CShapeSlideShow& show, const CZevDoc& doc, Shape
         lastWidth = width;
         lastHeight = height;
     }
-    if (show.m_Slides.empty())
-        return;
-    placed.SetBoxWidth(static_cast<float>(lastWidth));
-    placed.SetBoxHeight(static_cast<float>(lastHeight));
-    if (CVKeyFrame* frame = editing::ShownKeyFrame(main))
-        frame->m_NeedsRedraw = 1;
-    main.InvalidateStage();
+    return !show.m_Slides.empty();
 }
 
-// The slides of the first selected slide show, changed in place.
+// The slides of the first selected slide show, one undo step.
 void RunSlideShowContent(CMainFrame& main)
 {
     CZevDoc* doc = main.GetZevDoc();
@@ -295,25 +298,59 @@ void RunSlideShowContent(CMainFrame& main)
         return;
     main.EndCurrentOperation(true, true);
     CShapeSlideShow* show = nullptr;
-    ShapeByFrame* placed = nullptr;
     for (ShapeByFrame* record : frame->CurrentShapes())
-        if (!show && record && record->IsSelected()) {
+        if (!show && record && record->IsSelected())
             show = EditableDefinition<CShapeSlideShow>(*record);
-            placed = record;
-        }
     if (!show)
         return;
     CSlideShowContent dialog(show, doc, GetZevApp(), &main);
-    dialog.DoModal();
-    // An HTML5 slide show is as large as its pictures.
-    if (IsHtml5Style(main.State().m_SkillLevel))
-        FitSlideShowToSlides(*show, *doc, *placed, main);
+    constexpr const char* kLabel = "Slide show content";
+    bool ok = false;
+    bool changed = main.RunAsDefinitionStep(*show, kLabel, [&] { ok = dialog.DoModal() == platform::IDOK; });
+    // An HTML5 slide show takes the size of its last picture at OK, in the
+    // same step (one of its own when the slides stayed as they were).
+    int width = 0, height = 0;
+    CVKeyFrame* shown = editing::ShownKeyFrame(main);
+    ShapeByFrame* record = shown ? SelectedRecordOf(*shown, show) : nullptr;
+    if ((ok || changed) && record && IsHtml5Style(main.State().m_SkillLevel) &&
+        SlideShowSize(*show, *doc, width, height) &&
+        (record->GetBoxWidth() != static_cast<float>(width) || record->GetBoxHeight() != static_cast<float>(height))) {
+        if (!changed)
+            shown->BeginModification(0, kLabel, 0);
+        changed = true;
+        // The step's own copy of the record is the one sized.
+        if ((record = SelectedRecordOf(*shown, show))) {
+            record->SetBoxWidth(static_cast<float>(width));
+            record->SetBoxHeight(static_cast<float>(height));
+            shown->m_NeedsRedraw = 1;
+            main.InvalidateStage();
+        }
+    }
+    if (changed)
+        doc->SetModifiedFlag(1);
     main.UpdatePropertiesPanel();
-    doc->SetModifiedFlag(1);
     main.UpdateTitle();
 }
 
 }  // namespace
+
+bool CMainFrame::RunAsDefinitionStep(CShapeParent& definition, const char* label, const std::function<void()>& run)
+{
+    CModifiedFrame::KeptValues before, after;
+    before.definition = after.definition = &definition;
+    CModifiedFrame::KeepValues(definition, before);
+    run();
+    CModifiedFrame::KeepValues(definition, after);
+    CVKeyFrame* frame = GetZevDoc() ? editing::ShownKeyFrame(*this) : nullptr;
+    // The step keeps the values of before: they go back for it.
+    if (!frame || !CModifiedFrame::RestoreValues(before))
+        return false;
+    frame->BeginModification(0, label, 0);
+    CModifiedFrame::RestoreValues(after);
+    frame->m_NeedsRedraw = 1;
+    InvalidateStage();
+    return true;
+}
 
 void CMainFrame::LoadPlayerCatalogues()
 {

@@ -52,8 +52,14 @@ void CMainFrame::MapComponentSkinCommands()
             if (!show)
                 return;
             CSkinsHtml5 dialog(*show, this, this, *doc, GetZevApp(), this);
-            if (dialog.DoModal() == platform::IDOK)
+            // The skin chosen is one undo step.
+            if (RunAsDefinitionStep(*show, "Skin", [&dialog] { dialog.DoModal(); })) {
                 RedrawStage(*this);
+                doc->SetModifiedFlag(1);
+            }
+            UpdatePropertiesPanel();
+            UpdateTitle();
+            return;
         } else if (dynamic_cast<CShapeMediaPlayer*>(component) && component->IsComponentAS2()) {
             CMediaPlayerSkinsDlg dialog(component, this, doc, GetZevApp(), this);
             if (dialog.DoModal() == platform::IDOK) {

@@ -357,13 +357,17 @@ void CMainFrame::OpenFilterEffects(bool shaders)
             dialog.DoModal();
         });
     } else {
-        // Shader filters play in ActionScript 3 movies for player 10 on.
-        if (doc)
-            MoveDocumentToShaderPlayer(*doc);
+        // The held lists' third: the Flash 10 filters.
+        constexpr int kShaderFilterList = 2;
+        const std::string before = CModifiedFrame::HeldText(*definition, kShaderFilterList);
         RunAsEffectStep(*definition, "Filters", [&] {
             CFilterEffectsV10Dlg dialog(*definition, this, this, doc, previewAll, this);
             dialog.DoModal();
         });
+        // Shader filters play in ActionScript 3 movies for player 10 on: the
+        // movie moves there once a filter is chosen, not when it is looked at.
+        if (doc && CModifiedFrame::HeldText(*definition, kShaderFilterList) != before)
+            MoveDocumentToShaderPlayer(*doc);
     }
     EffectChosen();
 }

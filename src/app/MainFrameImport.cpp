@@ -104,6 +104,12 @@ void ImportImageFile(CMainFrameState& state, CZevDoc& doc, const std::string& pa
 
 }  // namespace
 
+void CMainFrame::FollowImportedSelection()
+{
+    State().UpdateSelectionKind();
+    UpdatePropertiesPanel();
+}
+
 void CMainFrame::MapImportCommands()
 {
     OnCommandId(kImportImage, [this] {
@@ -118,6 +124,7 @@ void CMainFrame::MapImportCommands()
                                kImageFilter, m_hWnd);
         if (dialog.DoModal() == ui::IDOK) {
             ImportImageFile(State(), *doc, dialog.GetPathName());
+            FollowImportedSelection();
             InvalidateStage();
             TimelineChanged();
         }
@@ -174,9 +181,7 @@ void CMainFrame::MapGifImportCommand()
                     platform::AfxMessageBox("Not a supported image format");
                 else if (doc->ImportAnimatedGif(dialog.GetPathName())) {
                     doc->SetModifiedFlag(1);
-                    // The clip comes in selected: the commands on a selection apply to it.
-                    State().UpdateSelectionKind();
-                    UpdatePropertiesPanel();
+                    FollowImportedSelection();
                 }
                 InvalidateStage();
                 TimelineChanged();
@@ -240,6 +245,7 @@ void CMainFrame::MapMediaImportCommands()
             platform::AfxMessageBox("Not a video file.");
         else if (doc->ImportMediaAsSymbol(path, dialog.m_nWidth, dialog.m_nHeight)) {
             doc->SetModifiedFlag(1);
+            FollowImportedSelection();
             InvalidateStage();
             TimelineChanged();
         }
@@ -270,6 +276,7 @@ void CMainFrame::MapMediaImportCommands()
                     platform::AfxMessageBox("Not a supported 3D format");
                 else if (doc->Import3DModel(model, dialog.m_nWidth, dialog.m_nHeight, texture)) {
                     doc->SetModifiedFlag(1);
+                    FollowImportedSelection();
                     imported = true;
                     InvalidateStage();
                     TimelineChanged();
@@ -353,8 +360,10 @@ void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
         state.m_SlidesOption = m_nSwfObjectOptions[0];
         state.m_NameKeyFramesByLabel = m_nSwfObjectOptions[1];
         state.m_SlideTweenMode = m_nSwfObjectOptions[2];
-        if (doc->ImportSwfAsObject(path))
+        if (doc->ImportSwfAsObject(path)) {
             doc->SetModifiedFlag(1);
+            FollowImportedSelection();
+        }
     } else {
         swfimport::SwfImportOptions options;
         options.startFrame = State().m_CurrentFrame;

@@ -57,23 +57,26 @@ void CMainFrame::MapMenuContentsCommands()
         auto* pane = TopmostSelectedOf<CShapeScrollPane>(*this);
         if (!pane)
             return;
-        if (pane->IsComponentUnattached()) {
-            // The oldest form shows one picture or movie file.
-            CScrollPaneImageDlg dialog(pane->KindValue("$ip$"), doc, this);
-            if (dialog.DoModal() == platform::IDOK)
-                pane->SetKindValue("$ip$", dialog.m_FileName);
-        } else if (pane->IsComponentAS2() && pane->GetScrollPaneMp()) {
-            CMultiPageDlg dialog(pane, doc, this);
-            dialog.m_EditPage = [this](CContentPage& page) { return EditContentPage(page, this); };
-            dialog.m_ChooseColour = [this](uint32_t& colour) { return RunPropertyColourChooser(colour, nullptr); };
-            dialog.DoModal();
-        } else {
-            if (!pane->GetPage(0))
-                pane->AddContentPage(std::make_unique<CContentPage>());
-            EditContentPageSource(*pane->GetPage(0), *doc, pane->IsComponentAS3(), this);
-        }
+        const bool changed = RunAsDefinitionStep(*pane, "Content", [this, pane, doc] {
+            if (pane->IsComponentUnattached()) {
+                // The oldest form shows one picture or movie file.
+                CScrollPaneImageDlg dialog(pane->KindValue("$ip$"), doc, this);
+                if (dialog.DoModal() == platform::IDOK)
+                    pane->SetKindValue("$ip$", dialog.m_FileName);
+            } else if (pane->IsComponentAS2() && pane->GetScrollPaneMp()) {
+                CMultiPageDlg dialog(pane, doc, this);
+                dialog.m_EditPage = [this](CContentPage& page) { return EditContentPage(page, this); };
+                dialog.m_ChooseColour = [this](uint32_t& colour) { return RunPropertyColourChooser(colour, nullptr); };
+                dialog.DoModal();
+            } else {
+                if (!pane->GetPage(0))
+                    pane->AddContentPage(std::make_unique<CContentPage>());
+                EditContentPageSource(*pane->GetPage(0), *doc, pane->IsComponentAS3(), this);
+            }
+        });
+        if (changed)
+            doc->SetModifiedFlag(1);
         UpdatePropertiesPanel();
-        doc->SetModifiedFlag(1);
         UpdateTitle();
     });
 }

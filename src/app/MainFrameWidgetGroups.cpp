@@ -25,11 +25,11 @@ void CMainFrame::MapWidgetGroupCommands()
         CShapeParent* widget = reference ? reference->GetShape() : nullptr;
         if (!widget || !widget->IsJQuery() || widget->IsGroupParentJQuery() || !ToolFrame())
             return;
-        if (!tools::CJQueryEditText(*widget, *ToolFrame()).EditText())
+        // The caption typed (and the font it takes) is one undo step.
+        if (!RunAsDefinitionStep(*widget, "Widget text",
+                                 [this, widget] { tools::CJQueryEditText(*widget, *ToolFrame()).EditText(); }))
             return;
         doc->SetModifiedFlag(1);
-        if (CVKeyFrame* frame = editing::ShownKeyFrame(*this))
-            frame->m_NeedsRedraw = 1;
         UpdateTitle();
         InvalidateStage();
         UpdatePropertiesPanel();

@@ -500,7 +500,12 @@ CPropertyRowDef Look(std::string CSelectionProperties::*field, const char* help,
 using S = CSelectionProperties;
 constexpr const char* kStyleHelp = "Indicates color rendering style";
 
-CPropertyRowDef Skin() { return Look<CMediaPlayerSkinPropertyItem>(&S::m_sSkin, "Skin for the component", VersionIs(0)); }
+// The HTML5 styles' skins are the slide show's alone (its own row).
+CPropertyRowDef Skin()
+{
+    return Look<CMediaPlayerSkinPropertyItem>(&S::m_sSkin, "Skin for the component",
+                                              And(VersionIs(0), [](const R& r) { return !Html5(r); }));
+}
 CPropertyRowDef Bevel(Pred enabled)
 {
     return Look<CBevelSettingsPropertyItem>(

@@ -34,7 +34,9 @@ std::vector<ui::UiTreeRow> TreeRows(HWND hwnd)
     for (const CBasePropertyList::ShownRow& row : list->ShownRows()) {
         RECT r = row.rect;
         r.left += origin.x, r.right += origin.x, r.top += origin.y, r.bottom += origin.y;
-        rows.push_back({row.label, row.value, row.selected, r});
+        ui::UiTreeRow shown{row.label, row.value, row.selected, r};
+        shown.disabled = !row.enabled;
+        rows.push_back(std::move(shown));
     }
     return rows;
 }
@@ -516,6 +518,7 @@ std::vector<CBasePropertyList::ShownRow> CBasePropertyList::ShownRows() const
                 item->GetDisplayText(row.value);
         }
         row.selected = i == m_nCurRow;
+        row.enabled = item->m_bEnabled;
         row.rect = RowRect(i);
         rows.push_back(std::move(row));
     }

@@ -94,6 +94,7 @@ public:
     struct ShownRow {
         std::string label, value;
         bool selected = false;
+        bool enabled = true;
         platform::RECT rect{};  // client coordinates
     };
     std::vector<ShownRow> ShownRows() const;

@@ -136,6 +136,8 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
            {"text", text}};
     if (auto tip = tips.find(hwnd); tip != tips.end())
         w["tip"] = Utf8(tip->second);
+    if (lower == "edit" && (GetStyle(hwnd) & ES_READONLY))
+        w["readOnly"] = true;
     if (lower == "button") {
         const auto type = GetStyle(hwnd) & BS_TYPEMASK;
         if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_GROUPBOX && type != BS_OWNERDRAW)
@@ -172,6 +174,8 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
                             {"rect", Rect(row.rect)}});
             if (row.checked)
                 list.back()["checked"] = true;
+            if (row.disabled)
+                list.back()["disabled"] = true;
         }
         w["rows"] = std::move(list);
     }

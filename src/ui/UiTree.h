@@ -34,6 +34,7 @@ struct UiTreeRow {
     bool selected = false;
     platform::RECT rect;  // on the screen
     bool checked = false;  // a menu entry's check mark
+    bool disabled = false;  // a property row greyed out
 };
 
 // Windows of a class the layer does not know (a property list, the score)

@@ -542,10 +542,15 @@ TEST_F(Html5SkinsTest, TheContentCommandEditsSlidesInTheHtml5FormAndSizesTheShow
         ASSERT_TRUE(WritePngFile(folder / "pics" / name, width, height, pixels.data(), width));
     }
     ASSERT_TRUE(frame.OpenDocumentFile((folder / "shows.zev").string()));
-    ShapeByFrame* placed = nullptr;
-    for (ShapeByFrame* r : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
-        if (dynamic_cast<CShapeSlideShow*>(r->GetShape()))
-            placed = r;
+    // The placed show: a change's undo step gives the frame a copy of it.
+    const auto shown = [this] {
+        ShapeByFrame* placed = nullptr;
+        for (ShapeByFrame* r : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+            if (dynamic_cast<CShapeSlideShow*>(r->GetShape()))
+                placed = r;
+        return placed;
+    };
+    ShapeByFrame* placed = shown();
     ASSERT_NE(placed, nullptr);
     auto* show = static_cast<CShapeSlideShow*>(placed->GetShape());
     SelectOnly(placed);
@@ -563,6 +568,7 @@ TEST_F(Html5SkinsTest, TheContentCommandEditsSlidesInTheHtml5FormAndSizesTheShow
     frame.RunCommand(kSlideShowContentCommand);
     Finish();
     EXPECT_EQ(show->m_Slides[0]->GetSlideDuration(), 6);
+    placed = shown();
     EXPECT_EQ(placed->GetBoxWidth(), 64.0f);
     EXPECT_EQ(placed->GetBoxHeight(), 48.0f);
 
@@ -574,6 +580,7 @@ TEST_F(Html5SkinsTest, TheContentCommandEditsSlidesInTheHtml5FormAndSizesTheShow
                          IDOK);
     frame.RunCommand(kSlideShowContentCommand);
     Finish();
+    placed = shown();
     EXPECT_EQ(placed->GetBoxWidth(), 40.0f) << "the last slide's size";
     EXPECT_EQ(placed->GetBoxHeight(), 30.0f);
 }

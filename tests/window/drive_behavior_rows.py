@@ -122,11 +122,7 @@ def add_entry(title, entry):
     settle()
     row = popup_row(entry)
     if row:
-        x, y, w, h = row["rect"]
-        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
-        settle()
-        xdotool("click", "1")
-        settle()
+        rest_and_click(row)
     return row is not None
 
 

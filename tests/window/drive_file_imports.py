@@ -145,14 +145,7 @@ def open_file(title, path):
 
 def choose_kind(kind, name):
     """File > Import..., the kind's button and OK."""
-    menu_by_clicks("File", "Import...")
-    chooser = tree_window("Import", 20, "File > Import... shows its kinds")
-    if not chooser:
-        return False
-    click_node(find_node(chooser, id=kind))
-    settle()
-    click_node(find_node(chooser, id=OK))
-    return check(window_gone("Import", 10), f"OK with {name} chosen closes the kinds")
+    return check(choose_import_kind(kind), f"OK with {name} chosen closes the kinds")
 
 
 def arrived(what, name, box, draws, shot_name):

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""A walk over the property rows of the common kinds of object and the
-Key Frames palette's commands, one by one.
+"""A walk over the property rows of every kind of object and the Key
+Frames palette's commands, one by one, in each style a user can enter.
 
 A drawing of two rectangles and a text, one rectangle made a button. For
 each kind's window (a drawn shape, a button, a text) every row of its All
@@ -9,19 +9,43 @@ with an edit box a new value and Enter: the saved document changes, one
 Ctrl+Z gives the saved bytes of before and Ctrl+Y those of the change. A
 row with a "..." button opens its dialog, which Escape closes with the
 saved bytes unchanged; opened again, the dialog takes one change a user
-makes there (another row of its list, a number, a box ticked, and what that
-opens answered with Enter), then OK or Apply: one step the same way. A
-dialog that is only a message saying why the row cannot be used is noted
-as such. While a row's dialog is open the property window is disabled and a
-click on its rows opens nothing (and leaves the saved bytes unchanged). A
-row that shows no editor is read-only; a change the object
-refuses says so in a message. The Key Frames palette's Up,
-Down, Delete, Cut and Reverse on a movie of three key frames are each one
-step the same way. The walk prints its table (row, kind, editor, change,
-undo, redo, result) and fails on any row that is not right.
+makes there (another row of its list, a number, a box ticked, a lone row
+deleted, a file named, the first thing its add button offers, a caption
+retyped, and what that opens answered with Enter), then OK or Apply: one step the same way. A dialog that is only
+a message saying why the row cannot be used is noted as such; a question
+is answered No and changes nothing. While a row's dialog is open the
+property window is disabled and a click on its rows opens nothing (and
+leaves the saved bytes unchanged). A row that shows no editor is
+read-only; a greyed row opens nothing; a change the object refuses says so
+in a message. The Key Frames palette's Up, Down, Delete, Cut and Reverse on
+a movie of three key frames are each one step the same way.
 
-Usage: drive_property_walk.py PELLWICK XVFB_DIR WORK_DIR [PART...]
-PART is Shape, Button, Text or frames; all of them when none is given.
+The placed media are imported as a user does, each alone into a drawing:
+an animated GIF, a video and a picture. Each comes in selected, as a click
+leaves it: the property window shows it and Effects > Fade/Size... is
+enabled. Then its rows (a picture's look rows only: its other rows are the
+drawn shape's). The components of the test data: the list box's and the
+scroll pane's own content rows and one colour (the other colours are the
+same colour dialog; Version changes the whole movie's script version).
+
+How the styles are chosen: the three HTML5 styles share the rows' commands
+(one test of the style decides them all), so the HTML5 key-frame style walks
+every kind above, and each other style walks what it has of its own: the
+jQuery Mobile button in that style, the slide show in the slide-show style,
+and in the Wizards style the rows the Flash styles enable alone, a video's
+filters and blend mode (greyed in the HTML5 styles) and the media player's
+play settings. Choosing a Flash 10
+filter moves the whole movie to player 10, which Ctrl+Z leaves: the row
+says so.
+
+The walk prints its table (row, kind, editor, change, undo, redo, result)
+and fails on any row that is not right.
+
+Usage: drive_property_walk.py PELLWICK XVFB_DIR WORK_DIR [--style=STYLE] [PART...]
+STYLE is html5 (the default), jquery, slideshow or wizards. PART is Shape,
+Button, Text, frames, Gif, Video, Image, a component (PushButton, ListBox,
+Volume, Pane, SlideShow, MediaPlayer, Menu, Tree) or JQueryButton; the first
+four when none is given.
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
@@ -34,9 +58,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
-# Which parts to walk (Shape, Button, Text, frames): all when none is named.
-PARTS = sys.argv[4:] or ["Shape", "Button", "Text", "frames"]
-start(PELLWICK, XVFB_DIR, WORK)
+STYLES = {"html5": 6196, "jquery": 6213, "slideshow": 33375, "wizards": 779}
+STYLE = next((a.split("=", 1)[1] for a in sys.argv[4:] if a.startswith("--style=")), "html5")
+# Which parts to walk: all of the first four when none is named.
+PARTS = [a for a in sys.argv[4:] if not a.startswith("--")] or ["Shape", "Button", "Text", "frames"]
+start(PELLWICK, XVFB_DIR, WORK, settings={"nSkillLevel": STYLES[STYLE]})
 
 svg = os.path.join(WORK, "rows.svg")
 with open(svg, "w") as f:
@@ -54,6 +80,13 @@ NOT_UNDONE = {"Is a symbol": "the conversion starts the history anew"}
 # its settings) that the walk's one change does not reach: opened and
 # closed only.
 OPENED_ONLY = {("Text", "CSS3 animation"), ("Text", "Letter animation")}
+# Dialog changes whose undo and redo give the object back but not every
+# saved byte: the outline definitions a jQuery button's caption made stay in
+# the document (a static text's edit gives back every byte).
+OUTLINES_KEPT = {("JQueryButton", "Label")}
+# Dialog changes that also move the whole movie to another player, a
+# setting of the document that no key frame's undo takes back.
+PLAYER_KEPT = {("Video", "Filters (Flash 10)")}
 
 
 class Rows(list):
@@ -73,8 +106,13 @@ def click_stage(point):
     settle()
 
 
-def kind_window(word, point):
+# The caption of a kind's window where it is not the kind's own word.
+CAPTIONS = {"Image": "Shape", "Gif": "Animated Gif Object", "Video": "Video Object"}
+
+
+def kind_window(kind, point):
     """A click on the object, P when no property window shows; whether its window shows, on its All tab."""
+    word = CAPTIONS.get(kind, kind)
     click_stage(point)
     if not window_of(read_tree()):
         xdotool("key", "p")
@@ -167,7 +205,30 @@ def show_difference(what, wanted, got):
     """The first lines where two saves differ, for the log."""
     import difflib
     print(f"{what}:", "\n".join(list(difflib.unified_diff(wanted.decode("latin-1").splitlines(),
-                                                          got.decode("latin-1").splitlines(), lineterm="", n=1))[:30]))
+                                                          got.decode("latin-1").splitlines(), lineterm="", n=1))[:60]))
+
+
+def outlines_added(before, undone):
+    """Whether undone is before with outline definitions added, their count
+    ("$ncp$") raised and glyphs pointing at them, and nothing else changed."""
+    import difflib
+    a, b = before.decode("latin-1").splitlines(), undone.decode("latin-1").splitlines()
+    for op, i1, i2, j1, j2 in difflib.SequenceMatcher(None, a, b).get_opcodes():
+        if op in ("equal", "insert"):
+            continue
+        # The count, and a glyph's outline now a definition further on.
+        if op == "replace" and i2 - i1 == 1 and j2 - j1 == 1 and i1 > 1 and \
+                (a[i1 - 1] == "$ncp$" or a[i1 - 2:i1] == ["$gs$", "$p$"]):
+            continue
+        print("outlines_added:", op, a[max(i1 - 3, 0):i2][:12], b[max(j1 - 3, 0):j2][:12], flush=True)
+        return False
+    return True
+
+
+def only_player_differs(before, undone):
+    """Whether two saves differ in the movie's player version ("$fv$") alone."""
+    a, b = before.decode("latin-1").splitlines(), undone.decode("latin-1").splitlines()
+    return len(a) == len(b) and all(x == y or (i > 0 and a[i - 1] == "$fv$") for i, (x, y) in enumerate(zip(a, b)))
 
 
 def held_under(shown, shown_before):
@@ -217,23 +278,54 @@ def change_control(dialog):
              if len(n.get("rows", [])) > 1]
     if lists:
         return "list", next(r for r in lists[0]["rows"] if not r["selected"])
+    # A list of one row (a slide) beside its Del button: the row removed.
+    single = [n for n in find_nodes(dialog, **{"class": "ListBox", "enabled": True, "visible": True})
+              if len(n.get("rows", [])) == 1]
+    remove = find_node(dialog, **{"class": "Button", "text": "Del", "enabled": True, "visible": True})
+    if single and remove:
+        return "delete", (single[0]["rows"][0], remove)
     edits = [n for n in find_nodes(dialog, **{"class": "Edit", "enabled": True, "visible": True})
-             if re.fullmatch(r"-?\d+(\.\d+)?", n["text"].strip())]
+             if not n.get("readOnly") and re.fullmatch(r"-?\d+(\.\d+)?", n["text"].strip())]
     if edits:
         return "edit", edits[0]
+    # A file the dialog names in an empty box: the one the walk has for it.
+    named = next((name for title, name in FILE_NAMES.items() if dialog["title"].startswith(title)), None)
+    box = next((n for n in find_nodes(dialog, **{"class": "Edit", "enabled": True, "visible": True})
+                if not n.get("readOnly") and not n["text"].strip()), None)
+    if named and box:
+        return "file", (box, named)
     boxes = [n for n in find_nodes(dialog, **{"class": "Button", "enabled": True, "visible": True})
              if n.get("checked") is False and n["text"].strip() and n["text"] not in ("help", "edit", "?")]
     if boxes:
         return "tick", boxes[0]
+    # A list filled by its add button (a filter): the first thing it offers.
+    add = find_node(dialog, **{"class": "Button", "id": 1237, "enabled": True, "visible": True})
+    if add:
+        return "add", add
+    # Else its text, a caption or a name, retyped.
+    words = [n for n in find_nodes(dialog, **{"class": "Edit", "enabled": True, "visible": True})
+             if not n.get("readOnly") and n["text"].strip() and "\n" not in n["text"]]
+    if words:
+        return "words", words[0]
     return None, None
 
 
+# The file a dialog's add button asks for, by the dialog's title.
+FILE_ANSWERS = {"Video Sources": "media/intro.mp4"}
+# The file a dialog's empty file box takes, by the start of its title.
+FILE_NAMES = {"Content File": "pics/one.png"}
+
+
 def answer_new_windows(shown_before, dialog_title):
-    """What a change opens on its own (a step's settings, a question) is taken as it comes, by Enter."""
+    """What a change opens on its own (a step's settings, a question) is
+    taken as it comes, by Enter; a file chooser takes the file named for
+    the dialog first."""
     for _ in range(3):
         extra = [w for w in dialogs(read_tree(), shown_before) if w["title"] != dialog_title]
         if not extra:
             return
+        if dialog_title in FILE_ANSWERS and find_node(extra[0], **{"class": "Edit", "focused": True}):
+            xdotool("type", "--delay", "5", os.path.join(WORK, FILE_ANSWERS[dialog_title]))
         xdotool("key", "Return")
         settle()
 
@@ -266,15 +358,40 @@ def change_and_ok(shown, shown_before):
     """One change in the dialog, what it opens answered, then its OK or Apply; (how, change)."""
     how, control = change_control(shown)
     change = "-"
-    if shown["title"] == "Button Actions and Sounds":
+    if shown["title"] in ("Button Actions and Sounds", "Button Actions"):
         # Its lists only pick what the add button acts on: the change is an action added.
         how, change = ("added", "Go to URL") if add_link(shown) else (None, "-")
     elif how == "list":
         click_node(control)
         change = control["label"][:16]
+    elif how == "add":
+        click_node(control)
+        offered = wait_for(lambda t: next((r for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                           for r in w.get("rows", []) if r["label"].strip()), None), 3)
+        if offered:
+            rest_and_click(offered)
+            change = "adds " + offered["label"].strip()[:11]
+    elif how == "words":
+        click_node(control)
+        change = control["text"][:10] + "Walk"
+        xdotool("key", "End")
+        xdotool("type", "Walk")
+        xdotool("key", "Tab")
+    elif how == "file":
+        click_node(control[0])
+        xdotool("type", "--delay", "5", control[1])
+        xdotool("key", "Tab")
+        change = control[1][-16:]
+    elif how == "delete":
+        click_node(control[0])
+        settle()
+        click_node(control[1])
+        change = "deletes " + control[0]["label"][:8]
     elif how == "edit":
         click_node(control)
-        change = str(int(float(control["text"])) + 7)
+        # Moved by 7, down where up could pass a colour's 255.
+        value = int(float(control["text"]))
+        change = str(value + 7 if value < 200 else value - 7)
         xdotool("key", "ctrl+a")
         xdotool("type", change)
         xdotool("key", "Tab")
@@ -317,7 +434,12 @@ def dialog_change(kind, point, label, before):
         rows.append((label, kind, "message", "-", "-", "-", f"says: {said[:50]}", saved() == before))
         return True
     how, change = change_and_ok(shown, shown_before)
-    # A notice before the dialog itself (browser support): the change goes into what follows it.
+    # A notice before the dialog itself (browser support): the change goes
+    # into what follows it. The notice has no OK: its close box ends it.
+    if shown["title"].startswith("Browser Support") and \
+            any(w["title"] == shown["title"] for w in dialogs(read_tree(), shown_before)):
+        xdotool("key", "Escape")
+        settle()
     following = wait_for(lambda t: [w for w in dialogs(t, shown_before) if w["title"] != shown["title"]], 5) \
         if shown["title"].startswith("Browser Support") else None
     if following:
@@ -331,12 +453,29 @@ def dialog_change(kind, point, label, before):
     if (kind, label) in OPENED_ONLY and after == before:
         rows.append((label, kind, shown["title"][:24], change, "-", "-", "its change is on pages of its own", True))
         return gone
-    if how is None or after == before:
+    # OK alone may make the change (the one skin listed taken).
+    if after == before:
+        print("unchanged by", how, change, "in", [(n["class"], n["id"], n["text"]) for n in find_nodes(shown, visible=True)
+                                              if n["class"] in ("Edit", "Button", "ListBox")][:40])
         rows.append((label, kind, shown["title"][:24], change, "-", "-",
                      "no change a user can make" if how is None else "OK changes nothing", False))
         return gone
     undone, redone = undone_and_redone()
     right = undone == before and redone == after
+    # Ctrl+Z gives the text back (not the step before it) and Ctrl+Y the edit.
+    if not right and (kind, label) in OUTLINES_KEPT and outlines_added(before, undone) \
+            and outlines_added(after, redone):
+        rows.append((label, kind, shown["title"][:24], change, "outlines", "outlines",
+                     "the edit's outlines stay in the document", True))
+        chord(window, "ctrl+z")
+        settle()
+        return gone
+    if not right and (kind, label) in PLAYER_KEPT and redone == after and only_player_differs(before, undone):
+        rows.append((label, kind, shown["title"][:24], change, "player", "same",
+                     "the movie stays at the player the change took", True))
+        chord(window, "ctrl+z")
+        settle()
+        return gone
     if not right:
         show_difference(f"{kind} {label}", *((after, redone) if undone == before else (before, undone)))
         if undone != before and redone != after:
@@ -348,6 +487,30 @@ def dialog_change(kind, point, label, before):
     return gone
 
 
+def press_answer(message, answers):
+    """The message's first button of `answers`, else Enter; whether it had one."""
+    button = next((b for b in find_nodes(message, **{"class": "Button", "visible": True})
+                   if b["text"].replace("&", "") in answers), None)
+    if button:
+        click_node(button)
+    else:
+        xdotool("key", "Return")
+    settle()
+    return button is not None
+
+
+def open_walked(document, name):
+    """The program on the document, the stage found against its render (the
+    walk ends when it is not); the program and its window."""
+    global STAGE
+    program, window = open_document(document)
+    xdotool("mousemove", "1279", "1023")
+    STAGE = stage_position(screenshot(window, f"{name}-start"), render(document, 1, name))
+    if STAGE is None:
+        sys.exit(1)
+    return program, window
+
+
 def walk_row(kind, point, label):
     """One row: its editor used, the change undone and made again; False when the walk cannot go on in the kind."""
     if not kind_window(kind, point):
@@ -356,6 +519,14 @@ def walk_row(kind, point, label):
     row = rows_of(read_tree()).get(label)
     if row is None:
         rows.append((label, kind, "-", "-", "-", "-", "the row is gone", False))
+        return True
+    # A row whose command cannot run here is shown greyed and opens nothing.
+    if row.get("disabled"):
+        click_node(row)
+        settle()
+        what, _ = editor()
+        rows.append((label, kind, "disabled", "-", "-", "-", "ok" if what is None else f"opens its {what}",
+                     what is None))
         return True
     before = saved()
     kind_window(kind, point)
@@ -403,13 +574,14 @@ def walk_row(kind, point, label):
     message = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
                                        and w["title"] == "Pellwick"), None), 1)
     if message:
-        said = " ".join(n["text"] for n in find_nodes(message, **{"class": "Static"}) if n["text"])
-        xdotool("key", "Return")
-        settle()
+        said = " ".join(n["text"] for n in find_nodes(message, **{"class": "Static"}) if n["text"]).replace("\n", " ")
+        # A question (the movie's script version changes with the choice) is answered No: nothing changes.
+        no = press_answer(message, ("No", "Cancel"))
         gone = wait_for(lambda t: not any(w["visible"] and w["class"] == "#32770" and w["title"] == "Pellwick"
                                           for w in t["windows"]), 5) is not None
         same = saved() == before
-        rows.append((label, kind, what, change[:16], "-", "-", f"refused: {said[:60]}", gone and same))
+        rows.append((label, kind, what, change[:16], "-", "-", f"{'asks, No' if no else 'refused'}: {said[:60]}",
+                     gone and same))
         return gone
     after = saved()
     if after == before:
@@ -429,27 +601,164 @@ def walk_row(kind, point, label):
     return True
 
 
-original = render(document, 1, "original")
-program, window = open_document(document)
-xdotool("mousemove", "1279", "1023")
-STAGE = stage_position(screenshot(window, "start"), original)
-if STAGE is None:
-    sys.exit(1)
-# The button, made by the Objects menu's keys.
-click_stage(KINDS[1][1])
-convert_to_button_by_keys()
-
-for kind, point in KINDS:
-    if kind not in PARTS:
-        continue
+def walk_kind(kind, point, only=None):
+    """Every row of the kind's window (those of `only` when given) in turn."""
     if not check(kind_window(kind, point), f"a click on the {kind.lower()} shows its window"):
-        continue
+        return
     # What is not undone goes last: the rows before it see the object as it was.
     labels = sorted(rows_of(read_tree()), key=lambda label: label in NOT_UNDONE)
     for label in labels:
+        if only is not None and label not in only:
+            continue
         if not walk_row(kind, point, label):
             break
-close_without_saving(program, window)
+
+
+if any(kind in PARTS for kind, _ in KINDS):
+    program, window = open_walked(document, "original")
+    # The button, made by the Objects menu's keys.
+    click_stage(KINDS[1][1])
+    convert_to_button_by_keys()
+    for kind, point in KINDS:
+        if kind in PARTS:
+            walk_kind(kind, point)
+    close_without_saving(program, window)
+
+# The placed media, each imported alone into a drawing of one small square
+# and centred on its stage: a picture, an animated GIF and a video.
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+MEDIA = {"Gif": "import/gif/two-frames.gif", "Video": "document/media/intro.mp4", "Image": "window/import/yellow.png"}
+# File > Import...'s kinds and the buttons of its questions.
+KIND_GIF, KIND_VIDEO, OK, YES, VIDEO_FILE = 30087, 1300, 1, 6, 1794
+CENTRE = (200, 150)
+# A picture is a drawn shape filled with it: the rows of its look are its
+# own, the others are the drawn shape's, walked on one above.
+IMAGE_ROWS = {"Position/size", "Is filled", "Color/fill", "Line width", "Line color", "Is closed"}
+# A style's own rows of a kind, where its other rows run the commands the
+# HTML5 style's walk ran: the Flash filters and blend mode of a video, which
+# the Flash styles enable.
+STYLE_ROWS = {"wizards": {"Video": {"Filters (Flash 8)", "Filters (Flash 10)", "Blend mode"},
+                          # The media player's play settings, which the HTML5 styles do not offer. Its
+                          # play list's dialog keeps the program from going idle: left out.
+                          "MediaPlayer": {"Repeat playlist", "Stills duration (s)", "Starting volume"}}}
+
+
+def type_file(title, path):
+    """The path typed into the file dialog of that title and taken; whether it went."""
+    if tree_window(title, 20, f"the import asks for the file in {title}") is None:
+        return False
+    settle()
+    xdotool("type", "--delay", "5", path)
+    xdotool("key", "Return")
+    return window_gone(title, 15)
+
+
+def import_media(kind, path):
+    """The file brought in as a user does, each kind by its own dialogs."""
+    if kind == "Image":
+        menu_by_clicks("File", "Import Image...")
+        return type_file("Import Image Graphic", path)
+    if kind == "Gif":
+        if not choose_import_kind(KIND_GIF):
+            return False
+        # The GIF plays through ActionScript 3: the movie turns so first.
+        question = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick"), None), 5)
+        if question:
+            click_node(find_node(question, id=YES))
+        if not type_file("Import Animated Gif", path):
+            return False
+        notice = tree_window("Install GIFPlayer classes", 15, "the player classes' notice follows")
+        if notice:
+            click_node(find_node(notice, text="Close"))
+            window_gone("Install GIFPlayer classes", 10)
+        settle()
+        return True
+    if not choose_import_kind(KIND_VIDEO):
+        return False
+    dialog = tree_window("Import Video as an Object", 20, "Video asks for its file and size")
+    if dialog is None:
+        return False
+    click_node(find_node(dialog, id=VIDEO_FILE))
+    xdotool("type", "--delay", "5", path)
+    click_node(find_node(dialog, id=OK))
+    return window_gone("Import Video as an Object", 10)
+
+
+def just_imported(kind):
+    """What an import brings in comes selected, as a click would leave it:
+    the property window (open, or opened by P) shows it, and the Effects
+    menu's commands on a selection are enabled; the row's result."""
+    word = CAPTIONS.get(kind, kind)
+    shows = lambda t: window_of(t) and window_of(t)["title"].startswith(word) and rows_of(t)
+    if window_of(read_tree()) is None:
+        xdotool("key", "p")
+    shown = wait_for(shows, 5)
+    tree = read_tree()
+    fade = next((i for i in (menu_entry(tree, "Effects") or {}).get("items", []) if i["text"].startswith("Fade/Size")),
+                {})
+    wrong = [] if shown else [f"the property window shows {(window_of(tree) or {}).get('title')!r}"]
+    if not fade.get("enabled"):
+        wrong.append("Effects > Fade/Size... is disabled")
+    rows.append(("(just imported)", kind, "import", "-", "-", "-", "; ".join(wrong) or "selected", not wrong))
+
+
+if any(kind in PARTS for kind in MEDIA):
+    svg = os.path.join(WORK, "media.svg")
+    with open(svg, "w") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
+                '<rect x="10" y="250" width="30" height="30" fill="#3333cc"/></svg>')
+    document = os.path.join(WORK, "media.zev")
+    subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+    program, window = open_walked(document, "media")
+    for kind, source in MEDIA.items():
+        if kind not in PARTS:
+            continue
+        path = os.path.join(WORK, os.path.basename(source))
+        shutil.copy(os.path.join(DATA, source), path)
+        if not check(import_media(kind, path), f"the {kind.lower()} is imported"):
+            continue
+        just_imported(kind)
+        walk_kind(kind, CENTRE, STYLE_ROWS.get(STYLE, {}).get(kind, IMAGE_ROWS if kind == "Image" else None))
+        # Taken away again: the next comes in alone.
+        click_stage(CENTRE)
+        xdotool("key", "Delete")
+        settle()
+    close_without_saving(program, window)
+
+# The components of the test data, one below the other, with the slide
+# show's pictures and the media player's play list beside them.
+COMPONENTS = {"PushButton": (96, 80), "ListBox": (96, 120), "Volume": (96, 160), "Pane": (96, 200),
+              "SlideShow": (96, 240), "MediaPlayer": (96, 280), "Menu": (96, 320), "Tree": (96, 360)}
+# The rows of a component's own content, and one of its colours: the
+# other colours are the same colour dialog, their drop-downs the same
+# command as the list's; Version changes the whole movie's script version.
+COMPONENT_ROWS = {"ListBox": {"Items", "Font", "Hide scrollbar", "Text color"}, "Pane": {"Content"},
+                  "SlideShow": {"Content", "Skin"}}
+CAPTIONS.update({"PushButton": "Push Button", "ListBox": "List Box", "Volume": "S", "Pane": "Content Pane",
+                 "SlideShow": "Slide Show", "MediaPlayer": "Media Player"})
+if any(kind in PARTS for kind in COMPONENTS):
+    document = os.path.join(WORK, "components.zev")
+    shutil.copy(os.path.join(DATA, "document", "components.zev"), document)
+    for media in ("pics", "media"):
+        shutil.copytree(os.path.join(DATA, "document", media), os.path.join(WORK, media), dirs_exist_ok=True)
+    program, window = open_walked(document, "components")
+    for kind, point in COMPONENTS.items():
+        if kind in PARTS:
+            walk_kind(kind, point, STYLE_ROWS.get(STYLE, {}).get(kind, COMPONENT_ROWS.get(kind)))
+    close_without_saving(program, window)
+
+# Kinds of a style of their own, each in a document of the test data:
+# the jQuery Mobile button (in that style).
+OWN_KINDS = {"JQueryButton": ("window/jquery-button.zev", (62, 72))}
+CAPTIONS["JQueryButton"] = "JQuery Button"
+for kind, (source, point) in OWN_KINDS.items():
+    if kind not in PARTS:
+        continue
+    document = os.path.join(WORK, os.path.basename(source))
+    shutil.copy(os.path.join(DATA, source), document)
+    program, window = open_walked(document, kind)
+    walk_kind(kind, point)
+    close_without_saving(program, window)
 
 # The Key Frames palette's commands on a movie of three key frames, the
 # second chosen (for Reverse the second and the third).
@@ -495,13 +804,7 @@ def palette_step(name, button):
     asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
                                      and w["title"] == "Pellwick"), None), 1)
     if asked:
-        yes = next((b for b in find_nodes(asked, **{"class": "Button", "visible": True})
-                    if b["text"].replace("&", "") in ("Yes", "OK")), None)
-        if yes:
-            click_node(yes)
-        else:
-            xdotool("key", "Return")
-        settle()
+        press_answer(asked, ("Yes", "OK"))
     after = saved()
     if after == before:
         rows.append((name, "frames", "Key Frames", "-", "-", "-", "the document stays the same", False))

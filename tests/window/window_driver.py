@@ -33,7 +33,8 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
            "close_by_caption", "property_window", "property_rows", "convert_to_button_by_keys", "movie_frame",
-           "differing_pixels", "identify", "write_scenes_document"]
+           "differing_pixels", "identify", "write_scenes_document", "choose_import_kind",
+           "rest_and_click"]
 
 PELLWICK = None
 WORK = None
@@ -1156,3 +1157,24 @@ def convert_to_button_by_keys():
         xdotool("key", key)
         settle()
     return True
+
+
+def choose_import_kind(kind):
+    """File > Import..., the kind's button (its control id) and OK; whether the kinds went."""
+    menu_by_clicks("File", "Import...")
+    chooser = tree_window("Import", 20, "File > Import... shows its kinds")
+    if not chooser:
+        return False
+    click_node(find_node(chooser, id=kind))
+    settle()
+    click_node(find_node(chooser, id=1))
+    return window_gone("Import", 10)
+
+
+def rest_and_click(row):
+    """The pointer rests on a menu's row until the program has seen it there, then clicks it."""
+    x, y, w, h = row["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    settle()
+    xdotool("click", "1")
+    settle()

@@ -87,6 +87,9 @@ bool CJQueryEditText::EditText()
             break;
         m_Frame.ShowToolMessage(kBlankRefused);
     }
+    // OK on the caption as it was changes nothing.
+    if (text == old)
+        return false;
     CShapeFont* font = m_pTarget->GetFont();
     if (!font)
         font = CTextTool::FindOrAddFont(*doc, kWidgetFace, 400, 0, GetKeyboardCharSet(), 0, 0);
@@ -94,7 +97,7 @@ bool CJQueryEditText::EditText()
     ::BuildGlyphs(description, *font, text, 0);
     m_pTarget->SetFont(font);
     m_pTarget->SetText(text);
-    return text != old;
+    return true;
 }
 
 ShapeByFrame* CAddJQueryButtonToGroup::Create()

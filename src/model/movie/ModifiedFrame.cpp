@@ -11,6 +11,7 @@
 #include "model/action/Action.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
+#include "model/effect/HeldEffect.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/MergeableFont.h"
@@ -435,10 +436,94 @@ void CModifiedFrame::PutActions(CShapeParent& definition, const std::vector<std:
             delete copy;
 }
 
+std::string CModifiedFrame::HeldItemsText(const CShapeParent& definition)
+{
+    return WrittenText([&](CRecordWriter& writer) {
+        if (const auto* show = dynamic_cast<const CShapeSlideShow*>(&definition)) {
+            for (const auto& slide : show->m_Slides)
+                slide->Save(writer);
+            if (const CHeldEffect* skin = show->GetHtml5Skin())
+                skin->Save(writer);
+        }
+        if (const auto* pane = dynamic_cast<const CShapeScrollPane*>(&definition))
+            for (const auto& page : pane->m_ContentPages)
+                page->Save(writer);
+        if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(&definition))
+            for (const auto& item : player->m_Items)
+                item->Save(writer);
+    });
+}
+
+namespace {
+
+template <class Item>
+void CopyHeld(const std::vector<std::unique_ptr<Item>>& from, std::vector<std::shared_ptr<const Item>>& to)
+{
+    for (const auto& item : from)
+        to.emplace_back(item->Clone());
+}
+
+template <class Item>
+void PutHeld(const std::vector<std::shared_ptr<const Item>>& from, std::vector<std::unique_ptr<Item>>& to)
+{
+    to.clear();
+    for (const auto& item : from)
+        to.push_back(item->Clone());
+}
+
+void KeepHeldItems(const CShapeComponent& component, CModifiedFrame::KeptValues& out)
+{
+    out.heldItemsText = CModifiedFrame::HeldItemsText(component);
+    if (const auto* show = dynamic_cast<const CShapeSlideShow*>(&component)) {
+        CopyHeld(show->m_Slides, out.slides);
+        if (const CHeldEffect* skin = show->GetHtml5Skin())
+            out.html5Skin.reset(static_cast<CHeldEffect*>(skin->Clone()));
+    }
+    if (const auto* pane = dynamic_cast<const CShapeScrollPane*>(&component))
+        CopyHeld(pane->m_ContentPages, out.pages);
+    if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(&component))
+        CopyHeld(player->m_Items, out.playItems);
+}
+
+// True when the lists differed from the kept ones (and were put back).
+bool RestoreHeldItems(CShapeComponent& component, const CModifiedFrame::KeptValues& kept)
+{
+    if (CModifiedFrame::HeldItemsText(component) == kept.heldItemsText)
+        return false;
+    if (auto* show = dynamic_cast<CShapeSlideShow*>(&component)) {
+        PutHeld(kept.slides, show->m_Slides);
+        show->SetHtml5Skin(kept.html5Skin ? std::unique_ptr<CHeldEffect>(static_cast<CHeldEffect*>(kept.html5Skin->Clone()))
+                                          : nullptr);
+    }
+    if (auto* pane = dynamic_cast<CShapeScrollPane*>(&component))
+        PutHeld(kept.pages, pane->m_ContentPages);
+    if (auto* player = dynamic_cast<CShapeMediaPlayer*>(&component))
+        PutHeld(kept.playItems, player->m_Items);
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+void KeepFontName(const CShapeFont* font, CModifiedFrame::KeptValues& out)
+{
+    if (!font)
+        return;
+    out.fontName = font->GetName();
+    out.fontWeight = font->GetWeight(), out.fontItalic = font->IsItalic(), out.fontCharSet = font->GetCharSet();
+    out.fontSizeUnits = font->GetSizeUnits(), out.fontSmallText = font->GetSmallText();
+    out.fontDefineFont2 = font->GetDefineFont2();
+}
+
+}  // namespace
+
 bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
 {
     KeepSharedValues(definition, out);
-    if (dynamic_cast<const CShapeButton*>(&definition)) {
+    out.blendMode = definition.GetBlendMode();
+    // A jQuery Mobile button keeps its actions as a button does.
+    if (dynamic_cast<const CShapeButton*>(&definition) || dynamic_cast<const CShapeJQueryButton*>(&definition)) {
         out.button = true;
         out.actions = CopyActions(definition);
         out.actionsText = ActionsText(definition);
@@ -457,6 +542,7 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
             for (int i = 0; i < component->GetParameterCount(); ++i)
                 if (const CParameter* item = component->GetSpriteParameter(i))
                     out.items.emplace_back(item->Clone());
+        KeepHeldItems(*component, out);
         return true;
     }
     if (const auto* model = dynamic_cast<const CShapeImported3DSprite*>(&definition)) {
@@ -476,6 +562,9 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
     }
     if (const CJQueryWidgetParameters* attributes = JQueryAttributesOf(definition)) {
         out.attributes = attributes->m_Values;
+        // The caption and its font, by what names the font, as a text's.
+        definition.GetText(out.textString);
+        KeepFontName(definition.GetFont(), out);
         return true;
     }
     if (const auto* text = dynamic_cast<const CShapeText*>(&definition)) {
@@ -484,12 +573,7 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
         definition.GetName(out.textName);
         out.fontSize = text->GetFontSize();
         out.letterSpacing = text->GetLetterSpacing();
-        if (const CShapeFont* font = text->GetFont()) {
-            out.fontName = font->GetName();
-            out.fontWeight = font->GetWeight(), out.fontItalic = font->IsItalic(), out.fontCharSet = font->GetCharSet();
-            out.fontSizeUnits = font->GetSizeUnits(), out.fontSmallText = font->GetSmallText();
-            out.fontDefineFont2 = font->GetDefineFont2();
-        }
+        KeepFontName(text->GetFont(), out);
         return true;
     }
     return false;
@@ -543,6 +627,27 @@ bool RestoreStaticText(CShapeText& text, const CModifiedFrame::KeptValues& kept)
     return true;
 }
 
+// A widget's caption and font, and the caption's outlines: a save in
+// between keeps only those some text showed then.
+bool RestoreWidgetText(CShapeParent& widget, const CModifiedFrame::KeptValues& kept)
+{
+    CShapeFont* font = widget.GetFont();
+    const bool sameFont = kept.fontName.empty() ? font == nullptr : font && IsKeptFont(*font, kept);
+    std::string text;
+    widget.GetText(text);
+    if (sameFont && text == kept.textString)
+        return false;
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    if (!sameFont && movie)
+        widget.SetFont(kept.fontName.empty() ? nullptr : KeptFont(*movie, kept));
+    widget.SetText(kept.textString);
+    if (CShapeFont* shown = widget.GetFont(); shown && movie) {
+        platform::LOGFONT description = DescribeForOutlines(*shown);
+        BuildGlyphs(description, *shown, kept.textString, 0);
+    }
+    return true;
+}
+
 }  // namespace
 
 void CModifiedFrame::AddKeptTexts(std::vector<std::pair<CFontKey, std::set<int>>>& texts) const
@@ -589,12 +694,16 @@ bool CModifiedFrame::RestoreValues(const KeptValues& kept)
 
 bool CModifiedFrame::RestoreKindValues(const KeptValues& kept)
 {
-    bool actionsChanged = false;
+    bool changed = false;
+    if (kept.definition->GetBlendMode() != kept.blendMode) {
+        kept.definition->SetBlendMode(kept.blendMode);
+        changed = true;
+    }
     if (kept.button && ActionsText(*kept.definition) != kept.actionsText) {
         PutActions(*kept.definition, kept.actions);
-        actionsChanged = true;
+        changed = true;
     }
-    return RestoreOwnValues(kept) || actionsChanged;
+    return RestoreOwnValues(kept) || changed;
 }
 
 bool CModifiedFrame::RestoreOwnValues(const KeptValues& kept)
@@ -624,6 +733,7 @@ bool CModifiedFrame::RestoreOwnValues(const KeptValues& kept)
                 component->AddParameter(item->Clone());
             changed = true;
         }
+        changed |= RestoreHeldItems(*component, kept);
         return changed;
     }
     if (auto* model = dynamic_cast<CShapeImported3DSprite*>(kept.definition)) {
@@ -645,9 +755,9 @@ bool CModifiedFrame::RestoreOwnValues(const KeptValues& kept)
         return changed;
     }
     if (CJQueryWidgetParameters* attributes = JQueryAttributesOf(*kept.definition)) {
-        const bool changed = attributes->m_Values != kept.attributes;
+        bool changed = attributes->m_Values != kept.attributes;
         attributes->m_Values = kept.attributes;
-        return changed;
+        return RestoreWidgetText(*kept.definition, kept) || changed;
     }
     if (auto* field = dynamic_cast<CTextField*>(kept.definition); field && field->m_VariableName != kept.text) {
         field->m_VariableName = kept.text;

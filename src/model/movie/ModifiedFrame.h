@@ -15,13 +15,17 @@
 #include "model/TypedPtrArray.h"
 
 class CAction;
+class CContentPage;
 class CEffect;
+class CHeldEffect;
 class CGlyphHolder;
 class CModifiedGlyph;
 class CParameter;
 struct CFontKey;
+class CPlayerItem;
 class CShapeBitmap;
 class CShapeSprite;
+class CSlidePage;
 class CShapeParent;
 class CSharedJoint;
 class CTreeComponentTreeItem;
@@ -154,6 +158,14 @@ public:
         std::shared_ptr<const CTreeComponentTreeItem> tree;
         // A list or combo box's items, copied whole.
         std::vector<std::shared_ptr<const CParameter>> items;
+        // A slide show's slides, a scroll pane's pages and a media player's
+        // play list, copied whole, and the text they save.
+        std::vector<std::shared_ptr<const CSlidePage>> slides;
+        std::vector<std::shared_ptr<const CContentPage>> pages;
+        std::vector<std::shared_ptr<const CPlayerItem>> playItems;
+        // The slide show's HTML5 skin, the same way.
+        std::shared_ptr<const CHeldEffect> html5Skin;
+        std::string heldItemsText;
         // A button's actions, copied whole, and their saved text.
         std::vector<std::shared_ptr<const CAction>> actions;
         std::string actionsText;
@@ -168,6 +180,8 @@ public:
         // morphing, a button's hit area, a text's alignment and spacing, a
         // symbol's bitmap caching.
         int isMask = 0, maskDepth = -1, morph = 0, hitArea = 100, alignment = 0, lineSpacing = 100, cached = 0;
+        // The blend mode a clip or button takes with what lies under it.
+        int blendMode = 0;
     };
     static bool KeepValues(CShapeParent& definition, KeptValues& out);
     // Adds the fonts of the static texts this state kept, each with the
@@ -195,6 +209,9 @@ public:
     static std::vector<std::shared_ptr<const CAction>> CopyActions(const CShapeParent& definition);
     static std::string ActionsText(const CShapeParent& definition);
     static void PutActions(CShapeParent& definition, const std::vector<std::shared_ptr<const CAction>>& actions);
+    // The text a slide show's slides and HTML5 skin, a scroll pane's pages
+    // or a media player's play list save; "" for other kinds.
+    static std::string HeldItemsText(const CShapeParent& definition);
     // Whether the list box's items are those of `items`, field by field.
     static bool SameItems(const CShapeSprite& list, const std::vector<std::shared_ptr<const CParameter>>& items);
 

@@ -168,6 +168,12 @@ class CContentPage {
 public:
     CContentPage();
     int Load(CRecordReader& reader) { return m_Record.Load(reader); }
+    std::unique_ptr<CContentPage> Clone() const
+    {
+        auto copy = std::make_unique<CContentPage>();
+        copy->m_Record = m_Record;
+        return copy;
+    }
     int Save(CRecordWriter& writer) const;
     int GetKind() const;
     std::string GetText() const;
