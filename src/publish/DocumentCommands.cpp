@@ -900,6 +900,10 @@ void CDocumentCommands::Map(ui::CWnd& window)
         window.OnCommandId(e.id, [this, run = e.run] { (this->*run)(); });
         window.OnUpdateId(e.id, [this, rule = e.rule](ui::CCmdUI* ui) { ui->Enable(Enabled(rule)); });
     }
+    // A movie keeps one scene: with only one the entry shows disabled.
+    window.OnUpdateId(kCmdDeleteScene, [this](ui::CCmdUI* ui) {
+        ui->Enable(Enabled(EnableRule::MainTimelineIdle) && Document() && Document()->GetSceneCount() > 1);
+    });
     // The key posts the play command, which plays an HTML5 page under the
     // HTML5 styles; in the slideshow style it previews the slider.
     window.OnCommandId(kCmdPlayInBrowserKey, [this] {
@@ -916,7 +920,10 @@ void CDocumentCommands::Map(ui::CWnd& window)
         ui->SetCheck(doc && doc->m_TraceImageShown ? 1 : 0);
     });
     window.OnCommandId(kCmdClearTraceImage, [this] { ClearTraceImage(); });
-    window.OnUpdateId(kCmdClearTraceImage, [this](ui::CCmdUI* ui) { ui->Enable(Enabled(EnableRule::Always)); });
+    // Without a trace image there is nothing to clear: the entry shows it.
+    window.OnUpdateId(kCmdClearTraceImage, [this](ui::CCmdUI* ui) {
+        ui->Enable(Enabled(EnableRule::Always) && Document() && Document()->m_TraceImage);
+    });
     window.OnCommandId(kCmdOnionSkinning, [this] { EditOnionSkinning(); });
     window.OnUpdateId(kCmdOnionSkinning, [this](ui::CCmdUI* ui) {
         ui->Enable(Enabled(EnableRule::NoSymbolIdle));

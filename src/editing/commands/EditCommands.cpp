@@ -678,8 +678,8 @@ void CEditCommands::Map(ui::CWnd& window)
     on(kCmdAddBlankFrameToEnd, [this] { AddKeyFrame(false, true); }, addable);
     // Posted by the frame lists.
     on(kCmdCopyFrames, [this] { CopyFrames(); }, [this] { return CanCopyFrames(); });
-    on(kCmdPasteFrames, [this] { PasteFrames(); }, [] { return true; });
-    on(kCmdCutFrames, [this] { CutFrames(); }, [] { return true; });
+    on(kCmdPasteFrames, [this] { PasteFrames(); }, [this] { return CanPasteFrames(); });
+    on(kCmdCutFrames, [this] { CutFrames(); }, [this] { return !Blocked() && AnyKeyFrameMarked(); });
     on(kCmdReverseFrames, [this] { ReverseFrames(); }, [] { return true; });
     on(kCmdDeleteFrames, [this] { DeleteFrames(); }, [this] {
         const CZevMovie* movie = Movie();

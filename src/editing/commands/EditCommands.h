@@ -135,6 +135,10 @@ public:
     bool SaveShapesToFile();
     // Copy Frames: nothing blocks and no selected key frame lies in a group.
     bool CanCopyFrames() const;
+    // Cut and copy take the key frames marked in the frame lists, paste the
+    // frames they buffered: without them the entries show disabled.
+    bool AnyKeyFrameMarked() const;
+    bool CanPasteFrames() const;
     // A new or opened document got the buffer of the previous one.
     void BufferCarriedOver() { m_BufferCarriedOver = true; }
     int PasteCount() const { return m_PasteCount; }
@@ -375,6 +379,12 @@ private:
     // The scene a cut took its frames from (-1 none).
     int m_RemovedScene = -1;
     int m_AddedFrame = 0;
+    // What Redo makes again of an added key frame an undo took out: a copy
+    // of the key frame at m_AddedFrom or a blank one, and the scene it
+    // counted in (-1: none).
+    int m_AddedFrom = 0;
+    bool m_AddedCopy = false;
+    int m_UndoneAddedScene = -1;
     // The key frames' current undo steps when the frame edit was made: a
     // later step ends what Undo may take back.
     // The key frames' current states; with `next` also the states Redo

@@ -226,7 +226,23 @@ void CEditCommands::ClearFrameBuffer()
 bool CEditCommands::CanCopyFrames() const
 {
     const CZevMovie* movie = Movie();
-    return movie && !Blocked() && !HasGroupedSelectedKeyFrame(*movie);
+    return movie && !Blocked() && !HasGroupedSelectedKeyFrame(*movie) && AnyKeyFrameMarked();
+}
+
+bool CEditCommands::AnyKeyFrameMarked() const
+{
+    const CZevMovie* movie = Movie();
+    const auto [scenes, first, end] = EditedFrameRange(movie ? movie->m_KeyFrames.GetSize() : 0);
+    for (int k = first; movie && k < end; ++k)
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected())
+            return true;
+    return false;
+}
+
+bool CEditCommands::CanPasteFrames() const
+{
+    const CZevMovie* movie = Movie();
+    return movie && !Blocked() && movie->GetBufferKeyFrameCount() > 0;
 }
 
 bool CEditCommands::CopyFrames()
@@ -454,12 +470,17 @@ bool CEditCommands::UndoFrameEdit()
         movie->RemoveKeyFrame(added);
         movie->NotifyKeyFrameRemoved(m_AddedFrame);
         delete added;
+        m_UndoneAddedScene = -1;
         CZevDoc* doc = m_Host.EditedDocument();
-        if (!state.m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 0)
+        if (!state.m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 0) {
             doc->AddFramesToScene(doc->m_CurrentScene, -1);
+            m_UndoneAddedScene = doc->m_CurrentScene;
+        }
         movie->RenumberKeyFrames();
         movie->SetFramesChanged();
         state.m_CurrentFrame = std::max(0, m_AddedFrame - 1);
+        m_RedoFrameEdit = kFrameAdded;
+        m_RedoMark = HistoryMark(true);
         m_Host.TimelineChanged();
         return true;
     }
@@ -607,6 +628,23 @@ bool CEditCommands::RedoFrameEdit()
         return RedoRemovedFrames();
     if (kind == kFramesPasted)
         return RedoPastedFrames();
+    if (kind == kFrameAdded) {
+        CZevMovie* movie = Movie();
+        const int at = m_AddedFrame;
+        CVKeyFrame* source = movie && m_AddedFrom < movie->m_KeyFrames.GetSize() ? movie->m_KeyFrames.GetAt(m_AddedFrom)
+                                                                                : nullptr;
+        if (!source || at > movie->m_KeyFrames.GetSize())
+            return false;
+        CVKeyFrame* added = m_AddedCopy ? source->Clone(true) : CVKeyFrame::CreateEmpty();
+        if (!added)
+            return false;
+        added->m_Selected = 0;
+        movie->InsertKeyFrameBefore(at, added);
+        if (m_UndoneAddedScene >= 0)
+            m_Host.EditedDocument()->AddFramesToScene(m_UndoneAddedScene, 1);
+        ShowKeyFrameAt(*movie, at, true);
+        return true;
+    }
     if (kind == kFramesReordered) {
         if (!SetFrameOrder(m_FrameOrderAfter))
             return false;
@@ -965,6 +1003,7 @@ int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
     movie->InsertKeyFrameBefore(at, added);
     if (scenes)
         doc->AddFramesToScene(scene, 1);
+    m_AddedFrom = index, m_AddedCopy = copy;
     ShowKeyFrameAt(*movie, at, true);
     return at;
 }

@@ -166,6 +166,10 @@ public:
         // morphing, a button's hit area, a text's alignment and spacing, a
         // symbol's bitmap caching.
         int isMask = 0, maskDepth = -1, morph = 0, hitArea = 100, alignment = 0, lineSpacing = 100, cached = 0;
+        // The rotation centre a quarter turn or the rotate tool sets (its tweens turn about it).
+        float centreX = -1.0f, centreY = -1.0f;
+        // Whether the border's last segment is drawn.
+        int closed = 1;
     };
     static bool KeepValues(CShapeParent& definition, KeptValues& out);
     // True when `kept` differed from what the definition holds now.
