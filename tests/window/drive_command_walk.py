@@ -37,10 +37,12 @@ Usage: drive_command_walk.py PELLWICK XVFB_DIR WORK_DIR [--run] STYLE...
   STYLE: html5, jquery, slideshow or wizards.
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
+import difflib
 import os
 import re
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -409,15 +411,25 @@ def texts(menu, top=True):
             if not (top and item["text"].replace("&", "") == "Help")]
 
 
-def walk_style(style, folder):
+def main_window():
+    return next((w for w in read_tree()["windows"] if w["title"].endswith("- Pellwick") and w["visible"]), None)
+
+
+def start_style(style, folder):
+    """The walk's document made and opened in the style: the document, the
+    program, its window and where the stage shows the document (None: not found)."""
     document = os.path.join(folder, f"{style}.zev")
     subprocess.run([PELLWICK, "import", SVG, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
     program, window = open_document(document)
-    main = lambda: next((w for w in read_tree()["windows"] if w["title"].endswith("- Pellwick") and w["visible"]),
-                        None)
-    # The rectangle selected: the commands on a selection are enabled.
     xdotool("mousemove", "1279", "1023")
     stage = stage_position(screenshot(window, f"{style}-start"), render(document, 1, f"{style}-render"))
+    return document, program, window, stage
+
+
+def walk_style(style, folder):
+    document, program, window, stage = start_style(style, folder)
+    main = main_window
+    # The rectangle selected: the commands on a selection are enabled.
     global STAGE_POINT
     if check(stage is not None, f"{style}: the stage shows the document"):
         STAGE_POINT = (stage[0] + 160, stage[1] + 125)
@@ -475,15 +487,8 @@ def run_style(style, folder, done):
     """Each enabled plain command of the style's menus run by clicks (those
     whose ids are in `done`, run in an earlier style, left out), on a
     document of a rectangle (selected), a text and a second key frame."""
-    import difflib
-    import time
-    document = os.path.join(folder, f"{style}.zev")
-    subprocess.run([PELLWICK, "import", SVG, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
-    program, window = open_document(document)
-    main = lambda: next((w for w in read_tree()["windows"] if w["title"].endswith("- Pellwick") and w["visible"]),
-                        None)
-    xdotool("mousemove", "1279", "1023")
-    stage = stage_position(screenshot(window, f"{style}-start"), render(document, 1, f"{style}-render"))
+    document, program, window, stage = start_style(style, folder)
+    main = main_window
     if not check(stage is not None, f"{style}: the stage shows the document"):
         close_without_saving(program, window)
         return
