@@ -10,6 +10,7 @@
 
 #include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/commands/EditingHost.h"
 #include "import/svg/SvgExport.h"
 #include "platform/FileSystem.h"
@@ -743,6 +744,9 @@ void CDocumentCommands::ToggleLoop()
         return;
     doc->m_Loop = doc->m_Loop ? 0 : 1;
     doc->SetModifiedFlag(1);
+    // One undo step, as every change of the document.
+    if (editing::CEditCommands* edits = editing::CEditCommands::Of(m_Host))
+        edits->LoopSwitched();
 }
 
 void CDocumentCommands::DeleteScene()

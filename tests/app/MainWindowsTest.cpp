@@ -328,6 +328,22 @@ TEST_F(MainWindowsTest, AnAddedKeyFrameComesBackOnRedo)
     EXPECT_EQ(frame.State().m_CurrentFrame, 2);
 }
 
+// Movie > Loop Movie changes the document: one undo step, made again by Redo.
+TEST_F(MainWindowsTest, LoopMovieIsOneUndoStep)
+{
+    constexpr UINT kUndo = 57643, kRedo = 57644, kLoopMovie = 33102;
+    frame.NewDocument();
+    const int loop = doc.m_Loop;
+    frame.RunCommand(kLoopMovie);
+    EXPECT_NE(doc.m_Loop, loop);
+    ASSERT_TRUE(Enabled(kUndo));
+    frame.RunCommand(kUndo);
+    EXPECT_EQ(doc.m_Loop, loop);
+    ASSERT_TRUE(Enabled(kRedo));
+    frame.RunCommand(kRedo);
+    EXPECT_NE(doc.m_Loop, loop);
+}
+
 TEST_F(MainWindowsTest, CopyFramesRefusesAKeyFrameInsideAGroup)
 {
     frame.NewDocument();

@@ -230,6 +230,9 @@ public:
     // with a shift every key frame's objects moved by it. Undo restores the
     // old size and places, Redo the new.
     void MovieResized(int oldWidth, int oldHeight, int shiftX = 0, int shiftY = 0);
+    // The document's Loop Movie setting was just switched: Undo switches it
+    // back, Redo again.
+    void LoopSwitched() { MarkFrameEdit(kLoopSwitched); }
     // The document's current scene was just added, empty: Undo removes it
     // while nothing was drawn in it, Redo adds it again.
     void SceneAdded();
@@ -313,9 +316,10 @@ private:
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
     enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7, kSceneRenamed = 8,
            kScenesReordered = 9, kFramesInserted = 10, kFramesReordered = 11, kFramesPasted = 12,
-           kSwatchesChanged = 13 };
+           kSwatchesChanged = 13, kLoopSwitched = 14 };
     std::shared_ptr<const Swatches> m_SwatchesBefore, m_SwatchesAfter;
     bool PutSwatches(const std::shared_ptr<const Swatches>& swatches);
+    bool SwitchLoop();
     // The key frames' order before and after a move or a reversal.
     std::vector<CVKeyFrame*> m_FrameOrderBefore, m_FrameOrderAfter;
     bool SetFrameOrder(const std::vector<CVKeyFrame*>& order);

@@ -517,6 +517,10 @@ bool CEditCommands::UndoFrameEdit()
         m_LastFrameEdit = 0;
         return awaitRedo(kSwatchesChanged, PutSwatches(m_SwatchesBefore));
     }
+    if (m_LastFrameEdit == kLoopSwitched) {
+        m_LastFrameEdit = 0;
+        return awaitRedo(kLoopSwitched, SwitchLoop());
+    }
     if (m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered) {
         const int kind = m_LastFrameEdit;
         m_LastFrameEdit = 0;
@@ -586,6 +590,16 @@ bool CEditCommands::RedoRemovedFrames()
         m_Host.EditedDocument()->AddFramesToScene(m_RemovedScene, -static_cast<int>(frames.size()));
     const int first = m_RemovedAt.empty() ? m_FirstDeletedFrame : m_RemovedAt.front();
     FramesRemoved(std::clamp(first, 1, std::max(1, movie->m_KeyFrames.GetSize())));
+    return true;
+}
+
+bool CEditCommands::SwitchLoop()
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc)
+        return false;
+    doc->m_Loop = doc->m_Loop ? 0 : 1;
+    doc->SetModifiedFlag(1);
     return true;
 }
 
@@ -660,6 +674,12 @@ bool CEditCommands::RedoFrameEdit()
         if (!PutSwatches(m_SwatchesAfter))
             return false;
         MarkFrameEdit(kSwatchesChanged);
+        return true;
+    }
+    if (kind == kLoopSwitched) {
+        if (!SwitchLoop())
+            return false;
+        MarkFrameEdit(kLoopSwitched);
         return true;
     }
     if (kind == kSceneRenamed || kind == kScenesReordered) {
