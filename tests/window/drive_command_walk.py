@@ -19,7 +19,7 @@ With --run the plain commands (entries without "...") are run instead, by
 clicks, on a document of a rectangle (selected), a text and a second key
 frame, in a program of each style started once: what a command needs is
 made first (Select All before Align, the edit buffer emptied before Copy,
-Single Step before Esc Stop). It must change the document by exactly one
+Single Step before Esc Stop, a click zooming in before No Zoom). It must change the document by exactly one
 undo step (Ctrl+Z gives the saved bytes before, Ctrl+Y those after, Ctrl+Z
 again to go on), or change what the user sees (a check mark, an entry
 enabled or disabled, a window shown or hidden, the pressed tool, the
@@ -53,9 +53,11 @@ STYLES = {"html5": 6196, "jquery": 6213, "slideshow": 33375, "wizards": 779}
 LEFT_OUT = {"Exit", "New", "Open...", "Close", "Recent Files"}
 # Entries that start a stage tool rather than open a window.
 TOOLS = {"Reposition Movie Frame...", "Add Static Text..."}
-# What a command needs first to have something to act on (entries by their
-# texts, or keys), and how many undo steps that takes.
-PREPARE = {"Esc Stop": ("Single Step",), "Copy Objects": ("Clear Edit Buffer",), "Cut Objects": ("Clear Edit Buffer",),
+# What a command needs first to have something to act on: entries by their
+# texts, or a click on the rectangle.
+STAGE_CLICK = "a click on the stage"
+PREPARE = {"Esc Stop": ("Single Step",), "No Zoom": ("Zoom In on Click", STAGE_CLICK),
+           "Copy Objects": ("Clear Edit Buffer",), "Cut Objects": ("Clear Edit Buffer",),
            "Copy Frames": ("Clear Edit Buffer",), "Cut Frames": ("Clear Edit Buffer",),
            "Last Selection": ("Unselect All",), "Group": ("Select All",), "Add to Group": ("Select All",),
            "Ungroup": ("Select All", "Group")}
@@ -66,7 +68,6 @@ LEFT = {"Bring Forward": "Ctrl+Z leaves the other key frame's stacking changed",
         "Bring to Front": "Ctrl+Z leaves the other key frame's stacking changed",
         "Last Selection": "selects nothing again after Unselect All",
         "No Border": "the rectangle has no border to take away",
-        "No Zoom": "the stage shows 100 % already",
         "Select Same Color": "nothing else has the rectangle's colour",
         "Cut Frames": "Ctrl+Z leaves the stacking numbers renumbered",
         "Has Bones": "Ctrl+Z leaves an empty bones record",
@@ -523,7 +524,11 @@ def run_style(style, folder, done):
         return next((i["enabled"] for p, i in entries(menu_of(main())) if p == path), False)
 
     def run(label):
-        """An entry of the style's menus chosen by clicks, by its last text, when enabled."""
+        """An entry of the style's menus chosen by clicks, by its last text,
+        when enabled; or the click on the stage."""
+        if label == STAGE_CLICK:
+            select()
+            return True
         return label in by_name and enabled(by_name[label]) and clicks(by_name[label])
 
     def no_menus():
