@@ -337,19 +337,29 @@ bool CEditCommands::DeleteFrames()
         if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected())
             marked = true;
     const int current = m_Host.EditingState().m_CurrentFrame;
-    if (!marked && current >= first && current < end)
-        movie->m_KeyFrames.GetAt(current)->m_Selected = 1;
+    // The frame marked here is unmarked again when nothing is deleted: a
+    // refusal or a No leaves the frame lists as they were.
+    CVKeyFrame* markedHere = nullptr;
+    if (!marked && current >= first && current < end) {
+        markedHere = movie->m_KeyFrames.GetAt(current);
+        markedHere->m_Selected = 1;
+    }
+    const auto keepAll = [markedHere] {
+        if (markedHere)
+            markedHere->m_Selected = 0;
+        return false;
+    };
     bool keeps = false;
     for (int k = first; k < end; ++k)
         if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsSelected() && !frame->IsGroup())
             keeps = true;
     if (!keeps) {
         platform::AfxMessageBox("Not allowed to delete all the frames.");
-        return false;
+        return keepAll();
     }
     if (platform::AfxMessageBox("Are you sure you want to delete frame(s)?",
                                 platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
-        return false;
+        return keepAll();
     ResetBufferState();
     m_LastFrameEdit = 0;
     std::vector<CVKeyFrame*> deleted;
