@@ -10,6 +10,7 @@
 
 #include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/commands/EditingHost.h"
 #include "import/svg/SvgExport.h"
 #include "platform/FileSystem.h"
@@ -743,6 +744,9 @@ void CDocumentCommands::ToggleLoop()
         return;
     doc->m_Loop = doc->m_Loop ? 0 : 1;
     doc->SetModifiedFlag(1);
+    // One undo step, as every change of the document.
+    if (editing::CEditCommands* edits = editing::CEditCommands::Of(m_Host))
+        edits->LoopSwitched();
 }
 
 void CDocumentCommands::DeleteScene()
@@ -900,6 +904,10 @@ void CDocumentCommands::Map(ui::CWnd& window)
         window.OnCommandId(e.id, [this, run = e.run] { (this->*run)(); });
         window.OnUpdateId(e.id, [this, rule = e.rule](ui::CCmdUI* ui) { ui->Enable(Enabled(rule)); });
     }
+    // A movie keeps one scene: with only one the entry shows disabled.
+    window.OnUpdateId(kCmdDeleteScene, [this](ui::CCmdUI* ui) {
+        ui->Enable(Enabled(EnableRule::MainTimelineIdle) && Document() && Document()->GetSceneCount() > 1);
+    });
     // The key posts the play command, which plays an HTML5 page under the
     // HTML5 styles; in the slideshow style it previews the slider.
     window.OnCommandId(kCmdPlayInBrowserKey, [this] {
@@ -916,7 +924,10 @@ void CDocumentCommands::Map(ui::CWnd& window)
         ui->SetCheck(doc && doc->m_TraceImageShown ? 1 : 0);
     });
     window.OnCommandId(kCmdClearTraceImage, [this] { ClearTraceImage(); });
-    window.OnUpdateId(kCmdClearTraceImage, [this](ui::CCmdUI* ui) { ui->Enable(Enabled(EnableRule::Always)); });
+    // Without a trace image there is nothing to clear: the entry shows it.
+    window.OnUpdateId(kCmdClearTraceImage, [this](ui::CCmdUI* ui) {
+        ui->Enable(Enabled(EnableRule::Always) && Document() && Document()->m_TraceImage);
+    });
     window.OnCommandId(kCmdOnionSkinning, [this] { EditOnionSkinning(); });
     window.OnUpdateId(kCmdOnionSkinning, [this](ui::CCmdUI* ui) {
         ui->Enable(Enabled(EnableRule::NoSymbolIdle));

@@ -274,6 +274,76 @@ TEST_F(MainWindowsTest, ListOfObjectsButtonsNeedASelectionAndToFileWritesTheBuff
     EXPECT_EQ(doc.CurrentMovie().GetKeyFrame(0)->GetShapeCount(), 1);
 }
 
+// Cut and Copy Frames take the key frames marked in the frame lists and
+// Paste Frames what they buffered: without them the menu shows them disabled
+// rather than running to nothing.
+TEST_F(MainWindowsTest, TheFrameClipboardEntriesNeedMarkedFramesOrBufferedOnes)
+{
+    constexpr UINT kCut = 32936, kCopy = 32937, kPaste = 32938;
+    frame.NewDocument();
+    frame.RunCommand(32826);  // Add Blank Frame
+    CZevMovie& movie = doc.CurrentMovie();
+    ASSERT_EQ(movie.GetKeyFrameCount(), 2);
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        movie.m_KeyFrames.GetAt(k)->m_Selected = 0;
+    EXPECT_FALSE(Enabled(kCut));
+    EXPECT_FALSE(Enabled(kCopy));
+    EXPECT_FALSE(Enabled(kPaste));
+    SelectOnlyKeyFrame(movie, 1);
+    EXPECT_TRUE(Enabled(kCut));
+    EXPECT_TRUE(Enabled(kCopy));
+    EXPECT_FALSE(Enabled(kPaste));
+    frame.RunCommand(kCopy);
+    ASSERT_GT(movie.GetBufferKeyFrameCount(), 0);
+    EXPECT_TRUE(Enabled(kPaste));
+    frame.RunCommand(kPaste);
+    EXPECT_EQ(movie.GetKeyFrameCount(), 3);
+}
+
+// Ctrl+Z takes back an added key frame and Ctrl+Y adds it again where it was.
+TEST_F(MainWindowsTest, AnAddedKeyFrameComesBackOnRedo)
+{
+    constexpr UINT kUndo = 57643, kRedo = 57644, kAddBlank = 32826, kAddCopyToEnd = 142;
+    frame.NewDocument();
+    CZevMovie& movie = doc.CurrentMovie();
+    frame.RunCommand(kAddBlank);
+    ASSERT_EQ(movie.GetKeyFrameCount(), 2);
+    frame.RunCommand(kUndo);
+    EXPECT_EQ(movie.GetKeyFrameCount(), 1);
+    ASSERT_TRUE(Enabled(kRedo));
+    frame.RunCommand(kRedo);
+    ASSERT_EQ(movie.GetKeyFrameCount(), 2);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    EXPECT_EQ(movie.m_KeyFrames.GetAt(1)->GetShapeCount(), 0);
+    // A copy of the first frame to the end comes back at the end.
+    frame.State().m_CurrentFrame = 0;
+    frame.RunCommand(kAddCopyToEnd);
+    ASSERT_EQ(movie.GetKeyFrameCount(), 3);
+    CVKeyFrame* second = movie.m_KeyFrames.GetAt(1);
+    frame.RunCommand(kUndo);
+    EXPECT_EQ(movie.GetKeyFrameCount(), 2);
+    frame.RunCommand(kRedo);
+    ASSERT_EQ(movie.GetKeyFrameCount(), 3);
+    EXPECT_EQ(movie.m_KeyFrames.GetAt(1), second);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2);
+}
+
+// Movie > Loop Movie changes the document: one undo step, made again by Redo.
+TEST_F(MainWindowsTest, LoopMovieIsOneUndoStep)
+{
+    constexpr UINT kUndo = 57643, kRedo = 57644, kLoopMovie = 33102;
+    frame.NewDocument();
+    const int loop = doc.m_Loop;
+    frame.RunCommand(kLoopMovie);
+    EXPECT_NE(doc.m_Loop, loop);
+    ASSERT_TRUE(Enabled(kUndo));
+    frame.RunCommand(kUndo);
+    EXPECT_EQ(doc.m_Loop, loop);
+    ASSERT_TRUE(Enabled(kRedo));
+    frame.RunCommand(kRedo);
+    EXPECT_NE(doc.m_Loop, loop);
+}
+
 TEST_F(MainWindowsTest, CopyFramesRefusesAKeyFrameInsideAGroup)
 {
     frame.NewDocument();

@@ -147,7 +147,7 @@ bool CEditCommands::CanUndo() const
          m_LastFrameEdit == kSceneAdded ||
          m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered ||
          m_LastFrameEdit == kFramesReordered || m_LastFrameEdit == kFramesPasted ||
-         m_LastFrameEdit == kSwatchesChanged ||
+         m_LastFrameEdit == kSwatchesChanged || m_LastFrameEdit == kLoopSwitched ||
          movie->GetBufferKeyFrameCount() > 0))
         return true;
     return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
@@ -678,8 +678,8 @@ void CEditCommands::Map(ui::CWnd& window)
     on(kCmdAddBlankFrameToEnd, [this] { AddKeyFrame(false, true); }, addable);
     // Posted by the frame lists.
     on(kCmdCopyFrames, [this] { CopyFrames(); }, [this] { return CanCopyFrames(); });
-    on(kCmdPasteFrames, [this] { PasteFrames(); }, [] { return true; });
-    on(kCmdCutFrames, [this] { CutFrames(); }, [] { return true; });
+    on(kCmdPasteFrames, [this] { PasteFrames(); }, [this] { return CanPasteFrames(); });
+    on(kCmdCutFrames, [this] { CutFrames(); }, [this] { return !Blocked() && AnyKeyFrameMarked(); });
     on(kCmdReverseFrames, [this] { ReverseFrames(); }, [] { return true; });
     on(kCmdDeleteFrames, [this] { DeleteFrames(); }, [this] {
         const CZevMovie* movie = Movie();

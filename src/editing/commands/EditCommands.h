@@ -135,6 +135,10 @@ public:
     bool SaveShapesToFile();
     // Copy Frames: nothing blocks and no selected key frame lies in a group.
     bool CanCopyFrames() const;
+    // Cut and copy take the key frames marked in the frame lists, paste the
+    // frames they buffered: without them the entries show disabled.
+    bool AnyKeyFrameMarked() const;
+    bool CanPasteFrames() const;
     // A new or opened document got the buffer of the previous one.
     void BufferCarriedOver() { m_BufferCarriedOver = true; }
     int PasteCount() const { return m_PasteCount; }
@@ -226,6 +230,9 @@ public:
     // with a shift every key frame's objects moved by it. Undo restores the
     // old size and places, Redo the new.
     void MovieResized(int oldWidth, int oldHeight, int shiftX = 0, int shiftY = 0);
+    // The document's Loop Movie setting was just switched: Undo switches it
+    // back, Redo again.
+    void LoopSwitched() { MarkFrameEdit(kLoopSwitched); }
     // The document's current scene was just added, empty: Undo removes it
     // while nothing was drawn in it, Redo adds it again.
     void SceneAdded();
@@ -309,9 +316,10 @@ private:
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
     enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7, kSceneRenamed = 8,
            kScenesReordered = 9, kFramesInserted = 10, kFramesReordered = 11, kFramesPasted = 12,
-           kSwatchesChanged = 13 };
+           kSwatchesChanged = 13, kLoopSwitched = 14 };
     std::shared_ptr<const Swatches> m_SwatchesBefore, m_SwatchesAfter;
     bool PutSwatches(const std::shared_ptr<const Swatches>& swatches);
+    bool SwitchLoop();
     // The key frames' order before and after a move or a reversal.
     std::vector<CVKeyFrame*> m_FrameOrderBefore, m_FrameOrderAfter;
     bool SetFrameOrder(const std::vector<CVKeyFrame*>& order);
@@ -375,6 +383,12 @@ private:
     // The scene a cut took its frames from (-1 none).
     int m_RemovedScene = -1;
     int m_AddedFrame = 0;
+    // What Redo makes again of an added key frame an undo took out: a copy
+    // of the key frame at m_AddedFrom or a blank one, and the scene it
+    // counted in (-1: none).
+    int m_AddedFrom = 0;
+    bool m_AddedCopy = false;
+    int m_UndoneAddedScene = -1;
     // The key frames' current undo steps when the frame edit was made: a
     // later step ends what Undo may take back.
     // The key frames' current states; with `next` also the states Redo

@@ -226,7 +226,23 @@ void CEditCommands::ClearFrameBuffer()
 bool CEditCommands::CanCopyFrames() const
 {
     const CZevMovie* movie = Movie();
-    return movie && !Blocked() && !HasGroupedSelectedKeyFrame(*movie);
+    return movie && !Blocked() && !HasGroupedSelectedKeyFrame(*movie) && AnyKeyFrameMarked();
+}
+
+bool CEditCommands::AnyKeyFrameMarked() const
+{
+    const CZevMovie* movie = Movie();
+    const auto [scenes, first, end] = EditedFrameRange(movie ? movie->m_KeyFrames.GetSize() : 0);
+    for (int k = first; movie && k < end; ++k)
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected())
+            return true;
+    return false;
+}
+
+bool CEditCommands::CanPasteFrames() const
+{
+    const CZevMovie* movie = Movie();
+    return movie && !Blocked() && movie->GetBufferKeyFrameCount() > 0;
 }
 
 bool CEditCommands::CopyFrames()
@@ -321,19 +337,29 @@ bool CEditCommands::DeleteFrames()
         if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected())
             marked = true;
     const int current = m_Host.EditingState().m_CurrentFrame;
-    if (!marked && current >= first && current < end)
-        movie->m_KeyFrames.GetAt(current)->m_Selected = 1;
+    // The frame marked here is unmarked again when nothing is deleted: a
+    // refusal or a No leaves the frame lists as they were.
+    CVKeyFrame* markedHere = nullptr;
+    if (!marked && current >= first && current < end) {
+        markedHere = movie->m_KeyFrames.GetAt(current);
+        markedHere->m_Selected = 1;
+    }
+    const auto keepAll = [markedHere] {
+        if (markedHere)
+            markedHere->m_Selected = 0;
+        return false;
+    };
     bool keeps = false;
     for (int k = first; k < end; ++k)
         if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsSelected() && !frame->IsGroup())
             keeps = true;
     if (!keeps) {
         platform::AfxMessageBox("Not allowed to delete all the frames.");
-        return false;
+        return keepAll();
     }
     if (platform::AfxMessageBox("Are you sure you want to delete frame(s)?",
                                 platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
-        return false;
+        return keepAll();
     ResetBufferState();
     m_LastFrameEdit = 0;
     std::vector<CVKeyFrame*> deleted;
@@ -454,12 +480,17 @@ bool CEditCommands::UndoFrameEdit()
         movie->RemoveKeyFrame(added);
         movie->NotifyKeyFrameRemoved(m_AddedFrame);
         delete added;
+        m_UndoneAddedScene = -1;
         CZevDoc* doc = m_Host.EditedDocument();
-        if (!state.m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 0)
+        if (!state.m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 0) {
             doc->AddFramesToScene(doc->m_CurrentScene, -1);
+            m_UndoneAddedScene = doc->m_CurrentScene;
+        }
         movie->RenumberKeyFrames();
         movie->SetFramesChanged();
         state.m_CurrentFrame = std::max(0, m_AddedFrame - 1);
+        m_RedoFrameEdit = kFrameAdded;
+        m_RedoMark = HistoryMark(true);
         m_Host.TimelineChanged();
         return true;
     }
@@ -495,6 +526,10 @@ bool CEditCommands::UndoFrameEdit()
     if (m_LastFrameEdit == kSwatchesChanged) {
         m_LastFrameEdit = 0;
         return awaitRedo(kSwatchesChanged, PutSwatches(m_SwatchesBefore));
+    }
+    if (m_LastFrameEdit == kLoopSwitched) {
+        m_LastFrameEdit = 0;
+        return awaitRedo(kLoopSwitched, SwitchLoop());
     }
     if (m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered) {
         const int kind = m_LastFrameEdit;
@@ -568,6 +603,16 @@ bool CEditCommands::RedoRemovedFrames()
     return true;
 }
 
+bool CEditCommands::SwitchLoop()
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc)
+        return false;
+    doc->m_Loop = doc->m_Loop ? 0 : 1;
+    doc->SetModifiedFlag(1);
+    return true;
+}
+
 void CEditCommands::MovieResized(int oldWidth, int oldHeight, int shiftX, int shiftY)
 {
     const CZevDoc* doc = m_Host.EditedDocument();
@@ -607,6 +652,23 @@ bool CEditCommands::RedoFrameEdit()
         return RedoRemovedFrames();
     if (kind == kFramesPasted)
         return RedoPastedFrames();
+    if (kind == kFrameAdded) {
+        CZevMovie* movie = Movie();
+        const int at = m_AddedFrame;
+        CVKeyFrame* source = movie && m_AddedFrom < movie->m_KeyFrames.GetSize() ? movie->m_KeyFrames.GetAt(m_AddedFrom)
+                                                                                : nullptr;
+        if (!source || at > movie->m_KeyFrames.GetSize())
+            return false;
+        CVKeyFrame* added = m_AddedCopy ? source->Clone(true) : CVKeyFrame::CreateEmpty();
+        if (!added)
+            return false;
+        added->m_Selected = 0;
+        movie->InsertKeyFrameBefore(at, added);
+        if (m_UndoneAddedScene >= 0)
+            m_Host.EditedDocument()->AddFramesToScene(m_UndoneAddedScene, 1);
+        ShowKeyFrameAt(*movie, at, true);
+        return true;
+    }
     if (kind == kFramesReordered) {
         if (!SetFrameOrder(m_FrameOrderAfter))
             return false;
@@ -622,6 +684,12 @@ bool CEditCommands::RedoFrameEdit()
         if (!PutSwatches(m_SwatchesAfter))
             return false;
         MarkFrameEdit(kSwatchesChanged);
+        return true;
+    }
+    if (kind == kLoopSwitched) {
+        if (!SwitchLoop())
+            return false;
+        MarkFrameEdit(kLoopSwitched);
         return true;
     }
     if (kind == kSceneRenamed || kind == kScenesReordered) {
@@ -965,6 +1033,7 @@ int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
     movie->InsertKeyFrameBefore(at, added);
     if (scenes)
         doc->AddFramesToScene(scene, 1);
+    m_AddedFrom = index, m_AddedCopy = copy;
     ShowKeyFrameAt(*movie, at, true);
     return at;
 }

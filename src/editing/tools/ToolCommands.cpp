@@ -319,9 +319,18 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 registry.Frame().ToolState().ArmChangeAllInstances();
             registry.SelectOverlay(id);
         });
-        target.OnUpdateId(static_cast<unsigned>(id), [&frame, usable, id](ui::CCmdUI* cmd) {
-            cmd->Enable(usable());
-            cmd->SetCheck(frame.ToolState().m_CurrentOverlay == id ? 1 : 0);
+        // An overlay the selection gives nothing to act on (a gradient's
+        // without a gradient fill) shows disabled rather than doing nothing.
+        target.OnUpdateId(static_cast<unsigned>(id), [&frame, &registry, usable, id](ui::CCmdUI* cmd) {
+            const bool current = frame.ToolState().m_CurrentOverlay == id;
+            bool admits = current;
+            if (!current)
+                if (CZevDoc* doc = frame.GetToolDocument())
+                    if (CVKeyFrame* keyFrame = doc->GetKeyFrame(frame.ToolState().m_CurrentFrame))
+                        if (COverlay* overlay = registry.FindOverlay(id))
+                            admits = overlay->Admits(*keyFrame);
+            cmd->Enable(usable() && admits);
+            cmd->SetCheck(current ? 1 : 0);
         });
     }
     if (!target.HasCommandHandler(kCommandInsertText)) {

@@ -282,6 +282,7 @@ void KeepSharedValues(const CShapeParent& d, CModifiedFrame::KeptValues& out)
 {
     out.isMask = d.m_IsMask, out.maskDepth = d.m_MaskDepth, out.morph = d.m_NmFlag;
     out.hitArea = d.GetHitAreaValue(), out.alignment = d.GetTextAlignment(), out.lineSpacing = d.GetLineSpacing();
+    out.centreX = d.m_Rx, out.centreY = d.m_Ry, out.closed = d.m_Closed;
     if (const auto* symbol = dynamic_cast<const CShapeSymbol*>(&d))
         out.cached = symbol->m_bBcFlag;
 }
@@ -291,7 +292,8 @@ bool RestoreSharedValues(CShapeParent& d, const CModifiedFrame::KeptValues& kept
     auto* symbol = dynamic_cast<CShapeSymbol*>(&d);
     const bool changed = d.m_IsMask != kept.isMask || d.m_MaskDepth != kept.maskDepth || d.m_NmFlag != kept.morph ||
                          d.GetHitAreaValue() != kept.hitArea || d.GetTextAlignment() != kept.alignment ||
-                         d.GetLineSpacing() != kept.lineSpacing || (symbol && symbol->m_bBcFlag != kept.cached);
+                         d.GetLineSpacing() != kept.lineSpacing || (symbol && symbol->m_bBcFlag != kept.cached) ||
+                         d.m_Rx != kept.centreX || d.m_Ry != kept.centreY || d.m_Closed != kept.closed;
     if (!changed)
         return false;
     d.SetIsMask(kept.isMask);
@@ -300,6 +302,7 @@ bool RestoreSharedValues(CShapeParent& d, const CModifiedFrame::KeptValues& kept
     d.SetHitAreaValue(kept.hitArea);
     d.SetTextAlignment(kept.alignment);
     d.SetLineSpacing(kept.lineSpacing);
+    d.m_Rx = kept.centreX, d.m_Ry = kept.centreY, d.m_Closed = kept.closed;
     if (symbol)
         symbol->m_bBcFlag = kept.cached;
     return true;

@@ -182,6 +182,10 @@ public:
         int isMask = 0, maskDepth = -1, morph = 0, hitArea = 100, alignment = 0, lineSpacing = 100, cached = 0;
         // The blend mode a clip or button takes with what lies under it.
         int blendMode = 0;
+        // The rotation centre a quarter turn or the rotate tool sets (its tweens turn about it).
+        float centreX = -1.0f, centreY = -1.0f;
+        // Whether the border's last segment is drawn.
+        int closed = 1;
     };
     static bool KeepValues(CShapeParent& definition, KeptValues& out);
     // Adds the fonts of the static texts this state kept, each with the

@@ -467,6 +467,18 @@ TEST_F(PropertyCommandsTest, CutFramesKeepsOneFrameOfTheSceneAndPastesBack)
     EXPECT_EQ(Record(2, 1).GetShape(), Record(2, 0).GetShape());
 }
 
+// With nothing marked Delete Frame takes the current key frame; a No to its
+// question, or a refusal, leaves it unmarked as it was.
+TEST_F(PropertyCommandsTest, ADeclinedDeleteLeavesTheCurrentFrameUnmarked)
+{
+    Frame(0).m_Selected = Frame(1).m_Selected = 0;
+    State().m_CurrentFrame = 1;
+    m_Messages.Answer(platform::IDNO);
+    Run(kCmdDeleteFrames);
+    EXPECT_EQ(m_Doc.CurrentMovie().m_KeyFrames.GetSize(), 2);
+    EXPECT_EQ(Frame(1).m_Selected, 0);
+}
+
 TEST_F(PropertyCommandsTest, DeletedFramesComeBackOnUndoUntilTheNextEdit)
 {
     CZevMovie& movie = m_Doc.CurrentMovie();
