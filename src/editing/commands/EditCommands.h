@@ -293,6 +293,14 @@ private:
     // One level past the neighbour, or to the top or bottom (`extreme`).
     void MoveDepth(bool raise, bool extreme);
     bool ReorderDefinitions(const std::set<const CShapeParent*>& moving, const CShapeParent* target, bool raise);
+    // The definitions' levels before and after each depth change, by its
+    // step: the key frames' states take the order back, these the levels.
+    struct DepthStep {
+        int step = 0;
+        std::vector<std::pair<CShapeParent*, int>> before, after;
+    };
+    std::vector<DepthStep> m_DepthSteps;
+    void PutLevelsOfStep(int step, bool before);
     // The definitions strictly between two levels that the current key frame
     // shows unselected or not at all.
     std::set<const CShapeParent*> UnselectedBetween(int low, int high) const;
