@@ -148,7 +148,7 @@ bool CEditCommands::CanUndo() const
          m_LastFrameEdit == kSceneAdded ||
          m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered ||
          m_LastFrameEdit == kFramesReordered || m_LastFrameEdit == kFramesPasted ||
-         m_LastFrameEdit == kSwatchesChanged ||
+         m_LastFrameEdit == kSwatchesChanged || m_LastFrameEdit == kNameChanged ||
          movie->GetBufferKeyFrameCount() > 0))
         return true;
     return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;

@@ -123,9 +123,12 @@ public:
     bool PasteObjectsToFrames(int first, int last);
     bool CanPaste() const;
     // The List of Objects' buttons: something is selected and nothing plays
-    // (cut and lock); not in the all-frames scope either (delete); not in
+    // (cut); not in the all-frames scope either (delete); not in
     // bones mode either (copy).
     bool CanCutShapes() const;
+    // The lock button: a locked record is selected but not editable, and
+    // the same button takes its lock off.
+    bool CanLockShapes() const;
     bool CanDeleteShapes() const;
     bool CanCopyShapes() const;
     // The edit buffer holds objects and nothing blocks: its "to file" button.
@@ -232,6 +235,11 @@ public:
     // The scene at `index` was renamed: Undo gives back the old name, Redo
     // the new, while the scene still bears the name expected.
     void SceneRenamed(int index, const std::string& oldName, const std::string& newName);
+    // A key frame or an object took the name `after` for `before`: Undo
+    // gives the old name back through `put`, Redo the new; `put` answers
+    // false once what it names is gone.
+    void NameChanged(std::function<bool(const std::string&)> put, const std::string& before,
+                     const std::string& after);
     // The scenes (with their key frames) took a new order from `before`:
     // Undo restores it, Redo the new one.
     void ScenesReordered(const std::vector<CScene*>& before);
@@ -317,7 +325,10 @@ private:
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
     enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7, kSceneRenamed = 8,
            kScenesReordered = 9, kFramesInserted = 10, kFramesReordered = 11, kFramesPasted = 12,
-           kSwatchesChanged = 13 };
+           kSwatchesChanged = 13, kNameChanged = 14 };
+    std::function<bool(const std::string&)> m_PutName;
+    std::string m_NameBefore, m_NameAfter;
+    bool PutName(const std::string& name);
     std::shared_ptr<const Swatches> m_SwatchesBefore, m_SwatchesAfter;
     bool PutSwatches(const std::shared_ptr<const Swatches>& swatches);
     // The key frames' order before and after a move or a reversal.

@@ -492,6 +492,10 @@ bool CEditCommands::UndoFrameEdit()
         m_LastFrameEdit = 0;
         return UndoSceneAdded();
     }
+    if (m_LastFrameEdit == kNameChanged) {
+        m_LastFrameEdit = 0;
+        return awaitRedo(kNameChanged, PutName(m_NameBefore));
+    }
     if (m_LastFrameEdit == kSwatchesChanged) {
         m_LastFrameEdit = 0;
         return awaitRedo(kSwatchesChanged, PutSwatches(m_SwatchesBefore));
@@ -616,6 +620,12 @@ bool CEditCommands::RedoFrameEdit()
     if (kind == kMovieResized) {
         SetMovieSize(m_ResizedToWidth, m_ResizedToHeight, m_ResizeShiftX, m_ResizeShiftY);
         MarkFrameEdit(kMovieResized);
+        return true;
+    }
+    if (kind == kNameChanged) {
+        if (!PutName(m_NameAfter))
+            return false;
+        MarkFrameEdit(kNameChanged);
         return true;
     }
     if (kind == kSwatchesChanged) {
@@ -761,6 +771,26 @@ void CEditCommands::KeepSceneEdit(const std::vector<CScene*>& order)
         m_EarlierSceneEdits.push_back(CurrentSceneEdit(m_LastFrameEdit, order));
     else
         m_EarlierSceneEdits.clear();
+}
+
+void CEditCommands::NameChanged(std::function<bool(const std::string&)> put, const std::string& before,
+                                const std::string& after)
+{
+    if (before == after || !put)
+        return;
+    m_PutName = std::move(put);
+    m_NameBefore = before;
+    m_NameAfter = after;
+    MarkFrameEdit(kNameChanged);
+}
+
+bool CEditCommands::PutName(const std::string& name)
+{
+    if (!m_PutName || !m_PutName(name))
+        return false;
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+    return true;
 }
 
 void CEditCommands::SceneRenamed(int index, const std::string& oldName, const std::string& newName)
