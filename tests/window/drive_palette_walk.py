@@ -180,22 +180,30 @@ def undo_row(entry, where, opened, before, after):
     state["bytes"] = undone
 
 
+def used_and_answered(act, answer):
+    """`act`, then `answer` for the window it opened (or Yes to a question
+    it asks); whether a window to answer came."""
+    shown = shown_now()
+    act()
+    settle()
+    if not answer:
+        answer_question(shown)
+        return True
+    node = wait_for(lambda t: (new_windows(t, shown) or [None])[0], 5)
+    if node is None:
+        return False
+    answer(node)
+    settle()
+    return True
+
+
 def change(entry, where, act, answer=None, opened="-"):
     """An entry that changes the document: `act` uses it, `answer` answers
     what it opened (or None); one undo step."""
     before = state["bytes"]
-    shown = shown_now()
-    act()
-    settle()
-    if answer:
-        node = wait_for(lambda t: (new_windows(t, shown) or [None])[0], 5)
-        if node is None:
-            rows.append((entry, where, opened, "-", "-", "-", "opened nothing to answer", False))
-            return
-        answer(node)
-        settle()
-    else:
-        answer_question(shown)
+    if not used_and_answered(act, answer):
+        rows.append((entry, where, opened, "-", "-", "-", "opened nothing to answer", False))
+        return
     after = saved()
     if after == before:
         rows.append((entry, where, opened, "-", "-", "-", "did nothing and said nothing", False))
@@ -286,18 +294,9 @@ def changes(entry, where, act, answer=None):
     """A change listed in LEFT: it must change the document; the history is
     left as it is."""
     before = state["bytes"]
-    shown = shown_now()
-    act()
-    settle()
-    if answer:
-        node = wait_for(lambda t: (new_windows(t, shown) or [None])[0], 5)
-        if node is None:
-            rows.append((entry, where, "-", "-", "-", "-", "opened nothing to answer", False))
-            return
-        answer(node)
-        settle()
-    else:
-        answer_question(shown)
+    if not used_and_answered(act, answer):
+        rows.append((entry, where, "-", "-", "-", "-", "opened nothing to answer", False))
+        return
     after = saved()
     rows.append((entry, where, "-", "-", "left", "left", LEFT[entry] if after != before else
                  "did nothing and said nothing", after != before))
@@ -374,13 +373,6 @@ def yes(node):
     settle()
 
 
-def ok(node):
-    """The window's OK as it stands."""
-    xdotool("key", "Return")
-    settle()
-    window_gone(node["title"], 5)
-
-
 def palette(title):
     return wait_for(lambda t: visible(title, t), 10)
 
@@ -389,8 +381,14 @@ def button(title, ident):
     return find_node(palette(title), id=ident)
 
 
-def click_button(title, ident):
-    return lambda: click_node(button(title, ident))
+def click_button(title, ident, enabled=False):
+    """A click on a window's button; with `enabled`, once it shows enabled
+    (a loaded machine updates the buttons a moment after a selection)."""
+    def act():
+        if enabled:
+            wait_for(lambda t: (find_node(visible(title, t), id=ident) or {}).get("enabled"), 5)
+        click_node(button(title, ident))
+    return act
 
 
 def tree_rows(title, ident):
@@ -480,7 +478,12 @@ def walk_objects():
 
 
     def pick_object(label):
-        return lambda: click_row(O, OBJECTS, label)
+        """A click on the object's row, once the row shows selected."""
+        def act():
+            click_row(O, OBJECTS, label)
+            wait_for(lambda t: any(r["label"].strip() == label and r["selected"]
+                                   for r in (find_node(visible(O, t), id=OBJECTS) or {}).get("rows", [])), 5)
+        return act
 
 
     xdotool("mousemove", "--window", window, "600", "150", "click", "1")  # nothing selected
@@ -490,13 +493,13 @@ def walk_objects():
     pick_object("S3")()
     disabled("Up (top object)", O, button(O, 1367), click_button(O, 1367))
     pick_object("S2")()
-    change("Up", O, click_button(O, 1367))
+    change("Up", O, click_button(O, 1367, enabled=True))
     pick_object("S2")()
-    change("Down", O, click_button(O, 1368))
+    change("Down", O, click_button(O, 1368, enabled=True))
     pick_object("S2")()
-    change("Cut", O, click_button(O, 1369))
+    change("Cut", O, click_button(O, 1369, enabled=True))
     pick_object("S2")()
-    change("Delete", O, click_button(O, 1373))
+    change("Delete", O, click_button(O, 1373, enabled=True))
     # A lock is kept for the editing, not in the document: the list marks
     # the locked rows, and the same button takes the lock off again.
     for name, ident in (("lock", 1374), ("lock all", 1375)):
@@ -506,7 +509,7 @@ def walk_objects():
         view_only(f"{name} again", O, click_button(O, ident), repainted(O))
     pick_object("S2")()
     view_only("Copy", O, click_button(O, 1370), lambda t: (find_node(visible(O, t), id=1372) or {}).get("enabled"))
-    change("Paste", O, click_button(O, 1371))
+    change("Paste", O, click_button(O, 1371, enabled=True))
     opens("to file", O, click_button(O, 1372))
 
 
@@ -613,10 +616,10 @@ def walk_scenes():
 
     scene("Intro")()
     disabled("Up (first scene)", S, button(S, 1328), click_button(S, 1328))
-    change("Down", S, click_button(S, 1329))
+    change("Down", S, click_button(S, 1329, enabled=True))
     scene("Main")()
     disabled("Down (last scene)", S, button(S, 1329), click_button(S, 1329))
-    change("Up", S, click_button(S, 1328))
+    change("Up", S, click_button(S, 1328, enabled=True))
     opens("Add", S, click_button(S, 1769), typed("Extra"))
     scene("Main")()
 
@@ -625,11 +628,16 @@ def walk_scenes():
         scene("Main")()
         settle(0.6)
         click_row(S, SCENES, "Main")
-        wait_for(lambda t: find_node(visible(S, t), **{"class": "Edit"}), 5)
+        # Typed only once the edit box has the keyboard: plain keys are the
+        # stage's tools elsewhere.
+        editing = lambda t: find_node(visible(S, t), **{"class": "Edit", "visible": True, "focused": True})
+        if not wait_for(editing, 5):
+            return
         xdotool("key", "ctrl+a")
         xdotool("type", "Finale")
         xdotool("key", "Return")
         settle()
+        wait_for(lambda t: not editing(t), 5)
 
 
     change("Rename in place", S, rename_in_place)
@@ -637,7 +645,7 @@ def walk_scenes():
     disabled("Paste (nothing copied)", S, button(S, 1326), click_button(S, 1326))
     view_only("Copy", S, click_button(S, 1324), lambda t: (find_node(visible(S, t), id=1326) or {}).get("enabled"))
     scene("Intro")()
-    change("Paste", S, click_button(S, 1326))
+    change("Paste", S, click_button(S, 1326, enabled=True))
     scene("Main")()
     change("Cut", S, click_button(S, 1325))
     scene(("Main"))()
