@@ -283,10 +283,6 @@ LEFT = {
     "row: Shift Left": "the moved states are other key frames' steps",
     "length: Add Blank Frames...": "frames added at the end have no undo step",
     "length: Duplicate Last Frame...": "frames added at the end have no undo step",
-    "frame: Add Copy of Frame": "Ctrl+Y does not bring an added key frame back",
-    "frame: Add Copy of Frame to End": "Ctrl+Y does not bring an added key frame back",
-    "frame: Add Blank Frame": "Ctrl+Y does not bring an added key frame back",
-    "frame: Add Blank Frame to End": "Ctrl+Y does not bring an added key frame back",
 }
 
 
@@ -783,8 +779,10 @@ def walk_score():
             then(click_button(C, 1632), menu_pick("Duplicate Last Frame...")), typed("1"))
     for entry in ("Copy to Next Frame", "Shift Right", "Shift Left"):
         changes(f"row: {entry}", C, row_entry(entry))
+    # Key frames added on the document as those changes left it: the first
+    # one's scene is no longer the current scene.
     for entry in ("Add Copy of Frame", "Add Copy of Frame to End", "Add Blank Frame", "Add Blank Frame to End"):
-        changes(f"frame: {entry}", C, frame_entry(entry))
+        change(f"frame: {entry}", C, frame_entry(entry))
 
 
 # --- The program, its four windows placed apart --------------------------------

@@ -394,6 +394,10 @@ private:
     // The scene a cut took its frames from (-1 none).
     int m_RemovedScene = -1;
     int m_AddedFrame = 0;
+    // Adds that key frame again, for Redo (none for a copy of the selection),
+    // and the scene that took it (-1: the current one).
+    std::function<bool()> m_RedoAddedFrame;
+    int m_AddedFrameScene = -1;
     // The key frames' current undo steps when the frame edit was made: a
     // later step ends what Undo may take back.
     // The key frames' current states; with `next` also the states Redo

@@ -455,12 +455,19 @@ bool CEditCommands::UndoFrameEdit()
         movie->NotifyKeyFrameRemoved(m_AddedFrame);
         delete added;
         CZevDoc* doc = m_Host.EditedDocument();
+        // The scene that took the frame, which need not be current now.
+        const int scene = m_AddedFrameScene >= 0 && m_AddedFrameScene < doc->GetSceneCount() ? m_AddedFrameScene
+                                                                                              : doc->m_CurrentScene;
         if (!state.m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 0)
-            doc->AddFramesToScene(doc->m_CurrentScene, -1);
+            doc->AddFramesToScene(scene, -1);
         movie->RenumberKeyFrames();
         movie->SetFramesChanged();
         state.m_CurrentFrame = std::max(0, m_AddedFrame - 1);
         m_Host.TimelineChanged();
+        if (m_RedoAddedFrame) {
+            m_RedoFrameEdit = kFrameAdded;
+            m_RedoMark = HistoryMark(true);
+        }
         return true;
     }
     if (m_LastFrameEdit == kFramesInserted) {
@@ -621,6 +628,10 @@ bool CEditCommands::RedoFrameEdit()
         SetMovieSize(m_ResizedToWidth, m_ResizedToHeight, m_ResizeShiftX, m_ResizeShiftY);
         MarkFrameEdit(kMovieResized);
         return true;
+    }
+    if (kind == kFrameAdded) {
+        const std::function<bool()> redo = m_RedoAddedFrame;
+        return redo && redo();
     }
     if (kind == kNameChanged) {
         if (!PutName(m_NameAfter))
@@ -996,6 +1007,16 @@ int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
     if (scenes)
         doc->AddFramesToScene(scene, 1);
     ShowKeyFrameAt(*movie, at, true);
+    m_AddedFrameScene = scenes ? scene : -1;
+    // Redo adds it the same way from the same key frame.
+    m_RedoAddedFrame = [this, current, copy, atEnd] {
+        CZevMovie* now = Movie();
+        const int index = now ? now->m_KeyFrames.Find(current) : -1;
+        if (index < 0)
+            return false;
+        m_Host.EditingState().m_CurrentFrame = index;
+        return AddKeyFrame(copy, atEnd) >= 0;
+    };
     return at;
 }
 
@@ -1030,6 +1051,8 @@ int CEditCommands::CopySelectionToNextFrame()
     const int at = movie->CopySelectionToNextKeyFrame();
     if (at < 0)
         return -1;
+    m_RedoAddedFrame = nullptr;
+    m_AddedFrameScene = -1;
     ShowKeyFrameAt(*movie, at, movie->GetKeyFrameCount() > before);
     return at;
 }
