@@ -8,6 +8,7 @@
 #include "editing/dialogs/ShapeDialogs.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/symbol/ShapeSymbol.h"
@@ -100,6 +101,22 @@ bool CMainFrame::RenameDefinition(CShapeParent& shape)
     GetZevDoc()->SetModifiedFlag(1);
     UpdateTitle();
     TimelineChanged();
+    if (HasEditCommands()) {
+        // Undo and Redo name it as the dialog did, its actions' targets with it.
+        CShapeParent* named = &shape;
+        EditCommands().NameChanged(
+            [this, named](const std::string& name) {
+                CZevDoc* doc = GetZevDoc();
+                if (!doc || doc->CurrentMovie().m_ShapeParents.Find(named) < 0)
+                    return false;
+                const std::string old = named->Name();
+                named->SetName(name);
+                if (editing::IsAddressedByName(*named))
+                    editing::RenameActionTargets(doc->CurrentMovie(), old, name);
+                return true;
+            },
+            before, shape.Name());
+    }
     return true;
 }
 

@@ -83,6 +83,7 @@ public:
         return m_Frame.TranslateShortcutKey(msg) || m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
     }
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
+    bool ScoreCommandEnabled(unsigned id) override { return m_Frame.QueryCommand(id).m_bEnabled; }
     void ScoreEffectCommand(unsigned id) override { m_Frame.PostScoreEffect(id); }
     void AppendFrameForShift() override { m_Frame.AppendFrameForShift(); }
     bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
@@ -126,6 +127,31 @@ public:
     {
         m_Frame.RefreshAfterFrameChange();
         m_Frame.TimelineChanged();  // the navigation bar's frame label
+    }
+    void KeyFrameRenamed(CVKeyFrame& frame, const std::string& before) override
+    {
+        if (!m_Frame.HasEditCommands())
+            return;
+        std::string after;
+        frame.GetName(after);
+        CVKeyFrame* renamed = &frame;
+        m_Frame.EditCommands().NameChanged(
+            [this, renamed](const std::string& name) {
+                CZevDoc* doc = m_Frame.GetZevDoc();
+                CZevMovie* movie = doc ? &doc->CurrentMovie() : nullptr;
+                if (!movie || movie->m_KeyFrames.Find(renamed) < 0)
+                    return false;
+                renamed->SetName(name);
+                movie->LabelKeyFrames();
+                m_Frame.RefreshAfterFrameChange();
+                return true;
+            },
+            before, after);
+    }
+    void SceneRenamed(int index, const std::string& before, const std::string& after) override
+    {
+        if (m_Frame.HasEditCommands())
+            m_Frame.EditCommands().SceneRenamed(index, before, after);
     }
     POINT KeyFramesPosition() override
     {

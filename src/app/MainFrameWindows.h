@@ -23,8 +23,9 @@ public:
         const editing::CEditCommands& commands = m_Frame.EditCommands();
         switch (id) {
         case editing::kCmdCutObjects:
-        case editing::kCmdLockSelected:
             return commands.CanCutShapes();
+        case editing::kCmdLockSelected:
+            return commands.CanLockShapes();
         case editing::kCmdCopyObjects:
             return commands.CanCopyShapes();
         case editing::kCmdDeleteObjects:

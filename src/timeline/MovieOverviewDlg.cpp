@@ -542,10 +542,13 @@ void CAllObjectsDlg::RenameRow(int row)
         CVKeyFrame* key = KeyFrameOfRow(row);
         if (!key)
             return;
+        std::string before;
+        key->GetName(before);
         CRenameFrameDlg dialog(*key, this);
         if (dialog.DoModal() != ui::IDOK || !RenameKeyFrame(*key, dialog.m_strName))
             return;
         doc->CurrentMovie().LabelKeyFrames();
+        m_Host.KeyFrameRenamed(*key, before);
         break;
     }
     case OverviewKind::Scene: {
@@ -559,6 +562,7 @@ void CAllObjectsDlg::RenameRow(int row)
         if (dialog.DoModal() != ui::IDOK || dialog.m_strName.empty() || dialog.m_strName == old)
             return;
         scene->SetName(dialog.m_strName);
+        m_Host.SceneRenamed(r.scene, old, dialog.m_strName);
         break;
     }
     default:

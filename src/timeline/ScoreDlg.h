@@ -20,6 +20,7 @@
 class CMainFrameState;
 class CZevDoc;
 class CShapeParent;
+class CVKeyFrame;
 class CZevMovieHolder;
 namespace ui {
 class CMenu;
@@ -44,6 +45,8 @@ public:
     virtual bool TranslateScoreKey(platform::MSG* msg) = 0;
     // Runs a command of the main window (a frame command of the score's menus).
     virtual void ScoreCommand(unsigned /*id*/) {}
+    // Whether the main window would run that command now (its menus' rule).
+    virtual bool ScoreCommandEnabled(unsigned /*id*/) { return true; }
     // An effect command of the effects page, which refuses some objects
     // the main window's command would offer to clear.
     virtual void ScoreEffectCommand(unsigned id) { ScoreCommand(id); }
@@ -70,6 +73,10 @@ public:
     virtual void EditButtonEvents(CShapeParent& /*button*/) {}
     // A key frame's or scene's name changed: the lists and the bars follow.
     virtual void FrameNamesChanged() {}
+    // A key frame or the scene at `index` was renamed from `before`: one
+    // undo step.
+    virtual void KeyFrameRenamed(CVKeyFrame& /*frame*/, const std::string& /*before*/) {}
+    virtual void SceneRenamed(int /*index*/, const std::string& /*before*/, const std::string& /*after*/) {}
     // The Key Frames palette: closed by the user; its saved place.
     virtual void KeyFramesClosed() {}
     virtual platform::POINT KeyFramesPosition() { return platform::POINT{0, 0}; }

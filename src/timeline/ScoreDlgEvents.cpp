@@ -332,9 +332,12 @@ void CScoreDlg::ShowSelectionMenu(POINT point)
     menu.AppendMenu(0, ID_OBJECT_DELETE_ALL_FRAMES, "&Delete in All Frames...");
     menu.AppendMenu(0, ID_OBJECT_MOVE_UP, "Move &Up");
     menu.AppendMenu(0, ID_OBJECT_MOVE_DOWN, "Move Dow&n");
-    const unsigned one = SelectedRowShapes().size() == 1 ? 0u : ui::MF_GRAYED;
-    menu.AppendMenu(one, ID_OBJECT_TO_SYMBOL_LIBRARY, "Add to Symbol Li&brary...");
-    menu.AppendMenu(one, ID_OBJECT_TO_OBJECT_LIBRARY, "Add to Object/Script Library...");
+    // The libraries' commands are the main window's: shown as it would run them.
+    const auto one = [this](unsigned id) {
+        return SelectedRowShapes().size() == 1 && m_Host.ScoreCommandEnabled(id) ? 0u : ui::MF_GRAYED;
+    };
+    menu.AppendMenu(one(ID_ADD_TO_SYMBOL_LIBRARY), ID_OBJECT_TO_SYMBOL_LIBRARY, "Add to Symbol Li&brary...");
+    menu.AppendMenu(one(ID_ADD_TO_OBJECT_LIBRARY), ID_OBJECT_TO_OBJECT_LIBRARY, "Add to Object/Script Library...");
     ClientToScreen(&point);
     switch (const int command = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, point, m_hWnd)) {
     case ID_SCOPE_THIS_FRAME:
@@ -365,11 +368,11 @@ void CScoreDlg::ShowSelectionMenu(POINT point)
         ShiftSelectedObjects(-1);
         break;
     case ID_OBJECT_TO_SYMBOL_LIBRARY:
-        if (SelectedRowShapes().size() == 1)
+        if (SelectedRowShapes().size() == 1 && m_Host.ScoreCommandEnabled(ID_ADD_TO_SYMBOL_LIBRARY))
             m_Host.ScoreCommand(ID_ADD_TO_SYMBOL_LIBRARY);
         break;
     case ID_OBJECT_TO_OBJECT_LIBRARY:
-        if (SelectedRowShapes().size() == 1)
+        if (SelectedRowShapes().size() == 1 && m_Host.ScoreCommandEnabled(ID_ADD_TO_OBJECT_LIBRARY))
             m_Host.ScoreCommand(ID_ADD_TO_OBJECT_LIBRARY);
         break;
     default:

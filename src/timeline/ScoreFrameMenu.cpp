@@ -142,11 +142,14 @@ void CScoreDlg::RenameCurrentKeyFrame()
     CVKeyFrame* key = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
     if (!key)
         return;
+    std::string before;
+    key->GetName(before);
     CRenameFrameDlg dialog(*key, this);
     if (dialog.DoModal() != ui::IDOK || !RenameKeyFrame(*key, dialog.m_strName))
         return;
     movie.LabelKeyFrames();
     doc->SetModifiedFlag(1);
+    m_Host.KeyFrameRenamed(*key, before);
     RefreshAll();
     m_Host.ScoreSelectionChanged();
 }

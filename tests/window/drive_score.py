@@ -432,8 +432,11 @@ if check(score is not None, "the score is still open"):
     settle(1.0)
     rows = next((m["rows"] for m in shown_menus(read_tree())), [])
     labels = [r["label"].strip() for r in rows if r["value"] == "enabled"]
-    check({"Add to Symbol Library...", "Add to Object/Script Library..."} <= set(labels),
-          f"the row's menu offers the two libraries for one selected row ({labels})")
+    shown = [r["label"].strip() for r in rows]
+    # The symbol library belongs to the advanced styles: shown, but disabled here.
+    check("Add to Object/Script Library..." in labels and "Add to Symbol Library..." in shown
+          and "Add to Symbol Library..." not in labels,
+          f"the row's menu offers the object library for one selected row, the symbol library disabled ({labels})")
     xdotool("key", "d")
     question = find_window("Pellwick", timeout=5)
     if check(question is not None, "Delete in All Frames asks first"):

@@ -234,6 +234,17 @@ bool CEditCommands::CanCutShapes() const
     return SelectedCount() > 0 && !m_Host.IsPlaying();
 }
 
+bool CEditCommands::CanLockShapes() const
+{
+    const CVKeyFrame* frame = CurrentKeyFrame();
+    if (!frame || m_Host.IsPlaying())
+        return false;
+    for (const ShapeByFrame* record : frame->CurrentShapes())
+        if (record && record->IsSelected())
+            return true;
+    return false;
+}
+
 bool CEditCommands::CanDeleteShapes() const
 {
     // The all-frames scope deletes through the scope's own command.

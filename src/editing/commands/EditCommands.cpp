@@ -14,6 +14,7 @@
 #include "editing/dialogs/ShapeDialogs.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/movie/ModifiedFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -148,6 +149,7 @@ bool CEditCommands::CanUndo() const
          m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered ||
          m_LastFrameEdit == kFramesReordered || m_LastFrameEdit == kFramesPasted ||
          m_LastFrameEdit == kSwatchesChanged || m_LastFrameEdit == kLoopSwitched ||
+         m_LastFrameEdit == kNameChanged ||
          movie->GetBufferKeyFrameCount() > 0))
         return true;
     return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
@@ -175,10 +177,15 @@ void CEditCommands::StepHistory(bool back)
         return;
     }
     const int frame = m_Host.EditingState().m_CurrentFrame;
+    // The step this goes across: the current one back, the next one forward.
+    const CVKeyFrame* key = CurrentKeyFrame();
+    const CModifiedFrame* next = key && !back ? key->GetModifiedFrameAfterCurrent(0) : nullptr;
+    const int step = !key ? 0 : back ? key->GetCurrentStepId() : next ? next->m_StepId : 0;
     if (back)
         Movie()->Undo(frame);
     else
         Movie()->Redo(frame);
+    PutLevelsOfStep(step, back);
     RelinkGroupMembers(*Movie());
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.TimelineChanged();
@@ -259,19 +266,52 @@ bool CEditCommands::ReorderDefinitions(const std::set<const CShapeParent*>& movi
         }
         orders.emplace_back(frame, std::move(order));
     }
-    for (auto& [frame, order] : orders) {
-        frame->DeleteOtherModifiedFrames();
+    // One step in every key frame that changes, so Undo takes the move back.
+    const auto levels = [movie] {
+        std::vector<std::pair<CShapeParent*, int>> out;
+        for (int i = 0; i < movie->m_ShapeParents.GetSize(); ++i)
+            if (CShapeParent* definition = movie->m_ShapeParents.GetAt(i))
+                out.emplace_back(definition, definition->GetLevel());
+        return out;
+    };
+    DepthStep step{m_Host.EditedDocument()->NewObjectId(), levels(), {}};
+    for (auto& entry : orders) {
+        CVKeyFrame* frame = entry.first;
+        frame->BeginModification(1, "Change Depth", step.step);
+        // The step's records are copies: the order is built again of them.
+        bool applies = false;
+        const std::vector<ShapeByFrame*> order = NewOrder(RecordsOf(*frame), moving, level, raise, applies);
         auto& list = frame->Shapes();
         list.RemoveAll();
         for (ShapeByFrame* record : order)
             list.Add(record);
         frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
     }
-    movie->PurgeUnusedVertexParents();
+    // No drawing goes out of use by a move; a purge of unused points would
+    // drop every frame's history, this step with it.
     movie->RebuildLevelsFromFrames();
+    step.after = levels();
+    m_DepthSteps.push_back(std::move(step));
+    // As many as the history keeps of steps over every frame.
+    const std::size_t kept = static_cast<std::size_t>(std::max(1, m_Host.EditedDocument()->m_AllFramesUndoDepth));
+    if (m_DepthSteps.size() > kept)
+        m_DepthSteps.erase(m_DepthSteps.begin(), m_DepthSteps.end() - static_cast<std::ptrdiff_t>(kept));
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.StageChanged();
     return true;
+}
+
+void CEditCommands::PutLevelsOfStep(int step, bool before)
+{
+    CZevMovie* movie = Movie();
+    if (step == 0 || !movie)
+        return;
+    for (const DepthStep& each : m_DepthSteps)
+        if (each.step == step)
+            for (const auto& [definition, value] : before ? each.before : each.after)
+                // A definition the movie dropped since is no longer anyone's.
+                if (movie->m_ShapeParents.Find(definition) >= 0)
+                    definition->SetLevel(value);
 }
 
 bool CEditCommands::RaiseSelectionAbove(const CShapeParent* target) { return Reorder(target, true); }

@@ -123,9 +123,12 @@ public:
     bool PasteObjectsToFrames(int first, int last);
     bool CanPaste() const;
     // The List of Objects' buttons: something is selected and nothing plays
-    // (cut and lock); not in the all-frames scope either (delete); not in
+    // (cut); not in the all-frames scope either (delete); not in
     // bones mode either (copy).
     bool CanCutShapes() const;
+    // The lock button: a locked record is selected but not editable, and
+    // the same button takes its lock off.
+    bool CanLockShapes() const;
     bool CanDeleteShapes() const;
     bool CanCopyShapes() const;
     // The edit buffer holds objects and nothing blocks: its "to file" button.
@@ -239,6 +242,11 @@ public:
     // The scene at `index` was renamed: Undo gives back the old name, Redo
     // the new, while the scene still bears the name expected.
     void SceneRenamed(int index, const std::string& oldName, const std::string& newName);
+    // A key frame or an object took the name `after` for `before`: Undo
+    // gives the old name back through `put`, Redo the new; `put` answers
+    // false once what it names is gone.
+    void NameChanged(std::function<bool(const std::string&)> put, const std::string& before,
+                     const std::string& after);
     // The scenes (with their key frames) took a new order from `before`:
     // Undo restores it, Redo the new one.
     void ScenesReordered(const std::vector<CScene*>& before);
@@ -300,6 +308,14 @@ private:
     // One level past the neighbour, or to the top or bottom (`extreme`).
     void MoveDepth(bool raise, bool extreme);
     bool ReorderDefinitions(const std::set<const CShapeParent*>& moving, const CShapeParent* target, bool raise);
+    // The definitions' levels before and after each depth change, by its
+    // step: the key frames' states take the order back, these the levels.
+    struct DepthStep {
+        int step = 0;
+        std::vector<std::pair<CShapeParent*, int>> before, after;
+    };
+    std::vector<DepthStep> m_DepthSteps;
+    void PutLevelsOfStep(int step, bool before);
     // The definitions strictly between two levels that the current key frame
     // shows unselected or not at all.
     std::set<const CShapeParent*> UnselectedBetween(int low, int high) const;
@@ -316,7 +332,10 @@ private:
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
     enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7, kSceneRenamed = 8,
            kScenesReordered = 9, kFramesInserted = 10, kFramesReordered = 11, kFramesPasted = 12,
-           kSwatchesChanged = 13, kLoopSwitched = 14 };
+           kSwatchesChanged = 13, kLoopSwitched = 14, kNameChanged = 15 };
+    std::function<bool(const std::string&)> m_PutName;
+    std::string m_NameBefore, m_NameAfter;
+    bool PutName(const std::string& name);
     std::shared_ptr<const Swatches> m_SwatchesBefore, m_SwatchesAfter;
     bool PutSwatches(const std::shared_ptr<const Swatches>& swatches);
     bool SwitchLoop();
@@ -383,12 +402,10 @@ private:
     // The scene a cut took its frames from (-1 none).
     int m_RemovedScene = -1;
     int m_AddedFrame = 0;
-    // What Redo makes again of an added key frame an undo took out: a copy
-    // of the key frame at m_AddedFrom or a blank one, and the scene it
-    // counted in (-1: none).
-    int m_AddedFrom = 0;
-    bool m_AddedCopy = false;
-    int m_UndoneAddedScene = -1;
+    // Adds that key frame again, for Redo (none for a copy of the selection),
+    // and the scene that took it (-1: the current one).
+    std::function<bool()> m_RedoAddedFrame;
+    int m_AddedFrameScene = -1;
     // The key frames' current undo steps when the frame edit was made: a
     // later step ends what Undo may take back.
     // The key frames' current states; with `next` also the states Redo

@@ -480,18 +480,20 @@ bool CEditCommands::UndoFrameEdit()
         movie->RemoveKeyFrame(added);
         movie->NotifyKeyFrameRemoved(m_AddedFrame);
         delete added;
-        m_UndoneAddedScene = -1;
         CZevDoc* doc = m_Host.EditedDocument();
-        if (!state.m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 0) {
-            doc->AddFramesToScene(doc->m_CurrentScene, -1);
-            m_UndoneAddedScene = doc->m_CurrentScene;
-        }
+        // The scene that took the frame, which need not be current now.
+        const int scene = m_AddedFrameScene >= 0 && m_AddedFrameScene < doc->GetSceneCount() ? m_AddedFrameScene
+                                                                                              : doc->m_CurrentScene;
+        if (!state.m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 0)
+            doc->AddFramesToScene(scene, -1);
         movie->RenumberKeyFrames();
         movie->SetFramesChanged();
         state.m_CurrentFrame = std::max(0, m_AddedFrame - 1);
-        m_RedoFrameEdit = kFrameAdded;
-        m_RedoMark = HistoryMark(true);
         m_Host.TimelineChanged();
+        if (m_RedoAddedFrame) {
+            m_RedoFrameEdit = kFrameAdded;
+            m_RedoMark = HistoryMark(true);
+        }
         return true;
     }
     if (m_LastFrameEdit == kFramesInserted) {
@@ -522,6 +524,10 @@ bool CEditCommands::UndoFrameEdit()
     if (m_LastFrameEdit == kSceneAdded) {
         m_LastFrameEdit = 0;
         return UndoSceneAdded();
+    }
+    if (m_LastFrameEdit == kNameChanged) {
+        m_LastFrameEdit = 0;
+        return awaitRedo(kNameChanged, PutName(m_NameBefore));
     }
     if (m_LastFrameEdit == kSwatchesChanged) {
         m_LastFrameEdit = 0;
@@ -652,23 +658,6 @@ bool CEditCommands::RedoFrameEdit()
         return RedoRemovedFrames();
     if (kind == kFramesPasted)
         return RedoPastedFrames();
-    if (kind == kFrameAdded) {
-        CZevMovie* movie = Movie();
-        const int at = m_AddedFrame;
-        CVKeyFrame* source = movie && m_AddedFrom < movie->m_KeyFrames.GetSize() ? movie->m_KeyFrames.GetAt(m_AddedFrom)
-                                                                                : nullptr;
-        if (!source || at > movie->m_KeyFrames.GetSize())
-            return false;
-        CVKeyFrame* added = m_AddedCopy ? source->Clone(true) : CVKeyFrame::CreateEmpty();
-        if (!added)
-            return false;
-        added->m_Selected = 0;
-        movie->InsertKeyFrameBefore(at, added);
-        if (m_UndoneAddedScene >= 0)
-            m_Host.EditedDocument()->AddFramesToScene(m_UndoneAddedScene, 1);
-        ShowKeyFrameAt(*movie, at, true);
-        return true;
-    }
     if (kind == kFramesReordered) {
         if (!SetFrameOrder(m_FrameOrderAfter))
             return false;
@@ -678,6 +667,16 @@ bool CEditCommands::RedoFrameEdit()
     if (kind == kMovieResized) {
         SetMovieSize(m_ResizedToWidth, m_ResizedToHeight, m_ResizeShiftX, m_ResizeShiftY);
         MarkFrameEdit(kMovieResized);
+        return true;
+    }
+    if (kind == kFrameAdded) {
+        const std::function<bool()> redo = m_RedoAddedFrame;
+        return redo && redo();
+    }
+    if (kind == kNameChanged) {
+        if (!PutName(m_NameAfter))
+            return false;
+        MarkFrameEdit(kNameChanged);
         return true;
     }
     if (kind == kSwatchesChanged) {
@@ -829,6 +828,26 @@ void CEditCommands::KeepSceneEdit(const std::vector<CScene*>& order)
         m_EarlierSceneEdits.push_back(CurrentSceneEdit(m_LastFrameEdit, order));
     else
         m_EarlierSceneEdits.clear();
+}
+
+void CEditCommands::NameChanged(std::function<bool(const std::string&)> put, const std::string& before,
+                                const std::string& after)
+{
+    if (before == after || !put)
+        return;
+    m_PutName = std::move(put);
+    m_NameBefore = before;
+    m_NameAfter = after;
+    MarkFrameEdit(kNameChanged);
+}
+
+bool CEditCommands::PutName(const std::string& name)
+{
+    if (!m_PutName || !m_PutName(name))
+        return false;
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+    return true;
 }
 
 void CEditCommands::SceneRenamed(int index, const std::string& oldName, const std::string& newName)
@@ -1033,8 +1052,17 @@ int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
     movie->InsertKeyFrameBefore(at, added);
     if (scenes)
         doc->AddFramesToScene(scene, 1);
-    m_AddedFrom = index, m_AddedCopy = copy;
     ShowKeyFrameAt(*movie, at, true);
+    m_AddedFrameScene = scenes ? scene : -1;
+    // Redo adds it the same way from the same key frame.
+    m_RedoAddedFrame = [this, current, copy, atEnd] {
+        CZevMovie* now = Movie();
+        const int index = now ? now->m_KeyFrames.Find(current) : -1;
+        if (index < 0)
+            return false;
+        m_Host.EditingState().m_CurrentFrame = index;
+        return AddKeyFrame(copy, atEnd) >= 0;
+    };
     return at;
 }
 
@@ -1069,6 +1097,8 @@ int CEditCommands::CopySelectionToNextFrame()
     const int at = movie->CopySelectionToNextKeyFrame();
     if (at < 0)
         return -1;
+    m_RedoAddedFrame = nullptr;
+    m_AddedFrameScene = -1;
     ShowKeyFrameAt(*movie, at, movie->GetKeyFrameCount() > before);
     return at;
 }

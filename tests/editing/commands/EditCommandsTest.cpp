@@ -303,6 +303,36 @@ TEST_F(EditCommandsTest, DepthCommandsReorderEveryKeyFrame)
     EXPECT_TRUE(m_Commands.CanSendBackward());
 }
 
+TEST_F(EditCommandsTest, ADepthChangeIsOneUndoStepOfTheOrderAndTheLevels)
+{
+    const auto levels = [this] {
+        std::vector<std::pair<std::string, int>> out;
+        for (ShapeByFrame* r : Records(0))
+            out.emplace_back(NameOf(*r), r->GetShape()->GetLevel());
+        return out;
+    };
+    const std::vector<std::string> order = Names(0);
+    const auto before = levels();
+    for (const unsigned command : {kCmdBringForward, kCmdSendBackward}) {
+        Open(m_Doc);
+        Select({command == kCmdBringForward ? 0 : 1});
+        command == kCmdBringForward ? m_Commands.BringForward() : m_Commands.SendBackward();
+        const std::vector<std::string> moved = Names(0);
+        const auto after = levels();
+        ASSERT_NE(moved, order) << command;
+        ASSERT_TRUE(m_Commands.CanUndo()) << command;
+        m_Commands.Undo();
+        EXPECT_EQ(Names(0), order) << command;
+        EXPECT_EQ(Names(1), order) << command;
+        EXPECT_EQ(levels(), before) << command;
+        EXPECT_FALSE(m_Commands.CanUndo()) << command;
+        m_Commands.Redo();
+        EXPECT_EQ(Names(0), moved) << command;
+        EXPECT_EQ(Names(1), moved) << command;
+        EXPECT_EQ(levels(), after) << command;
+    }
+}
+
 TEST_F(EditCommandsTest, GroupGathersTheSelectionAndUngroupRestoresIt)
 {
     // The circle between the two selected shapes goes below them first.
