@@ -420,11 +420,13 @@ TEST(RecordWriter, BufferedNumbersAreWrittenAsUnbufferedOnes)
                 const std::string tag = "$t" + std::string(static_cast<size_t>(i % 40), 'x') + "$";
                 writer->Int(tag, values[i % 8]);
                 writer->Text("$n$", "line\nbreak");
+                // An empty name may be a view of nothing at all.
+                writer->Text("$e$", std::string_view());
             }
     }
     EXPECT_GT(buffered.str().size(), size_t{1} << 16);
     EXPECT_EQ(buffered.str(), plain.str());
-    EXPECT_NE(plain.str().find("$t$\r\n0\r\n$n$\r\nlinebreak\r\n"), std::string::npos);
+    EXPECT_NE(plain.str().find("$t$\r\n0\r\n$n$\r\nlinebreak\r\n$e$\r\n\r\n"), std::string::npos);
     EXPECT_NE(plain.str().find("\r\n-9223372036854775808\r\n"), std::string::npos);
 }
 

@@ -121,7 +121,7 @@ def open_by_clicks(path):
         settle()
     for depth, label in enumerate(path[1:]):
         row = wait_for(lambda t: next((r for w in shown_menus(t) for r in w["rows"] if r["label"].strip() == label),
-                                      None), 1)
+                                      None), 3)
         if not row:
             xdotool("key", "Escape", "Escape", "Escape", "Escape")
             settle()
@@ -135,7 +135,7 @@ def open_by_clicks(path):
         settle()
         following = path[depth + 2]
         if not wait_for(lambda t: any(r["label"].strip() == following for m in shown_menus(t) for r in m["rows"]),
-                        2):
+                        3):
             click_node(row)
             settle()
     return True
@@ -167,7 +167,7 @@ def run_by_clicks(path, tops):
         settle()
     for depth, label in enumerate(path[1:]):
         row = wait_for(lambda t: next((r for w in shown_menus(t) for r in w["rows"] if r["label"].strip() == label),
-                                      None), 2)
+                                      None), 4)
         if not row:
             print(f"note: {' > '.join(path)}: no {label} in {[menu_labels(m) for m in shown_menus(read_tree())]}")
             xdotool("key", "Escape", "Escape", "Escape", "Escape")
@@ -514,10 +514,12 @@ def run_style(style, folder, done):
                           for top in menu]
 
     def clicks(path):
-        if run_by_clicks(path, tops):
-            return True
-        # The slower way, the pointer resting on each submenu.
-        no_menus()
+        # Once more when a busy machine closed the menus under the clicks,
+        # then the slower way, the pointer resting on each submenu.
+        for _ in range(2):
+            if run_by_clicks(path, tops):
+                return True
+            no_menus()
         return open_by_clicks(path)
 
     def enabled(path):

@@ -19,6 +19,9 @@ std::string FormatRecordReal(double value)
 
 void CRecordWriter::LineSlowly(std::string_view text)
 {
+    // An empty view may point at nothing, which memchr and memcpy refuse.
+    if (!text.data())
+        text = "";
     std::string kept;
     if (std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size())) {
         kept.reserve(text.size());
