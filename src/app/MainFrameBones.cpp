@@ -44,7 +44,8 @@ void CMainFrame::MapBonesCommands()
     for (int id : {tools::kCmdCreateBones, tools::kCmdOrientBones}) {
         const int mode = id == tools::kCmdCreateBones ? tools::kModeDrawStep : tools::kModeOrientStep;
         OnUpdateId(static_cast<platform::UINT>(id), [this, mode](ui::CCmdUI* cmd) {
-            cmd->Enable(!m_bPlaying);
+            // The orient step is a step of bones mode only.
+            cmd->Enable(!m_bPlaying && (mode == tools::kModeDrawStep || IsBonesMode()));
             cmd->SetCheck(m_pBones->GetSymbolEditMode() == mode ? 1 : 0);
         });
     }

@@ -24,7 +24,9 @@
 #include "editing/tools/ToolRegistry.h"
 #include "render/surface/DibSurface.h"
 #include "ui/controls/ToolPaletteHost.h"
+#include "model/bones/SharedJoint.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/vertex/VertexByFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "properties/PropertyList.h"
@@ -342,6 +344,83 @@ TEST_F(MainWindowsTest, LoopMovieIsOneUndoStep)
     ASSERT_TRUE(Enabled(kRedo));
     frame.RunCommand(kRedo);
     EXPECT_NE(doc.m_Loop, loop);
+}
+
+// No Bones, Identify Rotation Joint, Body and Unjoin Shared Joints show
+// disabled with nothing to act on, and enabled once there is something.
+TEST_F(MainWindowsTest, TheBonesEntriesNeedBonesToActOn)
+{
+    constexpr UINT kNoBones = 529, kOrient = 6063, kBody = 531, kUnjoin = 629;
+    const std::string steps = (std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string();
+    ASSERT_TRUE(frame.OpenDocumentFile(steps));
+    auto select = [&] {
+        CVKeyFrame& key = *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame);
+        ASSERT_GE(key.GetShapeCount(), 1);
+        key.GetShapeAt(0)->Select();
+        frame.State().UpdateSelectionKind();
+    };
+    select();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool expected[4];  // no bones, orient, body, unjoin
+    };
+    const Case cases[] = {
+        {"a shape without bones", [] {}, {false, false, false, false}},
+        {"the shape given bones", [&] { frame.RunCommand(530); }, {true, false, false, false}},
+        {"bones mode", [&] { frame.RunCommand(6064); Pump(); }, {false, true, true, false}},
+        {"a joint's point selected",
+         [&] {
+             frame.RunCommand(634);
+             Pump();
+             CVKeyFrame& bones = *doc.CurrentMovie().GetKeyFrame(0);
+             ASSERT_GT(bones.GetJointCount(), 0);
+             bones.GetJointAt(0)->GetPointAt(0)->m_Vertex->Select();
+         },
+         {false, true, true, true}},
+        {"bones mode left", [&] { frame.RunCommand(531); Pump(); select(); }, {true, false, false, false}},
+    };
+    const UINT ids[] = {kNoBones, kOrient, kBody, kUnjoin};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Enabled(ids[i]), c.expected[i]) << ids[i];
+    }
+}
+
+// Has Bones and Add a Basic Human Skeleton each change the document by one
+// undo step: Ctrl+Z gives back the saved bytes of before (no skeleton, no
+// bones left in the file), Ctrl+Y those after.
+TEST_F(MainWindowsTest, TheBonesCommandsAreOneUndoStepEach)
+{
+    constexpr UINT kUndo = 57643, kRedo = 57644;
+    const std::string steps = (std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string();
+    const std::filesystem::path file = scratch.Path() / "bones.zev";
+    auto saved = [&] {
+        EXPECT_TRUE(doc.OnSaveDocument(file.string()));
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (UINT command : {530u, 634u}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(frame.OpenDocumentFile(steps));
+        CVKeyFrame& key = *doc.CurrentMovie().GetKeyFrame(0);
+        ASSERT_GE(key.GetShapeCount(), 1);
+        key.GetShapeAt(0)->Select();
+        frame.State().UpdateSelectionKind();
+        const std::string before = saved();
+        frame.RunCommand(command);
+        Pump();
+        const std::string after = saved();
+        EXPECT_NE(after, before);
+        ASSERT_TRUE(Enabled(kUndo));
+        frame.RunCommand(kUndo);
+        EXPECT_EQ(saved(), before);
+        ASSERT_TRUE(Enabled(kRedo));
+        frame.RunCommand(kRedo);
+        EXPECT_EQ(saved(), after);
+    }
 }
 
 TEST_F(MainWindowsTest, CopyFramesRefusesAKeyFrameInsideAGroup)

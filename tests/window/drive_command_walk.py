@@ -70,13 +70,7 @@ LEFT = {"Bring Forward": "Ctrl+Z leaves the other key frame's stacking changed",
         "No Border": "the rectangle has no border to take away",
         "Select Same Color": "nothing else has the rectangle's colour",
         "Cut Frames": "Ctrl+Z leaves the stacking numbers renumbered",
-        "Has Bones": "Ctrl+Z leaves an empty bones record",
-        "Create Bones": "Ctrl+Z leaves an empty bones record",
-        "Add a Basic Human Skeleton": "Ctrl+Z leaves an empty bones record",
-        "No Bones": "no bones to act on, and not disabled",
-        "Identify Rotation Joint of Each Bone": "no bones to act on, and not disabled",
-        "Body (Leave Bones)": "no bones to act on, and not disabled",
-        "Unjoin Shared Joints": "no joints to act on, and not disabled"}
+        "Create Bones": "Ctrl+S in bones mode writes the bones frame without the movie's key frames"}
 # The steps of those that are undo steps, taken back after the command.
 UNDONE = {"Select All", "Group"}
 # Entries that switch the program to a style (the style's name here).

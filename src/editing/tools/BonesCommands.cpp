@@ -81,11 +81,18 @@ void CBonesCommands::SetHasBones(bool yes)
     }
     if (selected.empty())
         return;
-    ShapeByFrame& record = *selected.front();
+    if (selected.front()->HasSkeleton() == yes)
+        return;
+    // One undo step: the record changed is the step's copy of the selected one.
+    const int at = keyFrame->IndexOfShape(selected.front());
+    keyFrame->BeginModification(0, yes ? kLabelHasBones : kLabelNoBones, 0);
+    ShapeByFrame* record = keyFrame->GetShapeAt(at);
+    if (!record)
+        return;
     if (yes) {
-        if (!record.HasSkeleton() && record.CreateSkeleton())
+        if (record->CreateSkeleton())
             m_Ui.UpdatePropertiesPanel();
-    } else if (record.HasSkeleton() && record.DeleteSkeleton()) {
+    } else if (record->DeleteSkeleton()) {
         m_Ui.UpdatePropertiesPanel();
         frame.RedrawStage();
     }
@@ -338,6 +345,32 @@ void CBonesCommands::UnjoinJoints()
     frame.RedrawStage();
 }
 
+bool CBonesCommands::SelectionHasSkeleton() const
+{
+    CToolFrame& frame = m_Registry.Frame();
+    CZevDoc* doc = frame.GetToolDocument();
+    CVKeyFrame* keyFrame = doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
+    if (!keyFrame)
+        return false;
+    for (const ShapeByFrame* record : keyFrame->CurrentShapes())
+        if (record && record->IsSelectedEditable() && record->HasSkeleton())
+            return true;
+    return false;
+}
+
+bool CBonesCommands::HasSelectedJoint() const
+{
+    CToolFrame& frame = m_Registry.Frame();
+    CZevDoc* doc = frame.GetToolDocument();
+    CVKeyFrame* keyFrame = doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
+    for (int j = 0; keyFrame && j < keyFrame->GetJointCount(); ++j)
+        if (const CSharedJoint* joint = keyFrame->GetJointAt(j))
+            for (int p = 0; p < joint->GetPointCount(); ++p)
+                if (const CBonesPoint* point = joint->GetPointAt(p); point && point->m_Vertex && point->m_Vertex->IsSelected())
+                    return true;
+    return false;
+}
+
 void CBonesCommands::ToggleViewJoints()
 {
     CMainFrameState& state = m_Registry.Frame().ToolState();
@@ -372,6 +405,10 @@ void CBonesCommands::Map(ui::CCmdTarget& target)
         cmd->Enable(m_BonesMode && !Playing());
         cmd->SetCheck(m_Registry.Frame().ToolState().m_JointDisplay ? 1 : 0);
     });
+    // With nothing to act on these show disabled rather than run to nothing.
+    target.OnUpdateId(kCmdHasBonesNo, [this](ui::CCmdUI* cmd) { cmd->Enable(!Playing() && SelectionHasSkeleton()); });
+    target.OnUpdateId(kCmdShapeBody, [this](ui::CCmdUI* cmd) { cmd->Enable(m_SymbolEditMode != kModeShape); });
+    target.OnUpdateId(kCmdUnjoinJoints, [this](ui::CCmdUI* cmd) { cmd->Enable(!Playing() && HasSelectedJoint()); });
     for (int id : {kCmdPointToolOfScope, kCmdJointToolOfScope})
         target.OnUpdateId(static_cast<unsigned>(id), [this](ui::CCmdUI* cmd) { cmd->Enable(!Playing()); });
 }

@@ -79,9 +79,15 @@ public:
         "A shape has been selected that is not permitted to have bones. Bones cannot be applied to symbol shapes.";
     static constexpr const char* kReduceSelection = "Reduce the selections to one.";
     static constexpr const char* kLabelAddSkeleton = "Add Skeleton";
+    static constexpr const char* kLabelHasBones = "Has Bones";
+    static constexpr const char* kLabelNoBones = "No Bones";
 
 private:
     bool Playing() const;
+    // A selected, editable record of the current key frame has a skeleton.
+    bool SelectionHasSkeleton() const;
+    // A shared joint of the current key frame has a selected point.
+    bool HasSelectedJoint() const;
     void CopySkeletonIntoBonesFrame();
 
     CToolRegistry& m_Registry;

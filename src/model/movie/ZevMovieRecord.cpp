@@ -183,7 +183,7 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
         m_Document->m_CurrentMovie = this;
     }
     state.m_CurrentMovie = this;
-    std::vector<std::pair<int, CShapeParent*>> undone, undoneOutlines;
+    std::vector<std::pair<int, CShapeParent*>> undone, undoneBones, undoneOutlines;
     std::vector<std::pair<int, CGlyphHolder*>> undoneHolders;
     std::vector<std::pair<int, CShapeBitmap*>> unusedImages;
     UndoOnlyFonts undoOnlyFonts;
@@ -191,6 +191,7 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
         PutBackUndoOnlyFonts(undoOnlyFonts);
         PutBack(m_ShapeBitmaps, unusedImages);
         PutBack(m_ShapeParents, undone);
+        PutBack(m_BonesParents, undoneBones);
         PutBack(m_GlyphHolders, undoneHolders);
         PutBack(m_SymbolGlyphParents, undoneOutlines);
         state.m_CurrentMovie = previous;
@@ -212,6 +213,8 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     DropEmptyEntries(m_ShapeParents);
     RemoveEmptyKeyFrameSlots();
     undone = TakeOutUndoneDefinitions(m_ShapeParents, m_KeyFrames);
+    // Bones added and taken back (a ready-made skeleton) go the same way.
+    undoneBones = TakeOutUndoneDefinitions(m_BonesParents, m_KeyFrames);
     undoneHolders = TakeOutUndoneHolders(m_GlyphHolders, undone);
     undoneOutlines = TakeOutUndoneOutlines(m_SymbolGlyphParents, undoneHolders);
     // An image only the history keeps (a fill taken back) stays for Redo and

@@ -74,13 +74,15 @@ TEST_F(BonesTest, HasBonesRefusesTwoShapesAndAddsAndRemovesOne)
     EXPECT_EQ(frame.messages.back(), CBonesCommands::kReduceSelection);
     EXPECT_FALSE(first->HasSkeleton());
     first->Deselect();
+    // Each change is an undo step of its own: the record is the step's copy.
     bones.SetHasBones(true);
-    ASSERT_TRUE(second->HasSkeleton());
-    const CSkeleton* skeleton = second->GetSkeleton();
-    bones.SetHasBones(true);  // already there: unchanged
-    EXPECT_EQ(second->GetSkeleton(), skeleton);
-    bones.SetHasBones(false);
+    ASSERT_TRUE(Shape(1)->HasSkeleton());
     EXPECT_FALSE(second->HasSkeleton());
+    const CSkeleton* skeleton = Shape(1)->GetSkeleton();
+    bones.SetHasBones(true);  // already there: unchanged
+    EXPECT_EQ(Shape(1)->GetSkeleton(), skeleton);
+    bones.SetHasBones(false);
+    EXPECT_FALSE(Shape(1)->HasSkeleton());
 }
 
 TEST_F(BonesTest, CreateBonesNeedsOneSelectedShapeAndSwitchesSteps)
