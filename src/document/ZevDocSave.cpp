@@ -291,6 +291,17 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
         common::Tell("There is no document to save.");
         return 0;
     }
+    // While bones are edited a timeline holds only the bones frame, its own
+    // key frames set aside: written now, the document would lose them.
+    bool bonesEdited = false;
+    movie_tree::ForEachMovie(*m_MainMovie, [&](CZevMovie& movie) {
+        bonesEdited = bonesEdited || movie.SavedKeyFrames().GetSize() > 0;
+    });
+    if (bonesEdited) {
+        if (!autoSave)
+            common::Tell("Finish editing the bones before saving the document.");
+        return 0;
+    }
     m_MovieTitle = MovieTitleOf(path);
     m_SaveAttempted = 1;
     const CFileSizeSignalIgnored fileSizeSignal;

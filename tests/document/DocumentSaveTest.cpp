@@ -576,6 +576,25 @@ TEST_F(DocumentSaveTest, AutoSaveOfAnUnmodifiedDocumentWritesNothing)
     EXPECT_TRUE(fs::exists(m_Folder / "auto.zev"));
 }
 
+// While bones are edited the timeline holds only the bones frame: a save
+// then would write the document without its key frames.
+TEST_F(DocumentSaveTest, NoSaveWritesTheBonesTimelineInPlaceOfTheKeyFrames)
+{
+    Open(Minimal());
+    m_Doc.SetModifiedFlag(1);
+    m_Doc.GetMovie()->BeginBonesEdit();
+    EXPECT_EQ(m_Doc.OnSaveDocument(m_Folder / "bones.zev"), 0);
+    EXPECT_EQ(m_Messages.LastText(), "Finish editing the bones before saving the document.");
+    m_Messages.shown.clear();
+    EXPECT_EQ(m_Doc.SaveDocumentFile(m_Folder / "auto.zev", 1), 0);
+    EXPECT_TRUE(m_Messages.shown.empty());
+    EXPECT_FALSE(fs::exists(m_Folder / "bones.zev"));
+    EXPECT_FALSE(fs::exists(m_Folder / "auto.zev"));
+    m_Doc.GetMovie()->EndBonesEdit();
+    ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "bones.zev"), 1) << m_Messages.LastText();
+    EXPECT_THAT(ReadBytes(m_Folder / "bones.zev"), ::testing::HasSubstr("$nfr$\r\n1\r\n$kf$\r\n$n$\r\nfirst\r\n"));
+}
+
 TEST_F(DocumentSaveTest, AnOrdinarySaveDeletesOnlyItsOwnAutoSaveCopy)
 {
     Open(Minimal(), "Show.zev");
