@@ -556,6 +556,14 @@ void CMainFrame::GoToFrame(int index, bool carrySelection)
     GoToTimelineFrame(1, carrySelection);
 }
 
+void CMainFrame::RememberSelection()
+{
+    if (!m_pTools)
+        return;
+    State().UpdateSelectionKind();
+    m_pTools->RememberSelection();
+}
+
 void CMainFrame::RefreshFrameSelection(bool clearAllFrames)
 {
     if (State().m_SelectionScope == 1 || !m_pTools)

@@ -328,6 +328,7 @@ public:
     void MovieSizeChanged(int oldWidth, int oldHeight, int shiftX, int shiftY) override;
     void SwatchesReplaced() override;
     void StageChanged() override { InvalidateStage(); }
+    void RememberSelection() override;
     void TimelineChanged() override;
     void SetCommandText(unsigned id, const std::string& text) override { SetMenuText(static_cast<int>(id), text); }
     // The current tool's hover state at the pointer's last place, and the

@@ -147,6 +147,20 @@ TEST_F(RetainSelectionTest, OnlyTheUsersFrameStepsCarryAndLastSelectionGivesItBa
     EXPECT_EQ(Selection(1), "--S");
 }
 
+TEST_F(RetainSelectionTest, LastSelectionGivesBackWhatUnselectAllTookAway)
+{
+    constexpr platform::UINT kUnselectAll = 32824;
+    Record(0, 0).Select();
+    Record(0, 2).Select();
+    frame.State().UpdateSelectionKind();
+    frame.RunCommand(kUnselectAll);
+    EXPECT_EQ(Selection(0), "---");
+    EXPECT_TRUE(frame.QueryCommand(kLastSelection).m_bEnabled);
+    frame.RunCommand(kLastSelection);
+    EXPECT_EQ(Selection(0), "S-S");
+    EXPECT_EQ(frame.State().m_ShapesSelected, 1);
+}
+
 TEST_F(RetainSelectionTest, AStyleSwitchStartsFromTheObjectSelectToolAndTheSlideShowAsksFirst)
 {
     Record(0, 0).Select();

@@ -64,13 +64,10 @@ PREPARE = {"Esc Stop": ("Single Step",), "No Zoom": ("Zoom In on Click", STAGE_C
 for _side in ("Left", "Right", "Top", "Bottom", "Horizontal Center", "Vertical Center"):
     PREPARE[_side] = ("Select All",)
 # Commands run to no right result that are not mended yet, and why.
-LEFT = {"Bring Forward": "Ctrl+Z leaves the other key frame's stacking changed",
-        "Bring to Front": "Ctrl+Z leaves the other key frame's stacking changed",
-        "Last Selection": "selects nothing again after Unselect All",
+LEFT = {"Last Selection": "Hide Objects before it leaves the rectangle hidden, nothing to give back",
         "No Border": "the rectangle has no border to take away",
         "Select Same Color": "nothing else has the rectangle's colour",
-        "Cut Frames": "Ctrl+Z leaves the stacking numbers renumbered",
-        "Create Bones": "Ctrl+S in bones mode writes the bones frame without the movie's key frames"}
+        "Create Bones": "the bones are edited in a timeline of their own, which no save writes and whose Ctrl+Z acts on the bones frame"}
 # The steps of those that are undo steps, taken back after the command.
 UNDONE = {"Select All", "Group"}
 # Entries that switch the program to a style (the style's name here).

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 #include <string>
+#include <utility>
 
 #include "editing/commands/EditingHost.h"
 
@@ -399,6 +400,9 @@ private:
     int m_FirstDeletedFrame = 0;
     // Where each removed frame stood, so that Undo puts it back there.
     std::vector<int> m_RemovedAt;
+    // The definitions' list and stacking numbers before the removal's purge
+    // closed them up, for Undo to give back.
+    std::vector<std::pair<CShapeParent*, int>> m_LevelsBeforeRemoval;
     // The scene a cut took its frames from (-1 none).
     int m_RemovedScene = -1;
     int m_AddedFrame = 0;
@@ -425,6 +429,7 @@ private:
     // After frames went into the buffer: the real key frame before `target`
     // shows, and Undo may take the removal back.
     void FramesRemoved(int target);
+    void RestoreLevelsBeforeRemoval(CZevMovie& movie);
     std::vector<std::uint64_t> m_FrameEditMark;
 };
 

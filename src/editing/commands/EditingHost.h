@@ -25,6 +25,9 @@ public:
     // A new movie clip or button was made and entered: the frame may offer
     // its timeline to the symbol library.
     virtual void SymbolCreated(CShapeParent& /*symbol*/) {}
+    // The selection a command is about to take away stays for Last
+    // Selection, as one a selection tool replaces does.
+    virtual void RememberSelection() {}
     // The stage and the lists show the current key frame again.
     virtual void StageChanged() = 0;
     // The timeline shown changed (another movie, frames added or removed):

@@ -63,6 +63,11 @@ void CEditCommands::FramesRemoved(int target)
 {
     CZevMovie* movie = Movie();
     m_Host.EditingState().m_CurrentFrame = RealFrameAtOrBefore(*movie, target - 1);
+    m_LevelsBeforeRemoval.clear();
+    for (int i = 0; i < movie->m_ShapeParents.GetSize(); ++i) {
+        CShapeParent* definition = movie->m_ShapeParents.GetAt(i);
+        m_LevelsBeforeRemoval.emplace_back(definition, definition ? definition->m_Level : 0);
+    }
     movie->PurgeUnusedDefinitions();
     m_Host.EditedDocument()->SetModifiedFlag(1);
     MarkFrameEdit(kFramesRemoved);
@@ -583,12 +588,39 @@ bool CEditCommands::UndoFrameEdit()
     movie->ClearBufferKeyFrames();
     if (m_RemovedScene >= 0)
         m_Host.EditedDocument()->AddFramesToScene(m_RemovedScene, buffered);
+    RestoreLevelsBeforeRemoval(*movie);
     movie->RenumberKeyFrames();
     movie->SetFramesChanged();
     m_RedoFrameEdit = kFramesRemoved;
     m_RedoMark = HistoryMark(true);
     m_Host.TimelineChanged();
     return true;
+}
+
+void CEditCommands::RestoreLevelsBeforeRemoval(CZevMovie& movie)
+{
+    // Only while the list holds the same definitions (the buffered frames
+    // kept theirs alive); otherwise the purge's numbers stand.
+    int held = 0;
+    for (const auto& [definition, level] : m_LevelsBeforeRemoval)
+        if (definition) {
+            if (movie.m_ShapeParents.Find(definition) < 0)
+                return;
+            ++held;
+        }
+    int now = 0;
+    for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i)
+        now += movie.m_ShapeParents.GetAt(i) ? 1 : 0;
+    if (held != now)
+        return;
+    movie.m_ShapeParents.RemoveAll();
+    movie.m_ShapeParents.SetSize(static_cast<int>(m_LevelsBeforeRemoval.size()));
+    for (std::size_t i = 0; i < m_LevelsBeforeRemoval.size(); ++i) {
+        auto [definition, level] = m_LevelsBeforeRemoval[i];
+        movie.m_ShapeParents.SetAt(static_cast<int>(i), definition);
+        if (definition)
+            definition->m_Level = level;
+    }
 }
 
 bool CEditCommands::RedoRemovedFrames()

@@ -101,6 +101,7 @@ void CEditCommands::UnselectAll()
     if (m_Host.IsPlaying() || !frame)
         return;
     m_Host.EndOperation(true, true);
+    m_Host.RememberSelection();
     for (ShapeByFrame* record : frame->CurrentShapes())
         if (record)
             record->Deselect();

@@ -3,6 +3,8 @@
 // post.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -465,6 +467,40 @@ TEST_F(PropertyCommandsTest, CutFramesKeepsOneFrameOfTheSceneAndPastesBack)
     Run(kCmdPasteFrames);
     ASSERT_EQ(movie.m_KeyFrames.GetSize(), 2);
     EXPECT_EQ(Record(2, 1).GetShape(), Record(2, 0).GetShape());
+}
+
+// The definitions' stacking numbers need not run 0, 1, 2: the cut squeezes
+// them together, and Ctrl+Z must give back the document of before.
+TEST_F(PropertyCommandsTest, UndoAndRedoOfCutFramesGiveBackTheSavedDocument)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    int level = 0;
+    for (int i = 0; i < 3; ++i, level += 4)
+        Record(i).GetShape()->m_Level = level;
+    const auto saved = [this](const char* name) {
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("cut-" + std::string(name) + std::to_string(::getpid()) + ".zev");
+        EXPECT_EQ(m_Doc.OnSaveDocument(path), 1);
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::filesystem::remove(path);
+        return bytes;
+    };
+    const std::string before = saved("before");
+    Frame(0).m_Selected = 0;
+    Frame(1).m_Selected = 1;
+    State().m_CurrentFrame = 1;
+    Run(kCmdCutFrames);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 1);
+    const std::string after = saved("after");
+    ASSERT_NE(after, before);
+    ASSERT_TRUE(Query(kCmdUndo).m_bEnabled);
+    Run(kCmdUndo);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 2);
+    EXPECT_TRUE(saved("undone") == before);
+    ASSERT_TRUE(Query(kCmdRedo).m_bEnabled);
+    Run(kCmdRedo);
+    EXPECT_TRUE(saved("redone") == after);
 }
 
 // With nothing marked Delete Frame takes the current key frame; a No to its
