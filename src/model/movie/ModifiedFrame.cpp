@@ -584,11 +584,23 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
 
 namespace {
 
+// What names the font a step kept, as a font's own merge key does.
+CFontKey KeptFontKey(const CModifiedFrame::KeptValues& kept)
+{
+    CFontKey key;
+    key.m_Name = kept.fontName;
+    key.m_Sm = kept.fontSmallText;
+    key.m_F2 = kept.fontDefineFont2;
+    key.m_Italic = kept.fontItalic;
+    key.m_Weight = kept.fontWeight;
+    key.m_CharSet = kept.fontCharSet;
+    key.m_U = kept.fontSizeUnits;
+    return key;
+}
+
 bool IsKeptFont(const CShapeFont& font, const CModifiedFrame::KeptValues& kept)
 {
-    return font.GetName() == kept.fontName && font.GetWeight() == kept.fontWeight && font.IsItalic() == kept.fontItalic &&
-           font.GetCharSet() == kept.fontCharSet && font.GetSizeUnits() == kept.fontSizeUnits &&
-           font.GetSmallText() == kept.fontSmallText && font.GetDefineFont2() == kept.fontDefineFont2;
+    return font.GetMergeKey() == KeptFontKey(kept);
 }
 
 // The listed font the text had, or a new one like it when a save has
@@ -658,14 +670,7 @@ void CModifiedFrame::AddKeptTexts(std::vector<std::pair<CFontKey, std::set<int>>
     for (const KeptValues& kept : m_KeptValues) {
         if (!kept.staticText || kept.fontName.empty())
             continue;
-        CFontKey key;
-        key.m_Name = kept.fontName;
-        key.m_Sm = kept.fontSmallText;
-        key.m_F2 = kept.fontDefineFont2;
-        key.m_Italic = kept.fontItalic;
-        key.m_Weight = kept.fontWeight;
-        key.m_CharSet = kept.fontCharSet;
-        key.m_U = kept.fontSizeUnits;
+        const CFontKey key = KeptFontKey(kept);
         auto it = std::find_if(texts.begin(), texts.end(), [&key](const auto& entry) { return entry.first == key; });
         if (it == texts.end())
             it = texts.insert(texts.end(), {key, {}});
