@@ -411,7 +411,7 @@ public:
     void RefreshAfterFrameChange();
     // Shift Right's frame at the end of the current scene (or the movie): a
     // copy of its last frame; every key frame's undo history goes.
-    void AppendFrameForShift();
+    void AppendFrameForShift(int stamp, const std::string& label);
     // The score's pages again, when it is open.
     void RefreshScore();
     void CloseMovieOverview();

@@ -85,7 +85,10 @@ public:
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
     bool ScoreCommandEnabled(unsigned id) override { return m_Frame.QueryCommand(id).m_bEnabled; }
     void ScoreEffectCommand(unsigned id) override { m_Frame.PostScoreEffect(id); }
-    void AppendFrameForShift() override { m_Frame.AppendFrameForShift(); }
+    void AppendFrameForShift(int stamp, const std::string& label) override
+    {
+        m_Frame.AppendFrameForShift(stamp, label);
+    }
     bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
     bool ScoreDocumentCommandsBlocked() override { return !m_Frame.FrameCommandsUsable() || m_Frame.IsBonesMode(); }
     bool ScoreShowsAllMasking() override { return m_Frame.PropertyCommands().ShowAllMasking(); }
@@ -301,22 +304,19 @@ void CMainFrame::TimelineWindowsIdle()
         m_pOverview->OnFrameIdle(OverviewTitle());
 }
 
-void CMainFrame::AppendFrameForShift()
+void CMainFrame::AppendFrameForShift(int stamp, const std::string& label)
 {
     CZevDoc* doc = GetZevDoc();
     if (!doc || doc->CurrentMovie().GetKeyFrameCount() == 0)
         return;
     CZevMovie& movie = doc->CurrentMovie();
-    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
-        if (CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k))
-            frame->DeleteOtherModifiedFrames();
     int last = movie.GetKeyFrameCount() - 1;
     if (doc->UsesSceneFrames() && doc->GetSceneCount() > 1) {
         const int scene = doc->FindSceneOfFrame(State().m_CurrentFrame);
         if (scene >= 0)
             last = doc->GetSceneStartFrame(scene) + doc->GetSceneFrameCount(scene) - 1;
     }
-    if (movie.InsertDuplicateKeyFrame(last, false) < 0)
+    if (movie.InsertDuplicateKeyFrameInStep(last, stamp, label) < 0)
         return;
     movie.RenumberKeyFrames();
     movie.SetFramesChanged();

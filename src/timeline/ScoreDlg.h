@@ -51,8 +51,9 @@ public:
     // the main window's command would offer to clear.
     virtual void ScoreEffectCommand(unsigned id) { ScoreCommand(id); }
     // One frame more for Shift Right: a copy of the last frame of the
-    // current scene (or the movie) after it, the navigation range one longer.
-    virtual void AppendFrameForShift() {}
+    // current scene (or the movie) after it, the navigation range one longer;
+    // the frame is the shift's step `stamp`'s, which Ctrl+Z takes back whole.
+    virtual void AppendFrameForShift(int /*stamp*/, const std::string& /*label*/) {}
     // Frame commands refuse while the player runs, a button's timeline is
     // edited or bones are edited.
     virtual bool ScoreFrameCommandsBlocked() { return false; }

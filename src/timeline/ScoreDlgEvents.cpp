@@ -518,12 +518,9 @@ void CScoreDlg::ShiftSelectedObjects(int step)
     CZevMovie& movie = doc->CurrentMovie();
     doc->RenumberKeyFrames();
     const bool scenes = doc->UsesSceneFrames() && doc->GetSceneCount() > 1;
-    auto dropHistories = [&movie](int from, int to) {
-        for (int k = std::max(0, from); k <= to && k < movie.GetKeyFrameCount(); ++k)
-            if (CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k))
-                frame->DeleteOtherModifiedFrames();
-    };
-    bool groupSkipped = false;
+    const std::string label = step > 0 ? "Shift Right" : "Shift Left";
+    bool groupSkipped = false, moved = false;
+    int stamp = 0;
     if (step > 0) {
         int last = -1;
         for (const CShapeParent* shape : chosen) {
@@ -533,6 +530,9 @@ void CScoreDlg::ShiftSelectedObjects(int step)
         }
         if (last < 0)
             return;
+        // One step in every key frame: Ctrl+Z in whichever is current takes
+        // the whole shift back, a frame added for it with it.
+        stamp = movie.BeginStepInEveryFrame(label);
         int bound = movie.GetKeyFrameCount() - 1;
         if (scenes) {
             const int scene = doc->FindSceneOfFrame(last);
@@ -542,11 +542,7 @@ void CScoreDlg::ShiftSelectedObjects(int step)
             if (start + count == last + 1) {
                 // The scene grows by an empty frame with the settings of its last.
                 // Labelled by its number; no objects, actions or sounds.
-                CVKeyFrame* added = CVKeyFrame::CreateEmpty();
-                if (const CVKeyFrame* source = movie.GetKeyFrame(last)) {
-                    added->SetTweensRaw(source->m_Tweens);
-                    added->SetTweenUnit(source->GetTweenUnit());
-                }
+                CVKeyFrame* added = CZevMovie::NewFrameOfStep(stamp, label, movie.GetKeyFrame(last), false);
                 movie.InsertKeyFrameBefore(start + count, added);
                 doc->AddFramesToScene(scene, 1);
                 movie.RenumberKeyFrames();
@@ -554,30 +550,36 @@ void CScoreDlg::ShiftSelectedObjects(int step)
                 m_Host.ScoreGoToFrame(start + count);
                 frames = count + 1;
             }
-            dropHistories(start, start + count);
             // The walk ends in the scene: its frames do not run on into the next one.
             bound = start + frames - 1;
         } else {
             if (movie.GetKeyFrameCount() == last + 1)
-                m_Host.AppendFrameForShift();
-            dropHistories(0, movie.GetKeyFrameCount() - 1);
+                m_Host.AppendFrameForShift(stamp, label);
             bound = movie.GetKeyFrameCount() - 1;
         }
-        ShiftObjectsOneFrame(movie, chosen, 1, bound, groupSkipped);
+        moved = ShiftObjectsOneFrame(movie, chosen, 1, bound, groupSkipped);
     } else {
-        dropHistories(0, movie.GetKeyFrameCount() - 1);
+        stamp = movie.BeginStepInEveryFrame(label);
         for (const CShapeParent* shape : chosen) {
             int count = 0, first = -1, last = -1;
             if (movie.FindShapeFrameRange(shape, count, first, last, false) == 0)
                 continue;
             const int bound = scenes ? doc->GetSceneStartFrame(doc->FindSceneOfFrame(last)) : 0;
             bool skipped = false;
-            ShiftObjectsOneFrame(movie, {shape}, -1, bound, skipped);
+            moved = ShiftObjectsOneFrame(movie, {shape}, -1, bound, skipped) || moved;
             groupSkipped = groupSkipped || skipped;
         }
     }
+    // Nothing moved (groups only): no step, and no frame added for it.
+    if (!moved)
+        movie.CancelStep(stamp);
     if (groupSkipped)
         AfxMessageBox("Not yet working for group items.", MB_OK);
+    if (!moved) {
+        RefreshAll();
+        m_Host.ScoreSelectionChanged();
+        return;
+    }
     movie.RelinkActions();
     doc->SetModifiedFlag(1);
     RefreshAll();

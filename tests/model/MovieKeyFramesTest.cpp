@@ -123,7 +123,10 @@ TEST(MovieUndo, ASharedStepUndoesEveryFrameAndCanBeRedone)
     EXPECT_EQ(untouched->IndexOfCurrentModifiedFrame(), 0);
 }
 
-TEST(MovieUndo, UndoingAStepThatAppendedFramesRemovesThemOnly)
+// Undo takes away the frames the step added (not one that took a frame
+// action since) and Redo puts them back where they stood; a step begun in
+// between ends that Redo and the kept frames go.
+TEST(MovieUndo, UndoingAStepThatAppendedFramesSetsThemAsideForItsRedo)
 {
     Movie m;
     platform::ScopedMessageRecorder messages;
@@ -132,24 +135,41 @@ TEST(MovieUndo, UndoingAStepThatAppendedFramesRemovesThemOnly)
     const int stamp = m.movie.NewObjectId();
     a->BeginModification(1, "Inserted Movie", stamp);
     // Two frames came with the step; one of them also got a frame action.
+    std::vector<CVKeyFrame*> added;
     for (int i = 0; i < 2; ++i) {
-        CVKeyFrame* added = m.Frame(false);
-        added->SetAddedByStep(stamp);
-        added->BeginModification(1, "Inserted Movie", stamp);
+        added.push_back(m.Frame(false));
+        added.back()->SetAddedByStep(stamp);
+        added.back()->BeginModification(1, "Inserted Movie", stamp);
         if (i == 0)
-            added->AddAction(new StubAction);
+            added.back()->AddAction(new StubAction);
     }
     m.main.m_CurrentFrame = 2;
     m.movie.Undo(0);
     ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
     EXPECT_EQ(m.movie.GetKeyFrame(1)->GetActionCount(), 1);
-    // The step cannot come back, the earlier one can still be undone.
-    EXPECT_FALSE(a->CanRedo());
     EXPECT_EQ(a->GetCurrentModifiedFrame()->m_Label, "draw");
     EXPECT_TRUE(a->CanUndo());
-    EXPECT_EQ(m.main.m_CurrentFrame, 0);
+    // The frame shown went: the one before it is shown.
+    EXPECT_EQ(m.main.m_CurrentFrame, 1);
     EXPECT_EQ(m.main.m_NavMax, 2);
     EXPECT_EQ(m.main.m_FrameViewRefreshes, 1);
+
+    ASSERT_TRUE(a->CanRedo());
+    m.movie.Redo(0);
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 3);
+    EXPECT_EQ(m.movie.GetKeyFrame(2), added[1]);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(m.movie.GetKeyFrame(k)->GetCurrentStepId(), stamp) << "key frame " << k;
+    EXPECT_EQ(m.main.m_CurrentFrame, 1);
+    EXPECT_EQ(m.main.m_NavMax, 3);
+
+    // Undone again, then a new step everywhere: nothing is left to redo.
+    m.movie.Undo(0);
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
+    m.movie.BeginStepInEveryFrame("draw again");
+    EXPECT_FALSE(a->CanRedo());
+    EXPECT_FALSE(m.movie.GetKeyFrame(1)->CanRedo());
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 2);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -4,7 +4,11 @@
 // span-edge drags of the effects page.
 #include "ScoreDocument.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
@@ -26,6 +30,7 @@
 #include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
 #include "ui/Paint.h"
+#include "contentdialogs.h"
 #include "effectdialogs.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/ui/Controls.h"
@@ -322,6 +327,108 @@ TEST_F(KeyFrameCommandsTest, SceneRenamesAndMovesAreUndoneAndRedone)
     current->BeginModification(0, "Move", 0);
     frame.RunCommand(kRedo);
     EXPECT_EQ(Order(), "ABCDE") << "Redo no longer moves the scenes";
+}
+
+// The score's changes that reach over several key frames, and the ones that
+// lengthen the movie, are one step each: Ctrl+Z gives back the saved text of
+// before and Ctrl+Y that of after, whichever key frame is current, with one
+// scene and with two (the first of two key frames).
+TEST_F(KeyFrameCommandsTest, TheScoresChangesOverSeveralKeyFramesAreOneUndoStepEach)
+{
+    constexpr UINT kUndo = 57643, kRedo = 57644, kDuplicateLast = 33157, kAddBlank = 33158;
+    const std::filesystem::path scenes = scratch.Path() / "two-scenes.zev";
+    {
+        std::ifstream in(std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "score.zev", std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::string one = "$sce$\n$n$\nScene 1\n$s$\n1\n$t$\na\n$d$\n0\n";
+        const std::size_t at = text.find(one);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, one.size(),
+                     "$sce$\n$n$\nIntro\n$s$\n2\n$t$\na\n$d$\n0\n$sce$\n$n$\nMain\n$s$\n2\n$t$\na\n$d$\n0\n");
+        std::ofstream(scenes, std::ios::binary) << text;
+    }
+    auto saved = [this] {
+        std::string text;
+        EXPECT_TRUE(doc.WriteRecoveryText(text));
+        return text;
+    };
+    CScoreDlg* score = nullptr;
+    auto button = [&](int id, char key) {
+        return [&, id, key] {
+            if (key)
+                PostMessage(score->m_hWnd, WM_CHAR, static_cast<WPARAM>(key), 0);
+            SendMessage(score->m_hWnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
+        };
+    };
+    auto lengthen = [&](UINT command, const char* count) {
+        return [&, command, count] {
+            // Only around the dialog: the score's menus are modal loops too.
+            DialogDriver driver;
+            driver.ExpectDialog(IDD_NUMBER_FRAMES, [count](HWND d) {
+                SetWindowText(GetDlgItem(d, IDC_NUMBER_FRAMES), count);
+                ClickButton(GetDlgItem(d, ui::IDOK));
+            });
+            frame.RunCommand(command);
+            EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        };
+    };
+    struct Case {
+        const char* what;
+        int shown, record;          // the key frame and its record selected
+        std::function<void()> run;
+        int keyFrames[2];           // after, with one scene and with two
+        int undoneIn;               // the key frame current for Ctrl+Z
+    };
+    const Case cases[] = {
+        // S1 shows in key frames 0, 1 and 3, S2 in 0, 2 and 3, S3 in 0 and 1.
+        {"Shift Right to a new last frame", 3, 0, button(CScoreDlg::kShiftButtonId, 'r'), {5, 5}, 0},
+        {"Shift Right to the first scene's end", 0, 2, button(CScoreDlg::kShiftButtonId, 'r'), {4, 5}, 3},
+        {"Shift Left", 1, 0, button(CScoreDlg::kShiftButtonId, 'l'), {4, 4}, 3},
+        {"Copy to Next Frame", 0, 1, button(CScoreDlg::kCloneButtonId, 0), {4, 4}, 2},
+        {"Copy to Next Frame into a new frame", 3, 0, button(CScoreDlg::kCloneButtonId, 0), {5, 5}, 0},
+        {"Add Blank Frames", 0, 0, lengthen(kAddBlank, "2"), {6, 6}, 3},
+        {"Duplicate Last Frame", 0, 0, lengthen(kDuplicateLast, "1"), {5, 5}, 1},
+    };
+    for (int twoScenes = 0; twoScenes < 2; ++twoScenes) {
+        if (twoScenes)
+            ASSERT_TRUE(frame.OpenDocumentFile(scenes.string()));
+        if (!frame.GetScoreWindow())
+            frame.RunCommand(638);  // the score
+        score = frame.GetScoreWindow();
+        ASSERT_NE(score, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (twoScenes ? ", two scenes" : ", one scene"));
+            CZevMovie& movie = doc.CurrentMovie();
+            frame.GoToFrame(c.shown);
+            CVKeyFrame& shown = *movie.GetKeyFrame(c.shown);
+            shown.DeselectShapes();
+            ASSERT_LT(static_cast<std::size_t>(c.record), shown.CurrentShapes().size());
+            shown.CurrentShapes()[static_cast<std::size_t>(c.record)]->Select();
+            frame.State().UpdateSelectionKind();
+            score->RefreshAll();
+            const std::string before = saved();
+            c.run();
+            PumpPostedMessages();
+            const std::string after = saved();
+            ASSERT_NE(after, before) << "the command changed nothing";
+            // Where two saves part, for the log.
+            auto same = [](const std::string& a, const std::string& b) {
+                const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+                return a == b ? testing::AssertionSuccess()
+                              : testing::AssertionFailure() << "the saves part at \"" << a.substr(at, 80) << "\"";
+            };
+            EXPECT_EQ(movie.GetKeyFrameCount(), c.keyFrames[twoScenes]);
+            frame.GoToFrame(c.undoneIn);
+            ASSERT_TRUE(frame.QueryCommand(kUndo).m_bEnabled);
+            frame.RunCommand(kUndo);
+            EXPECT_TRUE(same(saved(), before)) << "Ctrl+Z";
+            ASSERT_TRUE(frame.QueryCommand(kRedo).m_bEnabled);
+            frame.RunCommand(kRedo);
+            EXPECT_TRUE(same(saved(), after)) << "Ctrl+Y";
+            frame.RunCommand(kUndo);
+            ASSERT_TRUE(same(saved(), before)) << "Ctrl+Z again";
+        }
+    }
 }
 
 }  // namespace

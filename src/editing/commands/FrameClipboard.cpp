@@ -1125,13 +1125,12 @@ int CEditCommands::CopySelectionToNextFrame()
         platform::AfxMessageBox("First select a shape.");
         return -1;
     }
-    const int before = movie->GetKeyFrameCount();
+    // The copy, and a key frame made for it, are one step of the key
+    // frames' histories: no frame edit of its own.
     const int at = movie->CopySelectionToNextKeyFrame();
     if (at < 0)
         return -1;
-    m_RedoAddedFrame = nullptr;
-    m_AddedFrameScene = -1;
-    ShowKeyFrameAt(*movie, at, movie->GetKeyFrameCount() > before);
+    ShowKeyFrameAt(*movie, at, false);
     return at;
 }
 

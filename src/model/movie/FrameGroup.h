@@ -56,7 +56,7 @@ public:
     void NotifyPoints() override {}
     // A group is never copied by these.
     CVKeyFrame* Duplicate() const override { return nullptr; }
-    CVKeyFrame* CopySelectionToNextFrame() override { return nullptr; }
+    CVKeyFrame* CopySelectionToNextFrame(int /*stamp*/ = 0) override { return nullptr; }
 
     void Scale(const CDragValues&) override {}
     void ScaleGradient(const CDragValues&) override {}

@@ -212,7 +212,9 @@ public:
     // they showed.
     void DeleteStates(const std::vector<CModifiedFrame*>& states);
     virtual CVKeyFrame* Duplicate() const;
-    virtual CVKeyFrame* CopySelectionToNextFrame();
+    // A frame made for the copy is taken into step `stamp` (when not 0),
+    // blank before it.
+    virtual CVKeyFrame* CopySelectionToNextFrame(int stamp = 0);
     static CVKeyFrame* CreateEmpty();
     // The key frames before and after the navigation bar's position; null at
     // either end.

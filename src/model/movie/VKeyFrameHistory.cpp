@@ -396,7 +396,7 @@ CVKeyFrame* CVKeyFrame::Duplicate() const
     return copy;
 }
 
-CVKeyFrame* CVKeyFrame::CopySelectionToNextFrame()
+CVKeyFrame* CVKeyFrame::CopySelectionToNextFrame(int stamp)
 {
     CDocumentHost& host = GetDocumentHost();
     CZevMovie* movie = host.GetCurrentMovie();
@@ -419,6 +419,8 @@ CVKeyFrame* CVKeyFrame::CopySelectionToNextFrame()
         target->Init();
         target->m_Tweens = m_Tweens;
         target->m_TweenUnit = m_TweenUnit;
+        if (stamp != 0)
+            CZevMovie::TakeIntoStep(*target, stamp, CZevMovie::kCopyToNextFrameLabel);
     }
     if (!target->m_CurrentModifiedFrame)
         target->Init();

@@ -56,6 +56,8 @@ void Restore(CTypedPtrArray<T>& live, CTypedPtrArray<T>& stash, bool deleteLive)
 void CZevMovie::DeleteContents()
 {
     const bool owns = m_OwnsContents != 0;
+    // Their records give back uses of the definitions deleted below.
+    DeleteSetAsideFrames();
     if (owns) {
         m_BufferShapes.DeleteAll();
         m_BufferKeyFrames.DeleteAll();

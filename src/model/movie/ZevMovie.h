@@ -222,6 +222,8 @@ public:
     // A copy of the key frame at `index` (an empty one for the second),
     // placed after it or at the end of its scene.
     int InsertDuplicateKeyFrame(int index, bool atSceneEnd);
+    // The same as part of step `stamp` (see NewFrameOfStep), after `index`.
+    int InsertDuplicateKeyFrameInStep(int index, int stamp, const std::string& label);
     int InsertEmptyKeyFrame(int index, bool atSceneEnd);
     // Copies the current frame's selection into the next frame.
     int CopySelectionToNextKeyFrame();
@@ -784,6 +786,20 @@ public:
     // most `keep` states before its current one.
     void UnshareAllSnapshots();
     void LimitSnapshotHistory(int keep);
+    // Opens one step `label` in every key frame of the timeline, so that
+    // Undo in whichever of them is current takes the whole change back;
+    // the step's id.
+    int BeginStepInEveryFrame(const std::string& label);
+    // A key frame the step `stamp` adds: blank in its first state, what it
+    // shows is the step's. Undo sets it aside, Redo puts it back.
+    static void TakeIntoStep(CVKeyFrame& added, int stamp, const std::string& label);
+    static constexpr const char* kCopyToNextFrameLabel = "Copy to Next Frame";
+    // A new key frame taken into the step so: the tween count and unit of
+    // `like` (when given), and in the step copies of its records when
+    // `records`, none of them selected.
+    static CVKeyFrame* NewFrameOfStep(int stamp, const std::string& label, const CVKeyFrame* like, bool records);
+    // Takes a step that changed nothing out of the history again.
+    void CancelStep(int stamp);
 
     // ---- The key-frame list (ZevMovieKeyFrames.cpp) ----
     CVKeyFrame* AppendNewKeyFrame();
@@ -985,6 +1001,21 @@ private:
     void StepAllBack(int steps);
     void StepAllForward(int steps);
     void RemoveFramesAddedBy(int stamp);
+    // Key frames an undone step had added, kept for its Redo: where each
+    // stood and the scene that held it (-1 none).
+    struct SetAsideFrame {
+        int stamp = 0, index = 0, scene = -1;
+        CVKeyFrame* frame = nullptr;
+    };
+    std::vector<SetAsideFrame> m_SetAsideFrames;
+    void PutBackFramesAddedBy(int stamp);
+    // Deletes the kept frames whose step no key frame can redo any more.
+    void DropUnreachableSetAsideFrames();
+    void DeleteSetAsideFrames();
+    // After a step's frames went or came back: the only scene holds the
+    // movie's frames, the navigation bar the current scene's; `shown` stays
+    // the current frame while it is in the movie, else the one before `at`.
+    void AfterFramesOfStep(const CVKeyFrame* shown, int at);
 
     template <class T>
     static int AddToFirstGap(CTypedPtrArray<T>& list, CObject* item)

@@ -11,6 +11,14 @@ int CZevMovie::InsertDuplicateKeyFrame(int index, bool atSceneEnd)
     return InsertNewKeyFrame(index, atSceneEnd, m_KeyFrames.GetAt(index)->Duplicate());
 }
 
+int CZevMovie::InsertDuplicateKeyFrameInStep(int index, int stamp, const std::string& label)
+{
+    if (index < 0 || index >= GetKeyFrameCount() || !m_KeyFrames.GetAt(index))
+        return -1;
+    RenumberKeyFrames();
+    return InsertNewKeyFrame(index, false, NewFrameOfStep(stamp, label, m_KeyFrames.GetAt(index), true));
+}
+
 int CZevMovie::InsertEmptyKeyFrame(int index, bool atSceneEnd)
 {
     if (index < 0 || index >= GetKeyFrameCount() || !m_KeyFrames.GetAt(index))
@@ -57,7 +65,20 @@ int CZevMovie::CopySelectionToNextKeyFrame()
     if (current < 0 || current >= GetKeyFrameCount() || !m_KeyFrames.GetAt(current))
         return -1;
     CVKeyFrame* source = m_KeyFrames.GetAt(current);
-    CVKeyFrame* target = source->CopySelectionToNextFrame();
+    // One step over every key frame: Undo in any of them takes the copy
+    // back, and a frame made for it with it.
+    const int stamp = BeginStepInEveryFrame(kCopyToNextFrameLabel);
+    const CVKeyFrame* next = current + 1 < GetKeyFrameCount() ? m_KeyFrames.GetAt(current + 1) : nullptr;
+    const int shown = next ? next->GetShapeCount() : -1;
+    CVKeyFrame* target = source->CopySelectionToNextFrame(stamp);
+    if (!target) {
+        CancelStep(stamp);
+        return -1;
+    }
+    if (target == next && target->GetShapeCount() == shown) {
+        CancelStep(stamp);  // the next frame showed all of it already
+        return current + 1;
+    }
     host.SetModifiedFlag();
     source->DeselectShapes();
     source->DeselectPoints();

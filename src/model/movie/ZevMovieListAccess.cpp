@@ -3,6 +3,7 @@
 // menu.
 #include <climits>
 #include <functional>
+#include <string>
 
 #include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
@@ -160,7 +161,9 @@ void CZevMovie::AddBlankFrames(int count)
     if (count < 1 || count > kMaxAddedFrames)
         return;
     RenumberKeyFrames();
-    AddFrames(*this, count, [] { return CVKeyFrame::CreateEmpty(); });
+    const std::string label = "Add Blank Frames";
+    const int stamp = BeginStepInEveryFrame(label);
+    AddFrames(*this, count, [&] { return NewFrameOfStep(stamp, label, nullptr, false); });
 }
 
 void CZevMovie::DuplicateLastFrame(int count)
@@ -171,13 +174,9 @@ void CZevMovie::DuplicateLastFrame(int count)
     const CVKeyFrame* last = m_KeyFrames.GetAt(m_KeyFrames.GetSize() - 1);
     if (!last)
         return;
-    AddFrames(*this, count, [last] {
-        // A copy starts with nothing selected, points included.
-        CVKeyFrame* copy = last->Duplicate();
-        copy->DeselectShapes();
-        copy->DeselectPoints();
-        return copy;
-    });
+    const std::string label = "Duplicate Last Frame";
+    const int stamp = BeginStepInEveryFrame(label);
+    AddFrames(*this, count, [&] { return NewFrameOfStep(stamp, label, last, true); });
 }
 
 void CZevMovie::RescaleTweenCounts(double oldRate, double newRate)

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "model/DocumentHost.h"
@@ -70,6 +71,74 @@ void CZevMovie::StepAllForward(int steps)
             StepForward(*frame, steps);
 }
 
+int CZevMovie::BeginStepInEveryFrame(const std::string& label)
+{
+    DropUnreachableSetAsideFrames();
+    const int stamp = NewObjectId();
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
+            frame->BeginModification(1, label, stamp);
+    return stamp;
+}
+
+void CZevMovie::TakeIntoStep(CVKeyFrame& added, int stamp, const std::string& label)
+{
+    added.SetAddedByStep(stamp);
+    added.BeginModification(1, label, stamp);
+}
+
+CVKeyFrame* CZevMovie::NewFrameOfStep(int stamp, const std::string& label, const CVKeyFrame* like, bool records)
+{
+    CVKeyFrame* added = CVKeyFrame::CreateEmpty();
+    if (like) {
+        added->SetTweensRaw(like->m_Tweens);
+        added->SetTweenUnit(like->GetTweenUnit());
+    }
+    TakeIntoStep(*added, stamp, label);
+    if (const CModifiedFrame* shown = like ? like->GetCurrentModifiedFrame() : nullptr; shown && records) {
+        shown->CopyShapesInto(*added->GetCurrentModifiedFrame());
+        added->DeselectShapes();
+        added->DeselectPoints();
+    }
+    return added;
+}
+
+void CZevMovie::CancelStep(int stamp)
+{
+    CDocumentHost& host = GetDocumentHost();
+    const CVKeyFrame* shown = GetCurrentKeyFrame();
+    int at = GetMainFrameState().m_CurrentFrame;
+    bool removed = false;
+    std::vector<CVKeyFrame*> reached;
+    for (int i = m_KeyFrames.GetSize(); i-- > 0;) {
+        CVKeyFrame* frame = m_KeyFrames.GetAt(i);
+        if (!frame || frame->GetCurrentStepId() != stamp)
+            continue;
+        if (frame->GetAddedByStep() != stamp) {
+            reached.push_back(frame);
+            continue;
+        }
+        if (host.UsesSceneFrames() && host.GetSceneCount() >= 2)
+            if (const int scene = host.FindSceneOfFrame(GetFrameNumberOfKeyFrame(i)); scene >= 0)
+                host.AddFramesToScene(scene, -1);
+        m_KeyFrames.RemoveAt(i);
+        if (frame == shown) {
+            at = i;
+            shown = nullptr;
+        }
+        delete frame;
+        removed = true;
+    }
+    StepFrames(reached, true);
+    for (CVKeyFrame* frame : reached)
+        frame->DeleteRedoStates();
+    if (removed) {
+        host.ClearCachedFrameIndexes();
+        SetFramesChanged();
+        AfterFramesOfStep(shown, at);
+    }
+}
+
 void CZevMovie::RemoveFramesAddedBy(int stamp)
 {
     CDocumentHost& host = GetDocumentHost();
@@ -84,22 +153,122 @@ void CZevMovie::RemoveFramesAddedBy(int stamp)
         const int scene = host.FindSceneOfFrame(GetFrameNumberOfKeyFrame(index));
         return scene < 0 || host.GetSceneFrameCount(scene) > 1;
     };
+    const CVKeyFrame* shown = GetCurrentKeyFrame();
+    int at = GetMainFrameState().m_CurrentFrame;
+    // Go-to actions follow their key frames by the numbers given here.
+    RenumberKeyFrames();
     for (int i = m_KeyFrames.GetSize(); i-- > 0;) {
         if (!removable(i))
             continue;
+        int scene = -1;
         if (scenes) {
-            const int scene = host.FindSceneOfFrame(GetFrameNumberOfKeyFrame(i));
+            scene = host.FindSceneOfFrame(GetFrameNumberOfKeyFrame(i));
             if (scene >= 0)
                 host.AddFramesToScene(scene, -1);
         }
         CVKeyFrame* frame = m_KeyFrames.GetAt(i);
         m_KeyFrames.RemoveAt(i);
-        delete frame;
+        if (frame == shown)
+            at = i;
+        // Kept, blank as the step found it, for the step's Redo.
+        m_SetAsideFrames.push_back({stamp, i, scene, frame});
     }
     if (m_KeyFrames.GetSize() == 0)
         AppendNewKeyFrame();
+    RemapGoToTargets();
     host.ClearCachedFrameIndexes();
     SetFramesChanged();
+    AfterFramesOfStep(shown, at);
+}
+
+void CZevMovie::PutBackFramesAddedBy(int stamp)
+{
+    CDocumentHost& host = GetDocumentHost();
+    const bool scenes = host.UsesSceneFrames() && host.GetSceneCount() >= 2;
+    const CVKeyFrame* shown = GetCurrentKeyFrame();
+    RenumberKeyFrames();
+    bool any = false;
+    // Set aside last first: the first one set aside goes back last.
+    for (auto it = m_SetAsideFrames.rbegin(); it != m_SetAsideFrames.rend(); ++it) {
+        if (it->stamp != stamp || !it->frame)
+            continue;
+        InsertKeyFrameBefore(std::clamp(it->index, 0, m_KeyFrames.GetSize()), it->frame);
+        it->frame->m_Index = -1;
+        if (scenes && it->scene >= 0 && it->scene < host.GetSceneCount())
+            host.AddFramesToScene(it->scene, 1);
+        it->frame = nullptr;
+        any = true;
+    }
+    std::erase_if(m_SetAsideFrames, [](const SetAsideFrame& kept) { return !kept.frame; });
+    if (!any)
+        return;
+    RemapGoToTargets();
+    host.ClearCachedFrameIndexes();
+    SetFramesChanged();
+    AfterFramesOfStep(shown, GetMainFrameState().m_CurrentFrame + 1);
+}
+
+void CZevMovie::DropUnreachableSetAsideFrames()
+{
+    // A step's Redo stays while some key frame has its state still to come.
+    auto reachable = [this](int stamp) {
+        for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+            if (const CVKeyFrame* frame = m_KeyFrames.GetAt(i))
+                for (int n = 0; n < frame->GetRedoCount(); ++n)
+                    if (const CModifiedFrame* state = frame->GetModifiedFrameAfterCurrent(n);
+                        state && state->m_StepId == stamp)
+                        return true;
+        return false;
+    };
+    std::erase_if(m_SetAsideFrames, [&](SetAsideFrame& kept) {
+        if (reachable(kept.stamp))
+            return false;
+        delete kept.frame;
+        return true;
+    });
+}
+
+void CZevMovie::DeleteSetAsideFrames()
+{
+    for (SetAsideFrame& kept : m_SetAsideFrames)
+        delete kept.frame;
+    m_SetAsideFrames.clear();
+}
+
+void CZevMovie::AfterFramesOfStep(const CVKeyFrame* shown, int at)
+{
+    // Scene bookkeeping: the only scene has the movie's frames; of several,
+    // the current one takes what the others leave, when that is any.
+    CDocumentHost& host = GetDocumentHost();
+    CMainFrameState& main = GetMainFrameState();
+    int visible = GetKeyFrameCount();
+    if (host.UsesSceneFrames()) {
+        const int scenes = host.GetSceneCount();
+        if (scenes >= 1) {
+            const int current = std::clamp(host.GetCurrentScene(), 0, scenes - 1);
+            int others = 0;
+            for (int s = 0; s < scenes; ++s)
+                if (s != current)
+                    others += host.GetSceneFrameCount(s);
+            if (const int left = GetKeyFrameCount() - others; left > 0)
+                host.AddFramesToScene(current, left - host.GetSceneFrameCount(current));
+            visible = host.GetSceneFrameCount(current);
+        }
+    }
+    const int found = shown ? FindKeyFrame(shown) : -1;
+    const int frame = found >= 0 ? found : std::clamp(at - 1, 0, std::max(0, GetKeyFrameCount() - 1));
+    main.m_NavMin = 1;
+    main.m_NavMax = std::max(visible, 1);
+    if (frame != main.m_CurrentFrame)
+        main.InvalidateStage();
+    main.m_CurrentFrame = frame;
+    int position = frame + 1;
+    if (host.UsesSceneFrames() && host.GetSceneCount() > 0)
+        position = frame - host.GetSceneStartFrame(host.GetCurrentScene()) + 1;
+    main.m_NavPos = std::clamp(position, 1, main.m_NavMax);
+    main.m_NavLeftEnabled = main.m_NavPos != 1;
+    main.m_NavRightEnabled = main.m_NavPos != main.m_NavMax;
+    main.RefreshFrameViews();
 }
 
 void CZevMovie::Undo(int index)
@@ -124,51 +293,9 @@ void CZevMovie::Undo(int index)
             appended = appended || (stamp != 0 && f->GetAddedByStep() == stamp);
         }
     StepFrames(reached, true);
-    if (!appended)
-        return;
-
-    // The step appended frames: they go, and with them the step's redo (it
-    // could not bring them back). Earlier steps stay undoable.
-    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
-        if (CVKeyFrame* f = m_KeyFrames.GetAt(i)) {
-            const CModifiedFrame* next = f->GetModifiedFrameAfterCurrent(0);
-            if (next && next->m_StepId == stamp)
-                f->DeleteRedoStates();
-        }
-    RemoveFramesAddedBy(stamp);
-
-    // Scene bookkeeping: the only scene has the movie's frames; of several,
-    // the current one takes what the others leave, when that is any.
-    CMainFrameState& main = GetMainFrameState();
-    int visible = GetKeyFrameCount();
-    if (host.UsesSceneFrames()) {
-        const int scenes = host.GetSceneCount();
-        if (scenes >= 1) {
-            const int current = std::clamp(host.GetCurrentScene(), 0, scenes - 1);
-            int others = 0;
-            for (int s = 0; s < scenes; ++s)
-                if (s != current)
-                    others += host.GetSceneFrameCount(s);
-            if (const int left = GetKeyFrameCount() - others; left > 0)
-                host.AddFramesToScene(current, left - host.GetSceneFrameCount(current));
-            visible = host.GetSceneFrameCount(current);
-        }
-    }
-    main.m_NavMin = 1;
-    main.m_NavMax = std::max(visible, 1);
-    if (main.m_CurrentFrame >= GetKeyFrameCount()) {
-        main.m_CurrentFrame = 0;
-        main.m_NavPos = 1;
-        main.InvalidateStage();
-    } else {
-        int position = main.m_CurrentFrame + 1;
-        if (host.UsesSceneFrames() && host.GetSceneCount() > 0)
-            position = main.m_CurrentFrame - host.GetSceneStartFrame(host.GetCurrentScene()) + 1;
-        main.m_NavPos = position;
-        main.m_NavLeftEnabled = position != 1;
-        main.m_NavRightEnabled = position != main.m_NavMax;
-    }
-    main.RefreshFrameViews();
+    // The frames the step appended go aside until its Redo.
+    if (appended)
+        RemoveFramesAddedBy(stamp);
 }
 
 void CZevMovie::Redo(int index)
@@ -181,6 +308,8 @@ void CZevMovie::Redo(int index)
         const int stamp = frame->GetCurrentStepId();
         const CModifiedFrame* next = frame->GetModifiedFrameAfterCurrent(0);
         const int target = next ? next->m_StepId : stamp;
+        if (target != 0)
+            PutBackFramesAddedBy(target);
         std::vector<CVKeyFrame*> reached;
         for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
             if (CVKeyFrame* f = m_KeyFrames.GetAt(i)) {

@@ -736,7 +736,8 @@ TEST_F(EditCommandsTest, CopyToNextFrameAddsAFrameOnlyAfterTheLastAndUndoTakesBa
     EXPECT_EQ(m_Commands.CopySelectionToNextFrame(), -1);  // nothing selected
     EXPECT_EQ(m_Messages.LastText(), "First select a shape.");
 
-    // Into the frame that follows: no frame added, so Ctrl+Z has none to take.
+    // Into the frame that follows: no frame added, and no frame edit; the
+    // copy is a step of the key frames' own histories.
     Select({0});
     ASSERT_EQ(m_Commands.CopySelectionToNextFrame(), 1);
     EXPECT_EQ(movie.m_KeyFrames.GetSize(), 2);
@@ -744,17 +745,25 @@ TEST_F(EditCommandsTest, CopyToNextFrameAddsAFrameOnlyAfterTheLastAndUndoTakesBa
     EXPECT_FALSE(m_Commands.UndoFrameEdit());
     EXPECT_EQ(movie.m_KeyFrames.GetSize(), 2);
 
-    // From the last frame a new one holds the copy; Ctrl+Z removes it again.
+    // From the last frame a new one holds the copy; Ctrl+Z removes it again
+    // and Ctrl+Y brings it back.
     const std::size_t shown = Records(1).size();
     ASSERT_GT(shown, 0u);
     for (ShapeByFrame* r : Records(1))
         r->Select();
     ASSERT_EQ(m_Commands.CopySelectionToNextFrame(), 2);
     ASSERT_EQ(movie.m_KeyFrames.GetSize(), 3);
+    CVKeyFrame* added = movie.m_KeyFrames.GetAt(2);
     EXPECT_EQ(Records(2).size(), shown);
-    EXPECT_TRUE(m_Commands.UndoFrameEdit());
+    ASSERT_TRUE(m_Commands.CanUndo());
+    m_Commands.Undo();
     EXPECT_EQ(movie.m_KeyFrames.GetSize(), 2);
     EXPECT_EQ(Records(1).size(), shown);
+    ASSERT_TRUE(m_Commands.CanRedo());
+    m_Commands.Redo();
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 3);
+    EXPECT_EQ(movie.m_KeyFrames.GetAt(2), added);
+    EXPECT_EQ(Records(2).size(), shown);
 }
 
 }  // namespace
