@@ -274,16 +274,7 @@ def used(entry, where, act, answer=None):
 
 # Changes that are not one undo step yet, and why: each must still change
 # the document; Ctrl+Z and Ctrl+Y are not asked of them.
-LEFT = {
-    "clone": "the copy is the next key frame's step, Ctrl+Z undoes in the current one",
-    "row: Copy to Next Frame": "the copy is the next key frame's step, Ctrl+Z undoes in the current one",
-    "shift: Shift Right": "the moved states are other key frames' steps",
-    "shift: Shift Left": "the moved states are other key frames' steps",
-    "row: Shift Right": "the moved states are other key frames' steps",
-    "row: Shift Left": "the moved states are other key frames' steps",
-    "length: Add Blank Frames...": "frames added at the end have no undo step",
-    "length: Duplicate Last Frame...": "frames added at the end have no undo step",
-}
+LEFT = {}
 
 
 def changes(entry, where, act, answer=None):
@@ -765,20 +756,20 @@ def walk_score():
     opens("edit", C, click_button(C, 30217), view=close_palette)
     opens("Help", C, click_button(C, 1674))
 
-    # The changes that are not yet one undo step go last: each must still
-    # change the document.
+    # The changes over several key frames, each one undo step whichever key
+    # frame is current.
     score_cell(0)()
     s2()
-    changes("clone", C, click_button(C, 1630))
+    change("clone", C, click_button(C, 1630))
     for entry in ("Shift Right", "Shift Left"):
         s2()
-        changes(f"shift: {entry}", C, then(click_button(C, 1631), menu_pick(entry)))
-    changes("length: Add Blank Frames...", C, then(click_button(C, 1632), menu_pick("Add Blank Frames...")),
-            typed("2"))
-    changes("length: Duplicate Last Frame...", C,
-            then(click_button(C, 1632), menu_pick("Duplicate Last Frame...")), typed("1"))
+        change(f"shift: {entry}", C, then(click_button(C, 1631), menu_pick(entry)))
+    change("length: Add Blank Frames...", C, then(click_button(C, 1632), menu_pick("Add Blank Frames...")),
+           typed("2"))
+    change("length: Duplicate Last Frame...", C,
+           then(click_button(C, 1632), menu_pick("Duplicate Last Frame...")), typed("1"))
     for entry in ("Copy to Next Frame", "Shift Right", "Shift Left"):
-        changes(f"row: {entry}", C, row_entry(entry))
+        change(f"row: {entry}", C, row_entry(entry))
     # Key frames added on the document as those changes left it: the first
     # one's scene is no longer the current scene.
     for entry in ("Add Copy of Frame", "Add Copy of Frame to End", "Add Blank Frame", "Add Blank Frame to End"):
