@@ -241,6 +241,33 @@ TEST(MovieUndo, HistoryRowsStepBackToTheChosenRowAndStopAtTheStart)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The history window's rows take a step that added a key frame back and
+// make it again as Ctrl+Z and Ctrl+Y do: the frame goes and comes back.
+TEST(MovieUndo, HistoryRowsTakeAwayAndBringBackTheFramesAStepAdded)
+{
+    Movie m;
+    CVKeyFrame* a = m.Frame();
+    a->BeginModification(0, "draw", 0);
+    const int stamp = m.movie.BeginStepInEveryFrame("Add Blank Frames");
+    CVKeyFrame* added = CZevMovie::NewFrameOfStep(stamp, "Add Blank Frames", a, true);
+    m.movie.AddKeyFrame(added);
+    ASSERT_EQ(added->GetShapeCount(), 1) << "the step's copy of the records";
+    m.main.m_CurrentFrame = 0;
+    m.main.m_UndoRows = {{a->GetCurrentModifiedFrame(), 0}};
+    m.main.m_UndoRowSelected = 0;
+    m.movie.UndoToHistoryRow();
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 1);
+    EXPECT_EQ(a->GetCurrentModifiedFrame()->m_Label, "draw");
+
+    m.main.m_RedoRows = {{a->GetModifiedFrameAfterCurrent(0), 0}};
+    m.main.m_RedoRowSelected = 0;
+    m.movie.RedoToHistoryRow();
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
+    EXPECT_EQ(m.movie.GetKeyFrame(1), added);
+    EXPECT_EQ(added->GetCurrentStepId(), stamp);
+    EXPECT_EQ(added->GetShapeCount(), 1);
+}
+
 TEST(MovieUndo, ASharedRedoRowStepsEveryFrameForward)
 {
     Movie m;

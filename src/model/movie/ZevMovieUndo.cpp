@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,14 @@ void CZevMovie::UndoToHistoryRow()
     }
     if (single && selected >= 0 && current)
         StepBack(*current, current->IndexOfCurrentModifiedFrame() - std::max(target, 0));
+    // A frame back before the step that added it goes aside, as Ctrl+Z has it.
+    std::set<int> stamps;
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (const CVKeyFrame* f = m_KeyFrames.GetAt(i); f && f->GetAddedByStep() != 0)
+            if (f->IndexOfCurrentModifiedFrame() == 0)
+                stamps.insert(f->GetAddedByStep());
+    for (int stamp : stamps)
+        RemoveFramesAddedBy(stamp);
     main.CloseHistoryWindow(true);
     main.InvalidateStage();
     main.RefreshFrameViews();
@@ -369,6 +378,11 @@ void CZevMovie::RedoToHistoryRow()
             continue;
         if (r == selected)
             single = false;
+        // The frames those steps added come back first, to step with them.
+        for (int k = 0; k <= r; ++k)
+            if (const CModifiedFrame* redone = main.m_RedoRows[static_cast<size_t>(k)].m_Snapshot;
+                redone && redone->m_AllFrames && redone->m_StepId != 0)
+                PutBackFramesAddedBy(redone->m_StepId);
         StepAllForward(r + 1);
         break;
     }
