@@ -77,6 +77,8 @@ int CZevMovie::CopySelectionToNextKeyFrame()
     }
     if (target == next && target->GetShapeCount() == shown) {
         CancelStep(stamp);  // the next frame showed all of it already
+        source->DeselectShapes();
+        source->DeselectPoints();
         return current + 1;
     }
     host.SetModifiedFlag();
