@@ -431,6 +431,30 @@ TEST_F(KeyFrameCommandsTest, TheScoresChangesOverSeveralKeyFramesAreOneUndoStepE
     }
 }
 
+// A copy into a next frame that shows the object already changes nothing
+// and leaves no step for Ctrl+Z.
+TEST_F(KeyFrameCommandsTest, ACopyToTheNextFrameThatShowsItAlreadyRecordsNoStep)
+{
+    constexpr UINT kUndo = 57643, kCopyToNextFrame = 33159;
+    auto saved = [this] {
+        std::string text;
+        EXPECT_TRUE(doc.WriteRecoveryText(text));
+        return text;
+    };
+    frame.GoToFrame(0);
+    CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(0);
+    shown.DeselectShapes();
+    shown.CurrentShapes().front()->Select();  // S1, which key frame 1 shows too
+    frame.State().UpdateSelectionKind();
+    const std::string before = saved();
+    ASSERT_FALSE(frame.QueryCommand(kUndo).m_bEnabled);
+    frame.RunCommand(kCopyToNextFrame);
+    PumpPostedMessages();
+    EXPECT_EQ(saved(), before);
+    EXPECT_FALSE(frame.QueryCommand(kUndo).m_bEnabled);
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrame(1)->GetModifiedFrameCount(), 1);
+}
+
 }  // namespace
 
 namespace {
