@@ -431,6 +431,41 @@ TEST_F(KeyFrameCommandsTest, TheScoresChangesOverSeveralKeyFramesAreOneUndoStepE
     }
 }
 
+// Two such steps one after the other, each adding a key frame, are taken
+// back one by one and made again in their order.
+TEST_F(KeyFrameCommandsTest, TwoStepsThatAddKeyFramesAreUndoneAndRedoneInTurn)
+{
+    constexpr UINT kUndo = 57643, kRedo = 57644, kCopyToNextFrame = 33159;
+    auto saved = [this] {
+        std::string text;
+        EXPECT_TRUE(doc.WriteRecoveryText(text));
+        return text;
+    };
+    auto copyLastFrame = [this] {
+        const int last = doc.CurrentMovie().GetKeyFrameCount() - 1;
+        frame.GoToFrame(last);
+        CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(last);
+        shown.CurrentShapes().front()->Select();
+        frame.State().UpdateSelectionKind();
+        frame.RunCommand(kCopyToNextFrame);
+        PumpPostedMessages();
+    };
+    const std::string start = saved();
+    copyLastFrame();
+    const std::string one = saved();
+    copyLastFrame();
+    const std::string two = saved();
+    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 6);
+    const std::vector<std::pair<UINT, const std::string*>> steps = {
+        {kUndo, &one}, {kUndo, &start}, {kRedo, &one}, {kRedo, &two}, {kUndo, &one}};
+    for (const auto& [command, expected] : steps) {
+        ASSERT_TRUE(frame.QueryCommand(command).m_bEnabled);
+        frame.RunCommand(command);
+        EXPECT_TRUE(saved() == *expected) << (command == kUndo ? "Ctrl+Z" : "Ctrl+Y") << " to "
+                                          << (expected == &start ? "the start" : expected == &one ? "one" : "two");
+    }
+}
+
 // A copy into a next frame that shows the object already changes nothing
 // and leaves no step for Ctrl+Z.
 TEST_F(KeyFrameCommandsTest, ACopyToTheNextFrameThatShowsItAlreadyRecordsNoStep)
