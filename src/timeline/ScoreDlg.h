@@ -223,7 +223,7 @@ private:
     void ShowEventMenu(platform::POINT point);
     void DeleteSelectedObjectsInAllFrames();
     // Shift Right (1) or Left (-1): the selected objects one key frame
-    // later or earlier.
+    // later or earlier, one undo step over every key frame.
     void ShiftSelectedObjects(int step);
     // The definitions of the rows selected in the current frame.
     std::vector<const CShapeParent*> SelectedRowShapes() const;
