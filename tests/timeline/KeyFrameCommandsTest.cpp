@@ -422,6 +422,8 @@ TEST_F(KeyFrameCommandsTest, TheScoresChangesOverSeveralKeyFramesAreOneUndoStepE
             ASSERT_TRUE(frame.QueryCommand(kUndo).m_bEnabled);
             frame.RunCommand(kUndo);
             EXPECT_TRUE(same(saved(), before)) << "Ctrl+Z";
+            EXPECT_EQ(doc.FindSceneOfFrame(frame.State().m_CurrentFrame), doc.m_CurrentScene)
+                << "the frame shown lies in the scene shown";
             ASSERT_TRUE(frame.QueryCommand(kRedo).m_bEnabled);
             frame.RunCommand(kRedo);
             EXPECT_TRUE(same(saved(), after)) << "Ctrl+Y";

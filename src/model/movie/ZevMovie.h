@@ -1012,10 +1012,13 @@ private:
     // Deletes the kept frames whose step no key frame can redo any more.
     void DropUnreachableSetAsideFrames();
     void DeleteSetAsideFrames();
+    // The last key frame numbered below `number` (the numbers given before
+    // frames went): shown in place of a frame that went.
+    const CVKeyFrame* KeptFrameBefore(int number) const;
     // After a step's frames went or came back: the only scene holds the
-    // movie's frames, the navigation bar the current scene's; `shown` stays
-    // the current frame while it is in the movie, else the one before `at`.
-    void AfterFramesOfStep(const CVKeyFrame* shown, int at);
+    // movie's frames, the navigation bar the current scene's; `shown`
+    // becomes the current frame (the first when null).
+    void AfterFramesOfStep(const CVKeyFrame* shown);
 
     template <class T>
     static int AddToFirstGap(CTypedPtrArray<T>& list, CObject* item)

@@ -108,7 +108,7 @@ void CZevMovie::CancelStep(int stamp)
 {
     CDocumentHost& host = GetDocumentHost();
     const CVKeyFrame* shown = GetCurrentKeyFrame();
-    int at = GetMainFrameState().m_CurrentFrame;
+    RenumberKeyFrames();
     bool removed = false;
     std::vector<CVKeyFrame*> reached;
     for (int i = m_KeyFrames.GetSize(); i-- > 0;) {
@@ -123,10 +123,8 @@ void CZevMovie::CancelStep(int stamp)
             if (const int scene = host.FindSceneOfFrame(GetFrameNumberOfKeyFrame(i)); scene >= 0)
                 host.AddFramesToScene(scene, -1);
         m_KeyFrames.RemoveAt(i);
-        if (frame == shown) {
-            at = i;
-            shown = nullptr;
-        }
+        if (frame == shown)
+            shown = KeptFrameBefore(i);
         delete frame;
         removed = true;
     }
@@ -134,9 +132,10 @@ void CZevMovie::CancelStep(int stamp)
     for (CVKeyFrame* frame : reached)
         frame->DeleteRedoStates();
     if (removed) {
+        RenumberKeyFrames();
         host.ClearCachedFrameIndexes();
         SetFramesChanged();
-        AfterFramesOfStep(shown, at);
+        AfterFramesOfStep(shown);
     }
 }
 
@@ -155,7 +154,6 @@ void CZevMovie::RemoveFramesAddedBy(int stamp)
         return scene < 0 || host.GetSceneFrameCount(scene) > 1;
     };
     const CVKeyFrame* shown = GetCurrentKeyFrame();
-    int at = GetMainFrameState().m_CurrentFrame;
     // Go-to actions follow their key frames by the numbers given here.
     RenumberKeyFrames();
     for (int i = m_KeyFrames.GetSize(); i-- > 0;) {
@@ -170,7 +168,7 @@ void CZevMovie::RemoveFramesAddedBy(int stamp)
         CVKeyFrame* frame = m_KeyFrames.GetAt(i);
         m_KeyFrames.RemoveAt(i);
         if (frame == shown)
-            at = i;
+            shown = KeptFrameBefore(i);
         // Kept, blank as the step found it, for the step's Redo.
         m_SetAsideFrames.push_back({stamp, i, scene, frame});
     }
@@ -179,7 +177,7 @@ void CZevMovie::RemoveFramesAddedBy(int stamp)
     RemapGoToTargets();
     host.ClearCachedFrameIndexes();
     SetFramesChanged();
-    AfterFramesOfStep(shown, at);
+    AfterFramesOfStep(shown);
 }
 
 void CZevMovie::PutBackFramesAddedBy(int stamp)
@@ -206,7 +204,7 @@ void CZevMovie::PutBackFramesAddedBy(int stamp)
     RemapGoToTargets();
     host.ClearCachedFrameIndexes();
     SetFramesChanged();
-    AfterFramesOfStep(shown, GetMainFrameState().m_CurrentFrame + 1);
+    AfterFramesOfStep(shown);
 }
 
 void CZevMovie::DropUnreachableSetAsideFrames()
@@ -236,7 +234,16 @@ void CZevMovie::DeleteSetAsideFrames()
     m_SetAsideFrames.clear();
 }
 
-void CZevMovie::AfterFramesOfStep(const CVKeyFrame* shown, int at)
+const CVKeyFrame* CZevMovie::KeptFrameBefore(int number) const
+{
+    const CVKeyFrame* kept = nullptr;
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (const CVKeyFrame* frame = m_KeyFrames.GetAt(i); frame && frame->m_Index < number)
+            kept = frame;
+    return kept;
+}
+
+void CZevMovie::AfterFramesOfStep(const CVKeyFrame* shown)
 {
     // Scene bookkeeping: the only scene has the movie's frames; of several,
     // the current one takes what the others leave, when that is any.
@@ -256,8 +263,7 @@ void CZevMovie::AfterFramesOfStep(const CVKeyFrame* shown, int at)
             visible = host.GetSceneFrameCount(current);
         }
     }
-    const int found = shown ? FindKeyFrame(shown) : -1;
-    const int frame = found >= 0 ? found : std::clamp(at - 1, 0, std::max(0, GetKeyFrameCount() - 1));
+    const int frame = std::max(shown ? FindKeyFrame(shown) : 0, 0);
     main.m_NavMin = 1;
     main.m_NavMax = std::max(visible, 1);
     if (frame != main.m_CurrentFrame)
