@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
@@ -62,6 +61,13 @@ protected:
             out += key->IsSelected() ? "[" + name + "]" : name;
         }
         return out;
+    }
+    // The text a save would write now.
+    std::string SavedText()
+    {
+        std::string text;
+        EXPECT_TRUE(doc.WriteRecoveryText(text));
+        return text;
     }
     void Select(const std::string& names)
     {
@@ -347,10 +353,11 @@ TEST_F(KeyFrameCommandsTest, TheScoresChangesOverSeveralKeyFramesAreOneUndoStepE
                      "$sce$\n$n$\nIntro\n$s$\n2\n$t$\na\n$d$\n0\n$sce$\n$n$\nMain\n$s$\n2\n$t$\na\n$d$\n0\n");
         std::ofstream(scenes, std::ios::binary) << text;
     }
-    auto saved = [this] {
-        std::string text;
-        EXPECT_TRUE(doc.WriteRecoveryText(text));
-        return text;
+    // Where two saves part, for the log.
+    auto same = [](const std::string& a, const std::string& b) {
+        const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+        return a == b ? testing::AssertionSuccess()
+                      : testing::AssertionFailure() << "the saves part at \"" << a.substr(at, 80) << "\"";
     };
     CScoreDlg* score = nullptr;
     auto button = [&](int id, char key) {
@@ -406,29 +413,23 @@ TEST_F(KeyFrameCommandsTest, TheScoresChangesOverSeveralKeyFramesAreOneUndoStepE
             shown.CurrentShapes()[static_cast<std::size_t>(c.record)]->Select();
             frame.State().UpdateSelectionKind();
             score->RefreshAll();
-            const std::string before = saved();
+            const std::string before = SavedText();
             c.run();
             PumpPostedMessages();
-            const std::string after = saved();
+            const std::string after = SavedText();
             ASSERT_NE(after, before) << "the command changed nothing";
-            // Where two saves part, for the log.
-            auto same = [](const std::string& a, const std::string& b) {
-                const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
-                return a == b ? testing::AssertionSuccess()
-                              : testing::AssertionFailure() << "the saves part at \"" << a.substr(at, 80) << "\"";
-            };
             EXPECT_EQ(movie.GetKeyFrameCount(), c.keyFrames[twoScenes]);
             frame.GoToFrame(c.undoneIn);
             ASSERT_TRUE(frame.QueryCommand(kUndo).m_bEnabled);
             frame.RunCommand(kUndo);
-            EXPECT_TRUE(same(saved(), before)) << "Ctrl+Z";
+            EXPECT_TRUE(same(SavedText(), before)) << "Ctrl+Z";
             EXPECT_EQ(doc.FindSceneOfFrame(frame.State().m_CurrentFrame), doc.m_CurrentScene)
                 << "the frame shown lies in the scene shown";
             ASSERT_TRUE(frame.QueryCommand(kRedo).m_bEnabled);
             frame.RunCommand(kRedo);
-            EXPECT_TRUE(same(saved(), after)) << "Ctrl+Y";
+            EXPECT_TRUE(same(SavedText(), after)) << "Ctrl+Y";
             frame.RunCommand(kUndo);
-            ASSERT_TRUE(same(saved(), before)) << "Ctrl+Z again";
+            ASSERT_TRUE(same(SavedText(), before)) << "Ctrl+Z again";
         }
     }
 }
@@ -438,11 +439,6 @@ TEST_F(KeyFrameCommandsTest, TheScoresChangesOverSeveralKeyFramesAreOneUndoStepE
 TEST_F(KeyFrameCommandsTest, TwoStepsThatAddKeyFramesAreUndoneAndRedoneInTurn)
 {
     constexpr UINT kUndo = 57643, kRedo = 57644, kCopyToNextFrame = 33159;
-    auto saved = [this] {
-        std::string text;
-        EXPECT_TRUE(doc.WriteRecoveryText(text));
-        return text;
-    };
     auto copyLastFrame = [this] {
         const int last = doc.CurrentMovie().GetKeyFrameCount() - 1;
         frame.GoToFrame(last);
@@ -452,18 +448,18 @@ TEST_F(KeyFrameCommandsTest, TwoStepsThatAddKeyFramesAreUndoneAndRedoneInTurn)
         frame.RunCommand(kCopyToNextFrame);
         PumpPostedMessages();
     };
-    const std::string start = saved();
+    const std::string start = SavedText();
     copyLastFrame();
-    const std::string one = saved();
+    const std::string one = SavedText();
     copyLastFrame();
-    const std::string two = saved();
+    const std::string two = SavedText();
     ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 6);
     const std::vector<std::pair<UINT, const std::string*>> steps = {
         {kUndo, &one}, {kUndo, &start}, {kRedo, &one}, {kRedo, &two}, {kUndo, &one}};
     for (const auto& [command, expected] : steps) {
         ASSERT_TRUE(frame.QueryCommand(command).m_bEnabled);
         frame.RunCommand(command);
-        EXPECT_TRUE(saved() == *expected) << (command == kUndo ? "Ctrl+Z" : "Ctrl+Y") << " to "
+        EXPECT_TRUE(SavedText() == *expected) << (command == kUndo ? "Ctrl+Z" : "Ctrl+Y") << " to "
                                           << (expected == &start ? "the start" : expected == &one ? "one" : "two");
     }
 }
@@ -473,21 +469,16 @@ TEST_F(KeyFrameCommandsTest, TwoStepsThatAddKeyFramesAreUndoneAndRedoneInTurn)
 TEST_F(KeyFrameCommandsTest, ACopyToTheNextFrameThatShowsItAlreadyRecordsNoStep)
 {
     constexpr UINT kUndo = 57643, kCopyToNextFrame = 33159;
-    auto saved = [this] {
-        std::string text;
-        EXPECT_TRUE(doc.WriteRecoveryText(text));
-        return text;
-    };
     frame.GoToFrame(0);
     CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(0);
     shown.DeselectShapes();
     shown.CurrentShapes().front()->Select();  // S1, which key frame 1 shows too
     frame.State().UpdateSelectionKind();
-    const std::string before = saved();
+    const std::string before = SavedText();
     ASSERT_FALSE(frame.QueryCommand(kUndo).m_bEnabled);
     frame.RunCommand(kCopyToNextFrame);
     PumpPostedMessages();
-    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(SavedText(), before);
     EXPECT_FALSE(frame.QueryCommand(kUndo).m_bEnabled);
     EXPECT_EQ(doc.CurrentMovie().GetKeyFrame(1)->GetModifiedFrameCount(), 1);
 }
