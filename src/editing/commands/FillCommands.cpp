@@ -143,7 +143,6 @@ void CPropertyCommands::FilledShape()
     m_Host.EndOperation(true, true);
     m_Host.EditingState().ArmChangeAllInstances();
     m_Host.EditingState().m_CurrentOverlay = 0;
-    // The check follows what was done: a refused change leaves it.
     const bool fill = !m_CurrentFilled;
     int refused = 0;
     // The frames of the selection scope, each with its part of one step.
@@ -152,11 +151,14 @@ void CPropertyCommands::FilledShape()
                             for (ShapeByFrame* r : RecordsOf(frame))
                                 fill ? r->FillOn() : r->FillOff();
                         })) {
-        m_CurrentFilled = fill;
         Changed(true);
     } else if (refused) {
+        // Refused: the objects, and so the check, stay as they were.
         TellNoFillNoBorder();
+        return;
     }
+    // Objects already so (after an undo) take the check along with no step.
+    m_CurrentFilled = fill;
 }
 
 void CPropertyCommands::TransparentFill()

@@ -129,7 +129,8 @@ void CBonesCommands::CreateBones()
         // when bones mode ends.
         if (!owner || !owner->CanHaveBones())
             return;
-        if (!owner->HasSkeleton())
+        m_SkeletonMadeForBones = !owner->HasSkeleton();
+        if (m_SkeletonMadeForBones)
             owner->CreateSkeleton();
         m_Registry.EndCurrentOperation(true);
         m_BonesShape = owner;
@@ -234,6 +235,11 @@ void CBonesCommands::LeaveBones()
         // A button's timeline with several bones records stays in bones
         // mode: the movie keeps its frames aside.
         if (!state.m_BonesOwner) {
+            // Left with no bone drawn: the shape is as it was before.
+            const CSkeleton* skeleton = m_BonesShape ? m_BonesShape->GetSkeleton() : nullptr;
+            if (m_SkeletonMadeForBones && skeleton && skeleton->GetBoneCount() == 0 && skeleton->GetJointCount() == 0)
+                m_BonesShape->DeleteSkeleton();
+            m_SkeletonMadeForBones = false;
             m_BonesMode = false;
             m_BonesShape = nullptr;
         }

@@ -316,8 +316,8 @@ TEST_F(PropertyCommandsTest, FillAndOutlineCommandsToggleTheirCheck)
 }
 
 // A fill or border command that changes nothing, or that every selected
-// object refuses for want of a fill or a border, records no step and leaves
-// Filled Shape's check as it was.
+// object refuses for want of a fill or a border, records no step; Filled
+// Shape's check stays when refused and follows objects already so.
 TEST_F(PropertyCommandsTest, RefusedOrIdleFillAndBorderCommandsRecordNoStep)
 {
     const std::string refusal = "No fill with no border is not allowed.";
@@ -328,14 +328,18 @@ TEST_F(PropertyCommandsTest, RefusedOrIdleFillAndBorderCommandsRecordNoStep)
         const char* what;
         unsigned id;
         bool refused;
+        int check;  // Filled Shape's after it
     };
     // Filled Shape's check is on: it would unfill the filled, borderless shape.
-    const Case filled[] = {{"No Border again", kCmdNoBorder, false},
-                           {"Filled Shape", kCmdFilledShape, true},
-                           {"Transparent Fill", kCmdTransparentFill, true}};
-    // Unfilled, with a border: a border of 0 is refused.
-    const Case unfilled[] = {{"Transparent Fill again", kCmdTransparentFill, false},
-                             {"No Border", kCmdNoBorder, true}};
+    const Case filled[] = {{"No Border again", kCmdNoBorder, false, 1},
+                           {"Filled Shape", kCmdFilledShape, true, 1},
+                           {"Transparent Fill", kCmdTransparentFill, true, 1},
+                           {"Hide Selection", kCmdHideSelection, false, 1}};
+    // Unfilled, with a border: a border of 0 is refused; Filled Shape, whose
+    // check Transparent Fill left on, finds the shape unfilled already.
+    const Case unfilled[] = {{"Transparent Fill again", kCmdTransparentFill, false, 1},
+                             {"No Border", kCmdNoBorder, true, 1},
+                             {"Filled Shape", kCmdFilledShape, false, 0}};
     auto check = [this, &refusal](const Case& c) {
         SCOPED_TRACE(c.what);
         const int steps = Frame(0).GetModifiedFrameCount();
@@ -346,13 +350,14 @@ TEST_F(PropertyCommandsTest, RefusedOrIdleFillAndBorderCommandsRecordNoStep)
         EXPECT_EQ(Frame(0).GetModifiedFrameCount(), steps);
         EXPECT_EQ(Record(0).HasFill(), fill);
         EXPECT_EQ(Record(0).GetOutlineThickness(), border);
-        EXPECT_EQ(Query(kCmdFilledShape).m_nCheck, 1);
+        EXPECT_EQ(Query(kCmdFilledShape).m_nCheck, c.check);
         EXPECT_EQ(m_Messages.shown.size(), shown + (c.refused ? 1u : 0u));
         if (c.refused)
             EXPECT_EQ(m_Messages.LastText(), refusal);
     };
     for (const Case& c : filled)
         check(c);
+    Run(kCmdHideSelection);
     Run(32830);
     Run(kCmdTransparentFill);
     ASSERT_FALSE(Record(0).HasFill());

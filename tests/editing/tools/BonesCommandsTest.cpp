@@ -115,6 +115,18 @@ TEST_F(BonesTest, CreateBonesNeedsOneSelectedShapeAndSwitchesSteps)
     EXPECT_FALSE(bones.IsBonesMode());
     EXPECT_FALSE(ui.contextShown);
     EXPECT_EQ(ShapeCount(), 2);
+    // No bone was drawn: the shape has no skeleton, as before; one it had
+    // before stays.
+    EXPECT_FALSE(Shape(1)->HasSkeleton());
+    Shape(0)->Deselect();
+    Shape(1)->Select();
+    bones.SetHasBones(true);
+    ASSERT_TRUE(Shape(1)->HasSkeleton());
+    Shape(1)->Select();
+    bones.CreateBones();
+    ASSERT_TRUE(bones.IsBonesMode());
+    bones.LeaveBones();
+    EXPECT_TRUE(Shape(1)->HasSkeleton());
 }
 
 TEST_F(BonesTest, TheHumanSkeletonFitsTheShapeAndGoesBackIntoItsSkeleton)
