@@ -226,7 +226,10 @@ void CBonesCommands::LeaveBones()
         return;
     m_Registry.EndCurrentOperation(true);
     m_Ui.ShowBonesContext(false, {});
-    frame.ZoomStageOn(1.0f, static_cast<float>(doc->m_MovieWidth) / 2.0f, static_cast<float>(doc->m_MovieHeight) / 2.0f);
+    // Back at zoom 1 with the stage where a document opens: scrolled to
+    // the middle of the movie as the view stood in bones mode, it would
+    // land aside once the bones bar goes.
+    frame.CenterStage(1.0f);
     doc->m_BonesDrawStep = 0;
     doc->m_BonesOrientStep = 0;
     CMainFrameState& state = frame.ToolState();
