@@ -525,12 +525,14 @@ def run_style(style, folder, done):
         xdotool("key", "ctrl+k")
         palette = tree_window("Key Frames", 15)
         lines = (find_node(palette, id=1330) or {}).get("rows", []) if palette else []
-        if lines:
-            click_node(lines[0])
+        # The list shows the current frame chosen: a click on another row
+        # first, so that the first one is chosen (and marked) by a change.
+        for line in lines[1::-1]:
+            click_node(line)
             settle()
         xdotool("key", "ctrl+k")
         wait_for(lambda t: not any(w["visible"] and w["title"] == "Key Frames" for w in t["windows"]), 5)
-        return bool(lines)
+        return len(lines) > 1
 
     def run(label):
         """An entry of the style's menus chosen by clicks, by its last text
