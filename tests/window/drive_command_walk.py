@@ -18,15 +18,15 @@ the shown drop-down lacks is a fault.
 With --run the plain commands (entries without "...") are run instead, by
 clicks, on a document of a bordered rectangle (selected), a smaller one of
 its colour, a text and a second key frame, in a program of each style
-started once: what a command needs is made first (Select All before Align,
-the edit buffer emptied before Copy, Single Step before Esc Stop, a click
-zooming in before No Zoom, the first key frame marked in the Key Frames
-palette before Cut Frames). A command that enters a mode or hides objects
-is set back by its own entry (Body after Create Bones, Show Objects after
-Hide Objects, Show Points after Hide Selection) once what the user sees is
-read. It must change the document by exactly one
-undo step (Ctrl+Z gives the saved bytes before, Ctrl+Y those after, Ctrl+Z
-again to go on), or change what the user sees (a check mark, an entry
+started once: what a command needs is made first (Select All before Align
+and Space Evenly, the edit buffer emptied before Copy, Single Step before
+Esc Stop, a click zooming in before No Zoom, the first key frame marked in
+the Key Frames palette before Cut Frames). A command that enters a mode or
+hides objects is set back by its own entry (Body after Create Bones, Show
+Objects after Hide Objects, Show Points after Hide Selection) once what the
+user sees is read. It must change the document by exactly one undo step
+(Ctrl+Z gives the saved bytes before, Ctrl+Y those after, Ctrl+Z again to
+go on), or change what the user sees (a check mark, an entry
 enabled or disabled, a window shown or hidden, the pressed tool, the
 cursor, the status bar: the row says which; a toggle is set back by its
 entry, a choice by the one it replaced), or show disabled. A command that
@@ -67,7 +67,7 @@ PREPARE = {"Esc Stop": ("Single Step",), "No Zoom": ("Zoom In on Click", STAGE_C
            "Copy Frames": ("Clear Edit Buffer",), "Cut Frames": ("Clear Edit Buffer", KEY_FRAME_MARK),
            "Last Selection": ("Unselect All",), "Group": ("Select All",), "Add to Group": ("Select All",),
            "Ungroup": ("Select All", "Group")}
-for _side in ("Left", "Right", "Top", "Bottom", "Horizontal Center", "Vertical Center"):
+for _side in ("Left", "Right", "Top", "Bottom", "Horizontal Center", "Vertical Center", "Horizontally", "Vertically"):
     PREPARE[_side] = ("Select All",)
 # Commands run to no right result that are not mended yet, and why.
 LEFT = {}
