@@ -16,12 +16,17 @@ own). Disabled entries and plain commands are listed as such; an entry
 the shown drop-down lacks is a fault.
 
 With --run the plain commands (entries without "...") are run instead, by
-clicks, on a document of a rectangle (selected), a text and a second key
-frame, in a program of each style started once: what a command needs is
-made first (Select All before Align, the edit buffer emptied before Copy,
-Single Step before Esc Stop, a click zooming in before No Zoom). It must change the document by exactly one
-undo step (Ctrl+Z gives the saved bytes before, Ctrl+Y those after, Ctrl+Z
-again to go on), or change what the user sees (a check mark, an entry
+clicks, on a document of a bordered rectangle (selected), a smaller one of
+its colour, a text and a second key frame, in a program of each style
+started once: what a command needs is made first (Select All before Align
+and Space Evenly, the edit buffer emptied before Copy, Single Step before
+Esc Stop, a click zooming in before No Zoom, the first key frame marked in
+the Key Frames palette before Cut Frames). A command that enters a mode or
+hides objects is set back by its own entry (Body after Create Bones, Show
+Objects after Hide Objects, Show Points after Hide Selection) once what the
+user sees is read. It must change the document by exactly one undo step
+(Ctrl+Z gives the saved bytes before, Ctrl+Y those after, Ctrl+Z again to
+go on), or change what the user sees (a check mark, an entry
 enabled or disabled, a window shown or hidden, the pressed tool, the
 cursor, the status bar: the row says which; a toggle is set back by its
 entry, a choice by the one it replaced), or show disabled. A command that
@@ -56,18 +61,18 @@ TOOLS = {"Reposition Movie Frame...", "Add Static Text..."}
 # What a command needs first to have something to act on: entries by their
 # texts, or a click on the rectangle.
 STAGE_CLICK = "a click on the stage"
+KEY_FRAME_MARK = "the first key frame marked in the Key Frames palette"
 PREPARE = {"Esc Stop": ("Single Step",), "No Zoom": ("Zoom In on Click", STAGE_CLICK),
            "Copy Objects": ("Clear Edit Buffer",), "Cut Objects": ("Clear Edit Buffer",),
-           "Copy Frames": ("Clear Edit Buffer",), "Cut Frames": ("Clear Edit Buffer",),
+           "Copy Frames": ("Clear Edit Buffer",), "Cut Frames": ("Clear Edit Buffer", KEY_FRAME_MARK),
            "Last Selection": ("Unselect All",), "Group": ("Select All",), "Add to Group": ("Select All",),
            "Ungroup": ("Select All", "Group")}
-for _side in ("Left", "Right", "Top", "Bottom", "Horizontal Center", "Vertical Center"):
+for _side in ("Left", "Right", "Top", "Bottom", "Horizontal Center", "Vertical Center", "Horizontally", "Vertically"):
     PREPARE[_side] = ("Select All",)
 # Commands run to no right result that are not mended yet, and why.
-LEFT = {"Last Selection": "Hide Objects before it leaves the rectangle hidden, nothing to give back",
-        "No Border": "the rectangle has no border to take away",
-        "Select Same Color": "nothing else has the rectangle's colour",
-        "Create Bones": "the bones are edited in a timeline of their own, which no save writes and whose Ctrl+Z acts on the bones frame"}
+LEFT = {}
+# Entries that set a command back, run once what it changed is read.
+SET_BACK = {"Create Bones": "Body (Leave Bones)", "Hide Objects": "Show Objects", "Hide Selection": "Show Points"}
 # The steps of those that are undo steps, taken back after the command.
 UNDONE = {"Select All", "Group"}
 # Entries that switch the program to a style (the style's name here).
@@ -516,13 +521,30 @@ def run_style(style, folder, done):
     def enabled(path):
         return next((i["enabled"] for p, i in entries(menu_of(main())) if p == path), False)
 
+    def mark_key_frame():
+        xdotool("key", "ctrl+k")
+        palette = tree_window("Key Frames", 15)
+        lines = (find_node(palette, id=1330) or {}).get("rows", []) if palette else []
+        # The list shows the current frame chosen: a click on another row
+        # first, so that the first one is chosen (and marked) by a change.
+        for line in lines[1::-1]:
+            click_node(line)
+            settle()
+        xdotool("key", "ctrl+k")
+        wait_for(lambda t: not any(w["visible"] and w["title"] == "Key Frames" for w in t["windows"]), 5)
+        return len(lines) > 1
+
     def run(label):
-        """An entry of the style's menus chosen by clicks, by its last text,
-        when enabled; or the click on the stage."""
+        """An entry of the style's menus chosen by clicks, by its last text
+        (one a command renamed, as shown now), when enabled; or the click on
+        the stage, or the key frame marked."""
         if label == STAGE_CLICK:
             select()
             return True
-        return label in by_name and enabled(by_name[label]) and clicks(by_name[label])
+        if label == KEY_FRAME_MARK:
+            return mark_key_frame()
+        path = by_name.get(label) or next((p for p, _ in entries(menu_of(main())) if p[-1] == label), None)
+        return path is not None and enabled(path) and clicks(path)
 
     def no_menus():
         if shown_menus(read_tree()):
@@ -614,6 +636,9 @@ def run_style(style, folder, done):
             close_window(t, c)
         if os.stat(document).st_mtime_ns != written:
             after["shown"].add(("writes the document", ""))
+        set_back = SET_BACK.get(path[-1])
+        if set_back and not run(set_back):
+            after["shown"].add((f"no {set_back} to set it back", ""))
         after_bytes = saved()
         what = what_differs(before, after, name)
         if after_bytes != before_bytes:
@@ -641,6 +666,8 @@ def run_style(style, folder, done):
             result, right, undo = (what or "does nothing and says nothing"), bool(what), "-"
             if said:
                 result += f" (\"{said[0][:50]}\")"
+            if set_back:
+                result += f", set back by {set_back}"
         # The steps made ready for it taken back, then the state it started from.
         for step in prepared:
             if step in UNDONE:
@@ -670,7 +697,8 @@ for style in sys.argv[5 if RUN else 4:]:
     SVG = os.path.join(folder, "walk.svg")
     with open(SVG, "w") as f:
         f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
-                '<rect x="100" y="80" width="120" height="90" fill="#3366cc"/>'
+                '<rect x="100" y="80" width="120" height="90" fill="#3366cc" stroke="#000000" stroke-width="2"/>'
+                '<rect x="20" y="200" width="40" height="30" fill="#3366cc"/>'
                 '<text x="220" y="250" font-size="30" fill="#000000">Walk</text></svg>')
     (run_style(style, folder, done) if RUN else walk_style(style, folder))
 

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <functional>
 
+#include "common/Notices.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/commands/ModelBinding.h"
 #include "editing/commands/PropertyCommands.h"
 #include "editing/dialogs/ColorDlgs.h"
 #include "model/MainFrameState.h"
+#include "model/ModelStrings.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -48,6 +50,29 @@ int ParseMaskDepth(const std::string& text)
     // Out-of-range depths are held at the int limits rather than wrapping.
     return static_cast<int>(std::clamp<long long>(negative ? -value : value, -(1LL << 31), (1LL << 31) - 1));
 }
+
+namespace {
+
+// Whether a frame of the scope would change, by its records' answers (1 a
+// change, -1 refused); `refused` counts the refusals.
+template <class Ask>
+std::function<bool(const CVKeyFrame&)> Changes(Ask ask, int& refused)
+{
+    return [ask, &refused](const CVKeyFrame& frame) {
+        bool any = false;
+        for (const ShapeByFrame* r : RecordsOf(frame)) {
+            const int change = ask(*r);
+            any = any || change > 0;
+            refused += change < 0;
+        }
+        return any;
+    };
+}
+
+// A change refused for every object says why once, as the objects would.
+void TellNoFillNoBorder() { common::Tell(ModelString(IDS_NO_FILL_NO_BORDER)); }
+
+}  // namespace
 
 CVKeyFrame* CPropertyCommands::Frame() const { return ShownKeyFrame(m_Host); }
 
@@ -87,9 +112,14 @@ void CPropertyCommands::SetBorderThickness(int thickness, float factor)
     state.AimColorsAtShapes();
     state.m_BorderThickness = thickness;
     state.m_BorderScale = factor;
-    // The frames of the selection scope, each with its part of one step.
-    ChangeOverScope(m_Host, "Border", [](CVKeyFrame& frame) { frame.ApplyBorderThickness(); });
-    Changed(true);
+    // The frames of the selection scope, each with its part of one step;
+    // none when no border would change.
+    int refused = 0;
+    if (ChangeOverScope(m_Host, "Border", Changes([](const ShapeByFrame& r) { return r.BorderChange(); }, refused),
+                        [](CVKeyFrame& frame) { frame.ApplyBorderThickness(); }))
+        Changed(true);
+    else if (refused)
+        TellNoFillNoBorder();
 }
 
 void CPropertyCommands::LineWidth(unsigned command)
@@ -113,14 +143,22 @@ void CPropertyCommands::FilledShape()
     m_Host.EndOperation(true, true);
     m_Host.EditingState().ArmChangeAllInstances();
     m_Host.EditingState().m_CurrentOverlay = 0;
-    m_CurrentFilled = !m_CurrentFilled;
-    const bool fill = m_CurrentFilled;
+    const bool fill = !m_CurrentFilled;
+    int refused = 0;
     // The frames of the selection scope, each with its part of one step.
-    if (ChangeOverScope(m_Host, "Fill", [fill](CVKeyFrame& frame) {
-            for (ShapeByFrame* r : RecordsOf(frame))
-                fill ? r->FillOn() : r->FillOff();
-        }))
+    if (ChangeOverScope(m_Host, "Fill", Changes([fill](const ShapeByFrame& r) { return r.FillChange(fill); }, refused),
+                        [fill](CVKeyFrame& frame) {
+                            for (ShapeByFrame* r : RecordsOf(frame))
+                                fill ? r->FillOn() : r->FillOff();
+                        })) {
         Changed(true);
+    } else if (refused) {
+        // Refused: the objects, and so the check, stay as they were.
+        TellNoFillNoBorder();
+        return;
+    }
+    // Objects already so (after an undo) take the check along with no step.
+    m_CurrentFilled = fill;
 }
 
 void CPropertyCommands::TransparentFill()
@@ -130,11 +168,15 @@ void CPropertyCommands::TransparentFill()
     m_Host.EndOperation(true, true);
     m_Host.EditingState().ArmChangeAllInstances();
     m_Host.EditingState().m_CurrentOverlay = 0;
-    if (ChangeOverScope(m_Host, "Fill", [](CVKeyFrame& frame) {
-            for (ShapeByFrame* r : RecordsOf(frame))
-                r->FillOff();
-        }))
+    int refused = 0;
+    if (ChangeOverScope(m_Host, "Fill", Changes([](const ShapeByFrame& r) { return r.FillChange(false); }, refused),
+                        [](CVKeyFrame& frame) {
+                            for (ShapeByFrame* r : RecordsOf(frame))
+                                r->FillOff();
+                        }))
         Changed(true);
+    else if (refused)
+        TellNoFillNoBorder();
 }
 
 void CPropertyCommands::LastSegmentClosed()

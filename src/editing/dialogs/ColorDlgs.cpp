@@ -54,6 +54,11 @@ void MarkModified(CEditingHost* host) {
 }  // namespace
 
 bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<void(CVKeyFrame&)>& edit) {
+    return ChangeOverScope(host, label, [](const CVKeyFrame&) { return true; }, edit);
+}
+
+bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<bool(const CVKeyFrame&)>& changes,
+                     const std::function<void(CVKeyFrame&)>& edit) {
     CZevDoc* doc = host.EditedDocument();
     CVKeyFrame* current = doc ? ShownKeyFrame(host) : nullptr;
     if (!current)
@@ -72,7 +77,7 @@ bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<
     // Several frames share one step id so that one undo takes them all back.
     const int step = first == last ? 0 : doc->NewObjectId();
     const auto change = [&](CVKeyFrame* frame) {
-        if (!frame || frame->IsGroup() || RecordsOf(*frame).empty())
+        if (!frame || frame->IsGroup() || RecordsOf(*frame).empty() || !changes(*frame))
             return false;
         frame->BeginModification(step ? 1 : 0, label, step);
         edit(*frame);

@@ -22,6 +22,10 @@ namespace editing {
 // Runs `edit` on each key frame of the selection scope that holds records,
 // each after its part of one undo step `label`. False when none was changed.
 bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<void(CVKeyFrame&)>& edit);
+// The same for the frames `changes` answers true for: a frame the edit would
+// leave as it is records no step.
+bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<bool(const CVKeyFrame&)>& changes,
+                     const std::function<void(CVKeyFrame&)>& edit);
 
 // Modal, no transparency, no Preview: the caller reads GetColor after IDOK.
 class CBasicColorNoTransDlg : public CFillDlg {

@@ -129,7 +129,8 @@ void CBonesCommands::CreateBones()
         // when bones mode ends.
         if (!owner || !owner->CanHaveBones())
             return;
-        if (!owner->HasSkeleton())
+        m_SkeletonMadeForBones = !owner->HasSkeleton();
+        if (m_SkeletonMadeForBones)
             owner->CreateSkeleton();
         m_Registry.EndCurrentOperation(true);
         m_BonesShape = owner;
@@ -225,7 +226,10 @@ void CBonesCommands::LeaveBones()
         return;
     m_Registry.EndCurrentOperation(true);
     m_Ui.ShowBonesContext(false, {});
-    frame.ZoomStageOn(1.0f, static_cast<float>(doc->m_MovieWidth) / 2.0f, static_cast<float>(doc->m_MovieHeight) / 2.0f);
+    // Back at zoom 1 with the stage where a document opens: scrolled to
+    // the middle of the movie as the view stood in bones mode, it would
+    // land aside once the bones bar goes.
+    frame.CenterStage(1.0f);
     doc->m_BonesDrawStep = 0;
     doc->m_BonesOrientStep = 0;
     CMainFrameState& state = frame.ToolState();
@@ -234,6 +238,11 @@ void CBonesCommands::LeaveBones()
         // A button's timeline with several bones records stays in bones
         // mode: the movie keeps its frames aside.
         if (!state.m_BonesOwner) {
+            // Left with no bone drawn: the shape is as it was before.
+            const CSkeleton* skeleton = m_BonesShape ? m_BonesShape->GetSkeleton() : nullptr;
+            if (m_SkeletonMadeForBones && skeleton && skeleton->GetBoneCount() == 0 && skeleton->GetJointCount() == 0)
+                m_BonesShape->DeleteSkeleton();
+            m_SkeletonMadeForBones = false;
             m_BonesMode = false;
             m_BonesShape = nullptr;
         }

@@ -94,6 +94,8 @@ private:
     CBonesUi& m_Ui;
     bool m_BonesMode = false;
     ShapeByFrame* m_BonesShape = nullptr;
+    // The skeleton the bones are written back into was made on entering.
+    bool m_SkeletonMadeForBones = false;
     int m_BonesShapeX = 0;
     int m_BonesShapeY = 0;
     int m_SymbolEditMode = kModeShape;

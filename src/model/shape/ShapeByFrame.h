@@ -732,6 +732,11 @@ public:
     // Fill on and off; the shape must keep a fill or a border.
     virtual int FillOn();
     virtual int FillOff();
+    // What FillOn (`fill`) or FillOff, and ApplyBorder with the main
+    // window's border, would do, asking nothing: 1 a change, 0 none, -1
+    // refused ("No fill with no border is not allowed.").
+    virtual int FillChange(bool fill) const;
+    virtual int BorderChange() const;
     // The dialogs apply many times and revert once: the first apply keeps
     // the values a revert restores.
     virtual int ApplyFillDialog(const CFillDialogValues& dialog, int& textTarget);

@@ -458,6 +458,41 @@ int ShapeByFrame::FillOff()
     return 1;
 }
 
+namespace {
+
+// The record a fill or border command would change, asking nothing; null
+// when none would.
+const ShapeByFrame* StyleTargetOf(const ShapeByFrame& record)
+{
+    if (!record.IsSelectedAndEditable() || record.RefusedKind())
+        return nullptr;
+    return record.IsNonText() ? record.GetSymbolDrawing() : &record;
+}
+
+}  // namespace
+
+int ShapeByFrame::FillChange(bool fill) const
+{
+    const ShapeByFrame* target = StyleTargetOf(*this);
+    if (!target || target->HasFill() == fill)
+        return 0;
+    return fill || target->IsSymbol() || target->GetOutlineThickness() != 0 ? 1 : -1;
+}
+
+int ShapeByFrame::BorderChange() const
+{
+    const ShapeByFrame* target = StyleTargetOf(*this);
+    if (!target)
+        return 0;
+    const CMainFrameState& main = GetMainFrameState();
+    if (!target->HasFill() && main.m_BorderThickness == 0)
+        return -1;
+    return target->GetOutlineThickness() != main.m_BorderThickness
+                   || target->m_BorderThickness != main.m_BorderThickness || target->GetSu() != main.m_BorderScale
+               ? 1
+               : 0;
+}
+
 // ---- Dialogs that apply often and revert once ----
 
 int ShapeByFrame::ApplyFillDialog(const CFillDialogValues& dialog, int& textTarget)

@@ -315,6 +315,56 @@ TEST_F(PropertyCommandsTest, FillAndOutlineCommandsToggleTheirCheck)
     EXPECT_EQ(Frame(2).GetModifiedFrameCount(), steps);
 }
 
+// A fill or border command that changes nothing, or that every selected
+// object refuses for want of a fill or a border, records no step; Filled
+// Shape's check stays when refused and follows objects already so.
+TEST_F(PropertyCommandsTest, RefusedOrIdleFillAndBorderCommandsRecordNoStep)
+{
+    const std::string refusal = "No fill with no border is not allowed.";
+    Select({0});
+    Run(kCmdNoBorder);
+    ASSERT_EQ(Record(0).GetOutlineThickness(), 0);
+    struct Case {
+        const char* what;
+        unsigned id;
+        bool refused;
+        int check;  // Filled Shape's after it
+    };
+    // Filled Shape's check is on: it would unfill the filled, borderless shape.
+    const Case filled[] = {{"No Border again", kCmdNoBorder, false, 1},
+                           {"Filled Shape", kCmdFilledShape, true, 1},
+                           {"Transparent Fill", kCmdTransparentFill, true, 1},
+                           {"Hide Selection", kCmdHideSelection, false, 1}};
+    // Unfilled, with a border: a border of 0 is refused; Filled Shape, whose
+    // check Transparent Fill left on, finds the shape unfilled already.
+    const Case unfilled[] = {{"Transparent Fill again", kCmdTransparentFill, false, 1},
+                             {"No Border", kCmdNoBorder, true, 1},
+                             {"Filled Shape", kCmdFilledShape, false, 0}};
+    auto check = [this, &refusal](const Case& c) {
+        SCOPED_TRACE(c.what);
+        const int steps = Frame(0).GetModifiedFrameCount();
+        const bool fill = Record(0).HasFill();
+        const int border = Record(0).GetOutlineThickness();
+        const std::size_t shown = m_Messages.shown.size();
+        Run(c.id);
+        EXPECT_EQ(Frame(0).GetModifiedFrameCount(), steps);
+        EXPECT_EQ(Record(0).HasFill(), fill);
+        EXPECT_EQ(Record(0).GetOutlineThickness(), border);
+        EXPECT_EQ(Query(kCmdFilledShape).m_nCheck, c.check);
+        EXPECT_EQ(m_Messages.shown.size(), shown + (c.refused ? 1u : 0u));
+        if (c.refused)
+            EXPECT_EQ(m_Messages.LastText(), refusal);
+    };
+    for (const Case& c : filled)
+        check(c);
+    Run(kCmdHideSelection);
+    Run(32830);
+    Run(kCmdTransparentFill);
+    ASSERT_FALSE(Record(0).HasFill());
+    for (const Case& c : unfilled)
+        check(c);
+}
+
 // Filled Shape and Transparent Fill reach every frame of the selection
 // scope in one step "Fill".
 TEST_F(PropertyCommandsTest, FillCommandsReachEveryFrameOfTheScope)

@@ -111,10 +111,26 @@ TEST_F(BonesTest, CreateBonesNeedsOneSelectedShapeAndSwitchesSteps)
     bones.CreateBones();
     EXPECT_EQ(ui.step, kModeDrawStep);
     EXPECT_EQ(doc.m_BonesOrientStep, 0);
+    frame.state.m_Zoom = 2.0f;
     bones.LeaveBones();
     EXPECT_FALSE(bones.IsBonesMode());
+    // The stage is centred at zoom 1, as a document opens.
+    EXPECT_EQ(frame.centred, 1);
+    EXPECT_FLOAT_EQ(frame.state.m_Zoom, 1.0f);
     EXPECT_FALSE(ui.contextShown);
     EXPECT_EQ(ShapeCount(), 2);
+    // No bone was drawn: the shape has no skeleton, as before; one it had
+    // before stays.
+    EXPECT_FALSE(Shape(1)->HasSkeleton());
+    Shape(0)->Deselect();
+    Shape(1)->Select();
+    bones.SetHasBones(true);
+    ASSERT_TRUE(Shape(1)->HasSkeleton());
+    Shape(1)->Select();
+    bones.CreateBones();
+    ASSERT_TRUE(bones.IsBonesMode());
+    bones.LeaveBones();
+    EXPECT_TRUE(Shape(1)->HasSkeleton());
 }
 
 TEST_F(BonesTest, TheHumanSkeletonFitsTheShapeAndGoesBackIntoItsSkeleton)

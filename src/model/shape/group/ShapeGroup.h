@@ -382,6 +382,8 @@ public:
     void ScaleAndMoveMarked(int all, float factor, float cx, float cy, float dx, float dy) override;
     int FillOn() override;
     int FillOff() override;
+    int FillChange(bool fill) const override;
+    int BorderChange() const override;
     int ApplyFillDialog(const CFillDialogValues& dialog, int& textTarget) override;
     void SetDropShadow(int on, int dx, int dy, uint32_t color, int transparency) override;
     int ApplyShadowDialog(const CShadowDialogValues& dialog) override;

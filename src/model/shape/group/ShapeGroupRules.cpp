@@ -771,6 +771,32 @@ int CShapeGroup::FillOff()
     return EACH(FillOff, FillOff());
 }
 
+namespace {
+
+// A group changes when a member does; else it is refused when one is.
+template <class Ask>
+int MembersChange(const CShapeGroup& group, Ask&& ask)
+{
+    int answer = 0;
+    for (int i = 0; i < group.GetChildCount() && answer <= 0; ++i)
+        if (const ShapeByFrame* child = group.GetChildAt(i))
+            if (const int change = ask(*child); change != 0)
+                answer = change;
+    return answer;
+}
+
+}  // namespace
+
+int CShapeGroup::FillChange(bool fill) const
+{
+    return MembersChange(*this, [fill](const ShapeByFrame& c) { return c.FillChange(fill); });
+}
+
+int CShapeGroup::BorderChange() const
+{
+    return MembersChange(*this, [](const ShapeByFrame& c) { return c.BorderChange(); });
+}
+
 int CShapeGroup::ApplyFillDialog(const CFillDialogValues& dialog, int& textTarget)
 {
     return EACH(ApplyFillDialog, ApplyFillDialog(dialog, textTarget));
