@@ -19,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "publish/SwfExportDriver.h"
 
 using namespace tools;
 using namespace tools_test;
@@ -383,6 +384,7 @@ TEST_F(ToolTest, TidyUpsBetweenATextsEditAndUndoKeepTheFontTheHistoryShows)
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("text-tidy-gallery-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
+    const std::filesystem::path swf = folder.string() + ".swf";
     auto save = [&] {
         EXPECT_EQ(doc.SaveDocumentFile(path, 0), 1) << recorder.LastText();
         std::ifstream in(path, std::ios::binary);
@@ -423,6 +425,7 @@ TEST_F(ToolTest, TidyUpsBetweenATextsEditAndUndoKeepTheFontTheHistoryShows)
              movie.DeleteOutputFrames();
          }},
         {"purge", [](CZevMovie& movie) { EXPECT_EQ(movie.PurgeUnusedDefinitions(), 1); }},
+        {"export", [&](CZevMovie&) { EXPECT_TRUE(publish::ExportSwf(doc, swf.string(), 1, 1).ok); }},
     };
     for (const auto& tidyUp : tidyUps) {
         SCOPED_TRACE(tidyUp.name);
@@ -443,6 +446,7 @@ TEST_F(ToolTest, TidyUpsBetweenATextsEditAndUndoKeepTheFontTheHistoryShows)
     }
     std::filesystem::remove(path);
     std::filesystem::remove_all(folder);
+    std::filesystem::remove(swf);
 }
 
 }  // namespace
