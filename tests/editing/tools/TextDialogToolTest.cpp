@@ -374,7 +374,8 @@ TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
 
 // The tidy-ups other commands run between a text's edit and Ctrl+Z (an
 // insert's preview, a gallery's folder, an export's or a frame removal's
-// purge) keep the font only the history shows: Undo gives back the bytes.
+// purge) keep the font only the history shows: Ctrl+Z and Ctrl+Y give back
+// the bytes.
 TEST_F(ToolTest, TidyUpsBetweenATextsEditAndUndoKeepTheFontTheHistoryShows)
 {
     frame.realDialogs = true;
@@ -440,6 +441,8 @@ TEST_F(ToolTest, TidyUpsBetweenATextsEditAndUndoKeepTheFontTheHistoryShows)
         tidyUp.run(doc.CurrentMovie());
         EXPECT_TRUE(UndoToolEdit(frame));
         EXPECT_TRUE(SameSave(before, save()));
+        // And between Ctrl+Z and Ctrl+Y: the font the edit chose stays.
+        tidyUp.run(doc.CurrentMovie());
         EXPECT_TRUE(RedoToolEdit(frame));
         EXPECT_TRUE(SameSave(after, save()));
         EXPECT_TRUE(UndoToolEdit(frame));
