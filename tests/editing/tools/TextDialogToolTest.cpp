@@ -374,8 +374,8 @@ TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
 
 // The tidy-ups other commands run between a text's edit and Ctrl+Z (an
 // insert's preview, a gallery's folder, an export's or a frame removal's
-// purge) keep the font only the history shows: Ctrl+Z and Ctrl+Y give back
-// the bytes.
+// purge, a generator template's) keep the font only the history shows:
+// Ctrl+Z and Ctrl+Y give back the bytes.
 TEST_F(ToolTest, TidyUpsBetweenATextsEditAndUndoKeepTheFontTheHistoryShows)
 {
     frame.realDialogs = true;
@@ -385,7 +385,7 @@ TEST_F(ToolTest, TidyUpsBetweenATextsEditAndUndoKeepTheFontTheHistoryShows)
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("text-tidy-gallery-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    const std::filesystem::path swf = folder.string() + ".swf";
+    const std::filesystem::path swf = folder.string() + ".swf", swt = folder.string() + ".swt";
     auto save = [&] {
         EXPECT_EQ(doc.SaveDocumentFile(path, 0), 1) << recorder.LastText();
         std::ifstream in(path, std::ios::binary);
@@ -427,6 +427,7 @@ TEST_F(ToolTest, TidyUpsBetweenATextsEditAndUndoKeepTheFontTheHistoryShows)
          }},
         {"purge", [](CZevMovie& movie) { EXPECT_EQ(movie.PurgeUnusedDefinitions(), 1); }},
         {"export", [&](CZevMovie&) { EXPECT_TRUE(publish::ExportSwf(doc, swf.string(), 1, 1).ok); }},
+        {"generator template", [&](CZevMovie&) { EXPECT_TRUE(publish::SaveGeneratorTemplate(doc, swt.string()).ok); }},
     };
     for (const auto& tidyUp : tidyUps) {
         SCOPED_TRACE(tidyUp.name);
@@ -450,6 +451,7 @@ TEST_F(ToolTest, TidyUpsBetweenATextsEditAndUndoKeepTheFontTheHistoryShows)
     std::filesystem::remove(path);
     std::filesystem::remove_all(folder);
     std::filesystem::remove(swf);
+    std::filesystem::remove(swt);
 }
 
 }  // namespace
