@@ -764,7 +764,7 @@ void CZevDoc::CollectMovieResources(CZevMovie* movie)
     }
     movie_tree::ForEachMovie(*movie, [this](const CZevMovie& m) {
         for (int i = 0; i < m.GetShapeFontCount(); ++i)
-            if (CShapeFont* font = m.GetShapeFont(i))
+            if (CShapeFont* font = m.GetShapeFont(i); font && !m.FontOnlyForUndo(font))
                 m_ExportFonts.Add(font);
         for (int i = 0; i < m.GetSoundCount(); ++i)
             if (CSwfSound* sound = m.GetSound(i))

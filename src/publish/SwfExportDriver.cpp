@@ -109,12 +109,8 @@ SwfExportResult SaveGeneratorTemplate(CZevDoc& doc, const std::string& path, con
 {
     CZevMovie& movie = doc.CurrentMovie();
     // Each tidying step stops at a damaged use count (its message shown);
-    // the next still runs.
-    movie.PrepareForSave();
-    movie.PurgeUnusedDefinitions();
-    movie.MergeDuplicateSounds();
-    movie.MergeDuplicateFonts();
-    movie.MergeDuplicateBitmaps();
+    // the next still runs. The undo history stays.
+    movie.TidyObjectLists();
     constexpr std::size_t kFaceNameLimit = 31;
     for (int i = 0; i < doc.GetShapeFontCount(); ++i) {
         CShapeFont* font = doc.GetShapeFont(i);

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "addoptions.h"
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "model/MainFrameState.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/StageFrame.h"
@@ -140,6 +142,48 @@ TEST_F(ImportImageTest, ThePictureBecomesARectangleOfItsSizeFilledWithItAndUndoT
     frame.RunCommand(ID_EDIT_UNDO);
     EXPECT_EQ(ShapeCount(0), before0);
     EXPECT_EQ(ShapeCount(1), before1);
+}
+
+// A picture taken back or deleted stays in the history for Ctrl+Y or
+// Ctrl+Z, not in the file: the save then is the save before the import.
+TEST_F(ImportImageTest, APictureTakenBackOrDeletedLeavesTheSavedFileWithItsImage)
+{
+    const fs::path path = scratch.Path() / "taken-back.zev";
+    doc.m_Settings.m_bSaveCompressed = 0;
+    const auto save = [&] {
+        EXPECT_EQ(doc.SaveDocumentFile(path, 0), 1);
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The count of images the main movie's save lists.
+    const auto images = [](const std::string& saved) {
+        const std::size_t at = saved.find("$nbi$");
+        return at == std::string::npos ? -1 : std::atoi(saved.c_str() + saved.find_first_of("0123456789", at));
+    };
+    const std::string before = save();
+    const auto import = [&] {
+        Import(picture_, [](DialogDriver& driver) {
+            driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND dialog) {
+                ClickButton(GetDlgItem(dialog, IDC_ADD_CURRENT_FRAME));
+                ClickButton(GetDlgItem(dialog, IDOK));
+            });
+        });
+    };
+    import();
+    const std::string after = save();
+    EXPECT_EQ(images(after), images(before) + 1);
+    frame.RunCommand(ID_EDIT_UNDO);
+    std::string gone = save();
+    EXPECT_EQ(images(gone), images(before)) << "taken back: the image leaves the file";
+    frame.RunCommand(ID_EDIT_REDO);
+    EXPECT_TRUE(save() == after);
+    ASSERT_NE(Selected(0), nullptr);
+    frame.RunCommand(editing::kCmdDeleteObjects);
+    EXPECT_EQ(Selected(0), nullptr);
+    gone = save();
+    EXPECT_EQ(images(gone), images(before)) << "deleted: the image leaves the file";
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_TRUE(save() == after) << "Ctrl+Z gives the picture back with its image";
 }
 
 // A picture beside the document is kept by a path relative to it, found
@@ -354,6 +398,75 @@ TEST_F(ImportImageTest, AVideoBecomesAClipHoldingItAtTheChosenSize)
     clip->GetFilePath(path);
     EXPECT_EQ(path.substr(path.size() - 8), "clip.mp4");
     EXPECT_EQ(reopened.ResolvePath(path), Stored(scratch.Path() / "clip.mp4")) << "the folder is kept";
+}
+
+// An animated GIF or a video is one undo step with everything it changed:
+// Ctrl+Z gives back the bytes saved before the import, Ctrl+Y those after.
+TEST_F(ImportImageTest, AGifOrAVideoImportIsOneUndoStep)
+{
+    const fs::path gif = scratch.Path() / "two-frames.gif";
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/import/gif/two-frames.gif", gif);
+    std::ofstream(scratch.Path() / "clip.m4v") << "video";
+    // The GIF needs an ActionScript 3 movie: that conversion is the user's
+    // answer before the import, not part of it.
+    doc.m_SwfVersion = 9;
+    doc.OnSwfVersionChanged();
+    ASSERT_TRUE(doc.IsAS3());
+    const fs::path path = scratch.Path() / "steps.zev";
+    const auto save = [&] {
+        EXPECT_EQ(doc.SaveDocumentFile(path, 0), 1);
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto addOptions = [](DialogDriver& driver) {
+        driver.ExpectDialog(IDD_ADD_OPTIONS, [](HWND options) { ClickButton(GetDlgItem(options, IDOK)); });
+    };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } imports[] = {
+        {"gif",
+         [&] {
+             DialogDriver driver;
+             driver.ExpectDialog(0, [&](HWND chooser) {
+                 SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), gif.string());
+                 ClickButton(GetDlgItem(chooser, IDOK));
+             });
+             addOptions(driver);
+             driver.ExpectDialog(IDD_INSTALL_ORG_GIF, [](HWND notice) { SendMessage(notice, WM_COMMAND, IDCANCEL, 0); });
+             frame.RunCommand(kImportAnimatedGif);
+             PumpPostedMessages();
+             EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+         }},
+        {"video",
+         [&] {
+             DialogDriver driver;
+             driver.ExpectDialog(IDD_IMPORT_FLV, [&](HWND d) {
+                 auto* dialog = dynamic_cast<CImportFlvObjectDlg*>(ui::CWnd::FromHandlePermanent(d));
+                 ASSERT_NE(dialog, nullptr);
+                 dialog->TakeVideoFile((scratch.Path() / "clip.m4v").string());
+                 dialog->ChooseSize(1);
+                 addOptions(driver);
+                 ClickButton(GetDlgItem(d, IDOK));
+             });
+             frame.RunCommand(kImportFlv);
+             PumpPostedMessages();
+             EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+         }},
+    };
+    for (const auto& import : imports) {
+        SCOPED_TRACE(import.name);
+        const std::string before = save();
+        const int shapes = ShapeCount(0);
+        import.run();
+        ASSERT_EQ(ShapeCount(0), shapes + 1);
+        const std::string after = save();
+        frame.RunCommand(ID_EDIT_UNDO);
+        EXPECT_EQ(ShapeCount(0), shapes);
+        EXPECT_TRUE(save() == before) << "Ctrl+Z gives back the bytes before the import";
+        frame.RunCommand(ID_EDIT_REDO);
+        EXPECT_TRUE(save() == after) << "Ctrl+Y gives back the import";
+    }
 }
 
 // Import 3D Model: the model's kinds (its extension in any case), the missing

@@ -80,10 +80,6 @@ NOT_UNDONE = {"Is a symbol": "the conversion starts the history anew"}
 # its settings) that the walk's one change does not reach: opened and
 # closed only.
 OPENED_ONLY = {("Text", "CSS3 animation"), ("Text", "Letter animation")}
-# Dialog changes whose undo and redo give the object back but not every
-# saved byte: the outline definitions a jQuery button's caption made stay in
-# the document (a static text's edit gives back every byte).
-OUTLINES_KEPT = {("JQueryButton", "Label")}
 # Dialog changes that also move the whole movie to another player, a
 # setting of the document that no key frame's undo takes back.
 PLAYER_KEPT = {("Video", "Filters (Flash 10)")}
@@ -206,23 +202,6 @@ def show_difference(what, wanted, got):
     import difflib
     print(f"{what}:", "\n".join(list(difflib.unified_diff(wanted.decode("latin-1").splitlines(),
                                                           got.decode("latin-1").splitlines(), lineterm="", n=1))[:60]))
-
-
-def outlines_added(before, undone):
-    """Whether undone is before with outline definitions added, their count
-    ("$ncp$") raised and glyphs pointing at them, and nothing else changed."""
-    import difflib
-    a, b = before.decode("latin-1").splitlines(), undone.decode("latin-1").splitlines()
-    for op, i1, i2, j1, j2 in difflib.SequenceMatcher(None, a, b).get_opcodes():
-        if op in ("equal", "insert"):
-            continue
-        # The count, and a glyph's outline now a definition further on.
-        if op == "replace" and i2 - i1 == 1 and j2 - j1 == 1 and i1 > 1 and \
-                (a[i1 - 1] == "$ncp$" or a[i1 - 2:i1] == ["$gs$", "$p$"]):
-            continue
-        print("outlines_added:", op, a[max(i1 - 3, 0):i2][:12], b[max(j1 - 3, 0):j2][:12], flush=True)
-        return False
-    return True
 
 
 def only_player_differs(before, undone):
@@ -463,13 +442,6 @@ def dialog_change(kind, point, label, before):
     undone, redone = undone_and_redone()
     right = undone == before and redone == after
     # Ctrl+Z gives the text back (not the step before it) and Ctrl+Y the edit.
-    if not right and (kind, label) in OUTLINES_KEPT and outlines_added(before, undone) \
-            and outlines_added(after, redone):
-        rows.append((label, kind, shown["title"][:24], change, "outlines", "outlines",
-                     "the edit's outlines stay in the document", True))
-        chord(window, "ctrl+z")
-        settle()
-        return gone
     if not right and (kind, label) in PLAYER_KEPT and redone == after and only_player_differs(before, undone):
         rows.append((label, kind, shown["title"][:24], change, "player", "same",
                      "the movie stays at the player the change took", True))

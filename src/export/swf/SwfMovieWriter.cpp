@@ -223,6 +223,9 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
                 return done;
         }
         for (int i = 0; i < movie.GetShapeFontCount(); ++i) {
+            // A font kept only for Undo has no text in the movie.
+            if (movie.FontOnlyForUndo(movie.GetShapeFont(i)))
+                continue;
             ++nextId;
             if (SwfStatus done = defs ? ExportFont(nextId, movie.GetShapeFont(i)) : SwfStatus{}; !done)
                 return done;

@@ -477,13 +477,13 @@ int UseCountOf(const CObject* p)
 // Deletes the entries whose use count is 0, from the last; false (after the
 // message) at a negative count.
 template <class T>
-bool PurgeDefinitions(CTypedPtrArray<T>& list, unsigned negativeMessage)
+bool PurgeDefinitions(CTypedPtrArray<T>& list, unsigned negativeMessage, const std::set<const CObject*>& kept = {})
 {
     for (int i = list.GetSize(); i-- > 0;) {
         CObject* p = list.RawAt(i);
         if (!p)
             continue;
-        int uses = UseCountOf(p);
+        int uses = UseCountOf(p) + (kept.count(p) ? 1 : 0);
         if (uses < 0) {
             common::Tell(ModelString(negativeMessage));
             return false;
@@ -500,11 +500,15 @@ bool PurgeDefinitions(CTypedPtrArray<T>& list, unsigned negativeMessage)
 
 int CZevMovie::PurgeUnusedDefinitions()
 {
+    // A font only texts of the undo history name stays for Undo.
+    std::set<const CObject*> keptFonts;
+    for (const CShapeFont* font : FontsKeptForUndo())
+        keptFonts.insert(font);
     if (!PurgeDefinitions(m_ShapeParents, IDS_NEGATIVE_SHAPE_PARENT_COUNT) ||
         !PurgeDefinitions(m_BonesParents, IDS_NEGATIVE_BONES_PARENT_COUNT) ||
         !PurgeDefinitions(m_GlyphHolders, IDS_NEGATIVE_GLYPH_HOLDER_COUNT) ||
         !PurgeDefinitions(m_SymbolGlyphParents, IDS_NEGATIVE_GLYPH_PARENT_COUNT) ||
-        !PurgeDefinitions(m_ShapeFonts, IDS_NEGATIVE_SHAPE_FONT_COUNT) ||
+        !PurgeDefinitions(m_ShapeFonts, IDS_NEGATIVE_SHAPE_FONT_COUNT, keptFonts) ||
         !PurgeDefinitions(m_CharGlyphParents, IDS_NEGATIVE_GLYPH_PARENT_COUNT) ||
         !PurgeDefinitions(m_ShapeBitmaps, IDS_NEGATIVE_SHAPE_BITMAP_COUNT) ||
         !PurgeDefinitions(m_Sounds, IDS_NEGATIVE_SOUND_COUNT))

@@ -568,6 +568,11 @@ public:
     // other than the current) name, each with the character codes shown.
     using HistoryTexts = std::vector<std::pair<CFontKey, std::set<int>>>;
     HistoryTexts HistoryTextCodes() const;
+    // The fonts Undo would take again for those texts: the first listed of
+    // each font the history names.
+    std::set<const CShapeFont*> FontsKeptForUndo() const;
+    // One of those that no text uses now: an export leaves it out.
+    bool FontOnlyForUndo(const CShapeFont* font) const;
     // Around a save: the fonts and outlines only the undo history shows
     // leave their lists, each with its index, and return in that order
     // afterwards. The file has no use for them.

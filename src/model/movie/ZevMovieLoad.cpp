@@ -87,12 +87,19 @@ void CZevMovie::DeleteOutputFrames() { m_OutputFrames.DeleteAll(); }
 
 void CZevMovie::TidyObjectLists()
 {
-    // Old undo and glyph states may be the only users of what the purges
-    // would keep.
-    PurgeUnusedVertexParents();
+    // A load into a movie being edited (an insert's preview, a gallery's
+    // folder) keeps its undo history: Ctrl+Z still gives back what was
+    // before. The history's states keep what they use; a vertex definition
+    // only they use stays with them.
+    bool history = false;
+    for (int k = 0; k < m_KeyFrames.GetSize() && !history; ++k)
+        if (const CVKeyFrame* frame = m_KeyFrames.GetAt(k))
+            history = frame->GetModifiedFrameCount() > 1;
+    if (!history)
+        PurgeUnusedVertexParents();
     PurgeUnusedDefinitions();
     MergeDuplicateSounds();
-    MergeDuplicateFonts();
+    MergeDuplicateFonts(true);
     MergeDuplicateBitmaps();
 }
 

@@ -132,6 +132,31 @@ const std::set<int>* HistoryCodesOf(const CZevMovie::HistoryTexts& texts, const 
 
 }  // namespace
 
+std::set<const CShapeFont*> CZevMovie::FontsKeptForUndo() const
+{
+    std::set<const CShapeFont*> kept;
+    const HistoryTexts history = HistoryTextCodes();
+    if (history.empty())
+        return kept;
+    std::vector<CFontKey> keys;
+    for (int i = 0; i < m_ShapeFonts.GetSize(); ++i) {
+        const auto* font = dynamic_cast<const CShapeFont*>(m_ShapeFonts.RawAt(i));
+        if (!font)
+            continue;
+        const CFontKey key = font->GetMergeKey();
+        if (HistoryCodesOf(history, key) && std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            kept.insert(font);
+            keys.push_back(key);
+        }
+    }
+    return kept;
+}
+
+bool CZevMovie::FontOnlyForUndo(const CShapeFont* font) const
+{
+    return font && font->GetUseCount() == 0 && FontsKeptForUndo().count(font) > 0;
+}
+
 void CZevMovie::MergeDuplicateFonts(bool keepForUndo)
 {
     const int count = m_ShapeFonts.GetSize();

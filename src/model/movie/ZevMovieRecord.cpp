@@ -223,6 +223,12 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     for (int i = 0; i < m_ShapeBitmaps.GetSize(); ++i)
         if (const CShapeBitmap* bitmap = m_ShapeBitmaps.GetAt(i); bitmap && bitmap->GetUseCount() == 0)
             noUses[bitmap] = 0;
+    // So is the image of a picture only the history shows (deleted, or
+    // placed and taken back): it leaves the file with its definition.
+    for (const auto* list : {&undone, &undoneBones})
+        for (const auto& [index, definition] : *list)
+            if (const CShapeBitmap* bitmap = definition->GetFillBitmap())
+                ++noUses[bitmap];
     unusedImages = TakeOutWhollyUsed(m_ShapeBitmaps, noUses);
     // So are the fonts and outlines of texts an undo would show again.
     undoOnlyFonts = TakeOutUndoOnlyFonts(undone);

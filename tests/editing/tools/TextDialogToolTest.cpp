@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "publish/SwfExportDriver.h"
 
 using namespace tools;
 using namespace tools_test;
@@ -368,6 +370,88 @@ TEST_F(ToolTest, EditingATextIsOneUndoStepThatSurvivesASave)
     EXPECT_EQ(ShapeCount(), 0);
     EXPECT_TRUE(SameSave(empty, save()));
     std::filesystem::remove(path);
+}
+
+// The tidy-ups other commands run between a text's edit and Ctrl+Z (an
+// insert's preview, a gallery's folder, an export's or a frame removal's
+// purge, a generator template's) keep the font only the history shows:
+// Ctrl+Z and Ctrl+Y give back the bytes.
+TEST_F(ToolTest, TidyUpsBetweenATextsEditAndUndoKeepTheFontTheHistoryShows)
+{
+    frame.realDialogs = true;
+    Choose(kToolText);
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("text-tidy-" + std::to_string(::getpid()) + ".zev");
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("text-tidy-gallery-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path swf = folder.string() + ".swf", swt = folder.string() + ".swt";
+    auto save = [&] {
+        EXPECT_EQ(doc.SaveDocumentFile(path, 0), 1) << recorder.LastText();
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto answer = [](const std::string& face, const char* text) {
+        return [face, text](HWND dialog) {
+            ChooseFace(dialog, face);
+            TypeIntoEdit(GetDlgItem(dialog, IDC_TEXT_SIZE), "20");
+            TypeIntoEdit(PageEdit(dialog), text);
+            ClickButton(GetDlgItem(dialog, IDOK));
+        };
+    };
+    std::string before;
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_TEXT, answer("Liberation Serif", "Big"));
+        Click({150, 100});
+        EXPECT_TRUE(driver.Failures().empty());
+    }
+    // A second text in another font, so that the edited one's font is not
+    // the first of the list.
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_TEXT, answer("DejaVu Sans Mono", "Ok"));
+        Click({150, 200});
+        EXPECT_TRUE(driver.Failures().empty());
+    }
+    before = save();
+    const struct {
+        const char* name;
+        std::function<void(CZevMovie&)> run;
+    } tidyUps[] = {
+        {"insert preview", [](CZevMovie& movie) { movie.TidyObjectLists(); }},
+        {"gallery folder",
+         [&](CZevMovie& movie) {
+             movie.LoadFolderAsOutputFrames(folder.string(), 0);
+             movie.DeleteOutputFrames();
+         }},
+        {"purge", [](CZevMovie& movie) { EXPECT_EQ(movie.PurgeUnusedDefinitions(), 1); }},
+        {"export", [&](CZevMovie&) { EXPECT_TRUE(publish::ExportSwf(doc, swf.string(), 1, 1).ok); }},
+        {"generator template", [&](CZevMovie&) { EXPECT_TRUE(publish::SaveGeneratorTemplate(doc, swt.string()).ok); }},
+    };
+    for (const auto& tidyUp : tidyUps) {
+        SCOPED_TRACE(tidyUp.name);
+        {
+            DialogDriver driver;
+            driver.ExpectDialog(IDD_ADD_TEXT, answer("DejaVu Sans", "Small"));
+            Shape(0)->Select();
+            EXPECT_TRUE(EditSelectedText(registry));
+            EXPECT_TRUE(driver.Failures().empty());
+        }
+        const std::string after = save();
+        tidyUp.run(doc.CurrentMovie());
+        EXPECT_TRUE(UndoToolEdit(frame));
+        EXPECT_TRUE(SameSave(before, save()));
+        // And between Ctrl+Z and Ctrl+Y: the font the edit chose stays.
+        tidyUp.run(doc.CurrentMovie());
+        EXPECT_TRUE(RedoToolEdit(frame));
+        EXPECT_TRUE(SameSave(after, save()));
+        EXPECT_TRUE(UndoToolEdit(frame));
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(swf);
+    std::filesystem::remove(swt);
 }
 
 }  // namespace
