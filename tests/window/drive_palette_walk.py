@@ -22,10 +22,12 @@ An entry that does nothing and says nothing is a fault. The walk prints its
 table (entry, window, opened, cancel, undo, redo, result) and fails on any
 row that is not right.
 
-The walk runs in the HTML5 style the program starts in.
+The walk runs in the HTML5 style the program starts in; the Pages palette,
+the scenes' twin in the jQuery Mobile style, is walked in that style.
 
 Usage: drive_palette_walk.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev [PART...]
-  PART: objects, overview, score or scenes, all of them when none is given.
+  PART: objects, overview, score, score-pages or scenes, those but
+  score-pages when none is given; or pages alone, in the jQuery Mobile style.
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
@@ -39,14 +41,15 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, SCORE = sys.argv[1:5]
 # Which windows to walk (objects, overview, score, scenes): all when none is named.
 PARTS = sys.argv[5:] or ["objects", "overview", "score", "scenes"]
-start(PELLWICK, XVFB_DIR, WORK)
+# The Pages palette belongs to the jQuery Mobile style: walked on its own there.
+PAGES = PARTS == ["pages"]
+start(PELLWICK, XVFB_DIR, WORK, settings={"nSkillLevel": 6213} if PAGES else None)
 
 # Changes that are final by design: the scene commands that take key frames
 # out of the movie or put copies in clear the history, and Edit > Undo
 # must then show disabled.
-FINAL = {("Scenes", "Delete"): "deleting scenes clears the history",
-         ("Scenes", "Cut"): "cutting scenes clears the history",
-         ("Scenes", "Paste"): "pasting scenes clears the history"}
+FINAL = {(palette, entry): f"{done} scenes clears the history" for palette in ("Scenes", "Pages")
+         for entry, done in (("Delete", "deleting"), ("Cut", "cutting"), ("Paste", "pasting"))}
 
 
 class Rows(list):
@@ -591,10 +594,11 @@ def walk_overview():
     collapse(M, 1626)
 
 
-# --- The Scenes palette ---------------------------------------------------------
-def walk_scenes():
-    """The Scenes palette's buttons and its rename in place; the changes that clear the history last."""
-    S = "Scenes"
+# --- The Scenes and Pages palettes ---------------------------------------------
+def walk_scene_list(S, extra=lambda scene: None):
+    """The Scenes palette's buttons (or the Pages palette's, titled `S`) and
+    its rename in place; `extra(scene)` walks what the palette has of its
+    own; the changes that clear the history last."""
     SCENES = 1330
 
 
@@ -637,6 +641,7 @@ def walk_scenes():
 
 
     change("Rename in place", S, rename_in_place)
+    extra(scene)
     scene("Main")()
     disabled("Paste (nothing copied)", S, button(S, 1326), click_button(S, 1326))
     view_only("Copy", S, click_button(S, 1324), lambda t: (find_node(visible(S, t), id=1326) or {}).get("enabled"))
@@ -650,6 +655,52 @@ def walk_scenes():
 
     collapse(S, 1626)
 
+
+def walk_scenes():
+    walk_scene_list("Scenes")
+
+
+def walk_pages():
+    """The Pages palette of the jQuery Mobile style: the Scenes palette's
+    buttons, its page properties and the dock's button that shows it."""
+    P = "Pages"
+
+
+    def page_properties(scene):
+        def other_theme(node):
+            """The next colour theme and the dialog look switched, then OK."""
+            combo = find_node(node, id=30179)
+            if combo:
+                click_node(combo)
+                settle()
+                xdotool("key", "Down", "Return")
+                settle()
+            check_box = find_node(node, id=30185)
+            if check_box:
+                click_node(check_box)
+                settle()
+            yes(node)
+            window_gone(node["title"], 5)
+
+        scene("Main")()
+        opens("Page properties", P, click_button(P, 1813), other_theme)
+
+
+    def dock_button(tree=None):
+        main = next((w for w in (tree or read_tree())["windows"] if w["title"].endswith(" - Pellwick")), None)
+        return find_node(main, id=6263) if main else None
+
+
+    def dock_click():
+        click_node(dock_button())
+        settle()
+
+
+    # The dock's Pages button hides the palette and shows it again.
+    view_only("dock: Pages (hide)", P, dock_click, lambda t: visible(P, t) is None)
+    view_only("dock: Pages (show)", P, dock_click, lambda t: visible(P, t) is not None)
+    walk_scene_list(P, page_properties)
+    view_only("close box", P, lambda: close_by_caption(P), lambda t: visible(P, t) is None)
 
 
 # --- The score ------------------------------------------------------------------
@@ -685,6 +736,10 @@ def then(*acts):
         for each in acts:
             each()
     return act
+
+
+def walk_score_pages():
+    pass
 
 
 def walk_score():
@@ -789,23 +844,30 @@ def walk_score():
 program, window = open_document(document)
 xdotool("mousemove", "--window", window, "600", "150", "click", "1")
 settle()
-for key, title in (("shift+F2", "Scenes"), ("alt+F3", "Movie Overview"), ("F9", "Objects"),
-                   ("shift+F3", "Score/Timeline")):
-    if visible(title) is None:
-        chord(window, key)
-        check(palette(title) is not None, f"{key} shows {title}")
-# The last shown lies on top: it moves first.
-place("Objects", 1120, 600)
-place("Movie Overview", 990, 40)
-place("Scenes", 100, 470)
-# The first key frame current, by its row in the overview.
-click_row("Movie Overview", 1595, "Key frame 1")
-state["bytes"] = saved()
-# The scenes' changes that clear the history go last.
-for part, walk in (("objects", walk_objects), ("overview", walk_overview), ("score", walk_score),
-                   ("scenes", walk_scenes)):
-    if part in PARTS:
-        walk()
+if PAGES:
+    main = next(w for w in read_tree()["windows"] if w["title"].endswith(" - Pellwick"))
+    click_node(find_node(main, id=6263))
+    check(palette("Pages") is not None, "the dock's Pages button shows the Pages palette")
+    state["bytes"] = saved()
+    walk_pages()
+else:
+    for key, title in (("shift+F2", "Scenes"), ("alt+F3", "Movie Overview"), ("F9", "Objects"),
+                       ("shift+F3", "Score/Timeline")):
+        if visible(title) is None:
+            chord(window, key)
+            check(palette(title) is not None, f"{key} shows {title}")
+    # The last shown lies on top: it moves first.
+    place("Objects", 1120, 600)
+    place("Movie Overview", 990, 40)
+    place("Scenes", 100, 470)
+    # The first key frame current, by its row in the overview.
+    click_row("Movie Overview", 1595, "Key frame 1")
+    state["bytes"] = saved()
+    # The scenes' changes that clear the history go last.
+    for part, walk in (("objects", walk_objects), ("overview", walk_overview), ("score", walk_score),
+                       ("score-pages", walk_score_pages), ("scenes", walk_scenes)):
+        if part in PARTS:
+            walk()
 
 width = max(len(r[0]) for r in rows) if rows else 10
 print(f"{'entry':{width}}  {'window':14}  {'opened':24}  {'cancel':7}  {'undo':7}  {'redo':7}  result")
