@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """A walk over the palettes beside the stage, entry by entry: the Scenes
-palette, the List of Objects, the Movie Overview and the score.
+palette, the List of Objects, the Movie Overview and the score (its objects
+page, and on their own its effects, actions and sounds and story board
+pages), and the Pages palette.
 
 A document of two scenes (Intro and Main, two key frames each) whose first
 key frame holds the objects S1, S2 and S3. Each button, context-menu entry
@@ -739,7 +741,132 @@ def then(*acts):
 
 
 def walk_score_pages():
-    pass
+    """The score's other pages: the effects page's buttons and rows' menu,
+    the actions and sounds page's "+ event" and its rows' menu, and the
+    story board's size menu; each page's edit and help buttons."""
+    C, E, A, B = "Score/Timeline", "Effects", "Actions and Sounds", "Story Board"
+
+    def page_at(title, x, y, button=1):
+        """A click in the score window showing the page `title`."""
+        def act():
+            score = find_window(title, 5)
+            if score:
+                xdotool("mousemove", "--window", score, str(SCORE_CLIENT[0] + x), str(SCORE_CLIENT[1] + y),
+                        "click", str(button))
+                settle()
+        return act
+
+    def tab(shown, to, index):
+        view_only(f"tab: {to}", shown, page_at(shown, 2 + index * 122 + 60, 10), lambda t: visible(to, t))
+
+    def name_of_row(title, row, button=1):
+        return page_at(title, 60, 38 + row * ROW_HEIGHT + ROW_HEIGHT // 2, button)
+
+    def nothing_selected():
+        xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+        settle()
+
+    def escape_menus():
+        xdotool("key", "Escape", "Escape", "Escape")
+        settle()
+
+    def checked_in_menu(act, entry):
+        """Whether `entry` of the menu `act` opens shows checked; the menu closed."""
+        act()
+        row = menu_entry_row(entry)
+        escape_menus()
+        return bool(row and row.get("checked"))
+
+    def fade_in(node):
+        """Initial fade in over one key frame, then OK."""
+        box = find_node(node, id=1702)
+        if box:
+            click_node(box)
+            frames = wait_for(lambda t: find_node(visible("Initial Fade In", t), id=1385), 10)
+            if frames:
+                click_node(frames)
+                xdotool("key", "ctrl+a", "BackSpace")
+                xdotool("type", "1")
+                xdotool("key", "Return")
+                window_gone("Initial Fade In", 5)
+        shown = visible(node["title"])
+        if shown:
+            yes(shown)
+        window_gone(node["title"], 5)
+
+    def acknowledged(node):
+        """Each message the change shows in turn, answered with its OK."""
+        while node:
+            yes(node)
+            node = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick"),
+                                           None), 1)
+
+    # The effects page.
+    tab(C, E, 1)
+    s2 = name_of_row(E, 1)
+    add = click_button(E, 1536)
+    nothing_selected()
+    opens("add (nothing selected)", E, add)
+    for entry, answer in (("CSS3 Animation...", None), ("Motion Script...", None), ("Fade/Size...", fade_in),
+                          ("Spin/Rotate...", None)):
+        opens(f"add: {entry}", E, then(s2, add, menu_pick(entry)), answer)
+    for entry in ("Add Blank Frames...", "Duplicate Last Frame..."):
+        opens(f"length: {entry}", E, then(click_button(E, 1632), menu_pick(entry)))
+    row_menu = then(s2, name_of_row(E, 1, 3))
+    opens("row: Rename...", E, then(row_menu, menu_pick("Rename...")), typed("Centre"))
+    opens("row: Spin/Rotate...", E, then(row_menu, menu_pick("Spin/Rotate...")))
+    opens("edit", E, click_button(E, 30217), view=close_palette)
+    opens("Help", E, click_button(E, 1674))
+
+    # The actions and sounds page, on the first key frame (S2's first).
+    s2()
+    tab(E, A, 2)
+    event = click_button(A, 1663)
+    opens("+ event: Go To URL (URL Link)...", A, then(event, menu_pick("Go To URL (URL Link)...")),
+          typed("https://example.com/a"))
+    for entry in ("Go To Key Frame...", "Custom Javascript..."):
+        opens(f"+ event: {entry}", A, then(event, menu_pick(entry)))
+    change("+ event: Play Movie", A, then(event, menu_pick("Play Movie")))
+    # A stop in the first key frame is told to be unreliable, twice in this
+    # style (the tweens before it too): each message answered.
+    change("+ event: Stop Movie", A, then(event, menu_pick("Stop Movie")), acknowledged)
+    event()
+    load = menu_entry_row("Load TextArea...")
+    disabled("+ event: Load TextArea... (no text field)", A, load, then(menu_pick("Load TextArea..."), escape_menus))
+    # Play Movie on the first key frame again, for the rows' menu: its mark
+    # is the first row's, in the first frame's cell.
+    keys("Escape")
+    then(event, menu_pick("Play Movie"))()
+    state["bytes"] = saved()
+    mark = page_at(A, 153, 38 + ROW_HEIGHT // 2)
+    mark_menu = then(mark, page_at(A, 153, 38 + ROW_HEIGHT // 2, 3))
+    mark_menu()
+    disabled("row: Edit... (Play Movie asks nothing)", A, menu_entry_row("Edit..."),
+             then(menu_pick("Edit..."), escape_menus))
+    # A link's address is edited: in place of Play Movie, for its row.
+    keys("ctrl+z")
+    used_and_answered(then(event, menu_pick("Go To URL (URL Link)...")), typed("https://example.com/a"))
+    state["bytes"] = saved()
+    opens("row: Edit...", A, then(mark_menu, menu_pick("Edit...")), typed("https://example.com/b"))
+    change("row: Shift Right", A, then(mark_menu, menu_pick("Shift Right")))
+    then(mark_menu, menu_pick("Shift Right"))()
+    state["bytes"] = saved()
+    shifted = page_at(A, 153 + 8, 38 + ROW_HEIGHT // 2)
+    change("row: Shift Left", A, then(shifted, page_at(A, 153 + 8, 38 + ROW_HEIGHT // 2, 3),
+                                      menu_pick("Shift Left")))
+    change("row: Delete...", A, then(shifted, page_at(A, 153 + 8, 38 + ROW_HEIGHT // 2, 3),
+                                     menu_pick("Delete...")), yes)
+    opens("edit", A, click_button(A, 30217), view=close_palette)
+    opens("Help", A, click_button(A, 1674))
+
+    # The story board: the thumbnails' size is the view's alone.
+    tab(A, B, 3)
+    size = click_button(B, 1671)
+    for entry in ("Large", "Medium", "Small"):
+        view_only(f"size: {entry}", B, then(size, menu_pick(entry)),
+                  lambda t, entry=entry: checked_in_menu(size, entry))
+    opens("Help", B, click_button(B, 1674))
+    tab(B, C, 0)
 
 
 def walk_score():

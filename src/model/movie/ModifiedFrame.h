@@ -77,6 +77,10 @@ public:
     bool m_ChangesDuration = false;
     int m_TweensBefore = -1, m_TweensAfter = -1;
     int m_UnitBefore = 0, m_UnitAfter = 0;
+    // A step that changed the key frame's own actions: copies of the list
+    // before and after, which undo and redo across the state put back.
+    bool m_ChangesActions = false;
+    std::vector<std::shared_ptr<const CAction>> m_ActionsBefore, m_ActionsAfter;
     // The drawings of symbols drawn as shapes are shared by every instance
     // and kept in their glyph holders: each holder this step gave a new
     // editing state, with the state before it. Undo across this state
