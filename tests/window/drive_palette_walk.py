@@ -688,6 +688,29 @@ def walk_pages():
         opens("Page properties", P, click_button(P, 1813), other_theme)
 
 
+        def every_page():
+            scene("Intro")()
+            xdotool("keydown", "ctrl")
+            click_row(P, 1330, "Main")
+            xdotool("keyup", "ctrl")
+            settle()
+            wait_for(lambda t: all(r["selected"] for r in (find_node(visible(P, t), id=1330) or {}).get("rows", [])
+                                   if r["value"] != "0"), 5)
+            click_node(button(P, 1338))
+
+        # Not every page may go: a refusal (no question to say Yes to), and
+        # nothing deleted.
+        before, shown = state["bytes"], shown_now()
+        node = opened_by(every_page, shown)
+        refused = node is not None and not any(b["text"].replace("&", "") == "Yes" for b in
+                                               find_nodes(node, **{"class": "Button", "visible": True}))
+        closed = node is not None and close_opened(node)
+        same = saved() == before
+        rows.append(("Delete (every page selected)", P, node["title"] if node else "nothing",
+                     "same" if same else "DIFFERS", "-", "-", "refused" if refused and closed and same else
+                     "not refused, or the document changed", refused and closed and same))
+
+
     def dock_button(tree=None):
         main = next((w for w in (tree or read_tree())["windows"] if w["title"].endswith(" - Pellwick")), None)
         return find_node(main, id=6263) if main else None

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -215,6 +216,9 @@ public:
     // A definition's actions as copies, as the text they save, and put back
     // from copies.
     static std::vector<std::shared_ptr<const CAction>> CopyActions(const CShapeParent& definition);
+    // The same of any list of actions, by its count and its i-th.
+    static std::vector<std::shared_ptr<const CAction>> CopyActions(int count,
+                                                                   const std::function<const CAction*(int)>& at);
     static std::string ActionsText(const CShapeParent& definition);
     static void PutActions(CShapeParent& definition, const std::vector<std::shared_ptr<const CAction>>& actions);
     // The text a slide show's slides and HTML5 skin, a scroll pane's pages

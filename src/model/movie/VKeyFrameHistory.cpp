@@ -313,12 +313,7 @@ namespace {
 
 std::vector<std::shared_ptr<const CAction>> CopiesOf(const CTypedPtrArray<CAction>& actions)
 {
-    std::vector<std::shared_ptr<const CAction>> copies;
-    for (int i = 0; i < actions.GetSize(); ++i)
-        if (const CAction* action = actions.GetAt(i))
-            if (CAction* copy = action->Clone())
-                copies.emplace_back(copy);
-    return copies;
+    return CModifiedFrame::CopyActions(actions.GetSize(), [&](int i) -> const CAction* { return actions.GetAt(i); });
 }
 
 // What the actions save: a change is told by it, not by the objects.
