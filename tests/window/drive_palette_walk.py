@@ -698,6 +698,20 @@ def walk_pages():
                                    if r["value"] != "0"), 5)
             click_node(button(P, 1338))
 
+        def rename_by_key():
+            scene("Main")()
+            editing = lambda t: find_node(visible(P, t), **{"class": "Edit", "visible": True, "focused": True})
+            xdotool("key", "F2")
+            if not wait_for(editing, 5):
+                return
+            xdotool("key", "ctrl+a")
+            xdotool("type", "Last")
+            xdotool("key", "Return")
+            settle()
+            wait_for(lambda t: not editing(t), 5)
+
+        change("F2 (rename)", P, rename_by_key)
+
         # Not every page may go: a refusal (no question to say Yes to), and
         # nothing deleted.
         before, shown = state["bytes"], shown_now()
