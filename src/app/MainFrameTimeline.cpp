@@ -381,10 +381,12 @@ void CMainFrame::MapScoreCommands()
         context.style = GetSkillLevel();
         context.keyFrameIndex = index;
         context.refreshScore = [this] { RefreshScore(); };
-        if (!context.keyFrame)
+        CVKeyFrame* key = context.keyFrame;
+        if (!key)
             return;
         CFrameEvents dialog(std::move(context), this);
-        dialog.DoModal();
+        // The dialog changes the actions in place: what it changed is one step.
+        key->ChangeActionsAsStep("Frame actions", [&dialog] { dialog.DoModal(); });
         if (dialog.Changed())
             InvalidateStage();
     });

@@ -893,6 +893,16 @@ def walk_score_pages():
                                       menu_pick("Shift Left")))
     change("row: Delete...", A, then(shifted, page_at(A, 153 + 8, 38 + ROW_HEIGHT // 2, 3),
                                      menu_pick("Delete...")), yes)
+    # F8 on the page: the key frame's actions in their dialog, which keeps
+    # what is added there.
+    def add_play_movie(node):
+        add = find_node(node, id=1237)
+        if add:
+            click_node(add)
+            menu_pick("Play Movie")()
+        close_opened(visible(node["title"]) or node)
+
+    opens("key: F8", A, then(mark, lambda: xdotool("key", "F8")), add_play_movie)
     opens("edit", A, click_button(A, 30217), view=close_palette)
     opens("Help", A, click_button(A, 1674))
 
