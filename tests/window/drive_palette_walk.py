@@ -597,10 +597,10 @@ def walk_overview():
 
 
 # --- The Scenes and Pages palettes ---------------------------------------------
-def walk_scene_list(S, extra=lambda scene: None):
+def walk_scene_list(S, extra=lambda scene, renamed: None):
     """The Scenes palette's buttons (or the Pages palette's, titled `S`) and
-    its rename in place; `extra(scene)` walks what the palette has of its
-    own; the changes that clear the history last."""
+    its rename in place; `extra(scene, renamed)` walks what the palette has
+    of its own; the changes that clear the history last."""
     SCENES = 1330
 
 
@@ -626,24 +626,31 @@ def walk_scene_list(S, extra=lambda scene: None):
     scene("Main")()
 
 
-    def rename_in_place():
-        scene("Main")()
+    def renamed(open_box, name):
+        """Main renamed `name` in the edit box `open_box` opens over its row."""
+        def act():
+            scene("Main")()
+            open_box()
+            # Typed only once the edit box has the keyboard: plain keys are
+            # the stage's tools elsewhere.
+            editing = lambda t: find_node(visible(S, t), **{"class": "Edit", "visible": True, "focused": True})
+            if not wait_for(editing, 5):
+                return
+            xdotool("key", "ctrl+a")
+            xdotool("type", name)
+            xdotool("key", "Return")
+            settle()
+            wait_for(lambda t: not editing(t), 5)
+        return act
+
+
+    def click_on_label():
         settle(0.6)
         click_row(S, SCENES, "Main")
-        # Typed only once the edit box has the keyboard: plain keys are the
-        # stage's tools elsewhere.
-        editing = lambda t: find_node(visible(S, t), **{"class": "Edit", "visible": True, "focused": True})
-        if not wait_for(editing, 5):
-            return
-        xdotool("key", "ctrl+a")
-        xdotool("type", "Finale")
-        xdotool("key", "Return")
-        settle()
-        wait_for(lambda t: not editing(t), 5)
 
 
-    change("Rename in place", S, rename_in_place)
-    extra(scene)
+    change("Rename in place", S, renamed(click_on_label, "Finale"))
+    extra(scene, renamed)
     scene("Main")()
     disabled("Paste (nothing copied)", S, button(S, 1326), click_button(S, 1326))
     view_only("Copy", S, click_button(S, 1324), lambda t: (find_node(visible(S, t), id=1326) or {}).get("enabled"))
@@ -668,7 +675,8 @@ def walk_pages():
     P = "Pages"
 
 
-    def page_properties(scene):
+    def pages_own(scene, renamed):
+        """The page properties, the rename by F2 and Delete refused."""
         def other_theme(node):
             """The next colour theme and the dialog look switched, then OK."""
             combo = find_node(node, id=30179)
@@ -698,19 +706,7 @@ def walk_pages():
                                    if r["value"] != "0"), 5)
             click_node(button(P, 1338))
 
-        def rename_by_key():
-            scene("Main")()
-            editing = lambda t: find_node(visible(P, t), **{"class": "Edit", "visible": True, "focused": True})
-            xdotool("key", "F2")
-            if not wait_for(editing, 5):
-                return
-            xdotool("key", "ctrl+a")
-            xdotool("type", "Last")
-            xdotool("key", "Return")
-            settle()
-            wait_for(lambda t: not editing(t), 5)
-
-        change("F2 (rename)", P, rename_by_key)
+        change("F2 (rename)", P, renamed(lambda: xdotool("key", "F2"), "Last"))
 
         # Not every page may go: a refusal (no question to say Yes to), and
         # nothing deleted.
@@ -738,7 +734,7 @@ def walk_pages():
     # The dock's Pages button hides the palette and shows it again.
     view_only("dock: Pages (hide)", P, dock_click, lambda t: visible(P, t) is None)
     view_only("dock: Pages (show)", P, dock_click, lambda t: visible(P, t) is not None)
-    walk_scene_list(P, page_properties)
+    walk_scene_list(P, pages_own)
     view_only("close box", P, lambda: close_by_caption(P), lambda t: visible(P, t) is None)
 
 
