@@ -320,9 +320,27 @@ void CMainFrame::MapSceneListCommands()
         CPageOptions dialog(page->GetTheme(), page->IsDialog(), this);
         if (dialog.DoModal() != ui::IDOK)
             return;
+        // The page's look and theme as one value, so that one undo step
+        // takes both back.
+        auto options = [](const CScene& of) { return std::string(of.IsDialog() ? "1" : "0") + of.GetTheme(); };
+        const std::string before = options(*page);
         page->m_Theme = dialog.m_Theme;
         page->m_IsDialog = dialog.m_IsDialog;
         doc->SetModifiedFlag(1);
+        auto put = [this, page](const std::string& value) {
+            CZevDoc* now = GetZevDoc();
+            if (!now || value.size() < 2)
+                return false;
+            // Only while the page is still one of the document's.
+            for (int i = 0; i < now->GetSceneCount(); ++i)
+                if (now->GetScene(i) == page) {
+                    page->m_IsDialog = value[0] == '1' ? 1 : 0;
+                    page->m_Theme = value.substr(1);
+                    return true;
+                }
+            return false;
+        };
+        EditCommands().NameChanged(put, before, options(*page));
     });
     for (unsigned id : {kCmdScenesUp, kCmdScenesDown, kCmdScenesDelete, kCmdScenesCut, kCmdScenesCopy,
                         kCmdScenesPaste, kCmdScenesPlay, kCmdPageProperties})

@@ -75,7 +75,13 @@ public:
     CZevDoc* GetScoreDocument() override { return m_Frame.GetZevDoc(); }
     CMainFrameState& GetScoreFrameState() override { return m_Frame.State(); }
     void ScoreGoToFrame(int index, bool carrySelection) override { m_Frame.GoToFrame(index, carrySelection); }
-    void ScoreSelectionChanged() override { m_Frame.InvalidateStage(); }
+    void ScoreSelectionChanged() override
+    {
+        // The commands on a selection (the effects the score's pages post)
+        // follow what the score selected, as after a click on the stage.
+        m_Frame.State().UpdateSelectionKind();
+        m_Frame.InvalidateStage();
+    }
     void ScoreClosed() override { m_Frame.PostCommand(ID_HIDE_SCORE); }
     void OverviewClosed() override { m_Frame.PostCommand(ID_HIDE_OVERVIEW); }
     bool TranslateScoreKey(MSG* msg) override
@@ -375,10 +381,12 @@ void CMainFrame::MapScoreCommands()
         context.style = GetSkillLevel();
         context.keyFrameIndex = index;
         context.refreshScore = [this] { RefreshScore(); };
-        if (!context.keyFrame)
+        CVKeyFrame* key = context.keyFrame;
+        if (!key)
             return;
         CFrameEvents dialog(std::move(context), this);
-        dialog.DoModal();
+        // The dialog changes the actions in place: what it changed is one step.
+        key->ChangeActionsAsStep("Frame actions", [&dialog] { dialog.DoModal(); });
         if (dialog.Changed())
             InvalidateStage();
     });

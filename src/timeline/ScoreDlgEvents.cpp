@@ -206,7 +206,14 @@ void CScoreDlg::ShowEventMenu(POINT point)
             break;
         if (m_Choice.action) {
             // The action edits its own parameters.
-            if (m_Choice.action->EditParameters(false))
+            CVKeyFrame* key = doc->CurrentMovie().GetKeyFrame(m_Choice.keyFrame);
+            bool edited = false;
+            const auto edit = [&] { edited = m_Choice.action->EditParameters(false); };
+            if (key)
+                key->ChangeActionsAsStep("Edit action", edit);
+            else
+                edit();
+            if (edited)
                 AfterEventChange();
         } else if (CVKeyFrame* key = doc->CurrentMovie().GetKeyFrame(m_Choice.keyFrame)) {
             // The Sound dialog edits the sound of its key frame.
@@ -227,7 +234,20 @@ void CScoreDlg::ShowEventMenu(POINT point)
     case ID_EVENT_SHIFT_RIGHT:
     case ID_EVENT_SHIFT_LEFT: {
         const int step = command == ID_EVENT_SHIFT_RIGHT ? 1 : -1;
-        if (ShiftFrameEvent(doc->CurrentMovie(), m_Choice, step, SceneStart(), SceneEnd())) {
+        CZevMovie& movie = doc->CurrentMovie();
+        bool shifted = false;
+        const auto shift = [&] { shifted = ShiftFrameEvent(movie, m_Choice, step, SceneStart(), SceneEnd()); };
+        CVKeyFrame* from = movie.GetKeyFrame(m_Choice.keyFrame);
+        CVKeyFrame* to = movie.GetKeyFrame(m_Choice.keyFrame + step);
+        if (from && to && !m_Choice.sound) {
+            // The action leaves one key frame for the next: one step of both.
+            const int stamp = doc->NewObjectId();
+            from->ChangeActionsAsStep("Shift action", [&] { to->ChangeActionsAsStep("Shift action", shift, stamp, 1); },
+                                      stamp, 1);
+        } else {
+            shift();
+        }
+        if (shifted) {
             m_Host.ScoreGoToFrame(m_Choice.keyFrame + step);
             AfterEventChange();
         }
@@ -246,7 +266,14 @@ void CScoreDlg::DeleteChosenEvent()
     CZevDoc* doc = m_Host.GetScoreDocument();
     if (answer != IDYES || !doc)
         return;
-    if (DeleteFrameEvent(doc->CurrentMovie(), m_Choice))
+    CVKeyFrame* key = doc->CurrentMovie().GetKeyFrame(m_Choice.keyFrame);
+    bool deleted = false;
+    const auto remove = [&] { deleted = DeleteFrameEvent(doc->CurrentMovie(), m_Choice); };
+    if (key && !m_Choice.sound)
+        key->ChangeActionsAsStep("Delete action", remove);
+    else
+        remove();
+    if (deleted)
         AfterEventChange();
 }
 
@@ -292,7 +319,10 @@ void CScoreDlg::ShowAddEventMenu()
                           ? CreateFrameAction(static_cast<unsigned>(chosen), style)
                           : nullptr;
     // A new action asks for its parameters; Cancel leaves it out.
-    if (!action || !action->EditParameters(true) || !key->AddAction(action)) {
+    bool added = false;
+    if (action && action->EditParameters(true))
+        key->ChangeActionsAsStep("Add action", [&] { added = key->AddAction(action); });
+    if (!added) {
         delete action;
         return;
     }

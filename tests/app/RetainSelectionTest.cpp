@@ -118,6 +118,23 @@ TEST_F(RetainSelectionTest, AClickOnTheScoresRulerCarriesTheSelection)
     EXPECT_EQ(frame.m_bRememberedSelection, 1);
 }
 
+// A click on a row's name in the score selects the object as a click on the
+// stage does: the commands on a selection (its pages' effects) take it.
+TEST_F(RetainSelectionTest, AClickOnARowsNameInTheScoreSelectsForTheSelectionsCommands)
+{
+    frame.State().UpdateSelectionKind();
+    ASSERT_EQ(frame.State().m_ShapesSelected, 0);
+    frame.ShowScoreWindow();
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    const int y = CScoreDlg::kListTop + ScoreGeometry::kRowHeight / 2;
+    platform::SendMessage(score->m_hWnd, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MAKELPARAM(60, y));
+    EXPECT_NE(Selection(0), "---");
+    EXPECT_EQ(frame.State().m_ShapesSelected, 1);
+    constexpr platform::UINT kFadeSize = 637;
+    EXPECT_TRUE(frame.QueryCommand(kFadeSize).m_bEnabled);
+}
+
 TEST_F(RetainSelectionTest, OnlyTheUsersFrameStepsCarryAndLastSelectionGivesItBack)
 {
     app.m_Settings.bRetainSelection = 0;

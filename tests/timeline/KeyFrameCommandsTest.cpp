@@ -11,6 +11,8 @@
 
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
+#include "model/action/ActionKinds.h"
 #include "model/effect/Effect.h"
 #include "model/effect/EffectFactory.h"
 #include "model/movie/VKeyFrame.h"
@@ -925,6 +927,33 @@ TEST_F(KeyFrameCommandsTest, TheEffectsPagesQuickCommandsAddToTheSelectedRowsObj
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
     EXPECT_TRUE(driver.messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// F8's dialog changes the key frame's actions in place: what it changed,
+// OK or Escape, is one undo step of the key frame.
+TEST_F(KeyFrameCommandsTest, TheFrameActionsDialogsChangeIsOneUndoStep)
+{
+    constexpr UINT kFrameEvents = 752;
+    frame.GoToFrame(1);
+    CVKeyFrame* key = doc.CurrentMovie().GetKeyFrame(1);
+    ASSERT_NE(key, nullptr);
+    const int actions = key->GetActionCount();
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND d) {
+        key->AddAction(new CPlayMovie);
+        SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    frame.RunCommand(kFrameEvents);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    ASSERT_EQ(key->GetActionCount(), actions + 1);
+    frame.RunCommand(editing::kCmdUndo);
+    EXPECT_EQ(key->GetActionCount(), actions);
+    frame.RunCommand(editing::kCmdRedo);
+    EXPECT_EQ(key->GetActionCount(), actions + 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
@@ -173,6 +174,13 @@ TEST_F(ScenesPaletteTest, ThePagesPaletteEditsTheSelectedPagesThemeAndDialogStyl
     EXPECT_EQ(doc.GetScene(1)->IsDialog(), 1);
     EXPECT_EQ(doc.GetScene(0)->GetTheme(), "a");
     EXPECT_TRUE(doc.IsModified());
+    // One undo step takes back the theme and the look together.
+    frame.RunCommand(editing::kCmdUndo);
+    EXPECT_EQ(doc.GetScene(1)->GetTheme(), "a");
+    EXPECT_EQ(doc.GetScene(1)->IsDialog(), 0);
+    frame.RunCommand(editing::kCmdRedo);
+    EXPECT_EQ(doc.GetScene(1)->GetTheme(), "c");
+    EXPECT_EQ(doc.GetScene(1)->IsDialog(), 1);
 
     frame.RunCommand(kCmdClosePagesList);
     EXPECT_EQ(frame.GetPagesPalette(), nullptr);

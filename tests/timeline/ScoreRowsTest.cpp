@@ -266,6 +266,40 @@ TEST_F(ScoreRowsTest, ChosenActionsAndSoundsShiftWithinTheSceneAndAreDeleted)
     EXPECT_FALSE(DeleteFrameEvent(movie, {2, nullptr, true}));
 }
 
+TEST_F(ScoreRowsTest, AKeyFramesActionsChangedAreOneUndoStepAndAShiftOneStepOfBothFrames)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* first = movie.GetKeyFrame(0);
+    CVKeyFrame* second = movie.GetKeyFrame(1);
+    // What saves the same is no step.
+    EXPECT_FALSE(first->ChangeActionsAsStep("Edit action", [] {}));
+    EXPECT_FALSE(first->CanUndo());
+    ASSERT_TRUE(first->ChangeActionsAsStep("Add action", [&] { first->AddAction(new CPlayMovie); }));
+    ASSERT_TRUE(first->ChangeActionsAsStep("Add action", [&] { first->AddAction(new CStopMovie); }));
+    movie.Undo(0);
+    ASSERT_EQ(first->GetActionCount(), 1);
+    EXPECT_FALSE(first->GetActionAt(0)->IsStopMovie());
+    movie.Redo(0);
+    ASSERT_EQ(first->GetActionCount(), 2);
+    EXPECT_TRUE(first->GetActionAt(1)->IsStopMovie());
+
+    // Shifted into the next key frame, which becomes current: one step of
+    // both, taken back from there.
+    const int stamp = doc.NewObjectId();
+    const auto shift = [&] { ShiftFrameEvent(movie, {0, first->GetActionAt(1), false}, 1, 0, 4); };
+    first->ChangeActionsAsStep("Shift action", [&] { second->ChangeActionsAsStep("Shift action", shift, stamp, 1); },
+                               stamp, 1);
+    ASSERT_EQ(second->GetActionCount(), 1);
+    EXPECT_EQ(first->GetActionCount(), 1);
+    movie.Undo(1);
+    EXPECT_EQ(first->GetActionCount(), 2);
+    EXPECT_EQ(second->GetActionCount(), 0);
+    movie.Redo(1);
+    EXPECT_EQ(first->GetActionCount(), 1);
+    ASSERT_EQ(second->GetActionCount(), 1);
+    EXPECT_TRUE(second->GetActionAt(0)->IsStopMovie());
+}
+
 TEST_F(ScoreRowsTest, DeletingObjectsInAllFramesIsOneUndoStep)
 {
     CZevMovie& movie = doc.CurrentMovie();

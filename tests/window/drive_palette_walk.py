@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """A walk over the palettes beside the stage, entry by entry: the Scenes
-palette, the List of Objects, the Movie Overview and the score.
+palette, the List of Objects, the Movie Overview and the score (its objects
+page, and on their own its effects, actions and sounds and story board
+pages), and the Pages palette.
 
 A document of two scenes (Intro and Main, two key frames each) whose first
 key frame holds the objects S1, S2 and S3. Each button, context-menu entry
@@ -22,10 +24,12 @@ An entry that does nothing and says nothing is a fault. The walk prints its
 table (entry, window, opened, cancel, undo, redo, result) and fails on any
 row that is not right.
 
-The walk runs in the HTML5 style the program starts in.
+The walk runs in the HTML5 style the program starts in; the Pages palette,
+the scenes' twin in the jQuery Mobile style, is walked in that style.
 
 Usage: drive_palette_walk.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev [PART...]
-  PART: objects, overview, score or scenes, all of them when none is given.
+  PART: objects, overview, score, score-pages or scenes, those but
+  score-pages when none is given; or pages alone, in the jQuery Mobile style.
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
@@ -39,14 +43,15 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, SCORE = sys.argv[1:5]
 # Which windows to walk (objects, overview, score, scenes): all when none is named.
 PARTS = sys.argv[5:] or ["objects", "overview", "score", "scenes"]
-start(PELLWICK, XVFB_DIR, WORK)
+# The Pages palette belongs to the jQuery Mobile style: walked on its own there.
+PAGES = PARTS == ["pages"]
+start(PELLWICK, XVFB_DIR, WORK, settings={"nSkillLevel": 6213} if PAGES else None)
 
 # Changes that are final by design: the scene commands that take key frames
 # out of the movie or put copies in clear the history, and Edit > Undo
 # must then show disabled.
-FINAL = {("Scenes", "Delete"): "deleting scenes clears the history",
-         ("Scenes", "Cut"): "cutting scenes clears the history",
-         ("Scenes", "Paste"): "pasting scenes clears the history"}
+FINAL = {(palette, entry): f"{done} scenes clears the history" for palette in ("Scenes", "Pages")
+         for entry, done in (("Delete", "deleting"), ("Cut", "cutting"), ("Paste", "pasting"))}
 
 
 class Rows(list):
@@ -582,10 +587,11 @@ def walk_overview():
     collapse(M, 1626)
 
 
-# --- The Scenes palette ---------------------------------------------------------
-def walk_scenes():
-    """The Scenes palette's buttons and its rename in place; the changes that clear the history last."""
-    S = "Scenes"
+# --- The Scenes and Pages palettes ---------------------------------------------
+def walk_scene_list(S, extra=lambda scene, renamed: None):
+    """The Scenes palette's buttons (or the Pages palette's, titled `S`) and
+    its rename in place; `extra(scene, renamed)` walks what the palette has
+    of its own; the changes that clear the history last."""
     SCENES = 1330
 
 
@@ -611,23 +617,31 @@ def walk_scenes():
     scene("Main")()
 
 
-    def rename_in_place():
-        scene("Main")()
+    def renamed(open_box, name):
+        """Main renamed `name` in the edit box `open_box` opens over its row."""
+        def act():
+            scene("Main")()
+            open_box()
+            # Typed only once the edit box has the keyboard: plain keys are
+            # the stage's tools elsewhere.
+            editing = lambda t: find_node(visible(S, t), **{"class": "Edit", "visible": True, "focused": True})
+            if not wait_for(editing, 5):
+                return
+            xdotool("key", "ctrl+a")
+            xdotool("type", name)
+            xdotool("key", "Return")
+            settle()
+            wait_for(lambda t: not editing(t), 5)
+        return act
+
+
+    def click_on_label():
         settle(0.6)
         click_row(S, SCENES, "Main")
-        # Typed only once the edit box has the keyboard: plain keys are the
-        # stage's tools elsewhere.
-        editing = lambda t: find_node(visible(S, t), **{"class": "Edit", "visible": True, "focused": True})
-        if not wait_for(editing, 5):
-            return
-        xdotool("key", "ctrl+a")
-        xdotool("type", "Finale")
-        xdotool("key", "Return")
-        settle()
-        wait_for(lambda t: not editing(t), 5)
 
 
-    change("Rename in place", S, rename_in_place)
+    change("Rename in place", S, renamed(click_on_label, "Finale"))
+    extra(scene, renamed)
     scene("Main")()
     disabled("Paste (nothing copied)", S, button(S, 1326), click_button(S, 1326))
     view_only("Copy", S, click_button(S, 1324), lambda t: (find_node(visible(S, t), id=1326) or {}).get("enabled"))
@@ -641,6 +655,78 @@ def walk_scenes():
 
     collapse(S, 1626)
 
+
+def walk_scenes():
+    walk_scene_list("Scenes")
+
+
+def walk_pages():
+    """The Pages palette of the jQuery Mobile style: the Scenes palette's
+    buttons, its page properties and the dock's button that shows it."""
+    P = "Pages"
+
+
+    def pages_own(scene, renamed):
+        """The page properties, the rename by F2 and Delete refused."""
+        def other_theme(node):
+            """The next colour theme and the dialog look switched, then OK."""
+            combo = find_node(node, id=30179)
+            if combo:
+                click_node(combo)
+                settle()
+                xdotool("key", "Down", "Return")
+                settle()
+            check_box = find_node(node, id=30185)
+            if check_box:
+                click_node(check_box)
+                settle()
+            yes(node)
+            window_gone(node["title"], 5)
+
+        scene("Main")()
+        opens("Page properties", P, click_button(P, 1813), other_theme)
+
+
+        def every_page():
+            scene("Intro")()
+            xdotool("keydown", "ctrl")
+            click_row(P, 1330, "Main")
+            xdotool("keyup", "ctrl")
+            settle()
+            wait_for(lambda t: all(r["selected"] for r in (find_node(visible(P, t), id=1330) or {}).get("rows", [])
+                                   if r["value"] != "0"), 5)
+            click_node(button(P, 1338))
+
+        change("F2 (rename)", P, renamed(lambda: xdotool("key", "F2"), "Last"))
+
+        # Not every page may go: a refusal (no question to say Yes to), and
+        # nothing deleted.
+        before, shown = state["bytes"], shown_now()
+        node = opened_by(every_page, shown)
+        refused = node is not None and not any(b["text"].replace("&", "") == "Yes" for b in
+                                               find_nodes(node, **{"class": "Button", "visible": True}))
+        closed = node is not None and close_opened(node)
+        same = saved() == before
+        rows.append(("Delete (every page selected)", P, node["title"] if node else "nothing",
+                     "same" if same else "DIFFERS", "-", "-", "refused" if refused and closed and same else
+                     "not refused, or the document changed", refused and closed and same))
+
+
+    def dock_button(tree=None):
+        main = next((w for w in (tree or read_tree())["windows"] if w["title"].endswith(" - Pellwick")), None)
+        return find_node(main, id=6263) if main else None
+
+
+    def dock_click():
+        click_node(dock_button())
+        settle()
+
+
+    # The dock's Pages button hides the palette and shows it again.
+    view_only("dock: Pages (hide)", P, dock_click, lambda t: visible(P, t) is None)
+    view_only("dock: Pages (show)", P, dock_click, lambda t: visible(P, t) is not None)
+    walk_scene_list(P, pages_own)
+    view_only("close box", P, lambda: close_by_caption(P), lambda t: visible(P, t) is None)
 
 
 # --- The score ------------------------------------------------------------------
@@ -676,6 +762,145 @@ def then(*acts):
         for each in acts:
             each()
     return act
+
+
+def walk_score_pages():
+    """The score's other pages: the effects page's buttons and rows' menu,
+    the actions and sounds page's "+ event" and its rows' menu, and the
+    story board's size menu; each page's edit and help buttons."""
+    C, E, A, B = "Score/Timeline", "Effects", "Actions and Sounds", "Story Board"
+
+    def page_at(title, x, y, button=1):
+        """A click in the score window showing the page `title`."""
+        def act():
+            score = find_window(title, 5)
+            if score:
+                xdotool("mousemove", "--window", score, str(SCORE_CLIENT[0] + x), str(SCORE_CLIENT[1] + y),
+                        "click", str(button))
+                settle()
+        return act
+
+    def tab(shown, to, index):
+        view_only(f"tab: {to}", shown, page_at(shown, 2 + index * 122 + 60, 10), lambda t: visible(to, t))
+
+    def name_of_row(title, row, button=1):
+        return page_at(title, 60, 38 + row * ROW_HEIGHT + ROW_HEIGHT // 2, button)
+
+    def nothing_selected():
+        xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+        settle()
+
+    def escape_menus():
+        xdotool("key", "Escape", "Escape", "Escape")
+        settle()
+
+    def checked_in_menu(act, entry):
+        """Whether `entry` of the menu `act` opens shows checked; the menu closed."""
+        act()
+        row = menu_entry_row(entry)
+        escape_menus()
+        return bool(row and row.get("checked"))
+
+    def fade_in(node):
+        """Initial fade in over one key frame, then OK."""
+        box = find_node(node, id=1702)
+        if box:
+            click_node(box)
+            frames = wait_for(lambda t: find_node(visible("Initial Fade In", t), id=1385), 10)
+            if frames:
+                click_node(frames)
+                xdotool("key", "ctrl+a", "BackSpace")
+                xdotool("type", "1")
+                xdotool("key", "Return")
+                window_gone("Initial Fade In", 5)
+        shown = visible(node["title"])
+        if shown:
+            yes(shown)
+        window_gone(node["title"], 5)
+
+    def acknowledged(node):
+        """Each message the change shows in turn, answered with its OK."""
+        while node:
+            yes(node)
+            node = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick"),
+                                           None), 1)
+
+    # The effects page.
+    tab(C, E, 1)
+    s2 = name_of_row(E, 1)
+    add = click_button(E, 1536)
+    nothing_selected()
+    opens("add (nothing selected)", E, add)
+    for entry, answer in (("CSS3 Animation...", None), ("Motion Script...", None), ("Fade/Size...", fade_in),
+                          ("Spin/Rotate...", None)):
+        opens(f"add: {entry}", E, then(s2, add, menu_pick(entry)), answer)
+    for entry in ("Add Blank Frames...", "Duplicate Last Frame..."):
+        opens(f"length: {entry}", E, then(click_button(E, 1632), menu_pick(entry)))
+    row_menu = then(s2, name_of_row(E, 1, 3))
+    opens("row: Rename...", E, then(row_menu, menu_pick("Rename...")), typed("Centre"))
+    opens("row: Spin/Rotate...", E, then(row_menu, menu_pick("Spin/Rotate...")))
+    opens("edit", E, click_button(E, 30217), view=close_palette)
+    opens("Help", E, click_button(E, 1674))
+
+    # The actions and sounds page, on the first key frame (S2's first).
+    s2()
+    tab(E, A, 2)
+    event = click_button(A, 1663)
+    opens("+ event: Go To URL (URL Link)...", A, then(event, menu_pick("Go To URL (URL Link)...")),
+          typed("https://example.com/a"))
+    for entry in ("Go To Key Frame...", "Custom Javascript..."):
+        opens(f"+ event: {entry}", A, then(event, menu_pick(entry)))
+    change("+ event: Play Movie", A, then(event, menu_pick("Play Movie")))
+    # A stop in the first key frame is told to be unreliable, twice in this
+    # style (the tweens before it too): each message answered.
+    change("+ event: Stop Movie", A, then(event, menu_pick("Stop Movie")), acknowledged)
+    event()
+    load = menu_entry_row("Load TextArea...")
+    disabled("+ event: Load TextArea... (no text field)", A, load, then(menu_pick("Load TextArea..."), escape_menus))
+    # Play Movie on the first key frame again, for the rows' menu: its mark
+    # is the first row's, in the first frame's cell.
+    keys("Escape")
+    then(event, menu_pick("Play Movie"))()
+    state["bytes"] = saved()
+    mark = page_at(A, 153, 38 + ROW_HEIGHT // 2)
+    mark_menu = then(mark, page_at(A, 153, 38 + ROW_HEIGHT // 2, 3))
+    mark_menu()
+    disabled("row: Edit... (Play Movie asks nothing)", A, menu_entry_row("Edit..."),
+             then(menu_pick("Edit..."), escape_menus))
+    # A link's address is edited: in place of Play Movie, for its row.
+    keys("ctrl+z")
+    used_and_answered(then(event, menu_pick("Go To URL (URL Link)...")), typed("https://example.com/a"))
+    state["bytes"] = saved()
+    opens("row: Edit...", A, then(mark_menu, menu_pick("Edit...")), typed("https://example.com/b"))
+    change("row: Shift Right", A, then(mark_menu, menu_pick("Shift Right")))
+    then(mark_menu, menu_pick("Shift Right"))()
+    state["bytes"] = saved()
+    shifted = page_at(A, 153 + 8, 38 + ROW_HEIGHT // 2)
+    change("row: Shift Left", A, then(shifted, page_at(A, 153 + 8, 38 + ROW_HEIGHT // 2, 3),
+                                      menu_pick("Shift Left")))
+    change("row: Delete...", A, then(shifted, page_at(A, 153 + 8, 38 + ROW_HEIGHT // 2, 3),
+                                     menu_pick("Delete...")), yes)
+    # F8 on the page: the key frame's actions in their dialog, which keeps
+    # what is added there.
+    def add_play_movie(node):
+        add = find_node(node, id=1237)
+        if add:
+            click_node(add)
+            menu_pick("Play Movie")()
+        close_opened(visible(node["title"]) or node)
+
+    opens("key: F8", A, then(mark, lambda: xdotool("key", "F8")), add_play_movie)
+    opens("edit", A, click_button(A, 30217), view=close_palette)
+    opens("Help", A, click_button(A, 1674))
+
+    # The story board: the thumbnails' size is the view's alone.
+    tab(A, B, 3)
+    size = click_button(B, 1671)
+    for entry in ("Large", "Medium", "Small"):
+        view_only(f"size: {entry}", B, then(size, menu_pick(entry)),
+                  lambda t, entry=entry: checked_in_menu(size, entry))
+    opens("Help", B, click_button(B, 1674))
+    tab(B, C, 0)
 
 
 def walk_score():
@@ -780,23 +1005,30 @@ def walk_score():
 program, window = open_document(document)
 xdotool("mousemove", "--window", window, "600", "150", "click", "1")
 settle()
-for key, title in (("shift+F2", "Scenes"), ("alt+F3", "Movie Overview"), ("F9", "Objects"),
-                   ("shift+F3", "Score/Timeline")):
-    if visible(title) is None:
-        chord(window, key)
-        check(palette(title) is not None, f"{key} shows {title}")
-# The last shown lies on top: it moves first.
-place("Objects", 1120, 600)
-place("Movie Overview", 990, 40)
-place("Scenes", 100, 470)
-# The first key frame current, by its row in the overview.
-click_row("Movie Overview", 1595, "Key frame 1")
-state["bytes"] = saved()
-# The scenes' changes that clear the history go last.
-for part, walk in (("objects", walk_objects), ("overview", walk_overview), ("score", walk_score),
-                   ("scenes", walk_scenes)):
-    if part in PARTS:
-        walk()
+if PAGES:
+    main = next(w for w in read_tree()["windows"] if w["title"].endswith(" - Pellwick"))
+    click_node(find_node(main, id=6263))
+    check(palette("Pages") is not None, "the dock's Pages button shows the Pages palette")
+    state["bytes"] = saved()
+    walk_pages()
+else:
+    for key, title in (("shift+F2", "Scenes"), ("alt+F3", "Movie Overview"), ("F9", "Objects"),
+                       ("shift+F3", "Score/Timeline")):
+        if visible(title) is None:
+            chord(window, key)
+            check(palette(title) is not None, f"{key} shows {title}")
+    # The last shown lies on top: it moves first.
+    place("Objects", 1120, 600)
+    place("Movie Overview", 990, 40)
+    place("Scenes", 100, 470)
+    # The first key frame current, by its row in the overview.
+    click_row("Movie Overview", 1595, "Key frame 1")
+    state["bytes"] = saved()
+    # The scenes' changes that clear the history go last.
+    for part, walk in (("objects", walk_objects), ("overview", walk_overview), ("score", walk_score),
+                       ("score-pages", walk_score_pages), ("scenes", walk_scenes)):
+        if part in PARTS:
+            walk()
 
 width = max(len(r[0]) for r in rows) if rows else 10
 print(f"{'entry':{width}}  {'window':14}  {'opened':24}  {'cancel':7}  {'undo':7}  {'redo':7}  result")

@@ -312,9 +312,15 @@ bool RestoreSharedValues(CShapeParent& d, const CModifiedFrame::KeptValues& kept
 
 std::vector<std::shared_ptr<const CAction>> CModifiedFrame::CopyActions(const CShapeParent& definition)
 {
+    return CopyActions(definition.GetActionCount(), [&](int i) -> const CAction* { return definition.GetActionAt(i); });
+}
+
+std::vector<std::shared_ptr<const CAction>> CModifiedFrame::CopyActions(int count,
+                                                                        const std::function<const CAction*(int)>& at)
+{
     std::vector<std::shared_ptr<const CAction>> copies;
-    for (int i = 0; i < definition.GetActionCount(); ++i)
-        if (const CAction* action = definition.GetActionAt(i))
+    for (int i = 0; i < count; ++i)
+        if (const CAction* action = at(i))
             if (CAction* copy = action->Clone())
                 copies.emplace_back(copy);
     return copies;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -77,6 +78,10 @@ public:
     bool m_ChangesDuration = false;
     int m_TweensBefore = -1, m_TweensAfter = -1;
     int m_UnitBefore = 0, m_UnitAfter = 0;
+    // A step that changed the key frame's own actions: copies of the list
+    // before and after, which undo and redo across the state put back.
+    bool m_ChangesActions = false;
+    std::vector<std::shared_ptr<const CAction>> m_ActionsBefore, m_ActionsAfter;
     // The drawings of symbols drawn as shapes are shared by every instance
     // and kept in their glyph holders: each holder this step gave a new
     // editing state, with the state before it. Undo across this state
@@ -211,6 +216,9 @@ public:
     // A definition's actions as copies, as the text they save, and put back
     // from copies.
     static std::vector<std::shared_ptr<const CAction>> CopyActions(const CShapeParent& definition);
+    // The same of any list of actions, by its count and its i-th.
+    static std::vector<std::shared_ptr<const CAction>> CopyActions(int count,
+                                                                   const std::function<const CAction*(int)>& at);
     static std::string ActionsText(const CShapeParent& definition);
     static void PutActions(CShapeParent& definition, const std::vector<std::shared_ptr<const CAction>>& actions);
     // The text a slide show's slides and HTML5 skin, a scroll pane's pages

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,12 @@ public:
     // ---- Steps ----
     CModifiedFrame* BeginModification(int allFrames, const std::string& label, int stepId);
     CModifiedFrame* BeginModificationCopy(int allFrames, const char* label, int stepId);
+    // Runs `change` on the key frame's actions: what it changed becomes one
+    // step `label` of the key frame (none when they save the same after it),
+    // with `allFrames` one of the step `stepId` other key frames share.
+    // Whether anything changed.
+    bool ChangeActionsAsStep(const std::string& label, const std::function<void()>& change, int stepId = 0,
+                             int allFrames = 0);
     // Called by `BeginModification`: every glyph holder whose drawing a
     // record of the new state shows (symbols drawn as shapes, in groups
     // too) records a new editing state `label` for the step, once per step
@@ -557,6 +564,8 @@ private:
         MarkChanged();
     }
     void MoveCurrentTo(int index);
+    // The key frame's actions become clones of `actions`.
+    void PutActions(const std::vector<std::shared_ptr<const CAction>>& actions);
     bool m_ValuesKept = false;
     // The holders of a state crossed by undo (`back`) or redo.
     static void CrossHolderSteps(const CModifiedFrame& state, bool back);

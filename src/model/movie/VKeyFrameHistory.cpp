@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "common/Notices.h"
+#include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
+#include "model/action/Action.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -96,6 +99,8 @@ void CVKeyFrame::MoveCurrentTo(int index)
             m_Tweens = state->m_TweensBefore;
             m_TweenUnit = state->m_UnitBefore;
         }
+        if (state->m_ChangesActions)
+            PutActions(state->m_ActionsBefore);
         CrossHolderSteps(*state, true);
     }
     for (int i = from + 1; from >= 0 && i <= index; ++i) {
@@ -104,6 +109,8 @@ void CVKeyFrame::MoveCurrentTo(int index)
             m_Tweens = state->m_TweensAfter;
             m_TweenUnit = state->m_UnitAfter;
         }
+        if (state->m_ChangesActions)
+            PutActions(state->m_ActionsAfter);
         CrossHolderSteps(*state, false);
     }
     if (!m_ValuesKept)
@@ -300,6 +307,60 @@ void CVKeyFrame::DeleteRedoStates()
         states.push_back(m_ModifiedFrames.GetAt(i));
     DeleteStates(states);
     m_NewestModifiedFrame = m_CurrentModifiedFrame;
+}
+
+namespace {
+
+std::vector<std::shared_ptr<const CAction>> CopiesOf(const CTypedPtrArray<CAction>& actions)
+{
+    return CModifiedFrame::CopyActions(actions.GetSize(), [&](int i) -> const CAction* { return actions.GetAt(i); });
+}
+
+// What the actions save: a change is told by it, not by the objects.
+std::string SavedText(const CTypedPtrArray<CAction>& actions)
+{
+    std::ostringstream text;
+    CWritingState writing;
+    CRecordWriter writer(text, writing);
+    for (int i = 0; i < actions.GetSize(); ++i)
+        if (const CAction* action = actions.GetAt(i))
+            action->Save(writer);
+    writer.Flush();
+    return text.str();
+}
+
+}  // namespace
+
+void CVKeyFrame::PutActions(const std::vector<std::shared_ptr<const CAction>>& actions)
+{
+    if (IsGroup())
+        return;
+    while (GetActionList().GetSize() > 0)
+        RemoveActionAt(GetActionList().GetSize() - 1);
+    for (const auto& action : actions)
+        if (CAction* copy = action->Clone(); copy && !AddAction(copy))
+            delete copy;
+}
+
+bool CVKeyFrame::ChangeActionsAsStep(const std::string& label, const std::function<void()>& change, int stepId,
+                                     int allFrames)
+{
+    if (IsGroup()) {
+        change();
+        return false;
+    }
+    const std::string before = SavedText(GetActionList());
+    auto kept = CopiesOf(GetActionList());
+    change();
+    if (SavedText(GetActionList()) == before)
+        return false;
+    auto now = CopiesOf(GetActionList());
+    if (CModifiedFrame* state = BeginModification(allFrames, label, stepId)) {
+        state->m_ChangesActions = true;
+        state->m_ActionsBefore = std::move(kept);
+        state->m_ActionsAfter = std::move(now);
+    }
+    return true;
 }
 
 CModifiedFrame* CVKeyFrame::BeginModification(int allFrames, const std::string& label, int stepId)
