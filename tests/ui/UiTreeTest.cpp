@@ -130,4 +130,56 @@ TEST(UiTree, AnswersTheTokenWhileATimerBeats) {
     std::filesystem::remove_all(dir);
 }
 
+// A modal dialog that asks its list for its count at each idle kick (to
+// grey its Down button) is still a quiet program: a waiting test gets its
+// answer while the dialog stays open.
+TEST(UiTree, AnswersTheTokenWhileAModalDialogAsksAfterItsControls) {
+    const auto dir = std::filesystem::temp_directory_path() / "pellwick-uitree-modal";
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "tree.json").string();
+    ASSERT_EQ(setenv("PELLWICK_UI_TREE", file.c_str(), 1), 0);
+    ASSERT_TRUE(ui::StartUiTreeFromEnvironment());
+    unsetenv("PELLWICK_UI_TREE");
+
+    struct Asking : ui::CWnd {
+        HWND list = nullptr;
+        int kicks = 0;
+        void OnKickIdle() override {
+            if (!list)
+                return;
+            ++kicks;
+            platform::SendMessage(list, LB_GETCOUNT);
+            platform::SendMessage(list, LB_GETCURSEL);
+        }
+    } dialog;
+    RegisterWindowClass("UiTreeAsking", DefWindowProc);
+    ASSERT_TRUE(dialog.CreateEx(0, "UiTreeAsking", "Play List", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 150}, nullptr, 0));
+    ui::CWnd items;
+    ASSERT_TRUE(items.CreateEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 100}, &dialog, 2));
+    SendMessage(items, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("intro.mp4"));
+    dialog.list = items.m_hWnd;
+    // Each run of the headless loop is one wake-up: a kick, then the wait.
+    RunModalLoop(dialog.m_hWnd);
+    { std::ofstream(file + ".ask") << "modal-1\n"; }
+    bool synced = false;
+    for (int k = 0; k < 4 && !synced; ++k) {
+        RunModalLoop(dialog.m_hWnd);
+        std::ifstream in(file);
+        synced = json::parse(in, nullptr, false).value("synced", "") == "modal-1";
+    }
+    EXPECT_GT(dialog.kicks, 1);
+    EXPECT_TRUE(synced) << "the dialog's own questions kept the program from going quiet";
+
+    // What happens outside the kicks still counts: the list's new row is in
+    // the tree the next wait writes.
+    dialog.list = nullptr;
+    SendMessage(items, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("outro.mp4"));
+    RunModalLoop(dialog.m_hWnd);
+    std::ifstream in(file);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("outro.mp4"), std::string::npos);
+    SetWaitHook(nullptr);
+    ResetWindowLayer();
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ every kind above, and each other style walks what it has of its own: the
 jQuery Mobile button in that style, the slide show in the slide-show style,
 and in the Wizards style the rows the Flash styles enable alone, a video's
 filters and blend mode (greyed in the HTML5 styles) and the media player's
-play settings. Choosing a Flash 10
+play list and play settings. Choosing a Flash 10
 filter moves the whole movie to player 10, which Ctrl+Z leaves: the row
 says so.
 
@@ -638,9 +638,9 @@ IMAGE_ROWS = {"Position/size", "Is filled", "Color/fill", "Line width", "Line co
 # HTML5 style's walk ran: the Flash filters and blend mode of a video, which
 # the Flash styles enable.
 STYLE_ROWS = {"wizards": {"Video": {"Filters (Flash 8)", "Filters (Flash 10)", "Blend mode"},
-                          # The media player's play settings, which the HTML5 styles do not offer. Its
-                          # play list's dialog keeps the program from going idle: left out.
-                          "MediaPlayer": {"Repeat playlist", "Stills duration (s)", "Starting volume"}}}
+                          # The media player's play list and play settings, which the HTML5 styles do not
+                          # offer.
+                          "MediaPlayer": {"Playlist", "Repeat playlist", "Stills duration (s)", "Starting volume"}}}
 
 
 def type_file(title, path):
