@@ -63,7 +63,9 @@ void CMainFrame::MapComponentSkinCommands()
         } else if (dynamic_cast<CShapeMediaPlayer*>(component) && component->IsComponentAS2()) {
             CMediaPlayerSkinsDlg dialog(component, this, doc, GetZevApp(), this);
             if (dialog.DoModal() == platform::IDOK) {
-                component->SetKindValue("$st$", dialog.m_StyleName);
+                // The skin chosen is one undo step.
+                RunAsDefinitionStep(*component, "Skin",
+                                    [&] { component->SetKindValue("$st$", dialog.m_StyleName); });
                 RedrawStage(*this);
             }
         } else {
@@ -74,7 +76,7 @@ void CMainFrame::MapComponentSkinCommands()
                     UpdatePropertiesPanel();
                     return;
                 }
-                component->SetSkinName(dialog.m_SkinName);
+                RunAsDefinitionStep(*component, "Skin", [&] { component->SetSkinName(dialog.m_SkinName); });
                 RedrawStage(*this);
             }
         }

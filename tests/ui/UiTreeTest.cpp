@@ -13,6 +13,7 @@
 #include "ui/Menu.h"
 #include "ui/UiTree.h"
 #include "ui/Wnd.h"
+#include "ui/controls/ColorBtn.h"
 #include "ui/controls/TextImageBtns.h"
 
 namespace {
@@ -61,6 +62,14 @@ TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
     ASSERT_TRUE(up.CreateEx(0, "Button", "Up", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{190, 30, 240, 60}, &frame, 5));
     ASSERT_TRUE(over.CreateEx(0, "Button", "Over", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{240, 30, 290, 60}, &frame, 6));
     over.SetChecked(true);
+    // A colour swatch shows its colour; the flat "..." button shows none.
+    ui::CColorBtn swatch;
+    ASSERT_TRUE(swatch.CreateEx(0, "Button", "display", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{290, 30, 310, 50},
+                                &frame, 7));
+    swatch.SetColor(ui::RGB(0xe0, 0x40, 0x08));
+    ui::CFlatEllipsisBtn more;
+    ASSERT_TRUE(more.CreateEx(0, "Button", "...", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{310, 30, 330, 50},
+                              &frame, 8));
     ui::CToolTipCtrl tips;
     ASSERT_TRUE(tips.Create(&frame));
     tips.AddTool(&button, "Goes");
@@ -89,6 +98,9 @@ TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
     EXPECT_FALSE((*FindById(top, 5))["checked"]);
     EXPECT_TRUE((*FindById(top, 6))["checked"]);
     EXPECT_FALSE(go->contains("checked")) << "a push button has no checked state";
+    EXPECT_EQ((*FindById(top, 7)).value("colour", ""), "#e04008");
+    EXPECT_FALSE(FindById(top, 8)->contains("colour"));
+    EXPECT_FALSE(go->contains("colour"));
 
     const json* menuBar = FindById(top, 1);
     ASSERT_NE(menuBar, nullptr);
