@@ -30,6 +30,16 @@ const json* FindById(const json& node, int id) {
     return nullptr;
 }
 
+// The tree written to a file in `dir`, as the environment asks for it; the
+// file, or "" when the writer did not start.
+std::string StartTreeIn(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "tree.json").string();
+    const bool started = setenv("PELLWICK_UI_TREE", file.c_str(), 1) == 0 && ui::StartUiTreeFromEnvironment();
+    unsetenv("PELLWICK_UI_TREE");
+    return started ? file : std::string();
+}
+
 TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
     RegisterWindowClass("UiTreeFrame", [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         // The owner's update pass greys Save, as a drop-down would show it.
@@ -116,11 +126,8 @@ TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
 // the pointer) must not keep a waiting test from ever seeing the program quiet.
 TEST(UiTree, AnswersTheTokenWhileATimerBeats) {
     const auto dir = std::filesystem::temp_directory_path() / "pellwick-uitree-beat";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "tree.json").string();
-    ASSERT_EQ(setenv("PELLWICK_UI_TREE", file.c_str(), 1), 0);
-    ASSERT_TRUE(ui::StartUiTreeFromEnvironment());
-    unsetenv("PELLWICK_UI_TREE");
+    const std::string file = StartTreeIn(dir);
+    ASSERT_FALSE(file.empty());
 
     RegisterWindowClass("UiTreeBeat", DefWindowProc);
     ui::CWnd beating;
@@ -147,11 +154,8 @@ TEST(UiTree, AnswersTheTokenWhileATimerBeats) {
 // answer while the dialog stays open.
 TEST(UiTree, AnswersTheTokenWhileAModalDialogAsksAfterItsControls) {
     const auto dir = std::filesystem::temp_directory_path() / "pellwick-uitree-modal";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "tree.json").string();
-    ASSERT_EQ(setenv("PELLWICK_UI_TREE", file.c_str(), 1), 0);
-    ASSERT_TRUE(ui::StartUiTreeFromEnvironment());
-    unsetenv("PELLWICK_UI_TREE");
+    const std::string file = StartTreeIn(dir);
+    ASSERT_FALSE(file.empty());
 
     struct Asking : ui::CWnd {
         HWND list = nullptr;
