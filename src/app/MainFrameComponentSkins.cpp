@@ -60,12 +60,11 @@ void CMainFrame::MapComponentSkinCommands()
             UpdatePropertiesPanel();
             UpdateTitle();
             return;
-        } else if (dynamic_cast<CShapeMediaPlayer*>(component) && component->IsComponentAS2()) {
+        } else if (auto* player = dynamic_cast<CShapeMediaPlayer*>(component); player && player->IsComponentAS2()) {
             CMediaPlayerSkinsDlg dialog(component, this, doc, GetZevApp(), this);
             if (dialog.DoModal() == platform::IDOK) {
                 // The skin chosen is one undo step.
-                RunAsDefinitionStep(*component, "Skin",
-                                    [&] { component->SetKindValue("$st$", dialog.m_StyleName); });
+                RunAsDefinitionStep(*player, "Skin", [&] { player->SetPlayerSkin(dialog.m_StyleName); });
                 RedrawStage(*this);
             }
         } else {
