@@ -802,19 +802,20 @@ void CMainFrame::MapComponentRowCommands()
             action.GetText(text);
             return TrimWhiteSpace(text).empty();
         };
-        if (CAction* action = component->GetActionCount() > 0 ? component->GetActionAt(0) : nullptr) {
-            if (!action->EditParameters(true))
+        EndCurrentOperation(true, true);
+        // The script edited, added or emptied is one undo step.
+        const bool changed = RunAsDefinitionStep(*component, "Component script", [&] {
+            if (CAction* action = component->GetActionCount() > 0 ? component->GetActionAt(0) : nullptr) {
+                if (action->EditParameters(true) && empty(*action))
+                    component->RemoveActionAt(0);
                 return;
-            if (empty(*action))
-                component->RemoveActionAt(0);
-        } else {
+            }
             auto created = std::make_unique<CComponentActionScripting>();
-            if (!created->EditParameters(true) || empty(*created))
-                return;
-            if (!component->AddAction(created.get()))
-                return;
-            created.release();
-        }
+            if (created->EditParameters(true) && !empty(*created) && component->AddAction(created.get()))
+                created.release();
+        });
+        if (!changed)
+            return;
         doc->SetModifiedFlag(1);
         UpdateTitle();
         if (m_pOverview && m_pOverview->m_hWnd)

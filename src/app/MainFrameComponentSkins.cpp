@@ -60,10 +60,11 @@ void CMainFrame::MapComponentSkinCommands()
             UpdatePropertiesPanel();
             UpdateTitle();
             return;
-        } else if (dynamic_cast<CShapeMediaPlayer*>(component) && component->IsComponentAS2()) {
+        } else if (auto* player = dynamic_cast<CShapeMediaPlayer*>(component); player && player->IsComponentAS2()) {
             CMediaPlayerSkinsDlg dialog(component, this, doc, GetZevApp(), this);
             if (dialog.DoModal() == platform::IDOK) {
-                component->SetKindValue("$st$", dialog.m_StyleName);
+                // The skin chosen is one undo step.
+                RunAsDefinitionStep(*player, "Skin", [&] { player->SetPlayerSkin(dialog.m_StyleName); });
                 RedrawStage(*this);
             }
         } else {
@@ -74,7 +75,7 @@ void CMainFrame::MapComponentSkinCommands()
                     UpdatePropertiesPanel();
                     return;
                 }
-                component->SetSkinName(dialog.m_SkinName);
+                RunAsDefinitionStep(*component, "Skin", [&] { component->SetSkinName(dialog.m_SkinName); });
                 RedrawStage(*this);
             }
         }

@@ -17,6 +17,8 @@
 #include "ui/Menu.h"
 #include "ui/Wnd.h"
 #include "ui/controls/ButtonST.h"
+#include "ui/controls/ColorBtn.h"
+#include "ui/controls/ColorMath.h"
 #include "ui/controls/TextImageBtns.h"
 
 namespace ui {
@@ -148,6 +150,14 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
         // A palette button shown pressed.
         else if (auto* picture = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(hwnd)))
             w["checked"] = picture->GetSelected();
+        // A colour swatch, which a click asks to change: the colour it shows.
+        auto* swatch = dynamic_cast<CColorBtn*>(CWnd::FromHandlePermanent(hwnd));
+        if (swatch && swatch->m_bShowColor && !dynamic_cast<CFlatEllipsisBtn*>(swatch)) {
+            char colour[8];
+            std::snprintf(colour, sizeof colour, "#%02x%02x%02x", GetRValue(swatch->m_Color),
+                          GetGValue(swatch->m_Color), GetBValue(swatch->m_Color));
+            w["colour"] = colour;
+        }
     }
     if (IsWebView(hwnd)) {
         const SIZE content = WebViewGetContentSize(hwnd);

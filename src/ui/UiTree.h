@@ -8,7 +8,7 @@
 //   {"title", "class", "id", "rect": [x, y, width, height] on the screen,
 //    "visible", "enabled", "focused", "text", "tip" (a tool tip's text),
 //    "checked" (check boxes, radio buttons, text buttons that latch and
-//    picture buttons shown pressed),
+//    picture buttons shown pressed), "colour" ("#rrggbb": a colour swatch's),
 //    "rows": [{"label", "value", "selected", "rect"}] (lists, combos, trees,
 //    list views and classes that add their own; an open drop-down's entries
 //    with "enabled" or "grayed" for value), "menu": [{"text", "id",

@@ -448,6 +448,33 @@ TEST_F(ComponentRowsTest, TheActionRowEditsTheHandlerOfTheTopmostComponent)
     SetActionDialogs(before);
 }
 
+// The handler made, edited and dropped: one undo step each, which redo
+// makes again.
+TEST_F(ComponentRowsTest, EachEditOfTheHandlerIsOneStep)
+{
+    ScriptAnswers dialogs;
+    dialogs.answers = {{true, "trace(v);"}, {true, "trace(w);"}, {true, ""}};
+    CActionDialogs* before = SetActionDialogs(&dialogs);
+    auto script = [this] {
+        std::string text;
+        if (slider->GetActionCount() == 1)
+            slider->GetActionAt(0)->GetText(text);
+        return std::to_string(slider->GetActionCount()) + ":" + text;
+    };
+    for (int i = 0; i < 3; ++i)
+        frame.RunCommand(820);
+    ASSERT_EQ(script(), "0:");
+    for (const char* expected : {"1:trace(w);", "1:trace(v);", "0:"}) {
+        frame.RunCommand(editing::kCmdUndo);
+        EXPECT_EQ(script(), expected);
+    }
+    for (const char* expected : {"1:trace(v);", "1:trace(w);", "0:"}) {
+        frame.RunCommand(editing::kCmdRedo);
+        EXPECT_EQ(script(), expected);
+    }
+    SetActionDialogs(before);
+}
+
 // The window's box of a selection is the same inside a movie clip as on the
 // main stage, where the objects sit around the clip's centre (it was one
 // pixel smaller: the bounds' rounding is toward zero).

@@ -16,6 +16,7 @@
 #include "app/dialogs/ComponentSkinDlgs.h"
 #include "componentskins.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -23,6 +24,7 @@
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ComponentSkins.h"
 #include "model/shape/SelectionProperties.h"
+#include "model/shape/ShapeByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "platform/ui/Controls.h"
@@ -179,6 +181,48 @@ TEST_F(ComponentSkinsTest, PickersListFittingSkinsSortedAndPreselectTheDefault)
     EXPECT_EQ(bars.m_SkinName, "Slate");
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
+}
+
+// The Skin row's choice, a Flash 8 media player's skin or a script-3
+// component's, is one undo step that redo makes again.
+TEST_F(ComponentSkinsTest, TheSkinChosenIsOneStep)
+{
+    auto* player = Place<CShapeMediaPlayer, CMediaPlayerByFrame>(doc.CurrentMovie(), Shown(), "player", "", 200);
+    player->SetComponentVersion(1);
+    auto* button = Place<CShapePushButton, CPushButtonByFrame>(doc.CurrentMovie(), Shown(), "go", "Azure", 100);
+    const std::string style = player->KindValue("$st$");
+    auto select = [this](const CShapeParent* definition) {
+        for (ShapeByFrame* record : Shown().CurrentShapes())
+            record->m_Selected = record->GetShape() == definition ? 1 : 0;
+    };
+    select(player);
+    driver.ExpectDialog(IDD_SKIN_PICKER, [](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "Media Player Skins");
+        SelectListItem(GetDlgItem(d, IDC_SKP_LIST), 0);
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(6087);
+    ASSERT_EQ(player->KindValue("$st$"), "Graphite");
+    select(button);
+    doc.m_SwfVersion = 10;
+    driver.ExpectDialog(IDD_SKIN_PICKER, [](HWND d) {
+        SelectListItem(GetDlgItem(d, IDC_SKP_LIST), 1);
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(6087);
+    ASSERT_EQ(Skin(button), "Slate");
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+
+    frame.RunCommand(editing::kCmdUndo);
+    EXPECT_EQ(Skin(button), "Azure");
+    EXPECT_EQ(player->KindValue("$st$"), "Graphite");
+    frame.RunCommand(editing::kCmdUndo);
+    EXPECT_EQ(player->KindValue("$st$"), style);
+    frame.RunCommand(editing::kCmdRedo);
+    frame.RunCommand(editing::kCmdRedo);
+    EXPECT_EQ(player->KindValue("$st$"), "Graphite");
+    EXPECT_EQ(Skin(button), "Slate");
 }
 
 TEST_F(ComponentSkinsTest, OneSkinForEveryComponentOfAKindNestedClipsIncluded)

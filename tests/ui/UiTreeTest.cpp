@@ -13,6 +13,7 @@
 #include "ui/Menu.h"
 #include "ui/UiTree.h"
 #include "ui/Wnd.h"
+#include "ui/controls/ColorBtn.h"
 #include "ui/controls/TextImageBtns.h"
 
 namespace {
@@ -27,6 +28,16 @@ const json* FindById(const json& node, int id) {
         if (const json* found = FindById(child, id))
             return found;
     return nullptr;
+}
+
+// The tree written to a file in `dir`, as the environment asks for it; the
+// file, or "" when the writer did not start.
+std::string StartTreeIn(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "tree.json").string();
+    const bool started = setenv("PELLWICK_UI_TREE", file.c_str(), 1) == 0 && ui::StartUiTreeFromEnvironment();
+    unsetenv("PELLWICK_UI_TREE");
+    return started ? file : std::string();
 }
 
 TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
@@ -61,6 +72,14 @@ TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
     ASSERT_TRUE(up.CreateEx(0, "Button", "Up", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{190, 30, 240, 60}, &frame, 5));
     ASSERT_TRUE(over.CreateEx(0, "Button", "Over", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{240, 30, 290, 60}, &frame, 6));
     over.SetChecked(true);
+    // A colour swatch shows its colour; the flat "..." button shows none.
+    ui::CColorBtn swatch;
+    ASSERT_TRUE(swatch.CreateEx(0, "Button", "display", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{290, 30, 310, 50},
+                                &frame, 7));
+    swatch.SetColor(ui::RGB(0xe0, 0x40, 0x08));
+    ui::CFlatEllipsisBtn more;
+    ASSERT_TRUE(more.CreateEx(0, "Button", "...", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{310, 30, 330, 50},
+                              &frame, 8));
     ui::CToolTipCtrl tips;
     ASSERT_TRUE(tips.Create(&frame));
     tips.AddTool(&button, "Goes");
@@ -89,6 +108,9 @@ TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
     EXPECT_FALSE((*FindById(top, 5))["checked"]);
     EXPECT_TRUE((*FindById(top, 6))["checked"]);
     EXPECT_FALSE(go->contains("checked")) << "a push button has no checked state";
+    EXPECT_EQ((*FindById(top, 7)).value("colour", ""), "#e04008");
+    EXPECT_FALSE(FindById(top, 8)->contains("colour"));
+    EXPECT_FALSE(go->contains("colour"));
 
     const json* menuBar = FindById(top, 1);
     ASSERT_NE(menuBar, nullptr);
@@ -104,11 +126,8 @@ TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
 // the pointer) must not keep a waiting test from ever seeing the program quiet.
 TEST(UiTree, AnswersTheTokenWhileATimerBeats) {
     const auto dir = std::filesystem::temp_directory_path() / "pellwick-uitree-beat";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "tree.json").string();
-    ASSERT_EQ(setenv("PELLWICK_UI_TREE", file.c_str(), 1), 0);
-    ASSERT_TRUE(ui::StartUiTreeFromEnvironment());
-    unsetenv("PELLWICK_UI_TREE");
+    const std::string file = StartTreeIn(dir);
+    ASSERT_FALSE(file.empty());
 
     RegisterWindowClass("UiTreeBeat", DefWindowProc);
     ui::CWnd beating;
@@ -125,6 +144,55 @@ TEST(UiTree, AnswersTheTokenWhileATimerBeats) {
         synced = json::parse(in, nullptr, false).value("synced", "") == "beat-1";
     }
     EXPECT_TRUE(synced);
+    SetWaitHook(nullptr);
+    ResetWindowLayer();
+    std::filesystem::remove_all(dir);
+}
+
+// A modal dialog that asks its list for its count at each idle kick (to
+// grey its Down button) is still a quiet program: a waiting test gets its
+// answer while the dialog stays open.
+TEST(UiTree, AnswersTheTokenWhileAModalDialogAsksAfterItsControls) {
+    const auto dir = std::filesystem::temp_directory_path() / "pellwick-uitree-modal";
+    const std::string file = StartTreeIn(dir);
+    ASSERT_FALSE(file.empty());
+
+    struct Asking : ui::CWnd {
+        HWND list = nullptr;
+        int kicks = 0;
+        void OnKickIdle() override {
+            if (!list)
+                return;
+            ++kicks;
+            platform::SendMessage(list, LB_GETCOUNT);
+            platform::SendMessage(list, LB_GETCURSEL);
+        }
+    } dialog;
+    RegisterWindowClass("UiTreeAsking", DefWindowProc);
+    ASSERT_TRUE(dialog.CreateEx(0, "UiTreeAsking", "Play List", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 150}, nullptr, 0));
+    ui::CWnd items;
+    ASSERT_TRUE(items.CreateEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 100}, &dialog, 2));
+    SendMessage(items, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("intro.mp4"));
+    dialog.list = items.m_hWnd;
+    // Each run of the headless loop is one wake-up: a kick, then the wait.
+    RunModalLoop(dialog.m_hWnd);
+    { std::ofstream(file + ".ask") << "modal-1\n"; }
+    bool synced = false;
+    for (int k = 0; k < 4 && !synced; ++k) {
+        RunModalLoop(dialog.m_hWnd);
+        std::ifstream in(file);
+        synced = json::parse(in, nullptr, false).value("synced", "") == "modal-1";
+    }
+    EXPECT_GT(dialog.kicks, 1);
+    EXPECT_TRUE(synced) << "the dialog's own questions kept the program from going quiet";
+
+    // What happens outside the kicks still counts: the list's new row is in
+    // the tree the next wait writes.
+    dialog.list = nullptr;
+    SendMessage(items, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("outro.mp4"));
+    RunModalLoop(dialog.m_hWnd);
+    std::ifstream in(file);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("outro.mp4"), std::string::npos);
     SetWaitHook(nullptr);
     ResetWindowLayer();
     std::filesystem::remove_all(dir);

@@ -227,43 +227,6 @@ def close_window(title, cls, path=None):
     return False
 
 
-def help_page(tree):
-    """The page the Help window shows, once loaded: (title, url), or None."""
-    window = next((w for w in tree["windows"] if w["title"] == "Help" and w["visible"]), None)
-    view = next((n for n in find_nodes(window) if "page" in n), None) if window else None
-    page = view["page"] if view else None
-    return (page["title"], page["url"]) if page and not page["loading"] and page["url"] else None
-
-
-def press_help(shown):
-    """The dialog's help button pressed: the title of the page the Help
-    window shows ("" for a page without one), None when it has no button;
-    the Help window is closed again."""
-    button = next((b for b in find_nodes(shown, **{"class": "Button", "visible": True})
-                   if b["text"].replace("&", "") in ("Help", "?")), None)
-    if button is None:
-        return None
-    click_node(button)
-    settle()
-    # The title may come a moment after the page has loaded.
-    page = wait_for(lambda t: (help_page(t) or ("", ""))[0] and help_page(t), 20) or help_page(read_tree())
-    title = page[0] if page else ""
-    if page and not title:
-        print(f"help of {shown['title']}: a page without a title ({page[1]})")
-    gone = lambda t: not any(w["title"] == "Help" and w["visible"] for w in t["windows"])
-    if not gone(read_tree()):
-        xdotool("key", "Escape")
-        settle()
-        if not wait_for(gone, 3):
-            node = next((w for w in read_tree()["windows"] if w["title"] == "Help" and w["visible"]), None)
-            if node:
-                x, y, w, h = node["rect"]
-                xdotool("mousemove", str(x + w - 16), str(y + 13), "click", "1")
-                settle()
-                wait_for(gone, 3)
-    return title
-
-
 def entries(items, path=()):
     for item in items:
         if item.get("items"):

@@ -11,9 +11,12 @@ row with a "..." button opens its dialog, which Escape closes with the
 saved bytes unchanged; opened again, the dialog takes one change a user
 makes there (another row of its list, a number, a box ticked, a lone row
 deleted, a file named, the first thing its add button offers, a caption
-retyped, and what that opens answered with Enter), then OK or Apply: one step the same way. A dialog that is only
-a message saying why the row cannot be used is noted as such; a question
-is answered No and changes nothing. While a row's dialog is open the
+retyped, a script's line typed, another choice of a drop-down, another
+colour of a swatch, and what that opens answered with Enter), then OK or
+Apply: one step the same way; a question OK asks is answered Yes. Where
+its help button is asked too, it shows a page with a title. A dialog that
+is only a message saying why the row cannot be used is noted as such; a
+question a row's choice asks is answered No and changes nothing. While a row's dialog is open the
 property window is disabled and a click on its rows opens nothing (and
 leaves the saved bytes unchanged). A row that shows no editor is
 read-only; a greyed row opens nothing; a change the object refuses says so
@@ -25,16 +28,18 @@ an animated GIF, a video and a picture. Each comes in selected, as a click
 leaves it: the property window shows it and Effects > Fade/Size... is
 enabled. Then its rows (a picture's look rows only: its other rows are the
 drawn shape's). The components of the test data: the list box's and the
-scroll pane's own content rows and one colour (the other colours are the
-same colour dialog; Version changes the whole movie's script version).
+scroll pane's own content rows, one colour and the handler scripts of the
+list box and the push button (the other colours are the same colour
+dialog; Version changes the whole movie's script version).
 
 How the styles are chosen: the three HTML5 styles share the rows' commands
 (one test of the style decides them all), so the HTML5 key-frame style walks
 every kind above, and each other style walks what it has of its own: the
 jQuery Mobile button in that style, the slide show in the slide-show style,
 and in the Wizards style the rows the Flash styles enable alone, a video's
-filters and blend mode (greyed in the HTML5 styles) and the media player's
-play settings. Choosing a Flash 10
+filters and blend mode (greyed in the HTML5 styles) and the rows of the
+media player of the Flash 8 components (its play list, play settings, skins,
+colours and bevel). Choosing a Flash 10
 filter moves the whole movie to player 10, which Ctrl+Z leaves: the row
 says so.
 
@@ -83,6 +88,15 @@ OPENED_ONLY = {("Text", "CSS3 animation"), ("Text", "Letter animation")}
 # Dialog changes that also move the whole movie to another player, a
 # setting of the document that no key frame's undo takes back.
 PLAYER_KEPT = {("Video", "Filters (Flash 10)")}
+# The rows whose dialog's help button is pressed too: its page shows with
+# a title. The button's text, as the tree gives it.
+HELP_ASKED = {("MediaPlayer", "Playlist"), ("MediaPlayer", "Skin"), ("MediaPlayer", "Color options"),
+              ("PushButton", "On click"), ("ListBox", "On change")}
+HELP_TEXTS = ("Help", "help", "?")
+# Dialogs whose preview is an export of the movie: its check of the
+# library's component clips switches on their inclusion ("$lcp8$"), as
+# every export, preview and publish does, Cancel or not.
+EXPORT_KEPT = {("MediaPlayer", "Skin")}
 
 
 class Rows(list):
@@ -204,10 +218,10 @@ def show_difference(what, wanted, got):
                                                           got.decode("latin-1").splitlines(), lineterm="", n=1))[:60]))
 
 
-def only_player_differs(before, undone):
-    """Whether two saves differ in the movie's player version ("$fv$") alone."""
+def only_option_differs(before, undone, tag="$fv$"):
+    """Whether two saves differ in one setting of the movie alone (the player version, "$fv$")."""
     a, b = before.decode("latin-1").splitlines(), undone.decode("latin-1").splitlines()
-    return len(a) == len(b) and all(x == y or (i > 0 and a[i - 1] == "$fv$") for i, (x, y) in enumerate(zip(a, b)))
+    return len(a) == len(b) and all(x == y or (i > 0 and a[i - 1] == tag) for i, (x, y) in enumerate(zip(a, b)))
 
 
 def held_under(shown, shown_before):
@@ -286,6 +300,20 @@ def change_control(dialog):
              if not n.get("readOnly") and n["text"].strip() and "\n" not in n["text"]]
     if words:
         return "words", words[0]
+    # A script editor's text: a line typed at its end.
+    view = find_node(dialog, **{"class": "PellwickTextView", "enabled": True, "visible": True})
+    if view:
+        return "script", view
+    # A drop-down of choices (a bevel's angle): another of them.
+    combos = [n for n in find_nodes(dialog, **{"class": "ComboBox", "enabled": True, "visible": True})
+              if len(n.get("rows", [])) > 1]
+    if combos:
+        return "choice", combos[0]
+    # A colour swatch: another colour in the chooser it opens.
+    swatch = next((n for n in find_nodes(dialog, **{"class": "Button", "enabled": True, "visible": True})
+                   if "colour" in n), None)
+    if swatch:
+        return "swatch", swatch
     return None, None
 
 
@@ -340,7 +368,29 @@ def change_and_ok(shown, shown_before):
     if shown["title"] in ("Button Actions and Sounds", "Button Actions"):
         # Its lists only pick what the add button acts on: the change is an action added.
         how, change = ("added", "Go to URL") if add_link(shown) else (None, "-")
-    elif how == "list":
+    else:
+        change = make_change(how, control, shown, shown_before)
+    settle()
+    answer_new_windows(shown_before, shown["title"])
+    dialog = next((w for w in dialogs(read_tree(), shown_before) if w["title"] == shown["title"]), None)
+    ok = next((b for b in find_nodes(dialog, **{"class": "Button", "visible": True, "enabled": True})
+               if b["text"].replace("&", "") in ("OK", "Apply")), None) if dialog else None
+    if ok:
+        click_node(ok)
+        settle()
+        # A question the change asks at OK (a skin that needs a later
+        # player) is answered Yes: the user asked for the change.
+        asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick" and
+                                         find_node(w, **{"class": "Button", "text": "&Yes"})), None), 1)
+        if asked:
+            press_answer(asked, ("Yes",))
+    return how, change
+
+
+def make_change(how, control, shown, shown_before):
+    """The change `change_control` found made; the change as the table shows it."""
+    change = "-"
+    if how == "list":
         click_node(control)
         change = control["label"][:16]
     elif how == "add":
@@ -377,15 +427,28 @@ def change_and_ok(shown, shown_before):
     elif how == "tick":
         click_node(control)
         change = "ticks " + control["text"].strip()[:10]
-    settle()
-    answer_new_windows(shown_before, shown["title"])
-    dialog = next((w for w in dialogs(read_tree(), shown_before) if w["title"] == shown["title"]), None)
-    ok = next((b for b in find_nodes(dialog, **{"class": "Button", "visible": True, "enabled": True})
-               if b["text"].replace("&", "") in ("OK", "Apply")), None) if dialog else None
-    if ok:
-        click_node(ok)
-        settle()
-    return how, change
+    elif how == "script":
+        click_node(control)
+        xdotool("key", "ctrl+End")
+        xdotool("type", "--delay", "5", "// walk")
+        change = "types // walk"
+    elif how == "choice":
+        change = other_choice(control, control["text"]) or "-"
+    elif how == "swatch":
+        # The chooser the swatch opens takes a change of its own and OK.
+        click_node(control)
+        chooser = wait_for(lambda t: next((w for w in dialogs(t, shown_before) if w["title"] != shown["title"]), None),
+                           5)
+        if chooser:
+            inner = make_change(*change_control(chooser), chooser, shown_before | {(shown["title"], shown["class"])})
+            settle()
+            ok = find_node(next((w for w in dialogs(read_tree(), shown_before) if w["title"] == chooser["title"]),
+                                None), **{"class": "Button", "text": "OK", "visible": True})
+            if ok:
+                click_node(ok)
+                settle()
+            change = control["text"][:8] + " " + inner
+    return change
 
 
 def dialog_change(kind, point, label, before):
@@ -442,7 +505,13 @@ def dialog_change(kind, point, label, before):
     undone, redone = undone_and_redone()
     right = undone == before and redone == after
     # Ctrl+Z gives the text back (not the step before it) and Ctrl+Y the edit.
-    if not right and (kind, label) in PLAYER_KEPT and redone == after and only_player_differs(before, undone):
+    if not right and (kind, label) in EXPORT_KEPT and redone == after and only_option_differs(before, undone, "$lcp8$"):
+        rows.append((label, kind, shown["title"][:24], change, "export", "same",
+                     "its preview's export includes the component clips", True))
+        chord(window, "ctrl+z")
+        settle()
+        return gone
+    if not right and (kind, label) in PLAYER_KEPT and redone == after and only_option_differs(before, undone):
         rows.append((label, kind, shown["title"][:24], change, "player", "same",
                      "the movie stays at the player the change took", True))
         chord(window, "ctrl+z")
@@ -517,14 +586,21 @@ def walk_row(kind, point, label):
             rows.append((label, kind, "dialog", "-", "-", "-", "... opens nothing", False))
             return True
         holding = held_under(shown, shown_before)
+        # Its help button, where it has one, shows a page with a title.
+        page = press_help(shown, HELP_TEXTS) if (kind, label) in HELP_ASKED else None
+        if page == "":
+            holding = holding or "its help shows no page with a title"
         xdotool("key", "Escape")
         settle()
         gone = close_left(shown_before)
         if not gone:
             print("left open:", [(w["title"], w["class"], [b["text"] for b in find_nodes(w, **{"class": "Button"})])
                                  for w in dialogs(read_tree(), shown_before)])
-        same = saved() == before
-        rows.append((label, kind, shown["title"][:24], "cancelled", "-", "-",
+        cancelled = saved()
+        same = cancelled == before or ((kind, label) in EXPORT_KEPT and only_option_differs(before, cancelled, "$lcp8$"))
+        if not same:
+            show_difference(f"{kind} {label} cancelled", before, cancelled)
+        rows.append((label, kind, shown["title"][:24], "cancelled" if page is None else "help: " + page[:10], "-", "-",
                      holding or ("ok" + ("" if holding is None else ", holds the property window") if gone and same
                                  else ("stays open" if not gone else "Escape changed the document")),
                      gone and same and not holding))
@@ -610,9 +686,10 @@ IMAGE_ROWS = {"Position/size", "Is filled", "Color/fill", "Line width", "Line co
 # HTML5 style's walk ran: the Flash filters and blend mode of a video, which
 # the Flash styles enable.
 STYLE_ROWS = {"wizards": {"Video": {"Filters (Flash 8)", "Filters (Flash 10)", "Blend mode"},
-                          # The media player's play settings, which the HTML5 styles do not offer. Its
-                          # play list's dialog keeps the program from going idle: left out.
-                          "MediaPlayer": {"Repeat playlist", "Stills duration (s)", "Starting volume"}}}
+                          # The Flash 8 media player's play list, play settings, skins, colours and bevel,
+                          # which the HTML5 styles do not offer.
+                          "MediaPlayer": {"Playlist", "Repeat playlist", "Stills duration (s)", "Starting volume", "Skin",
+                                          "Color options", "Bevel settings"}}}
 
 
 def type_file(title, path):
@@ -701,11 +778,12 @@ if any(kind in PARTS for kind in MEDIA):
 # show's pictures and the media player's play list beside them.
 COMPONENTS = {"PushButton": (96, 80), "ListBox": (96, 120), "Volume": (96, 160), "Pane": (96, 200),
               "SlideShow": (96, 240), "MediaPlayer": (96, 280), "Menu": (96, 320), "Tree": (96, 360)}
-# The rows of a component's own content, and one of its colours: the
-# other colours are the same colour dialog, their drop-downs the same
-# command as the list's; Version changes the whole movie's script version.
-COMPONENT_ROWS = {"ListBox": {"Items", "Font", "Hide scrollbar", "Text color"}, "Pane": {"Content"},
-                  "SlideShow": {"Content", "Skin"}}
+# The rows of a component's own content, one of its colours and its
+# handler script: the other colours are the same colour dialog, their
+# drop-downs the same command as the list's, the other handlers the same
+# script row; Version changes the whole movie's script version.
+COMPONENT_ROWS = {"ListBox": {"Items", "Font", "Hide scrollbar", "Text color", "On change"}, "Pane": {"Content"},
+                  "SlideShow": {"Content", "Skin"}, "PushButton": {"Bevel settings", "On click"}}
 CAPTIONS.update({"PushButton": "Push Button", "ListBox": "List Box", "Volume": "S", "Pane": "Content Pane",
                  "SlideShow": "Slide Show", "MediaPlayer": "Media Player"})
 if any(kind in PARTS for kind in COMPONENTS):
@@ -713,6 +791,14 @@ if any(kind in PARTS for kind in COMPONENTS):
     shutil.copy(os.path.join(DATA, "document", "components.zev"), document)
     for media in ("pics", "media"):
         shutil.copytree(os.path.join(DATA, "document", media), os.path.join(WORK, media), dirs_exist_ok=True)
+    if STYLE == "wizards":
+        # The media player of the Flash 8 components, whose skins are the
+        # media player's own ("Media Player Skins").
+        with open(document, "rb") as f:
+            text = f.read()
+        at = text.index(b"$cv$\r\n0\r\n", text.index(b"$tx$\r\nplayer\r\n"))
+        with open(document, "wb") as f:
+            f.write(text[:at] + b"$cv$\r\n1\r\n" + text[at + 9:])
     program, window = open_walked(document, "components")
     for kind, point in COMPONENTS.items():
         if kind in PARTS:

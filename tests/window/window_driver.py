@@ -34,7 +34,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
            "close_by_caption", "property_window", "property_rows", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "write_scenes_document", "choose_import_kind",
-           "rest_and_click"]
+           "rest_and_click", "help_page", "press_help"]
 
 PELLWICK = None
 WORK = None
@@ -1178,3 +1178,45 @@ def rest_and_click(row):
     settle()
     xdotool("click", "1")
     settle()
+
+
+def help_page(tree):
+    """The page the Help window shows, once loaded: (title, url), or None."""
+    window = next((w for w in tree["windows"] if w["title"] == "Help" and w["visible"]), None)
+    view = next((n for n in find_nodes(window) if "page" in n), None) if window else None
+    page = view["page"] if view else None
+    return (page["title"], page["url"]) if page and not page["loading"] and page["url"] else None
+
+
+def press_help(shown, texts=("Help", "?")):
+    """The dialog's help button (its text one of `texts`) pressed: the title
+    of the page the Help window shows ("" for a page without one), None when
+    it has no button; the Help window is closed again."""
+    button = next((b for b in find_nodes(shown, **{"class": "Button", "visible": True})
+                   if b["text"].replace("&", "") in texts), None)
+    if button is None:
+        return None
+    click_node(button)
+    settle()
+    # A help button that offers its pages in a menu: its context help.
+    entry = next((r for w in read_tree()["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                  for r in w.get("rows", []) if r["label"].startswith("Context Help")), None)
+    if entry:
+        rest_and_click(entry)
+    # The title may come a moment after the page has loaded.
+    page = wait_for(lambda t: (help_page(t) or ("", ""))[0] and help_page(t), 20) or help_page(read_tree())
+    title = page[0] if page else ""
+    if page and not title:
+        print(f"help of {shown['title']}: a page without a title ({page[1]})")
+    gone = lambda t: not any(w["title"] == "Help" and w["visible"] for w in t["windows"])
+    if not gone(read_tree()):
+        xdotool("key", "Escape")
+        settle()
+        if not wait_for(gone, 3):
+            node = next((w for w in read_tree()["windows"] if w["title"] == "Help" and w["visible"]), None)
+            if node:
+                x, y, w, h = node["rect"]
+                xdotool("mousemove", str(x + w - 16), str(y + 13), "click", "1")
+                settle()
+                wait_for(gone, 3)
+    return title

@@ -531,9 +531,11 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
 {
     KeepSharedValues(definition, out);
     out.blendMode = definition.GetBlendMode();
-    // A jQuery Mobile button keeps its actions as a button does.
-    if (dynamic_cast<const CShapeButton*>(&definition) || dynamic_cast<const CShapeJQueryButton*>(&definition)) {
-        out.button = true;
+    // A jQuery Mobile button keeps its actions as a button does, a
+    // component its handler script.
+    if (dynamic_cast<const CShapeButton*>(&definition) || dynamic_cast<const CShapeJQueryButton*>(&definition) ||
+        dynamic_cast<const CShapeComponent*>(&definition)) {
+        out.withActions = true;
         out.actions = CopyActions(definition);
         out.actionsText = ActionsText(definition);
     }
@@ -713,7 +715,7 @@ bool CModifiedFrame::RestoreKindValues(const KeptValues& kept)
         kept.definition->SetBlendMode(kept.blendMode);
         changed = true;
     }
-    if (kept.button && ActionsText(*kept.definition) != kept.actionsText) {
+    if (kept.withActions && ActionsText(*kept.definition) != kept.actionsText) {
         PutActions(*kept.definition, kept.actions);
         changed = true;
     }

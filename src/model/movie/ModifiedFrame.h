@@ -171,10 +171,11 @@ public:
         // The slide show's HTML5 skin, the same way.
         std::shared_ptr<const CHeldEffect> html5Skin;
         std::string heldItemsText;
-        // A button's actions, copied whole, and their saved text.
+        // A button's actions or a component's handler script, copied
+        // whole, and their saved text.
         std::vector<std::shared_ptr<const CAction>> actions;
         std::string actionsText;
-        bool button = false;
+        bool withActions = false;
         // A static text's string, name, size and spacing, and its font by
         // what names it: a save may fold or drop the font record itself.
         bool staticText = false;

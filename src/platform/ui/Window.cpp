@@ -12,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 #include <cstdio>
 
 #include "platform/fonts/Fonts.h"
@@ -1311,6 +1312,9 @@ void PostQuitMessage(int exitCode) { PostMessage(nullptr, WM_QUIT, static_cast<W
 namespace {
 WaitHook g_waitHook;
 std::uint64_t g_messageCount = 0;
+// Inside a modal loop's idle kick: the dialog asks after its controls'
+// states, which it does anew at every wake-up of the loop.
+int g_inIdleKick = 0;
 }  // namespace
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -1334,9 +1338,16 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     // Neither a modal loop's idle kick nor a timer's beat is a change:
     // waiters on a quiet program would never see it quiet while a control
     // polls the pointer. What a timer does shows in the messages it sends,
-    // and a short timer still to fire is pending work of its own.
-    if (message != WM_KICKIDLE && message != WM_TIMER)
+    // and a short timer still to fire is pending work of its own. What the
+    // kick asks of the controls (a list's count for the Down button) is no
+    // change either; what it changes shows in the paints and posts after it.
+    if (message != WM_KICKIDLE && message != WM_TIMER && g_inIdleKick == 0)
         ++g_messageCount;
+    struct Kick {
+        bool on;
+        explicit Kick(bool kick) : on(kick) { g_inIdleKick += on; }
+        ~Kick() { g_inIdleKick -= on; }
+    } kick(message == WM_KICKIDLE);
     ++w->busy;
     LRESULT result = proc ? proc(hwnd, message, wParam, lParam) : DefWindowProc(hwnd, message, wParam, lParam);
     --w->busy;
@@ -1637,6 +1648,8 @@ ModalHold::~ModalHold()
 int RunModalLoop(HWND window, const PreTranslateHook& preTranslate) {
     auto& s = S();
     ++s.modalDepth;
+    // A dialog a kick opened is one the user works in: its messages count.
+    const int outerKick = std::exchange(g_inIdleKick, 0);
     if (ModalHook* hook = CurrentModalHook())
         hook->ModalStarted(window);
     long idleCount = 0;
@@ -1670,6 +1683,7 @@ int RunModalLoop(HWND window, const PreTranslateHook& preTranslate) {
         break;  // nobody can answer
     }
     --s.modalDepth;
+    g_inIdleKick = outerKick;
     int ended = -1;
     const bool done = IsDialogEnded(window, &ended);
     if (ModalHook* hook = CurrentModalHook(); hook && IsWindow(window))
