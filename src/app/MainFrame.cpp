@@ -995,6 +995,40 @@ void CMainFrame::RefreshRecentFileMenu()
 
 void CMainFrame::TimelineChanged() { GoToFrame(State().m_CurrentFrame); }
 
+CStageViewState CMainFrame::GetStageViewState() const
+{
+    CStageViewState view;
+    view.zoom = GetZoom();
+    if (m_pView) {
+        const POINT scroll = m_pView->GetScroll();
+        const IntPoint offset = m_pView->GetMovieFrameOffset();
+        view.scrollX = scroll.x;
+        view.scrollY = scroll.y;
+        view.offsetX = offset.x;
+        view.offsetY = offset.y;
+    }
+    return view;
+}
+
+void CMainFrame::CenterCanvas()
+{
+    if (!m_pView)
+        return;
+    m_pView->SetMovieFrameOffset(IntPoint{0, 0});
+    m_pView->ResetScroll();
+}
+
+void CMainFrame::SetStageViewState(const CStageViewState& view)
+{
+    // The zoom first: the scroll is clamped to the canvas it makes.
+    SetZoom(view.zoom);
+    if (!m_pView)
+        return;
+    CenterCanvas();
+    m_pView->SetMovieFrameOffset(IntPoint{view.offsetX, view.offsetY});
+    m_pView->ScrollBy(view.scrollX, view.scrollY);
+}
+
 void CMainFrame::MapCommands()
 {
     MapScoreCommands();

@@ -312,6 +312,8 @@ public:
     // The movie overview while it is open.
     CAllObjectsDlg* GetMovieOverview() const { return m_pOverview.get(); }
     void ShowMovieOverview();
+    // The Movie Overview reads the movie again, when it is open.
+    void RefreshMovieOverview();
     // The Key Frames palette (Ctrl+K opens and closes it).
     CFramesDlg* GetKeyFramesPalette() const { return m_pKeyFrames.get(); }
     void ShowKeyFramesPalette();
@@ -330,6 +332,11 @@ public:
     void StageChanged() override { InvalidateStage(); }
     void RememberSelection() override;
     void TimelineChanged() override;
+    CStageViewState GetStageViewState() const override;
+    void SetStageViewState(const CStageViewState& view) override;
+    // The movie frame back at its home place on the stage, centred where
+    // the view is larger.
+    void CenterCanvas();
     void SetCommandText(unsigned id, const std::string& text) override { SetMenuText(static_cast<int>(id), text); }
     // The current tool's hover state at the pointer's last place, and the
     // stage's cursor when the pointer rests on it (MainFrameTools.cpp).

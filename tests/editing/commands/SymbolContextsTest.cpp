@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <unistd.h>
@@ -152,6 +153,49 @@ TEST_F(SymbolContextsTest, ButtonStatesShowUpOverAndDown)
     EXPECT_EQ(again->m_KeyFrames.GetAt(0)->CurrentShapes().size(), upRecords);
     SetDocumentHost(&m_Doc);
     fs::remove(saved);
+}
+
+// Each step in or out, the view the stage shows afterwards: entering starts
+// at the home place (a clip entered from a clip keeps the zoom), leaving
+// gives back the view the timeline had, except in a button's states, which
+// start afresh whichever way they are reached.
+TEST_F(SymbolContextsTest, TheViewIsKeptForTheTimelineLeftAndGivenBackOnReturn)
+{
+    ASSERT_NE(m_Clip, nullptr);
+    ASSERT_NE(m_Button, nullptr);
+    const CStageViewState home;
+    const CStageViewState mainView{2.0f, 40, 30, 5, 6};
+    const CStageViewState clipView{3.0f, 7, 8, 0, 0};
+    const CStageViewState innerView{0.5f, 1, 2, 3, 4};
+    const CStageViewState stateView{4.0f, 9, 9, 9, 9};
+    m_Host.m_View = mainView;
+    const struct {
+        const char* step;
+        std::function<bool()> run;
+        CStageViewState shownAfter;
+        CStageViewState setAfter;
+    } steps[] = {
+        {"into the button", [&] { return m_Contexts.EnterButtonStates(m_Button->GetShape(), 0); }, home, stateView},
+        {"back to the main movie", [&] { return m_Contexts.Leave(); }, mainView, mainView},
+        {"into the clip", [&] { return m_Contexts.EnterMovieClipFrames(m_Clip->GetShape(), -1); }, home, clipView},
+        {"into a new clip inside it", [&] { return m_Contexts.AddMovieClip() != nullptr; },
+         CStageViewState{3.0f, 0, 0, 0, 0}, innerView},
+        {"back to the clip", [&] { return m_Contexts.Leave(); }, clipView, clipView},
+        {"back to the main movie again", [&] { return m_Contexts.Leave(); }, mainView, mainView},
+        {"into the button again", [&] { return m_Contexts.EnterButtonStates(m_Button->GetShape(), 0); }, home,
+         stateView},
+        {"into a new clip in its Up state", [&] { return m_Contexts.AddMovieClip() != nullptr; }, home, innerView},
+        {"back to the state", [&] { return m_Contexts.Leave(); }, home, stateView},
+        {"out of the button", [&] { return m_Contexts.Leave(); }, mainView, mainView},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        ASSERT_TRUE(s.run());
+        EXPECT_EQ(m_Host.m_View.zoom, s.shownAfter.zoom);
+        EXPECT_EQ(m_Host.m_View, s.shownAfter);
+        m_Host.m_View = s.setAfter;
+    }
+    EXPECT_EQ(&m_Doc.CurrentMovie(), &Main());
 }
 
 TEST_F(SymbolContextsTest, NothingHappensWhilePlayingOrWithoutAClip)
