@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "app/ClassFileCommands.h"
 #include "app/MainFrameTools.h"
@@ -993,7 +994,40 @@ void CMainFrame::RefreshRecentFileMenu()
 
 // ---- commands
 
-void CMainFrame::TimelineChanged() { GoToFrame(State().m_CurrentFrame); }
+void CMainFrame::TimelineChanged()
+{
+    FollowButtonStates();
+    GoToFrame(State().m_CurrentFrame);
+}
+
+void CMainFrame::FollowButtonStates()
+{
+    const bool inStates = m_pSymbolContexts && m_pSymbolContexts->InButtonStates();
+    if (inStates == m_bInButtonStates)
+        return;
+    m_bInButtonStates = inStates;
+    if (inStates) {
+        m_ReopenAfterButton = {m_pKeyFrames != nullptr, m_pScore != nullptr, m_pScenes != nullptr,
+                               m_pPages != nullptr};
+        // Closed for the states, not by the user: the start-up setting stays.
+        const int showFrames = GetApp().Settings().bShowFrames;
+        CloseKeyFrameList();
+        GetApp().Settings().bShowFrames = showFrames;
+        HideScore();
+        CloseScenesList();
+        ClosePagesList();
+        return;
+    }
+    const auto reopen = std::exchange(m_ReopenAfterButton, {});
+    if (reopen.keyFrames && !m_pKeyFrames)
+        ShowKeyFramesPalette();
+    if (reopen.score && !m_pScore)
+        ShowScoreWindow();
+    if (reopen.scenes)
+        OpenScenesList();
+    if (reopen.pages)
+        OpenPagesList();
+}
 
 CStageViewState CMainFrame::GetStageViewState() const
 {

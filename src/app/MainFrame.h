@@ -755,6 +755,14 @@ private:
     bool m_bReopenScenes = false, m_bReopenPages = false;
     // What HideAllPalettes closed.
     bool m_bReopenObjects = false, m_bReopenKeyFrames = false, m_bReopenScore = false;
+    // A button's states have no frames to list: the key-frame list, the
+    // score and the scene and page lists close while they are edited, and
+    // those that were open come back when the stage leaves them.
+    void FollowButtonStates();
+    bool m_bInButtonStates = false;
+    struct {
+        bool keyFrames = false, score = false, scenes = false, pages = false;
+    } m_ReopenAfterButton;
     bool m_bStartUpDone = false;
     CGuideWizard* m_pGuide = nullptr;
     bool m_bGuideOpen = false;
