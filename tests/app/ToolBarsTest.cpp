@@ -375,6 +375,31 @@ TEST_F(ContextBarsTest, EachEditingContextColoursTheBarsLabels)
     EXPECT_EQ(bars.m_StateColor, ui::RGB(230, 220, 220));
 }
 
+// In a movie clip's timeline the style's own lists bar gives way to the
+// sprite bar, and comes back with the main movie.
+TEST_F(ContextBarsTest, TheStylesListsBarGivesWayToTheSpriteBar)
+{
+    CMainBars& bars = frame.GetBars();
+    const struct {
+        UINT style;
+        UINT lists;
+    } styles[] = {{ID_STYLE_WIZARDS, ID_BAR_LISTS_WIZARD}, {ID_STYLE_HTML5, ID_BAR_LISTS}};
+    for (const auto& s : styles) {
+        SCOPED_TRACE(s.style);
+        frame.SwitchStyle(static_cast<int>(s.style));
+        bars.UpdateCommandUI();
+        ASSERT_NE(bars.GetBar(s.lists), nullptr);
+        ASSERT_TRUE(frame.SymbolContexts().EnterMovieClipFrames(clip_->GetShape(), -1));
+        bars.UpdateCommandUI();
+        EXPECT_NE(bars.GetBar(ID_BAR_SPRITE), nullptr);
+        EXPECT_EQ(bars.GetBar(s.lists), nullptr);
+        ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+        bars.UpdateCommandUI();
+        EXPECT_EQ(bars.GetBar(ID_BAR_SPRITE), nullptr);
+        EXPECT_NE(bars.GetBar(s.lists), nullptr);
+    }
+}
+
 TEST_F(ToolBarsTest, ContextBarWidthsFollowTheScreen)
 {
     const struct {

@@ -91,24 +91,41 @@ void CMainBars::BuildForLevel(int level) {
     if (level == 779) {
         if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
             bar->SetFrameLabel(LoadString(2891));
-        if (CTopToolBar* wizard = ShowBar(ID_BAR_LISTS_WIZARD))
-            wizard->ShowInterfaceLevel(level);
     } else if (level == 6213) {
         ShowBar(ID_BAR_PAGES);
-    } else if (level == 6268) {
-        // The slide-show level has neither navigation nor lists: the slider bar, Slides first.
-        if (ShowBar(ID_BAR_SLIDER))
-            platform::PostMessage(m_Frame.m_hWnd, WM_COMMAND, CJssorBar::kSections[0], 0);
-    } else {
+    } else if (level != 6268) {
+        // The slide-show level has no navigation: its slider bar alone.
         ShowBar(ID_BAR_NAV);
     }
-    if (level != 779 && level != 6268)
-        if (CTopToolBar* lists = ShowBar(ID_BAR_LISTS)) {
-            lists->ShowInterfaceLevel(level);
-            lists->SelectZoom(m_Frame.GetZoom());
-        }
+    ShowListsBar();
     ShowRightDock(true);
     FrameChanged();
+}
+
+UINT CMainBars::ListsBarId() const {
+    return m_Level == 779 ? ID_BAR_LISTS_WIZARD : m_Level == 6268 ? ID_BAR_SLIDER : ID_BAR_LISTS;
+}
+
+void CMainBars::ShowListsBar() {
+    const UINT id = ListsBarId();
+    if (GetBar(id))
+        return;
+    CTopToolBar* bar = ShowBar(id);
+    if (!bar)
+        return;
+    if (id == ID_BAR_SLIDER) {
+        // Slides first.
+        platform::PostMessage(m_Frame.m_hWnd, WM_COMMAND, CJssorBar::kSections[0], 0);
+        return;
+    }
+    bar->ShowInterfaceLevel(m_Level);
+    if (id == ID_BAR_LISTS)
+        bar->SelectZoom(m_Frame.GetZoom());
+}
+
+void CMainBars::HideListsBar() {
+    for (UINT id : {ID_BAR_LISTS, ID_BAR_LISTS_WIZARD, ID_BAR_SLIDER})
+        HideBar(id);
 }
 
 CTopToolBar* CMainBars::ShowBar(UINT id) {
@@ -361,8 +378,8 @@ void CMainBars::SyncContextBars() {
         }
     }
     if (want) {
-        if (GetBar(ID_BAR_LISTS)) {
-            HideBar(ID_BAR_LISTS);
+        if (GetBar(ListsBarId())) {
+            HideListsBar();
             changed = true;
         }
         if (!GetBar(want)) {
@@ -372,11 +389,8 @@ void CMainBars::SyncContextBars() {
         }
         if (auto* symbol = dynamic_cast<CSymbolBar*>(GetBar(ID_BAR_SYMBOL)))
             symbol->ShowState(context.buttonState);
-    } else if (!GetBar(ID_BAR_LISTS) && m_Level != 779 && m_Level != 6268) {
-        if (CTopToolBar* lists = ShowBar(ID_BAR_LISTS)) {
-            lists->ShowInterfaceLevel(m_Level);
-            lists->SelectZoom(m_Frame.GetZoom());
-        }
+    } else if (!GetBar(ListsBarId())) {
+        ShowListsBar();
         changed = true;
     }
     if (changed)
@@ -388,7 +402,7 @@ void CMainBars::ShowBonesBar(bool show) {
         return;
     if (show) {
         HideBar(ID_BAR_SPRITE);
-        HideBar(ID_BAR_LISTS);
+        HideListsBar();
         ShowBar(ID_BAR_BONES);
     } else {
         HideBar(ID_BAR_BONES);

@@ -61,6 +61,12 @@ public:
     // playback, 4 button states.
     static platform::COLORREF ContextColor(int kind);
     void SetContextColor(int kind);
+    // The interface level's lists bar: the wizards' bar in the Wizards
+    // style, the slider bar in the slide-show style, else the lists bar. It
+    // gives way to a context bar and comes back after it.
+    platform::UINT ListsBarId() const;
+    void ShowListsBar();
+    void HideListsBar();
     // Command 6064 and 531: the bones bar in place of the sprite bar, and back.
     void ShowBonesBar(bool show);
     // The single-step bar's frame and tween names and progress for the frame shown.
