@@ -400,6 +400,49 @@ TEST_F(ContextBarsTest, TheStylesListsBarGivesWayToTheSpriteBar)
     }
 }
 
+// A button's states name the state shown in the compact bar, in place of
+// the style's navigation (the player's mode while it plays), which comes
+// back with the main movie.
+TEST_F(ContextBarsTest, AButtonsStatesNameTheirStateInPlaceOfTheNavigation)
+{
+    CMainBars& bars = frame.GetBars();
+    const struct {
+        UINT style;
+        UINT navigation;
+        const char* outside;  // the compact bar's title outside the states, if it stays
+    } styles[] = {{ID_STYLE_HTML5, ID_BAR_NAV, nullptr},
+                  {ID_STYLE_JQUERY, ID_BAR_PAGES, nullptr},
+                  {ID_STYLE_WIZARDS, ID_BAR_NAVX, " Wizard"}};
+    auto title = [&bars] {
+        CTopToolBar* compact = bars.GetBar(ID_BAR_NAVX);
+        return compact ? platform::GetWindowText(compact->GetItem(ID_NAV_FRAME_LABEL)) : std::string("(none)");
+    };
+    for (const auto& s : styles) {
+        SCOPED_TRACE(s.style);
+        frame.SwitchStyle(static_cast<int>(s.style));
+        bars.UpdateCommandUI();
+        ASSERT_NE(bars.GetBar(s.navigation), nullptr);
+        ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button_->GetShape(), 1));
+        bars.UpdateCommandUI();
+        EXPECT_EQ(title(), " Over State");
+        EXPECT_EQ(bars.GetNavBar(), nullptr);
+        EXPECT_EQ(bars.GetBar(ID_BAR_PAGES), nullptr);
+        frame.SymbolContexts().ShowButtonState(0);
+        bars.UpdateCommandUI();
+        EXPECT_EQ(title(), " Up State");
+        frame.StartPlaying(true);
+        EXPECT_EQ(title(), " Play - Once");
+        frame.StopPlayer();
+        bars.UpdateCommandUI();
+        EXPECT_EQ(title(), " Up State");
+        EXPECT_EQ(bars.GetNavBar(), nullptr);
+        ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+        bars.UpdateCommandUI();
+        EXPECT_NE(bars.GetBar(s.navigation), nullptr);
+        EXPECT_EQ(title(), s.outside ? s.outside : "(none)");
+    }
+}
+
 TEST_F(ToolBarsTest, ContextBarWidthsFollowTheScreen)
 {
     const struct {

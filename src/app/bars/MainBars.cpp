@@ -84,6 +84,7 @@ void CMainBars::CreateFonts() {
 void CMainBars::BuildForLevel(int level) {
     CreateFonts();
     m_Level = level;
+    m_StateTitle = -1;
     m_NavBarPos = m_Frame.GetApp().m_Settings.nNavToolBarPos == kBarTop ? kBarTop : kBarBottom;
     for (UINT id : {ID_BAR_NAV, ID_BAR_NAVX, ID_BAR_LISTS, ID_BAR_LISTS_WIZARD, ID_BAR_PAGES, ID_BAR_SLIDER})
         HideBar(id);
@@ -389,8 +390,20 @@ void CMainBars::SyncContextBars() {
         }
         if (auto* symbol = dynamic_cast<CSymbolBar*>(GetBar(ID_BAR_SYMBOL)))
             symbol->ShowState(context.buttonState);
+        // A button's three states are no frames to scroll: the compact bar
+        // names the state shown.
+        if (want == ID_BAR_SYMBOL && !playing && context.buttonState != m_StateTitle) {
+            m_StateTitle = context.buttonState;
+            ShowEditingContextBar(LoadString(3347u + static_cast<unsigned>(std::clamp(m_StateTitle, 0, 2))));
+            changed = true;
+        }
     } else if (!GetBar(ListsBarId())) {
         ShowListsBar();
+        changed = true;
+    }
+    if (m_StateTitle >= 0 && want != ID_BAR_SYMBOL && !playing) {
+        ShowNavigationBars();
+        FrameChanged();
         changed = true;
     }
     if (changed)
@@ -568,24 +581,38 @@ void CMainBars::PlayerModeChanged(bool playing, const std::string& title) {
         const CZevDoc* doc = m_Frame.GetZevDoc();
         SetContextColor(!doc || doc->CurrentMovie().m_IsMainMovie ? 0 : 1);
     }
-    SyncContextBars();
     if (playing) {
-        HideBar(ID_BAR_NAV);
-        HideBar(ID_BAR_PAGES);
-        if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
-            bar->SetFrameLabel(title);
-    } else if (m_Level == 779) {
-        if (CTopToolBar* bar = GetBar(ID_BAR_NAVX))
-            bar->SetFrameLabel(LoadString(2891));
-    } else {
-        HideBar(ID_BAR_NAVX);
-        if (m_Level == 6213) {
-            ShowBar(ID_BAR_PAGES);
-        } else if (m_Level != 6268) {
-            ShowBar(ID_BAR_NAV);
-            FrameChanged();
-        }
+        SyncContextBars();
+        ShowEditingContextBar(title);
+        return;
     }
+    ShowNavigationBars();
+    // A button's states name their state there again.
+    SyncContextBars();
+    FrameChanged();
+}
+
+void CMainBars::ShowEditingContextBar(const std::string& title) {
+    HideBar(ID_BAR_NAV);
+    HideBar(ID_BAR_PAGES);
+    if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
+        bar->SetFrameLabel(title);
+    Relayout();
+}
+
+void CMainBars::ShowNavigationBars() {
+    m_StateTitle = -1;
+    if (m_Level == 779) {
+        if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
+            bar->SetFrameLabel(LoadString(2891));
+        return;
+    }
+    HideBar(ID_BAR_NAVX);
+    if (m_Level == 6213)
+        ShowBar(ID_BAR_PAGES);
+    else if (m_Level != 6268)
+        ShowBar(ID_BAR_NAV);
+    Relayout();
 }
 
 void CMainBars::ZoomChanged(float zoom) {
