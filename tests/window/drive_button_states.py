@@ -11,7 +11,8 @@ pressed, and the stage shows that state: the Up state the three shapes, the
 Over state the copy of Up its question offers (asked only the first time),
 the Down state (its question cancelled) nothing. The Key Frames palette,
 open before the first way, closes in the states and comes back out of
-them. Then the Movie Overview
+them. In the states the compact bar names the state shown in
+place of the frame navigation. Then the Movie Overview
 (Alt+F3): each of the button's state rows opens the states at its own state.
 In the Up state the File menu offers Import Image and not the vector
 imports; a picture imported there shows in the state, and is one undo step. The bar's Main movie
@@ -112,6 +113,17 @@ def key_frames_shown(tree):
     return any(w["title"] == "Key Frames" and w["visible"] for w in tree["windows"])
 
 
+FRAME_LABEL = 177  # the navigation bar's frame name, or the compact bar's title in its place
+
+
+def state_titled(name):
+    """Waits until the compact bar names the state in place of the frame navigation; whether it did."""
+    def titled(tree):
+        label = find_node(main_window(tree), id=FRAME_LABEL) if main_window(tree) else None
+        return label is not None and label["text"].strip() == f"{name} State"
+    return wait_for(titled, timeout=20) is not None
+
+
 def walk_states(how, over_question, key_frames=False):
     """In the button's states at Up: the symbol bar and the stage for Up, Over and Down, then back out.
     With key_frames, the Key Frames palette open before closes in the states and comes back after them."""
@@ -125,6 +137,7 @@ def walk_states(how, over_question, key_frames=False):
     check(label is not None and label["text"].strip() == "Button " + BUTTON,
           f"{how}: the bar names the button {BUTTON} ({label and label['text']!r})")
     check(pressed("Up"), f"{how}: Up is pressed")
+    check(state_titled("Up"), f"{how}: the compact bar names the Up State")
     check(stage_shows_shapes(f"{how}-up", True), f"{how}: the stage shows the Up state's shapes")
 
     click_node(symbol_bar(read_tree())["Over"])
@@ -134,14 +147,19 @@ def walk_states(how, over_question, key_frames=False):
     else:
         check(not showing("No Over Button State"), f"{how}: Over, filled before, asks nothing")
     check(pressed("Over"), f"{how}: a click on Over shows it pressed")
+    check(state_titled("Over"), f"{how}: the compact bar names the Over State")
     check(stage_shows_shapes(f"{how}-over", True), f"{how}: the stage shows the Over state, a copy of Up")
 
     click_node(symbol_bar(read_tree())["Down"])
     settle()
     answer_empty_state("No Down Button State", "Escape")
     check(pressed("Down"), f"{how}: a click on Down shows it pressed")
+    check(state_titled("Down"), f"{how}: the compact bar names the Down State")
     check(stage_shows_shapes(f"{how}-down", False), f"{how}: the stage shows the Down state, empty")
     leave(how)
+    label = find_node(main_window(read_tree()), id=FRAME_LABEL)
+    check(label is None or not label["text"].strip().endswith("State"),
+          f"{how}: out of the states the state's name goes ({label and label['text']!r})")
     if key_frames:
         check(wait_for(key_frames_shown, timeout=20) is not None,
               f"{how}: the Key Frames palette comes back out of the states")
