@@ -832,9 +832,14 @@ void CMainFrame::SetSingleStep(bool on)
     if (m_bSingleStep == on)
         return;
     m_bSingleStep = on;
+    if (on)
+        m_ViewBeforeStepping = GetStageViewState();
     // Stepping shows the stage without scroll bars.
     if (m_pView && m_pView->m_hWnd)
         m_pView->ResetScrollSizes();
+    // Back to editing where the user left the view.
+    if (!on)
+        SetStageViewState(m_ViewBeforeStepping);
 }
 
 void CMainFrame::AfterDocumentChanged()

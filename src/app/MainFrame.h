@@ -703,6 +703,8 @@ private:
     bool m_bPlayOnce = false;
     bool m_bFastestSpeed = false;
     bool m_bSingleStep = false;
+    // The view as it was when single stepping began, given back at its end.
+    CStageViewState m_ViewBeforeStepping;
     bool m_bMaximized = false;
     bool m_bStatusBarOn = true;
     int m_bAntiAlias = 1;

@@ -461,6 +461,25 @@ TEST_F(ToolBarsTest, ContextBarWidthsFollowTheScreen)
     }
 }
 
+// Single stepping shows the movie at its home place; its end gives back
+// the view the user stepped from.
+TEST_F(ToolBarsTest, SingleSteppingGivesTheViewBackWhenItEnds)
+{
+    ASSERT_TRUE(OpenSteps());
+    frame.SetZoom(3.0f);
+    frame.GetZevView()->ScrollBy(40, 30);
+    frame.GetZevView()->SetMovieFrameOffset({5, 6});
+    const CStageViewState before = frame.GetStageViewState();
+    ASSERT_NE(before.scrollX, 0);
+    ASSERT_NE(before.scrollY, 0);
+    frame.RunCommand(ID_PLAY_STEP_FORWARD);
+    ASSERT_TRUE(frame.IsSingleStep());
+    EXPECT_EQ(frame.GetZevView()->GetScroll().x, 0);
+    frame.RunCommand(229);  // Stop
+    ASSERT_FALSE(frame.IsSingleStep());
+    EXPECT_EQ(frame.GetStageViewState(), before);
+}
+
 TEST_F(ToolBarsTest, ThePlayersBarShowsTheStepButtonsOnlyWhileStepping)
 {
     ASSERT_TRUE(OpenSteps());
