@@ -401,8 +401,8 @@ TEST_F(ContextBarsTest, TheStylesListsBarGivesWayToTheSpriteBar)
 }
 
 // A button's states name the state shown in the compact bar, in place of
-// the style's navigation (the player's mode while it plays), which comes
-// back with the main movie.
+// the style's navigation (the player's mode while it plays), and have no
+// right dock bar; both come back with the main movie.
 TEST_F(ContextBarsTest, AButtonsStatesNameTheirStateInPlaceOfTheNavigation)
 {
     CMainBars& bars = frame.GetBars();
@@ -410,9 +410,10 @@ TEST_F(ContextBarsTest, AButtonsStatesNameTheirStateInPlaceOfTheNavigation)
         UINT style;
         UINT navigation;
         const char* outside;  // the compact bar's title outside the states, if it stays
-    } styles[] = {{ID_STYLE_HTML5, ID_BAR_NAV, nullptr},
-                  {ID_STYLE_JQUERY, ID_BAR_PAGES, nullptr},
-                  {ID_STYLE_WIZARDS, ID_BAR_NAVX, " Wizard"}};
+        bool dock;            // the style has a right dock bar
+    } styles[] = {{ID_STYLE_HTML5, ID_BAR_NAV, nullptr, true},
+                  {ID_STYLE_JQUERY, ID_BAR_PAGES, nullptr, true},
+                  {ID_STYLE_WIZARDS, ID_BAR_NAVX, " Wizard", false}};
     auto title = [&bars] {
         CTopToolBar* compact = bars.GetBar(ID_BAR_NAVX);
         return compact ? platform::GetWindowText(compact->GetItem(ID_NAV_FRAME_LABEL)) : std::string("(none)");
@@ -422,9 +423,11 @@ TEST_F(ContextBarsTest, AButtonsStatesNameTheirStateInPlaceOfTheNavigation)
         frame.SwitchStyle(static_cast<int>(s.style));
         bars.UpdateCommandUI();
         ASSERT_NE(bars.GetBar(s.navigation), nullptr);
+        EXPECT_EQ(bars.GetRightDock() != nullptr, s.dock);
         ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button_->GetShape(), 1));
         bars.UpdateCommandUI();
         EXPECT_EQ(title(), " Over State");
+        EXPECT_EQ(bars.GetRightDock(), nullptr);
         EXPECT_EQ(bars.GetNavBar(), nullptr);
         EXPECT_EQ(bars.GetBar(ID_BAR_PAGES), nullptr);
         frame.SymbolContexts().ShowButtonState(0);
@@ -440,6 +443,7 @@ TEST_F(ContextBarsTest, AButtonsStatesNameTheirStateInPlaceOfTheNavigation)
         bars.UpdateCommandUI();
         EXPECT_NE(bars.GetBar(s.navigation), nullptr);
         EXPECT_EQ(title(), s.outside ? s.outside : "(none)");
+        EXPECT_EQ(bars.GetRightDock() != nullptr, s.dock);
     }
 }
 

@@ -401,6 +401,11 @@ void CMainBars::SyncContextBars() {
         ShowListsBar();
         changed = true;
     }
+    // Nothing of a button's states is listed: the right dock bar goes with them.
+    if (const bool docked = m_pRightDock != nullptr; docked != (want != ID_BAR_SYMBOL)) {
+        ShowRightDock(want != ID_BAR_SYMBOL);
+        changed = changed || docked != (m_pRightDock != nullptr);
+    }
     if (m_StateTitle >= 0 && want != ID_BAR_SYMBOL && !playing) {
         ShowNavigationBars();
         FrameChanged();
