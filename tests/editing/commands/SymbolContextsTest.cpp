@@ -198,6 +198,21 @@ TEST_F(SymbolContextsTest, TheViewIsKeptForTheTimelineLeftAndGivenBackOnReturn)
     EXPECT_EQ(&m_Doc.CurrentMovie(), &Main());
 }
 
+// The clip's own timeline cannot hold the clip: a copy of it stays behind,
+// and the buffer is empty in there and after coming back.
+TEST_F(SymbolContextsTest, ACopyOfTheClipEnteredIsNotCarriedIntoIt)
+{
+    ASSERT_NE(m_Clip, nullptr);
+    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+    m_Clip->Select();
+    m_Commands.CopyObjects();
+    ASSERT_EQ(Main().GetBufferShapeCount(), 1);
+    ASSERT_TRUE(m_Contexts.EnterMovieClipFrames(m_Clip->GetShape(), -1));
+    EXPECT_EQ(m_Doc.CurrentMovie().GetBufferShapeCount(), 0);
+    ASSERT_TRUE(m_Contexts.Leave());
+    EXPECT_EQ(Main().GetBufferShapeCount(), 0);
+}
+
 TEST_F(SymbolContextsTest, NothingHappensWhilePlayingOrWithoutAClip)
 {
     ASSERT_NE(m_Clip, nullptr);
