@@ -104,6 +104,8 @@ bool CSymbolContexts::SwitchTo(CZevMovieHolder* holder, int frame, const char* a
     for (int k = 0; k < target.m_KeyFrames.GetSize(); ++k)
         if (CVKeyFrame* f = target.m_KeyFrames.GetAt(k))
             f->DeselectAll(0);
+    // The commands that need a selection see that there is none here.
+    m_Host.EditingState().m_ShapesSelected = 0;
     m_Host.EditingState().m_CurrentFrame = frame;
     // Back in a button's states the view starts afresh, as on entering them.
     CStageViewState view;

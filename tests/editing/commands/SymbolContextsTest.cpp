@@ -213,6 +213,27 @@ TEST_F(SymbolContextsTest, ACopyOfTheClipEnteredIsNotCarriedIntoIt)
     EXPECT_EQ(Main().GetBufferShapeCount(), 0);
 }
 
+// The timeline the stage comes to shows nothing selected, and the
+// selection-needing commands know it.
+TEST_F(SymbolContextsTest, NothingIsSelectedInTheTimelineComeTo)
+{
+    ASSERT_NE(m_Clip, nullptr);
+    for (const bool entering : {true, false}) {
+        SCOPED_TRACE(entering ? "entering" : "leaving");
+        if (entering) {
+            Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+            m_Clip->Select();
+        } else {
+            m_Doc.CurrentMovie().m_KeyFrames.GetAt(0)->CurrentShapes().at(0)->Select();
+        }
+        m_Host.EditingState().m_ShapesSelected = 1;
+        ASSERT_TRUE(entering ? m_Contexts.EnterMovieClipFrames(m_Clip->GetShape(), -1) : m_Contexts.Leave());
+        EXPECT_EQ(m_Host.EditingState().m_ShapesSelected, 0);
+        for (ShapeByFrame* r : m_Doc.CurrentMovie().m_KeyFrames.GetAt(0)->CurrentShapes())
+            EXPECT_FALSE(r && r->IsSelected());
+    }
+}
+
 TEST_F(SymbolContextsTest, NothingHappensWhilePlayingOrWithoutAClip)
 {
     ASSERT_NE(m_Clip, nullptr);
