@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "app/ClassFileCommands.h"
 #include "app/MainFrameTools.h"
@@ -831,9 +832,14 @@ void CMainFrame::SetSingleStep(bool on)
     if (m_bSingleStep == on)
         return;
     m_bSingleStep = on;
+    if (on)
+        m_ViewBeforeStepping = GetStageViewState();
     // Stepping shows the stage without scroll bars.
     if (m_pView && m_pView->m_hWnd)
         m_pView->ResetScrollSizes();
+    // Back to editing where the user left the view.
+    if (!on)
+        SetStageViewState(m_ViewBeforeStepping);
 }
 
 void CMainFrame::AfterDocumentChanged()
@@ -993,7 +999,74 @@ void CMainFrame::RefreshRecentFileMenu()
 
 // ---- commands
 
-void CMainFrame::TimelineChanged() { GoToFrame(State().m_CurrentFrame); }
+void CMainFrame::TimelineChanged()
+{
+    FollowButtonStates();
+    GoToFrame(State().m_CurrentFrame);
+}
+
+void CMainFrame::FollowButtonStates()
+{
+    const bool inStates = m_pSymbolContexts && m_pSymbolContexts->InButtonStates();
+    if (inStates == m_bInButtonStates)
+        return;
+    m_bInButtonStates = inStates;
+    if (inStates) {
+        m_ReopenAfterButton = {m_pKeyFrames != nullptr, m_pScore != nullptr, m_pScenes != nullptr,
+                               m_pPages != nullptr};
+        // Closed for the states, not by the user: the start-up setting stays.
+        const int showFrames = GetApp().Settings().bShowFrames;
+        CloseKeyFrameList();
+        GetApp().Settings().bShowFrames = showFrames;
+        HideScore();
+        CloseScenesList();
+        ClosePagesList();
+        return;
+    }
+    const auto reopen = std::exchange(m_ReopenAfterButton, {});
+    if (reopen.keyFrames && !m_pKeyFrames)
+        ShowKeyFramesPalette();
+    if (reopen.score && !m_pScore)
+        ShowScoreWindow();
+    if (reopen.scenes)
+        OpenScenesList();
+    if (reopen.pages)
+        OpenPagesList();
+}
+
+CStageViewState CMainFrame::GetStageViewState() const
+{
+    CStageViewState view;
+    view.zoom = GetZoom();
+    if (m_pView) {
+        const POINT scroll = m_pView->GetScroll();
+        const IntPoint offset = m_pView->GetMovieFrameOffset();
+        view.scrollX = scroll.x;
+        view.scrollY = scroll.y;
+        view.offsetX = offset.x;
+        view.offsetY = offset.y;
+    }
+    return view;
+}
+
+void CMainFrame::CenterCanvas()
+{
+    if (!m_pView)
+        return;
+    m_pView->SetMovieFrameOffset(IntPoint{0, 0});
+    m_pView->ResetScroll();
+}
+
+void CMainFrame::SetStageViewState(const CStageViewState& view)
+{
+    // The zoom first: the scroll is clamped to the canvas it makes.
+    SetZoom(view.zoom);
+    if (!m_pView)
+        return;
+    CenterCanvas();
+    m_pView->SetMovieFrameOffset(IntPoint{view.offsetX, view.offsetY});
+    m_pView->ScrollBy(view.scrollX, view.scrollY);
+}
 
 void CMainFrame::MapCommands()
 {

@@ -312,6 +312,8 @@ public:
     // The movie overview while it is open.
     CAllObjectsDlg* GetMovieOverview() const { return m_pOverview.get(); }
     void ShowMovieOverview();
+    // The Movie Overview reads the movie again, when it is open.
+    void RefreshMovieOverview();
     // The Key Frames palette (Ctrl+K opens and closes it).
     CFramesDlg* GetKeyFramesPalette() const { return m_pKeyFrames.get(); }
     void ShowKeyFramesPalette();
@@ -330,6 +332,11 @@ public:
     void StageChanged() override { InvalidateStage(); }
     void RememberSelection() override;
     void TimelineChanged() override;
+    CStageViewState GetStageViewState() const override;
+    void SetStageViewState(const CStageViewState& view) override;
+    // The movie frame back at its home place on the stage, centred where
+    // the view is larger.
+    void CenterCanvas();
     void SetCommandText(unsigned id, const std::string& text) override { SetMenuText(static_cast<int>(id), text); }
     // The current tool's hover state at the pointer's last place, and the
     // stage's cursor when the pointer rests on it (MainFrameTools.cpp).
@@ -696,6 +703,8 @@ private:
     bool m_bPlayOnce = false;
     bool m_bFastestSpeed = false;
     bool m_bSingleStep = false;
+    // The view as it was when single stepping began, given back at its end.
+    CStageViewState m_ViewBeforeStepping;
     bool m_bMaximized = false;
     bool m_bStatusBarOn = true;
     int m_bAntiAlias = 1;
@@ -748,6 +757,14 @@ private:
     bool m_bReopenScenes = false, m_bReopenPages = false;
     // What HideAllPalettes closed.
     bool m_bReopenObjects = false, m_bReopenKeyFrames = false, m_bReopenScore = false;
+    // A button's states have no frames to list: the key-frame list, the
+    // score and the scene and page lists close while they are edited, and
+    // those that were open come back when the stage leaves them.
+    void FollowButtonStates();
+    bool m_bInButtonStates = false;
+    struct {
+        bool keyFrames = false, score = false, scenes = false, pages = false;
+    } m_ReopenAfterButton;
     bool m_bStartUpDone = false;
     CGuideWizard* m_pGuide = nullptr;
     bool m_bGuideOpen = false;

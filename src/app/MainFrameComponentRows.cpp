@@ -818,8 +818,7 @@ void CMainFrame::MapComponentRowCommands()
             return;
         doc->SetModifiedFlag(1);
         UpdateTitle();
-        if (m_pOverview && m_pOverview->m_hWnd)
-            m_pOverview->Refresh(OverviewTitle());
+        RefreshMovieOverview();
         UpdatePropertiesPanel();
     });
     // A jQuery Mobile attribute row handed over its attribute and choice.

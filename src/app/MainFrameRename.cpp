@@ -95,6 +95,5 @@ void CMainFrame::RenameInstanceReferences(const std::string& oldName, const std:
 void CMainFrame::RefreshAfterRename()
 {
     RefreshScore();
-    if (m_pOverview && m_pOverview->m_hWnd)
-        m_pOverview->Refresh(OverviewTitle());
+    RefreshMovieOverview();
 }

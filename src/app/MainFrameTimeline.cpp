@@ -256,6 +256,12 @@ std::string CMainFrame::OverviewTitle() const
     return end == std::string::npos ? title : title.substr(0, end);
 }
 
+void CMainFrame::RefreshMovieOverview()
+{
+    if (m_pOverview && m_pOverview->m_hWnd && IsWindow(m_pOverview->m_hWnd))
+        m_pOverview->Refresh(OverviewTitle());
+}
+
 void CMainFrame::ShowMovieOverview()
 {
     if (!m_pScoreHost)

@@ -375,6 +375,78 @@ TEST_F(ContextBarsTest, EachEditingContextColoursTheBarsLabels)
     EXPECT_EQ(bars.m_StateColor, ui::RGB(230, 220, 220));
 }
 
+// In a movie clip's timeline the style's own lists bar gives way to the
+// sprite bar, and comes back with the main movie.
+TEST_F(ContextBarsTest, TheStylesListsBarGivesWayToTheSpriteBar)
+{
+    CMainBars& bars = frame.GetBars();
+    const struct {
+        UINT style;
+        UINT lists;
+    } styles[] = {{ID_STYLE_WIZARDS, ID_BAR_LISTS_WIZARD}, {ID_STYLE_HTML5, ID_BAR_LISTS}};
+    for (const auto& s : styles) {
+        SCOPED_TRACE(s.style);
+        frame.SwitchStyle(static_cast<int>(s.style));
+        bars.UpdateCommandUI();
+        ASSERT_NE(bars.GetBar(s.lists), nullptr);
+        ASSERT_TRUE(frame.SymbolContexts().EnterMovieClipFrames(clip_->GetShape(), -1));
+        bars.UpdateCommandUI();
+        EXPECT_NE(bars.GetBar(ID_BAR_SPRITE), nullptr);
+        EXPECT_EQ(bars.GetBar(s.lists), nullptr);
+        ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+        bars.UpdateCommandUI();
+        EXPECT_EQ(bars.GetBar(ID_BAR_SPRITE), nullptr);
+        EXPECT_NE(bars.GetBar(s.lists), nullptr);
+    }
+}
+
+// A button's states name the state shown in the compact bar, in place of
+// the style's navigation (the player's mode while it plays), and have no
+// right dock bar; both come back with the main movie.
+TEST_F(ContextBarsTest, AButtonsStatesNameTheirStateInPlaceOfTheNavigation)
+{
+    CMainBars& bars = frame.GetBars();
+    const struct {
+        UINT style;
+        UINT navigation;
+        const char* outside;  // the compact bar's title outside the states, if it stays
+        bool dock;            // the style has a right dock bar
+    } styles[] = {{ID_STYLE_HTML5, ID_BAR_NAV, nullptr, true},
+                  {ID_STYLE_JQUERY, ID_BAR_PAGES, nullptr, true},
+                  {ID_STYLE_WIZARDS, ID_BAR_NAVX, " Wizard", false}};
+    auto title = [&bars] {
+        CTopToolBar* compact = bars.GetBar(ID_BAR_NAVX);
+        return compact ? platform::GetWindowText(compact->GetItem(ID_NAV_FRAME_LABEL)) : std::string("(none)");
+    };
+    for (const auto& s : styles) {
+        SCOPED_TRACE(s.style);
+        frame.SwitchStyle(static_cast<int>(s.style));
+        bars.UpdateCommandUI();
+        ASSERT_NE(bars.GetBar(s.navigation), nullptr);
+        EXPECT_EQ(bars.GetRightDock() != nullptr, s.dock);
+        ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button_->GetShape(), 1));
+        bars.UpdateCommandUI();
+        EXPECT_EQ(title(), " Over State");
+        EXPECT_EQ(bars.GetRightDock(), nullptr);
+        EXPECT_EQ(bars.GetNavBar(), nullptr);
+        EXPECT_EQ(bars.GetBar(ID_BAR_PAGES), nullptr);
+        frame.SymbolContexts().ShowButtonState(0);
+        bars.UpdateCommandUI();
+        EXPECT_EQ(title(), " Up State");
+        frame.StartPlaying(true);
+        EXPECT_EQ(title(), " Play - Once");
+        frame.StopPlayer();
+        bars.UpdateCommandUI();
+        EXPECT_EQ(title(), " Up State");
+        EXPECT_EQ(bars.GetNavBar(), nullptr);
+        ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+        bars.UpdateCommandUI();
+        EXPECT_NE(bars.GetBar(s.navigation), nullptr);
+        EXPECT_EQ(title(), s.outside ? s.outside : "(none)");
+        EXPECT_EQ(bars.GetRightDock() != nullptr, s.dock);
+    }
+}
+
 TEST_F(ToolBarsTest, ContextBarWidthsFollowTheScreen)
 {
     const struct {
@@ -391,6 +463,25 @@ TEST_F(ToolBarsTest, ContextBarWidthsFollowTheScreen)
         EXPECT_EQ(platform::GetWindowRectInParent(sprite->GetItem(4270)).Width(), c.label) << c.screen;
         EXPECT_EQ(platform::GetWindowRectInParent(sprite->GetItem(703)).Width(), c.goTo) << c.screen;
     }
+}
+
+// Single stepping shows the movie at its home place; its end gives back
+// the view the user stepped from.
+TEST_F(ToolBarsTest, SingleSteppingGivesTheViewBackWhenItEnds)
+{
+    ASSERT_TRUE(OpenSteps());
+    frame.SetZoom(3.0f);
+    frame.GetZevView()->ScrollBy(40, 30);
+    frame.GetZevView()->SetMovieFrameOffset({5, 6});
+    const CStageViewState before = frame.GetStageViewState();
+    ASSERT_NE(before.scrollX, 0);
+    ASSERT_NE(before.scrollY, 0);
+    frame.RunCommand(ID_PLAY_STEP_FORWARD);
+    ASSERT_TRUE(frame.IsSingleStep());
+    EXPECT_EQ(frame.GetZevView()->GetScroll().x, 0);
+    frame.RunCommand(229);  // Stop
+    ASSERT_FALSE(frame.IsSingleStep());
+    EXPECT_EQ(frame.GetStageViewState(), before);
 }
 
 TEST_F(ToolBarsTest, ThePlayersBarShowsTheStepButtonsOnlyWhileStepping)

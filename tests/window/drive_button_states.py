@@ -9,7 +9,10 @@ the stage, and the stage's pop-up menu on the button: each time the symbol
 bar names the button and shows Up, Over and Down with the state shown
 pressed, and the stage shows that state: the Up state the three shapes, the
 Over state the copy of Up its question offers (asked only the first time),
-the Down state (its question cancelled) nothing. Then the Movie Overview
+the Down state (its question cancelled) nothing. The Key Frames palette,
+open before the first way, closes in the states and comes back out of
+them. In the states the compact bar names the state shown in
+place of the frame navigation. Then the Movie Overview
 (Alt+F3): each of the button's state rows opens the states at its own state.
 In the Up state the File menu offers Import Image and not the vector
 imports; a picture imported there shows in the state, and is one undo step. The bar's Main movie
@@ -106,15 +109,35 @@ def answer_empty_state(title, key):
         settle()
 
 
-def walk_states(how, over_question):
-    """In the button's states at Up: the symbol bar and the stage for Up, Over and Down, then back out."""
+def key_frames_shown(tree):
+    return any(w["title"] == "Key Frames" and w["visible"] for w in tree["windows"])
+
+
+FRAME_LABEL = 177  # the navigation bar's frame name, or the compact bar's title in its place
+
+
+def state_titled(name):
+    """Waits until the compact bar names the state in place of the frame navigation; whether it did."""
+    def titled(tree):
+        label = find_node(main_window(tree), id=FRAME_LABEL) if main_window(tree) else None
+        return label is not None and label["text"].strip() == f"{name} State"
+    return wait_for(titled, timeout=20) is not None
+
+
+def walk_states(how, over_question, key_frames=False):
+    """In the button's states at Up: the symbol bar and the stage for Up, Over and Down, then back out.
+    With key_frames, the Key Frames palette open before closes in the states and comes back after them."""
     bar = wait_for(symbol_bar, timeout=20, what=f"{how}: the symbol bar shows Up, Over and Down")
     if not bar:
         return
+    if key_frames:
+        check(wait_for(lambda tree: not key_frames_shown(tree), timeout=20) is not None,
+              f"{how}: the Key Frames palette closes in the button's states")
     label = find_node(main_window(read_tree()), id=4270)
     check(label is not None and label["text"].strip() == "Button " + BUTTON,
           f"{how}: the bar names the button {BUTTON} ({label and label['text']!r})")
     check(pressed("Up"), f"{how}: Up is pressed")
+    check(state_titled("Up"), f"{how}: the compact bar names the Up State")
     check(stage_shows_shapes(f"{how}-up", True), f"{how}: the stage shows the Up state's shapes")
 
     click_node(symbol_bar(read_tree())["Over"])
@@ -124,14 +147,22 @@ def walk_states(how, over_question):
     else:
         check(not showing("No Over Button State"), f"{how}: Over, filled before, asks nothing")
     check(pressed("Over"), f"{how}: a click on Over shows it pressed")
+    check(state_titled("Over"), f"{how}: the compact bar names the Over State")
     check(stage_shows_shapes(f"{how}-over", True), f"{how}: the stage shows the Over state, a copy of Up")
 
     click_node(symbol_bar(read_tree())["Down"])
     settle()
     answer_empty_state("No Down Button State", "Escape")
     check(pressed("Down"), f"{how}: a click on Down shows it pressed")
+    check(state_titled("Down"), f"{how}: the compact bar names the Down State")
     check(stage_shows_shapes(f"{how}-down", False), f"{how}: the stage shows the Down state, empty")
     leave(how)
+    label = find_node(main_window(read_tree()), id=FRAME_LABEL)
+    check(label is None or not label["text"].strip().endswith("State"),
+          f"{how}: out of the states the state's name goes ({label and label['text']!r})")
+    if key_frames:
+        check(wait_for(key_frames_shown, timeout=20) is not None,
+              f"{how}: the Key Frames palette comes back out of the states")
 
 
 def leave(how, stage=True):
@@ -201,14 +232,19 @@ def click_button(button=1):
     settle()
 
 
-# 1. The Objects menu, with the button clicked on the stage.
+# 1. The Objects menu, with the button clicked on the stage; the Key Frames palette is open.
+chord(window, "ctrl+k")
+check(tree_window("Key Frames", what="Ctrl+K opens the Key Frames palette") is not None, "the Key Frames palette shows")
 entry = menu_entry(read_tree(), "Objects", "Edit Button States...")
 check(entry is not None and not entry["enabled"], "Edit Button States... is greyed with nothing selected")
 click_button()
 entry = wait_for(lambda tree: (menu_entry(tree, "Objects", "Edit Button States...") or {}).get("enabled"), timeout=20)
 check(entry is not None, "a click on the button enables Objects > Edit Button States...")
 objects_menu("Edit Button States...")
-walk_states("menu", over_question=True)
+walk_states("menu", over_question=True, key_frames=True)
+# Closed by its user, it stays closed.
+chord(window, "ctrl+k")
+check(wait_for(lambda tree: not key_frames_shown(tree), timeout=20) is not None, "Ctrl+K closes the Key Frames palette")
 
 # 2. The stage's pop-up menu on the button.
 click_button()

@@ -84,6 +84,7 @@ void CMainBars::CreateFonts() {
 void CMainBars::BuildForLevel(int level) {
     CreateFonts();
     m_Level = level;
+    m_StateTitle = -1;
     m_NavBarPos = m_Frame.GetApp().m_Settings.nNavToolBarPos == kBarTop ? kBarTop : kBarBottom;
     for (UINT id : {ID_BAR_NAV, ID_BAR_NAVX, ID_BAR_LISTS, ID_BAR_LISTS_WIZARD, ID_BAR_PAGES, ID_BAR_SLIDER})
         HideBar(id);
@@ -91,24 +92,41 @@ void CMainBars::BuildForLevel(int level) {
     if (level == 779) {
         if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
             bar->SetFrameLabel(LoadString(2891));
-        if (CTopToolBar* wizard = ShowBar(ID_BAR_LISTS_WIZARD))
-            wizard->ShowInterfaceLevel(level);
     } else if (level == 6213) {
         ShowBar(ID_BAR_PAGES);
-    } else if (level == 6268) {
-        // The slide-show level has neither navigation nor lists: the slider bar, Slides first.
-        if (ShowBar(ID_BAR_SLIDER))
-            platform::PostMessage(m_Frame.m_hWnd, WM_COMMAND, CJssorBar::kSections[0], 0);
-    } else {
+    } else if (level != 6268) {
+        // The slide-show level has no navigation: its slider bar alone.
         ShowBar(ID_BAR_NAV);
     }
-    if (level != 779 && level != 6268)
-        if (CTopToolBar* lists = ShowBar(ID_BAR_LISTS)) {
-            lists->ShowInterfaceLevel(level);
-            lists->SelectZoom(m_Frame.GetZoom());
-        }
+    ShowListsBar();
     ShowRightDock(true);
     FrameChanged();
+}
+
+UINT CMainBars::ListsBarId() const {
+    return m_Level == 779 ? ID_BAR_LISTS_WIZARD : m_Level == 6268 ? ID_BAR_SLIDER : ID_BAR_LISTS;
+}
+
+void CMainBars::ShowListsBar() {
+    const UINT id = ListsBarId();
+    if (GetBar(id))
+        return;
+    CTopToolBar* bar = ShowBar(id);
+    if (!bar)
+        return;
+    if (id == ID_BAR_SLIDER) {
+        // Slides first.
+        platform::PostMessage(m_Frame.m_hWnd, WM_COMMAND, CJssorBar::kSections[0], 0);
+        return;
+    }
+    bar->ShowInterfaceLevel(m_Level);
+    if (id == ID_BAR_LISTS)
+        bar->SelectZoom(m_Frame.GetZoom());
+}
+
+void CMainBars::HideListsBar() {
+    for (UINT id : {ID_BAR_LISTS, ID_BAR_LISTS_WIZARD, ID_BAR_SLIDER})
+        HideBar(id);
 }
 
 CTopToolBar* CMainBars::ShowBar(UINT id) {
@@ -361,8 +379,8 @@ void CMainBars::SyncContextBars() {
         }
     }
     if (want) {
-        if (GetBar(ID_BAR_LISTS)) {
-            HideBar(ID_BAR_LISTS);
+        if (GetBar(ListsBarId())) {
+            HideListsBar();
             changed = true;
         }
         if (!GetBar(want)) {
@@ -372,11 +390,25 @@ void CMainBars::SyncContextBars() {
         }
         if (auto* symbol = dynamic_cast<CSymbolBar*>(GetBar(ID_BAR_SYMBOL)))
             symbol->ShowState(context.buttonState);
-    } else if (!GetBar(ID_BAR_LISTS) && m_Level != 779 && m_Level != 6268) {
-        if (CTopToolBar* lists = ShowBar(ID_BAR_LISTS)) {
-            lists->ShowInterfaceLevel(m_Level);
-            lists->SelectZoom(m_Frame.GetZoom());
+        // A button's three states are no frames to scroll: the compact bar
+        // names the state shown.
+        if (want == ID_BAR_SYMBOL && !playing && context.buttonState != m_StateTitle) {
+            m_StateTitle = context.buttonState;
+            ShowEditingContextBar(LoadString(3347u + static_cast<unsigned>(std::clamp(m_StateTitle, 0, 2))));
+            changed = true;
         }
+    } else if (!GetBar(ListsBarId())) {
+        ShowListsBar();
+        changed = true;
+    }
+    // Nothing of a button's states is listed: the right dock bar goes with them.
+    if (const bool docked = m_pRightDock != nullptr; docked != (want != ID_BAR_SYMBOL)) {
+        ShowRightDock(want != ID_BAR_SYMBOL);
+        changed = changed || docked != (m_pRightDock != nullptr);
+    }
+    if (m_StateTitle >= 0 && want != ID_BAR_SYMBOL && !playing) {
+        ShowNavigationBars();
+        FrameChanged();
         changed = true;
     }
     if (changed)
@@ -388,7 +420,7 @@ void CMainBars::ShowBonesBar(bool show) {
         return;
     if (show) {
         HideBar(ID_BAR_SPRITE);
-        HideBar(ID_BAR_LISTS);
+        HideListsBar();
         ShowBar(ID_BAR_BONES);
     } else {
         HideBar(ID_BAR_BONES);
@@ -554,24 +586,38 @@ void CMainBars::PlayerModeChanged(bool playing, const std::string& title) {
         const CZevDoc* doc = m_Frame.GetZevDoc();
         SetContextColor(!doc || doc->CurrentMovie().m_IsMainMovie ? 0 : 1);
     }
-    SyncContextBars();
     if (playing) {
-        HideBar(ID_BAR_NAV);
-        HideBar(ID_BAR_PAGES);
-        if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
-            bar->SetFrameLabel(title);
-    } else if (m_Level == 779) {
-        if (CTopToolBar* bar = GetBar(ID_BAR_NAVX))
-            bar->SetFrameLabel(LoadString(2891));
-    } else {
-        HideBar(ID_BAR_NAVX);
-        if (m_Level == 6213) {
-            ShowBar(ID_BAR_PAGES);
-        } else if (m_Level != 6268) {
-            ShowBar(ID_BAR_NAV);
-            FrameChanged();
-        }
+        SyncContextBars();
+        ShowEditingContextBar(title);
+        return;
     }
+    ShowNavigationBars();
+    // A button's states name their state there again.
+    SyncContextBars();
+    FrameChanged();
+}
+
+void CMainBars::ShowEditingContextBar(const std::string& title) {
+    HideBar(ID_BAR_NAV);
+    HideBar(ID_BAR_PAGES);
+    if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
+        bar->SetFrameLabel(title);
+    Relayout();
+}
+
+void CMainBars::ShowNavigationBars() {
+    m_StateTitle = -1;
+    if (m_Level == 779) {
+        if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
+            bar->SetFrameLabel(LoadString(2891));
+        return;
+    }
+    HideBar(ID_BAR_NAVX);
+    if (m_Level == 6213)
+        ShowBar(ID_BAR_PAGES);
+    else if (m_Level != 6268)
+        ShowBar(ID_BAR_NAV);
+    Relayout();
 }
 
 void CMainBars::ZoomChanged(float zoom) {

@@ -48,6 +48,13 @@ public:
     void FrameChanged();
     // The player started or stopped: the compact bar shows the mode while it runs.
     void PlayerModeChanged(bool playing, const std::string& title);
+    // The compact bar with a title (the player's mode, the wizard, a
+    // button's state) in place of the navigation and pages bars.
+    void ShowEditingContextBar(const std::string& title);
+    // The level's navigation again: the pages bar in the jQuery Mobile
+    // style, the compact bar in the Wizards style, none in the slide show,
+    // else the navigation bar.
+    void ShowNavigationBars();
     // The stage zoom changed by other means: the zoom list follows.
     void ZoomChanged(float zoom);
     // Command 4170: the zoom list's choice becomes the stage zoom.
@@ -61,6 +68,12 @@ public:
     // playback, 4 button states.
     static platform::COLORREF ContextColor(int kind);
     void SetContextColor(int kind);
+    // The interface level's lists bar: the wizards' bar in the Wizards
+    // style, the slider bar in the slide-show style, else the lists bar. It
+    // gives way to a context bar and comes back after it.
+    platform::UINT ListsBarId() const;
+    void ShowListsBar();
+    void HideListsBar();
     // Command 6064 and 531: the bones bar in place of the sprite bar, and back.
     void ShowBonesBar(bool show);
     // The single-step bar's frame and tween names and progress for the frame shown.
@@ -106,6 +119,8 @@ private:
     std::unique_ptr<CRightDockTBar> m_pRightDock;
     platform::RECT m_LastArea{};
     int m_StepMode = 0;  // the single-step bar: 0 none, 1 playing, 2 stepping
+    // The button state the compact bar names (-1 none).
+    int m_StateTitle = -1;
     // The context the marker's colour was last set for (-1 none yet).
     int m_ColorContext = -1;
     int ContextKind() const;

@@ -10,6 +10,15 @@ class CMainFrameState;
 class CShapeParent;
 class CZevDoc;
 
+// How the stage shows a timeline: the zoom, the scroll from the movie's home
+// place (view pixels) and the movie frame dragged off its place (stage units).
+struct CStageViewState {
+    float zoom = 1.0f;
+    int scrollX = 0, scrollY = 0;
+    int offsetX = 0, offsetY = 0;
+    bool operator==(const CStageViewState&) const = default;
+};
+
 class CEditingHost {
 public:
     virtual ~CEditingHost() = default;
@@ -52,4 +61,8 @@ public:
     // Undo or Redo put other fill swatches into the document: an open fill
     // window shows them.
     virtual void SwatchesReplaced() {}
+    // The stage's view, kept when the stage enters another timeline and
+    // given back when it returns.
+    virtual CStageViewState GetStageViewState() const { return {}; }
+    virtual void SetStageViewState(const CStageViewState& /*view*/) {}
 };

@@ -64,7 +64,7 @@ CShapeParent* CSymbolContexts::SelectedButton() const
     return top && top->IsButton() && top->GetShape() && top->GetShape()->GetMovieHolder() ? top->GetShape() : nullptr;
 }
 
-bool CSymbolContexts::SwitchTo(CZevMovieHolder* holder, int frame, const char* audit)
+bool CSymbolContexts::SwitchTo(CZevMovieHolder* holder, int frame, const char* audit, Step step)
 {
     CZevDoc* doc = m_Host.EditedDocument();
     if (!doc || !holder || !holder->GetMovie())
@@ -74,8 +74,16 @@ bool CSymbolContexts::SwitchTo(CZevMovieHolder* holder, int frame, const char* a
     CZevMovie& target = *holder->GetMovie();
     // From the main movie nothing is entered: what a document that went
     // (a new one, one opened) left here is no context any more.
-    if (source.m_IsMainMovie)
+    if (source.m_IsMainMovie) {
         m_Entered.clear();
+        m_SavedViews.clear();
+    }
+    const CStageViewState live = m_Host.GetStageViewState();
+    // A clip entered from a clip keeps the zoom; from the main movie or a
+    // button's state it starts at 100 %.
+    const bool keepZoom = step == Step::EnterClip && !source.m_IsMainMovie && !InButtonStates();
+    if (step != Step::Leave)
+        m_SavedViews[doc->m_CurrentHolder] = live;
     // The history of the timeline left goes: its steps could not be
     // undone from another timeline.
     for (int k = 0; k < source.m_KeyFrames.GetSize(); ++k)
@@ -96,7 +104,19 @@ bool CSymbolContexts::SwitchTo(CZevMovieHolder* holder, int frame, const char* a
     for (int k = 0; k < target.m_KeyFrames.GetSize(); ++k)
         if (CVKeyFrame* f = target.m_KeyFrames.GetAt(k))
             f->DeselectAll(0);
+    // The commands that need a selection see that there is none here.
+    m_Host.EditingState().m_ShapesSelected = 0;
     m_Host.EditingState().m_CurrentFrame = frame;
+    // Back in a button's states the view starts afresh, as on entering them.
+    CStageViewState view;
+    if (keepZoom)
+        view.zoom = live.zoom;
+    if (auto kept = m_SavedViews.find(holder); step == Step::Leave && kept != m_SavedViews.end()) {
+        if (!InButtonStates())
+            view = kept->second;
+        m_SavedViews.erase(kept);
+    }
+    m_Host.SetStageViewState(view);
     doc->AddAuditAction(audit);
     m_Host.TimelineChanged();
     return true;
@@ -107,7 +127,7 @@ bool CSymbolContexts::EnterMovieClipFrames(CShapeParent* clip, int frame)
     if (m_Host.IsPlaying() || m_Host.IsBonesMode() || !clip || !clip->GetMovieHolder())
         return false;
     CZevMovieHolder* holder = clip->GetMovieHolder();
-    if (!SwitchTo(holder, frame, "Edit sprite frames"))
+    if (!SwitchTo(holder, frame, "Edit sprite frames", Step::EnterClip))
         return false;
     m_Entered.push_back({holder, NameOf(*clip), false});
     return true;
@@ -134,7 +154,7 @@ bool CSymbolContexts::EnterButtonStates(CShapeParent* button, int state)
     // are still reachable, empty.
     if (holder->GetMovie())
         AddMissingButtonStates(*holder->GetMovie());
-    if (!SwitchTo(holder, std::max(0, std::min(state, 2)), "Edit button states"))
+    if (!SwitchTo(holder, std::max(0, std::min(state, 2)), "Edit button states", Step::EnterButton))
         return false;
     m_Host.EditingState().m_EditingButtonState = 1;
     m_Entered.push_back({holder, NameOf(*button), true});
@@ -156,7 +176,7 @@ bool CSymbolContexts::Leave(int frame)
     }
     if (!parent)
         parent = doc->m_MainMovieHolder;
-    if (!SwitchTo(parent, frame, button ? "Out of button states" : "Out of sprite frames"))
+    if (!SwitchTo(parent, frame, button ? "Out of button states" : "Out of sprite frames", Step::Leave))
         return false;
     m_Host.EditingState().m_EditingButtonState = InButtonStates() ? 1 : 0;
     // Back where the library symbol was opened from: its definition goes.

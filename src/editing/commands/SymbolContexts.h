@@ -124,7 +124,10 @@ public:
     std::function<bool(int state, bool copyOver, bool copyDown, int& source)> m_AskEmptyState;
 
 private:
-    bool SwitchTo(CZevMovieHolder* holder, int frame, const char* audit);
+    // Entering keeps the view of the timeline left and shows the new one
+    // from its home place; leaving gives the kept view back.
+    enum class Step { EnterClip, EnterButton, Leave };
+    bool SwitchTo(CZevMovieHolder* holder, int frame, const char* audit, Step step);
     // The buffer file's key frames into the new symbol's timeline, moved by
     // (-cx, -cy); false when it could not be read.
     bool FillTimeline(CShapeParent& symbol, int cx, int cy, bool button);
@@ -137,6 +140,8 @@ private:
     CEditingHost& m_Host;
     // The frame each timeline showed when the stage last left it.
     std::map<const CZevMovie*, int> m_RememberedFrames;
+    // The view of each timeline the stage went deeper from.
+    std::map<const CZevMovieHolder*, CStageViewState> m_SavedViews;
     // The timelines entered, innermost last, with the names shown.
     struct Entered {
         CZevMovieHolder* holder;

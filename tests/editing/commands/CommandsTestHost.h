@@ -39,6 +39,9 @@ public:
         ++m_Switches;
     }
 
+    CStageViewState GetStageViewState() const override { return m_View; }
+    void SetStageViewState(const CStageViewState& view) override { m_View = view; }
+
     void StoreDefaultTweens(int tweens) override { m_StoredTweens = tweens; }
     void SymbolCreated(CShapeParent& symbol) override { m_Created.push_back(&symbol); }
     // Stands in for the tool registry: an active overlay is remembered.
@@ -52,6 +55,7 @@ public:
 
     CZevDoc& m_Doc;
     int m_StoredTweens = -1;
+    CStageViewState m_View;
     CScopedMainFrameState m_State;
     bool m_Playing = false;
     int m_Redraws = 0;

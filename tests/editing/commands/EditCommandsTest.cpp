@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,29 @@ TEST_F(EditCommandsTest, CopyPastesDuplicatesThatStepThreePixelsAndUndoWalksBack
     EXPECT_EQ(Records(0).size(), 4u);
     // The other key frame never took part.
     EXPECT_EQ(Records(1).size(), 3u);
+}
+
+// Each paste leaves its objects selected, and the commands that need a
+// selection know it without another click on the stage.
+TEST_F(EditCommandsTest, APasteMakesThePastedObjectsTheSelection)
+{
+    const struct {
+        const char* paste;
+        std::function<bool()> run;
+    } pastes[] = {
+        {"Paste Objects", [this] { return m_Commands.PasteObjects(false); }},
+        {"Paste Objects Complete Copy", [this] { return m_Commands.PasteObjects(true); }},
+        {"Paste Objects to End", [this] { return m_Commands.PasteObjectsToFrames(0, 1); }},
+    };
+    Select({0});
+    m_Commands.CopyObjects();
+    for (const auto& p : pastes) {
+        SCOPED_TRACE(p.paste);
+        Select({});
+        m_Host.EditingState().m_ShapesSelected = 0;
+        ASSERT_TRUE(p.run());
+        EXPECT_EQ(m_Host.EditingState().m_ShapesSelected, 1);
+    }
 }
 
 TEST_F(EditCommandsTest, CutThenPasteLandsInPlaceOnTheSameDefinition)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <unistd.h>
@@ -152,6 +153,85 @@ TEST_F(SymbolContextsTest, ButtonStatesShowUpOverAndDown)
     EXPECT_EQ(again->m_KeyFrames.GetAt(0)->CurrentShapes().size(), upRecords);
     SetDocumentHost(&m_Doc);
     fs::remove(saved);
+}
+
+// Each step in or out, the view the stage shows afterwards: entering starts
+// at the home place (a clip entered from a clip keeps the zoom), leaving
+// gives back the view the timeline had, except in a button's states, which
+// start afresh whichever way they are reached.
+TEST_F(SymbolContextsTest, TheViewIsKeptForTheTimelineLeftAndGivenBackOnReturn)
+{
+    ASSERT_NE(m_Clip, nullptr);
+    ASSERT_NE(m_Button, nullptr);
+    const CStageViewState home;
+    const CStageViewState mainView{2.0f, 40, 30, 5, 6};
+    const CStageViewState clipView{3.0f, 7, 8, 0, 0};
+    const CStageViewState innerView{0.5f, 1, 2, 3, 4};
+    const CStageViewState stateView{4.0f, 9, 9, 9, 9};
+    m_Host.m_View = mainView;
+    const struct {
+        const char* step;
+        std::function<bool()> run;
+        CStageViewState shownAfter;
+        CStageViewState setAfter;
+    } steps[] = {
+        {"into the button", [&] { return m_Contexts.EnterButtonStates(m_Button->GetShape(), 0); }, home, stateView},
+        {"back to the main movie", [&] { return m_Contexts.Leave(); }, mainView, mainView},
+        {"into the clip", [&] { return m_Contexts.EnterMovieClipFrames(m_Clip->GetShape(), -1); }, home, clipView},
+        {"into a new clip inside it", [&] { return m_Contexts.AddMovieClip() != nullptr; },
+         CStageViewState{3.0f, 0, 0, 0, 0}, innerView},
+        {"back to the clip", [&] { return m_Contexts.Leave(); }, clipView, clipView},
+        {"back to the main movie again", [&] { return m_Contexts.Leave(); }, mainView, mainView},
+        {"into the button again", [&] { return m_Contexts.EnterButtonStates(m_Button->GetShape(), 0); }, home,
+         stateView},
+        {"into a new clip in its Up state", [&] { return m_Contexts.AddMovieClip() != nullptr; }, home, innerView},
+        {"back to the state", [&] { return m_Contexts.Leave(); }, home, stateView},
+        {"out of the button", [&] { return m_Contexts.Leave(); }, mainView, mainView},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        ASSERT_TRUE(s.run());
+        EXPECT_EQ(m_Host.m_View.zoom, s.shownAfter.zoom);
+        EXPECT_EQ(m_Host.m_View, s.shownAfter);
+        m_Host.m_View = s.setAfter;
+    }
+    EXPECT_EQ(&m_Doc.CurrentMovie(), &Main());
+}
+
+// The clip's own timeline cannot hold the clip: a copy of it stays behind,
+// and the buffer is empty in there and after coming back.
+TEST_F(SymbolContextsTest, ACopyOfTheClipEnteredIsNotCarriedIntoIt)
+{
+    ASSERT_NE(m_Clip, nullptr);
+    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+    m_Clip->Select();
+    m_Commands.CopyObjects();
+    ASSERT_EQ(Main().GetBufferShapeCount(), 1);
+    ASSERT_TRUE(m_Contexts.EnterMovieClipFrames(m_Clip->GetShape(), -1));
+    EXPECT_EQ(m_Doc.CurrentMovie().GetBufferShapeCount(), 0);
+    ASSERT_TRUE(m_Contexts.Leave());
+    EXPECT_EQ(Main().GetBufferShapeCount(), 0);
+}
+
+// The timeline the stage comes to shows nothing selected, and the
+// selection-needing commands know it.
+TEST_F(SymbolContextsTest, NothingIsSelectedInTheTimelineComeTo)
+{
+    ASSERT_NE(m_Clip, nullptr);
+    for (const bool entering : {true, false}) {
+        SCOPED_TRACE(entering ? "entering" : "leaving");
+        if (entering) {
+            Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+            m_Clip->Select();
+        } else {
+            m_Doc.CurrentMovie().m_KeyFrames.GetAt(0)->CurrentShapes().at(0)->Select();
+        }
+        m_Host.EditingState().m_ShapesSelected = 1;
+        ASSERT_TRUE(entering ? m_Contexts.EnterMovieClipFrames(m_Clip->GetShape(), -1) : m_Contexts.Leave());
+        EXPECT_EQ(m_Host.EditingState().m_ShapesSelected, 0);
+        for (ShapeByFrame* r : m_Doc.CurrentMovie().m_KeyFrames.GetAt(0)->CurrentShapes())
+            EXPECT_FALSE(r && r->IsSelected());
+    }
 }
 
 TEST_F(SymbolContextsTest, NothingHappensWhilePlayingOrWithoutAClip)
