@@ -76,7 +76,7 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
     if (!EmitOutline(t, tr, points, count, openCount, truncated))
         return;
     if (truncated)
-        common::Tell(ModelString(IDS_TOO_MANY_POINTS));
+        TellTooManyPoints();
 
     PolygonPoint* ints = SharedPolygon();
     for (int i = 0; i < count; ++i)
