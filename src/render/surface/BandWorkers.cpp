@@ -19,6 +19,7 @@ constexpr int kLeastBandRows = 240;
 std::atomic<int> g_Threads{0};
 std::atomic<long> g_Shared{0};
 thread_local bool t_SideBand = false;
+thread_local bool t_FirstBand = false;
 
 int MachineThreads()
 {
@@ -51,7 +52,9 @@ public:
             ++m_Generation;
         }
         m_Wake.notify_all();
+        t_FirstBand = true;
         job(0);
+        t_FirstBand = false;
         std::unique_lock<std::mutex> lock(m_Lock);
         m_Done.wait(lock, [this] { return m_Left == 0; });
         m_Job = nullptr;
@@ -109,6 +112,10 @@ bool DrawsSideBand()
 
 int BandsFor(int height)
 {
+    // A drawing inside a band's (the kept threads are busy with the outer
+    // one, and this thread's band surface is in use) is not shared out.
+    if (t_SideBand || t_FirstBand)
+        return 1;
     return std::clamp(height / kLeastBandRows, 1, BandThreads());
 }
 

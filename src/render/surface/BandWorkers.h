@@ -22,7 +22,7 @@ int BandThreads();
 void SetBandThreads(int count);
 
 // The bands a surface of `height` rows is shared out in: 1 when it is too
-// small for more to pay.
+// small for more to pay, and for a drawing made while a band draws.
 int BandsFor(int height);
 // Band `band` of `bands` over `height` rows: rows top..bottom-1.
 void BandRows(int band, int bands, int height, int& top, int& bottom);
