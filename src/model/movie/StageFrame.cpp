@@ -192,8 +192,9 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
         return;
     }
     // The stage of the key frame without its records, then every tween at the
-    // step, shared out in bands among the drawing threads where its kinds allow; their outlines change with every step, so no scan is kept but
-    // the texts' letters, which come back all over the step.
+    // step, shared out in bands among the drawing threads where the tweens'
+    // kinds allow; their outlines change with every step, so no scan is kept
+    // but the texts' letters, which come back all over the step.
     const render::CScanCache::Suspend transient;
     movie.NumberAppearances(keyFrame, 0);
     CFrameTweens built = movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame), options);
