@@ -175,7 +175,7 @@ TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPicture
                     << "key frame " << key << " step " << step << " zoom " << zoom << " on " << threads
                     << " threads";
                 // The in-between frames were shared out; key frames stay whole.
-                EXPECT_EQ(render::SharedDrawings() - shared, step > 0 ? 1 : 0) << "step " << step;
+                EXPECT_EQ(render::SharedDrawings() > shared, step > 0) << "step " << step;
             }
         }
     }

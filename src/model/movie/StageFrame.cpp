@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <typeinfo>
+#include <vector>
 
 #include "model/DocumentHost.h"
 #include "model/movie/VKeyFrame.h"
@@ -10,6 +11,7 @@
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/tween/TweenShape.h"
 #include "model/tween/TweenShapeWV.h"
 #include "model/tween/TweenSymbol.h"
 #include "render/polygon/ScanCache.h"
@@ -202,12 +204,29 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
     if (view.GetDibSurface().IsCreated()) {
         const CStageDrawSettings& s = view.GetDrawSettings();
         CDocumentHost* host = &GetDocumentHost();
+        const bool inBands = DrawsInBands(built);
+        // The rows of each tween, worked out once and shared out by tween
+        // among the threads, so that a band works out only the outlines that
+        // meet it.
+        std::vector<CFrameTweens::Rows> rows;
+        if (const int slices = inBands ? render::BandsFor(view.GetDibSurface().GetHeight()) : 1; slices > 1) {
+            const int count = built.GetTweenShapeCount();
+            rows.resize(static_cast<size_t>(count));
+            render::RunBands(slices, [&](int slice) {
+                for (int i = count * slice / slices; i < count * (slice + 1) / slices; ++i) {
+                    CFrameTweens::Rows& r = rows[static_cast<size_t>(i)];
+                    CTweenShape* tween = built.GetAt(i);
+                    if (!tween || !tween->FrameRows(origin, zoom, step, r.top, r.bottom))
+                        r = {};
+                }
+            });
+        }
         // The tweens are built once and only read while the bands draw them.
-        DrawInBands(view, DrawsInBands(built), [&](CDibSurface& surface, CMask& mask) {
+        DrawInBands(view, inBands, [&](CDibSurface& surface, CMask& mask) {
             const render::CScanCache::Suspend bandTransient;
             view.DrawStageBorder(surface, origin, zoom, s.stageColor, s.workAreaColor, true);
             view.DrawBackgroundImage(surface, origin, zoom);
-            built.Draw(host, surface, mask, origin, zoom, step);
+            built.Draw(host, surface, mask, origin, zoom, step, rows.empty() ? nullptr : &rows);
         });
     }
     if (tweens)
