@@ -5,12 +5,19 @@
 // step, an in-between frame of that key frame moving to a second one, as the
 // internal player draws each tick; and a step of a slide by whole pixels a
 // step, whose outlines are the key frame's moved. All go through the call
-// the view and `pellwick render` use. The table gives CPU times per redraw.
+// the view and `pellwick render` use. The drawing is shared out in bands
+// among the drawing threads (render::BandThreads); each round draws a case
+// that way and on one thread, in turn, and the two pictures must be the same
+// bytes. The table gives the wall time of a drawing (what the user waits for,
+// on which the goals are judged) beside the CPU time of all threads.
 //
 //   stage_bench [rounds] [redraw|step|slide ...]   (the cases to time; all by default)
 //
 // With PELLWICK_STAGE_BENCH_PICTURES=DIR every drawing is also written as
 // DIR/<case>-<round>.png, to compare builds picture for picture.
+#include <time.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,11 +39,25 @@
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "platform/Messages.h"
+#include "render/surface/BandWorkers.h"
 #include "render/surface/SurfacePng.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// One case's rounds: wall and CPU time (all threads) shared out in bands and
+// on one thread.
+struct CaseTimes {
+    bench::Series wall, cpu, wallOne, cpuOne;
+};
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
@@ -140,43 +161,74 @@ int main(int argc, char** argv)
     const IntPoint origin{(kWidth - static_cast<int>(doc.m_MovieWidth)) / 2 - stage.x,
                           (kHeight - static_cast<int>(doc.m_MovieHeight)) / 2 - stage.y};
     const char* pictures = std::getenv("PELLWICK_STAGE_BENCH_PICTURES");
-    auto keep = [&](const char* name, int round) {
+    auto keep = [&](const CDibSurface& picture, const char* name, int round) {
         if (pictures && *pictures)
-            render::WriteSurfacePng(view.GetDibSurface(),
+            render::WriteSurfacePng(picture,
                                     fs::path(pictures) / (std::string(name) + "-" + std::to_string(round) + ".png"));
     };
-    bench::Series redraw, step, slide;
+    const int threads = render::BandThreads();
+    CaseTimes redraw, step, slide;
+    CDibSurface oneThread, banded;
+    bool same = true;
+    // Times one drawing both ways (which goes first alternates by round) and
+    // compares the pictures.
+    auto time = [&](CaseTimes& times, const char* name, int round, auto draw) {
+        auto once = [&](bench::Series& wall, bench::Series& cpu, CDibSurface& picture) {
+            const double cpuStart = ProcessCpuSeconds();
+            wall.times.push_back(bench::TimeOnce(draw));
+            cpu.times.push_back(ProcessCpuSeconds() - cpuStart);
+            picture.EnsureSize(kWidth, kHeight);
+            picture.CopyFrom(view.GetDibSurface());
+        };
+        auto alone = [&] {
+            render::SetBandThreads(1);
+            once(times.wallOne, times.cpuOne, oneThread);
+            render::SetBandThreads(threads);
+        };
+        if (round % 2)
+            alone();
+        once(times.wall, times.cpu, banded);
+        if (round % 2 == 0)
+            alone();
+        if (!std::equal(banded.GetBits(), banded.GetBits() + static_cast<std::size_t>(kWidth) * kHeight,
+                        oneThread.GetBits())) {
+            std::fprintf(stderr, "stage_bench: %s %d drawn in bands differs from the one-thread picture\n", name,
+                         round);
+            same = false;
+        }
+        keep(banded, name, round);
+    };
     for (int r = 0; r < rounds; ++r) {
-        if (timeRedraw) {
-            redraw.times.push_back(bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 0, origin, 1.0f); }));
-            keep("redraw", r);
-        }
-        if (timeStep) {
-            step.times.push_back(
-                bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 1 + r % 10, origin, 1.0f); }));
-            keep("step", r);
-        }
-        if (timeSlide) {
-            slide.times.push_back(
-                bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 1, 1 + r % 10, origin, 1.0f); }));
-            keep("slide", r);
-        }
+        if (timeRedraw)
+            time(redraw, "redraw", r, [&] { DrawTimelineFrame(view, movie, 0, 0, origin, 1.0f); });
+        if (timeStep)
+            time(step, "step", r, [&] { DrawTimelineFrame(view, movie, 0, 1 + r % 10, origin, 1.0f); });
+        if (timeSlide)
+            time(slide, "slide", r, [&] { DrawTimelineFrame(view, movie, 1, 1 + r % 10, origin, 1.0f); });
     }
-    std::printf("stage %d x %d, %d records on the key frame, %d rounds\n", kWidth, kHeight,
-                first->Shapes().GetSize(), rounds);
-    std::printf("%-34s %10s %10s\n", "case", "median ms", "min ms");
-    const std::pair<const char*, const bench::Series*> rows[] = {
+    std::printf("stage %d x %d, %d records on the key frame, %d rounds, drawn on %d threads (bands) and on one\n",
+                kWidth, kHeight, first->Shapes().GetSize(), rounds, threads);
+    std::printf("%-34s %9s %9s %9s | %9s %9s\n", "case (median ms)", "wall", "min", "cpu", "1t wall", "1t cpu");
+    const std::pair<const char*, const CaseTimes*> rows[] = {
         {"redraw of the key frame", &redraw},
         {"playback step (in-between frame)", &step},
         {"playback step, whole-pixel slide", &slide}};
     for (const auto& [name, series] : rows)
-        if (!series->times.empty())
-            std::printf("%-34s %10.2f %10.2f\n", name, series->Median() * 1e3, series->Min() * 1e3);
+        if (!series->wall.times.empty())
+            std::printf("%-34s %9.2f %9.2f %9.2f | %9.2f %9.2f\n", name, series->wall.Median() * 1e3,
+                        series->wall.Min() * 1e3, series->cpu.Median() * 1e3, series->wallOne.Median() * 1e3,
+                        series->cpuOne.Median() * 1e3);
     for (const auto& [work, series] : {std::pair{"key frame redraw at 1920 x 1080", &redraw},
                                        std::pair{"playback step at 1920 x 1080, 1,100 records", &step}})
-        if (!series->times.empty())
-            bench::PrintGoal(work, "at most 8 ms (median)", bench::Fixed(series->Median() * 1e3) + " ms",
-                             series->Median() <= 8e-3);
+        if (!series->wall.times.empty())
+            bench::PrintGoal(work, "at most 8 ms (median wall time)",
+                             bench::Fixed(series->wall.Median() * 1e3) + " ms on " + std::to_string(threads) +
+                                 " threads",
+                             series->wall.Median() <= 8e-3);
+    if (!same) {
+        SetDocumentHost(nullptr);
+        return 1;
+    }
     SetDocumentHost(nullptr);
     std::error_code ignored;
     fs::remove_all(work, ignored);

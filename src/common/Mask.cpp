@@ -32,8 +32,22 @@ void CMask::Free() {
 
 void CMask::Clear() {
     m_bUsed = 0;
-    if (m_pBits)
-        std::memset(m_pBits.get(), 0, static_cast<std::size_t>(m_nWidth) * m_nHeight);
+    if (!m_pBits)
+        return;
+    const int top = std::clamp(m_nBandTop, 0, m_nHeight), bottom = std::clamp(m_nBandBottom, top, m_nHeight);
+    std::memset(m_pBits.get() + static_cast<std::size_t>(top) * m_nWidth, 0,
+                static_cast<std::size_t>(m_nWidth) * (bottom - top));
+}
+
+void CMask::CopyRowsFrom(const CMask& other, int top, int bottom) {
+    if (!m_pBits || !other.m_pBits || other.m_nWidth != m_nWidth)
+        return;
+    top = std::max(top, 0);
+    bottom = std::min({bottom, m_nHeight, other.m_nHeight});
+    if (bottom > top)
+        std::memcpy(m_pBits.get() + static_cast<std::size_t>(top) * m_nWidth,
+                    other.m_pBits.get() + static_cast<std::size_t>(top) * m_nWidth,
+                    static_cast<std::size_t>(m_nWidth) * (bottom - top));
 }
 
 void CMask::EnsureSize(int width, int height) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 class CMask {
@@ -16,7 +17,7 @@ public:
     // buffer) only for a negative size or when the bytes cannot be allocated.
     int Create(int width, int height);
     void Free();
-    // Clears the flag and every byte.
+    // Clears the flag and every byte (of the band).
     void Clear();
     bool HasSize(int width, int height) const { return m_nWidth == width && m_nHeight == height; }
     // Keeps the content of a mask that already has the size.
@@ -43,6 +44,18 @@ public:
                 static_cast<std::uint8_t>(value > 255 ? 255 : value);
     }
 
+    // The rows a drawing shared out among threads keeps, as a surface's band
+    // (CDibSurface::SetBand): all unless set.
+    void SetBand(int top, int bottom) {
+        m_nBandTop = top;
+        m_nBandBottom = bottom;
+    }
+    bool IsBanded() const { return m_nBandTop > 0 || m_nBandBottom < m_nHeight; }
+    bool MeetsBand(long long first, long long last) const { return last >= m_nBandTop && first < m_nBandBottom; }
+    // Rows top..bottom-1 of a mask of the same width, clamped to both (the
+    // flag stays as it is).
+    void CopyRowsFrom(const CMask& other, int top, int bottom);
+
     bool IsActive() const { return m_bUsed != 0; }
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
@@ -54,5 +67,7 @@ public:
 private:
     int m_nWidth = 0;
     int m_nHeight = 0;
+    int m_nBandTop = 0;
+    int m_nBandBottom = std::numeric_limits<int>::max();
     std::unique_ptr<std::uint8_t[]> m_pBits;
 };

@@ -1,12 +1,21 @@
 #include "model/movie/StageFrame.h"
 
 #include <algorithm>
+#include <atomic>
+#include <typeinfo>
+#include <vector>
 
 #include "model/DocumentHost.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/tween/TweenShape.h"
+#include "model/tween/TweenShapeWV.h"
+#include "model/tween/TweenSymbol.h"
 #include "render/polygon/ScanCache.h"
+#include "render/surface/BandWorkers.h"
 
 bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& step)
 {
@@ -66,6 +75,105 @@ long long CountTimelineFrames(const CZevMovie& movie)
     return count;
 }
 
+namespace {
+
+void SizeViewTargets(CStageView& view)
+{
+    view.GetDibSurface().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    view.GetMask().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+}
+
+// The kinds whose drawing is the same in bands: each pixel they write is
+// worked out from its own row and the rows next to it alone, and they change
+// nothing shared while they draw. Others (symbols' name labels read the
+// surface where they go and make their letters as they draw; clips, fields
+// and widgets draw through their own code) keep the frame on one thread.
+bool DrawsInBands(const ShapeByFrame* record)
+{
+    if (!record)
+        return true;
+    const std::type_info& kind = typeid(*record);
+    return kind == typeid(ShapeWVByFrame) || kind == typeid(NSidedByFrame) || kind == typeid(CShapeWHoleByFrame) ||
+           kind == typeid(CCharGlyph) || kind == typeid(CTextByFrame);
+}
+
+bool DrawsInBands(const CTweenShape* tween)
+{
+    if (!tween)
+        return true;
+    const std::type_info& kind = typeid(*tween);
+    const bool vector = kind == typeid(CTweenShapeWV) || kind == typeid(CTweenMaskWV) ||
+                        kind == typeid(CTweenShapeWVTL) || kind == typeid(CTweenShapeWVCubic);
+    const bool text = kind == typeid(CTweenShapeText) || kind == typeid(CTweenMaskText);
+    return (vector || text) && DrawsInBands(tween->GetStartState()) && DrawsInBands(tween->GetEndState());
+}
+
+bool DrawsInBands(const CFrameTweens& tweens)
+{
+    for (int i = 0; i < tweens.GetTweenShapeCount(); ++i)
+        if (!DrawsInBands(tweens.GetAt(i)))
+            return false;
+    return true;
+}
+
+// What a thread draws its band of a frame into: a surface and a mask of the
+// view's size, kept for the next frame.
+struct BandTarget {
+    CDibSurface surface;
+    CMask mask;
+};
+
+BandTarget& ThisThreadsBand()
+{
+    thread_local BandTarget target;
+    return target;
+}
+
+// Draws a frame with draw(surface, mask) into the view's surface and mask,
+// shared out in bands of rows among the drawing threads: each draws the whole
+// frame into its own surface, leaving out what lies wholly off its rows, and
+// copies its rows into the view's. On one thread, or for a small surface, the
+// view's are drawn into as they are. The mask ends as the calling thread's
+// band left it.
+template <class Draw>
+void DrawInBands(CStageView& view, bool inBands, const Draw& draw)
+{
+    CDibSurface& surface = view.GetDibSurface();
+    CMask& mask = view.GetMask();
+    const int width = surface.GetWidth(), height = surface.GetHeight();
+    const int bands = inBands && surface.IsCreated() && mask.HasSize(width, height) ? render::BandsFor(height) : 1;
+    if (bands <= 1) {
+        draw(surface, mask);
+        return;
+    }
+    std::atomic<bool> failed{false};
+    render::RunBands(bands, [&](int band) {
+        int top = 0, bottom = 0;
+        render::BandRows(band, bands, height, top, bottom);
+        BandTarget& own = ThisThreadsBand();
+        own.surface.EnsureSize(width, height);
+        own.mask.EnsureSize(width, height);
+        if (!own.surface.HasSize(width, height) || !own.mask.HasSize(width, height)) {
+            failed = true;
+            return;
+        }
+        own.surface.SetBand(top - render::kBandMargin, bottom + render::kBandMargin);
+        own.mask.SetBand(top - render::kBandMargin, bottom + render::kBandMargin);
+        const CClipWorkScope clipWork;
+        draw(own.surface, own.mask);
+        surface.CopyRowsFrom(own.surface, top, bottom);
+        mask.CopyRowsFrom(own.mask, top, bottom);
+    });
+    if (failed) {
+        // Memory for a band's surface was short: the frame is drawn whole here.
+        draw(surface, mask);
+        return;
+    }
+    mask.m_bUsed = ThisThreadsBand().mask.m_bUsed;
+}
+
+}  // namespace
+
 void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
                        FrameLook look, const FrameTweenOptions& options, CFrameTweens* tweens)
 {
@@ -86,19 +194,40 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
         return;
     }
     // The stage of the key frame without its records, then every tween at the
-    // step; their outlines change with every step, so no scan is kept but
-    // the texts' letters, which come back all over the step.
+    // step, shared out in bands among the drawing threads where the tweens'
+    // kinds allow; their outlines change with every step, so no scan is kept
+    // but the texts' letters, which come back all over the step.
     const render::CScanCache::Suspend transient;
     movie.NumberAppearances(keyFrame, 0);
     CFrameTweens built = movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame), options);
-    CDibSurface& surface = view.GetDibSurface();
-    surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
-    view.GetMask().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
-    if (surface.IsCreated()) {
+    SizeViewTargets(view);
+    if (view.GetDibSurface().IsCreated()) {
         const CStageDrawSettings& s = view.GetDrawSettings();
-        view.DrawStageBorder(surface, origin, zoom, s.stageColor, s.workAreaColor, true);
-        view.DrawBackgroundImage(surface, origin, zoom);
-        built.Draw(&GetDocumentHost(), surface, view.GetMask(), origin, zoom, step);
+        CDocumentHost* host = &GetDocumentHost();
+        const bool inBands = DrawsInBands(built);
+        // The rows of each tween, worked out once and shared out by tween
+        // among the threads, so that a band works out only the outlines that
+        // meet it.
+        std::vector<CFrameTweens::Rows> rows;
+        if (const int slices = inBands ? render::BandsFor(view.GetDibSurface().GetHeight()) : 1; slices > 1) {
+            const int count = built.GetTweenShapeCount();
+            rows.resize(static_cast<size_t>(count));
+            render::RunBands(slices, [&](int slice) {
+                for (int i = count * slice / slices; i < count * (slice + 1) / slices; ++i) {
+                    CFrameTweens::Rows& r = rows[static_cast<size_t>(i)];
+                    CTweenShape* tween = built.GetAt(i);
+                    if (!tween || !tween->FrameRows(origin, zoom, step, r.top, r.bottom))
+                        r = {};
+                }
+            });
+        }
+        // The tweens are built once and only read while the bands draw them.
+        DrawInBands(view, inBands, [&](CDibSurface& surface, CMask& mask) {
+            const render::CScanCache::Suspend bandTransient;
+            view.DrawStageBorder(surface, origin, zoom, s.stageColor, s.workAreaColor, true);
+            view.DrawBackgroundImage(surface, origin, zoom);
+            built.Draw(host, surface, mask, origin, zoom, step, rows.empty() ? nullptr : &rows);
+        });
     }
     if (tweens)
         *tweens = std::move(built);

@@ -5,6 +5,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/tween/TweenShape.h"
+#include "render/surface/DibSurface.h"
 
 CFrameTweens::CFrameTweens() = default;
 CFrameTweens::~CFrameTweens()
@@ -69,12 +70,17 @@ void CFrameTweens::PairMasks()
 }
 
 void CFrameTweens::Draw(CDocumentHost* document, CDibSurface& surface, CMask& mask, IntPoint origin, float zoom,
-                        int step) const
+                        int step, const std::vector<Rows>* rows) const
 {
     mask.m_bUsed = 0;
     for (size_t i = 0; i < m_Shapes.size(); ++i) {
         CTweenShape* tween = m_Shapes[i].get();
         if (!tween || (tween->GetDefinition() && tween->GetDefinition()->IsMask()))
+            continue;
+        // A tween off the band draws nothing there, nor does its mask, which
+        // the next masked tween fills again.
+        if (rows && i < rows->size() && (*rows)[i].top <= (*rows)[i].bottom &&
+            !surface.MeetsBand((*rows)[i].top, (*rows)[i].bottom))
             continue;
         mask.m_bUsed = 0;
         if (const int m = m_MaskOf[i]; m >= 0)

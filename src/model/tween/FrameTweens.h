@@ -61,8 +61,14 @@ public:
     void PairMasks();
     // Draws in-between frame `step` of the tweens, in their order; a masked
     // tween's mask tween first fills the mask.
-    void Draw(CDocumentHost* document, CDibSurface& surface, CMask& mask, IntPoint origin, float zoom,
-              int step) const;
+    // A drawing in bands passes the tweens' rows (CTweenShape::FrameRows,
+    // by index; top > bottom where not known) and leaves out the tweens
+    // whose rows miss the surface's band.
+    struct Rows {
+        long long top = 1, bottom = 0;
+    };
+    void Draw(CDocumentHost* document, CDibSurface& surface, CMask& mask, IntPoint origin, float zoom, int step,
+              const std::vector<Rows>* rows = nullptr) const;
 
 private:
     std::vector<std::unique_ptr<CTweenShape>> m_Shapes;

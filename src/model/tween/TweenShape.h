@@ -142,6 +142,15 @@ public:
                              int /*maskMode*/, IntPoint /*offset*/, float /*scale*/, int /*frame*/)
     {
     }
+    // The pixel rows RenderFrame may write at `frame` (offset and scale as it
+    // takes them), with what reaches past the outline; false when the kind
+    // cannot tell. A drawing in bands leaves a tween out of the bands its
+    // rows miss.
+    virtual bool FrameRows(IntPoint /*offset*/, float /*scale*/, int /*frame*/, long long& /*top*/,
+                           long long& /*bottom*/)
+    {
+        return false;
+    }
     virtual uint32_t GetBodyColorAt(int frame) const;
     // A new record (the caller's) of the start state's class holding frame
     // `frame`; null when the kind has none.

@@ -41,6 +41,7 @@ public:
     void Build() override;
     void RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int noMarkers, int maskMode,
                      IntPoint offset, float scale, int frame) override;
+    bool FrameRows(IntPoint offset, float scale, int frame, long long& top, long long& bottom) override;
     ShapeByFrame* CreateFrameState(int frame) const override;
     // The gradient of a frame; the frames past the last one use the last.
     const CGradient* GetFrameGradient(int frame) const override;

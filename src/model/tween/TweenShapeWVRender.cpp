@@ -1,6 +1,7 @@
 // Drawing one frame of a morph into the frame surface or a mask.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "common/Mask.h"
@@ -31,6 +32,50 @@ void Shift(PolygonPoint* p, int count, int dx, int dy)
 }
 
 }  // namespace
+
+bool CTweenShapeWV::FrameRows(IntPoint offset, float scale, int frame, long long& top, long long& bottom)
+{
+    // Masks fill the coverage buffer and filters spread past the outline.
+    if (!m_pDefinition || m_pDefinition->IsMask() || m_pDefinition->GetFilterEffectV8Count() > 0)
+        return false;
+    const int width = GetBorderWidthAt(frame);
+    const float t = GetProgress(frame);
+    // The same outline as RenderFrame's.
+    EffectTransform e;
+    e.refX = m_fStartX, e.refY = m_fStartY;
+    ComputeEffectTransform(e, frame, false);
+    const float s = scale * e.zoom;
+    const IntPoint origin{static_cast<int>(e.refX * s), static_cast<int>(e.refY * s)};
+    const int factor = width == 0 ? 8 : 1;
+    const int shift = width == 0 ? 3 : 0;
+    EmitTransform tr;
+    tr.scale = s;
+    tr.a11 = e.sx, tr.a12 = e.k0, tr.a21 = e.k1, tr.a22 = e.sy;
+    tr.ox = e.dx, tr.oy = e.dy;
+    tr.px = origin.x, tr.py = origin.y;
+    tr.qx = offset.x, tr.qy = offset.y;
+    tr.factor = static_cast<unsigned>(factor);
+    OutlinePoint* points = SharedOutline();
+    int count = 0, openCount = 0;
+    bool truncated = false;
+    if (!EmitOutline(t, tr, points, count, openCount, truncated) || truncated || count <= 0)
+        return false;
+    long long low = points[0].y, high = points[0].y;
+    for (int i = 1; i < count; ++i) {
+        low = std::min<long long>(low, points[i].y);
+        high = std::max<long long>(high, points[i].y);
+    }
+    // The border's pen either side, the shadow's offset and a row of
+    // anti-aliasing.
+    const long long shadow =
+        m_pDefinition->HasShadow()
+            ? std::llabs(static_cast<long long>(static_cast<float>(m_pDefinition->GetShadowOffsetY()) * s)) + 1
+            : 0;
+    const long long reach = 2LL * width + 4 + shadow;
+    top = (low >> shift) - reach;
+    bottom = (high >> shift) + reach;
+    return true;
+}
 
 void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surface, CMask* mask, int /*noMarkers*/,
                                 int maskMode, IntPoint offset, float scale, int frame)
@@ -76,7 +121,7 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
     if (!EmitOutline(t, tr, points, count, openCount, truncated))
         return;
     if (truncated)
-        common::Tell(ModelString(IDS_TOO_MANY_POINTS));
+        TellTooManyPoints();
 
     PolygonPoint* ints = SharedPolygon();
     for (int i = 0; i < count; ++i)

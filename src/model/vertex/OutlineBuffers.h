@@ -12,6 +12,10 @@ OutlinePointF* SharedFloatOutline();
 OutlinePoint* SharedOutline();
 PolygonPoint* SharedPolygon();
 
+// Tells the user an outline has more points than the buffers hold. A drawing
+// shared out in bands tells it from the calling thread's band only, once.
+void TellTooManyPoints();
+
 // Widens the request's extent by `count` float points in sub-pixels of
 // `factor` and rounds them into the shared polygon buffer. Null when they
 // lie wholly off the request's surface; a mask pass then still counts the

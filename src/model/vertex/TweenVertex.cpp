@@ -26,8 +26,6 @@ int CTweenLineVertex::EmitPoints(float t, IntPoint& pen, const EmitTransform& tr
     const int restart = RestartFlag();
     pen = tr.MapRounded(GetXAt(t), GetYAt(t));
     Append(out, count, pen, restart);
-    m_nLastX = pen.x;
-    m_nLastY = pen.y;
     return restart;
 }
 

@@ -119,9 +119,6 @@ public:
     float GetYAt(float t) const override { return m_fDY * t + m_fY0; }
     void SetupLinear(float tdx, float tdy) override;
     void Draw(CDibSurface& surface, float t, IntPoint& pen, IntPoint origin) const override;
-
-    int m_nLastX = 0;
-    int m_nLastY = 0;
 };
 
 class CTweenSplineVertex : public CTweenVertex {

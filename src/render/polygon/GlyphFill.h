@@ -29,7 +29,7 @@ public:
 
     int Fill(const PolygonPointList& list) override {
         this->PrepareFill();
-        if (list.count < 3 || !list.points)
+        if (list.count < 3 || !list.points || this->OutsideBand(list))
             return 1;
         CScanCache& cache = CScanCache::ForThisThread();
         const int rows = this->TargetRows();

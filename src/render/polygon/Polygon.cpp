@@ -31,6 +31,20 @@ bool CPolygon::MaskApplies() const {
     return m_bMasked && m_pMask && m_pMask->IsActive();
 }
 
+bool CPolygon::OutsideBand(const PolygonPointList& list) const {
+    const bool surfaceBand = m_pSurface && m_pSurface->IsBanded();
+    if (!surfaceBand && !(!m_pSurface && m_pMask && m_pMask->IsBanded()))
+        return false;
+    int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+    for (int i = 0; i < list.count; ++i) {
+        low = std::min(low, list.points[i].y);
+        high = std::max(high, list.points[i].y);
+    }
+    const long long first = (static_cast<long long>(low) >> m_nShift) - 1;
+    const long long last = (static_cast<long long>(high) >> m_nShift) + 1;
+    return surfaceBand ? !m_pSurface->MeetsBand(first, last) : !m_pMask->MeetsBand(first, last);
+}
+
 bool CPolygon::BuildEdges(const PolygonPointList& list) {
     m_EdgeTable = nullptr;
     m_Active = nullptr;
@@ -260,7 +274,7 @@ constexpr int kStandardLoop = 1;
 
 int CPolygon::Fill(const PolygonPointList& list) {
     PrepareFill();
-    if (list.count < 3 || !list.points)
+    if (list.count < 3 || !list.points || OutsideBand(list))
         return 1;
     // The replay cache knows the even-odd loop only.
     if (!ReplaysScan() || m_bNonZero)

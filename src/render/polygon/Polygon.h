@@ -108,6 +108,10 @@ protected:
     void SortActiveEdges();
     const Edge* ActiveEdges() const { return m_Active; }
     bool MaskApplies() const;
+    // Whether a drawing shared out in bands leaves the outline out: its rows,
+    // with the rows its edge ramps reach, lie wholly outside the band of what
+    // it draws into.
+    bool OutsideBand(const PolygonPointList& list) const;
 
     int m_bAntiAlias;
     bool m_bNonZero = false;

@@ -64,6 +64,18 @@ void CRenderBorders::Render()
 {
     if (!m_pSurface || !m_Points || m_nTotal <= 0)
         return;
+    if (m_pSurface->IsBanded()) {
+        // A drawing shared out in bands leaves out a border wholly off this
+        // one's rows, with the pen's width on either side.
+        long long low = m_Points[0].y, high = m_Points[0].y;
+        for (int i = 1; i < m_nTotal; ++i) {
+            low = std::min<long long>(low, m_Points[i].y);
+            high = std::max<long long>(high, m_Points[i].y);
+        }
+        const long long reach = 2LL * std::max(m_nWidth, 1) + 2;
+        if (!m_pSurface->MeetsBand(low - reach, high + reach))
+            return;
+    }
     const int main = std::min(m_nMain, m_nTotal);
     if (!m_bAntiAlias) {
         m_pSurface->SetPenWidth(m_nWidth);

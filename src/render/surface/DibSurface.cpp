@@ -59,13 +59,31 @@ void CDibSurface::SetPixel3x3(int x, int y, COLORREF color) {
 }
 
 void CDibSurface::Clear(COLORREF color) {
-    if (m_pBits)
-        FillDwords(m_pBits.get(), render::PixelFromColorRef(color), m_nWidth * m_nHeight);
+    if (!m_pBits)
+        return;
+    const int top = std::clamp(m_nBandTop, 0, m_nHeight), bottom = std::clamp(m_nBandBottom, top, m_nHeight);
+    FillDwords(Row(top), render::PixelFromColorRef(color), m_nWidth * (bottom - top));
+}
+
+void CDibSurface::CopyRowsFrom(const CDibSurface& other, int top, int bottom) {
+    if (!m_pBits || !other.m_pBits || other.m_nWidth != m_nWidth)
+        return;
+    top = std::max(top, 0);
+    bottom = std::min({bottom, m_nHeight, other.m_nHeight});
+    if (bottom > top)
+        CopyDwords(Row(top), other.Row(top), m_nWidth * (bottom - top));
 }
 
 void CDibSurface::FillRect(int x, int y, int width, int height, int r, int g, int b) {
     if (!ClipRect(x, y, width, height))
         return;
+    if (IsBanded()) {
+        const int top = std::max(y, m_nBandTop), bottom = std::min(y + height, m_nBandBottom);
+        if (bottom <= top)
+            return;
+        y = top;
+        height = bottom - top;
+    }
     const std::uint32_t value = MakePixel(r, g, b);
     for (int row = y; row < y + height; ++row)
         FillDwords(Row(row) + x, value, width);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "render/surface/PixelFormat.h"
@@ -70,6 +71,22 @@ public:
     void SetSecondColor(std::uint32_t color) { m_SecondColor = color; }
     int GetPenWidth() const { return m_nPenWidth; }
     int GetLineStyle() const { return m_nLineStyle; }
+
+    // --- the band: the rows a drawing shared out among threads keeps of this
+    // surface (all of them unless set). Work whose pixels all lie outside it
+    // may be left out, so rows outside hold whatever they held; only row-wise
+    // work (each pixel read from its own row alone) may be left out so.
+    void SetBand(int top, int bottom) {
+        m_nBandTop = top;
+        m_nBandBottom = bottom;
+    }
+    int GetBandTop() const { return m_nBandTop; }
+    int GetBandBottom() const { return m_nBandBottom; }
+    bool IsBanded() const { return m_nBandTop > 0 || m_nBandBottom < m_nHeight; }
+    // Whether rows first..last (inclusive) meet the band.
+    bool MeetsBand(long long first, long long last) const { return last >= m_nBandTop && first < m_nBandBottom; }
+    // Rows top..bottom-1 of a surface of the same size, clamped to both.
+    void CopyRowsFrom(const CDibSurface& other, int top, int bottom);
 
     // --- pixel access; x and y are tested as unsigned, so negatives are outside
     bool IsValidX(int x) const { return static_cast<unsigned>(x) < static_cast<unsigned>(m_nWidth); }
@@ -231,6 +248,8 @@ private:
     int m_nLineStyle = 0;
     int m_nWidth = 0;
     int m_nHeight = 0;
+    int m_nBandTop = 0;
+    int m_nBandBottom = std::numeric_limits<int>::max();
     std::unique_ptr<std::uint32_t[]> m_pBits;
     MemDC m_MemDC;
 };

@@ -1,5 +1,7 @@
 #include "render/surface/SurfaceFill.h"
 
+#include <algorithm>
+
 namespace render {
 
 void ClearAroundRect(CDibSurface& surface, COLORREF outside, int x, int y, int width, int height, int r, int g,
@@ -14,7 +16,9 @@ void ClearAroundRect(CDibSurface& surface, COLORREF outside, int x, int y, int w
     }
     const int w = surface.GetWidth(), h = surface.GetHeight();
     const std::uint32_t back = PixelFromColorRef(outside), inside = MakePixel(r, g, b);
-    for (int row = 0; row < h; ++row) {
+    // A band's other rows are left as they are.
+    const int first = std::clamp(surface.GetBandTop(), 0, h), last = std::clamp(surface.GetBandBottom(), first, h);
+    for (int row = first; row < last; ++row) {
         std::uint32_t* p = bits + static_cast<std::size_t>(row) * static_cast<std::size_t>(w);
         if (row < y || row >= y + height) {
             CDibSurface::FillDwords(p, back, w);

@@ -231,7 +231,7 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
     float penX = points[0].x, penY = points[0].y;
     for (int k = 1; k <= bandCount; ++k) {
         if (count >= kOutlinePointLimit) {
-            common::Tell(ModelString(IDS_TOO_MANY_POINTS));
+            TellTooManyPoints();
             break;
         }
         band[static_cast<size_t>(k == bandCount ? 0 : k)]->EmitPointsF(penX, penY, t, points, count);
@@ -265,7 +265,7 @@ void NSidedByFrame::DrawFootprint(CShapeFootPrint& grid, CPoint origin)
     for (int j = 1; j <= n; ++j) {
         if (count >= kOutlinePointLimit) {
             if (!warned)
-                common::Tell(ModelString(IDS_TOO_MANY_POINTS));
+                TellTooManyPoints();
             warned = true;
             break;
         }

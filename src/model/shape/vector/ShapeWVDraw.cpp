@@ -25,6 +25,7 @@
 #include "render/polygon/TransparentCharGlyphPolygon.h"
 #include "render/polygon/TransparentPolygon.h"
 #include "render/stage/StageRenderers.h"
+#include "render/surface/BandWorkers.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/PixelFormat.h"
 
@@ -166,6 +167,12 @@ OutlinePoint* SharedOutline()
 {
     thread_local const std::unique_ptr<OutlinePoint[]> buffer(new OutlinePoint[kOutlineBufferSize]);
     return buffer.get();
+}
+
+void TellTooManyPoints()
+{
+    if (!render::DrawsSideBand())
+        common::Tell(ModelString(IDS_TOO_MANY_POINTS));
 }
 
 PolygonPoint* SharedPolygon()
@@ -342,7 +349,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     for (int j = 1; j <= n; ++j) {
         if (count >= kOutlinePointLimit) {
             if (!warned)
-                common::Tell(ModelString(IDS_TOO_MANY_POINTS));
+                TellTooManyPoints();
             warned = true;
             break;
         }

@@ -5,6 +5,7 @@
 
 #include "common/Notices.h"
 #include "model/ModelStrings.h"
+#include "model/vertex/OutlineBuffers.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 
 namespace {
@@ -15,7 +16,7 @@ void ReportTooManyPoints(bool& shown)
     if (shown)
         return;
     shown = true;
-    common::Tell(ModelString(IDS_TOO_MANY_POINTS));
+    TellTooManyPoints();
 }
 
 // Grows an integer extent by the points of one segment.

@@ -1,0 +1,143 @@
+#include "render/surface/BandWorkers.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace render {
+
+namespace {
+
+constexpr int kMostThreads = 4;
+// Every band works out every outline of the frame: a band shorter than this
+// costs more in that than its share of the rows saves.
+constexpr int kLeastBandRows = 240;
+
+std::atomic<int> g_Threads{0};
+std::atomic<long> g_Shared{0};
+thread_local bool t_SideBand = false;
+thread_local bool t_FirstBand = false;
+
+int MachineThreads()
+{
+    const unsigned hardware = std::thread::hardware_concurrency();
+    return std::clamp(static_cast<int>(hardware), 1, kMostThreads);
+}
+
+// The kept threads. Made on the first shared drawing and never destroyed:
+// they wait on the pool's own lock until the process ends, so no exit order
+// can pull it from under them.
+class CPool {
+public:
+    static CPool& Get()
+    {
+        static CPool* pool = new CPool;
+        return *pool;
+    }
+
+    void Run(int bands, const std::function<void(int)>& job)
+    {
+        // One shared drawing at a time: a second caller waits for the first.
+        std::lock_guard<std::mutex> turn(m_Turn);
+        {
+            std::unique_lock<std::mutex> lock(m_Lock);
+            while (static_cast<int>(m_Threads.size()) < bands - 1)
+                m_Threads.emplace_back([this, index = static_cast<int>(m_Threads.size())] { Serve(index + 1); });
+            m_Job = &job;
+            m_Bands = bands;
+            m_Left = bands - 1;
+            ++m_Generation;
+        }
+        m_Wake.notify_all();
+        t_FirstBand = true;
+        job(0);
+        t_FirstBand = false;
+        std::unique_lock<std::mutex> lock(m_Lock);
+        m_Done.wait(lock, [this] { return m_Left == 0; });
+        m_Job = nullptr;
+    }
+
+private:
+    void Serve(int band)
+    {
+        unsigned long long seen = 0;
+        std::unique_lock<std::mutex> lock(m_Lock);
+        for (;;) {
+            m_Wake.wait(lock, [&] { return m_Generation != seen; });
+            seen = m_Generation;
+            if (band >= m_Bands)
+                continue;
+            const std::function<void(int)>* job = m_Job;
+            lock.unlock();
+            t_SideBand = true;
+            (*job)(band);
+            t_SideBand = false;
+            lock.lock();
+            if (--m_Left == 0)
+                m_Done.notify_one();
+        }
+    }
+
+    std::mutex m_Turn;
+    std::mutex m_Lock;
+    std::condition_variable m_Wake;
+    std::condition_variable m_Done;
+    std::vector<std::thread> m_Threads;
+    const std::function<void(int)>* m_Job = nullptr;
+    int m_Bands = 0;
+    int m_Left = 0;
+    unsigned long long m_Generation = 0;
+};
+
+}  // namespace
+
+int BandThreads()
+{
+    const int set = g_Threads.load(std::memory_order_relaxed);
+    return set > 0 ? std::min(set, kMostThreads) : MachineThreads();
+}
+
+void SetBandThreads(int count)
+{
+    g_Threads.store(std::max(count, 0), std::memory_order_relaxed);
+}
+
+bool DrawsSideBand()
+{
+    return t_SideBand;
+}
+
+int BandsFor(int height)
+{
+    // A drawing inside a band's (the kept threads are busy with the outer
+    // one, and this thread's band surface is in use) is not shared out.
+    if (t_SideBand || t_FirstBand)
+        return 1;
+    return std::clamp(height / kLeastBandRows, 1, BandThreads());
+}
+
+void BandRows(int band, int bands, int height, int& top, int& bottom)
+{
+    top = static_cast<int>(static_cast<long long>(height) * band / bands);
+    bottom = static_cast<int>(static_cast<long long>(height) * (band + 1) / bands);
+}
+
+void RunBands(int bands, const std::function<void(int)>& job)
+{
+    if (bands <= 1) {
+        job(0);
+        return;
+    }
+    g_Shared.fetch_add(1, std::memory_order_relaxed);
+    CPool::Get().Run(bands, job);
+}
+
+long SharedDrawings()
+{
+    return g_Shared.load(std::memory_order_relaxed);
+}
+
+}  // namespace render

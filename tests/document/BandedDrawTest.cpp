@@ -1,0 +1,222 @@
+// An in-between frame shared out in bands among threads gives the one-thread
+// picture byte for byte: texts, a mask, gradients, a picture fill and
+// bordered shapes laid across the bands' edges, at fractional places and
+// several scales; and every frame the test documents hold (their key frames
+// and the frames whose kinds keep to one thread drawn alike).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../support/RunProgram.h"
+#include "../support/TestFolder.h"
+#include "document/ZevDoc.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/StageFrame.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/Messages.h"
+#include "render/image/Image.h"
+#include "render/surface/BandWorkers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Shapes over a 640 x 480 stage: two gradient fills taller than a band, bordered
+// boxes, discs and curved paths, each a few rows across some band edge.
+std::string Drawing()
+{
+    std::mt19937 random(3);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"480\">\n"
+                      "<defs><linearGradient id=\"across\"><stop offset=\"0\" stop-color=\"#ff0000\"/>"
+                      "<stop offset=\"1\" stop-color=\"#0000ff\"/></linearGradient>"
+                      "<radialGradient id=\"glow\"><stop offset=\"0%\" stop-color=\"white\"/>"
+                      "<stop offset=\"100%\" stop-color=\"#008000\"/></radialGradient></defs>\n"
+                      "<rect x=\"20\" y=\"30\" width=\"200\" height=\"400\" fill=\"url(#across)\"/>\n"
+                      "<circle cx=\"420\" cy=\"240\" r=\"170\" fill=\"url(#glow)\"/>\n";
+    char line[300];
+    for (int i = 0; i < 90; ++i) {
+        const int x = pick(0, 600), y = pick(0, 440), color = pick(0, 0xFFFFFF);
+        if (i % 3 == 0)
+            std::snprintf(line, sizeof line,
+                          "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%06x\" stroke=\"#000\" "
+                          "stroke-width=\"%d\"/>\n",
+                          x, y, pick(10, 90), pick(10, 70), color, 1 + i % 4);
+        else if (i % 3 == 1)
+            std::snprintf(line, sizeof line, "<circle cx=\"%d\" cy=\"%d\" r=\"%d\" fill=\"#%06x\"/>\n", x, y,
+                          pick(5, 45), color);
+        else
+            std::snprintf(line, sizeof line, "<path d=\"M %d %d L %d %d Q %d %d %d %d Z\" fill=\"#%06x\"/>\n", x, y,
+                          x + 60, y + 20, x + 30, y + 70, x - 10, y + 40, color);
+        svg += line;
+    }
+    return svg + "</svg>\n";
+}
+
+bool WritePicture(const fs::path& png)
+{
+    render::Image picture;
+    if (!render::AllocateImage(picture, 40, 30, false))
+        return false;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
+                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8) << 8 |
+                (((x ^ y) & 1) ? 0xC0u : 0x40u);
+    return render::WriteImageFile(png.string(), picture) == render::kImageOk;
+}
+
+void AddTexts(CZevMovie& movie, CVKeyFrame& frame)
+{
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    movie.AddShapeFont(font);
+    std::mt19937 random(5);
+    for (int i = 0; i < 24; ++i) {
+        const std::string content = "Band " + std::to_string(i) + " Wg";
+        platform::LOGFONT description = DescribeForOutlines(*font);
+        BuildGlyphs(description, *font, content, 0);
+        auto* text = new CShapeText(content, content, font, (12 + i % 5 * 6) * 51 / 12, 0);
+        movie.AddShapeParent(text);
+        auto* record = new CTextByFrame;
+        record->SetShape(text);
+        record->m_X = std::uniform_int_distribution<int>(0, 560)(random);
+        record->m_Y = std::uniform_int_distribution<int>(10, 470)(random);
+        record->m_BodyColor = 0x202020 + 0x30 * i;
+        frame.AddShape(record);
+    }
+}
+
+std::vector<std::uint32_t> Draw(CZevMovie& movie, const CZevDoc& doc, int key, int step, float zoom, int threads)
+{
+    render::SetBandThreads(threads);
+    const int w = static_cast<int>(static_cast<float>(doc.m_MovieWidth) * zoom) + 24;
+    const int h = static_cast<int>(static_cast<float>(doc.m_MovieHeight) * zoom) + 24;
+    CHeadlessStageView view(w, h);
+    CStageDrawSettings& s = view.Settings();
+    s.stageColor = doc.GetBackgroundColor();
+    s.workAreaColor = 0xC0C0C0;
+    s.movieWidth = doc.m_MovieWidth;
+    s.movieHeight = doc.m_MovieHeight;
+    s.currentFrame = key;
+    const IntPoint stage = view.StageTopLeft();
+    const IntPoint origin{12 - static_cast<int>(static_cast<float>(stage.x) * zoom),
+                          12 - static_cast<int>(static_cast<float>(stage.y) * zoom)};
+    DrawTimelineFrame(view, movie, key, step, origin, zoom);
+    render::SetBandThreads(0);
+    const CDibSurface& surface = view.GetDibSurface();
+    if (!surface.IsCreated())
+        return {};
+    return {surface.GetBits(), surface.GetBits() + static_cast<std::size_t>(surface.GetWidth()) * surface.GetHeight()};
+}
+
+TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPictures)
+{
+    platform::ScopedMessageRecorder messages;
+    CScopedMainFrameState main;
+    const fs::path folder = OwnTestFolder(fs::temp_directory_path() / "pellwick-banded-draw");
+    std::ofstream(folder / "drawing.svg") << Drawing();
+    const fs::path document = folder / "banded.zev";
+    const ProgramRun imported =
+        RunProgram(PELLWICK_PROGRAM, {"import", (folder / "drawing.svg").string(), "-o", document.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    ASSERT_TRUE(WritePicture(folder / "fill.png"));
+
+    CZevDoc doc;
+    SetDocumentHost(&doc);
+    ASSERT_TRUE(doc.OnOpenDocument(document));
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* first = movie.m_KeyFrames.GetAt(0);
+    ASSERT_NE(first, nullptr);
+    const std::vector<ShapeByFrame*> shapes = first->CurrentShapes();
+    ASSERT_GT(shapes.size(), 60u);
+    // A picture fills a bordered box, and a disc masks the three records
+    // under it.
+    CDavBitmap picture((folder / "fill.png").string());
+    ASSERT_EQ(picture.LoadImage(doc, 1, 0, 0), 1) << messages.LastText();
+    shapes[2]->GetShape()->SetFillBitmap(&picture);
+    shapes[2]->SetFillBitmapX(30.5f);
+    shapes[2]->SetFillBitmapY(100.25f);
+    shapes[40]->GetShape()->SetIsMask(1)->SetMaskDepth(3);
+    AddTexts(movie, *first);
+    CVKeyFrame* second = first->Duplicate();
+    for (ShapeByFrame* record : second->CurrentShapes())
+        record->MoveBy(37.3f, 23.7f);
+    first->SetTweens(4);
+    movie.m_KeyFrames.Add(second);
+    first->ResolveMasks(0);
+    second->ResolveMasks(0);
+    const auto masked = std::count_if(shapes.begin(), shapes.end(),
+                                      [](const ShapeByFrame* r) { return r && r->m_MaskRecord != nullptr; });
+    EXPECT_GT(masked, 0) << "the fixture holds a masked record";
+
+    for (const float zoom : {1.0f, 2.0f, 1.37f, 2.9f}) {
+        render::SetBandThreads(4);
+        EXPECT_GT(render::BandsFor(static_cast<int>(480 * zoom) + 24), 1) << "zoom " << zoom;
+        render::SetBandThreads(0);
+        for (const auto& [key, step] : {std::pair{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}}) {
+            const std::vector<std::uint32_t> alone = Draw(movie, doc, key, step, zoom, 1);
+            ASSERT_FALSE(alone.empty());
+            for (const int threads : {4, 3, 2}) {
+                const long shared = render::SharedDrawings();
+                ASSERT_EQ(Draw(movie, doc, key, step, zoom, threads), alone)
+                    << "key frame " << key << " step " << step << " zoom " << zoom << " on " << threads
+                    << " threads";
+                // The in-between frames were shared out; key frames stay whole.
+                EXPECT_EQ(render::SharedDrawings() > shared, step > 0) << "step " << step;
+            }
+        }
+    }
+    shapes[2]->GetShape()->SetFillBitmap(nullptr);
+    SetDocumentHost(nullptr);
+}
+
+TEST(BandedDrawTest, EveryTestDocumentDrawsInBandsAsOnOneThread)
+{
+    platform::ScopedMessageRecorder messages;
+    CScopedMainFrameState main;
+    std::vector<fs::path> documents;
+    for (const char* under : {"/tests/data", "/examples"})
+        for (const auto& entry : fs::recursive_directory_iterator(std::string(PELLWICK_SOURCE_DIR) + under))
+            if (entry.is_regular_file() && entry.path().extension() == ".zev")
+                documents.push_back(entry.path());
+    std::sort(documents.begin(), documents.end());
+    int compared = 0;
+    for (const fs::path& path : documents) {
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        if (!doc.OnOpenDocument(path)) {
+            SetDocumentHost(nullptr);
+            continue;  // the broken documents of the open tests
+        }
+        CZevMovie& movie = doc.CurrentMovie();
+        const long long count = std::min<long long>(CountTimelineFrames(movie), 6);
+        for (long long number = 1; number <= count; ++number) {
+            int key = 0, step = 0;
+            if (!LocateFrame(movie, number, key, step))
+                continue;
+            for (const float zoom : {1.37f, 2.0f}) {
+                const std::vector<std::uint32_t> alone = Draw(movie, doc, key, step, zoom, 1);
+                ASSERT_EQ(Draw(movie, doc, key, step, zoom, 4), alone)
+                    << path.filename() << " frame " << number << " zoom " << zoom;
+                ++compared;
+            }
+        }
+        SetDocumentHost(nullptr);
+    }
+    EXPECT_GT(compared, 50);
+}
+
+}  // namespace
