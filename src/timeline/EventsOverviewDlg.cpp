@@ -298,12 +298,21 @@ void CEventListBox::EditFrameEvents(int row, bool markStale)
     context.refreshScore = owner.refreshScore;
     // The row's key frame is the current one while its dialog is open.
     const int saved = owner.frame ? owner.frame->m_CurrentFrame : 0;
-    if (owner.frame)
-        owner.frame->m_CurrentFrame = context.keyFrameIndex;
+    CVKeyFrame* key = context.keyFrame;
+    const int index = context.keyFrameIndex;
     CFrameEvents dialog(std::move(context), m_pOwner);
-    dialog.DoModal();
-    if (owner.frame)
-        owner.frame->m_CurrentFrame = saved;
+    const auto edit = [&] {
+        if (owner.frame)
+            owner.frame->m_CurrentFrame = index;
+        dialog.DoModal();
+        if (owner.frame)
+            owner.frame->m_CurrentFrame = saved;
+    };
+    if (key && owner.doc)
+        key->ChangeActionsAsStepFrom(owner.frame ? owner.doc->CurrentMovie().GetKeyFrame(saved) : key,
+                                     "Frame actions", edit, owner.doc->NewObjectId());
+    else
+        edit();
     if (!dialog.Changed())
         return;
     (void)markStale;  // the score's rows are rebuilt at once either way
@@ -570,7 +579,12 @@ void CFrameSound::AddEvent(unsigned command)
         return;
     const EventRow& row = m_Rows[static_cast<size_t>(m_nSelectedRow)];
     // The new action asks for its parameters; Cancel leaves it out.
-    if (!action->EditParameters(true) || !row.keyFrame->AddAction(action)) {
+    bool added = false;
+    if (action->EditParameters(true))
+        row.keyFrame->ChangeActionsAsStepFrom(CurrentKeyFrame(), "Add action",
+                                              [&] { added = row.keyFrame->AddAction(action); },
+                                              m_Context.doc->NewObjectId());
+    if (!added) {
         delete action;
         return;
     }
@@ -598,13 +612,16 @@ void CFrameSound::OnStartSound()
     context.keyFrameIndex = row.keyFrameIndex;
     context.style = m_Context.style;
     context.refreshScore = m_Context.refreshScore;
+    CVKeyFrame* current = CurrentKeyFrame();
     const int saved = m_Context.frame ? m_Context.frame->m_CurrentFrame : 0;
-    if (m_Context.frame)
-        m_Context.frame->m_CurrentFrame = row.keyFrameIndex;
     CFrameSoundDlg dialog(context, this);
-    dialog.DoModal();
-    if (m_Context.frame)
-        m_Context.frame->m_CurrentFrame = saved;
+    row.keyFrame->ChangeActionsAsStepFrom(current, "Start sound", [&] {
+        if (m_Context.frame)
+            m_Context.frame->m_CurrentFrame = row.keyFrameIndex;
+        dialog.DoModal();
+        if (m_Context.frame)
+            m_Context.frame->m_CurrentFrame = saved;
+    }, m_Context.doc->NewObjectId());
     if (!dialog.Changed())
         return;
     RebuildEvents();
@@ -612,6 +629,13 @@ void CFrameSound::OnStartSound()
     SetChanged();
     if (m_Context.refreshScore)
         m_Context.refreshScore();
+}
+
+CVKeyFrame* CFrameSound::CurrentKeyFrame() const
+{
+    if (!m_Context.doc || !m_Context.frame)
+        return nullptr;
+    return m_Context.doc->CurrentMovie().GetKeyFrame(m_Context.frame->m_CurrentFrame);
 }
 
 bool CFrameSound::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -123,6 +123,8 @@ public:
     void AddEvent(unsigned command);
     // The Sound page for the selected row's key frame.
     void OnStartSound();
+    // The key frame Ctrl+Z acts on, which a row's need not be.
+    CVKeyFrame* CurrentKeyFrame() const;
 
     const std::vector<EventRow>& Rows() const { return m_Rows; }
     int GetSelectedRow() const { return m_nSelectedRow; }

@@ -166,6 +166,8 @@ public:
     const StoryBoardLayout& StoryBoard() const { return m_StoryBoard; }
     // The frame within the scene the score shows as current.
     int CurrentSceneFrame() const;
+    // The key frame Ctrl+Z acts on; a chosen event's need not be it.
+    CVKeyFrame* CurrentKeyFrame() const;
     bool PreTranslateMessage(platform::MSG* msg) override;
     // On the story board page: the frames shown centre on `frame` (within
     // the scene) as far as the scene allows.

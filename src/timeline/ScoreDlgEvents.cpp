@@ -210,7 +210,7 @@ void CScoreDlg::ShowEventMenu(POINT point)
             bool edited = false;
             const auto edit = [&] { edited = m_Choice.action->EditParameters(false); };
             if (key)
-                key->ChangeActionsAsStep("Edit action", edit);
+                key->ChangeActionsAsStepFrom(CurrentKeyFrame(), "Edit action", edit, doc->NewObjectId());
             else
                 edit();
             if (edited)
@@ -223,7 +223,8 @@ void CScoreDlg::ShowEventMenu(POINT point)
             context.keyFrameIndex = m_Choice.keyFrame;
             context.style = m_Host.GetScoreFrameState().m_SkillLevel;
             CFrameSoundDlg dialog(context, this);
-            dialog.DoModal();
+            key->ChangeActionsAsStepFrom(CurrentKeyFrame(), "Edit sound", [&dialog] { dialog.DoModal(); },
+                                         doc->NewObjectId());
             if (dialog.Changed())
                 AfterEventChange();
         }
@@ -239,11 +240,11 @@ void CScoreDlg::ShowEventMenu(POINT point)
         const auto shift = [&] { shifted = ShiftFrameEvent(movie, m_Choice, step, SceneStart(), SceneEnd()); };
         CVKeyFrame* from = movie.GetKeyFrame(m_Choice.keyFrame);
         CVKeyFrame* to = movie.GetKeyFrame(m_Choice.keyFrame + step);
-        if (from && to && !m_Choice.sound) {
-            // The action leaves one key frame for the next: one step of both.
+        if (from && to) {
+            // The event leaves one key frame for the next: one step of both.
             const int stamp = doc->NewObjectId();
-            from->ChangeActionsAsStep("Shift action", [&] { to->ChangeActionsAsStep("Shift action", shift, stamp, 1); },
-                                      stamp, 1);
+            const char* label = m_Choice.sound ? "Shift sound" : "Shift action";
+            from->ChangeActionsAsStep(label, [&] { to->ChangeActionsAsStep(label, shift, stamp, 1); }, stamp, 1);
         } else {
             shift();
         }
@@ -269,8 +270,9 @@ void CScoreDlg::DeleteChosenEvent()
     CVKeyFrame* key = doc->CurrentMovie().GetKeyFrame(m_Choice.keyFrame);
     bool deleted = false;
     const auto remove = [&] { deleted = DeleteFrameEvent(doc->CurrentMovie(), m_Choice); };
-    if (key && !m_Choice.sound)
-        key->ChangeActionsAsStep("Delete action", remove);
+    if (key)
+        key->ChangeActionsAsStepFrom(CurrentKeyFrame(), m_Choice.sound ? "Delete sound" : "Delete action", remove,
+                                     doc->NewObjectId());
     else
         remove();
     if (deleted)
@@ -310,7 +312,7 @@ void CScoreDlg::ShowAddEventMenu()
     context.style = style;
     if (static_cast<unsigned>(chosen) == kStartSoundId) {
         CFrameSoundDlg dialog(context, this);
-        dialog.DoModal();
+        key->ChangeActionsAsStep("Start sound", [&dialog] { dialog.DoModal(); });
         if (dialog.Changed())
             AfterEventChange();
         return;
@@ -328,6 +330,12 @@ void CScoreDlg::ShowAddEventMenu()
     }
     AfterEventChange();
     WarnOfEarlyStop(context, *action);
+}
+
+CVKeyFrame* CScoreDlg::CurrentKeyFrame() const
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    return doc ? doc->CurrentMovie().GetKeyFrame(m_Host.GetScoreFrameState().m_CurrentFrame) : nullptr;
 }
 
 void CScoreDlg::AfterEventChange()

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 
 #include "document/ZevDoc.h"
 #include "eventsoverview.h"
@@ -27,6 +28,7 @@
 #include "timeline/EventsOverview.h"
 #include "timeline/EventsOverviewDlg.h"
 #include "timeline/FrameEvents.h"
+#include "timeline/FrameSoundPage.h"
 #include "render/surface/DibSurface.h"
 #include "ui/Paint.h"
 
@@ -254,6 +256,77 @@ TEST_F(EventsOverviewTest, DoubleClickOnAButtonsIconOpensItsActionsAndSounds)
     EXPECT_EQ(hitAreasAfter, 0) << "the rows follow the button's change";
     EXPECT_TRUE(dialog.Changed());
     EXPECT_GE(scoreRefreshes, 1);
+}
+
+// "+ event", Start Sound and a double click act on the selected row's key
+// frame, not the current one: each is one step Ctrl+Z in the current key
+// frame takes back to the saved bytes of before, and Ctrl+Y makes again.
+TEST_F(EventsOverviewTest, ARowsEventsChangedAreOneUndoStepOfTheCurrentKeyFrame)
+{
+    constexpr unsigned kStopMovie = 32955;
+    const std::string tone = (std::filesystem::path(PELLWICK_TEST_DATA) / "publish" / "player" / "tone.mp3").string();
+    CZevMovie& movie = doc.CurrentMovie();
+    EventsOverviewContext context;
+    context.doc = &doc;
+    context.frame = &state;
+    state.m_CurrentFrame = 3;
+    const auto saved = [&] {
+        std::string text;
+        EXPECT_TRUE(doc.WriteRecoveryText(text));
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CFrameSound&)> run;
+    };
+    const Case cases[] = {
+        {"+ event > Stop Movie", [](CFrameSound& overview) { overview.AddEvent(kStopMovie); }},
+        {"+ event > Start Sound", [](CFrameSound& overview) { overview.OnStartSound(); }},
+        {"the Stop Movie edited",
+         [](CFrameSound& overview) {
+             CDibSurface surface;
+             ui::PaintWindow(overview.m_hWnd, surface);
+             CEventListBox& list = overview.GetList();
+             ASSERT_GE(list.GetHitAreaCount(), 1);
+             const RECT icon = list.GetHitArea(list.GetHitAreaCount() - 1)->m_Rect;
+             list.OnDoubleClick(POINT{icon.left + 4, icon.top + 4});
+         }},
+    };
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_EVENTS_OVERVIEW, [&](HWND dialog) {
+        auto* overview = static_cast<CFrameSound*>(ui::CWnd::FromHandlePermanent(dialog));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            overview->SetSelectedRow(1);
+            const std::string before = saved();
+            c.run(*overview);
+            const std::string after = saved();
+            EXPECT_NE(after, before) << "nothing changed";
+            EXPECT_EQ(state.m_CurrentFrame, 3);
+            movie.Undo(state.m_CurrentFrame);
+            EXPECT_EQ(saved(), before) << "Ctrl+Z";
+            movie.Redo(state.m_CurrentFrame);
+            EXPECT_EQ(saved(), after) << "Ctrl+Y";
+        }
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    driver.ExpectDialog(IDD_FRAME_SOUND_DLG, [&](HWND sound) {
+        auto* page = static_cast<CFrameSoundDlg*>(ui::CWnd::FromHandlePermanent(sound));
+        EXPECT_TRUE(page->SelectSound(tone));
+        SendMessage(sound, WM_COMMAND, IDCANCEL, 0);
+    });
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND events) {
+        auto* dialog = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(events));
+        ASSERT_NE(dialog->GetActionsPage(), nullptr);
+        dialog->GetActionsPage()->AddNewAction(new CPlayMovie);
+        SendMessage(events, WM_CLOSE);
+    });
+    CFrameSound dialog(std::move(context));
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    CVKeyFrame* key = movie.GetKeyFrame(1);
+    EXPECT_EQ(key->GetActionCount(), 2);
+    EXPECT_EQ(key->GetSoundCount(), 1);
 }
 
 }  // namespace

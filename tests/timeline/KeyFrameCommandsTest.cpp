@@ -23,6 +23,8 @@
 #include "resource.h"
 #include "scenelists.h"
 #include "timeline/EffectSpanDrag.h"
+#include "timeline/FrameEvents.h"
+#include "timeline/FrameSoundPage.h"
 #include "timeline/KeyFrameCommands.h"
 #include "timeline/KeyFramesDlg.h"
 #include "timeline/SceneDialogs.h"
@@ -954,6 +956,112 @@ TEST_F(KeyFrameCommandsTest, TheFrameActionsDialogsChangeIsOneUndoStep)
     EXPECT_EQ(key->GetActionCount(), actions);
     frame.RunCommand(editing::kCmdRedo);
     EXPECT_EQ(key->GetActionCount(), actions + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What the dialog's Sound page changes in the current key frame's sound is
+// one undo step each: Ctrl+Z gives back the saved bytes of before, Ctrl+Y
+// those after; taken back one by one to the start, no sound is left over.
+TEST_F(KeyFrameCommandsTest, TheFrameSoundPagesChangesAreOneUndoStepEach)
+{
+    constexpr UINT kFrameEvents = 752;
+    const std::string tone = (std::filesystem::path(PELLWICK_TEST_DATA) / "publish" / "player" / "tone.mp3").string();
+    frame.GoToFrame(1);
+    CVKeyFrame* key = doc.CurrentMovie().GetKeyFrame(1);
+    ASSERT_NE(key, nullptr);
+    const auto tick = [](HWND page, int id) {
+        SendMessage(GetDlgItem(page, id), BM_SETCHECK, 1, 0);
+        SendMessage(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CFrameSoundPage&)> change;
+        const char* asks = nullptr;
+    };
+    const Case cases[] = {
+        {"a sound chosen", [&](CFrameSoundPage& page) { EXPECT_TRUE(page.SelectSound(tone)); }},
+        {"its loops",
+         [](CFrameSoundPage& page) {
+             SetWindowText(GetDlgItem(page.m_hWnd, IDC_SOUND_LOOPS), "3");
+             SendMessage(page.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_SOUND_LOOPS, EN_CHANGE), 0);
+         }},
+        {"streamed", [&](CFrameSoundPage& page) { tick(page.m_hWnd, IDC_SOUND_STREAM); }},
+        {"player controls", [&](CFrameSoundPage& page) { tick(page.m_hWnd, IDC_SOUND_PLAYER_CONTROLS); }},
+        {"removed", [](CFrameSoundPage& page) { SendMessage(page.m_hWnd, WM_COMMAND, IDC_SOUND_REMOVE, 0); },
+         "Are you sure you want to remove the sound?"},
+    };
+    doc.m_SingleFrameUndoDepth = static_cast<int>(std::size(cases));
+    const std::string start = SavedText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = SavedText();
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND d) {
+            SendMessage(GetDlgItem(d, IDC_FRAME_EVENTS_PAGES), LB_SETCURSEL, 1, 0);
+            SendMessage(d, WM_COMMAND, MAKEWPARAM(IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE), 0);
+            CFrameSoundPage* page = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(d))->GetSoundPage();
+            ASSERT_NE(page, nullptr);
+            c.change(*page);
+            SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+        });
+        if (c.asks)
+            driver.ExpectMessage(c.asks, IDYES);
+        frame.RunCommand(kFrameEvents);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        const std::string after = SavedText();
+        ASSERT_NE(after, before) << "the page changed nothing";
+        ASSERT_TRUE(frame.QueryCommand(editing::kCmdUndo).m_bEnabled);
+        frame.RunCommand(editing::kCmdUndo);
+        EXPECT_EQ(SavedText(), before) << "Ctrl+Z";
+        frame.RunCommand(editing::kCmdRedo);
+        EXPECT_EQ(SavedText(), after) << "Ctrl+Y";
+    }
+    EXPECT_EQ(key->GetSoundCount(), 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        frame.RunCommand(editing::kCmdUndo);
+    EXPECT_EQ(SavedText(), start) << "the sound only the history keeps is not saved";
+    frame.RunCommand(editing::kCmdRedo);
+    EXPECT_EQ(key->GetSoundCount(), 1);
+}
+
+// The score's "+ event > Start Sound" changes the current key frame's sound:
+// one step, as F8's Sound page.
+TEST_F(KeyFrameCommandsTest, TheScoresStartSoundIsOneUndoStep)
+{
+    const std::string tone = (std::filesystem::path(PELLWICK_TEST_DATA) / "publish" / "player" / "tone.mp3").string();
+    // The HTML5 styles start no sound there.
+    frame.SwitchStyle(ID_STYLE_WIZARDS);
+    ASSERT_EQ(frame.State().m_SkillLevel, static_cast<int>(ID_STYLE_WIZARDS));
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kActionsSoundsPage);
+    frame.GoToFrame(2);
+    CVKeyFrame* key = doc.CurrentMovie().GetKeyFrame(2);
+    ASSERT_EQ(key->GetSoundCount(), 0);
+    const std::string before = SavedText();
+    DialogDriver driver;
+    // The menu's first entry.
+    driver.ExpectDialog(0, [&](HWND menu) {
+        PostMessage(menu, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessage(menu, WM_KEYDOWN, VK_RETURN, 0);
+    });
+    driver.ExpectDialog(IDD_FRAME_SOUND_DLG, [&](HWND d) {
+        auto* page = static_cast<CFrameSoundDlg*>(ui::CWnd::FromHandlePermanent(d));
+        EXPECT_TRUE(page->SelectSound(tone));
+        SendMessage(d, WM_COMMAND, IDOK, 0);
+    });
+    SendMessage(score->m_hWnd, WM_COMMAND, CScoreDlg::kAddEventButtonId, 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    ASSERT_EQ(key->GetSoundCount(), 1);
+    const std::string after = SavedText();
+    frame.RunCommand(editing::kCmdUndo);
+    EXPECT_EQ(SavedText(), before) << "Ctrl+Z";
+    frame.RunCommand(editing::kCmdRedo);
+    EXPECT_EQ(SavedText(), after) << "Ctrl+Y";
 }
 
 }  // namespace

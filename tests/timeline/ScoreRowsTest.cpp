@@ -300,6 +300,46 @@ TEST_F(ScoreRowsTest, AKeyFramesActionsChangedAreOneUndoStepAndAShiftOneStepOfBo
     EXPECT_TRUE(second->GetActionAt(0)->IsStopMovie());
 }
 
+// A sound shifted leaves one key frame for the next: one step of both; a
+// sound deleted with its last use comes back with Ctrl+Z all the same.
+TEST_F(ScoreRowsTest, AKeyFramesSoundShiftedOrDeletedIsOneUndoStep)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* first = movie.GetKeyFrame(0);
+    CVKeyFrame* second = movie.GetKeyFrame(1);
+    auto* drum = new CWavSound("drum.wav");
+    movie.m_Sounds.Add(drum);
+    first->AddSound(drum);
+    first->SetSoundLoops(2);
+    const auto saved = [&] {
+        std::string text;
+        EXPECT_TRUE(doc.WriteRecoveryText(text));
+        return text;
+    };
+    const std::string start = saved();
+    const int stamp = doc.NewObjectId();
+    const auto shift = [&] { EXPECT_TRUE(ShiftFrameEvent(movie, {0, nullptr, true}, 1, 0, 4)); };
+    first->ChangeActionsAsStep("Shift sound", [&] { second->ChangeActionsAsStep("Shift sound", shift, stamp, 1); },
+                               stamp, 1);
+    ASSERT_EQ(second->GetSoundAt(0), drum);
+    const std::string shifted = saved();
+    movie.Undo(1);
+    EXPECT_EQ(first->GetSoundAt(0), drum);
+    EXPECT_EQ(second->GetSoundCount(), 0);
+    EXPECT_EQ(saved(), start);
+    movie.Redo(1);
+    EXPECT_EQ(saved(), shifted);
+
+    ASSERT_TRUE(second->ChangeActionsAsStep(
+        "Delete sound", [&] { EXPECT_TRUE(DeleteFrameEvent(movie, {1, nullptr, true})); }));
+    EXPECT_EQ(second->GetSoundCount(), 0);
+    EXPECT_NE(saved(), shifted);
+    movie.Undo(1);
+    EXPECT_EQ(saved(), shifted) << "the sound is back in the movie and the frame";
+    movie.Redo(1);
+    EXPECT_EQ(second->GetSoundCount(), 0);
+}
+
 TEST_F(ScoreRowsTest, DeletingObjectsInAllFramesIsOneUndoStep)
 {
     CZevMovie& movie = doc.CurrentMovie();

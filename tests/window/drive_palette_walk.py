@@ -890,6 +890,27 @@ def walk_score_pages():
         close_opened(visible(node["title"]) or node)
 
     opens("key: F8", A, then(mark, lambda: xdotool("key", "F8")), add_play_movie)
+
+    # F8's Sound page: a sound chosen there by its file name.
+    tone = os.path.join(os.path.dirname(SCORE), os.pardir, "publish", "player", "tone.mp3")
+
+    def choose_sound(node):
+        pages = find_node(node, id=30310) or {}
+        row = next((r for r in pages.get("rows", []) if r["label"].replace("&", "").strip() == "Sound"), None)
+        if row:
+            click_node(row)
+            settle()
+        select = wait_for(lambda t: (lambda b: b if b and b.get("visible") else None)(
+            find_node(visible(node["title"], t), id=1150)), 5)
+        if select:
+            shown = shown_now()
+            click_node(select)
+            prompt = wait_for(lambda t: (new_windows(t, shown) or [None])[0], 5)
+            if prompt:
+                typed(os.path.abspath(tone))(prompt)
+        close_opened(visible(node["title"]) or node)
+
+    change("key: F8, Sound: Select...", A, then(mark, lambda: xdotool("key", "F8")), choose_sound)
     opens("edit", A, click_button(A, 30217), view=close_palette)
     opens("Help", A, click_button(A, 1674))
 

@@ -25,6 +25,7 @@
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/text/ShapeText.h"
+#include "model/sound/SwfSound.h"
 #include "model/vertex/VertexByFrame.h"
 
 std::uint64_t CModifiedFrame::NextSerial()
@@ -40,6 +41,50 @@ common::CompactString CModifiedFrame::InitialLabel()
     if (shared.str() != text)
         shared = std::move(text);
     return shared;
+}
+
+CModifiedFrame::SoundSlot::SoundSlot(SoundSlot&& other) noexcept
+    : sounds(std::move(other.sounds)), showControls(std::move(other.showControls)), loops(other.loops),
+      stream(other.stream)
+{
+    other.sounds.clear();
+}
+
+CModifiedFrame::SoundSlot& CModifiedFrame::SoundSlot::operator=(SoundSlot&& other) noexcept
+{
+    if (this != &other) {
+        GiveBack();
+        sounds = std::move(other.sounds);
+        other.sounds.clear();
+        showControls = std::move(other.showControls);
+        loops = other.loops;
+        stream = other.stream;
+    }
+    return *this;
+}
+
+CModifiedFrame::SoundSlot::~SoundSlot() { GiveBack(); }
+
+void CModifiedFrame::SoundSlot::Add(CSwfSound* sound)
+{
+    if (sound)
+        sound->AddRef();
+    sounds.push_back(sound);
+    showControls.push_back(sound ? sound->m_bShowControls : 0);
+}
+
+bool CModifiedFrame::SoundSlot::operator==(const SoundSlot& other) const
+{
+    return sounds == other.sounds && showControls == other.showControls && loops == other.loops &&
+           stream == other.stream;
+}
+
+void CModifiedFrame::SoundSlot::GiveBack()
+{
+    for (CSwfSound* sound : sounds)
+        if (sound)
+            sound->Release();
+    sounds.clear();
 }
 
 CModifiedFrame::~CModifiedFrame()

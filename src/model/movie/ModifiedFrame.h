@@ -15,6 +15,8 @@
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
 
+class CSwfSound;
+
 class CAction;
 class CContentPage;
 class CEffect;
@@ -82,6 +84,30 @@ public:
     // before and after, which undo and redo across the state put back.
     bool m_ChangesActions = false;
     std::vector<std::shared_ptr<const CAction>> m_ActionsBefore, m_ActionsAfter;
+    // A key frame's sound as a step leaves it: the sounds, loop count,
+    // streaming and each sound's player controls. It holds a use of its
+    // sounds, so that one the step took off the frame stays for undo.
+    class SoundSlot {
+    public:
+        SoundSlot() = default;
+        SoundSlot(const SoundSlot&) = delete;
+        SoundSlot& operator=(const SoundSlot&) = delete;
+        SoundSlot(SoundSlot&& other) noexcept;
+        SoundSlot& operator=(SoundSlot&& other) noexcept;
+        ~SoundSlot();
+        void Add(CSwfSound* sound);
+        bool operator==(const SoundSlot& other) const;
+
+        std::vector<CSwfSound*> sounds;
+        std::vector<int> showControls;
+        int loops = 0;
+        int stream = 0;
+
+    private:
+        void GiveBack();
+    };
+    bool m_ChangesSound = false;
+    SoundSlot m_SoundBefore, m_SoundAfter;
     // The drawings of symbols drawn as shapes are shared by every instance
     // and kept in their glyph holders: each holder this step gave a new
     // editing state, with the state before it. Undo across this state

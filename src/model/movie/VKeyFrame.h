@@ -201,12 +201,16 @@ public:
     // ---- Steps ----
     CModifiedFrame* BeginModification(int allFrames, const std::string& label, int stepId);
     CModifiedFrame* BeginModificationCopy(int allFrames, const char* label, int stepId);
-    // Runs `change` on the key frame's actions: what it changed becomes one
-    // step `label` of the key frame (none when they save the same after it),
-    // with `allFrames` one of the step `stepId` other key frames share.
-    // Whether anything changed.
+    // Runs `change` on the key frame's actions and sound: what it changed
+    // becomes one step `label` of the key frame (none when they save the
+    // same after it), with `allFrames` one of the step `stepId` other key
+    // frames share. Whether anything changed.
     bool ChangeActionsAsStep(const std::string& label, const std::function<void()>& change, int stepId = 0,
                              int allFrames = 0);
+    // The same for a key frame that need not be `current`, the one Ctrl+Z
+    // takes back: when it is another, the step `stepId` is shared by both.
+    bool ChangeActionsAsStepFrom(CVKeyFrame* current, const std::string& label, const std::function<void()>& change,
+                                 int stepId);
     // Called by `BeginModification`: every glyph holder whose drawing a
     // record of the new state shows (symbols drawn as shapes, in groups
     // too) records a new editing state `label` for the step, once per step
@@ -566,6 +570,10 @@ private:
     void MoveCurrentTo(int index);
     // The key frame's actions become clones of `actions`.
     void PutActions(const std::vector<std::shared_ptr<const CAction>>& actions);
+    // The key frame's sound as it stands, holding a use of each sound; and
+    // the slot put back.
+    CModifiedFrame::SoundSlot TakeSoundSlot() const;
+    void PutSoundSlot(const CModifiedFrame::SoundSlot& slot);
     bool m_ValuesKept = false;
     // The holders of a state crossed by undo (`back`) or redo.
     static void CrossHolderSteps(const CModifiedFrame& state, bool back);

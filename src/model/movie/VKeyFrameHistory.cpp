@@ -14,6 +14,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/sound/SwfSound.h"
 
 int CVKeyFrame::IndexOfCurrentModifiedFrame() const
 {
@@ -101,6 +102,8 @@ void CVKeyFrame::MoveCurrentTo(int index)
         }
         if (state->m_ChangesActions)
             PutActions(state->m_ActionsBefore);
+        if (state->m_ChangesSound)
+            PutSoundSlot(state->m_SoundBefore);
         CrossHolderSteps(*state, true);
     }
     for (int i = from + 1; from >= 0 && i <= index; ++i) {
@@ -111,6 +114,8 @@ void CVKeyFrame::MoveCurrentTo(int index)
         }
         if (state->m_ChangesActions)
             PutActions(state->m_ActionsAfter);
+        if (state->m_ChangesSound)
+            PutSoundSlot(state->m_SoundAfter);
         CrossHolderSteps(*state, false);
     }
     if (!m_ValuesKept)
@@ -272,9 +277,13 @@ void CollectDefinitions(const ShapeByFrame* record, std::set<CShapeParent*>& out
 void CVKeyFrame::DeleteStates(const std::vector<CModifiedFrame*>& states)
 {
     std::set<CShapeParent*> shown;
+    std::set<CSwfSound*> sounds;
     for (CModifiedFrame* state : states) {
         for (int i = 0; i < state->m_Shapes.GetSize(); ++i)
             CollectDefinitions(state->m_Shapes.GetAt(i), shown);
+        if (state->m_ChangesSound)
+            for (const auto* slot : {&state->m_SoundBefore, &state->m_SoundAfter})
+                sounds.insert(slot->sounds.begin(), slot->sounds.end());
         m_ModifiedFrames.RemoveAt(m_ModifiedFrames.Find(state));
         delete state;
     }
@@ -285,6 +294,13 @@ void CVKeyFrame::DeleteStates(const std::vector<CModifiedFrame*>& states)
     for (CShapeParent* definition : shown)
         if (movie && definition->GetUseCount() <= 0 && movie->RemoveShapeParent(definition))
             delete definition;
+    // So does a sound only they kept.
+    for (CSwfSound* sound : sounds)
+        if (const int listed = movie && sound && sound->GetUseCount() <= 0 ? movie->m_Sounds.Find(sound) : -1;
+            listed >= 0) {
+            movie->m_Sounds.RemoveAt(listed);
+            delete sound;
+        }
 }
 
 void CVKeyFrame::DeleteOtherModifiedFrames()
@@ -342,6 +358,33 @@ void CVKeyFrame::PutActions(const std::vector<std::shared_ptr<const CAction>>& a
             delete copy;
 }
 
+CModifiedFrame::SoundSlot CVKeyFrame::TakeSoundSlot() const
+{
+    CModifiedFrame::SoundSlot slot;
+    for (int i = 0; i < GetSoundList().GetSize(); ++i)
+        slot.Add(GetSoundList().GetAt(i));
+    slot.loops = GetSoundLoops();
+    slot.stream = GetSoundStream();
+    return slot;
+}
+
+void CVKeyFrame::PutSoundSlot(const CModifiedFrame::SoundSlot& slot)
+{
+    if (IsGroup())
+        return;
+    // The slot holds a use of each sound: none is left unused here.
+    while (GetSoundList().GetSize() > 0)
+        Sounds().RemoveAt(GetSoundList().GetSize() - 1);
+    for (std::size_t i = 0; i < slot.sounds.size(); ++i)
+        if (CSwfSound* sound = slot.sounds[i]) {
+            AddSound(sound);
+            sound->m_bShowControls = slot.showControls[i];
+        }
+    SetSoundLoops(slot.loops);
+    SetSoundStream(slot.stream);
+    MarkChanged();
+}
+
 bool CVKeyFrame::ChangeActionsAsStep(const std::string& label, const std::function<void()>& change, int stepId,
                                      int allFrames)
 {
@@ -351,15 +394,38 @@ bool CVKeyFrame::ChangeActionsAsStep(const std::string& label, const std::functi
     }
     const std::string before = SavedText(GetActionList());
     auto kept = CopiesOf(GetActionList());
+    CModifiedFrame::SoundSlot soundBefore = TakeSoundSlot();
     change();
-    if (SavedText(GetActionList()) == before)
+    const bool actions = SavedText(GetActionList()) != before;
+    CModifiedFrame::SoundSlot soundAfter = TakeSoundSlot();
+    const bool sound = !(soundAfter == soundBefore);
+    if (!actions && !sound)
         return false;
-    auto now = CopiesOf(GetActionList());
     if (CModifiedFrame* state = BeginModification(allFrames, label, stepId)) {
-        state->m_ChangesActions = true;
-        state->m_ActionsBefore = std::move(kept);
-        state->m_ActionsAfter = std::move(now);
+        if (actions) {
+            state->m_ChangesActions = true;
+            state->m_ActionsBefore = std::move(kept);
+            state->m_ActionsAfter = CopiesOf(GetActionList());
+        }
+        if (sound) {
+            state->m_ChangesSound = true;
+            state->m_SoundBefore = std::move(soundBefore);
+            state->m_SoundAfter = std::move(soundAfter);
+        }
     }
+    return true;
+}
+
+bool CVKeyFrame::ChangeActionsAsStepFrom(CVKeyFrame* current, const std::string& label,
+                                         const std::function<void()>& change, int stepId)
+{
+    if (!current || current == this)
+        return ChangeActionsAsStep(label, change);
+    if (!ChangeActionsAsStep(label, change, stepId, 1))
+        return false;
+    // The current key frame takes part in the step, so that its Ctrl+Z
+    // reaches this one.
+    current->BeginModification(1, label, stepId);
     return true;
 }
 

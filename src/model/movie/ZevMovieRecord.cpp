@@ -155,6 +155,20 @@ std::vector<std::pair<int, CShapeParent*>> TakeOutUndoneOutlines(
     return TakeOutWhollyUsed(outlines, uses);
 }
 
+// The uses the key frames' histories hold of sounds.
+std::map<const CSwfSound*, int> HistorySoundUses(const CTypedPtrArray<CVKeyFrame>& keyFrames)
+{
+    std::map<const CSwfSound*, int> uses;
+    for (int k = 0; k < keyFrames.GetSize(); ++k)
+        if (const CVKeyFrame* frame = keyFrames.GetAt(k))
+            for (int s = 0; s < frame->m_ModifiedFrames.GetSize(); ++s)
+                if (const CModifiedFrame* state = frame->m_ModifiedFrames.GetAt(s); state && state->m_ChangesSound)
+                    for (const auto* slot : {&state->m_SoundBefore, &state->m_SoundAfter})
+                        for (const CSwfSound* sound : slot->sounds)
+                            ++uses[sound];
+    return uses;
+}
+
 template <class T>
 void PutBack(CTypedPtrArray<T>& list, const std::vector<std::pair<int, T*>>& taken)
 {
@@ -186,10 +200,12 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     std::vector<std::pair<int, CShapeParent*>> undone, undoneBones, undoneOutlines;
     std::vector<std::pair<int, CGlyphHolder*>> undoneHolders;
     std::vector<std::pair<int, CShapeBitmap*>> unusedImages;
+    std::vector<std::pair<int, CSwfSound*>> undoOnlySounds;
     UndoOnlyFonts undoOnlyFonts;
     auto finish = [&](int result) {
         PutBackUndoOnlyFonts(undoOnlyFonts);
         PutBack(m_ShapeBitmaps, unusedImages);
+        PutBack(m_Sounds, undoOnlySounds);
         PutBack(m_ShapeParents, undone);
         PutBack(m_BonesParents, undoneBones);
         PutBack(m_GlyphHolders, undoneHolders);
@@ -230,6 +246,8 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
             if (const CShapeBitmap* bitmap = definition->GetFillBitmap())
                 ++noUses[bitmap];
     unusedImages = TakeOutWhollyUsed(m_ShapeBitmaps, noUses);
+    // A sound only the history keeps (started, then taken back) too.
+    undoOnlySounds = TakeOutWhollyUsed(m_Sounds, HistorySoundUses(m_KeyFrames));
     // So are the fonts and outlines of texts an undo would show again.
     undoOnlyFonts = TakeOutUndoOnlyFonts(undone);
 
