@@ -33,6 +33,20 @@ void Shift(PolygonPoint* p, int count, int dx, int dy)
 
 }  // namespace
 
+// Where a step's outline is emitted. Borderless frames are scan-converted
+// at eight sub-pixels, bordered ones at whole pixels.
+static EmitTransform StepTransform(const CTweenShape::EffectTransform& e, float s, IntPoint offset, int width)
+{
+    EmitTransform tr;
+    tr.scale = s;
+    tr.a11 = e.sx, tr.a12 = e.k0, tr.a21 = e.k1, tr.a22 = e.sy;
+    tr.ox = e.dx, tr.oy = e.dy;
+    tr.px = static_cast<int>(e.refX * s), tr.py = static_cast<int>(e.refY * s);
+    tr.qx = offset.x, tr.qy = offset.y;
+    tr.factor = width == 0 ? 8u : 1u;
+    return tr;
+}
+
 bool CTweenShapeWV::FrameRows(IntPoint offset, float scale, int frame, long long& top, long long& bottom)
 {
     // Masks fill the coverage buffer and filters spread past the outline.
@@ -45,16 +59,8 @@ bool CTweenShapeWV::FrameRows(IntPoint offset, float scale, int frame, long long
     e.refX = m_fStartX, e.refY = m_fStartY;
     ComputeEffectTransform(e, frame, false);
     const float s = scale * e.zoom;
-    const IntPoint origin{static_cast<int>(e.refX * s), static_cast<int>(e.refY * s)};
-    const int factor = width == 0 ? 8 : 1;
     const int shift = width == 0 ? 3 : 0;
-    EmitTransform tr;
-    tr.scale = s;
-    tr.a11 = e.sx, tr.a12 = e.k0, tr.a21 = e.k1, tr.a22 = e.sy;
-    tr.ox = e.dx, tr.oy = e.dy;
-    tr.px = origin.x, tr.py = origin.y;
-    tr.qx = offset.x, tr.qy = offset.y;
-    tr.factor = static_cast<unsigned>(factor);
+    const EmitTransform tr = StepTransform(e, s, offset, width);
     OutlinePoint* points = SharedOutline();
     int count = 0, openCount = 0;
     bool truncated = false;
@@ -102,19 +108,9 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
     e.refX = m_fStartX, e.refY = m_fStartY;
     ComputeEffectTransform(e, frame, false);
     const float s = scale * e.zoom;
-    const IntPoint origin{static_cast<int>(e.refX * s), static_cast<int>(e.refY * s)};
-    // Borderless frames are scan-converted at eight sub-pixels, bordered ones
-    // at whole pixels.
     const int factor = width == 0 ? 8 : 1;
     const int shift = width == 0 ? 3 : 0;
-
-    EmitTransform tr;
-    tr.scale = s;
-    tr.a11 = e.sx, tr.a12 = e.k0, tr.a21 = e.k1, tr.a22 = e.sy;
-    tr.ox = e.dx, tr.oy = e.dy;
-    tr.px = origin.x, tr.py = origin.y;
-    tr.qx = offset.x, tr.qy = offset.y;
-    tr.factor = static_cast<unsigned>(factor);
+    const EmitTransform tr = StepTransform(e, s, offset, width);
     OutlinePoint* points = SharedOutline();
     int count = 0, openCount = 0;
     bool truncated = false;
