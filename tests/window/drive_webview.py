@@ -188,8 +188,11 @@ def main():
     # The document as SWF, played by Ruffle inside the view: it moves, and
     # what it shows is a frame of the movie as `pellwick render` draws it.
     frames = os.path.join(work, "frames")
-    subprocess.run([pellwick, "export", document, "--frames", frames, "--format", "png"], env=ENV, check=True,
-                   capture_output=True, timeout=120)
+    export = subprocess.run([pellwick, "export", document, "--frames", frames, "--format", "png"], env=ENV,
+                            capture_output=True, text=True, timeout=120)
+    if not check(export.returncode == 0, f"pellwick export writes the frames ({export.returncode}) {export.stderr[-600:]}"):
+        finish()
+        return
     program = show("--preview", document, "--swf")
     node = wait_for(loaded("SWF preview playing"), 60, "Ruffle plays the document's SWF in the view")
     if node:
