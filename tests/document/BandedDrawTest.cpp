@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/FillPicture.h"
 #include "../support/RunProgram.h"
 #include "../support/TestFolder.h"
 #include "document/ZevDoc.h"
@@ -64,19 +65,6 @@ std::string Drawing()
         svg += line;
     }
     return svg + "</svg>\n";
-}
-
-bool WritePicture(const fs::path& png)
-{
-    render::Image picture;
-    if (!render::AllocateImage(picture, 40, 30, false))
-        return false;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
-                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8) << 8 |
-                (((x ^ y) & 1) ? 0xC0u : 0x40u);
-    return render::WriteImageFile(png.string(), picture) == render::kImageOk;
 }
 
 void AddTexts(CZevMovie& movie, CVKeyFrame& frame)
@@ -132,7 +120,7 @@ TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPicture
     const ProgramRun imported =
         RunProgram(PELLWICK_PROGRAM, {"import", (folder / "drawing.svg").string(), "-o", document.string()});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
-    ASSERT_TRUE(WritePicture(folder / "fill.png"));
+    ASSERT_TRUE(WriteFillPicture(folder / "fill.png"));
 
     CZevDoc doc;
     SetDocumentHost(&doc);

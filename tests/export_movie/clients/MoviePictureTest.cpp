@@ -39,6 +39,7 @@
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
 #include "../../support/ClientMissing.h"
+#include "../../support/FillPicture.h"
 
 namespace fs = std::filesystem;
 
@@ -303,23 +304,6 @@ TEST_F(MoviePictures, RuffleShowsOurFramesAsWeDrawThem)
     Judge();
 }
 
-// A picture with red and green ramps along x and y and a blue checkerboard
-// that shows half a pixel of drift at once, its alpha channel opaque: the
-// export keeps it lossless.
-bool WriteFillPicture(const fs::path& png)
-{
-    render::Image picture;
-    if (!render::AllocateImage(picture, 40, 30, false))
-        return false;
-    picture.hasAlpha = true;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
-                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8) << 8 |
-                (((x ^ y) & 1) ? 0xC0u : 0x40u);
-    return render::WriteImageFile(png.string(), picture) == render::kImageOk;
-}
-
 // Rectangles of 100 x 80 pixels filled with the picture, its corner on
 // theirs, inside them and scaled, turned, in a clip, and moving over an
 // in-between to a place off the pixel grid: in the exported movie each
@@ -330,7 +314,7 @@ TEST_F(MoviePictures, BitmapFillsLieWhereTheStageDrawsThem)
     m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
     const fs::path png = Output("fill-picture.png");
-    ASSERT_TRUE(WriteFillPicture(png));
+    ASSERT_TRUE(WriteFillPicture(png, true));
     auto* bitmap = new CDavBitmap(png.string());
     ASSERT_EQ(bitmap->LoadImage(m_Doc, 1, 0, 0), 1) << m_Messages.LastText();
     Main().AddShapeBitmap(bitmap);

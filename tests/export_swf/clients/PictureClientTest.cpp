@@ -24,6 +24,7 @@
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
 #include "../../support/ClientMissing.h"
+#include "../../support/FillPicture.h"
 
 using namespace swf_test;
 namespace fs = std::filesystem;
@@ -215,21 +216,6 @@ TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
         EXPECT_LT(ParsePsnr(out), std::max(p.least, psnr - 5.0)) << "a shape moved by 5 pixels should not pass: "
                                                                   << out;
     }
-}
-
-// A 40 x 30 picture: red and green ramps along x and y, and a blue
-// checkerboard that shows half a pixel of drift at once.
-bool WriteFillPicture(const fs::path& png)
-{
-    render::Image picture;
-    if (!render::AllocateImage(picture, 40, 30, false))
-        return false;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
-                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8) << 8 |
-                (((x ^ y) & 1) ? 0xC0u : 0x40u);
-    return render::WriteImageFile(png.string(), picture) == render::kImageOk;
 }
 
 struct FillCase {
