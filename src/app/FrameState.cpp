@@ -46,8 +46,8 @@ void CFrameState::CloseHistoryWindow(bool undo)
 
 void CFrameState::UpdateSelectionKind()
 {
-    m_ShapesSelected = 0;
-    m_PointsSelected = 0;
+    m_bShapesSelected = 0;
+    m_bPointsSelected = 0;
     CZevDoc* doc = m_Frame.GetZevDoc();
     CVKeyFrame* frame = doc ? doc->CurrentMovie().GetKeyFrame(m_CurrentFrame) : nullptr;
     if (!frame)
@@ -58,11 +58,11 @@ void CFrameState::UpdateSelectionKind()
         if (!record)
             continue;
         if (record->IsSelected()) {
-            m_ShapesSelected = 1;
+            m_bShapesSelected = 1;
             return;
         }
         if (record->HasSelectedPoints()) {
-            m_PointsSelected = 1;
+            m_bPointsSelected = 1;
             return;
         }
     }

@@ -217,7 +217,7 @@ void CMainFrame::OnSize(UINT type, int cx, int cy)
 
 // ---- the application object's requests
 
-void CMainFrame::StopPlayer()
+void CMainFrame::EndPlayState()
 {
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
@@ -246,7 +246,7 @@ void CMainFrame::EndCurrentOperation(bool endOverlay, bool endToolState)
     CloseDrawer(m_nOpenDrawer);
     // The overlay's box would stay behind on a selection that moved or went
     // (an undo, another frame).
-    if (m_pTools && endOverlay && State().m_CurrentOverlay != 0)
+    if (m_pTools && endOverlay && State().m_nCurrentOverlay != 0)
         m_pTools->EndOverlay();
     if (m_pTools)
         m_pTools->EndCurrentOperation(endToolState);
@@ -355,7 +355,7 @@ void CMainFrame::FocusStage()
 
 void CMainFrame::CloseFrame()
 {
-    StopPlayer();
+    EndPlayState();
     if (m_hWnd && IsWindow(m_hWnd))
         DestroyWindow();
     PostQuitMessage(0);
@@ -423,10 +423,10 @@ void CMainFrame::SetZoom(float zoom)
     const CZevDoc* doc = GetZevDoc();
     const float longest = doc ? static_cast<float>(std::max({doc->m_MovieWidth, doc->m_MovieHeight, 1u})) : 1.0f;
     State().m_Zoom = std::clamp(zoom, kZoomSteps[0], std::max(kZoomSteps[std::size(kZoomSteps) - 1], 1e9f / longest));
-    m_pBars->ZoomChanged(State().m_Zoom);
+    m_pBars->ShowZoomInToolBar(State().m_Zoom);
     // The overlay's handles follow the selection to its zoomed place.
     if (State().m_Zoom != before && m_pTools)
-        m_pTools->RestartOverlay();
+        m_pTools->FitOverlayToSelection();
     InvalidateStage();
 }
 
@@ -443,9 +443,9 @@ void CMainFrame::ZoomAboutSelection(float zoom)
     const IntPoint origin = view->StageOrigin();
     float left = 0, top = 0, right = 0, bottom = 0;
     bool found = false;
-    if (frame && State().m_PointsSelected)
+    if (frame && State().m_bPointsSelected)
         found = frame->GetSelectedPointsBoundsF(left, top, right, bottom, CPoint{origin.x, origin.y}, GetZoom());
-    else if (frame && State().m_ShapesSelected)
+    else if (frame && State().m_bShapesSelected)
         found = frame->GetSelectionBoundsF(left, top, right, bottom, CPoint{origin.x, origin.y}, GetZoom());
     // A box without width or height has no centre worth keeping.
     if (found && right > left && bottom > top)
@@ -490,7 +490,7 @@ void CMainFrame::GoToTimelineFrame(long long number, bool carrySelection)
     int key = 0, step = 0;
     if (LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step) && key != State().m_CurrentFrame) {
         // A transform's box belongs to the selection of the frame left.
-        if (m_pTools && State().m_CurrentOverlay != 0)
+        if (m_pTools && State().m_nCurrentOverlay != 0)
             m_pTools->EndOverlay();
         // The selection is remembered by definition, for Last Selection and
         // for the retained selection; the other frames then give theirs up.
@@ -627,7 +627,7 @@ void CMainFrame::PlayerTick()
         return;
     const long long frame = m_pPlayer->FrameNow();
     if (frame == 0) {
-        StopPlayer();  // played once to the end
+        EndPlayState();  // played once to the end
         return;
     }
     if (CZevDoc* doc = GetZevDoc())
@@ -781,8 +781,8 @@ void CMainFrame::SwitchStyle(int command)
         EndCurrentOperation(true, true);
         if (m_pTools)
             m_pTools->EndOverlay();
-        State().m_CurrentTool = 0;
-        State().m_CurrentOverlay = 0;
+        State().m_nCurrentTool = 0;
+        State().m_nCurrentOverlay = 0;
         State().UpdateSelectionKind();
         if (style != 6268)
             PostCommand(ID_SELECT_OBJECTS);
@@ -850,7 +850,7 @@ void CMainFrame::AfterDocumentChanged()
     // The settings window's copies are the document's that went.
     CloseSliderSettings();
     CloseSliderNavigation();
-    StopPlayer();
+    EndPlayState();
     if (const CZevDoc* doc = GetZevDoc())
         ForgetPlayPortion(*doc);
     m_bSingleStep = false;
@@ -1223,7 +1223,7 @@ void CMainFrame::MapCommands()
     // The loop command toggles: a second Ctrl+Enter stops the loop.
     OnCommandId(ID_PLAY_INTERNAL, [this] {
         if (m_bPlaying && !m_bPlayOnce)
-            StopPlayer();
+            EndPlayState();
         else
             StartPlaying(false);
     });
@@ -1299,7 +1299,7 @@ void CMainFrame::MapCommands()
     // progress by going back to Select/Move.
     OnCommandId(ID_PLAY_ESC_STOP, [this] {
         if (m_bPlaying) {
-            StopPlayer();
+            EndPlayState();
         } else if (m_bSingleStep) {
             RunCommand(ID_PLAY_SINGLE_STEP);
         } else {
@@ -1307,7 +1307,7 @@ void CMainFrame::MapCommands()
             // completed rather than left half made.
             if (m_pTools)
                 m_pTools->FinishPointByPointShape();
-            if (State().m_CurrentOverlay != 0)
+            if (State().m_nCurrentOverlay != 0)
                 PostCommand(ID_SELECT_OBJECTS);
         }
     });

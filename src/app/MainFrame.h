@@ -134,7 +134,7 @@ public:
     // ---- what the application object asks (CMainFrameHost)
     CMainFrameState& State() override { return m_FrameState; }
     bool IsPlayerRunning() const override { return m_bPlaying; }
-    void StopPlayer() override;
+    void EndPlayState() override;
     void EndCurrentOperation(bool endOverlay, bool endToolState) override;
     // The score's effects page runs the effect commands with its own
     // refusals: an effect command posted with PostScoreEffect knows it came

@@ -56,7 +56,7 @@ void KeepColorWindow(void* owner, editing::CFillDlg* dialog, platform::UINT temp
     frame->CloseColorDialog();
     dialog->m_pHost = frame;
     dialog->m_pMainWnd = frame;
-    dialog->m_nSavedTool = frame->State().m_CurrentTool;
+    dialog->m_nSavedTool = frame->State().m_nCurrentTool;
     frame->OpenColorDialog(dialog, templateId);
 }
 
@@ -144,7 +144,7 @@ void CMainFrame::OpenDropShadow(bool checks, platform::UINT paletteCommand)
     EndCurrentOperation(true, true);
     if (paletteCommand && m_pToolPalette)
         m_pToolPalette->ShowEffectCommand(static_cast<int>(paletteCommand));
-    if (checks && !State().m_ShapesSelected) {
+    if (checks && !State().m_bShapesSelected) {
         platform::AfxMessageBox("First select a shape.");
         return;
     }
@@ -234,7 +234,7 @@ void CMainFrame::MapColourCommands()
             return;
         EndCurrentOperation(true, true);
         CloseColorAndShadowDialogs();
-        State().m_CurrentTool = static_cast<int>(kBackgroundColor);
+        State().m_nCurrentTool = static_cast<int>(kBackgroundColor);
         doc->m_NoBackground = 0;
         OpenColorDialog(new editing::CBackgroundColorDlg(doc->GetBackgroundColor(), this, this),
                         editing::ScreenColorTemplate(IDD_BACKGROUND_COLOR));
@@ -263,7 +263,7 @@ void CMainFrame::MapColourCommands()
         CloseColorAndShadowDialogs();
         EndCurrentOperation(true, true);
         State().AimColorsAtShapes();
-        State().m_CurrentTool = static_cast<int>(kShapeFill);
+        State().m_nCurrentTool = static_cast<int>(kShapeFill);
         auto* dialog = new editing::CFillBodyDlg(record->GetBodyColor(), record->GetBodyTransparency(), this, this);
         dialog->TakeShapeFill(*record);
         OpenColorDialog(dialog, editing::ScreenColorTemplate(IDD_SHAPE_FILL));
@@ -277,7 +277,7 @@ void CMainFrame::MapColourCommands()
     OnCommandId(kDropShadowRow, [this] { OpenDropShadow(true); });
     for (const platform::UINT id : {kAddDropShadow, kModifyDropShadow, kDropShadowRow})
         OnUpdateId(id, [this](ui::CCmdUI* cmd) {
-            cmd->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);
+            cmd->Enable(!m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc() && State().m_bShapesSelected);
         });
 
     OnCommandId(kBorderThickness, [this] {
@@ -345,10 +345,10 @@ void CMainFrame::MapColourCommands()
     });
     OnCommandId(kEaseInOut, [this] { OpenEaseInOut(); });
     OnUpdateId(kEaseInOut,
-               [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && GetZevDoc() && State().m_ShapesSelected); });
+               [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && GetZevDoc() && State().m_bShapesSelected); });
     OnCommandId(kMotionPath, [this] { OpenMotionPath(); });
     OnUpdateId(kMotionPath,
-               [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && GetZevDoc() && State().m_ShapesSelected); });
+               [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && GetZevDoc() && State().m_bShapesSelected); });
     m_Accelerators.Add(0, 'F', kShapeFill);
     editing::SetColorWindowOpener(KeepColorWindow, this);
 }

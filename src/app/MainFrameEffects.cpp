@@ -183,7 +183,7 @@ ShapeByFrame* CMainFrame::SingleEffectTarget(platform::UINT paletteCommand)
     if (paletteCommand && m_pToolPalette)
         m_pToolPalette->ShowEffectCommand(static_cast<int>(paletteCommand));
     CVKeyFrame* frame = editing::ShownKeyFrame(*this);
-    if (!State().m_ShapesSelected || !frame) {
+    if (!State().m_bShapesSelected || !frame) {
         platform::AfxMessageBox(platform::LoadString(IDS_FIRST_SELECT_SHAPE), platform::MB_OK);
         return nullptr;
     }
@@ -208,7 +208,7 @@ ShapeByFrame* CMainFrame::FirstSelectedEditable()
 
 bool CMainFrame::EffectCommandUsable()
 {
-    return !m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected;
+    return !m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc() && State().m_bShapesSelected;
 }
 
 void CMainFrame::UpdateEffectCommand(ui::CCmdUI* cmd, bool usable, bool (*holds)(const CShapeParent&))
@@ -675,7 +675,7 @@ void CMainFrame::MapEffectDialogCommands()
 {
     using namespace effect_commands;
     auto motionScriptsOffered = [this] {
-        return !m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected;
+        return !m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_bShapesSelected;
     };
     OnCommandId(kMotionScriptCommand, [this, motionScriptsOffered] {
         if (motionScriptsOffered())
@@ -684,7 +684,7 @@ void CMainFrame::MapEffectDialogCommands()
             FromScorePage(kMotionScriptCommand);
     });
     OnUpdateId(kMotionScriptCommand, [this](ui::CCmdUI* cmd) {
-        cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected);
+        cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc() && State().m_bShapesSelected);
     });
     OnCommandId(kModifyMotionScriptCommand, [this] {
         if (!m_bPlaying && !IsBonesMode() && GetZevDoc())

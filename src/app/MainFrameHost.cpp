@@ -20,9 +20,9 @@ CMainFrameHost::~CMainFrameHost()
         platform::DestroyWindow(m_Hwnd);
 }
 
-void CMainFrameHost::StopPlayer()
+void CMainFrameHost::EndPlayState()
 {
-    m_Calls.push_back("StopPlayer");
+    m_Calls.push_back("EndPlayState");
     m_bPlayerRunning = false;
 }
 

@@ -37,7 +37,7 @@ public:
 
     // The internal player is in one of its running states.
     virtual bool IsPlayerRunning() const { return m_bPlayerRunning; }
-    virtual void StopPlayer();
+    virtual void EndPlayState();
     virtual void EndCurrentOperation(bool first, bool second);
     virtual bool IsEditingSymbol() const { return m_bEditingSymbol; }
     // The other nested editing context (button states) is active.

@@ -117,7 +117,7 @@ void CMainFrame::MapImportCommands()
         if (!doc || m_bPlaying || IsBonesMode())
             return;
         EndCurrentOperation(false, false);
-        State().m_CurrentTool = static_cast<int>(kImportImage);
+        State().m_nCurrentTool = static_cast<int>(kImportImage);
         ShowImportToolActive();
         CImportImageDlg dialog(kImageTitle, true, "", "",
                                CImportDlg::OFN_HIDEREADONLY | ui::CFileDialog::OFN_PATHMUSTEXIST | CImportDlg::OFN_EXPLORER,
@@ -128,7 +128,7 @@ void CMainFrame::MapImportCommands()
             InvalidateStage();
             TimelineChanged();
         }
-        State().m_CurrentTool = 0;
+        State().m_nCurrentTool = 0;
         PostCommand(ID_SELECT_OBJECTS);
     });
     OnUpdateId(kImportImage,
@@ -142,7 +142,7 @@ void CMainFrame::MapImportCommands()
             if (!GetZevDoc() || m_bPlaying || IsBonesMode() || IsEditingButtonStates())
                 return;
             EndCurrentOperation(true, true);
-            State().m_CurrentTool = static_cast<int>(kImportVector);
+            State().m_nCurrentTool = static_cast<int>(kImportVector);
             // The SVG command has no picture on the palette.
             if (id != kImportSvg)
                 ShowImportToolActive();
@@ -150,7 +150,7 @@ void CMainFrame::MapImportCommands()
                               id == kImportSvg ? kSvgFilter : kVectorFilter, m_hWnd);
             if (dialog.DoModal() == ui::IDOK)
                 ImportVectorFile(dialog.GetPathName(), id == kImportSvg);
-            State().m_CurrentTool = 0;
+            State().m_nCurrentTool = 0;
             PostCommand(ID_SELECT_OBJECTS);
         });
         OnUpdateId(id, usable);
@@ -167,7 +167,7 @@ void CMainFrame::MapGifImportCommand()
         if (!doc || m_bPlaying || IsBonesMode())
             return;
         EndCurrentOperation(false, false);
-        State().m_CurrentTool = static_cast<int>(kImportAnimatedGif);
+        State().m_nCurrentTool = static_cast<int>(kImportAnimatedGif);
         ShowImportToolActive();
         if (State().m_SkillLevel == ID_STYLE_WIZARDS)
             SwitchStyle(ID_STYLE_BASIC);
@@ -191,7 +191,7 @@ void CMainFrame::MapGifImportCommand()
                 }
             }
         }
-        State().m_CurrentTool = 0;
+        State().m_nCurrentTool = 0;
         PostCommand(ID_SELECT_OBJECTS);
     });
     OnUpdateId(kImportAnimatedGif, [this](ui::CCmdUI* cmd) { cmd->Enable(GetZevDoc() && !m_bPlaying && !IsBonesMode()); });
@@ -222,7 +222,7 @@ void CMainFrame::MapMediaImportCommands()
         if (m_bPlaying || IsBonesMode())
             return;
         EndCurrentOperation(false, false);
-        State().m_CurrentTool = static_cast<int>(kImportFlv);
+        State().m_nCurrentTool = static_cast<int>(kImportFlv);
         ShowImportToolActive();
         PostCommand(kImportVideoObject);
     });
@@ -234,7 +234,7 @@ void CMainFrame::MapMediaImportCommands()
         CImportFlvObjectDlg dialog(this);
         dialog.m_Host = browseHost();
         if (dialog.DoModal() != ui::IDOK) {
-            State().m_CurrentTool = 0;
+            State().m_nCurrentTool = 0;
             PostCommand(ID_SELECT_OBJECTS);
             return;
         }
@@ -250,7 +250,7 @@ void CMainFrame::MapMediaImportCommands()
             TimelineChanged();
         }
         doc->ClearLabelFrames();
-        State().m_CurrentTool = 0;
+        State().m_nCurrentTool = 0;
         PostCommand(ID_SELECT_OBJECTS);
     });
     OnCommandId(kImport3D, [this, browseHost] {
@@ -258,7 +258,7 @@ void CMainFrame::MapMediaImportCommands()
         if (!doc || m_bPlaying || IsBonesMode())
             return;
         EndCurrentOperation(false, false);
-        State().m_CurrentTool = static_cast<int>(kImport3D);
+        State().m_nCurrentTool = static_cast<int>(kImport3D);
         ShowImportToolActive();
         if (State().m_SkillLevel == ID_STYLE_WIZARDS)
             SwitchStyle(ID_STYLE_BASIC);
@@ -284,7 +284,7 @@ void CMainFrame::MapMediaImportCommands()
                 doc->ClearLabelFrames();
             }
         }
-        State().m_CurrentTool = 0;
+        State().m_nCurrentTool = 0;
         PostCommand(ID_SELECT_OBJECTS);
         // The new object's properties: its view settings are set there.
         if (imported)
@@ -307,14 +307,14 @@ void CMainFrame::MapSwfImportCommands()
         if (!GetZevDoc() || m_bPlaying || IsBonesMode() || IsEditingButtonStates())
             return;
         EndCurrentOperation(false, false);
-        State().m_CurrentTool = static_cast<int>(kImportSwf);
+        State().m_nCurrentTool = static_cast<int>(kImportSwf);
         ShowImportToolActive();
         if (State().m_SkillLevel == ID_STYLE_WIZARDS)
             SwitchStyle(ID_STYLE_BASIC);
         int* options = m_nSwfObjectOptions;
         CImportSwfWarningsDlg dialog(m_nSwfImportMode, m_bSwfUseSize, options[0], options[1], options[2], this);
         if (dialog.DoModal() != ui::IDOK) {
-            State().m_CurrentTool = 0;
+            State().m_nCurrentTool = 0;
             PostCommand(ID_SELECT_OBJECTS);
             return;
         }
@@ -339,7 +339,7 @@ void CMainFrame::MapSwfImportCommands()
                               CImportDlg::OFN_HIDEREADONLY | ui::CFileDialog::OFN_PATHMUSTEXIST, kSwfFilter, m_hWnd);
             if (dialog.DoModal() == ui::IDOK)
                 ImportSwfFile(dialog.GetPathName(), asShapes);
-            State().m_CurrentTool = 0;
+            State().m_nCurrentTool = 0;
             PostCommand(ID_SELECT_OBJECTS);
         });
         OnUpdateId(id, [this](ui::CCmdUI* cmd) { cmd->Enable(GetZevDoc() != nullptr); });
@@ -486,7 +486,7 @@ bool CMainFrame::ImportVectorFile(const std::string& path, bool svgOnly)
             any = any || (record && record->IsSelected());
         if (any)
             frame->CenterOnStage();
-        State().m_ShapesSelected = any ? 1 : 0;
+        State().m_bShapesSelected = any ? 1 : 0;
         doc->SetModifiedFlag(1);
     }
     InvalidateStage();

@@ -204,7 +204,7 @@ void CMainFrame::MapQuickEffectCommands()
     };
     auto mapUpdate = [this](platform::UINT id, std::function<bool()> also) {
         OnUpdateId(id, [this, also](ui::CCmdUI* cmd) {
-            bool on = !m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc() && State().m_ShapesSelected;
+            bool on = !m_bPlaying && !IsEditingSymbol() && !IsBonesMode() && GetZevDoc() && State().m_bShapesSelected;
             if (on && also)
                 on = also();
             cmd->Enable(on);

@@ -141,8 +141,8 @@ void CMainFrame::UpdateCursorReadout(int x, int y)
         text += "  Dragging: " + BoxText(stageX(x1), stageY(y1), stageX(x2), stageY(y2));
     } else if (key && !key->GetSelectionBounds(selection, at, zoom)) {
         float left = 0, top = 0, right = 0, bottom = 0;
-        const bool pointTool = IsPointTool(State().m_CurrentTool);
-        if ((pointTool || State().m_PointsSelected) &&
+        const bool pointTool = IsPointTool(State().m_nCurrentTool);
+        if ((pointTool || State().m_bPointsSelected) &&
             key->GetSelectedPointsBoundsF(left, top, right, bottom, at, zoom) && left == right && top == bottom)
             text += "  Selection: (" + Fixed(stageX(left)) + ", " + Fixed(stageY(top)) + ")";
     } else if (key) {

@@ -481,7 +481,7 @@ void CMainFrame::MapWindowCommands()
     OnCommandId(ID_NO_PAN, [this] {
         if (m_bPlaying)
             return;
-        State().m_CurrentTool = 0;
+        State().m_nCurrentTool = 0;
         if (m_pTools)
             m_pTools->SelectDefaultTool();
         if (m_pView)

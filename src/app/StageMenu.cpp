@@ -74,7 +74,7 @@ std::vector<StageEntry> EntriesFor(CMainFrame& frame, const CVKeyFrame& key)
     const int style = frame.GetSkillLevel();
     const bool html5 = style == ID_STYLE_HTML5 || style == ID_STYLE_JQUERY;
     const bool simple = style == ID_STYLE_WIZARDS || style == ID_STYLE_BASIC;
-    if (IsPointTool(state.m_CurrentTool) || state.m_PointsSelected)
+    if (IsPointTool(state.m_nCurrentTool) || state.m_bPointsSelected)
         return {{kGetPosition, "Get Position..."}, {kSetPosition, "Set Position..."}, {kAddPoint, "Add Point"},
                 {kDeletePoint, "Delete Point"}};
     const SelectionKinds k = KindsOf(key);

@@ -465,7 +465,7 @@ bool CZevApp::OnFrameClose()
     CMainFrameHost& frame = MainFrame();
     CMainFrameState& state = frame.State();
     if (frame.IsPlayerRunning()) {
-        frame.StopPlayer();
+        frame.EndPlayState();
         m_bClosePending = 1;
         return false;
     }

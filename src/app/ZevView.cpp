@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kMargin = 16;
 constexpr int kLineStep = 16;
+// Lines per wheel notch: the display has no setting for it, so the usual 3.
+constexpr int kWheelLines = 3;
 constexpr int kHBarId = 1;
 constexpr int kVBarId = 2;
 constexpr int kCmdProperties = 32952;
@@ -32,7 +34,22 @@ constexpr WPARAM kMenuKey = 0x5D;
 // The menu key opens the stage's menu this far inside the view's corner.
 constexpr int kMenuKeyInset = 5;
 
+// A page of the bars keeps one line of the last view in sight.
+int PageStep(int viewLength)
+{
+    return std::max(1, viewLength - kLineStep);
+}
+
 }  // namespace
+
+int WheelScrollStep(int delta, int lines, int lineLength, int page)
+{
+    // -1 lines: the wheel turns pages.
+    if (lines == -1)
+        return delta > 0 ? -page : page;
+    const int step = MulDiv(-delta, lines, WHEEL_DELTA) * lineLength;
+    return std::clamp(step, -page, page);
+}
 
 bool CZevView::Create(ui::CWnd* parent, const RECT& rect, int id)
 {
@@ -65,7 +82,7 @@ void CZevView::ResetScrollSizes()
     ClampScroll();
     SyncScrollBars();
     if (tools::CToolRegistry* tools = m_Frame.GetTools())
-        tools->RestartOverlay();
+        tools->FitOverlayToSelection();
     Invalidate(false);
 }
 
@@ -160,8 +177,8 @@ void CZevView::OnScroll(bool vertical, unsigned request, HWND bar)
     switch (request) {
     case SB_LINEUP: to = now - kLineStep; break;
     case SB_LINEDOWN: to = now + kLineStep; break;
-    case SB_PAGEUP: to = now - std::max(1, page - kLineStep); break;
-    case SB_PAGEDOWN: to = now + std::max(1, page - kLineStep); break;
+    case SB_PAGEUP: to = now - PageStep(page); break;
+    case SB_PAGEDOWN: to = now + PageStep(page); break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
         SCROLLINFO info;
@@ -205,7 +222,7 @@ void CZevView::SetMovieFrameOffset(IntPoint offset)
         return;
     m_MovieFrameOffset = offset;
     if (tools::CToolRegistry* tools = m_Frame.GetTools())
-        tools->RestartOverlay();
+        tools->FitOverlayToSelection();
     Invalidate(false);
 }
 
@@ -237,7 +254,7 @@ void CZevView::ScrollBy(int dx, int dy)
     if (!(m_Scroll == before)) {
         // The overlay's handles follow the selection to its new place.
         if (tools::CToolRegistry* tools = m_Frame.GetTools())
-            tools->RestartOverlay();
+            tools->FitOverlayToSelection();
         Invalidate(false);
     }
 }
@@ -324,7 +341,13 @@ void CZevView::DrawFrame()
     FrameTweenOptions tweenOptions;
     tweenOptions.mainWindowOption = editing.m_TweenOption;
     DrawTimelineFrame(*this, movie, key, step, StageOrigin(), m_Frame.GetZoom(),
-                      s.playing ? FrameLook::Plain : FrameLook::Editing, tweenOptions);
+                      ShowsMovieOnly() ? FrameLook::Plain : FrameLook::Editing, tweenOptions);
+}
+
+bool CZevView::ShowsMovieOnly() const
+{
+    // Playing and single stepping preview the movie: no handles, no tool marks.
+    return m_Frame.IsPlayerRunning() || m_Frame.IsSingleStep();
 }
 
 bool CZevView::OnPaint(ui::CDC* dc)
@@ -341,7 +364,7 @@ bool CZevView::OnPaint(ui::CDC* dc)
         return true;
     }
     DrawFrame();
-    if (m_pStageInput && m_Surface.IsCreated())
+    if (m_pStageInput && m_Surface.IsCreated() && !ShowsMovieOnly())
         m_pStageInput->DrawStageFeedback(m_Surface);
     // A paint without a display (headless) has no context to draw into.
     if (dc && m_Surface.IsCreated())
@@ -470,7 +493,6 @@ LRESULT CZevView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_Frame.GetSkillLevel() == kSlideShowStyle || m_Frame.IsPlayerRunning())
             return 0;
         const int delta = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(wParam)));
-        const int pixels = -delta / WHEEL_DELTA * 40;
         if (delta == 0)
             return 0;
         if (wParam & MK_CONTROL)
@@ -478,9 +500,10 @@ LRESULT CZevView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         else if (WheelZooms())
             WheelZoomAt(delta > 0, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         else if (wParam & MK_SHIFT)
-            ScrollBy(pixels, 0);
+            ScrollBy(WheelScrollStep(delta, kWheelLines, kLineStep, PageStep(GetClientWidth())), 0);
         else
-            ScrollBy(0, pixels);
+            ScrollBy(0, WheelScrollStep(delta, kWheelLines, kLineStep, PageStep(GetClientHeight())));
+        SyncScrollBars();
         return 0;
     }
     case WM_CONTEXTMENU:

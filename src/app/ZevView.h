@@ -13,6 +13,11 @@ namespace tools {
 class CStageInput;
 }
 
+// The scroll of a wheel turn of `delta` (WHEEL_DELTA a notch, positive
+// away from the user) at `lines` lines a notch of `lineLength` pixels; -1
+// lines scrolls a page a notch. Never more than a page.
+int WheelScrollStep(int delta, int lines, int lineLength, int page);
+
 class CZevView : public ui::CWnd, public CStageView {
 public:
     explicit CZevView(CMainFrame& frame) : m_Frame(frame) {}
@@ -66,6 +71,7 @@ protected:
 
 private:
     void ClampScroll();
+    bool ShowsMovieOnly() const;
     // The canvas (the movie at the zoom and its margins) in view pixels.
     platform::SIZE CanvasSize() const;
     platform::SIZE ZoomedMovie() const;

@@ -144,8 +144,8 @@ public:
 
     // The selection holds points (a record has selected points without
     // being selected) or whole records.
-    int m_PointsSelected = 0;
-    int m_ShapesSelected = 0;
+    int m_bPointsSelected = 0;
+    int m_bShapesSelected = 0;
     // The stage's left and top edge in the reference layout whose centre is
     // (304, 203).
     int m_StageLeft = 304 - 275;
@@ -220,8 +220,8 @@ public:
 
     // The current tool and the active transform overlay (command ids, 0
     // none).
-    int m_CurrentTool = 0;
-    int m_CurrentOverlay = 0;
+    int m_nCurrentTool = 0;
+    int m_nCurrentOverlay = 0;
     // An overlay to start again once a command has added a frame, with the
     // centre (view pixels) its rotate or perspective form takes.
     int m_OverlayRepost = 0;

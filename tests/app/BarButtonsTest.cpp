@@ -97,7 +97,7 @@ TEST_F(BarButtonsTest, TheZoomButtonDropsDownTheZoomCommands)
         for (unsigned key : {platform::VK_DOWN, platform::VK_RETURN})
             platform::PostMessage(frame.GetSafeHwnd(), platform::WM_KEYDOWN, key, 0);
     });
-    EXPECT_EQ(frame.State().m_CurrentTool, static_cast<int>(ID_ZOOM_IN));
+    EXPECT_EQ(frame.State().m_nCurrentTool, static_cast<int>(ID_ZOOM_IN));
     // No Zoom by its letter.
     frame.State().m_Zoom = 2.0f;
     Press(*bar, 132, [this] { platform::PostMessage(frame.GetSafeHwnd(), platform::WM_CHAR, 'n', 0); });
@@ -152,7 +152,7 @@ TEST_F(BarButtonsTest, TheFillWindowsEyeDropperTakesTheClickedShapesColour)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetColor(), first->GetBodyColor());
     platform::ClickButton(platform::GetDlgItem(dialog->m_hWnd, IDC_FILL_EYEDROPPER));
-    EXPECT_EQ(frame.State().m_CurrentTool, 700);
+    EXPECT_EQ(frame.State().m_nCurrentTool, 700);
     // The middle of the topmost shape, in the stage view's pixels.
     const IntPoint origin = frame.GetZevView()->StageOrigin();
     const float zoom = frame.GetZoom();

@@ -73,7 +73,7 @@ protected:
 TEST_F(DropShadowTest, TheDialogShowsPreviewsAndAppliesTheShadowAsOneUndoStep)
 {
     // Nothing selected: the command is not offered.
-    frame.State().m_ShapesSelected = 0;
+    frame.State().m_bShapesSelected = 0;
     EXPECT_FALSE(frame.QueryCommand(kDropShadow).m_bEnabled);
     frame.RunCommand(kDropShadow);
     EXPECT_EQ(Dialog(), nullptr);

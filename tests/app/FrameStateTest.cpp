@@ -51,10 +51,10 @@ TEST_F(FrameStateTest, TheModelsStateIsTheWindowsAndItsPostedCommandsRun)
     ASSERT_GE(Frame().GetShapeCount(), 1);
     Frame().GetShapeAt(0)->Select();
     GetMainFrameState().UpdateSelectionKind();
-    EXPECT_EQ(frame.State().m_ShapesSelected, 1);
+    EXPECT_EQ(frame.State().m_bShapesSelected, 1);
     Frame().GetShapeAt(0)->Deselect();
     GetMainFrameState().UpdateSelectionKind();
-    EXPECT_EQ(frame.State().m_ShapesSelected, 0);
+    EXPECT_EQ(frame.State().m_bShapesSelected, 0);
 }
 
 TEST_F(FrameStateTest, TheAddOptionsQuestionAnswersTheChosenFramesOrNothing)
@@ -234,7 +234,7 @@ TEST_F(FrameStateTest, AnActionScript3ComponentToolArmsOnlyInAnActionScript3Movi
         frame.RunCommand(33259);  // Objects > Add Component > Knob
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     }
-    EXPECT_NE(frame.State().m_CurrentTool, 33259);
+    EXPECT_NE(frame.State().m_nCurrentTool, 33259);
     EXPECT_EQ(doc.m_SwfVersion, 8);
     {
         DialogDriver driver;
@@ -242,7 +242,7 @@ TEST_F(FrameStateTest, AnActionScript3ComponentToolArmsOnlyInAnActionScript3Movi
         frame.RunCommand(33259);
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     }
-    EXPECT_EQ(frame.State().m_CurrentTool, 33259);
+    EXPECT_EQ(frame.State().m_nCurrentTool, 33259);
     EXPECT_EQ(doc.m_SwfVersion, 9);
 }
 
@@ -269,12 +269,12 @@ TEST_F(FrameStateTest, TheSlideShowToolOfAnHtml5StyleNamesTheDedicatedStyleUntil
         });
         frame.RunCommand(kSlideShow);
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
-        EXPECT_EQ(frame.State().m_CurrentTool, static_cast<int>(kSlideShow));
+        EXPECT_EQ(frame.State().m_nCurrentTool, static_cast<int>(kSlideShow));
     }
     DialogDriver quiet;
     frame.RunCommand(kSlideShow);
     EXPECT_TRUE(quiet.Failures().empty()) << quiet.Failures().front();
-    EXPECT_EQ(frame.State().m_CurrentTool, static_cast<int>(kSlideShow));
+    EXPECT_EQ(frame.State().m_nCurrentTool, static_cast<int>(kSlideShow));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(ImportImageTest, ThePictureBecomesARectangleOfItsSizeFilledWithItAndUndoT
     EXPECT_FLOAT_EQ(right - left, 40.0f);
     EXPECT_FLOAT_EQ(bottom - top, 30.0f);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(frame.State().m_CurrentTool, 0);
+    EXPECT_EQ(frame.State().m_nCurrentTool, 0);
 
     // The stage shows the picture's own pixels, unscaled, at the rectangle.
     render::Image image;
@@ -236,7 +236,7 @@ TEST_F(ImportImageTest, KindsTheStyleDoesNotTakeAndUnreadableFilesAddNothing)
         frame.State().m_SkillLevel = c.style ? c.style : style;
         Import(scratch.Path() / c.name, [&c](DialogDriver& driver) { driver.ExpectMessage(c.message, IDOK); });
         EXPECT_EQ(ShapeCount(0), before);
-        EXPECT_EQ(frame.State().m_CurrentTool, 0);
+        EXPECT_EQ(frame.State().m_nCurrentTool, 0);
     }
     EXPECT_EQ(Pictures(), picturesBefore);
 }
@@ -324,7 +324,7 @@ TEST_F(ImportImageTest, AnAnimatedGifBecomesOneClipOfItsSizeCentredOnTheStage)
     // Where Add to Movie centres what it places, as for a picture.
     EXPECT_FLOAT_EQ((left + right) / 2, 304.0f);
     EXPECT_FLOAT_EQ((top + bottom) / 2, 203.0f);
-    EXPECT_EQ(frame.State().m_CurrentTool, 0);
+    EXPECT_EQ(frame.State().m_nCurrentTool, 0);
 
     const fs::path saved = scratch.Path() / "gif.zev";
     ASSERT_TRUE(doc.OnSaveDocument(saved));
@@ -381,7 +381,7 @@ TEST_F(ImportImageTest, AVideoBecomesAClipHoldingItAtTheChosenSize)
     ShapeByFrame* placed = Selected(0);
     ASSERT_NE(placed, nullptr);
     EXPECT_TRUE(placed->IsFlvSprite());
-    EXPECT_EQ(frame.State().m_CurrentTool, static_cast<int>(ID_SELECT_OBJECTS)) << "the select tool follows";
+    EXPECT_EQ(frame.State().m_nCurrentTool, static_cast<int>(ID_SELECT_OBJECTS)) << "the select tool follows";
 
     const fs::path saved = scratch.Path() / "video.zev";
     ASSERT_TRUE(doc.OnSaveDocument(saved));

@@ -85,7 +85,7 @@ TEST_F(ImportSwfCommandTest, TheDialogChoosesHowTheMovieComesIn)
     const int before = ShapeCount();
     Import(nullptr);
     EXPECT_EQ(ShapeCount(), before) << "Cancel imports nothing";
-    EXPECT_EQ(frame.State().m_CurrentTool, 32882) << "the select tool, not the import, is current";
+    EXPECT_EQ(frame.State().m_nCurrentTool, 32882) << "the select tool, not the import, is current";
 
     const auto ok = [](HWND dialog) { ClickButton(GetDlgItem(dialog, IDOK)); };
     Import(ok, "Import SWF as an Object", movie_);
@@ -97,7 +97,7 @@ TEST_F(ImportSwfCommandTest, TheDialogChoosesHowTheMovieComesIn)
     ASSERT_NE(placed, nullptr);
     EXPECT_TRUE(placed->IsSwf());
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(frame.State().m_CurrentTool, 32882);
+    EXPECT_EQ(frame.State().m_nCurrentTool, 32882);
 
     // As an editable movie: its rectangle comes in as a shape.
     const int placedCount = ShapeCount();

@@ -101,14 +101,14 @@ TEST_F(MainWindowsTest, AnotherFrameOrAMinimisedWindowEndsTheTransformUnderWay)
         shown->CurrentShapes().front()->Select();
         frame.State().UpdateSelectionKind();
         frame.RunCommand(4147);  // Scale/Resize
-        ASSERT_EQ(frame.State().m_CurrentOverlay, 4147) << k;
+        ASSERT_EQ(frame.State().m_nCurrentOverlay, 4147) << k;
         const int before = frame.State().m_CurrentFrame;
         frame.m_bFrameChanged = 0;
         moves[k].run();
         EXPECT_EQ(frame.m_bFrameChanged, moves[k].otherFrame ? 1 : 0) << k;
         ASSERT_EQ(frame.State().m_CurrentFrame != before, moves[k].otherFrame) << k;
-        EXPECT_EQ(frame.State().m_CurrentOverlay, 0) << k;
-        EXPECT_EQ(frame.State().m_CurrentTool, 32882) << k;
+        EXPECT_EQ(frame.State().m_nCurrentOverlay, 0) << k;
+        EXPECT_EQ(frame.State().m_nCurrentTool, 32882) << k;
     }
 }
 

@@ -46,7 +46,7 @@ protected:
         doc.GetKeyFrame(frame.State().m_CurrentFrame)->AddShape(record);
         record->Select();
         // As a click on the stage leaves it.
-        frame.State().m_ShapesSelected = 1;
+        frame.State().m_bShapesSelected = 1;
     }
     ~MotionPathCommandTest() override
     {

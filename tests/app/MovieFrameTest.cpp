@@ -221,7 +221,7 @@ TEST_F(MovieFrameTest, TheTutorialTogglesAndStaysShutWhileBonesAreMadeOrThePlaye
     ASSERT_TRUE(frame.IsPlaying());
     frame.RunCommand(kTutorial);
     EXPECT_EQ(frame.GetGuide(), nullptr);
-    frame.StopPlayer();
+    frame.EndPlayState();
 }
 
 // A factor picked in the tool bar's zoom list brings the centre of the
@@ -419,7 +419,9 @@ TEST_F(MovieFrameTest, TheWheelZoomsAtThePointerWhereTheSettingsSaySo)
     const IntPoint before = view.StageOrigin();
     wheel(-1, pointer);
     EXPECT_FLOAT_EQ(frame.GetZoom(), 1.0f);
-    EXPECT_LT(view.StageOrigin().y, before.y);
+    EXPECT_EQ(before.y - view.StageOrigin().y, 48) << "a notch scrolls three lines of 16";
+    wheel(1, pointer);
+    EXPECT_EQ(view.StageOrigin().y, before.y);
 
     // The slide show takes no wheel at all.
     app.Settings().nMouseWheel = 1;
@@ -430,6 +432,19 @@ TEST_F(MovieFrameTest, TheWheelZoomsAtThePointerWhereTheSettingsSaySo)
     EXPECT_FLOAT_EQ(frame.GetZoom(), 1.0f);
     EXPECT_EQ(view.StageOrigin().x, still.x);
     EXPECT_EQ(view.StageOrigin().y, still.y);
+}
+
+// A notch scrolls its lines, a turn of several notches at most a page, and
+// the page setting (-1 lines) a page a notch.
+TEST(WheelScrollStepTest, LinesANotchUpToAPage)
+{
+    struct Case {
+        int delta, lines, expected;
+    } cases[] = {{-WHEEL_DELTA, 3, 48},    {WHEEL_DELTA, 3, -48},  {-40, 3, 16},          {-3 * WHEEL_DELTA, 3, 144},
+                 {-10 * WHEEL_DELTA, 3, 300}, {8 * WHEEL_DELTA, 3, -300}, {-WHEEL_DELTA, -1, 300}, {WHEEL_DELTA, -1, -300},
+                 {-WHEEL_DELTA, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WheelScrollStep(c.delta, c.lines, 16, 300), c.expected) << c.delta << " at " << c.lines << " lines";
 }
 
 // The view shows the bars "bHorizontalScroll" and "bVerticalScroll" ask for

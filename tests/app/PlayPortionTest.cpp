@@ -41,7 +41,7 @@ protected:
     }
     ~PlayPortionTest() override
     {
-        frame.StopPlayer();
+        frame.EndPlayState();
         app.SetMainFrame(nullptr);
         std::filesystem::current_path(cwd_);
     }

@@ -55,7 +55,7 @@ protected:
         record->m_Height = 40;
         record->m_Selected = selected ? 1 : 0;
         Shown().AddShape(record);
-        frame.State().m_ShapesSelected = 1;
+        frame.State().m_bShapesSelected = 1;
         return definition;
     }
     // The root's element labels, two blanks a level.
@@ -137,7 +137,7 @@ TEST_F(PropertyPanelTest, LineStyleStartsFromTheSelectedShape)
     shape->SetBos(2);
     shape->SetT2(5);
     shape->m_Selected = 1;
-    frame.State().m_ShapesSelected = 1;
+    frame.State().m_bShapesSelected = 1;
     frame.State().m_BorderStyle = 0;
     frame.State().m_BorderT2 = 2;
 
@@ -168,7 +168,7 @@ TEST_F(PropertyPanelTest, TheMaskingDepthRowSetsTheSelectedMasksDepth)
     shape->GetShape()->SetIsMask(1);
     shape->GetShape()->SetMaskDepth(1);
     shape->m_Selected = 1;
-    frame.State().m_ShapesSelected = 1;
+    frame.State().m_bShapesSelected = 1;
     frame.OpenPropertiesPanel();
     ASSERT_NE(frame.GetPropertiesPanel(), nullptr);
     properties::CPropertyList* list = frame.GetPropertiesPanel()->GetActivePropertyList();

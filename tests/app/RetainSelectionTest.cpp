@@ -94,8 +94,8 @@ TEST_F(RetainSelectionTest, AFrameStepCarriesTheSelectionByDefinitionWhenRetaine
         ASSERT_EQ(frame.State().m_CurrentFrame, 1);
         EXPECT_EQ(Selection(0), c.first);
         EXPECT_EQ(Selection(1), c.second);
-        EXPECT_EQ(frame.State().m_ShapesSelected, c.shapesFlag);
-        EXPECT_EQ(frame.State().m_PointsSelected, c.pointsFlag);
+        EXPECT_EQ(frame.State().m_bShapesSelected, c.shapesFlag);
+        EXPECT_EQ(frame.State().m_bPointsSelected, c.pointsFlag);
         EXPECT_EQ(frame.m_bRememberedSelection, c.scope == 0 ? 1 : 0);
     }
 }
@@ -123,14 +123,14 @@ TEST_F(RetainSelectionTest, AClickOnTheScoresRulerCarriesTheSelection)
 TEST_F(RetainSelectionTest, AClickOnARowsNameInTheScoreSelectsForTheSelectionsCommands)
 {
     frame.State().UpdateSelectionKind();
-    ASSERT_EQ(frame.State().m_ShapesSelected, 0);
+    ASSERT_EQ(frame.State().m_bShapesSelected, 0);
     frame.ShowScoreWindow();
     CScoreDlg* score = frame.GetScoreWindow();
     ASSERT_NE(score, nullptr);
     const int y = CScoreDlg::kListTop + ScoreGeometry::kRowHeight / 2;
     platform::SendMessage(score->m_hWnd, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, platform::MAKELPARAM(60, y));
     EXPECT_NE(Selection(0), "---");
-    EXPECT_EQ(frame.State().m_ShapesSelected, 1);
+    EXPECT_EQ(frame.State().m_bShapesSelected, 1);
     constexpr platform::UINT kFadeSize = 637;
     EXPECT_TRUE(frame.QueryCommand(kFadeSize).m_bEnabled);
 }
@@ -155,7 +155,7 @@ TEST_F(RetainSelectionTest, OnlyTheUsersFrameStepsCarryAndLastSelectionGivesItBa
     EXPECT_TRUE(frame.QueryCommand(kLastSelection).m_bEnabled);
     frame.RunCommand(kLastSelection);
     EXPECT_EQ(Selection(1), "--S");
-    EXPECT_EQ(frame.State().m_ShapesSelected, 1);
+    EXPECT_EQ(frame.State().m_bShapesSelected, 1);
     // Selected elsewhere now: Last Selection takes this frame's selection
     // away first (every frame gives its objects up).
     Record(0, 0).Select();
@@ -175,25 +175,25 @@ TEST_F(RetainSelectionTest, LastSelectionGivesBackWhatUnselectAllTookAway)
     EXPECT_TRUE(frame.QueryCommand(kLastSelection).m_bEnabled);
     frame.RunCommand(kLastSelection);
     EXPECT_EQ(Selection(0), "S-S");
-    EXPECT_EQ(frame.State().m_ShapesSelected, 1);
+    EXPECT_EQ(frame.State().m_bShapesSelected, 1);
 }
 
 TEST_F(RetainSelectionTest, AStyleSwitchStartsFromTheObjectSelectToolAndTheSlideShowAsksFirst)
 {
     Record(0, 0).Select();
-    frame.State().m_CurrentTool = 32775;  // rectangle
-    frame.State().m_ShapesSelected = 0;
+    frame.State().m_nCurrentTool = 32775;  // rectangle
+    frame.State().m_bShapesSelected = 0;
     frame.SwitchStyle(ID_STYLE_JQUERY);
-    EXPECT_EQ(frame.State().m_CurrentTool, 0);
-    EXPECT_EQ(frame.State().m_ShapesSelected, 1);
+    EXPECT_EQ(frame.State().m_nCurrentTool, 0);
+    EXPECT_EQ(frame.State().m_bShapesSelected, 1);
     platform::PumpPostedMessages();
-    EXPECT_EQ(frame.State().m_CurrentTool, static_cast<int>(ID_SELECT_OBJECTS));
+    EXPECT_EQ(frame.State().m_nCurrentTool, static_cast<int>(ID_SELECT_OBJECTS));
 
     // The same style again changes nothing.
-    frame.State().m_CurrentTool = 32775;
+    frame.State().m_nCurrentTool = 32775;
     frame.SwitchStyle(ID_STYLE_JQUERY);
     platform::PumpPostedMessages();
-    EXPECT_EQ(frame.State().m_CurrentTool, 32775);
+    EXPECT_EQ(frame.State().m_nCurrentTool, 32775);
 
     // The slide show asks to delete the objects first, No the default
     // answer; No keeps them and the style, Yes empties every key frame in
@@ -212,10 +212,10 @@ TEST_F(RetainSelectionTest, AStyleSwitchStartsFromTheObjectSelectToolAndTheSlide
     EXPECT_EQ(frame.GetSkillLevel(), 6268);
     EXPECT_EQ(doc.GetKeyFrame(0)->GetShapeCount() + doc.GetKeyFrame(1)->GetShapeCount(), 0);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(frame.State().m_ShapesSelected, 0);
-    EXPECT_EQ(frame.State().m_CurrentTool, 0);
+    EXPECT_EQ(frame.State().m_bShapesSelected, 0);
+    EXPECT_EQ(frame.State().m_nCurrentTool, 0);
     platform::PumpPostedMessages();
-    EXPECT_EQ(frame.State().m_CurrentTool, 0);
+    EXPECT_EQ(frame.State().m_nCurrentTool, 0);
     const int before = doc.GetKeyFrame(0)->GetShapeCount() + doc.GetKeyFrame(1)->GetShapeCount();
     frame.RunCommand(ID_EDIT_UNDO);
     EXPECT_EQ(before, 0);

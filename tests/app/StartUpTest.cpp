@@ -255,7 +255,7 @@ TEST_F(CloseTest, WhilePlayingItOnlyStops)
 {
     app.MainFrame().m_bPlayerRunning = true;
     EXPECT_FALSE(app.OnFrameClose());
-    EXPECT_EQ(app.MainFrame().m_Calls, std::vector<std::string>{"StopPlayer"});
+    EXPECT_EQ(app.MainFrame().m_Calls, std::vector<std::string>{"EndPlayState"});
     EXPECT_EQ(app.m_bClosePending, 1);
     EXPECT_TRUE(app.OnFrameClose());
 }

@@ -367,7 +367,7 @@ TEST_F(ContextBarsTest, EachEditingContextColoursTheBarsLabels)
     frame.StartPlaying(true);
     EXPECT_EQ(bars.m_StateColor, ui::RGB(240, 230, 220));
     // Stopped inside the button's timeline: the movie clips' colour.
-    frame.StopPlayer();
+    frame.EndPlayState();
     bars.UpdateCommandUI();
     EXPECT_EQ(bars.m_StateColor, ui::RGB(220, 230, 220));
     ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
@@ -435,7 +435,7 @@ TEST_F(ContextBarsTest, AButtonsStatesNameTheirStateInPlaceOfTheNavigation)
         EXPECT_EQ(title(), " Up State");
         frame.StartPlaying(true);
         EXPECT_EQ(title(), " Play - Once");
-        frame.StopPlayer();
+        frame.EndPlayState();
         bars.UpdateCommandUI();
         EXPECT_EQ(title(), " Up State");
         EXPECT_EQ(bars.GetNavBar(), nullptr);
@@ -514,7 +514,7 @@ TEST_F(ToolBarsTest, ThePlayersBarShowsTheStepButtonsOnlyWhileStepping)
         EXPECT_TRUE(step->IsButtonHidden(id)) << id;
     EXPECT_FALSE(step->IsButtonHidden(229));
     EXPECT_EQ(platform::GetWindowRectInParent(step->GetItem(32874)).Width(), 0);
-    frame.StopPlayer();
+    frame.EndPlayState();
     EXPECT_EQ(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
 }
 

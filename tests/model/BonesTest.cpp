@@ -509,7 +509,7 @@ TEST(Bones, TheStageShowsBoneHandlesAndBindingMarkers)
         bool shown;
     } cases[] = {{625, 0, true}, {0, 0, false}, {625, 1, false}};
     for (const auto& c : cases) {
-        main.m_CurrentTool = c.tool;
+        main.m_nCurrentTool = c.tool;
         scene.owner->GetShape()->m_Locked = c.locked;  // a locked shape's bones stay unmarked
         scene.frame->Draw(view, nullptr, {0, 0}, 1.0f);
         const CDibSurface& surface = view.GetDibSurface();

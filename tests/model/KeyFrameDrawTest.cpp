@@ -409,7 +409,7 @@ TEST(StageDraw, PointColoursFollowScopeToolAndChoice)
     };
     for (const auto& r : rows) {
         main.m_SelectionScope = r.scope;
-        main.m_CurrentTool = r.tool;
+        main.m_nCurrentTool = r.tool;
         main.m_SelectedPointChoice = r.choice;
         EXPECT_EQ(CGlobalPointColor(main).GetPointColor(), r.expected) << r.scope << " " << r.tool << " " << r.choice;
     }
@@ -439,7 +439,7 @@ TEST(StageDraw, MarksAreVertexMarksOrBoneHandlesAndThePlainFormHasNone)
 
     for (int tool : {625, 628}) {
         record.m_Marks.clear();
-        main.m_CurrentTool = tool;
+        main.m_nCurrentTool = tool;
         f.Frame(0)->Draw(view, nullptr, {0, 0}, 1.0f);
         ASSERT_EQ(record.m_Marks.size(), 1u) << tool;
         EXPECT_EQ(record.m_Marks[0].kind, "bones");
@@ -491,7 +491,7 @@ TEST(StageDraw, AfterAPaintTheReadoutOrTheMovieFrameTest)
         main.m_SelectionReadouts = 0;
         main.m_MovieFrameTests.clear();
         main.m_ShowsSelectionReadout = c.readout;
-        main.m_CurrentOverlay = c.overlay;
+        main.m_nCurrentOverlay = c.overlay;
         f.Frame(0)->Draw(view, nullptr, {0, 0}, 1.0f);
         EXPECT_EQ(main.m_SelectionReadouts, c.readouts) << c.overlay;
         ASSERT_EQ(static_cast<int>(main.m_MovieFrameTests.size()), c.tests) << c.overlay;

@@ -163,7 +163,7 @@ TEST(KeyFrameGeometry, AlignmentUsesTheSelectionBoxAndSkipsLinesAndPoints)
     s.frame->AlignHorizCenter();
     EXPECT_FLOAT_EQ(Stage::Left(s.At(0)), 45.0f);
     // Points are not aligned.
-    s.main.m_PointsSelected = 1;
+    s.main.m_bPointsSelected = 1;
     s.frame->AlignLeft();
     EXPECT_FLOAT_EQ(Stage::Left(s.At(0)), 45.0f);
 

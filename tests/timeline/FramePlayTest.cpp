@@ -23,7 +23,7 @@ protected:
     }
     ~FramePlayTest() override
     {
-        frame.StopPlayer();
+        frame.EndPlayState();
         app.SetMainFrame(nullptr);
         std::filesystem::current_path(cwd_);
     }

@@ -413,8 +413,8 @@ move(300, 300)
 xdotool("click", "5")
 settle()
 got = frame_at("view-wheel")
-check(before is not None and got is not None and got[0] == before[0] and got[1] < before[1],
-      f"the wheel scrolls down ({before} -> {got})")
+check(before is not None and got is not None and got[0] == before[0] and got[1] == before[1] - 48,
+      f"a notch of the wheel scrolls down three lines of 16 ({before} -> {got})")
 xdotool("key", "F4")
 settle()
 click(300, 300)

@@ -620,7 +620,7 @@ void CMainBars::ShowNavigationBars() {
     Relayout();
 }
 
-void CMainBars::ZoomChanged(float zoom) {
+void CMainBars::ShowZoomInToolBar(float zoom) {
     if (CTopToolBar* bar = GetActiveToolBar())
         bar->SelectZoom(zoom);
 }
@@ -702,7 +702,7 @@ void DropDownFromButton(CMainFrame& frame, platform::UINT id, const std::vector<
     if (frame.IsPlayerRunning() || frame.IsEditingSymbol())
         return;
     frame.EndCurrentOperation(false, false);
-    frame.State().m_CurrentOverlay = 0;
+    frame.State().m_nCurrentOverlay = 0;
     platform::HWND button = nullptr;
     for (CTopToolBar* bar : {frame.GetBars().GetBar(ID_BAR_PAGES), static_cast<CTopToolBar*>(frame.GetBars().GetNavBar())})
         if (!button && bar)
@@ -825,7 +825,7 @@ void MapBarCommands(CMainFrame& frame) {
     frame.OnCommandId(kZoomMenu, [&frame] { DropZoomMenu(frame); });
     frame.OnCommandId(kStopPlay, [&frame] {
         if (frame.IsPlayerRunning())
-            frame.StopPlayer();
+            frame.EndPlayState();
         else if (frame.IsSingleStep())
             frame.RunCommand(ID_PLAY_SINGLE_STEP);
     });

@@ -56,7 +56,7 @@ public:
     // else the navigation bar.
     void ShowNavigationBars();
     // The stage zoom changed by other means: the zoom list follows.
-    void ZoomChanged(float zoom);
+    void ShowZoomInToolBar(float zoom);
     // Command 4170: the zoom list's choice becomes the stage zoom.
     void ApplyZoomIndex();
     // The bars of the editing context and the player's mode follow the

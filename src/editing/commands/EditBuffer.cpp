@@ -359,7 +359,7 @@ bool CEditCommands::PasteObjects(bool completeCopy)
     m_LastOperation = 3;
     m_BufferCarriedOver = false;
     // The pasted objects are the selection: the commands that need one take it.
-    m_Host.EditingState().m_ShapesSelected = pasted ? 1 : 0;
+    m_Host.EditingState().m_bShapesSelected = pasted ? 1 : 0;
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.StageChanged();
     return pasted;
@@ -427,7 +427,7 @@ bool CEditCommands::PasteObjectsToFrames(int first, int last)
     if (const CVKeyFrame* shown = CurrentKeyFrame())
         for (const ShapeByFrame* record : RecordsOf(*shown))
             shownSelected = shownSelected || record->IsSelected();
-    m_Host.EditingState().m_ShapesSelected = shownSelected ? 1 : 0;
+    m_Host.EditingState().m_bShapesSelected = shownSelected ? 1 : 0;
     m_LastOperation = 3;
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.StageChanged();

@@ -210,7 +210,7 @@ void CEditCommands::SelectAll()
         record->Select();
         any = true;
     }
-    state.m_ShapesSelected = any ? 1 : 0;
+    state.m_bShapesSelected = any ? 1 : 0;
     m_Host.StageChanged();
 }
 
@@ -700,11 +700,11 @@ void CEditCommands::Map(ui::CWnd& window)
        [this] {
            if (SelectedCount() > 0)
                DeleteObjects();
-           else if (m_Host.EditingState().m_PointsSelected && m_pWindow)
+           else if (m_Host.EditingState().m_bPointsSelected && m_pWindow)
                m_pWindow->OnCmdMsg(kCmdDeletePoints, ui::CN_COMMAND, nullptr);
        },
        [this, selection] {
-           return !m_Host.IsPlaying() && (selection() || m_Host.EditingState().m_PointsSelected);
+           return !m_Host.IsPlaying() && (selection() || m_Host.EditingState().m_bPointsSelected);
        });
     on(kCmdUnselectAll, [this] { UnselectAll(); }, [this, selection] { return !m_Host.IsPlaying() && selection(); });
     auto addable = [this] {

@@ -142,7 +142,7 @@ void CPropertyCommands::FilledShape()
         return;
     m_Host.EndOperation(true, true);
     m_Host.EditingState().ArmChangeAllInstances();
-    m_Host.EditingState().m_CurrentOverlay = 0;
+    m_Host.EditingState().m_nCurrentOverlay = 0;
     const bool fill = !m_CurrentFilled;
     int refused = 0;
     // The frames of the selection scope, each with its part of one step.
@@ -167,7 +167,7 @@ void CPropertyCommands::TransparentFill()
         return;
     m_Host.EndOperation(true, true);
     m_Host.EditingState().ArmChangeAllInstances();
-    m_Host.EditingState().m_CurrentOverlay = 0;
+    m_Host.EditingState().m_nCurrentOverlay = 0;
     int refused = 0;
     if (ChangeOverScope(m_Host, "Fill", Changes([](const ShapeByFrame& r) { return r.FillChange(false); }, refused),
                         [](CVKeyFrame& frame) {

@@ -164,7 +164,7 @@ void CMovieEdits::ScaleTranslate(unsigned command)
     if (m_Host.IsPlaying() || !doc || !movie)
         return;
     m_Host.EndOperation(true, true);
-    m_Host.EditingState().m_CurrentOverlay = 0;
+    m_Host.EditingState().m_nCurrentOverlay = 0;
     ScaleRequest request;
     if (!m_AskScale || !m_AskScale(ScaleTitle(command), request))
         return;

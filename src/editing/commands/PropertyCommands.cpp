@@ -47,7 +47,7 @@ void CPropertyCommands::Map(ui::CWnd& window)
         const CVKeyFrame* frame = Frame();
         if (Playing() || !frame)
             return false;
-        if (m_Host.EditingState().m_PointsSelected)
+        if (m_Host.EditingState().m_bPointsSelected)
             return true;
         for (ShapeByFrame* r : RecordsOf(*frame))
             if (r->IsSelected())
@@ -119,16 +119,16 @@ void CPropertyCommands::Map(ui::CWnd& window)
            if (Playing())
                return;
            m_Host.EndOperation(true, true);
-           state.m_CurrentTool = static_cast<int>(kCmdObjectDepth);
-           state.m_CurrentOverlay = 0;
+           state.m_nCurrentTool = static_cast<int>(kCmdObjectDepth);
+           state.m_nCurrentOverlay = 0;
        },
-       idle, [&state] { return state.m_CurrentTool == static_cast<int>(kCmdObjectDepth) ? 1 : 0; });
+       idle, [&state] { return state.m_nCurrentTool == static_cast<int>(kCmdObjectDepth) ? 1 : 0; });
     on(kCmdEditPoints,
        [this] {
            if (!Playing())
                m_Host.EndOperation(true, true);
        },
-       idle, [&state] { return state.m_CurrentTool == static_cast<int>(kCmdEditPoints) ? 1 : 0; });
+       idle, [&state] { return state.m_nCurrentTool == static_cast<int>(kCmdEditPoints) ? 1 : 0; });
 }
 
 }  // namespace editing

@@ -96,7 +96,7 @@ void CSelectionCommands::InvertSelection()
             any = true;
         }
     }
-    state.m_ShapesSelected = any ? 1 : 0;
+    state.m_bShapesSelected = any ? 1 : 0;
     state.UpdateSelectionKind();
     m_Host.StageChanged();
 }
@@ -122,7 +122,7 @@ void CSelectionCommands::HideOrShowObjects()
             return;
         for (ShapeByFrame* record : records)
             record->HideIfSelected();
-        m_Host.EditingState().m_ShapesSelected = 0;
+        m_Host.EditingState().m_bShapesSelected = 0;
         m_ObjectsHidden = true;
         m_Host.SetCommandText(kCmdHideObjects, kShowText);
     }
@@ -138,7 +138,7 @@ void CSelectionCommands::SelectSameColor()
         return;
     m_Host.EndOperation(false, false);
     CMainFrameState& state = m_Host.EditingState();
-    state.m_CurrentOverlay = 0;
+    state.m_nCurrentOverlay = 0;
     const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
     std::vector<uint32_t> colors;
     for (const ShapeByFrame* record : records) {
@@ -152,7 +152,7 @@ void CSelectionCommands::SelectSameColor()
         if (!record->IsSelected() && record->IsEditable() &&
             std::find(colors.begin(), colors.end(), record->GetBodyColor()) != colors.end()) {
             CGlobalSelectShape(state, record).Execute();
-            state.m_ShapesSelected = 1;
+            state.m_bShapesSelected = 1;
         }
     state.UpdateSelectionKind();
     m_Host.StageChanged();

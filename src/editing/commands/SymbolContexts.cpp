@@ -105,7 +105,7 @@ bool CSymbolContexts::SwitchTo(CZevMovieHolder* holder, int frame, const char* a
         if (CVKeyFrame* f = target.m_KeyFrames.GetAt(k))
             f->DeselectAll(0);
     // The commands that need a selection see that there is none here.
-    m_Host.EditingState().m_ShapesSelected = 0;
+    m_Host.EditingState().m_bShapesSelected = 0;
     m_Host.EditingState().m_CurrentFrame = frame;
     // Back in a button's states the view starts afresh, as on entering them.
     CStageViewState view;

@@ -198,7 +198,7 @@ void CSymbolContexts::ReplaceSelection(CShapeParent& symbol, const std::vector<C
         frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
     }
     doc.SetModifiedFlag(1);
-    m_Host.EditingState().m_ShapesSelected = 1;
+    m_Host.EditingState().m_bShapesSelected = 1;
     m_Host.StageChanged();
 }
 
@@ -346,7 +346,7 @@ CShapeParent* CSymbolContexts::AddLibraryClipInstance(CZevMovie& library, bool b
                         : movie.m_IsMainMovie ? "Adding sprite from library inside main movie"
                                               : "Adding sprite from library inside sprite");
     frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
-    m_Host.EditingState().m_ShapesSelected = 1;
+    m_Host.EditingState().m_bShapesSelected = 1;
     m_Host.StageChanged();
     return symbol;
 }

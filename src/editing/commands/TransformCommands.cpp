@@ -16,7 +16,7 @@ void CEditCommands::Transform(unsigned command)
     if (m_Host.IsPlaying() || !frame || SelectedCount() == 0)
         return;
     m_Host.EndOperation(true, true);
-    m_Host.EditingState().m_CurrentOverlay = 0;
+    m_Host.EditingState().m_nCurrentOverlay = 0;
     const char* label = command == kCmdCenter ? "Center"
                         : command == kCmdFlipHorizontally || command == kCmdFlipVertically ? "Flip"
                                                                                           : "Rotate";
@@ -59,8 +59,8 @@ void CEditCommands::BreakApartText(unsigned command)
         return;
     m_Host.EndOperation(true, true);
     CMainFrameState& state = m_Host.EditingState();
-    state.m_CurrentTool = static_cast<int>(command);
-    state.m_CurrentOverlay = 0;
+    state.m_nCurrentTool = static_cast<int>(command);
+    state.m_nCurrentOverlay = 0;
     if (AnySelectedGroupMember(*frame)) {
         platform::AfxMessageBox("Not yet working for group items.");
         return;
@@ -90,7 +90,7 @@ void CEditCommands::DeleteObjects()
         each.DeleteSelectedShapes();
         each.RemoveStaleJoints();
     });
-    m_Host.EditingState().m_ShapesSelected = 0;
+    m_Host.EditingState().m_bShapesSelected = 0;
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.StageChanged();
 }
@@ -105,7 +105,7 @@ void CEditCommands::UnselectAll()
     for (ShapeByFrame* record : frame->CurrentShapes())
         if (record)
             record->Deselect();
-    m_Host.EditingState().m_ShapesSelected = 0;
+    m_Host.EditingState().m_bShapesSelected = 0;
     m_Host.StageChanged();
 }
 

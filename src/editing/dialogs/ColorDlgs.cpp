@@ -288,7 +288,7 @@ void CFillBodyDlg::Apply() {
     }
     CMainFrameState& state = m_pHost->EditingState();
     // The stage goes back to selecting.
-    state.m_CurrentTool = 0;
+    state.m_nCurrentTool = 0;
     if (m_nMode == 1) {
         // The key frames give each shape its own copy.
         const std::unique_ptr<CGradient> gradient = MakeGradient();
@@ -326,13 +326,13 @@ void CFillBodyDlg::Apply() {
 
 void CFillBodyDlg::CancelFill() {
     if (m_pHost)
-        m_pHost->EditingState().m_CurrentTool = 0;
+        m_pHost->EditingState().m_nCurrentTool = 0;
     CFillDlg::CancelFill();
 }
 
 void CFillBodyDlg::CloseFill() {
     if (m_pHost)
-        m_pHost->EditingState().m_CurrentTool = 0;
+        m_pHost->EditingState().m_nCurrentTool = 0;
     CFillDlg::CloseFill();
 }
 
@@ -362,7 +362,7 @@ void CBackgroundColorDlg::Apply() {
     CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
     if (!doc)
         return;
-    m_pHost->EditingState().m_CurrentTool = 0;
+    m_pHost->EditingState().m_nCurrentTool = 0;
     doc->m_BackgroundColor = GetColor();
     m_bPreviewed = 0;
     doc->SetModifiedFlag(1);
@@ -370,13 +370,13 @@ void CBackgroundColorDlg::Apply() {
 
 void CBackgroundColorDlg::CancelFill() {
     if (m_pHost)
-        m_pHost->EditingState().m_CurrentTool = 0;
+        m_pHost->EditingState().m_nCurrentTool = 0;
     CFillDlg::CancelFill();
 }
 
 void CBackgroundColorDlg::CloseFill() {
     if (m_pHost)
-        m_pHost->EditingState().m_CurrentTool = 0;
+        m_pHost->EditingState().m_nCurrentTool = 0;
     CFillDlg::CloseFill();
 }
 

@@ -880,8 +880,8 @@ void CFillDlg::StartEyeDropper() {
         return;
     CloseSliders();
     CMainFrameState& state = m_pHost->EditingState();
-    state.m_CurrentTool = m_nMode == 0 ? kToolColorEyeDropper : kToolGradientEyeDropper;
-    state.m_CurrentOverlay = 0;
+    state.m_nCurrentTool = m_nMode == 0 ? kToolColorEyeDropper : kToolGradientEyeDropper;
+    state.m_nCurrentOverlay = 0;
 }
 
 void CFillDlg::TakePick() {
@@ -1069,7 +1069,7 @@ CFillDlg::CFillDlg(platform::UINT templateId, platform::COLORREF color, int tran
       m_nGreen(ui::GetGValue(color)),
       m_nBlue(ui::GetBValue(color)) {
     if (host)
-        m_nSavedTool = host->EditingState().m_CurrentTool;
+        m_nSavedTool = host->EditingState().m_nCurrentTool;
 }
 
 CFillDlg::~CFillDlg() {
@@ -1230,7 +1230,7 @@ void CFillDlg::RepaintStage() {
 void CFillDlg::RestoreStageTool() {
     if (!m_pHost)
         return;
-    int& tool = m_pHost->EditingState().m_CurrentTool;
+    int& tool = m_pHost->EditingState().m_nCurrentTool;
     if (tool == kToolColorEyeDropper || tool == kToolGradientEyeDropper)
         tool = m_nSavedTool;
 }

@@ -199,8 +199,8 @@ void CBonesCommands::OrientBones()
     m_Ui.ShowBonesStep(kModeOrientStep);
     m_Registry.EndCurrentOperation(true);
     CMainFrameState& state = frame.ToolState();
-    state.m_CurrentTool = kToolOrientJoint;
-    state.m_CurrentOverlay = 0;
+    state.m_nCurrentTool = kToolOrientJoint;
+    state.m_nCurrentOverlay = 0;
     // The first point of all starts as the chosen joint.
     if (CVKeyFrame* keyFrame = doc->GetKeyFrame(state.m_CurrentFrame)) {
         bool first = true;
@@ -248,8 +248,8 @@ void CBonesCommands::LeaveBones()
         }
     }
     m_SymbolEditMode = kModeShape;
-    state.m_CurrentTool = 0;
-    state.m_CurrentOverlay = 0;
+    state.m_nCurrentTool = 0;
+    state.m_nCurrentOverlay = 0;
     frame.DocumentEdited();
     frame.RedrawStage();
     m_Ui.UpdatePropertiesPanel();
@@ -265,7 +265,7 @@ void CBonesCommands::AddBasicSkeleton()
         return;
     m_Registry.EndCurrentOperation(true);
     CMainFrameState& state = frame.ToolState();
-    state.m_CurrentOverlay = 0;
+    state.m_nCurrentOverlay = 0;
     m_Registry.Session().m_bDragging = false;
     CVKeyFrame* keyFrame = doc->GetKeyFrame(state.m_CurrentFrame);
     if (!keyFrame)
@@ -349,7 +349,7 @@ void CBonesCommands::UnjoinJoints()
         keyFrame->SplitSelectedJoints();
         frame.DocumentEdited();
     }
-    frame.ToolState().m_CurrentTool = 0;
+    frame.ToolState().m_nCurrentTool = 0;
     m_Registry.SelectDefaultTool();
     frame.RedrawStage();
 }

@@ -239,7 +239,7 @@ void CBonesToolsDlg::OpenTransformDrawer()
     ui::CMenu menu;
     const char* names[] = {"Scale", "Rotate", "Slant", "Flip Horizontally", "Flip Vertically", "Squish", "Perspective"};
     for (std::size_t i = 0; i < std::size(kTransforms); ++i)
-        menu.AppendMenu(m_Registry.Frame().ToolState().m_CurrentOverlay == kTransforms[i] ? ui::MF_CHECKED
+        menu.AppendMenu(m_Registry.Frame().ToolState().m_nCurrentOverlay == kTransforms[i] ? ui::MF_CHECKED
                                                                                             : ui::MF_ENABLED,
                         static_cast<UINT>(kTransforms[i]), names[i]);
     const RECT r = ButtonRect(static_cast<int>(m_Buttons.size()) - 1);

@@ -98,8 +98,8 @@ void ExtendCurveTool::OnLButtonDown(unsigned flags, IntPoint point)
         if (ShapeByFrame* shape = frame->GetShapeAt(i))
             extended = shape->ExtendPath(point) != 0;
     if (extended) {
-        State().m_ShapesSelected = 0;
-        State().m_PointsSelected = 1;
+        State().m_bShapesSelected = 0;
+        State().m_bPointsSelected = 1;
         Frame().DocumentEdited();
         Frame().RedrawStage();
     }

@@ -164,7 +164,7 @@ bool CDrawTool::AddShapeToFrames(CVKeyFrame& keyFrame, ShapeByFrame* shape)
 void CDrawTool::FinishPlacedShape(CVKeyFrame& keyFrame, ShapeByFrame* owner)
 {
     keyFrame.SelectOnly(owner);
-    State().m_ShapesSelected = 1;
+    State().m_bShapesSelected = 1;
     State().UpdateSelectionKind();
     Frame().DocumentEdited();
     Frame().RedrawStage();

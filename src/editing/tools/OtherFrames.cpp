@@ -44,7 +44,7 @@ void ResetScopeToThisFrame(CMainFrameState& state, CZevDoc& doc)
     for (int i = 0; i < movie.GetShapeParentCount(); ++i)
         if (CShapeParent* shape = movie.GetShapeParent(i))
             shape->m_SelectedInAllFrames = 0;
-    if (state.m_PointsSelected)
+    if (state.m_bPointsSelected)
         doc.ReselectCurrentFramePoints();
 }
 

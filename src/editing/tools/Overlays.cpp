@@ -108,7 +108,7 @@ bool COverlay::Begin()
     const float zoom = Frame().ToolState().m_Zoom;
     if (!frame)
         return false;
-    const bool points = Frame().ToolState().m_PointsSelected && frame->GetSelectedPointsRect(r, o, zoom);
+    const bool points = Frame().ToolState().m_bPointsSelected && frame->GetSelectedPointsRect(r, o, zoom);
     if (!points && !frame->GetSelectionBounds(r, o, zoom))
         return false;
     m_nLeft = r.left, m_nRight = r.right, m_nTop = r.top, m_nBottom = r.bottom;
@@ -817,7 +817,7 @@ namespace {
 // objects only, never while points are selected.
 ShapeByFrame* FindSelectedWithGradient(CVKeyFrame& frame, const CMainFrameState& state)
 {
-    if (state.m_PointsSelected)
+    if (state.m_bPointsSelected)
         return nullptr;
     for (ShapeByFrame* record : frame.CurrentShapes())
         if (record)
@@ -828,7 +828,7 @@ ShapeByFrame* FindSelectedWithGradient(CVKeyFrame& frame, const CMainFrameState&
 
 bool HasSelectedFillBitmap(CVKeyFrame& frame, const CMainFrameState& state)
 {
-    if (state.m_PointsSelected)
+    if (state.m_bPointsSelected)
         return false;
     for (ShapeByFrame* record : frame.CurrentShapes())
         if (record && record->FindSelectedWithFillBitmap())

@@ -238,7 +238,7 @@ void SelectPointsTool::OnLButtonUp(unsigned flags, IntPoint point)
             frame->SelectJoinedPoints();
         State().m_ShapeSelectedByTool = 1;
     }
-    State().m_PointsSelected = AnySelected() ? 1 : 0;
+    State().m_bPointsSelected = AnySelected() ? 1 : 0;
     if (changed)
         State().UpdateSelectionKind();
     session.m_ptDragStart = session.m_ptDragLast = point;

@@ -208,7 +208,7 @@ bool DeleteSelectedPoints(CToolRegistry& registry)
 {
     CToolFrame& frame = registry.Frame();
     CMainFrameState& state = frame.ToolState();
-    if (!state.m_PointsSelected)
+    if (!state.m_bPointsSelected)
         return false;
     registry.EndCurrentOperation(true);
     // A drawn symbol's question is asked afresh for this command.

@@ -165,7 +165,7 @@ void SelectShapesTool::OnMouseMove(unsigned flags, IntPoint point)
     if (!(flags & kMkShift) && HitsShownObject(*frame, m_ptDragStartRaw)) {
         RememberSelection(frame);
         SelectAt(0, m_ptDragStartRaw);
-        State().m_ShapesSelected = HasSelectedShapes(*frame) ? 1 : 0;
+        State().m_bShapesSelected = HasSelectedShapes(*frame) ? 1 : 0;
         State().UpdateSelectionKind();
         if (HasSelectedShapes(*frame)) {
             m_bMoving = true;
@@ -239,7 +239,7 @@ void SelectShapesTool::OnLButtonUp(unsigned flags, IntPoint point)
     int count = 0;
     if (frame)
         frame->CountSelectedShapes(count);
-    State().m_ShapesSelected = count > 0 ? 1 : 0;
+    State().m_bShapesSelected = count > 0 ? 1 : 0;
     if (changed)
         State().UpdateSelectionKind();
     Frame().RedrawStage();

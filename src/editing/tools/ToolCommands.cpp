@@ -260,7 +260,7 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
             // Pan a second time stops panning: the movie goes home and the
             // select tool comes back.
             if (id == kToolHand && registry.GetCurrentToolId() == kToolHand) {
-                registry.Frame().ToolState().m_CurrentTool = 0;
+                registry.Frame().ToolState().m_nCurrentTool = 0;
                 registry.SelectDefaultTool();
                 registry.Frame().CenterStage(registry.Frame().ToolState().m_Zoom);
                 return;
@@ -322,7 +322,7 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         // An overlay the selection gives nothing to act on (a gradient's
         // without a gradient fill) shows disabled rather than doing nothing.
         target.OnUpdateId(static_cast<unsigned>(id), [&frame, &registry, usable, id](ui::CCmdUI* cmd) {
-            const bool current = frame.ToolState().m_CurrentOverlay == id;
+            const bool current = frame.ToolState().m_nCurrentOverlay == id;
             bool admits = current;
             if (!current)
                 if (CZevDoc* doc = frame.GetToolDocument())

@@ -58,7 +58,7 @@ COverlay* CToolRegistry::FindOverlay(int id) const
 
 COverlay* CToolRegistry::CurrentOverlay() const
 {
-    return FindOverlay(m_Frame.ToolState().m_CurrentOverlay);
+    return FindOverlay(m_Frame.ToolState().m_nCurrentOverlay);
 }
 
 namespace {
@@ -105,8 +105,8 @@ bool CToolRegistry::SelectOverlay(int id)
         WarnOfTextsInTransform(m_Frame, *frame, id);
     if (!frame || !overlay->Admits(*frame) || !overlay->Begin())
         return false;
-    m_Frame.ToolState().m_CurrentOverlay = id;
-    m_Frame.ToolState().m_CurrentTool = id;
+    m_Frame.ToolState().m_nCurrentOverlay = id;
+    m_Frame.ToolState().m_nCurrentTool = id;
     if (m_ToolChanged)
         m_ToolChanged();
     m_Frame.RedrawStage();
@@ -115,10 +115,10 @@ bool CToolRegistry::SelectOverlay(int id)
 
 void CToolRegistry::EndOverlay()
 {
-    if (!m_Frame.ToolState().m_CurrentOverlay)
+    if (!m_Frame.ToolState().m_nCurrentOverlay)
         return;
-    m_Frame.ToolState().m_CurrentOverlay = 0;
-    m_Frame.ToolState().m_CurrentTool = 0;
+    m_Frame.ToolState().m_nCurrentOverlay = 0;
+    m_Frame.ToolState().m_nCurrentTool = 0;
     SelectDefaultTool();
     if (m_ToolChanged)
         m_ToolChanged();
@@ -128,10 +128,10 @@ void CToolRegistry::EndOverlay()
 void CToolRegistry::RestoreSavedTool(bool overlay)
 {
     CMainFrameState& state = m_Frame.ToolState();
-    state.m_CurrentTool = m_Session.m_nSavedTool;
+    state.m_nCurrentTool = m_Session.m_nSavedTool;
     if (overlay)
-        state.m_CurrentOverlay = m_Session.m_nSavedOverlay;
-    RestartOverlay();
+        state.m_nCurrentOverlay = m_Session.m_nSavedOverlay;
+    FitOverlayToSelection();
     if (!CurrentOverlay())
         SelectDefaultTool();
     if (m_ToolChanged)
@@ -141,19 +141,19 @@ void CToolRegistry::RestoreSavedTool(bool overlay)
 
 void CToolRegistry::HandOverToDefaultTool()
 {
-    m_Frame.ToolState().m_CurrentTool = 0;
+    m_Frame.ToolState().m_nCurrentTool = 0;
     SelectDefaultTool();
     if (m_ToolChanged)
         m_ToolChanged();
     m_Frame.RedrawStage();
 }
 
-void CToolRegistry::RestartOverlay()
+void CToolRegistry::FitOverlayToSelection()
 {
     CMainFrameState& state = m_Frame.ToolState();
     if (COverlay* active = CurrentOverlay(); active && !active->Begin()) {
-        state.m_CurrentOverlay = 0;
-        state.m_CurrentTool = 0;
+        state.m_nCurrentOverlay = 0;
+        state.m_nCurrentTool = 0;
     }
 }
 
@@ -264,14 +264,14 @@ bool CToolRegistry::SelectTool(int id)
     if (id == kToolZoomRect || id == kToolHand) {
         // One-shot view tools: the zoom rectangle works over an active
         // overlay, the pan tool sets it aside until its release.
-        if (state.m_CurrentTool != kToolZoomRect && state.m_CurrentTool != kToolHand) {
-            m_Session.m_nSavedTool = state.m_CurrentTool;
-            m_Session.m_nSavedOverlay = state.m_CurrentOverlay;
+        if (state.m_nCurrentTool != kToolZoomRect && state.m_nCurrentTool != kToolHand) {
+            m_Session.m_nSavedTool = state.m_nCurrentTool;
+            m_Session.m_nSavedOverlay = state.m_nCurrentOverlay;
         }
         m_Session.m_bMoveUndoRecorded = false;
-        state.m_CurrentTool = id;
+        state.m_nCurrentTool = id;
         if (id == kToolHand)
-            state.m_CurrentOverlay = 0;
+            state.m_nCurrentOverlay = 0;
         if (m_ToolChanged)
             m_ToolChanged();
         return true;
@@ -280,10 +280,10 @@ bool CToolRegistry::SelectTool(int id)
         // The click-zoom tools end what was under way but keep the tool and
         // overlay they found, for a zoom rectangle or pan taken over them.
         EndCurrentOperation(false);
-        m_Session.m_nSavedTool = state.m_CurrentTool;
-        m_Session.m_nSavedOverlay = state.m_CurrentOverlay;
-        state.m_CurrentTool = id;
-        state.m_CurrentOverlay = 0;
+        m_Session.m_nSavedTool = state.m_nCurrentTool;
+        m_Session.m_nSavedOverlay = state.m_nCurrentOverlay;
+        state.m_nCurrentTool = id;
+        state.m_nCurrentOverlay = 0;
         if (m_ToolChanged)
             m_ToolChanged();
         m_Frame.RedrawStage();
@@ -300,9 +300,9 @@ bool CToolRegistry::SelectTool(int id)
                                "If you want a user interface which is 100% focused on creating efficient slideshows "
                                "with almost unlimited transitions, select \"Html5 Slideshow Ad\" upper, right or in "
                                "File > Preferences -- View.");
-    const int previousTool = state.m_CurrentTool;
-    m_Frame.ToolState().m_CurrentTool = id;
-    m_Frame.ToolState().m_CurrentOverlay = 0;
+    const int previousTool = state.m_nCurrentTool;
+    m_Frame.ToolState().m_nCurrentTool = id;
+    m_Frame.ToolState().m_nCurrentOverlay = 0;
     m_Session.m_bDrawModeAfter = m_Frame.StaysInDrawMode();
     // These tools change the drawing every instance of a drawn symbol
     // shares: the question whether all may change is asked afresh, and an
@@ -325,7 +325,7 @@ bool CToolRegistry::SelectTool(int id)
             if (doc && frame) {
                 doc->ReselectCurrentFrameShapes();
                 doc->DeselectPointsAllFrames();
-                state.m_PointsSelected = 0;
+                state.m_bPointsSelected = 0;
                 frame->SetPointEditing(true);
             }
         }
@@ -344,13 +344,13 @@ bool CToolRegistry::SelectTool(int id)
                     frame->SetPointEditing(!objects);
                     if (objects) {
                         doc->DeselectShapesAllFrames();
-                        state.m_ShapesSelected = 0;
+                        state.m_bShapesSelected = 0;
                     }
                 }
                 // A frame without objects has no point to pick: the tool
                 // that was current stays.
                 if (!frame || frame->GetShapeCount() == 0)
-                    state.m_CurrentTool = previousTool;
+                    state.m_nCurrentTool = previousTool;
             }
     if (id == kToolAddPoint || id == kToolAddPointAllFrames)
         state.AimColorsAtShapes();
@@ -368,7 +368,7 @@ void CToolRegistry::SelectDefaultTool()
                                   kToolSelectObjectsToLast};
     CMainFrameState& state = m_Frame.ToolState();
     const int scope = std::clamp(state.m_SelectionScope, 0, 3);
-    state.m_CurrentTool = state.m_SelectionKind == 0 ? objects[scope] : PointToolForScope(state.m_SelectionKind, scope);
+    state.m_nCurrentTool = state.m_SelectionKind == 0 ? objects[scope] : PointToolForScope(state.m_SelectionKind, scope);
 }
 
 void CToolRegistry::EndCurrentOperation(bool dropToolState)
@@ -388,11 +388,11 @@ void CToolRegistry::FindHoverShape()
     CDrawTool* tool = CurrentTool();
     if (state.m_PlaybackState != 0 || m_Session.m_bDragging || RoutedOverlay() || !tool)
         return;
-    SyncOrigin();
+    UpdateStageOrigin();
     tool->FindHover(IntPoint{state.m_LastMouseX, state.m_LastMouseY});
 }
 
-void CToolRegistry::SyncOrigin()
+void CToolRegistry::UpdateStageOrigin()
 {
     // The model's point tools read the origin from the shared state.
     const IntPoint origin = m_Frame.GetStageOrigin();
@@ -403,7 +403,7 @@ void CToolRegistry::SyncOrigin()
 
 void CToolRegistry::OnStageButtonDown(unsigned flags, IntPoint point)
 {
-    SyncOrigin();
+    UpdateStageOrigin();
     EndCurrentOperation(false);
     if (COverlay* overlay = RoutedOverlay())
         overlay->OnLButtonDown(flags, point);
@@ -415,7 +415,7 @@ void CToolRegistry::OnStageMouseMove(unsigned flags, IntPoint point)
 {
     if (m_Frame.ToolState().m_PlaybackState != 0)
         return;
-    SyncOrigin();
+    UpdateStageOrigin();
     m_Frame.ToolState().m_LastMouseX = point.x;
     m_Frame.ToolState().m_LastMouseY = point.y;
     if (COverlay* overlay = RoutedOverlay()) {
@@ -432,7 +432,7 @@ void CToolRegistry::OnStageMouseMove(unsigned flags, IntPoint point)
 
 void CToolRegistry::OnStageButtonUp(unsigned flags, IntPoint point)
 {
-    SyncOrigin();
+    UpdateStageOrigin();
     if (COverlay* overlay = RoutedOverlay())
         overlay->OnLButtonUp(flags, point);
     else if (CDrawTool* tool = CurrentTool())
@@ -441,7 +441,7 @@ void CToolRegistry::OnStageButtonUp(unsigned flags, IntPoint point)
 
 void CToolRegistry::OnStageDoubleClick(unsigned flags, IntPoint point)
 {
-    SyncOrigin();
+    UpdateStageOrigin();
     // The double click reaches the overlay even while the zoom rectangle runs.
     if (COverlay* overlay = CurrentOverlay())
         overlay->OnLButtonDblClk(flags, point);
@@ -460,7 +460,7 @@ bool CToolRegistry::NudgeSelection(unsigned key)
     if (!tool || m_Session.m_bDragging || !ArrowStep(key, dx, dy) ||
         std::find(std::begin(kSelectTools), std::end(kSelectTools), GetCurrentToolId()) == std::end(kSelectTools))
         return false;
-    SyncOrigin();
+    UpdateStageOrigin();
     return tool->MoveOnKey(dx * kStep, dy * kStep, true);
 }
 
@@ -475,7 +475,7 @@ bool ToolSession::RememberSelection(const CVKeyFrame* frame, const CMainFrameSta
         return false;
     m_LastSelection.clear();
     m_LastPointSelection.clear();
-    m_bLastSelectionPoints = state.m_PointsSelected != 0;
+    m_bLastSelectionPoints = state.m_bPointsSelected != 0;
     for (int i = 0; i < frame->GetShapeCount(); ++i) {
         const ShapeByFrame* record = frame->GetShapeAt(i);
         if (!record)
@@ -544,11 +544,11 @@ void CToolRegistry::ClearSelectionInEveryFrame()
 {
     CZevDoc* doc = m_Frame.GetToolDocument();
     const CMainFrameState& state = m_Frame.ToolState();
-    if (!doc || (!state.m_ShapesSelected && !state.m_PointsSelected))
+    if (!doc || (!state.m_bShapesSelected && !state.m_bPointsSelected))
         return;
     for (int i = 0; i < doc->CurrentMovie().GetKeyFrameCount(); ++i) {
         CVKeyFrame* frame = doc->CurrentMovie().GetKeyFrame(i);
-        if (frame && state.m_ShapesSelected)
+        if (frame && state.m_bShapesSelected)
             frame->DeselectShapes();
         else if (frame)
             frame->DeselectPoints();
@@ -566,7 +566,7 @@ bool CToolRegistry::FinishPointByPointShape()
 
 bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags)
 {
-    SyncOrigin();
+    UpdateStageOrigin();
     if (COverlay* overlay = CurrentOverlay())
         return overlay->OnKeyDown(key, repeat, flags);
     CDrawTool* tool = CurrentTool();

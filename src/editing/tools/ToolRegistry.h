@@ -60,8 +60,8 @@ public:
     // current. False for an unknown id.
     bool SelectTool(int id);
     // Only the id (the Shift switch of the rectangle and ellipse tools).
-    void SetCurrentToolId(int id) { m_Frame.ToolState().m_CurrentTool = id; }
-    int GetCurrentToolId() const { return m_Frame.ToolState().m_CurrentTool; }
+    void SetCurrentToolId(int id) { m_Frame.ToolState().m_nCurrentTool = id; }
+    int GetCurrentToolId() const { return m_Frame.ToolState().m_nCurrentTool; }
     CDrawTool* CurrentTool() const { return FindDrawTool(GetCurrentToolId()); }
     // The select tool of the selection kind and scope, when none is current.
     void SelectDefaultTool();
@@ -100,7 +100,7 @@ public:
     void HandOverToDefaultTool();
     // The active overlay measures the selection again after the view moved
     // (pan, zoom to fit, scrolling); with nothing selected it ends.
-    void RestartOverlay();
+    void FitOverlayToSelection();
     // Arms the start of the active overlay, with its centre, after a
     // command adds a frame (`CMainFrameState::PostPendingCommand`).
     void RememberActiveOverlay();
@@ -133,7 +133,7 @@ public:
     int GetStageCursorOver(const CDibSurface& stage, IntPoint at) const override;
 
 private:
-    void SyncOrigin();
+    void UpdateStageOrigin();
     // The overlay that takes presses, moves and releases now.
     COverlay* RoutedOverlay() const;
     CToolFrame& m_Frame;

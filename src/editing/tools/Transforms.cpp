@@ -36,7 +36,7 @@ bool MeasureSelection(const CVKeyFrame& frame, IntPoint origin, float zoom, Stag
     float l = 0, t = 0, r = 0, b = 0;
     const CPoint at{origin.x, origin.y};
     // While points are the selection their box is the one that changes.
-    const bool points = GetMainFrameState().m_PointsSelected != 0;
+    const bool points = GetMainFrameState().m_bPointsSelected != 0;
     if (exact) {
         if (!(points && frame.GetSelectedPointsBoundsF(l, t, r, b, at, zoom)) &&
             !frame.GetSelectionBoundsF(l, t, r, b, at, zoom))
@@ -460,7 +460,7 @@ void MoveToPosition(CToolFrame& frame, ToolSession& session, CVKeyFrame& keyFram
         change.Execute();
         change.PropagateToOtherFrames(true);
     };
-    const bool points = frame.ToolState().m_PointsSelected != 0;
+    const bool points = frame.ToolState().m_bPointsSelected != 0;
     if (!absolute) {
         if (points)
             run(CGlobalMovePoints(frame, session, dx, dy));

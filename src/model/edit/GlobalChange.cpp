@@ -83,7 +83,7 @@ uint32_t CGlobalPointColor::GetPointColor() const
     const Triple plain{render::MakeColorRef(102, 51, 102), render::MakeColorRef(255, 102, 255),
                        render::MakeColorRef(204, 51, 204)};
     const Triple& t = m_MainFrame.m_SelectionScope != 0 ? scoped
-                      : m_MainFrame.m_CurrentTool == kBonesTool ? bones
+                      : m_MainFrame.m_nCurrentTool == kBonesTool ? bones
                                                                 : plain;
     const int choice = m_MainFrame.m_SelectedPointChoice;
     return choice == kDark ? t.dark : choice == kLight ? t.light : t.normal;

@@ -293,7 +293,7 @@ void CStageView::DrawRecordMarks(ShapeByFrame& record, CDibSurface& surface, Int
     const uint32_t selected = CGlobalPointColor(frame).GetPointColor();
     const uint32_t other = CGlobalGreyPointColor(frame).GetPointColor();
     constexpr int kFirstBonesTool = 625, kLastBonesTool = 628;
-    if (frame.m_CurrentTool >= kFirstBonesTool && frame.m_CurrentTool <= kLastBonesTool)
+    if (frame.m_nCurrentTool >= kFirstBonesTool && frame.m_nCurrentTool <= kLastBonesTool)
         record.DrawSkeletonHandles(surface, frame.m_SelectionHidden, frame.m_ShowPoints, selected, other, origin,
                                    zoom);
     else
@@ -515,7 +515,7 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
     }
     if (frame.m_ShowsSelectionReadout)
         frame.ShowSelectionReadout();
-    else if (!OverlayTracksMouse(frame.m_CurrentOverlay))
+    else if (!OverlayTracksMouse(frame.m_nCurrentOverlay))
         frame.HitTestMovieFrame(frame.m_LastMouseX, frame.m_LastMouseY);
 }
 

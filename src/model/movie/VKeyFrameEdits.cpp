@@ -335,7 +335,7 @@ void CVKeyFrame::GetSingleSymbolTransform(CSymbolTransformInfo& info) const
 
 CVertexParent* CVKeyFrame::GetSingleSelectedVertexParent() const
 {
-    if (!GetMainFrameState().m_PointsSelected)
+    if (!GetMainFrameState().m_bPointsSelected)
         return nullptr;
     CVertexParent* single = nullptr;
     for (ShapeByFrame* record : CurrentShapes())

@@ -159,7 +159,7 @@ bool CVKeyFrame::GetFlipBox(CRect& box) const
     const CPoint origin{main.m_StageOriginX, main.m_StageOriginY};
     // Whole objects turn about the box they show (drawn records keep no
     // box of their points apart from it).
-    const bool found = main.m_PointsSelected ? GetSelectedPointsRect(box, origin, main.m_Zoom)
+    const bool found = main.m_bPointsSelected ? GetSelectedPointsRect(box, origin, main.m_Zoom)
                                              : GetSelectionBounds(box, origin, main.m_Zoom);
     return found && HasArea(box);
 }
@@ -287,7 +287,7 @@ void CVKeyFrame::SpaceVertically()
 
 bool CVKeyFrame::GetAlignBox(CRect& box) const
 {
-    if (GetShapeCount() < 1 || GetMainFrameState().m_PointsSelected)
+    if (GetShapeCount() < 1 || GetMainFrameState().m_bPointsSelected)
         return false;
     return GetSelectionBounds(box, CPoint{}, 1.0f) && HasArea(box);
 }

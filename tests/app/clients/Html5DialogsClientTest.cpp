@@ -98,7 +98,7 @@ protected:
     {
         Shown().DeselectShapes();
         record->Select();
-        frame.State().m_ShapesSelected = 1;
+        frame.State().m_bShapesSelected = 1;
     }
     ShapeByFrame* AddText(const std::string& line, float x, float y)
     {

@@ -47,10 +47,10 @@ public:
     // Stands in for the tool registry: an active overlay is remembered.
     void RememberActiveOverlay() override
     {
-        if (!m_State.m_CurrentOverlay)
+        if (!m_State.m_nCurrentOverlay)
             return;
         m_State.m_OverlayRepost = 1;
-        m_State.m_RepostCommand = m_State.m_CurrentOverlay;
+        m_State.m_RepostCommand = m_State.m_nCurrentOverlay;
     }
 
     CZevDoc& m_Doc;

@@ -196,9 +196,9 @@ TEST_F(EditCommandsTest, APasteMakesThePastedObjectsTheSelection)
     for (const auto& p : pastes) {
         SCOPED_TRACE(p.paste);
         Select({});
-        m_Host.EditingState().m_ShapesSelected = 0;
+        m_Host.EditingState().m_bShapesSelected = 0;
         ASSERT_TRUE(p.run());
-        EXPECT_EQ(m_Host.EditingState().m_ShapesSelected, 1);
+        EXPECT_EQ(m_Host.EditingState().m_bShapesSelected, 1);
     }
 }
 

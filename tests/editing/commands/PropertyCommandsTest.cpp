@@ -856,7 +856,7 @@ TEST_F(ContentCommandsTest, ScrollBarDetailsReachTheSelectedFields)
 TEST_F(ContentCommandsTest, AddCopyOfFramePostsTheActiveOverlayAgain)
 {
     Select({0});
-    State().m_CurrentOverlay = 4148;
+    State().m_nCurrentOverlay = 4148;
     Run(kCmdAddCopyOfFrame);
     ASSERT_FALSE(State().m_PostedCommands.empty());
     EXPECT_EQ(State().m_PostedCommands.back(), 4148);

@@ -67,12 +67,12 @@ TEST_F(SelectionCommandsTest, InvertSelectionSwapsTheSelectionAndNeedsOne)
     EXPECT_TRUE(Query(kCmdInvertSelection).m_bEnabled);
     Run(kCmdInvertSelection);
     EXPECT_EQ(Selected(), (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(m_Host.m_State.m_ShapesSelected, 1);
+    EXPECT_EQ(m_Host.m_State.m_bShapesSelected, 1);
     // Every object selected: none is left.
     Select({0, 1, 2});
     Run(kCmdInvertSelection);
     EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(m_Host.m_State.m_ShapesSelected, 0);
+    EXPECT_EQ(m_Host.m_State.m_bShapesSelected, 0);
     // In all-frames scope the new selection reaches the other key frame.
     Select({0});
     m_Host.m_State.m_SelectionScope = 1;
@@ -143,7 +143,7 @@ TEST_F(SelectionCommandsTest, TheDeleteKeyTakesTheObjectsElseThePoints)
     m_Window.OnCommandId(kCmdDeletePoints, [&pointDeletes] { ++pointDeletes; });
     Select({});
     EXPECT_FALSE(Query(kCmdDeleteKey).m_bEnabled);
-    m_Host.m_State.m_PointsSelected = 1;
+    m_Host.m_State.m_bPointsSelected = 1;
     ASSERT_TRUE(Query(kCmdDeleteKey).m_bEnabled);
     Run(kCmdDeleteKey);
     EXPECT_EQ(pointDeletes, 1);

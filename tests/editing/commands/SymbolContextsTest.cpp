@@ -226,9 +226,9 @@ TEST_F(SymbolContextsTest, NothingIsSelectedInTheTimelineComeTo)
         } else {
             m_Doc.CurrentMovie().m_KeyFrames.GetAt(0)->CurrentShapes().at(0)->Select();
         }
-        m_Host.EditingState().m_ShapesSelected = 1;
+        m_Host.EditingState().m_bShapesSelected = 1;
         ASSERT_TRUE(entering ? m_Contexts.EnterMovieClipFrames(m_Clip->GetShape(), -1) : m_Contexts.Leave());
-        EXPECT_EQ(m_Host.EditingState().m_ShapesSelected, 0);
+        EXPECT_EQ(m_Host.EditingState().m_bShapesSelected, 0);
         for (ShapeByFrame* r : m_Doc.CurrentMovie().m_KeyFrames.GetAt(0)->CurrentShapes())
             EXPECT_FALSE(r && r->IsSelected());
     }

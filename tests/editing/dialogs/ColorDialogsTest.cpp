@@ -715,9 +715,9 @@ namespace {
 // it picked into the page; nothing for an image.
 TEST_F(ColorDialogsTest, EyeDropperArmsThePickerAndTakesItsPick)
 {
-    m_Host.EditingState().m_CurrentTool = 32882;
+    m_Host.EditingState().m_nCurrentTool = 32882;
     auto dialog = Open(new CFillBodyDlg(ui::RGB(1, 2, 3), 0, &m_Host, nullptr), IDD_SHAPE_FILL);
-    int& tool = m_Host.EditingState().m_CurrentTool;
+    int& tool = m_Host.EditingState().m_nCurrentTool;
     Press(*dialog, IDC_FILL_EYEDROPPER);
     EXPECT_EQ(tool, kToolColorEyeDropper);
     dialog->m_ColorPick.m_Color = ui::RGB(10, 200, 30);

@@ -106,7 +106,7 @@ TEST_F(BonesTest, CreateBonesNeedsOneSelectedShapeAndSwitchesSteps)
     EXPECT_EQ(doc.GetKeyFrameCount(), 1);
     bones.OrientBones();
     EXPECT_EQ(bones.GetSymbolEditMode(), kModeOrientStep);
-    EXPECT_EQ(frame.state.m_CurrentTool, kToolOrientJoint);
+    EXPECT_EQ(frame.state.m_nCurrentTool, kToolOrientJoint);
     EXPECT_EQ(doc.m_BonesOrientStep, 1);
     bones.CreateBones();
     EXPECT_EQ(ui.step, kModeDrawStep);

@@ -204,7 +204,7 @@ TEST_F(ToolTest, AnImportPressesTheImportButtonAlone)
         for (std::size_t i = 0; i < palette.Buttons().size(); ++i)
             if (palette.Buttons()[i].name == "makebutton")
                 makeButton = static_cast<int>(i);
-        frame.state.m_CurrentTool = c.import;
+        frame.state.m_nCurrentTool = c.import;
         palette.ShowImportToolActive();
         // Idle time keeps what the import showed.
         palette.UpdateControls();

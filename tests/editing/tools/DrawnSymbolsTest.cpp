@@ -283,7 +283,7 @@ TEST_F(DrawnSymbolEditTest, AClickPicksPointsInTheInstanceClicked)
     ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
     for (int key = 0; key < 2; ++key)
         doc.GetKeyFrame(key)->GetShapeAt(0)->Deselect();
-    frame.state.m_ShapesSelected = 0;
+    frame.state.m_bShapesSelected = 0;
     frame.state.m_CurrentFrame = 0;
     Choose(kToolSelectPoints);
     Drag({100, 50}, {120, 70});  // the top-left corner

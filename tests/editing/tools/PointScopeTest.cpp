@@ -31,7 +31,7 @@ protected:
         frame.state.m_CurrentFrame = 1;
         for (int i = 0; i < 3; ++i)
             Key(i).GetShapeAt(0)->Deselect();
-        frame.state.m_ShapesSelected = 0;
+        frame.state.m_bShapesSelected = 0;
     }
     CVKeyFrame& Key(int i) { return *doc.GetKeyFrame(i); }
     ShapeByFrame* Square(int i) { return Key(i).GetShapeAt(0); }
@@ -142,7 +142,7 @@ TEST_F(PointScopeTest, TheDeleteCommandTakesTheSelectedPointsElseChoosesTheTool)
     frame.state.m_SelectionScope = 1;
     frame.state.m_ShapeSelectedByTool = 0;
     Square(1)->GetVertexAt(0)->SelectInAllFrames();
-    frame.state.m_PointsSelected = 1;
+    frame.state.m_bPointsSelected = 1;
     Run(kToolDeletePoint);
     EXPECT_EQ(Counts(), (std::vector<int>{3, 3, 3}));
     // Select/Move of the scope takes the stage back.
@@ -159,7 +159,7 @@ TEST_F(PointScopeTest, NumericPositionMovesTheSelectedPointsInEveryFrame)
     frame.state.m_ShapeSelectedByTool = 0;
     for (int k : {0, 1})
         Square(1)->GetVertexAt(k)->SelectInAllFrames();
-    frame.state.m_PointsSelected = 1;
+    frame.state.m_bPointsSelected = 1;
     // The top edge's left end to stage (20, 0) (the movie frame's corner
     // is at (29, 53)); the last frame goes as far, or to the same place
     // when absolute. The bottom corners stay.
@@ -197,7 +197,7 @@ TEST_F(PointScopeTest, TheScaleOverlayTakesTheBoxOfTheSelectedPoints)
     // is not selected and stays where the bottom edge leaves it.
     for (int k : {0, 1, 2})
         Square(1)->GetVertexAt(k)->Select();
-    frame.state.m_PointsSelected = 1;
+    frame.state.m_bPointsSelected = 1;
     ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
     Drag({160, 160}, {160, 210});
     EXPECT_EQ(At(1, 0), (std::pair<float, float>{10, 10}));

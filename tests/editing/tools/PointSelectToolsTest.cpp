@@ -38,13 +38,13 @@ TEST_F(PointSelectTest, ClickBandAndShiftChooseThePoints)
     Choose(kToolSelectPoints);
     Click({111, 61});
     EXPECT_EQ(Selected(), std::vector<int>{0});
-    EXPECT_EQ(frame.state.m_PointsSelected, 1);
+    EXPECT_EQ(frame.state.m_bPointsSelected, 1);
     Click({210, 60}, kMkShift);
     EXPECT_EQ(Selected(), (std::vector<int>{0, 1}));
     // A click on empty stage drops them.
     Click({400, 400});
     EXPECT_TRUE(Selected().empty());
-    EXPECT_EQ(frame.state.m_PointsSelected, 0);
+    EXPECT_EQ(frame.state.m_bPointsSelected, 0);
     // A band around the bottom edge.
     Drag({100, 150}, {220, 170});
     EXPECT_EQ(Selected(), (std::vector<int>{2, 3}));
@@ -108,7 +108,7 @@ TEST_F(PointSelectTest, TheDefaultToolKeepsToPointsOnceAPointToolWasChosen)
         Choose(tool);
         Choose(kToolRectangle);
         registry.HandOverToDefaultTool();
-        EXPECT_EQ(frame.state.m_CurrentTool, tool);
+        EXPECT_EQ(frame.state.m_nCurrentTool, tool);
     }
     // Deleting points leaves the point tool current.
     Choose(kToolSelectPoints);
@@ -116,7 +116,7 @@ TEST_F(PointSelectTest, TheDefaultToolKeepsToPointsOnceAPointToolWasChosen)
     ASSERT_EQ(Selected(), std::vector<int>{0});
     ASSERT_TRUE(DeleteSelectedPoints(registry));
     EXPECT_EQ(Shape(0)->GetVertexCount(), 3);
-    EXPECT_EQ(frame.state.m_CurrentTool, kToolSelectPoints);
+    EXPECT_EQ(frame.state.m_nCurrentTool, kToolSelectPoints);
 }
 
 }  // namespace

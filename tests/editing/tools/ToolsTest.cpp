@@ -262,7 +262,7 @@ TEST_F(ToolTest, FreehandRecordsTheMovesAfterTheFirstAndRefusesAOnePointStroke)
 TEST_F(ToolTest, SelectClickShiftClickAndBand)
 {
     Choose(kToolRectangle);
-    frame.state.m_CurrentTool = kToolRectangle;
+    frame.state.m_nCurrentTool = kToolRectangle;
     Drag({110, 60}, {160, 110});   // shape 0: stage (10,10)-(60,60)
     Choose(kToolRectangle);
     Drag({210, 60}, {260, 110});   // shape 1
@@ -595,7 +595,7 @@ TEST_F(ToolTest, APointToolChosenWithObjectsSelectedEditsThosePointsOnly)
     Choose(kToolSelectPoints);
     // The objects let go; only the one that was selected offers its points.
     EXPECT_FALSE(Shape(1)->IsSelected());
-    EXPECT_EQ(frame.state.m_ShapesSelected, 0);
+    EXPECT_EQ(frame.state.m_bShapesSelected, 0);
     Click({110, 60});
     EXPECT_FALSE(Shape(0)->GetVertexAt(0)->IsSelected());
     Click({210, 60});
@@ -604,7 +604,7 @@ TEST_F(ToolTest, APointToolChosenWithObjectsSelectedEditsThosePointsOnly)
     // selected offers every object's points.
     Choose(kToolSelectObjects);
     EXPECT_FALSE(Shape(1)->GetVertexAt(0)->IsSelected());
-    EXPECT_EQ(frame.state.m_PointsSelected, 0);
+    EXPECT_EQ(frame.state.m_bPointsSelected, 0);
     Choose(kToolSelectPoints);
     Click({110, 60});
     EXPECT_TRUE(Shape(0)->GetVertexAt(0)->IsSelected());
@@ -645,7 +645,7 @@ TEST_F(ToolTest, LastSelectionGivesBackWhatTheLastClickReplaced)
     EXPECT_TRUE(registry.RestoreLastSelection());
     EXPECT_TRUE(Shape(0)->IsSelected());
     EXPECT_FALSE(Shape(1)->IsSelected());
-    EXPECT_EQ(frame.state.m_ShapesSelected, 1);
+    EXPECT_EQ(frame.state.m_bShapesSelected, 1);
     // Nothing in the all-frames scope.
     frame.state.m_SelectionScope = 1;
     Frame().DeselectShapes();
@@ -1230,7 +1230,7 @@ TEST_F(ToolTest, ZoomRectangleAndPanGiveTheToolBack)
     ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
     // The zoom rectangle works over the overlay and gives it back.
     Choose(kToolZoomRect);
-    EXPECT_EQ(frame.state.m_CurrentOverlay, kOverlayScale);
+    EXPECT_EQ(frame.state.m_nCurrentOverlay, kOverlayScale);
     Drag({300, 200}, {600, 400});
     EXPECT_FLOAT_EQ(frame.state.m_Zoom, 3.0f);
     // The band's centre (450, 300) in stage units, measured at the old zoom.

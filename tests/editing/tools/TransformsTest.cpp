@@ -316,13 +316,13 @@ TEST_F(OverlayTest, RestartFollowsTheSelectionOrEndsTheOverlay)
     COverlay* scale = registry.CurrentOverlay();
     // The view moved 20 pixels: the handles follow the selection.
     frame.origin.x += 20;
-    registry.RestartOverlay();
+    registry.FitOverlayToSelection();
     EXPECT_EQ(scale->m_nLeft, 130);
     EXPECT_EQ(registry.CurrentOverlay(), scale);
     Frame().DeselectShapes();
-    registry.RestartOverlay();
+    registry.FitOverlayToSelection();
     EXPECT_EQ(registry.CurrentOverlay(), nullptr);
-    EXPECT_EQ(frame.ToolState().m_CurrentTool, 0);
+    EXPECT_EQ(frame.ToolState().m_nCurrentTool, 0);
 }
 
 TEST_F(OverlayTest, OverlaysNeedASelection)
@@ -382,9 +382,9 @@ TEST_F(FillOverlayTest, FillOverlaysNeedTheirFill)
                    kOverlayBitmapShift})
         EXPECT_FALSE(registry.SelectOverlay(id)) << id;
     GiveGradient(0.5f, 0.5f);
-    frame.state.m_PointsSelected = 1;
+    frame.state.m_bPointsSelected = 1;
     EXPECT_FALSE(registry.SelectOverlay(kOverlayGradient));
-    frame.state.m_PointsSelected = 0;
+    frame.state.m_bPointsSelected = 0;
     EXPECT_TRUE(registry.SelectOverlay(kOverlayGradient));
     EXPECT_FALSE(registry.SelectOverlay(kOverlayBitmapShift));
 }
