@@ -118,10 +118,33 @@ def shown_now():
     return {(w["title"], w["class"]) for w in read_tree()["windows"] if w["visible"]}
 
 
-def undo_enabled():
-    main = next((w for w in read_tree()["windows"] if w["title"].endswith(" - Pellwick")), None)
-    entry = menu_entry(main, "Edit", "Undo") if main else None
+def edit_entry(label, tree=None):
+    tree = tree or read_tree()
+    main = next((w for w in tree["windows"] if w["title"].endswith(" - Pellwick")), None) if tree else None
+    return menu_entry(main, "Edit", label) if main else None
+
+
+def edit_entry_enabled(label, tree=None):
+    entry = edit_entry(label, tree)
     return bool(entry and entry["enabled"])
+
+
+def undo_enabled():
+    return edit_entry_enabled("Undo")
+
+
+def undo_key():
+    """Ctrl+Z, until Edit > Redo shows it taken: on a loaded server a chord
+    typed as the keyboard moves between windows can be lost, and is typed
+    again."""
+    if edit_entry("Redo") is None:
+        keys("ctrl+z")
+        return
+    for attempt in range(2):
+        keys("ctrl+z")
+        if wait_for(lambda t: edit_entry_enabled("Redo", t), 5):
+            return
+        print("note: ctrl+z was not taken (Edit > Redo disabled)" + (", typed again" if attempt == 0 else ""))
 
 
 def opened_by(act, before, timeout=5):
@@ -170,7 +193,7 @@ def undo_row(entry, where, opened, before, after):
                      "a final change left Edit > Undo enabled or was taken back", right))
         state["bytes"] = after
         return
-    keys("ctrl+z")
+    undo_key()
     undone = saved()
     keys("ctrl+y")
     redone = saved()
@@ -405,22 +428,28 @@ def menu_rows(timeout=5):
     return wait_for(lambda t: [r for m in shown_menus(t) for r in m["rows"]] or None, timeout) or []
 
 
+def menu_label(row):
+    return row["label"].replace("&", "").split("\t")[0].strip()
+
+
+def menu_entry_row(label, timeout=5):
+    """The shown menus' row `label` once it shows: a submenu opened by a
+    click may come after the program has gone idle."""
+    return wait_for(lambda t: next((r for m in shown_menus(t) for r in m["rows"] if menu_label(r) == label), None),
+                    timeout)
+
+
 def menu_pick(label):
     """A click on the shown menu's entry `label` (its mnemonic and shortcut aside)."""
     def pick():
-        shown = menu_rows()
-        row = next((r for r in shown if r["label"].replace("&", "").split("\t")[0].strip() == label), None)
+        row = menu_entry_row(label)
         if row:
             click_node(row)
             settle()
         else:
-            print(f"note: the menu lacks {label} ({[r['label'] for r in shown]})")
+            print(f"note: the menu lacks {label} ({[r['label'] for r in menu_rows(1)]})")
             xdotool("key", "Escape", "Escape")
     return pick
-
-
-def menu_entry_row(label):
-    return next((r for r in menu_rows() if r["label"].replace("&", "").split("\t")[0].strip() == label), None)
 
 
 def place(title, x, y):

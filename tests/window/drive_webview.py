@@ -117,7 +117,14 @@ def main():
     # A document plays in its own folder: a copy keeps the preview's files
     # out of the sources.
     os.makedirs(os.path.join(work, "doc"), exist_ok=True)
-    document = shutil.copy(document, os.path.join(work, "doc"))
+    source, document = document, shutil.copy(document, os.path.join(work, "doc"))
+    # The frames `pellwick render` draws, for the SWF preview below, from the
+    # document as it stands, before any preview has used its folder.
+    frames = os.path.join(work, "frames")
+    shutil.rmtree(frames, ignore_errors=True)
+    export = subprocess.run([pellwick, "export", source, "--frames", frames, "--format", "png"], env=ENV,
+                            capture_output=True, text=True, timeout=120)
+    check(export.returncode == 0, f"pellwick export writes the frames ({export.returncode}) {export.stderr[-600:]}")
 
     # A page of our own: it moves, a click and typed keys reach it.
     program = show("--page", page)
@@ -187,16 +194,11 @@ def main():
 
     # The document as SWF, played by Ruffle inside the view: it moves, and
     # what it shows is a frame of the movie as `pellwick render` draws it.
-    frames = os.path.join(work, "frames")
-    export = subprocess.run([pellwick, "export", document, "--frames", frames, "--format", "png"], env=ENV,
-                            capture_output=True, text=True, timeout=120)
-    if not check(export.returncode == 0, f"pellwick export writes the frames ({export.returncode}) {export.stderr[-600:]}"):
-        finish()
-        return
     program = show("--preview", document, "--swf")
     node = wait_for(loaded("SWF preview playing"), 60, "Ruffle plays the document's SWF in the view")
     if node:
-        playing(node, "swf", lambda: [read_ppm(os.path.join(frames, name)) for name in sorted(os.listdir(frames))],
+        playing(node, "swf", lambda: [read_ppm(os.path.join(frames, name)) for name in
+                                       (sorted(os.listdir(frames)) if os.path.isdir(frames) else [])],
                 "pellwick render draws it")
     end(program)
 
