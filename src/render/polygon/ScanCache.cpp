@@ -13,6 +13,15 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v)
     return h;
 }
 
+std::uint64_t Finish(std::uint64_t h)
+{
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
+}
+
 std::uint64_t Word(int a, int b) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b); }
 
 }  // namespace
@@ -81,7 +90,10 @@ std::uint64_t CScanCache::Hash(const ScanKey& key, const PolygonPointList& list,
         const PolygonPoint& p = list.points[i];
         h = Mix(h, Word(p.x - ox, p.y - oy) ^ static_cast<std::uint64_t>(p.move != 0) << 63);
     }
-    return h;
+    // The mix leaves the low bits (the table of outlines met once is indexed
+    // by them) to the points' y alone: boxes of one height met in turn would
+    // push each other out and never be recorded.
+    return Finish(h);
 }
 
 bool CScanCache::Same(const Entry& e, const ScanKey& key, const PolygonPointList& list, int ox, int oy)

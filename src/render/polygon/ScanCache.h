@@ -19,6 +19,9 @@
 
 namespace render {
 
+// The drawing calls of the standard fill loop.
+enum ScanOpKind : int { kSpan = 1, kLeftPixel, kRightPixel, kLeftRamp, kRightRamp, kSpanCoverage };
+
 // One drawing call of a scan; the kinds are the fill loop's own.
 struct ScanOp {
     std::int32_t kind = 0;
