@@ -259,6 +259,21 @@ TEST(ScanCacheTest, TheMaskStateAndThePrecisionKeepRecordsApart)
     }
 }
 
+TEST(ScanCacheTest, BoxesOfOneHeightDrawnInTurnAreAllRecorded)
+{
+    // A frame of boxes of one height and many widths, drawn again and again:
+    // each box must be recorded on its second meeting, not pushed out of the
+    // outlines met once by the next box.
+    render::CScanCache& cache = render::CScanCache::ForThisThread();
+    cache.Clear();
+    for (int pass = 0; pass < 3; ++pass)
+        for (int width = 4; width < 40; width += 3) {
+            Target t(false);
+            CSolidColorPolygon(&t.surface, &t.mask, 0, 0, 1, 0, 0x2040C0).Fill(Rect(5, 6, 5 + width, 20).List());
+        }
+    EXPECT_EQ(cache.Entries(), 12u);
+}
+
 TEST(ScanCacheTest, GradientFillsScanEveryTime)
 {
     // Their steady rows copy pixels outside the recorded calls: nothing of
