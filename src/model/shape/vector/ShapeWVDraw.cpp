@@ -337,14 +337,18 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
 
     // Emit: the start point, then every segment, the closing one included.
     // An outline drawn before under the same transform from the same
-    // vertices is taken as it was flattened then.
+    // vertices is taken as it was flattened then. A playback step's
+    // transforms seldom come back: it neither looks nor keeps.
     OutlinePointF* points = SharedFloatOutline();
     int count = 0, openCount = 0;
     COutlineMemo& memo = COutlineMemo::ForThisThread();
-    memo.Begin(this, t, n);
-    for (int j = 0; j < n; ++j)
-        memo.Add(m_Vertices.GetAt(j));
-    if (const COutlineMemo::Kept* kept = memo.Find()) {
+    const bool remembers = !render::CScanCache::ForThisThread().Suspended();
+    if (remembers) {
+        memo.Begin(this, t, n);
+        for (int j = 0; j < n; ++j)
+            memo.Add(m_Vertices.GetAt(j));
+    }
+    if (const COutlineMemo::Kept* kept = remembers ? memo.Find() : nullptr) {
         count = static_cast<int>(kept->points.size());
         std::copy(kept->points.begin(), kept->points.end(), points);
         openCount = kept->openCount;
@@ -373,9 +377,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
         }
         if (n == 1)
             openCount = count;
-        // A playback step's transforms seldom come back: only what a redraw
-        // draws again is kept.
-        if (!warned && !render::CScanCache::ForThisThread().Suspended())
+        if (remembers && !warned)
             memo.Store(points, count, openCount);
     }
 
