@@ -67,8 +67,9 @@ void CSolidColorPolygon::MixRightPixel(int column, int row, int x) {
                 (b.b * (n - a) + m_nBlue * a) >> s});
 }
 
+// The walk inlined, as it is the whole of the work.
 template <bool Plain>
-void CSolidColorPolygon::MixLeftRamp(int start, int end, int y, int direction) {
+[[gnu::flatten]] void CSolidColorPolygon::MixLeftRamp(int start, int end, int y, int direction) {
     render::WalkLeftRamp(start, end, y, direction, m_nShift, m_pSurface->GetWidth(), [&](int c, int bgRow, int row, int g) {
         const COLORREF bg = m_pSurface->GetNearestPixel(c, bgRow);
         const Rgb b = Rgb::Of(bg);
@@ -79,7 +80,7 @@ void CSolidColorPolygon::MixLeftRamp(int start, int end, int y, int direction) {
 }
 
 template <bool Plain>
-void CSolidColorPolygon::MixRightRamp(int start, int end, int y, int direction) {
+[[gnu::flatten]] void CSolidColorPolygon::MixRightRamp(int start, int end, int y, int direction) {
     render::WalkRightRamp(start, end, y, direction, m_nShift, m_pSurface->GetWidth(), [&](int c, int bgRow, int row, int g) {
         const COLORREF bg = m_pSurface->GetNearestPixel(c, bgRow);
         const Rgb b = Rgb::Of(bg);
