@@ -113,8 +113,14 @@ void COutlineMemo::Store(const OutlinePointF* points, int count, int openCount)
 {
     if (!Keeps() || count <= 0)
         return;
-    if (m_Kept.size() >= kMostKept && !m_Kept.count(m_Key))
-        m_Kept.clear();
+    const auto it = m_Kept.find(m_Key);
+    const std::size_t replaced = it != m_Kept.end() ? it->second.points.size() : 0;
+    if ((it == m_Kept.end() && m_Kept.size() >= kMostKept) ||
+        m_Points - replaced + static_cast<std::size_t>(count) > kMostPoints)
+        Clear();
+    else
+        m_Points -= replaced;
+    m_Points += static_cast<std::size_t>(count);
     Kept& kept = m_Kept[m_Key];
     kept.words = m_Words;
     kept.points.assign(points, points + count);

@@ -37,11 +37,17 @@ public:
     const Kept* Find() const;
     void Store(const OutlinePointF* points, int count, int openCount);
 
-    void Clear() { m_Kept.clear(); }
+    void Clear()
+    {
+        m_Kept.clear();
+        m_Points = 0;
+    }
     std::size_t Entries() const { return m_Kept.size(); }
-    // Kept outlines before all go at once (records come and go, and their
-    // addresses with them).
+    std::size_t Points() const { return m_Points; }
+    // Kept outlines, and their points, before all go at once (records come
+    // and go, and their addresses with them): about 16 MB at most.
     static constexpr std::size_t kMostKept = 8192;
+    static constexpr std::size_t kMostPoints = std::size_t{1} << 20;
 
 private:
     void Word(std::uint32_t w) { m_Words.push_back(w); }
@@ -51,5 +57,6 @@ private:
     std::vector<std::uint32_t> m_Words;
     std::uint64_t m_Key = 0;
     bool m_Known = true, m_Curved = false;
+    std::size_t m_Points = 0;
     std::unordered_map<std::uint64_t, Kept> m_Kept;
 };
