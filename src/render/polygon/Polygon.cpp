@@ -288,7 +288,7 @@ int CPolygon::Fill(const PolygonPointList& list) {
     key.placed = placed;
     const int dx = ox >> m_nShift, dy = oy >> m_nShift;
     bool record = false;
-    if (const render::ScanOps* ops = cache.Find(key, list, ox, oy, record)) {
+    if (const render::KeptOps* ops = cache.Find(key, list, ox, oy, record)) {
         ReplayRecorded(*ops, dx, dy);
         return 1;
     }
@@ -322,9 +322,9 @@ void CPolygon::Shift(std::vector<render::ScanOp>& ops, int dx, int dy) const {
     }
 }
 
-void CPolygon::ReplayRecorded(const std::vector<render::ScanOp>& ops, int dx, int dy) {
+void CPolygon::ReplayRecorded(const std::vector<render::KeptOp>& ops, int dx, int dy) {
     const int sx = dx * m_nFactor, sy = dy * m_nFactor;
-    for (const render::ScanOp& op : ops) {
+    for (const render::KeptOp& op : ops) {
         switch (op.kind) {
         case render::kSpan: FillSpan(op.a + dx, op.b + dx, op.c + dy); break;
         case render::kLeftPixel: LeftEdgePixel(op.a + dx, op.b + dy, op.c + sx); break;

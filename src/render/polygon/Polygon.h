@@ -27,6 +27,7 @@ struct PolygonPointList {
 
 namespace render {
 struct ScanOp;
+struct KeptOp;
 }
 
 class CPolygon {
@@ -96,7 +97,7 @@ protected:
     virtual bool ReplaysScan() const { return false; }
     // Replays recorded calls moved by dx, dy whole pixels; a kind may do it
     // its own faster way, drawing what the calls draw.
-    virtual void ReplayRecorded(const std::vector<render::ScanOp>& ops, int dx, int dy);
+    virtual void ReplayRecorded(const std::vector<render::KeptOp>& ops, int dx, int dy);
     // The recording of the scan in progress, null when none.
     std::vector<render::ScanOp>* m_pRecording = nullptr;
 

@@ -102,7 +102,7 @@ void CSolidColorPolygon::RightEdgeRamp(int start, int end, int y, int direction)
     MixRightRamp<false>(start, end, y, direction);
 }
 
-void CSolidColorPolygon::ReplayRecorded(const std::vector<render::ScanOp>& ops, int dx, int dy) {
+void CSolidColorPolygon::ReplayRecorded(const std::vector<render::KeptOp>& ops, int dx, int dy) {
     // Kinds built on this one draw their own way through the virtual steps.
     if (typeid(*this) != typeid(CSolidColorPolygon)) {
         CPolygon::ReplayRecorded(ops, dx, dy);
@@ -110,7 +110,7 @@ void CSolidColorPolygon::ReplayRecorded(const std::vector<render::ScanOp>& ops, 
     }
     // The same calls without a virtual step per call and per pixel.
     const int sx = dx * m_nFactor, sy = dy * m_nFactor;
-    for (const render::ScanOp& op : ops) {
+    for (const render::KeptOp& op : ops) {
         switch (op.kind) {
         case render::kSpan: m_pSurface->FillSpan(op.a + dx, op.b + dx, op.c + dy, m_FillPixel); break;
         case render::kLeftPixel: MixLeftPixel<true>(op.a + dx, op.b + dy, op.c + sx); break;

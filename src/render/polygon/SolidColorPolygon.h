@@ -22,7 +22,7 @@ protected:
     void LeftEdgeRamp(int start, int end, int y, int direction) override;
     void RightEdgeRamp(int start, int end, int y, int direction) override;
     void FillSpanCoverage(int x1, int x2, int row) override;
-    void ReplayRecorded(const std::vector<render::ScanOp>& ops, int dx, int dy) override;
+    void ReplayRecorded(const std::vector<render::KeptOp>& ops, int dx, int dy) override;
 
     // Writes an edge or ramp pixel whose mixed colour is m over background bg.
     virtual void PutMixed(int column, int row, COLORREF background, const render::Rgb& m);
