@@ -13,7 +13,10 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/movie/StageFrame.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/vector/OutlineMemo.h"
+#include "model/vertex/VertexByFrame.h"
 #include "platform/Messages.h"
 #include "render/polygon/ScanCache.h"
 
@@ -93,6 +96,53 @@ TEST(StageRedrawTest, RedrawsOfEveryTestDocumentGiveTheFirstDrawingsBytes)
     EXPECT_GT(frames, 100);
     // The drawings above did replay: the last one left its scans behind.
     EXPECT_GT(cache.Entries(), 0u);
+}
+
+TEST(StageRedrawTest, AShapeChangedBetweenTwoRedrawsDrawsItsNewOutline)
+{
+    // Each key frame's outlines are kept by the first redraws; then every
+    // point and control point of the frame's records moves by a fraction of
+    // a pixel in place, and the next redraw must draw what a first drawing
+    // of the changed frame draws.
+    platform::ScopedMessageRecorder messages;
+    CScopedMainFrameState frame;
+    auto fresh = [](CZevMovie& movie, CZevDoc& doc, long long number, float zoom) {
+        render::CScanCache::ForThisThread().Clear();
+        COutlineMemo::ForThisThread().Clear();
+        return Draw(movie, doc, number, zoom);
+    };
+    int changed = 0;
+    for (const fs::path& path : Documents()) {
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        if (!doc.OnOpenDocument(path)) {
+            SetDocumentHost(nullptr);
+            continue;
+        }
+        CZevMovie& movie = doc.CurrentMovie();
+        int key = 0, step = 0;
+        if (!LocateFrame(movie, 1, key, step) || step != 0) {
+            SetDocumentHost(nullptr);
+            continue;
+        }
+        for (const float zoom : {1.0f, 2.0f}) {
+            const std::vector<std::uint32_t> before = fresh(movie, doc, 1, zoom);
+            ASSERT_EQ(Draw(movie, doc, 1, zoom), before) << path.filename();
+            ASSERT_EQ(Draw(movie, doc, 1, zoom), before) << path.filename();
+            for (ShapeByFrame* record : movie.m_KeyFrames.GetAt(key)->CurrentShapes())
+                for (int i = 0; record && i < record->GetVertexCount(); ++i)
+                    if (CVertexByFrame* v = record->GetVertexAt(i)) {
+                        v->SetX(v->GetX() + 0.375f);
+                        v->SetControlY(v->GetControlY() - 0.625f);
+                    }
+            const std::vector<std::uint32_t> after = Draw(movie, doc, 1, zoom);
+            EXPECT_EQ(after, fresh(movie, doc, 1, zoom)) << path.filename() << " zoom " << zoom;
+            changed += after != before;
+        }
+        SetDocumentHost(nullptr);
+    }
+    // The changes showed: the kept outlines had something to go stale on.
+    EXPECT_GT(changed, 10);
 }
 
 }  // namespace

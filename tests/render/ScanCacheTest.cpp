@@ -259,6 +259,38 @@ TEST(ScanCacheTest, TheMaskStateAndThePrecisionKeepRecordsApart)
     }
 }
 
+TEST(ScanCacheTest, BoxesOfOneHeightDrawnInTurnAreAllRecorded)
+{
+    // A frame of boxes of one height and many widths, drawn again and again:
+    // each box must be recorded on its second meeting, not pushed out of the
+    // outlines met once by the next box.
+    render::CScanCache& cache = render::CScanCache::ForThisThread();
+    cache.Clear();
+    for (int pass = 0; pass < 3; ++pass)
+        for (int width = 4; width < 40; width += 3) {
+            Target t(false);
+            CSolidColorPolygon(&t.surface, &t.mask, 0, 0, 1, 0, 0x2040C0).Fill(Rect(5, 6, 5 + width, 20).List());
+        }
+    EXPECT_EQ(cache.Entries(), 12u);
+}
+
+TEST(ScanCacheTest, AnOutlineReachingFarOffTheSurfaceDrawsWhatItsScanDraws)
+{
+    // Shallow edges from tens of thousands of pixels off the left: their
+    // ramps start at sub-pixels past 16 bits, which are not kept short.
+    const Outline far{{-300000, 40, 0}, {60 * 8, 8, 0}, {50 * 8, 50 * 8, 0}, {-250000, 52 * 8, 0}};
+    render::CScanCache& cache = render::CScanCache::ForThisThread();
+    auto fill = [&] {
+        Target t(false);
+        CSolidColorPolygon(&t.surface, &t.mask, 0, 1, 8, 3, 0x2040C0).Fill(far.List());
+        return t.Pixels();
+    };
+    cache.Clear();
+    const auto scanned = fill();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(fill(), scanned) << "drawing " << i + 2;
+}
+
 TEST(ScanCacheTest, GradientFillsScanEveryTime)
 {
     // Their steady rows copy pixels outside the recorded calls: nothing of

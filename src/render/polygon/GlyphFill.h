@@ -50,7 +50,7 @@ public:
         bool record = false;
         // A text's letters come back at the same sub-pixel place all over a
         // frame, a playback step's in-between too: kept even then.
-        if (const ScanOps* ops = cache.Find(key, list, ox, oy, record, true)) {
+        if (const KeptOps* ops = cache.Find(key, list, ox, oy, record, true)) {
             // A placed, unmasked glyph resolved in place reads and writes
             // only its rows' pixels under the sample buffer.
             GlyphSnapshot* shot =
@@ -64,7 +64,7 @@ public:
             if (placed && m_bAligned && this->StoresAverage()) {
                 ReplayCoverage(*ops, oy);
             } else {
-                for (const ScanOp& op : *ops) {
+                for (const KeptOp& op : *ops) {
                     if (op.kind == kSampleSpan)
                         FillSpan(op.a + ox, op.b + ox, op.c + oy);
                     else if (op.kind == kResolveRow)
@@ -135,14 +135,14 @@ private:
     // runs: each pixel takes the average its block's count gives over what
     // the surface holds, as the resolve in place writes it, with no samples
     // gathered.
-    void ReplayCoverage(const ScanOps& ops, int oy) {
+    void ReplayCoverage(const KeptOps& ops, int oy) {
         CDibSurface& surface = *this->m_pSurface;
         const int s = this->m_nShift, shift = 2 * s, samples = 1 << shift;
         const std::uint32_t fillPixel = PixelFromColorRef(this->m_FillColor);
         const std::uint32_t f0 = fillPixel & 0xFF, f1 = fillPixel >> 8 & 0xFF, f2 = fillPixel >> 16 & 0xFF;
         const std::size_t width = static_cast<std::size_t>(surface.GetWidth());
         std::uint32_t* bits = surface.GetBits() + (m_nLeft >> s);
-        for (const ScanOp& op : ops) {
+        for (const KeptOp& op : ops) {
             if (op.kind != kCoverage)
                 continue;
             std::uint32_t* pixel = bits + static_cast<std::size_t>(PixelRow(op.a + oy, s)) * width + op.b;
@@ -183,10 +183,10 @@ private:
     }
     // Notes the place and the pixels before a replay: the rows its resolves
     // name, the buffer's columns.
-    bool Take(GlyphSnapshot& shot, const ScanOps& ops, int ox, int oy) {
+    bool Take(GlyphSnapshot& shot, const KeptOps& ops, int ox, int oy) {
         shot.valid = false;
         int first = std::numeric_limits<int>::max(), last = -1;
-        for (const ScanOp& op : ops)
+        for (const KeptOp& op : ops)
             if (op.kind == kResolveRow) {
                 const int r = PixelRow(op.a + oy, this->m_nShift);
                 first = std::min(first, r);

@@ -267,7 +267,6 @@ void CPolygon::ResetRows() {
 
 namespace {
 
-enum : int { kSpan = 1, kLeftPixel, kRightPixel, kLeftRamp, kRightRamp, kSpanCoverage };
 constexpr int kStandardLoop = 1;
 
 }  // namespace
@@ -289,8 +288,8 @@ int CPolygon::Fill(const PolygonPointList& list) {
     key.placed = placed;
     const int dx = ox >> m_nShift, dy = oy >> m_nShift;
     bool record = false;
-    if (const render::ScanOps* ops = cache.Find(key, list, ox, oy, record)) {
-        Replay(*ops, dx, dy);
+    if (const render::KeptOps* ops = cache.Find(key, list, ox, oy, record)) {
+        ReplayRecorded(*ops, dx, dy);
         return 1;
     }
     if (!record)
@@ -312,27 +311,27 @@ void CPolygon::Shift(std::vector<render::ScanOp>& ops, int dx, int dy) const {
     const int sx = dx * m_nFactor, sy = dy * m_nFactor;
     for (render::ScanOp& op : ops) {
         switch (op.kind) {
-        case kSpan:
-        case kSpanCoverage: op.a += dx; op.b += dx; op.c += dy; break;
-        case kLeftPixel:
-        case kRightPixel: op.a += dx; op.b += dy; op.c += sx; break;
-        case kLeftRamp:
-        case kRightRamp: op.a += sx; op.b += sx; op.c += sy; break;
+        case render::kSpan:
+        case render::kSpanCoverage: op.a += dx; op.b += dx; op.c += dy; break;
+        case render::kLeftPixel:
+        case render::kRightPixel: op.a += dx; op.b += dy; op.c += sx; break;
+        case render::kLeftRamp:
+        case render::kRightRamp: op.a += sx; op.b += sx; op.c += sy; break;
         default: break;
         }
     }
 }
 
-void CPolygon::Replay(const std::vector<render::ScanOp>& ops, int dx, int dy) {
+void CPolygon::ReplayRecorded(const std::vector<render::KeptOp>& ops, int dx, int dy) {
     const int sx = dx * m_nFactor, sy = dy * m_nFactor;
-    for (const render::ScanOp& op : ops) {
+    for (const render::KeptOp& op : ops) {
         switch (op.kind) {
-        case kSpan: FillSpan(op.a + dx, op.b + dx, op.c + dy); break;
-        case kLeftPixel: LeftEdgePixel(op.a + dx, op.b + dy, op.c + sx); break;
-        case kRightPixel: RightEdgePixel(op.a + dx, op.b + dy, op.c + sx); break;
-        case kLeftRamp: LeftEdgeRamp(op.a + sx, op.b + sx, op.c + sy, op.d); break;
-        case kRightRamp: RightEdgeRamp(op.a + sx, op.b + sx, op.c + sy, op.d); break;
-        case kSpanCoverage: FillSpanCoverage(op.a + dx, op.b + dx, op.c + dy); break;
+        case render::kSpan: FillSpan(op.a + dx, op.b + dx, op.c + dy); break;
+        case render::kLeftPixel: LeftEdgePixel(op.a + dx, op.b + dy, op.c + sx); break;
+        case render::kRightPixel: RightEdgePixel(op.a + dx, op.b + dy, op.c + sx); break;
+        case render::kLeftRamp: LeftEdgeRamp(op.a + sx, op.b + sx, op.c + sy, op.d); break;
+        case render::kRightRamp: RightEdgeRamp(op.a + sx, op.b + sx, op.c + sy, op.d); break;
+        case render::kSpanCoverage: FillSpanCoverage(op.a + dx, op.b + dx, op.c + dy); break;
         default: break;
         }
     }
@@ -340,37 +339,37 @@ void CPolygon::Replay(const std::vector<render::ScanOp>& ops, int dx, int dy) {
 
 void CPolygon::PutSpan(int x1, int x2, int row) {
     if (m_pRecording)
-        m_pRecording->push_back({kSpan, x1, x2, row, 0});
+        m_pRecording->push_back({render::kSpan, x1, x2, row, 0});
     FillSpan(x1, x2, row);
 }
 
 void CPolygon::PutLeftEdgePixel(int column, int row, int x) {
     if (m_pRecording)
-        m_pRecording->push_back({kLeftPixel, column, row, x, 0});
+        m_pRecording->push_back({render::kLeftPixel, column, row, x, 0});
     LeftEdgePixel(column, row, x);
 }
 
 void CPolygon::PutRightEdgePixel(int column, int row, int x) {
     if (m_pRecording)
-        m_pRecording->push_back({kRightPixel, column, row, x, 0});
+        m_pRecording->push_back({render::kRightPixel, column, row, x, 0});
     RightEdgePixel(column, row, x);
 }
 
 void CPolygon::PutLeftEdgeRamp(int start, int end, int y, int direction) {
     if (m_pRecording)
-        m_pRecording->push_back({kLeftRamp, start, end, y, direction});
+        m_pRecording->push_back({render::kLeftRamp, start, end, y, direction});
     LeftEdgeRamp(start, end, y, direction);
 }
 
 void CPolygon::PutRightEdgeRamp(int start, int end, int y, int direction) {
     if (m_pRecording)
-        m_pRecording->push_back({kRightRamp, start, end, y, direction});
+        m_pRecording->push_back({render::kRightRamp, start, end, y, direction});
     RightEdgeRamp(start, end, y, direction);
 }
 
 void CPolygon::PutSpanCoverage(int x1, int x2, int row) {
     if (m_pRecording)
-        m_pRecording->push_back({kSpanCoverage, x1, x2, row, 0});
+        m_pRecording->push_back({render::kSpanCoverage, x1, x2, row, 0});
     FillSpanCoverage(x1, x2, row);
 }
 

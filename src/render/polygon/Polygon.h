@@ -27,6 +27,7 @@ struct PolygonPointList {
 
 namespace render {
 struct ScanOp;
+struct KeptOp;
 }
 
 class CPolygon {
@@ -94,6 +95,9 @@ protected:
     // loop, its sub-spans and its steady rows, so that the calls depend on
     // the outline alone.
     virtual bool ReplaysScan() const { return false; }
+    // Replays recorded calls moved by dx, dy whole pixels; a kind may do it
+    // its own faster way, drawing what the calls draw.
+    virtual void ReplayRecorded(const std::vector<render::KeptOp>& ops, int dx, int dy);
     // The recording of the scan in progress, null when none.
     std::vector<render::ScanOp>* m_pRecording = nullptr;
 
@@ -125,8 +129,6 @@ protected:
 
 private:
     int Scan(const PolygonPointList& list);
-    // Replays recorded calls moved by dx, dy whole pixels.
-    void Replay(const std::vector<render::ScanOp>& ops, int dx, int dy);
     void Shift(std::vector<render::ScanOp>& ops, int dx, int dy) const;
     // The drawing calls of the standard loop, recorded when a recording runs.
     void PutSpan(int x1, int x2, int row);

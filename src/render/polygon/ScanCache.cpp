@@ -13,6 +13,15 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v)
     return h;
 }
 
+std::uint64_t Finish(std::uint64_t h)
+{
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
+}
+
 std::uint64_t Word(int a, int b) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b); }
 
 }  // namespace
@@ -25,7 +34,7 @@ CScanCache& CScanCache::ForThisThread()
 
 std::size_t CScanCache::Entry::Bytes() const
 {
-    std::size_t bytes = sizeof(Entry) + points.size() * sizeof(PolygonPoint) + ops.size() * sizeof(ScanOp) + 32;
+    std::size_t bytes = sizeof(Entry) + points.size() * sizeof(PolygonPoint) + ops.size() * sizeof(KeptOp) + 32;
     for (const auto& [place, shot] : snapshots)
         bytes += sizeof(GlyphSnapshot) + 32 + shot.Bytes();
     return bytes;
@@ -81,7 +90,10 @@ std::uint64_t CScanCache::Hash(const ScanKey& key, const PolygonPointList& list,
         const PolygonPoint& p = list.points[i];
         h = Mix(h, Word(p.x - ox, p.y - oy) ^ static_cast<std::uint64_t>(p.move != 0) << 63);
     }
-    return h;
+    // The mix leaves the low bits (the table of outlines met once is indexed
+    // by them) to the points' y alone: boxes of one height met in turn would
+    // push each other out and never be recorded.
+    return Finish(h);
 }
 
 bool CScanCache::Same(const Entry& e, const ScanKey& key, const PolygonPointList& list, int ox, int oy)
@@ -94,7 +106,7 @@ bool CScanCache::Same(const Entry& e, const ScanKey& key, const PolygonPointList
                       });
 }
 
-const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record,
+const KeptOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record,
                                 bool recurs)
 {
     record = false;
@@ -103,6 +115,8 @@ const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list
     const std::uint64_t h = Hash(key, list, ox, oy);
     if (auto it = m_Current.find(h); it != m_Current.end()) {
         if (Same(it->second, key, list, ox, oy)) {
+            if (it->second.wide)
+                return nullptr;
             m_Found = &it->second;
             return &it->second.ops;
         }
@@ -114,7 +128,10 @@ const ScanOps* CScanCache::Find(const ScanKey& key, const PolygonPointList& list
         Entry entry = std::move(it->second);
         m_Previous.erase(it);
         m_Bytes += entry.Bytes();
-        m_Found = &m_Current.emplace(h, std::move(entry)).first->second;
+        Entry& moved = m_Current.emplace(h, std::move(entry)).first->second;
+        if (moved.wide)
+            return nullptr;
+        m_Found = &moved;
         return &m_Found->ops;
     }
     if (!keeps)
@@ -129,12 +146,22 @@ void CScanCache::Store(const ScanKey& key, const PolygonPointList& list, int ox,
 {
     m_Found = nullptr;
     const std::uint64_t h = Hash(key, list, ox, oy);
-    Entry entry{key, std::vector<PolygonPoint>(list.points, list.points + list.count), std::move(ops), {}};
+    Entry entry{key, std::vector<PolygonPoint>(list.points, list.points + list.count), {}, false, {}};
     for (PolygonPoint& p : entry.points) {
         p.x -= ox;
         p.y -= oy;
     }
-    entry.ops.shrink_to_fit();
+    auto fits = [](std::int32_t v) { return v >= INT16_MIN && v <= INT16_MAX; };
+    entry.wide = !std::all_of(ops.begin(), ops.end(), [&](const ScanOp& op) {
+        return fits(op.kind) && fits(op.a) && fits(op.b) && fits(op.c) && fits(op.d);
+    });
+    if (!entry.wide) {
+        entry.ops.reserve(ops.size());
+        for (const ScanOp& op : ops)
+            entry.ops.push_back({static_cast<std::int16_t>(op.kind), static_cast<std::int16_t>(op.a),
+                                 static_cast<std::int16_t>(op.b), static_cast<std::int16_t>(op.c),
+                                 static_cast<std::int16_t>(op.d)});
+    }
     if (auto it = m_Current.find(h); it != m_Current.end()) {
         m_Bytes -= std::min(m_Bytes, it->second.Bytes());
         m_Current.erase(it);

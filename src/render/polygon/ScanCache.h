@@ -19,12 +19,25 @@
 
 namespace render {
 
-// One drawing call of a scan; the kinds are the fill loop's own.
+// The drawing calls of the standard fill loop.
+enum ScanOpKind : int { kSpan = 1, kLeftPixel, kRightPixel, kLeftRamp, kRightRamp, kSpanCoverage };
+
+// One drawing call of a scan as it is recorded; the kinds are the fill loop's own.
 struct ScanOp {
     std::int32_t kind = 0;
     std::int32_t a = 0, b = 0, c = 0, d = 0;
 };
 using ScanOps = std::vector<ScanOp>;
+// The same call as it is kept, in half the bytes: a redraw reads every kept
+// call of its outlines, and their values (sub-pixels and pixels of the
+// surface, relative to a placed outline's bounds) fit 16 bits on any stage a
+// screen shows. Calls that do not fit are not kept; their outline scans
+// every time.
+struct KeptOp {
+    std::int16_t kind = 0;
+    std::int16_t a = 0, b = 0, c = 0, d = 0;
+};
+using KeptOps = std::vector<KeptOp>;
 
 // Everything besides the outline that decides the calls a scan makes.
 struct ScanKey {
@@ -60,7 +73,7 @@ public:
     // `recurs`: the outline comes back within one drawing (a text's letter
     // at the sub-pixel place a step moved all the texts to), so it is noted
     // and recorded while a Suspend lives as well.
-    const ScanOps* Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record,
+    const KeptOps* Find(const ScanKey& key, const PolygonPointList& list, int ox, int oy, bool& record,
                         bool recurs = false);
     void Store(const ScanKey& key, const PolygonPointList& list, int ox, int oy, ScanOps&& ops);
     // The snapshot at sub-pixel place (ox, oy) of the entry the last Find
@@ -111,7 +124,8 @@ private:
     struct Entry {
         ScanKey key;
         std::vector<PolygonPoint> points;
-        ScanOps ops;
+        KeptOps ops;
+        bool wide = false;  // its calls did not fit: scanned every time
         // By place: the same glyph comes back at many places of a frame.
         std::unordered_map<std::uint64_t, GlyphSnapshot> snapshots;
         std::size_t Bytes() const;

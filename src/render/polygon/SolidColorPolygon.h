@@ -22,10 +22,27 @@ protected:
     void LeftEdgeRamp(int start, int end, int y, int direction) override;
     void RightEdgeRamp(int start, int end, int y, int direction) override;
     void FillSpanCoverage(int x1, int x2, int row) override;
+    void ReplayRecorded(const std::vector<render::KeptOp>& ops, int dx, int dy) override;
 
     // Writes an edge or ramp pixel whose mixed colour is m over background bg.
     virtual void PutMixed(int column, int row, COLORREF background, const render::Rgb& m);
     void RebuildColor();
+
+private:
+    // The edge pixels and ramps, writing through PutMixed, or (Plain) straight
+    // into the surface as this kind's PutMixed does.
+    template <bool Plain>
+    void Put(int column, int row, COLORREF background, const render::Rgb& m);
+    template <bool Plain>
+    void MixLeftPixel(int column, int row, int x);
+    template <bool Plain>
+    void MixRightPixel(int column, int row, int x);
+    template <bool Plain>
+    void MixLeftRamp(int start, int end, int y, int direction);
+    template <bool Plain>
+    void MixRightRamp(int start, int end, int y, int direction);
+
+protected:
 
     int m_nRed;
     int m_nGreen;

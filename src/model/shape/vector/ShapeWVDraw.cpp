@@ -14,6 +14,7 @@
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
 #include "model/shape/EffectMarker.h"
+#include "model/shape/vector/OutlineMemo.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/OutlineBuffers.h"
 #include "render/polygon/BitmapPolygon.h"
@@ -21,6 +22,7 @@
 #include "render/polygon/GradientPolygon.h"
 #include "render/polygon/MaskPolygon.h"
 #include "render/polygon/Polygon.h"
+#include "render/polygon/ScanCache.h"
 #include "render/polygon/SolidColorPolygon.h"
 #include "render/polygon/TransparentCharGlyphPolygon.h"
 #include "render/polygon/TransparentPolygon.h"
@@ -334,35 +336,50 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     t.factor = static_cast<unsigned>(pr.factor);
 
     // Emit: the start point, then every segment, the closing one included.
+    // An outline drawn before under the same transform from the same
+    // vertices is taken as it was flattened then. A playback step's
+    // transforms seldom come back: it neither looks nor keeps.
     OutlinePointF* points = SharedFloatOutline();
-    int count = 0;
-    double sx = 0, sy = 0;
-    t.Map(m_Vertices.GetAt(0)->GetX(), m_Vertices.GetAt(0)->GetY(), sx, sy);
-    points[0].x = static_cast<float>(sx);
-    points[0].y = static_cast<float>(sy);
-    points[0].restart = 0;
-    points[0].edge = 1;
-    count = 1;
-    float penX = points[0].x, penY = points[0].y;
-    int openCount = 0;
-    bool subPaths = false, warned = false;
-    for (int j = 1; j <= n; ++j) {
-        if (count >= kOutlinePointLimit) {
-            if (!warned)
-                TellTooManyPoints();
-            warned = true;
-            break;
-        }
-        const CVertexByFrame* v = m_Vertices.GetAt(j == n ? 0 : j);
-        if (v && v->EmitPointsF(penX, penY, t, points, count))
-            subPaths = true;
-        if (j == n - 1)
-            openCount = count;
+    int count = 0, openCount = 0;
+    COutlineMemo& memo = COutlineMemo::ForThisThread();
+    const bool remembers = !render::CScanCache::ForThisThread().Suspended();
+    if (remembers) {
+        memo.Begin(this, t, n);
+        for (int j = 0; j < n; ++j)
+            memo.Add(m_Vertices.GetAt(j));
     }
-    if (n == 1)
-        openCount = count;
-    // Sub-paths need nothing more here: the border choice counts the restarts.
-    (void)subPaths;
+    if (const COutlineMemo::Kept* kept = remembers ? memo.Find() : nullptr) {
+        count = static_cast<int>(kept->points.size());
+        std::copy(kept->points.begin(), kept->points.end(), points);
+        openCount = kept->openCount;
+    } else {
+        double sx = 0, sy = 0;
+        t.Map(m_Vertices.GetAt(0)->GetX(), m_Vertices.GetAt(0)->GetY(), sx, sy);
+        points[0].x = static_cast<float>(sx);
+        points[0].y = static_cast<float>(sy);
+        points[0].restart = 0;
+        points[0].edge = 1;
+        count = 1;
+        float penX = points[0].x, penY = points[0].y;
+        bool warned = false;
+        for (int j = 1; j <= n; ++j) {
+            if (count >= kOutlinePointLimit) {
+                if (!warned)
+                    TellTooManyPoints();
+                warned = true;
+                break;
+            }
+            // Sub-paths need nothing here: the border choice counts the restarts.
+            if (const CVertexByFrame* v = m_Vertices.GetAt(j == n ? 0 : j))
+                v->EmitPointsF(penX, penY, t, points, count);
+            if (j == n - 1)
+                openCount = count;
+        }
+        if (n == 1)
+            openCount = count;
+        if (remembers && !warned)
+            memo.Store(points, count, openCount);
+    }
 
     PolygonPoint* ints = PlaceOutline(points, count, pr.factor, request);
     if (!ints)
