@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/HashFinish.h"
+
 namespace render {
 
 namespace {
@@ -11,15 +13,6 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v)
 {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     return h;
-}
-
-std::uint64_t Finish(std::uint64_t h)
-{
-    h ^= h >> 30;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 27;
-    h *= 0x94D049BB133111EBull;
-    return h ^ (h >> 31);
 }
 
 std::uint64_t Word(int a, int b) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b); }
@@ -93,7 +86,7 @@ std::uint64_t CScanCache::Hash(const ScanKey& key, const PolygonPointList& list,
     // The mix leaves the low bits (the table of outlines met once is indexed
     // by them) to the points' y alone: boxes of one height met in turn would
     // push each other out and never be recorded.
-    return Finish(h);
+    return FinishHash(h);
 }
 
 bool CScanCache::Same(const Entry& e, const ScanKey& key, const PolygonPointList& list, int ox, int oy)

@@ -3,18 +3,10 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "common/HashFinish.h"
 #include "model/vertex/VertexByFrame.h"
 
 namespace {
-
-std::uint64_t Mix(std::uint64_t h)
-{
-    h ^= h >> 30;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 27;
-    h *= 0x94D049BB133111EBull;
-    return h ^ (h >> 31);
-}
 
 // 1 for the kinds that emit their point alone, 2 for those that emit a curve
 // through their control point, 0 for any other (its points are not known
@@ -74,9 +66,9 @@ void COutlineMemo::Begin(const void* owner, const EmitTransform& t, int vertices
     Word(t.factor);
     Word(static_cast<std::uint32_t>(vertices));
     // The owner and the transform find the entry; the words decide it.
-    std::uint64_t h = Mix(reinterpret_cast<std::uintptr_t>(owner));
+    std::uint64_t h = FinishHash(reinterpret_cast<std::uintptr_t>(owner));
     for (const std::uint32_t w : m_Words)
-        h = Mix(h ^ w);
+        h = FinishHash(h ^ w);
     m_Key = h;
 }
 
