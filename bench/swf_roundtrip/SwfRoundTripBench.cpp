@@ -6,6 +6,9 @@
 // per frame, which stays flat: the export's work grows with the movie.
 //
 //   swf_roundtrip_bench [rounds]
+//
+// PELLWICK_SWF_ROUNDTRIP_OUTPUTS names a folder that keeps each movie's
+// imported document and the SWF it exports again, to compare two builds'.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +72,9 @@ Result RoundTrip(const std::string& name, const fs::path& swf, const fs::path& t
     r.name = name;
     r.kilobytes = static_cast<double>(fs::file_size(swf)) / 1024;
     const fs::path document = temp / "movie.zev", again = temp / "again.swf";
+    // A step that fails leaves no file of the movie before.
+    fs::remove(document);
+    fs::remove(again);
     r.imported = r.exported = true;
     std::vector<double> imports, exports;
     for (int i = 0; i < rounds && r.imported && r.exported; ++i) {
@@ -81,6 +87,14 @@ Result RoundTrip(const std::string& name, const fs::path& swf, const fs::path& t
             bench::RunCommand({PELLWICK_PROGRAM, "export", document.string(), "--swf", "-o", again.string()});
         r.exported = out.ok;
         exports.push_back(out.cpu);
+    }
+    if (const char* keep = std::getenv("PELLWICK_SWF_ROUNDTRIP_OUTPUTS"); keep && *keep) {
+        std::string file = name;
+        std::replace(file.begin(), file.end(), '/', '_');
+        fs::create_directories(keep);
+        for (const auto& [from, suffix] : {std::pair{document, ".zev"}, std::pair{again, ".again.swf"}})
+            if (fs::exists(from))
+                fs::copy_file(from, fs::path(keep) / (file + suffix), fs::copy_options::overwrite_existing);
     }
     r.importSeconds = bench::Min(imports);
     r.exportSeconds = bench::Min(exports);

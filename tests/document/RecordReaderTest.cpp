@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <sstream>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
@@ -57,6 +62,41 @@ TEST(RecordValues, IntegerRealAndUnsignedForms)
     EXPECT_EQ(ParseRecordUnsigned("4294967296"), 4294967295u);
     EXPECT_EQ(ParseRecordUnsigned("99999999999999999999999"), 4294967295u);
     EXPECT_EQ(ParseRecordUnsigned("16711680"), 16711680u);
+}
+
+// Reals are converted as the C library converts them, to the last bit:
+// ties, long mantissas, values near the ends of the range and past them.
+TEST(RecordValues, RealsConvertToTheCLibrarysDoubleBitForBit)
+{
+    std::vector<std::string> texts = {
+        "0", "-0", "+0", "-0.0", ".5", "5.", "+1.5e3", "-2.5E-3", "1e308", "1.7976931348623157e308",
+        "1.7976931348623159e308", "1e309", "-1e400", "4.9406564584124654e-324", "2.4703282292062328e-324",
+        "2.4703282292062327e-324", "1e-400", "2.2250738585072011e-308", "9007199254740993", "9007199254740992.5",
+        "0.1", "0.30000000000000004", "123456789012345678901234567890", "1.00000000000000011102230246251565404",
+        "1.000000000000000111022302462515654042", "0.000000000000000000000000000001e30", "300.25", "-114.45",
+    };
+    std::mt19937 random(7);
+    for (int i = 0; i < 2000; ++i) {
+        std::string text = random() % 2 ? "-" : "";
+        for (int d = static_cast<int>(random() % 20) + 1; d > 0; --d)
+            text += static_cast<char>('0' + random() % 10);
+        if (random() % 3)
+            text.insert(text.size() - random() % (text.size() + 1 - (text[0] == '-')), ".");
+        if (random() % 4 == 0)
+            text += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const double read = ParseRecordReal(text);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << read << " against " << expected;
+        double checked = 0.0;
+        if (ParseRecordReal(text, checked))
+            EXPECT_EQ(std::memcmp(&checked, &expected, sizeof checked), 0);
+        else
+            EXPECT_FALSE(std::isfinite(expected)) << "refused";
+    }
 }
 
 TEST(RecordValues, RealsAreWrittenWithSixSignificantDigits)

@@ -438,23 +438,25 @@ int CZevFile::ParseKeyFrameDetails(CRecordReader& in)
 
 void CZevFile::AddByFrameToKeyFrame(ShapeByFrame* record, CVKeyFrame* frame)
 {
-    frame->InsertShapeAt(record, -1);
+    // The reader has refused a second record of the definition.
+    frame->AddCheckedShape(record);
 }
 
 void CZevFile::PlaceRecord(ShapeByFrame* record, CVKeyFrame* frame)
 {
-    std::vector<ShapeByFrame*> holders;
-    if (frame)
-        holders = frame->CurrentShapes();
-    else if (const CZevMovie* movie = m_Doc.m_CurrentMovie)
-        for (int i = 0; i < movie->GetBufferShapeCount(); ++i)
-            holders.push_back(movie->GetBufferShape(i));
-    if (CShapeParent* group = record->GetGroupParent())
+    if (CShapeParent* group = record->GetGroupParent()) {
+        std::vector<ShapeByFrame*> holders;
+        if (frame)
+            holders = frame->CurrentShapes();
+        else if (const CZevMovie* movie = m_Doc.m_CurrentMovie)
+            for (int i = 0; i < movie->GetBufferShapeCount(); ++i)
+                holders.push_back(movie->GetBufferShape(i));
         for (ShapeByFrame* shape : holders)
             if (ShapeByFrame* holder = shape ? shape->FindGroupByShape(group) : nullptr) {
                 holder->AddChildFromFile(record);
                 return;
             }
+    }
     // A record whose group is not in the frame stands on its own, and is
     // saved and counted as such.
     record->SetGroupParent(nullptr);

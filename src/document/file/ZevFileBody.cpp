@@ -245,6 +245,10 @@ struct BodyState {
     // The timeline the key frame belongs to: records name their shapes in
     // the current timeline, and must not land in another one's frame.
     const CZevMovie* keyFrameMovie = nullptr;
+    // The definitions the key frame's records show, gathered for `shownIn`:
+    // a frame of a thousand records is not walked once for each.
+    const CVKeyFrame* shownIn = nullptr;
+    std::unordered_set<const CShapeParent*> shown;
     CGradient* gradient = nullptr;
     CGradientSample* gradientSample = nullptr;
     // The font and the glyph holder read last: the glyph and outline
@@ -386,6 +390,17 @@ private:
     int ReadNext();
     int Dispatch(const std::string& tag);
     int UnknownTag(std::string& tag);
+    // Which of the fixed tables names a tag: worked out once for each tag,
+    // as a document repeats a few tags a million times.
+    struct Route {
+        const Record* record = nullptr;
+        const Option* option = nullptr;
+        int pk = -1;
+        const CObjectKind* definition = nullptr;
+        const CObjectKind* kindRecord = nullptr;
+    };
+    const Route& RouteOf(const std::string& tag);
+    std::unordered_map<std::string, Route> m_Routes;
 
     // ---- Object kinds ----
     int ReadDefinition(const CObjectKind& kind);
@@ -461,7 +476,10 @@ private:
     {
         m_Current.byFrame = nullptr;
         m_Current.keyFrame = nullptr;
+        m_Current.shownIn = nullptr;
     }
+    // Whether the key frame read last shows `definition` already.
+    bool FrameShows(const CShapeParent* definition);
 
     CZevFile& m_File;
     // The movie current when the reader was made.
@@ -553,20 +571,38 @@ int BodyReader::ReadNext()
 }
 
 // The record's reader; -1 for a tag nobody reads.
-int BodyReader::Dispatch(const std::string& tag)
+const BodyReader::Route& BodyReader::RouteOf(const std::string& tag)
 {
+    if (const auto known = m_Routes.find(tag); known != m_Routes.end())
+        return known->second;
+    // The first table to name the tag takes it.
+    Route route;
     for (const Record& record : kRecords)
         for (const char* own : record.tags)
-            if (own && tag == own)
-                return (this->*record.read)(tag) ? 1 : 0;
-    if (const Option* option = FindOption(tag))
-        return ReadOption(*option, tag) ? 1 : 0;
-    if (const int pk = PkFlagIndex(tag); pk >= 0)
-        return ReadPkFlag(pk, tag) ? 1 : 0;
-    if (const CObjectKind* kind = FindKindByDefinitionTag(tag))
-        return ReadDefinition(*kind) ? 1 : 0;
-    if (const CObjectKind* kind = FindKindByRecordTag(tag))
-        return ReadKindRecord(*kind) ? 1 : 0;
+            if (own && tag == own && !route.record)
+                route.record = &record;
+    if (!route.record && !(route.option = FindOption(tag)) && (route.pk = PkFlagIndex(tag)) < 0 &&
+        !(route.definition = FindKindByDefinitionTag(tag)))
+        route.kindRecord = FindKindByRecordTag(tag);
+    // Tags nobody reads are not kept: a damaged file may hold any number.
+    static const Route kNone;
+    const bool none = !route.record && !route.option && route.pk < 0 && !route.definition && !route.kindRecord;
+    return none ? kNone : m_Routes.emplace(tag, route).first->second;
+}
+
+int BodyReader::Dispatch(const std::string& tag)
+{
+    const Route& route = RouteOf(tag);
+    if (route.record)
+        return (this->*route.record->read)(tag) ? 1 : 0;
+    if (route.option)
+        return ReadOption(*route.option, tag) ? 1 : 0;
+    if (route.pk >= 0)
+        return ReadPkFlag(route.pk, tag) ? 1 : 0;
+    if (route.definition)
+        return ReadDefinition(*route.definition) ? 1 : 0;
+    if (route.kindRecord)
+        return ReadKindRecord(*route.kindRecord) ? 1 : 0;
     if (const int read = ReadComponentPart(tag); read >= 0)
         return read ? 1 : 0;
     if (const HeldKind* kind = FindHeldKind(tag))
@@ -726,12 +762,26 @@ int BodyReader::PlaceRecord(std::unique_ptr<ShapeByFrame> record)
     if (m_Current.keyFrame && m_Current.keyFrameMovie != m_Doc.m_CurrentMovie)
         return m_In.Fail("per-frame record outside its key frame's timeline in CZevFile");
     // A definition shows once per key frame.
-    if (m_Current.keyFrame && !m_Current.keyFrame->IsShapeParentUnique(record->GetShape()))
+    if (m_Current.keyFrame && FrameShows(record->GetShape()))
         return m_In.BadValue("$p$");
     m_Current.byFrame = record.get();
     m_File.PlaceRecord(record.release(), m_Current.keyFrame);
+    if (m_Current.keyFrame)
+        m_Current.shown.insert(m_Current.byFrame->GetShape());
     count(*m_Current.byFrame);
     return 1;
+}
+
+bool BodyReader::FrameShows(const CShapeParent* definition)
+{
+    CVKeyFrame& frame = *m_Current.keyFrame;
+    if (m_Current.shownIn != &frame) {
+        m_Current.shown.clear();
+        frame.GatherShownDefinitions(m_Current.shown);
+        m_Current.shownIn = &frame;
+    }
+    // The frame has the last word on a definition it seems to show.
+    return definition && m_Current.shown.count(definition) && !frame.IsShapeParentUnique(definition);
 }
 
 // Binds a component just read to its library clip. One whose clip the
@@ -777,6 +827,7 @@ int BodyReader::KeyFrame()
     int flag = 1;
     m_Current.keyFrame = m_File.ReadKeyFrame(m_In, flag);
     m_Current.keyFrameMovie = m_Doc.m_CurrentMovie;
+    m_Current.shownIn = nullptr;
     if (!m_Current.keyFrame && flag)
         return 0;
     if (m_Current.keyFrame && m_State.m_FrameRecordCount > 0)

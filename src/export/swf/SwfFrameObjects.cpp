@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "common/ClampedCast.h"
@@ -220,10 +221,12 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
 {
     plans.clear();
     // Present before: in the frame written before this one, key or output.
-    auto wasShown = [&](const CShapeParent* d) {
-        return before && ((before->key && before->key->FindShapeByDefinition(d)) ||
-                          (before->output && before->output->FindShapeByDefinition(d)));
-    };
+    // Gathered once: each object of the frame asks.
+    std::unordered_set<const CShapeParent*> shownBefore;
+    for (const CVKeyFrame* frame : {before ? before->key : nullptr, before ? before->output : nullptr})
+        if (frame)
+            frame->GatherShownDefinitions(shownBefore);
+    auto wasShown = [&](const CShapeParent* d) { return shownBefore.count(d) != 0; };
     const int version = m_Writer.m_Version;
     for (int i = 0; i < frameTweens.GetTweenShapeCount(); ++i) {
         CTweenShape* t = frameTweens.GetAt(i);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -31,6 +32,20 @@ long long LeadingInteger(std::string_view text)
             value = value * 10 + (text[i] - '0');
     }
     return negative ? -value : value;
+}
+
+// The value of a number already checked to be a sign, digits with at most
+// one point, and an exponent. The library's converter rounds as strtod does
+// and takes no copy; it leaves out only a leading '+' and values out of
+// range, which go to strtod.
+double ConvertCheckedReal(std::string_view text)
+{
+    const std::string_view number = !text.empty() && text[0] == '+' ? text.substr(1) : text;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc() && end == number.data() + number.size())
+        return value;
+    return platform::ParseDoubleC(text);
 }
 
 }  // namespace
@@ -87,7 +102,7 @@ double ParseRecordReal(std::string_view text)
     }
     // Only the characters of the number itself reach the converter, so no
     // "inf", "nan" or hexadecimal form slips in.
-    return platform::ParseDoubleC(text.substr(start, i - start));
+    return ConvertCheckedReal(text.substr(start, i - start));
 }
 
 namespace {
@@ -173,7 +188,7 @@ bool ParseRecordReal(std::string_view text, double& value)
     }
     if (i != text.size())
         return false;
-    const double v = platform::ParseDoubleC(text);
+    const double v = ConvertCheckedReal(text);
     if (!std::isfinite(v))
         return false;
     value = v;

@@ -11,6 +11,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/group/ShapeGroup.h"
 #include "model/sound/SwfSound.h"
 
 CVKeyFrame::CVKeyFrame() : m_TweenUnit(GetDocumentHost().GetDefaultTweenUnit()) {}
@@ -86,12 +87,7 @@ ShapeByFrame* CVKeyFrame::GetShapeAt(int index) const
 
 bool CVKeyFrame::IsShapeParentUnique(const CShapeParent* definition) const
 {
-    if (!definition)
-        return true;
-    for (ShapeByFrame* record : CurrentShapes())
-        if (record && record->FindByShape(definition))
-            return false;
-    return true;
+    return !definition || !FindShapeByDefinition(definition);
 }
 
 bool CVKeyFrame::SnapshotButtonPositions()
@@ -238,9 +234,14 @@ bool CVKeyFrame::AddShape(ShapeByFrame* record)
         common::Tell(ModelString(IDS_PARENT_NOT_UNIQUE));
         return false;
     }
+    AddCheckedShape(record);
+    return true;
+}
+
+void CVKeyFrame::AddCheckedShape(ShapeByFrame* record)
+{
     Shapes().AddToFirstGap(record);
     MarkChanged();
-    return true;
 }
 
 bool CVKeyFrame::InsertShapeAt(ShapeByFrame* record, int index)
@@ -441,6 +442,25 @@ void CVKeyFrame::CountSelectedShapes(int& count) const
     for (ShapeByFrame* record : CurrentShapes())
         if (record && record->IsSelected() && record->IsEditable())
             ++count;
+}
+
+void CVKeyFrame::GatherShownDefinitions(std::unordered_set<const CShapeParent*>& shown) const
+{
+    // A group answers for its members as well as for itself.
+    std::vector<const ShapeByFrame*> open;
+    const auto& list = Shapes();
+    for (int i = 0; i < list.GetSize(); ++i)
+        open.push_back(list.GetAt(i));
+    while (!open.empty()) {
+        const ShapeByFrame* record = open.back();
+        open.pop_back();
+        if (!record)
+            continue;
+        shown.insert(record->GetShape());
+        if (dynamic_cast<const CShapeGroup*>(record))
+            for (int i = 0; i < record->GetChildCount(); ++i)
+                open.push_back(record->GetChildAt(i));
+    }
 }
 
 ShapeByFrame* CVKeyFrame::FindShapeByDefinition(const CShapeParent* definition) const

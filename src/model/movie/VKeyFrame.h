@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/InlineString.h"
@@ -98,6 +99,9 @@ public:
     // Refuses a record whose definition the frame shows already; else fills
     // the first empty slot or appends.
     virtual bool AddShape(ShapeByFrame* record);
+    // The same without the check, for a reader that has made sure no record
+    // of the frame shows the definition.
+    void AddCheckedShape(ShapeByFrame* record);
     virtual bool InsertShapeAt(ShapeByFrame* record, int index);
     // The tween count, the document's default when the frame's own is -1.
     virtual int GetTweens() const;
@@ -166,6 +170,8 @@ public:
     void CountSelectedShapes(int& count) const;
     // The first record that shows the definition (groups search inside).
     ShapeByFrame* FindShapeByDefinition(const CShapeParent* definition) const;
+    // Adds every definition FindShapeByDefinition finds in the frame.
+    void GatherShownDefinitions(std::unordered_set<const CShapeParent*>& shown) const;
 
     // ---- History ----
     bool CanUndo() const;
