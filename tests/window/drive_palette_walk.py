@@ -432,7 +432,7 @@ def menu_label(row):
     return row["label"].replace("&", "").split("\t")[0].strip()
 
 
-def menu_entry_row(label, timeout=5):
+def menu_entry_row(label, timeout=15):
     """The shown menus' row `label` once it shows: a submenu opened by a
     click may come after the program has gone idle."""
     return wait_for(lambda t: next((r for m in shown_menus(t) for r in m["rows"] if menu_label(r) == label), None),
@@ -444,6 +444,9 @@ def menu_pick(label):
     def pick():
         row = menu_entry_row(label)
         if row:
+            # Where the menu stands once the server has shown it.
+            settle()
+            row = menu_entry_row(label) or row
             click_node(row)
             settle()
         else:
