@@ -206,8 +206,9 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
         CDocumentHost* host = &GetDocumentHost();
         const bool inBands = DrawsInBands(built);
         // The rows of each tween, worked out once and shared out by tween
-        // among the threads, so that a band works out only the outlines that
-        // meet it.
+        // among the threads with its outline (a text's, its letters), which
+        // the tween keeps: a band draws only the tweens that meet it, and
+        // works out none again.
         std::vector<CFrameTweens::Rows> rows;
         if (const int slices = inBands ? render::BandsFor(view.GetDibSurface().GetHeight()) : 1; slices > 1) {
             const int count = built.GetTweenShapeCount();
@@ -229,6 +230,11 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
             built.Draw(host, surface, mask, origin, zoom, step, rows.empty() ? nullptr : &rows);
         });
     }
-    if (tweens)
+    if (tweens) {
+        // What the bands shared is of this drawing alone.
+        for (int i = 0; i < built.GetTweenShapeCount(); ++i)
+            if (CTweenShape* tween = built.GetAt(i))
+                tween->ForgetFrameRows();
         *tweens = std::move(built);
+    }
 }

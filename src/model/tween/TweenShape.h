@@ -151,6 +151,8 @@ public:
     {
         return false;
     }
+    // Lets go of what FrameRows worked out for the drawing that followed.
+    virtual void ForgetFrameRows() {}
     virtual uint32_t GetBodyColorAt(int frame) const;
     // A new record (the caller's) of the start state's class holding frame
     // `frame`; null when the kind has none.

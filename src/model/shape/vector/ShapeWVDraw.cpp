@@ -276,6 +276,34 @@ bool ShapeWVByFrame::DrawnMasked(const ShapeDrawRequest& request) const
     return request.look && request.look->masked >= 0 ? request.look->masked != 0 : IsMasked();
 }
 
+void ShapeWVByFrame::KeepLetter(LetterOutlines& kept, int index, const EmitTransform& t, const OutlinePointF* points,
+                                int count, int openCount, bool truncated, int factor, int reach) const
+{
+    if (kept.letters.size() <= static_cast<size_t>(index))
+        kept.letters.resize(static_cast<size_t>(index) + 1);
+    LetterOutlines::Letter& letter = kept.letters[static_cast<size_t>(index)];
+    letter.glyph = this;
+    letter.transform = t;
+    letter.first = static_cast<int>(kept.points.size());
+    letter.count = count;
+    letter.open = openCount;
+    letter.truncated = truncated;
+    kept.points.insert(kept.points.end(), points, points + count);
+    if (count <= 0)
+        return;
+    float low = points[0].y, high = low;
+    for (int i = 1; i < count; ++i)
+        low = std::min(low, points[i].y), high = std::max(high, points[i].y);
+    const auto F = static_cast<float>(factor);
+    low = low / F - static_cast<float>(reach), high = high / F + static_cast<float>(reach);
+    if (kept.bottom < kept.top) {
+        kept.top = low, kept.bottom = high;
+        return;
+    }
+    kept.top = std::min(kept.top, low);
+    kept.bottom = std::max(kept.bottom, high);
+}
+
 void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
 {
     if (!m_Shape || !request.surface)
@@ -333,36 +361,58 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     t.qx = request.origin.x, t.qy = request.origin.y;
     t.factor = static_cast<unsigned>(pr.factor);
 
-    // Emit: the start point, then every segment, the closing one included.
-    OutlinePointF* points = SharedFloatOutline();
-    int count = 0;
-    double sx = 0, sy = 0;
-    t.Map(m_Vertices.GetAt(0)->GetX(), m_Vertices.GetAt(0)->GetY(), sx, sy);
-    points[0].x = static_cast<float>(sx);
-    points[0].y = static_cast<float>(sy);
-    points[0].restart = 0;
-    points[0].edge = 1;
-    count = 1;
-    float penX = points[0].x, penY = points[0].y;
-    int openCount = 0;
-    bool subPaths = false, warned = false;
-    for (int j = 1; j <= n; ++j) {
-        if (count >= kOutlinePointLimit) {
-            if (!warned)
-                TellTooManyPoints();
-            warned = true;
-            break;
-        }
-        const CVertexByFrame* v = m_Vertices.GetAt(j == n ? 0 : j);
-        if (v && v->EmitPointsF(penX, penY, t, points, count))
-            subPaths = true;
-        if (j == n - 1)
-            openCount = count;
+    const OutlinePointF* points = nullptr;
+    int count = 0, openCount = 0;
+    const LetterOutlines::Letter* kept = nullptr;
+    if (request.letters && request.letterIndex >= 0 && IsCharGlyph() &&
+        static_cast<size_t>(request.letterIndex) < request.letters->letters.size()) {
+        kept = &request.letters->letters[static_cast<size_t>(request.letterIndex)];
+        if (kept->count < 0 || kept->glyph != this || !(kept->transform == t))
+            kept = nullptr;
     }
-    if (n == 1)
-        openCount = count;
-    // Sub-paths need nothing more here: the border choice counts the restarts.
-    (void)subPaths;
+    if (kept) {
+        points = request.letters->points.data() + kept->first;
+        count = kept->count;
+        openCount = kept->open;
+        if (kept->truncated)
+            TellTooManyPoints();
+    } else {
+        // Emit: the start point, then every segment, the closing one included.
+        OutlinePointF* emitted = SharedFloatOutline();
+        double sx = 0, sy = 0;
+        t.Map(m_Vertices.GetAt(0)->GetX(), m_Vertices.GetAt(0)->GetY(), sx, sy);
+        emitted[0].x = static_cast<float>(sx);
+        emitted[0].y = static_cast<float>(sy);
+        emitted[0].restart = 0;
+        emitted[0].edge = 1;
+        count = 1;
+        float penX = emitted[0].x, penY = emitted[0].y;
+        bool warned = false;
+        for (int j = 1; j <= n; ++j) {
+            if (count >= kOutlinePointLimit) {
+                // A text's letters kept for later draws tell it when drawn.
+                if (!warned && !request.keepLetters)
+                    TellTooManyPoints();
+                warned = true;
+                break;
+            }
+            // Sub-paths need nothing more here: the border choice counts the
+            // restarts.
+            const CVertexByFrame* v = m_Vertices.GetAt(j == n ? 0 : j);
+            if (v)
+                v->EmitPointsF(penX, penY, t, emitted, count);
+            if (j == n - 1)
+                openCount = count;
+        }
+        if (n == 1)
+            openCount = count;
+        points = emitted;
+        if (request.keepLetters && request.letterIndex >= 0 && IsCharGlyph()) {
+            KeepLetter(*request.keepLetters, request.letterIndex, t, points, count, openCount, warned, pr.factor,
+                       2 * w);
+            return;
+        }
+    }
 
     PolygonPoint* ints = PlaceOutline(points, count, pr.factor, request);
     if (!ints)
