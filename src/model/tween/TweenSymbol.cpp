@@ -375,6 +375,13 @@ bool CTweenShapeText::FrameRows(IntPoint offset, float scale, int frame, long lo
     if (!m_pStart || !m_pDefinition || m_pDefinition->IsMask() || m_pDefinition->GetFilterEffectV8Count() > 0 ||
         m_pDefinition->GetMotionScriptEffectCount() > 0 || typeid(*m_pStart) != typeid(CTextByFrame))
         return false;
+    // Room for a letter and its shadow per character, of a few dozen points
+    // each, so that keeping them seldom grows the lists.
+    if (const auto* text = dynamic_cast<const CShapeText*>(m_pDefinition)) {
+        const size_t characters = text->GetText().size();
+        m_Letters.letters.reserve(2 * characters);
+        m_Letters.points.reserve(48 * characters);
+    }
     // Nothing is drawn while the letters are kept.
     static CDibSurface unused;
     DrawFrameState(nullptr, unused, nullptr, 0, offset, scale, frame, true, &m_Letters);
