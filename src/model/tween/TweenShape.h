@@ -138,6 +138,10 @@ public:
     float GetTranslateYAt(int frame) const { return m_fTranslateDY * GetProgress(frame) + m_fStartY; }
     virtual void AddFrameGradient(CGradient* gradient);
     virtual void Build() {}
+    // Whether Build reads only the tween's own states and definition and
+    // changes nothing of the tween that the build of the others reads (its
+    // states), so that it may wait and run on a drawing thread.
+    virtual bool BuildsAlone() const { return false; }
     virtual void RenderFrame(CDocumentHost* /*document*/, CDibSurface& /*surface*/, CMask* /*mask*/, int /*noMarkers*/,
                              int /*maskMode*/, IntPoint /*offset*/, float /*scale*/, int /*frame*/)
     {

@@ -39,6 +39,7 @@ public:
     double GetBitmapYAt(int frame, bool fixed) const override { return BitmapTerm(5, frame, fixed); }
     void AddFrameGradient(CGradient* gradient) override;
     void Build() override;
+    bool BuildsAlone() const override { return true; }
     void RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int noMarkers, int maskMode,
                      IntPoint offset, float scale, int frame) override;
     bool FrameRows(IntPoint offset, float scale, int frame, long long& top, long long& bottom) override;
@@ -213,6 +214,8 @@ public:
     ShapeByFrame* GetReferenceState() const override;
     bool HasChange() const override;
     void Build() override;
+    // Its build picks the pair of states it draws.
+    bool BuildsAlone() const override { return false; }
 
     int m_nCubicSegment = 0;
     float m_fThirdX = 0.0f, m_fThirdY = 0.0f, m_fFourthX = 0.0f, m_fFourthY = 0.0f;

@@ -65,6 +65,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CTweenShapeText)
     using CTweenSymbolShape::CTweenSymbolShape;
     bool IsTextTween() const override { return true; }
+    bool BuildsAlone() const override { return true; }
     void RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int noMarkers, int maskMode,
                      IntPoint offset, float scale, int frame) override;
     // Works out the letters of the frame and keeps them for RenderFrame at
@@ -100,6 +101,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CTweenTextField)
     using CTweenShapeText::CTweenShapeText;
     bool IsTextFieldTween() const override { return true; }
+    bool BuildsAlone() const override { return false; }
     void RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int noMarkers, int maskMode,
                      IntPoint offset, float scale, int frame) override;
 };
