@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -168,6 +169,67 @@ TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPicture
         }
     }
     shapes[2]->GetShape()->SetFillBitmap(nullptr);
+    SetDocumentHost(nullptr);
+}
+
+// A step's letters and outlines are worked out once and kept for its bands: a
+// text edited, moved, recoloured or resized between two drawings of the same
+// step draws as it now is.
+TEST(BandedDrawTest, ATextChangedBetweenTwoDrawingsOfAStepDrawsChanged)
+{
+    platform::ScopedMessageRecorder messages;
+    CScopedMainFrameState main;
+    const fs::path folder = OwnTestFolder(fs::temp_directory_path() / "pellwick-banded-edit");
+    std::ofstream(folder / "drawing.svg") << Drawing();
+    const fs::path document = folder / "edit.zev";
+    const ProgramRun imported =
+        RunProgram(PELLWICK_PROGRAM, {"import", (folder / "drawing.svg").string(), "-o", document.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    CZevDoc doc;
+    SetDocumentHost(&doc);
+    ASSERT_TRUE(doc.OnOpenDocument(document));
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* first = movie.m_KeyFrames.GetAt(0);
+    ASSERT_NE(first, nullptr);
+    AddTexts(movie, *first);
+    CVKeyFrame* second = first->Duplicate();
+    for (ShapeByFrame* record : second->CurrentShapes())
+        record->MoveBy(41.3f, 17.6f);
+    first->SetTweens(4);
+    movie.m_KeyFrames.Add(second);
+    std::vector<CTextByFrame*> texts;
+    for (CVKeyFrame* frame : {first, second})
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (auto* text = dynamic_cast<CTextByFrame*>(record))
+                texts.push_back(text);
+    ASSERT_EQ(texts.size(), 48u);
+    auto* shared = dynamic_cast<CShapeText*>(texts[3]->GetShape());
+    ASSERT_NE(shared, nullptr);
+
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"edited",
+         [&] {
+             platform::LOGFONT description = DescribeForOutlines(*shared->GetFont());
+             BuildGlyphs(description, *shared->GetFont(), "Quiz 77", 0);
+             shared->SetText("Quiz 77");
+         }},
+        {"moved",
+         [&] {
+             for (CTextByFrame* text : texts)
+                 text->MoveBy(3.25f, -5.5f);
+         }},
+        {"recoloured", [&] { texts[7]->m_BodyColor = texts[31]->m_BodyColor = 0xD01010; }},
+        {"resized", [&] { shared->SetFontSize(shared->GetFontSize() * 2); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        // Twice, so that whatever is kept from a drawing is there to be used.
+        const std::vector<std::uint32_t> before = Draw(movie, doc, 0, 2, 1.0f, 4);
+        ASSERT_TRUE(Draw(movie, doc, 0, 2, 1.0f, 4) == before) << name;
+        edit();
+        const std::vector<std::uint32_t> after = Draw(movie, doc, 0, 2, 1.0f, 4);
+        EXPECT_FALSE(after == before) << name << ": drawn as before the change";
+        EXPECT_TRUE(after == Draw(movie, doc, 0, 2, 1.0f, 1)) << name << ": not the one-thread picture";
+    }
     SetDocumentHost(nullptr);
 }
 

@@ -199,26 +199,53 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
     // but the texts' letters, which come back all over the step.
     const render::CScanCache::Suspend transient;
     movie.NumberAppearances(keyFrame, 0);
-    CFrameTweens built = movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame), options);
+    // The tweens are made here and built where they are drawn: in bands, by
+    // the drawing threads, each a share of them.
+    std::vector<CTweenShape*> unbuilt;
+    FrameTweenOptions made = options;
+    made.unbuilt = &unbuilt;
+    CFrameTweens built = movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame), made);
     SizeViewTargets(view);
-    if (view.GetDibSurface().IsCreated()) {
+    const bool created = view.GetDibSurface().IsCreated();
+    const bool inBands = created && DrawsInBands(built);
+    const int count = built.GetTweenShapeCount();
+    const int slices = inBands ? render::BandsFor(view.GetDibSurface().GetHeight()) : 1;
+    // Which tweens are left to build, by index: the list keeps their order.
+    std::vector<char> toBuild(static_cast<size_t>(count), 0);
+    size_t listed = 0;
+    for (int i = 0; i < count && listed < unbuilt.size(); ++i)
+        if (built.GetAt(i) == unbuilt[listed])
+            toBuild[static_cast<size_t>(i)] = 1, ++listed;
+    if (slices <= 1 || listed < unbuilt.size()) {
+        for (CTweenShape* tween : unbuilt)
+            tween->Build();
+        std::fill(toBuild.begin(), toBuild.end(), 0);
+    }
+    if (created) {
         const CStageDrawSettings& s = view.GetDrawSettings();
         CDocumentHost* host = &GetDocumentHost();
-        const bool inBands = DrawsInBands(built);
         // The rows of each tween, worked out once and shared out by tween
-        // among the threads, so that a band works out only the outlines that
-        // meet it.
+        // among the threads with its outline (a text's, its letters), which
+        // the tween keeps: a band draws only the tweens that meet it, and
+        // works out none again.
         std::vector<CFrameTweens::Rows> rows;
-        if (const int slices = inBands ? render::BandsFor(view.GetDibSurface().GetHeight()) : 1; slices > 1) {
-            const int count = built.GetTweenShapeCount();
+        if (slices > 1) {
             rows.resize(static_cast<size_t>(count));
-            render::RunBands(slices, [&](int slice) {
-                for (int i = count * slice / slices; i < count * (slice + 1) / slices; ++i) {
-                    CFrameTweens::Rows& r = rows[static_cast<size_t>(i)];
-                    CTweenShape* tween = built.GetAt(i);
-                    if (!tween || !tween->FrameRows(origin, zoom, step, r.top, r.bottom))
-                        r = {};
-                }
+            // Taken a few at a time as each thread comes free: the tweens
+            // differ in cost (a text's letters are many outlines), and a
+            // thread may start late.
+            constexpr int kTaken = 16;
+            std::atomic<int> next{0};
+            render::RunBands(slices, [&](int) {
+                for (int first = next.fetch_add(kTaken); first < count; first = next.fetch_add(kTaken))
+                    for (int i = first; i < std::min(first + kTaken, count); ++i) {
+                        CFrameTweens::Rows& r = rows[static_cast<size_t>(i)];
+                        CTweenShape* tween = built.GetAt(i);
+                        if (tween && toBuild[static_cast<size_t>(i)])
+                            tween->Build();
+                        if (!tween || !tween->FrameRows(origin, zoom, step, r.top, r.bottom))
+                            r = {};
+                    }
             });
         }
         // The tweens are built once and only read while the bands draw them.
@@ -229,6 +256,11 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
             built.Draw(host, surface, mask, origin, zoom, step, rows.empty() ? nullptr : &rows);
         });
     }
-    if (tweens)
+    if (tweens) {
+        // What the bands shared is of this drawing alone.
+        for (int i = 0; i < built.GetTweenShapeCount(); ++i)
+            if (CTweenShape* tween = built.GetAt(i))
+                tween->ForgetFrameRows();
         *tweens = std::move(built);
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/vertex/OutlinePoint.h"
 
@@ -23,6 +24,30 @@ struct OutlineLook {
     int masked = -1;
     // The draw-state flag of the placing record.
     int drawState = 0;
+};
+
+// A text's letters as one draw of it flattened them, by the place of each
+// glyph draw in the text (its shadow's first). A playback step works them out
+// once and every band draws them; a letter is taken only for the same glyph
+// under the same transform, so anything else is flattened again.
+struct LetterOutlines {
+    struct Letter {
+        const void* glyph = nullptr;
+        EmitTransform transform;
+        int first = 0, count = -1, open = 0;  // count -1: none kept
+        bool truncated = false;
+    };
+    std::vector<OutlinePointF> points;
+    std::vector<Letter> letters;
+    // The highest and lowest of the kept points, in pixels; bottom < top
+    // while none is kept.
+    float top = 0.0f, bottom = -1.0f;
+    void Clear()
+    {
+        points.clear();
+        letters.clear();
+        top = 0.0f, bottom = -1.0f;
+    }
 };
 
 // The draw request of a per-frame record.
@@ -61,6 +86,12 @@ struct ShapeDrawRequest {
     int rotationJoints = 0;
     // Set by a placing that draws a shared drawing; nested draws clear it.
     const OutlineLook* look = nullptr;
+    // A text's letters: kept into `keepLetters` in place of drawing them, or
+    // taken from `letters` in place of flattening them. `letterIndex` is the
+    // glyph draw's place in the text, set by the text for its glyphs alone.
+    LetterOutlines* keepLetters = nullptr;
+    const LetterOutlines* letters = nullptr;
+    int letterIndex = -1;
 };
 
 // What the effect transform yields for one draw.

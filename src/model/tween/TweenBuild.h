@@ -75,6 +75,9 @@ struct TweenBuildContext {
     const CTweenFrameIndex* frameIndex = nullptr;
     // The index of next[0] when the build made one, else null.
     const CDefinitionIndex* nextIndex = nullptr;
+    // Where the made tweens that build alone go unbuilt, when the caller
+    // builds them.
+    std::vector<CTweenShape*>* unbuilt = nullptr;
 };
 
 // The record of the next key frame that shows the definition; null when none.

@@ -138,6 +138,10 @@ public:
     float GetTranslateYAt(int frame) const { return m_fTranslateDY * GetProgress(frame) + m_fStartY; }
     virtual void AddFrameGradient(CGradient* gradient);
     virtual void Build() {}
+    // Whether Build reads only the tween's own states and definition and
+    // changes nothing of the tween that the build of the others reads (its
+    // states), so that it may wait and run on a drawing thread.
+    virtual bool BuildsAlone() const { return false; }
     virtual void RenderFrame(CDocumentHost* /*document*/, CDibSurface& /*surface*/, CMask* /*mask*/, int /*noMarkers*/,
                              int /*maskMode*/, IntPoint /*offset*/, float /*scale*/, int /*frame*/)
     {
@@ -151,6 +155,8 @@ public:
     {
         return false;
     }
+    // Lets go of what FrameRows worked out for the drawing that followed.
+    virtual void ForgetFrameRows() {}
     virtual uint32_t GetBodyColorAt(int frame) const;
     // A new record (the caller's) of the start state's class holding frame
     // `frame`; null when the kind has none.

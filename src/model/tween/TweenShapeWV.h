@@ -39,9 +39,11 @@ public:
     double GetBitmapYAt(int frame, bool fixed) const override { return BitmapTerm(5, frame, fixed); }
     void AddFrameGradient(CGradient* gradient) override;
     void Build() override;
+    bool BuildsAlone() const override { return true; }
     void RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int noMarkers, int maskMode,
                      IntPoint offset, float scale, int frame) override;
     bool FrameRows(IntPoint offset, float scale, int frame, long long& top, long long& bottom) override;
+    void ForgetFrameRows() override { m_KeptOutline = {}; }
     ShapeByFrame* CreateFrameState(int frame) const override;
     // The gradient of a frame; the frames past the last one use the last.
     const CGradient* GetFrameGradient(int frame) const override;
@@ -134,6 +136,16 @@ public:
     std::vector<std::unique_ptr<CGradient>> m_FrameGradients;
 
 protected:
+    // The outline FrameRows emitted, drawn by RenderFrame for the same
+    // progress and transform instead of emitting it again in every band.
+    struct KeptOutline {
+        bool valid = false;
+        float t = 0.0f;
+        EmitTransform transform;
+        int openCount = 0;
+        std::vector<OutlinePoint> points;
+    };
+    KeptOutline m_KeptOutline;
     // Start (which = 0) or end (1) positions from the state's vertices.
     void MatchPositions(const ShapeByFrame& state, int which);
     // The same from a list of entries. With `firstSide` >= 0 the tween
@@ -202,6 +214,8 @@ public:
     ShapeByFrame* GetReferenceState() const override;
     bool HasChange() const override;
     void Build() override;
+    // Its build picks the pair of states it draws.
+    bool BuildsAlone() const override { return false; }
 
     int m_nCubicSegment = 0;
     float m_fThirdX = 0.0f, m_fThirdY = 0.0f, m_fFourthX = 0.0f, m_fFourthY = 0.0f;

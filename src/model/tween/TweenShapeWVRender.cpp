@@ -49,6 +49,7 @@ static EmitTransform StepTransform(const CTweenShape::EffectTransform& e, float 
 
 bool CTweenShapeWV::FrameRows(IntPoint offset, float scale, int frame, long long& top, long long& bottom)
 {
+    m_KeptOutline.valid = false;
     // Masks fill the coverage buffer and filters spread past the outline.
     if (!m_pDefinition || m_pDefinition->IsMask() || m_pDefinition->GetFilterEffectV8Count() > 0)
         return false;
@@ -66,6 +67,11 @@ bool CTweenShapeWV::FrameRows(IntPoint offset, float scale, int frame, long long
     bool truncated = false;
     if (!EmitOutline(t, tr, points, count, openCount, truncated) || truncated || count <= 0)
         return false;
+    m_KeptOutline.valid = true;
+    m_KeptOutline.t = t;
+    m_KeptOutline.transform = tr;
+    m_KeptOutline.openCount = openCount;
+    m_KeptOutline.points.assign(points, points + count);
     long long low = points[0].y, high = points[0].y;
     for (int i = 1; i < count; ++i) {
         low = std::min<long long>(low, points[i].y);
@@ -113,11 +119,18 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
     const EmitTransform tr = StepTransform(e, s, offset, width);
     OutlinePoint* points = SharedOutline();
     int count = 0, openCount = 0;
-    bool truncated = false;
-    if (!EmitOutline(t, tr, points, count, openCount, truncated))
-        return;
-    if (truncated)
-        TellTooManyPoints();
+    if (m_KeptOutline.valid && m_KeptOutline.t == t && m_KeptOutline.transform == tr) {
+        // Copied: the shadow's border moves the points while it draws.
+        count = static_cast<int>(m_KeptOutline.points.size());
+        openCount = m_KeptOutline.openCount;
+        std::copy(m_KeptOutline.points.begin(), m_KeptOutline.points.end(), points);
+    } else {
+        bool truncated = false;
+        if (!EmitOutline(t, tr, points, count, openCount, truncated))
+            return;
+        if (truncated)
+            TellTooManyPoints();
+    }
 
     PolygonPoint* ints = SharedPolygon();
     for (int i = 0; i < count; ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
 #include "common/Mask.h"
 #include "model/effect/Effect.h"
@@ -274,7 +275,8 @@ bool CTweenSymbolShape::BeginMaskedDraw(CMask* mask, int maskMode) const
 }
 
 void CTweenSymbolShape::DrawFrameState(CDocumentHost* /*document*/, CDibSurface& surface, CMask* mask, int maskMode,
-                                       IntPoint offset, float scale, int frame, bool pivot)
+                                       IntPoint offset, float scale, int frame, bool pivot, LetterOutlines* keep,
+                                       const LetterOutlines* letters)
 {
     if (!m_pStart || !BeginMaskedDraw(mask, maskMode))
         return;
@@ -290,6 +292,8 @@ void CTweenSymbolShape::DrawFrameState(CDocumentHost* /*document*/, CDibSurface&
     CRectFloat extent;
     ShapeDrawRequest request = FrameRequest(surface, mask, 1, maskMode, m_bSmoothing, 0, offset, scale, &extent);
     request.vertexOffsetX = dx, request.vertexOffsetY = dy;
+    request.keepLetters = keep;
+    request.letters = letters;
     // The copy of the start state has no mask of its own.
     request.underMask = m_pStart->IsMasked() ? 1 : 0;
     // The definition's effects at this step of the tween, not at the key
@@ -362,12 +366,46 @@ void CTweenSymbolShape::DrawUprightBox(CDibSurface& surface, IntPoint offset, fl
     surface.DrawThickLineAA(right - 1, top, left, bottom - 1, black, 1, 0);
 }
 
+bool CTweenShapeText::FrameRows(IntPoint offset, float scale, int frame, long long& top, long long& bottom)
+{
+    m_Letters.Clear();
+    m_bLettersKept = false;
+    // Masks fill the coverage buffer, filters spread past the letters and a
+    // per-character effect boxes them.
+    if (!m_pStart || !m_pDefinition || m_pDefinition->IsMask() || m_pDefinition->GetFilterEffectV8Count() > 0 ||
+        m_pDefinition->GetMotionScriptEffectCount() > 0 || typeid(*m_pStart) != typeid(CTextByFrame))
+        return false;
+    // Room for a letter and its shadow per character, of a few dozen points
+    // each, so that keeping them seldom grows the lists.
+    if (const auto* text = dynamic_cast<const CShapeText*>(m_pDefinition)) {
+        const size_t characters = text->GetText().size();
+        m_Letters.letters.reserve(2 * characters);
+        m_Letters.points.reserve(48 * characters);
+    }
+    // Nothing is drawn while the letters are kept.
+    static CDibSurface unused;
+    DrawFrameState(nullptr, unused, nullptr, 0, offset, scale, frame, true, &m_Letters);
+    m_bLettersKept = true;
+    m_LettersOffset = offset;
+    m_fLettersScale = scale;
+    m_nLettersFrame = frame;
+    if (m_Letters.bottom < m_Letters.top)
+        return false;
+    // The glyph fill's rows and a few to spare.
+    top = static_cast<long long>(std::floor(m_Letters.top)) - 4;
+    bottom = static_cast<long long>(std::ceil(m_Letters.bottom)) + 4;
+    return true;
+}
+
 void CTweenShapeText::RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int /*noMarkers*/,
                                   int maskMode, IntPoint offset, float scale, int frame)
 {
     if (!BeginMaskedDraw(mask, maskMode))
         return;
-    DrawFrameState(document, surface, mask, maskMode, offset, scale, frame, true);
+    const bool kept = m_bLettersKept && maskMode == 0 && offset.x == m_LettersOffset.x &&
+                      offset.y == m_LettersOffset.y && scale == m_fLettersScale && frame == m_nLettersFrame;
+    DrawFrameState(document, surface, mask, maskMode, offset, scale, frame, true, nullptr,
+                   kept ? &m_Letters : nullptr);
     // A per-character effect marks the frame with a dashed box.
     if (m_pDefinition && m_pDefinition->GetMotionScriptEffectCount() > 0) {
         EffectTransform e;

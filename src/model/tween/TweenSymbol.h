@@ -4,6 +4,7 @@
 // that only answers its kind tests and draws a frame in its own style.
 #pragma once
 
+#include "model/shape/ShapeDraw.h"
 #include "model/tween/TweenShape.h"
 
 class CTweenSymbolShape : public CTweenShape {
@@ -44,8 +45,11 @@ protected:
     // Clears the mask of a mask definition; false when nothing more is drawn.
     bool BeginMaskedDraw(CMask* mask, int maskMode) const;
     // Draws the interpolated state of the frame with the state's own drawing.
+    // With `keep` the state's letters are kept there instead of drawn; with
+    // `letters` those kept are drawn.
     void DrawFrameState(CDocumentHost* document, CDibSurface& surface, CMask* mask, int maskMode, IntPoint offset,
-                        float scale, int frame, bool pivot);
+                        float scale, int frame, bool pivot, LetterOutlines* keep = nullptr,
+                        const LetterOutlines* letters = nullptr);
     // The box of the definition's design, under the frame's transform.
     void DrawTransformedBox(CDibSurface& surface, CMask* mask, int maskMode, IntPoint offset, float scale, int frame);
     // A box of the start state's size at the interpolated place.
@@ -61,8 +65,24 @@ public:
     PELLWICK_RUNTIME_CLASS(CTweenShapeText)
     using CTweenSymbolShape::CTweenSymbolShape;
     bool IsTextTween() const override { return true; }
+    bool BuildsAlone() const override { return true; }
     void RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int noMarkers, int maskMode,
                      IntPoint offset, float scale, int frame) override;
+    // Works out the letters of the frame and keeps them for RenderFrame at
+    // the same frame, offset and scale: the bands of a step draw them all.
+    bool FrameRows(IntPoint offset, float scale, int frame, long long& top, long long& bottom) override;
+    void ForgetFrameRows() override
+    {
+        m_Letters = {};
+        m_bLettersKept = false;
+    }
+
+private:
+    LetterOutlines m_Letters;
+    bool m_bLettersKept = false;
+    IntPoint m_LettersOffset;
+    float m_fLettersScale = 0.0f;
+    int m_nLettersFrame = 0;
 };
 
 class CTweenMaskText : public CTweenShapeText {
@@ -81,6 +101,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CTweenTextField)
     using CTweenShapeText::CTweenShapeText;
     bool IsTextFieldTween() const override { return true; }
+    bool BuildsAlone() const override { return false; }
     void RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int noMarkers, int maskMode,
                      IntPoint offset, float scale, int frame) override;
 };

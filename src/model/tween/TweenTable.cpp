@@ -189,7 +189,10 @@ void AddBuiltTween(const TweenBuildContext& context, CTweenShape* tween, bool la
     tween->m_nSegment = AppearanceIndex(context, tween->GetDefinition());
     ApplyGroupTweenFactors(*tween, context);
     context.tweens->AddTweenShape(tween);
-    tween->Build();
+    if (context.unbuilt && tween->BuildsAlone())
+        context.unbuilt->push_back(tween);
+    else
+        tween->Build();
 }
 
 namespace {
@@ -291,6 +294,7 @@ CFrameTweens CZevMovie::BuildFrameTweens(int p, const FrameTweenOptions& options
     context.mainWindowOption = options.mainWindowOption;
     context.tweenOption = options.tweenOption;
     context.frameIndex = frameIndex;
+    context.unbuilt = options.unbuilt;
     auto frameAt = [&](int number) -> CVKeyFrame* {
         if (number < 0 || number >= frames)
             return nullptr;

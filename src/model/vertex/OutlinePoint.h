@@ -31,6 +31,8 @@ struct EmitTransform {
     int qx = 0, qy = 0;         // outer translation
     unsigned factor = 1;
 
+    bool operator==(const EmitTransform&) const = default;
+
     // The unrounded result, factor applied.
     void Map(float x, float y, double& outX, double& outY) const
     {

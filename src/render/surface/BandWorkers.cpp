@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -23,8 +24,14 @@ thread_local bool t_FirstBand = false;
 
 int MachineThreads()
 {
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return std::clamp(static_cast<int>(hardware), 1, kMostThreads);
+    // The cores this process may run on: a process held to two of them
+    // shares a drawing out in two bands, not in as many as the machine has.
+    int hardware = static_cast<int>(std::thread::hardware_concurrency());
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        hardware = CPU_COUNT(&allowed);
+    return std::clamp(hardware, 1, kMostThreads);
 }
 
 // The kept threads. Made on the first shared drawing and never destroyed:
@@ -45,39 +52,53 @@ public:
         {
             std::unique_lock<std::mutex> lock(m_Lock);
             while (static_cast<int>(m_Threads.size()) < bands - 1)
-                m_Threads.emplace_back([this, index = static_cast<int>(m_Threads.size())] { Serve(index + 1); });
+                m_Threads.emplace_back([this] { Serve(); });
             m_Job = &job;
             m_Bands = bands;
+            m_Next = 1;
             m_Left = bands - 1;
             ++m_Generation;
         }
         m_Wake.notify_all();
         t_FirstBand = true;
         job(0);
-        t_FirstBand = false;
+        // The bands no kept thread has taken yet are drawn here: on a busy
+        // machine the kept threads may wake late, and the drawing then takes
+        // about as long as on this thread alone, not longer.
         std::unique_lock<std::mutex> lock(m_Lock);
+        TakeBands(lock, m_Generation);
+        t_FirstBand = false;
         m_Done.wait(lock, [this] { return m_Left == 0; });
         m_Job = nullptr;
     }
 
 private:
-    void Serve(int band)
+    // Draws the bands of drawing `generation` that are left, one at a time,
+    // until none is; called and returns with `lock` held.
+    void TakeBands(std::unique_lock<std::mutex>& lock, unsigned long long generation)
+    {
+        while (m_Generation == generation && m_Next < m_Bands) {
+            const int band = m_Next++;
+            const std::function<void(int)>* job = m_Job;
+            lock.unlock();
+            const bool side = t_SideBand;
+            t_SideBand = true;
+            (*job)(band);
+            t_SideBand = side;
+            lock.lock();
+            if (--m_Left == 0)
+                m_Done.notify_one();
+        }
+    }
+
+    void Serve()
     {
         unsigned long long seen = 0;
         std::unique_lock<std::mutex> lock(m_Lock);
         for (;;) {
             m_Wake.wait(lock, [&] { return m_Generation != seen; });
             seen = m_Generation;
-            if (band >= m_Bands)
-                continue;
-            const std::function<void(int)>* job = m_Job;
-            lock.unlock();
-            t_SideBand = true;
-            (*job)(band);
-            t_SideBand = false;
-            lock.lock();
-            if (--m_Left == 0)
-                m_Done.notify_one();
+            TakeBands(lock, seen);
         }
     }
 
@@ -88,6 +109,7 @@ private:
     std::vector<std::thread> m_Threads;
     const std::function<void(int)>* m_Job = nullptr;
     int m_Bands = 0;
+    int m_Next = 0;
     int m_Left = 0;
     unsigned long long m_Generation = 0;
 };

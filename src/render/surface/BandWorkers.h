@@ -14,8 +14,8 @@ namespace render {
 // pixels off, so a band's edge rows depend on rows just outside it.
 constexpr int kBandMargin = 16;
 
-// How many threads share a drawing: the machine's hardware threads up to 4,
-// one on a one-core machine. SetBandThreads(n) sets it (1: every drawing on
+// How many threads share a drawing: the hardware threads the process may run
+// on, up to 4; one on a one-core machine. SetBandThreads(n) sets it (1: every drawing on
 // the calling thread; 0: the machine's again), for a test or a benchmark
 // comparing the two.
 int BandThreads();
@@ -35,7 +35,8 @@ bool DrawsSideBand();
 long SharedDrawings();
 
 // Runs job(band) for each band, band 0 on the calling thread and the others
-// on the kept threads, and returns when all are done. A job must not throw.
+// on whichever thread takes them first: the kept threads, or the calling one
+// once done with its own. Returns when all are done. A job must not throw.
 void RunBands(int bands, const std::function<void(int)>& job);
 
 }  // namespace render

@@ -292,6 +292,7 @@ void CTextByFrame::Draw(const ShapeDrawRequest& request)
     size_t line = 0;
     float u = starts.empty() ? 0 : starts[0].offset, gap = starts.empty() ? 0 : starts[0].gap, lineY = 0;
     const bool shadow = HasDropShadow() && !request.maskPass;
+    int letter = 0;
     for (const int code : GetCharCodes(content)) {
         if (IsSkipped(code))
             continue;
@@ -322,6 +323,7 @@ void CTextByFrame::Draw(const ShapeDrawRequest& request)
                 shade.bodyColor = text->GetShadowColor();
                 pass.bodyTransparency = text->GetShadowTransparency();
                 pass.look = &shade;
+                pass.letterIndex = letter++;
                 glyph->Draw(pass);
             }
             look.x = x, look.y = y;
@@ -330,6 +332,7 @@ void CTextByFrame::Draw(const ShapeDrawRequest& request)
             look.drawState = GetDrawStateFlag() ? 1 : 0;
             pass.bodyTransparency = body;
             pass.look = &look;
+            pass.letterIndex = letter++;
             glyph->Draw(pass);
             pass.look = nullptr;
         }

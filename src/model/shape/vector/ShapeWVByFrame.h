@@ -243,6 +243,10 @@ public:
     // A transparency moved toward 255 by fade / 256.
     static int FadeTransparency(int transparency, int fade);
     void Draw(const ShapeDrawRequest& request) override;
+    // Adds a glyph's flattened outline to a text's kept letters at `index`;
+    // its rows reach `reach` pixels past the points (a border's pen).
+    void KeepLetter(LetterOutlines& kept, int index, const EmitTransform& t, const OutlinePointF* points, int count,
+                    int openCount, bool truncated, int factor, int reach) const;
     // What this draw paints with: the placing's look where the request
     // carries one, else the record's own.
     uint32_t DrawnBodyColor(const ShapeDrawRequest& request) const;

@@ -278,6 +278,34 @@ bool ShapeWVByFrame::DrawnMasked(const ShapeDrawRequest& request) const
     return request.look && request.look->masked >= 0 ? request.look->masked != 0 : IsMasked();
 }
 
+void ShapeWVByFrame::KeepLetter(LetterOutlines& kept, int index, const EmitTransform& t, const OutlinePointF* points,
+                                int count, int openCount, bool truncated, int factor, int reach) const
+{
+    if (kept.letters.size() <= static_cast<size_t>(index))
+        kept.letters.resize(static_cast<size_t>(index) + 1);
+    LetterOutlines::Letter& letter = kept.letters[static_cast<size_t>(index)];
+    letter.glyph = this;
+    letter.transform = t;
+    letter.first = static_cast<int>(kept.points.size());
+    letter.count = count;
+    letter.open = openCount;
+    letter.truncated = truncated;
+    kept.points.insert(kept.points.end(), points, points + count);
+    if (count <= 0)
+        return;
+    float low = points[0].y, high = low;
+    for (int i = 1; i < count; ++i)
+        low = std::min(low, points[i].y), high = std::max(high, points[i].y);
+    const auto F = static_cast<float>(factor);
+    low = low / F - static_cast<float>(reach), high = high / F + static_cast<float>(reach);
+    if (kept.bottom < kept.top) {
+        kept.top = low, kept.bottom = high;
+        return;
+    }
+    kept.top = std::min(kept.top, low);
+    kept.bottom = std::max(kept.bottom, high);
+}
+
 void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
 {
     if (!m_Shape || !request.surface)
@@ -335,50 +363,76 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     t.qx = request.origin.x, t.qy = request.origin.y;
     t.factor = static_cast<unsigned>(pr.factor);
 
-    // Emit: the start point, then every segment, the closing one included.
-    // An outline drawn before under the same transform from the same
-    // vertices is taken as it was flattened then. A playback step's
-    // transforms seldom come back: it neither looks nor keeps.
-    OutlinePointF* points = SharedFloatOutline();
+    // A text's letters worked out for a playback step's bands are taken as
+    // they were; an outline drawn before under the same transform from the
+    // same vertices, as it was flattened then. A playback step's transforms
+    // seldom come back: it neither looks in the memo nor keeps.
+    const OutlinePointF* points = nullptr;
     int count = 0, openCount = 0;
+    const LetterOutlines::Letter* kept = nullptr;
+    if (request.letters && request.letterIndex >= 0 && IsCharGlyph() &&
+        static_cast<size_t>(request.letterIndex) < request.letters->letters.size()) {
+        kept = &request.letters->letters[static_cast<size_t>(request.letterIndex)];
+        if (kept->count < 0 || kept->glyph != this || !(kept->transform == t))
+            kept = nullptr;
+    }
     COutlineMemo& memo = COutlineMemo::ForThisThread();
-    const bool remembers = !render::CScanCache::ForThisThread().Suspended();
+    const bool remembers = !kept && !request.keepLetters && !render::CScanCache::ForThisThread().Suspended();
     if (remembers) {
         memo.Begin(this, t, n);
         for (int j = 0; j < n; ++j)
             memo.Add(m_Vertices.GetAt(j));
     }
-    if (const COutlineMemo::Kept* kept = remembers ? memo.Find() : nullptr) {
-        count = static_cast<int>(kept->points.size());
-        std::copy(kept->points.begin(), kept->points.end(), points);
-        openCount = kept->openCount;
+    const COutlineMemo::Kept* memoed = remembers ? memo.Find() : nullptr;
+    if (kept) {
+        points = request.letters->points.data() + kept->first;
+        count = kept->count;
+        openCount = kept->open;
+        if (kept->truncated)
+            TellTooManyPoints();
+    } else if (memoed) {
+        OutlinePointF* copied = SharedFloatOutline();
+        count = static_cast<int>(memoed->points.size());
+        std::copy(memoed->points.begin(), memoed->points.end(), copied);
+        openCount = memoed->openCount;
+        points = copied;
     } else {
+        // Emit: the start point, then every segment, the closing one included.
+        OutlinePointF* emitted = SharedFloatOutline();
         double sx = 0, sy = 0;
         t.Map(m_Vertices.GetAt(0)->GetX(), m_Vertices.GetAt(0)->GetY(), sx, sy);
-        points[0].x = static_cast<float>(sx);
-        points[0].y = static_cast<float>(sy);
-        points[0].restart = 0;
-        points[0].edge = 1;
+        emitted[0].x = static_cast<float>(sx);
+        emitted[0].y = static_cast<float>(sy);
+        emitted[0].restart = 0;
+        emitted[0].edge = 1;
         count = 1;
-        float penX = points[0].x, penY = points[0].y;
+        float penX = emitted[0].x, penY = emitted[0].y;
         bool warned = false;
         for (int j = 1; j <= n; ++j) {
             if (count >= kOutlinePointLimit) {
-                if (!warned)
+                // A text's letters kept for later draws tell it when drawn.
+                if (!warned && !request.keepLetters)
                     TellTooManyPoints();
                 warned = true;
                 break;
             }
             // Sub-paths need nothing here: the border choice counts the restarts.
             if (const CVertexByFrame* v = m_Vertices.GetAt(j == n ? 0 : j))
-                v->EmitPointsF(penX, penY, t, points, count);
+                v->EmitPointsF(penX, penY, t, emitted, count);
             if (j == n - 1)
                 openCount = count;
         }
         if (n == 1)
             openCount = count;
+        points = emitted;
         if (remembers && !warned)
             memo.Store(points, count, openCount);
+        if (request.keepLetters && request.letterIndex >= 0 && IsCharGlyph()) {
+            KeepLetter(*request.keepLetters, request.letterIndex, t, points, count, openCount, warned, pr.factor,
+                       2 * w);
+            return;
+        }
+    }
     }
 
     PolygonPoint* ints = PlaceOutline(points, count, pr.factor, request);
