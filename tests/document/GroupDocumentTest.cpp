@@ -260,8 +260,9 @@ TEST_F(GroupDocumentTest, AKeyFrameShowingADefinitionTwiceIsRefused)
             return m.text.find("bad value for $p$") != std::string::npos;
         });
         EXPECT_EQ(refused, !c.opens) << m_Messages.LastText();
-        if (c.opens)
+        if (c.opens) {
             EXPECT_EQ(doc.GetMovie()->GetKeyFrameCount(), c.second.empty() ? 1 : 2);
+        }
         SetDocumentHost(&m_Doc);
     }
     source.DeleteContents();

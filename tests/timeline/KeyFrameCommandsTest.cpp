@@ -401,8 +401,9 @@ TEST_F(KeyFrameCommandsTest, TheScoresChangesOverSeveralKeyFramesAreOneUndoStepE
         {"Duplicate Last Frame", 0, 0, lengthen(kDuplicateLast, "1"), {5, 5}, 1},
     };
     for (int twoScenes = 0; twoScenes < 2; ++twoScenes) {
-        if (twoScenes)
+        if (twoScenes) {
             ASSERT_TRUE(frame.OpenDocumentFile(scenes.string()));
+        }
         if (!frame.GetScoreWindow())
             frame.RunCommand(638);  // the score
         score = frame.GetScoreWindow();

@@ -352,8 +352,9 @@ TEST_F(PropertyCommandsTest, RefusedOrIdleFillAndBorderCommandsRecordNoStep)
         EXPECT_EQ(Record(0).GetOutlineThickness(), border);
         EXPECT_EQ(Query(kCmdFilledShape).m_nCheck, c.check);
         EXPECT_EQ(m_Messages.shown.size(), shown + (c.refused ? 1u : 0u));
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(m_Messages.LastText(), refusal);
+        }
     };
     for (const Case& c : filled)
         check(c);

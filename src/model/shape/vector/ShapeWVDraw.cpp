@@ -433,7 +433,6 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             return;
         }
     }
-    }
 
     PolygonPoint* ints = PlaceOutline(points, count, pr.factor, request);
     if (!ints)
