@@ -112,8 +112,28 @@ private:
         return PutDigits(at, value);
     }
     static char* PutDigits(char* at, long long value);
+    // True when none of the eight bytes of `word` is a line break.
+    RECORD_WRITER_INLINE static bool NoBreakIn(uint64_t word)
+    {
+        constexpr uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+        const uint64_t lf = word ^ (kOnes * '\n'), cr = word ^ (kOnes * '\r');
+        return ((((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighs) == 0;
+    }
     RECORD_WRITER_INLINE static bool IsShortOneLine(std::string_view text)
     {
+        // A name is looked at eight bytes at a time, the last eight
+        // overlapping the others; a tag's few bytes one by one, which fold
+        // away where the tag is a literal.
+        if (text.size() >= 8) {
+            uint64_t word;
+            for (size_t at = 0; at + 8 < text.size(); at += 8) {
+                std::memcpy(&word, text.data() + at, 8);
+                if (!NoBreakIn(word))
+                    return false;
+            }
+            std::memcpy(&word, text.data() + text.size() - 8, 8);
+            return NoBreakIn(word);
+        }
         for (char c : text)
             if (c == '\n' || c == '\r')
                 return false;
