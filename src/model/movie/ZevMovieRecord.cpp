@@ -251,8 +251,10 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
             if (const CShapeBitmap* bitmap = definition->GetFillBitmap())
                 ++noUses[bitmap];
     unusedImages = TakeOutWhollyUsed(m_ShapeBitmaps, noUses);
-    // A sound only the history keeps (started, then taken back) too.
-    undoOnlySounds = TakeOutWhollyUsed(m_Sounds, HistorySoundUses(m_KeyFrames));
+    // A sound only the history keeps (started, then taken back) too; the
+    // history is not walked for a movie without sounds.
+    if (m_Sounds.GetSize() > 0)
+        undoOnlySounds = TakeOutWhollyUsed(m_Sounds, HistorySoundUses(m_KeyFrames));
     // So are the fonts and outlines of texts an undo would show again.
     undoOnlyFonts = TakeOutUndoOnlyFonts(undone);
 
