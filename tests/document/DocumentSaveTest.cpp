@@ -175,6 +175,16 @@ std::string Mended(std::string text, const std::string& tag, const std::string& 
     return text.replace(at, text.find('\n', at) - at, value);
 }
 
+// One timeline of `frames` key frames whose names grow and shrink, so that
+// the lines end at every place of the writer's and the file's buffers.
+std::string LongTimeline(int frames)
+{
+    std::string text = Header() + MovieRecord(1, frames);
+    for (int i = 0; i < frames; ++i)
+        text += KeyFrame("frame" + std::string(static_cast<size_t>(i % 37), 'n') + std::to_string(i));
+    return text + "$end$\n";
+}
+
 // One document per record family the reader knows.
 std::vector<Family> Families()
 {
@@ -222,6 +232,8 @@ std::vector<Family> Families()
         {"every_component_kind", ReadBytes(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/every-component.zev")},
         // A fuzz finding with its one bad value mended: a later version,
         // unknown tags skipped on Yes, lines ending in CR LF among LF ones.
+        // Many times the save's buffers.
+        {"long_timeline", LongTimeline(6000)},
         {"unknown_tags_answered_yes", Mended(ReadBytes(fs::path(PELLWICK_SOURCE_DIR) /
             "fuzz/document/corpus/resave-differs.zev"), "$ry$\n", "-1")},
     };
@@ -238,6 +250,15 @@ TEST_P(SaveRoundTrip, OpenSaveOpenSaveGivesTheSameBytes)
     ASSERT_TRUE(OpenAndSave(source, folder / "first.zev", first));
     ASSERT_TRUE(OpenAndSave(folder / "first.zev", folder / "second.zev", second));
     EXPECT_EQ(first, second);
+    // The file holds what the document writes in memory.
+    {
+        platform::ScopedMessageRecorder messages;
+        SavedDocument reopened;
+        ASSERT_EQ(reopened.m_Doc.OnOpenDocument(folder / "first.zev"), 1) << messages.LastText();
+        std::ostringstream text;
+        ASSERT_EQ(reopened.m_Doc.WriteDocumentText(text), 1);
+        EXPECT_EQ(text.str(), first);
+    }
     // The gzip save is the plain save compressed.
     ASSERT_TRUE(OpenAndSave(folder / "second.zev", folder / "third.zev", third, 1));
     ASSERT_GE(third.size(), 3u);
@@ -380,14 +401,15 @@ void PrintTo(const Fault& fault, std::ostream* out)
     *out << fault.name;
 }
 
-class FailedSave : public ::testing::TestWithParam<std::tuple<Fault, bool, bool>> {};
+class FailedSave : public ::testing::TestWithParam<std::tuple<Fault, bool, bool, bool>> {};
 
 TEST_P(FailedSave, LeavesTheTargetWholeAndNoTemporary)
 {
-    const auto& [fault, gzip, targetExists] = GetParam();
+    const auto& [fault, gzip, targetExists, large] = GetParam();
     const fs::path folder = NewFolder("failed");
     const fs::path source = folder / "source.zev", target = folder / "target.zev";
-    WriteBytes(source, Minimal());
+    // A large document's text reaches the file in pieces of its own.
+    WriteBytes(source, large ? LongTimeline(6000) : Minimal());
     const std::string old = "the previous version\r\n";
     if (targetExists)
         WriteBytes(target, old);
@@ -425,10 +447,10 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, FailedSave,
                            Fault{platform::FileFault::Flush, EIO, "flush"},
                            Fault{platform::FileFault::Close, EIO, "close"},
                            Fault{platform::FileFault::Rename, EXDEV, "rename"}),
-        ::testing::Bool(), ::testing::Bool()),
+        ::testing::Bool(), ::testing::Bool(), ::testing::Bool()),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_gzip" : "_plain") +
-            (std::get<2>(info.param) ? "_over_a_file" : "_new_file");
+            (std::get<2>(info.param) ? "_over_a_file" : "_new_file") + (std::get<3>(info.param) ? "_large" : "");
     });
 
 TEST_F(DocumentSaveTest, TextTooLargeToOpenAgainIsNotSavedPlainOrCompressed)

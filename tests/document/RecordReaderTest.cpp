@@ -2,8 +2,10 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <utility>
@@ -454,11 +456,13 @@ TEST(RecordWriter, BufferedNumbersAreWrittenAsUnbufferedOnes)
     CWritingState plainState, bufferedState;
     {
         CRecordWriter one(plain, plainState), many(buffered, bufferedState, true);
-        const long long values[] = {0, 7, -1, 123456789, INT_MIN, INT_MAX, LLONG_MIN, LLONG_MAX};
+        // The small numbers written without the general conversion and their neighbours.
+        const long long values[] = {0, 7, 9, 10, -1, -2, 123456789, INT_MIN, INT_MAX, LLONG_MIN, LLONG_MAX};
         for (int i = 0; i < 20000; ++i)
             for (CRecordWriter* writer : {&one, &many}) {
                 const std::string tag = "$t" + std::string(static_cast<size_t>(i % 40), 'x') + "$";
-                writer->Int(tag, values[i % 8]);
+                writer->Int(tag, values[static_cast<size_t>(i) % std::size(values)]);
+                writer->Unsigned("$u$", static_cast<uint32_t>(values[static_cast<size_t>(i) % std::size(values)]));
                 writer->Text("$n$", "line\nbreak");
                 // An empty name may be a view of nothing at all.
                 writer->Text("$e$", std::string_view());
@@ -466,8 +470,35 @@ TEST(RecordWriter, BufferedNumbersAreWrittenAsUnbufferedOnes)
     }
     EXPECT_GT(buffered.str().size(), size_t{1} << 16);
     EXPECT_EQ(buffered.str(), plain.str());
-    EXPECT_NE(plain.str().find("$t$\r\n0\r\n$n$\r\nlinebreak\r\n$e$\r\n\r\n"), std::string::npos);
+    EXPECT_NE(plain.str().find("$t$\r\n0\r\n$u$\r\n0\r\n$n$\r\nlinebreak\r\n$e$\r\n\r\n"), std::string::npos);
     EXPECT_NE(plain.str().find("\r\n-9223372036854775808\r\n"), std::string::npos);
+    for (const char* pair : {"$u$\r\n4294967295\r\n", "$u$\r\n4294967294\r\n", "$u$\r\n10\r\n", "\r\n-2\r\n$u$"})
+        EXPECT_NE(plain.str().find(pair), std::string::npos) << pair;
+}
+
+// A line break at any place of a line of any length up to past the quick
+// way's limit is dropped, as the reader would otherwise end the line there.
+TEST(RecordWriter, ALineBreakAnywhereInALineIsDropped)
+{
+    std::ostringstream out;
+    std::string expected;
+    CWritingState state;
+    {
+        CRecordWriter writer(out, state, true);
+        for (size_t size = 1; size <= 40; ++size)
+            for (size_t at = 0; at <= size; ++at)
+                for (const char brk : {'\n', '\r'}) {
+                    std::string line(size, 'a');
+                    // `at == size` is the line without a break.
+                    if (at < size)
+                        line[at] = brk;
+                    writer.Line(line);
+                    if (at < size)
+                        line.erase(at, 1);
+                    expected += line + "\r\n";
+                }
+    }
+    EXPECT_EQ(out.str(), expected);
 }
 
 TEST(RecordWriterReader, EveryLineAWriterWritesReadsBack)

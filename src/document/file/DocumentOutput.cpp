@@ -60,6 +60,11 @@ bool CDocumentOutput::Drain(int flush)
 {
     const size_t size = static_cast<size_t>(pptr() - pbase());
     setp(m_Buffer.data(), m_Buffer.data() + m_Buffer.size());
+    return Pass(m_Buffer.data(), size, flush);
+}
+
+bool CDocumentOutput::Pass(const char* text, size_t size, int flush)
+{
     if (m_Failed)
         return false;
     // What cannot be opened again is not saved.
@@ -68,8 +73,8 @@ bool CDocumentOutput::Drain(int flush)
         return Fail("The document's text is larger than the " + platform::SizeText(kMaxDocumentText) +
                     " that can be opened; " + m_Target.string() + " is not written");
     if (!m_Gzip)
-        return m_File.Write(m_Buffer.data(), size) || FailFile();
-    m_Stream.next_in = reinterpret_cast<Bytef*>(m_Buffer.data());
+        return m_File.Write(text, size) || FailFile();
+    m_Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text));
     m_Stream.avail_in = static_cast<uInt>(size);
     for (;;) {
         m_Stream.next_out = m_Compressed.data();
@@ -83,6 +88,18 @@ bool CDocumentOutput::Drain(int flush)
         if (flush == Z_FINISH ? result == Z_STREAM_END : m_Stream.avail_out != 0)
             return true;
     }
+}
+
+std::streamsize CDocumentOutput::xsputn(const char* text, std::streamsize size)
+{
+    // A large piece of plain text (a record writer's gathered lines) goes to
+    // the file from where it is, not copied through the buffer first; the
+    // compressor is fed as before.
+    if (m_Gzip || size < static_cast<std::streamsize>(m_Buffer.size() / 2) || !pbase())
+        return std::streambuf::xsputn(text, size);
+    if (pptr() != pbase() && !Drain(Z_NO_FLUSH))
+        return 0;
+    return Pass(text, static_cast<size_t>(size), Z_NO_FLUSH) ? size : 0;
 }
 
 CDocumentOutput::int_type CDocumentOutput::overflow(int_type c)

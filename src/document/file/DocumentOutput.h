@@ -31,11 +31,14 @@ public:
 
 protected:
     int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* text, std::streamsize size) override;
     int sync() override;
 
 private:
     // Passes the buffered text on, through the compressor when there is one.
     bool Drain(int flush);
+    // Passes `size` bytes of text on, as Drain does with the buffer's.
+    bool Pass(const char* text, size_t size, int flush);
     bool Fail(const std::string& problem);
     bool FailFile();
 

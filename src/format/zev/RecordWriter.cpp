@@ -57,12 +57,20 @@ void CRecordWriter::Flush()
     m_Used = 0;
 }
 
-void CRecordWriter::Unsigned(std::string_view tag, uint32_t value)
+char* CRecordWriter::PutDigits(char* at, long long value)
+{
+    return std::to_chars(at, at + 20, value).ptr;
+}
+
+void CRecordWriter::IntSlowly(std::string_view tag, long long value)
 {
     Line(tag);
-    char digits[16];
+    char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    Line(std::string_view(digits, static_cast<size_t>(end - digits)));
+    // Digits hold no line break to look for.
+    const std::string_view number(digits, static_cast<size_t>(end - digits));
+    if (!PutShort(number))
+        LineSlowly(number);
 }
 
 void CRecordWriter::Real(std::string_view tag, double value)

@@ -12,6 +12,14 @@
 
 #include "format/zev/WritingState.h"
 
+// The writer's quick ways are a few instructions where they are used; a
+// call would cost more than they do.
+#if defined(__GNUC__)
+#define RECORD_WRITER_INLINE [[gnu::always_inline]] inline
+#else
+#define RECORD_WRITER_INLINE inline
+#endif
+
 // The format's text for a real: six significant digits, fixed or exponent
 // form, whichever is shorter ("12.5", "0.333333", "1e+06").
 std::string FormatRecordReal(double value);
@@ -34,45 +42,41 @@ public:
 
     // One line; carriage returns and line feeds inside it are dropped, since
     // they would end the line early and the reader would lose its place.
-    void Line(std::string_view text)
+    // The quick ways are inlined where records are written: a literal tag's
+    // length, its test for line breaks and its copy then fold away.
+    RECORD_WRITER_INLINE void Line(std::string_view text)
     {
         // Most lines are a tag or a number: they go straight into the room,
         // the rest take the long way.
         if (!(text.size() <= kShortLine && IsShortOneLine(text) && PutShort(text)))
             LineSlowly(text);
     }
-    void Tag(std::string_view tag) { Line(tag); }
+    RECORD_WRITER_INLINE void Tag(std::string_view tag) { Line(tag); }
 
     // Tags are views: a literal is measured where it is written, not at each call.
-    void Int(std::string_view tag, long long value)
+    RECORD_WRITER_INLINE void Int(std::string_view tag, long long value)
     {
         // The common case, both lines straight into the room: the number's
         // digits are written where they go.
-        if (m_Buffered && tag.size() <= kShortLine && m_Used + tag.size() + kNumberRoom <= m_Pending.size() &&
-            IsShortOneLine(tag)) {
+        if (m_Buffered && tag.size() <= kShortLine && IsShortOneLine(tag) &&
+            m_Used + tag.size() + kNumberRoom <= m_Pending.size()) {
             char* at = m_Pending.data() + m_Used;
             CopyShort(at, tag.data(), tag.size());
             at += tag.size();
-            *at++ = '\r';
-            *at++ = '\n';
-            at = std::to_chars(at, at + 20, value).ptr;
-            *at++ = '\r';
-            *at++ = '\n';
-            m_Used = static_cast<size_t>(at - m_Pending.data());
+            at[0] = '\r';
+            at[1] = '\n';
+            at = PutNumber(at + 2, value);
+            at[0] = '\r';
+            at[1] = '\n';
+            m_Used = static_cast<size_t>(at + 2 - m_Pending.data());
             return;
         }
-        Line(tag);
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        // Digits hold no line break to look for.
-        const std::string_view number(digits, static_cast<size_t>(end - digits));
-        if (!PutShort(number))
-            LineSlowly(number);
+        IntSlowly(tag, value);
     }
-    void Unsigned(std::string_view tag, uint32_t value);
-    void Bool(std::string_view tag, int value) { Int(tag, value ? 1 : 0); }
+    RECORD_WRITER_INLINE void Unsigned(std::string_view tag, uint32_t value) { Int(tag, value); }
+    RECORD_WRITER_INLINE void Bool(std::string_view tag, int value) { Int(tag, value ? 1 : 0); }
     void Real(std::string_view tag, double value);
-    void Text(std::string_view tag, std::string_view value)
+    RECORD_WRITER_INLINE void Text(std::string_view tag, std::string_view value)
     {
         Line(tag);
         Line(value);
@@ -92,8 +96,44 @@ private:
     static constexpr size_t kShortLine = 32;
     // Two line breaks and the digits of any long long with its sign.
     static constexpr size_t kNumberRoom = 2 + 20 + 2;
-    static bool IsShortOneLine(std::string_view text)
+    // The digits of `value` at `at`; the few small numbers most fields hold
+    // are written without the general conversion.
+    RECORD_WRITER_INLINE static char* PutNumber(char* at, long long value)
     {
+        if (value >= 0 && value <= 9) {
+            *at = static_cast<char>('0' + value);
+            return at + 1;
+        }
+        if (value == -1) {
+            at[0] = '-';
+            at[1] = '1';
+            return at + 2;
+        }
+        return PutDigits(at, value);
+    }
+    static char* PutDigits(char* at, long long value);
+    // True when none of the eight bytes of `word` is a line break.
+    RECORD_WRITER_INLINE static bool NoBreakIn(uint64_t word)
+    {
+        constexpr uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+        const uint64_t lf = word ^ (kOnes * '\n'), cr = word ^ (kOnes * '\r');
+        return ((((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighs) == 0;
+    }
+    RECORD_WRITER_INLINE static bool IsShortOneLine(std::string_view text)
+    {
+        // A name is looked at eight bytes at a time, the last eight
+        // overlapping the others; a tag's few bytes one by one, which fold
+        // away where the tag is a literal.
+        if (text.size() >= 8) {
+            uint64_t word;
+            for (size_t at = 0; at + 8 < text.size(); at += 8) {
+                std::memcpy(&word, text.data() + at, 8);
+                if (!NoBreakIn(word))
+                    return false;
+            }
+            std::memcpy(&word, text.data() + text.size() - 8, 8);
+            return NoBreakIn(word);
+        }
         for (char c : text)
             if (c == '\n' || c == '\r')
                 return false;
@@ -101,7 +141,7 @@ private:
     }
     // Copies `size` bytes, at most kShortLine, in fixed-size moves that
     // overlap: a library call per few bytes costs more than the bytes.
-    static void CopyShort(char* to, const char* from, size_t size)
+    RECORD_WRITER_INLINE static void CopyShort(char* to, const char* from, size_t size)
     {
         static_assert(kShortLine <= 32);
         if (size >= 16) {
@@ -120,7 +160,7 @@ private:
     }
     // Puts a line of at most kShortLine bytes without breaks into a buffered
     // writer's room; false, with nothing written, when it does not fit.
-    bool PutShort(std::string_view text)
+    RECORD_WRITER_INLINE bool PutShort(std::string_view text)
     {
         if (!m_Buffered || m_Used + text.size() + 2 > m_Pending.size())
             return false;
@@ -132,6 +172,7 @@ private:
         return true;
     }
     void LineSlowly(std::string_view text);
+    void IntSlowly(std::string_view tag, long long value);
 
     std::ostream& m_Out;
     CWritingState& m_State;

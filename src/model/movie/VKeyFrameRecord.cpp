@@ -25,7 +25,11 @@ int CVKeyFrame::Save(CRecordWriter& writer, int toDocument)
         writer.ReportProblem("CVKeyFrame: " + std::to_string(m_Tweens) + " tweens, more than a key frame holds");
         return 0;
     }
-    writer.Tag(IsGroup() ? "$gf$" : "$kf$");
+    // Each literal written on its own folds into the writer's quick way.
+    if (IsGroup())
+        writer.Tag("$gf$");
+    else
+        writer.Tag("$kf$");
     writer.Text("$n$", m_Name);
     // A frame copied out of its movie leaves its group behind.
     writer.Int("$g$", GetGroup() && movie && toDocument ? movie->FindKeyFrame(GetGroup()) : -1);

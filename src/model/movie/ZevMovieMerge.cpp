@@ -183,7 +183,8 @@ void CZevMovie::MergeDuplicateFonts(bool keepForUndo)
     // Keep only the outlines of characters that some text shows (or, for
     // Undo, showed).
     const std::map<const CShapeFont*, std::set<int>> shown = ShownCharacterCodes();
-    const HistoryTexts history = keepForUndo ? HistoryTextCodes() : HistoryTexts();
+    // The history is a walk over every key frame: only fonts need it.
+    const HistoryTexts history = keepForUndo && count > 0 ? HistoryTextCodes() : HistoryTexts();
     // Undo takes the first font of the key it kept: a later one folded into
     // it is not kept.
     std::set<const CMergeableFont*> keptForUndo;
@@ -242,6 +243,9 @@ void CZevMovie::MergeDuplicateFonts(bool keepForUndo)
 CZevMovie::UndoOnlyFonts CZevMovie::TakeOutUndoOnlyFonts(const std::vector<std::pair<int, CShapeParent*>>& undone)
 {
     UndoOnlyFonts taken;
+    // Without fonts nothing is undo-only, and the walk over the history is skipped.
+    if (m_ShapeFonts.GetSize() == 0)
+        return taken;
     const HistoryTexts history = HistoryTextCodes();
     if (history.empty())
         return taken;

@@ -100,6 +100,10 @@ std::vector<std::pair<int, T*>> TakeOutWhollyUsed(CTypedPtrArray<T>& list, const
 std::vector<std::pair<int, CShapeParent*>> TakeOutUndoneDefinitions(CTypedPtrArray<CShapeParent>& definitions,
                                                                    const CTypedPtrArray<CVKeyFrame>& keyFrames)
 {
+    // With no definitions there is nothing to take out, and the walk over
+    // every key frame's history is skipped.
+    if (definitions.GetSize() == 0)
+        return {};
     // Only a step the user took back uses them: placed, then undone. The
     // history keeps them for Redo, and the file has no use for them.
     std::map<const CShapeParent*, int> historyUses;
@@ -120,8 +124,9 @@ std::vector<std::pair<int, CShapeParent*>> TakeOutUndoneDefinitions(CTypedPtrArr
                     CountUses(state->m_Shapes.GetAt(i), historyUses);
             }
         }
-        for (const ShapeByFrame* record : frame->CurrentShapes())
-            CollectNamed(record, named);
+        const CTypedPtrArray<ShapeByFrame>& shapes = frame->Shapes();
+        for (int i = 0; i < shapes.GetSize(); ++i)
+            CollectNamed(shapes.GetAt(i), named);
     }
     for (const CShapeParent* definition : named)
         historyUses.erase(definition);
@@ -246,8 +251,10 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
             if (const CShapeBitmap* bitmap = definition->GetFillBitmap())
                 ++noUses[bitmap];
     unusedImages = TakeOutWhollyUsed(m_ShapeBitmaps, noUses);
-    // A sound only the history keeps (started, then taken back) too.
-    undoOnlySounds = TakeOutWhollyUsed(m_Sounds, HistorySoundUses(m_KeyFrames));
+    // A sound only the history keeps (started, then taken back) too; the
+    // history is not walked for a movie without sounds.
+    if (m_Sounds.GetSize() > 0)
+        undoOnlySounds = TakeOutWhollyUsed(m_Sounds, HistorySoundUses(m_KeyFrames));
     // So are the fonts and outlines of texts an undo would show again.
     undoOnlyFonts = TakeOutUndoOnlyFonts(undone);
 
