@@ -1026,6 +1026,12 @@ def walk_score():
             used(f"row: {entry}", C, row_entry(entry))
     for entry in ("All Frames", "This Frame to First Frame", "This Frame To Last Frame", "This Frame"):
         def scope_checked(tree, entry=entry):
+            # The scope is the program's one, checked in Objects > Selection
+            # Scope as well: read there, with no menu to open.
+            main = next((w for w in tree["windows"] if w["title"].endswith(" - Pellwick")), None)
+            bar = menu_entry(main, "Objects", "Selection Scope", entry) if main else None
+            if bar is not None:
+                return bar.get("checked")
             row = shown_state(entry, submenu="Selection Scope")
             escape_menus()
             return row is not None and row.get("checked")
