@@ -341,13 +341,7 @@ void CZevView::DrawFrame()
     FrameTweenOptions tweenOptions;
     tweenOptions.mainWindowOption = editing.m_TweenOption;
     DrawTimelineFrame(*this, movie, key, step, StageOrigin(), m_Frame.GetZoom(),
-                      ShowsMovieOnly() ? FrameLook::Plain : FrameLook::Editing, tweenOptions);
-}
-
-bool CZevView::ShowsMovieOnly() const
-{
-    // Playing and single stepping preview the movie: no handles, no tool marks.
-    return m_Frame.IsPlayerRunning() || m_Frame.IsSingleStep();
+                      s.playing ? FrameLook::Plain : FrameLook::Editing, tweenOptions);
 }
 
 bool CZevView::OnPaint(ui::CDC* dc)
@@ -364,7 +358,7 @@ bool CZevView::OnPaint(ui::CDC* dc)
         return true;
     }
     DrawFrame();
-    if (m_pStageInput && m_Surface.IsCreated() && !ShowsMovieOnly())
+    if (m_pStageInput && m_Surface.IsCreated())
         m_pStageInput->DrawStageFeedback(m_Surface);
     // A paint without a display (headless) has no context to draw into.
     if (dc && m_Surface.IsCreated())

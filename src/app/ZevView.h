@@ -71,7 +71,6 @@ protected:
 
 private:
     void ClampScroll();
-    bool ShowsMovieOnly() const;
     // The canvas (the movie at the zoom and its margins) in view pixels.
     platform::SIZE CanvasSize() const;
     platform::SIZE ZoomedMovie() const;

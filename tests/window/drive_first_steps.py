@@ -5,8 +5,7 @@
   work: Page Down and Page Up go to the next and previous key frame, ">"
   steps, F10 opens the menu bar.
 - Single stepping says so on the status bar while it lasts; Page Up from the
-  last key frame goes to the one before; Escape ends it. Stepping shows a
-  selected key frame without its handles.
+  last key frame goes to the one before; Escape ends it.
 - The Movie Overview (Alt+F3) has a Help button with its tip; it opens the
   overview's help page. The Key Frames palette's buttons have tips.
 - Switching to the slide-show style asks before deleting the objects: Enter
@@ -79,18 +78,6 @@ xdotool("key", "Prior")
 wait_status(lambda s: "Frame 1 of" in s, "Page Up from the last key frame goes to the one before while stepping")
 xdotool("key", "Escape")
 wait_status(lambda s: "Single Step" not in s, "Escape ends single stepping")
-
-# Stepping previews the movie: a selection's handles are not drawn over it.
-click_select_button()
-xdotool("key", "ctrl+a")
-check(stage_shows(window, expected, "selected") and not stage_matches(screenshot(window, "selected"), expected, False),
-      "Ctrl+A shows the first key frame's objects selected")
-if menu_command("Play", "Single Step"):
-    wait_status(lambda s: "Frame 1 of" in s and "Single Step" in s, "Play > Single Step starts stepping at frame 1")
-    check(stage_shows(window, expected, "stepped-selected", marks=False),
-          "while stepping the key frame shows without the selection's handles")
-    xdotool("key", "Escape")
-    wait_status(lambda s: "Single Step" not in s, "Escape ends single stepping again")
 
 # 3. The Movie Overview's Help button.
 xdotool("mousemove", "--window", window, "600", "150", "click", "1")
