@@ -68,6 +68,19 @@ std::string Drawing()
     return svg + "</svg>\n";
 }
 
+// The generated drawing, imported by `pellwick import` into a document in a
+// folder of its own; empty when the import fails.
+fs::path ImportDrawing(const std::string& folderName)
+{
+    const fs::path folder = OwnTestFolder(fs::temp_directory_path() / folderName);
+    std::ofstream(folder / "drawing.svg") << Drawing();
+    const fs::path document = folder / "drawing.zev";
+    const ProgramRun imported =
+        RunProgram(PELLWICK_PROGRAM, {"import", (folder / "drawing.svg").string(), "-o", document.string()});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    return imported.exitCode == 0 ? document : fs::path();
+}
+
 void AddTexts(CZevMovie& movie, CVKeyFrame& frame)
 {
     auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
@@ -115,12 +128,9 @@ TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPicture
 {
     platform::ScopedMessageRecorder messages;
     CScopedMainFrameState main;
-    const fs::path folder = OwnTestFolder(fs::temp_directory_path() / "pellwick-banded-draw");
-    std::ofstream(folder / "drawing.svg") << Drawing();
-    const fs::path document = folder / "banded.zev";
-    const ProgramRun imported =
-        RunProgram(PELLWICK_PROGRAM, {"import", (folder / "drawing.svg").string(), "-o", document.string()});
-    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    const fs::path document = ImportDrawing("pellwick-banded-draw");
+    ASSERT_FALSE(document.empty());
+    const fs::path folder = document.parent_path();
     ASSERT_TRUE(WriteFillPicture(folder / "fill.png"));
 
     CZevDoc doc;
@@ -179,12 +189,8 @@ TEST(BandedDrawTest, ATextChangedBetweenTwoDrawingsOfAStepDrawsChanged)
 {
     platform::ScopedMessageRecorder messages;
     CScopedMainFrameState main;
-    const fs::path folder = OwnTestFolder(fs::temp_directory_path() / "pellwick-banded-edit");
-    std::ofstream(folder / "drawing.svg") << Drawing();
-    const fs::path document = folder / "edit.zev";
-    const ProgramRun imported =
-        RunProgram(PELLWICK_PROGRAM, {"import", (folder / "drawing.svg").string(), "-o", document.string()});
-    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    const fs::path document = ImportDrawing("pellwick-banded-edit");
+    ASSERT_FALSE(document.empty());
     CZevDoc doc;
     SetDocumentHost(&doc);
     ASSERT_TRUE(doc.OnOpenDocument(document));
