@@ -222,48 +222,51 @@ TEST_F(GroupDocumentTest, AKeyFrameShowingADefinitionTwiceIsRefused)
         d->m_Level = level++;
         source.AddShapeParent(d);
     }
-    NSidedByFrame aloneA(a, 0x112233, 1, 0, 1), aloneB(b, 0x445566, 1, 0, 1);
-    CShapeGroup group(outer);
-    group.AddChild(new NSidedByFrame(a, 0x778899, 1, 0, 1));
-    struct Case {
-        const char* name;
-        std::vector<ShapeByFrame*> first, second;
-        bool opens;
-    };
-    const Case cases[] = {
-        {"two records of A", {&aloneA, &aloneA}, {}, false},
-        {"A in the group, then alone", {&group, &aloneA}, {}, false},
-        {"A alone, then in the group", {&aloneA, &group}, {}, false},
-        {"A and B", {&aloneA, &aloneB}, {}, true},
-        {"A in one key frame and in the next", {&aloneA, &aloneB}, {&group, &aloneB}, true},
-        {"the next key frame shows A twice", {&aloneA}, {&group, &aloneA}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string first, second;
-        const std::string definitions = WriteMovie(source, c.first, first);
-        WriteMovie(source, c.second, second);
-        std::string text = Document(definitions, first, static_cast<int>(c.first.size()));
-        if (!c.second.empty()) {
-            const std::string frame = text.substr(text.find("$kf$"), text.find("$nsh$") + 6 - text.find("$kf$"));
-            const std::string one = "$nfr$\n1\n";
-            text.replace(text.find(one), one.size(), "$nfr$\n2\n");
-            text.insert(text.rfind("$end$"), frame + std::to_string(c.second.size()) + "\n" + second);
+    {
+        // The records go before the definitions they name.
+        NSidedByFrame aloneA(a, 0x112233, 1, 0, 1), aloneB(b, 0x445566, 1, 0, 1);
+        CShapeGroup group(outer);
+        group.AddChild(new NSidedByFrame(a, 0x778899, 1, 0, 1));
+        struct Case {
+            const char* name;
+            std::vector<ShapeByFrame*> first, second;
+            bool opens;
+        };
+        const Case cases[] = {
+            {"two records of A", {&aloneA, &aloneA}, {}, false},
+            {"A in the group, then alone", {&group, &aloneA}, {}, false},
+            {"A alone, then in the group", {&aloneA, &group}, {}, false},
+            {"A and B", {&aloneA, &aloneB}, {}, true},
+            {"A in one key frame and in the next", {&aloneA, &aloneB}, {&group, &aloneB}, true},
+            {"the next key frame shows A twice", {&aloneA}, {&group, &aloneA}, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::string first, second;
+            const std::string definitions = WriteMovie(source, c.first, first);
+            WriteMovie(source, c.second, second);
+            std::string text = Document(definitions, first, static_cast<int>(c.first.size()));
+            if (!c.second.empty()) {
+                const std::string frame = text.substr(text.find("$kf$"), text.find("$nsh$") + 6 - text.find("$kf$"));
+                const std::string one = "$nfr$\n1\n";
+                text.replace(text.find(one), one.size(), "$nfr$\n2\n");
+                text.insert(text.rfind("$end$"), frame + std::to_string(c.second.size()) + "\n" + second);
+            }
+            m_Messages.shown.clear();
+            CZevDoc doc;
+            doc.m_ComponentsLoaded = 1;
+            doc.m_Defaults.m_ObjectLibrary = 0;
+            SetDocumentHost(&doc);
+            EXPECT_EQ(doc.OpenDocumentText(text), c.opens ? 1 : 0) << m_Messages.LastText();
+            const bool refused = std::any_of(m_Messages.shown.begin(), m_Messages.shown.end(), [](const auto& m) {
+                return m.text.find("bad value for $p$") != std::string::npos;
+            });
+            EXPECT_EQ(refused, !c.opens) << m_Messages.LastText();
+            if (c.opens) {
+                EXPECT_EQ(doc.GetMovie()->GetKeyFrameCount(), c.second.empty() ? 1 : 2);
+            }
+            SetDocumentHost(&m_Doc);
         }
-        m_Messages.shown.clear();
-        CZevDoc doc;
-        doc.m_ComponentsLoaded = 1;
-        doc.m_Defaults.m_ObjectLibrary = 0;
-        SetDocumentHost(&doc);
-        EXPECT_EQ(doc.OpenDocumentText(text), c.opens ? 1 : 0) << m_Messages.LastText();
-        const bool refused = std::any_of(m_Messages.shown.begin(), m_Messages.shown.end(), [](const auto& m) {
-            return m.text.find("bad value for $p$") != std::string::npos;
-        });
-        EXPECT_EQ(refused, !c.opens) << m_Messages.LastText();
-        if (c.opens) {
-            EXPECT_EQ(doc.GetMovie()->GetKeyFrameCount(), c.second.empty() ? 1 : 2);
-        }
-        SetDocumentHost(&m_Doc);
     }
     source.DeleteContents();
 }
