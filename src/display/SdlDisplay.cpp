@@ -86,6 +86,14 @@ bool IsDropDown(HWND hwnd)
     return cls == "ComboLBox" || cls == "PellwickMenu";
 }
 
+// A tip comes and goes under a resting pointer while the user types: taking
+// the keyboard, or handing it back, would let go of a held Ctrl between it
+// and the key typed with it.
+bool IsTip(HWND hwnd)
+{
+    return GetClassName(hwnd) == TOOLTIPS_CLASS;
+}
+
 }  // namespace
 
 SdlDisplay::SdlDisplay() = default;
@@ -186,7 +194,7 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
             HWND next = GetActiveWindow();
             if (!next || next == hwnd)
                 next = GetParent(hwnd);
-            SDL_Window* active = next != hwnd ? NativeWindow(next) : nullptr;
+            SDL_Window* active = next != hwnd && !IsTip(hwnd) ? NativeWindow(next) : nullptr;
             if (active)
                 SDL_SetWindowInputFocus(active);
             SDL_DestroyWindow(window);
@@ -229,7 +237,7 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
     RaiseOwned(hwnd);
-    if (!IsDropDown(hwnd))
+    if (!IsDropDown(hwnd) && !IsTip(hwnd))
         SDL_SetWindowInputFocus(window);
     InvalidateRect(hwnd, nullptr, true);
 }
