@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../support/FillPicture.h"
@@ -276,3 +281,53 @@ TEST(BandedDrawTest, EveryTestDocumentDrawsInBandsAsOnOneThread)
 }
 
 }  // namespace
+
+namespace {
+
+std::atomic<int> g_MarkersMade{0};
+std::atomic<int> g_MarkersEnded{0};
+
+// What a kept thread keeps of its own, as the scan cache and band surface are.
+struct ThreadMarker {
+    ThreadMarker() { ++g_MarkersMade; }
+    ~ThreadMarker() { ++g_MarkersEnded; }
+};
+
+}  // namespace
+
+// The process ends with what each kept thread kept let go as that thread
+// ends: left to threads that never end, it stays allocated, and a leak check
+// that does not count thread storage as in use reports it.
+TEST(BandedDrawTest, TheKeptThreadsEndWithTheProcessAndLetGoWhatTheyKept)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Registered before the kept threads are made, so called after
+            // they have ended.
+            std::atexit([] {
+                const int made = g_MarkersMade.load(), ended = g_MarkersEnded.load();
+                // A drawing made after they have ended draws every band here.
+                std::atomic<int> drawn{0};
+                render::RunBands(4, [&](int) { ++drawn; });
+                std::fprintf(stderr, "made %d ended %d drawn %d\n", made, ended, drawn.load());
+                std::_Exit(made > 0 && made == ended && drawn == 4 ? 0 : 1);
+            });
+            render::SetBandThreads(4);
+            const auto caller = std::this_thread::get_id();
+            for (int round = 0; round < 20; ++round)
+                render::RunBands(4, [&](int band) {
+                    if (std::this_thread::get_id() == caller) {
+                        // The caller's own band lasts long enough for the
+                        // kept threads to wake and take theirs.
+                        if (band == 0)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                        return;
+                    }
+                    thread_local ThreadMarker marker;
+                    (void)marker;
+                });
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "made [1-9][0-9]* ended");
+}

@@ -19,6 +19,7 @@ constexpr int kLeastBandRows = 240;
 
 std::atomic<int> g_Threads{0};
 std::atomic<long> g_Shared{0};
+std::atomic<bool> g_PoolEnded{false};
 thread_local bool t_SideBand = false;
 thread_local bool t_FirstBand = false;
 
@@ -34,15 +35,29 @@ int MachineThreads()
     return std::clamp(hardware, 1, kMostThreads);
 }
 
-// The kept threads. Made on the first shared drawing and never destroyed:
-// they wait on the pool's own lock until the process ends, so no exit order
-// can pull it from under them.
+// The kept threads. Made on the first shared drawing; they end with the
+// process, joined, so what each keeps of its own is let go as theirs, not
+// left behind by threads that never ended.
 class CPool {
 public:
     static CPool& Get()
     {
-        static CPool* pool = new CPool;
-        return *pool;
+        static CPool pool;
+        return pool;
+    }
+
+    ~CPool()
+    {
+        // A drawing under way on another thread finishes first.
+        std::lock_guard<std::mutex> turn(m_Turn);
+        {
+            std::lock_guard<std::mutex> lock(m_Lock);
+            m_Ending = true;
+        }
+        m_Wake.notify_all();
+        for (std::thread& thread : m_Threads)
+            thread.join();
+        g_PoolEnded.store(true);
     }
 
     void Run(int bands, const std::function<void(int)>& job)
@@ -96,7 +111,9 @@ private:
         unsigned long long seen = 0;
         std::unique_lock<std::mutex> lock(m_Lock);
         for (;;) {
-            m_Wake.wait(lock, [&] { return m_Generation != seen; });
+            m_Wake.wait(lock, [&] { return m_Ending || m_Generation != seen; });
+            if (m_Ending)
+                return;
             seen = m_Generation;
             TakeBands(lock, seen);
         }
@@ -112,7 +129,22 @@ private:
     int m_Next = 0;
     int m_Left = 0;
     unsigned long long m_Generation = 0;
+    bool m_Ending = false;
 };
+
+// A drawing made while the process ends, after the kept threads have: every
+// band on this thread, each as a kept thread would draw it.
+void RunBandsHere(int bands, const std::function<void(int)>& job)
+{
+    t_FirstBand = true;
+    job(0);
+    t_FirstBand = false;
+    const bool side = t_SideBand;
+    t_SideBand = true;
+    for (int band = 1; band < bands; ++band)
+        job(band);
+    t_SideBand = side;
+}
 
 }  // namespace
 
@@ -154,7 +186,10 @@ void RunBands(int bands, const std::function<void(int)>& job)
         return;
     }
     g_Shared.fetch_add(1, std::memory_order_relaxed);
-    CPool::Get().Run(bands, job);
+    if (g_PoolEnded.load())
+        RunBandsHere(bands, job);
+    else
+        CPool::Get().Run(bands, job);
 }
 
 long SharedDrawings()
