@@ -210,7 +210,8 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
     if (!window) {
         const bool popup = IsDropDown(hwnd);
         const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
-                             (popup ? SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP : 0u);
+                             (popup ? SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP : 0u) |
+                             (IsTip(hwnd) ? SDL_WINDOW_TOOLTIP : 0u);
         // A drop-down list or menu is named after its class (nothing shows
         // the name; tools looking for it find it).
         const std::string title = popup ? GetClassName(hwnd) : ToUtf8(GetWindowText(hwnd));
@@ -234,11 +235,15 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
         askedSizes_[hwnd].emplace_back(std::max(1, r.Width()), std::max(1, r.Height()));
         SDL_SetWindowSize(window, std::max(1, r.Width()), std::max(1, r.Height()));
     }
-    SDL_ShowWindow(window);
-    SDL_RaiseWindow(window);
-    RaiseOwned(hwnd);
-    if (!IsDropDown(hwnd) && !IsTip(hwnd))
-        SDL_SetWindowInputFocus(window);
+    // A tip is mapped by the X server alone: where no window manager runs,
+    // SDL's showing hands the new window the keyboard.
+    if (!IsTip(hwnd) || !x11::ShowWithoutFocus(window)) {
+        SDL_ShowWindow(window);
+        SDL_RaiseWindow(window);
+        RaiseOwned(hwnd);
+        if (!IsDropDown(hwnd) && !IsTip(hwnd))
+            SDL_SetWindowInputFocus(window);
+    }
     InvalidateRect(hwnd, nullptr, true);
 }
 

@@ -57,6 +57,16 @@ bool NativeOf(SDL_Window* window, SDL_SysWMinfo& info)
 
 }  // namespace
 
+bool ShowWithoutFocus(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    if (!NativeOf(window, info))
+        return false;
+    XMapRaised(info.info.x11.display, info.info.x11.window);
+    XFlush(info.info.x11.display);
+    return true;
+}
+
 void RaiseKeepingOrder(const std::vector<SDL_Window*>& windows)
 {
     std::vector<::Window> ids;

@@ -6,8 +6,10 @@ A blue rectangle lies across the movie frame's top edge. With the pointer
 resting on the edge over the rectangle the cursor is the arrow (the shape
 stays selectable there); Ctrl+H hides the selected rectangle and, without a
 move, the cursor becomes the edge's sizing cursor; Ctrl+H again shows it and
-the arrow comes back. Then a second key frame (K), the Key Frames palette
-(Ctrl+K, left at the screen's right edge last time), its Delete button: the
+the arrow comes back. Then a second key frame (K); the pointer rests on a
+tool bar button until its tip shows (the main window keeps the keyboard), Ctrl
+goes down, the pointer leaves and the tip goes, then K: the Key Frames palette
+opens (left at the screen's right edge last time); its Delete button: the
 question stands whole on the screen; No answers it.
 
 Usage: drive_hover_prompts.py PELLWICK XVFB_DIR WORK_DIR
@@ -75,11 +77,40 @@ cursor_becomes(SIZE_NS, "Ctrl+H hides it: the resting pointer gets the edge's si
 chord(window, "ctrl+h")
 cursor_becomes(ARROW, "Ctrl+H shows it again: the arrow comes back without a move")
 
-# The palette's delete question at the screen's right edge.
+# A tip that comes and goes under the pointer leaves the keyboard with the
+# main window: a Ctrl held as the tip goes and the next key still make Ctrl+K.
 move(400, 300)
 chord(window, "k")
-chord(window, "ctrl+k")
-palette = tree_window(PALETTE, 20, "Ctrl+K opens the Key Frames palette")
+main = tree_window("edge.zev - Pellwick", 10)
+button = next((b for b in find_nodes(main, **{"class": "PellwickBarButton"}) if b["visible"] and b.get("tip")),
+              None) if main else None
+palette = None
+
+
+def shown_tip(tree):
+    return next((n for n in tree["windows"] if n["class"].lower() == "tooltips_class32" and n["visible"]), None)
+
+
+if check(button is not None, "the tool bar shows a button with a tip"):
+    x, y, w, h = button["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2 - 1))
+    settle()
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    tip = wait_for(lambda t: (lambda n: n if n and n.get("text") == button["tip"] else None)(shown_tip(t)), 10)
+    check(tip is not None, f"the pointer resting on a tool bar button shows its tip \"{button['tip']}\"")
+    focus = xdotool("getwindowfocus", "-f").strip()
+    check(focus == window, f"the main window keeps the keyboard while the tip shows ({focus}, main {window})")
+    subprocess.run(["xdotool", "keydown", "ctrl"], env=ENV, timeout=20, capture_output=True)
+    move(400, 300)
+    check(wait_for(lambda t: not shown_tip(t), 10) is not None, "the tip goes when the pointer leaves the button")
+    focus = xdotool("getwindowfocus", "-f").strip()
+    check(focus == window, f"the main window keeps the keyboard as the tip goes ({focus}, main {window})")
+    xdotool("key", "k")
+    subprocess.run(["xdotool", "keyup", "ctrl"], env=ENV, timeout=20, capture_output=True)
+    palette = tree_window(PALETTE, 20, "Ctrl held as the tip goes, then K, opens the Key Frames palette")
+if not palette:
+    chord(window, "ctrl+k")
+    palette = tree_window(PALETTE, 20, "Ctrl+K opens the Key Frames palette")
 if palette:
     check(palette["rect"][0] == EDGE_X, f"the palette stands at the screen's right edge ({palette['rect']})")
     delete = wait_for(lambda t: find_node(next((p for p in t["windows"] if p["title"] == PALETTE), None),
