@@ -401,7 +401,7 @@ def click_button(title, ident, enabled=False):
     (a loaded machine updates the buttons a moment after a selection)."""
     def act():
         if enabled:
-            wait_for(lambda t: (find_node(visible(title, t), id=ident) or {}).get("enabled"), 5)
+            wait_for(lambda t: (find_node(visible(title, t), id=ident) or {}).get("enabled"), 15)
         click_node(button(title, ident))
     return act
 
