@@ -274,18 +274,33 @@ TEST(BandedDrawTest, BandsCutByTheirWorkGiveTheOneThreadPicture)
         std::function<bool(const std::vector<int>&, int)> expected;
     };
     const Case cases[] = {
-        {"all the work in one quarter's rows", [](int h) { return std::vector<int>{0, h / 4, h / 2, h * 3 / 4, h}; },
+        {"all the work in one quarter's rows",
+         [](int h) {
+             return std::vector<int>{0, h / 4, h / 2, h * 3 / 4, h};
+         },
          {0, 0, 1, 0},
          [](const std::vector<int>& e, int h) { return e[1] > h / 2 && e[3] < h * 3 / 4; }},
         {"the fewest rows at the top",
-         [=](int h) { return std::vector<int>{0, least, 2 * least, 3 * least, h}; }, {1, 1, 1, 1e-9},
-         [=](const std::vector<int>& e, int h) { return e == std::vector<int>{0, least, 2 * least, 3 * least, h}; }},
+         [=](int h) {
+             return std::vector<int>{0, least, 2 * least, 3 * least, h};
+         },
+         {1, 1, 1, 1e-9},
+         [=](const std::vector<int>& e, int h) {
+             return e == std::vector<int>{0, least, 2 * least, 3 * least, h};
+         }},
         {"the fewest rows at the bottom",
-         [=](int h) { return std::vector<int>{0, h - 3 * least, h - 2 * least, h - least, h}; }, {1e-9, 1, 1, 1},
+         [=](int h) {
+             return std::vector<int>{0, h - 3 * least, h - 2 * least, h - least, h};
+         },
+         {1e-9, 1, 1, 1},
          [=](const std::vector<int>& e, int h) {
              return e == std::vector<int>{0, h - 3 * least, h - 2 * least, h - least, h};
          }},
-        {"uneven", [](int h) { return std::vector<int>{0, h / 9, h / 2 + 3, h - h / 7, h}; }, {1, 2, 0.5, 3},
+        {"uneven",
+         [](int h) {
+             return std::vector<int>{0, h / 9, h / 2 + 3, h - h / 7, h};
+         },
+         {1, 2, 0.5, 3},
          [](const std::vector<int>& e, int h) { return e[1] > h / 9 && e[3] > h / 2 + 3; }},
     };
     render::CBandSplit& split = PlaybackBandSplit();
@@ -293,8 +308,7 @@ TEST(BandedDrawTest, BandsCutByTheirWorkGiveTheOneThreadPicture)
         const int height = static_cast<int>(480 * zoom) + 24;
         for (const Case& c : cases)
             for (const int step : {1, 3}) {
-                SCOPED_TRACE(std::string(c.name) + ", zoom " + std::to_string(zoom) + ", step " +
-                             std::to_string(step));
+                SCOPED_TRACE(std::string(c.name) + ", zoom " + std::to_string(zoom) + ", step " + std::to_string(step));
                 const std::vector<std::uint32_t> alone = Draw(movie, doc, 0, step, zoom, 1);
                 ASSERT_FALSE(alone.empty());
                 split.Reset();

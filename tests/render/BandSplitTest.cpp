@@ -78,12 +78,12 @@ TEST(BandSplit, OddTimesAndOtherHeightsGiveEvenShares)
     EXPECT_EQ(split.Edges(4, 1080), even);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::pair<std::vector<int>, std::vector<double>> ignored[] = {
-        {{0, 100, 1080}, {1.0}},               // one time short
-        {{5, 100, 1080}, {1.0, 2.0}},          // not from the first row
-        {{0, 700, 600, 1080}, {1, 1, 1}},      // edges not rising
-        {{0, 540, 1080}, {0.0, 0.0}},          // no time at all
-        {{0, 540, 1080}, {-1.0, -2.0}},        // times below nothing
-        {{0, 540, 1080}, {nan, 1.0}},          // a time not a number
+        {{0, 100, 1080}, {1.0}},           // one time short
+        {{5, 100, 1080}, {1.0, 2.0}},      // not from the first row
+        {{0, 700, 600, 1080}, {1, 1, 1}},  // edges not rising
+        {{0, 540, 1080}, {0.0, 0.0}},      // no time at all
+        {{0, 540, 1080}, {-1.0, -2.0}},    // times below nothing
+        {{0, 540, 1080}, {nan, 1.0}},      // a time not a number
         {{}, {}},
     };
     for (const auto& [edges, seconds] : ignored) {

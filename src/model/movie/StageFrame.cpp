@@ -187,7 +187,6 @@ void DrawInBands(CStageView& view, bool inBands, const Draw& draw, render::CBand
     mask.m_bUsed = ThisThreadsBand().mask.m_bUsed;
     if (split)
         split->Learn(edges, took);
-
 }
 
 }  // namespace
