@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -93,10 +94,66 @@ void SmallBlocks::Refill(std::size_t bytes)
 
 namespace {
 
-// Free lists of one thread, by size in grains. A slot freed on another
-// thread joins that thread's list, which is harmless: slots are plain memory.
+constexpr std::size_t kSizes = kLargest / kGrain + 1;
+// A thread keeps up to kKept free slots of a size for itself; past that, what
+// it frees goes to the exchange in runs of kRun.
+constexpr std::size_t kKept = 4096;
+constexpr std::size_t kRun = 256;
+
+// Runs of slots freed on a thread that holds more than it takes: objects
+// made on one thread and let go on another (a step's tweens are built by
+// the drawing threads and freed by the caller) would otherwise pile up in
+// the freeing thread's lists while the making thread carves fresh memory
+// for every step. A thread out of slots of a size takes a run from here
+// before carving. A run's first slot links the runs.
+struct RunSlot {
+    FreeSlot slot;
+    RunSlot* nextRun;
+};
+static_assert(sizeof(RunSlot) <= kGrain);
+
+struct Exchange {
+    std::mutex lock;
+    RunSlot* runs[kSizes] = {};
+    std::atomic<int> held[kSizes] = {};
+
+    void Give(FreeSlot* run, std::size_t grains)
+    {
+        auto* first = reinterpret_cast<RunSlot*>(run);
+        std::lock_guard<std::mutex> guard(lock);
+        first->nextRun = runs[grains];
+        runs[grains] = first;
+        held[grains].fetch_add(1, std::memory_order_relaxed);
+    }
+
+    FreeSlot* Take(std::size_t grains)
+    {
+        if (held[grains].load(std::memory_order_relaxed) == 0)
+            return nullptr;
+        std::lock_guard<std::mutex> guard(lock);
+        RunSlot* first = runs[grains];
+        if (!first)
+            return nullptr;
+        runs[grains] = first->nextRun;
+        held[grains].fetch_sub(1, std::memory_order_relaxed);
+        return &first->slot;
+    }
+};
+
+Exchange& TheExchange()
+{
+    // Never destroyed: threads may free slots while the process ends.
+    static Exchange* exchange = new Exchange;
+    return *exchange;
+}
+
+// Free lists of one thread, by size in grains, and the run being gathered
+// for the exchange.
 struct Pool {
-    FreeSlot* free[kLargest / kGrain + 1] = {};
+    FreeSlot* free[kSizes] = {};
+    std::size_t kept[kSizes] = {};
+    FreeSlot* run[kSizes] = {};
+    std::size_t inRun[kSizes] = {};
     SmallBlocks blocks;
 
     void* Take(std::size_t grains)
@@ -105,10 +162,38 @@ struct Pool {
             // Freed slots lie scattered over the blocks: fetch the next one
             // now, so the next object of this size does not wait for it.
             free[grains] = slot->next;
+            --kept[grains];
             __builtin_prefetch(slot->next, 1);
             return slot;
         }
+        if (FreeSlot* slot = run[grains]) {
+            run[grains] = slot->next;
+            --inRun[grains];
+            return slot;
+        }
+        if (FreeSlot* taken = TheExchange().Take(grains)) {
+            free[grains] = taken->next;
+            kept[grains] = kRun - 1;
+            return taken;
+        }
         return blocks.Carve(grains * kGrain);
+    }
+
+    void Give(FreeSlot* slot, std::size_t grains)
+    {
+        if (kept[grains] < kKept) {
+            slot->next = free[grains];
+            free[grains] = slot;
+            ++kept[grains];
+            return;
+        }
+        slot->next = run[grains];
+        run[grains] = slot;
+        if (++inRun[grains] == kRun) {
+            TheExchange().Give(run[grains], grains);
+            run[grains] = nullptr;
+            inRun[grains] = 0;
+        }
     }
 };
 
@@ -133,9 +218,7 @@ void ReleaseSmall(void* object, std::size_t size) noexcept
         ::operator delete(object);
         return;
     }
-    auto* slot = static_cast<FreeSlot*>(object);
-    slot->next = t_pool.free[Grains(size)];
-    t_pool.free[Grains(size)] = slot;
+    t_pool.Give(static_cast<FreeSlot*>(object), Grains(size));
 }
 
 }  // namespace common

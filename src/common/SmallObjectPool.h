@@ -5,7 +5,10 @@
 // script holds only what it uses; the blocks after them ask the system for
 // huge pages, so that touching the memory of a large document or script costs a
 // few page faults instead of one per 4 KB. Blocks are kept for the next use
-// and never given back. Sanitizer builds use the ordinary heap so that an
+// and never given back. A thread that frees many more of a size than it takes
+// (objects made on another thread) passes them on in runs to the threads
+// that take them, so memory is not carved afresh for what another thread
+// already let go. Sanitizer builds use the ordinary heap so that an
 // object used after its release is still caught.
 #pragma once
 

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <set>
+#include <thread>
 #include <vector>
 
+#include "common/Sanitizer.h"
 #include "common/SmallObjectPool.h"
 
 namespace {
@@ -73,6 +76,38 @@ TEST(SmallObjectPool, SmallPageBlocksHoldOnlyWhatIsCarved)
         const std::size_t resident = ResidentPages(first, SmallBlocks::kBlockBytes);
         EXPECT_GE(resident, wanted / kPage);
         EXPECT_LE(resident, (wanted + SmallBlocks::kReadyStep) / kPage + 1);
+    }
+}
+
+// Objects made on one thread and let go on another, step after step, as a
+// playback step's tweens are: the making thread takes back what the other let
+// go instead of carving fresh memory each step, in every size.
+TEST(SmallObjectPool, SlotsLetGoOnAnotherThreadServeTheThreadThatMakesThem)
+{
+    if (common::kAddressSanitizer)
+        GTEST_SKIP() << "the ordinary heap serves sanitizer builds";
+    constexpr int kRounds = 30;
+    constexpr std::size_t kObjects = 5000;
+    for (const std::size_t bytes : {std::size_t{16}, std::size_t{48}, std::size_t{1000}}) {
+        SCOPED_TRACE(bytes);
+        std::set<void*> seen;
+        for (int round = 0; round < kRounds; ++round) {
+            std::vector<void*> made;
+            std::thread maker([&] {
+                for (std::size_t i = 0; i < kObjects; ++i) {
+                    made.push_back(common::AllocateSmall(bytes));
+                    std::memset(made.back(), 0x5A, bytes);
+                }
+            });
+            maker.join();
+            for (void* object : made) {
+                seen.insert(object);
+                common::ReleaseSmall(object, bytes);
+            }
+        }
+        // A new thread each round, as a worst case: what one thread was
+        // given, the next finds. Carved afresh, 150,000 addresses.
+        EXPECT_LT(seen.size(), 3 * kObjects);
     }
 }
 

@@ -35,6 +35,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "platform/Messages.h"
 #include "render/image/Image.h"
+#include "render/surface/BandSplit.h"
 #include "render/surface/BandWorkers.h"
 
 namespace fs = std::filesystem;
@@ -106,6 +107,16 @@ void AddTexts(CZevMovie& movie, CVKeyFrame& frame)
     }
 }
 
+// A copy of `first` moved by (dx, dy) after it, reached in four steps.
+void AddMovedKeyFrame(CZevMovie& movie, CVKeyFrame& first, float dx, float dy)
+{
+    CVKeyFrame* second = first.Duplicate();
+    for (ShapeByFrame* record : second->CurrentShapes())
+        record->MoveBy(dx, dy);
+    first.SetTweens(4);
+    movie.m_KeyFrames.Add(second);
+}
+
 std::vector<std::uint32_t> Draw(CZevMovie& movie, const CZevDoc& doc, int key, int step, float zoom, int threads)
 {
     render::SetBandThreads(threads);
@@ -155,13 +166,9 @@ TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPicture
     shapes[2]->SetFillBitmapY(100.25f);
     shapes[40]->GetShape()->SetIsMask(1)->SetMaskDepth(3);
     AddTexts(movie, *first);
-    CVKeyFrame* second = first->Duplicate();
-    for (ShapeByFrame* record : second->CurrentShapes())
-        record->MoveBy(37.3f, 23.7f);
-    first->SetTweens(4);
-    movie.m_KeyFrames.Add(second);
+    AddMovedKeyFrame(movie, *first, 37.3f, 23.7f);
     first->ResolveMasks(0);
-    second->ResolveMasks(0);
+    movie.m_KeyFrames.GetAt(1)->ResolveMasks(0);
     const auto masked = std::count_if(shapes.begin(), shapes.end(),
                                       [](const ShapeByFrame* r) { return r && r->m_MaskRecord != nullptr; });
     EXPECT_GT(masked, 0) << "the fixture holds a masked record";
@@ -203,13 +210,9 @@ TEST(BandedDrawTest, ATextChangedBetweenTwoDrawingsOfAStepDrawsChanged)
     CVKeyFrame* first = movie.m_KeyFrames.GetAt(0);
     ASSERT_NE(first, nullptr);
     AddTexts(movie, *first);
-    CVKeyFrame* second = first->Duplicate();
-    for (ShapeByFrame* record : second->CurrentShapes())
-        record->MoveBy(41.3f, 17.6f);
-    first->SetTweens(4);
-    movie.m_KeyFrames.Add(second);
+    AddMovedKeyFrame(movie, *first, 41.3f, 17.6f);
     std::vector<CTextByFrame*> texts;
-    for (CVKeyFrame* frame : {first, second})
+    for (CVKeyFrame* frame : {first, movie.m_KeyFrames.GetAt(1)})
         for (ShapeByFrame* record : frame->CurrentShapes())
             if (auto* text = dynamic_cast<CTextByFrame*>(record))
                 texts.push_back(text);
@@ -241,6 +244,84 @@ TEST(BandedDrawTest, ATextChangedBetweenTwoDrawingsOfAStepDrawsChanged)
         EXPECT_FALSE(after == before) << name << ": drawn as before the change";
         EXPECT_TRUE(after == Draw(movie, doc, 0, 2, 1.0f, 1)) << name << ": not the one-thread picture";
     }
+    SetDocumentHost(nullptr);
+}
+
+// The rows of a step are cut where the bands' work lies, learnt from the
+// steps before: bands of a few rows, bands meeting at the surface's top and
+// bottom, the work all in one quarter's rows, with shapes and texts across
+// every edge, give the one-thread picture.
+TEST(BandedDrawTest, BandsCutByTheirWorkGiveTheOneThreadPicture)
+{
+    platform::ScopedMessageRecorder messages;
+    CScopedMainFrameState main;
+    const fs::path document = ImportDrawing("pellwick-banded-split");
+    ASSERT_FALSE(document.empty());
+    CZevDoc doc;
+    SetDocumentHost(&doc);
+    ASSERT_TRUE(doc.OnOpenDocument(document));
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* first = movie.m_KeyFrames.GetAt(0);
+    ASSERT_NE(first, nullptr);
+    AddTexts(movie, *first);
+    AddMovedKeyFrame(movie, *first, 29.6f, 31.1f);
+    const int least = render::CBandSplit::kLeastRows;
+    // What the steps before took, by band, and the edges it leads to.
+    struct Case {
+        const char* name;
+        std::function<std::vector<int>(int)> edges;
+        std::vector<double> took;
+        std::function<bool(const std::vector<int>&, int)> expected;
+    };
+    const Case cases[] = {
+        {"all the work in one quarter's rows",
+         [](int h) {
+             return std::vector<int>{0, h / 4, h / 2, h * 3 / 4, h};
+         },
+         {0, 0, 1, 0},
+         [](const std::vector<int>& e, int h) { return e[1] > h / 2 && e[3] < h * 3 / 4; }},
+        {"the fewest rows at the top",
+         [=](int h) {
+             return std::vector<int>{0, least, 2 * least, 3 * least, h};
+         },
+         {1, 1, 1, 1e-9},
+         [=](const std::vector<int>& e, int h) {
+             return e == std::vector<int>{0, least, 2 * least, 3 * least, h};
+         }},
+        {"the fewest rows at the bottom",
+         [=](int h) {
+             return std::vector<int>{0, h - 3 * least, h - 2 * least, h - least, h};
+         },
+         {1e-9, 1, 1, 1},
+         [=](const std::vector<int>& e, int h) {
+             return e == std::vector<int>{0, h - 3 * least, h - 2 * least, h - least, h};
+         }},
+        {"uneven",
+         [](int h) {
+             return std::vector<int>{0, h / 9, h / 2 + 3, h - h / 7, h};
+         },
+         {1, 2, 0.5, 3},
+         [](const std::vector<int>& e, int h) { return e[1] > h / 9 && e[3] > h / 2 + 3; }},
+    };
+    render::CBandSplit& split = PlaybackBandSplit();
+    for (const float zoom : {2.0f, 2.9f}) {
+        const int height = static_cast<int>(480 * zoom) + 24;
+        for (const Case& c : cases)
+            for (const int step : {1, 3}) {
+                SCOPED_TRACE(std::string(c.name) + ", zoom " + std::to_string(zoom) + ", step " + std::to_string(step));
+                const std::vector<std::uint32_t> alone = Draw(movie, doc, 0, step, zoom, 1);
+                ASSERT_FALSE(alone.empty());
+                split.Reset();
+                split.Learn(c.edges(height), c.took);
+                render::SetBandThreads(4);
+                const std::vector<int> edges = split.Edges(4, height);
+                ASSERT_TRUE(c.expected(edges, height)) << edges[1] << " " << edges[2] << " " << edges[3];
+                const long shared = render::SharedDrawings();
+                EXPECT_TRUE(Draw(movie, doc, 0, step, zoom, 4) == alone);
+                EXPECT_GT(render::SharedDrawings(), shared) << "drawn in bands";
+            }
+    }
+    split.Reset();
     SetDocumentHost(nullptr);
 }
 

@@ -409,6 +409,11 @@ TEST(TweenTable, SegmentsCountTheEarlierFramesShowingTheDefinition)
     EXPECT_EQ(index.GetFrameNumberOfKeyFrame(4), 3);
     for (const auto& [frameNumber, segment] : expected)
         EXPECT_EQ(segmentAt(frameNumber, &index), segment) << "frame " << frameNumber << " over one index";
+    // Asked for the last frame first, then the earlier ones.
+    const CTweenFrameIndex backwards(m.movie);
+    for (int i = static_cast<int>(std::size(expected)) - 1; i >= 0; --i)
+        EXPECT_EQ(segmentAt(expected[i][0], &backwards), expected[i][1])
+            << "frame " << expected[i][0] << " asked after later ones";
 }
 
 TEST(TweenTable, TheOutputFrameBuildMakesTheSameTweens)

@@ -1,5 +1,7 @@
 #include "model/movie/StageFrame.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <typeinfo>
@@ -15,6 +17,7 @@
 #include "model/tween/TweenShapeWV.h"
 #include "model/tween/TweenSymbol.h"
 #include "render/polygon/ScanCache.h"
+#include "render/surface/BandSplit.h"
 #include "render/surface/BandWorkers.h"
 
 bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& step)
@@ -129,14 +132,22 @@ BandTarget& ThisThreadsBand()
     return target;
 }
 
+double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 // Draws a frame with draw(surface, mask) into the view's surface and mask,
 // shared out in bands of rows among the drawing threads: each draws the whole
 // frame into its own surface, leaving out what lies wholly off its rows, and
 // copies its rows into the view's. On one thread, or for a small surface, the
 // view's are drawn into as they are. The mask ends as the calling thread's
-// band left it.
+// band left it. With a split, the rows are cut where it says and it learns
+// what each band took; without, in even shares.
 template <class Draw>
-void DrawInBands(CStageView& view, bool inBands, const Draw& draw)
+void DrawInBands(CStageView& view, bool inBands, const Draw& draw, render::CBandSplit* split = nullptr)
 {
     CDibSurface& surface = view.GetDibSurface();
     CMask& mask = view.GetMask();
@@ -147,9 +158,12 @@ void DrawInBands(CStageView& view, bool inBands, const Draw& draw)
         return;
     }
     std::atomic<bool> failed{false};
+    render::CBandSplit even;
+    const std::vector<int> edges = (split ? *split : even).Edges(bands, height);
+    std::vector<double> took(static_cast<size_t>(bands), 0.0);
     render::RunBands(bands, [&](int band) {
-        int top = 0, bottom = 0;
-        render::BandRows(band, bands, height, top, bottom);
+        const double start = ThreadCpuSeconds();
+        const int top = edges[static_cast<size_t>(band)], bottom = edges[static_cast<size_t>(band) + 1];
         BandTarget& own = ThisThreadsBand();
         own.surface.EnsureSize(width, height);
         own.mask.EnsureSize(width, height);
@@ -163,6 +177,7 @@ void DrawInBands(CStageView& view, bool inBands, const Draw& draw)
         draw(own.surface, own.mask);
         surface.CopyRowsFrom(own.surface, top, bottom);
         mask.CopyRowsFrom(own.mask, top, bottom);
+        took[static_cast<size_t>(band)] = ThreadCpuSeconds() - start;
     });
     if (failed) {
         // Memory for a band's surface was short: the frame is drawn whole here.
@@ -170,9 +185,17 @@ void DrawInBands(CStageView& view, bool inBands, const Draw& draw)
         return;
     }
     mask.m_bUsed = ThisThreadsBand().mask.m_bUsed;
+    if (split)
+        split->Learn(edges, took);
 }
 
 }  // namespace
+
+render::CBandSplit& PlaybackBandSplit()
+{
+    static render::CBandSplit split;
+    return split;
+}
 
 void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
                        FrameLook look, const FrameTweenOptions& options, CFrameTweens* tweens)
@@ -254,7 +277,7 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
             view.DrawStageBorder(surface, origin, zoom, s.stageColor, s.workAreaColor, true);
             view.DrawBackgroundImage(surface, origin, zoom);
             built.Draw(host, surface, mask, origin, zoom, step, rows.empty() ? nullptr : &rows);
-        });
+        }, &PlaybackBandSplit());
     }
     if (tweens) {
         // What the bands shared is of this drawing alone.

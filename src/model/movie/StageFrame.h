@@ -8,6 +8,9 @@
 #include "model/tween/FrameTweens.h"
 
 class CZevMovie;
+namespace render {
+class CBandSplit;
+}
 
 // The key frame at or before timeline frame `number` (an index into the
 // movie's list) and, for an in-between frame, its step after that key frame
@@ -29,3 +32,6 @@ enum class FrameLook { Plain, Editing, Movie };
 void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
                        FrameLook look = FrameLook::Plain, const FrameTweenOptions& options = {},
                        CFrameTweens* tweens = nullptr);
+// Where the rows of an in-between frame are cut into bands: learnt from the
+// steps drawn before, so the bands take about as long as each other.
+render::CBandSplit& PlaybackBandSplit();

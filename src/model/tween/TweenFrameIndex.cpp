@@ -32,22 +32,30 @@ int CTweenFrameIndex::GetFrameNumberOfKeyFrame(int index) const
 
 int CTweenFrameIndex::CountFramesShowing(const CShapeParent* definition, int p) const
 {
-    auto [entry, added] = m_Showing.try_emplace(definition);
-    std::vector<int>& numbers = entry->second;
-    if (added) {
-        // One walk per frame, not one per frame and definition.
-        if (m_Records.empty()) {
-            m_Records.resize(static_cast<size_t>(GetFrameCount()));
-            for (int n = 0; n < GetFrameCount(); ++n)
-                if (const CVKeyFrame* frame = m_Movie.GetKeyFrame(m_KeyIndex[static_cast<size_t>(n)]))
-                    m_Records[static_cast<size_t>(n)] = std::make_unique<CDefinitionIndex>(*frame);
-        }
-        for (int n = 0; n < GetFrameCount(); ++n)
-            if (const CDefinitionIndex* records = m_Records[static_cast<size_t>(n)].get())
-                if (records->Find(definition))
-                    numbers.push_back(n);
+    // Only the frames before p count, so only they are read: one walk of each
+    // frame's records for all definitions, and each definition's frames found
+    // once, however many builds ask.
+    const int limit = std::clamp(p, 0, GetFrameCount());
+    if (limit == 0)
+        return 0;
+    if (m_Records.empty()) {
+        m_Records.resize(static_cast<size_t>(GetFrameCount()));
+        m_RecordsMade.assign(static_cast<size_t>(GetFrameCount()), 0);
     }
-    return static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), p) - numbers.begin());
+    Showing& showing = m_Showing[definition];
+    for (int n = showing.scanned; n < limit; ++n) {
+        const auto at = static_cast<size_t>(n);
+        if (!m_RecordsMade[at]) {
+            m_RecordsMade[at] = 1;
+            if (const CVKeyFrame* frame = m_Movie.GetKeyFrame(m_KeyIndex[at]))
+                m_Records[at] = std::make_unique<CDefinitionIndex>(*frame);
+        }
+        if (const CDefinitionIndex* records = m_Records[at].get(); records && records->Find(definition))
+            showing.numbers.push_back(n);
+    }
+    showing.scanned = std::max(showing.scanned, limit);
+    return static_cast<int>(std::lower_bound(showing.numbers.begin(), showing.numbers.end(), p) -
+                            showing.numbers.begin());
 }
 
 CFrameTweens CTimelineTweens::Build(int keyIndex)

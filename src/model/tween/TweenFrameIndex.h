@@ -39,10 +39,16 @@ private:
     const CZevMovie& m_Movie;
     std::vector<int> m_KeyIndex;
     std::vector<int> m_FrameNumber;
-    // Filled on first asking: the frame numbers showing each definition.
-    mutable std::unordered_map<const CShapeParent*, std::vector<int>> m_Showing;
-    // Per frame number, its records by definition, made on the first asking.
+    // The frame numbers showing a definition, found as far as it was asked
+    // about: a build of an early frame reads none of the frames after it.
+    struct Showing {
+        std::vector<int> numbers;
+        int scanned = 0;  // frames 0 .. scanned - 1 are in `numbers`
+    };
+    mutable std::unordered_map<const CShapeParent*, Showing> m_Showing;
+    // Per frame number, its records by definition, made when first needed.
     mutable std::vector<std::unique_ptr<CDefinitionIndex>> m_Records;
+    mutable std::vector<char> m_RecordsMade;
     mutable bool m_PivotsFound = false;
 };
 
