@@ -75,26 +75,26 @@ long long CountTimelineFrames(const CZevMovie& movie)
     return count;
 }
 
-namespace {
-
-void SizeViewTargets(CStageView& view)
-{
-    view.GetDibSurface().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
-    view.GetMask().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
-}
-
 // The kinds whose drawing is the same in bands: each pixel they write is
 // worked out from its own row and the rows next to it alone, and they change
 // nothing shared while they draw. Others (symbols' name labels read the
 // surface where they go and make their letters as they draw; clips, fields
 // and widgets draw through their own code) keep the frame on one thread.
-bool DrawsInBands(const ShapeByFrame* record)
+bool DrawsRecordInBands(const ShapeByFrame* record)
 {
     if (!record)
         return true;
     const std::type_info& kind = typeid(*record);
     return kind == typeid(ShapeWVByFrame) || kind == typeid(NSidedByFrame) || kind == typeid(CShapeWHoleByFrame) ||
            kind == typeid(CCharGlyph) || kind == typeid(CTextByFrame);
+}
+
+namespace {
+
+void SizeViewTargets(CStageView& view)
+{
+    view.GetDibSurface().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    view.GetMask().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
 }
 
 bool DrawsInBands(const CTweenShape* tween)
@@ -105,7 +105,7 @@ bool DrawsInBands(const CTweenShape* tween)
     const bool vector = kind == typeid(CTweenShapeWV) || kind == typeid(CTweenMaskWV) ||
                         kind == typeid(CTweenShapeWVTL) || kind == typeid(CTweenShapeWVCubic);
     const bool text = kind == typeid(CTweenShapeText) || kind == typeid(CTweenMaskText);
-    return (vector || text) && DrawsInBands(tween->GetStartState()) && DrawsInBands(tween->GetEndState());
+    return (vector || text) && DrawsRecordInBands(tween->GetStartState()) && DrawsRecordInBands(tween->GetEndState());
 }
 
 bool DrawsInBands(const CFrameTweens& tweens)
@@ -129,14 +129,9 @@ BandTarget& ThisThreadsBand()
     return target;
 }
 
-// Draws a frame with draw(surface, mask) into the view's surface and mask,
-// shared out in bands of rows among the drawing threads: each draws the whole
-// frame into its own surface, leaving out what lies wholly off its rows, and
-// copies its rows into the view's. On one thread, or for a small surface, the
-// view's are drawn into as they are. The mask ends as the calling thread's
-// band left it.
-template <class Draw>
-void DrawInBands(CStageView& view, bool inBands, const Draw& draw)
+}  // namespace
+
+void DrawViewInBands(CStageView& view, bool inBands, const std::function<void(CDibSurface&, CMask&)>& draw)
 {
     CDibSurface& surface = view.GetDibSurface();
     CMask& mask = view.GetMask();
@@ -171,8 +166,6 @@ void DrawInBands(CStageView& view, bool inBands, const Draw& draw)
     }
     mask.m_bUsed = ThisThreadsBand().mask.m_bUsed;
 }
-
-}  // namespace
 
 void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
                        FrameLook look, const FrameTweenOptions& options, CFrameTweens* tweens)
@@ -249,7 +242,7 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
             });
         }
         // The tweens are built once and only read while the bands draw them.
-        DrawInBands(view, inBands, [&](CDibSurface& surface, CMask& mask) {
+        DrawViewInBands(view, inBands, [&](CDibSurface& surface, CMask& mask) {
             const render::CScanCache::Suspend bandTransient;
             view.DrawStageBorder(surface, origin, zoom, s.stageColor, s.workAreaColor, true);
             view.DrawBackgroundImage(surface, origin, zoom);

@@ -4,10 +4,13 @@
 // it, so both give the same pixels.
 #pragma once
 
+#include <functional>
+
 #include "model/movie/StageView.h"
 #include "model/tween/FrameTweens.h"
 
 class CZevMovie;
+class ShapeByFrame;
 
 // The key frame at or before timeline frame `number` (an index into the
 // movie's list) and, for an in-between frame, its step after that key frame
@@ -29,3 +32,15 @@ enum class FrameLook { Plain, Editing, Movie };
 void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
                        FrameLook look = FrameLook::Plain, const FrameTweenOptions& options = {},
                        CFrameTweens* tweens = nullptr);
+
+// Whether a record of this kind draws the same pixels in a band as on one
+// thread, and changes nothing shared while it draws.
+bool DrawsRecordInBands(const ShapeByFrame* record);
+// Draws a frame with draw(surface, mask) into the view's surface and mask,
+// shared out in bands of rows among the drawing threads when `inBands`: each
+// draws the whole frame into its own surface, leaving out what lies wholly
+// off its rows, and copies its rows into the view's. On one thread, or for a
+// small surface, the view's are drawn into as they are. The mask ends as the
+// calling thread's band left it. What draw() tells or keeps outside the
+// pixels is for the first band alone (render::DrawsSideBand).
+void DrawViewInBands(CStageView& view, bool inBands, const std::function<void(CDibSurface&, CMask&)>& draw);
