@@ -129,6 +129,19 @@ BandTarget& ThisThreadsBand()
     return target;
 }
 
+// The band this thread drew last, of how many: a kept thread takes the same
+// band again while it is free, so what its scan cache keeps of that band's
+// pixels (the letters' snapshots) serves the next frame.
+struct LastBand {
+    int band = -1, of = 0;
+};
+
+LastBand& ThisThreadsLastBand()
+{
+    thread_local LastBand last;
+    return last;
+}
+
 }  // namespace
 
 void DrawViewInBands(CStageView& view, bool inBands, const std::function<void(CDibSurface&, CMask&)>& draw)
@@ -142,7 +155,22 @@ void DrawViewInBands(CStageView& view, bool inBands, const std::function<void(CD
         return;
     }
     std::atomic<bool> failed{false};
-    render::RunBands(bands, [&](int band) {
+    // The calling thread draws the first band; the others go to whichever
+    // thread comes, each to the one it drew last when that is free.
+    std::vector<std::atomic<bool>> taken(static_cast<size_t>(bands));
+    taken[0] = true;
+    render::RunBands(bands, [&](int slot) {
+        int band = 0;
+        if (slot > 0) {
+            LastBand& last = ThisThreadsLastBand();
+            band = last.of == bands && last.band > 0 && !taken[static_cast<size_t>(last.band)].exchange(true)
+                       ? last.band
+                       : -1;
+            for (int b = 1; band < 0 && b < bands; ++b)
+                if (!taken[static_cast<size_t>(b)].exchange(true))
+                    band = b;
+            last = {band, bands};
+        }
         int top = 0, bottom = 0;
         render::BandRows(band, bands, height, top, bottom);
         BandTarget& own = ThisThreadsBand();
