@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -528,23 +527,17 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
     // bands, and each band draws those that meet its rows. The marks are
     // drawn over the whole picture afterwards.
     thread_local std::vector<RecordOutline> kept;
-    thread_local bool keeping = false;
-    const bool inBands = !keeping && !firstFrameLayer && !bonesLayer && !parentLayer && before == 0 && after == 0 &&
-                         n > 0 && std::all_of(records.begin(), records.end(), DrawsOutlineAlone) &&
-                         render::BandsFor(surface.GetHeight()) > 1;
-    // Held while the outlines are in use: a redraw inside this one draws on
+    // Set while the outlines are in use: a redraw inside this one draws on
     // one thread.
-    struct KeepingScope {
-        bool& flag;
-        explicit KeepingScope(bool& f) : flag(f) { flag = true; }
-        ~KeepingScope() { flag = false; }
-    };
+    thread_local bool keeping = false;
+    const int bands = keeping ? 1 : render::BandsFor(surface.GetHeight());
+    const bool inBands = bands > 1 && !firstFrameLayer && !bonesLayer && !parentLayer && before == 0 && after == 0 &&
+                         n > 0 && std::all_of(records.begin(), records.end(), DrawsOutlineAlone);
     const std::vector<RecordOutline>* outlines = nullptr;
-    std::optional<KeepingScope> keepingScope;
     if (inBands) {
-        keepingScope.emplace(keeping);
+        keeping = true;
         RecordPass pass{&surface, nullptr, s.antiAlias, s.wireframe, s.bonesColor, origin, zoom};
-        KeepOutlines(records, pass, kept, render::BandsFor(surface.GetHeight()));
+        KeepOutlines(records, pass, kept, bands);
         outlines = &kept;
     }
     DrawViewInBands(view, inBands, [&](CDibSurface& target, CMask& mask) {
@@ -601,7 +594,8 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
             if (records[i] && records[i]->IsSelected())
                 kept[i].letters.GrowExtent(frame.m_SelectionBounds);
     }
-    keepingScope.reset();
+    if (outlines)
+        keeping = false;
     if (n > 0 && !plain) {
         for (ShapeByFrame* record : records)
             if (record)
