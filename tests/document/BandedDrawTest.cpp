@@ -163,6 +163,15 @@ struct TwoKeyFrames {
     ~TwoKeyFrames() { SetDocumentHost(nullptr); }
 };
 
+// The bands a drawing of the 640 x 480 stage at `zoom` is shared out in.
+int BandsAt(int threads, float zoom)
+{
+    render::SetBandThreads(threads);
+    const int bands = render::BandsFor(static_cast<int>(480 * zoom) + 24);
+    render::SetBandThreads(0);
+    return bands;
+}
+
 TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPictures)
 {
     platform::ScopedMessageRecorder messages;
@@ -212,8 +221,10 @@ TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPicture
                 ASSERT_EQ(Draw(movie, doc, key, step, zoom, threads), alone)
                     << "key frame " << key << " step " << step << " zoom " << zoom << " on " << threads
                     << " threads";
-                // In-between frames and key frames alike were shared out.
-                EXPECT_GT(render::SharedDrawings(), shared) << "key frame " << key << " step " << step;
+                // In-between frames were shared out, key frames in three
+                // bands or more.
+                EXPECT_EQ(render::SharedDrawings() > shared, step > 0 || BandsAt(threads, zoom) >= 3)
+                    << "key frame " << key << " step " << step << " on " << threads << " threads";
             }
         }
     }
@@ -287,7 +298,7 @@ TEST(BandedDrawTest, TheEditingLookOfAKeyFrameInBandsIsTheOneThreadPicture)
     };
     for (const Case& c : cases) {
         c.set(true);
-        for (const float zoom : {1.0f, 1.37f})
+        for (const float zoom : {2.0f, 2.9f})
             for (const int key : {0, 1}) {
                 const std::vector<std::uint32_t> alone =
                     Draw(movie, doc, key, 0, zoom, 1, FrameLook::Editing, c.settings);

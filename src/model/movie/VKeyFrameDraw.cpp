@@ -530,8 +530,12 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
     // Set while the outlines are in use: a redraw inside this one draws on
     // one thread.
     thread_local bool keeping = false;
+    // In two bands a redraw gains little where both cores are free, and loses
+    // much where another program holds one of them (the caller then waits for
+    // a band whose thread is off its core): three bands or more.
+    constexpr int kLeastBands = 3;
     const int bands = keeping ? 1 : render::BandsFor(surface.GetHeight());
-    const bool inBands = bands > 1 && !firstFrameLayer && !bonesLayer && !parentLayer && before == 0 && after == 0 &&
+    const bool inBands = bands >= kLeastBands && !firstFrameLayer && !bonesLayer && !parentLayer && before == 0 && after == 0 &&
                          n > 0 && std::all_of(records.begin(), records.end(), DrawsOutlineAlone);
     const std::vector<RecordOutline>* outlines = nullptr;
     if (inBands) {
