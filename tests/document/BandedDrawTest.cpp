@@ -1,8 +1,9 @@
-// An in-between frame shared out in bands among threads gives the one-thread
-// picture byte for byte: texts, a mask, gradients, a picture fill and
-// bordered shapes laid across the bands' edges, at fractional places and
-// several scales; and every frame the test documents hold (their key frames
-// and the frames whose kinds keep to one thread drawn alike).
+// A frame shared out in bands among threads gives the one-thread picture byte
+// for byte: texts, a mask, gradients, a picture fill and bordered shapes laid
+// across the bands' edges, at fractional places and several scales, in
+// between and on key frames, where the editing look's marks go over the
+// bands; and every frame the test documents hold (the frames whose kinds keep
+// to one thread drawn alike).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,17 +108,19 @@ void AddTexts(CZevMovie& movie, CVKeyFrame& frame)
     }
 }
 
-// A copy of `first` moved by (dx, dy) after it, reached in four steps.
-void AddMovedKeyFrame(CZevMovie& movie, CVKeyFrame& first, float dx, float dy)
+// A copy of `first` moved by (dx, dy), added after it.
+CVKeyFrame* AddMovedKeyFrame(CZevMovie& movie, CVKeyFrame& first, float dx, float dy)
 {
     CVKeyFrame* second = first.Duplicate();
     for (ShapeByFrame* record : second->CurrentShapes())
         record->MoveBy(dx, dy);
-    first.SetTweens(4);
     movie.m_KeyFrames.Add(second);
+    return second;
 }
 
-std::vector<std::uint32_t> Draw(CZevMovie& movie, const CZevDoc& doc, int key, int step, float zoom, int threads)
+std::vector<std::uint32_t> Draw(CZevMovie& movie, const CZevDoc& doc, int key, int step, float zoom, int threads,
+                                FrameLook look = FrameLook::Plain,
+                                const std::function<void(CStageDrawSettings&)>& adjust = {})
 {
     render::SetBandThreads(threads);
     const int w = static_cast<int>(static_cast<float>(doc.m_MovieWidth) * zoom) + 24;
@@ -129,15 +132,52 @@ std::vector<std::uint32_t> Draw(CZevMovie& movie, const CZevDoc& doc, int key, i
     s.movieWidth = doc.m_MovieWidth;
     s.movieHeight = doc.m_MovieHeight;
     s.currentFrame = key;
+    if (adjust)
+        adjust(s);
     const IntPoint stage = view.StageTopLeft();
     const IntPoint origin{12 - static_cast<int>(static_cast<float>(stage.x) * zoom),
                           12 - static_cast<int>(static_cast<float>(stage.y) * zoom)};
-    DrawTimelineFrame(view, movie, key, step, origin, zoom);
+    DrawTimelineFrame(view, movie, key, step, origin, zoom, look);
     render::SetBandThreads(0);
     const CDibSurface& surface = view.GetDibSurface();
     if (!surface.IsCreated())
         return {};
     return {surface.GetBits(), surface.GetBits() + static_cast<std::size_t>(surface.GetWidth()) * surface.GetHeight()};
+}
+
+// The imported drawing with the texts on its key frame, and a second key
+// frame of the same records moved by (dx, dy).
+struct TwoKeyFrames {
+    platform::ScopedMessageRecorder messages;
+    CScopedMainFrameState main;
+    CZevDoc doc;
+    CVKeyFrame* first = nullptr;
+    CVKeyFrame* second = nullptr;
+
+    bool Open(const std::string& folderName, float dx, float dy)
+    {
+        const fs::path document = ImportDrawing(folderName);
+        SetDocumentHost(&doc);
+        if (document.empty() || !doc.OnOpenDocument(document))
+            return false;
+        CZevMovie& movie = doc.CurrentMovie();
+        first = movie.m_KeyFrames.GetAt(0);
+        if (!first)
+            return false;
+        AddTexts(movie, *first);
+        second = AddMovedKeyFrame(movie, *first, dx, dy);
+        return true;
+    }
+    ~TwoKeyFrames() { SetDocumentHost(nullptr); }
+};
+
+// The bands a drawing of the 640 x 480 stage at `zoom` is shared out in.
+int BandsAt(int threads, float zoom)
+{
+    render::SetBandThreads(threads);
+    const int bands = render::BandsFor(static_cast<int>(480 * zoom) + 24);
+    render::SetBandThreads(0);
+    return bands;
 }
 
 TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPictures)
@@ -167,6 +207,7 @@ TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPicture
     shapes[40]->GetShape()->SetIsMask(1)->SetMaskDepth(3);
     AddTexts(movie, *first);
     AddMovedKeyFrame(movie, *first, 37.3f, 23.7f);
+    first->SetTweens(4);
     first->ResolveMasks(0);
     movie.m_KeyFrames.GetAt(1)->ResolveMasks(0);
     const auto masked = std::count_if(shapes.begin(), shapes.end(),
@@ -185,8 +226,10 @@ TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPicture
                 ASSERT_EQ(Draw(movie, doc, key, step, zoom, threads), alone)
                     << "key frame " << key << " step " << step << " zoom " << zoom << " on " << threads
                     << " threads";
-                // The in-between frames were shared out; key frames stay whole.
-                EXPECT_EQ(render::SharedDrawings() > shared, step > 0) << "step " << step;
+                // In-between frames were shared out, key frames in three
+                // bands or more.
+                EXPECT_EQ(render::SharedDrawings() > shared, step > 0 || BandsAt(threads, zoom) >= 3)
+                    << "key frame " << key << " step " << step << " on " << threads << " threads";
             }
         }
     }
@@ -194,23 +237,103 @@ TEST(BandedDrawTest, BandsGiveTheOneThreadPictureOfTextsMasksGradientsAndPicture
     SetDocumentHost(nullptr);
 }
 
+// A key frame in the editing look is drawn in bands with its marks over the
+// whole picture: the selection's handles, the points of the records, shadows
+// and effects' frames beside records laid across the bands' edges, the grid
+// under and over them. Each gives the one-thread picture and the same bounds
+// of the selection; onion skins keep the frame on one thread.
+TEST(BandedDrawTest, TheEditingLookOfAKeyFrameInBandsIsTheOneThreadPicture)
+{
+    TwoKeyFrames fixture;
+    ASSERT_TRUE(fixture.Open("pellwick-banded-marks", 29.5f, 31.25f));
+    CZevMovie& movie = fixture.doc.CurrentMovie();
+    const CZevDoc& doc = fixture.doc;
+    CVKeyFrame *first = fixture.first, *second = fixture.second;
+    std::vector<ShapeByFrame*> records = first->CurrentShapes();
+    for (ShapeByFrame* record : second->CurrentShapes())
+        records.push_back(record);
+    CMainFrameState& state = GetMainFrameState();
+    auto every = [&](int period, int phase, const std::function<void(ShapeByFrame&)>& change) {
+        for (size_t i = 0; i < records.size(); ++i)
+            if (records[i] && static_cast<int>(i % static_cast<size_t>(period)) == phase)
+                change(*records[i]);
+    };
+    auto none = [](CStageDrawSettings&) {};
+    struct Case {
+        const char* name;
+        std::function<void(bool)> set;
+        std::function<void(CStageDrawSettings&)> settings;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"every record selected", [&](bool on) { every(1, 0, [&](ShapeByFrame& r) { r.m_Selected = on; }); }, none,
+         true},
+        {"points shown, a third selected",
+         [&](bool on) {
+             state.m_ShowPoints = on;
+             every(3, 1, [&](ShapeByFrame& r) { r.m_Selected = on; });
+         },
+         none, true},
+        // A shadow 60 rows down lies past the rows a band draws round its own.
+        {"shadows and effects' frames",
+         [&](bool on) {
+             every(4, 0, [&](ShapeByFrame& r) {
+                 r.GetShape()->SetShadow(on);
+                 r.GetShape()->SetShadowOffsetX(on ? 12 : 0);
+                 r.GetShape()->SetShadowOffsetY(on ? 60 : 0);
+             });
+             every(4, 1, [&](ShapeByFrame& r) { r.GetShape()->SetBlendMode(on ? 3 : 0); });
+             every(5, 2, [&](ShapeByFrame& r) { r.m_Selected = on; });
+         },
+         none, true},
+        {"grid under and over",
+         [&](bool on) { every(2, 0, [&](ShapeByFrame& r) { r.m_Selected = on; }); },
+         [](CStageDrawSettings& s) {
+             s.grid = 1;
+             s.gridSpacing = 37;
+             s.gridColor = 0x3060C0;
+         },
+         true},
+        {"onion skins", [&](bool on) { every(2, 1, [&](ShapeByFrame& r) { r.m_Selected = on; }); },
+         [](CStageDrawSettings& s) {
+             s.onionSkin = 1;
+             s.onionBefore = s.onionAfter = 1;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        c.set(true);
+        for (const float zoom : {2.0f, 2.9f})
+            for (const int key : {0, 1}) {
+                const std::vector<std::uint32_t> alone =
+                    Draw(movie, doc, key, 0, zoom, 1, FrameLook::Editing, c.settings);
+                ASSERT_FALSE(alone.empty());
+                const CRectFloat bounds = state.m_SelectionBounds;
+                EXPECT_LT(bounds.left, bounds.right) << c.name << ": a selection to bound";
+                const long shared = render::SharedDrawings();
+                EXPECT_TRUE(Draw(movie, doc, key, 0, zoom, 4, FrameLook::Editing, c.settings) == alone)
+                    << c.name << ", key frame " << key << ", zoom " << zoom;
+                const CRectFloat banded = state.m_SelectionBounds;
+                EXPECT_TRUE(banded.left == bounds.left && banded.top == bounds.top && banded.right == bounds.right &&
+                            banded.bottom == bounds.bottom)
+                    << c.name << ", key frame " << key << ", zoom " << zoom << ": the selection's bounds";
+                EXPECT_EQ(render::SharedDrawings() > shared, c.shared) << c.name;
+            }
+        c.set(false);
+    }
+}
+
 // A step's letters and outlines are worked out once and kept for its bands: a
 // text edited, moved, recoloured or resized between two drawings of the same
 // step draws as it now is.
 TEST(BandedDrawTest, ATextChangedBetweenTwoDrawingsOfAStepDrawsChanged)
 {
-    platform::ScopedMessageRecorder messages;
-    CScopedMainFrameState main;
-    const fs::path document = ImportDrawing("pellwick-banded-edit");
-    ASSERT_FALSE(document.empty());
-    CZevDoc doc;
-    SetDocumentHost(&doc);
-    ASSERT_TRUE(doc.OnOpenDocument(document));
-    CZevMovie& movie = doc.CurrentMovie();
-    CVKeyFrame* first = movie.m_KeyFrames.GetAt(0);
-    ASSERT_NE(first, nullptr);
-    AddTexts(movie, *first);
-    AddMovedKeyFrame(movie, *first, 41.3f, 17.6f);
+    TwoKeyFrames fixture;
+    ASSERT_TRUE(fixture.Open("pellwick-banded-edit", 41.3f, 17.6f));
+    CZevMovie& movie = fixture.doc.CurrentMovie();
+    const CZevDoc& doc = fixture.doc;
+    CVKeyFrame *first = fixture.first, *second = fixture.second;
+    first->SetTweens(4);
     std::vector<CTextByFrame*> texts;
     for (CVKeyFrame* frame : {first, movie.m_KeyFrames.GetAt(1)})
         for (ShapeByFrame* record : frame->CurrentShapes())
@@ -244,7 +367,6 @@ TEST(BandedDrawTest, ATextChangedBetweenTwoDrawingsOfAStepDrawsChanged)
         EXPECT_FALSE(after == before) << name << ": drawn as before the change";
         EXPECT_TRUE(after == Draw(movie, doc, 0, 2, 1.0f, 1)) << name << ": not the one-thread picture";
     }
-    SetDocumentHost(nullptr);
 }
 
 // The rows of a step are cut where the bands' work lies, learnt from the
@@ -253,18 +375,11 @@ TEST(BandedDrawTest, ATextChangedBetweenTwoDrawingsOfAStepDrawsChanged)
 // every edge, give the one-thread picture.
 TEST(BandedDrawTest, BandsCutByTheirWorkGiveTheOneThreadPicture)
 {
-    platform::ScopedMessageRecorder messages;
-    CScopedMainFrameState main;
-    const fs::path document = ImportDrawing("pellwick-banded-split");
-    ASSERT_FALSE(document.empty());
-    CZevDoc doc;
-    SetDocumentHost(&doc);
-    ASSERT_TRUE(doc.OnOpenDocument(document));
-    CZevMovie& movie = doc.CurrentMovie();
-    CVKeyFrame* first = movie.m_KeyFrames.GetAt(0);
-    ASSERT_NE(first, nullptr);
-    AddTexts(movie, *first);
-    AddMovedKeyFrame(movie, *first, 29.6f, 31.1f);
+    TwoKeyFrames fixture;
+    ASSERT_TRUE(fixture.Open("pellwick-banded-split", 29.6f, 31.1f));
+    CZevMovie& movie = fixture.doc.CurrentMovie();
+    const CZevDoc& doc = fixture.doc;
+    fixture.first->SetTweens(4);
     const int least = render::CBandSplit::kLeastRows;
     // What the steps before took, by band, and the edges it leads to.
     struct Case {

@@ -78,26 +78,26 @@ long long CountTimelineFrames(const CZevMovie& movie)
     return count;
 }
 
-namespace {
-
-void SizeViewTargets(CStageView& view)
-{
-    view.GetDibSurface().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
-    view.GetMask().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
-}
-
 // The kinds whose drawing is the same in bands: each pixel they write is
 // worked out from its own row and the rows next to it alone, and they change
 // nothing shared while they draw. Others (symbols' name labels read the
 // surface where they go and make their letters as they draw; clips, fields
 // and widgets draw through their own code) keep the frame on one thread.
-bool DrawsInBands(const ShapeByFrame* record)
+bool DrawsRecordInBands(const ShapeByFrame* record)
 {
     if (!record)
         return true;
     const std::type_info& kind = typeid(*record);
     return kind == typeid(ShapeWVByFrame) || kind == typeid(NSidedByFrame) || kind == typeid(CShapeWHoleByFrame) ||
            kind == typeid(CCharGlyph) || kind == typeid(CTextByFrame);
+}
+
+namespace {
+
+void SizeViewTargets(CStageView& view)
+{
+    view.GetDibSurface().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    view.GetMask().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
 }
 
 bool DrawsInBands(const CTweenShape* tween)
@@ -108,7 +108,7 @@ bool DrawsInBands(const CTweenShape* tween)
     const bool vector = kind == typeid(CTweenShapeWV) || kind == typeid(CTweenMaskWV) ||
                         kind == typeid(CTweenShapeWVTL) || kind == typeid(CTweenShapeWVCubic);
     const bool text = kind == typeid(CTweenShapeText) || kind == typeid(CTweenMaskText);
-    return (vector || text) && DrawsInBands(tween->GetStartState()) && DrawsInBands(tween->GetEndState());
+    return (vector || text) && DrawsRecordInBands(tween->GetStartState()) && DrawsRecordInBands(tween->GetEndState());
 }
 
 bool DrawsInBands(const CFrameTweens& tweens)
@@ -139,15 +139,23 @@ double ThreadCpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// Draws a frame with draw(surface, mask) into the view's surface and mask,
-// shared out in bands of rows among the drawing threads: each draws the whole
-// frame into its own surface, leaving out what lies wholly off its rows, and
-// copies its rows into the view's. On one thread, or for a small surface, the
-// view's are drawn into as they are. The mask ends as the calling thread's
-// band left it. With a split, the rows are cut where it says and it learns
-// what each band took; without, in even shares.
-template <class Draw>
-void DrawInBands(CStageView& view, bool inBands, const Draw& draw, render::CBandSplit* split = nullptr)
+// The band this thread drew last, of how many: a kept thread takes the same
+// band again while it is free, so what its scan cache keeps of that band's
+// pixels (the letters' snapshots) serves the next frame.
+struct LastBand {
+    int band = -1, of = 0;
+};
+
+LastBand& ThisThreadsLastBand()
+{
+    thread_local LastBand last;
+    return last;
+}
+
+}  // namespace
+
+void DrawViewInBands(CStageView& view, bool inBands, const std::function<void(CDibSurface&, CMask&)>& draw,
+                     render::CBandSplit* split)
 {
     CDibSurface& surface = view.GetDibSurface();
     CMask& mask = view.GetMask();
@@ -161,8 +169,23 @@ void DrawInBands(CStageView& view, bool inBands, const Draw& draw, render::CBand
     render::CBandSplit even;
     const std::vector<int> edges = (split ? *split : even).Edges(bands, height);
     std::vector<double> took(static_cast<size_t>(bands), 0.0);
-    render::RunBands(bands, [&](int band) {
+    // The calling thread draws the first band; the others go to whichever
+    // thread comes, each to the one it drew last when that is free.
+    std::vector<std::atomic<bool>> taken(static_cast<size_t>(bands));
+    taken[0] = true;
+    render::RunBands(bands, [&](int slot) {
         const double start = ThreadCpuSeconds();
+        int band = 0;
+        if (slot > 0) {
+            LastBand& last = ThisThreadsLastBand();
+            band = last.of == bands && last.band > 0 && !taken[static_cast<size_t>(last.band)].exchange(true)
+                       ? last.band
+                       : -1;
+            for (int b = 1; band < 0 && b < bands; ++b)
+                if (!taken[static_cast<size_t>(b)].exchange(true))
+                    band = b;
+            last = {band, bands};
+        }
         const int top = edges[static_cast<size_t>(band)], bottom = edges[static_cast<size_t>(band) + 1];
         BandTarget& own = ThisThreadsBand();
         own.surface.EnsureSize(width, height);
@@ -188,8 +211,6 @@ void DrawInBands(CStageView& view, bool inBands, const Draw& draw, render::CBand
     if (split)
         split->Learn(edges, took);
 }
-
-}  // namespace
 
 render::CBandSplit& PlaybackBandSplit()
 {
@@ -272,7 +293,7 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
             });
         }
         // The tweens are built once and only read while the bands draw them.
-        DrawInBands(view, inBands, [&](CDibSurface& surface, CMask& mask) {
+        DrawViewInBands(view, inBands, [&](CDibSurface& surface, CMask& mask) {
             const render::CScanCache::Suspend bandTransient;
             view.DrawStageBorder(surface, origin, zoom, s.stageColor, s.workAreaColor, true);
             view.DrawBackgroundImage(surface, origin, zoom);

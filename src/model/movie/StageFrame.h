@@ -4,6 +4,8 @@
 // it, so both give the same pixels.
 #pragma once
 
+#include <functional>
+
 #include "model/movie/StageView.h"
 #include "model/tween/FrameTweens.h"
 
@@ -11,6 +13,7 @@ class CZevMovie;
 namespace render {
 class CBandSplit;
 }
+class ShapeByFrame;
 
 // The key frame at or before timeline frame `number` (an index into the
 // movie's list) and, for an in-between frame, its step after that key frame
@@ -35,3 +38,18 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
 // Where the rows of an in-between frame are cut into bands: learnt from the
 // steps drawn before, so the bands take about as long as each other.
 render::CBandSplit& PlaybackBandSplit();
+
+// Whether a record of this kind draws the same pixels in a band as on one
+// thread, and changes nothing shared while it draws.
+bool DrawsRecordInBands(const ShapeByFrame* record);
+// Draws a frame with draw(surface, mask) into the view's surface and mask,
+// shared out in bands of rows among the drawing threads when `inBands`: each
+// draws the whole frame into its own surface, leaving out what lies wholly
+// off its rows, and copies its rows into the view's. On one thread, or for a
+// small surface, the view's are drawn into as they are. The mask ends as the
+// calling thread's band left it. What draw() tells or keeps outside the
+// pixels is for the first band alone (render::DrawsSideBand). With a split,
+// the rows are cut where it says and it learns what each band took; without,
+// in even shares.
+void DrawViewInBands(CStageView& view, bool inBands, const std::function<void(CDibSurface&, CMask&)>& draw,
+                     render::CBandSplit* split = nullptr);

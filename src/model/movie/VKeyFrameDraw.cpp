@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "model/DocumentHost.h"
@@ -14,14 +15,19 @@
 #include "model/effect/Effect.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/ZevMovieHolder.h"
+#include "model/movie/StageFrame.h"
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/MaskOver.h"
 #include "model/shape/FilterDraw.h"
 #include "model/shape/ShapeDraw.h"
+#include "model/shape/EffectMarker.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
+#include "render/surface/BandWorkers.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfaceFill.h"
 
@@ -87,8 +93,10 @@ bool DrawFiltered(ShapeByFrame& record, ShapeDrawRequest request)
     return true;
 }
 
+// With `keep`, the record's outline (a text's, its letters') is kept there in
+// place of drawing it; with `letters`, such an outline is drawn as it was kept.
 void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onionBefore, int onionAfter,
-                CRectFloat* extent)
+                CRectFloat* extent, LetterOutlines* keep = nullptr, const LetterOutlines* letters = nullptr)
 {
     ShapeDrawRequest request;
     request.surface = pass.surface;
@@ -104,6 +112,10 @@ void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onio
     request.fade = fade;
     request.noMarkers = pass.noMarkers;
     request.maskPass = pass.maskPass;
+    request.keepLetters = keep;
+    request.letters = letters;
+    if (keep || letters)
+        request.letterIndex = 0;
     const CDocumentHost& host = GetDocumentHost();
     request.bonesCreation = host.m_BonesDrawStep;
     request.rotationJoints = host.m_BonesOrientStep;
@@ -123,6 +135,76 @@ void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onio
     if (!pass.wireframe && !pass.maskPass && DrawFiltered(record, request))
         return;
     record.Draw(request);
+}
+
+// Whether a record draws its outline (a text, its letters) and nothing more
+// that another band could need, so that a banded redraw works the outline out
+// once before the bands draw it. A record drawn through the filters draws into
+// surfaces of its own; bones and a tapered band are drawings of their own.
+bool DrawsOutlineAlone(const ShapeByFrame* record)
+{
+    if (!record)
+        return true;
+    if (!DrawsRecordInBands(record))
+        return false;
+    if (const CShapeParent* d = record->GetShape(); d && d->GetFilterEffectV8Count() > 0)
+        return false;
+    if (typeid(*record) != typeid(NSidedByFrame))
+        return true;
+    const auto& sided = static_cast<const NSidedByFrame&>(*record);
+    return !sided.HasSkeleton() && (sided.GetTaperStyle() == 0 || sided.IsClosed() || sided.HasFill());
+}
+
+// A record's outline worked out before the bands of a redraw, with the rows
+// it covers; a record whose drawing may reach past its outline (a mask clears
+// the coverage buffer, a shadow or an effect's frame lie beside it) or that
+// tells of too many points is drawn by every band.
+struct RecordOutline {
+    LetterOutlines letters;
+    long long top = 0, bottom = -1;
+    bool everyBand = true;
+};
+
+void KeepOutline(ShapeByFrame* record, const RecordPass& pass, RecordOutline& out)
+{
+    out.letters.Clear();
+    out.letters.remembered = true;
+    out.everyBand = true;
+    if (!record)
+        return;
+    // Nothing is drawn while the outline is kept: no coverage buffer is
+    // cleared, no effect's frame drawn.
+    RecordPass keep = pass;
+    keep.mask = nullptr;
+    keep.noMarkers = 1;
+    CRectFloat scratch;
+    DrawRecord(*record, keep, 0, 0, 0, &scratch, &out.letters, nullptr);
+    const CShapeParent* d = record->GetShape();
+    const bool text = typeid(*record) == typeid(CTextByFrame);
+    bool truncated = false;
+    for (const LetterOutlines::Letter& letter : out.letters.letters)
+        truncated = truncated || letter.truncated;
+    out.everyBand = !d || d->IsMask() || d->HasShadow() || EffectMarkerColor(*d, text) != 0 || truncated ||
+                    out.letters.bottom < out.letters.top;
+    // The fill's rows and a few to spare, as a playback step's.
+    out.top = static_cast<long long>(std::floor(out.letters.top)) - 4;
+    out.bottom = static_cast<long long>(std::ceil(out.letters.bottom)) + 4;
+}
+
+// Every record's outline, shared out among the drawing threads sixteen
+// records at a time, each thread the same records from one redraw to the
+// next, so that its memo of outlines finds them again.
+void KeepOutlines(const std::vector<ShapeByFrame*>& records, const RecordPass& pass,
+                  std::vector<RecordOutline>& kept, int slices)
+{
+    constexpr int kTaken = 16;
+    const int count = static_cast<int>(records.size());
+    kept.resize(records.size());
+    render::RunBands(slices, [&](int slice) {
+        for (int first = slice * kTaken; first < count; first += slices * kTaken)
+            for (int i = first; i < std::min(first + kTaken, count); ++i)
+                KeepOutline(records[static_cast<size_t>(i)], pass, kept[static_cast<size_t>(i)]);
+    });
 }
 
 void DrawAll(const CVKeyFrame& frame, const RecordPass& pass, int fade, int onionBefore = 0, int onionAfter = 0)
@@ -427,64 +509,108 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
     const int after = s.onionSkin && mainView ? s.onionAfter : 0;
 
     CDibSurface& surface = view.GetDibSurface();
-    CMask& mask = view.GetMask();
     if (!SizeToView(view))
         return;
     CZevMovie* movie = MovieOf(*this);
     const bool isMain = !movie || movie->m_IsMainMovie;
-    view.DrawStageBorder(surface, origin, zoom, s.slideAdStyle && !plain ? s.workAreaColor : s.stageColor,
-                         s.workAreaColor, isMain);
-    if (mainView && isMain)
-        view.DrawBackgroundImage(surface, origin, zoom);
-    if (s.grid && !s.gridOnTop && !s.slideAdStyle)
-        view.DrawGrid(surface, origin, zoom, isMain);
-
-    RecordPass pass{&surface, &mask, s.antiAlias, s.wireframe, s.bonesColor, origin, zoom};
     // The one background layer.
     const bool firstFrameBehind = plain ? s.editingSymbol != 0 : movie && movie->m_ExportsInline != 0;
-    if (movie && firstFrameBehind && s.currentFrame > 0) {
-        if (CVKeyFrame* first = movie->GetKeyFrameCount() > 0 ? movie->m_KeyFrames.GetAt(0) : nullptr)
-            DrawAll(*first, pass, 180);
-    } else if (movie && s.creatingBones) {
-        if (s.bonesKeyFrame >= 0 && s.bonesKeyFrame < movie->m_ParkedKeyFrames.GetSize())
-            if (CVKeyFrame* parked = movie->m_ParkedKeyFrames.GetAt(s.bonesKeyFrame)) {
-                CRectFloat scratch;
-                for (ShapeByFrame* record : parked->CurrentShapes())
-                    if (record)
-                        DrawRecord(*record, pass, record == s.bonesRecord ? 130 : 210, 0, 0, &scratch);
-                if (!plain)
-                    for (ShapeByFrame* record : parked->CurrentShapes())
-                        if (record && record == s.bonesRecord)
-                            view.DrawRecordMarks(*record, surface, origin, zoom);
-            }
-    } else if (!isMain && s.showParentMovie && (!plain || !movie->m_ExportsInline)) {
-        DrawParentLayer(s, movie, pass, plain);
-    }
-
+    const bool firstFrameLayer = movie && firstFrameBehind && s.currentFrame > 0;
+    const bool bonesLayer = !firstFrameLayer && movie && s.creatingBones;
+    const bool parentLayer = !firstFrameLayer && !bonesLayer && !isMain && s.showParentMovie &&
+                             (!plain || !movie->m_ExportsInline);
     const int n = GetShapeCount();
-    if (n > 0) {
+    const std::vector<ShapeByFrame*> records = CurrentShapes();
+    // The records and what lies under them are shared out in bands when every
+    // one draws the same there; the layers of other frames and timelines stay
+    // on one thread. The records' outlines are worked out once, before the
+    // bands, and each band draws those that meet its rows. The marks are
+    // drawn over the whole picture afterwards.
+    thread_local std::vector<RecordOutline> kept;
+    // Set while the outlines are in use: a redraw inside this one draws on
+    // one thread.
+    thread_local bool keeping = false;
+    // In two bands a redraw gains little where both cores are free, and loses
+    // much where another program holds one of them (the caller then waits for
+    // a band whose thread is off its core): three bands or more.
+    constexpr int kLeastBands = 3;
+    const int bands = keeping ? 1 : render::BandsFor(surface.GetHeight());
+    const bool inBands = bands >= kLeastBands && !firstFrameLayer && !bonesLayer && !parentLayer && before == 0 && after == 0 &&
+                         n > 0 && std::all_of(records.begin(), records.end(), DrawsOutlineAlone);
+    const std::vector<RecordOutline>* outlines = nullptr;
+    if (inBands) {
+        keeping = true;
+        RecordPass pass{&surface, nullptr, s.antiAlias, s.wireframe, s.bonesColor, origin, zoom};
+        KeepOutlines(records, pass, kept, bands);
+        outlines = &kept;
+    }
+    DrawViewInBands(view, inBands, [&](CDibSurface& target, CMask& mask) {
+        view.DrawStageBorder(target, origin, zoom, s.slideAdStyle && !plain ? s.workAreaColor : s.stageColor,
+                             s.workAreaColor, isMain);
+        if (mainView && isMain)
+            view.DrawBackgroundImage(target, origin, zoom);
+        if (s.grid && !s.gridOnTop && !s.slideAdStyle)
+            view.DrawGrid(target, origin, zoom, isMain);
+
+        RecordPass pass{&target, &mask, s.antiAlias, s.wireframe, s.bonesColor, origin, zoom};
+        if (firstFrameLayer) {
+            if (CVKeyFrame* first = movie->GetKeyFrameCount() > 0 ? movie->m_KeyFrames.GetAt(0) : nullptr)
+                DrawAll(*first, pass, 180);
+        } else if (bonesLayer) {
+            if (s.bonesKeyFrame >= 0 && s.bonesKeyFrame < movie->m_ParkedKeyFrames.GetSize())
+                if (CVKeyFrame* parked = movie->m_ParkedKeyFrames.GetAt(s.bonesKeyFrame)) {
+                    CRectFloat scratch;
+                    for (ShapeByFrame* record : parked->CurrentShapes())
+                        if (record)
+                            DrawRecord(*record, pass, record == s.bonesRecord ? 130 : 210, 0, 0, &scratch);
+                    if (!plain)
+                        for (ShapeByFrame* record : parked->CurrentShapes())
+                            if (record && record == s.bonesRecord)
+                                view.DrawRecordMarks(*record, target, origin, zoom);
+                }
+        } else if (parentLayer) {
+            DrawParentLayer(s, movie, pass, plain);
+        }
+        if (n <= 0)
+            return;
         const int frames = std::max(before, after);
         if (movie)
             DrawOnion(*movie, s.currentFrame - 1, -1, before, frames, pass, true);
         CRectFloat scratch;
-        for (ShapeByFrame* record : CurrentShapes())
-            if (record)
-                DrawRecord(*record, pass, 0, 0, 0,
-                           !plain && record->IsSelected() ? &frame.m_SelectionBounds : &scratch);
+        if (outlines) {
+            for (size_t i = 0; i < records.size(); ++i) {
+                const RecordOutline& o = (*outlines)[i];
+                if (records[i] && (o.everyBand || target.MeetsBand(o.top, o.bottom)))
+                    DrawRecord(*records[i], pass, 0, 0, 0, &scratch, nullptr, &o.letters);
+            }
+        } else {
+            for (ShapeByFrame* record : records)
+                if (record)
+                    DrawRecord(*record, pass, 0, 0, 0,
+                               !plain && record->IsSelected() ? &frame.m_SelectionBounds : &scratch);
+        }
         if (movie)
             DrawOnion(*movie, s.currentFrame + 1, 1, after, frames, pass, false);
-        if (!plain) {
-            for (ShapeByFrame* record : CurrentShapes())
+    });
+    if (outlines && !plain) {
+        // The selection's bounds, from the outlines the bands drew.
+        for (size_t i = 0; i < records.size(); ++i)
+            if (records[i] && records[i]->IsSelected())
+                kept[i].letters.GrowExtent(frame.m_SelectionBounds);
+    }
+    if (outlines)
+        keeping = false;
+    if (n > 0 && !plain) {
+        for (ShapeByFrame* record : records)
+            if (record)
+                view.DrawRecordMarks(*record, surface, origin, zoom);
+        float px = 0.0f, py = 0.0f;
+        if (frame.m_JointDisplay && GetSingleSelectedPoint(px, py)) {
+            ClearBoundBoneMarks();
+            MarkBoundBones();
+            for (ShapeByFrame* record : records)
                 if (record)
-                    view.DrawRecordMarks(*record, surface, origin, zoom);
-            float px = 0.0f, py = 0.0f;
-            if (frame.m_JointDisplay && GetSingleSelectedPoint(px, py)) {
-                ClearBoundBoneMarks();
-                MarkBoundBones();
-                for (ShapeByFrame* record : CurrentShapes())
-                    if (record)
-                        record->DrawSkeletonBindingMarkers(surface, origin, zoom);
-            }
+                    record->DrawSkeletonBindingMarkers(surface, origin, zoom);
         }
     }
     if (mainView && !s.playing) {

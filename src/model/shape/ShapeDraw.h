@@ -42,12 +42,17 @@ struct LetterOutlines {
     // The highest and lowest of the kept points, in pixels; bottom < top
     // while none is kept.
     float top = 0.0f, bottom = -1.0f;
+    // Outlines of a key frame, which come back from draw to draw: looked up
+    // in and kept by the drawing thread's memo of outlines.
+    bool remembered = false;
     void Clear()
     {
         points.clear();
         letters.clear();
         top = 0.0f, bottom = -1.0f;
     }
+    // Grows `extent` by each kept outline's box, as drawing it would.
+    void GrowExtent(CRectFloat& extent) const;
 };
 
 // The draw request of a per-frame record.
@@ -88,7 +93,8 @@ struct ShapeDrawRequest {
     const OutlineLook* look = nullptr;
     // A text's letters: kept into `keepLetters` in place of drawing them, or
     // taken from `letters` in place of flattening them. `letterIndex` is the
-    // glyph draw's place in the text, set by the text for its glyphs alone.
+    // glyph draw's place in the text, set by the text for its glyphs; a key
+    // frame's banded redraw sets 0 for a vector record's one outline.
     LetterOutlines* keepLetters = nullptr;
     const LetterOutlines* letters = nullptr;
     int letterIndex = -1;

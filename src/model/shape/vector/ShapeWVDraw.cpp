@@ -183,6 +183,25 @@ PolygonPoint* SharedPolygon()
     return buffer.get();
 }
 
+void LetterOutlines::GrowExtent(CRectFloat& extent) const
+{
+    for (const Letter& letter : letters) {
+        if (letter.count <= 0)
+            continue;
+        const OutlinePointF* p = points.data() + letter.first;
+        float minX = p[0].x, maxX = minX, minY = p[0].y, maxY = minY;
+        for (int i = 1; i < letter.count; ++i) {
+            minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
+            minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
+        }
+        const auto F = static_cast<float>(letter.transform.factor);
+        extent.left = std::min(extent.left, minX / F);
+        extent.right = std::max(extent.right, maxX / F);
+        extent.top = std::min(extent.top, minY / F);
+        extent.bottom = std::max(extent.bottom, maxY / F);
+    }
+}
+
 PolygonPoint* PlaceOutline(const OutlinePointF* points, int count, int factor, const ShapeDrawRequest& request)
 {
     float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
@@ -370,14 +389,15 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     const OutlinePointF* points = nullptr;
     int count = 0, openCount = 0;
     const LetterOutlines::Letter* kept = nullptr;
-    if (request.letters && request.letterIndex >= 0 && IsCharGlyph() &&
+    if (request.letters && request.letterIndex >= 0 &&
         static_cast<size_t>(request.letterIndex) < request.letters->letters.size()) {
         kept = &request.letters->letters[static_cast<size_t>(request.letterIndex)];
         if (kept->count < 0 || kept->glyph != this || !(kept->transform == t))
             kept = nullptr;
     }
     COutlineMemo& memo = COutlineMemo::ForThisThread();
-    const bool remembers = !kept && !request.keepLetters && !render::CScanCache::ForThisThread().Suspended();
+    const bool remembers = !kept && (!request.keepLetters || request.keepLetters->remembered) &&
+                           !render::CScanCache::ForThisThread().Suspended();
     if (remembers) {
         memo.Begin(this, t, n);
         for (int j = 0; j < n; ++j)
@@ -390,6 +410,10 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
         openCount = kept->open;
         if (kept->truncated)
             TellTooManyPoints();
+    } else if (memoed && request.keepLetters && request.letterIndex >= 0) {
+        KeepLetter(*request.keepLetters, request.letterIndex, t, memoed->points.data(),
+                   static_cast<int>(memoed->points.size()), memoed->openCount, false, pr.factor, 2 * w);
+        return;
     } else if (memoed) {
         OutlinePointF* copied = SharedFloatOutline();
         count = static_cast<int>(memoed->points.size());
@@ -427,7 +451,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
         points = emitted;
         if (remembers && !warned)
             memo.Store(points, count, openCount);
-        if (request.keepLetters && request.letterIndex >= 0 && IsCharGlyph()) {
+        if (request.keepLetters && request.letterIndex >= 0) {
             KeepLetter(*request.keepLetters, request.letterIndex, t, points, count, openCount, warned, pr.factor,
                        2 * w);
             return;
