@@ -211,9 +211,19 @@ bool CRecordReader::NextLineSlowly(std::string_view& line)
             return false;
         line = m_Line;
     } else {
+        size_t end = m_Text.find('\n', m_At);
+        // A line the window holds only the start of: the window moves on to
+        // it, which leaves earlier lines behind, as giving them back does.
+        while (end == std::string_view::npos && m_Loaded && m_Loaded->Following()) {
+            const size_t held = m_Text.size() - std::min(m_At, m_Text.size());
+            m_Loaded->Slide(m_At);
+            m_Text = m_Loaded->View();
+            m_At = 0;
+            m_LastBreak = kUnknown;
+            end = m_Text.find('\n', held);
+        }
         if (m_At >= m_Text.size())
             return false;
-        const size_t end = m_Text.find('\n', m_At);
         const size_t stop = end == std::string_view::npos ? m_Text.size() : end;
         line = m_Text.substr(m_At, stop - m_At);
         if (m_Loaded && m_At >= m_NextRelease) {

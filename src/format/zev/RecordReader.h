@@ -55,8 +55,9 @@ public:
     CRecordReader(std::istream& in, CReadingState& state) : m_In(&in), m_State(state) {}
     // Reads the lines of a text in memory, which must outlive the reader.
     CRecordReader(std::string_view text, CReadingState& state) : m_Text(text), m_State(state) {}
-    // The same, giving the text back to the system as the read passes it:
-    // nothing may read `text` again afterwards.
+    // The same, giving the text back to the system as the read passes it, or
+    // moving a followed file's window along: nothing may read `text` again
+    // afterwards, nor a line after the next one is read.
     CRecordReader(platform::LoadedText& text, CReadingState& state)
         : m_Text(text.View()), m_Loaded(&text), m_State(state)
     {
