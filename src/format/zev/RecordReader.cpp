@@ -40,6 +40,9 @@ long long LeadingInteger(std::string_view text)
 // range, which go to strtod.
 double ConvertCheckedReal(std::string_view text)
 {
+    double quick = 0.0;
+    if (!text.empty() && QuickDecimal(text.data(), text.size(), quick) == text.size())
+        return quick;
     const std::string_view number = !text.empty() && text[0] == '+' ? text.substr(1) : text;
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -303,6 +306,12 @@ bool CRecordReader::Unsigned(uint32_t& value, RecordTag tag, RecordTag alias, co
 {
     if (!ExpectTag(tag, alias, shown))
         return false;
+    // A short number, as most are: a negative one reads as 0, as it does
+    // the general way.
+    if (int v = 0; QuickInt(v)) {
+        value = v < 0 ? 0u : static_cast<uint32_t>(v);
+        return true;
+    }
     return ReadUnsigned(value, shown ? shown : tag.text);
 }
 
@@ -310,7 +319,7 @@ bool CRecordReader::Real(double& value, RecordTag tag, RecordTag alias, const ch
 {
     if (!ExpectTag(tag, alias, shown))
         return false;
-    return ReadReal(value, shown ? shown : tag.text);
+    return QuickReal(value) || ReadReal(value, shown ? shown : tag.text);
 }
 
 bool CRecordReader::Float(float& value, RecordTag tag, RecordTag alias, const char* shown)
