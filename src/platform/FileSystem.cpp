@@ -307,9 +307,8 @@ bool ReadRegularFile(const fs::path& file, LoadedText& bytes, size_t limit, std:
     LoadedText out;
     if (window && size > window) {
         try {
-            out.Follow(fd, size, window);
+            out.Follow(fd, size, window);  // the text closes the descriptor, whatever happens
         } catch (const std::bad_alloc&) {
-            ::close(fd);
             problem = "not enough memory to read it";
             return false;
         }
