@@ -196,17 +196,11 @@ int OpenRegular(const fs::path& file, size_t limit, std::string& problem, int& c
     return -1;
 }
 
-// `error` gets an errno value for the failure.
+// The read of ReadRegular, from `fd`, open on a regular file of `size` bytes;
+// closes it.
 template <class Resize, class Data>
-bool ReadRegular(const fs::path& file, size_t limit, std::string& problem, Resize&& resize, Data&& data,
-                 int* error = nullptr)
+bool ReadOpened(int fd, size_t size, std::string& problem, Resize&& resize, Data&& data, int& code)
 {
-    int ignored = 0;
-    int& code = error ? *error : ignored;
-    size_t size = 0;
-    const int fd = OpenRegular(file, limit, problem, code, size);
-    if (fd < 0)
-        return false;
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
@@ -251,6 +245,20 @@ bool ReadRegular(const fs::path& file, size_t limit, std::string& problem, Resiz
     return true;
 }
 
+// `error` gets an errno value for the failure.
+template <class Resize, class Data>
+bool ReadRegular(const fs::path& file, size_t limit, std::string& problem, Resize&& resize, Data&& data,
+                 int* error = nullptr)
+{
+    int ignored = 0;
+    int& code = error ? *error : ignored;
+    size_t size = 0;
+    const int fd = OpenRegular(file, limit, problem, code, size);
+    if (fd < 0)
+        return false;
+    return ReadOpened(fd, size, problem, resize, data, code);
+}
+
 }  // namespace
 
 bool ReadRegularFile(const fs::path& file, std::string& bytes, size_t limit, std::string& problem)
@@ -289,12 +297,30 @@ std::FILE* OpenRegularFile(const fs::path& file, size_t limit, std::string& prob
     return stream;
 }
 
-bool ReadRegularFile(const fs::path& file, LoadedText& bytes, size_t limit, std::string& problem)
+bool ReadRegularFile(const fs::path& file, LoadedText& bytes, size_t limit, std::string& problem, size_t window)
 {
-    LoadedText out;
-    if (!ReadRegular(file, limit, problem, [&](size_t n) { out.Resize(n); }, [&] { return out.Data(); }))
+    int code = 0;
+    size_t size = 0;
+    const int fd = OpenRegular(file, limit, problem, code, size);
+    if (fd < 0)
         return false;
+    LoadedText out;
+    if (window && size > window) {
+        try {
+            out.Follow(fd, size, window);  // the text closes the descriptor, whatever happens
+        } catch (const std::bad_alloc&) {
+            problem = "not enough memory to read it";
+            return false;
+        }
+        if (!out.Problem().empty()) {
+            problem = out.Problem();
+            return false;
+        }
+    } else if (!ReadOpened(fd, size, problem, [&](size_t n) { out.Resize(n); }, [&] { return out.Data(); }, code)) {
+        return false;
+    }
     bytes = std::move(out);
+    problem.clear();
     return true;
 }
 

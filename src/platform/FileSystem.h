@@ -55,8 +55,11 @@ bool ReadRegularFile(const std::filesystem::path& file, std::string& bytes, size
 std::FILE* OpenRegularFile(const std::filesystem::path& file, size_t limit, std::string& problem);
 // The largest sound or other media file read.
 inline constexpr size_t kMaxMediaFile = size_t{256} << 20;
-// The same into a text that can be given back as it is read.
-bool ReadRegularFile(const std::filesystem::path& file, LoadedText& bytes, size_t limit, std::string& problem);
+// The same into a text that can be given back as it is read. A file larger
+// than a non-zero `window` is followed (LoadedText::Follow): only its first
+// window is read here.
+bool ReadRegularFile(const std::filesystem::path& file, LoadedText& bytes, size_t limit, std::string& problem,
+                     size_t window = 0);
 // A size for messages: "16 MB", "64 KB", "100 bytes".
 std::string SizeText(size_t bytes);
 

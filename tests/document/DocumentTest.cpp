@@ -5,6 +5,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -587,6 +589,150 @@ TEST_F(DocumentTest, FailedReadOfASecondDocumentEmptiesAndRestarts)
 }
 
 class DocumentFileTest : public DocumentTest {};
+
+// The window a large plain file is read in, set for one test.
+class ScopedReadWindow {
+public:
+    explicit ScopedReadWindow(size_t bytes) { CZevFile::SetReadWindow(bytes); }
+    ~ScopedReadWindow() { CZevFile::SetReadWindow(CZevFile::kReadWindow); }
+};
+
+// What an open of `path` gives: its answer, its messages and the text a
+// save of the document writes.
+std::string OpenedAs(const fs::path& path, platform::ScopedMessageRecorder& messages)
+{
+    messages.shown.clear();
+    CZevDoc doc;
+    CDocumentHost* previous = SetDocumentHost(&doc);
+    doc.m_ComponentsLoaded = 1;
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    std::string result = std::to_string(doc.OnOpenDocument(path)) + "\n";
+    for (const auto& shown : messages.shown)
+        result += shown.text + "\n";
+    std::ostringstream saved;
+    doc.WriteDocumentText(saved);
+    SetDocumentHost(previous);
+    return result + saved.str();
+}
+
+// Read in windows as the parse goes, down to one byte at a time, every
+// document of the tests, the examples and the fuzz corpus opens as it does
+// read whole: the same answer, messages and saved text; and documents cut
+// short anywhere fail or succeed alike.
+TEST_F(DocumentFileTest, EveryDocumentReadInWindowsOpensAsReadWhole)
+{
+    std::vector<fs::path> documents;
+    for (const char* folder : {"tests/data", "examples", "fuzz/document/corpus"})
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(PELLWICK_SOURCE_DIR) / folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".zev")
+                documents.push_back(entry.path());
+    ASSERT_GT(documents.size(), size_t{20});
+    std::string text = Header() + MovieRecord(1, 40);
+    for (int i = 0; i < 40; ++i)
+        text += KeyFrame("frame " + std::to_string(i) + std::string(static_cast<size_t>(i * 37), 'n'));
+    text += "$end$\n";
+    for (const size_t cut : {text.size(), text.size() - 1, text.size() - 6, text.size() / 2, size_t{100}})
+        documents.push_back(WriteFile("cut-" + std::to_string(cut) + ".zev", text.substr(0, cut)));
+    for (const fs::path& document : documents) {
+        SCOPED_TRACE(document.string());
+        const std::string whole = [&] {
+            ScopedReadWindow window(0);
+            return OpenedAs(document, m_Messages);
+        }();
+        for (const size_t bytes : {size_t{1}, size_t{61}, size_t{4096}}) {
+            SCOPED_TRACE(bytes);
+            ScopedReadWindow window(bytes);
+            EXPECT_EQ(OpenedAs(document, m_Messages), whole);
+        }
+    }
+}
+
+// A file read as it is parsed that changes before its end was read is
+// refused, whichever part changed; one replaced under its name is read as it
+// was when opened. Pipes, empty and gzip files read as they always did.
+TEST_F(DocumentFileTest, AFileChangedWhileItIsReadIsRefused)
+{
+    std::string text = Header() + MovieRecord(1, 300);
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i) {
+        names.push_back("frame " + std::to_string(i) + std::string(static_cast<size_t>(i % 50), 'n'));
+        text += KeyFrame(names.back());
+    }
+    text += "$end$\n";
+    const fs::path path = platform::TempFolder() / "changing.zev";
+    const auto overwrite = [&](size_t at, const std::string& bytes) {
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(static_cast<std::streamoff>(at));
+        file << bytes;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool opens;
+    } cases[] = {
+        {"unchanged", [] {}, true},
+        {"cut in the middle", [&] { fs::resize_file(path, text.size() / 2); }, false},
+        {"cut to nothing", [&] { fs::resize_file(path, 0); }, false},
+        {"cut by its last byte", [&] { fs::resize_file(path, text.size() - 1); }, false},
+        {"grown", [&] { std::ofstream(path, std::ios::binary | std::ios::app) << KeyFrame("more"); }, false},
+        {"written where it was read", [&] { overwrite(10, "99"); }, false},
+        {"written where it was not yet read", [&] { overwrite(text.size() - 20, "xx"); }, false},
+        {"replaced under its name",
+            [&] {
+                const fs::path other = WriteFile("replacement.zev", Minimal());
+                fs::rename(other, path);
+            },
+            true},
+    };
+    ScopedReadWindow window(4096);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        // An old time of writing, so that any write changes it.
+        fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+        m_Messages.shown.clear();
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        doc.m_ComponentsLoaded = 1;
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        ASSERT_EQ(doc.OnNewDocument(), 1);
+        COpenFile reader(doc, path);
+        ASSERT_EQ(reader.LoadText(), 1) << m_Messages.LastText();
+        c.change();
+        EXPECT_EQ(reader.ParseText(), c.opens ? 1 : 0) << m_Messages.LastText();
+        SetDocumentHost(&m_Doc);
+        if (c.opens) {
+            EXPECT_TRUE(m_Messages.shown.empty()) << m_Messages.LastText();
+            ASSERT_EQ(doc.GetMovie()->GetKeyFrameCount(), 301);
+            EXPECT_EQ(doc.GetMovie()->m_KeyFrames.GetAt(300)->m_Name.str(), names.back());
+        } else {
+            ASSERT_FALSE(m_Messages.shown.empty());
+            EXPECT_EQ(m_Messages.LastText(),
+                "Unable to open " + path.string() + " in CZevFile::Parse: it changed while it was read");
+        }
+    }
+
+    // Read as they were before windows: refused without waiting, refused as
+    // empty, and expanded whole.
+    const fs::path pipe = platform::TempFolder() / "document-pipe.zev";
+    fs::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path empty = WriteFile("document-empty.zev", "");
+    const fs::path gzip = WriteFile("document-gzip.zev", Gzip(text));
+    ScopedReadWindow smaller(61);  // under the compressed size
+    for (const fs::path& document : {pipe, empty, gzip}) {
+        SCOPED_TRACE(document.string());
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.OnOpenDocument(document), document == gzip ? 1 : 0);
+        if (document == gzip)
+            EXPECT_TRUE(KeyFrameNames() == names);
+        else
+            EXPECT_EQ(m_Messages.LastText(), document == pipe
+                    ? "Unable to open " + pipe.string() + " in CZevFile::Parse: it is not a regular file"
+                    : "The file " + empty.string() + " is empty.");
+    }
+    fs::remove(pipe);
+}
 
 TEST_F(DocumentFileTest, OpenChecksTheExtensionAndKeepsTheOldDocumentOnAnUnreadableFile)
 {

@@ -76,6 +76,9 @@ TEST(RecordValues, RealsConvertToTheCLibrarysDoubleBitForBit)
         "2.4703282292062327e-324", "1e-400", "2.2250738585072011e-308", "9007199254740993", "9007199254740992.5",
         "0.1", "0.30000000000000004", "123456789012345678901234567890", "1.00000000000000011102230246251565404",
         "1.000000000000000111022302462515654042", "0.000000000000000000000000000001e30", "300.25", "-114.45",
+        // Around fifteen digits, where the quick division gives way.
+        "123456789012345", "1234567890123456", "0.123456789012345", "0.1234567890123456", "-0.000000000000001",
+        "99999999999999.9", "9999999999999.99", "+300.25", "-0.", "0.000000000000000",
     };
     std::mt19937 random(7);
     for (int i = 0; i < 2000; ++i) {
@@ -98,6 +101,27 @@ TEST(RecordValues, RealsConvertToTheCLibrarysDoubleBitForBit)
             EXPECT_EQ(std::memcmp(&checked, &expected, sizeof checked), 0);
         else
             EXPECT_FALSE(std::isfinite(expected)) << "refused";
+    }
+    // Read as value lines, in memory (the quick way) and from a stream, with
+    // each line end and a blank before it: the same bits, the same refusals.
+    platform::ScopedMessageRecorder messages;
+    for (const std::string end : {"\n", "\r\n", " \r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        std::string lines;
+        for (const std::string& text : texts)
+            lines += "$r$\n" + text + end;
+        ThreeReadings three(lines);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            double expected = 0.0;
+            const bool valid = ParseRecordReal(text, expected);
+            for (CRecordReader* reader : {&three.stream.reader, &three.view, &three.given}) {
+                double read = -1.0;
+                ASSERT_EQ(reader->Real(read, "$r$"), valid);
+                if (valid)
+                    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << read << " against " << expected;
+            }
+        }
     }
 }
 
@@ -283,6 +307,32 @@ TEST(RecordReader, NumberLinesAreReadWholeOrRefused)
     EXPECT_TRUE(colours.Unsigned(colour, "$c$"));
     EXPECT_EQ(colour, 4294967295u);
     EXPECT_FALSE(colours.Unsigned(colour, "$c$"));
+}
+
+// Unsigned lines read in memory (the quick way for short numbers) as from
+// a stream, with either line end: the same values, the same refusals.
+TEST(RecordReader, UnsignedLinesReadAlikeEveryWay)
+{
+    const char* lines[] = {"0", "7", "-7", "-0", "+5", " 5", "5 ", "05", "123456789", "-123456789", "1234567890",
+        "4294967295", "4294967296", "-2147483648", "-2147483649", "#FF0000", "", "-", "1.5", "16711680"};
+    platform::ScopedMessageRecorder messages;
+    for (const std::string end : {"\n", "\r\n"}) {
+        std::string text;
+        for (const char* line : lines)
+            text += "$c$\n" + std::string(line) + end;
+        ThreeReadings three(text);
+        for (const char* line : lines) {
+            SCOPED_TRACE(testing::PrintToString(std::string(line) + end));
+            uint32_t expected = 0;
+            const bool valid = ParseRecordUnsigned(line, expected);
+            for (CRecordReader* reader : {&three.stream.reader, &three.view, &three.given}) {
+                uint32_t read = 12345;
+                ASSERT_EQ(reader->Unsigned(read, "$c$"), valid);
+                if (valid)
+                    EXPECT_EQ(read, expected);
+            }
+        }
+    }
 }
 
 // A tag taken counts its line; one that is not the tag stays for the next

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "platform/LoadedText.h"
 
 namespace {
@@ -108,6 +114,101 @@ TEST(LoadedText, ReleaseStepFollowsThePagesTheTextHas)
         EXPECT_EQ(std::memcmp(text.View().data(), zeros.data(), released), 0);
         EXPECT_EQ(text.View().substr(released), std::string_view(bytes).substr(released));
     }
+}
+
+namespace fs = std::filesystem;
+
+fs::path WriteOldFile(const std::string& name, const std::string& bytes)
+{
+    const fs::path path = platform::TempFolder() / name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    // An old time of writing, so that any write changes it.
+    fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+    return path;
+}
+
+// A file followed a window at a time gives every byte across the slides,
+// keeping what the reader still holds, with the window widened for a long
+// held part; a file no larger than its window is read whole at once.
+TEST(LoadedText, AFollowedFileGivesEveryByteAcrossItsWindows)
+{
+    const std::string bytes = Pattern(300000);
+    const fs::path path = WriteOldFile("followed.txt", bytes);
+    for (const size_t window : {size_t{1}, size_t{7}, size_t{4096}, size_t{299999}, size_t{300000}}) {
+        for (const size_t held : {size_t{0}, size_t{3}, size_t{5000}}) {
+            SCOPED_TRACE(testing::Message() << window << " " << held);
+            platform::LoadedText text;
+            std::string problem;
+            ASSERT_TRUE(platform::ReadRegularFile(path, text, bytes.size(), problem, window)) << problem;
+            EXPECT_EQ(text.Following(), window < bytes.size());
+            EXPECT_EQ(text.FullSize(), bytes.size());
+            std::string read(text.View());
+            while (text.Following()) {
+                const size_t keep = std::min(held, text.Size());
+                const std::string tail(text.View().substr(text.Size() - keep));
+                text.Slide(text.Size() - keep);
+                ASSERT_GE(text.Size(), keep);
+                ASSERT_EQ(text.View().substr(0, keep), tail);
+                ASSERT_GT(text.Size(), keep) << "a slide reads on";
+                read += text.View().substr(keep);
+            }
+            EXPECT_TRUE(text.Problem().empty()) << text.Problem();
+            EXPECT_TRUE(read == bytes);
+            text.Finish();
+            EXPECT_TRUE(text.Problem().empty());
+        }
+    }
+}
+
+// Whatever happens to a followed file before its end is read, the bytes
+// already given stay as they were, and a file that is no longer the one
+// opened is reported at its end; one replaced under its name is read on.
+TEST(LoadedText, AFollowedFileThatChangesIsReported)
+{
+    const std::string bytes = Pattern(100000);
+    const fs::path path = platform::TempFolder() / "changing.txt";
+    const auto overwrite = [&](size_t at, const std::string& with) {
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(static_cast<std::streamoff>(at));
+        file << with;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool changed;
+    } cases[] = {
+        {"unchanged", [] {}, false},
+        {"cut", [&] { fs::resize_file(path, 50000); }, true},
+        {"cut to nothing", [&] { fs::resize_file(path, 0); }, true},
+        {"cut by a byte", [&] { fs::resize_file(path, bytes.size() - 1); }, true},
+        {"grown", [&] { std::ofstream(path, std::ios::binary | std::ios::app) << "more"; }, true},
+        {"written in what was read", [&] { overwrite(5, "XY"); }, true},
+        {"written in what was not", [&] { overwrite(90000, "XY"); }, true},
+        {"replaced", [&] { fs::rename(WriteOldFile("other.txt", "other"), path); }, false},
+        {"removed", [&] { fs::remove(path); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteOldFile("changing.txt", bytes);
+        platform::LoadedText text;
+        std::string problem;
+        ASSERT_TRUE(platform::ReadRegularFile(path, text, bytes.size(), problem, 4096)) << problem;
+        const std::string first(text.View());
+        c.change();
+        text.Finish();
+        EXPECT_FALSE(text.Following());
+        EXPECT_EQ(text.Problem(), c.changed ? "it changed while it was read" : "");
+        EXPECT_EQ(first, bytes.substr(0, 4096));
+    }
+    // Room for the rest made at once: the whole file behind its first window.
+    WriteOldFile("changing.txt", bytes);
+    platform::LoadedText text;
+    std::string problem;
+    ASSERT_TRUE(platform::ReadRegularFile(path, text, bytes.size(), problem, 10)) << problem;
+    text.ReadRest();
+    EXPECT_FALSE(text.Following());
+    EXPECT_TRUE(text.Problem().empty());
+    EXPECT_TRUE(text.View() == bytes);
 }
 
 }  // namespace

@@ -95,6 +95,8 @@ bool Gunzip(std::string_view data, platform::LoadedText& out, size_t limit, bool
 
 }  // namespace
 
+size_t CZevFile::s_ReadWindow = CZevFile::kReadWindow;
+
 CZevFile::CZevFile(CZevDoc& document, std::filesystem::path path)
     : m_Doc(document), m_Path(std::move(path)), m_InitialMovie(document.m_CurrentMovie),
       m_InitialHolder(document.m_CurrentHolder)
@@ -115,10 +117,11 @@ std::string CZevFile::LimitText() const
 
 int CZevFile::LoadText()
 {
-    // Read straight into the text the parse gives back as it goes.
+    // A large file is read a window at a time as the parse goes: its text is
+    // never held whole, and its pages never made afresh.
     platform::LoadedText data;
     std::string problem;
-    if (!platform::ReadRegularFile(m_Path, data, m_TextLimit, problem)) {
+    if (!platform::ReadRegularFile(m_Path, data, m_TextLimit, problem, s_ReadWindow)) {
         common::Tell("Unable to open " + m_Path.string() + " in CZevFile::Parse: " + problem);
         return 0;
     }
@@ -145,6 +148,15 @@ int CZevFile::LoadData(std::string data)
 int CZevFile::LoadBytes(platform::LoadedText bytes)
 {
     const std::string name = m_Path.string();
+    // Only a plain text is read as it is parsed: the rest is expanded or
+    // looked through whole.
+    if (bytes.Following() && RecogniseContainer(bytes.View()) != Container::Plain) {
+        bytes.ReadRest();
+        if (!bytes.Problem().empty()) {
+            common::Tell("Unable to open " + name + " in CZevFile::Parse: " + bytes.Problem());
+            return 0;
+        }
+    }
     const std::string_view data = bytes.View();
     if (data.empty()) {
         common::Tell("The file " + name + " is empty.");
@@ -158,7 +170,7 @@ int CZevFile::LoadBytes(platform::LoadedText bytes)
             common::TellString(IDS_UNKNOWN_COMPRESSION);
         return 0;
     case Container::Plain:
-        if (data.size() > m_TextLimit) {
+        if (bytes.FullSize() > m_TextLimit) {
             common::Tell("The file " + name + " is larger than the " + LimitText() + " a document can have.");
             return 0;
         }
@@ -205,10 +217,17 @@ int CZevFile::ParseText()
     state.m_CurrentMovie = m_Doc.m_CurrentMovie;
     // Counts in the file may presize lists with as many empty entries as the
     // text has bytes; past that a count is only a hint.
-    state.m_SlotBudget = static_cast<long long>(m_Text.Size());
+    state.m_SlotBudget = static_cast<long long>(m_Text.FullSize());
     CRecordReader in(m_Text, state);
     int result = 1;
-    if (!ParseHeader(in) || (m_Doc.m_LoadedVersion < 72 && !ParseOldPreloader(in)) || !ParseBody(in)) {
+    const bool parsed =
+        ParseHeader(in) && (m_Doc.m_LoadedVersion >= 72 || ParseOldPreloader(in)) && ParseBody(in);
+    // A file read as it was parsed must have stayed one version of itself to
+    // its end; when it did not, that is the cause of any failure too.
+    m_Text.Finish();
+    if (!m_Text.Problem().empty())
+        common::Tell("Unable to open " + m_Path.string() + " in CZevFile::Parse: " + m_Text.Problem());
+    if (!parsed || !m_Text.Problem().empty()) {
         OnParseFailed();
         result = 0;
     }

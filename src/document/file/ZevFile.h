@@ -66,6 +66,10 @@ public:
 
     // Text larger than this, plain or expanded, is refused with a message.
     void SetTextLimit(size_t bytes) { m_TextLimit = bytes; }
+    // A plain file larger than this is read in windows of this size as it is
+    // parsed; zero reads every file whole first.
+    static constexpr size_t kReadWindow = size_t{1} << 20;
+    static void SetReadWindow(size_t bytes) { s_ReadWindow = bytes; }
     std::string_view Text() const { return m_Text.View(); }
     CZevDoc& Document() const { return m_Doc; }
 
@@ -91,10 +95,12 @@ private:
     std::filesystem::path m_Path;
     CZevMovie* m_InitialMovie;
     CZevMovieHolder* m_InitialHolder;
-    // Given back page by page as the parse passes through it.
+    // Given back page by page as the parse passes through it, or a window of
+    // the file the parse moves along.
     platform::LoadedText m_Text;
     bool m_TextLoaded = false;
     size_t m_TextLimit = kMaxDocumentText;
+    static size_t s_ReadWindow;
 };
 
 // File > Open: the file becomes the document.

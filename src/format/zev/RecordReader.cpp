@@ -40,6 +40,9 @@ long long LeadingInteger(std::string_view text)
 // range, which go to strtod.
 double ConvertCheckedReal(std::string_view text)
 {
+    double quick = 0.0;
+    if (!text.empty() && QuickDecimal(text.data(), text.size(), quick) == text.size())
+        return quick;
     const std::string_view number = !text.empty() && text[0] == '+' ? text.substr(1) : text;
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -211,9 +214,19 @@ bool CRecordReader::NextLineSlowly(std::string_view& line)
             return false;
         line = m_Line;
     } else {
+        size_t end = m_Text.find('\n', m_At);
+        // A line the window holds only the start of: the window moves on to
+        // it, which leaves earlier lines behind, as giving them back does.
+        while (end == std::string_view::npos && m_Loaded && m_Loaded->Following()) {
+            const size_t held = m_Text.size() - std::min(m_At, m_Text.size());
+            m_Loaded->Slide(m_At);
+            m_Text = m_Loaded->View();
+            m_At = 0;
+            m_LastBreak = kUnknown;
+            end = m_Text.find('\n', held);
+        }
         if (m_At >= m_Text.size())
             return false;
-        const size_t end = m_Text.find('\n', m_At);
         const size_t stop = end == std::string_view::npos ? m_Text.size() : end;
         line = m_Text.substr(m_At, stop - m_At);
         if (m_Loaded && m_At >= m_NextRelease) {
@@ -293,6 +306,12 @@ bool CRecordReader::Unsigned(uint32_t& value, RecordTag tag, RecordTag alias, co
 {
     if (!ExpectTag(tag, alias, shown))
         return false;
+    // A short number, as most are: a negative one reads as 0, as it does
+    // the general way.
+    if (int v = 0; QuickInt(v)) {
+        value = v < 0 ? 0u : static_cast<uint32_t>(v);
+        return true;
+    }
     return ReadUnsigned(value, shown ? shown : tag.text);
 }
 
@@ -300,7 +319,7 @@ bool CRecordReader::Real(double& value, RecordTag tag, RecordTag alias, const ch
 {
     if (!ExpectTag(tag, alias, shown))
         return false;
-    return ReadReal(value, shown ? shown : tag.text);
+    return QuickReal(value) || ReadReal(value, shown ? shown : tag.text);
 }
 
 bool CRecordReader::Float(float& value, RecordTag tag, RecordTag alias, const char* shown)

@@ -50,13 +50,49 @@ struct RecordTag {
     size_t size = 0;
 };
 
+// The number at `text` (at most `room` bytes) when it is an optional sign,
+// digits and at most one point, up to 15 digits in all: the bytes it takes,
+// up to the first other byte, with its value in `value`; 0 for anything
+// else. The digits as a whole number and the power of ten they are divided
+// by are then both doubles exactly, so the quotient is the correctly
+// rounded value, as the C library's converter gives it.
+inline size_t QuickDecimal(const char* text, size_t room, double& value)
+{
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = room > 0 && text[0] == '-';
+    size_t at = room > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const size_t last = std::min(room, at + 17);  // 15 digits, a point, one more
+    uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; at < last; ++at) {
+        const unsigned digit = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+            ++count;
+            decimals += point;
+        } else if (text[at] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0 || count > 15)
+        return 0;
+    const double quotient = static_cast<double>(digits) / kTens[decimals];
+    value = negative ? -quotient : quotient;
+    return at;
+}
+
 class CRecordReader {
 public:
     CRecordReader(std::istream& in, CReadingState& state) : m_In(&in), m_State(state) {}
     // Reads the lines of a text in memory, which must outlive the reader.
     CRecordReader(std::string_view text, CReadingState& state) : m_Text(text), m_State(state) {}
-    // The same, giving the text back to the system as the read passes it:
-    // nothing may read `text` again afterwards.
+    // The same, giving the text back to the system as the read passes it, or
+    // moving a followed file's window along: nothing may read `text` again
+    // afterwards, nor a line after the next one is read.
     CRecordReader(platform::LoadedText& text, CReadingState& state)
         : m_Text(text.View()), m_Loaded(&text), m_State(state)
     {
@@ -300,6 +336,28 @@ private:
             return false;
         ++m_State.m_ReaderLine;
         m_At += taken;
+        return true;
+    }
+    // The next line taken when it is a number QuickDecimal reads whole,
+    // ended by LF or CR LF; false, with nothing taken, for any other line.
+    RECORD_READER_INLINE bool QuickReal(double& value)
+    {
+        if (m_At >= m_QuickEnd || m_HasHeld)
+            return false;
+        // A line break follows before the text's end, and stops the number.
+        const char* start = m_Text.data() + m_At;
+        const size_t room = m_Text.size() - m_At;
+        double v = 0;
+        size_t next = QuickDecimal(start, room, v);
+        if (!next || next >= room)
+            return false;
+        if (start[next] == '\r' && next + 1 < room)
+            ++next;
+        if (start[next] != '\n')
+            return false;
+        ++m_State.m_ReaderLine;
+        m_At += next + 1;
+        value = v;
         return true;
     }
     // A tag line `tag` ended by LF, then a number line as QuickInt takes
