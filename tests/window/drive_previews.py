@@ -17,6 +17,7 @@ Usage: drive_previews.py PELLWICK XVFB_DIR WORK_DIR MINIMAL.zev STEPS.zev CLIP.z
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -72,6 +73,12 @@ def playing(title, html5=False):
 
 def preview_moves(title, name, html5=False):
     pictures = web_view_moves(playing(title, html5), name)
+    page = os.path.join(WORK, "~test.html")
+    if not html5 and os.path.exists(page):
+        # A view larger than the movie is not scrolled past the page's end.
+        with open(page, encoding="latin-1") as f:
+            scrolls = [int(n) for n in re.findall(r"scroll(?:Top|Left)=(\d+)", f.read())]
+        check(all(n < 2000 for n in scrolls), f"the preview page scrolls within the movie ({scrolls})")
     if pictures is None:
         print("the web view shows", (control(read_tree(), title, BROWSER) or {}).get("page"))
     return pictures

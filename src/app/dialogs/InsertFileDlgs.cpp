@@ -470,8 +470,10 @@ void CInsertFileDlg::PlayStagedFrames()
     platform::RECT view{};
     if (HWND browser = platform::GetDlgItem(m_hWnd, IDC_INSERT_BROWSER))
         platform::GetClientRect(browser, &view);
-    const int x = (m_Doc.GetMovieWidth() - (view.right - view.left)) / 2;
-    const int y = (m_Doc.GetMovieHeight() - (view.bottom - view.top)) / 2;
+    // The movie's middle in the middle of the view. The sizes are unsigned: a
+    // view larger than the movie would scroll the page past its end.
+    const int x = std::max(0, (static_cast<int>(m_Doc.GetMovieWidth()) - (view.right - view.left)) / 2);
+    const int y = std::max(0, (static_cast<int>(m_Doc.GetMovieHeight()) - (view.bottom - view.top)) / 2);
     m_bBusy = 1;
     {
         platform::WaitCursor wait;
