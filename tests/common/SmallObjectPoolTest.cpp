@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "common/Sanitizer.h"
 #include "common/SmallObjectPool.h"
 
 namespace {
@@ -84,8 +83,10 @@ TEST(SmallObjectPool, SmallPageBlocksHoldOnlyWhatIsCarved)
 // go instead of carving fresh memory each step, in every size.
 TEST(SmallObjectPool, SlotsLetGoOnAnotherThreadServeTheThreadThatMakesThem)
 {
-    if (common::kAddressSanitizer)
-        GTEST_SKIP() << "the ordinary heap serves sanitizer builds";
+    // The test's own code is built without the sanitizers; the pool's is not.
+#ifdef PELLWICK_SANITIZED_PROGRAM
+    GTEST_SKIP() << "the ordinary heap serves sanitizer builds";
+#endif
     constexpr int kRounds = 30;
     constexpr std::size_t kObjects = 5000;
     for (const std::size_t bytes : {std::size_t{16}, std::size_t{48}, std::size_t{1000}}) {
