@@ -455,6 +455,27 @@ def menu_pick(label):
     return pick
 
 
+def submenu_pick(parent, label):
+    """A click on the shown menu's entry `parent`, then on `label` in the
+    submenu it opens. On a loaded machine the pointer's rest may open the
+    submenu before the click comes, which shuts it: the parent is clicked
+    again while the entry does not show."""
+    def pick():
+        for attempt in range(3):
+            if attempt:
+                print(f"note: {parent} shows no {label}; clicked again")
+            row = menu_entry_row(parent, 15 if attempt == 0 else 5)
+            if not row:
+                break
+            settle()
+            click_node(menu_entry_row(parent, 5) or row)
+            settle()
+            if menu_entry_row(label, 5):
+                break
+        menu_pick(label)()
+    return pick
+
+
 def place(title, x, y):
     """The window dragged by its caption so that its top left is at x, y."""
     node = visible(title)
@@ -1036,7 +1057,7 @@ def walk_score():
             escape_menus()
             return row is not None and row.get("checked")
         view_only(f"row: Selection Scope > {entry}", C,
-                  then(s2, score_row(1, 3), menu_pick("Selection Scope"), menu_pick(entry)), scope_checked)
+                  then(s2, score_row(1, 3), submenu_pick("Selection Scope", entry)), scope_checked)
     opens("edit", C, click_button(C, 30217), view=close_palette)
     opens("Help", C, click_button(C, 1674))
 
