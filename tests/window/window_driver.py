@@ -80,8 +80,12 @@ def start(pellwick, xvfb_dir, work, tools=(), settings=None):
                 + ''.join(f'"{name}"=dword:{value:08x}\n' for name, value in (settings or {}).items()) +
                 # Tips switched off at start-up, as after the first showing.
                 '\n[HKEY_CURRENT_USER\\Software\\HarrowfieldDesigns\\Pellwick\\Tip]\n"StartUp"=dword:00000001\n')
+    # The caches too are the walk's own: walks run two at a time, and the
+    # libraries' caches in the user's folder (the web engine's, the media
+    # framework's, the shader cache) are rewritten by every program.
     ENV.update(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=config,
-               XDG_DATA_HOME=os.path.join(work, "data"), PELLWICK_UI_TREE=os.path.join(work, "ui-tree.json"))
+               XDG_DATA_HOME=os.path.join(work, "data"), XDG_CACHE_HOME=os.path.join(work, "cache"),
+               PELLWICK_UI_TREE=os.path.join(work, "ui-tree.json"))
     PELLWICK, WORK = pellwick, work
     # A walk killed before on this display (a time-out) may have left a
     # modifier held at the server: the next program would start with it.
