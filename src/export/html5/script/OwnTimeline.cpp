@@ -30,6 +30,7 @@
 #include "model/tween/TweenFrameIndex.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/sound/SwfSound.h"
 #include "model/tween/TweenShape.h"
@@ -125,6 +126,12 @@ std::string Joined(const VectorPath& p)
     return s;
 }
 
+// A placed object's matrix terms, place and alpha at one frame.
+struct Placement {
+    bool present = false;
+    double v[7] = {1, 0, 0, 1, 0, 0, 1};  // ma mb mc md x y alpha
+};
+
 class OwnWriter {
 public:
     OwnWriter(TimelineContext& c, CZevMovie& movie, int x0, int y0) : m_C(c), m_Out(c.out), m_Movie(movie), m_X0(x0), m_Y0(y0)
@@ -185,6 +192,8 @@ private:
     // Declares what a clip's first key frame draws into `container`, in
     // the clip's own coordinates.
     void DeclareClipContents(CShapeParent& clip, const std::string& container, int depth);
+    // The terms, place and alpha of an object that stands still in a clip.
+    void WritePlacement(const std::string& v, const Placement& at);
     // Tweens of `prop` of `name` as a chain of straight steps over the runs
     // of frames (from `start`) that have a value, each step as long as the
     // frames it spans lie on its line within `near`.
@@ -494,20 +503,28 @@ void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
             continue;
         const std::string state = std::string(1, kLetters[s]) + k;
         m_Out << "var " << state << " = new D(D.CONTAINER);" << kOwnEol;
-        for (ShapeByFrame* member : frame->CurrentShapes()) {
+        for (ShapeByFrame* member : DrawnRecords(*frame)) {
             const CShapeParent* md = member ? member->GetShape() : nullptr;
-            if (!md || !(member->IsText() || md->GetFillBitmap() || md->IsNonText() || md->IsVectorShape()))
+            if (!md)
                 continue;
+            if (!(member->IsText() || md->GetFillBitmap() || md->IsNonText() || md->IsVectorShape())) {
+                Skip(KindShownName(md->GetRuntimeClass()) + " in a button on the own runtime");
+                continue;
+            }
             const std::string mname = std::string(1, kLetters[s]) + "_" + std::to_string(m_State++);
             const std::string colour = Hex6(member->GetBodyColor());
             bool declared = false;
             if (member->IsText()) {
-                CRect b;
-                member->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
-                std::string text;
-                md->GetText(text);
-                DeclareText(m_Out, *member, mname, text, static_cast<float>(b.left), member->GetYTranslate(), true,
-                            colour);
+                // By its letters' outlines where its font has them, as the
+                // stage draws it whatever fonts the browser has.
+                if (!DeclareOutlinedText(m_Out, *member, mname, 0, 0)) {
+                    CRect b;
+                    member->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+                    std::string text;
+                    md->GetText(text);
+                    DeclareText(m_Out, *member, mname, text, static_cast<float>(b.left), member->GetYTranslate(),
+                                true, colour);
+                }
                 declared = true;
             } else if (md->IsVectorShape()) {
                 const SwfOutline o = FrameShapeOutline(*member, 0, 0, SwfShapeTransform{});
@@ -1274,12 +1291,6 @@ bool IsPlainClip(const CShapeParent& d)
            !d.IsGifSprite() && !d.IsImported3DSprite() && !d.IsComponent() && !d.IsGlyphParent();
 }
 
-// A placed object's matrix terms, place and alpha at one frame.
-struct Placement {
-    bool present = false;
-    double v[7] = {1, 0, 0, 1, 0, 0, 1};  // ma mb mc md x y alpha
-};
-
 // With a tween, `state` is its state at `step`, turned and scaled by the
 // tween's effects there.
 Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y0, const CTweenShape* tween = nullptr,
@@ -1300,6 +1311,13 @@ Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y
     return p;
 }
 
+void OwnWriter::WritePlacement(const std::string& v, const Placement& at)
+{
+    static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
+    for (int i = 0; i < 7; ++i)
+        m_Out << v << "." << kTerms[i] << " = " << Fixed(at.v[i], i < 4 || i == 6 ? 4 : 2) << ";" << kOwnEol;
+}
+
 void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& container, int depth)
 {
     CZevMovie* movie = clip.GetMovie();
@@ -1317,7 +1335,7 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
     const int x0 = m_X0, y0 = m_Y0;
     m_X0 = m_Y0 = 0;
     frame->ResolveMasks(0);
-    for (ShapeByFrame* r : frame->CurrentShapes()) {
+    for (ShapeByFrame* r : DrawnRecords(*frame)) {
         CShapeParent* md = r ? r->GetShape() : nullptr;
         if (!md || !md->m_Visible || md->IsMask())
             continue;
@@ -1344,13 +1362,20 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
             }
         } else if (r->IsText()) {
             declared = DeclareOutlinedText(m_Out, *r, v, 0, 0);
+        } else if (dynamic_cast<const CNonTextByFrame*>(r)) {
+            // A drawn shape made a symbol: its drawing about its corner in a
+            // container its terms place, as on the main timeline.
+            const std::string drawing = v + "_";
+            if (Declare(*r, drawing, {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
+                m_Out << "var " << v << " = new D(D.CONTAINER);" << kOwnEol << v << ".addChild(" << drawing << ");"
+                      << kOwnEol;
+                WritePlacement(v, PlacementOf(*r, r->GetBodyTransparency(), 0, 0));
+                declared = true;
+            }
         } else if (IsPlainClip(*md)) {
             m_Out << "var " << v << " = new D(D.CONTAINER);" << kOwnEol;
             DeclareClipContents(*md, v, depth + 1);
-            const Placement at = PlacementOf(*r, r->GetBodyTransparency(), 0, 0);
-            static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
-            for (int i = 0; i < 7; ++i)
-                m_Out << v << "." << kTerms[i] << " = " << Fixed(at.v[i], i < 4 || i == 6 ? 4 : 2) << ";" << kOwnEol;
+            WritePlacement(v, PlacementOf(*r, r->GetBodyTransparency(), 0, 0));
             declared = true;
         }
         if (!declared) {
@@ -1875,7 +1900,7 @@ void OwnWriter::Write()
     // frame first draws it.
     std::vector<CShapeParent*> order;
     for (CVKeyFrame* frame : m_Keys)
-        for (ShapeByFrame* r : frame->CurrentShapes()) {
+        for (ShapeByFrame* r : DrawnRecords(*frame)) {
             CShapeParent* d = r ? r->GetShape() : nullptr;
             if (d && std::find(order.begin(), order.end(), d) == order.end())
                 order.push_back(d);
