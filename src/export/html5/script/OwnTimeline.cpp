@@ -118,6 +118,19 @@ void AddBitmap(VectorPath& p, const std::vector<std::string>& items)
     p.placeAt = 7;
 }
 
+// The fill and the border each with its own transparency, as the stage
+// draws a shape whose border does not fade with its body; a gradient or a
+// picture keeps its fill.
+void SeparateTransparencies(VectorPath& p, unsigned fill, int fillTransparency, unsigned border,
+                            int borderTransparency)
+{
+    if (!p.ok)
+        return;
+    p.items[1] = "'" + CanvasColor(border, std::clamp(borderTransparency, 0, 255)) + "'";
+    if (!p.gradient && !p.bitmap && p.items[4] != "''")
+        p.items[4] = "'" + CanvasColor(fill, std::clamp(fillTransparency, 0, 255)) + "'";
+}
+
 std::string Joined(const VectorPath& p)
 {
     std::string s;
@@ -130,6 +143,7 @@ std::string Joined(const VectorPath& p)
 struct Placement {
     bool present = false;
     double v[7] = {1, 0, 0, 1, 0, 0, 1};  // ma mb mc md x y alpha
+    unsigned colour = 0;                   // the body colour, red first
 };
 
 class OwnWriter {
@@ -189,6 +203,7 @@ private:
     // A movie clip: a container of its timeline's first key frame, placed
     // by chains of its matrix terms, place and alpha frame by frame.
     void WriteClip(CShapeParent& d, int first, int last);
+    void WriteColourChain(const std::string& name, int start, const std::vector<Placement>& frames);
     // Declares what a clip's first key frame draws into `container`, in
     // the clip's own coordinates.
     void DeclareClipContents(CShapeParent& clip, const std::string& container, int depth);
@@ -616,6 +631,9 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     };
     const CShapeBitmap* bitmap = d.GetFillBitmap();
     std::vector<Key> keys(m_K);
+    // A border that does not fade with the body: each object's colours
+    // carry their own transparencies.
+    bool split = false;
     for (int k = first; k <= last; ++k) {
         ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
         if (!r)
@@ -636,10 +654,19 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             AddBitmap(keys[k].path, BitmapItems(*bitmap, terms));
         }
         keys[k].sample = SampleOf(*r);
+        if (o.Lined && r->GetOutlineTransparency() != r->GetBodyTransparency())
+            split = true;
         m_Keys[k]->ResolveMasks(0);
         keys[k].mask = r->m_MaskRecord;
         keys[k].maskText = MaskText(keys[k].mask);
     }
+    if (split)
+        for (int k = first; k <= last; ++k)
+            if (ShapeByFrame* r = keys[k].record) {
+                SeparateTransparencies(keys[k].path, r->GetBodyColor(), r->GetBodyTransparency(),
+                                       r->GetOutlineColor(), r->GetOutlineTransparency());
+                keys[k].sample.alpha = 1;
+            }
     const Key& f = keys[first];
     if (!f.path.ok) {
         Skip("vector shape without outline");
@@ -681,6 +708,9 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                                 m_X0, m_Y0);
             if (!p.ok)
                 continue;
+            if (split)
+                SeparateTransparencies(p, tween.GetBodyColorAt(step), tween.GetBodyTransparencyAt(step),
+                                       tween.GetBorderColorAt(step), tween.GetBorderTransparencyAt(step));
             if (const CGradient* g = tween.GetFrameGradient(step); g && o.Filled && g->GetBandCount() > 0) {
                 PixelRect box;
                 tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, step);
@@ -703,7 +733,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             sampled << "var " << s << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
             if (!mask.empty())
                 sampled << s << ".mask = " << mask << ";" << kOwnEol;
-            const int tr = p.gradient ? 0 : std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
+            const int tr = p.gradient || split ? 0 : std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
             if (tr > 0)
                 sampled << s << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
             const int at = m_S[k] + step;
@@ -724,7 +754,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     // A gradient stays where it was laid while value tweens move the
     // points: such a shape is declared by each key frame.
     // So is a picture, and a shape whose mask changes.
-    bool steady = true;
+    bool steady = !split;
     for (int k = first; k <= last; ++k)
         if (keys[k].record && (keys[k].path.gradient || keys[k].path.bitmap || keys[k].maskText != f.maskText))
             steady = false;
@@ -1308,6 +1338,7 @@ Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y
         p.v[i] = t[i];
     p.v[4] -= x0, p.v[5] -= y0;
     p.v[6] = 1.0 - std::clamp(transparency, 0, 255) / 255.0;
+    p.colour = state.GetBodyColor() & 0xFFFFFF;
     return p;
 }
 
@@ -1542,16 +1573,41 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
         }
         built.DeleteTweenShapes();
     }
-    const std::string name = "v" + std::to_string(m_Object++);
-    m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
-    if (IsPlainClip(d)) {
-        DeclareClipContents(d, name, 0);
-    } else if (ShapeByFrame* r = m_Keys[first]->FindShapeByDefinition(&d)) {
-        // A symbol's drawing about its corner; the container's terms place it.
-        const std::string drawing = name + "_";
-        if (Declare(*r, drawing, {}, Hex6(r->GetBodyColor()), false, 0, 0))
-            m_Out << name << ".addChild(" << drawing << ");" << kOwnEol;
+    ShapeByFrame* r = m_Keys[first]->FindShapeByDefinition(&d);
+    // A button takes the terms itself.
+    const std::string name = d.IsButton() ? "btn" + std::to_string(m_Button++) : "v" + std::to_string(m_Object++);
+    // The drawing whose colour the stage changes, when there is one.
+    std::string drawing;
+    if (d.IsButton() && r) {
+        DeclareButton(*r, name);
+    } else {
+        m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
+        if (IsPlainClip(d)) {
+            DeclareClipContents(d, name, 0);
+        } else if (r && r->IsText()) {
+            // Its letters about its translation, where the terms turn it.
+            drawing = name + "_";
+            if (!DeclareOutlinedText(m_Out, *r, drawing, r->GetXTranslate(), r->GetYTranslate())) {
+                CRect b;
+                r->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+                std::string text;
+                d.GetText(text);
+                DeclareText(m_Out, *r, drawing, text, static_cast<float>(b.left) - r->GetXTranslate(), 0, true,
+                            Hex6(r->GetBodyColor()));
+                drawing.clear();
+            }
+            m_Out << name << ".addChild(" << name << "_);" << kOwnEol;
+        } else if (r) {
+            // A symbol's drawing about its corner; the container's terms place it.
+            if (Declare(*r, name + "_", {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
+                m_Out << name << ".addChild(" << name << "_);" << kOwnEol;
+                if (d.IsNonText())
+                    drawing = name + "_";
+            }
+        }
     }
+    if (!drawing.empty())
+        WriteColourChain(drawing, start, frames);
     // Each term a chain of straight steps over the runs of frames that
     // show the clip; a term that never changes is set once.
     static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
@@ -1586,6 +1642,45 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
     m_Out << "root.addChild(" << name << Visibility(shown.runs, always) << ");" << kOwnEol;
 }
 
+// The stage's colour of a drawing frame by frame: a tween over each
+// straight run of the frames that show it; nothing when it never changes.
+void OwnWriter::WriteColourChain(const std::string& name, int start, const std::vector<Placement>& frames)
+{
+    std::vector<std::size_t> shown;
+    for (std::size_t f = 0; f < frames.size(); ++f)
+        if (frames[f].present)
+            shown.push_back(f);
+    if (std::all_of(shown.begin(), shown.end(), [&](std::size_t f) { return frames[f].colour == frames[shown[0]].colour; }))
+        return;
+    auto channel = [](unsigned c, int i) { return static_cast<double>((c >> (8 * i)) & 0xFF); };
+    auto straight = [&](std::size_t a, std::size_t b) {
+        for (std::size_t f = a + 1; f < b; ++f) {
+            const double q = static_cast<double>(f - a) / static_cast<double>(b - a);
+            for (int i = 0; i < 3; ++i) {
+                const double from = channel(frames[a].colour, i), to = channel(frames[b].colour, i);
+                if (!frames[f].present || std::fabs(from + (to - from) * q - channel(frames[f].colour, i)) > 1.5)
+                    return false;
+            }
+        }
+        return true;
+    };
+    auto tween = [&](std::size_t a, std::size_t b) {
+        m_Out << name << ".t(" << start + static_cast<int>(a) << "," << start + static_cast<int>(b) << ",'src[4]',0x"
+              << Hex6(frames[a].colour) << ",0x" << Hex6(frames[b].colour)
+              << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
+    };
+    for (std::size_t i = 0; i < shown.size();) {
+        std::size_t j = i;
+        while (j + 1 < shown.size() && shown[j + 1] == shown[j] + 1 && straight(shown[i], shown[j + 1]))
+            ++j;
+        tween(shown[i], shown[j]);
+        // A run's last frame starts the next run.
+        i = j > i ? j : j + 1;
+        if (j + 1 == shown.size())
+            break;
+    }
+}
+
 void OwnWriter::WriteObject(CShapeParent& d)
 {
     int first = -1, last = -1;
@@ -1596,7 +1691,19 @@ void OwnWriter::WriteObject(CShapeParent& d)
         return;
     // A symbol that turns, scales or fades by its effects moves as the
     // stage draws it at every frame, as a clip does.
-    if (IsPlainClip(d) ||
+    // So does a symbol whose terms change from key frame to key frame: the
+    // stage blends them as they are, it does not turn the symbol whole.
+    bool turns = false;
+    const ShapeByFrame* firstRecord = m_Keys[first]->FindShapeByDefinition(&d);
+    for (int k = first + 1; k <= last && !turns && !d.IsVectorShape(); ++k) {
+        const auto* a = dynamic_cast<const CSymbolPlacement*>(firstRecord);
+        const auto* b = dynamic_cast<const CSymbolPlacement*>(m_Keys[k]->FindShapeByDefinition(&d));
+        if (a && b) {
+            const CPlacementMatrix p = a->GetPlacementMatrix(), q = b->GetPlacementMatrix();
+            turns = p.m_Sx != q.m_Sx || p.m_Sy != q.m_Sy || p.m_Cos != q.m_Cos || p.m_Sin != q.m_Sin;
+        }
+    }
+    if (IsPlainClip(d) || turns ||
         (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0))) {
         WriteClip(d, first, last);
         return;

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -568,6 +569,8 @@ private:
     // through for its whole life; false when its records need others.
     bool LifeMask(const std::vector<const ShapeByFrame*>& records, const CShapeParent*& mask) const;
     void PrepareTextChains();
+    std::set<const CShapeParent*> m_Turned;
+    bool DeclareTurnedText(ShapeByFrame& record, const std::string& name);
     void PrepareMoveChains();
     // The line that adds `name` to the timeline on the frames it shows.
     std::string AddLine(const std::string& name, const ShownFrames& frames) const;
@@ -603,6 +606,22 @@ void TimelineWriter::Write()
     if (!still)
         WriteFrameActions();
     WriteMasks();
+    // Texts that a key frame turns or scales: placed objects, their letters
+    // about their translation and their terms sampled as the stage blends
+    // them.
+    for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* d = m_Movie.GetShapeParent(i);
+        // A script that moves the letters places them itself.
+        if (!d || !d->IsText() || d->IsTextField() || d->GetMotionScriptEffectCount() > 0)
+            continue;
+        for (std::size_t n = 0; n < m_KeyIndex.size(); ++n)
+            if (const auto* r = dynamic_cast<const CTextByFrame*>(
+                    m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->FindShapeByDefinition(d));
+                r && (r->m_fSx != 1.0f || r->m_fSy != 1.0f || r->m_fCos != 0.0f || r->m_fSin != 0.0f)) {
+                m_Turned.insert(d);
+                break;
+            }
+    }
     if (!still)
         PrepareChains();
 
@@ -646,7 +665,7 @@ void TimelineWriter::Write()
             }
             CTweenShape* tween = tweenOf(record);
             const bool placed = d.IsButton() || (d.IsSprite() && !d.IsComponent() && d.GetMovie()) ||
-                                dynamic_cast<CNonTextByFrame*>(record) || d.IsSlideShow();
+                                dynamic_cast<CNonTextByFrame*>(record) || d.IsSlideShow() || m_Turned.count(&d);
             std::string name;
             bool ok = false;
             // A placed object that the key frame before held too is the
@@ -675,6 +694,9 @@ void TimelineWriter::Write()
             } else if (dynamic_cast<CNonTextByFrame*>(record)) {
                 name = NextName("v", m_C.counters.object);
                 ok = DeclareSymbol(*record, name);
+            } else if (m_Turned.count(&d)) {
+                name = NextName("v", m_C.counters.object);
+                ok = DeclareTurnedText(*record, name);
             } else {
                 name = NextName("v", m_C.counters.object);
                 ok = Declare(*record, name, m_OffsetX, m_OffsetY);
@@ -1287,7 +1309,8 @@ void TimelineWriter::PrepareTextChains()
     std::map<const CShapeParent*, std::vector<Key>> texts;
     for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
         const CShapeParent* d = m_Movie.GetShapeParent(i);
-        if (d && d->m_Visible && d->IsText() && !d->IsTextField() && !d->IsMask() && d->GetTransitionCount() == 0 &&
+        if (d && d->m_Visible && d->IsText() && !d->IsTextField() && !d->IsMask() && !m_Turned.count(d) &&
+            d->GetTransitionCount() == 0 &&
             d->GetSpinRotateEffectCount() == 0 && d->GetMotionScriptEffectCount() == 0 &&
             std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
             texts[d].resize(K);
@@ -1903,7 +1926,7 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
         transparency = std::clamp(transparency, 0, 255);
         track->second.push_back({static_cast<double>(start + step), t[0], t[1], t[2], t[3], t[4] - m_OffsetX,
                                  t[5] - m_OffsetY, 1.0 - transparency / 255.0});
-        if (dynamic_cast<const CNonTextByFrame*>(state))
+        if (dynamic_cast<const CNonTextByFrame*>(state) || state->IsText())
             m_Tints[name].emplace_back(start + step, state->GetBodyColor() & 0xFFFFFF);
     }
 }
@@ -2074,6 +2097,17 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
     }
     const std::string inner = name + "_";
     if (!DeclareVector(inner, o, s, false, 0, 0))
+        return false;
+    m_Out << "var " << name << "=D.c();\r\n" << name << ".addChild(" << inner << ");\r\n";
+    return true;
+}
+
+// A text a key frame turns or scales: its letters about its translation in
+// a container whose terms the track moves.
+bool TimelineWriter::DeclareTurnedText(ShapeByFrame& record, const std::string& name)
+{
+    const std::string inner = name + "_";
+    if (!DeclareText(record, inner, record.GetXTranslate(), record.GetYTranslate(), nullptr, true))
         return false;
     m_Out << "var " << name << "=D.c();\r\n" << name << ".addChild(" << inner << ");\r\n";
     return true;
