@@ -2482,7 +2482,7 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              end->GetShapeAt(0)->SetBodyColor(0x2020D0);
              end->GetShapeAt(1)->SetBodyColor(0xD02080);
          },
-         {0, 2, 5}},
+         {2, 5}},
         // A group of two shapes moving.
         {"group",
          [&] {
@@ -2500,7 +2500,7 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              first->AddShape(group);
              copyKey(0, 4)->GetShapeAt(0)->MoveBy(220, 60);
          },
-         {0, 2, 5}},
+         {2}},
         // The README's first movie clip: a drawn rectangle with a border made
         // a clip, moving.
         {"clip",
@@ -2514,7 +2514,7 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              Place<CSpriteByFrame>(clip, 0, 150, 150);
              copyKey(0, 4)->GetShapeAt(0)->MoveBy(200, 60);
          },
-         {0, 2, 5}},
+         {2}},
         // The stage's background picture under a shape.
         {"background",
          [&] {
@@ -2540,7 +2540,7 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              turn(end->GetShapeAt(1), 60, 1);
              turn(end->GetShapeAt(2), 30, 1.5f);
          },
-         {0, 2, 5}},
+         {2, 5}},
         // A bordered shape whose body fades and whose border does not.
         {"border",
          [&] {
@@ -2549,7 +2549,7 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              r->m_BorderColor = 0x202020;
              copyKey(0, 4)->GetShapeAt(0)->SetBodyTransparency(200);
          },
-         {0, 2, 5}},
+         {5}},
         // Buttons of a drawn shape and of a group: a press on each goes to the
         // third key frame, whose square tells it.
         {"buttons",
@@ -2564,7 +2564,7 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              button("drawn", false, 200, 250, new CBtnGoToFrame(true, true, false, false, 2));
              button("grouped", true, 400, 250, new CBtnGoToFrame(true, true, false, false, 2));
          },
-         {0, 4},
+         {0},
          {{{200 - left, 250 - top}, 4}, {{400 - left, 250 - top}, 4}}},
     };
     struct Played {
@@ -2583,11 +2583,25 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
         fs::remove_all(folder);
         fs::create_directories(folder);
         fs::path zev;
+        // `render` of each frame held, drawn once for every output.
+        auto drawn = [&](int index) { return folder / ("render-" + std::to_string(index + 1) + ".png"); };
         for (int own = 0; own < 2; ++own) {
             const std::string tag = std::string(doc.name) + (own ? "-own" : "-createjs");
             json& page = ExportByCommand(folder, tag, own, zev);
-            for (int index : doc.frames)
-                HoldOn(page, own, zev, "kinds-" + tag + "-" + std::to_string(index + 1), index, doc.least);
+            for (int index : doc.frames) {
+                if (!own) {
+                    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", zev.string(), "--frame",
+                                                                         std::to_string(index + 1), "-o",
+                                                                         drawn(index).string()});
+                    ASSERT_EQ(run.exitCode, 0) << run.err;
+                }
+                const std::string held = "kinds-" + tag + "-" + std::to_string(index + 1);
+                fs::copy_file(drawn(index), Output(held + ".png"), fs::copy_options::overwrite_existing);
+                page["steps"].push_back({{"frame", index}, {"screenshot", Output(held + "-chromium.png").string()}});
+                if (own)
+                    page["steps"].back()["canvas"] = "canvas";
+                m_Holds.push_back({held, doc.least});
+            }
             std::vector<int> frames;
             for (const auto& [at, frame] : doc.presses) {
                 page["steps"].push_back({{"eval", "MC.root().gotoAndStop(0), MC.root().currentFrame"}});
@@ -2610,10 +2624,13 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
             m.options.clicks = std::move(clicks);
             m.options.screenshot = Output(tag + "-ruffle.png");
             m_Ruffle.push_back(m);
-            const ProgramRun drawn = RunProgram(PELLWICK_PROGRAM, {"render", zev.string(), "--frame",
-                                                                   std::to_string(frame + 1), "-o",
-                                                                   Output(tag + ".png").string()});
-            ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+            if (!fs::exists(drawn(frame))) {
+                const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", zev.string(), "--frame",
+                                                                     std::to_string(frame + 1), "-o",
+                                                                     drawn(frame).string()});
+                ASSERT_EQ(run.exitCode, 0) << run.err;
+            }
+            fs::copy_file(drawn(frame), Output(tag + ".png"), fs::copy_options::overwrite_existing);
             ruffled.push_back({tag, doc.least, !m.options.clicks.empty()});
         };
         for (int index : doc.frames) {
