@@ -194,6 +194,10 @@ private:
     void DeclareButton(ShapeByFrame& r, const std::string& name);
     void WriteObject(CShapeParent& d);
     void WriteVector(CShapeParent& d, int first, int last);
+    // A border that does not fade with the body in some key frame from
+    // `first` to `last`: the shape's colours then carry their own
+    // transparencies.
+    bool BorderFadesAlone(CShapeParent& d, int first, int last) const;
     // One-frame tweens that stand the shape `name` at `frame` as a key
     // frame has it: the path numbers that tween (`started`), its colour and
     // its alpha when theirs do.
@@ -616,6 +620,15 @@ void OwnWriter::HoldAt(const std::string& name, int frame, const VectorPath& pat
         m_Out << at << "'alpha'," << Real(sample.alpha) << "," << Real(sample.alpha) << ");" << kOwnEol;
 }
 
+bool OwnWriter::BorderFadesAlone(CShapeParent& d, int first, int last) const
+{
+    for (int k = first; k <= last; ++k)
+        if (const ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
+            r && r->GetScaledOutlineThickness() > 0.0f && r->GetOutlineTransparency() != r->GetBodyTransparency())
+            return true;
+    return false;
+}
+
 // A vector shape: its outline at its first key frame, and value tweens of
 // its path, colour and alpha from key frame to key frame; spans the tweens
 // cannot draw are drawn from the model's in-between shapes.
@@ -631,9 +644,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     };
     const CShapeBitmap* bitmap = d.GetFillBitmap();
     std::vector<Key> keys(m_K);
-    // A border that does not fade with the body: each object's colours
-    // carry their own transparencies.
-    bool split = false;
+    const bool split = BorderFadesAlone(d, first, last);
     for (int k = first; k <= last; ++k) {
         ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
         if (!r)
@@ -654,19 +665,15 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             AddBitmap(keys[k].path, BitmapItems(*bitmap, terms));
         }
         keys[k].sample = SampleOf(*r);
-        if (o.Lined && r->GetOutlineTransparency() != r->GetBodyTransparency())
-            split = true;
+        if (split) {
+            SeparateTransparencies(keys[k].path, r->GetBodyColor(), r->GetBodyTransparency(), r->GetOutlineColor(),
+                                   r->GetOutlineTransparency());
+            keys[k].sample.alpha = 1;
+        }
         m_Keys[k]->ResolveMasks(0);
         keys[k].mask = r->m_MaskRecord;
         keys[k].maskText = MaskText(keys[k].mask);
     }
-    if (split)
-        for (int k = first; k <= last; ++k)
-            if (ShapeByFrame* r = keys[k].record) {
-                SeparateTransparencies(keys[k].path, r->GetBodyColor(), r->GetBodyTransparency(),
-                                       r->GetOutlineColor(), r->GetOutlineTransparency());
-                keys[k].sample.alpha = 1;
-            }
     const Key& f = keys[first];
     if (!f.path.ok) {
         Skip("vector shape without outline");
