@@ -324,6 +324,7 @@ void CZevView::DrawFrame()
     s.antiAlias = m_Frame.IsAntiAliased() ? 1 : 0;
     s.wireframe = m_Frame.IsWireFrame() ? 1 : 0;
     const CMainFrameState& editing = m_Frame.State();
+    s.slideShow = editing.m_SkillLevel == kStyleSlideShow ? 1 : 0;
     s.grid = editing.m_bGrid && editing.m_GridSize >= 1.0f ? 1 : 0;
     s.gridSpacing = static_cast<int>(editing.m_GridSize);
     s.playing = m_Frame.IsPlayerRunning() ? 1 : 0;

@@ -24,6 +24,7 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "publish/SwfPublishing.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
 
@@ -139,6 +140,8 @@ int RunRender(const std::vector<std::string>& args)
                 s.movieHeight = doc.m_MovieHeight;
                 s.currentFrame = index;
                 s.antiAlias = 1;
+                // The stage of the style the user works in.
+                s.slideShow = publish::SlideshowStyleSetting() ? 1 : 0;
                 const IntPoint stage = view.StageTopLeft();
                 const IntPoint origin{static_cast<int>(std::lround(-stage.x * scale)),
                                       static_cast<int>(std::lround(-stage.y * scale))};

@@ -1069,6 +1069,9 @@ public:
     std::unique_ptr<CDavBitmap> m_BackgroundImage;
     int m_BackgroundImageLoaded = 0;
     CDibSurface m_BackgroundSurface;
+    // The first slide's picture the stage shows, read once for its path.
+    std::string m_FirstSlidePath;
+    CDibSurface m_FirstSlideSurface;
     int m_TraceImageShown = 0;
     std::unique_ptr<CDavBitmap> m_TraceImage;
     CDibSurface m_TraceSurface;
@@ -1088,6 +1091,7 @@ public:
     int LoadTraceImage(const std::string& path);
     void ClearTraceImage();
     void DrawBackgroundImage(CDibSurface& surface, IntPoint origin, float zoom) override;
+    void DrawFirstSlide(CDibSurface& surface, IntPoint origin, float zoom) override;
     void DrawTraceImage(CDibSurface& surface, IntPoint origin, float zoom) override;
     int m_Quality = 90;
     int m_JpegQuality = 90;

@@ -3,10 +3,15 @@
 // them.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "common/Notices.h"
 #include "document/DocumentMessages.h"
+#include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
+#include "model/movie/StageView.h"
+#include "platform/FileSystem.h"
 #include "resource.h"
 
 namespace {
@@ -99,6 +104,39 @@ void CZevDoc::DrawBackgroundImage(CDibSurface& surface, IntPoint origin, float z
     }
     // Opaque: a copy, not a blend at full weight (which rounds one step down).
     surface.DrawImageScaled(m_BackgroundSurface, x, y, zoom, zoom);
+}
+
+void CZevDoc::DrawFirstSlide(CDibSurface& surface, IntPoint origin, float zoom)
+{
+    if (!m_JssorSlider || m_JssorSlider->GetItemCount() == 0)
+        return;
+    const std::string path = m_JssorSlider->GetItem(0)->m_sImageFile;
+    if (path != m_FirstSlidePath) {
+        m_FirstSlidePath = path;
+        m_FirstSlideSurface.Free();
+        // A web address is not read from here; a picture it cannot read
+        // leaves the stage as it is.
+        std::error_code ec;
+        if (!IsWebSlide(path) && std::filesystem::is_regular_file(platform::MapPath(ResolvePath(path)), ec)) {
+            CDavBitmap image(path);
+            image.LoadImage(*this, 1, 1, 0);
+            const CDibSurface* pixels = image.GetBitmapObject();
+            if (!image.m_LoadFailed && pixels && m_FirstSlideSurface.Create(pixels->GetWidth(), pixels->GetHeight()))
+                m_FirstSlideSurface.CopyFrom(*pixels);
+        }
+    }
+    if (!m_FirstSlideSurface.IsCreated())
+        return;
+    int width = 0, height = 0;
+    for (int i = 0; i < m_JssorSlider->GetItemCount(); ++i) {
+        width = std::max(width, m_JssorSlider->GetItem(i)->m_nWidth);
+        height = std::max(height, m_JssorSlider->GetItem(i)->m_nHeight);
+    }
+    const IntPoint stage = StageTopLeftOf(m_MovieWidth, m_MovieHeight);
+    const int x = stage.x + std::max(0, width - m_FirstSlideSurface.GetWidth()) / 2;
+    const int y = stage.y + std::max(0, height - m_FirstSlideSurface.GetHeight()) / 2;
+    surface.DrawImageScaled(m_FirstSlideSurface, static_cast<int>(static_cast<float>(x) * zoom) + origin.x,
+                            static_cast<int>(static_cast<float>(y) * zoom) + origin.y, zoom, zoom);
 }
 
 void CZevDoc::DrawTraceImage(CDibSurface& surface, IntPoint origin, float zoom)

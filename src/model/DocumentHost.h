@@ -226,6 +226,10 @@ public:
     // the trace image over the shapes, half transparent. Nothing while the
     // document has none.
     virtual void DrawBackgroundImage(CDibSurface& /*surface*/, IntPoint /*origin*/, float /*zoom*/) {}
+    // The slider's first slide where its page shows it: at the stage's
+    // top-left, in the middle of the box of the largest slide. Nothing
+    // without slides or when the picture cannot be read.
+    virtual void DrawFirstSlide(CDibSurface& /*surface*/, IntPoint /*origin*/, float /*zoom*/) {}
     virtual void DrawTraceImage(CDibSurface& /*surface*/, IntPoint /*origin*/, float /*zoom*/) {}
 
     // Sets the export mark of every library movie clip whose linkage or

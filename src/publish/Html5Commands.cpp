@@ -112,10 +112,7 @@ void WriteStaged(const std::string& path, const std::function<html5::FolderExpor
             message += "\r\n" + line;
     };
     section("Copied from outside the document's folder:", result.outside);
-    std::vector<std::string> left;
-    for (const auto& [what, count] : result.skipped)
-        left.push_back(what + (count > 1 ? " (" + std::to_string(count) + " times)" : ""));
-    section("Left out of the page:", left);
+    section("Left out of the page:", LeftOutLines(result.skipped));
     const bool warn = !result.skipped.empty() || !result.outside.empty();
     if (!message.empty())
         platform::AfxMessageBox(message,

@@ -352,7 +352,9 @@ std::string CExportHtml5::BuildFileList() const
         page = fs::path(m_Doc.m_SavePath).stem().string();
     if (!m_HtmlPath.empty())
         page = fs::path(m_HtmlPath).stem().string();
-    const html5::PageStyle style = MobilePagesStyle() ? html5::PageStyle::MobilePages : html5::PageStyle::KeyFrames;
+    const html5::PageStyle style = slideshow          ? html5::PageStyle::Slideshow
+                                   : MobilePagesStyle() ? html5::PageStyle::MobilePages
+                                                        : html5::PageStyle::KeyFrames;
     return RequiredFilesText(m_Doc, page, style, true);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "common/Notices.h"
 #include "common/Registry.h"
 #include "effects/RemovedMotionScripts.h"
 #include "export/html5/page/PreviewPage.h"
@@ -18,6 +19,14 @@ void ShowRemovedScripts(const std::vector<std::string>& lines)
         return;
     CRemovedMotionScriptDlg(lines).DoModal();
     GetMainFrameState().InvalidateStage();
+}
+
+std::vector<std::string> LeftOutLines(const std::map<std::string, int>& skipped)
+{
+    std::vector<std::string> lines;
+    for (const auto& [what, count] : skipped)
+        lines.push_back(what + (count > 1 ? " (" + std::to_string(count) + " times)" : ""));
+    return lines;
 }
 
 PlayResult PlayHtml5Page(CZevDoc& doc, bool open)
@@ -34,6 +43,14 @@ PlayResult PlayHtml5Page(CZevDoc& doc, bool open)
     if (!page.ok) {
         result.problem = page.problem + "\nCould not create the file";
         return result;
+    }
+    // The page shows what it can; what it left out is said, never a page
+    // missing it without a word.
+    if (const std::vector<std::string> left = LeftOutLines(page.skipped); !left.empty()) {
+        std::string text = "Left out of the page:";
+        for (const std::string& line : left)
+            text += "\r\n" + line;
+        common::Tell(text);
     }
     result.pagePath = (std::filesystem::path(folder) / "~test.html").string();
     return OpenWrittenPage(std::move(result), open);

@@ -23,7 +23,8 @@ std::string RequiredFilesText(CZevDoc& doc, const std::string& base, html5::Page
     const std::vector<std::string> required = html5::ListRequiredFiles(doc, subfolder, style);
     const std::string script = s.m_bLoadJavascript ? base + ".js" : std::string();
     std::string css;
-    if (!doc.UsesOwnHtml5Runtime() && doc.GetMovie() && html5::MovieUsesCssEffects(doc.CurrentMovie()))
+    if (style != html5::PageStyle::Slideshow && !doc.UsesOwnHtml5Runtime() && doc.GetMovie() &&
+        html5::MovieUsesCssEffects(doc.CurrentMovie()))
         css = base + ".css";
     const std::string prefix = subfolder.empty() ? std::string() : subfolder + "\\";
     std::string text;
@@ -49,9 +50,9 @@ std::string RequiredFilesText(CZevDoc& doc, const std::string& base, html5::Page
 
 std::string BuildRequiredFilesText(CZevDoc& doc)
 {
-    const html5::PageStyle style = GetMainFrameState().m_SkillLevel == kStyleHtml5Pages
-                                       ? html5::PageStyle::MobilePages
-                                       : html5::PageStyle::KeyFrames;
+    const html5::PageStyle style = SlideshowStyleSetting()                              ? html5::PageStyle::Slideshow
+                                   : GetMainFrameState().m_SkillLevel == kStyleHtml5Pages ? html5::PageStyle::MobilePages
+                                                                                          : html5::PageStyle::KeyFrames;
     std::string base = SlideshowStyleSetting() ? "replace_with_name_of_slideshow" : "replace_with_name_of_animation";
     if (!doc.m_SavePath.empty())
         base = GetFileTitleOf(doc.m_SavePath);

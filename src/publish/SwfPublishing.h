@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,9 @@ PlayResult PlayHtml5Page(CZevDoc& doc, bool open);
 // The notice of the motion scripts an HTML5 export took out of the
 // document, when there are any; the stage then shows the movie without them.
 void ShowRemovedScripts(const std::vector<std::string>& lines);
+// What a page had to leave out, a line a kind with its count when above
+// one; empty when it left out nothing.
+std::vector<std::string> LeftOutLines(const std::map<std::string, int>& skipped);
 // Preview Slideshow: the slider's page "~test.html" beside the document (or
 // its first slide), opened in the user's browser when `open`.
 PlayResult PreviewSlideshow(CZevDoc& doc, bool open);

@@ -4,8 +4,18 @@
 // closes nothing and the copy takes what the user typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "PublishFixture.h"
+#include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
+#include "export/html5/page/FolderExport.h"
+#include "export/html5/slider/SliderPage.h"
 #include "model/MainFrameState.h"
 #include "platform/Clipboard.h"
 #include "platform/ui/Controls.h"
@@ -76,4 +86,70 @@ TEST_F(RequiredFilesDlg, EnterKeepsItOpenAndTheCopyTakesTheEditedText)
     dialog.DoModal();
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(platform::GetClipboardText(), "Intro.js\r\nextra.png");
+}
+
+// The list names what the export of the page into the document's folder
+// puts there besides the page and its script: the runtime with its
+// licences for an animation; the slider script, the loading picture and
+// every slide for a slide show, slides from another folder among them.
+TEST_F(RequiredFilesDlg, TheListNamesWhatTheExportPutsBesideThePage)
+{
+    namespace fs = std::filesystem;
+    const fs::path pictures = m_Folder / "pictures";
+    fs::create_directories(pictures);
+    fs::create_directories(m_Folder / "doc/slides");
+    for (const fs::path& file : {pictures / "far.png", m_Folder / "doc/slides/near.png"}) {
+        const ProgramRun made = RunShell("convert -size 40x30 xc:'#c03030' '" + file.string() + "'");
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+    }
+    const struct {
+        int style;
+        bool slides;
+    } cases[] = {{kStyleHtml5KeyFrames, false}, {6268, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        RequiredFilesStyle style(c.style);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        BuildMovingDocument();
+        if (c.slides) {
+            m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+            for (const fs::path& file : {pictures / "far.png", m_Folder / "doc/slides/near.png"}) {
+                auto item = std::make_unique<CJssorSlideItem>();
+                item->m_sImageFile = file.string();
+                item->m_nWidth = 40;
+                item->m_nHeight = 30;
+                m_Doc.m_JssorSlider->AddItem(std::move(item));
+            }
+        }
+        const fs::path zev = m_Folder / "doc/show.zev";
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
+        std::set<std::string> listed;
+        std::istringstream lines(publish::BuildRequiredFilesText(m_Doc));
+        for (std::string line; std::getline(lines, line);) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+                line.pop_back();
+            std::replace(line.begin(), line.end(), '\\', '/');
+            listed.insert(line);
+        }
+        const fs::path page = m_Folder / "doc/show.html";
+        const html5::FolderExportResult result = c.slides ? html5::ExportSlideshowPage(m_Doc, page.string())
+                                                          : html5::ExportHtml5ToFolder(m_Doc, page.string(),
+                                                                                       html5::PageStyle::KeyFrames);
+        ASSERT_TRUE(result.ok) << result.problem;
+        std::set<std::string> written;
+        for (const std::string& file : result.written)
+            if (const std::string name = fs::path(file).lexically_relative(page.parent_path()).generic_string();
+                name != "show.html")
+                written.insert(name);
+        for (const std::string& name : written)
+            EXPECT_TRUE(listed.count(name)) << name << " is written but not listed";
+        for (const std::string& name : listed)
+            EXPECT_TRUE(fs::exists(page.parent_path() / name)) << name << " is listed but not beside the page";
+        EXPECT_TRUE(listed.count(c.slides ? "jssor.slider.min.js" : "LICENSES.txt"));
+        if (c.slides) {
+            EXPECT_TRUE(listed.count("far.png") && listed.count("slides/near.png"));
+            EXPECT_TRUE(listed.count("loading5.gif"));
+        }
+    }
 }

@@ -212,6 +212,16 @@ program, main = open_document(document)
 window = slides_window()
 check(window is not None and [r["label"] for r in rows(window)] == names, "the reopened document lists the slides")
 check(window is not None and field(window, 1351) == "https://example.org/one", "the first slide's link came back")
+# The stage shows the first slide at its corner, as `pellwick render` of
+# the save draws it.
+xdotool("key", "Escape")
+check(window_gone("Slideshow Slide Images"), "Escape closes the slides window again")
+settle()
+drawn = render(document, 1, "slides-render")
+corner = subprocess.run(["convert", drawn, "-crop", "1x1+20+20", "-depth", "8", "txt:-"], capture_output=True,
+                        text=True, timeout=60).stdout
+check(COLOURS[0][1:] in corner.lower(), f"pellwick render draws the first slide on the stage ({corner.strip()[-40:]})")
+check(stage_shows(main, drawn, "slides-stage"), "the stage shows the first slide as pellwick render draws it")
 close_without_saving(program, main)
 
 # The exported page in Chromium: the first picture, and the second once its

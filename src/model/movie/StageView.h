@@ -27,6 +27,9 @@ struct CStageDrawSettings {
     // The HTML5 slide-show-ad interface style: the work-area colour fills the
     // stage too, and there is no grid.
     int slideAdStyle = 0;
+    // The slide-show style: the stage shows the slider's first slide, as
+    // its page opens, under the movie.
+    int slideShow = 0;
     int editingSymbol = 0;
     int playing = 0;
     // Bones are being created: the parked key frame shown and the record that

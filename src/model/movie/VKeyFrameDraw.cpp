@@ -357,6 +357,8 @@ void CStageView::DrawGrid(CDibSurface& surface, IntPoint origin, float zoom, boo
 void CStageView::DrawBackgroundImage(CDibSurface& surface, IntPoint origin, float zoom)
 {
     GetDocumentHost().DrawBackgroundImage(surface, origin, zoom);
+    if (GetDrawSettings().slideShow)
+        GetDocumentHost().DrawFirstSlide(surface, origin, zoom);
 }
 
 void CStageView::DrawOverlayImage(CDibSurface& surface, IntPoint origin, float zoom, int /*opacity*/)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "../../support/RunProgram.h"
 #include "ClientOutput.h"
 #include "ExportFixture.h"
+#include "clients/FrameHold.h"
 #include "StageDrawing.h"
 #include "document/JssorSlider.h"
 #include "export/html5/page/FolderExport.h"
@@ -36,9 +38,12 @@
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
+#include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/StageView.h"
 #include "model/scene/Scene.h"
 #include "model/sound/SwfSound.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
@@ -2376,4 +2381,345 @@ TEST_F(PagePlay, TextLooksTheSameWhereItsFontIsMissing)
     Run();
     ASSERT_EQ(setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1), 0);
     JudgeHolds();
+}
+
+// The kinds a user makes first, each changed between key frames, exported
+// by the command to both runtimes and to the SWF: Chromium's picture of each
+// page and Ruffle's of the movie at a key frame and in its in-betweens
+// against `pellwick render` of the same frame. A drawn shape is a symbol, as
+// the window draws it; buttons of a drawn shape and of a group draw and
+// answer a press on every output; slides picked from another folder stand
+// in a slider page saved beside them.
+TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
+{
+    const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+    // A drawn shape made a symbol in key frame 0 of `movie`, as the window's
+    // drawing tools make it in the HTML5 styles.
+    auto symbolize = [&](CShapeParent* owner, NSidedByFrame* outline) {
+        CZevMovie& movie = owner ? *owner->GetMovie() : Main();
+        CCurrentMovieGuard guard(m_Doc);
+        if (owner)
+            guard.SwitchTo(owner->GetMovieHolder());
+        platform::ScopedMessageRecorder asked;
+        asked.Answer(platform::IDYES);
+        int ask = 1, answer = 0;
+        ShapeByFrame* instance = outline->BuildSymbolInstance(ask, answer);
+        CTypedPtrArray<ShapeByFrame>& list = movie.GetKeyFrame(0)->Shapes();
+        list.SetAt(list.Find(outline), instance);
+        delete outline;
+        if (owner)
+            guard.Restore();
+        return instance;
+    };
+    // Key frame `from` copied after the last, as K makes it.
+    auto copyKey = [&](int from, int tweens) {
+        CVKeyFrame* frame = Main().m_KeyFrames.GetAt(from)->Duplicate();
+        Main().AddKeyFrame(frame);
+        Main().m_KeyFrames.GetAt(from)->SetTweensRaw(tweens);
+        frame->SetTweensRaw(0);
+        return frame;
+    };
+    auto turn = [](ShapeByFrame* r, float degrees, float scale) {
+        const float a = degrees * 3.14159265f / 180.0f, c = scale * std::cos(a), s = scale * std::sin(a);
+        r->SetSymbolScaleX(c), r->SetSymbolScaleY(c), r->SetSymbolSkew0(s), r->SetSymbolSkew1(-s);
+    };
+    // A button of three states of the colours given, made from a drawn
+    // ellipse or from a group of two shapes, placed at (x, y).
+    auto button = [&](const char* name, bool group, float x, float y, CAction* action) {
+        auto* b = new CShapeButton(name);
+        b->InitMovie(m_Doc);
+        b->m_Visible = 1;
+        Main().AddShapeParent(b);
+        CZevMovie& own = *b->GetMovie();
+        for (int s = 0; s < 3; ++s)
+            own.AddKeyFrame(CVKeyFrame::CreateEmpty());
+        const uint32_t colours[] = {0x3366CC, 0x33CC66, 0xCC3366};
+        if (!group) {
+            symbolize(b, Polygon(own, Definition(own, "face"), 0, 0, 0, 16, 35, colours[0]));
+            for (int s = 1; s < 3; ++s) {
+                ShapeByFrame* copy = own.GetKeyFrame(0)->GetShapeAt(0)->Clone();
+                copy->SetBodyColor(colours[s]);
+                own.GetKeyFrame(s)->AddShape(copy);
+            }
+        } else {
+            auto* parent = new CShapeGroupParent("G1");
+            parent->m_Visible = 1;
+            own.AddShapeParent(parent);
+            NSidedShape* face = Definition(own, "face");
+            NSidedShape* spot = Definition(own, "spot");
+            for (int s = 0; s < 3; ++s) {
+                NSidedByFrame* a = Polygon(own, face, s, 0, 0, 4, 35, colours[s]);
+                NSidedByFrame* c = Polygon(own, spot, s, 8, -8, 4, 10, 0x20F0F0);
+                own.GetKeyFrame(s)->RemoveShape(a);
+                own.GetKeyFrame(s)->RemoveShape(c);
+                auto* record = new CShapeGroup(parent);
+                record->AddChild(a);
+                record->AddChild(c);
+                own.GetKeyFrame(s)->AddShape(record);
+            }
+        }
+        b->AddAction(action);
+        for (int k = 0; k < m_Doc.GetKeyFrameCount(); ++k)
+            Place<CButtonByFrame>(b, k, x, y);
+        return b;
+    };
+    struct Document {
+        const char* name;
+        std::function<void()> build;
+        // Frames held (from 0).
+        std::vector<int> frames;
+        // Presses: a point of the stage and the frame the timeline is on after it.
+        std::vector<std::pair<std::pair<int, int>, int>> presses = {};
+        double least = 30;
+    };
+    const Document documents[] = {
+        // A drawn rectangle and a shape of points whose colours change.
+        {"colour",
+         [&] {
+             symbolize(nullptr, Polygon(Main(), Definition(Main(), "rect"), 0, 200, 150, 4, 50, 0xC03020));
+             Polygon(Main(), Definition(Main(), "star"), 0, 420, 170, 5, 50, 0x20A020);
+             CVKeyFrame* end = copyKey(0, 4);
+             end->GetShapeAt(0)->SetBodyColor(0x2020D0);
+             end->GetShapeAt(1)->SetBodyColor(0xD02080);
+         },
+         {2, 5}},
+        // A group of two shapes moving.
+        {"group",
+         [&] {
+             auto* parent = new CShapeGroupParent("G1");
+             parent->m_Visible = 1;
+             Main().AddShapeParent(parent);
+             NSidedByFrame* a = Polygon(Main(), Definition(Main(), "a"), 0, 150, 150, 4, 40, 0xC03020);
+             NSidedByFrame* b = Polygon(Main(), Definition(Main(), "b"), 0, 190, 120, 6, 25, 0x20A020);
+             CVKeyFrame* first = m_Doc.GetKeyFrame(0);
+             first->RemoveShape(a);
+             first->RemoveShape(b);
+             auto* group = new CShapeGroup(parent);
+             group->AddChild(a);
+             group->AddChild(b);
+             first->AddShape(group);
+             copyKey(0, 4)->GetShapeAt(0)->MoveBy(220, 60);
+         },
+         {2}},
+        // The README's first movie clip: a drawn rectangle with a border made
+        // a clip, moving.
+        {"clip",
+         [&] {
+             CShapeSprite* clip = AddClip(Main(), "Clip", {0});
+             NSidedByFrame* drawn = Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "rect"), 0, 0, 0, 4, 45,
+                                            0xC0FFFF);
+             drawn->m_BorderThickness = 2;
+             drawn->m_BorderColor = 0x404040;
+             symbolize(clip, drawn);
+             Place<CSpriteByFrame>(clip, 0, 150, 150);
+             copyKey(0, 4)->GetShapeAt(0)->MoveBy(200, 60);
+         },
+         {2}},
+        // The stage's background picture under a shape.
+        {"background",
+         [&] {
+             std::string out;
+             const fs::path back = Output("kinds-back.png");
+             ASSERT_EQ(RunCommand("convert -size 160x60 xc:'#40c0c0' '" + back.string() + "'", out), 0) << out;
+             m_Doc.m_BackgroundImagePath = back.string();
+             m_Doc.m_BackgroundImageX = left + 60;
+             m_Doc.m_BackgroundImageY = top + 40;
+             ASSERT_EQ(m_Doc.LoadBackgroundImage(), 1);
+             Polygon(Main(), Definition(Main(), "sq"), 0, 250, 200, 4, 40, 0x3060C0);
+         },
+         {0}},
+        // A button turning a quarter, a drawn shape turning 60 degrees and a
+        // text turning and growing.
+        {"turning",
+         [&] {
+             button("spin", false, 150, 150, new CBtnStopMovie);
+             symbolize(nullptr, Polygon(Main(), Definition(Main(), "rect"), 0, 300, 150, 4, 50, 0xC03020));
+             Place<CTextByFrame>(OutlinedText("Turn me", 400, 30), 0, 380, 220);
+             CVKeyFrame* end = copyKey(0, 4);
+             turn(end->GetShapeAt(0), 90, 1);
+             turn(end->GetShapeAt(1), 60, 1);
+             turn(end->GetShapeAt(2), 30, 1.5f);
+         },
+         {2, 5}},
+        // A bordered shape whose body fades and whose border does not.
+        {"border",
+         [&] {
+             NSidedByFrame* r = Polygon(Main(), Definition(Main(), "bordered"), 0, 220, 150, 4, 60, 0xC03020);
+             r->m_BorderThickness = 6;
+             r->m_BorderColor = 0x202020;
+             copyKey(0, 4)->GetShapeAt(0)->SetBodyTransparency(200);
+         },
+         {5}},
+        // Buttons of a drawn shape and of a group: a press on each goes to the
+        // third key frame, whose square tells it.
+        {"buttons",
+         [&] {
+             m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
+             m_Doc.GetKeyFrame(0)->SetTweensRaw(2);
+             for (int k = 1; k < 3; ++k)
+                 m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+             for (int k = 0; k < 3; ++k)
+                 Polygon(Main(), Definition(Main(), ("which " + std::to_string(k)).c_str()), k,
+                         static_cast<float>(left + 40), static_cast<float>(top + 40), 4, 30, kButtonKeyColours[k]);
+             button("drawn", false, 200, 250, new CBtnGoToFrame(true, true, false, false, 2));
+             button("grouped", true, 400, 250, new CBtnGoToFrame(true, true, false, false, 2));
+         },
+         {0},
+         {{{200 - left, 250 - top}, 4}, {{400 - left, 250 - top}, 4}}},
+    };
+    struct Played {
+        std::string tag;
+        double least;
+        // A press: the corner square tells the key frame it led to.
+        bool press = false;
+    };
+    std::vector<Played> ruffled;
+    std::vector<std::pair<std::size_t, std::vector<int>>> pressed;
+    for (const Document& doc : documents) {
+        SCOPED_TRACE(doc.name);
+        NewDocument();
+        doc.build();
+        const fs::path folder = Output(std::string("kinds-") + doc.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::path zev;
+        // `render` of each frame held, drawn once for every output.
+        auto drawn = [&](int index) { return folder / ("render-" + std::to_string(index + 1) + ".png"); };
+        for (int own = 0; own < 2; ++own) {
+            const std::string tag = std::string(doc.name) + (own ? "-own" : "-createjs");
+            json& page = ExportByCommand(folder, tag, own, zev);
+            for (int index : doc.frames) {
+                if (!own) {
+                    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", zev.string(), "--frame",
+                                                                         std::to_string(index + 1), "-o",
+                                                                         drawn(index).string()});
+                    ASSERT_EQ(run.exitCode, 0) << run.err;
+                }
+                const std::string held = "kinds-" + tag + "-" + std::to_string(index + 1);
+                fs::copy_file(drawn(index), Output(held + ".png"), fs::copy_options::overwrite_existing);
+                page["steps"].push_back({{"frame", index}, {"screenshot", Output(held + "-chromium.png").string()}});
+                if (own)
+                    page["steps"].back()["canvas"] = "canvas";
+                m_Holds.push_back({held, doc.least});
+            }
+            std::vector<int> frames;
+            for (const auto& [at, frame] : doc.presses) {
+                page["steps"].push_back({{"eval", "MC.root().gotoAndStop(0), MC.root().currentFrame"}});
+                page["steps"].push_back({{"click", json::array({at.first, at.second})}});
+                if (own)
+                    page["steps"].back()["canvas"] = "canvas";
+                page["steps"].push_back({{"eval", "MC.root().stage.update(), MC.root().currentFrame"}});
+                frames.push_back(frame);
+            }
+            if (!frames.empty())
+                pressed.emplace_back(m_Pages.size() - 1, frames);
+        }
+        // The SWF of the same save, held at the same frames and pressed.
+        const fs::path swf = folder / (std::string(doc.name) + ".swf");
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--swf", "-o", swf.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        auto queue = [&](const fs::path& movie, const std::string& tag, int frame, std::vector<std::pair<int, int>> clicks) {
+            clients::BatchMovie m{movie, {}};
+            m.options.frames = 3;
+            m.options.clicks = std::move(clicks);
+            m.options.screenshot = Output(tag + "-ruffle.png");
+            m_Ruffle.push_back(m);
+            if (!fs::exists(drawn(frame))) {
+                const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", zev.string(), "--frame",
+                                                                     std::to_string(frame + 1), "-o",
+                                                                     drawn(frame).string()});
+                ASSERT_EQ(run.exitCode, 0) << run.err;
+            }
+            fs::copy_file(drawn(frame), Output(tag + ".png"), fs::copy_options::overwrite_existing);
+            ruffled.push_back({tag, doc.least, !m.options.clicks.empty()});
+        };
+        for (int index : doc.frames) {
+            const fs::path held = folder / (std::string(doc.name) + "-" + std::to_string(index + 1) + ".swf");
+            ASSERT_TRUE(HoldAtFrame(swf, held, index));
+            queue(held, "kinds-" + std::string(doc.name) + "-swf-" + std::to_string(index + 1), index, {});
+        }
+        for (std::size_t i = 0; i < doc.presses.size(); ++i)
+            queue(swf, "kinds-" + std::string(doc.name) + "-swf-press" + std::to_string(i + 1), doc.presses[i].second,
+                  {doc.presses[i].first});
+    }
+
+    // Slides picked from another folder, the page saved beside them.
+    NewDocument();
+    const fs::path slides = Output("kinds-slides");
+    fs::remove_all(slides);
+    fs::create_directories(slides / "doc");
+    fs::create_directories(slides / "pictures");
+    std::string out;
+    for (const auto& [name, colour] : {std::pair{"one.png", "#c03030"}, {"two.png", "#3060c0"}})
+        ASSERT_EQ(RunCommand("convert -size 300x250 xc:'" + std::string(colour) + "' '" +
+                                 (slides / "pictures" / name).string() + "'", out), 0) << out;
+    m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+    for (const char* name : {"one.png", "two.png"}) {
+        auto item = std::make_unique<CJssorSlideItem>();
+        item->m_sImageFile = (slides / "pictures" / name).string();
+        item->m_nWidth = 300;
+        item->m_nHeight = 250;
+        m_Doc.m_JssorSlider->AddItem(std::move(item));
+    }
+    ASSERT_EQ(m_Doc.OnSaveDocument((slides / "doc/show.zev").string()), 1) << m_Messages.LastText();
+    const ProgramRun exported = RunProgram(PELLWICK_PROGRAM, {"export", (slides / "doc/show.zev").string(), "--html5",
+                                                              "--style", "slideshow", "-o",
+                                                              (slides / "pictures/show.html").string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.err.find("left out"), std::string::npos) << exported.err;
+    m_Pages.push_back({{"page", "kinds-slides/pictures/show.html"},
+                       {"ready", "window.$JssorSlider$ && document.querySelector('#slider_1 img') && "
+                                 "document.querySelector('#slider_1 img').complete"},
+                       {"steps", json::array({{{"eval", "new Promise(function(r){setTimeout(r,500);})"}},
+                                              {{"eval", "document.querySelectorAll('#slider_1 img').length"}},
+                                              {{"screenshot", Output("kinds-slides.png").string()},
+                                               {"selector", "#slider_1"}}})}});
+    const std::size_t sliderPage = m_Pages.size() - 1;
+
+    const json report = Run();
+    ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
+    JudgeHolds(true);
+    // Each press goes where the stage's button goes, on both runtimes.
+    for (const auto& [page, frames] : pressed) {
+        const json& results = report["pages"][page]["results"];
+        SCOPED_TRACE(report["pages"][page]["page"].dump());
+        // Each press is its page's last three steps: back to the start, the
+        // click, and the frame it led to.
+        ASSERT_EQ(results.size(), m_Pages[page]["steps"].size()) << results.dump();
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            EXPECT_EQ(results[results.size() - 3 * (frames.size() - i) + 2], frames[i]) << results.dump();
+    }
+    const json& slider = report["pages"][sliderPage]["results"];
+    ASSERT_GE(slider.size(), 2u) << slider.dump();
+    EXPECT_EQ(slider[1], 2) << "both slides stand in the page";
+    int r = 0, g = 0, b = 0;
+    ASSERT_EQ(std::sscanf(MeanColour(Output("kinds-slides.png")).c_str(), "%d,%d,%d", &r, &g, &b), 3);
+    EXPECT_NEAR(r, 192, 12);
+    EXPECT_NEAR(g, 48, 12);
+
+    // Ruffle plays every movie as `render` draws its frames.
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        FAIL() << "SWF player unavailable: " << missing;
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(m_Ruffle);
+    ASSERT_EQ(played.size(), ruffled.size());
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        SCOPED_TRACE(ruffled[i].tag);
+        EXPECT_TRUE(played[i].ran && played[i].errors.empty()) << played[i].report;
+        fs::path shot = played[i].screenshot, drawn = Output(ruffled[i].tag + ".png");
+        if (ruffled[i].press) {
+            // The pressed button shows its over state under the mouse.
+            const std::string corner = "16x16+32+32";
+            EXPECT_EQ(MeanColour(shot, corner), MeanColour(drawn, corner)) << "the press leads to the third key frame";
+            continue;
+        }
+        for (fs::path* picture : {&shot, &drawn}) {
+            const fs::path plain = Output(picture->stem().string() + "-median.png");
+            EXPECT_EQ(RunCommand("convert '" + picture->string() + "' -statistic median 3x3 '" + plain.string() + "'",
+                                 out), 0) << out;
+            *picture = plain;
+        }
+        const double psnr = Psnr(shot, drawn);
+        EXPECT_GE(psnr, ruffled[i].least);
+        std::printf("%s: %.1f dB\n", ruffled[i].tag.c_str(), psnr);
+    }
 }

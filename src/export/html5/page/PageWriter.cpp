@@ -484,6 +484,20 @@ void PageBuilder::WriteOwnTimeline(std::ostream& out)
     TimelineContext context(m_Doc, out);
     context.precision = m_Doc.m_Settings.m_nPrecision;
     Elements(context);
+    // The stage's background image stands behind the movie.
+    std::string ext = std::filesystem::path(m_Doc.m_BackgroundImagePath).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext == ".jpg" || ext == ".gif" || ext == ".png") {
+        std::string problem;
+        if (const std::string name = PageMediaName(MediaNames{}, m_Doc.m_BackgroundImagePath, problem); !name.empty()) {
+            out << "var bg = new D(D.BITMAP, " << JsString(name) << ");" << kEol << "bg.x = "
+                << m_Doc.m_BackgroundImageX - StageLeft() << ";" << kEol << "bg.y = "
+                << m_Doc.m_BackgroundImageY - StageTop() << ";" << kEol << "root.addChild(bg);" << kEol;
+            context.mediaFiles.emplace_back(MediaSource(m_Doc.m_BackgroundImagePath), name);
+        } else {
+            ++context.skipped["background image: " + problem];
+        }
+    }
     WriteHtml5Timeline(context, *movie, StageLeft(), StageTop());
     m_Audio = context.audio.str();
     m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), context.mediaFiles.begin(), context.mediaFiles.end());

@@ -1,13 +1,18 @@
 #include "export/html5/page/RequiredFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "document/ZevDoc.h"
+#include "export/html5/page/FolderExport.h"
+#include "export/html5/slider/SliderPage.h"
 
 namespace html5 {
 
 std::vector<std::string> ListRequiredFiles(CZevDoc& doc, const std::string& subfolder, PageStyle style)
 {
+    if (style == PageStyle::Slideshow)
+        return ListSlideshowFiles(doc, subfolder);
     // The page's own part names the runtime and the media; its script part
     // would take motion scripts a page cannot play out of the document.
     PageRequest request;
@@ -25,6 +30,9 @@ std::vector<std::string> ListRequiredFiles(CZevDoc& doc, const std::string& subf
     };
     for (const std::string& name : output.runtimeFiles)
         add(prefix + name + " ");
+    // The published libraries go with their licences.
+    if (!output.runtimeFiles.empty() && std::filesystem::is_regular_file(std::filesystem::path(RuntimeFolder()) / "LICENSES.txt"))
+        add(prefix + "LICENSES.txt ");
     for (const std::string& file : output.css3Files)
         add(prefix + file + " ");
     for (const std::string& font : output.typefaceFonts)

@@ -171,11 +171,29 @@ void CollectPreloadAssetsInClips(CZevMovie& movie, const MediaNames& media, Prel
             CZevMovie& own = *d.GetMovie();
             for (int s = 0; s < std::min(3, own.GetKeyFrameCount()); ++s)
                 if (const CVKeyFrame* frame = own.m_KeyFrames.GetAt(s))
-                    for (const ShapeByFrame* r : frame->CurrentShapes())
+                    for (const ShapeByFrame* r : DrawnRecords(*frame))
                         if (r)
                             add(r->GetShape());
         }
     });
+}
+
+std::vector<ShapeByFrame*> DrawnRecords(const CVKeyFrame& frame)
+{
+    std::vector<ShapeByFrame*> drawn;
+    const std::function<void(ShapeByFrame*)> add = [&](ShapeByFrame* r) {
+        if (!r)
+            return;
+        if (!r->IsGroup()) {
+            drawn.push_back(r);
+            return;
+        }
+        for (int i = 0; i < r->GetChildCount(); ++i)
+            add(r->GetChildAt(i));
+    };
+    for (ShapeByFrame* r : frame.CurrentShapes())
+        add(r);
+    return drawn;
 }
 
 }  // namespace html5

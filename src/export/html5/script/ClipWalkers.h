@@ -11,7 +11,9 @@
 
 class CShapeBitmap;
 class CShapeParent;
+class CVKeyFrame;
 class CZevMovie;
+class ShapeByFrame;
 
 namespace html5 {
 
@@ -71,5 +73,9 @@ std::string AddPreloadAsset(const MediaNames& media, const std::string& stored, 
 const CShapeBitmap* PictureOf(const CShapeParent& d);
 
 void CollectPreloadAssetsInClips(CZevMovie& movie, const MediaNames& media, PreloadAssets& assets);
+
+// The records a key frame draws, bottom first: a group has no drawing of
+// its own, its members stand in its place.
+std::vector<ShapeByFrame*> DrawnRecords(const CVKeyFrame& frame);
 
 }  // namespace html5

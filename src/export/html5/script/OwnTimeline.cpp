@@ -30,6 +30,7 @@
 #include "model/tween/TweenFrameIndex.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/sound/SwfSound.h"
 #include "model/tween/TweenShape.h"
@@ -117,6 +118,19 @@ void AddBitmap(VectorPath& p, const std::vector<std::string>& items)
     p.placeAt = 7;
 }
 
+// The fill and the border each with its own transparency, as the stage
+// draws a shape whose border does not fade with its body; a gradient or a
+// picture keeps its fill.
+void SeparateTransparencies(VectorPath& p, unsigned fill, int fillTransparency, unsigned border,
+                            int borderTransparency)
+{
+    if (!p.ok)
+        return;
+    p.items[1] = "'" + CanvasColor(border, std::clamp(borderTransparency, 0, 255)) + "'";
+    if (!p.gradient && !p.bitmap && p.items[4] != "''")
+        p.items[4] = "'" + CanvasColor(fill, std::clamp(fillTransparency, 0, 255)) + "'";
+}
+
 std::string Joined(const VectorPath& p)
 {
     std::string s;
@@ -124,6 +138,13 @@ std::string Joined(const VectorPath& p)
         s += (i ? "," : "") + p.items[i];
     return s;
 }
+
+// A placed object's matrix terms, place and alpha at one frame.
+struct Placement {
+    bool present = false;
+    double v[7] = {1, 0, 0, 1, 0, 0, 1};  // ma mb mc md x y alpha
+    unsigned colour = 0;                   // the body colour, red first
+};
 
 class OwnWriter {
 public:
@@ -173,6 +194,10 @@ private:
     void DeclareButton(ShapeByFrame& r, const std::string& name);
     void WriteObject(CShapeParent& d);
     void WriteVector(CShapeParent& d, int first, int last);
+    // A border that does not fade with the body in some key frame from
+    // `first` to `last`: the shape's colours then carry their own
+    // transparencies.
+    bool BorderFadesAlone(CShapeParent& d, int first, int last) const;
     // One-frame tweens that stand the shape `name` at `frame` as a key
     // frame has it: the path numbers that tween (`started`), its colour and
     // its alpha when theirs do.
@@ -182,9 +207,12 @@ private:
     // A movie clip: a container of its timeline's first key frame, placed
     // by chains of its matrix terms, place and alpha frame by frame.
     void WriteClip(CShapeParent& d, int first, int last);
+    void WriteColourChain(const std::string& name, int start, const std::vector<Placement>& frames);
     // Declares what a clip's first key frame draws into `container`, in
     // the clip's own coordinates.
     void DeclareClipContents(CShapeParent& clip, const std::string& container, int depth);
+    // The terms, place and alpha of an object that stands still in a clip.
+    void WritePlacement(const std::string& v, const Placement& at);
     // Tweens of `prop` of `name` as a chain of straight steps over the runs
     // of frames (from `start`) that have a value, each step as long as the
     // frames it spans lie on its line within `near`.
@@ -494,20 +522,28 @@ void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
             continue;
         const std::string state = std::string(1, kLetters[s]) + k;
         m_Out << "var " << state << " = new D(D.CONTAINER);" << kOwnEol;
-        for (ShapeByFrame* member : frame->CurrentShapes()) {
+        for (ShapeByFrame* member : DrawnRecords(*frame)) {
             const CShapeParent* md = member ? member->GetShape() : nullptr;
-            if (!md || !(member->IsText() || md->GetFillBitmap() || md->IsNonText() || md->IsVectorShape()))
+            if (!md)
                 continue;
+            if (!(member->IsText() || md->GetFillBitmap() || md->IsNonText() || md->IsVectorShape())) {
+                Skip(KindShownName(md->GetRuntimeClass()) + " in a button on the own runtime");
+                continue;
+            }
             const std::string mname = std::string(1, kLetters[s]) + "_" + std::to_string(m_State++);
             const std::string colour = Hex6(member->GetBodyColor());
             bool declared = false;
             if (member->IsText()) {
-                CRect b;
-                member->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
-                std::string text;
-                md->GetText(text);
-                DeclareText(m_Out, *member, mname, text, static_cast<float>(b.left), member->GetYTranslate(), true,
-                            colour);
+                // By its letters' outlines where its font has them, as the
+                // stage draws it whatever fonts the browser has.
+                if (!DeclareOutlinedText(m_Out, *member, mname, 0, 0)) {
+                    CRect b;
+                    member->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+                    std::string text;
+                    md->GetText(text);
+                    DeclareText(m_Out, *member, mname, text, static_cast<float>(b.left), member->GetYTranslate(),
+                                true, colour);
+                }
                 declared = true;
             } else if (md->IsVectorShape()) {
                 const SwfOutline o = FrameShapeOutline(*member, 0, 0, SwfShapeTransform{});
@@ -584,6 +620,15 @@ void OwnWriter::HoldAt(const std::string& name, int frame, const VectorPath& pat
         m_Out << at << "'alpha'," << Real(sample.alpha) << "," << Real(sample.alpha) << ");" << kOwnEol;
 }
 
+bool OwnWriter::BorderFadesAlone(CShapeParent& d, int first, int last) const
+{
+    for (int k = first; k <= last; ++k)
+        if (const ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
+            r && r->GetScaledOutlineThickness() > 0.0f && r->GetOutlineTransparency() != r->GetBodyTransparency())
+            return true;
+    return false;
+}
+
 // A vector shape: its outline at its first key frame, and value tweens of
 // its path, colour and alpha from key frame to key frame; spans the tweens
 // cannot draw are drawn from the model's in-between shapes.
@@ -599,6 +644,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     };
     const CShapeBitmap* bitmap = d.GetFillBitmap();
     std::vector<Key> keys(m_K);
+    const bool split = BorderFadesAlone(d, first, last);
     for (int k = first; k <= last; ++k) {
         ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
         if (!r)
@@ -619,6 +665,11 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             AddBitmap(keys[k].path, BitmapItems(*bitmap, terms));
         }
         keys[k].sample = SampleOf(*r);
+        if (split) {
+            SeparateTransparencies(keys[k].path, r->GetBodyColor(), r->GetBodyTransparency(), r->GetOutlineColor(),
+                                   r->GetOutlineTransparency());
+            keys[k].sample.alpha = 1;
+        }
         m_Keys[k]->ResolveMasks(0);
         keys[k].mask = r->m_MaskRecord;
         keys[k].maskText = MaskText(keys[k].mask);
@@ -664,6 +715,9 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                                 m_X0, m_Y0);
             if (!p.ok)
                 continue;
+            if (split)
+                SeparateTransparencies(p, tween.GetBodyColorAt(step), tween.GetBodyTransparencyAt(step),
+                                       tween.GetBorderColorAt(step), tween.GetBorderTransparencyAt(step));
             if (const CGradient* g = tween.GetFrameGradient(step); g && o.Filled && g->GetBandCount() > 0) {
                 PixelRect box;
                 tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, step);
@@ -686,7 +740,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             sampled << "var " << s << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
             if (!mask.empty())
                 sampled << s << ".mask = " << mask << ";" << kOwnEol;
-            const int tr = p.gradient ? 0 : std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
+            const int tr = p.gradient || split ? 0 : std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
             if (tr > 0)
                 sampled << s << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
             const int at = m_S[k] + step;
@@ -707,7 +761,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     // A gradient stays where it was laid while value tweens move the
     // points: such a shape is declared by each key frame.
     // So is a picture, and a shape whose mask changes.
-    bool steady = true;
+    bool steady = !split;
     for (int k = first; k <= last; ++k)
         if (keys[k].record && (keys[k].path.gradient || keys[k].path.bitmap || keys[k].maskText != f.maskText))
             steady = false;
@@ -1274,12 +1328,6 @@ bool IsPlainClip(const CShapeParent& d)
            !d.IsGifSprite() && !d.IsImported3DSprite() && !d.IsComponent() && !d.IsGlyphParent();
 }
 
-// A placed object's matrix terms, place and alpha at one frame.
-struct Placement {
-    bool present = false;
-    double v[7] = {1, 0, 0, 1, 0, 0, 1};  // ma mb mc md x y alpha
-};
-
 // With a tween, `state` is its state at `step`, turned and scaled by the
 // tween's effects there.
 Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y0, const CTweenShape* tween = nullptr,
@@ -1297,7 +1345,15 @@ Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y
         p.v[i] = t[i];
     p.v[4] -= x0, p.v[5] -= y0;
     p.v[6] = 1.0 - std::clamp(transparency, 0, 255) / 255.0;
+    p.colour = state.GetBodyColor() & 0xFFFFFF;
     return p;
+}
+
+void OwnWriter::WritePlacement(const std::string& v, const Placement& at)
+{
+    static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
+    for (int i = 0; i < 7; ++i)
+        m_Out << v << "." << kTerms[i] << " = " << Fixed(at.v[i], i < 4 || i == 6 ? 4 : 2) << ";" << kOwnEol;
 }
 
 void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& container, int depth)
@@ -1317,7 +1373,7 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
     const int x0 = m_X0, y0 = m_Y0;
     m_X0 = m_Y0 = 0;
     frame->ResolveMasks(0);
-    for (ShapeByFrame* r : frame->CurrentShapes()) {
+    for (ShapeByFrame* r : DrawnRecords(*frame)) {
         CShapeParent* md = r ? r->GetShape() : nullptr;
         if (!md || !md->m_Visible || md->IsMask())
             continue;
@@ -1344,13 +1400,20 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
             }
         } else if (r->IsText()) {
             declared = DeclareOutlinedText(m_Out, *r, v, 0, 0);
+        } else if (dynamic_cast<const CNonTextByFrame*>(r)) {
+            // A drawn shape made a symbol: its drawing about its corner in a
+            // container its terms place, as on the main timeline.
+            const std::string drawing = v + "_";
+            if (Declare(*r, drawing, {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
+                m_Out << "var " << v << " = new D(D.CONTAINER);" << kOwnEol << v << ".addChild(" << drawing << ");"
+                      << kOwnEol;
+                WritePlacement(v, PlacementOf(*r, r->GetBodyTransparency(), 0, 0));
+                declared = true;
+            }
         } else if (IsPlainClip(*md)) {
             m_Out << "var " << v << " = new D(D.CONTAINER);" << kOwnEol;
             DeclareClipContents(*md, v, depth + 1);
-            const Placement at = PlacementOf(*r, r->GetBodyTransparency(), 0, 0);
-            static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
-            for (int i = 0; i < 7; ++i)
-                m_Out << v << "." << kTerms[i] << " = " << Fixed(at.v[i], i < 4 || i == 6 ? 4 : 2) << ";" << kOwnEol;
+            WritePlacement(v, PlacementOf(*r, r->GetBodyTransparency(), 0, 0));
             declared = true;
         }
         if (!declared) {
@@ -1517,16 +1580,41 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
         }
         built.DeleteTweenShapes();
     }
-    const std::string name = "v" + std::to_string(m_Object++);
-    m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
-    if (IsPlainClip(d)) {
-        DeclareClipContents(d, name, 0);
-    } else if (ShapeByFrame* r = m_Keys[first]->FindShapeByDefinition(&d)) {
-        // A symbol's drawing about its corner; the container's terms place it.
-        const std::string drawing = name + "_";
-        if (Declare(*r, drawing, {}, Hex6(r->GetBodyColor()), false, 0, 0))
-            m_Out << name << ".addChild(" << drawing << ");" << kOwnEol;
+    ShapeByFrame* r = m_Keys[first]->FindShapeByDefinition(&d);
+    // A button takes the terms itself.
+    const std::string name = d.IsButton() ? "btn" + std::to_string(m_Button++) : "v" + std::to_string(m_Object++);
+    // The drawing whose colour the stage changes, when there is one.
+    std::string drawing;
+    if (d.IsButton() && r) {
+        DeclareButton(*r, name);
+    } else {
+        m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
+        if (IsPlainClip(d)) {
+            DeclareClipContents(d, name, 0);
+        } else if (r && r->IsText()) {
+            // Its letters about its translation, where the terms turn it.
+            drawing = name + "_";
+            if (!DeclareOutlinedText(m_Out, *r, drawing, r->GetXTranslate(), r->GetYTranslate())) {
+                CRect b;
+                r->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+                std::string text;
+                d.GetText(text);
+                DeclareText(m_Out, *r, drawing, text, static_cast<float>(b.left) - r->GetXTranslate(), 0, true,
+                            Hex6(r->GetBodyColor()));
+                drawing.clear();
+            }
+            m_Out << name << ".addChild(" << name << "_);" << kOwnEol;
+        } else if (r) {
+            // A symbol's drawing about its corner; the container's terms place it.
+            if (Declare(*r, name + "_", {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
+                m_Out << name << ".addChild(" << name << "_);" << kOwnEol;
+                if (d.IsNonText())
+                    drawing = name + "_";
+            }
+        }
     }
+    if (!drawing.empty())
+        WriteColourChain(drawing, start, frames);
     // Each term a chain of straight steps over the runs of frames that
     // show the clip; a term that never changes is set once.
     static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
@@ -1561,6 +1649,45 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
     m_Out << "root.addChild(" << name << Visibility(shown.runs, always) << ");" << kOwnEol;
 }
 
+// The stage's colour of a drawing frame by frame: a tween over each
+// straight run of the frames that show it; nothing when it never changes.
+void OwnWriter::WriteColourChain(const std::string& name, int start, const std::vector<Placement>& frames)
+{
+    std::vector<std::size_t> shown;
+    for (std::size_t f = 0; f < frames.size(); ++f)
+        if (frames[f].present)
+            shown.push_back(f);
+    if (std::all_of(shown.begin(), shown.end(), [&](std::size_t f) { return frames[f].colour == frames[shown[0]].colour; }))
+        return;
+    auto channel = [](unsigned c, int i) { return static_cast<double>((c >> (8 * i)) & 0xFF); };
+    auto straight = [&](std::size_t a, std::size_t b) {
+        for (std::size_t f = a + 1; f < b; ++f) {
+            const double q = static_cast<double>(f - a) / static_cast<double>(b - a);
+            for (int i = 0; i < 3; ++i) {
+                const double from = channel(frames[a].colour, i), to = channel(frames[b].colour, i);
+                if (!frames[f].present || std::fabs(from + (to - from) * q - channel(frames[f].colour, i)) > 1.5)
+                    return false;
+            }
+        }
+        return true;
+    };
+    auto tween = [&](std::size_t a, std::size_t b) {
+        m_Out << name << ".t(" << start + static_cast<int>(a) << "," << start + static_cast<int>(b) << ",'src[4]',0x"
+              << Hex6(frames[a].colour) << ",0x" << Hex6(frames[b].colour)
+              << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
+    };
+    for (std::size_t i = 0; i < shown.size();) {
+        std::size_t j = i;
+        while (j + 1 < shown.size() && shown[j + 1] == shown[j] + 1 && straight(shown[i], shown[j + 1]))
+            ++j;
+        tween(shown[i], shown[j]);
+        // A run's last frame starts the next run.
+        i = j > i ? j : j + 1;
+        if (j + 1 == shown.size())
+            break;
+    }
+}
+
 void OwnWriter::WriteObject(CShapeParent& d)
 {
     int first = -1, last = -1;
@@ -1571,7 +1698,19 @@ void OwnWriter::WriteObject(CShapeParent& d)
         return;
     // A symbol that turns, scales or fades by its effects moves as the
     // stage draws it at every frame, as a clip does.
-    if (IsPlainClip(d) ||
+    // So does a symbol whose terms change from key frame to key frame: the
+    // stage blends them as they are, it does not turn the symbol whole.
+    bool turns = false;
+    const ShapeByFrame* firstRecord = m_Keys[first]->FindShapeByDefinition(&d);
+    for (int k = first + 1; k <= last && !turns && !d.IsVectorShape(); ++k) {
+        const auto* a = dynamic_cast<const CSymbolPlacement*>(firstRecord);
+        const auto* b = dynamic_cast<const CSymbolPlacement*>(m_Keys[k]->FindShapeByDefinition(&d));
+        if (a && b) {
+            const CPlacementMatrix p = a->GetPlacementMatrix(), q = b->GetPlacementMatrix();
+            turns = p.m_Sx != q.m_Sx || p.m_Sy != q.m_Sy || p.m_Cos != q.m_Cos || p.m_Sin != q.m_Sin;
+        }
+    }
+    if (IsPlainClip(d) || turns ||
         (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0))) {
         WriteClip(d, first, last);
         return;
@@ -1875,7 +2014,7 @@ void OwnWriter::Write()
     // frame first draws it.
     std::vector<CShapeParent*> order;
     for (CVKeyFrame* frame : m_Keys)
-        for (ShapeByFrame* r : frame->CurrentShapes()) {
+        for (ShapeByFrame* r : DrawnRecords(*frame)) {
             CShapeParent* d = r ? r->GetShape() : nullptr;
             if (d && std::find(order.begin(), order.end(), d) == order.end())
                 order.push_back(d);

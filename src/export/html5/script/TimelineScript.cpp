@@ -14,6 +14,7 @@
 #include <sstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -524,7 +525,11 @@ private:
     // Each placed object's sampled place and transparency, by frame:
     // [frame, a, b, c, d, x, y, alpha], written when the timeline is done.
     std::vector<std::pair<std::string, std::vector<std::array<double, 8>>>> m_Tracks;
+    // A drawn symbol's body colour by frame, [frame, colour]: its drawing
+    // (the object's inner vector) takes it.
+    std::map<std::string, std::vector<std::pair<int, unsigned>>> m_Tints;
     void WriteTracks();
+    void WriteTint(const std::string& name, const std::vector<std::pair<int, unsigned>>& samples);
     void Place(const std::string& name, int first, int end);
     // The objects added next stand at the definition's depth, as the movie
     // stacks them, whichever key frame first shows them.
@@ -564,6 +569,8 @@ private:
     // through for its whole life; false when its records need others.
     bool LifeMask(const std::vector<const ShapeByFrame*>& records, const CShapeParent*& mask) const;
     void PrepareTextChains();
+    std::set<const CShapeParent*> m_Turned;
+    bool DeclareTurnedText(ShapeByFrame& record, const std::string& name);
     void PrepareMoveChains();
     // The line that adds `name` to the timeline on the frames it shows.
     std::string AddLine(const std::string& name, const ShownFrames& frames) const;
@@ -599,6 +606,22 @@ void TimelineWriter::Write()
     if (!still)
         WriteFrameActions();
     WriteMasks();
+    // Texts that a key frame turns or scales: placed objects, their letters
+    // about their translation and their terms sampled as the stage blends
+    // them.
+    for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* d = m_Movie.GetShapeParent(i);
+        // A script that moves the letters places them itself.
+        if (!d || !d->IsText() || d->IsTextField() || d->GetMotionScriptEffectCount() > 0)
+            continue;
+        for (std::size_t n = 0; n < m_KeyIndex.size(); ++n)
+            if (const auto* r = dynamic_cast<const CTextByFrame*>(
+                    m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->FindShapeByDefinition(d));
+                r && (r->m_fSx != 1.0f || r->m_fSy != 1.0f || r->m_fCos != 0.0f || r->m_fSin != 0.0f)) {
+                m_Turned.insert(d);
+                break;
+            }
+    }
     if (!still)
         PrepareChains();
 
@@ -626,7 +649,7 @@ void TimelineWriter::Write()
             if (const std::string mask = MaskName(MaskOf(record)); !mask.empty())
                 m_Out << name << ".mask=" << mask << ";\r\n";
         };
-        for (ShapeByFrame* record : frame->CurrentShapes()) {
+        for (ShapeByFrame* record : DrawnRecords(*frame)) {
             if (!record || !record->GetShape() || !record->GetShape()->m_Visible)
                 continue;
             if (record->GetShape()->IsMask())
@@ -642,7 +665,7 @@ void TimelineWriter::Write()
             }
             CTweenShape* tween = tweenOf(record);
             const bool placed = d.IsButton() || (d.IsSprite() && !d.IsComponent() && d.GetMovie()) ||
-                                dynamic_cast<CNonTextByFrame*>(record) || d.IsSlideShow();
+                                dynamic_cast<CNonTextByFrame*>(record) || d.IsSlideShow() || m_Turned.count(&d);
             std::string name;
             bool ok = false;
             // A placed object that the key frame before held too is the
@@ -671,6 +694,9 @@ void TimelineWriter::Write()
             } else if (dynamic_cast<CNonTextByFrame*>(record)) {
                 name = NextName("v", m_C.counters.object);
                 ok = DeclareSymbol(*record, name);
+            } else if (m_Turned.count(&d)) {
+                name = NextName("v", m_C.counters.object);
+                ok = DeclareTurnedText(*record, name);
             } else {
                 name = NextName("v", m_C.counters.object);
                 ok = Declare(*record, name, m_OffsetX, m_OffsetY);
@@ -797,7 +823,7 @@ void TimelineWriter::WriteMasks()
     for (std::size_t n = 0; n < K; ++n) {
         CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n]);
         frame->ResolveMasks(0);
-        for (const ShapeByFrame* r : frame->CurrentShapes())
+        for (const ShapeByFrame* r : DrawnRecords(*frame))
             if (r && r->m_MaskRecord && r->m_MaskRecord->GetShape() &&
                 std::find(used.begin(), used.end(), r->m_MaskRecord->GetShape()) == used.end())
                 used.push_back(r->m_MaskRecord->GetShape());
@@ -1283,7 +1309,8 @@ void TimelineWriter::PrepareTextChains()
     std::map<const CShapeParent*, std::vector<Key>> texts;
     for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
         const CShapeParent* d = m_Movie.GetShapeParent(i);
-        if (d && d->m_Visible && d->IsText() && !d->IsTextField() && !d->IsMask() && d->GetTransitionCount() == 0 &&
+        if (d && d->m_Visible && d->IsText() && !d->IsTextField() && !d->IsMask() && !m_Turned.count(d) &&
+            d->GetTransitionCount() == 0 &&
             d->GetSpinRotateEffectCount() == 0 && d->GetMotionScriptEffectCount() == 0 &&
             std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
             texts[d].resize(K);
@@ -1899,7 +1926,51 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
         transparency = std::clamp(transparency, 0, 255);
         track->second.push_back({static_cast<double>(start + step), t[0], t[1], t[2], t[3], t[4] - m_OffsetX,
                                  t[5] - m_OffsetY, 1.0 - transparency / 255.0});
+        if (dynamic_cast<const CNonTextByFrame*>(state) || state->IsText())
+            m_Tints[name].emplace_back(start + step, state->GetBodyColor() & 0xFFFFFF);
     }
+}
+
+// A drawn symbol's colour as the stage blends it: a step for each straight
+// run of frames, on the drawing inside the symbol's container. Nothing for
+// a colour that never changes.
+void TimelineWriter::WriteTint(const std::string& name, const std::vector<std::pair<int, unsigned>>& samples)
+{
+    if (std::all_of(samples.begin(), samples.end(), [&](const auto& s) { return s.second == samples[0].second; }))
+        return;
+    auto channel = [](unsigned c, int i) { return static_cast<double>((c >> (8 * i)) & 0xFF); };
+    auto straight = [&](std::size_t i, std::size_t j) {
+        for (std::size_t k = i + 1; k < j; ++k) {
+            const double q = static_cast<double>(samples[k].first - samples[i].first) /
+                             static_cast<double>(samples[j].first - samples[i].first);
+            for (int c = 0; c < 3; ++c) {
+                const double a = channel(samples[i].second, c), b = channel(samples[j].second, c);
+                if (std::fabs(a + (b - a) * q - channel(samples[k].second, c)) > 1.5)
+                    return false;
+            }
+        }
+        return true;
+    };
+    std::string chain;
+    int end = 0;
+    for (std::size_t i = 0; i + 1 < samples.size();) {
+        std::size_t j = i + 1;
+        // A run of consecutive frames on one line is one step.
+        while (samples[j].first == samples[j - 1].first + 1 && j + 1 < samples.size() &&
+               samples[j + 1].first == samples[j].first + 1 && straight(i, j + 1))
+            ++j;
+        const unsigned c = samples[j].second;
+        // Across frames the symbol is not shown it keeps its colour.
+        const int from = samples[j].first == samples[j - 1].first + 1 ? samples[i].first : samples[j].first - 1;
+        if (c != samples[i].second || !chain.empty())
+            ChainStep(chain, end, m_Timeline, name + "_", from, samples[j].first,
+                      "r:" + std::to_string(c & 0xFF) + ",g:" + std::to_string((c >> 8) & 0xFF) +
+                          ",b:" + std::to_string(c >> 16),
+                      samples[j].first - from);
+        i = j;
+    }
+    if (!chain.empty())
+        m_Out << chain << ");\r\n";
 }
 
 // A placed object whose samples lie on straight lines over runs of frames
@@ -1912,6 +1983,8 @@ void TimelineWriter::WriteTracks()
     // Matrix terms, pixels and opacity each as fine as the page shows them.
     static const double kNear[] = {0.002, 0.002, 0.002, 0.002, 0.1, 0.1, 0.004};
     for (const auto& [name, samples] : m_Tracks) {
+        if (const auto tint = m_Tints.find(name); tint != m_Tints.end() && !tint->second.empty())
+            WriteTint(name, tint->second);
         if (samples.empty())
             continue;
         auto between = [&](std::size_t i, std::size_t k, std::size_t j) {
@@ -2024,6 +2097,17 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
     }
     const std::string inner = name + "_";
     if (!DeclareVector(inner, o, s, false, 0, 0))
+        return false;
+    m_Out << "var " << name << "=D.c();\r\n" << name << ".addChild(" << inner << ");\r\n";
+    return true;
+}
+
+// A text a key frame turns or scales: its letters about its translation in
+// a container whose terms the track moves.
+bool TimelineWriter::DeclareTurnedText(ShapeByFrame& record, const std::string& name)
+{
+    const std::string inner = name + "_";
+    if (!DeclareText(record, inner, record.GetXTranslate(), record.GetYTranslate(), nullptr, true))
         return false;
     m_Out << "var " << name << "=D.c();\r\n" << name << ".addChild(" << inner << ");\r\n";
     return true;
@@ -2186,12 +2270,28 @@ bool TimelineWriter::DeclareButton(ShapeByFrame& record, const std::string& name
                 continue;
             m_C.counters.state = 0;
             std::string list;
-            const std::vector<ShapeByFrame*> records = frame->CurrentShapes();
+            const std::vector<ShapeByFrame*> records = DrawnRecords(*frame);
             for (ShapeByFrame* r : records) {
                 if (!r || !r->GetShape())
                     continue;
                 const std::string state = name + kSuffix[s] + std::to_string(m_C.counters.state++);
-                if (Declare(*r, state, 0, 0))
+                bool declared = false;
+                if (const auto* symbol = dynamic_cast<const CNonTextByFrame*>(r)) {
+                    // A drawn shape made a symbol, placed by its own terms in
+                    // the button's coordinates.
+                    declared = DeclareSymbol(*r, state);
+                    if (declared) {
+                        const CPlacementMatrix m = symbol->GetPlacementMatrix();
+                        const int t = std::clamp(r->GetBodyTransparency(), 0, 255);
+                        m_Out << state << ".set({ma:" << PlainFloat(m.m_Sx) << ",mb:" << PlainFloat(m.m_Cos)
+                              << ",mc:" << PlainFloat(m.m_Sin) << ",md:" << PlainFloat(m.m_Sy)
+                              << ",mx:" << PlainFloat(r->GetXTranslate()) << ",my:" << PlainFloat(r->GetYTranslate())
+                              << ",alpha:" << ShortNumber(1.0 - t / 255.0) << "});\r\n";
+                    }
+                } else {
+                    declared = Declare(*r, state, 0, 0);
+                }
+                if (declared)
                     list += (list.empty() ? "" : ",") + state;
             }
             m_Out << name << "." << kStates[s] << "([" << list << "]);\r\n";

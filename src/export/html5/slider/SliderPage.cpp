@@ -50,17 +50,26 @@ std::string Hex(unsigned c)
 }
 
 // The name a slide's picture stands under beside the page: its stored path
-// when that is relative, else its place under the export folder. A name
-// that would leave the page's folder is refused by the caller.
-std::string SlideImageName(const std::string& stored, const std::string& exportFolder)
+// when that is relative and stays in the page's folder, else its place
+// under the export folder. With `copied` a picture outside that folder is
+// copied beside the page under its file name, as the key-frame export does;
+// without, a name that would leave the page's folder is refused by the
+// caller.
+std::string SlideImageName(const std::string& stored, const std::string& exportFolder, bool copied)
 {
     if (IsWebSlide(stored))
         return stored;
     std::string rel = stored;
     std::replace(rel.begin(), rel.end(), '\\', '/');
-    if (!exportFolder.empty() && !MediaNameProblem(rel).empty())
-        if (const fs::path file = platform::MapPath(stored); file.is_absolute())
-            rel = file.lexically_relative(exportFolder).generic_string();
+    if (!exportFolder.empty() && !MediaNameProblem(rel).empty()) {
+        // A stored path leads from the document's folder.
+        std::error_code ec;
+        const fs::path file = fs::weakly_canonical(MediaSource(stored), ec);
+        if (file.is_absolute())
+            rel = file.lexically_relative(fs::weakly_canonical(exportFolder, ec)).generic_string();
+        if (copied && (rel.empty() || !MediaNameProblem(rel).empty()))
+            rel = file.filename().string();
+    }
     return rel;
 }
 
@@ -227,7 +236,7 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
     const std::string w = std::to_string(W), h = std::to_string(H);
     const std::string prefix = r.scriptFolder.empty() ? "" : UrlPath(r.scriptFolder) + "/";
     // Images stand beside the page under their names relative to it.
-    auto imageUrl = [&](const std::string& image) { return SlideImageName(image, r.exportFolder); };
+    auto imageUrl = [&](const std::string& image) { return SlideImageName(image, r.exportFolder, r.copiesOutside); };
     std::string M;
     if (!o.slides.empty()) {
         const std::string first = imageUrl(o.slides.front().image);
@@ -591,6 +600,8 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
     std::vector<std::pair<fs::path, std::string>> files;
     SliderRequest request;
     request.exportFolder = folder.string();
+    // A preview shows the slides where they lie; a page takes them along.
+    request.copiesOutside = !preview;
     if (!s.m_bLoadJavascript) {
         request.scriptFolder = subdir;
         files.emplace_back(page, WriteJssorSliderPage(o, request, problems));
@@ -632,7 +643,7 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
     }
     // The slide images, beside the page under their names in it.
     for (const auto& slide : preview ? std::vector<SliderOptions::Slide>{} : o.slides) {
-        const std::string name = SlideImageName(slide.image, request.exportFolder);
+        const std::string name = SlideImageName(slide.image, request.exportFolder, request.copiesOutside);
         if (IsWebSlide(slide.image) || !MediaNameProblem(name).empty())
             continue;
         const fs::path target = folder / name;
@@ -645,7 +656,9 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
     }
     // The folder of the first slide in the page, where the loading overlay's
     // picture and the image bullets' picture are looked for.
-    const std::string first = o.slides.empty() ? std::string() : SlideImageName(o.slides.front().image, request.exportFolder);
+    const std::string first =
+        o.slides.empty() ? std::string()
+                         : SlideImageName(o.slides.front().image, request.exportFolder, request.copiesOutside);
     const fs::path firstDir = fs::path(first).parent_path();
     if (loading && MediaNameProblem(first).empty()) {
         std::string bytes, problem;
@@ -692,6 +705,37 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
 }
 
 }  // namespace
+
+std::vector<std::string> ListSlideshowFiles(CZevDoc& doc, const std::string& subfolder)
+{
+    SliderOptions o = doc.m_JssorSlider ? ReadSliderOptions(*doc.m_JssorSlider) : SliderOptions{};
+    LoadArrowSkin(o, platform::ProgramFolder() / "Bin" / "Jssor" / "arrow navigation");
+    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "\\";
+    std::vector<std::string> lines;
+    // The runtime the export copies, then what it puts beside the slides.
+    lines.push_back(prefix + (o.m_bUseJQuery ? "jssor.slider.mini.js " : "jssor.slider.min.js "));
+    if (o.m_bUseJQuery)
+        lines.push_back(prefix + "jquery.min.js ");
+    // Addresses lead from the document's folder, where the page is saved
+    // as a rule; a picture outside it goes beside the page.
+    const std::string folder = doc.GetDocFolder().empty() ? std::string() : platform::MapPath(doc.GetDocFolder()).string();
+    for (std::size_t i = 0; i < o.slides.size(); ++i) {
+        const std::string name = SlideImageName(o.slides[i].image, folder, true);
+        if (i == 0 && MediaNameProblem(name).empty()) {
+            const std::size_t cut = name.rfind('/');
+            const std::string R = cut == std::string::npos ? std::string() : name.substr(0, cut + 1);
+            if (ArrowSkinLoaded(o))
+                for (const std::string& picture : o.m_ArrowPictures)
+                    lines.push_back(R + fs::path(picture).filename().string());
+            if (!BulletSpritePng(o).empty())
+                lines.push_back(R + "bullets.png");
+            lines.push_back(R + "loading5.gif");
+        }
+        if (!IsWebSlide(o.slides[i].image) && MediaNameProblem(name).empty())
+            lines.push_back(name);
+    }
+    return lines;
+}
 
 FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath)
 {

@@ -49,6 +49,8 @@ struct SliderRequest {
     bool fullPage = true, pasteNotes = false, initScript = true, sliderMarkup = true, headExtras = true;
     // Folder the image addresses are relative to.
     std::string exportFolder;
+    // Pictures outside that folder are copied into it.
+    bool copiesOutside = false;
 };
 
 // The text of the slider page; `problems` gathers what was left out (a
@@ -68,6 +70,12 @@ std::string BulletSpritePng(const SliderOptions& options);
 // Writes the slider page, its script file when the settings ask for one,
 // and the runtime files beside it.
 FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath);
+// What the slider page needs on the web server besides itself and its
+// script: the slider runtime (each with one trailing blank, under
+// `subfolder` and a backslash when it is not empty), then the pictures of
+// the first slide's folder and every slide, as the export writes them for
+// a page saved in the document's folder.
+std::vector<std::string> ListSlideshowFiles(CZevDoc& doc, const std::string& subfolder);
 
 // The slider's preview page "~test.html", in the document's folder (else
 // the first slide's), with the runtime and the bullets' picture; its path
