@@ -51,6 +51,13 @@ if(result EQUAL 0 OR NOT err MATCHES "Can't find package path")
   message(FATAL_ERROR "a package name with \"..\" was not refused (${result}): ${out} ${err}")
 endif()
 
+# A package folder that is missing is named with this system's separators.
+execute_process(COMMAND ${run} classpath --project ${WORK}/proj a.loop loop
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(result EQUAL 0 OR NOT err MATCHES "Can't find package path - /a/loop[\r\n]" OR err MATCHES "\\\\")
+  message(FATAL_ERROR "a missing package is not named as a folder of this system (${result}): ${err}")
+endif()
+
 file(READ ${store} after)
 if(NOT before STREQUAL after)
   message(FATAL_ERROR "a read-only command changed the settings store:\n${after}")

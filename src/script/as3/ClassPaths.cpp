@@ -131,7 +131,9 @@ PackageFound LookUpPackage(const CClassPathSearch& search, const ScriptDocument*
 
 bool CClassPathSearch::FindPackagePath(const ScriptDocument* document, const std::string& packagePath,
                                        std::string& path, bool& libraryPackage) const {
-    const std::string relative = packagePath.empty() ? std::string() : "\\" + packagePath;
+    // Named as the user finds the folder on this system.
+    std::string relative = packagePath.empty() ? std::string() : "/" + packagePath;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
     switch (LookUpPackage(*this, document, packagePath, path)) {
     case PackageFound::Folder:
         return true;
