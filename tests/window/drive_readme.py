@@ -215,7 +215,11 @@ check(wait_for(lambda t: os.path.exists(document), 20) is not None, "Ctrl+S save
 summary = info(document)
 check(summary.get("keyFrames") == 2 and summary.get("frames", 0) > 2 and summary.get("movies") == 2,
       f"the document holds two key frames with a tween, the clip and the button ({json.dumps(summary)[:300]})")
-# File > New leaves it, File > Open opens it again.
+# File > New leaves it, File > Open opens it again; the stage zoomed out
+# before starts the new document at 100%, the zoom box too.
+xdotool("mousemove", str(cx), str(cy), "click", "5")
+check(wait_for(lambda t: "Zoom 50%" in status_text(t), 10) is not None,
+      f"the wheel zooms the stage out ({status_text()!r})")
 check(menu_by_clicks("File", "New"), "File > New")
 check(find_window("Untitled - Pellwick", 20) is not None, "File > New shows a new document")
 zoom_box = next((n for n in find_nodes(read_tree(), **{"class": "ComboBox"}) if n.get("text", "").endswith("x")), {})
