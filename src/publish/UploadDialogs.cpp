@@ -289,11 +289,12 @@ void CHostSwfFile::CreateSwf(const std::string& path)
     m_sSwfFileName = FileNameOf(path);
     m_sSwfPath = path;
     if (m_hWnd)
-        SetDlgItemText(IDC_HSF_SWF_PATH, path);
+        SetDlgItemText(IDC_HSF_SWF_PATH, platform::PathText(path));
     const SwfExportResult exported = ExportSwf(m_Doc, path, 1, 1);
     if (!exported.ok) {
         // Nothing was made: the list does not pretend otherwise.
-        Warn(exported.problem.empty() ? "The movie could not be exported to " + path : exported.problem);
+        Warn(exported.problem.empty() ? "The movie could not be exported to " + platform::PathText(path)
+                                      : exported.problem);
         return;
     }
     m_bCreatedFromAnimation = 1;
@@ -318,7 +319,7 @@ void CHostSwfFile::ChooseSwf(const std::string& path)
     }
     m_sSwfPath = path;
     if (m_hWnd)
-        SetDlgItemText(IDC_HSF_SWF_PATH, path);
+        SetDlgItemText(IDC_HSF_SWF_PATH, platform::PathText(path));
     UpdateUploadList();
 }
 

@@ -53,7 +53,8 @@ endif()
 
 # A package folder or class file that is missing is named with this
 # system's separators.
-foreach(case "a.loop.loop|Can't find package path - /a/loop/loop[\r\n]" "a.loop|loop|Can't find class file - /a/loop/loop.as")
+foreach(case "a.loop.loop|Can't find package path - /a/loop/loop[\r\n]"
+             "a.loop|loop|Can't find class file - /a/loop/loop.as")
   string(REPLACE "|" ";" arguments "${case}")
   list(POP_BACK arguments expected)
   execute_process(COMMAND ${run} classpath --project ${WORK}/proj ${arguments}

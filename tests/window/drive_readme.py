@@ -203,7 +203,8 @@ else:
             drawn[n["text"]] = ("ink" if bytes((0, 0, 128)) in colours else
                                 "grey" if bytes((160, 160, 160)) in colours else "none",
                                 any(max(c) < 60 for c in colours))
-    check(len(drawn) == 5 and drawn["add"][0] == "ink" and all(p != "none" and not words for p, words in drawn.values()),
+    check(len(drawn) == 5 and drawn["add"][0] == "ink" and
+          all(p != "none" and not words for p, words in drawn.values()),
           f"the action list's buttons show their pictures, no cut words ({drawn})")
     xdotool("key", "Escape")
     settle()
@@ -357,7 +358,7 @@ check(wait_for(lambda t: os.path.exists(second), 20) is not None, "the second do
 window = find_window("second.zev - Pellwick", 20) or window
 export_html5(other)
 check(os.path.exists(os.path.join(other, "second.html")), "the second page is written beside its document")
-check(not os.path.exists(os.path.join(site, "second.html")) and not os.path.exists(os.path.join(started_in, "second.html")),
+check(not any(os.path.exists(os.path.join(folder, "second.html")) for folder in (site, started_in)),
       "nothing of the second document goes into the first one's folder or the starting one")
 check(told and not [t for t in told if "\\" in t], f"no message names a path with a backslash ({told})")
 xdotool("mousemove", "--window", window, "200", "700", "click", "1")

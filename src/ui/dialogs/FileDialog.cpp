@@ -21,13 +21,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr UINT kHasDefId = 0x534B;
+constexpr int kWidth = 600, kHeight = 400;
 
 std::function<std::string()>& SaveFolderSource()
 {
     static std::function<std::string()> source;
     return source;
 }
-constexpr int kWidth = 600, kHeight = 400;
 
 // Our own pictures of a folder and a page, at 16 and 32 pixels.
 ListViewImage Picture(int size, bool folder) {
