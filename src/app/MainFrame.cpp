@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -101,6 +102,7 @@ platform::HBITMAP CMainFrame::ButtonStrip16(bool disabled)
 
 CMainFrame::~CMainFrame()
 {
+    ui::SetSaveFolderSource(nullptr);
     ui::DeleteBitmap(m_bmpButtons16);
     ui::DeleteBitmap(m_bmpButtonsDisabled16);
     if (CGuideWizard* guide = std::exchange(m_pGuide, nullptr))
@@ -855,6 +857,9 @@ void CMainFrame::AfterDocumentChanged()
         ForgetPlayPortion(*doc);
     m_bSingleStep = false;
     State().m_Zoom = 1.0f;
+    // The zoom box says what the stage and the status bar show.
+    if (m_pBars)
+        m_pBars->ShowZoomInToolBar(State().m_Zoom);
     State().m_CurrentFrame = 0;
     State().m_ShapeSelectedByTool = 1;
     if (m_pView && m_pView->m_hWnd)
@@ -1068,8 +1073,21 @@ void CMainFrame::SetStageViewState(const CStageViewState& view)
     m_pView->ScrollBy(view.scrollX, view.scrollY);
 }
 
+std::string CMainFrame::OutputFolder() const
+{
+    const CZevDoc* doc = GetZevDoc();
+    if (doc && !doc->m_SavePath.empty() && !doc->m_DocumentLocation.empty())
+        return doc->m_DocumentLocation;
+    const std::string start = m_App.m_WorkingFolder;
+    if (!start.empty() && start != m_App.m_TempFolder && start != m_App.m_ProgramFolder)
+        return MapPath(start).string();
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) : std::string();
+}
+
 void CMainFrame::MapCommands()
 {
+    ui::SetSaveFolderSource([this] { return OutputFolder(); });
     MapScoreCommands();
     MapHintCommands();
     m_pEditCommands = std::make_unique<editing::CEditCommands>(*this);

@@ -268,6 +268,11 @@ public:
     CFloatingHelpDlg* GetFloatingHelp() const { return m_pFloatingHelp; }
     // Play > Set Play Directory...: the chosen folder, empty when cancelled.
     std::string AskPlayFolder(const std::string& current);
+    // Where the document's outputs go unless the user says otherwise: the
+    // folder it was opened from or saved to; a new document the folder the
+    // program was started in (the user's home when that is the program's
+    // own or the private temporary one).
+    std::string OutputFolder() const;
 
     // ---- documents
     // Opens a file into the document; on failure (after its messages) the
@@ -454,6 +459,9 @@ public:
     // Views > Tools: the palette of the style hides or shows.
     void ToggleToolPalettes();
     bool IsAnyToolPaletteVisible() const;
+    // While the movie plays or steps the play bar shows and nothing is
+    // drawn: the style's palette goes, and comes back when it ends.
+    void HideToolPaletteForPlay(bool hide);
     // The undo (or redo) history list under its tool-bar button.
     void OpenHistoryList(bool undo);
     void CloseUndoHistory();
@@ -720,6 +728,7 @@ private:
     std::unique_ptr<CMainFrameToolLink> m_pToolLink;
     std::unique_ptr<tools::CToolRegistry> m_pTools;
     std::unique_ptr<tools::CToolPalette> m_pToolPalette;
+    bool m_bToolPaletteHiddenForPlay = false;
     std::unique_ptr<editing::CEditCommands> m_pEditCommands;
     std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
     std::unique_ptr<editing::CPropertyCommands> m_pPropertyCommands;

@@ -184,6 +184,19 @@ bool CMainFrame::IsAnyToolPaletteVisible() const
            (m_pBonesPalette && m_pBonesPalette->m_hWnd && m_pBonesPalette->IsWindowVisible());
 }
 
+void CMainFrame::HideToolPaletteForPlay(bool hide)
+{
+    if (!m_pToolPalette || !m_pToolPalette->m_hWnd)
+        return;
+    if (hide) {
+        m_bToolPaletteHiddenForPlay = m_pToolPalette->IsWindowVisible();
+        if (m_bToolPaletteHiddenForPlay)
+            m_pToolPalette->ShowWindow(SW_HIDE);
+    } else if (std::exchange(m_bToolPaletteHiddenForPlay, false)) {
+        m_pToolPalette->ShowWindow(SW_SHOWNOACTIVATE);
+    }
+}
+
 void CMainFrame::ToggleToolPalettes()
 {
     if (m_bPlaying)

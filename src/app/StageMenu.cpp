@@ -109,14 +109,17 @@ std::vector<StageEntry> EntriesFor(CMainFrame& frame, const CVKeyFrame& key)
 
 bool MenuAllowed(CMainFrame& frame)
 {
-    if (frame.IsSingleStep())
-        return false;
     tools::CToolRegistry* registry = frame.GetTools();
     return !registry || (!registry->Session().m_bDragging && !registry->Session().m_pShapeInProgress);
 }
 
 std::vector<StageEntry> CurrentEntries(CMainFrame& frame)
 {
+    // While stepping nothing can be edited: the menu offers the stepping
+    // commands of the play bar instead of none.
+    if (frame.IsSingleStep())
+        return {{ID_PLAY_STEP_FORWARD, "Step Forward\t>"}, {ID_PLAY_STEP_BACKWARD, "Step Backward\t<"},
+                {ID_CONVERT_TO_KEY, "Convert to Key"}, {ID_PLAY_ESC_STOP, "Esc Stop\tEsc"}};
     const CZevDoc* doc = frame.GetZevDoc();
     const CVKeyFrame* key = doc ? doc->GetKeyFrame(frame.State().m_CurrentFrame) : nullptr;
     if (!key || !MenuAllowed(frame))

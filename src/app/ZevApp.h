@@ -112,7 +112,9 @@ public:
     const AppSettings& Settings() const { return m_Settings; }
 
     // ---- external programs ----
-    void OpenUrl(const std::string& address);
+    // The page or file in the user's program for it; false when that could
+    // not be done, after saying why unless `tellFailure` is false.
+    bool OpenUrl(const std::string& address, bool tellFailure = true);
     int GetAudioEditorCount() const { return static_cast<int>(m_AudioEditors.size()); }
     int GetImageEditorCount() const { return static_cast<int>(m_ImageEditors.size()); }
     CAudioEditor* GetAudioEditorAt(int index) const;

@@ -83,8 +83,13 @@ bool CZevApp::OnCommand(int id)
         openLink(m_ExchangeSite);
         return true;
     case kHelpTopics:
-        // The help's contents page, in the user's browser.
-        openLink(HelpPagePath(IDS_HELP_TOPICS).string());
+        // The help's contents page, in the user's browser; where no browser
+        // takes it (none is set up), in the program's own help window.
+        if (!playing) {
+            frame.EndCurrentOperation(true, true);
+            if (!OpenUrl(HelpPagePath(IDS_HELP_TOPICS).string(), false))
+                ShowContextHelp(IDS_HELP_TOPICS);
+        }
         return true;
     case kTipOfTheDay:
         if (!playing)

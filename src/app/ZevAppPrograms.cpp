@@ -110,12 +110,14 @@ std::vector<std::string> PngFilesOfCurrentFolder()
 
 }  // namespace
 
-void CZevApp::OpenUrl(const std::string& address)
+bool CZevApp::OpenUrl(const std::string& address, bool tellFailure)
 {
     if (MainFrame().IsPlayerRunning())
-        return;
+        return false;
     std::string error;
     const int status = platform::ShellOpenAndWait(address, &error);
+    if (!tellFailure)
+        return status == 0;
     switch (status) {
     case -1:
         platform::AfxMessageBox(platform::LoadString(IDS_CANT_OPEN_ADDRESS) + address + "\r\n" + error);
@@ -133,6 +135,7 @@ void CZevApp::OpenUrl(const std::string& address)
     default:
         break;
     }
+    return status == 0;
 }
 
 bool CZevApp::StartEditor(const std::string& program, const std::string* file, unsigned failureMessage,

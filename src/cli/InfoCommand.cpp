@@ -166,14 +166,12 @@ Json PreloaderSummary(const CZevDoc& doc)
 Json Summary(const CZevDoc& doc)
 {
     const CZevMovie& movie = *doc.GetMovie();
-    int keyFrames = 0, groups = 0;
-    Json names = Json::array();
+    // Each count with its own names, so that a count and its list agree.
+    Json names = Json::array(), groupNames = Json::array();
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
-        if (!frame)
-            continue;
-        (frame->IsGroup() ? groups : keyFrames)++;
-        names.push_back(Text(frame->m_Name.str()));
+        if (frame)
+            (frame->IsGroup() ? groupNames : names).push_back(Text(frame->m_Name.str()));
     }
     Json scenes = Json::array();
     const std::vector<long long> frames = SceneFrameCounts(doc);
@@ -204,9 +202,10 @@ Json Summary(const CZevDoc& doc)
     json["scenes"] = scenes;
     json["frames"] = totalFrames;
     json["seconds"] = seconds(totalFrames);
-    json["keyFrames"] = keyFrames;
-    json["frameGroups"] = groups;
+    json["keyFrames"] = names.size();
+    json["frameGroups"] = groupNames.size();
     json["keyFrameNames"] = names;
+    json["frameGroupNames"] = groupNames;
     json["movies"] = nested.movies;
     json["library"] = {{"clips", clips},
                        {"sounds", doc.GetLibSoundCount()},

@@ -211,7 +211,7 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
         const bool popup = IsDropDown(hwnd);
         const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
                              (popup ? SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP : 0u) |
-                             (IsTip(hwnd) ? SDL_WINDOW_TOOLTIP : 0u);
+                             (IsTip(hwnd) ? Uint32{SDL_WINDOW_TOOLTIP} : 0u);
         // A drop-down list or menu is named after its class (nothing shows
         // the name; tools looking for it find it).
         const std::string title = popup ? GetClassName(hwnd) : ToUtf8(GetWindowText(hwnd));

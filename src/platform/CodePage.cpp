@@ -173,4 +173,20 @@ std::string FromUtf16(std::u16string_view text, int codePage)
     return Convert("UTF-16LE", IconvName(codePage).c_str(), bytes.data(), bytes.size(), "?", Unit::Utf16Char);
 }
 
+bool IsValidUtf8(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        auto b = static_cast<unsigned char>(text[i]);
+        size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        if (n == 0 || i + n > text.size() || (n == 2 && b < 0xC2))
+            return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += n;
+    }
+    return true;
+}
+
 }  // namespace platform

@@ -29,6 +29,8 @@ std::u16string ToUtf16(std::string_view text, int codePage);
 inline std::u16string ToUtf16(std::string_view text) { return ToUtf16(text, GetCodePage()); }
 std::string FromUtf16(std::u16string_view text, int codePage);
 inline std::string FromUtf16(std::u16string_view text) { return FromUtf16(text, GetCodePage()); }
+// Whether the bytes are well-formed UTF-8 (plain ASCII is).
+bool IsValidUtf8(std::string_view text);
 
 // Sets the code page for the life of the object (tests).
 class ScopedCodePage {

@@ -1,5 +1,6 @@
 #include "platform/Messages.h"
 
+#include "platform/CodePage.h"
 #include "platform/Resources.h"
 
 #include <cstdio>
@@ -50,8 +51,13 @@ std::string EscapeControlBytes(std::string_view text)
 
 int StderrMessageSink::Show(const MessageRequest& request)
 {
-    std::fprintf(stderr, "%s: %s\n", EscapeControlBytes(m_Program.empty() ? request.caption : m_Program).c_str(),
-                 EscapeControlBytes(request.text).c_str());
+    // The terminal reads UTF-8; the program's texts are in the code page,
+    // unless they came whole from the file system.
+    const auto terminal = [](std::string_view text) {
+        return EscapeControlBytes(IsValidUtf8(text) ? std::string(text) : ToUtf8(text));
+    };
+    std::fprintf(stderr, "%s: %s\n", terminal(m_Program.empty() ? request.caption : m_Program).c_str(),
+                 terminal(request.text).c_str());
     return DefaultAnswer(request.flags);
 }
 

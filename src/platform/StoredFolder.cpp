@@ -31,9 +31,21 @@ std::string StoredFolderOf(const std::filesystem::path& folder)
     return text;
 }
 
+std::string PathText(const std::filesystem::path& path)
+{
+    const std::string bytes = path.string();
+    std::string text = FromUtf8(bytes);
+    return ToUtf8(text) == bytes ? text : bytes;
+}
+
+std::filesystem::path PathFromText(std::string_view text)
+{
+    return std::filesystem::path(IsValidUtf8(text) ? std::string(text) : ToUtf8(text));
+}
+
 std::string ShownPathOf(std::string_view storedPath)
 {
-    std::string text = MapPath(storedPath).string();
+    std::string text = PathText(MapPath(storedPath));
     while (text.size() > 1 && text.back() == '/')
         text.pop_back();
     return text;

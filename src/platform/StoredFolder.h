@@ -21,9 +21,19 @@ std::string StoredPathOf(const std::filesystem::path& path);
 // "\home\u\Work\").
 std::string StoredFolderOf(const std::filesystem::path& folder);
 
-// A stored path as the file system has it, for a chooser's start, a folder
-// box or a message: MapPath's result, without a trailing "/" unless it is
-// the root ("\home\u\Work\" gives "/home/u/Work"). Empty stays empty.
+// A path or a name of this file system as the program's texts hold it, for
+// a list, a folder box or a message: its own separators, its letters in the
+// process code page, which the windows show; a name with letters the code
+// page lacks keeps the file system's bytes, so that nothing of it is lost.
+// MapPath finds the path again from either.
+std::string PathText(const std::filesystem::path& path);
+// The way back: a text shown or typed in the program's windows as a path of
+// this file system (separators and letters as given, nothing looked up).
+std::filesystem::path PathFromText(std::string_view text);
+
+// A stored path as the user reads it, for a chooser's start, a folder box or
+// a message: the PathText of MapPath's result, without a trailing "/" unless
+// it is the root ("\home\u\Work\" gives "/home/u/Work"). Empty stays empty.
 std::string ShownPathOf(std::string_view storedPath);
 
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "common/Registry.h"
 #include "publish/AddMovieToPage.h"
 #include "publish/ExportSettings.h"
@@ -47,6 +48,7 @@
 #include "ui/Wnd.h"
 #include "ui/dialogs/CaptureDialogs.h"
 #include "capture.h"
+#include "ui/dialogs/FileDialog.h"
 #include "ui/dialogs/ImportDialogs.h"
 #include "filenotices.h"
 
@@ -127,7 +129,15 @@ std::string CDocumentCommands::AskOutput(const std::string& title, const std::st
     std::string initial = !proposed.empty() ? proposed : doc ? DefaultFileTitle(*doc) : std::string();
     if (!initial.empty() && !extension.empty())
         initial += "." + extension;
+    // Beside the document unless the user names another folder.
+    const std::string folder = ui::SaveFolder();
+    if (!initial.empty() && !folder.empty() && !fs::path(initial).has_parent_path())
+        initial = platform::PathText(fs::path(folder) / initial);
     std::string path = m_Ask ? m_Ask(title, initial) : std::string();
+    if (!path.empty() && !folder.empty()) {
+        fs::path chosen = platform::PathFromText(path);
+        path = (chosen.is_relative() ? fs::path(folder) / chosen : chosen).string();
+    }
     if (!path.empty() && !extension.empty() && !fs::path(path).has_extension())
         path += "." + extension;
     return path;
@@ -174,10 +184,18 @@ void CDocumentCommands::ExportSwfAndPage()
     }
     const PagePublishResult page = WriteSwfHtmlPage(doc, swfPath, pagePath, result.version);
     ShowProblem(page.warning);
-    if (!page.ok)
-        ShowProblem(pagePath + ": " + page.problem);
-    else if (staged.Ok() && !staged.Commit())
+    if (!page.ok) {
+        ShowProblem(platform::PathText(pagePath) + ": " + page.problem);
+        return;
+    }
+    if (staged.Ok() && !staged.Commit()) {
         ShowProblem(staged.Problem());
+        return;
+    }
+    // As the HTML5 export does, the user learns where the files went.
+    platform::AfxMessageBox("The swf file and the web page that shows it have been saved:\r\n" +
+                                platform::PathText(swfPath) + "\r\n" + platform::PathText(pagePath),
+                            platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
 void CDocumentCommands::SaveGeneratorTemplate()

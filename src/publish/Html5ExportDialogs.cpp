@@ -11,6 +11,7 @@
 #include "html5export.h"
 #include "model/MainFrameState.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "publish/SwfPublishing.h"
 #include "ui/DataChecks.h"
 #include "ui/UiHost.h"
@@ -334,7 +335,8 @@ void CExportHtml5::OnBrowse()
         if (ask.DoModal() == platform::IDOK)
             chosen = ask.GetPathName();
     }
-    m_HtmlPath = chosen;
+    // The box holds the path as the user reads it.
+    m_HtmlPath = platform::PathText(chosen);
     if (chosen.empty()) {
         SetDlgItemText(IDC_H5_FILES, {});
     } else {
@@ -351,7 +353,7 @@ std::string CExportHtml5::BuildFileList() const
     if (!m_Doc.m_SavePath.empty())
         page = fs::path(m_Doc.m_SavePath).stem().string();
     if (!m_HtmlPath.empty())
-        page = fs::path(m_HtmlPath).stem().string();
+        page = platform::PathFromText(m_HtmlPath).stem().string();
     const html5::PageStyle style = slideshow          ? html5::PageStyle::Slideshow
                                    : MobilePagesStyle() ? html5::PageStyle::MobilePages
                                                         : html5::PageStyle::KeyFrames;
@@ -369,7 +371,7 @@ void CExportHtml5::OnOK()
         return;
     }
     if (m_Export)
-        m_Export(m_HtmlPath);
+        m_Export(platform::PathFromText(m_HtmlPath).string());
     EndDialog(platform::IDOK);
 }
 

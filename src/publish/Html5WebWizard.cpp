@@ -11,6 +11,7 @@
 #include "model/MainFrameState.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "publish/DocumentCommands.h"
 #include "publish/PageText.h"
 #include "publish/WebPageWizard.h"
@@ -301,7 +302,7 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
     while (m_sTempFolder.size() > 1 && (m_sTempFolder.back() == '/' || m_sTempFolder.back() == '\\'))
         m_sTempFolder.pop_back();
     if (m_hWnd)
-        SetDlgItemText(IDC_H5W_FOLDER, m_sTempFolder);
+        SetDlgItemText(IDC_H5W_FOLDER, platform::PathText(m_sTempFolder));
     CZevDoc& doc = m_pWizard->m_Doc;
     const std::string stem = fs::path(m_pWizard->m_sScriptFileName).stem().string();
     // The export writes a page beside what the animation needs; the user's
@@ -342,7 +343,7 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
             const std::string base = fs::path(name).filename().string();
             if (base == "~" + stem + ".js" || base == "~" + stem + ".css")
                 name = (fs::path(name).parent_path() / base.substr(1)).string();
-            std::replace(name.begin(), name.end(), '/', '\\');
+            name = platform::PathText(name);
             (base == "~" + stem + ".js" || base == "~" + stem + ".css" ? first : rest).push_back(name);
         }
         std::sort(first.begin(), first.end(), [](const std::string& a, const std::string& b) {

@@ -149,7 +149,9 @@ std::string PlayFolder(const CZevDoc& doc, std::string* problem)
     const std::string& own = doc.m_Settings.m_WorkingFolder;
     if (own.empty())
         return PlayFolder(problem);
-    const std::string folder = platform::ShownPathOf(own);
+    std::string folder = platform::MapPath(own).string();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
     std::error_code ec;
     if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
         if (problem)

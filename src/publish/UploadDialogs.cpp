@@ -11,12 +11,14 @@
 #include "export/html5/script/ClipWalkers.h"
 #include "model/MainFrameState.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "platform/process/Process.h"
 #include "publish/EmbedCode.h"
 #include "publish/ExportSettings.h"
 #include "publish/PageText.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPublishing.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/FileDialog.h"
 #include "uploaddialogs.h"
@@ -93,8 +95,10 @@ std::string JoinUploadList(const std::vector<std::string>& list)
 {
     std::string text;
     for (std::size_t i = 0; i < list.size(); ++i) {
+        // Read by the user, so in this system's separators, whatever form
+        // the document keeps a media file's path in.
         std::string line = list[i];
-        std::replace(line.begin(), line.end(), '/', '\\');
+        std::replace(line.begin(), line.end(), '\\', '/');
         text += (i ? "\r\n" : "") + line;
     }
     return text;
@@ -127,6 +131,7 @@ bool CExportSwfHtmlDlg::OnInitDialog()
     m_sSubfolder = m_Doc.m_SwfSubfolder;
     m_nSubfolderChoice = m_sSubfolder.empty() ? 0 : 1;
     CDialog::OnInitDialog();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_ESH_HELP), ui::Glyph::Help);
     Check(*this, IDC_ESH_SAME_FOLDER, m_nSubfolderChoice == 0);
     Check(*this, IDC_ESH_IN_SUBFOLDER, m_nSubfolderChoice == 1);
     if (ui::CWnd* edit = GetDlgItem(IDC_ESH_SUBFOLDER))
@@ -141,7 +146,7 @@ void CExportSwfHtmlDlg::TakeSwfPath(const std::string& path)
     if (!path.empty())
         m_sSwfFileName = FileNameOf(path);
     if (m_hWnd)
-        SetDlgItemText(IDC_ESH_SWF_PATH, m_sSwfPath);
+        SetDlgItemText(IDC_ESH_SWF_PATH, platform::PathText(m_sSwfPath));
     UpdateUploadList();
 }
 
@@ -151,7 +156,7 @@ void CExportSwfHtmlDlg::TakePagePath(const std::string& path)
     if (!path.empty())
         m_sWebPageFileName = FileNameOf(path);
     if (m_hWnd)
-        SetDlgItemText(IDC_ESH_PAGE_PATH, m_sPagePath);
+        SetDlgItemText(IDC_ESH_PAGE_PATH, platform::PathText(m_sPagePath));
     UpdateUploadList();
 }
 
@@ -284,11 +289,12 @@ void CHostSwfFile::CreateSwf(const std::string& path)
     m_sSwfFileName = FileNameOf(path);
     m_sSwfPath = path;
     if (m_hWnd)
-        SetDlgItemText(IDC_HSF_SWF_PATH, path);
+        SetDlgItemText(IDC_HSF_SWF_PATH, platform::PathText(path));
     const SwfExportResult exported = ExportSwf(m_Doc, path, 1, 1);
     if (!exported.ok) {
         // Nothing was made: the list does not pretend otherwise.
-        Warn(exported.problem.empty() ? "The movie could not be exported to " + path : exported.problem);
+        Warn(exported.problem.empty() ? "The movie could not be exported to " + platform::PathText(path)
+                                      : exported.problem);
         return;
     }
     m_bCreatedFromAnimation = 1;
@@ -313,7 +319,7 @@ void CHostSwfFile::ChooseSwf(const std::string& path)
     }
     m_sSwfPath = path;
     if (m_hWnd)
-        SetDlgItemText(IDC_HSF_SWF_PATH, path);
+        SetDlgItemText(IDC_HSF_SWF_PATH, platform::PathText(path));
     UpdateUploadList();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Resources.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "objectlist/TreeContentsDlg.h"
 #include "timeline/FrameSoundPage.h"
 #include "ui/Menu.h"
 
@@ -90,8 +91,11 @@ std::vector<FrameActionMenuEntry> ButtonActionMenu(int style, bool as3)
     const std::vector<FrameActionMenuEntry> mail = {{ID_ACTION_EMAIL, "Email To..."}, {0, ""},
                                                     {ID_ACTION_CLICK_TAG, "getURL(clickTAG)"}, {0, ""}};
     std::vector<FrameActionMenuEntry> menu;
+    // One entry at a time: a range insert of a short list trips the
+    // optimiser's bounds warning.
     const auto add = [&menu](std::initializer_list<FrameActionMenuEntry> entries) {
-        menu.insert(menu.end(), entries.begin(), entries.end());
+        for (const FrameActionMenuEntry& entry : entries)
+            menu.push_back(entry);
     };
     if (style != kStyleAdvanced && style != kStyleBones) {
         add({{ID_ACTION_GET_URL, "Go to URL (URL Link)..."}, {ID_ACTION_GO_TO_FRAME, "Go to Key Frame..."}, {0, ""},
@@ -252,6 +256,12 @@ CFrameActionsPage::CFrameActionsPage(FrameEventsContext& context, ui::CWnd* pare
 {
 }
 
+CFrameActionsPage::~CFrameActionsPage()
+{
+    ui::DeleteBitmap(m_hStrip);
+    ui::DeleteBitmap(m_hDisabledStrip);
+}
+
 int CFrameActionsPage::ActionCount() const
 {
     if (m_Context.button)
@@ -300,6 +310,14 @@ CAction* CFrameActionsPage::CreateAction(unsigned command) const
 bool CFrameActionsPage::OnInitDialog()
 {
     TStackedPage::OnInitDialog();
+    m_AddButton.SubclassDlgItem(IDC_FRAME_ACTION_ADD, this);
+    m_EditButton.SubclassDlgItem(IDC_FRAME_ACTION_EDIT, this);
+    m_DeleteButton.SubclassDlgItem(IDC_FRAME_ACTION_DELETE, this);
+    m_UpButton.SubclassDlgItem(IDC_FRAME_ACTION_UP, this);
+    m_DownButton.SubclassDlgItem(IDC_FRAME_ACTION_DOWN, this);
+    constexpr unsigned kAddTip = 4250, kEditTip = 4251, kDeleteTip = 4252, kUpTip = 4253, kDownTip = 4254;
+    ui::SetUpItemButtons(this, {&m_AddButton, &m_EditButton, &m_DeleteButton, &m_UpButton, &m_DownButton},
+                         {kAddTip, kEditTip, kDeleteTip, kUpTip, kDownTip}, m_ToolTips, m_hStrip, m_hDisabledStrip);
     if (ActionCount() > 0)
         m_nSelection = 0;
     FillActionList();
@@ -451,6 +469,12 @@ void CFrameActionsPage::OnCancel()
 {
     if (const HWND dialog = platform::GetParent(m_hWnd))
         platform::PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+bool CFrameActionsPage::PreTranslateMessage(MSG* msg)
+{
+    m_ToolTips.RelayEvent(msg);
+    return TStackedPage::PreTranslateMessage(msg);
 }
 
 bool CFrameActionsPage::OnCommand(WPARAM wParam, LPARAM lParam)

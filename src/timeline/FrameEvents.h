@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "ui/controls/ButtonST.h"
 #include "ui/dialogs/StackedDialog.h"
 
 class CAction;
@@ -62,6 +63,7 @@ void WarnOfEarlyStop(const FrameEventsContext& context, const CAction& action);
 class CFrameActionsPage : public TStackedPage {
 public:
     explicit CFrameActionsPage(FrameEventsContext& context, ui::CWnd* parent = nullptr);
+    ~CFrameActionsPage() override;
     void FillActionList();
     // Adds the action (the page takes it) at the end of the key frame's list.
     void AddNewAction(CAction* action);
@@ -81,6 +83,7 @@ protected:
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     // Escape in the page closes the dialog around it.
     void OnCancel() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     // The action list edited: the button's when there is one, else the key frame's.
@@ -96,6 +99,10 @@ private:
     FrameEventsContext& m_Context;
     int m_nSelection = -1;
     bool m_bChanged = false;
+    // The five buttons show pictures: their words do not fit them.
+    ui::CButtonST m_AddButton, m_EditButton, m_DeleteButton, m_UpButton, m_DownButton;
+    ui::CToolTipCtrl m_ToolTips;
+    platform::HBITMAP m_hStrip = nullptr, m_hDisabledStrip = nullptr;
 };
 
 class CFrameEvents : public TStackedDialog {

@@ -482,10 +482,14 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
                 }
                 break;
             }
-            while (static_cast<int>(stack.size()) > level + 1 && msg.message != WM_MOUSEMOVE)
-                closeTop();
             Popup& popup = *stack[static_cast<std::size_t>(level)];
             const int item = popup.ItemAt(ScreenToClient(popup.hwnd, screen));
+            // A click on the entry whose submenu the pointer's rest opened
+            // leaves that submenu open, as a click opens a closed one.
+            const bool onOpenParent = item >= 0 && item == popup.selected && popup.menu->GetItem(item).popup &&
+                                      static_cast<int>(stack.size()) > level + 1;
+            while (static_cast<int>(stack.size()) > level + 1 && msg.message != WM_MOUSEMOVE && !onOpenParent)
+                closeTop();
             if (msg.message == WM_MOUSEMOVE) {
                 if (item >= 0 && item != popup.selected && !(popup.menu->GetItem(item).flags & MF_SEPARATOR)) {
                     while (static_cast<int>(stack.size()) > level + 1)
@@ -496,7 +500,7 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
                         openSub(popup, false);
                 }
             } else if (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP) {
-                if (item >= 0) {
+                if (item >= 0 && !onOpenParent) {
                     popup.selected = item;
                     done = choose(popup);
                 }

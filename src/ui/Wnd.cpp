@@ -2,6 +2,7 @@
 #include "ui/DataChecks.h"
 #include "ui/Bitmaps.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -261,8 +262,14 @@ void CToolTipCtrl::Show() {
         return;
     const SIZE extent = platform::GetTextExtent(platform::GetDefaultGuiFont(), text);
     const POINT at = platform::GetCursorPos();
+    const int width = extent.cx + 8, height = extent.cy + 4;
+    // Below the pointer, moved in from the screen's edges (above the pointer
+    // near the bottom) so that the whole tip shows.
+    const RECT screen = platform::GetWorkArea();
+    const int x = std::max(screen.left, std::min(at.x, screen.right - width));
+    const int y = at.y + 20 + height <= screen.bottom ? at.y + 20 : std::max(screen.top, at.y - 4 - height);
     platform::SetWindowText(m_hTip, text);
-    platform::SetWindowPos(m_hTip, nullptr, at.x, at.y + 20, extent.cx + 8, extent.cy + 4, platform::SWP_NOZORDER);
+    platform::SetWindowPos(m_hTip, nullptr, x, y, width, height, platform::SWP_NOZORDER);
     platform::ShowWindow(m_hTip, platform::SW_SHOWNOACTIVATE);
     platform::SetTimer(m_hTip, kTipPopTimer, kAutoPop);
 }

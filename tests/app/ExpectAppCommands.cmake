@@ -51,6 +51,19 @@ if(result EQUAL 0 OR NOT err MATCHES "Can't find package path")
   message(FATAL_ERROR "a package name with \"..\" was not refused (${result}): ${out} ${err}")
 endif()
 
+# A package folder or class file that is missing is named with this
+# system's separators.
+foreach(case "a.loop.loop|Can't find package path - /a/loop/loop[\r\n]"
+             "a.loop|loop|Can't find class file - /a/loop/loop.as")
+  string(REPLACE "|" ";" arguments "${case}")
+  list(POP_BACK arguments expected)
+  execute_process(COMMAND ${run} classpath --project ${WORK}/proj ${arguments}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(result EQUAL 0 OR NOT err MATCHES "${expected}" OR err MATCHES "\\\\")
+    message(FATAL_ERROR "a missing package is not named as a folder of this system (${result}): ${err}")
+  endif()
+endforeach()
+
 file(READ ${store} after)
 if(NOT before STREQUAL after)
   message(FATAL_ERROR "a read-only command changed the settings store:\n${after}")

@@ -1,6 +1,7 @@
 # Runs PROGRAM info DOCUMENT, reads what it prints as JSON and requires each
 # entry of FIELDS ("path=value" entries joined by "|"; a path is keys and
-# array indexes joined by "/") to hold its value.
+# array indexes joined by "/") to hold its value; a value "#N" asks for an
+# array of N entries.
 execute_process(COMMAND ${PROGRAM} info ${DOCUMENT}
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
@@ -17,7 +18,12 @@ foreach(field IN LISTS fields)
   math(EXPR start "${eq} + 1")
   string(SUBSTRING "${field}" ${start} -1 expected)
   string(REPLACE "/" ";" keys "${path}")
-  string(JSON actual ERROR_VARIABLE error GET "${out}" ${keys})
+  if(expected MATCHES "^#")
+    string(JSON actual ERROR_VARIABLE error LENGTH "${out}" ${keys})
+    set(actual "#${actual}")
+  else()
+    string(JSON actual ERROR_VARIABLE error GET "${out}" ${keys})
+  endif()
   if(error OR NOT actual STREQUAL expected)
     message(FATAL_ERROR "${path}: expected '${expected}', got '${actual}' ${error}\n${out}")
   endif()

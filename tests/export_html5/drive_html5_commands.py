@@ -3,7 +3,7 @@
 Export/Publish Movie > As Html5 Web Page... asks for the page's name and
 writes the page that `pellwick export --html5` writes; As Flash Animation
 warns what such an export loses, then names the movie and the page in the
-SWF and HTML export dialog and writes both.
+SWF and HTML export dialog, writes both and says where.
 
 Usage: drive_html5_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev WINDOW_DRIVER_DIR CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -217,6 +217,12 @@ while time.time() < deadline and not (os.path.exists(swf) and os.path.exists(pag
     time.sleep(0.2)
 check(os.path.exists(swf) and open(swf, "rb").read(3) in (b"FWS", b"CWS"), "the movie is written as a SWF file")
 check(os.path.exists(page) and "movie.swf" in open(page, encoding="latin-1").read(), "its page embeds it")
+told = tree_window("Pellwick", 20)
+said = " ".join(n.get("text", "") for n in find_nodes(told)) if told else ""
+check(swf in said and page in said, f"the export says where both went ({said!r})")
+if told:
+    settle()
+    xdotool("key", "Return")
 # The prompts took the keys: the stage gets them back before Alt+F4.
 xdotool("mousemove", "--window", window, "200", "700", "click", "1")
 settle(0.8)

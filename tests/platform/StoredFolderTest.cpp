@@ -41,11 +41,11 @@ TEST(StoredFolder, APathGoesToTheStoredFormAndBackToTheFileSystem)
     for (auto [path, text] : stored)
         EXPECT_EQ(platform::StoredPathOf(path), text) << path;
 
-    // What the user reads: slashes, the code page's letters in UTF-8, no
-    // trailing separator but the root's.
+    // What the user reads: slashes, the code page's letters as the windows
+    // show them, no trailing separator but the root's.
     const std::pair<const char*, const char*> shown[] = {
         {"\\home\\u\\Work\\", "/home/u/Work"},
-        {"\\tmp\\caf\xE9.png", "/tmp/caf\xC3\xA9.png"},
+        {"\\tmp\\caf\xE9.png", "/tmp/caf\xE9.png"},
         {"C:\\site\\", "/site"},
         {"pics\\a.png", "pics/a.png"},
         {"\\", "/"},
@@ -56,6 +56,14 @@ TEST(StoredFolder, APathGoesToTheStoredFormAndBackToTheFileSystem)
 
     const auto folder = std::filesystem::temp_directory_path();
     EXPECT_EQ(platform::ShownPathOf(platform::StoredPathOf(folder)), folder.string());
+}
+
+TEST(StoredFolder, APathIsShownInTheCodePageUnlessItHasLettersTheCodePageLacks)
+{
+    EXPECT_EQ(platform::PathText("/w/my site \xC3\xA9/a.png"), "/w/my site \xE9/a.png");
+    EXPECT_EQ(platform::MapPath(platform::PathText("/w/my site \xC3\xA9/a.png")), "/w/my site \xC3\xA9/a.png");
+    // Greek is not in code page 1252: the name stays as the file system has it.
+    EXPECT_EQ(platform::PathText("/w/\xCE\xB1.png"), "/w/\xCE\xB1.png");
 }
 
 }  // namespace

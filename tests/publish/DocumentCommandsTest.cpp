@@ -165,7 +165,10 @@ TEST_F(DocumentCommands, SwfAndPageWritesTheMovieThePageAndItsScript)
     BuildMovingDocument();
     const fs::path swf = m_Folder / "site" / "movie.swf", page = m_Folder / "site" / "index.html";
     fs::create_directories(swf.parent_path());
-    ExportSwfAndPage(swf, page);
+    // The user learns where both went.
+    ExportSwfAndPage(swf, page, {}, &publish::CDocumentCommands::ExportSwfAndPage, {},
+                     "The swf file and the web page that shows it have been saved:\r\n" + swf.string() + "\r\n" +
+                         page.string());
     EXPECT_TRUE(m_Asked.empty());
     // The page's file dialog starts in the movie's folder.
     ASSERT_EQ(m_Offered.size(), 2u);
@@ -791,7 +794,8 @@ TEST_F(DocumentCommands, Html5StylesPlayTheirPageExportAsFlashAndUseThePageTheme
     fs::create_directories(swf.parent_path());
     ExportSwfAndPage(swf, page, {}, &publish::CDocumentCommands::ExportAsFlashAnimation,
                      "Flash export from an Html5 project will most likely omit some of the project depending on "
-                     "the use of components and effects.\n\nThe interface style stays as it is");
+                     "the use of components and effects.\n\nThe interface style stays as it is",
+                     "have been saved:");
     EXPECT_TRUE(publish::ReadSwfFileDetails(swf.string()).read);
     EXPECT_TRUE(fs::exists(page));
     // Refused while playing: no warning, no prompt.

@@ -96,15 +96,14 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
     EXPECT_EQ(seen.filesCaption,
               "Next you need to add the above files to your Pagewright project. For help, see following tutorial:");
     EXPECT_NE(seen.filesLink.find("ualias=addfiles"), std::string::npos) << seen.filesLink;
-    EXPECT_EQ(seen.list.rfind("js\\Dball-1.js", 0), 0u) << seen.list;
+    EXPECT_EQ(seen.list.rfind("js/Dball-1.js", 0), 0u) << seen.list;
     EXPECT_TRUE(fs::is_regular_file(folder / "js" / "Dball-1.js"));
     EXPECT_NE(ReadBytes(folder / "js" / "Dball-1.js").find("addEventListener(\"load\",init"), std::string::npos);
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         EXPECT_NE(name.front(), '~') << "the export's own page or names are left: " << name;
         if (entry.is_regular_file()) {
-            std::string listed = entry.path().lexically_relative(folder).string();
-            std::replace(listed.begin(), listed.end(), '/', '\\');
+            const std::string listed = entry.path().lexically_relative(folder).string();
             EXPECT_NE(seen.list.find(listed), std::string::npos) << listed << " is not listed: " << seen.list;
         }
     }

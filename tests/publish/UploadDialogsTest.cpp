@@ -67,7 +67,7 @@ TEST_F(UploadDialogs, ExportSwfHtmlNamesBothFilesAndListsTheUploads)
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_TRUE(seen.subfolderChosen);
     EXPECT_EQ(seen.before,
-              "swfobject.js [for explanation, see Context Help -- upper, right icon ]\r\nhtml\\htm file\r\n"
+              "swfobject.js [for explanation, see Context Help -- upper, right icon ]\r\nhtml/htm file\r\n"
               "-- ftp following files into graphics folder --\r\nswf file [ftp as binary]\r\n  ");
     EXPECT_EQ(seen.after,
               "swfobject.js [for explanation, see Context Help -- upper, right icon ]\r\nmovie.html\r\n"
@@ -96,7 +96,7 @@ TEST_F(UploadDialogs, ExportSwfHtmlListsTheSwfPagesFilesFromEveryStyle)
         });
         dialog.DoModal();
         EXPECT_TRUE(driver.Failures().empty()) << style;
-        EXPECT_EQ(list, "swfobject.js [for explanation, see Context Help -- upper, right icon ]\r\nhtml\\htm file\r\n"
+        EXPECT_EQ(list, "swfobject.js [for explanation, see Context Help -- upper, right icon ]\r\nhtml/htm file\r\n"
                         "swf file [ftp as binary]\r\n  ")
             << style;
     }

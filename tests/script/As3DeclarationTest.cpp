@@ -187,7 +187,7 @@ TEST(As3Declarations, MissingPackageFolderFailsTheFile) {
     As3File file;
     file.Parse("package nowhere.here { }");
     ASSERT_EQ(file.recorder.shown.size(), 2u);
-    EXPECT_NE(file.recorder.shown[0].text.find("Can't find package path - \\nowhere\\here"), std::string::npos)
+    EXPECT_NE(file.recorder.shown[0].text.find("Can't find package path - /nowhere/here"), std::string::npos)
         << file.recorder.shown[0].text;
     EXPECT_TRUE(EndsWith(file.recorder.shown[1].text, "expecting a package")) << file.recorder.shown[1].text;
     EXPECT_TRUE(file.compiler.HasError());

@@ -178,7 +178,7 @@ TEST(As3ClassCompile, MissingOrBrokenClassFilesWriteNothing) {
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->GetMethodCount(), 0);
     ASSERT_EQ(files.recorder.shown.size(), 1u);
-    EXPECT_EQ(files.recorder.shown[0].text, "Can't find class file - \\Nowhere.as");
+    EXPECT_EQ(files.recorder.shown[0].text, "Can't find class file - /Nowhere.as");
 
     files.Write("Broken.as", "package { public class Broken { function f( { } }");
     CSymbolHolder* broken = files.Load("", "Broken");

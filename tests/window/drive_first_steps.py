@@ -4,10 +4,14 @@
 - After a click on the Tools palette's Select button the stage's keys still
   work: Page Down and Page Up go to the next and previous key frame, ">"
   steps, F10 opens the menu bar.
-- Single stepping says so on the status bar while it lasts; Page Up from the
-  last key frame goes to the one before; Escape ends it.
+- Single stepping says so on the status bar while it lasts; the Tools
+  palette makes room for the play bar until it ends, and a right-click on
+  the stage offers the stepping commands; Page Up from the last key frame
+  goes to the one before; Escape ends it.
 - The Movie Overview (Alt+F3) has a Help button with its tip; it opens the
-  overview's help page. The Key Frames palette's buttons have tips.
+  overview's help page. Help > Help Topics (F1), with no web browser set up,
+  shows the help's contents in the program's own help window. The Key
+  Frames palette's buttons have tips, whole on the screen beside its edge.
 - Switching to the slide-show style asks before deleting the objects: Enter
   keeps them (No is the default); Yes deletes them, and one Edit > Undo
   brings them all back. The slider bar's section buttons fit their captions.
@@ -48,6 +52,13 @@ def question(tree):
 
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
+# No web browser is set up: the desktop's opener finds no program for a page.
+opener = os.path.join(WORK, "bin", "xdg-open")
+os.makedirs(os.path.dirname(opener))
+with open(opener, "w") as f:
+    f.write("#!/bin/sh\necho 'xdg-open: no method available for opening' \"$1\" >&2\nexit 4\n")
+os.chmod(opener, 0o755)
+ENV["PATH"] = os.path.dirname(opener) + os.pathsep + ENV.get("PATH", "")
 program, window = open_document(document)
 expected = render(document, 1, "frame1")
 check(stage_shows(window, expected, "start"), "the stage shows the first key frame")
@@ -70,6 +81,16 @@ xdotool("key", "greater")
 wait_status(lambda s: "Frame 2 of" in s and "Single Step" in s, "\">\" from the palette steps, and the status bar says "
             "single stepping is on")
 screenshot(window, "single-step")
+check(not showing("Tools"), "while stepping the Tools palette leaves the play bar free")
+view = find_node(read_tree(), **{"class": "PellwickStage"})
+if view:
+    vx, vy, vw, vh = view["rect"]
+    xdotool("mousemove", str(vx + vw // 2), str(vy + vh // 2), "click", "3")
+    stepping = wait_for(lambda t: next((m for m in shown_menus(t) if "Step Forward" in menu_labels(m)), None), 10)
+    check(stepping is not None, f"a right-click on the stage offers the stepping commands "
+                                f"({[menu_labels(m) for m in shown_menus(read_tree())]})")
+    xdotool("key", "Escape")
+    settle()
 for _ in range(4):
     xdotool("key", "greater")
 wait_status(lambda s: "Key frame 2" in s and "step" not in s.split("Key frame 2")[1].split("Zoom")[0],
@@ -78,6 +99,8 @@ xdotool("key", "Prior")
 wait_status(lambda s: "Frame 1 of" in s, "Page Up from the last key frame goes to the one before while stepping")
 xdotool("key", "Escape")
 wait_status(lambda s: "Single Step" not in s, "Escape ends single stepping")
+check(wait_for(lambda t: any(w["title"] == "Tools" and w["visible"] for w in t["windows"]), 10) is not None,
+      "the Tools palette is back when stepping ends")
 
 # 3. The Movie Overview's Help button.
 xdotool("mousemove", "--window", window, "600", "150", "click", "1")
@@ -105,6 +128,17 @@ if check(overview is not None, "the Movie Overview shows"):
     chord(window, "alt+F3")
     settle()
 
+# Help Topics without a browser: the contents in the help window.
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+settle()
+chord(window, "F1")
+page = wait_for(help_page, 30, "F1 without a browser shows the help's contents in the help window")
+check(page is not None and page[0] == "Pellwick Help Topics", f"the help window shows the help topics ({page})")
+if page:
+    screenshot("root", "help-topics")
+    xdotool("key", "Escape")
+    check(window_gone("Help", timeout=10), "Escape closes the help window")
+
 # 4. The Key Frames palette's picture buttons have tips.
 chord(window, "ctrl+k")
 frames = tree_window("Key Frames", what="Ctrl+K opens the Key Frames palette")
@@ -112,7 +146,16 @@ if check(frames is not None, "the Key Frames palette shows"):
     tips = {n["id"]: n.get("tip") for n in find_nodes(frames, **{"class": "Button"}) if n["visible"]}
     check(tips.get(1328) == "Move Up" and tips.get(1329) == "Move Down" and tips.get(1744) ==
           "Frame Duration (Tweens or Sec)" and all(tips.values()), f"every button of the palette has its tip ({tips})")
-    screenshot("root", "key-frames")
+    # The longest tip, of a button beside the screen's right edge.
+    duration = find_node(frames, id=1744)
+    if duration:
+        x, y, w, h = duration["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        tip = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "tooltips_class32"
+                                       and w["title"] == "Frame Duration (Tweens or Sec)"), None), 10)
+        screenshot("root", "key-frames")
+        check(tip is not None and tip["rect"][0] >= 0 and tip["rect"][0] + tip["rect"][2] <= 1280,
+              f"the tip shows whole on the screen ({tip and tip['rect']})")
     chord(window, "ctrl+k")
     settle()
 

@@ -8,13 +8,15 @@ code page shows the head code naming the animation's script and the body
 code with its canvas; Next reads Finish on the folder page, where Finish
 without a folder keeps the wizard open with its message. Back returns to
 the code page and Next to the folder page again. "..." opens the folder
-chooser, where a folder of the home folder is picked by clicks in the tree:
-the page shows it as the file system has it and writes the animation's files
-there at once, as its list says; Finish ends the wizard.
+chooser, where a folder of the home folder with a name outside ASCII is
+picked by clicks in the tree, which shows it in its own letters: the page
+shows it as the user knows it and writes the animation's files there at
+once, as its list says in this system's separators; Finish ends the wizard.
 
 Then As Html5 Code...: the base folder picked in its chooser shows in the
 dialog and becomes the play folder; nothing named after it appears beside
-the document or in the program's working folder.
+the document or in the program's working folder. Play > Set Play
+Directory... shows the folder picked in its chooser in its own letters.
 
 Usage: drive_html5_web_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev
 Exit 77 (skipped) when the X server or xdotool is missing.
@@ -33,7 +35,7 @@ start(PELLWICK, XVFB_DIR, WORK)
 TITLE = "Wizard for Adding to Web Page"
 NEXT, BACK = 30311, 30312
 KOMPOZER, NAME, HEAD_CODE, BODY_CODE, HEAD_GROUP, FILE_LIST = 30147, 30155, 1613, 30156, 30151, 30049
-FOLDER, BROWSE, BASE_FOLDER = 1333, 1334, 30157
+FOLDER, BROWSE, BASE_FOLDER, SUBFOLDER = 1333, 1334, 30157, 1333
 CHOOSER, CHOOSER_TREE = "Browse For Folder", 14145
 NO_FOLDER = "You didn't select/create a temporary folder."
 
@@ -41,7 +43,7 @@ document = os.path.join(WORK, "hello.zev")
 shutil.copy(HELLO, document)
 # The folder chooser's tree starts at the home folder.
 home = os.path.join(WORK, "home")
-site, base = os.path.join(home, "site"), os.path.join(home, "base")
+site, base = os.path.join(home, "my site \u00e9"), os.path.join(home, "base")
 for folder in (site, base):
     os.makedirs(folder)
 ENV["HOME"] = home
@@ -133,6 +135,10 @@ xdotool("key", "Return")
 settle()
 click_node(find_node(wizard(), id=NAME, visible=True))
 xdotool("type", "--delay", "20", "Site Banner")
+# The scripts in a subfolder of the folder picked.
+click_node(find_node(wizard(), id=SUBFOLDER, visible=True))
+xdotool("key", "ctrl+a")
+xdotool("type", "--delay", "20", "js")
 press(NEXT)
 head = wait_for(lambda t: "SiteBanner.js" in node_text(HEAD_CODE), timeout=30, what="the head code shows")
 check(head is not None, f"the head code names the animation's script ({node_text(HEAD_CODE)!r})")
@@ -156,14 +162,15 @@ check(wait_for(lambda t: "SiteBanner.js" in node_text(HEAD_CODE), timeout=20) is
 press(NEXT)
 wait_for(lambda t: find_node(wizard(), id=BROWSE, visible=True), timeout=20, what="Next shows the folder page again")
 press(BROWSE)
-if pick_in_home("site"):
+if pick_in_home(os.path.basename(site)):
     listed = wait_for(lambda t: node_text(FILE_LIST), timeout=60, what="the page lists the files it wrote")
-    check(node_text(FOLDER) == site, f"the folder box shows the folder as the file system has it ({node_text(FOLDER)!r})")
+    check(node_text(FOLDER) == site, f"the folder box shows the folder in its own letters ({node_text(FOLDER)!r})")
     names = (listed or "").replace("\r", "").split("\n")
-    check(names[:1] == ["SiteBanner.js"], f"the list starts with the animation's script ({names[:3]})")
-    missing = [n for n in names if not os.path.isfile(os.path.join(site, n.replace("\\", "/")))]
-    check(names and not missing, f"every file listed is in the folder picked (missing: {missing})")
-    with open(os.path.join(site, "SiteBanner.js"), encoding="utf-8", errors="replace") as f:
+    check(names[:1] == ["js/SiteBanner.js"], f"the list starts with the animation's script ({names[:3]})")
+    missing = [n for n in names if not os.path.isfile(os.path.join(site, n))]
+    check(names and not missing, f"every file listed, as this system names it, is in the folder picked "
+                                 f"(missing: {missing})")
+    with open(os.path.join(site, "js", "SiteBanner.js"), encoding="utf-8", errors="replace") as f:
         check("canvas" in f.read(), "the animation's script draws on its canvas")
 press(NEXT)
 check(wait_for(lambda t: not showing(TITLE), timeout=20) is not None, "Finish ends the wizard")
@@ -182,6 +189,21 @@ if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
             check(shown is not None, "the dialog shows the base folder picked")
         xdotool("key", "Escape")
         check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
+
+# Play > Set Play Directory...: the folder picked shows in its own letters.
+PLAY_TITLE, PLAY_FOLDER, PLAY_BROWSE = "Select Directory for Playing the Animation", 1400, 1401
+if menu_by_clicks("Play", "Set Play Directory..."):
+    play = tree_window(PLAY_TITLE, timeout=20, what="Set Play Directory... asks for the folder")
+    if play:
+        click_node(find_node(play, id=PLAY_BROWSE))
+        settle()
+        if pick_in_home(os.path.basename(site)):
+            shown = wait_for(lambda t: (find_node(tree_window(PLAY_TITLE, 1), id=PLAY_FOLDER) or {}).get("text")
+                             == site or None, timeout=20)
+            check(shown is not None, "the play folder's box shows the folder in its own letters "
+                                     f"({(find_node(tree_window(PLAY_TITLE, 1), id=PLAY_FOLDER) or {}).get('text')!r})")
+        xdotool("key", "Escape")
+        check(window_gone(PLAY_TITLE, timeout=15), "Esc closes the play folder's window")
 close_without_saving(program, window)
 with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="latin-1") as f:
     settings = f.read()

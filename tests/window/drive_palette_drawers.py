@@ -11,8 +11,8 @@ with the mouse on a real X server (the styles a user can start in).
 - A right click on the empty stage opens the style's own menu (jQuery
   Mobile, wizards, slideshow).
 - HTML5 style: the select tool's scope page under the buttons; a pick there
-  sets Objects > Selection Scope, the menu's scope shows there; the buttons
-  are off while the movie plays; the import button shows pressed while its
+  sets Objects > Selection Scope, the menu's scope shows there; the palette
+  goes while the movie plays; the import button shows pressed while its
   file dialog is open; the shape and line tools' pages have their tips,
   shown under the pointer, and one button alone shows the chosen tool.
 - The large icons in one column, then in two: the palette's buttons, larger
@@ -190,10 +190,10 @@ if select:
         scope_by_menu(3)
         check(scope_shown(3) is not None, "Objects > Selection Scope > This Frame To Last Frame shows on the page")
         screenshot(find_window("Tools", 10), "palette-scope-page")
-    # The buttons are off while the movie plays, on again once it stops.
+    # The palette makes room for the play bar while the movie plays, and is
+    # back with its buttons on once it stops.
     menu_command("Play", "Play in Internal Player")
-    check(wait_for(lambda t: (lambda b: b and not any(x["enabled"] for x in b))(palette_buttons(t)), 10) is not None,
-          "every palette button is off while the movie plays")
+    check(wait_for(lambda t: tools_palette(t) is None, 10) is not None, "the palette goes while the movie plays")
     xdotool("key", "Escape")
     check(wait_for(lambda t: (lambda b: b and all(x["enabled"] for x in b))(palette_buttons(t)), 10) is not None,
           "the palette's buttons are on again once the movie stops")

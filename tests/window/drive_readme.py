@@ -1,18 +1,26 @@
 #!/usr/bin/env python3
 """The README's first movie, walked as it says, in the style a new user
-starts in, on a real X server.
+starts in, on a real X server, with the documents in two folders, one named
+outside ASCII.
 
 `pellwick` alone: Rectangle from the Tools palette's shapes drawer and a drag draw a
 rectangle, Objects > Convert to Movie Clip makes it a clip, K adds a second
 key frame and a drag there moves the clip (">" steps through the tween).
 Objects > Add Text > Add Static Text... adds a text, Objects > Convert to
 Button makes it a button, and a right-click on it offers Edit Button
-Actions..., which opens the button's actions. Ctrl+S saves; the saved
-document holds the clip, the button and two key frames, and after File >
-New, File > Open opens it again: the stage shows what `pellwick render`
-draws, also a step into the tween. File > Export/Publish Movie >
-As Html5 Web Page... writes the page, which Chromium plays; As Flash
-Animation writes the SWF movie and its page, and Ruffle plays the movie.
+Actions..., which opens the button's actions with whole buttons. Ctrl+S
+saves into "my site \u00e9"; the saved document holds the clip, the button and
+two key frames, and after File > New (the zoom box says 1x, as the status
+bar), File > Open opens it again: the stage shows what `pellwick render`
+draws, also a step into the tween. File > Export/Publish Movie > As Html5
+Web Page... offers the document's folder, so Enter writes the page there,
+which Chromium plays; As Flash Animation (its submenu's entry clicked
+opens the submenu) writes the SWF movie and its page beside the document
+too, says so, and Ruffle plays the movie. A second new document, saved in
+another folder (its save dialog offers the folder the program was started
+in, not the first document's), exports its page beside itself. Every
+chooser shows the folder's name in its own letters, and no message names a
+path with a backslash.
 
 Usage: drive_readme.py PELLWICK XVFB_DIR WORK_DIR CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -31,7 +39,15 @@ import window_driver as wd  # noqa: E402
 PELLWICK, XVFB_DIR, WORK, CLIENTS = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
 READY = "window.MC && MC.root() && MC.root().stage && (!window._preloader || _preloader.loaded)"
-document = os.path.join(WORK, "first.zev")
+# The program starts in a folder of its own; each document has another.
+started_in, site, other = (os.path.join(WORK, name) for name in ("start", "my site \u00e9", "other place"))
+for folder in (started_in, site, other):
+    os.makedirs(folder)
+os.chdir(started_in)
+document = os.path.join(site, "first.zev")
+FOLDER_LABEL, NAME_BOX = 1091, 1152
+# The texts of every message box the walk met, for the backslash check.
+told = []
 
 
 def palette(index):
@@ -73,12 +89,47 @@ def info(path):
         return {}
 
 
-def file_dialog(path):
-    click_node(find_node(tree_window("Save As", 20, "the file dialog shows"), id=1152))
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "5", path)
+def file_dialog(path, offered=None):
+    """The save dialog: its folder is `offered` (when given), then `path`
+    typed (a name alone lands in that folder) or, for None, Enter on what
+    it proposes."""
+    shown = tree_window("Save As", 20, "the file dialog shows")
+    if offered is not None and shown:
+        label = (find_node(shown, id=FOLDER_LABEL) or {}).get("text")
+        check(label == offered, f"the save dialog opens in {offered!r}, in its own letters ({label!r})")
+    if path is not None:
+        click_node(find_node(shown, id=NAME_BOX))
+        xdotool("key", "ctrl+a")
+        type_text(path)
     xdotool("key", "Return")
     settle()
+
+
+def type_text(text):
+    """Typed as a user types it; a letter outside ASCII by its own key (xdotool's
+    typing of one races its keyboard remapping)."""
+    run = ""
+    for c in text + "\0":
+        if c != "\0" and ord(c) < 128:
+            run += c
+            continue
+        if run:
+            xdotool("type", "--delay", "5", run)
+            run = ""
+        if c != "\0":
+            xdotool("key", "--delay", "100", {"\u00e9": "eacute"}[c])
+            settle()
+
+
+def message_text(timeout):
+    """The text of the message box the program shows (noted for the
+    backslash check), or None."""
+    box = tree_window("Pellwick", timeout)
+    if not box:
+        return None
+    text = " ".join(n.get("text", "") for n in find_nodes(box) if n.get("class") == "Static")
+    told.append(text)
+    return text
 
 
 program = Program()
@@ -137,24 +188,48 @@ else:
     click_node(row)
     actions = tree_window("Button Actions and Sounds", 20, "Edit Button Actions... opens the button's actions")
     check(actions is not None, "the button's actions show")
-    screenshot(window, "button-actions")
+    # The five list buttons show their pictures (the add button's in ink, the
+    # others greyed while the list is empty), no words cut by their width.
+    buttons = [n for n in find_nodes(actions) if n.get("text") in ("add", "edit", "Del", "up", "down")]
+    shot = find_window("Button Actions and Sounds", 5)
+    drawn = {}
+    if shot and actions:
+        picture = screenshot(shot, "button-actions")
+        ax, ay = actions["rect"][:2]
+        for n in buttons:
+            x, y, w, h = n["rect"]
+            pixels = crop(picture, x - ax, y - ay, w, h)
+            colours = {pixels[i:i + 3] for i in range(0, len(pixels), 3)}
+            drawn[n["text"]] = ("ink" if bytes((0, 0, 128)) in colours else
+                                "grey" if bytes((160, 160, 160)) in colours else "none",
+                                any(max(c) < 60 for c in colours))
+    check(len(drawn) == 5 and drawn["add"][0] == "ink" and
+          all(p != "none" and not words for p, words in drawn.values()),
+          f"the action list's buttons show their pictures, no cut words ({drawn})")
     xdotool("key", "Escape")
     settle()
 
 # 4. Saved, and opened again.
 chord(window, "ctrl+s")
-file_dialog(document)
+file_dialog(document, started_in)
 check(wait_for(lambda t: os.path.exists(document), 20) is not None, "Ctrl+S saves the document")
 summary = info(document)
 check(summary.get("keyFrames") == 2 and summary.get("frames", 0) > 2 and summary.get("movies") == 2,
       f"the document holds two key frames with a tween, the clip and the button ({json.dumps(summary)[:300]})")
-# File > New leaves it, File > Open opens it again.
+# File > New leaves it, File > Open opens it again; the stage zoomed out
+# before starts the new document at 100%, the zoom box too.
+xdotool("mousemove", str(cx), str(cy), "click", "5")
+check(wait_for(lambda t: "Zoom 50%" in status_text(t), 10) is not None,
+      f"the wheel zooms the stage out ({status_text()!r})")
 check(menu_by_clicks("File", "New"), "File > New")
 check(find_window("Untitled - Pellwick", 20) is not None, "File > New shows a new document")
+zoom_box = next((n for n in find_nodes(read_tree(), **{"class": "ComboBox"}) if n.get("text", "").endswith("x")), {})
+check(zoom_box.get("text") == "1x" and "Zoom 100%" in status_text(),
+      f"after File > New the zoom box and the status bar agree ({zoom_box.get('text')!r}, {status_text()!r})")
 if menu_by_clicks("File", "Open..."):
     if check(find_window("Open", timeout=15) is not None, "File > Open... asks for a file"):
         settle()
-        xdotool("type", "--delay", "5", document)
+        type_text(document)
         xdotool("key", "Return")
 window = find_window("first.zev - Pellwick", 30) or window
 settle()
@@ -169,26 +244,34 @@ xdotool("key", "Escape")
 settle()
 player = movie_frames(document, "movie")[:1]
 
-# 5. Published as an HTML5 page, played in Chromium.
-site = os.path.join(WORK, "site")
-os.makedirs(site)
+# 5. Published as an HTML5 page, played in Chromium: Enter in the save
+# dialog, which offers the document's folder.
 page = os.path.join(site, "first.html")
-xdotool("mousemove", "--window", window, "200", "700", "click", "1")
-settle()
-if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Web Page..."):
+
+
+def export_html5(expected_folder):
+    xdotool("mousemove", "--window", window, "200", "700", "click", "1")
+    settle()
+    if not menu_by_clicks("File", "Export/Publish Movie", "As Html5 Web Page..."):
+        return
     exporter = tree_window("Export as Html5", 20, "As Html5 Web Page... opens the export window")
-    if exporter:
-        click_node(find_node(exporter, id=1334))
+    if not exporter:
+        return
+    click_node(find_node(exporter, id=1334))
+    settle()
+    file_dialog(None, expected_folder)
+    exporter = tree_window("Export as Html5", 10)
+    box = (find_node(exporter, id=1333) or {}).get("text", "") if exporter else ""
+    check(box.startswith(expected_folder + "/"), f"the export window names the page in its own letters ({box!r})")
+    click_node(find_node(exporter, id=1))
+    if message_text(60) is not None:
         settle()
-        file_dialog(page)
-        click_node(find_node(tree_window("Export as Html5", 10), id=1))
-        done = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == "Pellwick" and w["visible"]), None),
-                        60, "the export reports what it wrote")
-        if done:
-            settle()
-            xdotool("key", "Return")
-            settle()
-check(os.path.exists(page), "the HTML5 page is written")
+        xdotool("key", "Return")
+        settle()
+
+
+export_html5(site)
+check(os.path.exists(page), "the HTML5 page is written beside the document")
 shot = os.path.join(WORK, "chromium.png")
 report = chromium_plays(CLIENTS, site, "first.html", READY, [{"frame": 1, "screenshot": shot, "canvas": "#canvas1"}])
 check(report.get("ok") and not report.get("errors") and report["pages"] and not report["pages"][0]["errors"],
@@ -196,31 +279,58 @@ check(report.get("ok") and not report.get("errors") and report["pages"] and not 
 if os.path.exists(shot) and player:
     check(picture_psnr(shot, player[0]) >= MOVIE_PSNR, "Chromium shows the first frame as the player draws it")
 
-# 6. As Flash Animation: the SWF movie and its page, played in Ruffle.
-swf, swf_page = os.path.join(WORK, "flash", "first.swf"), os.path.join(WORK, "flash", "first.html")
-os.makedirs(os.path.dirname(swf))
+# 6. As Flash Animation: the SWF movie and its page beside the document,
+# played in Ruffle. A click on the submenu's entry shows the submenu.
+swf, swf_page = os.path.join(site, "first.swf"), os.path.join(site, "first-flash.html")
 xdotool("mousemove", "--window", window, "200", "700", "click", "1")
 settle()
-if menu_by_clicks("File", "Export/Publish Movie", "As Flash Animation"):
-    warning = tree_window("Pellwick", 20, "As Flash Animation warns first")
-    text = " ".join(n.get("text", "") for n in find_nodes(warning)) if warning else ""
-    check("style stays as it is" in text, f"the warning says the style stays ({text[:200]!r})")
+xdotool("mousemove", "1279", "1023")
+settle()
+xdotool("key", "F10")
+entry = menu_row("Export/Publish Movie", "File shows Export/Publish Movie")
+if entry:
+    rest_and_click(entry)
+    flash = wait_for(lambda t: menu_row("As Flash Animation", None), 5)
+    check(flash is not None, "a click on File > Export/Publish Movie shows its submenu")
+    screenshot(window, "submenu-clicked")
+    if flash:
+        click_node(flash)
+    else:
+        xdotool("key", "Escape", "Escape", "Escape")
+if entry and flash:
+    warning = message_text(20)
+    check("style stays as it is" in (warning or ""), f"As Flash Animation warns first ({(warning or '')[:200]!r})")
     settle()
     xdotool("key", "Return")
     settle()
-    for button, path in ((1336, swf), (1334, swf_page)):
-        node = find_node(tree_window("Export as SWF and HTML", 20, "the SWF export dialog shows"), id=button)
+    shown = tree_window("Export as SWF and HTML", 20, "the SWF export dialog shows")
+    if shown:
+        help_button, ok = find_node(shown, id=1674), find_node(shown, id=1)
+        x, y, w, h = shown["rect"]
+        check(help_button and ok and help_button["rect"][0] >= ok["rect"][0] and help_button["rect"][1] < y + h // 4,
+              f"the help button the upload list points to is at the upper right ({(help_button or {}).get('rect')})")
+        screenshot(find_window("Export as SWF and HTML", 5) or window, "swf-export")
+    for button, path in ((1336, None), (1334, os.path.basename(swf_page))):
+        node = find_node(tree_window("Export as SWF and HTML", 20), id=button)
         if node:
             click_node(node)
             settle()
-            file_dialog(path)
+            file_dialog(path, site)
+        if button == 1336:
+            shown = tree_window("Export as SWF and HTML", 10)
+            listed = (find_node(shown, id=30049) or {}).get("text", "") if shown else ""
+            check("html/htm file" in listed and "\\" not in listed,
+                  f"before a page is chosen the upload list names it in this system's separators ({listed[:160]!r})")
     shown = tree_window("Export as SWF and HTML", 10)
     listed = (find_node(shown, id=30049) or {}).get("text", "") if shown else ""
     check(listed.startswith("swfobject.js") and "first.swf [ftp as binary]" in listed and "easeljs" not in listed,
           f"the upload list names what the SWF page needs ({listed[:160]!r})")
     if shown:
         click_node(find_node(shown, id=1))
-    wait_for(lambda t: os.path.exists(swf) and os.path.exists(swf_page), 30)
+    said = message_text(60) or ""
+    check(swf in said and swf_page in said, f"the export says where the movie and its page went ({said!r})")
+    xdotool("key", "Return")
+    settle()
 check(os.path.exists(swf) and open(swf, "rb").read(3) in (b"FWS", b"CWS"), "the SWF movie is written")
 check(os.path.exists(swf_page) and "first.swf" in open(swf_page, encoding="latin-1").read(), "its page embeds it")
 ruffle_shot = os.path.join(WORK, "ruffle.png")
@@ -233,6 +343,24 @@ movies = json.loads(result.stdout or "{}").get("movies", [])
 if check(len(movies) == 1 and os.path.exists(ruffle_shot), f"Ruffle plays the movie ({result.stderr[-300:]})") \
         and player:
     check(picture_psnr(ruffle_shot, player[0]) >= MOVIE_PSNR, "Ruffle shows the first frame as the player draws it")
+
+# 7. A second document in another folder: its save dialog starts where the
+# program was started, its page goes beside it.
+check(menu_by_clicks("File", "New"), "File > New again")
+window = find_window("Untitled - Pellwick", 20) or window
+settle()
+check(palette_drawer_pick(2, "Rectangle"), "the shapes drawer gives the rectangle tool again")
+drag((cx - 60, cy - 60), (cx + 60, cy + 40))
+second = os.path.join(other, "second.zev")
+chord(window, "ctrl+s")
+file_dialog(second, started_in)
+check(wait_for(lambda t: os.path.exists(second), 20) is not None, "the second document is saved in its folder")
+window = find_window("second.zev - Pellwick", 20) or window
+export_html5(other)
+check(os.path.exists(os.path.join(other, "second.html")), "the second page is written beside its document")
+check(not any(os.path.exists(os.path.join(folder, "second.html")) for folder in (site, started_in)),
+      "nothing of the second document goes into the first one's folder or the starting one")
+check(told and not [t for t in told if "\\" in t], f"no message names a path with a backslash ({told})")
 xdotool("mousemove", "--window", window, "200", "700", "click", "1")
 settle()
 close_without_saving(program, window)

@@ -2,7 +2,8 @@
 """The HTML5 slider of the slide-show style, built in the real program.
 
 A document opened in the slide-show style shows "Slideshow Slide Images".
-Five pictures are added with "add" through the file dialog; a link is typed
+Five pictures are added with "add" through the file dialog (the current one's
+path shown in this system's separators); a link is typed
 for the first and, through "...", "Slide Transition" generates a slide-in
 script for the second; the slider bar's Settings sets 1.5 s between slides; the bar's section
 buttons show their captions and pictures, the open section's pressed.
@@ -110,6 +111,10 @@ for name in names:
 window = slides_window()
 check([r["label"] for r in rows(window)] == names, f"the five pictures are listed in order ({rows(window)})")
 check(file_name(window) == names[-1], f"the last added is current ({field(window, 1634)})")
+# Kept relative to the document, shown as this system writes a path.
+shown = field(window, 1634) or ""
+check(shown.endswith("pics/" + names[-1]) and "\\" not in shown,
+      f"the picture's path is shown in this system's separators ({shown!r})")
 
 # The first slide: a link typed into its field.
 click_node(rows(window)[0])

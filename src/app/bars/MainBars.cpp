@@ -338,6 +338,7 @@ void CMainBars::SyncContextBars() {
     const int mode = playing ? 1 : m_Frame.IsSingleStep() ? 2 : 0;
     if (mode != m_StepMode) {
         m_StepMode = mode;
+        m_Frame.HideToolPaletteForPlay(mode != 0);
         if (mode == 0) {
             HideBar(ID_BAR_SINGLE_STEP);
         } else if (auto* step = static_cast<CSingleStepBar*>(ShowBar(ID_BAR_SINGLE_STEP))) {

@@ -601,7 +601,7 @@ void CInsertZevFileDlg::OnBrowse()
     if (chooser.DoModal() != platform::IDOK)
         return;
     m_strFolder = platform::StoredPathOf(chooser.GetPathName());
-    SetDlgItemText(IDC_INSERT_FOLDER, chooser.GetPathName());
+    SetDlgItemText(IDC_INSERT_FOLDER, platform::ShownPathOf(m_strFolder));
     (m_bAnimated ? m_App.Settings().AnimatedArtPath : m_App.Settings().InsertMoviePath) = m_strFolder;
     WriteBlankPage();
     ClearPalette();

@@ -12,6 +12,7 @@
 
 #include "model/font/FontName.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "platform/fonts/GlyphOutline.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Trackbar.h"
@@ -542,14 +543,14 @@ CPlayerPath::CPlayerPath(std::string folder, ui::CWnd* parent)
         if (!m_ChooseFolder || !m_ChooseFolder(folder))
             return;
         m_strFolder = folder;
-        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_PLAY_FOLDER), folder);
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_PLAY_FOLDER), platform::PathText(folder));
     });
 }
 
 bool CPlayerPath::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_PLAY_FOLDER), m_strFolder);
+    platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_PLAY_FOLDER), platform::PathText(m_strFolder));
     if (m_Tips.Create(this)) {
         m_Tips.AddTool(GetDlgItem(IDC_PLAY_FOLDER_BROWSE), platform::LoadString(IDS_SELECT_PATH));
         m_Tips.Activate(true);

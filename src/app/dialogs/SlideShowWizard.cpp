@@ -319,10 +319,11 @@ bool CSlideFolderPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lPara
             return true;
         }();
         if (chosen) {
-            m_sFolder = folder;
+            // The slides keep it in the document's form; the box shows it
+            // as the user reads it.
+            Sheet()->m_sImageFolder = platform::StoredPathOf(platform::MapPath(folder));
+            m_sFolder = platform::ShownPathOf(Sheet()->m_sImageFolder);
             SetDlgItemText(IDC_SLW_FOLDER, m_sFolder);
-            // The slides keep it in the document's form.
-            Sheet()->m_sImageFolder = platform::StoredPathOf(m_sFolder);
         }
         return true;
     }

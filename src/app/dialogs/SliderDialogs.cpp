@@ -222,7 +222,8 @@ void CThumbnailDlg::ShowCurrentFields()
         m_nCurrent >= 0 && m_nCurrent < Slider().GetItemCount() ? Slider().GetItem(m_nCurrent) : nullptr;
     const bool was = m_bRefilling;
     m_bRefilling = true;
-    SetDlgItemText(IDC_SLIDE_FILE, item ? item->m_sImageFile : std::string());
+    // The document keeps the stored form; the box shows it as this system writes it.
+    SetDlgItemText(IDC_SLIDE_FILE, item ? platform::ShownPathOf(item->m_sImageFile) : std::string());
     SetDlgItemText(IDC_SLIDE_LINK, item ? item->m_sHyperlink : std::string());
     SetDlgItemText(IDC_SLIDE_SCRIPT, item ? item->m_sTransitionCode : std::string());
     m_bRefilling = was;

@@ -275,7 +275,7 @@ void CWebInterfacesDlg::OnBrowse()
     if (chooser.DoModal() != platform::IDOK)
         return;
     m_strFolder = platform::StoredPathOf(chooser.GetPathName());
-    SetDlgItemText(IDC_WI_FOLDER, m_strFolder);
+    SetDlgItemText(IDC_WI_FOLDER, platform::ShownPathOf(m_strFolder));
     m_App.Settings().WebInterfacesPath = m_strFolder;
     FillList();
 }

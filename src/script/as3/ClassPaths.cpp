@@ -58,6 +58,12 @@ bool IsPackagePath(std::string_view path, bool leading) {
     }
 }
 
+// A package's folder as the user finds it on this system.
+std::string ShownFolder(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
 std::string LibraryPackage(const std::string& className) {
     size_t dot = className.rfind('.');
     return dot == std::string::npos ? std::string() : className.substr(0, dot);
@@ -68,7 +74,8 @@ std::string LibraryPackage(const std::string& className) {
 bool CClassPaths::FindClassFileOrWarn(const ScriptDocument* document, const std::string& packagePath,
                                       const std::string& className, std::string& path) const {
     if (FindClassFile(document, packagePath, className, path)) return true;
-    platform::AfxMessageBox(CompilerMessage(IDS_CANT_FIND_CLASS_FILE) + packagePath + "\\" + className + ".as");
+    platform::AfxMessageBox(CompilerMessage(IDS_CANT_FIND_CLASS_FILE) + ShownFolder(packagePath + "\\" + className) +
+                            ".as");
     return false;
 }
 
@@ -131,7 +138,7 @@ PackageFound LookUpPackage(const CClassPathSearch& search, const ScriptDocument*
 
 bool CClassPathSearch::FindPackagePath(const ScriptDocument* document, const std::string& packagePath,
                                        std::string& path, bool& libraryPackage) const {
-    const std::string relative = packagePath.empty() ? std::string() : "\\" + packagePath;
+    const std::string relative = packagePath.empty() ? std::string() : ShownFolder("\\" + packagePath);
     switch (LookUpPackage(*this, document, packagePath, path)) {
     case PackageFound::Folder:
         return true;

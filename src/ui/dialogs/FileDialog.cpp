@@ -9,6 +9,7 @@
 
 #include "platform/Ascii.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Window.h"
 
@@ -21,6 +22,12 @@ namespace {
 
 constexpr UINT kHasDefId = 0x534B;
 constexpr int kWidth = 600, kHeight = 400;
+
+std::function<std::string()>& SaveFolderSource()
+{
+    static std::function<std::string()> source;
+    return source;
+}
 
 // Our own pictures of a folder and a page, at 16 and 32 pixels.
 ListViewImage Picture(int size, bool folder) {
@@ -99,6 +106,10 @@ HWND Add(HWND parent, const char* cls, const std::string& text, std::uint32_t st
 }
 
 }  // namespace
+
+void SetSaveFolderSource(std::function<std::string()> source) { SaveFolderSource() = std::move(source); }
+
+std::string SaveFolder() { return SaveFolderSource() ? SaveFolderSource()() : std::string(); }
 
 std::vector<std::pair<std::string, std::string>> SplitFileFilter(const std::string& filter) {
     std::vector<std::string> parts;
@@ -255,19 +266,23 @@ bool CFileDialog::Create() {
     Build();
     if (!m_hWnd)
         return false;
-    // The first folder: the one asked for, else the initial file's, else the working one.
+    // The first folder: the one asked for, else the initial file's, else a
+    // save dialog's source (the document's folder), else the working one.
+    // Callers give paths as the file system has them or as they are shown.
     std::error_code ec;
-    std::string folder = m_InitialFolder;
-    std::string name = m_FileName;
+    std::string folder = PathFromText(m_InitialFolder).string();
+    std::string name = PathFromText(m_FileName).string();
     if (folder.empty() && !name.empty() && fs::path(name).has_parent_path()) {
         folder = fs::path(name).parent_path().string();
         name = fs::path(name).filename().string();
     }
+    if (folder.empty() && !m_bOpen)
+        folder = SaveFolder();
     if (folder.empty() || !fs::is_directory(folder, ec))
         folder = fs::current_path(ec).string();
     if (!ShowFolder(folder))
         ShowFolder("/");
-    SetWindowText(NameEdit(), name);
+    SetWindowText(NameEdit(), PathText(name));
     ShowWindow(m_hWnd, SW_SHOWNORMAL);
     SetFocus(NameEdit());
     SendMessage(NameEdit(), EM_SETSEL, 0, static_cast<LPARAM>(-1));
@@ -316,7 +331,7 @@ bool CFileDialog::ShowFolder(const std::string& folder) {
     std::vector<Entry> entries;
     fs::directory_iterator it(path, fs::directory_options::skip_permission_denied, ec);
     if (ec) {
-        AfxMessageBox(path.string() + "\nThis folder cannot be opened.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(PathText(path) + "\nThis folder cannot be opened.", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -345,7 +360,7 @@ bool CFileDialog::ShowFolder(const std::string& folder) {
         text.pop_back();
     m_Folder = text;
     m_Entries = std::move(entries);
-    SetWindowText(FolderLabel(), m_Folder);
+    SetWindowText(FolderLabel(), PathText(m_Folder));
     Refill();
     return true;
 }
@@ -380,7 +395,7 @@ void CFileDialog::Refill() {
         const Entry& e = m_Entries[i];
         if (!e.folder && !Matches(e.name))
             continue;
-        ListViewInsertItem(list, row, e.name, e.folder ? 0 : 1, static_cast<LPARAM>(i));
+        ListViewInsertItem(list, row, PathText(e.name), e.folder ? 0 : 1, static_cast<LPARAM>(i));
         ListViewSetItemText(list, row, 1, e.folder ? std::string() : SizeText(e.size));
         std::string type = "Folder";
         if (!e.folder) {
@@ -414,7 +429,7 @@ bool CFileDialog::OpenEntry(int item) {
         ShowFolder((fs::path(m_Folder) / e.name).string());
         return false;
     }
-    SetWindowText(NameEdit(), e.name);
+    SetWindowText(NameEdit(), PathText(e.name));
     return Accept();
 }
 
@@ -429,7 +444,7 @@ void CFileDialog::OnListNotify(const NMHDR* header) {
             break;
         const auto index = static_cast<std::size_t>(nm->lParam);
         if (index < m_Entries.size() && !m_Entries[index].folder)
-            SetWindowText(NameEdit(), m_Entries[index].name);
+            SetWindowText(NameEdit(), PathText(m_Entries[index].name));
         break;
     }
     case NM_DBLCLK:
@@ -462,7 +477,7 @@ bool CFileDialog::Accept() {
             return false;
         }
     }
-    const std::string typed = Trimmed(GetWindowText(NameEdit()));
+    const std::string typed = PathFromText(Trimmed(GetWindowText(NameEdit()))).string();
     if (typed.empty())
         return false;
     if (typed.find_first_of("*?") != std::string::npos) {
@@ -486,7 +501,7 @@ bool CFileDialog::Accept() {
     }
     if (!m_DefaultExt.empty() && !path.has_extension() && !(m_bOpen && fs::exists(path, ec)))
         path += "." + m_DefaultExt;
-    const std::string text = path.string();
+    const std::string text = PathText(path);
     if (!fs::is_directory(path.parent_path(), ec)) {
         AfxMessageBox(text + "\nThe folder does not exist.\nCheck the path and try again.", MB_OK | MB_ICONEXCLAMATION);
         return false;
@@ -499,7 +514,7 @@ bool CFileDialog::Accept() {
     if (!m_bOpen && exists && (m_Flags & OFN_OVERWRITEPROMPT) &&
         AfxMessageBox(text + " already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return false;
-    m_Path = text;
+    m_Path = path.string();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ public:
     std::string GetFolderPath() const { return m_Folder; }
 
     // Set before DoModal: the caption (else "Open" or "Save As") and the
-    // folder shown first (else the initial file's folder or the working one).
+    // folder shown first (else the initial file's folder, a save dialog's
+    // source folder or the working one).
     std::string m_Title;
     std::string m_InitialFolder;
     int m_FilterIndex = 1;  // 1-based, as chosen at the end
@@ -96,6 +98,13 @@ private:
     int m_SortColumn = 0;
     bool m_SortDescending = false;
 };
+
+// Where a save dialog given no folder opens (else the working folder): the
+// program answers with the folder of the document being edited, so that what
+// is exported or saved lands beside it.
+void SetSaveFolderSource(std::function<std::string()> source);
+// Its answer now; empty without a source.
+std::string SaveFolder();
 
 // The filter text split at '|' into description and pattern pairs.
 std::vector<std::pair<std::string, std::string>> SplitFileFilter(const std::string& filter);

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "resource.h"
 
 using namespace platform;
@@ -21,7 +23,8 @@ std::size_t RootLength(const std::string& path) { return !path.empty() && path[0
 
 bool IsAbsolute(const std::string& path) { return RootLength(path) != 0; }
 
-void ReportFolder(int result, const std::string& path) {
+void ReportFolder(int result, const std::string& folder) {
+    const std::string path = PathText(folder);
     if (result == 1)
         AfxMessageBox("The folder:\n\n" + path + "\n\nis invalid. Please reenter.", MB_OK | MB_ICONWARNING);
     else if (result == 2)
@@ -85,7 +88,7 @@ int ConfirmFolder(const std::string& path) {
     if (FolderExists(path))
         return 0;
     const std::string question =
-        "The folder:\n\n" + path + "\n\ndoes not exist. Do you want the folder to be created?";
+        "The folder:\n\n" + PathText(path) + "\n\ndoes not exist. Do you want the folder to be created?";
     if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return -1;
     result = MakeFolders(path, false);
@@ -154,8 +157,9 @@ int CPathDialog::Callback(HWND hwnd, UINT event, LPARAM value) {
         if (!real)
             path.clear();
         SendMessage(hwnd, ui::BFFM_ENABLEOK, 0, real);
-        SendMessage(hwnd, ui::BFFM_SETSTATUSTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-        SetWindowText(GetDlgItem(hwnd, IDC_PATH_EDIT), path);
+        const std::string shown = PathText(path);
+        SendMessage(hwnd, ui::BFFM_SETSTATUSTEXT, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+        SetWindowText(GetDlgItem(hwnd, IDC_PATH_EDIT), shown);
     }
     return 0;
 }
@@ -167,7 +171,10 @@ void CPathDialog::OnEditChange() {
 
 bool CPathDialog::OnOK() {
     HWND edit = GetDlgItem(m_hWnd, IDC_PATH_EDIT);
-    m_szPath = GetWindowText(edit);
+    // The box shows the folder in the program's letters; the file system's
+    // own path is what is checked, made and given back.
+    const std::string typed = GetWindowText(edit);
+    m_szPath = typed.empty() ? typed : MapPath(typed).string();
     if (ConfirmFolder(m_szPath) != 0) {
         SetFocus(edit);
         return false;
@@ -388,7 +395,7 @@ void CFolderDialog::OnSelChanged(ui::LPITEMIDLIST item) {
         return;
     std::string path;
     if (ui::SHGetPathFromIDList(item, &path))
-        SetStatusText(path);
+        SetStatusText(PathText(path));
 }
 
 int CFolderDialog::OnValidateFailed(const std::string&) {

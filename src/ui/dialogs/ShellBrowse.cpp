@@ -8,6 +8,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "platform/StoredFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 #include "resource.h"
@@ -77,7 +78,9 @@ struct Browser {
     HTREEITEM Add(HTREEITEM parent, ItemIdList* item) {
         items.emplace_back(item);
         expanded.push_back(false);
-        return TreeInsertItem(tree, parent, item->name, static_cast<LPARAM>(items.size()));
+        // The name in its own letters; the item keeps the file system's path.
+        return TreeInsertItem(tree, parent, item->isVirtual ? item->name : PathText(fs::path(item->name)),
+                              static_cast<LPARAM>(items.size()));
     }
     ItemIdList* ItemOf(HTREEITEM h) {
         const LPARAM index = TreeGetItemData(tree, h);
@@ -104,7 +107,7 @@ struct Browser {
     // Finds (expanding on the way) the tree item of a folder.
     HTREEITEM Locate(const std::string& folder) {
         std::error_code ec;
-        const std::string wanted = fs::weakly_canonical(fs::path(folder), ec).string();
+        const std::string wanted = fs::weakly_canonical(MapPath(folder), ec).string();
         std::function<HTREEITEM(HTREEITEM)> search = [&](HTREEITEM parent) -> HTREEITEM {
             for (HTREEITEM h : TreeGetChildren(tree, parent)) {
                 ItemIdList* item = ItemOf(h);
@@ -183,13 +186,13 @@ LRESULT BrowserProc(Browser& b, HWND hwnd, UINT message, WPARAM wParam, LPARAM l
                 const std::string typed = GetWindowText(GetDlgItem(hwnd, IDC_BROWSE_EDIT));
                 if (!typed.empty()) {
                     std::error_code ec;
-                    if (!fs::is_directory(fs::path(typed), ec)) {
+                    if (!fs::is_directory(MapPath(typed), ec)) {
                         if (b.Callback(BFFM_VALIDATEFAILED, reinterpret_cast<LPARAM>(typed.c_str())))
                             return 0;
                         EndDialog(hwnd, 2);
                         return 0;
                     }
-                    b.result = ParseDisplayName(typed);
+                    b.result = ParseDisplayName(MapPath(typed).string());
                     EndDialog(hwnd, 1);
                     return 0;
                 }
