@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "../model/clients/CommandSupport.h"
 #include "document/ZevDoc.h"
@@ -12,6 +13,7 @@
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
+#include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -92,6 +94,14 @@ public:
         for (std::size_t i = 0; i < m_Document.objects.size(); ++i)
             if (!Add(m_Document.objects[i], static_cast<int>(i), problem))
                 return false;
+        // As the window leaves them: no definition without a record, the
+        // levels the stacking order gives, the mask over all below it.
+        Main().PurgeUnusedDefinitions();
+        Main().RecomputeLevels();
+        for (CZevMovie* movie : m_Movies)
+            movie->RecomputeLevels();
+        if (m_Mask)
+            m_Mask->SetMaskDepth(m_Mask->m_Level);
         return true;
     }
 
@@ -107,12 +117,14 @@ private:
                               " xc:" + b + " xc:" + a + " +append \\) -append 'PNG24:" + png.string() + "'",
                           out) == 0;
     }
-    CShapeBitmap* Tiles(std::string& problem)
+    // The picture of the fills, kept by the timeline whose shapes show it.
+    CShapeBitmap* Tiles(CZevMovie& movie, std::string& problem)
     {
-        if (m_Tiles)
-            return m_Tiles;
+        CShapeBitmap*& tiles = m_Tiles[&movie];
+        if (tiles)
+            return tiles;
         const fs::path png = m_Folder / "tiles.png";
-        if (!Picture(png, kPictureSize, kPictureSize, "'#d02020'", "'#20a020'")) {
+        if (!fs::exists(png) && !Picture(png, kPictureSize, kPictureSize, "'#d02020'", "'#20a020'")) {
             problem = "cannot write " + png.string();
             return nullptr;
         }
@@ -122,22 +134,30 @@ private:
             problem = "the picture does not load";
             return nullptr;
         }
-        Main().AddShapeBitmap(bitmap);
-        return m_Tiles = bitmap;
+        movie.AddShapeBitmap(bitmap);
+        return tiles = bitmap;
     }
-    CShapeFont* Font()
+    // The movie's own font: each timeline keeps the fonts of its texts.
+    CShapeFont* Font(CZevMovie& movie)
     {
-        if (!m_Font) {
-            m_Font = new CShapeFont("DejaVu Sans", 700, 0, 0, 0);
-            Main().AddShapeFont(m_Font);
+        CShapeFont*& font = m_Fonts[&movie];
+        if (!font) {
+            font = new CShapeFont("DejaVu Sans", 700, 0, 0, 0);
+            movie.AddShapeFont(font);
         }
-        return m_Font;
+        return font;
     }
-    CShapeText* Text(CZevMovie& movie, const std::string& line, int size)
+    // A text of `movie`, the timeline of `owner` when there is one: its
+    // glyphs are built into the timeline that is current.
+    CShapeText* Text(CZevMovie& movie, const std::string& line, int size, CShapeSprite* owner = nullptr)
     {
-        CShapeFont* font = Font();
+        CShapeFont* font = Font(movie);
         platform::LOGFONT described = DescribeForOutlines(*font);
+        CCurrentMovieGuard guard(m_Doc);
+        if (owner)
+            guard.SwitchTo(owner->GetMovieHolder());
         BuildGlyphs(described, *font, line, 0);
+        guard.Restore();
         auto* text = new CShapeText(line, line, font, size, 0);
         text->m_Visible = 1;
         movie.AddShapeParent(text);
@@ -154,7 +174,7 @@ private:
     }
     // A regular polygon around (cx, cy) in model coordinates, turned and
     // scaled by the pose, coloured and faded by it.
-    NSidedByFrame* Polygon(NSidedShape* definition, float cx, float cy, int corners, float radius, Fill fill,
+    NSidedByFrame* Polygon(CZevMovie& movie, NSidedShape* definition, float cx, float cy, int corners, float radius, Fill fill,
                            bool border, bool closed, const Pose& pose, std::string& problem)
     {
         const uint32_t colour = kPalette[pose.colour % kPaletteSize];
@@ -169,7 +189,7 @@ private:
         if (closed && fill == Fill::Gradient)
             record->SetGradient(TwoBands(pose.colour).release());
         if (closed && fill == Fill::Bitmap) {
-            CShapeBitmap* tiles = Tiles(problem);
+            CShapeBitmap* tiles = Tiles(movie, problem);
             if (!tiles)
                 return nullptr;
             definition->SetFillBitmap(tiles);
@@ -242,7 +262,7 @@ private:
             }
             if (definitions.size() <= m)
                 definitions.push_back(Definition(movie, name + "-" + std::to_string(m), true, 0));
-            NSidedByFrame* record = Polygon(definitions[m], x, y, member.corners, static_cast<float>(member.radius),
+            NSidedByFrame* record = Polygon(movie, definitions[m], x, y, member.corners, static_cast<float>(member.radius),
                                             member.fill, member.border, true, own, problem);
             if (!record)
                 return nullptr;
@@ -265,12 +285,12 @@ private:
             NSidedShape* definition = Definition(Main(), name, closed, index);
             if (o.kind == Kind::Mask) {
                 definition->SetIsMask(1);
-                definition->SetMaskDepth(index);
+                m_Mask = definition;
             }
             for (int k = 0; k < keys; ++k) {
                 const Pose& pose = o.poses[static_cast<std::size_t>(k)];
                 const auto [x, y] = at(pose);
-                NSidedByFrame* record = Polygon(definition, x, y, o.corners, static_cast<float>(o.radius), o.fill,
+                NSidedByFrame* record = Polygon(Main(), definition, x, y, o.corners, static_cast<float>(o.radius), o.fill,
                                                 o.border, closed, pose, problem);
                 if (!record)
                     return false;
@@ -287,7 +307,7 @@ private:
             const auto [x0, y0] = at(o.poses[0]);
             std::vector<NSidedByFrame*> records;
             for (int k = 0; k < keys; ++k) {
-                NSidedByFrame* record = Polygon(definition, x0, y0, o.corners, static_cast<float>(o.radius), o.fill,
+                NSidedByFrame* record = Polygon(Main(), definition, x0, y0, o.corners, static_cast<float>(o.radius), o.fill,
                                                 o.border, true, first, problem);
                 if (!record)
                     return false;
@@ -334,7 +354,7 @@ private:
             return true;
         }
         case Kind::Field: {
-            auto* field = new CTextField(name, "Field " + std::to_string(index), Font(), 16, 0);
+            auto* field = new CTextField(name, "Field " + std::to_string(index), Font(Main()), 16, 0);
             field->m_Visible = 1;
             field->m_Level = index;
             field->SetBorder(1);
@@ -379,6 +399,7 @@ private:
             symbol->m_Visible = 1;
             symbol->m_Level = index;
             CZevMovie& inner = *symbol->GetMovie();
+            m_Movies.push_back(&inner);
             // A button's Up, Over and Down states show the same face; a
             // clip's timeline holds at its first frame, as the stage shows it.
             const int innerKeys = button ? 3 : o.innerKeys;
@@ -396,7 +417,7 @@ private:
                 NSidedShape* face = Definition(inner, name + "-face", true, 0);
                 for (int k = 0; k < innerKeys; ++k) {
                     NSidedByFrame* record =
-                        Polygon(face, button ? 0.0f : 8.0f * static_cast<float>(k), 0, o.corners,
+                        Polygon(inner, face, button ? 0.0f : 8.0f * static_cast<float>(k), 0, o.corners,
                                 static_cast<float>(o.face == Face::Text ? 34 : o.radius),
                                 o.face == Face::Text ? Fill::Solid : o.fill, o.border, true, plain, problem);
                     if (!record)
@@ -405,7 +426,7 @@ private:
                 }
             }
             if (button && o.face == Face::Text) {
-                CShapeText* text = Text(inner, "Go", 24);
+                CShapeText* text = Text(inner, "Go", 24, symbol);
                 for (int k = 0; k < innerKeys; ++k) {
                     auto* record = new CTextByFrame;
                     record->SetShape(text);
@@ -446,7 +467,7 @@ private:
             return true;
         }
         case Kind::Picture: {
-            CShapeBitmap* tiles = Tiles(problem);
+            CShapeBitmap* tiles = Tiles(Main(), problem);
             if (!tiles)
                 return false;
             NSidedShape* definition = Definition(Main(), name, true, index);
@@ -475,8 +496,10 @@ private:
     CZevDoc& m_Doc;
     fs::path m_Folder;
     Stage m_Stage{};
-    CShapeBitmap* m_Tiles = nullptr;
-    CShapeFont* m_Font = nullptr;
+    std::map<CZevMovie*, CShapeBitmap*> m_Tiles;
+    std::map<CZevMovie*, CShapeFont*> m_Fonts;
+    NSidedShape* m_Mask = nullptr;
+    std::vector<CZevMovie*> m_Movies;  // the clips' and buttons' timelines
     std::map<CShapeGroupParent*, std::vector<NSidedShape*>> m_NestedDefinitions;
 };
 

@@ -171,8 +171,11 @@ RC_GTEST_PROP(DifferentialDocuments, SaveAndOpenAsMade, ())
         doc.m_Defaults.m_ObjectLibrary = 0;
         doc.m_ComponentsLoaded = 1;
         RC_ASSERT(doc.OnNewDocument() == 1);
-        RC_ASSERT(Build(document, doc, folder, problem));
-        RC_ASSERT(doc.OnSaveDocument((folder / "made.zev").string()) == 1);
+        doc.m_BugReportPath = folder / "bugreport.txt";
+        if (!Build(document, doc, folder, problem))
+            RC_FAIL(problem);
+        if (doc.OnSaveDocument((folder / "made.zev").string()) != 1)
+            RC_FAIL("not saved: " + messages.LastText());
     }
     {
         CZevDoc doc;

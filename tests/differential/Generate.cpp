@@ -6,7 +6,8 @@ namespace differential {
 
 namespace {
 
-using namespace rc;
+namespace gen = rc::gen;
+using rc::Gen;
 
 // Kinds whose whole matrix changes; a field and a picture only move and fade.
 bool Transforms(Kind kind) { return kind != Kind::Field && kind != Kind::Picture; }
@@ -94,7 +95,7 @@ Gen<Object> Objects(int keys, Kind kind)
 
 }  // namespace
 
-Gen<Document> Documents()
+rc::Gen<Document> Documents()
 {
     return gen::exec([] {
         Document d;
