@@ -17,6 +17,10 @@ binary="$build/tests/differential/differential_tests"
 [[ -x "$binary" ]] || { echo "differential-run: build $binary first" >&2; exit 2; }
 out="$build/differential-run"
 mkdir -p "$out"
+# The run plays copies: a rebuild meanwhile changes neither.
+cp "$binary" "$out/differential_tests"
+cp "$build/src/cli/pellwick" "$out/pellwick"
+export PELLWICK_DIFFERENTIAL_PROGRAM="$out/pellwick"
 export PELLWICK_HOME="${PELLWICK_HOME:-$(cd "$build" && pwd)/resources}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export XDG_CONFIG_HOME="$(cd "$build" && pwd)/differential-run/config" XDG_DATA_HOME="$(cd "$build" && pwd)/differential-run/data"
@@ -25,7 +29,7 @@ for ((s = 0; s < shards; s++)); do
     count=$(( documents / shards + (s < documents % shards ? 1 : 0) ))
     PELLWICK_DIFFERENTIAL_COUNT=$count PELLWICK_DIFFERENTIAL_SEED=$((seed + s)) PELLWICK_DIFFERENTIAL_JOBS=2 \
     PELLWICK_DIFFERENTIAL_TALLY="$out/tally-$s.json" \
-        nice "$binary" --gtest_filter='Differential.*' >"$out/shard-$s.log" 2>&1 &
+        nice "$out/differential_tests" --gtest_filter='Differential.*' >"$out/shard-$s.log" 2>&1 &
     pids+=($!)
 done
 status=0
@@ -50,5 +54,7 @@ print(f"{'documents with':22}" + "".join(f" | {r:8} held known other" for r in r
 for kind in sorted(rows):
     print(f"{kind:22}" + "".join(" | {:8} {:4} {:5} {:5}".format("", *rows[kind].get(r, [0, 0, 0])) for r in runtimes))
 PY
-grep -h "known on" "$out"/shard-*.log | sort | uniq -c | sort -k2 || true
+# The known differences: documents they named and of those the ones that differed.
+grep -h "^known on" "$out"/shard-*.log | sed -E 's/: named ([0-9]+) documents, ([0-9]+) differed$/\t\1\t\2/' |
+    awk -F'\t' '{n[$1] += $2; d[$1] += $3} END {for (k in n) printf "%s: named %d, differed %d\n", k, n[k], d[k]}' | sort
 exit $status

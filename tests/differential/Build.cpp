@@ -260,8 +260,11 @@ private:
                 group->AddChild(child);
                 continue;
             }
-            if (definitions.size() <= m)
-                definitions.push_back(Definition(movie, name + "-" + std::to_string(m), true, 0));
+            // One definition a member, shared by the key frames.
+            if (definitions.size() < members.size())
+                definitions.resize(members.size(), nullptr);
+            if (!definitions[m])
+                definitions[m] = Definition(movie, name + "-" + std::to_string(m), true, 0);
             NSidedByFrame* record = Polygon(movie, definitions[m], x, y, member.corners, static_cast<float>(member.radius),
                                             member.fill, member.border, true, own, problem);
             if (!record)

@@ -38,10 +38,30 @@ bool Has(const std::vector<std::string>& list, const char* item)
 {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
-bool Changes(const Object& o, const char* change) { return Has(AllChanges(o), change); }
-bool Fades(const Object& o)
+// The change shows at a compared frame: one past the start of a span that
+// has it (`between`: inside the span, not at its end).
+bool Shown(const Document& d, const Object& o, const char* change, bool between = false)
 {
-    return std::any_of(o.poses.begin(), o.poses.end(), [](const Pose& p) { return p.transparency != 0; });
+    for (int k = 0; k + 1 < d.KeyFrames(); ++k)
+        if (Has(Changes(o, k), change))
+            for (int m : d.moments)
+                if (m > d.FrameOfKey(k) && (!between || m < d.FrameOfKey(k + 1)))
+                    return true;
+    return false;
+}
+// The object is see-through at a compared frame.
+bool Fades(const Document& d, const Object& o)
+{
+    for (int m : d.moments) {
+        int k = 0;
+        while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
+            ++k;
+        const std::size_t at = static_cast<std::size_t>(k);
+        if (o.poses[at].transparency != 0 ||
+            (m > d.FrameOfKey(k) && at + 1 < o.poses.size() && o.poses[at + 1].transparency != 0))
+            return true;
+    }
+    return false;
 }
 // Kinds placed by a matrix of their own.
 bool Placed(const Object& o)
@@ -49,7 +69,12 @@ bool Placed(const Object& o)
     return o.kind == Kind::Drawn || o.kind == Kind::Text || o.kind == Kind::Clip || o.kind == Kind::Button;
 }
 
-std::string Program() { return PELLWICK_PROGRAM; }
+// The program under test; a long run may name a copy of its own.
+std::string Program()
+{
+    const char* other = std::getenv("PELLWICK_DIFFERENTIAL_PROGRAM");
+    return other && *other ? other : PELLWICK_PROGRAM;
+}
 
 // Runs the tasks `jobs` at a time.
 void RunAll(std::vector<std::function<void()>>& tasks, int jobs)
@@ -116,14 +141,16 @@ const std::vector<Known>& KnownDifferences()
     static const std::vector<Known> known = {
         // CreateJS runtime.
         {"a shape's colour tween is dropped: the page keeps the first colour", Runtime::CreateJs,
-         [](const Document&, const Object& o) {
-             return (o.kind == Kind::Shape || o.kind == Kind::Line) && Changes(o, "colour");
+         [](const Document& d, const Object& o) {
+             return o.kind == Kind::Shape && o.fill == Fill::Solid && Shown(d, o, "colour");
          }},
         {"a drawn symbol's colour tween is dropped", Runtime::CreateJs,
-         [](const Document&, const Object& o) { return o.kind == Kind::Drawn && Changes(o, "colour"); }},
+         [](const Document& d, const Object& o) {
+             return o.kind == Kind::Drawn && o.fill == Fill::Solid && Shown(d, o, "colour");
+         }},
         {"a static text neither turns nor scales", Runtime::CreateJs,
-         [](const Document&, const Object& o) {
-             return o.kind == Kind::Text && (Changes(o, "rotation") || Changes(o, "scale"));
+         [](const Document& d, const Object& o) {
+             return o.kind == Kind::Text && (Shown(d, o, "rotation") || Shown(d, o, "scale"));
          }},
         {"a button made from a shape has empty states", Runtime::CreateJs,
          [](const Document&, const Object& o) { return o.kind == Kind::Button && o.face == Face::Shape; }},
@@ -147,14 +174,14 @@ const std::vector<Known>& KnownDifferences()
         {"the movie's background picture is dropped", Runtime::Own,
          [](const Document& d, const Object&) { return d.background; }},
         {"a border fades with its body's transparency", Runtime::Own,
-         [](const Document&, const Object& o) {
-             return (o.border || o.kind == Kind::Line) && Fades(o) && o.kind != Kind::Button && o.kind != Kind::Clip;
+         [](const Document& d, const Object& o) {
+             return (o.border || o.kind == Kind::Line) && Fades(d, o) && o.kind != Kind::Button && o.kind != Kind::Clip;
          }},
         {"rotation is blended matrix term by matrix term", Runtime::Own,
-         [](const Document&, const Object& o) { return Placed(o) && Changes(o, "rotation"); }},
+         [](const Document& d, const Object& o) { return Placed(o) && Shown(d, o, "rotation", true); }},
         // The SWF in Ruffle.
         {"a symbol's turn ends short and swollen (52 degrees, 1.25x for 60)", Runtime::Swf,
-         [](const Document&, const Object& o) { return Placed(o) && Changes(o, "rotation"); }},
+         [](const Document& d, const Object& o) { return Placed(o) && Shown(d, o, "rotation"); }},
     };
     return known;
 }
@@ -204,7 +231,8 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
         Job& job = jobs[i];
         job.document = &documents[i];
         job.folder = FolderOf(tag, i);
-        fs::create_directories(job.folder);
+        for (Runtime runtime : {Runtime::CreateJs, Runtime::Own})
+            fs::create_directories(job.folder / RuntimeName(runtime));
         std::ofstream(job.folder / "document.json") << ToJson(documents[i]).dump(1) << "\n";
         platform::ScopedMessageRecorder messages;
         messages.Answer(platform::IDYES);
@@ -212,6 +240,7 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
         CDocumentHost* previous = SetDocumentHost(&doc);
         doc.m_Defaults.m_ObjectLibrary = 0;
         doc.m_ComponentsLoaded = 1;
+        doc.m_BugReportPath = job.folder / "bugreport.txt";
         std::string problem;
         if (doc.OnNewDocument() != 1)
             problem = "no new document: " + messages.LastText();
@@ -357,8 +386,30 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
         }
         for (const auto& [runtime, words] : job.refused)
             v.differences.push_back({runtime, -1, words});
+        // `render` draws a text field as a crossed box, a player as its
+        // text: the boxes' span over the key frames is left out of both.
+        std::string boxes;
+        for (const Object& o : d.objects)
+            if (o.kind == Kind::Field) {
+                int left = kStageWidth, top = kStageHeight, right = 0, bottom = 0;
+                for (const Pose& p : o.poses) {
+                    left = std::min(left, p.x - 54), right = std::max(right, p.x + 54);
+                    top = std::min(top, p.y - 19), bottom = std::max(bottom, p.y + 19);
+                }
+                boxes += " -draw 'rectangle " + std::to_string(left) + "," + std::to_string(top) + " " +
+                         std::to_string(right) + "," + std::to_string(bottom) + "'";
+            }
+        auto withoutFields = [&](const fs::path& png) {
+            if (boxes.empty() || !fs::exists(png))
+                return png;
+            const fs::path plain = png.parent_path() / (png.stem().string() + "-no-fields.png");
+            std::string out;
+            RunCommand("convert '" + png.string() + "' -fill white -stroke white" + boxes + " '" + plain.string() + "'",
+                       out);
+            return plain;
+        };
         auto compare = [&](Runtime runtime, int frame, const fs::path& shot, const std::string& what) {
-            const double psnr = Psnr(shot, Rendered(job, frame));
+            const double psnr = Psnr(withoutFields(shot), withoutFields(Rendered(job, frame)));
             if (psnr < kLeastPsnr) {
                 char figure[64];
                 std::snprintf(figure, sizeof figure, "%.1f dB", psnr);

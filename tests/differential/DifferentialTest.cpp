@@ -87,7 +87,9 @@ bool HasRuntime(const std::vector<Difference>& differences, Runtime runtime)
 std::vector<fs::path> Fixtures()
 {
     std::vector<fs::path> files;
-    const fs::path folder = fs::path(PELLWICK_TEST_DATA) / "differential";
+    // PELLWICK_DIFFERENTIAL_FIXTURES plays another folder's (kept ones, say).
+    const char* other = std::getenv("PELLWICK_DIFFERENTIAL_FIXTURES");
+    const fs::path folder = other && *other ? fs::path(other) : fs::path(PELLWICK_TEST_DATA) / "differential";
     if (fs::is_directory(folder))
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.path().extension() == ".json")
