@@ -15,7 +15,8 @@ seed=${4:-1}
 here=$(cd "$(dirname "$0")/.." && pwd)
 binary="$build/tests/differential/differential_tests"
 [[ -x "$binary" ]] || { echo "differential-run: build $binary first" >&2; exit 2; }
-out="$build/differential-run"
+out="$(cd "$build" && pwd)/differential-run"
+rm -rf "$out"
 mkdir -p "$out"
 # The run plays copies: a rebuild meanwhile changes neither.
 cp "$binary" "$out/differential_tests"
@@ -27,8 +28,8 @@ export XDG_CONFIG_HOME="$(cd "$build" && pwd)/differential-run/config" XDG_DATA_
 pids=()
 for ((s = 0; s < shards; s++)); do
     count=$(( documents / shards + (s < documents % shards ? 1 : 0) ))
-    PELLWICK_DIFFERENTIAL_COUNT=$count PELLWICK_DIFFERENTIAL_SEED=$((seed + s)) PELLWICK_DIFFERENTIAL_JOBS=2 \
-    PELLWICK_DIFFERENTIAL_TALLY="$out/tally-$s.json" \
+    PELLWICK_DIFFERENTIAL_COUNT=$count PELLWICK_DIFFERENTIAL_SEED=$((seed + s)) PELLWICK_DIFFERENTIAL_JOBS=2 PELLWICK_DIFFERENTIAL_SHRINK_DOCUMENTS=${SHRINK_DOCUMENTS:-1} PELLWICK_DIFFERENTIAL_SHRINK_ROUNDS=${SHRINK_ROUNDS:-12} \
+    PELLWICK_DIFFERENTIAL_TALLY="$out/tally-$s.json" PELLWICK_DIFFERENTIAL_OUT="$out/shard-$s" \
         nice "$out/differential_tests" --gtest_filter='Differential.*' >"$out/shard-$s.log" 2>&1 &
     pids+=($!)
 done

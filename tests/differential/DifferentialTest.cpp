@@ -199,7 +199,9 @@ TEST_F(Differential, OutputsShowWhatRenderShowsAndButtonsDoTheSame)
         std::getenv("PELLWICK_DIFFERENTIAL_SEED") ? std::strtoull(std::getenv("PELLWICK_DIFFERENTIAL_SEED"), nullptr, 10)
                                                  : kCiSeed;
     const int batch = Setting("PELLWICK_DIFFERENTIAL_BATCH", 40);
-    const fs::path out = clients::ClientOutput("differential", "runs");
+    // A long run's shards each write below a folder of their own.
+    const char* own = std::getenv("PELLWICK_DIFFERENTIAL_OUT");
+    const fs::path out = own && *own ? fs::path(own) : clients::ClientOutput("differential", "runs");
     Checker checker(out, Setting("PELLWICK_DIFFERENTIAL_JOBS", 2));
 
     // The generated documents, then the kept fixtures.
@@ -222,22 +224,26 @@ TEST_F(Differential, OutputsShowWhatRenderShowsAndButtonsDoTheSame)
     }
 
     std::vector<Verdict> verdicts;
+    Tally tally;
     for (std::size_t from = 0; from < documents.size(); from += static_cast<std::size_t>(batch)) {
         const std::vector<Document> part(documents.begin() + static_cast<std::ptrdiff_t>(from),
                                          documents.begin() + static_cast<std::ptrdiff_t>(
                                              std::min(documents.size(), from + static_cast<std::size_t>(batch))));
         const std::vector<Verdict> got = checker.Run(part, "batch-" + std::to_string(from / batch));
+        for (std::size_t i = 0; i < got.size(); ++i)
+            tally.Add(part[i], got[i]);
         verdicts.insert(verdicts.end(), got.begin(), got.end());
+        // A long run's counts so far, should it be cut short.
+        if (const char* file = std::getenv("PELLWICK_DIFFERENTIAL_TALLY"))
+            std::ofstream(file) << tally.Json() << "\n";
         std::printf("%zu of %zu documents checked\n", verdicts.size(), documents.size());
         std::fflush(stdout);
     }
     ASSERT_EQ(verdicts.size(), documents.size());
 
-    Tally tally;
     int shrinkRounds = 0, reported = 0;
     const int shrinkLimit = Setting("PELLWICK_DIFFERENTIAL_SHRINK_DOCUMENTS", 3);
     for (std::size_t i = 0; i < documents.size(); ++i) {
-        tally.Add(documents[i], verdicts[i]);
         const std::vector<Difference> odd = verdicts[i].Unexplained(documents[i]);
         if (odd.empty())
             continue;
@@ -249,8 +255,7 @@ TEST_F(Differential, OutputsShowWhatRenderShowsAndButtonsDoTheSame)
                 Shrink(checker, shrinkables[i], odd.front().runtime, "shrink-" + std::to_string(i), shrinkRounds);
             const Document& d = least.value();
             const std::vector<Verdict> again = checker.Run({d}, "smallest-" + std::to_string(i));
-            const fs::path kept = clients::ClientOutput("differential", "kept/smallest-" + std::to_string(seed) + "-" +
-                                                                          std::to_string(i) + ".json");
+            const fs::path kept = out / ("smallest-" + std::to_string(seed) + "-" + std::to_string(i) + ".json");
             std::ofstream(kept) << ToJson(d).dump(1) << "\n";
             smallest = "\nsmallest form: " + Describe(d) + "\n" + Explain(d, again[0].Unexplained(d)) +
                        "kept as " + kept.string() + " (beside its documents in " +
