@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 #include <map>
 #include <memory>
 #include <vector>
@@ -97,9 +99,12 @@ public:
         // As the window leaves them: no definition without a record, the
         // levels the stacking order gives, the mask over all below it.
         Main().PurgeUnusedDefinitions();
-        Main().RecomputeLevels();
+        m_Movies.push_back(&Main());
         for (CZevMovie* movie : m_Movies)
-            movie->RecomputeLevels();
+            if (!Stack(*movie)) {
+                problem = "the levels are not distinct";
+                return false;
+            }
         if (m_Mask)
             m_Mask->SetMaskDepth(m_Mask->m_Level);
         return true;
@@ -107,6 +112,30 @@ public:
 
 private:
     CZevMovie& Main() { return *m_Doc.GetMovie(); }
+
+    // Levels in the stacking order of the first key frame's records, a
+    // group's members before the group, as the window keeps them; every
+    // other definition above.
+    bool Stack(CZevMovie& movie)
+    {
+        int level = 0;
+        std::set<CShapeParent*> placed;
+        std::function<void(ShapeByFrame&)> stack = [&](ShapeByFrame& record) {
+            for (int i = 0; i < record.GetChildCount(); ++i)
+                if (ShapeByFrame* child = record.GetChildAt(i))
+                    stack(*child);
+            if (CShapeParent* d = record.GetShape(); d && placed.insert(d).second)
+                d->m_Level = level++;
+        };
+        if (CVKeyFrame* first = movie.GetKeyFrame(0))
+            for (ShapeByFrame* record : first->CurrentShapes())
+                if (record)
+                    stack(*record);
+        for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i)
+            if (CShapeParent* d = movie.m_ShapeParents.GetAt(i); d && !placed.count(d))
+                d->m_Level = level++;
+        return movie.CheckLevels() == 1;
+    }
 
     // A picture of two colours side by side over two others.
     bool Picture(const fs::path& png, int width, int height, const char* a, const char* b)

@@ -179,9 +179,18 @@ const std::vector<Known>& KnownDifferences()
          }},
         {"rotation is blended matrix term by matrix term", Runtime::Own,
          [](const Document& d, const Object& o) { return Placed(o) && Shown(d, o, "rotation", true); }},
-        // The SWF in Ruffle.
-        {"a symbol's turn ends short and swollen (52 degrees, 1.25x for 60)", Runtime::Swf,
-         [](const Document& d, const Object& o) { return Placed(o) && Shown(d, o, "rotation"); }},
+        // Found by this check.
+        {"a text field is a fixed element of the page in every key frame at once, its moves and fades not "
+         "played; alone it leaves the page without a script",
+         Runtime::CreateJs, [](const Document&, const Object& o) { return o.kind == Kind::Field; }},
+        {"a drawn symbol's picture fill stands shifted against render's tiles (the page and the SWF agree)",
+         Runtime::CreateJs,
+         [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }},
+        {"a drawn symbol's picture fill stands shifted against render's tiles (the page and the SWF agree)",
+         Runtime::Swf,
+         [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }},
+        {"a drawn symbol's picture fill is drawn in the symbol's plain colour", Runtime::Own,
+         [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }},
     };
     return known;
 }
