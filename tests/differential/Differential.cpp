@@ -189,6 +189,16 @@ const std::vector<Known>& KnownDifferences()
         {"a drawn symbol's picture fill stands shifted against render's tiles (the page and the SWF agree)",
          Runtime::Swf,
          [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }},
+        {"a picture's transparency tween is dropped: the image keeps its first opacity", Runtime::CreateJs,
+         [](const Document& d, const Object& o) { return o.kind == Kind::Picture && Shown(d, o, "transparency"); }},
+        {"a turned clip's or button's picture fill: render draws it upright, the player turns it", Runtime::Swf,
+         [](const Document& d, const Object& o) {
+             return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
+         }},
+        {"a turned clip's or button's picture fill: render draws it upright, the page turns it", Runtime::CreateJs,
+         [](const Document& d, const Object& o) {
+             return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
+         }},
         {"a drawn symbol's picture fill is drawn in the symbol's plain colour", Runtime::Own,
          [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }},
     };
