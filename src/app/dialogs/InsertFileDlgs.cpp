@@ -87,13 +87,37 @@ std::vector<std::string> DocumentTitles(const std::string& folder)
     return titles;
 }
 
+// The lists have a row per key frame and none for a frame group: the row
+// of the entry at `index` of the movie's list (a group's: the row after it).
+int RowOfKeyFrame(const CZevMovie* movie, int index)
+{
+    if (!movie)
+        return index;
+    int row = 0;
+    for (int i = 0; i < index && i < movie->GetKeyFrameCount(); ++i)
+        if (const CVKeyFrame* frame = movie->GetKeyFrame(i); !(frame && frame->IsGroup()))
+            ++row;
+    return row + std::max(0, index - movie->GetKeyFrameCount());
+}
+
+// The entry of the movie's list that a row names; rows past the last key
+// frame count on from the list's end.
+int KeyFrameOfRow(const CZevMovie& movie, int row)
+{
+    const int index = movie.GetKeyFrameOfFrameNumber(row);
+    if (index >= 0 || row < 0)
+        return index;
+    return movie.GetKeyFrameCount() + row - RowOfKeyFrame(&movie, movie.GetKeyFrameCount());
+}
+
 }  // namespace
 
 // ---- the shared part
 
 CInsertFileDlg::CInsertFileDlg(UINT templateId, CZevApp& app, CZevDoc& doc, CMainFrame* frame, int startFrame,
                                ui::CWnd* parent)
-    : CExpandingDialog(templateId, parent, IDC_INSERT_BOUNDARY, IDC_INSERT_ADVANCED, true), m_nStartFrame(startFrame),
+    : CExpandingDialog(templateId, parent, IDC_INSERT_BOUNDARY, IDC_INSERT_ADVANCED, true),
+      m_nStartFrame(RowOfKeyFrame(doc.GetCurrentMovie(), startFrame)),
       m_App(app), m_Doc(doc), m_pFrame(frame)
 {
     m_bPreviewAll = app.Settings().bPreviewEntireMovie;
@@ -112,7 +136,8 @@ CInsertFileDlg::CInsertFileDlg(UINT templateId, CZevApp& app, CZevDoc& doc, CMai
         OnCommandId(static_cast<UINT>(kSwatchIds[i]), [this, i] { OnPaletteSwatch(i); });
     for (const int id : {IDC_INSERT_VIEW_START, IDC_INSERT_VIEW_END})
         OnCommandId(static_cast<UINT>(id), [this, id] {
-            const int index = id == IDC_INSERT_VIEW_START ? m_nStartSel : m_nStartSel + m_nEndSel + 1;
+            const int index =
+                KeyFrameOfRow(m_Doc.CurrentMovie(), id == IDC_INSERT_VIEW_START ? m_nStartSel : m_nStartSel + m_nEndSel + 1);
             ui::CComboBox& list = id == IDC_INSERT_VIEW_START ? m_StartList : m_EndList;
             const int selection = list.GetCurSel();
             if (index < 0 || index >= m_Doc.CurrentMovie().GetKeyFrameCount() || selection < 0)
@@ -193,7 +218,9 @@ void CInsertFileDlg::FillStartList()
 
 void CInsertFileDlg::FillEndList(int addedFrom)
 {
-    FillKeyFrameList(m_EndList, m_nStartFrame + 1, addedFrom, kEndAdded);
+    const CZevMovie& movie = m_Doc.CurrentMovie();
+    const int start = KeyFrameOfRow(movie, m_nStartFrame);
+    FillKeyFrameList(m_EndList, start < 0 ? movie.GetKeyFrameCount() : start + 1, addedFrom, kEndAdded);
     m_EndList.SetCurSel(-1);
 }
 

@@ -51,7 +51,8 @@ public:
     }
     void CancelPaletteColor() override {}
 
-    // The timing as the caller reads it after Add.
+    // The timing as the caller reads it after Add, in rows of the lists:
+    // key frames counted, frame groups not.
     int m_nStartFrame;
     int m_nStartSel = -1;
     int m_nEndSel = -1;
