@@ -160,7 +160,7 @@ bool CFrameSoundPage::SelectSound(const std::string& path)
     CZevMovie& movie = doc->CurrentMovie();
     CSwfSound* sound = movie.FindSoundByFile(path);
     if (!sound) {
-        if (CZevDoc::HasExtension(path, "wav") && !Html5Style())
+        if (CZevDoc::HasExtension(path, "wav"))
             sound = new CWavSound(path);
         else if (CZevDoc::HasExtension(path, "mp3"))
             sound = new CMP3Sound(path);

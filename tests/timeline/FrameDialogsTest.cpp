@@ -436,6 +436,50 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
     std::filesystem::remove_all(folder);
 }
 
+// The HTML5 styles take WAV sounds as every style does, and Ogg sounds
+// besides, each shown with its length and rate.
+TEST_F(FrameDialogsTest, SoundPageOfTheHtml5StylesTakesWavAndOggSounds)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc)) << messages.LastText();
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* key = movie.GetKeyFrameCount() > 0 ? movie.m_KeyFrames.GetAt(0) : movie.AppendNewKeyFrame();
+    const auto folder = std::filesystem::temp_directory_path() / ("pellwick-html5-sound-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string drum = WriteFile(folder / "drum.wav", WaveFile(1, 176400));
+    // 1.5 s of 22,050 Hz Vorbis, as an encoder writes it.
+    const std::string chime = (std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "chime.ogg").string();
+    for (const int style : {6196, 6213}) {
+        SCOPED_TRACE(style);
+        FrameEventsContext context;
+        context.doc = &doc;
+        context.keyFrame = key;
+        context.style = style;
+        std::vector<std::string> shown;
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+            SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_SETCURSEL, 1);
+            Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+            CFrameSoundPage* page = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(dialog))->GetSoundPage();
+            ASSERT_NE(page, nullptr);
+            for (const std::string& file : {drum, chime}) {
+                EXPECT_TRUE(page->SelectSound(file)) << file;
+                shown.push_back(GetWindowText(GetDlgItem(page->m_hWnd, IDC_SOUND_FILE)) + " " +
+                                GetWindowText(GetDlgItem(page->m_hWnd, IDC_SOUND_INFO)));
+            }
+            SendMessage(dialog, WM_CLOSE);
+        });
+        CFrameEvents dialog(context);
+        dialog.DoModal();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_EQ(shown, (std::vector<std::string>{drum + "   1.0 s, 44.1 kHz", chime + "   1.5 s, 22.1 kHz"}));
+    }
+    SetActionDialogs(nullptr);
+    SetDocumentHost(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
 // A sound the movie holds already (read with the document, so never
 // measured) is measured when it is chosen again.
 TEST_F(FrameDialogsTest, SoundPageMeasuresASoundTheMovieHoldsAlready)
