@@ -289,7 +289,7 @@ TEST_F(InsertFileDlgsTest, InsertMovieLeavesAButtonsTimelineFirst)
 }
 
 // A frame group takes no row of the key-frame lists: Start at names the
-// current key frame, and the inserted frames begin there.
+// current key frame, and the inserted frames begin there and all come in.
 TEST_F(InsertFileDlgsTest, AFrameGroupBeforeTheCurrentKeyFrameMovesNoInsertion)
 {
     while (Movie().GetKeyFrameCount() < 4)
@@ -317,6 +317,9 @@ TEST_F(InsertFileDlgsTest, AFrameGroupBeforeTheCurrentKeyFrameMovesNoInsertion)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Movie().GetKeyFrame(i)->GetShapeCount(), before[static_cast<size_t>(i)]) << "key frame " << i + 1;
     EXPECT_GT(Movie().GetKeyFrame(3)->GetShapeCount(), before[3]) << "the inserted frames start at key frame 4";
+    // Five frames from the third key frame of four: three more at the end.
+    EXPECT_EQ(Movie().GetKeyFrameCount(), 8);
+    EXPECT_GT(Movie().GetKeyFrame(7)->GetShapeCount(), 0) << "the last inserted frame";
 }
 
 }  // namespace
