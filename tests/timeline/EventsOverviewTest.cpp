@@ -330,6 +330,22 @@ TEST_F(EventsOverviewTest, ARowsEventsChangedAreOneUndoStepOfTheCurrentKeyFrame)
     EXPECT_EQ(key->GetSoundCount(), 1);
 }
 
+TEST_F(EventsOverviewTest, ItsButtonsCarryToolTips)
+{
+    EventsOverviewContext context;
+    context.doc = &doc;
+    context.frame = &state;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_EVENTS_OVERVIEW, [&](HWND dialog) {
+        const auto& tips = static_cast<CFrameSound*>(ui::CWnd::FromHandlePermanent(dialog))->ToolTips();
+        EXPECT_EQ(tips.GetText(GetDlgItem(dialog, IDC_EVENTS_ADD)), "Add Action or Sound");
+        EXPECT_EQ(tips.GetText(GetDlgItem(dialog, IDC_EVENTS_HELP)), "Help");
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    CFrameSound(std::move(context)).DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
 // A frame group before the first key frame takes no frames: a Stop Movie on
 // the first row is in the movie's first frame and gets both warnings.
 TEST_F(EventsOverviewTest, StopMovieOnTheFirstRowWarnsBehindAFrameGroup)

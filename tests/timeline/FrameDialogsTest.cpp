@@ -480,6 +480,63 @@ TEST_F(FrameDialogsTest, SoundPageOfTheHtml5StylesTakesWavAndOggSounds)
     std::filesystem::remove_all(folder);
 }
 
+// The sound windows name their buttons in tool tips, and help opens the
+// page of a key frame's sound or of a button's.
+TEST_F(FrameDialogsTest, SoundPagesCarryToolTipsAndTheirHelp)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc)) << messages.LastText();
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* key = movie.GetKeyFrameCount() > 0 ? movie.m_KeyFrames.GetAt(0) : movie.AppendNewKeyFrame();
+    auto* button = new CShapeSymbol("B1");
+    movie.AddShapeParent(button);
+    const auto check = [](CFrameSoundPage& page, int help) {
+        const std::pair<int, const char*> tips[] = {{IDC_SOUND_SELECT, "Select Sound"},
+                                                   {IDC_SOUND_REMOVE, "Delete Sound"},
+                                                   {IDC_SOUND_PLAY, "Play Sound"},
+                                                   {IDC_SOUND_HELP, "Help"}};
+        for (const auto& [id, tip] : tips)
+            EXPECT_EQ(page.ToolTips().GetText(GetDlgItem(page.m_hWnd, id)), tip) << tip;
+        ui::UiHost().lastHelpId = 0;
+        SendMessage(page.m_hWnd, WM_COMMAND, IDC_SOUND_HELP, 0);
+        EXPECT_EQ(ui::UiHost().lastHelpId, help);
+    };
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_SETCURSEL, 1);
+        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+        CFrameSoundPage* page = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(dialog))->GetSoundPage();
+        ASSERT_NE(page, nullptr);
+        check(*page, IDS_SOUND_HELP_PAGE);
+        SendMessage(dialog, WM_CLOSE);
+    });
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        auto* events = static_cast<CButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));
+        SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_SETCURSEL, 1);
+        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+        ASSERT_NE(events->GetOverSoundPage(), nullptr);
+        check(*events->GetOverSoundPage(), IDS_BUTTON_SOUND_HELP_PAGE);
+        SendMessage(dialog, WM_CLOSE);
+    });
+    driver.ExpectDialog(IDD_FRAME_SOUND_DLG, [&](HWND dialog) {
+        check(*static_cast<CFrameSoundDlg*>(ui::CWnd::FromHandlePermanent(dialog)), IDS_SOUND_HELP_PAGE);
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    FrameEventsContext frameContext;
+    frameContext.doc = &doc;
+    frameContext.keyFrame = key;
+    CFrameEvents(frameContext).DoModal();
+    FrameEventsContext buttonContext;
+    buttonContext.doc = &doc;
+    buttonContext.button = button;
+    CButtonEvents(buttonContext).DoModal();
+    CFrameSoundDlg(frameContext).DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    SetActionDialogs(nullptr);
+    SetDocumentHost(nullptr);
+}
+
 // A sound the movie holds already (read with the document, so never
 // measured) is measured when it is chosen again.
 TEST_F(FrameDialogsTest, SoundPageMeasuresASoundTheMovieHoldsAlready)
