@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Window.h"
+#include "filenotices.h"
 #include "resource.h"
 #include "timeline/FrameEvents.h"
 #include "ui/ScreenPrompts.h"
@@ -212,7 +213,9 @@ bool CFrameSoundPage::SelectSound(const std::string& path)
 
 void CFrameSoundPage::OnSelectSound()
 {
-    const std::string path = ui::AskFilePath(m_hWnd, Html5Style() ? "Sound (mp3)" : "Sound (mp3, wav)", "");
+    const std::string path =
+        ui::AskFilePath(m_hWnd, Html5Style() ? "Sound (mp3)" : "Sound (mp3, wav)", "",
+                        platform::LoadString(Html5Style() ? IDS_HTML5_SOUND_FILE_FILTER : IDS_SOUND_FILE_FILTER));
     if (!path.empty())
         SelectSound(path);
 }
