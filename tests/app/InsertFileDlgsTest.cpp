@@ -178,6 +178,10 @@ TEST_F(InsertFileDlgsTest, AnEndPastTheMovieSpreadsTheInsertedFrames)
     driver.ExpectDialog(IDD_INSERT_MOVIE, std::vector<DialogDriver::Script>{
         [](HWND d) {
             EXPECT_TRUE(platform::IsWindowVisible(platform::GetDlgItem(d, IDC_INSERT_FOLDER)));
+            const auto& tips = DialogOf<CInsertZevFileDlg>(d).ToolTips();
+            EXPECT_EQ(tips.GetText(platform::GetDlgItem(d, IDC_INSERT_VIEW_START)),
+                      "View Starting Frame in Underlying Movie");
+            EXPECT_EQ(tips.GetText(platform::GetDlgItem(d, IDC_INSERT_VIEW_END)), "View Ending Frame in Underlying Movie");
             ChooseRow(d, IDC_INSERT_FILES, "Bouncing Heart.zev", false);
         },
         [](HWND d) {

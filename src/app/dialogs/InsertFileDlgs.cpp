@@ -12,6 +12,7 @@
 #include "app/dialogs/PlayIntervalDlg.h"
 #include "document/ZevDoc.h"
 #include "insertfile.h"
+#include "playportion.h"
 #include "model/DocumentHost.h"
 #include "model/font/FontName.h"
 #include "model/movie/VKeyFrame.h"
@@ -176,7 +177,18 @@ bool CInsertFileDlg::OnInitDialog()
     FillEndList(m_Doc.CurrentMovie().GetKeyFrameCount());
     ClearPalette();
     UpdateData(false);
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_INSERT_VIEW_START), platform::LoadString(IDS_VIEW_START_FRAME));
+        m_ToolTip.AddTool(GetDlgItem(IDC_INSERT_VIEW_END), platform::LoadString(IDS_VIEW_END_FRAME));
+        m_ToolTip.Activate(true);
+    }
     return true;
+}
+
+bool CInsertFileDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CExpandingDialog::PreTranslateMessage(msg);
 }
 
 void CInsertFileDlg::DoDataExchange(ui::CDataExchange* dx)
