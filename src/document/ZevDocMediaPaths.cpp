@@ -104,7 +104,13 @@ void CZevDoc::CheckReferencedFiles()
         chosen = answer;
         return !answer.empty();
     };
-    auto check = [this](CZevMovie& movie) { movie.CheckReferencedFiles(*this); };
+    const bool canAsk = static_cast<bool>(ask);
+    auto check = [this, canAsk](CZevMovie& movie) {
+        movie.CheckReferencedFiles(*this);
+        // Without anyone to ask (the command line) the sounds stay as read.
+        if (canAsk)
+            movie.LocateSounds(*this, false);
+    };
     ForEachOwnMovie(*this, check);
 }
 

@@ -9,7 +9,9 @@
 #include "model/action/Action.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "platform/Resources.h"
 #include "platform/ui/Window.h"
+#include "resource.h"
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/ButtonEvents.h"
 #include "timeline/FrameEvents.h"
@@ -495,10 +497,21 @@ bool CFrameSound::OnInitDialog()
     };
     m_List.Create(place(IDC_EVENTS_LIST), *this, IDC_EVENTS_LIST);
     m_Thumbnail.Create(place(IDC_EVENTS_THUMBNAIL), *this, IDC_EVENTS_THUMBNAIL);
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_EVENTS_ADD), platform::LoadString(IDS_EVENTS_ADD_TIP));
+        m_ToolTip.AddTool(GetDlgItem(IDC_EVENTS_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_ToolTip.Activate(true);
+    }
     m_nSelectedRow = -1;
     FillRows();
     RebuildEvents();
     return true;
+}
+
+bool CFrameSound::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void CFrameSound::FillRows()

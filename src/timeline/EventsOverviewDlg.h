@@ -131,6 +131,7 @@ public:
     void SetSelectedRow(int row) { m_nSelectedRow = row; }
     EventsOverviewContext& Context() { return m_Context; }
     CEventListBox& GetList() { return m_List; }
+    const ui::CToolTipCtrl& ToolTips() const { return m_ToolTip; }
     // Something was changed here: the caller refreshes the stage.
     bool Changed() const { return m_bChanged; }
     void SetChanged() { m_bChanged = true; }
@@ -138,6 +139,7 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     void FillRows();
@@ -148,4 +150,5 @@ private:
     bool m_bChanged = false;
     CEventListBox m_List;
     CFrameThumbnailBtn m_Thumbnail;
+    ui::CToolTipCtrl m_ToolTip;
 };

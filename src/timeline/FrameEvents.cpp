@@ -128,26 +128,25 @@ std::vector<FrameActionMenuEntry> ButtonActionMenu(int style, bool as3)
 
 void WarnOfEarlyStop(const FrameEventsContext& context, const CAction& action)
 {
-    if (!context.doc || !context.keyFrame)
+    const CZevMovie* movie = context.doc ? context.doc->GetCurrentMovie() : nullptr;
+    if (!movie || !context.keyFrame)
         return;
-    if (context.style == kStyleHtml5 && action.IsStopMovie()) {
-        const CZevMovie& movie = context.doc->CurrentMovie();
-        // The page's player needs a few frames before a stop holds.
-        int count = 0;
-        for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
-            if (i == context.keyFrameIndex) {
-                if (count < 6)
-                    MessageBox("This stop movie action is scheduled for less than 6 tweens from the start of the "
-                               "movie. That might prove unreliable. Increase the number of tweens between this frame "
-                               "and the start of the movie.",
-                               "", MB_OK);
-                break;
-            }
-            if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i))
-                count += frame->GetTweens() + 1;
+    // Frame groups take no frames: the frames before this key frame are
+    // those of the key frames before it.
+    int framesBefore = 0;
+    bool first = true;
+    for (int i = 0; i < movie->GetKeyFrameCount() && i != context.keyFrameIndex; ++i)
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i); frame && !frame->IsGroup()) {
+            framesBefore += frame->GetTweens() + 1;
+            first = false;
         }
-    }
-    if (context.keyFrameIndex != 0)
+    // The page's player needs a few frames before a stop holds.
+    if (context.style == kStyleHtml5 && action.IsStopMovie() && framesBefore < 6)
+        MessageBox("This stop movie action is scheduled for less than 6 tweens from the start of the "
+                   "movie. That might prove unreliable. Increase the number of tweens between this frame "
+                   "and the start of the movie.",
+                   "", MB_OK);
+    if (!first)
         return;
     for (int i = 0; i < context.keyFrame->GetActionCount(); ++i)
         if (const CAction* a = context.keyFrame->GetActionAt(i); a && a->IsStopMovie()) {

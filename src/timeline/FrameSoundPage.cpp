@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
@@ -10,10 +11,13 @@
 #include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "platform/ui/Window.h"
+#include "filenotices.h"
 #include "resource.h"
 #include "timeline/FrameEvents.h"
 #include "ui/ScreenPrompts.h"
+#include "ui/UiHost.h"
 
 using namespace platform;
 
@@ -115,10 +119,31 @@ bool CFrameSoundPage::OnInitDialog()
         Show(m_hWnd, IDC_SOUND_PLAYER_CONTROLS, true);
     }
     Show(m_hWnd, IDC_SOUND_EDIT, false);
+    if (m_ToolTip.Create(this)) {
+        const std::pair<int, UINT> tips[] = {{IDC_SOUND_SELECT, IDS_SOUND_SELECT_TIP},
+                                             {IDC_SOUND_REMOVE, IDS_SOUND_REMOVE_TIP},
+                                             {IDC_SOUND_PLAY, IDS_SOUND_PLAY_TIP},
+                                             {IDC_SOUND_EDIT, IDS_SOUND_EDIT_TIP},
+                                             {IDC_SOUND_HELP, IDS_IMPORT_SWF_HELP}};
+        for (const auto& [id, tip] : tips)
+            if (ui::CWnd* control = GetDlgItem(id))
+                m_ToolTip.AddTool(control, platform::LoadString(tip));
+        m_ToolTip.Activate(true);
+    }
     MeasureSound();
     UpdateControls();
     return true;
 }
+
+bool CFrameSoundPage::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return TStackedPage::PreTranslateMessage(msg);
+}
+
+int CFrameSoundPage::HelpPage() const { return IDS_SOUND_HELP_PAGE; }
+
+int CButtonSoundPage::HelpPage() const { return IDS_BUTTON_SOUND_HELP_PAGE; }
 
 void CFrameSoundPage::UpdateControls()
 {
@@ -160,7 +185,7 @@ bool CFrameSoundPage::SelectSound(const std::string& path)
     CZevMovie& movie = doc->CurrentMovie();
     CSwfSound* sound = movie.FindSoundByFile(path);
     if (!sound) {
-        if (CZevDoc::HasExtension(path, "wav") && !Html5Style())
+        if (CZevDoc::HasExtension(path, "wav"))
             sound = new CWavSound(path);
         else if (CZevDoc::HasExtension(path, "mp3"))
             sound = new CMP3Sound(path);
@@ -188,7 +213,9 @@ bool CFrameSoundPage::SelectSound(const std::string& path)
 
 void CFrameSoundPage::OnSelectSound()
 {
-    const std::string path = ui::AskFilePath(m_hWnd, Html5Style() ? "Sound (mp3)" : "Sound (mp3, wav)", "");
+    const std::string path =
+        ui::AskFilePath(m_hWnd, Html5Style() ? "Sound (mp3)" : "Sound (mp3, wav)", "",
+                        platform::LoadString(Html5Style() ? IDS_HTML5_SOUND_FILE_FILTER : IDS_SOUND_FILE_FILTER));
     if (!path.empty())
         SelectSound(path);
 }
@@ -264,6 +291,9 @@ bool CFrameSoundPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return true;
     case IDC_SOUND_PLAYER_CONTROLS:
         OnPlayerControlsClicked();
+        return true;
+    case IDC_SOUND_HELP:
+        ui::UiHost().ShowContextHelp(HelpPage());
         return true;
     default:
         break;

@@ -28,13 +28,17 @@ public:
     // MP3 sounds only, as the enabled button says.
     void OnPlaySound();
     void OnPlayerControlsClicked();
+    const ui::CToolTipCtrl& ToolTips() const { return m_ToolTip; }
 
 protected:
     // A window of its own with the page's controls (CFrameSoundDlg).
     CFrameSoundPage(platform::UINT templateId, FrameEventsContext& context, ui::CWnd* parent);
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     void OnCancel() override;
+    // The help page of the help button.
+    virtual int HelpPage() const;
 
     // The sound and its loop count are the page's own, not the key frame's.
     virtual bool HoldsOwnSound() const { return false; }
@@ -54,6 +58,7 @@ protected:
 
 private:
     bool m_bFilling = false;
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 // A button state's sound: the dialog that opens the page hands it the
@@ -71,6 +76,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    int HelpPage() const override;
     bool HoldsOwnSound() const override { return true; }
     CSwfSound* SlotSound() const override { return m_pSound; }
     int SlotLoops() const override { return m_nLoops; }

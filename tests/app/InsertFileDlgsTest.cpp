@@ -12,6 +12,7 @@
 #include "editing/tools/ToolPalette.h"
 #include "insertfile.h"
 #include "resource.h"
+#include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -177,6 +178,10 @@ TEST_F(InsertFileDlgsTest, AnEndPastTheMovieSpreadsTheInsertedFrames)
     driver.ExpectDialog(IDD_INSERT_MOVIE, std::vector<DialogDriver::Script>{
         [](HWND d) {
             EXPECT_TRUE(platform::IsWindowVisible(platform::GetDlgItem(d, IDC_INSERT_FOLDER)));
+            const auto& tips = DialogOf<CInsertZevFileDlg>(d).ToolTips();
+            EXPECT_EQ(tips.GetText(platform::GetDlgItem(d, IDC_INSERT_VIEW_START)),
+                      "View Starting Frame in Underlying Movie");
+            EXPECT_EQ(tips.GetText(platform::GetDlgItem(d, IDC_INSERT_VIEW_END)), "View Ending Frame in Underlying Movie");
             ChooseRow(d, IDC_INSERT_FILES, "Bouncing Heart.zev", false);
         },
         [](HWND d) {
@@ -285,6 +290,40 @@ TEST_F(InsertFileDlgsTest, InsertMovieLeavesAButtonsTimelineFirst)
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_FALSE(frame.IsEditingSymbol());
     EXPECT_TRUE(doc.CurrentMovie().m_IsMainMovie);
+}
+
+// A frame group takes no row of the key-frame lists: Start at names the
+// current key frame, and the inserted frames begin there and all come in.
+TEST_F(InsertFileDlgsTest, AFrameGroupBeforeTheCurrentKeyFrameMovesNoInsertion)
+{
+    while (Movie().GetKeyFrameCount() < 4)
+        Movie().AppendNewKeyFrame();
+    auto* group = new CFrameGroup;
+    Movie().InsertKeyFrameBefore(1, group);
+    Movie().GetKeyFrame(2)->SetGroup(group);
+    frame.GoToFrame(3);
+    ASSERT_EQ(frame.State().m_CurrentFrame, 3);
+    std::vector<int> before;
+    for (int i = 0; i < Movie().GetKeyFrameCount(); ++i)
+        before.push_back(Movie().GetKeyFrame(i)->GetShapeCount());
+    driver.ExpectDialog(IDD_INSERT_MOVIE, std::vector<DialogDriver::Script>{
+        [](HWND d) {
+            HWND start = platform::GetDlgItem(d, IDC_INSERT_START);
+            std::string text;
+            platform::SendMessage(start, platform::CB_GETLBTEXT, platform::SendMessage(start, platform::CB_GETCURSEL),
+                                  reinterpret_cast<platform::LPARAM>(&text));
+            EXPECT_EQ(text, "Key Frame 4") << "the current key frame";
+            ChooseRow(d, IDC_INSERT_FILES, "Bouncing Heart.zev", false);
+        },
+        [](HWND d) { Press(d, IDC_INSERT_ADD); }});
+    frame.SendMessage(platform::WM_COMMAND, 32890, 0);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Movie().GetKeyFrame(i)->GetShapeCount(), before[static_cast<size_t>(i)]) << "key frame " << i + 1;
+    EXPECT_GT(Movie().GetKeyFrame(3)->GetShapeCount(), before[3]) << "the inserted frames start at key frame 4";
+    // Five frames from the third key frame of four: three more at the end.
+    EXPECT_EQ(Movie().GetKeyFrameCount(), 8);
+    EXPECT_GT(Movie().GetKeyFrame(7)->GetShapeCount(), 0) << "the last inserted frame";
 }
 
 }  // namespace

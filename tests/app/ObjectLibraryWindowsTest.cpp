@@ -13,6 +13,7 @@
 #include "app/dialogs/ObjectLibraryDlgs.h"
 #include "document/ObjectLibraryStore.h"
 #include "objectlibrary.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 
@@ -163,7 +164,13 @@ TEST_F(ObjectLibraryWindowsTest, AddNeedsACategoryAndTheBrowseWindowDeletes)
             EXPECT_EQ(platform::SendMessage(list, platform::LB_GETCURSEL, 0, 0), 0);
             EXPECT_EQ(browse.m_pDescriptionPage->GetText(), "");
             EXPECT_TRUE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_OBJLIB_PREVIEW)));
-            browse.OnRecordSelected();
+            EXPECT_EQ(browse.ToolTips().GetText(platform::GetDlgItem(d, IDC_OBJLIB_HELP)), "Help");
+            // A click on the record, selected already, shows its texts.
+            const platform::POINT row = platform::ClientToScreen(list, platform::POINT{5, 5});
+            platform::InjectMouseDown(row);
+            platform::InjectMouseUp(row);
+        },
+        [&browse](HWND d) {
             EXPECT_EQ(browse.m_pDescriptionPage->GetText(), "described");
             platform::ClickButton(platform::GetDlgItem(d, IDC_OBJLIB_PREVIEW));
             platform::ClickButton(platform::GetDlgItem(d, IDC_OBJLIB_ADD_TO_CANVAS));

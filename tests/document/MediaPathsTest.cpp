@@ -9,7 +9,9 @@
 #include "document/ZevDoc.h"
 #include "format/swf/ExportSwf0.h"
 #include "model/effect/HeldEffect.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
 #include "platform/Folders.h"
 #include "platform/StoredFolder.h"
@@ -218,6 +220,56 @@ TEST_F(MediaPathsTest, AMissingPreloaderMovieIsToldAndMayBeChosenOnOpening)
         }
         EXPECT_EQ(messages.shown.empty() ? std::string() : messages.LastText(), c.told ? c.told : "") << c.answer;
         SetDocumentHost(previous);
+    }
+}
+
+// Opening a document whose frame sound is gone asks for it once: a file
+// found keeps the key frame's sound, a refusal takes it off the key frame.
+TEST_F(MediaPathsTest, AFrameSoundThatIsGoneIsAskedForWhenTheDocumentOpens)
+{
+    const fs::path moved = m_Root / "media" / "beep.wav";
+    std::ofstream(moved) << "RIFF";
+    const fs::path document = m_Root / "doc" / "sounds.zev";
+    const std::string gone = (m_Root / "gone" / "beep.wav").string();
+    {
+        std::ofstream out(document);
+        for (const char* line : {"$v$", "113", "$mw$", "320", "$mh$", "240", "$fr$", "12", "$bgc$", "16777215", "$jpeg$", "",
+                                 "$xi$", "0", "$yi$", "0", "$q$", "80", "$sq$", "70", "$sb$", "5", "$dt$", "8", "$fnm$",
+                                 "$si$", "1", "$nr$", "1", "$des$", "", "$lnk$", "", "$cl$", "", "$bc$", "", "$ex$", "1",
+                                 "$nso$", "1", "$nbi$", "0", "$ncp$", "0", "$nfo$", "0", "$ngp$", "0", "$nho$", "0",
+                                 "$nbp$", "0", "$nsp$", "0", "$nfr$", "1", "$s$", "$n$", "beep.wav", "$fi$"})
+            out << line << "\n";
+        out << gone << "\n";
+        for (const char* line : {"$lk$", "", "$cl$", "", "$bc$", "", "$ex$", "1", "$auc$", "0", "$kf$", "$n$", "",
+                                 "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$", "0", "$fs$",
+                                 "0", "$end$"})
+            out << line << "\n";
+    }
+    std::vector<std::string> asked;
+    for (const std::string& answer : {std::string(), moved.string()}) {
+        SCOPED_TRACE(answer);
+        asked.clear();
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
+                                      CDocumentHost::MissingFileKind) {
+            asked.push_back(message);
+            chosen = answer;
+            return !answer.empty();
+        };
+        platform::ScopedMessageRecorder messages;
+        ASSERT_EQ(doc.OnOpenDocument(document), 1) << messages.LastText();
+        ASSERT_EQ(asked, std::vector<std::string>{"Can't find sound file  " + gone});
+        const CVKeyFrame* key = doc.CurrentMovie().GetKeyFrame(0);
+        ASSERT_NE(key, nullptr);
+        if (answer.empty()) {
+            EXPECT_EQ(key->GetSoundCount(), 0) << "skipped: the key frame plays nothing";
+        } else {
+            ASSERT_EQ(key->GetSoundCount(), 1);
+            EXPECT_EQ(key->GetSoundAt(0)->GetFileName(), answer);
+        }
+        SetDocumentHost(&m_Doc);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/action/ActionKinds.h"
+#include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
@@ -327,6 +328,54 @@ TEST_F(EventsOverviewTest, ARowsEventsChangedAreOneUndoStepOfTheCurrentKeyFrame)
     CVKeyFrame* key = movie.GetKeyFrame(1);
     EXPECT_EQ(key->GetActionCount(), 2);
     EXPECT_EQ(key->GetSoundCount(), 1);
+}
+
+TEST_F(EventsOverviewTest, ItsButtonsCarryToolTips)
+{
+    EventsOverviewContext context;
+    context.doc = &doc;
+    context.frame = &state;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_EVENTS_OVERVIEW, [&](HWND dialog) {
+        const auto& tips = static_cast<CFrameSound*>(ui::CWnd::FromHandlePermanent(dialog))->ToolTips();
+        EXPECT_EQ(tips.GetText(GetDlgItem(dialog, IDC_EVENTS_ADD)), "Add Action or Sound");
+        EXPECT_EQ(tips.GetText(GetDlgItem(dialog, IDC_EVENTS_HELP)), "Help");
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    CFrameSound(std::move(context)).DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+// A frame group before the first key frame takes no frames: a Stop Movie on
+// the first row is in the movie's first frame and gets both warnings.
+TEST_F(EventsOverviewTest, StopMovieOnTheFirstRowWarnsBehindAFrameGroup)
+{
+    constexpr unsigned kStopMovie = 32955;
+    CZevMovie& movie = doc.CurrentMovie();
+    auto* group = new CFrameGroup;
+    movie.InsertKeyFrameBefore(0, group);
+    movie.GetKeyFrame(1)->SetGroup(group);
+    EventsOverviewContext context;
+    context.doc = &doc;
+    context.frame = &state;
+    context.style = kStyleHtml5KeyFrames;
+    state.m_CurrentFrame = 1;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_EVENTS_OVERVIEW, [&](HWND dialog) {
+        auto* overview = static_cast<CFrameSound*>(ui::CWnd::FromHandlePermanent(dialog));
+        overview->SetSelectedRow(0);
+        overview->AddEvent(kStopMovie);
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    driver.ExpectMessage("This stop movie action is scheduled for less than 6 tweens from the start of the movie. That "
+                         "might prove unreliable. Increase the number of tweens between this frame and the start of "
+                         "the movie.",
+                         IDOK);
+    driver.ExpectMessage("It is unreliable to put a stop movie action in the first frame. ", IDOK);
+    CFrameSound dialog(std::move(context));
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(movie.GetKeyFrame(1)->GetActionCount(), 1);
 }
 
 }  // namespace

@@ -30,7 +30,9 @@
 #include "timeline/ButtonEvents.h"
 #include "timeline/FrameDurationDlg.h"
 #include "render/surface/DibSurface.h"
+#include "platform/ui/ListView.h"
 #include "ui/UiHost.h"
+#include "ui/dialogs/FileDialog.h"
 #include "ui/Paint.h"
 #include "timeline/FrameEvents.h"
 #include "timeline/FrameSoundPage.h"
@@ -434,6 +436,160 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
     SetActionDialogs(nullptr);
     SetDocumentHost(nullptr);
     std::filesystem::remove_all(folder);
+}
+
+// The HTML5 styles take WAV sounds as every style does, and Ogg sounds
+// besides, each shown with its length and rate.
+TEST_F(FrameDialogsTest, SoundPageOfTheHtml5StylesTakesWavAndOggSounds)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc)) << messages.LastText();
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* key = movie.GetKeyFrameCount() > 0 ? movie.m_KeyFrames.GetAt(0) : movie.AppendNewKeyFrame();
+    const auto folder = std::filesystem::temp_directory_path() / ("pellwick-html5-sound-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string drum = WriteFile(folder / "drum.wav", WaveFile(1, 176400));
+    // 1.5 s of 22,050 Hz Vorbis, as an encoder writes it.
+    const std::string chime = (std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "chime.ogg").string();
+    for (const int style : {6196, 6213}) {
+        SCOPED_TRACE(style);
+        FrameEventsContext context;
+        context.doc = &doc;
+        context.keyFrame = key;
+        context.style = style;
+        std::vector<std::string> shown;
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+            SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_SETCURSEL, 1);
+            Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+            CFrameSoundPage* page = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(dialog))->GetSoundPage();
+            ASSERT_NE(page, nullptr);
+            for (const std::string& file : {drum, chime}) {
+                EXPECT_TRUE(page->SelectSound(file)) << file;
+                shown.push_back(GetWindowText(GetDlgItem(page->m_hWnd, IDC_SOUND_FILE)) + " " +
+                                GetWindowText(GetDlgItem(page->m_hWnd, IDC_SOUND_INFO)));
+            }
+            SendMessage(dialog, WM_CLOSE);
+        });
+        CFrameEvents dialog(context);
+        dialog.DoModal();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_EQ(shown, (std::vector<std::string>{drum + "   1.0 s, 44.1 kHz", chime + "   1.5 s, 22.1 kHz"}));
+    }
+    SetActionDialogs(nullptr);
+    SetDocumentHost(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+// "..." picks the sound from a folder's list of the style's kinds: MP3 and
+// WAV files, in the HTML5 styles MP3 files only, where a typed WAV name is
+// taken all the same.
+TEST_F(FrameDialogsTest, SoundPageChoosesFromAFolderListOfTheStylesKinds)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc)) << messages.LastText();
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* key = movie.GetKeyFrameCount() > 0 ? movie.m_KeyFrames.GetAt(0) : movie.AppendNewKeyFrame();
+    const auto folder = std::filesystem::temp_directory_path() / ("pellwick-sound-list-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    WriteFile(folder / "song.mp3", Mp3File());
+    const std::string drum = WriteFile(folder / "drum.wav", WaveFile(1, 176400));
+    WriteFile(folder / "notes.txt", "text");
+    for (const int style : {0x30b, 6196}) {
+        SCOPED_TRACE(style);
+        FrameEventsContext context;
+        context.doc = &doc;
+        context.keyFrame = key;
+        context.style = style;
+        std::vector<std::string> listed;
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+            SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_SETCURSEL, 1);
+            Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+            CFrameSoundPage* page = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(dialog))->GetSoundPage();
+            ASSERT_NE(page, nullptr);
+            driver.ExpectDialog(0, [&](HWND chooser) {
+                SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), folder.string());
+                ClickButton(GetDlgItem(chooser, IDOK));
+                const HWND list = GetDlgItem(chooser, ui::CFileDialog::kList);
+                for (int i = 0; i < ListViewGetItemCount(list); ++i)
+                    listed.push_back(ListViewGetItemText(list, i));
+                SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), "drum.wav");
+                ClickButton(GetDlgItem(chooser, IDOK));
+            });
+            ClickButton(GetDlgItem(page->m_hWnd, IDC_SOUND_SELECT));
+            EXPECT_EQ(GetWindowText(GetDlgItem(page->m_hWnd, IDC_SOUND_FILE)), drum);
+            SendMessage(dialog, WM_CLOSE);
+        });
+        CFrameEvents dialog(context);
+        dialog.DoModal();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        const std::vector<std::string> kinds =
+            style == 6196 ? std::vector<std::string>{"song.mp3"} : std::vector<std::string>{"drum.wav", "song.mp3"};
+        EXPECT_EQ(listed, kinds);
+    }
+    SetActionDialogs(nullptr);
+    SetDocumentHost(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+// The sound windows name their buttons in tool tips, and help opens the
+// page of a key frame's sound or of a button's.
+TEST_F(FrameDialogsTest, SoundPagesCarryToolTipsAndTheirHelp)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc)) << messages.LastText();
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* key = movie.GetKeyFrameCount() > 0 ? movie.m_KeyFrames.GetAt(0) : movie.AppendNewKeyFrame();
+    auto* button = new CShapeSymbol("B1");
+    movie.AddShapeParent(button);
+    const auto check = [](CFrameSoundPage& page, int help) {
+        const std::pair<int, const char*> tips[] = {{IDC_SOUND_SELECT, "Select Sound"},
+                                                   {IDC_SOUND_REMOVE, "Delete Sound"},
+                                                   {IDC_SOUND_PLAY, "Play Sound"},
+                                                   {IDC_SOUND_HELP, "Help"}};
+        for (const auto& [id, tip] : tips)
+            EXPECT_EQ(page.ToolTips().GetText(GetDlgItem(page.m_hWnd, id)), tip) << tip;
+        ui::UiHost().lastHelpId = 0;
+        SendMessage(page.m_hWnd, WM_COMMAND, IDC_SOUND_HELP, 0);
+        EXPECT_EQ(ui::UiHost().lastHelpId, help);
+    };
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_SETCURSEL, 1);
+        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+        CFrameSoundPage* page = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(dialog))->GetSoundPage();
+        ASSERT_NE(page, nullptr);
+        check(*page, IDS_SOUND_HELP_PAGE);
+        SendMessage(dialog, WM_CLOSE);
+    });
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        auto* events = static_cast<CButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));
+        SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_SETCURSEL, 1);
+        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+        ASSERT_NE(events->GetOverSoundPage(), nullptr);
+        check(*events->GetOverSoundPage(), IDS_BUTTON_SOUND_HELP_PAGE);
+        SendMessage(dialog, WM_CLOSE);
+    });
+    driver.ExpectDialog(IDD_FRAME_SOUND_DLG, [&](HWND dialog) {
+        check(*static_cast<CFrameSoundDlg*>(ui::CWnd::FromHandlePermanent(dialog)), IDS_SOUND_HELP_PAGE);
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    FrameEventsContext frameContext;
+    frameContext.doc = &doc;
+    frameContext.keyFrame = key;
+    CFrameEvents(frameContext).DoModal();
+    FrameEventsContext buttonContext;
+    buttonContext.doc = &doc;
+    buttonContext.button = button;
+    CButtonEvents(buttonContext).DoModal();
+    CFrameSoundDlg(frameContext).DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    SetActionDialogs(nullptr);
+    SetDocumentHost(nullptr);
 }
 
 // A sound the movie holds already (read with the document, so never

@@ -15,6 +15,7 @@
 #include "render/surface/DibSurface.h"
 #include "ui/Paint.h"
 #include "ui/dialogs/CaptureDialogs.h"
+#include "resource.h"
 
 using namespace platform;
 
@@ -68,7 +69,8 @@ TEST_F(CaptureDialogs, MethodAndOptionsReturnTheChosenButtons) {
 // a count of 0 keeps the dialog open.
 TEST_F(CaptureDialogs, SwfCaptureCountFollowsTheInterval) {
     CSwfCaptureOptions options(10.0f);
-    driver.ExpectDialog(IDD_SWF_CAPTURE_OPTIONS, [](HWND d) {
+    driver.ExpectDialog(IDD_SWF_CAPTURE_OPTIONS, [&options](HWND d) {
+        EXPECT_EQ(options.ToolTips().GetText(GetDlgItem(d, IDC_CAPTURE_HELP)), "Help");
         HWND interval = GetDlgItem(d, IDC_CAPTURE_INTERVAL);
         const std::vector<std::string> items = GetListItems(interval);
         ASSERT_EQ(items.size(), 10u);
@@ -104,9 +106,9 @@ TEST_F(CaptureDialogs, ExportCaptureOptionsNeedAFolder) {
     CExportAVI avi(IDD_EXPORT_AVI_CAPTURE, 3.0f);
     driver.ExpectDialog(IDD_EXPORT_AVI_CAPTURE, [](HWND d) {
         HWND interval = GetDlgItem(d, IDC_CAPTURE_INTERVAL);
-        EXPECT_EQ(GetListItems(interval).front(), ".05");
-        EXPECT_EQ(GetListItems(interval).back(), ".50");
-        EXPECT_EQ(GetWindowText(interval), ".10");
+        EXPECT_EQ(GetListItems(interval),
+                  (std::vector<std::string>{".05", ".1", ".15", ".2", ".25", ".3", ".35", ".4", ".45", ".5"}));
+        EXPECT_EQ(GetWindowText(interval), ".1");
         EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CAPTURE_CORRECTION)), "0%");
         EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, IDC_CAPTURE_CORRECTION)));
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_CAPTURE_SWF_FILE)));
@@ -165,6 +167,37 @@ TEST_F(CaptureDialogs, GifOptionsKeepTheDelayInRange) {
     EXPECT_EQ(options.m_nDelay, 250u);
     EXPECT_EQ(options.m_nLoopsIndex, 3);
     EXPECT_EQ(options.m_strConvertFolder, "/opt/magick");
+}
+
+}  // namespace
+
+namespace {
+
+// Browse... asks for the converter's folder under the chooser's caption;
+// a folder without the converter is refused and emptied, and the folder
+// shown is kept in the settings either way.
+TEST_F(CaptureDialogs, GifOptionsBrowseRefusesAFolderWithoutTheConverter) {
+    RegistryStore store;
+    ScopedRegistryStore scoped(store);
+    CGifExportOptions options(62);
+    std::string caption;
+    driver.ExpectDialog(IDD_GIF_EXPORT_OPTIONS, [&](HWND d) {
+        driver.ExpectDialog(IDD_FOLDER_BROWSER, [&](HWND chooser) {
+            caption = GetWindowText(chooser);
+            SetWindowText(GetDlgItem(chooser, IDC_PATH_EDIT), "/");
+            ClickButton(GetDlgItem(chooser, IDOK));
+        });
+        driver.ExpectMessage("isn't in the folder you selected -- select another.", IDOK);
+        ClickButton(GetDlgItem(d, IDC_GIF_BROWSE));
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_GIF_CONVERT_FOLDER)), "");
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    EXPECT_EQ(options.DoModal(), IDCANCEL);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(caption, "Select Folder");
+    std::string kept = "unset";
+    EXPECT_TRUE(CRegistry().ReadString("Software\\Pellwick", "ImageMagickFolder", kept));
+    EXPECT_EQ(kept, "");
 }
 
 }  // namespace

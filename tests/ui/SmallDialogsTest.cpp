@@ -4,6 +4,9 @@
 #include "platform/ui/DialogDriver.h"
 #include "resource.h"
 #include "ui/dialogs/SmallDialogs.h"
+#include "addoptions.h"
+#include "ui/UiHost.h"
+#include "ui/dialogs/AddClipartOptionsDlg.h"
 
 using namespace platform;
 
@@ -174,6 +177,23 @@ TEST_F(SmallDialogs, EditStripCancelsToThePreviousValueAndGrowsWithItsButtons) {
     EXPECT_EQ(c, (RECT{cancel.left + 40, cancel.top, cancel.right + 40, cancel.bottom + 10}));
     EXPECT_EQ(e, (RECT{edit.left, edit.top, edit.right + 40, edit.bottom + 10}));
     EXPECT_EQ(strip.GetValue(), "10");
+}
+
+// "Add Clip Art": Continue untouched gives "Current frame to last"; the
+// help button names itself and opens the page about adding to the canvas.
+TEST_F(SmallDialogs, AddClipartOptionsOfferTheCurrentFrameToTheLast) {
+    ui::CUiHost host;
+    ui::SetUiHost(&host);
+    CAddClipartOptionsDlg options(IDD_ADD_OPTIONS, "Add Clip Art");
+    driver.ExpectDialog(IDD_ADD_OPTIONS, [&](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "Add Clip Art");
+        EXPECT_EQ(options.ToolTips().GetText(GetDlgItem(d, IDC_ADD_OPTIONS_HELP)), "Help");
+        SendMessage(d, WM_COMMAND, IDC_ADD_OPTIONS_HELP, 0);
+        EXPECT_EQ(host.lastHelpId, 883);
+        SendMessage(d, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(options.DoModal(), IDOK);
+    EXPECT_EQ(options.m_nOption, 2);
 }
 
 }  // namespace

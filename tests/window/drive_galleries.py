@@ -144,6 +144,7 @@ for title, (entry, categories) in GALLERIES.items():
         settle()
         listed = find_node(gallery, id=CATEGORIES) or {}
         rows = listed.get("rows", [])
+        check((find_node(gallery, id=1674) or {}).get("tip") == "Help", f"the {title}'s help button names itself")
         check([r["label"] for r in rows] == categories, f"the categories are listed by name ({rows})")
         row = next((r for r in rows if r["label"] == category), None)
         if row:

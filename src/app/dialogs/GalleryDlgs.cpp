@@ -102,7 +102,18 @@ bool CGalleryDialog::OnInitDialog()
     SetDlgItemText(IDC_GALLERY_FOLDER, m_RootFolder);
     FillCategoryList();
     m_Grid.Invalidate();
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_GALLERY_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_ToolTip.AddTool(GetDlgItem(IDC_GALLERY_BROWSE), platform::LoadString(IDS_SELECT_PATH));
+        m_ToolTip.Activate(true);
+    }
     return true;
+}
+
+bool CGalleryDialog::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void CGalleryDialog::OnShowWindow(bool show)

@@ -57,8 +57,11 @@ public:
     CGalleryBtn m_Grid;
     ui::CListBox m_Categories;
 
+    const ui::CToolTipCtrl& ToolTips() const { return m_ToolTip; }
+
 protected:
     bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     void OnShowWindow(bool show) override;
     void OnOK() override;
 
@@ -78,6 +81,7 @@ protected:
 
     CZevApp& m_App;
     CMainFrame& m_Frame;
+    ui::CToolTipCtrl m_ToolTip;
     CZevDoc& m_Doc;
     int m_bFixUp = 0;
     platform::UINT m_nOptionsTitle = 0;

@@ -12,6 +12,7 @@
 #include "app/dialogs/PlayIntervalDlg.h"
 #include "document/ZevDoc.h"
 #include "insertfile.h"
+#include "playportion.h"
 #include "model/DocumentHost.h"
 #include "model/font/FontName.h"
 #include "model/movie/VKeyFrame.h"
@@ -87,13 +88,37 @@ std::vector<std::string> DocumentTitles(const std::string& folder)
     return titles;
 }
 
+// The lists have a row per key frame and none for a frame group: the row
+// of the entry at `index` of the movie's list (a group's: the row after it).
+int RowOfKeyFrame(const CZevMovie* movie, int index)
+{
+    if (!movie)
+        return index;
+    int row = 0;
+    for (int i = 0; i < index && i < movie->GetKeyFrameCount(); ++i)
+        if (const CVKeyFrame* frame = movie->GetKeyFrame(i); !(frame && frame->IsGroup()))
+            ++row;
+    return row + std::max(0, index - movie->GetKeyFrameCount());
+}
+
+// The entry of the movie's list that a row names; rows past the last key
+// frame count on from the list's end.
+int KeyFrameOfRow(const CZevMovie& movie, int row)
+{
+    const int index = movie.GetKeyFrameOfFrameNumber(row);
+    if (index >= 0 || row < 0)
+        return index;
+    return movie.GetKeyFrameCount() + row - RowOfKeyFrame(&movie, movie.GetKeyFrameCount());
+}
+
 }  // namespace
 
 // ---- the shared part
 
 CInsertFileDlg::CInsertFileDlg(UINT templateId, CZevApp& app, CZevDoc& doc, CMainFrame* frame, int startFrame,
                                ui::CWnd* parent)
-    : CExpandingDialog(templateId, parent, IDC_INSERT_BOUNDARY, IDC_INSERT_ADVANCED, true), m_nStartFrame(startFrame),
+    : CExpandingDialog(templateId, parent, IDC_INSERT_BOUNDARY, IDC_INSERT_ADVANCED, true),
+      m_nStartFrame(RowOfKeyFrame(doc.GetCurrentMovie(), startFrame)),
       m_App(app), m_Doc(doc), m_pFrame(frame)
 {
     m_bPreviewAll = app.Settings().bPreviewEntireMovie;
@@ -112,7 +137,8 @@ CInsertFileDlg::CInsertFileDlg(UINT templateId, CZevApp& app, CZevDoc& doc, CMai
         OnCommandId(static_cast<UINT>(kSwatchIds[i]), [this, i] { OnPaletteSwatch(i); });
     for (const int id : {IDC_INSERT_VIEW_START, IDC_INSERT_VIEW_END})
         OnCommandId(static_cast<UINT>(id), [this, id] {
-            const int index = id == IDC_INSERT_VIEW_START ? m_nStartSel : m_nStartSel + m_nEndSel + 1;
+            const int index =
+                KeyFrameOfRow(m_Doc.CurrentMovie(), id == IDC_INSERT_VIEW_START ? m_nStartSel : m_nStartSel + m_nEndSel + 1);
             ui::CComboBox& list = id == IDC_INSERT_VIEW_START ? m_StartList : m_EndList;
             const int selection = list.GetCurSel();
             if (index < 0 || index >= m_Doc.CurrentMovie().GetKeyFrameCount() || selection < 0)
@@ -151,7 +177,18 @@ bool CInsertFileDlg::OnInitDialog()
     FillEndList(m_Doc.CurrentMovie().GetKeyFrameCount());
     ClearPalette();
     UpdateData(false);
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_INSERT_VIEW_START), platform::LoadString(IDS_VIEW_START_FRAME));
+        m_ToolTip.AddTool(GetDlgItem(IDC_INSERT_VIEW_END), platform::LoadString(IDS_VIEW_END_FRAME));
+        m_ToolTip.Activate(true);
+    }
     return true;
+}
+
+bool CInsertFileDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CExpandingDialog::PreTranslateMessage(msg);
 }
 
 void CInsertFileDlg::DoDataExchange(ui::CDataExchange* dx)
@@ -193,7 +230,9 @@ void CInsertFileDlg::FillStartList()
 
 void CInsertFileDlg::FillEndList(int addedFrom)
 {
-    FillKeyFrameList(m_EndList, m_nStartFrame + 1, addedFrom, kEndAdded);
+    const CZevMovie& movie = m_Doc.CurrentMovie();
+    const int start = KeyFrameOfRow(movie, m_nStartFrame);
+    FillKeyFrameList(m_EndList, start < 0 ? movie.GetKeyFrameCount() : start + 1, addedFrom, kEndAdded);
     m_EndList.SetCurSel(-1);
 }
 

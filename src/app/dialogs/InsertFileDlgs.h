@@ -51,7 +51,8 @@ public:
     }
     void CancelPaletteColor() override {}
 
-    // The timing as the caller reads it after Add.
+    // The timing as the caller reads it after Add, in rows of the lists:
+    // key frames counted, frame groups not.
     int m_nStartFrame;
     int m_nStartSel = -1;
     int m_nEndSel = -1;
@@ -71,9 +72,11 @@ public:
     // The page the browser shows, and how many previews were played.
     std::string m_strPage;
     int m_nPreviews = 0;
+    const ui::CToolTipCtrl& ToolTips() const { return m_ToolTip; }
 
 protected:
     bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     void DoDataExchange(ui::CDataExchange* dx) override;
     void OnTimer(std::uintptr_t id) override;
     void OnKickIdle() override;
@@ -130,6 +133,7 @@ protected:
     ui::CPaletteBtn m_Swatches[kPaletteSize];
     // The last value of each spin, set back to the middle after each step.
     int m_nSpinRest = 500;
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 class CInsertZevFileDlg : public CInsertFileDlg {

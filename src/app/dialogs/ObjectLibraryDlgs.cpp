@@ -14,6 +14,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "objectlibrary.h"
+#include "resource.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -166,6 +167,16 @@ void CObjectLibraryPages::AddPages()
     }
     SetPage(IDD_OBJLIB_DESCRIPTION);
     platform::SendMessage(list, platform::LB_SETCURSEL, 0, 0);
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_OBJLIB_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_ToolTip.Activate(true);
+    }
+}
+
+bool CObjectLibraryPages::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return TStackedDialog::PreTranslateMessage(msg);
 }
 
 void CObjectLibraryPages::OnPageList()
@@ -351,6 +362,16 @@ void CObjectLibrary::LoadRows(long long first)
         store.ReadTexts(m_RowIds.front(), record);
     }
     SetPageTexts(record.m_Description, record.m_Code, record.m_Comments);
+}
+
+bool CObjectLibrary::PreTranslateMessage(platform::MSG* msg)
+{
+    // A click on the record already selected shows its texts too (the list
+    // tells only of a changed selection), as the first record after opening.
+    if (msg->message == platform::WM_LBUTTONUP && msg->hwnd == platform::GetDlgItem(m_hWnd, IDC_OBJLIB_RECORDS))
+        PostMessage(platform::WM_COMMAND, platform::MAKEWPARAM(IDC_OBJLIB_RECORDS, platform::LBN_SELCHANGE),
+                    reinterpret_cast<platform::LPARAM>(msg->hwnd));
+    return CObjectLibraryPages::PreTranslateMessage(msg);
 }
 
 long long CObjectLibrary::SelectedRowId() const

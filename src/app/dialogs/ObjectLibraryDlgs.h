@@ -95,8 +95,16 @@ protected:
     // The user's library, waiting over this window for another program.
     CObjectLibraryStore Store();
 
+    bool PreTranslateMessage(platform::MSG* msg) override;
+
     CMainFrame& m_Frame;
     int m_nHelpId = 0;
+
+public:
+    const ui::CToolTipCtrl& ToolTips() const { return m_ToolTip; }
+
+private:
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 class CAddToObjectLibrary : public CObjectLibraryPages {
@@ -142,6 +150,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     // The selected record's row id, 0 for none.
     long long SelectedRowId() const;
     // Reads the record's fragment into the output frames; false (after

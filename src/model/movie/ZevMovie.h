@@ -719,6 +719,10 @@ public:
     // Finds and loads the bitmaps, then (unless skipSounds) finds and
     // measures the sounds; what cannot be found is dropped from its users.
     void ReloadMedia(int skipSounds, int loadMode);
+    // Each sound's file, looked for where the user says when it is gone (and
+    // with `measure` its rate and length read); a sound not found is marked
+    // missing and leaves the key frames and buttons that used it.
+    void LocateSounds(CDocumentHost& document, bool measure);
     // ReloadMedia over this movie and every movie nested below it.
     void ReloadMediaTree(int skipSounds, int loadMode);
     // After a document is read: every media player's play-list files and

@@ -60,7 +60,11 @@ void CZevMovie::MergeBufferedFrames(int first, int last, const std::string& labe
         if (scenes)
             host.AddFramesToScene(lastScene, -1);
     }
-    const int count = m_KeyFrames.GetSize();
+    // `first` and `last` count key frames; frame groups take no number.
+    int count = 0;
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (const CVKeyFrame* frame = m_KeyFrames.GetAt(i); !(frame && frame->IsGroup()))
+            ++count;
     const int span = last - first + 1;
     const int step = NewObjectId();
     for (int j = 0;; ++j) {

@@ -75,13 +75,17 @@ void CZevMovie::ReloadMedia(int skipSounds, int loadMode)
         if (CShapeBitmap* fill = p.GetFillBitmap(); fill && fill->m_LoadFailed)
             p.SetFillBitmap(nullptr);
     });
-    if (skipSounds)
-        return;
+    if (!skipSounds)
+        LocateSounds(document, true);
+}
+
+void CZevMovie::LocateSounds(CDocumentHost& document, bool measure)
+{
     for (int i = 0; i < m_Sounds.GetSize(); ++i) {
         CSwfSound* sound = m_Sounds.GetAt(i);
         if (!sound || sound->m_bMissing)
             continue;
-        if (!sound->LocateFile(document) || !sound->Play(document, 1))
+        if (!sound->LocateFile(document) || (measure && !sound->Play(document, 1)))
             sound->m_bMissing = 1;
     }
     for (int k = 0; k < m_KeyFrames.GetSize(); ++k) {

@@ -227,3 +227,63 @@ int CMP3Sound::Play(CDocumentHost& document, int infoOnly)
     }
     return 1;
 }
+
+namespace {
+
+// An Ogg page's granule position: the samples decoded up to its last
+// packet; -1 on a page where no packet ends.
+int64_t Granule(const uint8_t* page)
+{
+    uint64_t value = 0;
+    for (int i = 7; i >= 0; --i)
+        value = value << 8 | page[6 + i];
+    return static_cast<int64_t>(value);
+}
+
+}  // namespace
+
+int COggSound::Play(CDocumentHost& document, int /*infoOnly*/)
+{
+    // Nothing plays an Ogg sound here; its rate and length come from the
+    // stream's first header and the granule of its last page.
+    std::FILE* opened = OpenSound(document, m_strFile);
+    if (!opened)
+        return 1;
+    FileCloser closer{opened};
+    uint8_t first[27 + 255 + 19];
+    const size_t got = std::fread(first, 1, sizeof first, opened);
+    if (got < 27 || std::string(reinterpret_cast<char*>(first), 4) != "OggS" || got < 27u + first[26] + 19u)
+        return 1;
+    const uint8_t* header = first + 27 + first[26];
+    const uint32_t serial = LE32(first + 14);
+    int64_t rate = 0, skipped = 0;
+    if (std::string(reinterpret_cast<const char*>(header), 7) == "\x01vorbis") {
+        rate = LE32(header + 12);
+    } else if (std::string(reinterpret_cast<const char*>(header), 8) == "OpusHead") {
+        // Opus counts its granules at 48 kHz, after the encoder's lead-in.
+        rate = 48000;
+        skipped = LE16(header + 10);
+    }
+    if (rate <= 0)
+        return 1;
+    // The stream's last page starts within the file's last 64 KiB (a page
+    // holds at most 65,307 bytes).
+    std::fseek(opened, 0, SEEK_END);
+    const long size = std::ftell(opened);
+    if (size < 0)
+        return 1;
+    const long from = size > 65536 ? size - 65536 : 0;
+    std::vector<uint8_t> tail(static_cast<size_t>(size - from));
+    if (std::fseek(opened, from, SEEK_SET) != 0 || std::fread(tail.data(), 1, tail.size(), opened) != tail.size())
+        return 1;
+    int64_t granule = -1;
+    for (size_t at = 0; at + 27 <= tail.size(); ++at)
+        if (tail[at] == 'O' && std::string(reinterpret_cast<char*>(&tail[at]), 4) == "OggS" &&
+            LE32(&tail[at] + 14) == serial && Granule(&tail[at]) >= 0)
+            granule = Granule(&tail[at]);
+    m_nSampleRate = static_cast<int>(rate);
+    m_fDuration = granule > skipped
+                      ? static_cast<float>(static_cast<double>(granule - skipped) / static_cast<double>(rate))
+                      : 0.0f;
+    return 1;
+}

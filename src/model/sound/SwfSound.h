@@ -101,6 +101,9 @@ public:
     PELLWICK_RUNTIME_CLASS(COggSound)
     using CSwfSound::CSwfSound;
     bool IsOgg() const override { return true; }
+    // Reads the rate and length of an Ogg Vorbis or Opus stream
+    // (SoundInfo.cpp); nothing plays it.
+    int Play(CDocumentHost& document, int infoOnly) override;
     int LocateFile(CDocumentHost& document) override { return LocateMedia(document); }
     CSwfSound* Clone() const override { return CopyInto(new COggSound(m_strFile)); }
     // The library keeps no Ogg sounds: there is no library record for one.

@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "addoptions.h"
+#include "platform/Resources.h"
+#include "resource.h"
 #include "ui/UiHost.h"
 
 namespace {
@@ -39,5 +41,15 @@ bool CAddClipartOptionsDlg::OnInitDialog()
     CDialog::OnInitDialog();
     if (!m_strTitle.empty())
         SetWindowText(m_strTitle);
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_ADD_OPTIONS_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_ToolTip.Activate(true);
+    }
     return true;
+}
+
+bool CAddClipartOptionsDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }

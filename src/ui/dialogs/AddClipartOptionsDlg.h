@@ -17,8 +17,13 @@ public:
     // next labelled frame, 4 current to the end of the scene.
     int m_nOption = 2;
     std::string m_strTitle;
+    const ui::CToolTipCtrl& ToolTips() const { return m_ToolTip; }
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
     bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
+
+private:
+    ui::CToolTipCtrl m_ToolTip;
 };

@@ -91,10 +91,23 @@ bool CCaptureIntervalDialog::OnInitDialog() {
     for (int i = 0; i < m_nItems; ++i) {
         char text[16];
         std::snprintf(text, sizeof text, "%.*f", m_dStep < 0.1 ? 2 : 1, IntervalSeconds(i));
-        // ".1", ".05": no leading zero below one second.
-        AddComboItem(combo, text[0] == '0' ? text + 1 : text);
+        std::string shown = text[0] == '0' ? text + 1 : text;
+        // ".1", ".05", ".15": no leading zero below one second, no second
+        // decimal that is 0.
+        if (m_dStep < 0.1 && shown.back() == '0')
+            shown.pop_back();
+        AddComboItem(combo, shown);
+    }
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_CAPTURE_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_ToolTip.Activate(true);
     }
     return CDialog::OnInitDialog();
+}
+
+bool CCaptureIntervalDialog::PreTranslateMessage(platform::MSG* msg) {
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void CCaptureIntervalDialog::DoDataExchange(ui::CDataExchange* dx) {

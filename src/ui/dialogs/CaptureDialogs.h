@@ -62,13 +62,18 @@ protected:
     CCaptureIntervalDialog(platform::UINT templateId, double step, int items, int index, float duration,
                            int minimumCount, ui::CWnd* parent);
     bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     void DoDataExchange(ui::CDataExchange* dx) override;
+
+public:
+    const ui::CToolTipCtrl& ToolTips() const { return m_ToolTip; }
 
 private:
     void OnIntervalChanged();
     double m_dStep;
     int m_nItems;
     int m_nMinimumCount;
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 // "Capture Options" of the browser capture: interval .1 to 1.0 s, duration,

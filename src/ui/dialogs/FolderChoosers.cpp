@@ -102,7 +102,11 @@ int ConfirmFolder(const std::string& path) {
 // --- CPathDialog
 
 CPathDialog::CPathDialog(const char* caption, const char* title, const char* initialFolder, ui::CWnd* parent)
-    : m_pszCaption(caption), m_pszInitialFolder(initialFolder), m_Sub(this) {
+    : m_Sub(this) {
+    if (caption)
+        m_Caption = caption;
+    if (initialFolder)
+        m_InitialFolder = initialFolder;
     HWND owner = parent ? GetTopLevel(parent->m_hWnd) : GetActiveWindow();
     m_hOwner = owner;
     m_bi.hwndOwner = owner;
@@ -129,8 +133,8 @@ int CPathDialog::DoModal() {
 int CPathDialog::Callback(HWND hwnd, UINT event, LPARAM value) {
     if (event == ui::BFFM_INITIALIZED) {
         m_hWnd = hwnd;
-        if (m_pszCaption)
-            SetWindowText(hwnd, m_pszCaption);
+        if (m_Caption)
+            SetWindowText(hwnd, *m_Caption);
         m_Sub.SubclassWindow(hwnd);
         ShowWindow(GetDlgItem(hwnd, IDC_BROWSE_STATUS), SW_HIDE);
         const RECT tree = ScreenToClient(hwnd, [&] {
@@ -148,7 +152,7 @@ int CPathDialog::Callback(HWND hwnd, UINT event, LPARAM value) {
         if (HWND edit = CreateWindowEx(p))
             SendMessage(edit, WM_SETFONT, static_cast<WPARAM>(SendMessage(hwnd, WM_GETFONT, 0, 0)), 0);
         std::error_code ec;
-        std::string initial = m_pszInitialFolder ? m_pszInitialFolder : fs::current_path(ec).string();
+        std::string initial = m_InitialFolder ? *m_InitialFolder : fs::current_path(ec).string();
         SendMessage(hwnd, ui::BFFM_SETSELECTION, 1, reinterpret_cast<LPARAM>(initial.c_str()));
     } else if (event == ui::BFFM_SELCHANGED) {
         std::string path;

@@ -8,6 +8,7 @@
 // on the way in (platform::ShownPathOf) and out (platform::StoredPathOf).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/Wnd.h"
@@ -44,8 +45,9 @@ public:
     virtual int DoModal();
     std::string GetPathName() const { return m_szPath; }
 
-    const char* m_pszCaption;
-    const char* m_pszInitialFolder;
+    // Copies: callers pass texts that need not outlive the constructor.
+    std::optional<std::string> m_Caption;
+    std::optional<std::string> m_InitialFolder;
     std::string m_szPath;
     ui::BROWSEINFO m_bi;
     platform::HWND m_hWnd = nullptr;
