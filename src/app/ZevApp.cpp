@@ -229,12 +229,15 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
 
     if (RestoreWindowPlacement()) {
         frame.SetPlacement(m_WindowPlacement);
-        frame.ShowWindow(platform::SW_SHOW);
-    } else {
+        if (!m_bStartHidden)
+            frame.ShowWindow(platform::SW_SHOW);
+    } else if (!m_bStartHidden) {
         frame.ShowWindow(static_cast<int>(kShowMaximized));
     }
-    frame.UpdateWindow();
-    frame.ShowToolPalette(m_Settings.nSkillLevel);
+    if (!m_bStartHidden) {
+        frame.UpdateWindow();
+        frame.ShowToolPalette(m_Settings.nSkillLevel);
+    }
     if (!m_Settings.bScenesIconPref)
         frame.UpdateScenesBar();
 
@@ -265,6 +268,10 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     if (!IsHtml5Style(m_Settings.nSkillLevel))
         frame.LoadPlayerCatalogues();
     ReadIniSwitches();
+    if (m_bStartHidden) {
+        m_bOldWindows = GetOsMajorVersion() < 6;
+        return true;
+    }
     OpenStartupWindows();
 
     const int major = GetOsMajorVersion();
