@@ -21,11 +21,23 @@
 #include "actions/ButtonActionDialogs.h"
 #include "actions/GoToFrameDlg.h"
 #include "actions/ScriptEditorDlg.h"
+#include "actions/Html5ActionDialogs.h"
+#include "app/dialogs/WebBrowserDlg.h"
+#include "ui/controls/CboDlg.h"
+#include "ui/dialogs/CaptureDialogs.h"
+#include "ui/dialogs/JQueryWidgetText.h"
+#include "html5actions.h"
+#include "capture.h"
+#include "html5export.h"
+#include "scripteditor.h"
+#include "webbrowser.h"
+#include "editors.h"
 #include "buttonactions.h"
 #include "model/action/ActionDialogs.h"
 #include "app/LinkNamePages.h"
 #include "linknames.h"
 #include "app/AboutDlg.h"
+#include "app/MainFrame.h"
 #include "app/ZevApp.h"
 #include "model/scene/Scene.h"
 #include "app/dialogs/BlendModeDlg.h"
@@ -336,6 +348,16 @@ public:
             return new editing::CDrawShapeOptionDlg(settings, this);
         if (id == IDD_SELECTION_SCOPE_OPTIONS)
             return new editing::CSelectionOptions(settings, nullptr, this);
+        if (id == IDD_BONES_OPTIONS) {
+            // The page keeps the bones colour in its preferences: a value of its own here.
+            struct Owner : editing::CBonesColorOwner {
+                platform::COLORREF GetBonesColor() const override { return color; }
+                void SetBonesColor(platform::COLORREF c) override { color = c; }
+                platform::COLORREF color = 0x30009F;
+            };
+            static Owner owner;
+            return new editing::CBonesOptionsPage(owner, this);
+        }
         return new CBlankOptions(this);
     }
     void OnPageChanged(platform::UINT, bool) override {}
@@ -386,11 +408,12 @@ private:
 bool IsPage(int id) {
     static const int pages[] = {IDD_FILL_COLOR_PAGE, IDD_FILL_BITMAP_PAGE, IDD_GRADIENT_PAGE,  IDD_SSW_SYMPTOMS,
                                 IDD_SSW_NOT_ON_SERVER, IDD_SSW_FTP_CHECKS, IDD_SSW_TOO_LARGE, IDD_REG_TEXT_PAGE,
-                                IDD_FRAME_ACTIONS,   IDD_FRAME_SOUND,      IDD_BLANK_OPTIONS,  IDD_DRAW_LINE_OPTIONS,
+                                IDD_FRAME_ACTIONS,   IDD_FRAME_SOUND,      IDD_BLANK_OPTIONS,  IDD_DRAW_LINE_OPTIONS, IDD_BONES_OPTIONS,
                                 IDD_DRAW_SHAPE_OPTIONS, IDD_SELECTION_SCOPE_OPTIONS, IDD_VIEW_OPTIONS,   IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
                                 IDD_WARNINGS_OPTIONS, IDD_PLAYER_OPTIONS, IDD_SAVE_OPTIONS,   IDD_SCRIPTING_OPTIONS,
                                 IDD_GO_TO_FRAME_OVERVIEW, IDD_GO_TO_URL_OVERVIEW, IDD_WPW_ASSESS, IDD_WPW_TUTORIAL,
-                                IDD_WPW_CODE, IDD_WPW_FTP_BASICS, IDD_WPW_FTP_PROGRAMS, IDD_WPW_FTP_PROCEDURES,
+                                IDD_WPW_CODE, IDD_WPW_FTP_BASICS, IDD_WPW_FTP_PROGRAMS, IDD_WPW_FTP_PROCEDURES, IDD_WPW_GENERIC,
+                                IDD_AUDIO_EDITORS, IDD_IMAGE_EDITORS,
                                 IDD_H5W_EDITOR, IDD_H5W_NAMES, IDD_H5W_CODE, IDD_H5W_FILES};
     return std::find(std::begin(pages), std::end(pages), id) != std::end(pages);
 }
@@ -423,6 +446,7 @@ std::unique_ptr<TStackedDialog> MakePageParent(int id) {
     case IDD_WPW_FTP_BASICS:
     case IDD_WPW_FTP_PROGRAMS:
     case IDD_WPW_FTP_PROCEDURES:
+    case IDD_WPW_GENERIC:
         return std::make_unique<AfterInit<publish::CAddToWebPageWizard>>(
             [id](publish::CAddToWebPageWizard& wizard) { wizard.SetPage(static_cast<platform::UINT>(id)); },
             ScratchDocument());
@@ -455,6 +479,7 @@ std::unique_ptr<TStackedDialog> MakePageParent(int id) {
     case IDD_DRAW_LINE_OPTIONS:
     case IDD_DRAW_SHAPE_OPTIONS:
     case IDD_SELECTION_SCOPE_OPTIONS:
+    case IDD_BONES_OPTIONS:
         return std::make_unique<OptionPageHolder>(id);
     case IDD_VIEW_OPTIONS:
     case IDD_SELECTION_OPTIONS:
@@ -463,12 +488,14 @@ std::unique_ptr<TStackedDialog> MakePageParent(int id) {
     case IDD_PLAYER_OPTIONS:
     case IDD_SAVE_OPTIONS:
     case IDD_SCRIPTING_OPTIONS:
+    case IDD_AUDIO_EDITORS:
+    case IDD_IMAGE_EDITORS:
         // File > Preferences... with that page's row of the list clicked.
         return std::make_unique<AfterInit<CPreferencesDlg>>(
             [id](CPreferencesDlg& preferences) {
-                static const int rows[] = {IDD_VIEW_OPTIONS,   IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
-                                           IDD_WARNINGS_OPTIONS, IDD_PLAYER_OPTIONS,  IDD_SAVE_OPTIONS,
-                                           IDD_SCRIPTING_OPTIONS};
+                static const int rows[] = {IDD_VIEW_OPTIONS,      IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
+                                           IDD_WARNINGS_OPTIONS,  IDD_PLAYER_OPTIONS,    IDD_SAVE_OPTIONS,
+                                           IDD_SCRIPTING_OPTIONS, IDD_AUDIO_EDITORS,     IDD_IMAGE_EDITORS};
                 const auto row = std::find(std::begin(rows), std::end(rows), id) - std::begin(rows);
                 const platform::HWND list = platform::GetDlgItem(preferences.m_hWnd, IDC_PREF_PAGES);
                 platform::SendMessage(list, platform::LB_SETCURSEL, static_cast<platform::WPARAM>(row), 0);
@@ -667,16 +694,6 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CPaletteColorDlg>(ui::RGB(0, 128, 255), 0, nullptr, nullptr, 0, nullptr);
     case IDD_LINE_THICKNESS:
         return std::make_unique<editing::CBorderThickDlg>(1);
-    case IDD_BONES_OPTIONS: {
-        // The page keeps the bones colour in its preferences: a value of its own here.
-        struct Owner : editing::CBonesColorOwner {
-            platform::COLORREF GetBonesColor() const override { return color; }
-            void SetBonesColor(platform::COLORREF c) override { color = c; }
-            platform::COLORREF color = 0x30009F;
-        };
-        static Owner owner;
-        return std::make_unique<editing::CBonesOptionsPage>(owner);
-    }
     // The text dialogs on the installed faces, as the text tools open them.
     case IDD_ADD_TEXT:
     case IDD_DYNAMIC_TEXT_TYPE: {
@@ -994,6 +1011,36 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CAddJQueryJavascript>("");
     case IDD_SWF_URL:
         return std::make_unique<publish::CSwfUrl>("Url for Swf File", "", 550, 400);
+    // The small dialogs of actions and exports, on the values they start from.
+    case IDD_ADD_GET_URL_BTN:
+        return std::make_unique<actions::CAddGetUrlBtn>();
+    case IDD_JAVASCRIPT_CODE:
+        return std::make_unique<actions::CJavascriptDlg>("");
+    case IDD_JQUERY_GO_TO_PAGE:
+        return std::make_unique<actions::CJQueryGoToPageDlg>(0);
+    case IDD_LOAD_TEXT_AREA:
+        return std::make_unique<actions::CLoadTextAreaHtml5Dlg>("", "");
+    case IDD_JAVASCRIPT_EDITOR: {
+        static std::string script;
+        return std::make_unique<actions::CJavascriptEditorDlg>(script, true, false);
+    }
+    case IDD_EXPORT_AVI_CAPTURE:
+        return std::make_unique<CExportAVI>(IDD_EXPORT_AVI_CAPTURE, 4.0f);
+    case IDD_ADD_AUDIO_TO_AVI:
+        return std::make_unique<CAddAudioToAVI>();
+    case IDD_WEB_BROWSER:
+        return std::make_unique<CWebBrowserDlg>("about:blank");
+    case IDD_JQUERY_WIDGET_TEXT:
+        return std::make_unique<CJQueryWidgetText>("Button", "Text of the Widget", false);
+    case IDD_CELL_PICKER: {
+        auto picker = std::make_unique<CCboDlgBase>();
+        return picker;
+    }
+    case IDD_COLOR_ADJUST_NO_TRANSPARENCY: {
+        static ui::CFillPageValues page;
+        page.m_Text[0] = "200", page.m_Text[1] = "100", page.m_Text[2] = "50";
+        return std::make_unique<ui::CColorAdjust>(id, &page, nullptr, ui::RGB(200, 100, 50), 0, 66, 270);
+    }
     default:
         return std::make_unique<ui::CDialog>(static_cast<platform::UINT>(id));
     }
@@ -1049,13 +1096,28 @@ bool OpenOnItsOwn(int id) {
     std::unique_ptr<ui::CDialog> dialog = MakeDialogClass(id);
     if (!dialog)
         return false;
+    // A class that makes its window from another template (the layouts for
+    // small screens, which the class picks by the screen) shows this one.
+    if (dialog->GetTemplateId() != static_cast<platform::UINT>(id) && !IsPage(id)) {
+        if (!dialog->Create(static_cast<platform::UINT>(id)))
+            return false;
+        dialog->ShowWindow(platform::SW_SHOW);
+        {
+            platform::ModalHold hold;
+            platform::EnableWindow(dialog->m_hWnd, true);
+            platform::RunModalLoop(dialog->m_hWnd);
+        }
+        if (platform::IsWindow(dialog->m_hWnd))
+            dialog->DestroyWindow();
+        return true;
+    }
     dialog->DoModal();
     return true;
 }
 
 // Whether the dialog is opened through the main window.
 bool NeedsMainWindow(const DialogRoute* route) {
-    for (const DialogRoute* at = route; at; at = at->from ? FindDialogRoute(at->from) : nullptr)
+    for (const DialogRoute* at = route; at; at = at->from ? FindRouteOnTheWay(at->from) : nullptr)
         if (at->command || at->open)
             return true;
     return false;
@@ -1108,6 +1170,19 @@ int ShowDialog(int id, const DialogRoute* route, int dpi, const std::string& pag
     return session.Save() ? 0 : 1;
 }
 
+// What a dialog left open on its way (a colour window, a palette) goes
+// before the next one is made: the colour windows closed as the main window
+// closes them, the others out of sight (their owners keep them).
+void CloseLeftWindows(DialogSession& session) {
+    if (CMainFrame* frame = session.Frame()) {
+        frame->CloseColorAndShadowDialogs();
+        for (platform::HWND top : platform::GetTopLevelWindows())
+            if (top != frame->m_hWnd && platform::IsWindowVisible(top))
+                platform::ShowWindow(top, platform::SW_HIDE);
+    }
+    platform::PumpPostedMessages();
+}
+
 // The census of the dialogs: each given one (ID, ID=NAME,NAME to select
 // those objects first, or a window's name) made as --show makes it, its
 // class noted and closed at once; one line of JSON each.
@@ -1146,8 +1221,10 @@ int ListClasses(const std::vector<std::string>& items, DialogSessionOptions opti
             if (!outcome.messages.empty())
                 line["told"] = outcome.messages;
         }
+        CloseLeftWindows(session);
         failed += line.contains("problem") ? 1 : 0;
         std::printf("%s\n", line.dump().c_str());
+        std::fflush(stdout);
     }
     std::fflush(stdout);
     return failed ? 1 : 0;

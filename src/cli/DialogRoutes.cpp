@@ -5,6 +5,32 @@
 #include "app/MainFrame.h"
 #include "app/SymbolLibrary.h"
 #include "app/TitleBarDlg.h"
+#include "app/LinkNamePages.h"
+#include "app/PropertiesDlg.h"
+#include "app/dialogs/PlayIntervalDlg.h"
+#include "editing/tools/BonesToolsDlg.h"
+#include "editing/tools/NumericTransformWnd.h"
+#include "editing/tools/ToolPalette.h"
+#include "platform/ui/TabControl.h"
+#include "properties/PropertyPages.h"
+#include "actiondialogs.h"
+#include "capture.h"
+#include "colordialogs.h"
+#include "contexthelp.h"
+#include "dropshadow.h"
+#include "exportsettings.h"
+#include "guide.h"
+#include "html5export.h"
+#include "html5galleries.h"
+#include "jquerygroup.h"
+#include "linknames.h"
+#include "mainwindows.h"
+#include "navigation.h"
+#include "objectlibrary.h"
+#include "scripteditor.h"
+#include "scriptlibrary.h"
+#include "slider.h"
+#include "slideshowwizard.h"
 #include "buttonactions.h"
 #include "componentskins.h"
 #include "configure.h"
@@ -90,6 +116,7 @@ DialogRoute::Reach ChooseFirstItem(int list, DialogRoute::Reach then)
     };
 }
 
+constexpr int kLargeScreen = 120, kSmallScreen = 96;
 constexpr int kAdvanced = 33096;  // a style retired at start-up, whose menus still offer the older commands
 constexpr int kHtml5 = 6196;
 
@@ -111,16 +138,81 @@ DialogRoute Within(int id, int from, DialogRoute::Reach reach)
     return route;
 }
 
-DialogRoute Named(int id, const char* name, std::function<void(CMainFrame&)> open, DialogRoute::Finder finder,
-                  int style = 0)
+DialogRoute Within(int id, int from, DialogRoute::Reach reach, DialogRoute::Is is)
+{
+    DialogRoute route = Within(id, from, std::move(reach));
+    route.is = std::move(is);
+    return route;
+}
+
+// A dialog the main window opens by a call of its own rather than a command.
+DialogRoute Opened(int id, std::function<void(CMainFrame&)> open, int style = 0)
 {
     DialogRoute route;
     route.id = id;
-    route.name = name;
     route.open = std::move(open);
-    route.finder = std::move(finder);
     route.style = style;
     return route;
+}
+
+// A window made without a template, known by its class.
+DialogRoute Named(int id, const char* name, std::function<void(CMainFrame&)> open, DialogRoute::Is is, int style = 0)
+{
+    DialogRoute route = Opened(id, std::move(open), style);
+    route.name = name;
+    route.is = std::move(is);
+    return route;
+}
+
+// A dialog on the way to others that a command opens, where the dialog
+// itself, asked for by its id, is made on its own.
+DialogRoute OnTheWay(DialogRoute route)
+{
+    route.onTheWay = true;
+    return route;
+}
+
+template <class Kind>
+DialogRoute::Is IsA()
+{
+    return [](platform::HWND window) {
+        ui::CWnd* object = ui::CWnd::FromHandlePermanent(window);
+        return object && dynamic_cast<Kind*>(object) != nullptr;
+    };
+}
+
+// The tab of the link-name table that shows the page.
+DialogRoute::Reach ShowLinkNamePage(int page)
+{
+    return [page](platform::HWND from) {
+        auto* table = dynamic_cast<CLinkNameTable*>(ui::CWnd::FromHandlePermanent(from));
+        if (!table)
+            return;
+        for (int tab = 0; tab < platform::TabGetItemCount(table->GetTabs()); ++tab) {
+            table->ShowPage(tab);
+            for (platform::HWND child : platform::GetChildren(from))
+                if (platform::GetDialogTemplateId(child) == page && platform::IsWindowVisible(child))
+                    return;
+        }
+    };
+}
+
+// A radio button chosen, then OK.
+DialogRoute::Reach ChooseThenOk(int radio)
+{
+    return [radio](platform::HWND from) {
+        platform::SendMessage(platform::GetDlgItem(from, radio), platform::BM_CLICK, 0, 0);
+        Click(platform::IDOK)(from);
+    };
+}
+
+// The palette of a style in one of its three forms: small icons, large
+// icons in two columns, large icons in one.
+void ShowPalette(CMainFrame& frame, int style, int iconSize, int iconColumns)
+{
+    frame.GetApp().Settings().nIconSize = iconSize;
+    frame.GetApp().Settings().nIconColumns = iconColumns;
+    frame.ShowToolPalette(style);
 }
 
 // Kept long: one line per dialog the main window reaches; split, the table
@@ -186,11 +278,90 @@ const std::vector<DialogRoute>& Routes()
         r.push_back(Command(IDD_CONFIGURE_WIZARD, 33213));
         r.push_back(Within(IDD_CFG_TASKS, IDD_CONFIGURE_WIZARD, ShowPage(IDD_CFG_TASKS)));
         r.push_back(Within(IDD_CFG_RECOMMENDATIONS, IDD_CONFIGURE_WIZARD, ShowPage(IDD_CFG_RECOMMENDATIONS)));
+        // Colour windows and their sliders.
+        r.push_back(Command(232, 113));  // the fill dialog's own id: the window is made from 314
+        r.back().is = [](platform::HWND window) { return platform::GetDialogTemplateId(window) == IDD_SHAPE_FILL; };
+        r.back().dpi = kLargeScreen;
+        // The layouts for screens of fewer than 100 dots per inch.
+        for (auto [small, command] : {std::pair{IDD_SHAPE_FILL_SMALL_SCREEN, 113},
+                                      {IDD_BACKGROUND_COLOR_SMALL_SCREEN, 1055}, {IDD_LINE_COLOR_SMALL_SCREEN, 114}}) {
+            r.push_back(Command(small, command));
+            r.back().dpi = kSmallScreen;
+        }
+        r.push_back(OnTheWay(Command(IDD_DROP_SHADOW, 32981)));
+        r.push_back(Within(IDD_SHADOW_COLOR, IDD_DROP_SHADOW, Click(IDC_SHADOW_COLOR)));
+        r.back().dpi = kLargeScreen;
+        r.push_back(Within(IDD_SHADOW_COLOR_SMALL_SCREEN, IDD_DROP_SHADOW, Click(IDC_SHADOW_COLOR)));
+        r.back().dpi = kSmallScreen;
+        r.push_back(OnTheWay(Command(IDD_BACKGROUND_COLOR, 1055)));
+        r.push_back(Within(IDD_COLOR_ADJUST_NO_TRANSPARENCY, IDD_BACKGROUND_COLOR, Click(97)));
+        r.back().dpi = kLargeScreen;
+        // Preferences and their editors.
+        r.push_back(Within(IDD_ADD_AUDIO_EDITOR, IDD_AUDIO_EDITORS, Click(IDC_EDITOR_ADD)));
+        r.push_back(Within(IDD_SWF_SETTINGS_PAGE, IDD_EXPORT_SETTINGS, ShowPage(IDD_SWF_SETTINGS_PAGE)));
+        r.push_back(Within(IDD_HTML_SETTINGS_PAGE, IDD_EXPORT_SETTINGS, ShowPage(IDD_HTML_SETTINGS_PAGE)));
+        for (int page : {IDD_LINK_MOVIE_CLIPS, IDD_LINK_SOUNDS, IDD_LINK_IMAGES, IDD_LINK_BINARIES, IDD_LINK_FONTS,
+                         IDD_LINK_COMPONENTS, IDD_LINK_BUTTONS})
+            r.push_back(Within(page, IDD_LINK_NAME_TABLE, ShowLinkNamePage(page)));
+        // Scripts.
+        r.push_back(Within(IDD_SCRIPT_DICTIONARY, IDD_SCRIPT_EDITOR, Click(33197)));
+        r.push_back(Within(IDD_SCRIPT_LIBRARY, IDD_SCRIPT_EDITOR, Click(IDC_SCRIPT_LIBRARY)));
+        // The frame script editor with its key-frame navigation.
+        r.push_back(OnTheWay(Command(IDD_SCRIPT_EDITOR, ID_EDIT_ACTION_SCRIPT, kAdvanced)));
+        r.push_back(Within(IDD_SCRIPT_FRAMES, IDD_SCRIPT_EDITOR, Click(IDC_SCRIPT_NAV)));
+        r.push_back(Within(IDD_SCRIPT_FRAMES_SCENES, IDD_SCRIPT_EDITOR, Click(IDC_SCRIPT_NAV)));
+        r.push_back(Within(354, IDD_GO_TO_FRAME, ChooseFirstItem(IDC_GOTO_KEY_FRAMES, Click(IDC_GOTO_VIEW)),
+                           IsA<CViewFrame>()));
+        r.back().name = "key-frame-viewer";
+        // Publishing.
+        r.push_back(Command(IDD_SCREEN_CAPTURE_METHODS, 32872));
+        r.push_back(Within(IDD_CAPTURE_OPTIONS, IDD_SCREEN_CAPTURE_METHODS, ChooseThenOk(IDC_CAPTURE_FROM_PLAYER)));
+        r.push_back(Within(IDD_SWF_CAPTURE_OPTIONS, IDD_SCREEN_CAPTURE_METHODS, ChooseThenOk(IDC_CAPTURE_FROM_BROWSER)));
+        r.push_back(Command(IDD_GIF_EXPORT_OPTIONS, 33337, kAdvanced));
+        r.push_back(Command(IDD_EXPORT_GIF_CAPTURE, 33337, kHtml5));
+        r.push_back(Command(IDD_EXPORT_HTML5, 33268, kHtml5));
+        r.push_back(Command(IDD_EXPORT_SLIDESHOW, 33376, 6268));
+        r.push_back(Command(IDD_HTML5_EXPORT_SETTINGS, 33289, kHtml5));
+        r.push_back(Within(IDD_JAVASCRIPT_SUBDIRECTORY, IDD_HTML5_EXPORT_SETTINGS, Click(IDC_H5S_CHANGE)));
+        // Slide shows of the slide-show style.
+        r.push_back(Command(IDD_SLIDE_IMAGES, 6271, 6268));
+        r.push_back(Within(IDD_SLIDE_TRANSITION, IDD_SLIDE_IMAGES, Click(IDC_SLIDE_SCRIPT_EDIT)));
+        r.push_back(Command(IDD_SLIDER_SETTINGS, 6273, 6268));
+        r.push_back(Command(IDD_SLIDER_NAVIGATION, 6270, 6268));
+        r.push_back(OnTheWay(Opened(IDD_SLIDESHOW_WIZARD, [](CMainFrame& f) { f.RunSlideShowWizard(); })));
+        for (int page : {IDD_SLIDE_FOLDER, IDD_ARRANGE_SLIDES, IDD_SLIDE_DURATION, IDD_MOVIE_SETTINGS_PAGE,
+                         IDD_FINISH_SLIDE_WIZARD})
+            r.push_back(Within(page, IDD_SLIDESHOW_WIZARD, ShowPage(page)));
+        r.push_back(Within(IDD_SLIDE_CONTENT_HTML5, IDD_SLIDE_SHOW_CONTENT, Click(IDC_SSC_ADD)));
+        r.back().style = kHtml5;
+        // Object library.
+        r.push_back(Command(IDD_OBJLIB_BROWSE, 33347));
+        r.push_back(Command(IDD_OBJLIB_ADD, 6248));
+        for (int page : {IDD_OBJLIB_DESCRIPTION, IDD_OBJLIB_SCRIPT, IDD_OBJLIB_COMMENTS})
+            r.push_back(Within(page, IDD_OBJLIB_ADD, ShowPage(page)));
+        // The guide.
+        r.push_back(OnTheWay(Command(IDD_GUIDE_WIZARD, 33220)));
+        for (int page : {IDD_GUIDE_INTRO, IDD_GUIDE_INTRO_AFTER, IDD_GUIDE_ADD_OBJECT, IDD_GUIDE_EFFECT,
+                         IDD_GUIDE_EFFECT_AFTER, IDD_GUIDE_ADD_FRAME, IDD_GUIDE_AFTER_ADD_FRAME, IDD_GUIDE_FINISH})
+            r.push_back(Within(page, IDD_GUIDE_WIZARD, ShowPage(page)));
+        // Hints and other windows of the main window.
+        r.push_back(Command(IDD_FLOATING_HELP, 1016));
+        r.push_back(Command(IDD_HTML5_GALLERY, 731, kHtml5));
+        r.push_back(Command(IDD_CSS3_BROWSERS, 33306, kHtml5));
+        r.push_back(Command(IDD_JQUERY_GROUP_WIDGETS, 6225, 6213));
+        r.push_back(Opened(IDD_TITLE_BAR, [](CMainFrame& f) {
+            f.OpenObjectsList();
+            if (f.GetObjectListBar() && f.GetObjectList())
+                f.GetObjectListBar()->CollapseFrom(f.GetObjectList()->m_hWnd);
+        }));
+        r.push_back(Opened(IDD_RENAME_FRAME, [](CMainFrame& f) {
+            f.ShowScoreWindow();
+            if (CScoreDlg* score = f.GetScoreWindow())
+                score->RunFrameMenuCommand(33182);
+        }));
         // Windows made without a template.
         r.push_back(Named(
-            474, "score", [](CMainFrame& f) { f.ShowScoreWindow(); }, [](CMainFrame& f) -> ui::CWnd* {
-                return f.GetScoreWindow();
-            }));
+            474, "score", [](CMainFrame& f) { f.ShowScoreWindow(); }, IsA<CScoreDlg>()));
         for (int page : {CScoreDlg::kSelectionPage, CScoreDlg::kEffectsPage, CScoreDlg::kActionsSoundsPage,
                          CScoreDlg::kStoryBoardPage})
             r.push_back(Named(
@@ -200,10 +371,44 @@ const std::vector<DialogRoute>& Routes()
                     if (CScoreDlg* score = f.GetScoreWindow())
                         score->SetPage(page);
                 },
-                [](CMainFrame& f) -> ui::CWnd* { return f.GetScoreWindow(); }));
-        r.push_back(Named(
-            4394, "overview", [](CMainFrame& f) { f.ShowMovieOverview(); },
-            [](CMainFrame& f) -> ui::CWnd* { return f.GetMovieOverview(); }));
+                IsA<CScoreDlg>()));
+        r.push_back(Named(4394, "overview", [](CMainFrame& f) { f.ShowMovieOverview(); }, IsA<CAllObjectsDlg>()));
+        r.push_back(Named(4309, "numeric-transform", [](CMainFrame& f) { f.RunCommand(33077); },
+                          IsA<tools::CNumericTransformWnd>()));
+        // The property window of the selection, by its kind.
+        auto properties = [](CMainFrame& f) { f.OpenPropertiesPanel(); };
+        r.push_back(Named(328, "properties", properties, IsA<CPropertiesDlg>()));
+        for (int id : {543, 4339, 4634})
+            r.push_back(Named(id, nullptr, properties, IsA<CPropertiesDlg>()));
+        r.push_back(Named(102, "property-page", properties, [](platform::HWND window) {
+            ui::CWnd* object = ui::CWnd::FromHandlePermanent(window);
+            return object && dynamic_cast<properties::CPropListPage*>(object) &&
+                   !dynamic_cast<properties::CPropListPageShort*>(object);
+        }));
+        r.push_back(Named(407, nullptr, properties, IsA<properties::CPropListPageShort>()));
+        // The tool palettes of the styles, in their three forms.
+        r.push_back(Named(4319, "palette", [](CMainFrame& f) { ShowPalette(f, kAdvanced, 0, 0); },
+                          IsA<tools::CToolPalette>(), kAdvanced));
+        r.push_back(Named(4851, nullptr, [](CMainFrame& f) { ShowPalette(f, kAdvanced, 1, 1); },
+                          IsA<tools::CToolPalette>(), kAdvanced));
+        r.push_back(Named(4876, nullptr, [](CMainFrame& f) { ShowPalette(f, kAdvanced, 1, 0); },
+                          IsA<tools::CToolPalette>(), kAdvanced));
+        r.push_back(Named(4775, nullptr, [](CMainFrame& f) { ShowPalette(f, kHtml5, 0, 0); },
+                          IsA<tools::CToolPalette>(), kHtml5));
+        r.push_back(Named(4861, nullptr, [](CMainFrame& f) { ShowPalette(f, kHtml5, 1, 1); },
+                          IsA<tools::CToolPalette>(), kHtml5));
+        r.push_back(Named(4877, nullptr, [](CMainFrame& f) { ShowPalette(f, kHtml5, 1, 0); },
+                          IsA<tools::CToolPalette>(), kHtml5));
+        r.push_back(Named(4824, nullptr, [](CMainFrame& f) { ShowPalette(f, 6213, 0, 0); },
+                          IsA<tools::CToolPalette>(), 6213));
+        r.push_back(Named(4860, nullptr, [](CMainFrame& f) { ShowPalette(f, 6213, 1, 1); },
+                          IsA<tools::CToolPalette>(), 6213));
+        r.push_back(Named(4878, nullptr, [](CMainFrame& f) { ShowPalette(f, 6213, 1, 0); },
+                          IsA<tools::CToolPalette>(), 6213));
+        r.push_back(Named(4360, nullptr, [](CMainFrame& f) { ShowPalette(f, 779, 0, 0); },
+                          IsA<tools::CToolPalette>(), 779));
+        r.push_back(Named(4320, "bones-palette", [](CMainFrame& f) { f.ShowBonesPalette(true); },
+                          IsA<tools::CBonesToolsDlg>(), 773));
         return r;
     }();
     return routes;
@@ -214,9 +419,17 @@ const std::vector<DialogRoute>& Routes()
 const DialogRoute* FindDialogRoute(int id)
 {
     for (const DialogRoute& route : Routes())
-        if (route.id == id)
+        if (route.id == id && !route.onTheWay)
             return &route;
     return nullptr;
+}
+
+const DialogRoute* FindRouteOnTheWay(int id)
+{
+    for (const DialogRoute& route : Routes())
+        if (route.id == id && route.onTheWay)
+            return &route;
+    return FindDialogRoute(id);
 }
 
 const DialogRoute* FindNamedWindow(const std::string& name)

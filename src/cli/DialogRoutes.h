@@ -21,8 +21,8 @@ namespace cli {
 struct DialogRoute {
     // What the user does in the dialog it is opened from, once that shows.
     using Reach = std::function<void(platform::HWND from)>;
-    // A window without a template: found among the main window's windows.
-    using Finder = std::function<ui::CWnd*(CMainFrame& frame)>;
+    // A window without a template: the test that a window is it.
+    using Is = std::function<bool(platform::HWND window)>;
 
     int id = 0;
     const char* name = nullptr;  // a window without a template: its name on the command line
@@ -30,10 +30,17 @@ struct DialogRoute {
     int style = 0;               // the interface style whose menus offer that command; 0: the user's own
     int from = 0;                // opened from this dialog (or page) instead
     Reach reach;                 // what opens it there
-    Finder finder;               // how a window without a template is found once open
+    Is is;                       // how a window without a template is known once open
     // Run instead of a command (a window the main window opens by a call).
     std::function<void(CMainFrame& frame)> open;
+    // Only a step on the way to others: asked for by its own id, the dialog
+    // is made on its own.
+    bool onTheWay = false;
+    int dpi = 0;  // the screen's resolution it is opened at (a layout for small screens); 0: as it is
 };
+
+// The route through which the dialog is reached on the way to another.
+const DialogRoute* FindRouteOnTheWay(int id);
 
 // The route of a template id (or of a named window's template id); null for a
 // dialog that is made on its own (MakeDialogClass).

@@ -26,31 +26,45 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The window of template `id`: `root` itself or one of its descendants (a
+using WindowTest = std::function<bool(platform::HWND)>;
+
+WindowTest OfTemplate(int id)
+{
+    return [id](platform::HWND window) { return platform::GetDialogTemplateId(window) == id; };
+}
+
+// The window that passes `is`: `root` itself or one of its descendants (a
 // page inside the dialog that holds it), shown unless `hiddenToo`; null when
 // there is none.
-platform::HWND FindTemplateWindow(platform::HWND root, int id, bool hiddenToo = false)
+platform::HWND FindWindowIn(platform::HWND root, const WindowTest& is, bool hiddenToo = false)
 {
     if (!root || !platform::IsWindow(root))
         return nullptr;
-    if (platform::GetDialogTemplateId(root) == id)
+    if (is(root))
         return root;
     for (platform::HWND child : platform::GetChildren(root))
-        if (platform::HWND found = FindTemplateWindow(child, id, hiddenToo);
+        if (platform::HWND found = FindWindowIn(child, is, hiddenToo);
             found && (hiddenToo || platform::IsWindowVisible(found)))
             return found;
     return nullptr;
 }
 
-// The window of template `id` among the program's windows.
-platform::HWND FindShownTemplateWindow(int id)
+platform::HWND FindTemplateWindow(platform::HWND root, int id, bool hiddenToo = false)
+{
+    return FindWindowIn(root, OfTemplate(id), hiddenToo);
+}
+
+// The window that passes `is` among the program's shown windows.
+platform::HWND FindShownWindow(const WindowTest& is)
 {
     for (platform::HWND top : platform::GetTopLevelWindows())
         if (platform::IsWindowVisible(top))
-            if (platform::HWND found = FindTemplateWindow(top, id))
+            if (platform::HWND found = FindWindowIn(top, is))
                 return found;
     return nullptr;
 }
+
+platform::HWND FindShownTemplateWindow(int id) { return FindShownWindow(OfTemplate(id)); }
 
 Json ControlsOf(platform::HWND window)
 {
@@ -64,7 +78,7 @@ Json ControlsOf(platform::HWND window)
 std::vector<const DialogRoute*> RouteChain(const DialogRoute* route)
 {
     std::vector<const DialogRoute*> chain;
-    for (const DialogRoute* at = route; at; at = at->from ? FindDialogRoute(at->from) : nullptr) {
+    for (const DialogRoute* at = route; at; at = at->from ? FindRouteOnTheWay(at->from) : nullptr) {
         chain.insert(chain.begin(), at);
         if (chain.size() > 8)
             break;  // a loop in the table
@@ -96,9 +110,9 @@ private:
 // class and keeps its controls as the user leaves them.
 class RouteHook : public platform::ModalHook {
 public:
-    RouteHook(int target, std::vector<const DialogRoute*> chain, DialogRun mode, std::string page,
+    RouteHook(WindowTest target, std::vector<const DialogRoute*> chain, DialogRun mode, std::string page,
               DialogOutcome& outcome)
-        : m_Target(target), m_Chain(std::move(chain)), m_Mode(mode), m_Page(std::move(page)), m_Out(outcome),
+        : m_Target(std::move(target)), m_Chain(std::move(chain)), m_Mode(mode), m_Page(std::move(page)), m_Out(outcome),
           m_Previous(platform::SetModalHook(this))
     {
     }
@@ -119,7 +133,7 @@ public:
             return;
         m_bEnded = true;
         m_Out.result = result;
-        if (platform::HWND target = FindTemplateWindow(dialog, m_Target, true))
+        if (platform::HWND target = FindWindowIn(dialog, m_Target, true))
             m_Out.controls = ControlsOf(target);
         // The dialogs that led to it end as it ended: what it chose reaches
         // the document through them.
@@ -146,15 +160,9 @@ public:
                 m_Out.controls = ControlsOf(m_TargetWindow);
             return false;
         }
-        if (platform::HWND found = FindShownTemplateWindow(m_Target)) {
+        if (platform::HWND found = FindShownWindow(m_Target)) {
             Found(found, platform::GetTopLevel(found), true);
             return m_bEnded;
-        }
-        if (m_NamedWindow) {
-            if (platform::HWND found = m_NamedWindow(); found && platform::IsWindowVisible(found)) {
-                Found(found, found, true);
-                return m_bEnded;
-            }
         }
         for (std::size_t i = m_Reached; i + 1 < m_Chain.size(); ++i)
             if (platform::HWND from = FindShownTemplateWindow(m_Chain[i]->id)) {
@@ -165,8 +173,6 @@ public:
     }
     bool Ended() const { return m_bEnded; }
     platform::HWND TargetWindow() const { return m_TargetWindow; }
-    // A window without a template is found by the route's finder.
-    std::function<platform::HWND()> m_NamedWindow;
 
 private:
     bool IsOnRoute(platform::HWND dialog) const
@@ -200,8 +206,9 @@ private:
                     platform::WebViewNavigate(c, m_Page);
         if (m_Mode == DialogRun::ClassOnly) {
             m_bEnded = true;
+            // A window its owner keeps (a palette, a list) goes out of sight.
             if (modeless)
-                platform::SendMessage(holder, platform::WM_CLOSE, 0, 0);
+                platform::ShowWindow(holder, platform::SW_HIDE);
             else
                 platform::EndDialog(holder, platform::IDCANCEL);
         }
@@ -215,11 +222,11 @@ private:
             return false;
         if (m_TargetHolder)
             return false;
-        if (platform::HWND target = FindTemplateWindow(dialog, m_Target)) {
+        if (platform::HWND target = FindWindowIn(dialog, m_Target)) {
             Found(target, dialog, false);
             return true;
         }
-        for (std::size_t i = m_Chain.size() - 1; i-- > m_Reached;)
+        for (std::size_t i = m_Chain.empty() ? 0 : m_Chain.size() - 1; i-- > m_Reached;)
             if (FindTemplateWindow(dialog, m_Chain[i]->id)) {
                 Reach(i, FindTemplateWindow(dialog, m_Chain[i]->id));
                 return true;
@@ -235,7 +242,7 @@ private:
         return false;
     }
 
-    int m_Target;
+    WindowTest m_Target;
     std::vector<const DialogRoute*> m_Chain;
     DialogRun m_Mode;
     std::string m_Page;
@@ -381,15 +388,18 @@ DialogOutcome RunDialogWindow(int id, const DialogRoute* route, DialogRun mode, 
     if (mode == DialogRun::ClassOnly)
         notes = std::make_unique<NotedMessages>(outcome.messages);
     const std::vector<const DialogRoute*> chain = RouteChain(route);
-    RouteHook hook(id, chain, mode, page, outcome);
+    RouteHook hook(route && route->is ? route->is : OfTemplate(id), chain, mode, page, outcome);
     DialogSession* session = DialogSession::Current();
     CMainFrame* frame = session ? session->Frame() : nullptr;
     const DialogRoute* root = chain.empty() ? nullptr : chain.front();
-    if (root && root->finder && frame)
-        hook.m_NamedWindow = [root, frame]() -> platform::HWND {
-            ui::CWnd* window = root->finder(*frame);
-            return window ? window->m_hWnd : nullptr;
-        };
+    // The resolution a layout for small screens is chosen by, for this dialog only.
+    struct DpiAside {
+        int kept = platform::GetScreenDpi();
+        ~DpiAside() { platform::SetScreenDpi(kept); }
+    } dpiAside;
+    for (const DialogRoute* step : chain)
+        if (step->dpi)
+            platform::SetScreenDpi(step->dpi);
     if (!root || (!root->command && !root->open)) {
         // Made on its own, as the dialogs it leads to are made.
         if (!openOnItsOwn(root ? root->id : id)) {
@@ -400,9 +410,13 @@ DialogOutcome RunDialogWindow(int id, const DialogRoute* route, DialogRun mode, 
         outcome.problem = "the main window is not there to open it";
         return outcome;
     } else {
-        if (root->style) {
-            frame->GetApp().Settings().nSkillLevel = root->style;
-            frame->State().m_SkillLevel = root->style;
+        // The style of the dialog itself, else of the nearest one on the way.
+        int style = 0;
+        for (auto it = chain.rbegin(); it != chain.rend() && !style; ++it)
+            style = (*it)->style;
+        if (style) {
+            frame->GetApp().Settings().nSkillLevel = style;
+            frame->State().m_SkillLevel = style;
         }
         if (root->open) {
             root->open(*frame);

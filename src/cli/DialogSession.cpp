@@ -165,8 +165,9 @@ bool DialogSession::SelectNamed()
         found->Select();
         m_Selected.push_back(found);
     }
+    // The commands on a selection take it as they do after a click.
     if (m_Frame) {
-        frame->UpdateSelectionInfo(m_Frame->State());
+        m_Frame->FollowImportedSelection();
         m_Frame->RefreshListsAndPanel();
     }
     return true;
