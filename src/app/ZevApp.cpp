@@ -161,10 +161,7 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
         return presets;
     });
     // The action kinds edit their parameters in these dialogs.
-    actions::RegisterActionDialogs([](int keyFrame, const std::string& caption, const platform::RECT& at) {
-        if (auto* doc = dynamic_cast<CZevDoc*>(&GetDocumentHost()))
-            CViewFrame(*doc, keyFrame, caption, at).DoModal(nullptr);
-    });
+    actions::RegisterActionDialogs(ViewKeyFrameOfDocument);
     // The dialogs read the palette size, fonts and profile from here on.
     if (!m_bUiHostInstalled) {
         m_PreviousUiHost = ui::SetUiHost(this);

@@ -22,7 +22,9 @@
 #include "actions/GoToFrameDlg.h"
 #include "actions/ScriptEditorDlg.h"
 #include "actions/Html5ActionDialogs.h"
+#include "app/dialogs/SliderDialogs.h"
 #include "app/dialogs/WebBrowserDlg.h"
+#include "slider.h"
 #include "ui/controls/CboDlg.h"
 #include "ui/dialogs/CaptureDialogs.h"
 #include "ui/dialogs/JQueryWidgetText.h"
@@ -730,8 +732,12 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_GET_URL_ONLY:
         return std::make_unique<actions::CGetUrlMobileBtn>("");
     case IDD_GO_TO_FRAME:
-    case IDD_GO_TO_FRAME_SCENES:
-        return std::make_unique<actions::CGoToFrameDlg>(static_cast<platform::UINT>(id), 1, 1, 0, 0, 0);
+    case IDD_GO_TO_FRAME_SCENES: {
+        auto dialog = std::make_unique<actions::CGoToFrameDlg>(static_cast<platform::UINT>(id), 1, 1, 0, 0, 0);
+        // Its view button shows the chosen key frame, as the action dialogs' does.
+        dialog->m_ViewKeyFrame = ViewKeyFrameOfDocument;
+        return dialog;
+    }
     case IDD_GO_TO_KEY_FRAME:
         return std::make_unique<actions::CGoToFrameMobileBtn>(1, 1, 0);
     // A button's actions, each on a press and release.
@@ -808,8 +814,13 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CRenameScene>("Scene 1");
     case IDD_SHARED_CLASS_PATHS: {
         // The folders and orders it edits are the program's.
-        static CZevApp app;
-        return std::make_unique<CSharedClassPathsDlg>(app);
+        CZevApp* app = DialogSession::Current()->App();
+        static std::unique_ptr<CZevApp> own;
+        if (!app) {
+            own = std::make_unique<CZevApp>();
+            app = own.get();
+        }
+        return std::make_unique<CSharedClassPathsDlg>(*app);
     }
     case IDD_SVG_OPTIONS:
         return std::make_unique<CSvgOptionsDlg>();
@@ -1032,6 +1043,15 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CWebBrowserDlg>("about:blank");
     case IDD_JQUERY_WIDGET_TEXT:
         return std::make_unique<CJQueryWidgetText>("Button", "Text of the Widget", false);
+    case IDD_SWF_CAPTURE: {
+        // A run of no pictures over an empty page: the window as the capture opens it.
+        static CaptureSeries series;
+        series.prefix = (std::filesystem::temp_directory_path() / "capture").string();
+        series.extension = "png";
+        return std::make_unique<CSwfCapture>(series, "about:blank", 320, 240, 100, 0);
+    }
+    case IDD_SLIDE_TRANSITION:
+        return std::make_unique<CJssorTransitionDlg>("{}");
     case IDD_CELL_PICKER: {
         auto picker = std::make_unique<CCboDlgBase>();
         return picker;
@@ -1073,6 +1093,8 @@ public:
     // The script editor's library, read from the program folder as the
     // program reads it.
     std::string ChooseFromScriptLibrary(platform::HWND owner) override {
+        if (CZevApp* running = DialogSession::Current() ? DialogSession::Current()->App() : nullptr)
+            return running->ChooseFromScriptLibrary(owner);
         if (!app_) {
             app_ = std::make_unique<CZevApp>();
             app_->ReadSettingsAsStartUp();
@@ -1175,7 +1197,14 @@ int ShowDialog(int id, const DialogRoute* route, int dpi, const std::string& pag
 // closes them, the others out of sight (their owners keep them).
 void CloseLeftWindows(DialogSession& session) {
     if (CMainFrame* frame = session.Frame()) {
+        // The windows that a command only opens when they are closed.
         frame->CloseColorAndShadowDialogs();
+        frame->ClosePropertiesPanel();
+        frame->CloseNumericTransform();
+        frame->CloseMovieOverview();
+        frame->CloseObjectList();
+        frame->CloseSymbolLibrary();
+        frame->CloseFloatingHelp();
         for (platform::HWND top : platform::GetTopLevelWindows())
             if (top != frame->m_hWnd && platform::IsWindowVisible(top))
                 platform::ShowWindow(top, platform::SW_HIDE);

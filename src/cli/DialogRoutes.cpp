@@ -58,11 +58,44 @@
 
 namespace cli {
 
+namespace {
+
+platform::HWND FindControlIn(platform::HWND from, int id);
+
+// The shown control `id` of the window or of a page inside it, else of the
+// window that holds the page.
+platform::HWND FindControl(platform::HWND from, int id)
+{
+    if (platform::HWND found = FindControlIn(from, id))
+        return found;
+    const platform::HWND top = platform::GetTopLevel(from);
+    return top != from ? FindControlIn(top, id) : nullptr;
+}
+
+platform::HWND FindControlIn(platform::HWND from, int id)
+{
+    std::vector<platform::HWND> pending{from};
+    while (!pending.empty()) {
+        const platform::HWND at = pending.back();
+        pending.pop_back();
+        if (at != from && platform::GetDlgCtrlID(at) == id && platform::IsWindowVisible(at))
+            return at;
+        for (platform::HWND child : platform::GetChildren(at))
+            pending.push_back(child);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 DialogRoute::Reach Click(int control)
 {
     return [control](platform::HWND from) {
-        platform::PostMessage(from, platform::WM_COMMAND, platform::MAKEWPARAM(control, platform::BN_CLICKED),
-                              reinterpret_cast<platform::LPARAM>(platform::GetDlgItem(from, control)));
+        const platform::HWND button = FindControl(from, control);
+        // The window it belongs to takes the click (a page's own button too).
+        platform::PostMessage(button ? platform::GetParent(button) : from, platform::WM_COMMAND,
+                              platform::MAKEWPARAM(control, platform::BN_CLICKED),
+                              reinterpret_cast<platform::LPARAM>(button));
     };
 }
 
@@ -95,20 +128,14 @@ namespace {
 DialogRoute::Reach ChooseFirstItem(int list, DialogRoute::Reach then)
 {
     return [list, then](platform::HWND from) {
-        platform::HWND control = nullptr;
         // The list may be on a page inside the window.
-        std::vector<platform::HWND> pending{from};
-        while (!pending.empty() && !control) {
-            const platform::HWND at = pending.back();
-            pending.pop_back();
-            if (platform::GetDlgCtrlID(at) == list && at != from && platform::IsWindowVisible(at))
-                control = at;
-            for (platform::HWND child : platform::GetChildren(at))
-                pending.push_back(child);
-        }
-        if (control && platform::GetClassName(control) == platform::WC_LISTVIEW)
+        const platform::HWND control = FindControl(from, list);
+        const std::string kind = control ? platform::GetClassName(control) : std::string();
+        if (kind == platform::WC_LISTVIEW)
             platform::ListViewSetItemState(control, 0, platform::LVIS_SELECTED | platform::LVIS_FOCUSED,
                                            platform::LVIS_SELECTED | platform::LVIS_FOCUSED);
+        else if (kind == "ComboBox")
+            platform::SendMessage(control, platform::CB_SETCURSEL, 0, 0);
         else if (control)
             platform::SendMessage(control, platform::LB_SETCURSEL, 0, 0);
         if (then)
@@ -119,6 +146,7 @@ DialogRoute::Reach ChooseFirstItem(int list, DialogRoute::Reach then)
 constexpr int kLargeScreen = 120, kSmallScreen = 96;
 constexpr int kAdvanced = 33096;  // a style retired at start-up, whose menus still offer the older commands
 constexpr int kHtml5 = 6196;
+constexpr int kBones = 773;
 
 DialogRoute Command(int id, int command, int style = 0)
 {
@@ -267,7 +295,11 @@ const std::vector<DialogRoute>& Routes()
         r.push_back(Within(IDD_SLIDE_CONTENT, IDD_SLIDE_SHOW_CONTENT, Click(IDC_SSC_ADD)));
         r.push_back(Within(IDD_SLIDE_CONTENT_AS3, IDD_SLIDE_SHOW_CONTENT, Click(IDC_SSC_ADD)));
         r.push_back(Within(IDD_TEXT_OVERLAY, IDD_SLIDE_CONTENT, Click(IDC_SLC_OVERLAY_ADD)));
+        // The scroll pane's content: a picture for the oldest version, the
+        // content page of a later one.
         r.push_back(Command(IDD_SCROLL_PANE_FILE, 821, kAdvanced));
+        r.push_back(Command(IDD_SET_CONTENT, 821, kAdvanced));
+        r.push_back(Command(IDD_SET_CONTENT_PANE, 821, kAdvanced));
         r.push_back(Command(IDD_TEXT_HTML_SETTINGS, 964));
         // Buttons' actions and sounds.
         r.push_back(Command(IDD_BTN_ACTIONS, 32944));
@@ -325,7 +357,6 @@ const std::vector<DialogRoute>& Routes()
         r.push_back(Within(IDD_JAVASCRIPT_SUBDIRECTORY, IDD_HTML5_EXPORT_SETTINGS, Click(IDC_H5S_CHANGE)));
         // Slide shows of the slide-show style.
         r.push_back(Command(IDD_SLIDE_IMAGES, 6271, 6268));
-        r.push_back(Within(IDD_SLIDE_TRANSITION, IDD_SLIDE_IMAGES, Click(IDC_SLIDE_SCRIPT_EDIT)));
         r.push_back(Command(IDD_SLIDER_SETTINGS, 6273, 6268));
         r.push_back(Command(IDD_SLIDER_NAVIGATION, 6270, 6268));
         r.push_back(OnTheWay(Opened(IDD_SLIDESHOW_WIZARD, [](CMainFrame& f) { f.RunSlideShowWizard(); })));
@@ -378,14 +409,16 @@ const std::vector<DialogRoute>& Routes()
         // The property window of the selection, by its kind.
         auto properties = [](CMainFrame& f) { f.OpenPropertiesPanel(); };
         r.push_back(Named(328, "properties", properties, IsA<CPropertiesDlg>()));
-        for (int id : {543, 4339, 4634})
+        for (int id : {4339, 4634})
             r.push_back(Named(id, nullptr, properties, IsA<CPropertiesDlg>()));
+        // A group's window of the bones style.
+        r.push_back(Named(543, nullptr, properties, IsA<CPropertiesDlg>(), kBones));
         r.push_back(Named(102, "property-page", properties, [](platform::HWND window) {
             ui::CWnd* object = ui::CWnd::FromHandlePermanent(window);
             return object && dynamic_cast<properties::CPropListPage*>(object) &&
                    !dynamic_cast<properties::CPropListPageShort*>(object);
         }));
-        r.push_back(Named(407, nullptr, properties, IsA<properties::CPropListPageShort>()));
+        r.push_back(Named(407, nullptr, properties, IsA<properties::CPropListPageShort>(), kBones));
         // The tool palettes of the styles, in their three forms.
         r.push_back(Named(4319, "palette", [](CMainFrame& f) { ShowPalette(f, kAdvanced, 0, 0); },
                           IsA<tools::CToolPalette>(), kAdvanced));
@@ -408,7 +441,7 @@ const std::vector<DialogRoute>& Routes()
         r.push_back(Named(4360, nullptr, [](CMainFrame& f) { ShowPalette(f, 779, 0, 0); },
                           IsA<tools::CToolPalette>(), 779));
         r.push_back(Named(4320, "bones-palette", [](CMainFrame& f) { f.ShowBonesPalette(true); },
-                          IsA<tools::CBonesToolsDlg>(), 773));
+                          IsA<tools::CBonesToolsDlg>(), kBones));
         return r;
     }();
     return routes;

@@ -172,6 +172,9 @@ public:
         return false;
     }
     bool Ended() const { return m_bEnded; }
+    // How many steps the route has taken: a step may need more messages.
+    int Steps() const { return m_nSteps; }
+    bool m_bKeptByOwner = false;
     platform::HWND TargetWindow() const { return m_TargetWindow; }
 
 private:
@@ -185,6 +188,7 @@ private:
 
     void Reach(std::size_t from, platform::HWND window)
     {
+        ++m_nSteps;
         m_Reached = from + 1;
         if (m_Chain[from + 1]->reach)
             m_Chain[from + 1]->reach(window);
@@ -206,9 +210,12 @@ private:
                     platform::WebViewNavigate(c, m_Page);
         if (m_Mode == DialogRun::ClassOnly) {
             m_bEnded = true;
-            // A window its owner keeps (a palette, a list) goes out of sight.
-            if (modeless)
+            // A window of the main window's own (a palette, a list) goes out
+            // of sight; one the command made closes as the user closes it.
+            if (modeless && m_bKeptByOwner)
                 platform::ShowWindow(holder, platform::SW_HIDE);
+            else if (modeless)
+                platform::SendMessage(holder, platform::WM_CLOSE, 0, 0);
             else
                 platform::EndDialog(holder, platform::IDCANCEL);
         }
@@ -254,6 +261,7 @@ private:
     platform::HWND m_TargetHolder = nullptr;
     bool m_bModelessTarget = false;
     bool m_bEnded = false;
+    int m_nSteps = 0;
 };
 
 // The main window's loop while a modeless window of the route is open: its
@@ -268,10 +276,11 @@ public:
     bool OnIdle(long count) override
     {
         const bool more = platform::MessageLoop::OnIdle(count) || (m_Frame && m_Frame->OnIdle(count));
-        if (count == 0 && m_Hook.CheckModeless())
+        const int steps = m_Hook.Steps();
+        if (m_Hook.CheckModeless())
             return Quit();
-        if (more || platform::PendingMessageCount() > 0 || platform::ShortTimerPending())
-            return more;
+        if (more || m_Hook.Steps() != steps || platform::PendingMessageCount() > 0 || platform::ShortTimerPending())
+            return true;
         // Nothing more comes by itself: when the user has nothing on the
         // screen to work in, or the dialog was only to be made, the route
         // has gone as far as it goes.
@@ -387,8 +396,15 @@ DialogOutcome RunDialogWindow(int id, const DialogRoute* route, DialogRun mode, 
     std::unique_ptr<NotedMessages> notes;
     if (mode == DialogRun::ClassOnly)
         notes = std::make_unique<NotedMessages>(outcome.messages);
-    const std::vector<const DialogRoute*> chain = RouteChain(route);
+    std::vector<const DialogRoute*> chain = RouteChain(route);
+    // A dialog opened from one that is made on its own: that one heads the way.
+    DialogRoute madeOnItsOwn;
+    if (!chain.empty() && chain.front()->from) {
+        madeOnItsOwn.id = chain.front()->from;
+        chain.insert(chain.begin(), &madeOnItsOwn);
+    }
     RouteHook hook(route && route->is ? route->is : OfTemplate(id), chain, mode, page, outcome);
+    hook.m_bKeptByOwner = route && route->is;
     DialogSession* session = DialogSession::Current();
     CMainFrame* frame = session ? session->Frame() : nullptr;
     const DialogRoute* root = chain.empty() ? nullptr : chain.front();

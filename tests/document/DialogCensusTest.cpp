@@ -18,6 +18,8 @@
 #include "DocumentText.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
+#include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
@@ -27,6 +29,8 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
@@ -75,6 +79,40 @@ void AddRectangle(CZevDoc& doc, CVKeyFrame& frame, const char* name, CShapeBitma
     frame.AddShape(record);
 }
 
+// A group of one drawn member whose skeleton holds one bone, joined at its
+// second point and mapped to the member's first.
+void AddGroupWithBones(CZevMovie& movie, CVKeyFrame& frame)
+{
+    auto* boneShape = new CBonesShape("Bone");
+    movie.AddBonesParent(boneShape);
+    auto* bone = new CBonesByFrame(boneShape);
+    bone->AddLineVertex(300, 100, 0);
+    bone->AddLineVertex(360, 100, 0);
+    auto* member = new NSidedShape("Member", 1);
+    movie.AddShapeParent(member);
+    auto* definition = new CShapeGroupParent("Bones");
+    movie.AddShapeParent(definition);
+    auto* group = new CShapeGroup(definition);
+    auto* child = new NSidedByFrame(member, 0x112233, 1, 0, 1);
+    for (auto [x, y] : {std::pair{300.0f, 90.0f}, {360.0f, 90.0f}, {360.0f, 110.0f}, {300.0f, 110.0f}})
+        child->AddLineVertex(x, y, 0);
+    group->AddChild(child);
+    group->CreateSkeleton();
+    CSkeleton& skeleton = *group->GetSkeleton();
+    skeleton.AddBone(bone);
+    auto* joint = new CSharedJoint;
+    joint->AddPoint(new CBonesPoint(bone, bone->GetVertexAt(1)));
+    skeleton.AddJoint(joint);
+    auto* mapping = new CLineBonesMapping;
+    mapping->m_Shape = child;
+    mapping->m_Point = child->GetVertexAt(0);
+    mapping->m_FirstBone = mapping->m_SecondBone = bone;
+    mapping->m_FirstAnchor = bone->GetVertexAt(0);
+    mapping->m_SecondAnchor = bone->GetVertexAt(1);
+    skeleton.AddMapping(mapping);
+    frame.AddShape(group);
+}
+
 // Every kind a key frame shows, named "k" and the kind's name, and the
 // components once more in each later version ("kMediaPlayer1": version 8,
 // "kMediaPlayer2": version 9).
@@ -85,8 +123,13 @@ fs::path WriteDocument(const fs::path& folder, const char* name, int swfVersion)
     CDocumentHost* previous = SetDocumentHost(&doc);
     doc.m_ComponentsLoaded = 1;
     doc.m_Defaults.m_ObjectLibrary = 0;
+    // The ActionScript 3 movie numbers its frames by two scenes.
     const fs::path source = folder / (std::string(name) + "-source.zev");
-    std::ofstream(source, std::ios::binary) << Minimal();
+    std::ofstream(source, std::ios::binary)
+        << (swfVersion < 9 ? Minimal()
+                           : Header() + Lines({"$loop$", "1", "$pk3$", "0", "$h5e$", "1"}) + SolidSamples(2) +
+                                 Scene("Scene 1", 1) + Scene("Scene 2", 1) + MovieRecord(1, 2) + KeyFrame("first") +
+                                 KeyFrame("second") + "$end$\n");
     {
         platform::ScopedMessageRecorder messages;
         EXPECT_EQ(doc.OnOpenDocument(source), 1) << messages.LastText();
@@ -130,6 +173,7 @@ fs::path WriteDocument(const fs::path& folder, const char* name, int swfVersion)
                 place(kind, std::string("k") + kind.name + std::to_string(version), version);
     }
     AddRectangle(doc, frame, "Rect");
+    AddGroupWithBones(movie, frame);
     AddRectangle(doc, frame, "Picture",
                  new CShapeBitmap((fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/picture-fill.png").string()));
     const fs::path saved = folder / (std::string(name) + ".zev");
