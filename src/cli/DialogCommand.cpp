@@ -924,7 +924,9 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_KEY_FRAMES:
     case IDD_KEY_FRAMES_SCENES: {
         static StandAloneScoreHost host;
-        return std::make_unique<CFramesDlg>(host, id == IDD_KEY_FRAMES_SCENES);
+        if (id == IDD_KEY_FRAMES_SCENES)
+            return std::make_unique<CFramesScenesDlg>(host);
+        return std::make_unique<CFramesDlg>(host);
     }
     case IDD_ADD_OPTIONS:
     case IDD_ADD_OPTIONS_SCENES:

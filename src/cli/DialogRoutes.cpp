@@ -405,7 +405,7 @@ const std::vector<DialogRoute>& Routes()
                 IsA<CScoreDlg>()));
         r.push_back(Named(4394, "overview", [](CMainFrame& f) { f.ShowMovieOverview(); }, IsA<CAllObjectsDlg>()));
         r.push_back(Named(4309, "numeric-transform", [](CMainFrame& f) { f.RunCommand(33077); },
-                          IsA<tools::CNumericTransformWnd>()));
+                          IsA<tools::CNumericTransform>()));
         // The property window of the selection, by its kind.
         auto properties = [](CMainFrame& f) { f.OpenPropertiesPanel(); };
         r.push_back(Named(328, "properties", properties, IsA<CPropertiesDlg>()));
