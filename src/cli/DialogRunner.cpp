@@ -11,6 +11,7 @@
 #include "app/PropertiesDlg.h"
 #include "cli/DialogRoutes.h"
 #include "cli/DialogSession.h"
+#include "model/MainFrameState.h"
 #include "platform/Ascii.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
@@ -433,6 +434,13 @@ DialogOutcome RunDialogWindow(int id, const DialogRoute* route, DialogRun mode, 
         if (style) {
             frame->GetApp().Settings().nSkillLevel = style;
             frame->State().m_SkillLevel = style;
+            // Start-up loads the skins and player classes in every style but
+            // the HTML5 ones.
+            static bool loaded = false;
+            if (!IsHtml5Style(style) && !loaded) {
+                frame->LoadPlayerCatalogues();
+                loaded = true;
+            }
         }
         if (root->open) {
             root->open(*frame);
@@ -448,6 +456,9 @@ DialogOutcome RunDialogWindow(int id, const DialogRoute* route, DialogRun mode, 
             RouteLoop loop(frame, hook, mode);
             loop.Run();
         }
+        // What the command posted to finish its work (an insert once its
+        // dialog has closed) runs before the document is saved.
+        platform::PumpPostedMessages();
     }
     if (!outcome.opened && outcome.problem.empty()) {
         outcome.problem = "the way to it did not open it";

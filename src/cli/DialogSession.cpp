@@ -29,8 +29,10 @@ DialogSession::DialogSession(DialogSessionOptions options) : m_Options(std::move
 
 DialogSession::~DialogSession()
 {
-    if (m_App)
+    if (m_App) {
+        SetDocumentHost(nullptr);
         m_App->SetMainFrame(nullptr);
+    }
     m_Frame.reset();
     m_App.reset();
     if (m_OwnDocument)
@@ -87,6 +89,9 @@ bool DialogSession::Start(bool withMainWindow)
             return false;
         }
         m_Frame->GoToTimelineFrame(1);
+        // What the model builds registers with the open document, as once the
+        // user has worked on the stage.
+        SetDocumentHost(m_App->GetDocument());
     } else {
         m_OwnDocument = std::make_unique<CZevDoc>();
         SetDocumentHost(m_OwnDocument.get());
