@@ -84,7 +84,8 @@ const std::vector<Command>& Commands()
          "open a document and save it again, plain or gzip, as File > Save As does; --preloader first changes a row "
          "of the preloader's settings as its dialog would",
          RunSave},
-        {"dialog", "dialog ID -o OUT.png | ID|WINDOW --show [--doc FILE.zev [--select NAME]... [--save OUT.zev]] | --class ID...",
+        {"dialog",
+         "dialog ID -o OUT.png | ID|WINDOW --show [--doc FILE.zev [--select NAME]... [--save OUT.zev]] | --class ID...",
          "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles), or --show it on the display as the "
          "main window's command opens it, on the document (the named objects selected), and print its class, result "
          "and controls as JSON, saving the document after; --class names the class each dialog runs",

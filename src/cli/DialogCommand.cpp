@@ -408,15 +408,16 @@ private:
 
 // The pages: dialogs the program shows only inside another.
 bool IsPage(int id) {
-    static const int pages[] = {IDD_FILL_COLOR_PAGE, IDD_FILL_BITMAP_PAGE, IDD_GRADIENT_PAGE,  IDD_SSW_SYMPTOMS,
+    static const int pages[] = {IDD_FILL_COLOR_PAGE, IDD_FILL_BITMAP_PAGE, IDD_GRADIENT_PAGE, IDD_SSW_SYMPTOMS,
                                 IDD_SSW_NOT_ON_SERVER, IDD_SSW_FTP_CHECKS, IDD_SSW_TOO_LARGE, IDD_REG_TEXT_PAGE,
-                                IDD_FRAME_ACTIONS,   IDD_FRAME_SOUND,      IDD_BLANK_OPTIONS,  IDD_DRAW_LINE_OPTIONS, IDD_BONES_OPTIONS,
-                                IDD_DRAW_SHAPE_OPTIONS, IDD_SELECTION_SCOPE_OPTIONS, IDD_VIEW_OPTIONS,   IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
-                                IDD_WARNINGS_OPTIONS, IDD_PLAYER_OPTIONS, IDD_SAVE_OPTIONS,   IDD_SCRIPTING_OPTIONS,
-                                IDD_GO_TO_FRAME_OVERVIEW, IDD_GO_TO_URL_OVERVIEW, IDD_WPW_ASSESS, IDD_WPW_TUTORIAL,
-                                IDD_WPW_CODE, IDD_WPW_FTP_BASICS, IDD_WPW_FTP_PROGRAMS, IDD_WPW_FTP_PROCEDURES, IDD_WPW_GENERIC,
-                                IDD_AUDIO_EDITORS, IDD_IMAGE_EDITORS,
-                                IDD_H5W_EDITOR, IDD_H5W_NAMES, IDD_H5W_CODE, IDD_H5W_FILES};
+                                IDD_FRAME_ACTIONS, IDD_FRAME_SOUND, IDD_BLANK_OPTIONS, IDD_DRAW_LINE_OPTIONS,
+                                IDD_BONES_OPTIONS, IDD_DRAW_SHAPE_OPTIONS, IDD_SELECTION_SCOPE_OPTIONS,
+                                IDD_VIEW_OPTIONS, IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS, IDD_WARNINGS_OPTIONS,
+                                IDD_PLAYER_OPTIONS, IDD_SAVE_OPTIONS, IDD_SCRIPTING_OPTIONS, IDD_GO_TO_FRAME_OVERVIEW,
+                                IDD_GO_TO_URL_OVERVIEW, IDD_WPW_ASSESS, IDD_WPW_TUTORIAL, IDD_WPW_CODE,
+                                IDD_WPW_FTP_BASICS, IDD_WPW_FTP_PROGRAMS, IDD_WPW_FTP_PROCEDURES, IDD_WPW_GENERIC,
+                                IDD_AUDIO_EDITORS, IDD_IMAGE_EDITORS, IDD_H5W_EDITOR, IDD_H5W_NAMES, IDD_H5W_CODE,
+                                IDD_H5W_FILES};
     return std::find(std::begin(pages), std::end(pages), id) != std::end(pages);
 }
 

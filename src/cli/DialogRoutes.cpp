@@ -2,59 +2,59 @@
 
 #include <algorithm>
 
+#include "actiondialogs.h"
+#include "app/LinkNamePages.h"
 #include "app/MainFrame.h"
+#include "app/PropertiesDlg.h"
 #include "app/SymbolLibrary.h"
 #include "app/TitleBarDlg.h"
-#include "app/LinkNamePages.h"
-#include "app/PropertiesDlg.h"
 #include "app/dialogs/PlayIntervalDlg.h"
+#include "buttonactions.h"
+#include "capture.h"
+#include "colordialogs.h"
+#include "componentskins.h"
+#include "configure.h"
+#include "contexthelp.h"
+#include "cssdialogs.h"
+#include "dropshadow.h"
 #include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/ToolPalette.h"
-#include "platform/ui/TabControl.h"
-#include "properties/PropertyPages.h"
-#include "actiondialogs.h"
-#include "capture.h"
-#include "colordialogs.h"
-#include "contexthelp.h"
-#include "dropshadow.h"
+#include "editors.h"
+#include "effectdialogs.h"
 #include "exportsettings.h"
+#include "galleries.h"
 #include "guide.h"
 #include "html5export.h"
 #include "html5galleries.h"
+#include "insertfile.h"
 #include "jquerygroup.h"
+#include "library.h"
 #include "linknames.h"
 #include "mainwindows.h"
-#include "navigation.h"
-#include "objectlibrary.h"
-#include "scripteditor.h"
-#include "scriptlibrary.h"
-#include "slider.h"
-#include "slideshowwizard.h"
-#include "buttonactions.h"
-#include "componentskins.h"
-#include "configure.h"
-#include "cssdialogs.h"
-#include "editors.h"
-#include "effectdialogs.h"
-#include "galleries.h"
-#include "insertfile.h"
-#include "library.h"
 #include "mediaplayercolors.h"
 #include "mediaplayercontent.h"
+#include "navigation.h"
+#include "objectlibrary.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/TabControl.h"
+#include "platform/ui/Window.h"
+#include "properties/PropertyPages.h"
 #include "resource.h"
+#include "scripteditor.h"
+#include "scriptlibrary.h"
 #include "shapedialogs.h"
 #include "slidecontent.h"
+#include "slider.h"
 #include "slideshow.h"
+#include "slideshowwizard.h"
 #include "texthtml.h"
 #include "threedeffects.h"
-#include "webinterfaces.h"
-#include "platform/ui/ListView.h"
-#include "platform/ui/Window.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/ScoreDlg.h"
-#include "ui/dialogs/StackedDialog.h"
 #include "ui/Wnd.h"
+#include "ui/dialogs/StackedDialog.h"
+#include "webinterfaces.h"
 
 namespace cli {
 
@@ -316,7 +316,8 @@ const std::vector<DialogRoute>& Routes()
         r.back().dpi = kLargeScreen;
         // The layouts for screens of fewer than 100 dots per inch.
         for (auto [small, command] : {std::pair{IDD_SHAPE_FILL_SMALL_SCREEN, 113},
-                                      {IDD_BACKGROUND_COLOR_SMALL_SCREEN, 1055}, {IDD_LINE_COLOR_SMALL_SCREEN, 114}}) {
+                                      {IDD_BACKGROUND_COLOR_SMALL_SCREEN, 1055},
+                                      {IDD_LINE_COLOR_SMALL_SCREEN, 114}}) {
             r.push_back(Command(small, command));
             r.back().dpi = kSmallScreen;
         }
@@ -348,7 +349,8 @@ const std::vector<DialogRoute>& Routes()
         // Publishing.
         r.push_back(Command(IDD_SCREEN_CAPTURE_METHODS, 32872));
         r.push_back(Within(IDD_CAPTURE_OPTIONS, IDD_SCREEN_CAPTURE_METHODS, ChooseThenOk(IDC_CAPTURE_FROM_PLAYER)));
-        r.push_back(Within(IDD_SWF_CAPTURE_OPTIONS, IDD_SCREEN_CAPTURE_METHODS, ChooseThenOk(IDC_CAPTURE_FROM_BROWSER)));
+        r.push_back(
+            Within(IDD_SWF_CAPTURE_OPTIONS, IDD_SCREEN_CAPTURE_METHODS, ChooseThenOk(IDC_CAPTURE_FROM_BROWSER)));
         r.push_back(Command(IDD_GIF_EXPORT_OPTIONS, 33337, kAdvanced));
         r.push_back(Command(IDD_EXPORT_GIF_CAPTURE, 33337, kHtml5));
         r.push_back(Command(IDD_EXPORT_HTML5, 33268, kHtml5));
@@ -403,9 +405,10 @@ const std::vector<DialogRoute>& Routes()
                         score->SetPage(page);
                 },
                 IsA<CScoreDlg>()));
-        r.push_back(Named(4394, "overview", [](CMainFrame& f) { f.ShowMovieOverview(); }, IsA<CAllObjectsDlg>()));
-        r.push_back(Named(4309, "numeric-transform", [](CMainFrame& f) { f.RunCommand(33077); },
-                          IsA<tools::CNumericTransform>()));
+        r.push_back(Named(
+            4394, "overview", [](CMainFrame& f) { f.ShowMovieOverview(); }, IsA<CAllObjectsDlg>()));
+        r.push_back(Named(
+            4309, "numeric-transform", [](CMainFrame& f) { f.RunCommand(33077); }, IsA<tools::CNumericTransform>()));
         // The property window of the selection, by its kind.
         auto properties = [](CMainFrame& f) { f.OpenPropertiesPanel(); };
         r.push_back(Named(328, "properties", properties, IsA<CPropertiesDlg>()));
@@ -420,28 +423,32 @@ const std::vector<DialogRoute>& Routes()
         }));
         r.push_back(Named(407, nullptr, properties, IsA<properties::CPropListPageShort>(), kBones));
         // The tool palettes of the styles, in their three forms.
-        r.push_back(Named(4319, "palette", [](CMainFrame& f) { ShowPalette(f, kAdvanced, 0, 0); },
-                          IsA<tools::CToolPalette>(), kAdvanced));
-        r.push_back(Named(4851, nullptr, [](CMainFrame& f) { ShowPalette(f, kAdvanced, 1, 1); },
-                          IsA<tools::CToolPalette>(), kAdvanced));
-        r.push_back(Named(4876, nullptr, [](CMainFrame& f) { ShowPalette(f, kAdvanced, 1, 0); },
-                          IsA<tools::CToolPalette>(), kAdvanced));
-        r.push_back(Named(4775, nullptr, [](CMainFrame& f) { ShowPalette(f, kHtml5, 0, 0); },
-                          IsA<tools::CToolPalette>(), kHtml5));
-        r.push_back(Named(4861, nullptr, [](CMainFrame& f) { ShowPalette(f, kHtml5, 1, 1); },
-                          IsA<tools::CToolPalette>(), kHtml5));
-        r.push_back(Named(4877, nullptr, [](CMainFrame& f) { ShowPalette(f, kHtml5, 1, 0); },
-                          IsA<tools::CToolPalette>(), kHtml5));
-        r.push_back(Named(4824, nullptr, [](CMainFrame& f) { ShowPalette(f, 6213, 0, 0); },
-                          IsA<tools::CToolPalette>(), 6213));
-        r.push_back(Named(4860, nullptr, [](CMainFrame& f) { ShowPalette(f, 6213, 1, 1); },
-                          IsA<tools::CToolPalette>(), 6213));
-        r.push_back(Named(4878, nullptr, [](CMainFrame& f) { ShowPalette(f, 6213, 1, 0); },
-                          IsA<tools::CToolPalette>(), 6213));
-        r.push_back(Named(4360, nullptr, [](CMainFrame& f) { ShowPalette(f, 779, 0, 0); },
-                          IsA<tools::CToolPalette>(), 779));
-        r.push_back(Named(4320, "bones-palette", [](CMainFrame& f) { f.ShowBonesPalette(true); },
-                          IsA<tools::CBonesToolsDlg>(), kBones));
+        r.push_back(Named(
+            4319, "palette", [](CMainFrame& f) { ShowPalette(f, kAdvanced, 0, 0); }, IsA<tools::CToolPalette>(),
+            kAdvanced));
+        r.push_back(Named(
+            4851, nullptr, [](CMainFrame& f) { ShowPalette(f, kAdvanced, 1, 1); }, IsA<tools::CToolPalette>(),
+            kAdvanced));
+        r.push_back(Named(
+            4876, nullptr, [](CMainFrame& f) { ShowPalette(f, kAdvanced, 1, 0); }, IsA<tools::CToolPalette>(),
+            kAdvanced));
+        r.push_back(Named(
+            4775, nullptr, [](CMainFrame& f) { ShowPalette(f, kHtml5, 0, 0); }, IsA<tools::CToolPalette>(), kHtml5));
+        r.push_back(Named(
+            4861, nullptr, [](CMainFrame& f) { ShowPalette(f, kHtml5, 1, 1); }, IsA<tools::CToolPalette>(), kHtml5));
+        r.push_back(Named(
+            4877, nullptr, [](CMainFrame& f) { ShowPalette(f, kHtml5, 1, 0); }, IsA<tools::CToolPalette>(), kHtml5));
+        r.push_back(Named(
+            4824, nullptr, [](CMainFrame& f) { ShowPalette(f, 6213, 0, 0); }, IsA<tools::CToolPalette>(), 6213));
+        r.push_back(Named(
+            4860, nullptr, [](CMainFrame& f) { ShowPalette(f, 6213, 1, 1); }, IsA<tools::CToolPalette>(), 6213));
+        r.push_back(Named(
+            4878, nullptr, [](CMainFrame& f) { ShowPalette(f, 6213, 1, 0); }, IsA<tools::CToolPalette>(), 6213));
+        r.push_back(Named(
+            4360, nullptr, [](CMainFrame& f) { ShowPalette(f, 779, 0, 0); }, IsA<tools::CToolPalette>(), 779));
+        r.push_back(Named(
+            4320, "bones-palette", [](CMainFrame& f) { f.ShowBonesPalette(true); }, IsA<tools::CBonesToolsDlg>(),
+            kBones));
         return r;
     }();
     return routes;

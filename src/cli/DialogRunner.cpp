@@ -113,10 +113,13 @@ class RouteHook : public platform::ModalHook {
 public:
     RouteHook(WindowTest target, std::vector<const DialogRoute*> chain, DialogRun mode, std::string page,
               DialogOutcome& outcome)
-        : m_Target(std::move(target)), m_Chain(std::move(chain)), m_Mode(mode), m_Page(std::move(page)), m_Out(outcome),
+        : m_Target(std::move(target)),
+          m_Chain(std::move(chain)),
+          m_Mode(mode),
+          m_Page(std::move(page)),
+          m_Out(outcome),
           m_Previous(platform::SetModalHook(this))
-    {
-    }
+    {}
     ~RouteHook() override { platform::SetModalHook(m_Previous); }
     RouteHook(const RouteHook&) = delete;
     RouteHook& operator=(const RouteHook&) = delete;
@@ -140,7 +143,8 @@ public:
         // the document through them.
         for (auto it = m_Modal.rbegin(); it != m_Modal.rend(); ++it)
             if (IsOnRoute(*it))
-                platform::PostMessage(*it, platform::WM_COMMAND, result == platform::IDOK ? platform::IDOK : platform::IDCANCEL, 0);
+                platform::PostMessage(*it, platform::WM_COMMAND,
+                                      result == platform::IDOK ? platform::IDOK : platform::IDCANCEL, 0);
     }
 
     // The modeless windows: the target or a window on the way shown outside a

@@ -5,8 +5,8 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,7 +31,7 @@ struct DialogOutcome {
     std::string className;  // the program's class running the window
     std::intptr_t result = -1;
     nlohmann::ordered_json controls = nlohmann::ordered_json::array();
-    std::string problem;  // why it did not open
+    std::string problem;                // why it did not open
     std::vector<std::string> messages;  // what was told on the way (ClassOnly)
 };
 

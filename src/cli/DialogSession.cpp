@@ -9,11 +9,11 @@
 #include "app/ZevApp.h"
 #include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
+#include "model/DocumentHost.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
-#include "model/DocumentHost.h"
 
 namespace cli {
 

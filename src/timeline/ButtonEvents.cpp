@@ -9,7 +9,8 @@
 using namespace platform;
 
 CButtonEvents::CButtonEvents(FrameEventsContext context, ui::CWnd* parent)
-    : TStackedDialog(IDC_FRAME_EVENTS_PLACEHOLDER, IDD_BUTTON_EVENTS, parent), m_Context(std::move(context))
+    : TStackedDialog(IDC_FRAME_EVENTS_PLACEHOLDER, IDD_BUTTON_EVENTS, parent),
+      m_Context(std::move(context))
 {
 }
 
@@ -93,7 +94,8 @@ void CButtonEvents::OnCancel()
 }
 
 CJQueryButtonEvents::CJQueryButtonEvents(FrameEventsContext context, ui::CWnd* parent)
-    : TStackedDialog(IDC_FRAME_EVENTS_PLACEHOLDER, IDD_BUTTON_EVENTS, parent), m_Context(std::move(context))
+    : TStackedDialog(IDC_FRAME_EVENTS_PLACEHOLDER, IDD_BUTTON_EVENTS, parent),
+      m_Context(std::move(context))
 {
 }
 

@@ -18,9 +18,9 @@
 #include "DocumentText.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
-#include "model/bitmap/ShapeBitmap.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
@@ -586,9 +586,9 @@ TEST(DialogCensus, EveryNamedTemplateOpensWithItsOwnClass)
         for (const Entry& entry : Census())
             if (entry.on == on && !entry.absent)
                 args.push_back(std::to_string(entry.id) + (entry.select ? std::string("=") + entry.select : ""));
-        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args,
-                                          {{"XDG_CONFIG_HOME", (folder / "config").string()},
-                                           {"XDG_DATA_HOME", (folder / "data").string()}});
+        const ProgramRun run = RunProgram(
+            PELLWICK_PROGRAM, args,
+            {{"XDG_CONFIG_HOME", (folder / "config").string()}, {"XDG_DATA_HOME", (folder / "data").string()}});
         ASSERT_LT(run.exitCode, 128) << run.err;
         EXPECT_FALSE(run.out.empty()) << run.err;
         std::istringstream lines(run.out);
