@@ -1,7 +1,7 @@
 // File > Configure...: the task and skill survey and the recommendations it
 // makes.
 #pragma once
-#define IDD_CONFIGURE_WIZARD 4998
+#define IDD_CONFIGURE_WIZARD 4997
 #define IDC_CFG_PLACEHOLDER 1079
 #define IDC_CFG_BACK 30312
 #define IDC_CFG_NEXT 30311

@@ -1,7 +1,7 @@
 // "Create Iframe Tag for Web Page", its HTML5 form and the address they ask for.
 #pragma once
 #define IDD_IFRAME_CODE 4879
-#define IDD_SWF_URL 4884
+#define IDD_SWF_URL 4881
 #define IDD_IFRAME_CODE_HTML5 4901
 #define IDC_IF_CENTERED 30241
 #define IDC_IF_RESPONSIVE_HTML5 30242

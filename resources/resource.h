@@ -350,6 +350,8 @@
 
 // The common controls' dialogs.
 #define IDD_COLOR_ADJUST 398
+// The sliders without the transparency one, for the colour windows that have none.
+#define IDD_COLOR_ADJUST_NO_TRANSPARENCY 469
 #define ID_CLOSE_COLOR_ADJUST 498
 #define IDC_HUE_SLIDER 1092
 #define IDC_SATURATION_SLIDER 1093
@@ -430,6 +432,8 @@
 
 // The frame actions and sound dialog, the frame duration dialog.
 #define IDD_FRAME_EVENTS 4423
+// A button's actions and its two sounds, laid out as the frame's.
+#define IDD_BUTTON_EVENTS 4427
 #define IDD_FRAME_ACTIONS 4424
 #define IDD_FRAME_DURATION 4540
 #define IDC_FRAME_EVENTS_PLACEHOLDER 1079

@@ -124,13 +124,35 @@ protected:
     ui::CToolTipCtrl m_EventTips;
 };
 
-using CBtnFSCommandDlg = TButtonForm<CFSCommandDlg>;
-using CBtnGetURLDlg = TButtonForm<CGetURLDlg>;
-using CBtnLoadMovieDlg = TButtonForm<CLoadMovieDlg>;
-using CBtnLoadVariablesDlg = TButtonForm<CLoadVariablesDlg>;
-using CBtnSendVariablesDlg = TButtonForm<CSendVariablesDlg>;
-using CBtnSetDynamicTextDlg = TButtonForm<CSetDynamicTextDlg>;
-using CBtnUnloadMovieDlg = TButtonForm<CUnloadMovieDlg>;
+// Each kind a class of its own, named as the button action it edits.
+class CBtnFSCommandDlg : public TButtonForm<CFSCommandDlg> {
+public:
+    using TButtonForm<CFSCommandDlg>::TButtonForm;
+};
+class CBtnGetURLDlg : public TButtonForm<CGetURLDlg> {
+public:
+    using TButtonForm<CGetURLDlg>::TButtonForm;
+};
+class CBtnLoadMovieDlg : public TButtonForm<CLoadMovieDlg> {
+public:
+    using TButtonForm<CLoadMovieDlg>::TButtonForm;
+};
+class CBtnLoadVariablesDlg : public TButtonForm<CLoadVariablesDlg> {
+public:
+    using TButtonForm<CLoadVariablesDlg>::TButtonForm;
+};
+class CBtnSendVariablesDlg : public TButtonForm<CSendVariablesDlg> {
+public:
+    using TButtonForm<CSendVariablesDlg>::TButtonForm;
+};
+class CBtnSetDynamicTextDlg : public TButtonForm<CSetDynamicTextDlg> {
+public:
+    using TButtonForm<CSetDynamicTextDlg>::TButtonForm;
+};
+class CBtnUnloadMovieDlg : public TButtonForm<CUnloadMovieDlg> {
+public:
+    using TButtonForm<CUnloadMovieDlg>::TButtonForm;
+};
 
 // Opens moved a little left of where it would; the events with the target.
 class CBtnGoToFrameDlg : public TButtonForm<CGoToFrameDlg> {

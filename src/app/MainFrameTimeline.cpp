@@ -291,7 +291,7 @@ void CMainFrame::ShowKeyFramesPalette()
     const CZevDoc* doc = GetZevDoc();
     // The caption bar goes with the window it stood for.
     m_pKeyFramesBar.reset();
-    m_pKeyFrames = std::make_unique<CFramesDlg>(*m_pScoreHost, doc && CFramesDlg::WantsScenes(*doc));
+    m_pKeyFrames = MakeKeyFramesList(*m_pScoreHost, doc);
     if (!m_pKeyFrames->Create(this))
         m_pKeyFrames.reset();
     GetApp().Settings().bShowFrames = m_pKeyFrames ? 1 : 0;

@@ -336,7 +336,7 @@ void CMainFrameToolLink::ToggleNumericTransform()
         return;
     }
     if (!m_pNumeric) {
-        m_pNumeric = std::make_unique<tools::CNumericTransformWnd>(*m_Frame.GetTools());
+        m_pNumeric = std::make_unique<tools::CNumericTransform>(*m_Frame.GetTools());
         platform::POINT p{80, 64};
         m_Frame.ClientToScreen(&p);
         if (!m_pNumeric->Create(&m_Frame, p)) {
@@ -394,7 +394,7 @@ void CMainFrame::ShowToolPalette(int level)
         return;
     if (!m_pToolPalette) {
         const AppSettings& settings = m_App.Settings();
-        m_pToolPalette = std::make_unique<tools::CToolPalette>(
+        m_pToolPalette = tools::MakeToolPalette(
             *m_pTools, level, tools::PaletteForm::FromSettings(settings.nIconSize, settings.nIconColumns));
         platform::POINT p{8, 64};
         ClientToScreen(&p);

@@ -57,7 +57,7 @@ public:
 
 private:
     CMainFrame& m_Frame;
-    std::unique_ptr<tools::CNumericTransformWnd> m_pNumeric;
+    std::unique_ptr<tools::CNumericTransform> m_pNumeric;
 };
 
 // The keys that choose tools: Space for Select/Move, R and S for the

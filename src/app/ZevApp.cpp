@@ -161,10 +161,7 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
         return presets;
     });
     // The action kinds edit their parameters in these dialogs.
-    actions::RegisterActionDialogs([](int keyFrame, const std::string& caption, const platform::RECT& at) {
-        if (auto* doc = dynamic_cast<CZevDoc*>(&GetDocumentHost()))
-            CViewFrame(*doc, keyFrame, caption, at).DoModal(nullptr);
-    });
+    actions::RegisterActionDialogs(ViewKeyFrameOfDocument);
     // The dialogs read the palette size, fonts and profile from here on.
     if (!m_bUiHostInstalled) {
         m_PreviousUiHost = ui::SetUiHost(this);
@@ -229,12 +226,15 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
 
     if (RestoreWindowPlacement()) {
         frame.SetPlacement(m_WindowPlacement);
-        frame.ShowWindow(platform::SW_SHOW);
-    } else {
+        if (!m_bStartHidden)
+            frame.ShowWindow(platform::SW_SHOW);
+    } else if (!m_bStartHidden) {
         frame.ShowWindow(static_cast<int>(kShowMaximized));
     }
-    frame.UpdateWindow();
-    frame.ShowToolPalette(m_Settings.nSkillLevel);
+    if (!m_bStartHidden) {
+        frame.UpdateWindow();
+        frame.ShowToolPalette(m_Settings.nSkillLevel);
+    }
     if (!m_Settings.bScenesIconPref)
         frame.UpdateScenesBar();
 
@@ -265,6 +265,10 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     if (!IsHtml5Style(m_Settings.nSkillLevel))
         frame.LoadPlayerCatalogues();
     ReadIniSwitches();
+    if (m_bStartHidden) {
+        m_bOldWindows = GetOsMajorVersion() < 6;
+        return true;
+    }
     OpenStartupWindows();
 
     const int major = GetOsMajorVersion();

@@ -289,6 +289,10 @@ public:
 
     // The program's arguments after its name, as it was started.
     std::vector<std::string> m_CommandLine;
+    // Set before InitInstance by a command that runs one of the main window's
+    // commands on its own: the window stays hidden, opens no palette or
+    // start-up window and offers no welcome, tip or guide.
+    bool m_bStartHidden = false;
 
     // The profile's recent-file list.
     static constexpr int kRecentFileCount = 4;

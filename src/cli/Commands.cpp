@@ -84,9 +84,11 @@ const std::vector<Command>& Commands()
          "open a document and save it again, plain or gzip, as File > Save As does; --preloader first changes a row "
          "of the preloader's settings as its dialog would",
          RunSave},
-        {"dialog", "dialog ID -o OUT.png | --show",
-         "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles), or --show it on the display and "
-         "print its result and controls as JSON",
+        {"dialog",
+         "dialog ID -o OUT.png | ID|WINDOW --show [--doc FILE.zev [--select NAME]... [--save OUT.zev]] | --class ID...",
+         "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles), or --show it on the display as the "
+         "main window's command opens it, on the document (the named objects selected), and print its class, result "
+         "and controls as JSON, saving the document after; --class names the class each dialog runs",
          RunDialog},
         {"settings", "settings", "print the user's settings as start-up reads them, as JSON", RunSettings},
         {"script-library", "script-library", "print the script library's tree and keyword index as JSON",

@@ -21,11 +21,25 @@
 #include "actions/ButtonActionDialogs.h"
 #include "actions/GoToFrameDlg.h"
 #include "actions/ScriptEditorDlg.h"
+#include "actions/Html5ActionDialogs.h"
+#include "app/dialogs/SliderDialogs.h"
+#include "app/dialogs/WebBrowserDlg.h"
+#include "slider.h"
+#include "ui/controls/CboDlg.h"
+#include "ui/dialogs/CaptureDialogs.h"
+#include "ui/dialogs/JQueryWidgetText.h"
+#include "html5actions.h"
+#include "capture.h"
+#include "html5export.h"
+#include "scripteditor.h"
+#include "webbrowser.h"
+#include "editors.h"
 #include "buttonactions.h"
 #include "model/action/ActionDialogs.h"
 #include "app/LinkNamePages.h"
 #include "linknames.h"
 #include "app/AboutDlg.h"
+#include "app/MainFrame.h"
 #include "app/ZevApp.h"
 #include "model/scene/Scene.h"
 #include "app/dialogs/BlendModeDlg.h"
@@ -102,6 +116,9 @@
 #include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
 #include "cli/CommandLine.h"
+#include "cli/DialogRoutes.h"
+#include "cli/DialogRunner.h"
+#include "cli/DialogSession.h"
 #include "resource.h"
 #include "ui/Paint.h"
 #include "ui/Wnd.h"
@@ -211,15 +228,9 @@ nlohmann::ordered_json Rect(const platform::RECT& r) { return {r.left, r.top, r.
 
 using Json = nlohmann::ordered_json;
 
-// A new empty document for the dialogs that show one.
-CZevDoc& ScratchDocument() {
-    static std::unique_ptr<CZevDoc> doc;
-    if (!doc) {
-        doc = std::make_unique<CZevDoc>();
-        doc->OnNewDocument();
-    }
-    return *doc;
-}
+// The document the dialogs about one are shown on: the session's (--doc, or
+// a new one).
+CZevDoc& ScratchDocument() { return DialogSession::Current()->Document(); }
 
 // The events a new button action starts with (a release).
 const MouseEvents& ButtonEvents() {
@@ -227,9 +238,12 @@ const MouseEvents& ButtonEvents() {
     return events;
 }
 
-// A rectangle's definition on the empty document's first key frame, for the
-// dialogs about one object.
-NSidedByFrame& ScratchRecord() {
+// The object the dialogs about one work on: the one --select named, else a
+// rectangle added to the first key frame.
+ShapeByFrame& ScratchRecord() {
+    DialogSession& session = *DialogSession::Current();
+    if (ShapeByFrame* selected = session.Selected())
+        return *selected;
     static NSidedByFrame* record = nullptr;
     if (!record) {
         CZevDoc& doc = ScratchDocument();
@@ -336,6 +350,16 @@ public:
             return new editing::CDrawShapeOptionDlg(settings, this);
         if (id == IDD_SELECTION_SCOPE_OPTIONS)
             return new editing::CSelectionOptions(settings, nullptr, this);
+        if (id == IDD_BONES_OPTIONS) {
+            // The page keeps the bones colour in its preferences: a value of its own here.
+            struct Owner : editing::CBonesColorOwner {
+                platform::COLORREF GetBonesColor() const override { return color; }
+                void SetBonesColor(platform::COLORREF c) override { color = c; }
+                platform::COLORREF color = 0x30009F;
+            };
+            static Owner owner;
+            return new editing::CBonesOptionsPage(owner, this);
+        }
         return new CBlankOptions(this);
     }
     void OnPageChanged(platform::UINT, bool) override {}
@@ -384,14 +408,16 @@ private:
 
 // The pages: dialogs the program shows only inside another.
 bool IsPage(int id) {
-    static const int pages[] = {IDD_FILL_COLOR_PAGE, IDD_FILL_BITMAP_PAGE, IDD_GRADIENT_PAGE,  IDD_SSW_SYMPTOMS,
+    static const int pages[] = {IDD_FILL_COLOR_PAGE, IDD_FILL_BITMAP_PAGE, IDD_GRADIENT_PAGE, IDD_SSW_SYMPTOMS,
                                 IDD_SSW_NOT_ON_SERVER, IDD_SSW_FTP_CHECKS, IDD_SSW_TOO_LARGE, IDD_REG_TEXT_PAGE,
-                                IDD_FRAME_ACTIONS,   IDD_FRAME_SOUND,      IDD_BLANK_OPTIONS,  IDD_DRAW_LINE_OPTIONS,
-                                IDD_DRAW_SHAPE_OPTIONS, IDD_SELECTION_SCOPE_OPTIONS, IDD_VIEW_OPTIONS,   IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
-                                IDD_WARNINGS_OPTIONS, IDD_PLAYER_OPTIONS, IDD_SAVE_OPTIONS,   IDD_SCRIPTING_OPTIONS,
-                                IDD_GO_TO_FRAME_OVERVIEW, IDD_GO_TO_URL_OVERVIEW, IDD_WPW_ASSESS, IDD_WPW_TUTORIAL,
-                                IDD_WPW_CODE, IDD_WPW_FTP_BASICS, IDD_WPW_FTP_PROGRAMS, IDD_WPW_FTP_PROCEDURES,
-                                IDD_H5W_EDITOR, IDD_H5W_NAMES, IDD_H5W_CODE, IDD_H5W_FILES};
+                                IDD_FRAME_ACTIONS, IDD_FRAME_SOUND, IDD_BLANK_OPTIONS, IDD_DRAW_LINE_OPTIONS,
+                                IDD_BONES_OPTIONS, IDD_DRAW_SHAPE_OPTIONS, IDD_SELECTION_SCOPE_OPTIONS,
+                                IDD_VIEW_OPTIONS, IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS, IDD_WARNINGS_OPTIONS,
+                                IDD_PLAYER_OPTIONS, IDD_SAVE_OPTIONS, IDD_SCRIPTING_OPTIONS, IDD_GO_TO_FRAME_OVERVIEW,
+                                IDD_GO_TO_URL_OVERVIEW, IDD_WPW_ASSESS, IDD_WPW_TUTORIAL, IDD_WPW_CODE,
+                                IDD_WPW_FTP_BASICS, IDD_WPW_FTP_PROGRAMS, IDD_WPW_FTP_PROCEDURES, IDD_WPW_GENERIC,
+                                IDD_AUDIO_EDITORS, IDD_IMAGE_EDITORS, IDD_H5W_EDITOR, IDD_H5W_NAMES, IDD_H5W_CODE,
+                                IDD_H5W_FILES};
     return std::find(std::begin(pages), std::end(pages), id) != std::end(pages);
 }
 
@@ -423,6 +449,7 @@ std::unique_ptr<TStackedDialog> MakePageParent(int id) {
     case IDD_WPW_FTP_BASICS:
     case IDD_WPW_FTP_PROGRAMS:
     case IDD_WPW_FTP_PROCEDURES:
+    case IDD_WPW_GENERIC:
         return std::make_unique<AfterInit<publish::CAddToWebPageWizard>>(
             [id](publish::CAddToWebPageWizard& wizard) { wizard.SetPage(static_cast<platform::UINT>(id)); },
             ScratchDocument());
@@ -455,6 +482,7 @@ std::unique_ptr<TStackedDialog> MakePageParent(int id) {
     case IDD_DRAW_LINE_OPTIONS:
     case IDD_DRAW_SHAPE_OPTIONS:
     case IDD_SELECTION_SCOPE_OPTIONS:
+    case IDD_BONES_OPTIONS:
         return std::make_unique<OptionPageHolder>(id);
     case IDD_VIEW_OPTIONS:
     case IDD_SELECTION_OPTIONS:
@@ -463,12 +491,14 @@ std::unique_ptr<TStackedDialog> MakePageParent(int id) {
     case IDD_PLAYER_OPTIONS:
     case IDD_SAVE_OPTIONS:
     case IDD_SCRIPTING_OPTIONS:
+    case IDD_AUDIO_EDITORS:
+    case IDD_IMAGE_EDITORS:
         // File > Preferences... with that page's row of the list clicked.
         return std::make_unique<AfterInit<CPreferencesDlg>>(
             [id](CPreferencesDlg& preferences) {
-                static const int rows[] = {IDD_VIEW_OPTIONS,   IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
-                                           IDD_WARNINGS_OPTIONS, IDD_PLAYER_OPTIONS,  IDD_SAVE_OPTIONS,
-                                           IDD_SCRIPTING_OPTIONS};
+                static const int rows[] = {IDD_VIEW_OPTIONS,      IDD_SELECTION_OPTIONS, IDD_TOOLBAR_OPTIONS,
+                                           IDD_WARNINGS_OPTIONS,  IDD_PLAYER_OPTIONS,    IDD_SAVE_OPTIONS,
+                                           IDD_SCRIPTING_OPTIONS, IDD_AUDIO_EDITORS,     IDD_IMAGE_EDITORS};
                 const auto row = std::find(std::begin(rows), std::end(rows), id) - std::begin(rows);
                 const platform::HWND list = platform::GetDlgItem(preferences.m_hWnd, IDC_PREF_PAGES);
                 platform::SendMessage(list, platform::LB_SETCURSEL, static_cast<platform::WPARAM>(row), 0);
@@ -667,16 +697,6 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CPaletteColorDlg>(ui::RGB(0, 128, 255), 0, nullptr, nullptr, 0, nullptr);
     case IDD_LINE_THICKNESS:
         return std::make_unique<editing::CBorderThickDlg>(1);
-    case IDD_BONES_OPTIONS: {
-        // The page keeps the bones colour in its preferences: a value of its own here.
-        struct Owner : editing::CBonesColorOwner {
-            platform::COLORREF GetBonesColor() const override { return color; }
-            void SetBonesColor(platform::COLORREF c) override { color = c; }
-            platform::COLORREF color = 0x30009F;
-        };
-        static Owner owner;
-        return std::make_unique<editing::CBonesOptionsPage>(owner);
-    }
     // The text dialogs on the installed faces, as the text tools open them.
     case IDD_ADD_TEXT:
     case IDD_DYNAMIC_TEXT_TYPE: {
@@ -713,8 +733,12 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_GET_URL_ONLY:
         return std::make_unique<actions::CGetUrlMobileBtn>("");
     case IDD_GO_TO_FRAME:
-    case IDD_GO_TO_FRAME_SCENES:
-        return std::make_unique<actions::CGoToFrameDlg>(static_cast<platform::UINT>(id), 1, 1, 0, 0, 0);
+    case IDD_GO_TO_FRAME_SCENES: {
+        auto dialog = std::make_unique<actions::CGoToFrameDlg>(static_cast<platform::UINT>(id), 1, 1, 0, 0, 0);
+        // Its view button shows the chosen key frame, as the action dialogs' does.
+        dialog->m_ViewKeyFrame = ViewKeyFrameOfDocument;
+        return dialog;
+    }
     case IDD_GO_TO_KEY_FRAME:
         return std::make_unique<actions::CGoToFrameMobileBtn>(1, 1, 0);
     // A button's actions, each on a press and release.
@@ -791,8 +815,13 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CRenameScene>("Scene 1");
     case IDD_SHARED_CLASS_PATHS: {
         // The folders and orders it edits are the program's.
-        static CZevApp app;
-        return std::make_unique<CSharedClassPathsDlg>(app);
+        CZevApp* app = DialogSession::Current()->App();
+        static std::unique_ptr<CZevApp> own;
+        if (!app) {
+            own = std::make_unique<CZevApp>();
+            app = own.get();
+        }
+        return std::make_unique<CSharedClassPathsDlg>(*app);
     }
     case IDD_SVG_OPTIONS:
         return std::make_unique<CSvgOptionsDlg>();
@@ -896,7 +925,9 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_KEY_FRAMES:
     case IDD_KEY_FRAMES_SCENES: {
         static StandAloneScoreHost host;
-        return std::make_unique<CFramesDlg>(host, id == IDD_KEY_FRAMES_SCENES);
+        if (id == IDD_KEY_FRAMES_SCENES)
+            return std::make_unique<CFramesScenesDlg>(host);
+        return std::make_unique<CFramesDlg>(host);
     }
     case IDD_ADD_OPTIONS:
     case IDD_ADD_OPTIONS_SCENES:
@@ -994,6 +1025,45 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CAddJQueryJavascript>("");
     case IDD_SWF_URL:
         return std::make_unique<publish::CSwfUrl>("Url for Swf File", "", 550, 400);
+    // The small dialogs of actions and exports, on the values they start from.
+    case IDD_ADD_GET_URL_BTN:
+        return std::make_unique<actions::CAddGetUrlBtn>();
+    case IDD_JAVASCRIPT_CODE:
+        return std::make_unique<actions::CJavascriptDlg>("");
+    case IDD_JQUERY_GO_TO_PAGE:
+        return std::make_unique<actions::CJQueryGoToPageDlg>(0);
+    case IDD_LOAD_TEXT_AREA:
+        return std::make_unique<actions::CLoadTextAreaHtml5Dlg>("", "");
+    case IDD_JAVASCRIPT_EDITOR: {
+        static std::string script;
+        return std::make_unique<actions::CJavascriptEditorDlg>(script, true, false);
+    }
+    case IDD_EXPORT_AVI_CAPTURE:
+        return std::make_unique<CExportAVI>(IDD_EXPORT_AVI_CAPTURE, 4.0f);
+    case IDD_ADD_AUDIO_TO_AVI:
+        return std::make_unique<CAddAudioToAVI>();
+    case IDD_WEB_BROWSER:
+        return std::make_unique<CWebBrowserDlg>("about:blank");
+    case IDD_JQUERY_WIDGET_TEXT:
+        return std::make_unique<CJQueryWidgetText>("Button", "Text of the Widget", false);
+    case IDD_SWF_CAPTURE: {
+        // A run of no pictures over an empty page: the window as the capture opens it.
+        static CaptureSeries series;
+        series.prefix = (std::filesystem::temp_directory_path() / "capture").string();
+        series.extension = "png";
+        return std::make_unique<CSwfCapture>(series, "about:blank", 320, 240, 100, 0);
+    }
+    case IDD_SLIDE_TRANSITION:
+        return std::make_unique<CJssorTransitionDlg>("{}");
+    case IDD_CELL_PICKER: {
+        auto picker = std::make_unique<CCboDlgBase>();
+        return picker;
+    }
+    case IDD_COLOR_ADJUST_NO_TRANSPARENCY: {
+        static ui::CFillPageValues page;
+        page.m_Text[0] = "200", page.m_Text[1] = "100", page.m_Text[2] = "50";
+        return std::make_unique<ui::CColorAdjust>(id, &page, nullptr, ui::RGB(200, 100, 50), 0, 66, 270);
+    }
     default:
         return std::make_unique<ui::CDialog>(static_cast<platform::UINT>(id));
     }
@@ -1015,98 +1085,6 @@ int DrawnTextWidth(platform::HWND c) {
     return platform::GetTextExtent(font, shown).cx;
 }
 
-// A control as the user left it.
-Json ControlState(platform::HWND c) {
-    using namespace platform;
-    Json control;
-    control["id"] = GetDlgCtrlID(c);
-    const std::string cls = GetClassName(c);
-    control["class"] = cls;
-    control["text"] = ToUtf8(GetWindowText(c));
-    control["enabled"] = IsWindowEnabled(c);
-    if (cls == "Button") {
-        const auto type = GetStyle(c) & BS_TYPEMASK;
-        if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_GROUPBOX && type != BS_OWNERDRAW)
-            control["check"] = SendMessage(c, BM_GETCHECK, 0, 0);
-    } else if (cls == "ComboBox" || cls == "ListBox") {
-        const int selection = GetListSelection(c);
-        const auto items = GetListItems(c);
-        control["selection"] = selection;
-        control["selectionText"] =
-            selection >= 0 && selection < static_cast<int>(items.size()) ? ToUtf8(items[static_cast<std::size_t>(selection)]) : "";
-    } else if (platform::AsciiLower(cls) == platform::TRACKBAR_CLASS) {
-        control["pos"] = SendMessage(c, TBM_GETPOS, 0, 0);
-    } else if (cls == "SysTreeView32") {
-        const platform::HTREEITEM item = TreeGetSelection(c);
-        control["selectionText"] = item ? ToUtf8(TreeGetItemText(c, item)) : "";
-        // Every item in tree order, two blanks per level before its text.
-        Json items = Json::array();
-        std::vector<std::pair<platform::HTREEITEM, int>> pending;
-        const auto roots = TreeGetChildren(c, platform::TVI_ROOT);
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-            pending.emplace_back(*it, 0);
-        while (!pending.empty()) {
-            const auto [at, depth] = pending.back();
-            pending.pop_back();
-            items.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + ToUtf8(TreeGetItemText(c, at)));
-            const auto children = TreeGetChildren(c, at);
-            for (auto it = children.rbegin(); it != children.rend(); ++it)
-                pending.emplace_back(*it, depth + 1);
-        }
-        control["items"] = std::move(items);
-    } else if (cls == platform::WC_LISTVIEW) {
-        // Each row's texts, tab between the columns.
-        Json items = Json::array();
-        for (int row = 0; row < platform::ListViewGetItemCount(c); ++row) {
-            std::string text = platform::ListViewGetItemText(c, row);
-            for (int column = 1; column < platform::ListViewGetColumnCount(c); ++column)
-                text += "\t" + platform::ListViewGetItemText(c, row, column);
-            items.push_back(ToUtf8(text));
-        }
-        control["items"] = std::move(items);
-        control["selection"] = platform::ListViewGetNextItem(c, -1, platform::LVNI_SELECTED);
-    }
-    return control;
-}
-
-// Keeps the controls of the dialog when its modal loop ends, before the
-// window goes.
-class ResultKeeper : public platform::ModalHook {
-public:
-    ResultKeeper(int id, std::string page) : id_(id), page_(std::move(page)), previous_(platform::SetModalHook(this)) {}
-    ~ResultKeeper() override { platform::SetModalHook(previous_); }
-    ResultKeeper(const ResultKeeper&) = delete;
-    ResultKeeper& operator=(const ResultKeeper&) = delete;
-    // The page asked for goes into the dialog's web views.
-    void ModalStarted(platform::HWND dialog) override {
-        if (page_.empty() || platform::GetDialogTemplateId(dialog) != id_)
-            return;
-        for (platform::HWND c : platform::GetChildren(dialog))
-            if (platform::IsWebView(c))
-                platform::WebViewNavigate(c, page_);
-    }
-    bool ModalIdle(platform::HWND) override { return false; }
-    void ModalEnded(platform::HWND dialog, int) override {
-        // A page's controls are those of its window inside the dialog that holds it.
-        platform::HWND from = platform::GetDialogTemplateId(dialog) == id_ ? dialog : nullptr;
-        for (platform::HWND c : platform::GetChildren(dialog))
-            if (!from && platform::GetDialogTemplateId(c) == id_)
-                from = c;
-        if (kept || !from)
-            return;
-        kept = true;
-        for (platform::HWND c : platform::GetChildren(from))
-            controls.push_back(ControlState(c));
-    }
-    bool kept = false;
-    Json controls = Json::array();
-
-private:
-    int id_;
-    std::string page_;
-    platform::ModalHook* previous_;
-};
-
 // A dialog's help button opens the help window, as in the program.
 class HelpWindowHost : public ui::CUiHost {
 public:
@@ -1118,6 +1096,8 @@ public:
     // The script editor's library, read from the program folder as the
     // program reads it.
     std::string ChooseFromScriptLibrary(platform::HWND owner) override {
+        if (CZevApp* running = DialogSession::Current() ? DialogSession::Current()->App() : nullptr)
+            return running->ChooseFromScriptLibrary(owner);
         if (!app_) {
             app_ = std::make_unique<CZevApp>();
             app_->ReadSettingsAsStartUp();
@@ -1129,13 +1109,55 @@ private:
     std::unique_ptr<CZevApp> app_;
 };
 
-int ShowDialog(int id, int dpi, const std::string& page) {
-    HelpWindowHost help;
-    ui::CUiHost* previous = ui::SetUiHost(&help);
-    struct Restore {
-        ui::CUiHost* host;
-        ~Restore() { ui::SetUiHost(host); }
-    } restore{previous};
+// Runs a dialog made on its own; false when it cannot be made.
+bool OpenOnItsOwn(int id) {
+    if (id == IDD_FOLDER_BROWSER) {
+        ui::BROWSEINFO info;
+        info.lpszTitle = "Select Folder";
+        info.ulFlags = ui::BIF_RETURNONLYFSDIRS;
+        delete ui::SHBrowseForFolder(&info);
+        return true;
+    }
+    std::unique_ptr<ui::CDialog> dialog = MakeDialogClass(id);
+    if (!dialog)
+        return false;
+    // A class that makes its window from another template (the layouts for
+    // small screens, which the class picks by the screen) shows this one.
+    if (dialog->GetTemplateId() != static_cast<platform::UINT>(id) && !IsPage(id)) {
+        if (!dialog->Create(static_cast<platform::UINT>(id)))
+            return false;
+        dialog->ShowWindow(platform::SW_SHOW);
+        {
+            platform::ModalHold hold;
+            platform::EnableWindow(dialog->m_hWnd, true);
+            platform::RunModalLoop(dialog->m_hWnd);
+        }
+        if (platform::IsWindow(dialog->m_hWnd))
+            dialog->DestroyWindow();
+        return true;
+    }
+    dialog->DoModal();
+    return true;
+}
+
+// Whether the dialog is opened through the main window.
+bool NeedsMainWindow(const DialogRoute* route) {
+    for (const DialogRoute* at = route; at; at = at->from ? FindRouteOnTheWay(at->from) : nullptr)
+        if (at->command || at->open)
+            return true;
+    return false;
+}
+
+Json OutcomeJson(int id, const DialogOutcome& outcome) {
+    Json json;
+    json["id"] = id;
+    json["class"] = outcome.className;
+    json["result"] = outcome.result;
+    json["controls"] = outcome.controls;
+    return json;
+}
+
+int ShowDialog(int id, const DialogRoute* route, int dpi, const std::string& page, DialogSession& session) {
     std::string error;
     auto screen = display::SdlDisplay::Open(&error);
     if (!screen) {
@@ -1144,30 +1166,100 @@ int ShowDialog(int id, int dpi, const std::string& page) {
     }
     if (dpi > 0)
         platform::SetScreenDpi(dpi);
-    // The script editor's check names the error and asks whether to go on
-    // fixing it: those boxes show on the screen, as in the program.
+    const bool throughMainWindow = NeedsMainWindow(route);
+    if (!session.Start(throughMainWindow))
+        return 1;
+    // Without the main window the help button's window is this command's.
+    HelpWindowHost help;
+    ui::CUiHost* previous = throughMainWindow ? nullptr : ui::SetUiHost(&help);
+    struct Restore {
+        ui::CUiHost* host;
+        bool set;
+        ~Restore() {
+            if (set)
+                ui::SetUiHost(host);
+        }
+    } restore{previous, !throughMainWindow};
+    // The main window's commands tell and ask on the screen, as in the
+    // program; so does the script editor's check.
     std::optional<ui::CScreenMessageSink> messages;
-    if (id == IDD_SCRIPT_EDITOR)
+    if (throughMainWindow || id == IDD_SCRIPT_EDITOR)
         messages.emplace();
-    ResultKeeper keeper(id, page);
-    std::intptr_t result = -1;
-    if (id == IDD_FOLDER_BROWSER) {
-        ui::BROWSEINFO info;
-        info.lpszTitle = "Select Folder";
-        info.ulFlags = ui::BIF_RETURNONLYFSDIRS;
-        ui::LPITEMIDLIST chosen = ui::SHBrowseForFolder(&info);
-        result = chosen ? 1 : 2;
-        delete chosen;
-    } else {
-        result = MakeDialogClass(id)->DoModal();
+    const DialogOutcome outcome = RunDialogWindow(id, route, DialogRun::Show, page, OpenOnItsOwn);
+    if (!outcome.opened) {
+        std::fprintf(stderr, "pellwick: dialog %d did not open: %s\n", id, outcome.problem.c_str());
+        return 1;
     }
-    Json json;
-    json["id"] = id;
-    json["result"] = result;
-    json["controls"] = keeper.controls;
-    std::printf("%s\n", json.dump(2).c_str());
+    std::printf("%s\n", OutcomeJson(id, outcome).dump(2).c_str());
     std::fflush(stdout);
-    return 0;
+    return session.Save() ? 0 : 1;
+}
+
+// What a dialog left open on its way (a colour window, a palette) goes
+// before the next one is made: the colour windows closed as the main window
+// closes them, the others out of sight (their owners keep them).
+void CloseLeftWindows(DialogSession& session) {
+    if (CMainFrame* frame = session.Frame()) {
+        // The windows that a command only opens when they are closed.
+        frame->CloseColorAndShadowDialogs();
+        frame->ClosePropertiesPanel();
+        frame->CloseNumericTransform();
+        frame->CloseMovieOverview();
+        frame->CloseObjectList();
+        frame->CloseSymbolLibrary();
+        frame->CloseFloatingHelp();
+        for (platform::HWND top : platform::GetTopLevelWindows())
+            if (top != frame->m_hWnd && platform::IsWindowVisible(top))
+                platform::ShowWindow(top, platform::SW_HIDE);
+    }
+    platform::PumpPostedMessages();
+}
+
+// The census of the dialogs: each given one (ID, ID=NAME,NAME to select
+// those objects first, or a window's name) made as --show makes it, its
+// class noted and closed at once; one line of JSON each.
+int ListClasses(const std::vector<std::string>& items, DialogSessionOptions options) {
+    DialogSession session(std::move(options));
+    if (!session.Start(true))
+        return 1;
+    HelpWindowHost help;
+    int failed = 0;
+    for (const std::string& item : items) {
+        const std::size_t equals = item.find('=');
+        const std::string which = item.substr(0, equals);
+        int id = 0;
+        const DialogRoute* route = nullptr;
+        if (ParseNumber(which, 1, 0xFFFF, &id)) {
+            route = FindDialogRoute(id);
+        } else if ((route = FindNamedWindow(which)) != nullptr) {
+            id = route->id;
+        }
+        Json line;
+        line["id"] = id ? Json(id) : Json(which);
+        if (equals != std::string::npos && !session.Reselect(item.substr(equals + 1))) {
+            line["problem"] = "the objects to select are not in the shown key frame";
+        } else if (!id || (!route && !platform::FindDialogResource(id))) {
+            line["problem"] = "the program has no such dialog";
+        } else {
+            const bool throughMainWindow = NeedsMainWindow(route);
+            ui::CUiHost* previous = throughMainWindow ? nullptr : ui::SetUiHost(&help);
+            const DialogOutcome outcome = RunDialogWindow(id, route, DialogRun::ClassOnly, "", OpenOnItsOwn);
+            if (!throughMainWindow)
+                ui::SetUiHost(previous);
+            if (outcome.opened)
+                line["class"] = outcome.className;
+            else
+                line["problem"] = outcome.problem;
+            if (!outcome.messages.empty())
+                line["told"] = outcome.messages;
+        }
+        CloseLeftWindows(session);
+        failed += line.contains("problem") ? 1 : 0;
+        std::printf("%s\n", line.dump().c_str());
+        std::fflush(stdout);
+    }
+    std::fflush(stdout);
+    return failed ? 1 : 0;
 }
 
 }  // namespace
@@ -1175,17 +1267,29 @@ int ShowDialog(int id, int dpi, const std::string& page) {
 int RunDialog(const std::vector<std::string>& args) {
     int id = 0, dpi = 0;
     std::string output;
-    bool layout = false, show = false;
+    bool layout = false, show = false, classes = false;
     std::string page, preview;
     bool swf = false;
-    const char* usage = "usage: pellwick dialog ID [--dpi N] -o OUT.png [--layout]\n"
-                        "       pellwick dialog ID --show [--dpi N] [--page FILE|URL | --preview DOC [--swf]]\n";
+    DialogSessionOptions options;
+    std::vector<std::string> items;
+    const DialogRoute* route = nullptr;
+    const std::string usage =
+        "usage: pellwick dialog ID [--dpi N] -o OUT.png [--layout]\n"
+        "       pellwick dialog ID|WINDOW --show [--dpi N] [--doc FILE.zev [--select NAME]... [--save OUT.zev]]\n"
+        "                                        [--page FILE|URL | --preview DOC [--swf]]\n"
+        "       pellwick dialog --class [--doc FILE.zev] ID[=NAME[,NAME]...]|WINDOW...\n"
+        "WINDOW: the windows made without a template:";
+    std::string windows;
+    for (const std::string& name : NamedWindows())
+        windows += " " + name;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--layout") {
             layout = true;
         } else if (a == "--show") {
             show = true;
+        } else if (a == "--class") {
+            classes = true;
         } else if (a == "--dpi" && i + 1 < args.size()) {
             if (!ParseNumber(args[++i], 24, 960, &dpi)) {
                 std::fprintf(stderr, "pellwick: --dpi takes a resolution from 24 to 960\n");
@@ -1199,18 +1303,41 @@ int RunDialog(const std::vector<std::string>& args) {
             preview = args[++i];
         } else if (a == "--swf") {
             swf = true;
+        } else if (a == "--doc" && i + 1 < args.size()) {
+            options.documentPath = args[++i];
+        } else if (a == "--select" && i + 1 < args.size()) {
+            options.select.push_back(args[++i]);
+        } else if (a == "--save" && i + 1 < args.size()) {
+            options.savePath = args[++i];
+        } else if (!a.empty() && a[0] != '-' && classes) {
+            items.push_back(a);
         } else if (id == 0 && ParseNumber(a, 1, 0xFFFF, &id)) {
+        } else if (id == 0 && (route = FindNamedWindow(a)) != nullptr) {
+            id = route->id;
         } else {
-            std::fprintf(stderr, "pellwick: unexpected argument \"%s\"\n%s", a.c_str(), usage);
+            std::fprintf(stderr, "pellwick: unexpected argument \"%s\"\n%s%s\n", a.c_str(), usage.c_str(),
+                         windows.c_str());
             return 2;
         }
     }
+    if (classes) {
+        if (id || show || layout || !output.empty() || items.empty() || !options.select.empty() ||
+            !options.savePath.empty() || !page.empty() || !preview.empty()) {
+            std::fprintf(stderr, "%s%s\n", usage.c_str(), windows.c_str());
+            return 2;
+        }
+        return ListClasses(items, std::move(options));
+    }
+    const bool onDocument = !options.documentPath.empty() || !options.select.empty() || !options.savePath.empty();
     if (id == 0 || show == !output.empty() || (show && layout) || (!show && !(page.empty() && preview.empty())) ||
-        !(page.empty() || preview.empty()) || (swf && preview.empty())) {
-        std::fprintf(stderr, "%s", usage);
+        !(page.empty() || preview.empty()) || (swf && preview.empty()) || (!show && onDocument) ||
+        (options.documentPath.empty() && !options.savePath.empty())) {
+        std::fprintf(stderr, "%s%s\n", usage.c_str(), windows.c_str());
         return 2;
     }
-    if (!platform::FindDialogResource(id)) {
+    if (!route)
+        route = FindDialogRoute(id);
+    if (!route && !platform::FindDialogResource(id)) {
         std::fprintf(stderr, "pellwick: the program has no dialog %d\n", id);
         return 1;
     }
@@ -1247,8 +1374,13 @@ int RunDialog(const std::vector<std::string>& args) {
         }
         page = std::filesystem::absolute(played.pagePath).string();
     }
+    DialogSession session(std::move(options));
     if (show)
-        return ShowDialog(id, dpi, page);
+        return ShowDialog(id, route, dpi, page, session);
+    if (route && route->name) {
+        std::fprintf(stderr, "pellwick: the %s is made without a template: it can be shown, not drawn\n", route->name);
+        return 1;
+    }
     platform::SetScreenDpi(dpi > 0 ? dpi : 96);
     if (dpi == 0)
         dpi = 96;
@@ -1301,6 +1433,7 @@ int RunDialog(const std::vector<std::string>& args) {
         json["id"] = id;
         // Whether a class of the program's own runs the dialog (as --show runs it).
         json["ownClass"] = typeid(dialog) != typeid(ui::CDialog);
+        json["class"] = WindowClassName(dialog);
         json["dpi"] = dpi;
         json["baseUnits"] = {base.cx, base.cy};
         json["window"] = {window.Width(), window.Height()};

@@ -9,7 +9,8 @@
 using namespace platform;
 
 CButtonEvents::CButtonEvents(FrameEventsContext context, ui::CWnd* parent)
-    : TStackedDialog(IDC_FRAME_EVENTS_PLACEHOLDER, IDD_FRAME_EVENTS, parent), m_Context(std::move(context))
+    : TStackedDialog(IDC_FRAME_EVENTS_PLACEHOLDER, IDD_BUTTON_EVENTS, parent),
+      m_Context(std::move(context))
 {
 }
 
@@ -24,7 +25,6 @@ void CButtonEvents::AddRow(UINT pageId, const char* name)
 bool CButtonEvents::OnInitDialog()
 {
     TStackedDialog::OnInitDialog();
-    platform::SetWindowText(m_hWnd, "Button Actions and Sounds");
     AddRow(IDD_FRAME_ACTIONS, "Actions");
     AddRow(IDD_FRAME_SOUND, "Over Sound");
     AddRow(IDD_DOWN_SOUND, "Down Sound");
@@ -94,7 +94,8 @@ void CButtonEvents::OnCancel()
 }
 
 CJQueryButtonEvents::CJQueryButtonEvents(FrameEventsContext context, ui::CWnd* parent)
-    : TStackedDialog(IDC_FRAME_EVENTS_PLACEHOLDER, IDD_FRAME_EVENTS, parent), m_Context(std::move(context))
+    : TStackedDialog(IDC_FRAME_EVENTS_PLACEHOLDER, IDD_BUTTON_EVENTS, parent),
+      m_Context(std::move(context))
 {
 }
 

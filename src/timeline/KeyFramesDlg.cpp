@@ -54,6 +54,13 @@ bool ButtonAllowed(int id, const KeyFrameCommandState& state)
 
 }  // namespace
 
+std::unique_ptr<CFramesDlg> MakeKeyFramesList(CScoreHost& host, const CZevDoc* doc)
+{
+    if (doc && CFramesDlg::WantsScenes(*doc))
+        return std::make_unique<CFramesScenesDlg>(host);
+    return std::make_unique<CFramesDlg>(host);
+}
+
 CFramesDlg::CFramesDlg(CScoreHost& host, bool scenes)
     : CDialog(scenes ? IDD_KEY_FRAMES_SCENES : IDD_KEY_FRAMES), m_Host(host), m_bScenes(scenes)
 {

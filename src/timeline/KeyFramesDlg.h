@@ -6,6 +6,8 @@
 // commands act on; Ctrl+click adds it or takes it out.
 #pragma once
 
+#include <memory>
+
 #include <map>
 
 #include <vector>
@@ -68,3 +70,13 @@ private:
     // shown with the old one beside it, " [4 last]".
     std::map<const CVKeyFrame*, std::string> m_ShownLabels;
 };
+
+// The list of a document whose frames are numbered by scene: the scenes
+// template, the key frames of one scene at a time.
+class CFramesScenesDlg : public CFramesDlg {
+public:
+    explicit CFramesScenesDlg(CScoreHost& host) : CFramesDlg(host, true) {}
+};
+
+// The list for the document: by scene when it numbers its frames so.
+std::unique_ptr<CFramesDlg> MakeKeyFramesList(CScoreHost& host, const CZevDoc* doc);

@@ -131,7 +131,7 @@ TEST_F(ActionCommandsTest, TheCapturesTakeOneSymbolOfTheirKind)
 {
     MakeClipAndButtons();
     SelectOnly({Clip(), Button()});
-    driver.ExpectDialog(IDD_FRAME_EVENTS, [](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); });
+    driver.ExpectDialog(IDD_BUTTON_EVENTS, [](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); });
     frame.RunCommand(kButtonEvents);
     driver.ExpectMessage(kTwoClips, IDOK);
     frame.RunCommand(kDocumentation);
@@ -173,7 +173,7 @@ TEST_F(ActionCommandsTest, AGroupsButtonAnswersForTheGroup)
     const auto group = std::find_if(groups.begin(), groups.end(), [](ShapeByFrame* r) { return r->IsGroup(); });
     ASSERT_NE(group, groups.end());
     SelectOnly({static_cast<std::size_t>(group - groups.begin())});
-    driver.ExpectDialog(IDD_FRAME_EVENTS, [](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); });
+    driver.ExpectDialog(IDD_BUTTON_EVENTS, [](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); });
     frame.RunCommand(kButtonEvents);
     Report();
 }
@@ -191,7 +191,7 @@ TEST_F(ActionCommandsTest, InAButtonsStatesOnlyOverAndDownOpenTheDialog)
     frame.RunCommand(kButtonEvents);  // the driver fails on any dialog
     for (int state : {1, 2}) {
         frame.GoToFrame(state);
-        driver.ExpectDialog(IDD_FRAME_EVENTS, [](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); });
+        driver.ExpectDialog(IDD_BUTTON_EVENTS, [](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); });
         frame.RunCommand(kButtonEvents);
     }
     Report();
@@ -299,7 +299,7 @@ TEST_F(JQueryActionCommandsTest, TheTopmostSelectedWidgetMustBeAButton)
     Shown().AddShape(record);
     ASSERT_GE(Records().size(), 2u);
     SelectOnly({0, Records().size() - 1});
-    driver.ExpectDialog(IDD_FRAME_EVENTS, [](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); });
+    driver.ExpectDialog(IDD_BUTTON_EVENTS, [](HWND d) { PostMessage(d, WM_COMMAND, IDCANCEL, 0); });
     frame.RunCommand(kJQueryButtonEvents);
     SelectOnly({0});
     driver.ExpectMessage("Selected object is not a JQuery widget button", IDOK);

@@ -243,7 +243,7 @@ TEST_F(EventsOverviewTest, DoubleClickOnAButtonsIconOpensItsActionsAndSounds)
         SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     });
     // The button's dialog: its one action deleted.
-    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND events) {
+    driver.ExpectDialog(IDD_BUTTON_EVENTS, [&](HWND events) {
         EXPECT_EQ(GetWindowText(events), "Button Actions and Sounds");
         auto* dialog = static_cast<CButtonEvents*>(ui::CWnd::FromHandlePermanent(events));
         ASSERT_NE(dialog->GetActionsPage(), nullptr);

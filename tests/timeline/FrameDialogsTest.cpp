@@ -652,7 +652,7 @@ TEST_F(FrameDialogsTest, ButtonEventsEditTheButtonsActionsAndItsOverAndDownSound
     const std::string song = WriteFile(folder / "song.mp3", Mp3File());
     const std::string drum = WriteFile(folder / "drum.wav", WaveFile(1, 176400));
     DialogDriver driver;
-    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+    driver.ExpectDialog(IDD_BUTTON_EVENTS, [&](HWND dialog) {
         EXPECT_EQ(GetWindowText(dialog), "Button Actions and Sounds");
         const HWND selector = GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES);
         EXPECT_EQ(SendMessage(selector, LB_GETCOUNT), 3);
@@ -856,7 +856,7 @@ TEST_F(FrameDialogsTest, ButtonEventsClosedAtOnceChangeNothingAndAJQueryButtonKe
     context.doc = &doc;
     context.button = button;
     DialogDriver driver;
-    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+    driver.ExpectDialog(IDD_BUTTON_EVENTS, [&](HWND dialog) {
         auto* events = static_cast<CButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));
         const HWND page = events->GetActionsPage()->m_hWnd;
         EXPECT_EQ(SendMessage(GetDlgItem(page, IDC_FRAME_ACTION_LIST), LB_GETCOUNT), 0);
@@ -873,7 +873,7 @@ TEST_F(FrameDialogsTest, ButtonEventsClosedAtOnceChangeNothingAndAJQueryButtonKe
     // A jQuery Mobile button runs one action; deleting it and Escape report a change.
     ASSERT_TRUE(button->AddAction(new CJQueryGoToPage));
     context.style = 6213;
-    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+    driver.ExpectDialog(IDD_BUTTON_EVENTS, [&](HWND dialog) {
         EXPECT_EQ(GetWindowText(dialog), "Button Actions");
         EXPECT_EQ(SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_GETCOUNT), 1);
         auto* events = static_cast<CJQueryButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));

@@ -204,7 +204,7 @@ TEST_F(MovieOverviewTest, ButtonsAreListedWithTheirStatesAndOpenTheirActionsAndS
 
     DialogDriver driver;
     std::string caption;
-    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+    driver.ExpectDialog(IDD_BUTTON_EVENTS, [&](HWND dialog) {
         caption = GetWindowText(dialog);
         SendMessage(dialog, WM_CLOSE);
     });

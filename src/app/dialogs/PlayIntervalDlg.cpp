@@ -96,6 +96,12 @@ std::vector<int> CountedKeyFrames(const CZevDoc& doc, int first, int end) {
 
 // ---- viewing one key frame
 
+void ViewKeyFrameOfDocument(int keyFrame, const std::string& caption, const RECT& at)
+{
+    if (auto* doc = dynamic_cast<CZevDoc*>(&GetDocumentHost()))
+        CViewFrame(*doc, keyFrame, caption, at).DoModal(nullptr);
+}
+
 CViewFrame::CViewFrame(CZevDoc& doc, int keyFrame, std::string caption, RECT at)
     : m_Doc(doc), m_KeyFrame(keyFrame), m_Caption(std::move(caption)), m_At(at) {}
 

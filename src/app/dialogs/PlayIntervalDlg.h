@@ -34,6 +34,10 @@ private:
     std::unique_ptr<CDibSurface> m_Picture;
 };
 
+// The go-to-frame dialogs' view button: the key frame of the document in
+// use, in a CViewFrame over the button.
+void ViewKeyFrameOfDocument(int keyFrame, const std::string& caption, const platform::RECT& at);
+
 // What the dialogs remember of an open document, -1 while not chosen: the
 // last absolute range (key-frame indices) and the last relative choice. A
 // scene added or deleted since the range was stored makes it stale.

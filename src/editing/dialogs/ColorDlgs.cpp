@@ -8,6 +8,7 @@
 
 #include "colordialogs.h"
 #include "mediaplayercolors.h"
+#include "resource.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditingHost.h"
 #include "editing/commands/FrameRecords.h"
@@ -100,6 +101,7 @@ bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<
 CBasicColorNoTransDlg::CBasicColorNoTransDlg(platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd)
     : CFillDlg(IDD_COLOR_OPTION, color, 0, host, mainWnd) {
     m_bNoTransparency = 1;
+    m_nSlidersTemplate = IDD_COLOR_ADJUST_NO_TRANSPARENCY;
     m_bHidePreview = 1;
 }
 
@@ -109,6 +111,7 @@ CBasicGradientNoTransDlg::CBasicGradientNoTransDlg(const CGradient* gradient, CE
     SetGradient(gradient);
     m_bGradientOnly = 1;
     m_bNoTransparency = 1;
+    m_nSlidersTemplate = IDD_COLOR_ADJUST_NO_TRANSPARENCY;
     m_bHidePreview = 1;
 }
 
@@ -122,6 +125,7 @@ COptionsColorDlg::COptionsColorDlg(ui::CWnd* owner, platform::COLORREF color, CE
                                    ui::CWnd* mainWnd, platform::UINT templateId)
     : CFillDlg(templateId, color, 0, host, mainWnd), m_pOwner(owner) {
     m_bNoTransparency = 1;
+    m_nSlidersTemplate = IDD_COLOR_ADJUST_NO_TRANSPARENCY;
     m_bHidePreview = 1;
 }
 
@@ -175,6 +179,7 @@ CUnselectedPointColorDlg::CUnselectedPointColorDlg(platform::COLORREF color, CEd
                                                    ui::CWnd* mainWnd)
     : CFillDlg(IDD_COLOR_OPTION, color, 0, host, mainWnd) {
     m_bNoTransparency = 1;
+    m_nSlidersTemplate = IDD_COLOR_ADJUST_NO_TRANSPARENCY;
     m_bHidePreview = 1;
 }
 
@@ -341,6 +346,7 @@ void CFillBodyDlg::CloseFill() {
 CBackgroundColorDlg::CBackgroundColorDlg(platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd)
     : CFillDlg(IDD_BACKGROUND_COLOR, color, 0, host, mainWnd) {
     m_bNoTransparency = 1;
+    m_nSlidersTemplate = IDD_COLOR_ADJUST_NO_TRANSPARENCY;
 }
 
 void CBackgroundColorDlg::Preview() {

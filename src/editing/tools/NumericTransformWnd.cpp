@@ -66,7 +66,7 @@ bool IsWholeNumber(const std::string& text)
 
 }  // namespace
 
-bool CNumericTransformWnd::Create(ui::CWnd* owner, POINT topLeft)
+bool CNumericTransform::Create(ui::CWnd* owner, POINT topLeft)
 {
     if (!IsWindowClassRegistered("PellwickNumericTransform"))
         RegisterWindowClass("PellwickNumericTransform", platform::DefWindowProc);
@@ -114,18 +114,18 @@ bool CNumericTransformWnd::Create(ui::CWnd* owner, POINT topLeft)
     return true;
 }
 
-bool CNumericTransformWnd::PreTranslateMessage(MSG* msg)
+bool CNumericTransform::PreTranslateMessage(MSG* msg)
 {
     m_ToolTips.RelayEvent(msg);
     return CWnd::PreTranslateMessage(msg);
 }
 
-bool CNumericTransformWnd::Checked(int id) const
+bool CNumericTransform::Checked(int id) const
 {
     return platform::SendMessage(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void CNumericTransformWnd::EnableFields()
+void CNumericTransform::EnableFields()
 {
     const bool position = Checked(kPosition), scale = Checked(kScale), rotate = Checked(kRotate);
     for (int id : {kX, kY, kAt, kAbsolute})
@@ -135,7 +135,7 @@ void CNumericTransformWnd::EnableFields()
     platform::EnableWindow(Control(kAngle), rotate);
 }
 
-bool CNumericTransformWnd::SelectionBox(StageBox& box) const
+bool CNumericTransform::SelectionBox(StageBox& box) const
 {
     CToolFrame& frame = m_Registry.Frame();
     CZevDoc* doc = frame.GetToolDocument();
@@ -143,13 +143,13 @@ bool CNumericTransformWnd::SelectionBox(StageBox& box) const
     return key && MeasureSelection(*key, frame.GetStageOrigin(), Zoom(), box, true);
 }
 
-float CNumericTransformWnd::Zoom() const
+float CNumericTransform::Zoom() const
 {
     const float zoom = m_Registry.Frame().ToolState().m_Zoom;
     return zoom > 0.0001f ? zoom : 1.0f;
 }
 
-bool CNumericTransformWnd::MeasureBox(float& width, float& height) const
+bool CNumericTransform::MeasureBox(float& width, float& height) const
 {
     StageBox box;
     if (!SelectionBox(box))
@@ -159,7 +159,7 @@ bool CNumericTransformWnd::MeasureBox(float& width, float& height) const
     return true;
 }
 
-void CNumericTransformWnd::FillSizeFields()
+void CNumericTransform::FillSizeFields()
 {
     m_bUpdating = true;
     float width = 0, height = 0;
@@ -173,7 +173,7 @@ void CNumericTransformWnd::FillSizeFields()
     m_bUpdating = false;
 }
 
-void CNumericTransformWnd::KeepProportions(int changed)
+void CNumericTransform::KeepProportions(int changed)
 {
     if (m_bUpdating || !Checked(kConstrain))
         return;
@@ -194,9 +194,9 @@ void CNumericTransformWnd::KeepProportions(int changed)
     m_bUpdating = false;
 }
 
-HWND CNumericTransformWnd::Control(int id) const { return platform::GetDlgItem(m_hWnd, id); }
+HWND CNumericTransform::Control(int id) const { return platform::GetDlgItem(m_hWnd, id); }
 
-void CNumericTransformWnd::SetText(int id, float value)
+void CNumericTransform::SetText(int id, float value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%#7.1f", static_cast<double>(value));
@@ -206,7 +206,7 @@ void CNumericTransformWnd::SetText(int id, float value)
     platform::SetWindowText(Control(id), start);
 }
 
-void CNumericTransformWnd::AllowKinds()
+void CNumericTransform::AllowKinds()
 {
     CToolFrame& frame = m_Registry.Frame();
     CZevDoc* doc = frame.GetToolDocument();
@@ -236,7 +236,7 @@ void CNumericTransformWnd::AllowKinds()
         ChooseKind(kPosition);
 }
 
-void CNumericTransformWnd::ChooseKind(int id)
+void CNumericTransform::ChooseKind(int id)
 {
     // The kind left behind shows its fields as they start.
     for (int other : {kPosition, kScale, kRotate}) {
@@ -253,7 +253,7 @@ void CNumericTransformWnd::ChooseKind(int id)
     EnableFields();
 }
 
-void CNumericTransformWnd::Refresh()
+void CNumericTransform::Refresh()
 {
     CToolFrame& frame = m_Registry.Frame();
     StageBox box;
@@ -278,7 +278,7 @@ void CNumericTransformWnd::Refresh()
     m_bUpdating = false;
 }
 
-bool CNumericTransformWnd::ReadValues(NumericTransform& values, std::string& problem) const
+bool CNumericTransform::ReadValues(NumericTransform& values, std::string& problem) const
 {
     if (platform::SendMessage(Control(kScale), BM_GETCHECK, 0, 0) == BST_CHECKED)
         values.kind = NumericTransform::kScale;
@@ -314,7 +314,7 @@ bool CNumericTransformWnd::ReadValues(NumericTransform& values, std::string& pro
     return true;
 }
 
-bool CNumericTransformWnd::Apply()
+bool CNumericTransform::Apply()
 {
     NumericTransform values;
     std::string problem;
@@ -329,7 +329,7 @@ bool CNumericTransformWnd::Apply()
     return applied;
 }
 
-bool CNumericTransformWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+bool CNumericTransform::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const unsigned code = HIWORD(wParam);
@@ -367,7 +367,7 @@ bool CNumericTransformWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     return CWnd::OnCommand(wParam, lParam);
 }
 
-LRESULT CNumericTransformWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CNumericTransform::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CLOSE) {
         ShowWindow(SW_HIDE);

@@ -10,7 +10,7 @@ namespace tools {
 
 class CToolRegistry;
 
-class CNumericTransformWnd : public ui::CWnd {
+class CNumericTransform : public ui::CWnd {
 public:
     // Control ids.
     enum : int {
@@ -21,7 +21,7 @@ public:
     // The help page the help button opens.
     static constexpr int kHelpPage = 878;
 
-    explicit CNumericTransformWnd(CToolRegistry& registry) : m_Registry(registry) {}
+    explicit CNumericTransform(CToolRegistry& registry) : m_Registry(registry) {}
     // A small window owned by `owner` at the screen point.
     bool Create(ui::CWnd* owner, platform::POINT topLeft);
     // Reads the controls; false (with the message of the first bad value)

@@ -978,4 +978,26 @@ void DrawToolPicture(ui::CDC& dc, const RECT& cell, int command)
     }
 }
 
+std::unique_ptr<CToolPalette> MakeToolPalette(CToolRegistry& registry, int level, PaletteForm form)
+{
+    const bool oneColumn = form.columns == 1;
+    switch (level) {
+    case CToolPalette::kLevelSlideShow:
+        return nullptr;
+    case CToolPalette::kLevelAdvanced:
+        return oneColumn ? std::unique_ptr<CToolPalette>(std::make_unique<CTools1XADlg>(registry, level, form))
+                         : std::make_unique<CToolsADlg>(registry, level, form);
+    case CToolPalette::kLevelBones:
+        return oneColumn ? std::unique_ptr<CToolPalette>(std::make_unique<CTools1XCDlg>(registry, level, form))
+                         : std::make_unique<CToolsCDlg>(registry, level, form);
+    case CToolPalette::kLevelHtml5:
+        return oneColumn ? std::unique_ptr<CToolPalette>(std::make_unique<CTools1XMDlg>(registry, level, form))
+                         : std::make_unique<CToolsMDlg>(registry, level, form);
+    case CToolPalette::kLevelJQuery:
+        return std::make_unique<CToolsJDlg>(registry, level, form);
+    default:
+        return std::make_unique<CToolsZDlg>(registry, level, form);
+    }
+}
+
 }  // namespace tools

@@ -262,4 +262,41 @@ void ReleaseDrawerButton(ui::CToolbarBtn* button);
 // Draws the picture of a tool's command into the cell.
 void DrawToolPicture(ui::CDC& dc, const platform::RECT& cell, int command);
 
+// The palette of each interface style, a class of its own per style (and
+// for the large one-column form of the advanced, bones and HTML5 styles).
+class CToolsADlg : public CToolPalette {
+public:
+    using CToolPalette::CToolPalette;
+};
+class CTools1XADlg : public CToolPalette {
+public:
+    using CToolPalette::CToolPalette;
+};
+class CToolsCDlg : public CToolPalette {
+public:
+    using CToolPalette::CToolPalette;
+};
+class CTools1XCDlg : public CToolPalette {
+public:
+    using CToolPalette::CToolPalette;
+};
+class CToolsMDlg : public CToolPalette {
+public:
+    using CToolPalette::CToolPalette;
+};
+class CTools1XMDlg : public CToolPalette {
+public:
+    using CToolPalette::CToolPalette;
+};
+class CToolsJDlg : public CToolPalette {
+public:
+    using CToolPalette::CToolPalette;
+};
+class CToolsZDlg : public CToolPalette {
+public:
+    using CToolPalette::CToolPalette;
+};
+// The palette of `level` in `form`; null for the slide-show level, which has none.
+std::unique_ptr<CToolPalette> MakeToolPalette(CToolRegistry& registry, int level, PaletteForm form);
+
 }  // namespace tools

@@ -71,7 +71,9 @@ bool CColorAdjust::OnInitDialog() {
     m_HueSlider.Init(this, 0, 360, m_Hue);
     m_SaturationSlider.Init(this, 0, 255, m_Saturation);
     m_LightnessSlider.Init(this, 0, 255, m_Lightness);
-    m_TransparencySlider.Init(this, 0, 100, m_Transparency);
+    // The colour windows without transparency use the template without its slider.
+    if (m_TransparencySlider.m_hWnd)
+        m_TransparencySlider.Init(this, 0, 100, m_Transparency);
     return true;
 }
 

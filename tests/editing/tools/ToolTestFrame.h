@@ -140,11 +140,11 @@ protected:
     void Choose(int id) { ASSERT_TRUE(registry.SelectTool(id)); }
     // A rectangle of 150 x 100 view pixels drawn, selected, and the Numeric
     // Transform window made over it; null when the window could not be made.
-    std::unique_ptr<tools::CNumericTransformWnd> NumericWindowOverABox()
+    std::unique_ptr<tools::CNumericTransform> NumericWindowOverABox()
     {
         Choose(tools::kToolRectangle);
         Drag({110, 60}, {260, 160});
-        auto window = std::make_unique<tools::CNumericTransformWnd>(registry);
+        auto window = std::make_unique<tools::CNumericTransform>(registry);
         if (!window->Create(nullptr, platform::POINT{40, 40}))
             return nullptr;
         return window;

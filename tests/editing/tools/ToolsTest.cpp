@@ -738,7 +738,7 @@ void SendControlCommand(const ui::CWnd& window, int id, unsigned code)
 // help button opens the window's help page.
 TEST_F(ToolTest, NumericTransformKeepsProportionsAndOpensItsHelp)
 {
-    using W = CNumericTransformWnd;
+    using W = CNumericTransform;
     const std::unique_ptr<W> made = NumericWindowOverABox();
     ASSERT_NE(made, nullptr);
     W& window = *made;
@@ -782,7 +782,7 @@ TEST_F(ToolTest, NumericTransformKeepsProportionsAndOpensItsHelp)
 // for the window to close (a save in between keeps it whole).
 TEST_F(ToolTest, NumericTransformCarriesEachApplyToTheOtherFramesAtOnce)
 {
-    using W = CNumericTransformWnd;
+    using W = CNumericTransform;
     const auto leftOf = [&](int key) { return doc.GetKeyFrame(key)->GetShapeAt(0)->GetXTranslate() +
                                               doc.GetKeyFrame(key)->GetShapeAt(0)->GetVertexAt(0)->GetX(); };
     Choose(kToolRectangle);
@@ -814,7 +814,7 @@ TEST_F(ToolTest, NumericTransformCarriesEachApplyToTheOtherFramesAtOnce)
 // movie clip has no size to scale, a component is never turned).
 TEST_F(ToolTest, NumericTransformFieldsFollowTheChoicesAndTheSelection)
 {
-    using W = CNumericTransformWnd;
+    using W = CNumericTransform;
     const std::unique_ptr<W> made = NumericWindowOverABox();
     ASSERT_NE(made, nullptr);
     W& window = *made;

@@ -97,7 +97,7 @@ TEST(ButtonSoundClient, TheSoundsChosenInTheDialogsReachTheButtonsSoundTag)
         context.doc = &doc;
         context.button = button;
         DialogDriver driver;
-        driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        driver.ExpectDialog(IDD_BUTTON_EVENTS, [&](HWND dialog) {
             auto* events = static_cast<CButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));
             CButtonSoundPage* overPage = events->GetOverSoundPage();
             CButtonSoundPage* downPage = events->GetDownSoundPage();

@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""The dialogs that only the interface styles retired at start-up reach,
+opened on a document through `pellwick dialog ID --show --doc --save` and
+used as a user uses them: the change each one makes, OK (or Close), and the
+saved document read back.
+
+Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
+"""
+import os
+import re
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+import window_driver as wd  # noqa: E402
+
+PELLWICK, XVFB_DIR, WORK, SOURCE = sys.argv[1:5]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+DATA = os.path.join(SOURCE, "tests", "data")
+# The pictures and media the component document names, beside its copies.
+for folder in ("pics", "media"):
+    shutil.copytree(os.path.join(DATA, "document", folder), os.path.join(WORK, folder))
+
+
+def derived(source, name, versions=(), swf_version=None):
+    """A copy of a fixture document with some components given another
+    version ({definition name: $cv$ value}) and the movie another player
+    version."""
+    with open(source, encoding="latin-1", newline="") as f:
+        text = f.read()
+    for definition, version in versions:
+        at = text.index(f"$n$\r\n{definition}\r\n")
+        cv = text.index("$cv$\r\n", at)
+        end = text.index("\r\n", cv + 6)
+        text = text[:cv + 6] + str(version) + text[end:]
+    if swf_version is not None:
+        text = re.sub(r"\$fv\$\r\n-?\d+\r\n", f"$fv$\r\n{swf_version}\r\n", text, count=1)
+    path = os.path.join(WORK, name)
+    with open(path, "w", encoding="latin-1", newline="") as f:
+        f.write(text)
+    return path
+
+
+def saved_text(path):
+    with open(path, encoding="latin-1") as f:
+        return f.read()
+
+
+class Opened:
+    """`pellwick dialog ID --show` on a document, saved to OUT when it ends."""
+
+    def __init__(self, dialog, title, document, select=(), name=None):
+        self.saved = os.path.join(WORK, f"{name or dialog}-saved.zev")
+        if os.path.exists(self.saved):
+            os.remove(self.saved)
+        args = ["dialog", str(dialog), "--show", "--doc", document, "--save", self.saved]
+        for each in select:
+            args += ["--select", each]
+        self.program = Program(*args)
+        self.title = title
+        self.node = tree_window(title, 60, what=f"dialog {dialog} shows {title!r}")
+        if self.node is None:
+            self.program.process.kill()
+            print(self.program.end()[1][-2000:])
+            sys.exit(1)
+        settle()
+
+    def control(self, window_title=None, **criteria):
+        node = tree_window(window_title or self.title, 20)
+        return find_node(node, **criteria) if node else None
+
+    def click(self, control, window_title=None):
+        node = self.control(window_title, id=control)
+        if check(node is not None, f"{window_title or self.title} has control {control}"):
+            click_node(node)
+            settle()
+
+    def end(self):
+        """The dialog's printed result, once the program has ended; the saved document's text."""
+        import json
+        code, err = self.program.end()
+        check(code == 0, f"pellwick dialog ends with 0 ({code}) {err.strip()[-600:]}")
+        try:
+            result = json.loads(self.program.out)
+        except ValueError:
+            result = {}
+        text = saved_text(self.saved) if os.path.exists(self.saved) else ""
+        check(bool(text), f"the document is saved to {os.path.basename(self.saved)}")
+        return result, text
+
+
+def choose_list_row(window_title, list_id, label):
+    """A click on the row of a list box (or list control) that reads `label`."""
+    node = wd.wait_for(lambda tree: next((r for w in tree["windows"] if w["title"] == window_title
+                                          for l in find_nodes(w, id=list_id) for r in l.get("rows", [])
+                                          if r.get("label", "").strip() == label), None), 20,
+                       what=f"{window_title} lists {label!r}")
+    if node:
+        click_node(node)
+        settle()
+    return node
+
+
+def retype_control(window_title, control, text):
+    node = find_node(tree_window(window_title, 20), id=control)
+    if check(node is not None, f"{window_title} has the edit {control}"):
+        retype(node, text)
+
+
+def press(window_title, control):
+    node = find_node(tree_window(window_title, 20), id=control)
+    if check(node is not None, f"{window_title} has the button {control}"):
+        click_node(node)
+        settle()
+
+
+def value_after(text, name, tag):
+    """The value line of the first `tag` after the definition named `name`."""
+    at = text.find(f"$n$\n{name}\n")
+    at = text.find(f"{tag}\n", at) if at >= 0 else -1
+    return text[at + len(tag) + 1:].split("\n", 1)[0] if at >= 0 else None
+
+
+COMPONENTS = os.path.join(DATA, "document", "every-component.zev")
+LIBRARY = os.path.join(DATA, "window", "library.zev")
+PANE = "Symbol Library (Action Script 1.0)"
+PANE_AS3 = "Symbol Library (Action Script 3.0)"
+
+# --- 4696 Media Player Skins: a version 8 media player takes the style chosen.
+movie8 = derived(COMPONENTS, "player8.zev", [("player", 1)])
+check("Graphite" not in saved_text(movie8), "the player starts with another style")
+skins = Opened(4696, "Media Player Skins", movie8, ["player"])
+choose_list_row("Media Player Skins", 1698, "Graphite")
+skins.click(1)
+result, text = skins.end()
+check(result.get("class") == "CMediaPlayerSkinsDlg", f"the media player's style dialog ({result.get('class')})")
+check("Graphite" in text, "the saved player has the style chosen")
+
+# The ActionScript 3 movie: its push button and scroll pane of version 9.
+movie9 = derived(COMPONENTS, "components9.zev", [("okButton", 2), ("pane", 2)], swf_version=9)
+
+# --- 4741 Content Pane: an ActionScript 3 scroll pane shows the text typed.
+content = Opened(4741, "Content Pane", movie9, ["pane"])
+content.click(1925)  # "Text or html"
+retype_control("Content Pane", 1918, "Hello pane")
+content.click(1)
+result, text = content.end()
+check(result.get("class") == "CSetContentDlg", f"the content pane's dialog ({result.get('class')})")
+check("Hello pane" in text, "the saved pane's page holds the text")
+
+# --- 4791 Change Component Skins over Entire Movie: the push buttons take Slate.
+CHANGE = "Change Component Skins over Entire Movie"
+change = Opened(4791, CHANGE, movie9)
+choose_list_row(CHANGE, 30115, "LabelButton")
+change.click(1811)  # Edit
+PICKER = "AS3 Component Skins for LabelButton"
+if check(tree_window(PICKER, 20) is not None, "Edit opens the skin picker for the push buttons"):
+    choose_list_row(PICKER, 1698, "Slate")
+    press(PICKER, 1)
+    # Slate needs a later player: Yes raises the movie's version.
+    asked = wd.wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and any(
+        n.get("text", "").startswith("The selected skin requires a higher Flash version") for n in find_nodes(w))),
+                                       None), 20, what="the later player is asked for")
+    if asked:
+        click_node(find_node(asked, id=6))  # Yes
+        settle()
+    check(window_gone(PICKER, 10), "OK closes the picker")
+check(close_by_caption(CHANGE), "the close box ends the movie-wide change")
+result, text = change.end()
+check(result.get("class") == "CChangeSkinDlg", f"the movie-wide skin dialog ({result.get('class')})")
+check(value_after(text, "okButton", "$sk9$") == "Slate", "the saved push button has the Slate skin")
+
+# --- 4383 Web Interfaces: Add inserts the chosen interface into the movie.
+interfaces = os.path.join(WORK, "web interfaces")
+os.makedirs(interfaces)
+shutil.copy(os.path.join(DATA, "window", "middle-square.zev"), os.path.join(interfaces, "Menu.zev"))
+shutil.copy(os.path.join(DATA, "as3doc", "timeline8.swf"), os.path.join(interfaces, "Menu.swf"))
+registry = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(registry) as f:
+    settings = f.read()
+with open(registry, "w") as f:
+    f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                             '"bDontAskSkillLevel"=dword:00000001\n"Last Version"="7.0"\n'
+                             f'"Web Interfaces Path"="{interfaces}"\n'))
+steps = os.path.join(DATA, "window", "steps.zev")
+check("Shape 1" not in saved_text(steps), "the movie starts without the interface's shape")
+web = Opened(4383, "Web Interfaces", steps)
+choose_list_row("Web Interfaces", 1765, "Menu")
+web.click(1217)  # Add
+result, text = web.end()
+check(result.get("class") == "CWebInterfacesDlg" and result.get("result") == 1217,
+      f"the web interfaces dialog ends with Add ({result.get('class')}, {result.get('result')})")
+check("Shape 1" in text, "the saved movie holds the interface's shape")
+
+
+# --- the symbol library window and its pages.
+def library_change(dialog, document, title, page_row, row, command, naming, name_edit, name, tag):
+    """The library opened on a page, a row chosen, a naming command used,
+    the window closed; the saved document's `tag` of the entry."""
+    opened = Opened(dialog, title, document, name=f"{dialog}-{name}")
+    if page_row is not None:
+        choose_list_row(title, 30310, page_row)
+    if row is not None:
+        choose_list_row(title, 1815, row)
+    opened.click(command)
+    if check(tree_window(naming, 20) is not None, f"{command} opens {naming!r}"):
+        retype_control(naming, name_edit, name)
+        press(naming, 1)
+        check(window_gone(naming, 10), f"OK closes {naming!r}")
+    press(title, 2)  # Close
+    result, text = opened.end()
+    return result, text
+
+
+result, text = library_change(4598, LIBRARY, PANE, None, "Hero", 1814, "Description of Symbol", 1646, "Hero two",
+                              "$des$")
+check(result.get("class") == "CSymbolLibraryAS1", f"the library window ({result.get('class')})")
+check("Hero two" in text, "Describe renames the saved clip")
+result, text = library_change(8603, LIBRARY, PANE, "Movie clips", "Hero", 1816, "Symbol Linkage ID", 1646, "heroLink",
+                              "$lnk$")
+check(result.get("class") == "CMovieClipsLibraryPage", f"the movie clips page ({result.get('class')})")
+check("heroLink" in text, "Linkage ID names the saved clip")
+result, text = library_change(8626, LIBRARY, PANE, "Buttons", "Press", 1816, "Symbol Linkage ID", 1646, "pressLink",
+                              "$lnk$")
+check(result.get("class") == "CButtonsLibraryPage", f"the buttons page ({result.get('class')})")
+check("pressLink" in text, "Linkage ID names the saved button")
+
+
+def placed(text):
+    """How many records the key frames place, in all."""
+    return sum(int(n) for n in re.findall(r"\$nsh\$\n(\d+)\n", text))
+
+
+# --- 8627 the components page: Add to Movie places the component chosen.
+opened = Opened(8627, PANE, movie8, name="8627-add")
+choose_list_row(PANE, 30310, "Components")
+rows = wd.wait_for(lambda t: next((l.get("rows") for w in t["windows"] if w["title"] == PANE
+                                   for l in find_nodes(w, id=1815) if l.get("rows")), None), 20,
+                   what="the components page lists the library's components")
+if rows:
+    click_node(rows[0])
+    settle()
+opened.click(1810)  # Add to Movie
+press(PANE, 2)
+result, text = opened.end()
+check(result.get("class") == "CComponentsLibraryPage", f"the components page ({result.get('class')})")
+check(placed(text) == placed(saved_text(movie8)) + 1, f"the saved movie places one more object ({placed(text)})")
+
+
+def choose_file(title, path):
+    """The file dialog of that title given a file by its name box and Open."""
+    if check(tree_window(title, 20) is not None, f"{title!r} asks for a file"):
+        retype_control(title, 1152, path)
+        press(title, 1)
+        check(window_gone(title, 10), f"Open takes {os.path.basename(path)}")
+
+
+def name_class(name):
+    """The class-details dialog the new library item asks in, given a class name."""
+    if check(tree_window("Class Name", 20) is not None, "the new item asks for its class name"):
+        retype_control("Class Name", 30042, name)
+        press("Class Name", 1)
+        check(window_gone("Class Name", 10), "OK closes the class details")
+
+
+# --- 28633 the bitmaps page and 28631 the binaries page of an ActionScript 3
+# movie: New takes a file into the library under a class name.
+picture = os.path.join(DATA, "document", "picture-fill.png")
+for dialog, kind, chooser, name in ((28633, "Bitmaps", "Import Image Graphic", "Backdrop"),
+                                    (28631, "Binaries", "Open", "Blob")):
+    opened = Opened(dialog, PANE_AS3, movie9, name=f"{dialog}-new")
+    choose_list_row(PANE_AS3, 30310, kind)
+    opened.click(1902)  # New
+    choose_file(chooser, picture)
+    name_class(name)
+    press(PANE_AS3, 2)
+    result, text = opened.end()
+    check(result.get("class") == f"C{kind}LibraryPage", f"the {kind.lower()} page ({result.get('class')})")
+    check(name in text and "picture-fill.png" in text, f"the saved library holds the file as class {name}")
+
+# --- 28635 the fonts page: New adds the face chosen under a name.
+opened = Opened(28635, PANE_AS3, movie9, name="28635-new")
+choose_list_row(PANE_AS3, 30310, "Fonts")
+opened.click(1902)  # New
+ADD_FONT = "Add Font"
+if check(tree_window(ADD_FONT, 20) is not None, "New on the fonts page opens Add Font"):
+    press(ADD_FONT, 1)
+    check(window_gone(ADD_FONT, 20), "OK takes the face shown")
+name_class("Headline")
+press(PANE_AS3, 2)
+result, text = opened.end()
+check(result.get("class") == "CFontsLibraryPage", f"the fonts page ({result.get('class')})")
+check("Headline" in text, "the saved library holds the font under its name")
+
+finish()
