@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "common/Notices.h"
 #include "document/ZevDoc.h"
 #include "export/html5/slider/SliderPage.h"
 #include "export/html5/page/FolderExport.h"
@@ -22,6 +23,14 @@ void CDocumentCommands::PlayHtml5()
     Play([this](CZevDoc& doc) {
         const bool own = PlaysInOwnWindow(doc);
         PlayResult played = PlayHtml5Page(doc, !own);
+        // The page shows what it can; what it left out is said, never a page
+        // missing it without a word.
+        if (!played.leftOut.empty()) {
+            std::string text = "Left out of the page:";
+            for (const std::string& line : played.leftOut)
+                text += "\r\n" + line;
+            common::Tell(text);
+        }
         if (own && played.ok)
             m_ShowPlayWindow(doc, played.pagePath);
         return played;

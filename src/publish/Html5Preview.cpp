@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "common/Notices.h"
 #include "common/Registry.h"
 #include "effects/RemovedMotionScripts.h"
 #include "export/html5/page/PreviewPage.h"
@@ -44,14 +43,7 @@ PlayResult PlayHtml5Page(CZevDoc& doc, bool open)
         result.problem = page.problem + "\nCould not create the file";
         return result;
     }
-    // The page shows what it can; what it left out is said, never a page
-    // missing it without a word.
-    if (const std::vector<std::string> left = LeftOutLines(page.skipped); !left.empty()) {
-        std::string text = "Left out of the page:";
-        for (const std::string& line : left)
-            text += "\r\n" + line;
-        common::Tell(text);
-    }
+    result.leftOut = LeftOutLines(page.skipped);
     result.pagePath = (std::filesystem::path(folder) / "~test.html").string();
     return OpenWrittenPage(std::move(result), open);
 }

@@ -67,6 +67,8 @@ struct PlayResult {
     std::string problem;
     std::string moviePath, pagePath;
     SwfExportResult exported;
+    // What an HTML5 page could not show, a line each, for the command to tell.
+    std::vector<std::string> leftOut;
 };
 
 // Points the result at the test movie and page of the play folder; false

@@ -566,7 +566,7 @@ TEST_F(FrameDialogsTest, SoundPagesCarryToolTipsAndTheirHelp)
         check(*page, IDS_SOUND_HELP_PAGE);
         SendMessage(dialog, WM_CLOSE);
     });
-    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+    driver.ExpectDialog(IDD_BUTTON_EVENTS, [&](HWND dialog) {
         auto* events = static_cast<CButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));
         SendMessage(GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES), LB_SETCURSEL, 1);
         Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
