@@ -1,10 +1,11 @@
 // Movies come from outside: the import must take any bytes, refuse what it
 // cannot read with a message, never read past the data or run away with
-// time or memory, and leave a document that saves.
+// time or memory, and leave a document that saves and draws.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 
+#include "../DrawFrames.h"
 #include "document/ZevDoc.h"
 #include "import/swf/SwfImport.h"
 #include "model/MainFrameState.h"
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::ostringstream saved;
         if (report.ok && !doc.WriteDocumentText(saved))
             __builtin_trap();
+        if (report.ok)
+            DrawFirstFrames(doc);
     }
     SetDocumentHost(previous);
     return 0;

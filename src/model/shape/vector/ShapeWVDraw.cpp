@@ -225,7 +225,7 @@ PolygonPoint* PlaceOutline(const OutlinePointF* points, int count, int factor, c
     }
     PolygonPoint* ints = SharedPolygon();
     for (int i = 0; i < count; ++i)
-        ints[i] = {static_cast<int>(points[i].x + 0.5f), static_cast<int>(points[i].y + 0.5f), points[i].restart};
+        ints[i] = {PixelOf(points[i].x + 0.5f), PixelOf(points[i].y + 0.5f), points[i].restart};
     return ints;
 }
 
