@@ -140,18 +140,18 @@ TEST(CommandLineDocuments, APictureThatIsThereButCannotBeReadFailsEveryOutput)
     const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
     fs::copy_file(data / "picture-fill.zev", folder / "doc.zev");
     const fs::path picture = folder / "picture-fill.png";
-    // A PNG's signature and header chunk for 20000 x 20000 pixels.
-    std::string header = "IHDR";
-    for (const unsigned side : {20000u, 20000u})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            header += static_cast<char>(side >> shift & 0xFF);
-    header += std::string("\x08\x02\x00\x00\x00", 5);
+    // A PNG of 20000 x 20000 pixels as far as its first data chunk.
     const auto be32 = [](unsigned long v) {
         return std::string{static_cast<char>(v >> 24 & 0xFF), static_cast<char>(v >> 16 & 0xFF),
                            static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v & 0xFF)};
     };
-    const std::string png = "\x89PNG\r\n\x1a\n" + be32(13) + header +
-                            be32(crc32(0, reinterpret_cast<const Bytef*>(header.data()), 17));
+    const auto chunk = [&](const std::string& typeAndData) {
+        return be32(typeAndData.size() - 4) + typeAndData +
+               be32(crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()), static_cast<uInt>(typeAndData.size())));
+    };
+    const std::string png = "\x89PNG\r\n\x1a\n" +
+                            chunk("IHDR" + be32(20000) + be32(20000) + std::string("\x08\x02\x00\x00\x00", 5)) +
+                            chunk("IDAT") + chunk("IEND");
     const std::vector<std::vector<std::string>> outputs = {
         {"render", "-o", (folder / "out.png").string()},
         {"export", "--swf", "-o", (folder / "out.swf").string()},
@@ -173,6 +173,10 @@ TEST(CommandLineDocuments, APictureThatIsThereButCannotBeReadFailsEveryOutput)
             const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
             EXPECT_NE(run.exitCode, 0) << output[1];
             EXPECT_NE(run.err.find(picture.string()), std::string::npos) << output[1] << ": " << run.err;
+            if (large) {
+                EXPECT_NE(run.err.find("There was not enough memory to complete the operation"), std::string::npos)
+                    << output[1] << ": " << run.err;
+            }
             EXPECT_EQ(run.err.find('\\'), std::string::npos) << output[1] << ": " << run.err;
             EXPECT_FALSE(fs::exists(output.back())) << output[1];
         }
