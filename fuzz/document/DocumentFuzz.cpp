@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../DrawFrames.h"
+#include "../FontConfiguration.h"
 #include "document/ZevDoc.h"
 #include "export/swf/SwfMovieExport.h"
 #include "platform/Folders.h"
@@ -26,6 +27,9 @@ void Prepare(CZevDoc& doc)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The drawing draws text.
+    static const bool fonts = (LoadFontConfigurationOnce(), true);
+    (void)fonts;
     platform::ScopedMessageRecorder messages;
     // The unknown-tag question is answered No for inputs whose size is odd.
     for (int i = 0; i < 64; ++i)

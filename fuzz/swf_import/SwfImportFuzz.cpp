@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "../DrawFrames.h"
+#include "../FontConfiguration.h"
 #include "document/ZevDoc.h"
 #include "import/swf/SwfImport.h"
 #include "model/MainFrameState.h"
@@ -13,6 +14,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The drawing draws text.
+    static const bool fonts = (LoadFontConfigurationOnce(), true);
+    (void)fonts;
     platform::ScopedMessageRecorder messages;
     CScopedMainFrameState frame;
     CZevDoc doc;
