@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             wmf.SetShapeLimit(500);
             wmf.ImportBytes(bytes);
         }
-        DrawFirstFrames(doc);
+        DrawFirstFrames(doc, static_cast<int>(size % 3));
         snapshot.Rollback();
     }
     return 0;

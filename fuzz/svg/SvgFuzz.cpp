@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 !(std::isfinite(l) && std::isfinite(t) && std::isfinite(r) && std::isfinite(b)))
                 __builtin_trap();
         }
-        DrawFirstFrames(doc);
+        DrawFirstFrames(doc, static_cast<int>(size % 3));
     }
     snapshot.Rollback();
     return 0;

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (report.ok && !doc.WriteDocumentText(saved))
             __builtin_trap();
         if (report.ok)
-            DrawFirstFrames(doc);
+            DrawFirstFrames(doc, static_cast<int>(size % 3));
     }
     SetDocumentHost(previous);
     return 0;
