@@ -68,11 +68,12 @@ void MoveSelection(CVKeyFrame& frame, float dx, float dy)
         }
 }
 
-// The stage of a new document made from a drawing of `width` x `height`:
-// each side rounded and held to 1 to 4000 pixels, with a word when the
-// drawing does not fit that.
+// The longest stage side a drawing gives a new document.
 constexpr double kLargest = 4000;
 
+// The stage of a new document made from a drawing of `width` x `height`:
+// each side rounded and held to 1 to kLargest pixels, with a word when the
+// drawing does not fit that.
 void SetStageOfDrawing(CZevDoc& doc, double width, double height)
 {
     const auto side = [](double value) {
