@@ -1,9 +1,10 @@
 #!/bin/sh
 # Draws the first two frames of every document of a folder through
 # `pellwick render`: each must be drawn, or refused with a message and exit
-# code 1. A crash or a sanitizer report (their exit codes are set apart from
-# 1 here) fails the check. Each is read under a .zev name, as the fuzzer's
-# corpus names its findings by their hash.
+# code 1 (a document whose first frame is refused, mostly one that does not
+# open, is not asked for its second). A crash or a sanitizer report (their
+# exit codes are set apart from 1 here) fails the check. Each is read under
+# a .zev name, as the fuzzer's corpus names its findings by their hash.
 #   scripts/render-each.sh PELLWICK FOLDER
 set -u
 program=$1
@@ -26,6 +27,7 @@ for doc in "$corpus"/*; do
             drawn=$((drawn + 1))
         elif [ $status -eq 1 ] && grep -q '^pellwick: ' "$work/err"; then
             refused=$((refused + 1))
+            break
         else
             echo "$doc: frame $frame ended with $status:"
             cat "$work/err"
