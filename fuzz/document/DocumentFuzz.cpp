@@ -3,20 +3,17 @@
 // can be emptied and destroyed cleanly either way. Whatever opens must save,
 // open again to the same save, draw its first frames and export as a movie
 // without a fault or unbounded work.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
+#include "../DrawFrames.h"
+#include "../FontConfiguration.h"
 #include "document/ZevDoc.h"
 #include "export/swf/SwfMovieExport.h"
-#include "model/movie/StageView.h"
-#include "model/movie/VKeyFrame.h"
-#include "model/movie/ZevMovie.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
-#include "render/surface/DibSurface.h"
 
 namespace {
 
@@ -26,47 +23,13 @@ void Prepare(CZevDoc& doc)
     doc.m_Defaults.m_ObjectLibrary = 0;
 }
 
-// The first key frame and the in-between frame after it, as `pellwick render`
-// draws them, on a small picture: the work must be bounded by what the
-// document holds, whatever its stage size or coordinates.
-void DrawFirstFrames(CZevDoc& doc)
-{
-    CZevMovie* movie = doc.GetMovie();
-    if (!movie)
-        return;
-    int index = 0;
-    while (index < movie->GetKeyFrameCount() &&
-           (!movie->m_KeyFrames.GetAt(index) || movie->m_KeyFrames.GetAt(index)->IsGroup()))
-        ++index;
-    if (index >= movie->GetKeyFrameCount())
-        return;
-    CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
-    const float scale =
-        std::min(1.0f, 48.0f / static_cast<float>(std::max<uint32_t>({1, doc.m_MovieWidth, doc.m_MovieHeight})));
-    const int width = std::max(1, static_cast<int>(doc.m_MovieWidth * scale));
-    const int height = std::max(1, static_cast<int>(doc.m_MovieHeight * scale));
-    CHeadlessStageView view(width, height);
-    CStageDrawSettings& s = view.Settings();
-    s.movieWidth = doc.m_MovieWidth;
-    s.movieHeight = doc.m_MovieHeight;
-    s.currentFrame = index;
-    s.antiAlias = 1;
-    const IntPoint origin{0, 0};
-    frame->DrawPlain(view, nullptr, origin, scale);
-    if (frame->GetTweens() > 0) {
-        const CFrameTweens tweens = movie->BuildFrameTweens(movie->GetFrameNumberOfKeyFrame(index));
-        CDibSurface& surface = view.GetDibSurface();
-        surface.EnsureSize(width, height);
-        view.GetMask().EnsureSize(width, height);
-        if (surface.IsCreated())
-            tweens.Draw(&doc, surface, view.GetMask(), origin, scale, 1);
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The drawing draws text.
+    static const bool fonts = (LoadFontConfigurationOnce(), true);
+    (void)fonts;
     platform::ScopedMessageRecorder messages;
     // The unknown-tag question is answered No for inputs whose size is odd.
     for (int i = 0; i < 64; ++i)

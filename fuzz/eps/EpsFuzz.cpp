@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "../DrawFrames.h"
 #include "../ImportFuzzDocument.h"
 #include "import/eps/ImportEps.h"
 
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         importer.SetShapeLimit(500);
         importer.ImportLines(std::string(reinterpret_cast<const char*>(data), size));
     }
+    DrawFirstFrames(doc, static_cast<int>(size % 3));
     snapshot.Rollback();
     return 0;
 }

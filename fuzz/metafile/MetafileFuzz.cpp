@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../DrawFrames.h"
 #include "../ImportFuzzDocument.h"
 #include "import/metafile/ImportEmf.h"
 #include "import/metafile/ImportWmf.h"
@@ -30,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             wmf.SetShapeLimit(500);
             wmf.ImportBytes(bytes);
         }
+        DrawFirstFrames(doc, static_cast<int>(size % 3));
         snapshot.Rollback();
     }
     return 0;

@@ -1,9 +1,10 @@
 // SVG files come from outside: the importer must take any bytes, end on
-// every input, and leave only finite outlines behind.
+// every input, and leave only finite outlines behind, which draw.
 #include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "../DrawFrames.h"
 #include "../ImportFuzzDocument.h"
 #include "import/svg/ImportSvg.h"
 #include "model/movie/VKeyFrame.h"
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 !(std::isfinite(l) && std::isfinite(t) && std::isfinite(r) && std::isfinite(b)))
                 __builtin_trap();
         }
+        DrawFirstFrames(doc, static_cast<int>(size % 3));
     }
     snapshot.Rollback();
     return 0;

@@ -1,10 +1,12 @@
 // Movies come from outside: the import must take any bytes, refuse what it
 // cannot read with a message, never read past the data or run away with
-// time or memory, and leave a document that saves.
+// time or memory, and leave a document that saves and draws.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 
+#include "../DrawFrames.h"
+#include "../FontConfiguration.h"
 #include "document/ZevDoc.h"
 #include "import/swf/SwfImport.h"
 #include "model/MainFrameState.h"
@@ -12,6 +14,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // The drawing draws text.
+    static const bool fonts = (LoadFontConfigurationOnce(), true);
+    (void)fonts;
     platform::ScopedMessageRecorder messages;
     CScopedMainFrameState frame;
     CZevDoc doc;
@@ -27,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::ostringstream saved;
         if (report.ok && !doc.WriteDocumentText(saved))
             __builtin_trap();
+        if (report.ok)
+            DrawFirstFrames(doc, static_cast<int>(size % 3));
     }
     SetDocumentHost(previous);
     return 0;

@@ -68,9 +68,24 @@ void MoveSelection(CVKeyFrame& frame, float dx, float dy)
         }
 }
 
-uint32_t StageSide(double value)
+// The longest stage side a drawing gives a new document.
+constexpr double kLargest = 4000;
+
+// The stage of a new document made from a drawing of `width` x `height`:
+// each side rounded and held to 1 to kLargest pixels, with a word when the
+// drawing does not fit that.
+void SetStageOfDrawing(CZevDoc& doc, double width, double height)
 {
-    return static_cast<uint32_t>(std::clamp(std::lround(value), 1L, 4000L));
+    const auto side = [](double value) {
+        return std::isfinite(value) ? static_cast<uint32_t>(std::clamp(std::round(value), 1.0, kLargest)) : 1u;
+    };
+    doc.m_MovieWidth = side(width);
+    doc.m_MovieHeight = side(height);
+    if (!(std::round(width) >= 1 && std::round(width) <= kLargest && std::round(height) >= 1 &&
+          std::round(height) <= kLargest))
+        std::fprintf(stderr, "pellwick: the drawing measures %.6g x %.6g pixels; a stage side is 1 to %.0f pixels, so "
+                             "the stage is %u x %u\n",
+                     width, height, kLargest, doc.m_MovieWidth, doc.m_MovieHeight);
 }
 
 }  // namespace
@@ -142,10 +157,11 @@ int RunImport(const std::vector<std::string>& args)
             options.imageFolder = std::filesystem::absolute(target).parent_path().string();
             const vector_import::ImportOutcome outcome = vector_import::ImportFile(doc, source.string(), options);
             if (!outcome.log.empty()) {
+                // The importer's log under the name of the file it read.
                 std::string log = outcome.log;
                 for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at))
                     log.replace(at, 2, "\n");
-                std::fprintf(stderr, "%s\n", log.c_str());
+                std::fprintf(stderr, "pellwick: %s: %s\n", input.c_str(), log.c_str());
             }
             float left = 0, top = 0, right = 0, bottom = 0;
             if (!outcome.ok) {
@@ -162,21 +178,18 @@ int RunImport(const std::vector<std::string>& args)
                     frame->CenterOnStage();
                 } else if (svg && vector_import::ReadSvgCanvasSize(source.string(), width, height)) {
                     // The drawing's origin at the stage's top-left corner.
-                    doc.m_MovieWidth = StageSide(width);
-                    doc.m_MovieHeight = StageSide(height);
+                    SetStageOfDrawing(doc, width, height);
                     MoveSelection(*frame, static_cast<float>(304 - static_cast<int>(doc.m_MovieWidth / 2)),
                                   static_cast<float>(203 - static_cast<int>(doc.m_MovieHeight / 2)));
                 } else if (outcome.hasCanvas) {
                     // The frame the file gives is the stage.
                     const float* c = outcome.canvas;
-                    doc.m_MovieWidth = StageSide(c[2] - c[0]);
-                    doc.m_MovieHeight = StageSide(c[3] - c[1]);
+                    SetStageOfDrawing(doc, static_cast<double>(c[2]) - c[0], static_cast<double>(c[3]) - c[1]);
                     MoveSelection(*frame, static_cast<float>(304 - static_cast<int>(doc.m_MovieWidth / 2)) - c[0],
                                   static_cast<float>(203 - static_cast<int>(doc.m_MovieHeight / 2)) - c[1]);
                 } else {
                     // Without a canvas of its own the drawing's extent is the stage.
-                    doc.m_MovieWidth = StageSide(right - left);
-                    doc.m_MovieHeight = StageSide(bottom - top);
+                    SetStageOfDrawing(doc, static_cast<double>(right) - left, static_cast<double>(bottom) - top);
                     MoveSelection(*frame, static_cast<float>(304 - static_cast<int>(doc.m_MovieWidth / 2)) - left,
                                   static_cast<float>(203 - static_cast<int>(doc.m_MovieHeight / 2)) - top);
                 }

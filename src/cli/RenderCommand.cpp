@@ -154,7 +154,9 @@ int RunRender(const std::vector<std::string>& args)
                     std::fprintf(stderr, "pellwick: not drawable yet%s: %d %s record%s\n",
                                  between ? " in an in-between frame" : "", count, kind.c_str(), count == 1 ? "" : "s");
                 std::string error;
-                if (!view.GetDibSurface().IsCreated())
+                if (const std::string problem = doc.PictureReadProblem(); !problem.empty())
+                    std::fprintf(stderr, "pellwick: %s; %s is not written\n", problem.c_str(), output.c_str());
+                else if (!view.GetDibSurface().IsCreated())
                     std::fprintf(stderr, "pellwick: no memory for a %d x %d picture\n", width, height);
                 else if (!render::WriteSurfacePng(view.GetDibSurface(), output, &error))
                     std::fprintf(stderr, "pellwick: %s\n", error.c_str());

@@ -29,8 +29,8 @@ constexpr const char* kCreateItems =
     "create table items (rowid INTEGER PRIMARY KEY AUTOINCREMENT, category TEXT, title TEXT, code TEXT, "
     "description TEXT, comments TEXT, icon TEXT, created TEXT);";
 // One open database for the length of an operation. Every failure is told
-// once, in SQLite's words and code (a database held by another program in
-// the user's); the connection closes with the object.
+// once, naming the library's file with SQLite's words (a database held by
+// another program in the user's); the connection closes with the object.
 class Connection {
 public:
     explicit Connection(const CObjectLibraryStore::BusyWait& wait) : m_Wait(wait) {}
@@ -46,6 +46,7 @@ public:
     // checks that it holds our table in a version this program knows.
     bool Open(const fs::path& path, bool create)
     {
+        m_Path = path;
         const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
         const int rc = sqlite3_open_v2(path.c_str(), &m_Db, flags, nullptr);
         if (rc != SQLITE_OK)
@@ -140,7 +141,11 @@ public:
             return false;
         }
         const std::string text = m_Db ? sqlite3_errmsg(m_Db) : sqlite3_errstr(rc);
-        common::Tell(text + " (" + std::to_string(rc) + ")");
+        const std::string library = "The object library " + m_Path.string();
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+            common::Tell(library + " is damaged (" + text + ") and cannot be used; it is left as it is.");
+        else
+            common::Tell(library + " cannot be used: " + text + ".");
         return false;
     }
 
@@ -167,6 +172,7 @@ private:
     }
 
     sqlite3* m_Db = nullptr;
+    fs::path m_Path;
     const CObjectLibraryStore::BusyWait& m_Wait;
     std::chrono::steady_clock::time_point m_BusySince;
     bool m_GaveUp = false;

@@ -241,6 +241,11 @@ public:
     // After an open in the window: every picture of the movies whose file is
     // gone is asked for now rather than when it is first drawn.
     void LocateMissingPictures();
+    // The read problem of the first picture of the movies and the library
+    // that was found but could not be read (CShapeBitmap::m_ReadProblem);
+    // empty when there is none. The pictures are read where they are first
+    // drawn: an output that drew its frames asks this afterwards.
+    std::string PictureReadProblem() const;
     // After an open: the play-list files and slide pictures of every movie
     // are looked for (CZevMovie::CheckReferencedFiles). The window asks for
     // each missing file once, one answer serving every item naming it;
@@ -1056,6 +1061,9 @@ public:
     // The rates a movie can play at: whole frames a second that a SWF
     // header holds.
     static constexpr uint32_t kMinFrameRate = 1, kMaxFrameRate = 255;
+    // The stage sides a document holds, in pixels: the largest a SWF movie
+    // imported gives.
+    static constexpr uint32_t kMinMovieSide = 1, kMaxMovieSide = 8192;
     uint32_t m_BackgroundColor = 16777215;
     // The movie is shown with no background colour (jQuery Mobile pages);
     // choosing a background colour clears it.

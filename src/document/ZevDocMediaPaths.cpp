@@ -7,7 +7,9 @@
 #include "common/Notices.h"
 #include "common/Path.h"
 #include "common/TextUtils.h"
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/StageView.h"
 #include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
@@ -78,6 +80,23 @@ void CZevDoc::LocateMissingPictures()
         }
     };
     ForEachOwnMovie(*this, locate);
+}
+
+std::string CZevDoc::PictureReadProblem() const
+{
+    std::string problem;
+    auto check = [&problem](const CShapeBitmap* bitmap) {
+        if (problem.empty() && bitmap)
+            problem = bitmap->m_ReadProblem;
+    };
+    ForEachOwnMovie(*this, [&](CZevMovie& movie) {
+        for (int i = 0; i < movie.GetShapeBitmapCount(); ++i)
+            check(movie.m_ShapeBitmaps.GetAt(i));
+    });
+    for (int i = 0; i < GetLibBitmapCount(); ++i)
+        if (const CLibBitmap* entry = GetLibBitmap(i))
+            check(dynamic_cast<const CShapeBitmap*>(entry->GetItem()));
+    return problem;
 }
 
 void CZevDoc::CheckReferencedFiles()

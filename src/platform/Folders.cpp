@@ -74,15 +74,6 @@ constexpr int kGuardedSlots = 16;
 char g_Guarded[kGuardedSlots][4096];
 std::atomic<int> g_GuardedState[kGuardedSlots];
 
-// The numbered files of RemovedSeriesOnSignal: taken (1) while they are
-// set, ready (2) once the handler may read them.
-std::atomic<int> g_SeriesState{0};
-char g_SeriesPrefix[4096];
-char g_SeriesExtension[16];
-int g_SeriesFirst = 0;
-int g_SeriesDigits = 5;
-std::atomic<int> g_SeriesWritten{0};
-
 // Removes a file, or a folder and what it holds (a few levels deep), with
 // calls a signal handler may make: the folder is read by the system call
 // itself, since opendir allocates and the signal may have come in the
@@ -119,15 +110,6 @@ void RemoveTempFolderAndDie(int signal)
     for (int i = 0; i < kGuardedSlots; ++i)
         if (g_GuardedState[i].load() == 2)
             RemoveTree(g_Guarded[i], 0);
-    if (g_SeriesState.load() == 2) {
-        const int written = g_SeriesWritten.load();
-        for (int i = 0; i < written; ++i) {
-            char file[sizeof g_SeriesPrefix + 32];
-            std::snprintf(file, sizeof file, "%s%0*d.%s", g_SeriesPrefix, g_SeriesDigits, g_SeriesFirst + i,
-                          g_SeriesExtension);
-            ::unlink(file);
-        }
-    }
     // What this process put there, folders of frames too; then the folder.
     if (g_TempPath[0])
         RemoveTree(g_TempPath, 0);
@@ -231,35 +213,6 @@ void RemovedOnSignal::Release()
     if (m_Slot >= 0)
         g_GuardedState[m_Slot].store(0);
     m_Slot = -1;
-}
-
-RemovedSeriesOnSignal::RemovedSeriesOnSignal(const std::string& prefix, const std::string& extension, int first,
-                                             int digits)
-{
-    if (prefix.size() >= sizeof g_SeriesPrefix || extension.size() >= sizeof g_SeriesExtension)
-        return;
-    int free = 0;
-    if (!g_SeriesState.compare_exchange_strong(free, 1))
-        return;
-    std::memcpy(g_SeriesPrefix, prefix.c_str(), prefix.size() + 1);
-    std::memcpy(g_SeriesExtension, extension.c_str(), extension.size() + 1);
-    g_SeriesFirst = first;
-    g_SeriesDigits = digits;
-    g_SeriesWritten.store(0);
-    g_SeriesState.store(2);
-    m_Guarding = true;
-}
-
-RemovedSeriesOnSignal::~RemovedSeriesOnSignal()
-{
-    if (m_Guarding)
-        g_SeriesState.store(0);
-}
-
-void RemovedSeriesOnSignal::Written(int count)
-{
-    if (m_Guarding)
-        g_SeriesWritten.store(count);
 }
 
 }  // namespace platform

@@ -63,20 +63,4 @@ private:
     int m_Slot = -1;
 };
 
-// For the life of the object, the numbered files of a frame export (PREFIX,
-// the number padded with zeros to `digits`, ".", EXTENSION, from `first`)
-// are removed when one of those signals ends the process: as many as
-// Written says are done. One series is guarded at a time.
-class RemovedSeriesOnSignal {
-public:
-    RemovedSeriesOnSignal(const std::string& prefix, const std::string& extension, int first, int digits = 5);
-    ~RemovedSeriesOnSignal();
-    RemovedSeriesOnSignal(const RemovedSeriesOnSignal&) = delete;
-    RemovedSeriesOnSignal& operator=(const RemovedSeriesOnSignal&) = delete;
-    void Written(int count);
-
-private:
-    bool m_Guarding = false;
-};
-
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/RegistryStore.h"
 #include "platform/Ascii.h"
 
+#include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -279,6 +280,39 @@ bool ParseData(std::string_view s, uint32_t& type, std::vector<uint8_t>& data)
     return false;
 }
 
+// The system's registry editor writes its export text as UTF-16 (little
+// endian, after a byte-order mark); this store reads and writes code-page
+// bytes. True when `text` was such a file, which it then holds converted.
+bool FromWideExport(std::string& text)
+{
+    const bool little = text.size() >= 2 && static_cast<uint8_t>(text[0]) == 0xFF && static_cast<uint8_t>(text[1]) == 0xFE;
+    const bool big = text.size() >= 2 && static_cast<uint8_t>(text[0]) == 0xFE && static_cast<uint8_t>(text[1]) == 0xFF;
+    if (!little && !big)
+        return false;
+    std::u16string wide;
+    wide.reserve(text.size() / 2);
+    for (size_t i = 2; i + 1 < text.size(); i += 2) {
+        const auto a = static_cast<uint8_t>(text[i]), b = static_cast<uint8_t>(text[i + 1]);
+        wide.push_back(static_cast<char16_t>(little ? a | b << 8 : a << 8 | b));
+    }
+    text = FromUtf16(wide);
+    return true;
+}
+
+// In such a file the bytes of the text values written as hex lists (expand
+// strings, links, string lists) are UTF-16 too.
+void TextValueFromWide(uint32_t type, std::vector<uint8_t>& data)
+{
+    if ((type != REG_SZ && type != REG_EXPAND_SZ && type != REG_LINK && type != REG_MULTI_SZ) || data.size() % 2 != 0)
+        return;
+    std::u16string wide;
+    for (size_t i = 0; i + 1 < data.size(); i += 2)
+        wide.push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));
+    // Each terminator stays one zero byte.
+    const std::string narrow = FromUtf16(wide);
+    data.assign(narrow.begin(), narrow.end());
+}
+
 RegistryStore::KeyPath SplitKeyPath(std::string_view text)
 {
     RegistryStore::KeyPath parts;
@@ -397,7 +431,8 @@ void RegistryStore::Refresh()
     }
     problem_.clear();
     root_ = Key();
-    Parse(text);
+    const bool wide = FromWideExport(text);
+    Parse(text, wide);
     stamp_ = now;
 }
 
@@ -460,7 +495,7 @@ void RegistryStore::Write(const Key& key, std::string& path, std::string& out) c
     path.resize(pathLength);
 }
 
-void RegistryStore::Parse(std::string_view text)
+void RegistryStore::Parse(std::string_view text, bool wide)
 {
     Key* current = nullptr;
     // The values of each key read into, by name, so that a file of many
@@ -548,6 +583,8 @@ void RegistryStore::Parse(std::string_view text)
         value.name = std::move(name);
         if (!ParseData(s.substr(1), value.type, value.data))
             continue;
+        if (wide && Trim(s.substr(1)).starts_with("hex"))
+            TextValueFromWide(value.type, value.data);
         const auto [same, added] = currentValues->FindOrAdd(value.name, current->values.size());
         if (added)
             current->values.push_back(std::move(value));

@@ -147,7 +147,9 @@ private:
     void Refresh();
     // Writes the file; on failure the store goes back to what the file holds.
     long Commit();
-    void Parse(std::string_view text);
+    // `wide`: the text came from a UTF-16 file, whose hex-listed text values
+    // are UTF-16 as well.
+    void Parse(std::string_view text, bool wide = false);
     std::string Text() const;
     void Write(const Key& key, std::string& path, std::string& out) const;
 

@@ -68,13 +68,6 @@ render::Image ImageOf(const CDibSurface& surface)
     return image;
 }
 
-void RemoveFiles(const std::vector<std::string>& files)
-{
-    std::error_code ec;
-    for (const std::string& file : files)
-        fs::remove(file, ec);
-}
-
 }  // namespace
 
 struct MovieFrames::View {
@@ -116,6 +109,7 @@ bool MovieFrames::Draw(int number)
 {
     CZevMovie* movie = m_Doc.GetMovie();
     int index = -1, step = 0;
+    m_DrawProblem = "frame " + std::to_string(number) + " could not be drawn";
     if (!m_View || !movie || !Locate(number, index, step))
         return false;
     CHeadlessStageView& view = m_View->stage;
@@ -138,7 +132,15 @@ bool MovieFrames::Draw(int number)
         if (!drawn)
             ++m_Undrawable[KindName(*record)];
     }
-    return view.GetDibSurface().IsCreated();
+    // A picture that is there and could not be read would be left out.
+    if (std::string problem = m_Doc.PictureReadProblem(); !problem.empty()) {
+        m_DrawProblem = std::move(problem);
+        return false;
+    }
+    if (!view.GetDibSurface().IsCreated())
+        return false;
+    m_DrawProblem.clear();
+    return true;
 }
 
 const CDibSurface& MovieFrames::Surface() const
@@ -263,24 +265,28 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
         result.problem = "the movie has no frames";
         return result;
     }
-    // Ended by a signal, the export takes its pictures with it.
+    // The new pictures are written aside and moved in together once all
+    // are there: an export that fails or is ended by a signal leaves the
+    // folder as it was, earlier pictures of the same names included.
+    platform::StagedFiles staged(folder.empty() ? fs::current_path(ec) : folder);
+    if (!staged.Ok()) {
+        result.problem = staged.Problem();
+        return result;
+    }
     const int digits = naming.digits > 0 ? naming.digits : static_cast<int>(std::to_string(count).size());
-    platform::RemovedSeriesOnSignal written(naming.prefix, naming.extension, naming.firstNumber, digits);
+    std::vector<std::string> files;
     for (int i = 1; i <= count; ++i) {
         const int n = numbers[static_cast<std::size_t>(i - 1)];
         const std::string file = CaptureFileName(naming.prefix, naming.firstNumber + i - 1, naming.extension, digits);
         // The names are the program's: a link of one is replaced, not followed.
         if (std::string problem = platform::SideFileProblem(file); !problem.empty()) {
             result.problem = "cannot write " + file + ": " + problem;
-            break;
+            return result;
         }
         if (!frames.Draw(n)) {
-            result.problem = "frame " + std::to_string(n) + " could not be drawn";
-            break;
+            result.problem = frames.DrawProblem();
+            return result;
         }
-        // Counted before it is written: a signal may come as it is renamed
-        // into place.
-        written.Written(i);
         // The name is this file system's, as given: no stored-path mapping.
         const int code =
             render::WriteImagePath(file, ImageOf(frames.Surface()), platform::ReplacingFile::LinkRule::ReplaceLink);
@@ -288,17 +294,21 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
             result.problem = render::ImageResultMessage(code, file);
             if (result.problem.empty())
                 result.problem = "cannot write " + file;
-            break;
+            return result;
         }
-        result.files.push_back(file);
+        files.push_back(file);
         if (progress)
             progress(i, count);
     }
-    if (!result.problem.empty()) {
-        RemoveFiles(result.files);
-        result.files.clear();
-        return result;
+    {
+        // A signal while they move waits until all are in.
+        platform::SignalsHeld held;
+        if (!staged.Commit()) {
+            result.problem = staged.Problem();
+            return result;
+        }
     }
+    result.files = std::move(files);
     result.frames = count;
     result.ok = true;
     return result;
@@ -343,7 +353,7 @@ CaptureResult WriteVideo(CZevDoc& doc, const std::string& path, media::VideoCont
     for (int n = 1; n <= count; ++n) {
         if (!frames.Draw(n)) {
             writer.Abandon();
-            result.problem = "frame " + std::to_string(n) + " could not be drawn";
+            result.problem = frames.DrawProblem();
             return result;
         }
         if (!writer.WriteFrame(frames.Surface().GetBits(), frames.Surface().GetWidth())) {
@@ -456,7 +466,7 @@ CaptureResult WriteGifs(CZevDoc& doc, const std::vector<std::pair<std::string, G
     for (int i = 1; i <= count; ++i) {
         const int n = numbers[static_cast<std::size_t>(i - 1)];
         if (!frames.Draw(n)) {
-            result.problem = "frame " + std::to_string(n) + " could not be drawn";
+            result.problem = frames.DrawProblem();
             return result;
         }
         const render::Image image = ImageOf(frames.Surface());

@@ -35,8 +35,10 @@ public:
     int Height() const { return m_Height; }
     // Why the movie cannot be drawn at all (size); empty when it can.
     std::string SizeProblem() const;
-    // Draws frame `number`; false when there is no such frame or no memory.
+    // Draws frame `number`; false when there is no such frame or no memory,
+    // or a picture of it is there but cannot be read (DrawProblem says).
     bool Draw(int number);
+    const std::string& DrawProblem() const { return m_DrawProblem; }
     const CDibSurface& Surface() const;
     // Records no kind draws yet, by kind, over every frame drawn.
     const std::map<std::string, int>& Undrawable() const { return m_Undrawable; }
@@ -49,6 +51,7 @@ private:
     struct View;
     std::unique_ptr<View> m_View;
     std::map<std::string, int> m_Undrawable;
+    std::string m_DrawProblem;
 };
 
 struct CaptureResult {

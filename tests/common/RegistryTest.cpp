@@ -1,4 +1,5 @@
 #include "common/Registry.h"
+#include "platform/CodePage.h"
 #include "platform/Folders.h"
 
 #include <gtest/gtest.h>
@@ -339,6 +340,48 @@ TEST(RegistryStoreFile, ARepeatedNameKeepsOneValueTheLastRead)
     EXPECT_LT(v7, v8);
     EXPECT_NE(exported.find("\"mixed\"=\"third\""), std::string::npos);
     EXPECT_EQ(exported.find("\"Mixed\""), std::string::npos);
+}
+
+// The system's registry editor exports in UTF-16 with a byte-order mark and
+// CR LF lines, its expand strings and string lists as UTF-16 hex lists. The
+// values read as the program keeps them (code-page bytes), and a write keeps
+// every one of them.
+TEST(RegistryStoreFile, TheRegistryEditorsUtf16ExportIsRead)
+{
+    const std::u16string wide = u"Windows Registry Editor Version 5.00\r\n\r\n"
+                                u"[HKEY_CURRENT_USER\\Software\\Pellwick]\r\n"
+                                u"\"nMovieWidth\"=dword:00000321\r\n"
+                                u"\"Clip Art Path\"=\"C:\\\\J\u00fcrg\\\\Art\"\r\n"
+                                u"\"Insert Movie Path\"=hex(2):25,00,50,00,25,00,00,00\r\n"
+                                u"\"AudEditors\"=hex(7):61,00,00,00,fc,00,00,00,00,00\r\n"
+                                u"\"Raw\"=hex:01,02,03\r\n";
+    const std::filesystem::path file = FreshFile("registry-utf16.reg");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << '\xFF' << '\xFE';
+        for (char16_t c : wide)
+            out << static_cast<char>(c & 0xFF) << static_cast<char>(c >> 8);
+    }
+    const ScopedCodePage westernEurope(1252);
+    const RegistryStore::KeyPath key = {"HKEY_CURRENT_USER", "Software", "Pellwick"};
+    const std::vector<std::pair<const char*, std::vector<uint8_t>>> expected = {
+        {"nMovieWidth", {0x21, 3, 0, 0}},
+        {"Clip Art Path", {'C', ':', '\\', 'J', 0xFC, 'r', 'g', '\\', 'A', 'r', 't', 0}},
+        {"Insert Movie Path", {'%', 'P', '%', 0}},
+        {"AudEditors", {'a', 0, 0xFC, 0, 0}},
+        {"Raw", {1, 2, 3}},
+    };
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "after a write" : "as read");
+        RegistryStore store(file);
+        for (const auto& [name, bytes] : expected) {
+            std::vector<uint8_t> data;
+            ASSERT_EQ(store.QueryValue(key, name, nullptr, &data), ERROR_SUCCESS) << name;
+            EXPECT_EQ(data, bytes) << name;
+        }
+        const uint8_t one[] = {1, 0, 0, 0};
+        ASSERT_EQ(store.SetValue(key, "bViewToolbar", REG_DWORD, one, 4), ERROR_SUCCESS);
+    }
 }
 
 TEST(RegistryStoreFile, TwoStoresOnOneFileSeeEachOthersWrites)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "DocumentText.h"
 #include "platform/Folders.h"
 #include "../support/RunProgram.h"
@@ -125,6 +127,58 @@ TEST(CommandLineDocuments, AMovedPictureIsNamedAndTheCommandsFinish)
             EXPECT_EQ(run.exitCode, 0) << args[0] << ": " << run.err;
             EXPECT_TRUE(fs::is_regular_file(args.back())) << args[0];
             EXPECT_EQ(run.err.find("Can't find image file  ") != std::string::npos, !present) << run.err;
+        }
+    }
+}
+
+// A picture that is there but cannot be read (more pixels than a picture
+// is decoded with, or a folder of that name) fails every output that would
+// leave it out, named as the file system has it; nothing is written.
+TEST(CommandLineDocuments, APictureThatIsThereButCannotBeReadFailsEveryOutput)
+{
+    const fs::path folder = FreshFolder("cli-unreadable-picture");
+    const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+    fs::copy_file(data / "picture-fill.zev", folder / "doc.zev");
+    const fs::path picture = folder / "picture-fill.png";
+    // A PNG of 20000 x 20000 pixels as far as its first data chunk.
+    const auto be32 = [](unsigned long v) {
+        return std::string{static_cast<char>(v >> 24 & 0xFF), static_cast<char>(v >> 16 & 0xFF),
+                           static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v & 0xFF)};
+    };
+    const auto chunk = [&](const std::string& typeAndData) {
+        return be32(typeAndData.size() - 4) + typeAndData +
+               be32(crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()), static_cast<uInt>(typeAndData.size())));
+    };
+    const std::string png = "\x89PNG\r\n\x1a\n" +
+                            chunk("IHDR" + be32(20000) + be32(20000) + std::string("\x08\x02\x00\x00\x00", 5)) +
+                            chunk("IDAT") + chunk("IEND");
+    const std::vector<std::vector<std::string>> outputs = {
+        {"render", "-o", (folder / "out.png").string()},
+        {"export", "--swf", "-o", (folder / "out.swf").string()},
+        {"export", "--gif", (folder / "out.gif").string()},
+        {"export", "--frames", (folder / "shots").string()},
+        {"export", "--html5", "-o", (folder / "page" / "out.html").string()},
+    };
+    for (const bool large : {true, false}) {
+        SCOPED_TRACE(large ? "too large" : "a folder");
+        fs::remove_all(picture);
+        if (large)
+            Write(picture, png);
+        else
+            fs::create_directory(picture);
+        for (const auto& output : outputs) {
+            fs::create_directories(folder / "page");
+            std::vector<std::string> args = {output[0], (folder / "doc.zev").string()};
+            args.insert(args.end(), output.begin() + 1, output.end());
+            const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+            EXPECT_NE(run.exitCode, 0) << output[1];
+            EXPECT_NE(run.err.find(picture.string()), std::string::npos) << output[1] << ": " << run.err;
+            if (large) {
+                EXPECT_NE(run.err.find("There was not enough memory to complete the operation"), std::string::npos)
+                    << output[1] << ": " << run.err;
+            }
+            EXPECT_EQ(run.err.find('\\'), std::string::npos) << output[1] << ": " << run.err;
+            EXPECT_FALSE(fs::exists(output.back())) << output[1];
         }
     }
 }

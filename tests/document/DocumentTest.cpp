@@ -1348,9 +1348,10 @@ TEST_F(DocumentTest, SceneFrameCountsAreNeverNegativeNorPastTheFrameRange)
     m_Messages.shown.clear();
     ASSERT_EQ(m_Doc.OpenDocumentText(header + "$end$\n"), 0);
     EXPECT_EQ(m_Messages.shown.at(0).text, "bad value for $mw$ in CZevDoc");
+    // The largest is read, and brought into the stage sizes a document holds.
     header.replace(header.find("$mw$\n4294967296"), 15, "$mw$\n4294967295");
     ASSERT_EQ(m_Doc.OpenDocumentText(header + "$end$\n"), 1);
-    EXPECT_EQ(m_Doc.m_MovieWidth, 4294967295u);
+    EXPECT_EQ(m_Doc.m_MovieWidth, CZevDoc::kMaxMovieSide);
 }
 
 TEST_F(DocumentTest, TextPastTheLimitIsRefusedWithAMessage)

@@ -194,13 +194,15 @@ TEST_F(ObjectLibraryStoreTest, DamagedOrForeignFilesAreToldNotUsed)
              fs::create_directories(m_Store.Folder());
              std::ofstream(m_Store.DatabasePath()) << std::string(4096, 'z');
          },
-         "file is not a database (26)"},
+         // The user reads which file it is, in the file system's own form.
+         "The object library " + m_Store.DatabasePath().string() +
+             " is damaged (file is not a database) and cannot be used; it is left as it is."},
         {"truncated", [this] {
              ASSERT_TRUE(m_Store.Create());
              m_Store.Insert(Record("ID_X", "x"));
              fs::resize_file(m_Store.DatabasePath(), 100);
          },
-         ""},
+         "The object library " + m_Store.DatabasePath().string()},
         {"another table", [this] {
              fs::create_directories(m_Store.Folder());
              Exec("create table people (name TEXT);");

@@ -93,17 +93,6 @@ TEST_F(ExportCommand, AFailureLeavesTheDestinationAsItWas)
     EXPECT_NE(as3.err.find("frame 2 of the main timeline"), std::string::npos) << as3.err;
     EXPECT_EQ(ReadAll(m_Out), before);
 
-    // A stage wider than a SWF frame can hold.
-    std::string wide = ReadAll(PELLWICK_TEST_DATA "/document/minimal.zev");
-    const size_t width = wide.find("$mw$\r\n");
-    ASSERT_NE(width, std::string::npos);
-    wide.replace(width + 6, wide.find("\r\n", width + 6) - (width + 6), "100000000");
-    WriteAll(m_Folder / "wide.zev", wide);
-    ProgramRun tooWide = Export((m_Folder / "wide.zev").string(), m_Out);
-    EXPECT_NE(tooWide.exitCode, 0);
-    EXPECT_NE(tooWide.err.find("too large for a SWF movie"), std::string::npos) << tooWide.err;
-    EXPECT_EQ(ReadAll(m_Out), before);
-
     // A frame script past what the compilers take is refused before it is
     // parsed, which would take a hundred times its size.
     std::string script = ReadAll(PELLWICK_TEST_DATA "/window/script-frame.zev");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -472,6 +474,20 @@ TEST_F(MovieBody, ABitmapWritersFailureComesBackWithItsText)
     EXPECT_TRUE(written.Told());
     EXPECT_TRUE(body.m_Told.empty());
     m_Doc.GetSwfWriter().ClearFailure();
+}
+
+// A stage wider than a SWF frame holds (a document read from a file cannot
+// have one) is refused, and the destination stays as it was.
+TEST_F(MovieBody, AStageWiderThanAFrameHoldsIsRefused)
+{
+    std::ofstream(m_Out, std::ios::binary) << "an earlier movie";
+    m_Doc.m_MovieWidth = 100000000;
+    const SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), {});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.problem, "the stage size 100000000 x " + std::to_string(m_Doc.m_MovieHeight) +
+                                  " is too large for a SWF movie");
+    std::ifstream in(m_Out, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "an earlier movie");
 }
 
 TEST_F(MovieBody, AVideoPathWithAQuoteStaysAString)

@@ -180,6 +180,64 @@ TEST(SoundTags, StereoPacketsRestartEvery4096Frames)
     EXPECT_EQ(decoded[2 * 4096], original[2 * 4096]);
 }
 
+// The samples keep their rate, declared as the nearest a movie holds; a
+// rate further than twice from it plays at another speed, which is told.
+// A rate past what an int holds is still the nearest, not the lowest.
+TEST(SoundTags, AWavRateFarFromEveryMovieRateIsTold)
+{
+    const struct {
+        uint32_t rate;
+        int index;
+        bool told;
+    } cases[] = {{8000, 0, false}, {48000, 3, false}, {96000, 3, true}, {4000000000u, 3, true}, {2000, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        Bytes file = Wav(1, 22050, 16, {1, 2, 3, 4});
+        for (int i = 0; i < 4; ++i)
+            file[24 + static_cast<size_t>(i)] = static_cast<uint8_t>(c.rate >> (8 * i));
+        const fs::path wav = OutputPath("rate.wav");
+        WriteBytes(wav, file);
+        platform::ScopedMessageRecorder messages;
+        swf_read::Movie movie = WriteSoundMovie("rate.swf", [&](CExportSwf& w) {
+            EXPECT_EQ(w.WriteDefineSoundWav(wav.string(), 1, 4), 1);
+            w.WriteShowFrame();
+            return 1;
+        });
+        const swf_read::Tag* sound = First(movie, 14);
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->body[2] >> 2 & 3, c.index);
+        ASSERT_EQ(messages.shown.size(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_EQ(messages.shown[0].text, "The sound " + wav.string() + " is recorded at " + std::to_string(c.rate) +
+                                                  " samples a second; the movie plays it at " +
+                                                  std::to_string(CExportSwf::SoundRateOfIndex(c.index)) +
+                                                  ", at another speed.");
+        }
+    }
+}
+
+// Bytes that hold MP3 frame headers only by chance (no frame followed by
+// the next) are no sound: the export stops, naming the file.
+TEST(SoundTags, AnMp3FileOfOtherBytesStopsTheExport)
+{
+    Bytes noise(200000);
+    uint32_t state = 12345;
+    for (uint8_t& b : noise) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(state >> 23);
+    }
+    const fs::path mp3 = OutputPath("noise.mp3");
+    WriteBytes(mp3, noise);
+    platform::ScopedMessageRecorder messages;
+    SimpleSwfDocument doc;
+    CExportSwf0 writer;
+    EXPECT_EQ(WriteMovie(writer, doc, 6, OutputPath("noise.swf"),
+                         [&](CExportSwf& w) { return w.WriteDefineSoundMp3(mp3.string(), 1); }),
+              0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Can't read sound file " + mp3.string() + ": it holds no MP3 audio");
+}
+
 TEST(SoundTags, UnusableWavFilesStopTheExportWithOneMessage)
 {
     struct Case {

@@ -60,6 +60,20 @@ TEST_F(OutOfRangeNumbers, AnEpsBoxScalesDownAndAColourKeepsItsLowByte)
     EXPECT_EQ(image.At(100, 100) & 0xFFFFFF, 0x7F0000u);
 }
 
+// A box so wide for its height that the drawing scales to nothing: the
+// stage is the smallest there is, and the import says why.
+TEST_F(OutOfRangeNumbers, AStageTheDrawingCannotGiveIsTold)
+{
+    std::ofstream(m_Folder / "flat.eps") << std::string(kEpsHead) + "%%BoundingBox: 0 0 4000000000000 100\n" + kSquare +
+                                                 "fill\nnewpath\n";
+    const ProgramRun run =
+        Pellwick({"import", (m_Folder / "flat.eps").string(), "-o", (m_Folder / "flat.zev").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("pixels; a stage side is 1 to 4000 pixels, so the stage is 1 x 1\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.rfind("pellwick: the drawing measures ", 0), 0u) << run.err;
+}
+
 TEST_F(OutOfRangeNumbers, ASwfPropertyIndexPastTheTableNamesNoProperty)
 {
     using swfbuild::Bytes;

@@ -121,6 +121,28 @@ TEST_F(SwfImport, ARectangleBecomesAClosedFilledShapeOnTheStage)
     EXPECT_FLOAT_EQ(b, top + 50);
 }
 
+// The document takes the movie's stage and rate as far as it can hold them,
+// and says where it cannot: a rate below one frame a second becomes 1, a
+// stage side past what a document holds leaves the document's own.
+TEST_F(SwfImport, AMovieRateOrStageADocumentCannotHoldIsTold)
+{
+    const uint32_t width = m_Doc.m_MovieWidth;
+    Bytes movie = Movie({ShowFrame()}, 6, 0, 100);
+    // The rate's two bytes follow the 5 + 4 x 16 bit frame rectangle.
+    const size_t rate = 8 + (5 + 4 * 16 + 7) / 8;
+    movie[rate] = 0x80;  // half a frame a second
+    movie[rate + 1] = 0;
+    const auto report = Import(movie);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(m_Doc.m_FrameRate, 1u);
+    EXPECT_EQ(m_Doc.m_MovieWidth, width);
+    EXPECT_EQ(m_Doc.m_MovieHeight, 100u);
+    EXPECT_EQ(report.warnings, (std::vector<std::string>{
+                                   "The movie's stage of 0 x 100 pixels is outside 1 to 8192 pixels a side; the "
+                                   "stage is " + std::to_string(width) + " x 100.",
+                                   "The movie's frame rate of 0 frames per second is outside 1 to 255; 1 is used."}));
+}
+
 TEST_F(SwfImport, IntoADocumentTheFramesGoToItsKeyFramesPastItsFrameGroups)
 {
     ASSERT_EQ(m_Doc.OnOpenDocument(PELLWICK_EXAMPLES "/hello.zev"), 1);

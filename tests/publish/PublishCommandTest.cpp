@@ -621,22 +621,33 @@ ProgramRun ExportUntilSignalled(const fs::path& doc, const std::string& output, 
 // SIGTERM or SIGINT in the middle of a long GIF or frame export: the program
 // ends as the signal ends it, and neither a hidden file beside the target,
 // nor a picture written so far, nor anything in the temporary folder is
-// left.
+// left. The pictures of an earlier export in that folder stay as they were,
+// every one of them.
 TEST_F(PublishCommand, AnInterruptedExportLeavesNothing)
 {
     BuildMovingDocument();
     m_Doc.GetKeyFrame(0)->SetTweensRaw(1000);
     const fs::path doc = m_Folder / "long.zev";
     ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1);
+    std::set<std::string> earlier = {"shots", "tmp"};
+    for (int i = 1; i <= 66; ++i)
+        earlier.insert("shots/" + publish::CaptureFileName("capture", i, "png"));
     for (const std::string output : {"--gif a.gif", "--frames shots"}) {
         for (const std::string signal : {"TERM", "INT"}) {
             const fs::path out = m_Folder / (output.substr(2, 3) + signal), temp = out / "tmp";
             fs::create_directories(temp);
             fs::create_directories(out / "shots");
+            const bool frames = output == "--frames shots";
+            for (int i = 1; frames && i <= 66; ++i)
+                std::ofstream(out / "shots" / publish::CaptureFileName("capture", i, "png")) << "earlier " << i;
             const ProgramRun run = ExportUntilSignalled(doc, output, out, temp, signal);
             const int expected = 128 + (signal == "TERM" ? SIGTERM : SIGINT);
             EXPECT_EQ(run.out.substr(0, run.out.find(' ')), std::to_string(expected)) << output << signal << run.err;
-            EXPECT_EQ(Tree(out), (std::set<std::string>{"shots", "tmp"})) << output << signal;
+            EXPECT_EQ(Tree(out), frames ? earlier : (std::set<std::string>{"shots", "tmp"})) << output << signal;
+            for (int i = 1; frames && i <= 66; ++i)
+                EXPECT_EQ(ReadBytes(out / "shots" / publish::CaptureFileName("capture", i, "png")),
+                          "earlier " + std::to_string(i))
+                    << signal << i;
         }
     }
 }

@@ -25,6 +25,7 @@
 #include "publish/FrameCapture.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPublishing.h"
+#include "render/image/Image.h"
 #include "render/surface/DibSurface.h"
 
 namespace fs = std::filesystem;
@@ -61,7 +62,7 @@ CGradient* TwoBands()
 
 // The fixture's two moving polygons; the same under a moving mask, the
 // hexagon filled with a gradient, then with both polygons' shadows on; the
-// square filled with a picture whose file is no picture; a drawn symbol
+// square filled with a picture, or with one whose file is no picture; a drawn symbol
 // with a gradient, a border and a shadow, placed moving over the polygons,
 // and an open line drawn tapered; or the example movie (a clip, tweens and a symbol). Each is saved and
 // opened again.
@@ -79,10 +80,19 @@ protected:
             BuildMaskedDocument();
             for (const char* shape : {"square", "hexagon"})
                 Named(shape)->SetShadow(true);
-        } else if (name == "picture") {
+        } else if (name == "picture" || name == "unreadable") {
             BuildMovingDocument();
             const fs::path picture = m_Folder / "fill.png";
-            std::ofstream(picture) << "not a picture";
+            if (name == "unreadable") {
+                std::ofstream(picture) << "not a picture";
+            } else {
+                render::Image image;
+                ASSERT_TRUE(render::AllocateImage(image, 8, 8, false));
+                for (std::size_t i = 0; i < image.pixels.size(); ++i)
+                    image.pixels[i] = i % 3 ? 0xFF2080C0u : 0xFFE0A020u;
+                image.bitCount = 24;
+                ASSERT_EQ(render::WriteImagePath(picture, image), render::kImageOk);
+            }
             auto* fill = new CShapeBitmap(picture.string());
             Main().AddShapeBitmap(fill);
             static_cast<NSidedShape*>(Named("square"))->SetFillBitmap(fill);
@@ -179,7 +189,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Documents, ReadOnlyOutputTest, ::testing::Values("moving", "masked", "shadowed", "picture", "symbol", "hello.zev"),
+INSTANTIATE_TEST_SUITE_P(Documents, ReadOnlyOutputTest,
+                         ::testing::Values("moving", "masked", "shadowed", "picture", "unreadable", "symbol", "hello.zev"),
                          [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 TEST_P(ReadOnlyOutputTest, EveryOutputLeavesTheSavedBytesAsTheyWere)
@@ -233,15 +244,21 @@ TEST_P(ReadOnlyOutputTest, EveryOutputLeavesTheSavedBytesAsTheyWere)
                     publish::WriteVideo(doc, out + "movie.mp4", media::VideoContainer::Mp4, codec).ok;
          }},
     };
+    // A picture that cannot be read fails the outputs that draw or encode
+    // it; the page and the SVG refer to its file.
+    const bool unreadable = std::string(GetParam()) == "unreadable";
     for (const Case& c : cases) {
         const std::string before = SavedBytes("before.zev");
-        EXPECT_TRUE(c.run(m_Doc)) << c.name << ": " << m_Messages.LastText();
+        const bool fails = unreadable && std::string(c.name) != "HTML5" && std::string(c.name) != "SVG";
+        EXPECT_EQ(c.run(m_Doc), !fails) << c.name << ": " << m_Messages.LastText();
         EXPECT_TRUE(SavedBytes("after.zev") == before) << c.name << " changed the document";
     }
 }
 
 TEST_P(ReadOnlyOutputTest, TwoThreadsDrawTheFramesOneThreadDraws)
 {
+    if (std::string(GetParam()) == "unreadable")
+        GTEST_SKIP() << "no frame draws with a picture that cannot be read";
     const int frames = Frames();
     ASSERT_GT(frames, 2);
     std::vector<std::vector<COLORREF>> alone;

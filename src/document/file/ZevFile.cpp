@@ -296,8 +296,13 @@ int CZevFile::ParseHeader(CRecordReader& in)
     if (tweens > static_cast<uint32_t>(kMaxTweenCount))
         return in.BadValue("$defaulttweens$");
     if (apply) {
-        m_Doc.m_MovieWidth = width;
-        m_Doc.m_MovieHeight = height;
+        m_Doc.m_MovieWidth = std::clamp(width, CZevDoc::kMinMovieSide, CZevDoc::kMaxMovieSide);
+        m_Doc.m_MovieHeight = std::clamp(height, CZevDoc::kMinMovieSide, CZevDoc::kMaxMovieSide);
+        if (m_Doc.m_MovieWidth != width || m_Doc.m_MovieHeight != height)
+            common::Tell("The stage size of " + m_Path.filename().string() + " is outside " +
+                         std::to_string(CZevDoc::kMinMovieSide) + " to " + std::to_string(CZevDoc::kMaxMovieSide) +
+                         " pixels a side; " + std::to_string(m_Doc.m_MovieWidth) + " x " +
+                         std::to_string(m_Doc.m_MovieHeight) + " is used.");
         m_Doc.m_FrameRate = std::clamp(rate, CZevDoc::kMinFrameRate, CZevDoc::kMaxFrameRate);
         if (m_Doc.m_FrameRate != rate)
             common::Tell("The frame rate of " + m_Path.filename().string() + " is outside " +

@@ -111,6 +111,10 @@ void InstallMediaWriters(CZevDoc& doc)
             // reads it to draw. One that cannot be read is marked failed, and
             // its shapes fill solid rather than with an undefined bitmap.
             bitmap.ReadOnFirstUse(doc);
+            // A picture that is there but cannot be read would be missing
+            // from the movie: the export fails with its reason.
+            if (!bitmap.m_ReadProblem.empty())
+                return SwfStatus::Failure(bitmap.m_ReadProblem);
             // The record's own planes go to the tag writers: a large
             // picture is not copied once more.
             const std::vector<COLORREF>* pixels = bitmap.GetPixels();

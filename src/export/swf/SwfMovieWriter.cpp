@@ -797,7 +797,7 @@ SwfStatus CSwfMovieWriter::ExportBitmap(int id, CShapeBitmap* bitmap)
         return {};
     bitmap->m_ExportId = id;
     if (bitmap->m_LoadFailed)
-        return {};
+        return bitmap->m_ReadProblem.empty() ? SwfStatus{} : Fail(SwfStatus::Failure(bitmap->m_ReadProblem));
     if (!m_Doc.m_MediaWriters.bitmap) {
         ++m_Skipped["bitmap"];
         return {};

@@ -177,6 +177,13 @@ int CImportSvg::ReadPathData(const std::string& d, const std::string& groupId, u
     ResetLexer();
     SvgTokenValue value;
     int line = 0;
+    // Path data in error is drawn up to the error, as SVG has it: the
+    // commands before it stay, the message goes to the log and the drawing
+    // is read on.
+    const auto inError = [&](const char* message) {
+        AddErrorAt(source, line, std::string(message) + " (the path is drawn up to here)");
+        return 1;
+    };
     NSidedByFrame* target = m_PathShapes.front();
     float curX = 0, curY = 0, startX = 0, startY = 0;
     bool pendingRestart = false, firstCommand = true, afterMoveAbs = false, afterMoveRel = false;
@@ -190,8 +197,7 @@ int CImportSvg::ReadPathData(const std::string& d, const std::string& groupId, u
             GetToken(source, value, line);
             token = PeekToken(source);
             if (!IsNumber(token) && token != SVG_END && token != 0) {
-                AddErrorAt(source, line, "expecting float or integer");
-                return 0;
+                return inError("expecting float or integer");
             }
         }
         if (token == SVG_END || token == 0)
@@ -200,14 +206,12 @@ int CImportSvg::ReadPathData(const std::string& d, const std::string& groupId, u
         if (IsNumber(token)) {
             command = afterMoveAbs ? SVG_LINETO : afterMoveRel ? SVG_LINETO_REL : lastCommand;
             if (command == 0) {
-                AddErrorAt(source, line, "expecting a path command");
-                return 0;
+                return inError("expecting a path command");
             }
         } else {
             afterMoveAbs = afterMoveRel = false;
             if (!IsCommand(token)) {
-                AddErrorAt(source, line, "expecting a path command");
-                return 0;
+                return inError("expecting a path command");
             }
             lastCommand = 0;
             command = token;
@@ -220,8 +224,7 @@ int CImportSvg::ReadPathData(const std::string& d, const std::string& groupId, u
                 GetToken(source, value, line);
             const int kind = GetToken(source, value, line);
             if (!IsNumber(kind)) {
-                AddErrorAt(source, line, "expecting float or integer");
-                return 0;
+                return inError("expecting float or integer");
             }
             args[i] = kind == SVG_REAL ? ParseNumber(value.text) : static_cast<float>(std::atoi(value.text.c_str()));
         }

@@ -318,12 +318,27 @@ bool CInputScript::Import(const uint8_t* data, size_t size)
         return false;
     }
     if (m_Options.adoptMovieProperties) {
-        if (m_Report.width > 0 && m_Report.width <= 8192)
+        // A side the document cannot hold leaves the document's own, as the
+        // rate is brought into range: each with a word, as the reader of
+        // documents gives them.
+        const auto holds = [](int side) {
+            return side >= static_cast<int>(CZevDoc::kMinMovieSide) && side <= static_cast<int>(CZevDoc::kMaxMovieSide);
+        };
+        if (holds(m_Report.width))
             m_Doc.m_MovieWidth = static_cast<uint32_t>(m_Report.width);
-        if (m_Report.height > 0 && m_Report.height <= 8192)
+        if (holds(m_Report.height))
             m_Doc.m_MovieHeight = static_cast<uint32_t>(m_Report.height);
-        if (m_Report.frameRate > 0)
-            m_Doc.m_FrameRate = static_cast<uint32_t>(m_Report.frameRate);
+        if (!holds(m_Report.width) || !holds(m_Report.height))
+            Warn("The movie's stage of " + std::to_string(m_Report.width) + " x " + std::to_string(m_Report.height) +
+                 " pixels is outside " + std::to_string(CZevDoc::kMinMovieSide) + " to " +
+                 std::to_string(CZevDoc::kMaxMovieSide) + " pixels a side; the stage is " +
+                 std::to_string(m_Doc.m_MovieWidth) + " x " + std::to_string(m_Doc.m_MovieHeight) + ".");
+        m_Doc.m_FrameRate = std::clamp(static_cast<uint32_t>(m_Report.frameRate), CZevDoc::kMinFrameRate,
+                                       CZevDoc::kMaxFrameRate);
+        if (m_Doc.m_FrameRate != static_cast<uint32_t>(m_Report.frameRate))
+            Warn("The movie's frame rate of " + std::to_string(m_Report.frameRate) + " frames per second is outside " +
+                 std::to_string(CZevDoc::kMinFrameRate) + " to " + std::to_string(CZevDoc::kMaxFrameRate) + "; " +
+                 std::to_string(m_Doc.m_FrameRate) + " is used.");
         // Scripts convert values, compare names and encode text as the player
         // of the movie's version does: the export keeps it. A later movie
         // of ActionScript 1 and 2 plays as player 8 plays it.

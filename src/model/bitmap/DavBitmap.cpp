@@ -9,6 +9,7 @@
 #include "model/ModelStrings.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "platform/FileSystem.h"
+#include "platform/StoredFolder.h"
 
 namespace {
 
@@ -34,12 +35,17 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
     auto image = std::make_unique<render::Image>();
     const int result = path.empty() ? static_cast<int>(render::kImageOpenError) : render::ReadImageFile(path, *image);
     if (result != render::kImageOk) {
-        const std::string message = render::ImageResultMessage(result, path.empty() ? sImageFile : path);
+        // The user reads the path as the file system has it.
+        const std::string message =
+            render::ImageResultMessage(result, path.empty() ? sImageFile : platform::ShownPathOf(path));
         if (!message.empty())
             common::Tell(message);
-        m_LoadFailed = 1;
+        std::string reason = render::ImageResultMessage(result, {});
+        reason.erase(0, reason.find_first_not_of(' '));
+        LoadFailed(path, reason.empty() ? "its reader failed" : reason);
         return 0;
     }
+    m_ReadProblem.clear();
     for (std::uint32_t entry : image->palette)
         m_Palette.push_back(render::ColorRefFromPixel(entry & 0x00FFFFFFu));
 
@@ -52,7 +58,7 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
         switch (image->bitCount) {
         case 4:
             common::Tell(ModelString(IDS_4_BIT_IMAGE));
-            m_LoadFailed = 1;
+            LoadFailed(path, ModelString(IDS_4_BIT_IMAGE));
             m_Palette.clear();
             return 0;
         case 32:
@@ -78,7 +84,7 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
             m_Bitmap.reset();
             m_Palette.clear();
             common::Tell(ModelString(IDS_IMAGE_UNDEFINED_PROBLEM));
-            m_LoadFailed = 1;
+            LoadFailed(path, ModelString(IDS_IMAGE_UNDEFINED_PROBLEM));
             return 0;
         }
         std::uint32_t* bits = m_Bitmap->GetBits();

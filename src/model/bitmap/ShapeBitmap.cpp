@@ -97,6 +97,16 @@ std::string CShapeBitmap::PathToOpen(CDocumentHost& document, int resolvePath) c
     return path;
 }
 
+void CShapeBitmap::LoadFailed(const std::string& path, const std::string& reason)
+{
+    m_LoadFailed = 1;
+    struct stat info {};
+    m_ReadProblem.clear();
+    if (!path.empty() && ::stat(platform::MapPath(path).c_str(), &info) == 0)
+        m_ReadProblem = "the picture " + platform::ShownPathOf(path) + " cannot be read: " +
+                        (reason.ends_with('.') ? reason.substr(0, reason.size() - 1) : reason);
+}
+
 void CShapeBitmap::ReleaseImage(int keepPixels)
 {
     m_Bitmap.reset();
@@ -145,9 +155,10 @@ int CShapeBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolve
     auto bitmap = std::make_unique<CDibSurface>();
     if (path.empty() || !render::LoadBmpFile(path, *bitmap, &m_Palette, 1)) {
         common::Tell(ModelString(IDS_PROBLEM_LOADING_BITMAP) + (path.empty() ? sImageFile : platform::ShownPathOf(path)));
-        m_LoadFailed = 1;
+        LoadFailed(path, "it is not a bitmap file of more than 16 colours");
         return 0;
     }
+    m_ReadProblem.clear();
     m_Bitmap = std::move(bitmap);
     m_Width = m_Bitmap->GetWidth();
     m_Height = m_Bitmap->GetHeight();
@@ -194,6 +205,7 @@ CShapeBitmap* CShapeBitmap::Clone() const { return CopyInto(new CShapeBitmap(sIm
 CShapeBitmap* CShapeBitmap::CopyInto(CShapeBitmap* copy) const
 {
     copy->m_LoadFailed = m_LoadFailed;
+    copy->m_ReadProblem = m_ReadProblem;
     copy->m_Value1 = m_Value1;
     copy->m_ExportId = m_ExportId;
     copy->m_Value50 = m_Value50;

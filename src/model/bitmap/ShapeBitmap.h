@@ -107,6 +107,11 @@ public:
     std::vector<COLORREF> m_Pixels;
     int m_Valid = 1;
     int m_LoadFailed = 0;
+    // Why the last load failed on a file that is there (too large, damaged,
+    // a folder): the picture's name and the reason. Empty when it loaded or
+    // the file was not found. An output that needs the picture fails with
+    // it.
+    std::string m_ReadProblem;
     int m_Value1 = 1;
     int m_Placeholder = 0;
     int m_ExportId = -1;
@@ -129,6 +134,9 @@ protected:
     // names map inside the program folder. Empty when the name may not be
     // opened.
     std::string PathToOpen(CDocumentHost& document, int resolvePath) const;
+    // A failed load of `path` (as PathToOpen gave it): the record is marked
+    // failed, and when the file is there `reason` becomes its read problem.
+    void LoadFailed(const std::string& path, const std::string& reason);
 
     mutable std::unique_ptr<CDibSurface> m_Bitmap;
     mutable std::mutex m_BitmapMaking;

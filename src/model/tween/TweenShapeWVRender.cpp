@@ -41,7 +41,7 @@ static EmitTransform StepTransform(const CTweenShape::EffectTransform& e, float 
     tr.scale = s;
     tr.a11 = e.sx, tr.a12 = e.k0, tr.a21 = e.k1, tr.a22 = e.sy;
     tr.ox = e.dx, tr.oy = e.dy;
-    tr.px = static_cast<int>(e.refX * s), tr.py = static_cast<int>(e.refY * s);
+    tr.px = PixelOf(e.refX * s), tr.py = PixelOf(e.refY * s);
     tr.qx = offset.x, tr.qy = offset.y;
     tr.factor = width == 0 ? 8u : 1u;
     return tr;

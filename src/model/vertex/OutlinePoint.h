@@ -2,8 +2,10 @@
 // transform every emitter applies on the way.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
+#include "common/ClampedCast.h"
 #include "render/stage/OutlinePoints.h"
 
 struct IntPoint {
@@ -17,6 +19,15 @@ inline constexpr int kOutlineBufferSize = 4096;
 inline constexpr int kOutlinePointLimit = 4000;
 // The most points one segment can add (a curve at depth 4).
 inline constexpr int kMaxSegmentPoints = 16;
+
+// A position in pixels (or sub-pixels), truncated toward zero, of any
+// value a document may hold: held to +-2^30, past every surface, so that a
+// few of them still add up within an int.
+inline int PixelOf(double v)
+{
+    constexpr double kFar = 1 << 30;
+    return common::ClampedCast<int>(std::clamp(v, -kFar, kFar));
+}
 
 // Maps a vertex coordinate pair into the caller's space:
 //   X = (x + ox) × scale, Y = (y + oy) × scale         (single precision)
@@ -48,7 +59,7 @@ struct EmitTransform {
     {
         double mx = 0, my = 0;
         Map(x, y, mx, my);
-        return {static_cast<int>(mx + 0.5), static_cast<int>(my + 0.5)};
+        return {PixelOf(mx + 0.5), PixelOf(my + 0.5)};
     }
     // Without the factor, rounded as above.
     IntPoint MapUnscaled(float x, float y) const
@@ -57,14 +68,14 @@ struct EmitTransform {
         const float sy = (y + oy) * scale;
         const double a = static_cast<double>(a11) * sx + static_cast<double>(a12) * sy + px;
         const double b = static_cast<double>(a21) * sx + static_cast<double>(a22) * sy + py;
-        return {static_cast<int>(qx + a + 0.5), static_cast<int>(qy + b + 0.5)};
+        return {PixelOf(qx + a + 0.5), PixelOf(qy + b + 0.5)};
     }
 };
 
 // pix(v): half up, truncated toward zero.
 inline int RoundPixel(double v)
 {
-    return static_cast<int>(v + 0.5);
+    return PixelOf(v + 0.5);
 }
 
 // A rectangle in pixels.

@@ -44,7 +44,7 @@ void CTweenLineVertex::SetupLinear(float tdx, float tdy)
 
 void CTweenLineVertex::Draw(CDibSurface& surface, float t, IntPoint& pen, IntPoint origin) const
 {
-    const IntPoint p{origin.x + static_cast<int>(GetXAt(t)), origin.y + static_cast<int>(GetYAt(t))};
+    const IntPoint p{origin.x + PixelOf(GetXAt(t)), origin.y + PixelOf(GetYAt(t))};
     surface.LineTo(p.x, p.y);
     pen = p;
 }
@@ -60,7 +60,7 @@ int CTweenSplineVertex::EmitPoints(float t, IntPoint& pen, const EmitTransform& 
     const int depth = tr.depth < 0 ? 0 : (tr.depth > 4 ? 4 : tr.depth);
     Subdivide(tr.scale, depth, static_cast<int>(tr.factor), pen.x, pen.y, cx, cy, end.x, end.y, points, n);
     for (int i = 0; i < n; ++i)
-        Append(out, count, {static_cast<int>(points[i].x + 0.5), static_cast<int>(points[i].y + 0.5)}, restart);
+        Append(out, count, {PixelOf(points[i].x + 0.5), PixelOf(points[i].y + 0.5)}, restart);
     pen = end;
     return restart && n > 0 ? 1 : 0;
 }

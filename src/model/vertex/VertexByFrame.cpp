@@ -283,7 +283,7 @@ int CSplineVertexByFrame::EmitPoints(IntPoint& pen, const EmitTransform& t, Outl
     int n = 0;
     Subdivide(t.scale, ClampDepth(t.depth), static_cast<int>(t.factor), pen.x, pen.y, cx, cy, end.x, end.y, points, n);
     for (int i = 0; i < n; ++i)
-        AppendPoint(out, count, {static_cast<int>(points[i].x + 0.5), static_cast<int>(points[i].y + 0.5)}, restart);
+        AppendPoint(out, count, {PixelOf(points[i].x + 0.5), PixelOf(points[i].y + 0.5)}, restart);
     pen = end;
     return restart && n > 0 ? 1 : 0;
 }

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Folders.h"
+
 namespace render {
 
 namespace {
@@ -66,6 +68,9 @@ public:
         std::lock_guard<std::mutex> turn(m_Turn);
         {
             std::unique_lock<std::mutex> lock(m_Lock);
+            // The kept threads take no ending signal: it comes to the thread
+            // that may hold it off while it finishes a step.
+            const platform::SignalsHeld held;
             while (static_cast<int>(m_Threads.size()) < bands - 1)
                 m_Threads.emplace_back([this] { Serve(); });
             m_Job = &job;

@@ -307,6 +307,28 @@ void CDibSurface::ThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, in
     const int dy = y2 - y1;
     const bool thin = width <= 1;
     const LineMix mix{Rgb::Of(color)};
+    // The runs across a wide line: from `first` to `last` on row y (or
+    // column x), only where the surface is, since every plot drops the rest;
+    // a pen thousands of pixels wide would otherwise cost as many plots per
+    // step, for pixels that are not there.
+    const auto rowRun = [&](long long first, long long last, int y, COLORREF c) {
+        if (!IsValidY(y))
+            return;
+        for (long long x = std::max(first, 0LL), end = std::min<long long>(last, m_nWidth - 1); x <= end; ++x)
+            plot(static_cast<int>(x), y, c);
+    };
+    const auto columnRun = [&](int x, long long first, long long last, COLORREF c) {
+        if (!IsValidX(x))
+            return;
+        for (long long y = std::max(first, 0LL), end = std::min<long long>(last, m_nHeight - 1); y <= end; ++y)
+            plot(x, static_cast<int>(y), c);
+    };
+    // Inner pixels i = 1 .. width - 1 of a run that starts at `at` and goes
+    // the way of `step`.
+    const auto innerRun = [&](long long at, int step, long long& first, long long& last) {
+        first = step > 0 ? at + 1 - h : at - (width - 1 - h);
+        last = step > 0 ? at + width - 1 - h : at + h - 1;
+    };
 
     if (dy == 0) {
         const int w = 480;
@@ -319,9 +341,8 @@ void CDibSurface::ThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, in
                 plot(x, y1 + 1, mix.Fringe(b, w));
             } else {
                 plot(x, y1 - 1 - h, mix.Fringe(a, w));
-                const COLORREF inner = mix.Inner(a, b, w);
-                for (int y = y1 - h; y <= y1 - h + width - 1; ++y)
-                    plot(x, y, inner);
+                columnRun(x, static_cast<long long>(y1) - h, static_cast<long long>(y1) - h + width - 1,
+                          mix.Inner(a, b, w));
                 plot(x, y1 + width - h, mix.Fringe(b, w));
             }
         }
@@ -337,9 +358,8 @@ void CDibSurface::ThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, in
                 plot(x1 + 1, y, mix.Fringe(b, w));
             } else {
                 plot(x1 - 1 - h, y, mix.Fringe(a, w));
-                const COLORREF inner = mix.Inner(a, b, w);
-                for (int x = x1 - h; x <= x1 - h + width - 1; ++x)
-                    plot(x, y, inner);
+                rowRun(static_cast<long long>(x1) - h, static_cast<long long>(x1) - h + width - 1, y,
+                       mix.Inner(a, b, w));
                 plot(x1 + width - h, y, mix.Fringe(b, w));
             }
         }
@@ -356,9 +376,8 @@ void CDibSurface::ThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, in
                 plot(x + 1, y, mix.Fringe(b, w));
             } else {
                 plot(x - 1 - halfN, y, mix.Fringe(a, w));
-                const COLORREF inner = mix.Inner(a, b, w);
-                for (int i = x - halfN; i <= x - halfN + n - 1; ++i)
-                    plot(i, y, inner);
+                rowRun(static_cast<long long>(x) - halfN, static_cast<long long>(x) - halfN + n - 1, y,
+                       mix.Inner(a, b, w));
                 plot(x + n - halfN, y, mix.Fringe(b, w));
             }
         }
@@ -375,8 +394,9 @@ void CDibSurface::ThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, in
                 plot(xe + s, ye, b);
             } else {
                 plot(xe - s * h, ye, color);
-                for (int i = 1; i <= width - 1; ++i)
-                    plot(xe + (i - h) * s, ye, color);
+                long long first = 0, last = 0;
+                innerRun(xe, s, first, last);
+                rowRun(first, last, ye, color);
                 plot(xe + (width - h) * s, ye, b);
             }
         }
@@ -395,8 +415,9 @@ void CDibSurface::ThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, in
                 plot(x + s, y, mix.Far(b, w));
             } else {
                 plot(x - s * h, y, mix.Fringe(a, w));
-                for (int i = 1; i <= width - 1; ++i)
-                    plot(x + (i - h) * s, y, color);
+                long long first = 0, last = 0;
+                innerRun(x, s, first, last);
+                rowRun(first, last, y, color);
                 plot(x + (width - h) * s, y, mix.Far(b, w));
             }
         }
@@ -413,8 +434,9 @@ void CDibSurface::ThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, in
             plot(xe, ye + 1, b);
         } else {
             plot(xe, ye - h, color);
-            for (int i = 1; i <= width - 1; ++i)
-                plot(xe, ye + i - h, color);
+            long long first = 0, last = 0;
+            innerRun(ye, 1, first, last);
+            columnRun(xe, first, last, color);
             plot(xe, ye + width - h, b);
         }
     }
@@ -433,8 +455,9 @@ void CDibSurface::ThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, in
             plot(x, y + 1, mix.Far(b, w));
         } else {
             plot(x, y - h, mix.Fringe(a, w));
-            for (int i = 1; i <= width - 1; ++i)
-                plot(x, y + i - h, color);
+            long long first = 0, last = 0;
+            innerRun(y, 1, first, last);
+            columnRun(x, first, last, color);
             plot(x, y + width - h, mix.Far(b, w));
         }
     }

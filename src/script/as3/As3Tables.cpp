@@ -328,8 +328,12 @@ std::vector<const CClassHierarchy*> CAs3Tables::OrderOutputClasses() const {
         return std::find(std::begin(kScriptBases), std::end(kScriptBases), r.m_strBaseClassName) !=
                std::end(kScriptBases);
     });
-    for (const auto& [name, package] : kPlayerBases)
-        pass([&](const CClassHierarchy& r) { return r.m_strBaseClassName == name && r.m_strBasePackage == package; });
+    // A lambda takes the pair, not its bindings: older compilers capture no
+    // structured binding.
+    for (const auto& base : kPlayerBases)
+        pass([&base](const CClassHierarchy& r) {
+            return r.m_strBaseClassName == base.first && r.m_strBasePackage == base.second;
+        });
     pass([](const CClassHierarchy& r) { return r.m_strBasePackage.rfind("flash.", 0) == 0; });
     waves();
     return out;

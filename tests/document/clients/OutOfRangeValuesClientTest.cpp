@@ -116,3 +116,51 @@ TEST(OutOfRangeValues, SwatchCountsBeyondWhatADocumentKeepsAreTold)
     }
     fs::remove_all(folder);
 }
+
+// A stage side past what a document holds, or none at all, is brought into
+// range the same way: the summary, the page and the movie (as swf-parser
+// reads its frame) have the size used.
+TEST(OutOfRangeValues, EveryCommandBringsTheStageSizeIntoRangeWithAWarning)
+{
+    SKIP_WITHOUT_SWF_PARSER();
+    const fs::path folder = platform::TempFolder() / "stage-size";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    struct Case {
+        std::string tag, written;
+        int width, height;
+    };
+    // minimal.zev has a stage of 900 x 600.
+    for (const Case& c : {Case{"$mw$", "2000000000", 8192, 600}, Case{"$mh$", "-5", 900, 1}}) {
+        SCOPED_TRACE(c.tag + " " + c.written);
+        const fs::path doc = DocumentWith(folder, c.tag, c.written);
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        const std::string warning =
+            "pellwick: The stage size of " + doc.filename().string() + " is outside 1 to 8192 pixels a side; " + size +
+            " is used.\n";
+        const fs::path swf = folder / "movie.swf", page = folder / "page.html";
+        const std::vector<std::vector<std::string>> commands = {
+            {"info", doc.string()},
+            {"export", doc.string(), "--swf", "-o", swf.string()},
+            {"export", doc.string(), "--html5", "-o", page.string()}};
+        for (const std::vector<std::string>& command : commands) {
+            const ProgramRun run = Pellwick(command);
+            EXPECT_EQ(run.exitCode, 0) << command[0] << " " << command.back() << run.err;
+            EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), warning) << command[0] << " " << command.back();
+            if (command[0] == "info") {
+                EXPECT_NE(run.out.find("\"width\": " + std::to_string(c.width) + ",\n  \"height\": " +
+                                       std::to_string(c.height) + ","),
+                          std::string::npos)
+                    << run.out;
+            }
+        }
+        const clients::ParseResult parsed = clients::ParseSwf(swf);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        EXPECT_EQ(parsed.movie["header"]["frameSize"]["xMax"], c.width * 20);
+        EXPECT_EQ(parsed.movie["header"]["frameSize"]["yMax"], c.height * 20);
+        EXPECT_NE(ReadText(page).find("width: " + std::to_string(c.width) + "px; height: " +
+                                      std::to_string(c.height) + "px;"),
+                  std::string::npos);
+    }
+    fs::remove_all(folder);
+}

@@ -47,6 +47,8 @@ struct Picture {
     // Against rsvg-convert's drawing of the source, and of our export.
     double minimumPsnr;
     double minimumExportPsnr;
+    // What the import tells, after the file's name; none when empty.
+    const char* told = "";
 };
 
 void PrintTo(const Picture& p, std::ostream* os) { *os << p.name; }
@@ -67,6 +69,9 @@ TEST_P(SvgPictures, ImportAndExportDrawAsTheReferenceDoes)
     const fs::path source = kData / "svg" / (name + ".svg");
     const ProgramRun imported = Pellwick({"import", source.string(), "-o", (folder / "doc.zev").string()});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    const std::string told = GetParam().told;
+    EXPECT_EQ(imported.err.rfind(told.empty() ? "" : "pellwick: " + source.string() + ": " + told, 0), 0u)
+        << imported.err;
     const ProgramRun drawn = Pellwick({"render", (folder / "doc.zev").string(), "-o", (folder / "doc.png").string()});
     ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
     ASSERT_EQ(Shell("rsvg-convert '" + source.string() + "' -o ref.png", folder).exitCode, 0);
@@ -88,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Drawings, SvgPictures,
                                            Picture{"paths", 28, 30}, Picture{"transforms", 27, 30},
                                            Picture{"use", 30, 30}, Picture{"gradients", 30, 30},
                                            Picture{"opacity", 30, 30}, Picture{"text", 25, 30},
-                                           Picture{"values", 30, 30}, Picture{"values2", 30, 30}),
+                                           Picture{"values", 30, 30}, Picture{"values2", 30, 30},
+                                           // Each path in error is drawn up to its error, as SVG draws it.
+                                           Picture{"path_errors", 28, 30,
+                                                   "expecting float or integer (the path is drawn up to here)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Metafile {
@@ -193,7 +201,7 @@ TEST(ImportCommand, RefusesBadFilesWithoutWriting)
     Shell("printf \"<rect width='5' height='5'/><rect width= />\" > bad.svg", folder);
     ProgramRun run = Pellwick({"import", bad.string(), "-o", (folder / "out.zev").string()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("expecting value"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind("pellwick: " + bad.string() + ": expecting value", 0), 0u) << run.err;
     EXPECT_FALSE(fs::exists(folder / "out.zev"));
     run = Pellwick({"import", "/dev/zero.svg", "-o", (folder / "out.zev").string()});
     EXPECT_EQ(run.exitCode, 1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -177,7 +178,10 @@ int CExportSwf::WriteDefineSoundWav(const std::string& path, int id, int adpcmBi
     const uint8_t* f = &bytes[format.offset];
     if (LE16(f) != 1)
         return SoundFailed(*this, swf_messages::Text(IDS_NOT_PCM_FILE));
-    const int channels = LE16(f + 2), rate = static_cast<int>(LE32(f + 4)), blockAlign = LE16(f + 12);
+    // The rate as the file gives it, however far from the four a movie can
+    // declare.
+    const uint32_t rate = LE32(f + 4);
+    const int channels = LE16(f + 2), blockAlign = LE16(f + 12);
     const int bitsPerSample = LE16(f + 14);
     const WavChunk data = FindChunk(bytes, 12, end, "data");
     if (!data.found)
@@ -203,13 +207,21 @@ int CExportSwf::WriteDefineSoundWav(const std::string& path, int id, int adpcmBi
                 samples.push_back(static_cast<int16_t>(p[sampleBytes - 2] | p[sampleBytes - 1] << 8));
         }
 
+    // The samples keep their rate: one far from the nearest a movie holds
+    // plays at a speed of its own, which the user hears of here.
+    const int rateIndex = SoundRateIndex(static_cast<int>(std::min<uint32_t>(rate, INT_MAX)));
+    const uint32_t declared = static_cast<uint32_t>(SoundRateOfIndex(rateIndex));
+    if (rate < declared / 2 || rate / 2 > declared)
+        swf_messages::Tell("The sound " + platform::ShownPathOf(path) + " is recorded at " + std::to_string(rate) +
+                           " samples a second; the movie plays it at " + std::to_string(declared) +
+                           ", at another speed.");
     FlushBits();
     FlushBuffer(1);
     const int start = GetFilePosition();
     BeginTag(kDefineSound);
     WriteUI16(id);
     WriteBits(1, 4);
-    WriteBits(SoundRateIndex(rate), 2);
+    WriteBits(rateIndex, 2);
     WriteBits(1, 1);
     WriteBits(used == 2 ? 1 : 0, 1);
     WriteUI32(static_cast<uint32_t>(frames));
@@ -282,10 +294,20 @@ int CExportSwf::WriteDefineSoundMp3(const std::string& path, int id)
                                       problem);
     uint32_t total = 0;
     int sampleCountAt = -1;
+    // Headers turn up by chance in any bytes; an MP3 file has a frame that
+    // the next one (or the file's end, or its closing tag) follows at once.
+    bool chained = false;
+    long previousEnd = -1;
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    std::rewind(file);
     if (file) {
         Mp3Frame frame;
         std::vector<uint8_t> bytes;
         while (!Failed() && !(bytes = ReadMp3Frame(file, &frame)).empty()) {
+            const long end = std::ftell(file);
+            chained = chained || end - static_cast<long>(bytes.size()) == previousEnd;
+            previousEnd = end;
             total += static_cast<uint32_t>(frame.Samples());
             if (sampleCountAt < 0) {
                 WriteBits(SoundRateIndex(frame.sampleRate), 2);
@@ -298,14 +320,17 @@ int CExportSwf::WriteDefineSoundMp3(const std::string& path, int id)
             WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
             FlushBuffer(0);
         }
+        // After the last frame: nothing, or the 128 bytes of a closing tag.
+        char tag[3] = {};
+        if (!chained && previousEnd >= 0)
+            chained = previousEnd == size ||
+                      (size - previousEnd == 128 && std::fseek(file, previousEnd, SEEK_SET) == 0 &&
+                       std::fread(tag, 1, sizeof tag, file) == sizeof tag && std::memcmp(tag, "TAG", 3) == 0);
         std::fclose(file);
     }
-    if (sampleCountAt < 0) {
-        // No frame: the rest of the header, an empty sound.
-        WriteBits(0, 4);
-        WriteUI32(0);
-        WriteUI16(0);
-    }
+    if (!chained)
+        return SoundFailed(*this, swf_messages::Text(IDS_CANT_READ_SOUND) + " " + platform::ShownPathOf(path) +
+                                      ": it holds no MP3 audio");
     FlushBits();
     FlushBuffer(1);
     if (Failed())

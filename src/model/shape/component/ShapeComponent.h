@@ -97,7 +97,7 @@ public:
     void SetBevelAngle(int angle) { SetComponentNumber("$ban$", angle); }
     void SetBevelThickness(int thickness) { SetComponentNumber("$bth$", thickness); }
     // The three style flags and the border are 0 or 1, as the reader demands.
-    void SetBorder(int border) { SetComponentNumber("$bo$", border ? 1 : 0); }
+    void SetBorder(int border) override { SetComponentNumber("$bo$", border ? 1 : 0); }
     void SetBorderShadow(int shadow) { SetComponentNumber("$ds$", shadow); }
     void SetGradientStyle(int flag) { SetComponentNumber("$grk$", flag ? 1 : 0); }
     void SetLiquidStyle(int flag) { SetComponentNumber("$lik$", flag ? 1 : 0); }

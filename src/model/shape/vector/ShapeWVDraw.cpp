@@ -156,6 +156,25 @@ void StrokeBorder(CDibSurface& surface, CMask* mask, int masked, int antiAlias, 
     }
 }
 
+// The sub-pixel columns a glyph's outline spans: from `left`, `span` wide.
+// False when they reach further from the surface than its own width and a
+// margin on either side (only absurd coordinates do): the sample buffer
+// would cost as many columns, for pixels that are not there.
+bool GlyphColumns(const OutlinePointF* points, int count, float F, int factor, int surfaceWidth, int& left,
+                  int& span)
+{
+    float minX = points[0].x, maxX = minX;
+    for (int i = 1; i < count; ++i)
+        minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
+    const double low = std::floor(minX / F), high = std::ceil(maxX / F);
+    const double reach = static_cast<double>(surfaceWidth) + 4096;
+    if (!(low >= -reach && high <= surfaceWidth + reach))
+        return false;
+    left = factor * static_cast<int>(low);
+    span = factor * static_cast<int>(high) - left;
+    return true;
+}
+
 }  // namespace
 
 // The outline buffers, one set per drawing thread, allocated on first use.
@@ -225,7 +244,7 @@ PolygonPoint* PlaceOutline(const OutlinePointF* points, int count, int factor, c
     }
     PolygonPoint* ints = SharedPolygon();
     for (int i = 0; i < count; ++i)
-        ints[i] = {static_cast<int>(points[i].x + 0.5f), static_cast<int>(points[i].y + 0.5f), points[i].restart};
+        ints[i] = {PixelOf(points[i].x + 0.5f), PixelOf(points[i].y + 0.5f), points[i].restart};
     return ints;
 }
 
@@ -523,14 +542,11 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
                                          static_cast<float>(request.origin.y));
                 fill.Fill(list);
             }
-        } else if (IsCharGlyph() && pr.factor > 1) {
+        } else if (int left = 0, span = 0; IsCharGlyph() && pr.factor > 1 &&
+                                           GlyphColumns(points, count, F, pr.factor, surface.GetWidth(), left, span)) {
             // Glyphs are supersampled over the columns their outline spans,
-            // smooth whatever their border.
-            float minX = points[0].x, maxX = minX;
-            for (int i = 1; i < count; ++i)
-                minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
-            const int left = pr.factor * static_cast<int>(std::floor(minX / F));
-            const int span = pr.factor * static_cast<int>(std::ceil(maxX / F)) - left;
+            // smooth whatever their border; one far off the surface fills as
+            // any outline does.
             if (bodyT == 0) {
                 CCharGlyphPolygon fill(&surface, request.mask, masked, request.antiAlias, pr.factor, pr.shift,
                                        bodyColor, left, span);
