@@ -238,8 +238,7 @@ TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDial
               0)
         << out;
 
-    // The slideshow of two pictures, written by the window's command; a
-    // picture outside the page's folder is left out, and the notice says so.
+    // The slideshow of two pictures, written by the window's command.
     const fs::path show = folder / "slides" / "show.html";
     fs::create_directories(folder / "slides" / "pics");
     const auto exportShow = [&](const fs::path& pictures, const std::string& notice) -> std::string {
@@ -274,10 +273,10 @@ TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDial
             ADD_FAILURE() << failure;
         return driver.messages.empty() ? std::string() : driver.messages.back().text;
     };
+    // Pictures from another folder are copied beside the page, none left out.
     const std::string outside = exportShow(folder / "media", "Html5 and javascript files saved.");
-    EXPECT_NE(outside.find("Left out of the page:\r\nslide 1: \"../media/c03030.png\" would leave the page's folder"),
-              std::string::npos)
-        << outside;
+    EXPECT_EQ(outside.find("Left out"), std::string::npos) << outside;
+    EXPECT_TRUE(fs::exists(folder / "slides" / "c03030.png")) << outside;
     const std::string inside = exportShow(folder / "slides" / "pics", "Html5 and javascript files saved.");
     EXPECT_EQ(inside.find("Left out"), std::string::npos) << inside;
     ASSERT_TRUE(fs::exists(show));

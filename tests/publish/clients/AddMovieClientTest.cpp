@@ -158,7 +158,7 @@ TEST_F(AddMovieClient, TheHtml5WizardsCodeInABlankPageRunsTheAnimation)
     publish::CAddFilesHtml5Page files(&wizard);
     code.RefreshCode();
     files.WriteAnimationFiles(site.string());
-    ASSERT_EQ(files.m_Files.empty() ? "" : files.m_Files.front(), "js\\Banner.js");
+    ASSERT_EQ(files.m_Files.empty() ? "" : files.m_Files.front(), "js/Banner.js");
     std::ofstream(site / "blank.html", std::ios::binary)
         << "<!DOCTYPE html>\n<html><head><title>Blank</title>\n" << code.m_sHeadCode << "\n</head><body>\n<p>Before</p>\n"
         << code.m_sBodyCode << "\n<p>After</p>\n</body></html>\n";
