@@ -12,6 +12,8 @@
 #include "document/ZevDoc.h"
 #include "model/action/ActionKinds.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/SimpleTransforms.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
@@ -231,6 +233,53 @@ private:
         record->SetEasing(pose.easing);
         return record;
     }
+    // A freehand stroke about (cx, cy), turned and scaled by the pose: the
+    // wave of curves the tools smooth a stroke into, closed for a shape.
+    void Stroke(ShapeWVByFrame& record, float cx, float cy, const Object& o, const Pose& pose)
+    {
+        const float s = static_cast<float>(pose.scale) / 100.0f;
+        const float turn = static_cast<float>(pose.turn) * kPi / 180.0f;
+        auto at = [&](const std::pair<float, float>& p, float& x, float& y) {
+            x = cx + s * (p.first * std::cos(turn) - p.second * std::sin(turn));
+            y = cy + s * (p.first * std::sin(turn) + p.second * std::cos(turn));
+        };
+        const std::vector<std::pair<float, float>> wave = FreehandWave(o);
+        float x = 0, y = 0, qx = 0, qy = 0;
+        at(wave[0], x, y);
+        record.AddLineVertex(x, y, 0);
+        for (std::size_t i = 1; i + 1 < wave.size(); i += 2) {
+            at(wave[i], qx, qy);
+            at(wave[i + 1], x, y);
+            record.AddCurveVertex(x, y, qx, qy, 0);
+        }
+    }
+    // The stroke's colours: an open one is its line, a closed one its fill.
+    uint32_t StrokeColour(const Pose& pose) const { return kPalette[pose.colour % kPaletteSize]; }
+    NSidedByFrame* PlainStroke(NSidedShape* definition, float cx, float cy, const Object& o, const Pose& pose)
+    {
+        auto* record = o.closed ? new NSidedByFrame(definition, StrokeColour(pose), 2, 0x202020, 1)
+                                : new NSidedByFrame(definition, 0xFFFFFF, 3, StrokeColour(pose), 0);
+        Stroke(*record, cx, cy, o, pose);
+        record->SetBodyTransparency(pose.transparency);
+        record->SetEasing(pose.easing);
+        return record;
+    }
+    void AddEffect(CShapeParent& definition, const Object& o)
+    {
+        if (o.effect == Effect::FadeIn) {
+            auto* fade = new CFadeIn;
+            fade->SetKeyFrameCount(std::max(1, m_Document.KeyFrames() - 1));
+            fade->SetAddFramesIfNeeded(0);
+            definition.AddTransition(fade);
+        } else if (o.effect == Effect::Rotate) {
+            auto* rotate = new CRotateEffect;
+            rotate->SetDegrees(o.degrees);
+            rotate->SetAllFramesFlag(1);
+            rotate->SetAddFramesIfNeeded(0);
+            definition.AddSpinRotateEffect(rotate);
+        }
+    }
+
     // The symbol's matrix, place, colour and transparency from the pose.
     void Place(ShapeByFrame& record, float x, float y, const Pose& pose, bool colour)
     {
@@ -315,6 +364,7 @@ private:
         case Kind::Mask: {
             const bool closed = o.kind != Kind::Line;
             NSidedShape* definition = Definition(Main(), name, closed, index);
+            AddEffect(*definition, o);
             if (o.kind == Kind::Mask) {
                 definition->SetIsMask(1);
                 m_Mask = definition;
@@ -359,6 +409,7 @@ private:
             delete records[0];
             CShapeParent* symbol = instance->GetShape();
             symbol->m_Level = index;
+            AddEffect(*symbol, o);
             const float baseX = instance->m_X, baseY = instance->m_Y;
             for (int k = 0; k < keys; ++k) {
                 ShapeByFrame* r = m_Doc.GetKeyFrame(k)->FindShapeByDefinition(symbol);
@@ -375,6 +426,7 @@ private:
         case Kind::Text: {
             CShapeText* text = Text(Main(), "Pell " + std::to_string(index), 28);
             text->m_Level = index;
+            AddEffect(*text, o);
             for (int k = 0; k < keys; ++k) {
                 const Pose& pose = o.poses[static_cast<std::size_t>(k)];
                 auto* record = new CTextByFrame;
@@ -430,6 +482,7 @@ private:
             symbol->InitMovie(m_Doc);
             symbol->m_Visible = 1;
             symbol->m_Level = index;
+            AddEffect(*symbol, o);
             CZevMovie& inner = *symbol->GetMovie();
             m_Movies.push_back(&inner);
             // A button's Up, Over and Down states show the same face; a
@@ -494,6 +547,57 @@ private:
                 record->SetShape(symbol);
                 const auto [x, y] = at(pose);
                 Place(*record, x, y, pose, false);
+                m_Doc.GetKeyFrame(k)->AddShape(record);
+            }
+            return true;
+        }
+        case Kind::Freehand: {
+            if (!o.symbol) {
+                NSidedShape* definition = Definition(Main(), name, o.closed, index);
+                AddEffect(*definition, o);
+                for (int k = 0; k < keys; ++k) {
+                    const Pose& pose = o.poses[static_cast<std::size_t>(k)];
+                    const auto [x, y] = at(pose);
+                    m_Doc.GetKeyFrame(k)->AddShape(PlainStroke(definition, x, y, o, pose));
+                }
+                return true;
+            }
+            // As the drawing tools of the HTML5 styles make it: the outline
+            // in a glyph holder of its own, each key frame an instance.
+            std::string glyphName, symbolName;
+            m_Doc.MakeUniqueSymbolGlyphName(glyphName);
+            auto* glyphParent = new CNonTextGlyphParent(glyphName, o.closed ? 1 : 0);
+            glyphParent->AssignTopLevel(Main());
+            m_Doc.AddSymbolGlyphParent(glyphParent);
+            const Pose& first = o.poses[0];
+            auto* outline = o.closed ? new CNonTextGlyph(glyphParent, StrokeColour(first), 2, 0x202020, 1)
+                                     : new CNonTextGlyph(glyphParent, 0xFFFFFF, 3, StrokeColour(first), 0);
+            Pose plain = first;
+            plain.scale = 100, plain.turn = 0;
+            const auto [x0, y0] = at(first);
+            Stroke(*outline, x0, y0, o, plain);
+            auto* holder = new CGlyphHolder;
+            m_Doc.AddGlyphHolder(holder);
+            holder->SetCurrentShape(outline);
+            m_Doc.MakeUniqueSymbolName(symbolName);
+            auto* symbol = new CShapeNonText(symbolName, holder);
+            symbol->AssignTopLevel(Main());
+            m_Doc.AddShapeParent(symbol);
+            symbol->m_Level = index;
+            AddEffect(*symbol, o);
+            auto* instance = new CNonTextByFrame;
+            instance->SetShape(symbol);
+            instance->m_BodyColor = outline->m_BodyColor;
+            instance->m_BorderThickness = outline->m_BorderThickness;
+            instance->m_BorderColor = outline->m_BorderColor;
+            instance->m_HasFill = o.closed ? 1 : 0;
+            outline->NormalizeGlyphOrigin(*instance);
+            const float baseX = instance->m_X, baseY = instance->m_Y;
+            for (int k = 0; k < keys; ++k) {
+                const Pose& pose = o.poses[static_cast<std::size_t>(k)];
+                ShapeByFrame* record = k == 0 ? instance : instance->Clone();
+                Place(*record, baseX + static_cast<float>(pose.x - first.x), baseY + static_cast<float>(pose.y - first.y),
+                      pose, true);
                 m_Doc.GetKeyFrame(k)->AddShape(record);
             }
             return true;

@@ -9,9 +9,10 @@ namespace differential {
 namespace {
 
 const char* const kKindNames[] = {"shape", "line", "drawn", "text", "field", "group", "clip", "button", "picture",
-                                  "mask"};
+                                  "mask", "freehand"};
 const char* const kFillNames[] = {"solid", "gradient", "bitmap"};
 const char* const kFaceNames[] = {"shape", "text", "group"};
+const char* const kEffectNames[] = {"none", "fade in", "rotate"};
 
 template <class E, std::size_t N>
 bool EnumOf(const nlohmann::json& value, const char* const (&names)[N], E& out)
@@ -41,6 +42,7 @@ bool IntOf(const nlohmann::json& object, const char* key, int& out)
 const char* KindName(Kind kind) { return kKindNames[static_cast<int>(kind)]; }
 const char* FillName(Fill fill) { return kFillNames[static_cast<int>(fill)]; }
 const char* FaceName(Face face) { return kFaceNames[static_cast<int>(face)]; }
+const char* EffectName(Effect effect) { return kEffectNames[static_cast<int>(effect)]; }
 
 int Document::Frames() const
 {
@@ -101,6 +103,20 @@ std::vector<std::string> AllChanges(const Object& object)
     return {all.begin(), all.end()};
 }
 
+std::vector<std::pair<float, float>> FreehandWave(const Object& o)
+{
+    // The start, then a control and an end point a curve.
+    const int curves = 2 + o.corners % 3;
+    const auto r = static_cast<float>(o.radius);
+    std::vector<std::pair<float, float>> wave = {{-r, 0.0f}};
+    for (int i = 1; i <= curves; ++i) {
+        const float side = i % 2 ? -0.7f : 0.7f;
+        wave.emplace_back(-r + 2 * r * (static_cast<float>(i) - 0.5f) / static_cast<float>(curves), side * r);
+        wave.emplace_back(-r + 2 * r * static_cast<float>(i) / static_cast<float>(curves), 0.0f);
+    }
+    return wave;
+}
+
 std::string Describe(const Document& document)
 {
     std::ostringstream out;
@@ -129,6 +145,12 @@ std::string Describe(const Document& document)
         }
         if (o.kind == Kind::Clip)
             out << " of " << o.innerKeys << " key frames";
+        if (o.kind == Kind::Freehand)
+            out << (o.closed ? " shape" : " line") << (o.symbol ? " as a symbol" : " as a plain shape");
+        if (o.effect == Effect::FadeIn)
+            out << " fading in";
+        if (o.effect == Effect::Rotate)
+            out << " rotating " << o.degrees << " degrees a key frame";
         const std::vector<std::string> changes = AllChanges(o);
         if (!changes.empty()) {
             out << " tweens";
@@ -158,7 +180,8 @@ nlohmann::json ToJson(const Document& document)
         objects.push_back({{"kind", KindName(o.kind)}, {"fill", FillName(o.fill)}, {"border", o.border},
                            {"corners", o.corners}, {"radius", o.radius}, {"face", FaceName(o.face)},
                            {"members", members}, {"innerKeys", o.innerKeys}, {"target", o.target},
-                           {"poses", poses}});
+                           {"closed", o.closed}, {"symbol", o.symbol}, {"effect", EffectName(o.effect)},
+                           {"degrees", o.degrees}, {"poses", poses}});
     }
     return {{"tweens", document.tweens}, {"objects", objects}, {"background", document.background},
             {"moments", document.moments}};
@@ -189,11 +212,15 @@ bool FromJson(const nlohmann::json& json, Document& document, std::string& error
             !EnumOf(o.value("fill", nlohmann::json("solid")), kFillNames, object.fill) ||
             !EnumOf(o.value("face", nlohmann::json("shape")), kFaceNames, object.face) ||
             !IntOf(o, "corners", object.corners) || !IntOf(o, "radius", object.radius) ||
-            !IntOf(o, "innerKeys", object.innerKeys) || !IntOf(o, "target", object.target)) {
+            !IntOf(o, "innerKeys", object.innerKeys) || !IntOf(o, "target", object.target) ||
+            !EnumOf(o.value("effect", nlohmann::json("none")), kEffectNames, object.effect) ||
+            !IntOf(o, "degrees", object.degrees)) {
             error = "an object's kind, fill, face or numbers: " + o.dump();
             return false;
         }
         object.border = o.value("border", false);
+        object.closed = o.value("closed", false);
+        object.symbol = o.value("symbol", true);
         for (const auto& m : o.value("members", nlohmann::json::array())) {
             Member member;
             if (!m.is_object() || !IntOf(m, "dx", member.dx) || !IntOf(m, "dy", member.dy) ||

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace differential {
@@ -24,13 +25,17 @@ enum class Kind {
     Button,   // a button whose face is a shape, a text on a plate or a group
     Picture,  // a picture as imported: an upright rectangle filled with it
     Mask,     // a shape that clips every object under it
+    Freehand, // a stroke of the freehand tools: an open wave of curves, or closed and filled
 };
 enum class Fill { Solid, Gradient, Bitmap };
 enum class Face { Shape, Text, Group };
+// An effect of the object's definition, over its whole life.
+enum class Effect { None, FadeIn, Rotate };
 
 const char* KindName(Kind kind);
 const char* FillName(Fill fill);
 const char* FaceName(Face face);
+const char* EffectName(Effect effect);
 
 // The object in one key frame: where its middle stands on the stage (pixels
 // from the stage's top left), its size, turn, colour, transparency, and the
@@ -65,6 +70,10 @@ struct Object {
     std::vector<Member> members;  // groups and group faces
     int innerKeys = 1;            // clips: key frames of the clip's own timeline
     int target = 1;               // buttons: the key frame a press goes to (and stops)
+    bool closed = false;          // freehand: the Freehand Shape tool's closed, filled stroke
+    bool symbol = true;           // freehand: drawn as the HTML5 styles draw it, a symbol, else a plain shape
+    Effect effect = Effect::None;
+    int degrees = 0;              // a rotate effect's turn a key frame
     std::vector<Pose> poses;      // one a key frame of the main timeline
 };
 
@@ -93,6 +102,10 @@ constexpr int kPaletteSize = static_cast<int>(sizeof kPalette / sizeof kPalette[
 std::vector<std::string> Changes(const Object& object, int k);
 // Every tween kind of the object over all its spans.
 std::vector<std::string> AllChanges(const Object& object);
+
+// A freehand stroke about its pose's point at scale 1, unturned: its start,
+// then each curve's control and end point.
+std::vector<std::pair<float, float>> FreehandWave(const Object& object);
 
 // One line: the key frames, the objects with their kinds, fills and tweens,
 // the moments compared.

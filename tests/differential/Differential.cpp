@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include "../model/clients/CommandSupport.h"
 #include "Build.h"
 #include "FrameHold.h"
+#include "PngRead.h"
+#include "Regions.h"
 #include "RuffleHarness.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
@@ -49,24 +52,47 @@ bool Shown(const Document& d, const Object& o, const char* change, bool between 
                     return true;
     return false;
 }
-// The object is see-through at a compared frame.
-bool Fades(const Document& d, const Object& o)
+bool HasField(const Document& d)
 {
-    for (int m : d.moments) {
-        int k = 0;
-        while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
-            ++k;
-        const std::size_t at = static_cast<std::size_t>(k);
-        if (o.poses[at].transparency != 0 ||
-            (m > d.FrameOfKey(k) && at + 1 < o.poses.size() && o.poses[at + 1].transparency != 0))
-            return true;
-    }
-    return false;
+    return std::any_of(d.objects.begin(), d.objects.end(), [](const Object& o) { return o.kind == Kind::Field; });
 }
-// Kinds placed by a matrix of their own.
-bool Placed(const Object& o)
+// The page's text areas as a page shows them: their ids, boxes on the
+// canvas, opacity and whether they show.
+const char* const kFieldsShown =
+    "(() => { const c = (document.querySelector('#canvas1') || document.body).getBoundingClientRect();"
+    " return Array.from(document.querySelectorAll('textarea')).map(e => { const r = e.getBoundingClientRect(),"
+    " s = getComputedStyle(e); return {id: e.id, x: r.left - c.left, y: r.top - c.top, opacity: +s.opacity,"
+    " shown: s.visibility !== 'hidden' && s.display !== 'none' && +s.opacity > 0}; }); })()";
+// What is wrong with the text areas at `frame`: each field shows once, at
+// its place on the stage, as opaque as the stage has it.
+std::string FieldsWrong(const Document& d, int frame, const json& shown)
 {
-    return o.kind == Kind::Drawn || o.kind == Kind::Text || o.kind == Kind::Clip || o.kind == Kind::Button;
+    if (!shown.is_array())
+        return "the page's text areas cannot be read: " + shown.dump();
+    std::string wrong;
+    for (std::size_t i = 0; i < d.objects.size(); ++i) {
+        if (d.objects[i].kind != Kind::Field)
+            continue;
+        const std::string id = std::string(KindName(Kind::Field)) + std::to_string(i);
+        double opacity = 1;
+        const Box box = FieldBox(d, i, frame, opacity);
+        std::vector<json> seen;
+        for (const json& e : shown)
+            if (e.value("id", "") == id && e.value("shown", false))
+                seen.push_back(e);
+        char line[200];
+        if (seen.size() != 1)
+            std::snprintf(line, sizeof line, "%s shows %zu times", id.c_str(), seen.size());
+        else if (std::fabs(seen[0].value("x", 0.0) - box.left) > 3 || std::fabs(seen[0].value("y", 0.0) - box.top) > 3 ||
+                 std::fabs(seen[0].value("opacity", 1.0) - opacity) > 0.08)
+            std::snprintf(line, sizeof line, "%s stands at %.0f,%.0f with opacity %.2f, not at %d,%d with %.2f",
+                          id.c_str(), seen[0].value("x", 0.0), seen[0].value("y", 0.0), seen[0].value("opacity", 1.0),
+                          box.left, box.top, opacity);
+        else
+            continue;
+        wrong += (wrong.empty() ? "the text fields: " : "; ") + std::string(line);
+    }
+    return wrong;
 }
 
 // The program under test; a long run may name a copy of its own.
@@ -90,12 +116,58 @@ void RunAll(std::vector<std::function<void()>>& tasks, int jobs)
         t.join();
 }
 
-double Psnr(const fs::path& a, const fs::path& b)
+// The PSNR of two pictures within a box, over their red, green and blue;
+// 99 where they are alike. With `reach` each pixel is matched with the
+// nearest in colour of the other picture's pixels at most that far, both
+// ways: edges smoothed a pixel apart agree, a thing drawn elsewhere, in
+// another colour or opacity does not.
+double Psnr(const rendertest::Picture& a, const rendertest::Picture& b, const Box& box, int reach = 0)
 {
-    if (!fs::exists(a) || !fs::exists(b))
+    if (a.width != b.width || a.height != b.height)
         return 0;
-    const clients::ProcessResult r = clients::RunProcess({"/usr/bin/compare", "-metric", "PSNR", a.string(), b.string(), "null:"}, 60);
-    return ParsePsnr(r.err.empty() ? r.out : r.err);
+    auto error = [](std::uint32_t p, std::uint32_t q) {
+        double sum = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const double d = (static_cast<int>(p >> shift & 0xFF) - static_cast<int>(q >> shift & 0xFF)) / 255.0;
+            sum += d * d;
+        }
+        return sum / 3;
+    };
+    auto at = [](const rendertest::Picture& p, int x, int y) {
+        return p.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)];
+    };
+    // The least error of the pixel of `from` against `to` round it.
+    auto nearest = [&](const rendertest::Picture& from, const rendertest::Picture& to, int x, int y) {
+        double least = 1e9;
+        for (int v = std::max(0, y - reach); v <= std::min(to.height - 1, y + reach); ++v)
+            for (int u = std::max(0, x - reach); u <= std::min(to.width - 1, x + reach); ++u)
+                least = std::min(least, error(at(from, x, y), at(to, u, v)));
+        return least;
+    };
+    double one = 0, other = 0;
+    long count = 0;
+    for (int y = std::max(0, box.top); y < std::min(a.height, box.bottom); ++y)
+        for (int x = std::max(0, box.left); x < std::min(a.width, box.right); ++x) {
+            one += nearest(a, b, x, y);
+            other += reach ? nearest(b, a, x, y) : 0;
+            ++count;
+        }
+    const double mse = count ? std::max(one, other) / static_cast<double>(count) : 0;
+    return mse <= 1e-10 ? 99.0 : 10.0 * std::log10(1.0 / mse);
+}
+
+void Whiten(rendertest::Picture& picture, const Box& box)
+{
+    for (int y = std::max(0, box.top); y < std::min(picture.height, box.bottom); ++y)
+        for (int x = std::max(0, box.left); x < std::min(picture.width, box.right); ++x)
+            picture.pixels[static_cast<std::size_t>(y) * picture.width + x] = 0xFFFFFF;
+}
+
+std::string Figure(double psnr)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f dB", psnr);
+    return text;
 }
 
 std::string Tail(const std::string& text)
@@ -139,58 +211,16 @@ const char* RuntimeName(Runtime runtime)
 const std::vector<Known>& KnownDifferences()
 {
     static const std::vector<Known> known = {
-        // CreateJS runtime.
-        {"a shape's colour tween is dropped: the page keeps the first colour", Runtime::CreateJs,
-         [](const Document& d, const Object& o) {
-             return o.kind == Kind::Shape && o.fill == Fill::Solid && Shown(d, o, "colour");
-         }},
-        {"a drawn symbol's colour tween is dropped", Runtime::CreateJs,
-         [](const Document& d, const Object& o) {
-             return o.kind == Kind::Drawn && o.fill == Fill::Solid && Shown(d, o, "colour");
-         }},
-        {"a static text neither turns nor scales", Runtime::CreateJs,
-         [](const Document& d, const Object& o) {
-             return o.kind == Kind::Text && (Shown(d, o, "rotation") || Shown(d, o, "scale"));
-         }},
-        {"a button made from a shape has empty states", Runtime::CreateJs,
-         [](const Document&, const Object& o) { return o.kind == Kind::Button && o.face == Face::Shape; }},
-        {"a group is refused", Runtime::CreateJs,
-         [](const Document&, const Object& o) {
-             return o.kind == Kind::Group || (o.kind == Kind::Button && o.face == Face::Group);
-         }},
         // The program's own runtime.
-        {"a clip is drawn as an empty container", Runtime::Own,
-         [](const Document&, const Object& o) { return o.kind == Kind::Clip; }},
-        {"a text's ink stands 8 px lower than in render", Runtime::Own,
-         [](const Document&, const Object& o) {
-             return o.kind == Kind::Text || (o.kind == Kind::Button && o.face == Face::Text);
-         }},
         {"a text field is refused", Runtime::Own,
          [](const Document&, const Object& o) { return o.kind == Kind::Field; }},
-        {"a group is refused", Runtime::Own,
-         [](const Document&, const Object& o) { return o.kind == Kind::Group; }},
-        {"a button made from a group is an empty container", Runtime::Own,
-         [](const Document&, const Object& o) { return o.kind == Kind::Button && o.face == Face::Group; }},
-        {"the movie's background picture is dropped", Runtime::Own,
-         [](const Document& d, const Object&) { return d.background; }},
-        {"a border fades with its body's transparency", Runtime::Own,
-         [](const Document& d, const Object& o) {
-             return (o.border || o.kind == Kind::Line) && Fades(d, o) && o.kind != Kind::Button && o.kind != Kind::Clip;
-         }},
-        {"rotation is blended matrix term by matrix term", Runtime::Own,
-         [](const Document& d, const Object& o) { return Placed(o) && Shown(d, o, "rotation", true); }},
         // Found by this check.
-        {"a text field is a fixed element of the page in every key frame at once, its moves and fades not "
-         "played; alone it leaves the page without a script",
-         Runtime::CreateJs, [](const Document&, const Object& o) { return o.kind == Kind::Field; }},
         {"a drawn symbol's picture fill stands shifted against render's tiles (the page and the SWF agree)",
          Runtime::CreateJs,
          [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }},
         {"a drawn symbol's picture fill stands shifted against render's tiles (the page and the SWF agree)",
          Runtime::Swf,
          [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }},
-        {"a picture's transparency tween is dropped: the image keeps its first opacity", Runtime::CreateJs,
-         [](const Document& d, const Object& o) { return o.kind == Kind::Picture && Shown(d, o, "transparency"); }},
         {"a turned clip's or button's picture fill: render draws it upright, the player turns it", Runtime::Swf,
          [](const Document& d, const Object& o) {
              return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
@@ -330,9 +360,12 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
             const bool own = runtime == Runtime::Own;
             const char* canvas = own ? "canvas" : "#canvas1";
             json steps = json::array();
-            for (int frame : d.moments)
+            for (int frame : d.moments) {
                 steps.push_back({{"frame", frame}, {"canvas", canvas},
                                  {"screenshot", Shot(job, runtime, "frame-" + std::to_string(frame)).string()}});
+                if (HasField(d) && !own)
+                    steps.push_back({{"eval", kFieldsShown}});
+            }
             for (int b : job.buttons) {
                 const auto [x, y] = PressPoint(d, b, 0);
                 steps.push_back({{"frame", 0}, {"canvas", canvas},
@@ -406,46 +439,57 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
         for (const auto& [runtime, words] : job.refused)
             v.differences.push_back({runtime, -1, words});
         // `render` draws a text field as a crossed box, a player as its
-        // text: the boxes' span over the key frames is left out of both.
-        std::string boxes;
-        for (const Object& o : d.objects)
-            if (o.kind == Kind::Field) {
-                int left = kStageWidth, top = kStageHeight, right = 0, bottom = 0;
-                for (const Pose& p : o.poses) {
-                    left = std::min(left, p.x - 54), right = std::max(right, p.x + 54);
-                    top = std::min(top, p.y - 19), bottom = std::max(bottom, p.y + 19);
-                }
-                boxes += " -draw 'rectangle " + std::to_string(left) + "," + std::to_string(top) + " " +
-                         std::to_string(right) + "," + std::to_string(bottom) + "'";
-            }
-        auto withoutFields = [&](const fs::path& png) {
-            if (boxes.empty() || !fs::exists(png))
-                return png;
-            const fs::path plain = png.parent_path() / (png.stem().string() + "-no-fields.png");
-            std::string out;
-            RunCommand("convert '" + png.string() + "' -fill white -stroke white" + boxes + " '" + plain.string() + "'",
-                       out);
-            return plain;
-        };
+        // text: the field's box at the frame is left out of both pictures
+        // (the pages' fields are judged by their elements).
         auto compare = [&](Runtime runtime, int frame, const fs::path& shot, const std::string& what) {
-            const double psnr = Psnr(withoutFields(shot), withoutFields(Rendered(job, frame)));
-            if (psnr < kLeastPsnr) {
-                char figure[64];
-                std::snprintf(figure, sizeof figure, "%.1f dB", psnr);
-                v.differences.push_back({runtime, frame, what + ": " + figure + " against render (least " +
-                                                             std::to_string(static_cast<int>(kLeastPsnr)) + "), " +
+            rendertest::Picture got, want;
+            std::string error;
+            if (!rendertest::ReadPng(shot.string(), got, error) ||
+                !rendertest::ReadPng(Rendered(job, frame).string(), want, error) || got.width != want.width ||
+                got.height != want.height) {
+                v.differences.push_back({runtime, frame, what + ": no picture to compare (" + error + "), " +
                                                              shot.string()});
+                return;
             }
+            for (std::size_t i = 0; i < d.objects.size(); ++i)
+                if (d.objects[i].kind == Kind::Field) {
+                    double opacity = 1;
+                    const Box box = FieldBox(d, i, frame, opacity);
+                    const Box wider{box.left - 6, box.top - 6, box.right + 6, box.bottom + 6};
+                    Whiten(got, wider);
+                    Whiten(want, wider);
+                }
+            std::string low;
+            if (const double whole = Psnr(got, want, Box{0, 0, got.width, got.height}); whole < kLeastPsnr)
+                low = Figure(whole) + " against render (least " + Figure(kLeastPsnr) + ")";
+            for (const Region& region : Regions(d, frame))
+                if (const double psnr = Psnr(got, want, region.box, 1); psnr < kLeastRegionPsnr) {
+                    const Box& b = region.box;
+                    low += (low.empty() ? "" : "; ") + region.name + " (" + std::to_string(b.left) + "," +
+                           std::to_string(b.top) + " to " + std::to_string(b.right) + "," + std::to_string(b.bottom) +
+                           "): " + Figure(psnr) + " against render (least " + Figure(kLeastRegionPsnr) + ")";
+                }
+            if (!low.empty())
+                v.differences.push_back({runtime, frame, what + ": " + low + ", " + shot.string()});
         };
         if (report.is_object() && report.value("ok", false))
             for (const auto& [runtime, index] : job.page) {
                 const json& page = report["pages"][index];
                 if (!page["errors"].empty())
                     v.differences.push_back({runtime, -1, "the page reports errors: " + Tail(page["errors"].dump())});
-                for (int frame : d.moments)
-                    compare(runtime, frame, Shot(job, runtime, "frame-" + std::to_string(frame)), "the picture");
                 const json& results = page["results"];
-                std::size_t at = d.moments.size();
+                std::size_t at = 0;
+                for (int frame : d.moments) {
+                    compare(runtime, frame, Shot(job, runtime, "frame-" + std::to_string(frame)), "the picture");
+                    ++at;
+                    // The own runtime's page leaves fields out, and says so.
+                    if (HasField(d) && runtime == Runtime::CreateJs) {
+                        if (const std::string wrong = FieldsWrong(d, frame, results.size() > at ? results[at] : json());
+                            !wrong.empty())
+                            v.differences.push_back({runtime, frame, wrong});
+                        ++at;
+                    }
+                }
                 for (int b : job.buttons) {
                     const int target = d.FrameOfKey(d.objects[static_cast<std::size_t>(b)].target);
                     // The frame step, the press, the frame it reports, the picture.

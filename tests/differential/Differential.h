@@ -23,6 +23,10 @@ const char* RuntimeName(Runtime runtime);
 // The least PSNR a player's picture has against `render`, in dB: the floor
 // the page and movie picture tests hold pictures to.
 constexpr double kLeastPsnr = 25.0;
+// The least PSNR within the box of each object drawn: a box holds little
+// but the object, so its figure falls far faster than the stage's when the
+// object is drawn wrong.
+constexpr double kLeastRegionPsnr = 20.0;
 
 struct Difference {
     Runtime runtime;

@@ -112,7 +112,7 @@ protected:
         ASSERT_TRUE(kPinned);
         if (const std::string missing = clients::MissingPlayer(); !missing.empty())
             PELLWICK_CLIENT_MISSING("Ruffle or Chromium unavailable: " << missing);
-        for (const char* tool : {"/usr/bin/compare", "/usr/bin/convert"})
+        for (const char* tool : {"/usr/bin/convert"})
             if (!fs::exists(tool))
                 PELLWICK_CLIENT_MISSING(tool << " (imagemagick) is not installed");
     }
@@ -240,6 +240,13 @@ TEST_F(Differential, OutputsShowWhatRenderShowsAndButtonsDoTheSame)
         std::fflush(stdout);
     }
     ASSERT_EQ(verdicts.size(), documents.size());
+
+    // Every difference, the known ones too, for a person looking into a run.
+    if (Setting("PELLWICK_DIFFERENTIAL_EVERY", 0))
+        for (std::size_t i = 0; i < documents.size(); ++i)
+            if (!verdicts[i].differences.empty())
+                std::printf("document %zu: %s\n%s", i, Describe(documents[i]).c_str(),
+                            Explain(documents[i], verdicts[i].differences).c_str());
 
     int shrinkRounds = 0, reported = 0;
     const int shrinkLimit = Setting("PELLWICK_DIFFERENTIAL_SHRINK_DOCUMENTS", 3);

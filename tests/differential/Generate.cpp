@@ -49,7 +49,12 @@ Gen<Object> Objects(int keys, Kind kind)
         o.kind = kind;
         if (kind == Kind::Shape || kind == Kind::Drawn || kind == Kind::Clip || kind == Kind::Button)
             o.fill = *gen::element(Fill::Solid, Fill::Gradient, Fill::Bitmap);
-        o.border = kind == Kind::Line || (kind != Kind::Text && kind != Kind::Picture && *gen::arbitrary<bool>());
+        if (kind == Kind::Freehand) {
+            o.closed = *gen::arbitrary<bool>();
+            o.symbol = *gen::element(true, false);
+        }
+        o.border = kind == Kind::Line || (kind == Kind::Freehand && !o.closed) ||
+                   (kind != Kind::Text && kind != Kind::Picture && *gen::arbitrary<bool>());
         o.corners = kind == Kind::Mask ? 24 : *gen::element(4, 3, 5, 6, 8, 24);
         o.radius = *gen::inRange(kind == Kind::Mask ? 50 : 20, kind == Kind::Mask ? 90 : 46);
         if (kind == Kind::Button)
@@ -60,6 +65,13 @@ Gen<Object> Objects(int keys, Kind kind)
             o.innerKeys = *gen::inRange(1, 4);
         if (kind == Kind::Button)
             o.target = *gen::inRange(1, keys);
+        // The effects a user picks from Effects > Fade/Size... and Spin/Rotate...
+        if (kind == Kind::Shape || kind == Kind::Drawn || kind == Kind::Freehand || kind == Kind::Text ||
+            kind == Kind::Clip) {
+            o.effect = *gen::element(Effect::None, Effect::None, Effect::None, Effect::FadeIn, Effect::Rotate);
+            if (o.effect == Effect::Rotate)
+                o.degrees = *gen::element(90, 60, 45);
+        }
         Pose pose;
         pose.x = *gen::inRange(60, kStageWidth - 59);
         pose.y = *gen::inRange(50, kStageHeight - 49);
@@ -106,7 +118,7 @@ rc::Gen<Document> Documents()
         bool button = false;
         for (int i = 0; i < count; ++i) {
             Kind kind = *gen::element(Kind::Shape, Kind::Line, Kind::Drawn, Kind::Text, Kind::Field, Kind::Group,
-                                      Kind::Clip, Kind::Button, Kind::Picture);
+                                      Kind::Clip, Kind::Button, Kind::Picture, Kind::Freehand);
             // One button a document, above the others: a press finds it.
             if (kind == Kind::Button && button)
                 kind = Kind::Clip;

@@ -99,6 +99,7 @@ private:
         context.elements = m_Css.written;
         context.elements.insert(context.elements.end(), m_3dTexts.begin(), m_3dTexts.end());
         context.elements.insert(context.elements.end(), m_Html.written.begin(), m_Html.written.end());
+        context.placedFields = m_Html.placed;
         for (const HtmlElements& page : m_PageHtml)
             context.elements.insert(context.elements.end(), page.written.begin(), page.written.end());
         // The pages write the widgets as jQuery Mobile markup.
@@ -343,7 +344,9 @@ void PageBuilder::Build()
                 ++m_Output.skipped["3D effect"];
         });
         NoteEffects();
-        m_HasCanvas = mobile || !m_Background.empty() || MovieUsesCanvasObjects(*movie) || HasFrameScripts(*movie);
+        // A text field the timeline places needs the timeline, alone too.
+        m_HasCanvas = mobile || !m_Background.empty() || MovieUsesCanvasObjects(*movie) || HasFrameScripts(*movie) ||
+                      !m_Html.placed.empty();
     }
 
     WriteHeadOpening();

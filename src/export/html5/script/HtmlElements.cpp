@@ -11,6 +11,7 @@
 #include "export/html5/script/TimelineScript.h"
 #include "model/DocumentHost.h"
 #include "model/font/ShapeFont.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -123,18 +124,47 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
     const auto* field = dynamic_cast<const CShapeText*>(&d);
     const int leading = field ? std::max(field->GetLeading(), 0) : 0;
     const int lineHeight = static_cast<int>(std::lround(points * 4.0 / 3.0 * 1.15)) + leading;
-    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
+    // On the timeline's page the field is one element. One that moves,
+    // fades or shows in only some key frames is hidden until the timeline
+    // shows it where the stage has it: one element a key frame, all shown
+    // at once, would stand at every place of its life together.
+    std::vector<ShapeByFrame*> records;
+    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) { records.push_back(&record); }, m_OnlyKeyFrame);
+    const bool single = m_OnlyKeyFrame < 0;
+    bool placed = false;
+    if (single && !records.empty()) {
+        int keyFrames = 0;
+        for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+            if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
+                ++keyFrames;
+        const ShapeByFrame& first = *records.front();
+        placed = static_cast<int>(records.size()) != keyFrames || d.GetTransitionCount() > 0;
+        for (const ShapeByFrame* r : records)
+            placed = placed || r->m_X != first.m_X || r->m_Y != first.m_Y || r->GetBoxWidth() != first.GetBoxWidth() ||
+                     r->GetBoxHeight() != first.GetBoxHeight() || r->GetBodyTransparency() != first.GetBodyTransparency();
+        records.resize(1);
+    }
+    for (ShapeByFrame* shown : records) {
+        ShapeByFrame& record = *shown;
         const Box box = PlaceOf(record, m_X0, m_Y0);
+        std::string where = Position(box);
+        // A still field as see-through as the stage draws it.
+        if (const int t = std::clamp(record.GetBodyTransparency(), 0, 255); single && t > 0)
+            where += " opacity:" + ShortNumber(1.0 - t / 255.0) + ";";
+        if (placed) {
+            m_Out.placed[&d] = {box.left - static_cast<int>(record.m_X - static_cast<float>(m_X0)), 0};
+            where = "position:absolute; top:0px; left:0px; visibility:hidden; transform-origin:0 0;";
+        }
         m_Out.html += "  <textarea" + IdAndClass(d) + (d.IsReadOnly() ? " readonly=\"readonly\"" : "") +
                       (d.GetWordWrap() ? " wrap=\"soft\"" : "") + " style=\"font-family:" + face +
                       "; font-size:" + std::to_string(points) + "pt; line-height:" +
                       Px(lineHeight) + (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") +
                       "; color:#" + ColorHex(record.GetBodyColor()) + "; width:" + Px(box.width) +
-                      "; height:" + Px(box.height) + "; " + Position(box) + "\" rows=\"" +
+                      "; height:" + Px(box.height) + "; " + where + "\" rows=\"" +
                       std::to_string(static_cast<int>(box.height / (1.17 * e))) + "\" cols=\"" +
                       std::to_string(static_cast<int>(box.width / (0.5 * e))) + "\">" + HtmlEscape(text) +
                       "</textarea>" + kEol;
-    }, m_OnlyKeyFrame);
+    }
     return true;
 }
 

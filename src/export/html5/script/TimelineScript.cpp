@@ -655,7 +655,9 @@ void TimelineWriter::Write()
             if (record->GetShape()->IsMask())
                 continue;
             const CShapeParent& d = *record->GetShape();
-            if (std::find(m_C.elements.begin(), m_C.elements.end(), &d) != m_C.elements.end())
+            const auto field = m_C.placedFields.find(&d);
+            if (field == m_C.placedFields.end() &&
+                std::find(m_C.elements.begin(), m_C.elements.end(), &d) != m_C.elements.end())
                 continue;
             Depth(d);
             if (auto chain = m_Chains.find(&d); chain != m_Chains.end()) {
@@ -665,7 +667,8 @@ void TimelineWriter::Write()
             }
             CTweenShape* tween = tweenOf(record);
             const bool placed = d.IsButton() || (d.IsSprite() && !d.IsComponent() && d.GetMovie()) ||
-                                dynamic_cast<CNonTextByFrame*>(record) || d.IsSlideShow() || m_Turned.count(&d);
+                                dynamic_cast<CNonTextByFrame*>(record) || d.IsSlideShow() || m_Turned.count(&d) ||
+                                field != m_C.placedFields.end();
             std::string name;
             bool ok = false;
             // A placed object that the key frame before held too is the
@@ -676,6 +679,13 @@ void TimelineWriter::Write()
             if (keeps) {
                 name = kept->second.name;
                 kept->second.last = n;
+                ok = true;
+            } else if (field != m_C.placedFields.end()) {
+                // The page's text area, shown, moved and faded as the stage
+                // has the field.
+                name = NextName("v", m_C.counters.object);
+                m_Out << "var " << name << "=D.f(\"" << MakeHtmlId(d.Name()) << "\"," << field->second.first << ","
+                      << field->second.second << ");\r\n";
                 ok = true;
             } else if (d.IsSlideShow()) {
                 const std::string suffix = std::to_string(m_C.counters.slides);
@@ -1863,6 +1873,10 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
         out << ",null,null,null,{ta:" << PlainFloat(t[0]) << ",tb:" << PlainFloat(t[1]) << ",tc:" << PlainFloat(t[2])
               << ",td:" << PlainFloat(t[3]) << ",tx:" << PlainFloat(t[4] - ox) << ",ty:" << PlainFloat(t[5] - oy)
               << "},_preloader.getAsset(" << JsString(s.image) << ")";
+        // A fading picture: its opacity, as the fill's colour carries a
+        // plain fill's.
+        if (const int t = std::clamp(s.fillTransparency, 0, 255); t > 0)
+            out << "," << ShortNumber(1.0 - t / 255.0);
     }
     if (gradient) {
         const CGradient& g = *s.gradient;
