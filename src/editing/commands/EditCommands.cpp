@@ -149,7 +149,7 @@ bool CEditCommands::CanUndo() const
          m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered ||
          m_LastFrameEdit == kFramesReordered || m_LastFrameEdit == kFramesPasted ||
          m_LastFrameEdit == kSwatchesChanged || m_LastFrameEdit == kLoopSwitched ||
-         m_LastFrameEdit == kNameChanged ||
+         m_LastFrameEdit == kNameChanged || m_LastFrameEdit == kSettingChanged ||
          movie->GetBufferKeyFrameCount() > 0))
         return true;
     return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
