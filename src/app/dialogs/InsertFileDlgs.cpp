@@ -94,7 +94,7 @@ std::vector<std::string> DocumentTitles(const std::string& folder)
 CInsertFileDlg::CInsertFileDlg(UINT templateId, CZevApp& app, CZevDoc& doc, CMainFrame* frame, int startFrame,
                                ui::CWnd* parent)
     : CExpandingDialog(templateId, parent, IDC_INSERT_BOUNDARY, IDC_INSERT_ADVANCED, true), m_nStartFrame(startFrame),
-      m_App(app), m_Doc(doc), m_pFrame(frame)
+      m_App(app), m_Doc(doc), m_pFrame(frame), m_SwatchesBefore(editing::CEditCommands::TakeSwatches(doc))
 {
     m_bPreviewAll = app.Settings().bPreviewEntireMovie;
     OnCommandId(kPreviewCommand, [this] { UpdatePreview(); });
@@ -356,7 +356,14 @@ void CInsertFileDlg::OnCancel()
         return;
     m_Doc.RunIdleProcessing();
     CloseColorDialogs();
+    editing::CEditCommands::PutSwatchesInto(m_Doc, *m_SwatchesBefore);
     EndDialog(ui::IDCANCEL);
+}
+
+bool CInsertFileDlg::ReadIntoStagedFrames(const std::string& path)
+{
+    editing::CEditCommands::PutSwatchesInto(m_Doc, *m_SwatchesBefore);
+    return m_Doc.LoadIntoOutputFrames(path) != 0;
 }
 
 void CInsertFileDlg::CloseColorDialogs()
@@ -577,7 +584,7 @@ void CInsertZevFileDlg::UpdatePreview()
     {
         platform::WaitCursor wait;
         // A file that cannot be read leaves the last preview as it was.
-        if (!m_Doc.LoadIntoOutputFrames(m_strChosenFile))
+        if (!ReadIntoStagedFrames(m_strChosenFile))
             return;
         // The colour swaps chosen so far go to the frames just read.
         auto& table = m_Doc.m_TemplateSlots;
@@ -846,7 +853,7 @@ void CTemplateDlg::UpdatePreview()
     }
     {
         platform::WaitCursor wait;
-        if (!m_Doc.LoadIntoOutputFrames(m_strTemplatePath))
+        if (!ReadIntoStagedFrames(m_strTemplatePath))
             return;
         const int size = std::max(6, std::atoi(m_strSize.c_str()));
         const int built = m_Doc.ApplyTextTemplate(this, text, m_strFontName, m_nWeight, m_bItalic, m_nCharSet, size,

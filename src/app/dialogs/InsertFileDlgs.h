@@ -117,6 +117,10 @@ protected:
     // build).
     void PlayStagedFrames();
     bool ReadControls();
+    // The chosen movie read into the staged frames. Reading a document
+    // brings its swatches into this one: each read starts from the
+    // swatches the document had, and Cancel leaves those.
+    bool ReadIntoStagedFrames(const std::string& path);
     virtual bool HasChosenFile() const = 0;
     virtual platform::UINT HelpPage() const = 0;
 
@@ -130,6 +134,7 @@ protected:
     ui::CPaletteBtn m_Swatches[kPaletteSize];
     // The last value of each spin, set back to the middle after each step.
     int m_nSpinRest = 500;
+    std::shared_ptr<const editing::CEditCommands::Swatches> m_SwatchesBefore;
 };
 
 class CInsertZevFileDlg : public CInsertFileDlg {
