@@ -299,6 +299,13 @@ public:
     // frame edit (the key frames it knew are about to change).
     void ClearPasteBuffer() { ResetBufferState(); }
 
+    // Each definition of the movie with its level, and the levels a step
+    // over several key frames (`step`, its id) gave them from `before`:
+    // Undo of the step puts those back, Redo the movie's levels now.
+    using Levels = std::vector<std::pair<CShapeParent*, int>>;
+    static Levels LevelsOf(const CZevMovie& movie);
+    void KeepLevelsOfStep(int step, Levels before);
+
     CVKeyFrame* CurrentKeyFrame() const;
     int SelectedCount() const;
 
