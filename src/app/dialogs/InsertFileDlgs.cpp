@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -357,13 +358,41 @@ void CInsertFileDlg::OnCancel()
     m_Doc.RunIdleProcessing();
     CloseColorDialogs();
     editing::CEditCommands::PutSwatchesInto(m_Doc, *m_SwatchesBefore);
+    DropReadFrameGroups();
     EndDialog(ui::IDCANCEL);
 }
 
 bool CInsertFileDlg::ReadIntoStagedFrames(const std::string& path)
 {
     editing::CEditCommands::PutSwatchesInto(m_Doc, *m_SwatchesBefore);
-    return m_Doc.LoadIntoOutputFrames(path) != 0;
+    DropReadFrameGroups();
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    std::set<const CVKeyFrame*> before;
+    for (int k = 0; k < movie.m_KeyFrames.GetSize(); ++k)
+        before.insert(movie.m_KeyFrames.GetAt(k));
+    const bool read = m_Doc.LoadIntoOutputFrames(path) != 0;
+    for (int k = 0; k < movie.m_KeyFrames.GetSize(); ++k)
+        if (CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k); frame && frame->IsGroup() && !before.count(frame))
+            m_ReadGroups.push_back(frame);
+    return read;
+}
+
+void CInsertFileDlg::DropReadFrameGroups()
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    for (CVKeyFrame* group : m_ReadGroups) {
+        const int at = movie.FindKeyFrame(group);
+        if (at < 0)
+            continue;
+        movie.RemoveKeyFrame(group);
+        movie.NotifyKeyFrameRemoved(at);
+        delete group;
+    }
+    if (!m_ReadGroups.empty()) {
+        movie.RenumberKeyFrames();
+        movie.SetFramesChanged();
+    }
+    m_ReadGroups.clear();
 }
 
 void CInsertFileDlg::CloseColorDialogs()
