@@ -1,42 +1,59 @@
 #!/usr/bin/env python3
 """A walk over the menus of the styles a user can enter, entry by entry.
 
-For each style named on the command line the program starts in it on a
-document of a rectangle, selected, and a text. Every menu entry that opens
-a window ("..." at its end) is chosen by clicks: what it opens must show;
-a modal one holds the program (every other window disabled, clicks on the
-stage and the Tools palette open nothing);
-its Help button, where it has one, must bring up the Help window with a
-page that has a title; Escape (or its Cancel or Close button) must close
-it again; after each menu the saved document equals the one saved before
-it, and the menus are still the style's own. The entries that switch the
-style go last, each in a program started in the style again, and must
-leave another style's menus (or, switching to the style it is in, its
-own). Disabled entries and plain commands are listed as such; an entry
-the shown drop-down lacks is a fault.
+For each style named on the command line the program starts once, in it,
+on the walk's document (tests/data/window/command-walk.zev): a bordered
+rectangle, a smaller one of its colour, a text, a movie clip, a button and
+a drawn ellipse, over two key frames; the first key frame current, the
+rectangle selected. In the slide-show style, whose canvas shows its slides
+alone, the objects are kept (No to its question) and nothing is selected.
+
+Every entry that opens a window ("..." at its end) is chosen by clicks:
+what it opens must show (past a note it shows first); a modal one holds the
+program (every other window disabled, clicks on the stage and the Tools
+palette open nothing); its Help button, where it has one, must bring up a
+page with a title. Then the first change that changes the document is made
+in it (the CHANGES table's, else the one a user makes first: dialog_change)
+and it is cancelled: Ctrl+S must save the bytes of before. Opened again,
+the same change and its OK (Apply, Add): the saved bytes must differ, or
+NO_CHANGE says why the entry changes nothing; Ctrl+Z must give the bytes of
+before and Ctrl+Y those of the OK, or NO_UNDO says why not. An entry that
+opens a window of the document which other walks go through (a palette,
+the property window), an export or a question of its own is cancelled only
+(OPENED_ONLY, with the reason). A greyed entry is right only where DISABLED
+says why; where it works on something else than the rectangle it is walked
+again where it is enabled (ENABLE: the text, the clip, the button, the
+second key frame selected), and some in a state besides (EXTRA_STATES).
+Faults found and not mended yet are rows of their own (KNOWN). A command
+shared by the styles, by its id, is walked in the first style given that
+has it; the later ones name that row. The entries that switch the style go
+last, each in a program started in the style again, and must leave another
+style's menus (or, switching to the style it is in, its own). In the HTML5
+key-frame style the switch to the slide show deletes the objects after Yes:
+Edit > Undo must be enabled and bring them back, and the switch back must
+show the Tools palette.
 
 With --run the plain commands (entries without "...") are run instead, by
-clicks, on a document of a bordered rectangle (selected), a smaller one of
-its colour, a text and a second key frame, in a program of each style
-started once: what a command needs is made first (Select All before Align
-and Space Evenly, the edit buffer emptied before Copy, Single Step before
-Esc Stop, a click zooming in before No Zoom, the first key frame marked in
-the Key Frames palette before Cut Frames). A command that enters a mode or
-hides objects is set back by its own entry (Body after Create Bones, Show
-Objects after Hide Objects, Show Points after Hide Selection) once what the
-user sees is read. It must change the document by exactly one undo step
-(Ctrl+Z gives the saved bytes before, Ctrl+Y those after, Ctrl+Z again to
-go on), or change what the user sees (a check mark, an entry
-enabled or disabled, a window shown or hidden, the pressed tool, the
-cursor, the status bar: the row says which; a toggle is set back by its
-entry, a choice by the one it replaced), or show disabled. A command that
-enters a new symbol is brought back to the main movie (entering drops the
-history). A command shared by the styles, by its id, runs in the first
-style given that has it enabled; a later style runs only those its menus
-add or enable. A few known faults are left out with the reason printed.
+clicks, on the same document, in a program of each style started once:
+what a command needs is made first (Select All before Align and Space
+Evenly, the edit buffer emptied before Copy, Single Step before Esc Stop, a
+click zooming in before No Zoom, the first key frame marked in the Key
+Frames palette before Cut Frames, the text clicked before Break Apart
+Text). A command that enters a mode or hides objects is set back by its own
+entry (Body after Create Bones, Show Objects after Hide Objects, Show
+Points after Hide Selection) once what the user sees is read. It must
+change the document by exactly one undo step (Ctrl+Z gives the saved bytes
+before, Ctrl+Y those after, Ctrl+Z again to go on), or change what the user
+sees as VIEW names it (a check mark, the pressed tool, a window, the status
+bar; Antialiased Rendering the pixels of the ellipse's border), or show
+disabled where DISABLED says why. A command that enters a new symbol is
+brought back to the main movie (entering drops the history). A command
+shared by the styles, by its id, runs in the first style given that has it
+enabled; a later style runs only those its menus add or enable.
 
-The walk prints its table (entry, style, opened, help, cancel, undo,
-result) and fails on any row that is not right.
+The walk prints its table (entry, style, opened, help, change, OK bytes,
+undo bytes, redo bytes, Cancel bytes, result) and fails on any row that is
+not right. PELLWICK_WALK_ONLY=REGEX walks only the entries it finds.
 
 Usage: drive_command_walk.py PELLWICK XVFB_DIR WORK_DIR [--run] STYLE...
   STYLE: html5, jquery, slideshow or wizards.
@@ -185,6 +202,8 @@ DISABLED = {"Undo History...": "there is nothing to undo yet", "Redo History..."
             "Shift Image Fill": "the selection has no image fill",
             "Convert to Key": "only while in-between frames are stepped through", "Snap to Grid": "there is no grid",
             "Delete Scene": "the movie has one scene",
+            "Scale/Translate Selected Shapes...#slideshow": "nothing is selected on the slide show's canvas",
+            "Bring Forward Selection...#slideshow": "nothing is selected on the slide show's canvas",
             "Set Position...": "it places a selected point (the point-mode walk selects one)",
             "Get Position...": "it reads a selected point (the point-mode walk selects one)"}
 # The states an entry is walked in besides the first (see `prepare`).
@@ -214,7 +233,7 @@ VIEW = {"Antialiased Rendering": ("ellipse's border", (300, 172, 92, 50)),
         "This Frame to Last Frame": "its check mark", "Media Player": "its check mark",
         "Div Element with Custom Html": "its check mark", "Slide Show/Rotating Images": "shows Dedicated Slideshow",
         "Small": "its check mark", "Big": "its check mark", "Default": "its check mark", "Light": "its check mark",
-        "Dark": "its check mark", "Play in Internal Player": "its check mark", "Play Once": "its check mark",
+        "Dark": "its check mark", "Play in Internal Player": "its check mark", "Play Once": "its check mark|status",
         "Single Step": "its check mark", "Step Forward": "check marks of", "Step Backward": "check marks of",
         "Esc Stop": "check marks of", "No Pan": "cursor", "Zoom Out on Click": "its check mark",
         "No Zoom": "check marks of", "Zoom Dragged Rectangle": "its check mark",
@@ -453,14 +472,10 @@ class Walked:
         chord(self.window, keys)
         settle()
 
-    def go_on_from(self, saved, what):
-        """The next entries start from the document as an entry left it,
-        unless it left other key frames, which the entries after would
-        count: then from the document as it was."""
-        if saved.count(b"$kf$") != self.base.count(b"$kf$"):
-            self.restart(what)
-        else:
-            self.base = saved
+    def go_on_from(self, saved, what, always=False):
+        """The next entries start from the document as an entry left it (the
+        entries that leave it otherwise go last, see walk_style)."""
+        self.base = saved
 
     def restart(self, what):
         """The program started again on the base bytes (a fault left the
@@ -727,9 +742,9 @@ def undo_and_redo(name, last, style, after, gone, said, info):
     elif reason or known:
         row(name, style, f"no undo step: {reason}" if reason else
             f"KNOWN FAULT, not mended here: {known} ({difference(w.base, undone)[:80]})", True, **info)
-        # Ctrl+Z again takes back what it can; the next entries start from what stays.
+        # What stays (a setting of the movie) would change the rows after.
         w.keys("ctrl+z")
-        w.go_on_from(w.saved(), name)
+        w.go_on_from(w.saved(), name, always=True)
     else:
         what = ("Ctrl+Z leaves " + difference(w.base, undone)) if undone != w.base else \
             ("Ctrl+Y gives " + difference(after, redone))
@@ -746,7 +761,7 @@ def walk_entry(path, item, style, switches=False, state=None):
     if not path[-1].strip().endswith("..."):
         return True
     if not item["enabled"]:
-        why = DISABLED.get(path[-1].strip())
+        why = rule(DISABLED, path[-1].strip(), style)
         row(name, style, f"disabled: {why}" if why else "disabled", why is not None)
         return True
     clear_strays()
@@ -785,7 +800,7 @@ def walk_entry(path, item, style, switches=False, state=None):
         said = " ".join(n["text"] for n in find_nodes(shown, **{"class": "Static"}) if n["text"]).replace("\n", " ")
         press(shown, ("OK",))
         same = WALKED.saved() == WALKED.base
-        wanted = SAYS.get((path[-1].strip(), state)) or SAYS.get(f"{path[-1].strip()}#{style}")
+        wanted = SAYS.get(f"{path[-1].strip()}#{style}") or SAYS.get((path[-1].strip(), state))
         right = same and (switches or (wanted is not None and wanted in said))
         row(name, style, f"says: {said[:70]}" + ("" if same else ", CHANGES the document"), right, opened="message")
         return True
@@ -1012,56 +1027,60 @@ def walk_style(style, folder):
     only = os.environ.get("PELLWICK_WALK_ONLY")
     # An entry that switches the style goes last: the menus after it are another style's.
     switching = []
-    for top in menu:
-        for path, item in entries(top.get("items", []), (top["text"],)):
-            name = " > ".join(path)
-            if path[-1] in LEFT_OUT or "User Interface Style" in name or path[0] == "Help":
-                continue
-            if only and not re.search(only, name):
-                continue
-            if path[-1] in SWITCHES and item["enabled"]:
-                switching.append((path, item))
-                continue
-            # A window a style shares with one walked before, by its command,
-            # is the same window: its row there holds.
-            if path[-1].strip().endswith("...") and item["id"] in WALKED_IDS:
-                row(name, style, f"the same command as in {WALKED_IDS[item['id']]}", True)
-                continue
-            if path[-1].strip().endswith("...") and (item["enabled"] or path[-1].strip() in ENABLE):
-                WALKED_IDS[item["id"]] = style
-            started = time.time()
-            steps = ENABLE.get(path[-1].strip())
-            if steps and path[-1].strip().endswith("..."):
-                # Walked where it is enabled: greyed in the walk's first
-                # state only where that state has nothing for it.
-                if not item["enabled"] and path[-1].strip() not in DISABLED:
-                    row(name, style, "disabled with the rectangle selected", False)
-                prepare(steps, w)
-                item = next((i for p, i in entries(menu_of(main())) if p == path), item)
-                if not item["enabled"]:
-                    alone = STAGE_CORNER is None and any(step in POINTS for step in steps)
-                    row(f"{name} ({', '.join(steps)})", style, "disabled: the slide show's canvas shows no object "
-                        "to select" if alone else "disabled", alone)
-                    prepare(BASE_STATE, w)
-                    continue
-                w.base = w.saved()
-                walk_entry(path, item, style, state=steps)
+    # What leaves the document otherwise by its own rules (or a known fault)
+    # goes after the others, which then start from the document as it was.
+    walk_order = [(path, item) for top in menu for path, item in entries(top.get("items", []), (top["text"],))]
+    leaves = lambda path: any(rule(t, path[-1].strip(), style) for t in (NO_UNDO, KNOWN, CANCEL_KEEPS))
+    walk_order = [e for e in walk_order if not leaves(e[0])] + [e for e in walk_order if leaves(e[0])]
+    for path, item in walk_order:
+        name = " > ".join(path)
+        if path[-1] in LEFT_OUT or "User Interface Style" in name or path[0] == "Help":
+            continue
+        if only and not re.search(only, name):
+            continue
+        if path[-1] in SWITCHES and item["enabled"]:
+            switching.append((path, item))
+            continue
+        # A window a style shares with one walked before, by its command,
+        # is the same window: its row there holds.
+        if path[-1].strip().endswith("...") and item["id"] in WALKED_IDS:
+            row(name, style, f"the same command as in {WALKED_IDS[item['id']]}", True)
+            continue
+        if path[-1].strip().endswith("...") and (item["enabled"] or path[-1].strip() in ENABLE):
+            WALKED_IDS[item["id"]] = style
+        started = time.time()
+        steps = ENABLE.get(path[-1].strip())
+        if steps and path[-1].strip().endswith("..."):
+            # Walked where it is enabled: greyed in the walk's first
+            # state only where that state has nothing for it.
+            if not item["enabled"] and not rule(DISABLED, path[-1].strip(), style):
+                row(name, style, "disabled with the rectangle selected", False)
+            prepare(steps, w)
+            item = next((i for p, i in entries(menu_of(main())) if p == path), item)
+            if not item["enabled"]:
+                alone = STAGE_CORNER is None and any(step in POINTS for step in steps)
+                row(f"{name} ({', '.join(steps)})", style, "disabled: the slide show's canvas shows no object "
+                    "to select" if alone else "disabled", alone)
                 prepare(BASE_STATE, w)
-                w.base = w.saved()
-            else:
-                walk_entry(path, item, style)
-            for state in EXTRA_STATES.get(path[-1].strip(), ()):
-                prepare(state, w)
-                item = next((i for p, i in entries(menu_of(main())) if p == path), item)
-                w.base = w.saved()
-                walk_entry(path, item, style, state=state)
-                prepare(BASE_STATE, w)
-                w.base = w.saved()
-            print(f"note: {name} [{time.time() - started:.1f}s]")
-            # Any other entry leaves the style's menus as they were.
-            if item["enabled"] and texts(menu_of(main())) != texts(menu):
-                row(f"{name} (menus after it)", style, "switched the style", False)
-                break
+                continue
+            w.base = w.saved()
+            walk_entry(path, item, style, state=steps)
+            prepare(BASE_STATE, w)
+            w.base = w.saved()
+        else:
+            walk_entry(path, item, style)
+        for state in EXTRA_STATES.get(path[-1].strip(), ()):
+            prepare(state, w)
+            item = next((i for p, i in entries(menu_of(main())) if p == path), item)
+            w.base = w.saved()
+            walk_entry(path, item, style, state=state)
+            prepare(BASE_STATE, w)
+            w.base = w.saved()
+        print(f"note: {name} [{time.time() - started:.1f}s]")
+        # Any other entry leaves the style's menus as they were.
+        if item["enabled"] and texts(menu_of(main())) != texts(menu):
+            row(f"{name} (menus after it)", style, "switched the style", False)
+            break
     if style == "html5" and not only:
         slideshow_switch(style, menu)
     # Each is walked in a program of its own style, the last thing there.
@@ -1205,7 +1224,9 @@ def run_style(style, folder, done):
         for t, c in now["shown"] - base["shown"]:
             close_window(t, c)
         if kept(now) != kept(base):
+            # Back to the first key frame (playing once ends on the last), the rectangle selected.
             xdotool("key", "Escape")
+            keys("Home")
             select()
             now = seen(read_tree())
         return kept(now) == kept(base)
@@ -1231,7 +1252,7 @@ def run_style(style, folder, done):
         before = seen(read_tree())
         now = next((i for p, i in entries(menu_of(main())) if p == path), None)
         if now is None or not now["enabled"]:
-            why = DISABLED.get(path[-1])
+            why = rule(DISABLED, path[-1], style)
             row(name, style, f"disabled: {why}" if why else "disabled", why is not None)
             restore(base)
             continue
@@ -1302,7 +1323,7 @@ def run_style(style, folder, done):
                 right = changed
             elif view is None and what:
                 result, right = f"changes only what the user sees, which no table names: {what}", False
-            elif view is not None and view not in what:
+            elif view is not None and not any(one in what for one in view.split("|")):
                 result, right = f"changes {what or 'nothing'}, not its {view}", False
             if said:
                 result += f" (\"{said[0][:50]}\")"
