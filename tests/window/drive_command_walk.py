@@ -81,6 +81,7 @@ TOOLS = {"Reposition Movie Frame...", "Add Static Text..."}
 # texts, or a click on the rectangle.
 STAGE_CLICK = "a click on the stage"
 KEY_FRAME_MARK = "the first key frame marked in the Key Frames palette"
+FIRST_FRAME = "the first key frame shown"
 TEXT_CLICK = "a click on the text"
 CLIP_CLICK = "a click on the movie clip"
 PREPARE = {"Esc Stop": ("Single Step",), "No Zoom": ("Zoom In on Click", STAGE_CLICK),
@@ -88,6 +89,9 @@ PREPARE = {"Esc Stop": ("Single Step",), "No Zoom": ("Zoom In on Click", STAGE_C
            "Send Backward": (TEXT_CLICK,), "Send to Back": (TEXT_CLICK,),
            "Convert to Button": ("Select/Move", STAGE_CLICK), "Convert to Movie Clip": ("Select/Move", STAGE_CLICK),
            "Edit Movie Clip Frames": ("Select/Move", CLIP_CLICK),
+           # The player and its steps leave the stage on another frame.
+           "Step Forward": ("Esc Stop", FIRST_FRAME, "Single Step"),
+           "Antialiased Rendering": ("Esc Stop", FIRST_FRAME, STAGE_CLICK),
            "Copy Objects": ("Clear Edit Buffer",), "Cut Objects": ("Clear Edit Buffer",),
            "Copy Frames": ("Clear Edit Buffer",), "Cut Frames": ("Clear Edit Buffer", KEY_FRAME_MARK),
            "Last Selection": ("Unselect All",), "Group": ("Select All",), "Add to Group": ("Select All",),
@@ -141,7 +145,9 @@ NO_CHANGE = {"Object/Script Library...": "the library is the user's own database
              "Border Thickness...#slideshow": "nothing is selected on the slide show's canvas",
              "Add Blank Frames...#slideshow": "the slide show's frames are its slides, which its Slides window makes"}
 # Entries whose change is made without an undo step, and why.
-NO_UNDO = {"Background Color...": "the background colour changes without an undo step, as its window's rules say",
+NO_UNDO = {"Flash 10 Filters...": "a Flash 10 filter moves the whole movie to player 10, which Ctrl+Z leaves (a "
+                                 "setting of the movie)",
+           "Background Color...": "the background colour changes without an undo step, as its window's rules say",
            "Export Settings...": "the SWF export settings are the movie's player and its options, which Ctrl+Z "
                                 "leaves, as a filter's change of player",
            "Insert Pellwick Movie...": "the movie read brings its swatches, frame groups and library items into the "
@@ -234,7 +240,7 @@ VIEW = {"Antialiased Rendering": ("ellipse's border", (300, 172, 92, 50)),
         "Div Element with Custom Html": "its check mark", "Slide Show/Rotating Images": "shows Dedicated Slideshow",
         "Small": "its check mark", "Big": "its check mark", "Default": "its check mark", "Light": "its check mark",
         "Dark": "its check mark", "Play in Internal Player": "its check mark", "Play Once": "its check mark|status",
-        "Single Step": "its check mark", "Step Forward": "check marks of", "Step Backward": "check marks of",
+        "Single Step": "its check mark", "Step Forward": "check marks of|status", "Step Backward": "check marks of",
         "Esc Stop": "check marks of", "No Pan": "cursor", "Zoom Out on Click": "its check mark",
         "No Zoom": "check marks of", "Zoom Dragged Rectangle": "its check mark",
         "Wire Frame Rendering": "its check mark", "Show All Masking": "its check mark",
@@ -1084,8 +1090,12 @@ def walk_style(style, folder):
     if style == "html5" and not only:
         slideshow_switch(style, menu)
     # Each is walked in a program of its own style, the last thing there.
+    first = w.base
+    with open(DOCUMENT, "rb") as f:
+        pristine = f.read()
     for n, (path, item) in enumerate(switching):
-        if n:
+        # Each switch in a program of its own on the walk's document.
+        if n or first != pristine:
             close_without_saving(w.program, w.window)
             # The close kept the style switched to: the next start is in this one again.
             settings = os.path.join(ENV["XDG_CONFIG_HOME"], "pellwick", "registry.reg")
@@ -1093,6 +1103,8 @@ def walk_style(style, folder):
                 text = f.read()
             with open(settings, "w", encoding="utf-8") as f:
                 f.write(re.sub(r'"nSkillLevel"=dword:[0-9a-fA-F]+', f'"nSkillLevel"=dword:{STYLES[style]:08x}', text))
+            with open(w.document, "wb") as f:
+                f.write(pristine)
             w.program, w.window = open_walked(w.document, style)
             if not check(texts(menu_of(main())) == texts(menu), f"{style}: the program starts again in the style"):
                 break
@@ -1109,6 +1121,9 @@ def stage_pixels(window, view, corner=None):
     height from the movie's corner, where the stage shows it now: the
     commands before may have scrolled it)."""
     _, (x, y, w, h) = view
+    # A window of a command before (the Play window) may lie over the stage.
+    xdotool("windowraise", window)
+    settle()
     shot = screenshot(window, "view")
     corner = corner or stage_position(shot, render(DOCUMENT, 1, "view-render")) or STAGE_CORNER
     return (crop(shot, corner[0] + x, corner[1] + y, w, h) if corner else b""), corner
@@ -1179,6 +1194,13 @@ def run_style(style, folder, done):
         the stage, or the key frame marked."""
         if label == STAGE_CLICK:
             select()
+            return True
+        if label == FIRST_FRAME:
+            # An in-between frame of the first key frame goes back to it too.
+            chord(window, "Escape")
+            chord(window, "Home")
+            chord(window, "Prior")
+            settle()
             return True
         if label in (TEXT_CLICK, CLIP_CLICK):
             if not stage:
