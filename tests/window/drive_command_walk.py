@@ -801,12 +801,17 @@ def walk_entry(path, item, style, switches=False, state=None):
         row(name, style, "switches the style" if switches else "nothing opened", switches, opened="no")
         return True
     buttons = [b["text"].replace("&", "") for b in find_nodes(shown, **{"class": "Button", "visible": True})]
+    wanted = SAYS.get(f"{path[-1].strip()}#{style}") or SAYS.get((path[-1].strip(), state))
+    if wanted and not (shown["title"] == "Pellwick" and buttons == ["OK"]):
+        row(name, style, f"opens {shown['title'] or shown['class']}, where it is to say why not", False,
+            opened=shown["title"][:28])
+        close_window(shown["title"], shown["class"], path)
+        return True
     if shown["title"] == "Pellwick" and buttons == ["OK"]:
         # A message instead of the window: right only where a table says so.
         said = " ".join(n["text"] for n in find_nodes(shown, **{"class": "Static"}) if n["text"]).replace("\n", " ")
         press(shown, ("OK",))
         same = WALKED.saved() == WALKED.base
-        wanted = SAYS.get(f"{path[-1].strip()}#{style}") or SAYS.get((path[-1].strip(), state))
         right = same and (switches or (wanted is not None and wanted in said))
         row(name, style, f"says: {said[:70]}" + ("" if same else ", CHANGES the document"), right, opened="message")
         return True
@@ -1087,7 +1092,7 @@ def walk_style(style, folder):
         if item["enabled"] and texts(menu_of(main())) != texts(menu):
             row(f"{name} (menus after it)", style, "switched the style", False)
             break
-    if style == "html5" and not only:
+    if style == "html5" and (not only or re.search(only, "Html5 Slideshow Ad")):
         slideshow_switch(style, menu)
     # Each is walked in a program of its own style, the last thing there.
     first = w.base
