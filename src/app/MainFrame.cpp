@@ -774,7 +774,8 @@ void CMainFrame::SwitchStyle(int command)
         if (style != 6213)
             RefreshScenesIcon();
         RecalcLayout();
-        if (m_pToolPalette && m_pToolPalette->Level() != style)
+        // The slide show hid the palette without changing it: it shows again.
+        if (m_pToolPalette && (m_pToolPalette->Level() != style || before == 6268))
             ShowToolPalette(style);
     }
     if (command && style != before) {

@@ -250,14 +250,22 @@ void CMainFrame::MapColourCommands()
     OnCommandId(kShapeFill, [this] {
         if (m_bPlaying || !GetZevDoc())
             return;
-        const ShapeByFrame* record = editing::TopmostSelected(*this);
-        if (!record) {
+        const ShapeByFrame* selected = editing::TopmostSelected(*this);
+        if (!selected) {
             platform::AfxMessageBox(platform::LoadString(IDS_FIRST_SELECT_SHAPE), platform::MB_OK);
             return;
         }
         // Pressed again, the command closes its window.
         if (m_bColorDialogOpen) {
             CloseColorDialog();
+            return;
+        }
+        // The window starts from a shape it fills, not a clip's own record.
+        const ShapeByFrame* record = editing::TopmostSelectedFillable(*this);
+        if (!record) {
+            platform::AfxMessageBox("A movie clip, a button or a component is not filled: it shows the colours of "
+                                    "the shapes inside it, which are filled where it is edited.",
+                                    platform::MB_OK);
             return;
         }
         CloseColorAndShadowDialogs();

@@ -495,7 +495,22 @@ void CDocumentCommands::ChangeMovieSpeed()
     CMovieSpeedDlg dialog(static_cast<int>(doc.m_FrameRate), m_Window);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    ApplyMovieSpeed(doc, dialog.m_Rate);
+    const int oldRate = static_cast<int>(doc.m_FrameRate);
+    CZevMovie* main = doc.GetMovie();
+    const TweenCounts before = main ? TweenCountsOf(*main) : TweenCounts();
+    if (ApplyMovieSpeed(doc, dialog.m_Rate) && main) {
+        // One undo step: the rate and the in-betweens it rescaled.
+        const int newRate = dialog.m_Rate;
+        const TweenCounts after = TweenCountsOf(*main);
+        if (editing::CEditCommands* edits = editing::CEditCommands::Of(m_Host))
+            edits->SettingChanged([this, edited = &doc, main, before, after, oldRate, newRate](bool redo) {
+                if (m_Host.EditedDocument() != edited || edited->GetMovie() != main ||
+                    !PutTweenCounts(*main, redo ? after : before))
+                    return false;
+                edited->m_FrameRate = static_cast<uint32_t>(redo ? newRate : oldRate);
+                return true;
+            });
+    }
     if (m_StoreMovieDefaults)
         m_StoreMovieDefaults(0, 0, dialog.m_Rate);
     // The navigation bar shows the current key frame's in-betweens.

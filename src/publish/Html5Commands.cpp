@@ -5,6 +5,7 @@
 
 #include "common/Notices.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "export/html5/slider/SliderPage.h"
 #include "export/html5/page/FolderExport.h"
 #include "model/MainFrameState.h"
@@ -84,7 +85,20 @@ void CDocumentCommands::EditHtml5ExportSettings()
 {
     if (!Document() || !Guard(true, false))
         return;
-    publish::EditHtml5ExportSettings(*Document(), m_Window);
+    CZevDoc& doc = *Document();
+    const Html5ExportChoice before = Html5ExportChoice::Of(doc);
+    publish::EditHtml5ExportSettings(doc, m_Window);
+    const Html5ExportChoice after = Html5ExportChoice::Of(doc);
+    if (after == before)
+        return;
+    // One undo step, as every change of the document.
+    if (editing::CEditCommands* edits = editing::CEditCommands::Of(m_Host))
+        edits->SettingChanged([this, edited = &doc, before, after](bool redo) {
+            if (m_Host.EditedDocument() != edited)
+                return false;
+            (redo ? after : before).PutInto(*edited);
+            return true;
+        });
 }
 
 namespace {

@@ -263,6 +263,33 @@ void Html5ExportSettings::OnCanvasOption(int id, int& member, std::vector<std::p
     TellSettings(message);
 }
 
+Html5ExportChoice Html5ExportChoice::Of(const CZevDoc& doc)
+{
+    const CDocumentSettings& s = doc.m_Settings;
+    return {doc.m_Html5Export,      doc.m_Html5ExportOn,       doc.m_MetaViewport,    s.m_bCenterDiv,
+            s.m_bCanvasAbsolute,   s.m_bCanvasResponsive,     s.m_bCanvasInTable,    s.m_bLoadJavascript,
+            s.m_bPreloadHtml5Images, s.m_nHtml5Onload,        s.m_nHtml5UseSubdir,   s.m_nPrecision,
+            s.m_sHtml5Subdir};
+}
+
+void Html5ExportChoice::PutInto(CZevDoc& doc) const
+{
+    CDocumentSettings& s = doc.m_Settings;
+    doc.m_Html5Export = library;
+    doc.m_Html5ExportOn = libraryOn;
+    doc.m_MetaViewport = viewport;
+    s.m_bCenterDiv = centerDiv;
+    s.m_bCanvasAbsolute = absolute;
+    s.m_bCanvasResponsive = responsive;
+    s.m_bCanvasInTable = inTable;
+    s.m_bLoadJavascript = loadJavascript;
+    s.m_bPreloadHtml5Images = preloadImages;
+    s.m_nHtml5Onload = onload;
+    s.m_nHtml5UseSubdir = useSubdir;
+    s.m_nPrecision = precision;
+    s.m_sHtml5Subdir = subdir;
+}
+
 void EditHtml5ExportSettings(CZevDoc& doc, ui::CWnd* parent)
 {
     const bool mobile = MobilePagesStyle();

@@ -67,6 +67,15 @@ private:
 // jQuery Mobile style the library is always the CreateJS-based one and the
 // onload approach stays). The document is not marked modified.
 void EditHtml5ExportSettings(CZevDoc& doc, ui::CWnd* parent = nullptr);
+// What the HTML5 export settings dialog sets in the document, to put back.
+struct Html5ExportChoice {
+    int library, libraryOn, viewport;
+    int centerDiv, absolute, responsive, inTable, loadJavascript, preloadImages, onload, useSubdir, precision;
+    std::string subdir;
+    static Html5ExportChoice Of(const CZevDoc& doc);
+    void PutInto(CZevDoc& doc) const;
+    bool operator==(const Html5ExportChoice&) const = default;
+};
 
 // "Export as Html5": asks for the page's path and lists what must go to
 // the server; OK hands the path to `m_Export`. The window writes nothing.

@@ -54,6 +54,30 @@ void ScaleTweensTree(CZevMovie& movie, int oldRate, int newRate)
         });
 }
 
+TweenCounts TweenCountsOf(CZevMovie& movie)
+{
+    TweenCounts counts;
+    movie_tree::ForEachMovie(movie, [&](CZevMovie& m) {
+        for (int k = 0; k < m.GetKeyFrameCount(); ++k)
+            if (CVKeyFrame* frame = m.GetKeyFrame(k))
+                counts.emplace_back(frame, frame->m_Tweens);
+    });
+    return counts;
+}
+
+bool PutTweenCounts(CZevMovie& movie, const TweenCounts& counts)
+{
+    const TweenCounts now = TweenCountsOf(movie);
+    if (now.size() != counts.size())
+        return false;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i].first != counts[i].first)
+            return false;
+    for (const auto& [frame, tweens] : counts)
+        frame->SetTweensRaw(tweens);
+    return true;
+}
+
 bool ApplyMovieSpeed(CZevDoc& doc, int rate)
 {
     const int old = static_cast<int>(doc.m_FrameRate);

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "ui/Wnd.h"
 #include "ui/controls/ColorBtn.h"
 
+class CVKeyFrame;
 class CZevDoc;
 class CZevMovie;
 
@@ -25,6 +28,12 @@ void ScaleTweensTree(CZevMovie& movie, int oldRate, int newRate);
 // Stores the rate, rescaling the in-betweens first when it changed; true
 // then.
 bool ApplyMovieSpeed(CZevDoc& doc, int rate);
+// Every key frame of `movie` and its clip timelines with its own in-between
+// count, as the rate change scales them; put back only while the tree
+// holds the same key frames (false otherwise).
+using TweenCounts = std::vector<std::pair<CVKeyFrame*, int>>;
+TweenCounts TweenCountsOf(CZevMovie& movie);
+bool PutTweenCounts(CZevMovie& movie, const TweenCounts& counts);
 
 class CMovieSizeDlg : public ui::CDialog {
 public:

@@ -1,8 +1,10 @@
 #include "publish/SwfPublishing.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "common/Registry.h"
@@ -33,6 +35,24 @@ bool WriteWholeText(const std::string& path, const std::string& text, std::strin
         return false;
     }
     return true;
+}
+
+// A page a dialog plays in its own view, smaller than the movie, opens on
+// the movie's middle: a script at the end of its body scrolls there.
+bool ScrollPageOnLoad(const std::string& path, int scrollX, int scrollY, std::string& problem)
+{
+    platform::LoadedText text;
+    if (!platform::ReadRegularFile(path, text, std::size_t(1) << 26, problem))
+        return false;
+    std::string page(text.View());
+    std::string lower = page;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::size_t end = lower.rfind("</body>");
+    const std::string script = "<script>window.addEventListener(\"load\", function () { window.scrollTo(" +
+                               std::to_string(std::max(0, scrollX)) + ", " + std::to_string(std::max(0, scrollY)) +
+                               "); });</script>\n";
+    page.insert(end == std::string::npos ? page.size() : end, script);
+    return WriteWholeText(path, page, problem);
 }
 
 }  // namespace
@@ -269,9 +289,14 @@ PlayResult RunPlayCommand(CZevDoc& doc, int showPage, int scrollX, int scrollY, 
     const auto play = [&]() -> PlayResult {
         PlayResult result;
         if (Html5StyleSetting()) {
-            if (g_Html5Player)
-                return g_Html5Player(doc, showPage != 0);
-            result.problem = "HTML5 previews are not available in this build.";
+            if (!g_Html5Player) {
+                result.problem = "HTML5 previews are not available in this build.";
+                return result;
+            }
+            result = g_Html5Player(doc, showPage != 0);
+            if (result.ok && showPage == 0 && (scrollX > 0 || scrollY > 0) &&
+                !ScrollPageOnLoad(result.pagePath, scrollX, scrollY, result.problem))
+                result.ok = false;
             return result;
         }
         if (!TakePlayPaths(doc, result))

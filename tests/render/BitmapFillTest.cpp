@@ -287,6 +287,30 @@ TEST(StageRenderers, CairoBorderDrawsEveryCornerOfAClosedOutline)
     }
 }
 
+// A slanted line of a border: anti-aliased, its edges blend into the
+// background; without (Options > Antialiased Rendering off) every pixel is
+// the border's colour or untouched.
+TEST(StageRenderers, CairoBorderBlendsItsEdgesOnlyWhenAntiAliased)
+{
+    const COLORREF red = render::MakeColorRef(255, 0, 0);
+    const OutlinePointF line[] = {{5, 5}, {44, 31}};
+    for (int antiAlias : {1, 0}) {
+        CDibSurface surface;
+        surface.Create(50, 50);
+        CRenderBordersGdiPlus(&surface, nullptr, 0, antiAlias, 0, 0, 1, 2, line, 0, red, 1, 0).Render();
+        int blended = 0, drawn = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x) {
+                const COLORREF pixel = surface.GetPixel(x, y);
+                drawn += pixel == red;
+                blended += pixel != red && pixel != 0;
+            }
+        SCOPED_TRACE(antiAlias);
+        EXPECT_GT(drawn + blended, 40);
+        EXPECT_EQ(blended > 0, antiAlias == 1);
+    }
+}
+
 TEST(StageRenderers, BorderChoice)
 {
     CDibSurface surface;

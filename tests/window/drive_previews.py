@@ -3,11 +3,14 @@
 
 Each picker that brings a movie in, on a small empty document: Text Effects
 Templates, Animated Clip Art and Insert Movie (STEPS.zev beside the
-document) in a style of SWF movies, and Animated Clip Art again in the
-style of HTML5 animations. A click on an entry plays it in the dialog's web
-view: two pictures a second apart differ. "Add" puts its frames into the
-document, which is saved; each picture shows one of the saved document's
-frames as `pellwick render` draws them.
+document) in a style of SWF movies, and Text Effects Templates again in the
+style of HTML5 animations, on a document larger than the dialog's view. A
+click on an entry plays it in the dialog's web view: two pictures a second
+apart differ. "Add" puts its frames into the document, which is saved; each
+picture shows one of the saved document's frames as `pellwick render` draws
+them (its middle, where the movie is larger than the view), and as much of
+it as the render draws: a blank view, or one that shows part of the frame,
+shows none.
 
 Blend Mode on the movie clip that crosses CLIP.zev: its preview plays the
 clip alone in the same way; Multiply is chosen and kept by OK, and the
@@ -36,15 +39,17 @@ PICKERS = [
     (LIBRARIES + ("Text Effects Templates...",), "Text Effects Templates", "Drop and Bounce", SWF_STYLE),
     (LIBRARIES + ("Animated Clip Art...",), "Animated Clip Art", "Bouncing Heart", SWF_STYLE),
     (("File", "Insert Pellwick Movie..."), "Insert Movie", "steps.zev", SWF_STYLE),
-    (LIBRARIES + ("Animated Clip Art...",), "Animated Clip Art", "Rising Sun", HTML5_STYLE),
+    (LIBRARIES + ("Text Effects Templates...",), "Text Effects Templates", "Drop and Bounce", HTML5_STYLE),
 ]
 # "Insert Movie" lists the folder of the document open.
 shutil.copy(STEPS, WORK)
 
 with open(MINIMAL, encoding="latin-1", newline="") as f:
-    empty = f.read()
-# The whole movie fits in the dialogs' web views.
-empty = empty.replace("$mw$\r\n900\r\n", "$mw$\r\n300\r\n").replace("$mh$\r\n600\r\n", "$mh$\r\n200\r\n")
+    minimal = f.read()
+# The whole movie fits in the dialogs' web views; in the style of HTML5
+# animations it is twice as wide and high, and the view opens on its middle.
+empty = minimal.replace("$mw$\r\n900\r\n", "$mw$\r\n300\r\n").replace("$mh$\r\n600\r\n", "$mh$\r\n200\r\n")
+wide = minimal.replace("$mw$\r\n900\r\n", "$mw$\r\n600\r\n").replace("$mh$\r\n600\r\n", "$mh$\r\n400\r\n")
 
 
 def use_style(style):
@@ -89,7 +94,7 @@ for path, title, entry, style in PICKERS:
     use_style(style)
     document = os.path.join(WORK, name + ".zev")
     with open(document, "w", encoding="latin-1", newline="") as f:
-        f.write(empty)
+        f.write(wide if style == HTML5_STYLE else empty)
     program, window = open_document(document)
     if not menu_by_clicks(*path):
         close_without_saving(program, window)
@@ -116,12 +121,13 @@ for path, title, entry, style in PICKERS:
         check(style_shown == "Regular", f"in its Regular style ({style_shown!r})")
         # Text large enough to tell one frame from another: a new size
         # builds the preview again.
-        shown = wait_for(playing(title), 60, "the template plays")
+        html5 = style == HTML5_STYLE
+        shown = wait_for(playing(title, html5), 60, "the template plays")
         click_node(control(read_tree(), title, TEXT_SIZE) or {"rect": [0, 0, 0, 0]})
         xdotool("key", "ctrl+a")
         xdotool("type", "120")
         loads = ((shown or {}).get("page") or {}).get("loads", 0)
-        wait_for(lambda t: (playing(title)(t) or {}).get("page", {}).get("loads", 0) > loads, 60,
+        wait_for(lambda t: (playing(title, html5)(t) or {}).get("page", {}).get("loads", 0) > loads, 60,
                  "the new size plays")
     pictures = preview_moves(title, name, style == HTML5_STYLE)
     click_node(control(read_tree(), title, ADD) or {"rect": [0, 0, 0, 0]})

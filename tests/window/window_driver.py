@@ -719,28 +719,67 @@ def _halved(png, name, crop=None, grey=False):
     return out
 
 
+def _middle(picture, expected, reach):
+    """The crop of `expected` (a render) that is searched for in the
+    picture: where the picture is narrower or lower (a page scrolled to the
+    movie's middle), the render's middle, `reach` pixels each way smaller;
+    None for the whole render, "" when the picture is too small."""
+    pw, ph = _size(picture)
+    ew, eh = _size(expected)
+    if ew <= pw and eh <= ph:
+        return None
+    cw, ch = min(ew, pw - 2 * reach), min(eh, ph - 2 * reach)
+    if cw <= 0 or ch <= 0:
+        return ""
+    return f"{cw}x{ch}+{(ew - cw) // 2}+{(eh - ch) // 2}"
+
+
 def picture_psnr(picture, expected, reach=12, grey=False):
     """The PSNR of `expected` (a render) against the picture where it fits
     best, both at half size (and as grey, with `grey`): the render is
     searched for in the picture; where the picture is narrower or lower (a
     page scrolled to the movie's middle) the render's middle is, within
     `reach` pixels each way."""
-    pw, ph = _size(picture)
-    ew, eh = _size(expected)
-    crop = None
-    if ew > pw or eh > ph:
-        cw, ch = min(ew, pw - 2 * reach), min(eh, ph - 2 * reach)
-        if cw <= 0 or ch <= 0:
-            return 0.0
-        crop = f"{cw}x{ch}+{(ew - cw) // 2}+{(eh - ch) // 2}"
+    return _match(picture, expected, reach, grey)[0]
+
+
+def _match(picture, expected, reach=12, grey=False):
+    """picture_psnr, with the share of the render's drawn pixels that the
+    picture has drawn where the render fits best (1.0 for a render that
+    draws nothing): a view that shows another part of the movie, or a
+    white one, has few of them however close its background comes."""
+    crop = _middle(picture, expected, reach)
+    if crop == "":
+        return 0.0, 0.0
+    half_picture, half_render = _halved(picture, "picture", grey=grey), _halved(expected, "render", crop, grey)
     run = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search",
-                          _halved(picture, "picture", grey=grey), _halved(expected, "render", crop, grey), "null:"],
-                         capture_output=True, text=True, timeout=120)
+                          half_picture, half_render, "null:"], capture_output=True, text=True, timeout=120)
     try:
         error = float(run.stderr.split("(")[1].split(")")[0])
+        x, y = (int(v) for v in run.stderr.split("@")[1].split()[0].split(","))
     except (IndexError, ValueError):
-        return 0.0
-    return 1000.0 if error == 0 else -20 * math.log10(error)
+        return 0.0, 0.0
+    psnr = 1000.0 if error == 0 else -20 * math.log10(error)
+    drawn_render, drawn_picture = _drawn_mask(half_render), _drawn_mask(half_picture)
+    h, w = drawn_render.shape
+    under = drawn_picture[y:y + h, x:x + w]
+    if under.shape != drawn_render.shape or drawn_render.sum() < 16:
+        return psnr, 1.0
+    # A pixel or two of edge each way: the players smooth them differently.
+    near = under.copy()
+    for dy in (-1, 0, 1):
+        for dx in (-1, 0, 1):
+            near |= numpy.roll(numpy.roll(under, dy, axis=0), dx, axis=1)
+    return psnr, float((drawn_render & near).sum()) / float(drawn_render.sum())
+
+
+def _drawn_mask(png):
+    """The pixels of a picture that stand out from its commonest grey."""
+    w, h = _size(png)
+    grey = subprocess.run(["convert", png, "-colorspace", "Gray", "-depth", "8", "gray:-"], capture_output=True,
+                          timeout=30, check=True).stdout
+    values = numpy.frombuffer(grey, dtype=numpy.uint8)[:w * h].astype(int).reshape(h, w)
+    return numpy.abs(values - numpy.bincount(values.ravel()).argmax()) > 48
 
 
 def _one_colour(png, strips=0):
@@ -751,11 +790,36 @@ def _one_colour(png, strips=0):
     return run.stdout == "1"
 
 
+def _ink(png, strips=0, crop=None):
+    """How many pixels of the picture (without `strips` pixels at its right
+    and bottom, or of the `crop` of it) stand out from its background, its
+    commonest grey."""
+    w, h = _size(png)
+    area = crop or f"{max(w - strips, 1)}x{max(h - strips, 1)}+0+0"
+    grey = subprocess.run(["convert", png, "-crop", area, "+repage", "-colorspace", "Gray", "-depth", "8", "gray:-"],
+                          capture_output=True, timeout=30, check=True).stdout
+    values = numpy.frombuffer(grey, dtype=numpy.uint8).astype(int)
+    background = numpy.bincount(values).argmax()
+    return int((numpy.abs(values - background) > 48).sum())
+
+
+# A picture shows a frame only when it shows about as much as `render`
+# draws of it, at most this factor more or less (edges and fonts differ):
+# a white view or half a movie shows no frame, however close its background
+# comes to a frame's.
+SHOWN_FACTOR = 1.7
+# Pixels a faint frame may draw more or less (a sun rising from a dot).
+SHOWN_SLACK = 64
+# The share of a frame's drawn pixels a picture of it has drawn there.
+SHOWN_OVERLAP = 0.6
+
+
 def shows_frames(pictures, renders, what, grey=False):
     """Each picture of a web view or a capture shows one of the movie's
     frames as `pellwick render` draws them (their greys, with `grey`): a
     blank one when the movie has a blank frame, else one with something on
-    it, found in the picture. The frames matched (from 1), or None."""
+    it, found in the picture, and about as much of it as the render draws
+    there. The frames matched (from 1), or None."""
     blank = [_one_colour(frame) for frame in renders]
     matched = []
     for picture in pictures:
@@ -765,10 +829,21 @@ def shows_frames(pictures, renders, what, grey=False):
                 return None
             matched.append(blank.index(True) + 1)
             continue
-        scores = [0.0 if blank[i] else picture_psnr(picture, frame, grey=grey) for i, frame in enumerate(renders)]
-        best = max(range(len(scores)), key=lambda i: scores[i])
-        if not check(scores[best] >= MOVIE_PSNR, f"{what}: {name} shows frame {best + 1} of the movie "
-                                                 f"({scores[best]:.1f} dB, at least {MOVIE_PSNR})"):
+        shown = _ink(picture, SCROLL_BAR)
+        drawn = [0 if blank[i] else _ink(frame, crop=_middle(picture, frame, 12) or None)
+                 for i, frame in enumerate(renders)]
+        alike = [i for i in range(len(renders))
+                 if drawn[i] / SHOWN_FACTOR - SHOWN_SLACK <= shown <= drawn[i] * SHOWN_FACTOR + SHOWN_SLACK]
+        if not check(alike, f"{what}: {name} shows as much as a frame of the movie draws ({shown} drawn pixels; "
+                            f"the frames draw {sorted(set(drawn))[:3]}..{max(drawn)})"):
+            return None
+        # A blank frame is what a view that shows next to nothing shows.
+        matches = {i: (1000.0, 1.0) if blank[i] else _match(picture, renders[i], grey=grey) for i in alike}
+        best = max(matches, key=lambda i: (matches[i][1] >= SHOWN_OVERLAP, matches[i][0]))
+        psnr, overlap = matches[best]
+        if not check(psnr >= MOVIE_PSNR and overlap >= SHOWN_OVERLAP,
+                     f"{what}: {name} shows frame {best + 1} of the movie ({psnr:.1f} dB, at least {MOVIE_PSNR}; "
+                     f"{overlap:.0%} of its drawn pixels where it draws them, at least {SHOWN_OVERLAP:.0%})"):
             return None
         matched.append(best + 1)
     return matched

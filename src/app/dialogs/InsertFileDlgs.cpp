@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -119,7 +120,7 @@ CInsertFileDlg::CInsertFileDlg(UINT templateId, CZevApp& app, CZevDoc& doc, CMai
                                ui::CWnd* parent)
     : CExpandingDialog(templateId, parent, IDC_INSERT_BOUNDARY, IDC_INSERT_ADVANCED, true),
       m_nStartFrame(RowOfKeyFrame(doc.GetCurrentMovie(), startFrame)),
-      m_App(app), m_Doc(doc), m_pFrame(frame)
+      m_App(app), m_Doc(doc), m_pFrame(frame), m_SwatchesBefore(editing::CEditCommands::TakeSwatches(doc))
 {
     m_bPreviewAll = app.Settings().bPreviewEntireMovie;
     OnCommandId(kPreviewCommand, [this] { UpdatePreview(); });
@@ -395,7 +396,42 @@ void CInsertFileDlg::OnCancel()
         return;
     m_Doc.RunIdleProcessing();
     CloseColorDialogs();
+    editing::CEditCommands::PutSwatchesInto(m_Doc, *m_SwatchesBefore);
+    DropReadFrameGroups();
     EndDialog(ui::IDCANCEL);
+}
+
+bool CInsertFileDlg::ReadIntoStagedFrames(const std::string& path)
+{
+    editing::CEditCommands::PutSwatchesInto(m_Doc, *m_SwatchesBefore);
+    DropReadFrameGroups();
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    std::set<const CVKeyFrame*> before;
+    for (int k = 0; k < movie.m_KeyFrames.GetSize(); ++k)
+        before.insert(movie.m_KeyFrames.GetAt(k));
+    const bool read = m_Doc.LoadIntoOutputFrames(path) != 0;
+    for (int k = 0; k < movie.m_KeyFrames.GetSize(); ++k)
+        if (CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k); frame && frame->IsGroup() && !before.count(frame))
+            m_ReadGroups.push_back(frame);
+    return read;
+}
+
+void CInsertFileDlg::DropReadFrameGroups()
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    for (CVKeyFrame* group : m_ReadGroups) {
+        const int at = movie.FindKeyFrame(group);
+        if (at < 0)
+            continue;
+        movie.RemoveKeyFrame(group);
+        movie.NotifyKeyFrameRemoved(at);
+        delete group;
+    }
+    if (!m_ReadGroups.empty()) {
+        movie.RenumberKeyFrames();
+        movie.SetFramesChanged();
+    }
+    m_ReadGroups.clear();
 }
 
 void CInsertFileDlg::CloseColorDialogs()
@@ -616,7 +652,7 @@ void CInsertZevFileDlg::UpdatePreview()
     {
         platform::WaitCursor wait;
         // A file that cannot be read leaves the last preview as it was.
-        if (!m_Doc.LoadIntoOutputFrames(m_strChosenFile))
+        if (!ReadIntoStagedFrames(m_strChosenFile))
             return;
         // The colour swaps chosen so far go to the frames just read.
         auto& table = m_Doc.m_TemplateSlots;
@@ -885,7 +921,7 @@ void CTemplateDlg::UpdatePreview()
     }
     {
         platform::WaitCursor wait;
-        if (!m_Doc.LoadIntoOutputFrames(m_strTemplatePath))
+        if (!ReadIntoStagedFrames(m_strTemplatePath))
             return;
         const int size = std::max(6, std::atoi(m_strSize.c_str()));
         const int built = m_Doc.ApplyTextTemplate(this, text, m_strFontName, m_nWeight, m_bItalic, m_nCharSet, size,

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "editing/dialogs/ColorDlgs.h"
 #include "ui/controls/ColorBtn.h"
@@ -120,6 +121,12 @@ protected:
     // build).
     void PlayStagedFrames();
     bool ReadControls();
+    // The chosen movie read into the staged frames. Reading a document
+    // brings its swatches and its frame groups into this one: each read
+    // starts from the swatches and key frames the document had, and Cancel
+    // leaves those.
+    bool ReadIntoStagedFrames(const std::string& path);
+    void DropReadFrameGroups();
     virtual bool HasChosenFile() const = 0;
     virtual platform::UINT HelpPage() const = 0;
 
@@ -134,6 +141,9 @@ protected:
     // The last value of each spin, set back to the middle after each step.
     int m_nSpinRest = 500;
     ui::CToolTipCtrl m_ToolTip;
+    std::shared_ptr<const editing::CEditCommands::Swatches> m_SwatchesBefore;
+    // The frame groups the last read put among the movie's key frames.
+    std::vector<CVKeyFrame*> m_ReadGroups;
 };
 
 class CInsertZevFileDlg : public CInsertFileDlg {

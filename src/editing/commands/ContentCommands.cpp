@@ -2,6 +2,7 @@
 // objects hold: the default tween count, a div element's HTML, the look of
 // a text field's scroll bar.
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/commands/PropertyCommands.h"
 #include "editing/dialogs/ContentDialogs.h"
@@ -85,12 +86,23 @@ void CPropertyCommands::DefaultTweens()
     }();
     if (!ok)
         return;
-    if (tweens != doc->m_DefaultTweens)
+    const int before = doc->m_DefaultTweens;
+    if (tweens != before)
         doc->SetModifiedFlag(1);
     doc->m_DefaultTweens = tweens;
     m_Host.StoreDefaultTweens(tweens);
     // Key frames without a count of their own now show the new default.
     m_Host.TimelineChanged();
+    if (tweens == before)
+        return;
+    // One undo step, as every change of the document.
+    if (CEditCommands* edits = CEditCommands::Of(m_Host))
+        edits->SettingChanged([this, doc, before, tweens](bool after) {
+            if (m_Host.EditedDocument() != doc)
+                return false;
+            doc->m_DefaultTweens = after ? tweens : before;
+            return true;
+        });
 }
 
 void CPropertyCommands::IncreaseMovieLength(bool duplicate)

@@ -10,6 +10,7 @@
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/dialogs/ShapeDialogs.h"
+#include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -42,20 +43,24 @@ bool HoldsDefinition(const CVKeyFrame& frame, const CShapeParent* definition)
 
 }  // namespace
 
-// Placed clips and buttons have no copy of their kind for another
-// definition: their clone is given a duplicate of the definition, which
-// shows the same timeline.
+// A symbol's record (a placed clip or button, a shape drawn as a symbol, a
+// text) has no copy of its kind for another definition: its clone is given
+// a duplicate of the definition, which shows the same timeline or drawing.
 ShapeByFrame* DuplicateRecord(const ShapeByFrame& record, CZevMovie& movie)
 {
     if (ShapeByFrame* copy = record.DuplicateWithNewDefinition())
         return copy;
-    if (!(record.IsSprite() || record.IsButton()) || !record.GetShape())
+    if (!record.IsSymbol() || !record.GetShape())
         return nullptr;
     std::string name;
     if (record.IsButton())
         movie.MakeUniqueButtonName(name);
-    else
+    else if (record.IsSprite())
         movie.MakeUniqueClipName(name);
+    else if (record.IsTextField())
+        movie.MakeUniqueTextName(name);
+    else
+        name = GetDocumentHost().MakeUniqueShapeName("S");
     CShapeParent* definition = record.GetShape()->DuplicateWithName(name);
     ShapeByFrame* copy = definition ? record.Clone() : nullptr;
     if (!copy) {

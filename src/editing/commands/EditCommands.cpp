@@ -149,7 +149,7 @@ bool CEditCommands::CanUndo() const
          m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered ||
          m_LastFrameEdit == kFramesReordered || m_LastFrameEdit == kFramesPasted ||
          m_LastFrameEdit == kSwatchesChanged || m_LastFrameEdit == kLoopSwitched ||
-         m_LastFrameEdit == kNameChanged ||
+         m_LastFrameEdit == kNameChanged || m_LastFrameEdit == kSettingChanged ||
          movie->GetBufferKeyFrameCount() > 0))
         return true;
     return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
@@ -267,17 +267,11 @@ bool CEditCommands::ReorderDefinitions(const std::set<const CShapeParent*>& movi
         orders.emplace_back(frame, std::move(order));
     }
     // One step in every key frame that changes, so Undo takes the move back.
-    const auto levels = [movie] {
-        std::vector<std::pair<CShapeParent*, int>> out;
-        for (int i = 0; i < movie->m_ShapeParents.GetSize(); ++i)
-            if (CShapeParent* definition = movie->m_ShapeParents.GetAt(i))
-                out.emplace_back(definition, definition->GetLevel());
-        return out;
-    };
-    DepthStep step{m_Host.EditedDocument()->NewObjectId(), levels(), {}};
+    const int step = m_Host.EditedDocument()->NewObjectId();
+    Levels before = LevelsOf(*movie);
     for (auto& entry : orders) {
         CVKeyFrame* frame = entry.first;
-        frame->BeginModification(1, "Change Depth", step.step);
+        frame->BeginModification(1, "Change Depth", step);
         // The step's records are copies: the order is built again of them.
         bool applies = false;
         const std::vector<ShapeByFrame*> order = NewOrder(RecordsOf(*frame), moving, level, raise, applies);
@@ -290,15 +284,31 @@ bool CEditCommands::ReorderDefinitions(const std::set<const CShapeParent*>& movi
     // No drawing goes out of use by a move; a purge of unused points would
     // drop every frame's history, this step with it.
     movie->RebuildLevelsFromFrames();
-    step.after = levels();
-    m_DepthSteps.push_back(std::move(step));
+    KeepLevelsOfStep(step, std::move(before));
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.StageChanged();
+    return true;
+}
+
+CEditCommands::Levels CEditCommands::LevelsOf(const CZevMovie& movie)
+{
+    Levels out;
+    for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i)
+        if (CShapeParent* definition = movie.m_ShapeParents.GetAt(i))
+            out.emplace_back(definition, definition->GetLevel());
+    return out;
+}
+
+void CEditCommands::KeepLevelsOfStep(int step, Levels before)
+{
+    CZevMovie* movie = Movie();
+    if (!movie)
+        return;
+    m_DepthSteps.push_back(DepthStep{step, std::move(before), LevelsOf(*movie)});
     // As many as the history keeps of steps over every frame.
     const std::size_t kept = static_cast<std::size_t>(std::max(1, m_Host.EditedDocument()->m_AllFramesUndoDepth));
     if (m_DepthSteps.size() > kept)
         m_DepthSteps.erase(m_DepthSteps.begin(), m_DepthSteps.end() - static_cast<std::ptrdiff_t>(kept));
-    m_Host.EditedDocument()->SetModifiedFlag(1);
-    m_Host.StageChanged();
-    return true;
 }
 
 void CEditCommands::PutLevelsOfStep(int step, bool before)

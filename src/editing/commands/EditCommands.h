@@ -248,6 +248,10 @@ public:
     // false once what it names is gone.
     void NameChanged(std::function<bool(const std::string&)> put, const std::string& before,
                      const std::string& after);
+    // A value of the document outside its key frames (a dialog's OK) was
+    // just changed: Undo calls `put(false)` to give the old value back, Redo
+    // `put(true)`; `put` answers false once it no longer applies.
+    void SettingChanged(std::function<bool(bool after)> put);
     // The scenes (with their key frames) took a new order from `before`:
     // Undo restores it, Redo the new one.
     void ScenesReordered(const std::vector<CScene*>& before);
@@ -256,6 +260,8 @@ public:
     // before back, Redo the new ones.
     struct Swatches;
     static std::shared_ptr<const Swatches> TakeSwatches(const CZevDoc& doc);
+    // The document's swatches become those taken.
+    static void PutSwatchesInto(CZevDoc& doc, const Swatches& swatches);
     void SwatchesChanged(std::shared_ptr<const Swatches> before);
     // A copy of the current key frame (or an empty one) after it, or at the
     // end of its scene; it becomes current. Its index, -1 when refused.
@@ -292,6 +298,13 @@ public:
     // The edit buffer empties, and Undo may no longer take back the last
     // frame edit (the key frames it knew are about to change).
     void ClearPasteBuffer() { ResetBufferState(); }
+
+    // Each definition of the movie with its level, and the levels a step
+    // over several key frames (`step`, its id) gave them from `before`:
+    // Undo of the step puts those back, Redo the movie's levels now.
+    using Levels = std::vector<std::pair<CShapeParent*, int>>;
+    static Levels LevelsOf(const CZevMovie& movie);
+    void KeepLevelsOfStep(int step, Levels before);
 
     CVKeyFrame* CurrentKeyFrame() const;
     int SelectedCount() const;
@@ -333,10 +346,12 @@ private:
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
     enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7, kSceneRenamed = 8,
            kScenesReordered = 9, kFramesInserted = 10, kFramesReordered = 11, kFramesPasted = 12,
-           kSwatchesChanged = 13, kLoopSwitched = 14, kNameChanged = 15 };
+           kSwatchesChanged = 13, kLoopSwitched = 14, kNameChanged = 15, kSettingChanged = 16 };
     std::function<bool(const std::string&)> m_PutName;
     std::string m_NameBefore, m_NameAfter;
     bool PutName(const std::string& name);
+    std::function<bool(bool)> m_PutSetting;
+    bool PutSetting(bool after);
     std::shared_ptr<const Swatches> m_SwatchesBefore, m_SwatchesAfter;
     bool PutSwatches(const std::shared_ptr<const Swatches>& swatches);
     bool SwitchLoop();

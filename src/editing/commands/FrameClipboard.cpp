@@ -534,6 +534,10 @@ bool CEditCommands::UndoFrameEdit()
         m_LastFrameEdit = 0;
         return awaitRedo(kNameChanged, PutName(m_NameBefore));
     }
+    if (m_LastFrameEdit == kSettingChanged) {
+        m_LastFrameEdit = 0;
+        return awaitRedo(kSettingChanged, PutSetting(false));
+    }
     if (m_LastFrameEdit == kSwatchesChanged) {
         m_LastFrameEdit = 0;
         return awaitRedo(kSwatchesChanged, PutSwatches(m_SwatchesBefore));
@@ -711,6 +715,12 @@ bool CEditCommands::RedoFrameEdit()
         MarkFrameEdit(kNameChanged);
         return true;
     }
+    if (kind == kSettingChanged) {
+        if (!PutSetting(true))
+            return false;
+        MarkFrameEdit(kSettingChanged);
+        return true;
+    }
     if (kind == kSwatchesChanged) {
         if (!PutSwatches(m_SwatchesAfter))
             return false;
@@ -780,23 +790,28 @@ void CEditCommands::SwatchesChanged(std::shared_ptr<const Swatches> before)
     MarkFrameEdit(kSwatchesChanged);
 }
 
+void CEditCommands::PutSwatchesInto(CZevDoc& doc, const Swatches& swatches)
+{
+    doc.DeleteSamples();
+    for (const auto& [color, transparency] : swatches.solids) {
+        auto* sample = new CSolidSample;
+        sample->m_Color = color;
+        sample->m_Transparency = transparency;
+        doc.AddSolidSample(sample, -1);
+    }
+    for (const auto& gradient : swatches.gradients) {
+        auto* sample = new CGradientSample;
+        sample->SetGradient(gradient->Clone());
+        doc.AddGradientSample(sample, -1);
+    }
+}
+
 bool CEditCommands::PutSwatches(const std::shared_ptr<const Swatches>& swatches)
 {
     CZevDoc* doc = m_Host.EditedDocument();
     if (!doc || !swatches)
         return false;
-    doc->DeleteSamples();
-    for (const auto& [color, transparency] : swatches->solids) {
-        auto* sample = new CSolidSample;
-        sample->m_Color = color;
-        sample->m_Transparency = transparency;
-        doc->AddSolidSample(sample, -1);
-    }
-    for (const auto& gradient : swatches->gradients) {
-        auto* sample = new CGradientSample;
-        sample->SetGradient(gradient->Clone());
-        doc->AddGradientSample(sample, -1);
-    }
+    PutSwatchesInto(*doc, *swatches);
     m_Host.SwatchesReplaced();
     return true;
 }
@@ -871,6 +886,23 @@ void CEditCommands::NameChanged(std::function<bool(const std::string&)> put, con
     m_NameBefore = before;
     m_NameAfter = after;
     MarkFrameEdit(kNameChanged);
+}
+
+void CEditCommands::SettingChanged(std::function<bool(bool after)> put)
+{
+    if (!put)
+        return;
+    m_PutSetting = std::move(put);
+    MarkFrameEdit(kSettingChanged);
+}
+
+bool CEditCommands::PutSetting(bool after)
+{
+    if (!m_PutSetting || !m_PutSetting(after))
+        return false;
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+    return true;
 }
 
 bool CEditCommands::PutName(const std::string& name)

@@ -50,4 +50,25 @@ inline ShapeByFrame* TopmostSelected(CEditingHost& host)
     return nullptr;
 }
 
+// Whether a fill command reaches the record: a movie clip, a button, a
+// component and placed media keep the colours of what they show.
+inline bool TakesFill(const ShapeByFrame& record)
+{
+    return !(record.IsSprite() || record.IsComponent() || record.IsSwf() || record.IsFlvSprite() ||
+             record.IsGifSprite() || record.IsImported3DSprite());
+}
+
+// The topmost selected record a fill reaches, or null.
+inline ShapeByFrame* TopmostSelectedFillable(CEditingHost& host)
+{
+    CVKeyFrame* frame = ShownKeyFrame(host);
+    if (!frame)
+        return nullptr;
+    const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if ((*it)->IsSelected() && TakesFill(**it))
+            return *it;
+    return nullptr;
+}
+
 }  // namespace editing

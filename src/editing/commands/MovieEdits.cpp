@@ -238,16 +238,18 @@ bool CMovieEdits::CanMorphSource() const
     return selected == 1;
 }
 
-void CMovieEdits::ReplaceFromCurrentFrame(CShapeParent* from, CShapeParent* to, bool reorder)
+void CMovieEdits::ReplaceFromCurrentFrame(CShapeParent* from, CShapeParent* to, bool reorder, int step)
 {
     CZevMovie& movie = *Movie();
     for (int k = m_Host.EditingState().m_CurrentFrame; k < movie.m_KeyFrames.GetSize(); ++k) {
         CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
         if (!frame || frame->IsGroup())
             continue;
-        // Older snapshots still show `from` where the frame now shows `to`.
-        frame->DeleteOtherModifiedFrames();
-        frame->ReplaceShapeDefinition(from, to);
+        // The states before keep `from`, so Undo shows it again.
+        frame->BeginModification(1, "Morph Source", step);
+        for (ShapeByFrame* record : RecordsOf(*frame))
+            record->ReplaceDefinition(from, to);
+        frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
         // The new shape's records take the place its depth gives them.
         if (reorder)
             for (ShapeByFrame* record : RecordsOf(*frame))
@@ -334,6 +336,10 @@ void CMovieEdits::MorphSource()
     if (!m_AskMorphSource || !m_AskMorphSource(entries, chosen))
         return;
     doc->m_AuditTrail.AddAction("Morph Source");
+    // One undo step over the key frames it changes, and the levels it moves.
+    CEditCommands* edits = CEditCommands::Of(m_Host);
+    const int step = doc->NewObjectId();
+    CEditCommands::Levels levels = CEditCommands::LevelsOf(*movie);
 
     if (chosen > 0) {
         if (chosen > static_cast<int>(candidates.size()) || chosen == preselected)
@@ -347,7 +353,7 @@ void CMovieEdits::MorphSource()
         // As many points as the shape it replaces.
         if (source->GetVertexParentCount() < target->GetVertexParentCount())
             CopyVertexParents(*target, *source, source->GetVertexParentCount());
-        ReplaceFromCurrentFrame(target, source, true);
+        ReplaceFromCurrentFrame(target, source, true, step);
     } else {
         // "None": from here on a copy of the shape, which has no record in
         // the key frame before, so nothing tweens into it.
@@ -369,8 +375,10 @@ void CMovieEdits::MorphSource()
             if (CShapeParent* d = movie->GetShapeParent(i); d && d != copy && d->GetLevel() >= level)
                 d->SetLevel(d->GetLevel() + 1);
         copy->SetLevel(level);
-        ReplaceFromCurrentFrame(target, copy, false);
+        ReplaceFromCurrentFrame(target, copy, false, step);
     }
+    if (edits)
+        edits->KeepLevelsOfStep(step, std::move(levels));
     doc->SetModifiedFlag(1);
     m_Host.StageChanged();
 }

@@ -74,8 +74,8 @@ private:
     CVKeyFrame* Frame() const;
     bool Blocked() const;
     // Every key frame from the current one to the last shows `to`'s records
-    // in place of `from`'s, without the undo history that knew `from`.
-    void ReplaceFromCurrentFrame(CShapeParent* from, CShapeParent* to, bool reorder);
+    // in place of `from`'s, as one undo step `step` over them.
+    void ReplaceFromCurrentFrame(CShapeParent* from, CShapeParent* to, bool reorder, int step);
 
     CEditingHost& m_Host;
     bool m_AllLocked = false;

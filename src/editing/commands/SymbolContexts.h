@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ void AddMissingButtonStates(CZevMovie& states);
 
 class CSymbolContexts {
 public:
+    // A key frame whose objects follow the converted selection, and how
+    // far they moved from it.
+    struct Follower {
+        CVKeyFrame* frame;
+        float dx, dy;
+    };
     explicit CSymbolContexts(CEditingHost& host) : m_Host(host) {}
 
     void Map(ui::CWnd& window);
@@ -132,9 +139,12 @@ private:
     // (-cx, -cy); false when it could not be read.
     bool FillTimeline(CShapeParent& symbol, int cx, int cy, bool button);
     // An instance of `symbol` at (cx, cy) takes the place of the selected
-    // objects in each frame, one undo step `label` over them.
+    // objects in each frame, one undo step `label` over them; in each key
+    // frame of `followers` the same objects, unselected, give way to an
+    // instance moved as far as they moved there.
     void ReplaceSelection(CShapeParent& symbol, const std::vector<CVKeyFrame*>& frames, int cx, int cy,
-                          const char* label);
+                          const char* label, const std::vector<Follower>& followers = {},
+                          const std::set<const CShapeParent*>& objects = {});
     CShapeParent* AddEmptySymbol(bool button);
 
     CEditingHost& m_Host;

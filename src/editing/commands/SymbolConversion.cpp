@@ -48,6 +48,44 @@ bool HoldsButton(const ShapeByFrame& record)
     return false;
 }
 
+// The key frames that show objects selected elsewhere, none of them
+// selected there: the clip takes their place too, moved as far as the
+// first of them moved from where it was selected, so its in-betweens keep
+// the motion (the frames left showing the objects would tween into
+// nothing). `objects` takes the selected definitions.
+std::vector<CSymbolContexts::Follower> FollowingFrames(CZevMovie& movie, const std::vector<CVKeyFrame*>& frames,
+                                                       std::set<const CShapeParent*>& objects)
+{
+    const auto centre = [](const ShapeByFrame& record) {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        record.GetBounds(left, top, right, bottom, CPoint{}, 1.0f);
+        return std::pair{(left + right) / 2, (top + bottom) / 2};
+    };
+    // Where each object stood in the first frame it is selected in.
+    std::vector<std::pair<const CShapeParent*, std::pair<float, float>>> selectedAt;
+    for (CVKeyFrame* frame : frames)
+        for (ShapeByFrame* record : RecordsOf(*frame))
+            if (record->IsSelected() && objects.insert(record->GetShape()).second)
+                selectedAt.emplace_back(record->GetShape(), centre(*record));
+    std::vector<CSymbolContexts::Follower> followers;
+    for (int k = 0; k < movie.m_KeyFrames.GetSize(); ++k) {
+        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
+        if (!frame || frame->IsGroup() || std::find(frames.begin(), frames.end(), frame) != frames.end())
+            continue;
+        const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
+        for (const auto& [definition, at] : selectedAt) {
+            const auto shown = std::find_if(records.begin(), records.end(),
+                                            [definition](const ShapeByFrame* r) { return r->GetShape() == definition; });
+            if (shown == records.end())
+                continue;
+            const auto [x, y] = centre(**shown);
+            followers.push_back({frame, x - at.first, y - at.second});
+            break;
+        }
+    }
+    return followers;
+}
+
 CVKeyFrame* EmptyState()
 {
     CVKeyFrame* frame = CVKeyFrame::CreateEmpty();
@@ -169,34 +207,39 @@ bool CSymbolContexts::FillTimeline(CShapeParent& symbol, int cx, int cy, bool bu
 }
 
 void CSymbolContexts::ReplaceSelection(CShapeParent& symbol, const std::vector<CVKeyFrame*>& frames, int cx, int cy,
-                                       const char* label)
+                                       const char* label, const std::vector<Follower>& followers,
+                                       const std::set<const CShapeParent*>& objects)
 {
     CZevDoc& doc = *m_Host.EditedDocument();
     const bool everyFrame = m_Host.EditingState().m_SelectionScope == kScopeAllFrames;
     const int step = doc.NewObjectId();
-    for (CVKeyFrame* frame : frames) {
+    const auto replace = [&](CVKeyFrame* frame, float x, float y, bool selected) {
         // The step keeps the objects as they were, so Undo brings them back.
         frame->BeginModification(1, label, step);
         ShapeByFrame* instance = symbol.IsButton() ? new CButtonByFrame : new CSpriteByFrame;
         instance->SetShape(&symbol);
-        instance->SetXTranslate(static_cast<float>(cx));
-        instance->SetYTranslate(static_cast<float>(cy));
+        instance->SetXTranslate(x);
+        instance->SetYTranslate(y);
         const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
         for (auto it = records.rbegin(); it != records.rend(); ++it)
-            if ((*it)->IsSelected()) {
+            if (selected ? (*it)->IsSelected() : objects.count((*it)->GetShape()) != 0) {
                 frame->RemoveShape(*it);
                 delete *it;
             }
         if (!frame->AddShape(instance)) {
             delete instance;
-            continue;
+            return;
         }
-        if (everyFrame)
+        if (selected && everyFrame)
             symbol.m_SelectedInAllFrames = 1;
-        else
+        else if (selected)
             instance->Select();
         frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
-    }
+    };
+    for (CVKeyFrame* frame : frames)
+        replace(frame, static_cast<float>(cx), static_cast<float>(cy), true);
+    for (const Follower& follower : followers)
+        replace(follower.frame, static_cast<float>(cx) + follower.dx, static_cast<float>(cy) + follower.dy, false);
     doc.SetModifiedFlag(1);
     m_Host.EditingState().m_bShapesSelected = 1;
     m_Host.StageChanged();
@@ -237,7 +280,9 @@ CShapeParent* CSymbolContexts::ConvertSelectionToMovieClip()
         DropSymbol(*doc, clip);
         return nullptr;
     }
-    ReplaceSelection(*clip, frames, cx, cy, "Convert to Sprite");
+    std::set<const CShapeParent*> objects;
+    const std::vector<Follower> followers = FollowingFrames(movie, frames, objects);
+    ReplaceSelection(*clip, frames, cx, cy, "Convert to Sprite", followers, objects);
     return clip;
 }
 

@@ -134,10 +134,11 @@ void CRenderBordersGL::Render()
 
 // ---- cairo borders ----
 
-CRenderBordersGdiPlus::CRenderBordersGdiPlus(CDibSurface* surface, CMask*, int, int, int closed, int, int mainCount,
-                                             int totalCount, const OutlinePointF* points, COLORREF,
+CRenderBordersGdiPlus::CRenderBordersGdiPlus(CDibSurface* surface, CMask*, int, int antiAlias, int closed, int,
+                                             int mainCount, int totalCount, const OutlinePointF* points, COLORREF,
                                              COLORREF borderColor, int width, int transparency)
-    : m_pSurface(surface), m_bClosed(closed), m_nMain(mainCount), m_nTotal(totalCount), m_Points(points),
+    : m_pSurface(surface), m_bAntiAlias(antiAlias), m_bClosed(closed), m_nMain(mainCount), m_nTotal(totalCount),
+      m_Points(points),
       m_BorderColor(borderColor), m_nWidth(width), m_nTransparency(ClampTransparency(transparency))
 {
 }
@@ -176,7 +177,8 @@ void CRenderBordersGdiPlus::Render()
         return;
     }
     cairo_t* cr = cairo_create(target);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+    // Options > Antialiased Rendering off draws the border's own pixels only.
+    cairo_set_antialias(cr, m_bAntiAlias ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_NONE);
     cairo_set_source_rgba(cr, render::RedOf(m_BorderColor) / 255.0, render::GreenOf(m_BorderColor) / 255.0,
                           render::BlueOf(m_BorderColor) / 255.0, (255 - m_nTransparency) / 255.0);
     cairo_set_line_width(cr, static_cast<double>(m_nWidth));

@@ -64,7 +64,7 @@ public:
 
 private:
     CDibSurface* m_pSurface;
-    int m_bClosed, m_nMain, m_nTotal;
+    int m_bAntiAlias, m_bClosed, m_nMain, m_nTotal;
     const OutlinePointF* m_Points;
     COLORREF m_BorderColor;
     int m_nWidth, m_nTransparency;

@@ -269,6 +269,32 @@ TEST_F(EditCommandsTest, RefusalsLeaveTheFrameAsItWas)
     EXPECT_EQ(Records(0).size(), 3u);
 }
 
+// A shape drawn in an HTML5 style is a symbol of its drawing (the walk's
+// document has an ellipse drawn so): a copy pastes as any shape's does.
+TEST_F(EditCommandsTest, AShapeDrawnAsASymbolPastesBesideItself)
+{
+    ASSERT_TRUE(m_Doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "window" / "command-walk.zev"));
+    ShapeByFrame* drawn = nullptr;
+    for (ShapeByFrame* r : Records(0)) {
+        r->Deselect();
+        if (r->IsNonText())
+            drawn = r;
+    }
+    ASSERT_NE(drawn, nullptr);
+    drawn->Select();
+    const std::size_t before = Records(0).size();
+    m_Commands.CopyObjects();
+    ASSERT_TRUE(m_Commands.PasteObjects(false)) << m_Messages.LastText();
+    ASSERT_EQ(Records(0).size(), before + 1);
+    ShapeByFrame* pasted = Records(0).back();
+    EXPECT_TRUE(pasted->IsNonText());
+    EXPECT_TRUE(pasted->IsSelected());
+    EXPECT_NE(pasted->GetShape(), drawn->GetShape());
+    EXPECT_EQ(BoundsOf(*pasted).left, BoundsOf(*drawn).left + 3.0f);
+    m_Commands.Undo();
+    EXPECT_EQ(Records(0).size(), before);
+}
+
 TEST_F(EditCommandsTest, ACopyOutlivesTheProgramThroughTheDataFolder)
 {
     Select({0, 2});

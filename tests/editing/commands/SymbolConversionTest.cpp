@@ -14,6 +14,8 @@
 #include "editing/commands/SymbolContexts.h"
 #include "model/MainFrameState.h"
 #include "model/holder/ZevMovieHolder.h"
+#include "model/movie/StageFrame.h"
+#include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -235,6 +237,63 @@ TEST_F(SymbolConversionTest, AButtonTakesTheCurrentFramesSelectionAndReplacesItE
     EXPECT_EQ(Main().GetShapeParentCount(), definitions);
     // A clip may hold one.
     EXPECT_NE(m_Contexts.ConvertSelectionToMovieClip(), nullptr);
+}
+
+// Where the stage shows the movie's red in a frame of the timeline (key
+// frame k, in-between step): the left and top of the red pixels, or -1, -1.
+std::pair<int, int> RedAt(const CZevDoc& doc, int k, int step)
+{
+    const int w = static_cast<int>(doc.m_MovieWidth), h = static_cast<int>(doc.m_MovieHeight);
+    CHeadlessStageView view(w, h);
+    view.Settings().movieWidth = w;
+    view.Settings().movieHeight = h;
+    const IntPoint stage = view.StageTopLeft();
+    DrawTimelineFrame(view, *doc.GetMovie(), k, step, IntPoint{-stage.x, -stage.y}, 1.0f, FrameLook::Movie);
+    int left = -1, top = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (view.GetDibSurface().GetPixel(x, y) == 0x0000FF) {
+                left = left < 0 ? x : std::min(left, x);
+                top = top < 0 ? y : top;
+            }
+    return {left, top};
+}
+
+TEST_F(SymbolConversionTest, AnObjectMovingBetweenKeyFramesKeepsItsInBetweensAsAClip)
+{
+    // One square, moved right between its two key frames; a click selects
+    // it in the first alone.
+    ASSERT_TRUE(m_Doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "window" / "moving-square.zev"));
+    std::vector<std::pair<int, int>> before;
+    for (int step = 0; step <= Frame(0).GetTweens(); ++step)
+        before.push_back(RedAt(m_Doc, 0, step));
+    before.push_back(RedAt(m_Doc, 1, 0));
+    ASSERT_GT(before.back().first, before.front().first + 100);
+    Records(0).at(0)->Select();
+
+    CShapeParent* clip = m_Contexts.ConvertSelectionToMovieClip();
+    ASSERT_NE(clip, nullptr);
+    // The clip takes the square's place in both key frames, where it stood.
+    ASSERT_EQ(Instances(0, clip).size(), 1u);
+    ASSERT_EQ(Instances(1, clip).size(), 1u);
+    EXPECT_EQ(Records(1).size(), 1u);
+    EXPECT_NEAR(Instances(1, clip)[0]->GetXTranslate() - Instances(0, clip)[0]->GetXTranslate(), 200.0f, 0.5f);
+    EXPECT_FALSE(Instances(1, clip)[0]->IsSelected());
+    // Every frame between shows it on the way, as the square was.
+    std::vector<std::pair<int, int>> after;
+    for (int step = 0; step <= Frame(0).GetTweens(); ++step)
+        after.push_back(RedAt(m_Doc, 0, step));
+    after.push_back(RedAt(m_Doc, 1, 0));
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_NEAR(after[i].first, before[i].first, 2) << "frame " << i + 1;
+        EXPECT_NEAR(after[i].second, before[i].second, 2) << "frame " << i + 1;
+    }
+    // One step takes the square back in both key frames.
+    m_Commands.Undo();
+    EXPECT_TRUE(Instances(0, clip).empty());
+    EXPECT_TRUE(Instances(1, clip).empty());
+    EXPECT_EQ(RedAt(m_Doc, 1, 0), before.back());
 }
 
 TEST_F(SymbolConversionTest, RefusalsChangeNothing)
