@@ -331,9 +331,10 @@ void CZevApp::StoreSharedClassPaths() const
 
 void CZevApp::ReadIniSwitches()
 {
-    const std::string file = m_ProgramFolder + "\\" + kIniFileName;
+    // The profile functions take the file system's path, not the stored one.
+    const std::filesystem::path file = platform::MapPath(m_ProgramFolder + "\\" + kIniFileName);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(platform::MapPath(file), error))
+    if (!std::filesystem::is_regular_file(file, error))
         return;
     CIni ini(file.c_str());
 #define PELLWICK_READ_SWITCH(name) m_Settings.name = ini.GetInt("Settings", #name, 0);

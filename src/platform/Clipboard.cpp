@@ -1,5 +1,7 @@
 #include "platform/Clipboard.h"
 
+#include "platform/CodePage.h"
+
 #include <map>
 #include <mutex>
 
@@ -23,6 +25,9 @@ Store& TheStore()
     static Store store;
     return store;
 }
+
+// Whether a display has installed the desktop's clipboard.
+bool HasSystemClipboard();
 
 }  // namespace
 
@@ -75,18 +80,35 @@ bool EmptyClipboard()
 
 bool SetClipboardData(ClipboardFormat format, std::string data)
 {
-    Store& s = TheStore();
-    std::lock_guard lock(s.mutex);
-    if (!s.open || format == 0)
-        return false;
-    if (s.recorder)
-        s.recorder->puts_.push_back({s.opener, format, data});
-    s.data[format] = std::move(data);
+    std::string desktopText;
+    {
+        Store& s = TheStore();
+        std::lock_guard lock(s.mutex);
+        if (!s.open || format == 0)
+            return false;
+        if (s.recorder)
+            s.recorder->puts_.push_back({s.opener, format, data});
+        if (format == CF_TEXT)
+            desktopText = ToUtf8(data);
+        s.data[format] = std::move(data);
+    }
+    // Plain text is what other programs paste: it goes to the desktop's
+    // clipboard too, outside the store's lock (the desktop may take a while).
+    if (format == CF_TEXT && HasSystemClipboard())
+        return SetSystemClipboardText(desktopText);
     return true;
 }
 
 std::optional<std::string> GetClipboardData(ClipboardFormat format)
 {
+    // With a display, plain text is whatever the desktop's clipboard holds,
+    // whichever program put it there.
+    if (format == CF_TEXT && HasSystemClipboard()) {
+        std::string text = GetSystemClipboardText();
+        if (text.empty())
+            return std::nullopt;
+        return FromUtf8(text);
+    }
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     auto it = s.data.find(format);
@@ -97,6 +119,8 @@ std::optional<std::string> GetClipboardData(ClipboardFormat format)
 
 bool IsClipboardFormatAvailable(ClipboardFormat format)
 {
+    if (format == CF_TEXT && HasSystemClipboard())
+        return !GetSystemClipboardText().empty();
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.data.count(format) != 0;
@@ -152,6 +176,13 @@ SystemStore& TheSystemStore()
 {
     static SystemStore store;
     return store;
+}
+
+bool HasSystemClipboard()
+{
+    SystemStore& s = TheSystemStore();
+    std::lock_guard lock(s.mutex);
+    return static_cast<bool>(s.hooks.set);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The clipboard: an in-process store of data by format. The calls follow the
-// open, empty, set, close order the program's code expects; one owner at a
-// time holds the clipboard open.
+// The clipboard: a store of data by format. The calls follow the open, empty,
+// set, close order the program's code expects; one owner at a time holds the
+// clipboard open. Plain text (CF_TEXT) is the desktop's clipboard once a
+// display installs it (SetSystemClipboard): put there for other programs and
+// read from there whoever put it; the other formats stay in this process.
 #pragma once
 
 #include <functional>

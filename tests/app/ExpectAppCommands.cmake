@@ -1,6 +1,6 @@
 # The application's read-only commands against a settings store of their own:
-# settings as start-up reads them (a stored old level becomes 6196), the
-# shipped script library, class lookup with a project folder, a refused
+# settings as start-up reads them (a stored old level becomes 6196) and the
+# switches of the program folder's ini file, the shipped script library, class lookup with a project folder, a refused
 # package name, and a store left byte for byte as it was.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/config/pellwick ${WORK}/data ${WORK}/proj/a/b)
@@ -27,6 +27,19 @@ expect_json("${out}" application/nMovieWidth 550)
 expect_json("${out}" application/nIconSpacing 2)
 expect_json("${out}" derived/showScenesIcons 0)
 expect_json("${out}" document/sHtml5Subdir js)
+
+# The switches of "tarviston.ini" in the program folder.
+file(MAKE_DIRECTORY ${WORK}/home)
+file(WRITE ${WORK}/home/tarviston.ini "[Settings]\r\nTraceExportSwf=1\r\nMakeAsciiZev=2\r\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PELLWICK_HOME=${WORK}/home XDG_CONFIG_HOME=${WORK}/config
+                        XDG_DATA_HOME=${WORK}/data ${PELLWICK} settings
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "pellwick settings with an ini file failed: ${err}")
+endif()
+expect_json("${out}" ini/TraceExportSwf 1)
+expect_json("${out}" ini/MakeAsciiZev 2)
+expect_json("${out}" ini/TraceExit 0)
 
 execute_process(COMMAND ${run} script-library RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)

@@ -174,6 +174,33 @@ TEST(CopyTextToClipboard, EmptyTextDoesNothing)
     EXPECT_EQ(platform::GetClipboardText(), "before");
 }
 
+// With a display the plain text is the desktop's: put there in UTF-8 for
+// other programs, and what they put there is what the program pastes.
+TEST(CopyTextToClipboard, ReachesTheDesktopClipboard)
+{
+    ScopedClipboardRecorder clipboard;
+    ScopedMessageRecorder messages;
+    std::string desktop;
+    bool refuses = false;
+    platform::SystemClipboard previous = platform::SetSystemClipboard(
+        {[&] { return desktop; },
+         [&](const std::string& text) {
+             if (refuses)
+                 return false;
+             desktop = text;
+             return true;
+         }});
+    CopyTextToClipboard(nullptr, "Gr\xFC\xDF" "e");  // in the code page
+    EXPECT_EQ(desktop, "Gr\u00FC\u00DFe");
+    EXPECT_EQ(messages.LastText(), "Copied to Windows clipboard successfully.");
+    desktop = "from another program \u00E9";
+    EXPECT_EQ(platform::GetClipboardText(), "from another program \xE9");
+    refuses = true;
+    CopyTextToClipboard(nullptr, "lost");
+    EXPECT_EQ(messages.LastText(), "Error copying text to the Clipboard.");
+    platform::SetSystemClipboard(std::move(previous));
+}
+
 TEST(CopyTextToClipboard, BusyClipboardIsReportedAndLeftAlone)
 {
     ScopedClipboardRecorder clipboard;

@@ -7,12 +7,13 @@ is Dreamweaver and they own an FTP program: Next leads straight to the code
 page (no tutorial). There "Create Flash movie" asks for the file in the Save
 As dialog and shows the movie code; Back returns to the first page and Next
 to the code page, which keeps the code. Next goes to the FTP check-list,
-Finish ends the wizard. The code shown, pasted into the body of a blank page
-beside the movie and its embedding script, plays the movie in Chromium
-(Ruffle web player).
+Finish ends the wizard. The code page's Copy to Clipboard puts the code on
+the desktop's clipboard; what another program (xclip) reads there, pasted
+into the body of a blank page beside the movie and its embedding script,
+plays the movie in Chromium (Ruffle web player).
 
 Usage: drive_web_page_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev RUFFLE_RUN.mjs SOURCE_DIR
-Exit 77 (skipped) when the X server or xdotool is missing.
+Exit 77 (skipped) when the X server, xdotool or xclip is missing.
 """
 import json
 import os
@@ -25,7 +26,7 @@ from window_driver import *  # noqa: E402,F401,F403
 from window_driver import popups  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, HELLO, RUFFLE_RUN, SOURCE = sys.argv[1:7]
-CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("xclip", "xclip")])
 # The wizards style, whose File menu offers the Flash movie's web pages.
 registry = os.path.join(CONFIG, "pellwick", "registry.reg")
 with open(registry) as f:
@@ -37,7 +38,7 @@ with open(registry, "w") as f:
 TITLE = "Add Flash Movie to Web Page"
 CAPTION, BACK, NEXT, FINISH = 29466, 30312, 30311, 29468
 HTML_GOOD, DREAMWEAVER, FTP_KNOWN = 1854, 1858, 1862
-CREATE_SWF, SWF_PATH, CODE, UPLOAD = 1870, 1333, 1613, 30049
+CREATE_SWF, SWF_PATH, CODE, UPLOAD, COPY_CODE = 1870, 1333, 1613, 30049, 1768
 NAME_EDIT = 1152
 
 site = os.path.join(WORK, "site")
@@ -106,6 +107,13 @@ shot = find_window(TITLE, 5)
 if shot:
     screenshot(shot, "web-page-wizard-code")
 
+# Copy to Clipboard: the code is what another program reads from the desktop's clipboard.
+click_node(find_node(wizard(), id=COPY_CODE))
+answer_message("Copied to Windows clipboard successfully.", "Copy to Clipboard says it copied the code")
+pasted = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
+                        timeout=20).stdout.decode("utf-8", "replace")
+check(code != "" and pasted == code, f"xclip reads the code from the clipboard ({pasted[:80]!r})")
+
 check(press(BACK, "Assess Web Skills and Tools"), "Back from the code returns to the assessment")
 check(press(NEXT, "Display Web Page Code"), "Next comes back to the code")
 check((find_node(wizard(), id=CODE) or {}).get("text") == code, "the code page keeps its code")
@@ -118,7 +126,7 @@ close_without_saving(program, window)
 shutil.copy(os.path.join(SOURCE, "resources", "Javascripts for HTML", "swfobject.js"), site)
 page = os.path.join(site, "blank.html")
 with open(page, "w", newline="") as f:
-    f.write("<!DOCTYPE html>\n<html><head><title>Blank</title></head><body>\n" + code + "\n</body></html>\n")
+    f.write("<!DOCTYPE html>\n<html><head><title>Blank</title></head><body>\n" + pasted + "\n</body></html>\n")
 result = subprocess.run(["node", RUFFLE_RUN, "--page", page, "--frames", "4"], capture_output=True, text=True,
                         timeout=180)
 report = json.loads(result.stdout or "{}")
