@@ -229,11 +229,12 @@ std::vector<DocumentCase> Cases()
                                   "var outer:MovieClip = MovieClip(getChildAt(0));\n"
                                   "var main:MovieClip = MovieClip(outer.getChildAt(0));\n"
                                   "var letter:DisplayObject = main.getChildAt(0);\n"
-                                  "var box:Rectangle = letter.getBounds(this);\n"
+                                  "var bounds:Rectangle = letter.getBounds(this);\n"
                                   "trace(numChildren, outer.numChildren, main.name, getQualifiedClassName(main));\n"
                                   "trace(main.numChildren, letter.name, letter.x, letter.y);\n"
-                                  "trace(box.width > 100, box.height > 100, Math.abs(box.x + box.width / 2 - outer.x) <= 1, "
-                                  "Math.abs(box.y + box.height / 2 - outer.y) <= 1);\n"
+                                  "trace(bounds.width > 100, bounds.height > 100, "
+                                  "Math.abs(bounds.x + bounds.width / 2 - outer.x) <= 1, "
+                                  "Math.abs(bounds.y + bounds.height / 2 - outer.y) <= 1);\n"
                                   "trace(outer.x - stage.stageWidth / 2 + 304, outer.y - stage.stageHeight / 2 + 203);\n"
                                   "trace(letter.alpha > 0 && letter.alpha < 1);\nstop();");
          },
