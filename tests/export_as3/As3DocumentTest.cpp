@@ -29,6 +29,7 @@
 #include "platform/StoredFolder.h"
 #include "publish/SwfExportDriver.h"
 #include "script/as3/As3Tables.h"
+#include "script/as3/ClassPaths.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
@@ -98,7 +99,12 @@ std::vector<std::string> SymbolEntries(const swf_read::Tag& tag)
 TEST_F(As3Document, ABodyCarriesNoActionsAndTheClassesAreBound)
 {
     BuildScriptedMovie();
-    SwfExportResult result = Export(9);
+    // Its scroll bar is a clip of a class of its own, not a scripted clip.
+    AddScrollingField();
+    m_Doc.m_SwfVersion = 9;
+    SwfExportOptions options;
+    options.classSearch.m_SharedClassPaths = {BuiltInClassFolder()};
+    SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), options);
     ASSERT_TRUE(result.ok) << result.problem;
     EXPECT_EQ(result.version, 9);
     swf_read::Movie movie = swf_read::ReadMovie(m_Out);
@@ -126,7 +132,7 @@ TEST_F(As3Document, ABodyCarriesNoActionsAndTheClassesAreBound)
         }
     }
     size_t abc = 0, symbols = 0, firstFrame = 0;
-    int spriteId = 0;
+    int spriteId = 0, scrollBarId = 0;
     for (size_t i = 0; i < movie.tags.size(); ++i) {
         if (movie.tags[i].code == kDoAbc)
             abc = i;
@@ -135,15 +141,20 @@ TEST_F(As3Document, ABodyCarriesNoActionsAndTheClassesAreBound)
             // However short its list, its length is in the four-byte form.
             EXPECT_TRUE(movie.tags[i].longHeader);
         }
-        if (movie.tags[i].code == kDefineSprite)
+        if (movie.tags[i].code == kDefineSprite) {
+            // The scroll bar's empty clip comes first.
+            if (!scrollBarId)
+                scrollBarId = movie.tags[i].UI16(0);
             spriteId = movie.tags[i].UI16(0);
+        }
         if (movie.tags[i].code == kShowFrame && !firstFrame)
             firstFrame = i;
     }
     EXPECT_LT(abc, symbols);
     EXPECT_LT(symbols, firstFrame);
     EXPECT_EQ(SymbolEntries(movie.tags[symbols]),
-              (std::vector<std::string>{"0 demo_zev.MainTimeline", std::to_string(spriteId) + " zq.instances.ball"}));
+              (std::vector<std::string>{"0 demo_zev.MainTimeline", std::to_string(spriteId) + " zq.instances.ball",
+                                        std::to_string(scrollBarId) + " zq.instances.__TextFieldSB0"}));
 }
 
 // The clip tree stands in for the object only while the export runs: the
@@ -189,6 +200,31 @@ TEST_F(As3Document, AMotionScriptObjectGoesOutAsItsClipTreeAndComesBack)
 
     ASSERT_TRUE(Export(10).ok);
     EXPECT_EQ(FileBytes(m_Out), first);
+}
+
+// A motion script that starts on the last key frame is given 12 more frames
+// to run before the movie loops; one that was there the key frame before
+// is not.
+TEST_F(As3Document, AMotionScriptEnteringOnTheLastKeyFrameGetsFramesToRun)
+{
+    for (const bool before : {false, true}) {
+        SCOPED_TRACE(before);
+        As3TestDocument t;
+        t.Doc().m_SwfVersion = 10;
+        t.Frame(0, 2);
+        t.Frame(1);
+        if (before)
+            t.MotionScriptSquare("box", "Float", {0, 1}, 200, 150);
+        else
+            t.MotionScriptSquare("box", "Float", {1}, 200, 150);
+        const fs::path out = t.m_Folder / "out.swf";
+        const SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem;
+        const swf_read::Movie movie = swf_read::ReadMovie(out);
+        ASSERT_TRUE(movie.ok);
+        EXPECT_EQ(movie.frameCount, before ? 4 : 16);
+        EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), before ? 4 : 16);
+    }
 }
 
 TEST_F(As3Document, ATimelineWithoutScriptsOrNamesGetsNoClass)
@@ -392,6 +428,35 @@ TEST_F(As3Document, EmbeddedFilesNotFoundAreToldAndTheExportGoesOn)
     std::ifstream in(out, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.find("private-bytes"), std::string::npos);
+}
+
+// A picture a class embeds itself that is not there is told by its path;
+// the class is the user's and compiles, and the movie is written without
+// the picture.
+TEST_F(As3Document, AMissingPictureAClassEmbedsIsToldAndTheMovieIsWritten)
+{
+    As3TestDocument t;
+    t.Doc().m_SwfVersion = 10;
+    t.Frame(0);
+    t.ClassFile("Pic", "package {\nimport flash.display.BitmapData;\n[Embed(source=\"gone.png\")]\n"
+                       "public class Pic extends BitmapData {\n  public function Pic() { super(2, 2); }\n}\n}\n");
+    t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\npublic class Main extends MovieClip {\n"
+                        "  public function Main() { trace(Pic != null); }\n}\n}\n");
+    t.Doc().GetMovie()->m_ClassName = "Main";
+    const fs::path out = t.m_Folder / "out.swf";
+    const SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), {});
+    ASSERT_TRUE(result.ok) << result.problem;
+    EXPECT_EQ(t.Messages().LastText(), "Can't find library bitmap or media player skin image " +
+                                           platform::ShownPathOf((t.m_Folder / "gone.png").string()));
+    const swf_read::Movie movie = swf_read::ReadMovie(out);
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDoAbc), 1);
+    for (const swf_read::Tag& tag : movie.tags) {
+        if (tag.code == kSymbolClass) {
+            for (const std::string& entry : SymbolEntries(tag))
+                EXPECT_EQ(entry.find(" Pic"), std::string::npos) << entry;
+        }
+    }
 }
 
 // A carried SWF movie's placeholder clip is defined once, ahead of the

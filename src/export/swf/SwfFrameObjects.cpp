@@ -667,7 +667,12 @@ SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int 
         // both passes of a clip alike.
         const auto* field = dynamic_cast<const CTextField*>(&d);
         const ShapeByFrame* record = t.GetStartState();
-        if (field && record && d.HasScrollBar()) {
+        if (m_As3) {
+            // The scroll bar is an instance of its own class, whatever the
+            // field's size; the field's writers define no clip for it.
+            if (auto bar = m_ScrollBarPlaceholderIds.find(&d); bar != m_ScrollBarPlaceholderIds.end())
+                marks.scrollBarId = bar->second;
+        } else if (field && record && d.HasScrollBar()) {
             CRect box;
             record->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
             const int height = box.bottom - box.top;
@@ -768,6 +773,12 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
         m.TranslateX = ClampedCast<int32_t>(e.zoom * e.refX * 20.0f) - state.originX;
         m.TranslateY = ClampedCast<int32_t>(e.zoom * e.refY * 20.0f) - state.originY;
         m.HasScale = true;
+        if (m_As3 && t.IsFlvSpriteTween() && d.GetMotionScriptEffectCount() == 0) {
+            // The video's class shows it from its corner; the clip stands at
+            // the video's middle.
+            m.TranslateX -= static_cast<int>(d.GetVideoWidth() * 0.5) * 20;
+            m.TranslateY -= static_cast<int>(d.GetVideoHeight() * 0.5) * 20;
+        }
         if (plan.threeD) {
             // The sprite stands still where the object stands; its frames move it.
             CRect box;

@@ -275,6 +275,9 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     std::vector<As3CarriedSwf> effectMovies;
     if (as3 && !tested)
         effectMovies = ExportCharacterEffectSwfs(doc, *main, carriedCount, result.notices);
+    // Asked before the clips stand in for the objects, which carry the
+    // motion scripts while they do.
+    const bool motionScriptEndFrames = CSwfMovieWriter::NeedsMotionScriptFrames(*main);
     // Objects with motion scripts go out as the clips their code runs on.
     std::optional<CAs3MotionScriptClips> motionScripts;
     motionScripts.emplace(doc, as3, &effectMovies);
@@ -311,6 +314,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     CSwfMovieWriter body(doc, writer);
     body.m_TracePrelude = options.tracePrelude;
     body.m_As3 = as3;
+    body.m_MotionScriptEndFrames = motionScriptEndFrames;
     body.m_Progress = options.progress;
     // The stage's top left, as the stage view draws it.
     const IntPoint stage = StageTopLeftOf(doc.m_MovieWidth, doc.m_MovieHeight);

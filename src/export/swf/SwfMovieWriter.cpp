@@ -432,7 +432,7 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
             m_Writer.WriteShowFrame();
             swfFrames += 2;
         }
-        if (!preloader && NeedsMotionScriptFrames(movie)) {
+        if (!preloader && m_MotionScriptEndFrames.value_or(NeedsMotionScriptFrames(movie))) {
             for (int i = 0; i < 12; ++i)
                 m_Writer.WriteShowFrame();
             swfFrames += 12;

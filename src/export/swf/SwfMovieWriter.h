@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -102,11 +103,16 @@ public:
     // An ActionScript 3 movie: its script lives in the DoABC block, so no
     // body writes actions, init actions, button actions or clip events.
     bool m_As3 = false;
+    // The main movie ends in frames that give its last motion scripts time
+    // to run; asked before the export's clips stood in for the objects.
+    std::optional<bool> m_MotionScriptEndFrames;
     // What every frame's tween build is given.
     FrameTweenOptions m_TweenOptions;
     // Placed objects whose clip the export defined ahead of the timelines
     // (a carried SWF movie's), with its character id.
     std::map<const CShapeParent*, int> m_PlaceholderIds;
+    // Text fields whose scroll bar is such a clip, placed one depth above.
+    std::map<const CShapeParent*, int> m_ScrollBarPlaceholderIds;
     // In an ActionScript 3 movie a button clip with a class of its own is
     // one button: the definition that wrote it first, and its id.
     std::map<const CZevMovie*, std::pair<const CShapeParent*, int>> m_ClassedButtons;

@@ -195,8 +195,12 @@ void CZevMovie::AddClassInstanceSlots(CClassTimelineBuilder& builder) const
             package = "flash.display";
             type = "MovieClip";
         }
-        // A button is placed as the player's button, whatever its states.
-        if (p->IsButton()) {
+        // A button is placed as the player's button, whatever its states;
+        // a video clip as the sprite its class is.
+        if (p->IsFlvSprite()) {
+            package = "flash.display";
+            type = "Sprite";
+        } else if (p->IsButton()) {
             package = "flash.display";
             type = "SimpleButton";
         } else if (p->IsSprite()) {

@@ -229,15 +229,28 @@ std::vector<DocumentCase> Cases()
                                   "var outer:MovieClip = MovieClip(getChildAt(0));\n"
                                   "var main:MovieClip = MovieClip(outer.getChildAt(0));\n"
                                   "var letter:DisplayObject = main.getChildAt(0);\n"
-                                  "var box:Rectangle = letter.getBounds(this);\n"
+                                  "var bounds:Rectangle = letter.getBounds(this);\n"
                                   "trace(numChildren, outer.numChildren, main.name, getQualifiedClassName(main));\n"
                                   "trace(main.numChildren, letter.name, letter.x, letter.y);\n"
-                                  "trace(box.width > 100, box.height > 100, Math.abs(box.x + box.width / 2 - outer.x) <= 1, "
-                                  "Math.abs(box.y + box.height / 2 - outer.y) <= 1);\n"
+                                  "trace(bounds.width > 100, bounds.height > 100, "
+                                  "Math.abs(bounds.x + bounds.width / 2 - outer.x) <= 1, "
+                                  "Math.abs(bounds.y + bounds.height / 2 - outer.y) <= 1);\n"
                                   "trace(outer.x - stage.stageWidth / 2 + 304, outer.y - stage.stageHeight / 2 + 203);\n"
-                                  "trace(letter.alpha > 0 && letter.alpha < 1);\nstop();");
+                                  "trace(letter.alpha > 0 && letter.alpha < 1);\n"
+                                  "trace(this.box == outer, getQualifiedClassName(outer));\nstop();");
          },
-         {"1 1 main__0 zq.instances::main__0", "1 _1 0 0", "true true true true", "200 150", "true"}},
+         {"1 1 main__0 zq.instances::main__0", "1 _1 0 0", "true true true true", "200 150", "true",
+          "true zq.instances::__MotionScript0"}},
+        // Two clips whose timelines name one class are both made by it.
+        {"two_clips_of_one_class", 9,
+         [](As3Clients& t) {
+             t.Frame(0);
+             t.PlacedClip("one", 1)->GetMovie()->m_ClassName = "game.Ball";
+             t.PlacedClip("two", 1)->GetMovie()->m_ClassName = "game.Ball";
+             t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\n"
+                                  "trace(getQualifiedClassName(one), getQualifiedClassName(two));\nstop();");
+         },
+         {"game::Ball game::Ball"}},
         // The script moves the object: it has left its place a few frames
         // on, and its drawing is still under the tree's origin.
         {"motion_script_moves_its_object", 10,

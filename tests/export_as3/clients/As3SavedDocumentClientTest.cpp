@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "As3DocumentFixture.h"
+#include "export/swf/SwfMovieExport.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
@@ -297,3 +298,66 @@ TEST(As3SavedDocumentClients, ImportedClipsPlayTheirTemplateScripts)
 }
 
 }  // namespace
+
+// A SWF movie placed to be loaded when it plays, a video clip and a text
+// field with a scroll bar, published with the page by the command: each is
+// an instance of its own class, the movie and the video load from beside
+// the page, and the bar stands at the field's right edge.
+TEST(As3SavedDocumentClients, PlacedMoviesVideosAndScrollBarsPlayFromTheirPage)
+{
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    As3TestDocument t;
+    const fs::path site = t.m_Folder / "site";
+    fs::create_directories(site);
+    {
+        As3TestDocument child;
+        child.Doc().m_SwfVersion = 10;
+        child.Script(child.Frame(0), "trace('the placed movie plays');\nstop();");
+        ASSERT_TRUE(ExportSwfMovie(child.Doc(), (site / "child.swf").string(), {}).ok);
+    }
+    fs::copy_file(fs::path(PELLWICK_TEST_DATA) / "publish" / "player" / "blue.flv", site / "blue.flv");
+    t.Doc().m_SwfVersion = 10;
+    t.PlacedSwf("movie", site / "child.swf", false, 0, 100, 100);
+    auto* video = new CShapeFlvSprite("video");
+    video->InitMovie(t.Doc());
+    video->GetMovie()->AppendNewKeyFrame();
+    t.Main().AddShapeParent(video);
+    auto* file = new CShapeFlv("video", (site / "blue.flv").string(), 64, 48);
+    video->GetMovie()->AddShapeParent(file);
+    auto* shown = new CFlvByFrame;
+    shown->SetShape(file);
+    shown->m_X = -32;
+    shown->m_Y = -24;
+    video->GetMovie()->GetKeyFrame(0)->AddShape(shown);
+    t.Place<CFlvSpriteByFrame>(video, 0, 300, 100);
+    CTextField* field = t.PlacedField("notes");
+    field->m_ScrollBar = 1;
+    t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\nimport flash.display.DisplayObject;\n"
+                         "var bar:DisplayObject = getChildByName('notessbar');\n"
+                         "trace(getQualifiedClassName(movie), getQualifiedClassName(video));\n"
+                         "trace(getQualifiedClassName(bar), bar.x == notes.x + notes.width, bar.y == notes.y);\n"
+                         "stop();");
+    const fs::path document = t.m_Folder / "placed.zev";
+    ASSERT_EQ(t.Doc().SaveDocumentFile(document, 0), 1) << t.Messages().LastText();
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", document.string(), "--swf", "--page", "-o",
+                                                         (site / "placed.swf").string()},
+                                      {{"PELLWICK_HOME", PELLWICK_RESOURCE_DIR}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const clients::ProcessResult played = clients::RunProcess(
+        {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page",
+         (site / "placed.html").string(), "--frames", "8", "--traces", "3"},
+        120);
+    const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << played.out << played.err;
+    std::vector<std::string> traces;
+    for (const auto& line : report["traces"])
+        traces.push_back(line.get<std::string>());
+    std::sort(traces.begin(), traces.end());
+    EXPECT_EQ(traces, (std::vector<std::string>{"the placed movie plays",
+                                                "zq.instances::__ImportSwf0 zq.instances::__ImportFlv0",
+                                                "zq.instances::__TextFieldSB0 true true"}))
+        << played.out;
+    for (const auto& line : report["errors"])
+        ADD_FAILURE() << line.get<std::string>().substr(0, 600);
+}

@@ -977,8 +977,12 @@ static bool AddClassFileEmbeds(CAs3Tables& tables, ExportScriptDocument& script,
                              std::any_of(messages.notices.begin(), messages.notices.end(), [&](const std::string& n) {
                                  return n.find(platform::ShownPathOf(asset.source)) != std::string::npos;
                              });
-        if (!EmbeddedFileOf(asset.source, qualified, what, file, kind, error) && !missing)
-            return false;
+        if (!EmbeddedFileOf(asset.source, qualified, what, file, kind, error) && !missing) {
+            if (file.kind != As3EmbeddedFile::Bitmap || !asset.baseClass.empty() || IsReadableFile(asset.source))
+                return false;
+            // Told when the pictures are written: the movie goes out without it.
+            file.missing = true;
+        }
         error.clear();
         file.fontName = asset.fontName;
         // A class that embeds itself and is a byte array, through its own
@@ -1007,6 +1011,146 @@ static bool AddClassFileEmbeds(CAs3Tables& tables, ExportScriptDocument& script,
     return true;
 }
 
+// A placed SWF movie, a video clip or a text field's scroll bar as its
+// instance class sees it.
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+class PlacedSwfShape : public CGeneratedImportSwfShape {
+public:
+    explicit PlacedSwfShape(const CShapeSwf& swf) : m_Swf(swf) {}
+    // Loaded from beside the published movie.
+    std::string GetFilePath() const override
+    {
+        std::string path;
+        m_Swf.GetFilePath(path);
+        return FileNameOf(path);
+    }
+    std::string GetParameterText() const override
+    {
+        std::string query;
+        m_Swf.GetParameters(query);
+        return query;
+    }
+
+private:
+    const CShapeSwf& m_Swf;
+};
+
+class VideoClipShape : public CGeneratedFlvShape {
+public:
+    explicit VideoClipShape(const CShapeParent& clip) : m_Clip(clip) {}
+    std::string GetFilePath() const override
+    {
+        std::string path;
+        m_Clip.GetFilePath(path);
+        return FileNameOf(path);
+    }
+    int GetWidth() const override { return m_Clip.GetVideoWidth(); }
+    int GetHeight() const override { return m_Clip.GetVideoHeight(); }
+
+private:
+    const CShapeParent& m_Clip;
+};
+
+class ScrollingFieldShape : public CGeneratedTextFieldShape {
+public:
+    ScrollingFieldShape(const CTextField& field, std::string instance)
+        : m_Field(field), m_Instance(std::move(instance)) {}
+    std::string GetScrollBarSkinName() const override
+    {
+        std::string name;
+        m_Field.GetSkinName(name);
+        return name;
+    }
+    std::string GetInstanceName() const override { return m_Instance; }
+    std::vector<uint32_t> GetScrollBarColours() const override
+    {
+        const CScrollSpecs& k = m_Field.GetScrollSpecs();
+        return {k.trackFillColor, k.sliderFillColor, k.trackBorderColor, k.sliderBorderColor};
+    }
+
+private:
+    const CTextField& m_Field;
+    std::string m_Instance;
+};
+
+// Placed SWF movies loaded at run time, video clips and text fields with a
+// scroll bar: each is placed as an empty clip whose class, over the run-time
+// class of its kind, loads the movie, plays the video or scrolls the field.
+static bool AddPlacedMediaInstances(CZevDoc& doc, ExportScriptDocument& script, CPackageFile& importer,
+                                    CZevMovie& root, const std::vector<PlannedTimeline>& plans,
+                                    std::set<std::string>& taken,
+                                    std::deque<std::unique_ptr<CGeneratedShape>>& shapes,
+                                    std::vector<As3ComponentInstance>& instances,
+                                    const std::function<std::string(const std::string&)>& compileError,
+                                    std::string& error)
+{
+    CAs3Tables& tables = *script.GetAs3Tables();
+    std::set<const CShapeParent*> done;
+    int swfCount = 0, videoCount = 0, fieldCount = 0;
+    auto className = [&](const char* prefix, int& count) {
+        std::string name = prefix + std::to_string(count++);
+        for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
+            name = prefix + std::to_string(count - 1) + "_" + std::to_string(n);
+        return name;
+    };
+    auto add = [&](CShapeParent& object, const std::string& name, const std::string& what, bool scrollBar,
+                   const std::function<std::unique_ptr<CPackageFile>(CSymbolHolder*, CPackageAS3*)>& make) {
+        script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(kInstancePackage, name), {}, false});
+        LoadClassFile(importer, script, kInstancePackage, name, make);
+        const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
+        if (std::string message = compileError(what); !message.empty() || !holder ||
+                                                       holder->GetScriptTraitsCount() == 0) {
+            error = message.empty() ? what + ": its class could not be made" : message;
+            return;
+        }
+        As3ComponentInstance instance{&object, Qualified(kInstancePackage, name)};
+        instance.scrollBar = scrollBar;
+        instances.push_back(instance);
+    };
+    auto visit = [&](CZevMovie& movie) {
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
+            CShapeParent* p = movie.GetShapeParent(i);
+            if (!p || !movie.IsShapeReferenced(p) || p->GetMotionScriptEffectCount() > 0 || !done.insert(p).second)
+                continue;
+            if (auto* swf = dynamic_cast<CShapeSwf*>(p); swf && !swf->GetEmbed()) {
+                const std::string name = className("__ImportSwf", swfCount);
+                auto& shape = shapes.emplace_back(std::make_unique<PlacedSwfShape>(*swf));
+                add(*p, name, "SWF movie \"" + p->Name() + "\"", false, [&](CSymbolHolder* h, CPackageAS3* k) {
+                    return std::make_unique<CPackageImportSwfInstance>(
+                        h, k, name, static_cast<const CGeneratedImportSwfShape*>(shape.get()));
+                });
+            } else if (p->IsFlvSprite()) {
+                const std::string name = className("__ImportFlv", videoCount);
+                auto& shape = shapes.emplace_back(std::make_unique<VideoClipShape>(*p));
+                add(*p, name, "video \"" + p->Name() + "\"", false, [&](CSymbolHolder* h, CPackageAS3* k) {
+                    return std::make_unique<CPackageImportFlvInstance>(
+                        h, k, name, static_cast<const CGeneratedFlvShape*>(shape.get()));
+                });
+            } else if (auto* field = dynamic_cast<CTextField*>(p); field && field->HasScrollBar()) {
+                if (doc.GetComponentSkinCount() == 0)
+                    doc.LoadComponentSkins();
+                const std::string name = className("__TextFieldSB", fieldCount);
+                std::string instance = p->Name();
+                instance.erase(std::remove(instance.begin(), instance.end(), ' '), instance.end());
+                auto& shape = shapes.emplace_back(std::make_unique<ScrollingFieldShape>(*field, instance));
+                add(*p, name, "text field \"" + p->Name() + "\"", true, [&](CSymbolHolder* h, CPackageAS3* k) {
+                    return std::make_unique<CPackageTextFieldSBInstance>(
+                        h, k, name, static_cast<const CGeneratedTextFieldShape*>(shape.get()));
+                });
+            }
+        }
+    };
+    movie_tree::ForEachMovie(root, visit, false);
+    for (const PlannedTimeline& p : plans)
+        movie_tree::ForEachMovie(*p.movie, visit, false);
+    return error.empty();
+}
+
 // A button whose states clip has a class is made by that class: the user's
 // class file when the class paths hold one, else a plain button class over
 // the base class given for it. The library clips with classes hold buttons
@@ -1032,7 +1176,7 @@ static bool AddButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>
                 return;
             }
             if (!taken.insert(states->m_ClassName).second) {
-                program.duplicateClasses.push_back(states->m_ClassName);
+                program.duplicateClasses.push_back(name);
                 continue;
             }
             const bool fromFile = HasClassFile(script, package, name);
@@ -1186,6 +1330,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     std::vector<PlannedTimeline> plans;
     std::set<std::string> taken;
     std::map<std::string, size_t> repeats;
+    std::vector<std::pair<CZevMovie*, std::string>> sharing;
     auto plan = [&](CZevMovie& movie, const std::string& proposed, const std::string& where,
                     const CShapeParent* symbol) {
         for (const PlannedTimeline& p : plans)
@@ -1201,12 +1346,13 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
                 error = where + ": the class name \"" + movie.m_ClassName + "\" is not a class name";
                 return;
             }
-            // Among timelines that share a class name the first keeps it;
-            // the user is told once per pair that clash.
+            // Timelines that share a class name are all made by the first
+            // one's class; the user is told once per pair that clash.
             if (!taken.insert(movie.m_ClassName).second) {
-                p.name.clear();
                 program.duplicateClasses.insert(program.duplicateClasses.end(), ++repeats[movie.m_ClassName],
-                                                movie.m_ClassName);
+                                                p.name);
+                sharing.emplace_back(&movie, movie.m_ClassName);
+                return;
             }
         }
         if (p.name.empty()) {
@@ -1360,6 +1506,12 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         program.symbols.push_back(symbol);
     }
 
+    for (const auto& [movie, qualified] : sharing) {
+        As3SymbolClass symbol;
+        symbol.movie = movie;
+        symbol.qualifiedName = qualified;
+        program.symbols.push_back(symbol);
+    }
     program.symbols.insert(program.symbols.end(), assetSymbols.begin(), assetSymbols.end());
 
     if (!AddButtonClasses(*root, plans, importer, script, messages, firstError, taken, program, error))
@@ -1410,6 +1562,10 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     auto compileError = [&](const std::string& what) { return messages.texts.empty() ? "" : firstError(what); };
     if (!AddComponentInstances(doc, script, importer, *root, plans, taken, componentShapes, program.components,
                                compileError, error))
+        return false;
+    std::deque<std::unique_ptr<CGeneratedShape>> placedShapes;
+    if (!AddPlacedMediaInstances(doc, script, importer, *root, plans, taken, placedShapes, program.components,
+                                 compileError, error))
         return false;
     // After the components, which read the skins they are dressed in.
     AddSkinImages(doc, script, importer, *root, plans, taken, program, slideNotices);

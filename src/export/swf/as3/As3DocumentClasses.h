@@ -39,11 +39,14 @@ struct As3SymbolClass {
 struct As3EmbeddedFile {
     enum Kind { Bitmap, Sound, Binary, Font };
     Kind kind = Binary;
-    // Resolved, readable when the program was built.
+    // Resolved, readable when the program was built unless `missing`.
     std::string path;
     std::string qualifiedName;
     // The face a TrueType file is embedded as.
     std::string fontName;
+    // A bitmap a class embeds itself whose file is not there: its class is
+    // the user's and compiles; the movie is written without the picture.
+    bool missing = false;
 };
 
 // A SWF movie carried as bytes (a placed SWF movie with Embed set, or the
@@ -64,13 +67,17 @@ struct As3CarriedSwf {
     CShapeParent* PlacedObject() const { return placed ? placed : object; }
 };
 
-// A placed component of the program's component library: its placeholder
-// clip is an instance of a class of its own, which extends the kind's class
-// and runs the component's set-up.
+// A placed component of the program's component library, a placed SWF
+// movie loaded at run time, a video clip or a text field's scroll bar: its
+// placeholder clip is an instance of a class of its own, which extends the
+// kind's run-time class and sets it up.
 struct As3ComponentInstance {
     CShapeParent* object = nullptr;
     // Package-qualified.
     std::string instanceClass;
+    // The clip is the scroll bar of `object`, a text field, placed one depth
+    // above it.
+    bool scrollBar = false;
 };
 
 struct As3DocumentProgram {

@@ -96,6 +96,7 @@ CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3, std::vector
                     objects.emplace_back(&movie, shape);
         }, false);
     }
+    int motionScripts = 0;
     for (auto [movie, shape] : objects) {
         std::string code;
         CEffect* effect = as3 ? As3MotionScript(*shape, code) : ByCharEffect(*shape);
@@ -160,6 +161,10 @@ CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3, std::vector
         if (as3 && !written) {
             CShapeSprite* main = static_cast<CShapeSprite*>(swap.outer->GetMovie()->GetShapeParent(0));
             main->GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(As3MotionScriptFrameCode(code)));
+            // The clip is placed as the object, under its name, and is an
+            // instance of the export's next motion-script class.
+            swap.outer->SetName(shape->Name());
+            swap.outer->GetMovie()->m_ClassName = "zq.instances.__MotionScript" + std::to_string(motionScripts++);
         }
         swap.outer->SetLevel(shape->GetLevel());
         movie->m_ShapeParents.InsertAt(swap.shapeIndex, swap.outer);

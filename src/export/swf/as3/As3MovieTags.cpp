@@ -26,6 +26,7 @@
 #include "platform/Ascii.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "platform/fonts/Fonts.h"
 #include "platform/fonts/GlyphOutline.h"
 
@@ -169,14 +170,17 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     // The clip placed for a carried SWF movie is defined here, before the
     // class binding names it; the timelines place this one.
     body.m_PlaceholderIds.clear();
+    body.m_ScrollBarPlaceholderIds.clear();
     body.m_ThreeDStopClasses = program.stopClasses;
     for (const As3CarriedSwf& swf : program.carriedSwfs) {
         writer.WriteEmptySprite(++nextId);
         body.m_PlaceholderIds[swf.PlacedObject()] = nextId;
     }
+    std::vector<int> instanceIds;
     for (const As3ComponentInstance& component : program.components) {
         writer.WriteEmptySprite(++nextId);
-        body.m_PlaceholderIds[component.object] = nextId;
+        (component.scrollBar ? body.m_ScrollBarPlaceholderIds : body.m_PlaceholderIds)[component.object] = nextId;
+        instanceIds.push_back(nextId);
     }
     // A clip defines the buttons it shows: their states come first.
     if (SwfStatus states = WriteButtonStates(writer, body, doc, *root, nextId); !states)
@@ -216,6 +220,11 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     // The fonts the class files embed live until the tags are written.
     std::vector<std::unique_ptr<CShapeFont>> embeddedFonts;
     for (const As3EmbeddedFile& file : program.embedded) {
+        // The pictures and files after a missing picture are left out too.
+        if (file.missing) {
+            common::Tell("Can't find library bitmap or media player skin image " + platform::ShownPathOf(file.path));
+            break;
+        }
         const int id = ++nextId;
         const std::string path = platform::MapPath(file.path).string();
         int ok = 1;
@@ -254,8 +263,8 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     }
     for (const As3CarriedSwf& swf : program.carriedSwfs)
         fileEntries.emplace_back(body.m_PlaceholderIds[swf.PlacedObject()] & 0xFFFF, swf.instanceClass);
-    for (const As3ComponentInstance& component : program.components)
-        fileEntries.emplace_back(body.m_PlaceholderIds[component.object] & 0xFFFF, component.instanceClass);
+    for (size_t i = 0; i < program.components.size(); ++i)
+        fileEntries.emplace_back(instanceIds[i] & 0xFFFF, program.components[i].instanceClass);
 
     std::vector<std::pair<int, std::string>> entries;
     body.m_ButtonClasses.clear();
