@@ -97,6 +97,12 @@ SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport
         told.PassOn();
     }
     ShowSwfExportMessages(doc, result);
+    if (!result.ok && result.timelineFailed) {
+        if (!result.problem.empty())
+            platform::AfxMessageBox(result.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        platform::AfxMessageBox(platform::LoadString(IDS_SWF_NOT_CREATED), platform::MB_OK);
+        result.problemTold = true;
+    }
     // The key frames a play left out count again for the next export.
     if (CZevMovie* movie = doc.GetMovie())
         movie->ClearKeyFrameExportMarks();
@@ -142,6 +148,7 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
     const int frames = MainFrameCount(*movie);
     if (frames > kMaxSwfFrames) {
         result.problem = "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
+        result.timelineFailed = true;
         return result;
     }
     if (finalExport) {

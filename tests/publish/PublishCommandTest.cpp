@@ -97,10 +97,17 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
     m_Doc.GetKeyFrame(1)->SetTweensRaw(0);
     EXPECT_EQ(publish::MainFrameCount(Main()), 16000);
     m_Doc.GetKeyFrame(0)->SetTweensRaw(15998);
+    m_Messages.shown.clear();
     SwfExportResult tooLong = publish::ExportSwf(m_Doc, (m_Folder / "long.swf").string(), 1, 1);
     EXPECT_FALSE(tooLong.ok);
     EXPECT_NE(tooLong.problem.find("more than 16,000 frames"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_Folder / "long.swf"));
+    // The user is told why, then that no movie was made; the commands show
+    // nothing more.
+    ASSERT_EQ(m_Messages.shown.size(), 2u);
+    EXPECT_EQ(m_Messages.shown[0].text, tooLong.problem);
+    EXPECT_EQ(m_Messages.shown[1].text, "SWF file was not created.");
+    EXPECT_TRUE(publish::UntoldProblem(tooLong).empty());
 
     // A text preloader's two frames count against the limit.
     m_Doc.m_PreloaderEffect = std::make_unique<CTextPreloader>();
@@ -115,6 +122,7 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
             EXPECT_EQ(publish::ReadSwfFileDetails(out.string()).frameCount, 16000);
         } else {
             EXPECT_NE(done.problem.find("more than 16,000 frames"), std::string::npos) << done.problem;
+            EXPECT_EQ(m_Messages.LastText(), "SWF file was not created.");
         }
     }
 }
