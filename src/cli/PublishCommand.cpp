@@ -367,7 +367,7 @@ int RunPublishExport(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        if (OpenDocumentInPlace(doc, r.input))
+        if (OpenDocumentToExport(doc, r.input))
             status = Publish(doc, r, sink);
         SetDocumentHost(nullptr);
     }

@@ -13,6 +13,7 @@
 #include "common/Registry.h"
 #include "document/JssorSlider.h"
 #include "document/LibraryItems.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "effects/Preloaders.h"
 #include "model/action/ActionKinds.h"
 #include "platform/Leftovers.h"
@@ -156,6 +157,49 @@ TEST_F(PublishDriver, TheEntryWritesTheWritersBytes)
     EXPECT_FALSE(none.read);
     EXPECT_EQ(none.version, 4);
     EXPECT_EQ(publish::ColourHex(none.background), "000000");
+}
+
+// The skin images of the styles the movie's media players show go out
+// under ids of their own from 17000, named for the scripts by style and
+// file; a style no player shows stays out, and a missing image stops the
+// export with its path.
+TEST_F(PublishDriver, TheMediaPlayersSkinImagesGoOutUnderIdsOfTheirOwn)
+{
+    ASSERT_EQ(m_Doc.OnOpenDocument(PELLWICK_TEST_DATA "/document/every-component.zev"), 1) << m_Messages.LastText();
+    const fs::path picture = PELLWICK_TEST_DATA "/document/picture-fill.png";
+    fs::copy_file(picture, m_Folder / "play.png");
+    fs::copy_file(picture, m_Folder / "stop.png");
+    for (const char* name : {"Graphite", "iSilver"}) {
+        auto* style = new CMediaPlayerStyle;
+        style->m_Name = name;
+        style->AddImage((m_Folder / (std::string(name) == "iSilver" ? "play.png" : "stop.png")).string());
+        if (style->m_Name == "iSilver")
+            style->AddImage((m_Folder / "stop.png").string());
+        m_Doc.m_MediaPlayerStyles.Add(style);
+    }
+    m_Doc.m_CompressSwf = 0;
+    const fs::path out = m_Folder / "players.swf";
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out.string(), 1, 1).ok);
+    std::vector<int> skinIds;
+    std::string assets;
+    for (const auto& [code, body] : SwfTags(ReadBytes(out))) {
+        if ((code == 21 || code == 35 || code == 20 || code == 36) && body.size() >= 2)
+            if (const int id = static_cast<unsigned char>(body[0]) | static_cast<unsigned char>(body[1]) << 8; id >= 17000)
+                skinIds.push_back(id);
+        if (code == 56)
+            assets = body;
+    }
+    EXPECT_EQ(skinIds, (std::vector<int>{17000, 17001}));
+    EXPECT_NE(assets.find(std::string("\x68\x42") + "iSilver_play"), std::string::npos);
+    EXPECT_NE(assets.find(std::string("\x69\x42") + "iSilver_stop"), std::string::npos);
+    EXPECT_EQ(assets.find("Graphite"), std::string::npos);
+
+    fs::remove(m_Folder / "stop.png");
+    m_Messages.shown.clear();
+    const SwfExportResult missing = publish::ExportSwf(m_Doc, (m_Folder / "missing.swf").string(), 1, 1);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.problem, "Can't find media player skin image " + (m_Folder / "stop.png").string());
+    EXPECT_FALSE(fs::exists(m_Folder / "missing.swf"));
 }
 
 // A final export drops what nothing uses; a test movie leaves the document

@@ -436,6 +436,10 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             if (!written)
                 return fail("the media player's skins could not be written", written);
         } else {
+            // The players' skin images, under ids above every other.
+            MarkUsedMediaPlayerStyles(doc, *main);
+            if (SwfStatus written = WriteMediaPlayerSkins(writer, doc); !written)
+                return fail("the media player's skins could not be written", written);
             // The version 8 components include the clip a media player
             // shows its videos in; a placed version 8 player needs it
             // whether or not they were included by name.
@@ -445,7 +449,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
                     doc.m_VideoHolderId = 0;
                     return failTimeline("the media player's video clip could not be written", written);
                 }
-            WriteExportAssets(writer, doc, {});
+            WriteExportAssets(writer, doc, UsedSkinStyles(doc));
             doc.m_VideoHolderId = 0;
         }
     }
