@@ -159,6 +159,8 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
             if (const std::string notice = doc.WarnLocalHttpLinks(doc.GetExportFlashVersion()); !notice.empty())
                 platform::AfxMessageBox(notice, platform::MB_OK | platform::MB_ICONINFORMATION);
     }
+    if (doc.m_Settings.m_bReloadStylesOnExport)
+        doc.LoadMediaPlayerStyles();
     const std::string destination = writeToPath ? path : MeasuringExportPath();
     // The document keeps its preloader as read; the writer asks the kind.
     std::unique_ptr<CPreloaderEffect> preloader;

@@ -200,6 +200,14 @@ TEST_F(PublishDriver, TheMediaPlayersSkinImagesGoOutUnderIdsOfTheirOwn)
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.problem, "Can't find media player skin image " + (m_Folder / "stop.png").string());
     EXPECT_FALSE(fs::exists(m_Folder / "missing.swf"));
+
+    // With the ini file's switch the skin folders are read again first: the
+    // program's own styles take the place of those made here.
+    m_Doc.m_Settings.m_bReloadStylesOnExport = 1;
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out.string(), 1, 1).ok);
+    ASSERT_GT(m_Doc.GetMediaPlayerStyleCount(), 0);
+    for (int i = 0; i < m_Doc.GetMediaPlayerStyleCount(); ++i)
+        EXPECT_EQ(m_Doc.GetMediaPlayerStyle(i)->GetImageCount(), 0) << m_Doc.GetMediaPlayerStyle(i)->m_Name;
 }
 
 // A final export drops what nothing uses; a test movie leaves the document
