@@ -340,8 +340,10 @@ void CZevApp::ReadIniSwitches()
 #define PELLWICK_READ_SWITCH(name) m_Settings.name = ini.GetInt("Settings", #name, 0);
     PELLWICK_INI_SWITCHES(PELLWICK_READ_SWITCH)
 #undef PELLWICK_READ_SWITCH
-    if (m_pDocument)
+    if (m_pDocument) {
         m_pDocument->m_Settings.m_bMakeAsciiZev = m_Settings.MakeAsciiZev;
+        m_pDocument->m_Settings.m_bReloadStylesOnExport = m_Settings.LoadStylesOnExport;
+    }
 }
 
 void CZevApp::ApplyLibraryPathDefaults()

@@ -63,6 +63,14 @@ int OpenDocumentInPlace(CZevDoc& doc, const std::string& path)
     return opened;
 }
 
+int OpenDocumentToExport(CZevDoc& doc, const std::string& path)
+{
+    if (!OpenDocumentInPlace(doc, path))
+        return 0;
+    doc.LoadMediaPlayerStyles();
+    return 1;
+}
+
 std::string CliMessageSink::UserText(std::string text) const
 {
     for (const auto& [from, to] : m_Renames) {

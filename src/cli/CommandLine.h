@@ -28,6 +28,9 @@ void AnswerUnknownTags(CZevDoc& doc);
 // Opens `path` into `doc` as File > Open does, then puts the working folder
 // back where the user stands: the open moves it to the document's folder.
 int OpenDocumentInPlace(CZevDoc& doc, const std::string& path);
+// The same, with the media players' skins read as the window's start-up
+// reads them, for the commands that export or play the movie.
+int OpenDocumentToExport(CZevDoc& doc, const std::string& path);
 
 // Prints every message as one line "pellwick: text", with the program's own
 // file names (the temporary SWF) replaced by the names the user gave.

@@ -113,7 +113,7 @@ int RunExport(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        if (OpenDocumentInPlace(doc, input)) {
+        if (OpenDocumentToExport(doc, input)) {
             options.classSearch = SettingsClassSearch();
             SwfExportResult result;
             {

@@ -39,7 +39,7 @@ int RunPlay(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        if (OpenDocumentInPlace(doc, input)) {
+        if (OpenDocumentToExport(doc, input)) {
             SwfExportOptions options;
             options.classSearch = SettingsClassSearch();
             const publish::PlayResult result = player ? publish::PlayInStandAlonePlayer(doc, options)

@@ -178,8 +178,12 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
     for (const auto& [kind, count] : result.skipped)
         std::fprintf(stderr, "pellwick: not exported yet: %d %s\n", count, kind.c_str());
     if (!result.ok) {
-        std::fprintf(stderr, "pellwick: %s; %s is as it was\n", sink.UserText(result.problem).c_str(),
-                     r.output.c_str());
+        // A problem told already was printed as its message.
+        if (result.problemTold)
+            std::fprintf(stderr, "pellwick: %s is as it was\n", r.output.c_str());
+        else
+            std::fprintf(stderr, "pellwick: %s; %s is as it was\n", sink.UserText(result.problem).c_str(),
+                         r.output.c_str());
         return 1;
     }
     const std::string pagePath = fs::path(r.output).replace_extension(".html").string();
@@ -363,7 +367,7 @@ int RunPublishExport(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        if (OpenDocumentInPlace(doc, r.input))
+        if (OpenDocumentToExport(doc, r.input))
             status = Publish(doc, r, sink);
         SetDocumentHost(nullptr);
     }

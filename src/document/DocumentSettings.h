@@ -45,4 +45,7 @@ struct CDocumentSettings {
     int m_bInitialState = 1;
     // Keep a plain copy ("~ascii.zev") of every document expanded from gzip.
     int m_bMakeAsciiZev = 0;
+    // Read the media players' skin folders again before every SWF export
+    // (the ini file's "LoadStylesOnExport").
+    int m_bReloadStylesOnExport = 0;
 };

@@ -532,7 +532,7 @@ void CAddMoviePanel::PromptCreateSwf()
     if (m_Window.m_hWnd)
         m_Window.SetDlgItemText(IDC_AM_SWF_PATH, path);
     const SwfExportResult exported = ExportSwf(m_Doc, path, 1, 1);
-    if (!exported.ok && !exported.problem.empty())
+    if (!exported.ok && !UntoldProblem(exported).empty())
         Tell(exported.problem);
     m_bSwfCreated = true;
     UpdateUploadList(m_bSwfCreated);

@@ -155,7 +155,7 @@ void CDocumentCommands::ExportSwfFile()
     doc.m_SwfExportPath = path;
     const SwfExportResult result = ExportSwf(doc, path, 1, 1, ExportOptions());
     if (!result.ok)
-        ShowProblem(result.problem);
+        ShowProblem(UntoldProblem(result));
 }
 
 void CDocumentCommands::ExportSwfAndPage()
@@ -179,7 +179,7 @@ void CDocumentCommands::ExportSwfAndPage()
     platform::StagedFiles staged(common, {swfPath, pagePath});
     const SwfExportResult result = ExportSwf(doc, swfPath, 1, 1, ExportOptions());
     if (!result.ok) {
-        ShowProblem(result.problem);
+        ShowProblem(UntoldProblem(result));
         return;
     }
     const PagePublishResult page = WriteSwfHtmlPage(doc, swfPath, pagePath, result.version);
@@ -211,7 +211,7 @@ void CDocumentCommands::SaveGeneratorTemplate()
         path += ".swt";
     const SwfExportResult result = publish::SaveGeneratorTemplate(*doc, path, ExportOptions());
     if (!result.ok)
-        ShowProblem(result.problem);
+        ShowProblem(UntoldProblem(result));
     m_Host.StageChanged();
 }
 
@@ -296,7 +296,7 @@ void CDocumentCommands::CaptureFramesFromBrowser()
     const std::string movie = (folder / "~player.swf").string(), page = (folder / "~test.html").string();
     const SwfExportResult exported = ExportSwf(doc, movie, 0, 1, ExportOptions());
     if (!exported.ok) {
-        ShowProblem(exported.problem);
+        ShowProblem(UntoldProblem(exported));
         return;
     }
     const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
@@ -634,7 +634,7 @@ void CDocumentCommands::ShowSwfStatistics()
     const auto size = fs::file_size(measured, ec);
     fs::remove(measured, ec);
     if (!result.ok) {
-        ShowProblem(result.problem);
+        ShowProblem(UntoldProblem(result));
         return;
     }
     SwfMeasure measure;

@@ -39,7 +39,11 @@ constexpr const char* kSupportAddress = "support@pellwick.example";
 constexpr const char* kScreens[] = {"Droid", "iPad", "iPhone", "iPhoneRetina", "iPod", "iPodRetina", "NexusOne"};
 constexpr int kDefaultScreen = 2;
 
-void Say(const std::string& text) { platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONEXCLAMATION); }
+void Say(const std::string& text)
+{
+    if (!text.empty())
+        platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
 
 std::string ReadSdkFolder()
 {
@@ -250,7 +254,7 @@ bool CMobileApp2::ExportAppSwf()
         return false;
     const SwfExportResult result = ExportSwf(m_Doc, (fs::path(folder) / m_sSwfName).string(), 1, 1, m_Options);
     if (!result.ok)
-        Say(result.problem);
+        Say(UntoldProblem(result));
     return result.ok;
 }
 
@@ -557,7 +561,7 @@ void CPreviewMobileApp::Run()
         const SwfExportResult result = ExportSwf(m_Doc, (fs::path(folder) / m_sSwfName).string(), 1, 1, m_Options);
         if (!result.ok) {
             // Nothing to preview: the next Run tries again.
-            Say(result.problem);
+            Say(UntoldProblem(result));
             return;
         }
         const std::string source = AirTemplate("descriptor-preview.xml");

@@ -229,7 +229,8 @@ void CSwfCodePanel::CreateSwf(const std::string& path)
         m_Host.SetDlgItemText(IDC_PH_SWF_PATH, path);
     const SwfExportResult exported = ExportSwf(m_Doc, path, 1, 1);
     if (!exported.ok) {
-        Warn(exported.problem.empty() ? "The movie could not be exported to " + path : exported.problem);
+        if (!exported.problemTold)
+            Warn(exported.problem.empty() ? "The movie could not be exported to " + path : exported.problem);
         return;
     }
     ShowCode(false);

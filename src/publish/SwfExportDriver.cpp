@@ -97,6 +97,12 @@ SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport
         told.PassOn();
     }
     ShowSwfExportMessages(doc, result);
+    if (!result.ok && result.timelineFailed) {
+        if (!result.problem.empty())
+            platform::AfxMessageBox(result.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        platform::AfxMessageBox(platform::LoadString(IDS_SWF_NOT_CREATED), platform::MB_OK);
+        result.problemTold = true;
+    }
     // The key frames a play left out count again for the next export.
     if (CZevMovie* movie = doc.GetMovie())
         movie->ClearKeyFrameExportMarks();
@@ -142,6 +148,7 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
     const int frames = MainFrameCount(*movie);
     if (frames > kMaxSwfFrames) {
         result.problem = "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
+        result.timelineFailed = true;
         return result;
     }
     if (finalExport) {
@@ -152,6 +159,8 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
             if (const std::string notice = doc.WarnLocalHttpLinks(doc.GetExportFlashVersion()); !notice.empty())
                 platform::AfxMessageBox(notice, platform::MB_OK | platform::MB_ICONINFORMATION);
     }
+    if (doc.m_Settings.m_bReloadStylesOnExport)
+        doc.LoadMediaPlayerStyles();
     const std::string destination = writeToPath ? path : MeasuringExportPath();
     // The document keeps its preloader as read; the writer asks the kind.
     std::unique_ptr<CPreloaderEffect> preloader;

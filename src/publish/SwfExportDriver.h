@@ -47,6 +47,13 @@ SwfExportResult SaveGeneratorTemplate(CZevDoc& doc, const std::string& path, con
 SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
                              const SwfExportOptions& options = {});
 
+// The problem of a failed export still to be shown: none once ExportSwf has
+// shown it with the notice that no SWF file was made.
+inline std::string UntoldProblem(const SwfExportResult& result)
+{
+    return result.problemTold ? std::string() : result.problem;
+}
+
 // Shows what an export told (ExportSwf does after its export): each message in a box, and, once per
 // document, where the missing GIF player classes come from.
 void ShowSwfExportMessages(CZevDoc& doc, const SwfExportResult& result);

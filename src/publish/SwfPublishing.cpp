@@ -265,7 +265,7 @@ PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& option
         return result;
     result.exported = ExportSwf(doc, result.moviePath, 0, 1, options);
     if (!result.exported.ok) {
-        result.problem = result.exported.problem;
+        result.problem = UntoldProblem(result.exported);
         return result;
     }
     const PageSettings settings = PageSettingsOf(doc);
@@ -305,7 +305,7 @@ PlayResult RunPlayCommand(CZevDoc& doc, int showPage, int scrollX, int scrollY, 
         exportOptions.absoluteMediaPaths = true;
         result.exported = ExportSwf(doc, result.moviePath, 0, 1, exportOptions);
         if (!result.exported.ok) {
-            result.problem = result.exported.problem;
+            result.problem = UntoldProblem(result.exported);
             return result;
         }
         TestPageOptions pageOptions =
@@ -378,7 +378,7 @@ PlayResult PlayInStandAlonePlayer(CZevDoc& doc, const SwfExportOptions& options)
     result.moviePath = (fs::path(folder) / "~player.swf").string();
     result.exported = ExportSwf(doc, result.moviePath, 0, 1, options);
     if (!result.exported.ok) {
-        result.problem = result.exported.problem;
+        result.problem = UntoldProblem(result.exported);
         return result;
     }
     std::string error;

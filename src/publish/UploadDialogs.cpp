@@ -293,8 +293,9 @@ void CHostSwfFile::CreateSwf(const std::string& path)
     const SwfExportResult exported = ExportSwf(m_Doc, path, 1, 1);
     if (!exported.ok) {
         // Nothing was made: the list does not pretend otherwise.
-        Warn(exported.problem.empty() ? "The movie could not be exported to " + platform::PathText(path)
-                                      : exported.problem);
+        if (!exported.problemTold)
+            Warn(exported.problem.empty() ? "The movie could not be exported to " + platform::PathText(path)
+                                          : exported.problem);
         return;
     }
     m_bCreatedFromAnimation = 1;

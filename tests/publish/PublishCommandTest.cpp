@@ -13,6 +13,7 @@
 #include "common/Registry.h"
 #include "document/JssorSlider.h"
 #include "document/LibraryItems.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "effects/Preloaders.h"
 #include "model/action/ActionKinds.h"
 #include "platform/Leftovers.h"
@@ -97,10 +98,17 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
     m_Doc.GetKeyFrame(1)->SetTweensRaw(0);
     EXPECT_EQ(publish::MainFrameCount(Main()), 16000);
     m_Doc.GetKeyFrame(0)->SetTweensRaw(15998);
+    m_Messages.shown.clear();
     SwfExportResult tooLong = publish::ExportSwf(m_Doc, (m_Folder / "long.swf").string(), 1, 1);
     EXPECT_FALSE(tooLong.ok);
     EXPECT_NE(tooLong.problem.find("more than 16,000 frames"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_Folder / "long.swf"));
+    // The user is told why, then that no movie was made; the commands show
+    // nothing more.
+    ASSERT_EQ(m_Messages.shown.size(), 2u);
+    EXPECT_EQ(m_Messages.shown[0].text, tooLong.problem);
+    EXPECT_EQ(m_Messages.shown[1].text, "SWF file was not created.");
+    EXPECT_TRUE(publish::UntoldProblem(tooLong).empty());
 
     // A text preloader's two frames count against the limit.
     m_Doc.m_PreloaderEffect = std::make_unique<CTextPreloader>();
@@ -115,6 +123,7 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
             EXPECT_EQ(publish::ReadSwfFileDetails(out.string()).frameCount, 16000);
         } else {
             EXPECT_NE(done.problem.find("more than 16,000 frames"), std::string::npos) << done.problem;
+            EXPECT_EQ(m_Messages.LastText(), "SWF file was not created.");
         }
     }
 }
@@ -148,6 +157,57 @@ TEST_F(PublishDriver, TheEntryWritesTheWritersBytes)
     EXPECT_FALSE(none.read);
     EXPECT_EQ(none.version, 4);
     EXPECT_EQ(publish::ColourHex(none.background), "000000");
+}
+
+// The skin images of the styles the movie's media players show go out
+// under ids of their own from 17000, named for the scripts by style and
+// file; a style no player shows stays out, and a missing image stops the
+// export with its path.
+TEST_F(PublishDriver, TheMediaPlayersSkinImagesGoOutUnderIdsOfTheirOwn)
+{
+    ASSERT_EQ(m_Doc.OnOpenDocument(PELLWICK_TEST_DATA "/document/every-component.zev"), 1) << m_Messages.LastText();
+    const fs::path picture = PELLWICK_TEST_DATA "/document/picture-fill.png";
+    fs::copy_file(picture, m_Folder / "play.png");
+    fs::copy_file(picture, m_Folder / "stop.png");
+    for (const char* name : {"Graphite", "iSilver"}) {
+        auto* style = new CMediaPlayerStyle;
+        style->m_Name = name;
+        style->AddImage((m_Folder / (std::string(name) == "iSilver" ? "play.png" : "stop.png")).string());
+        if (style->m_Name == "iSilver")
+            style->AddImage((m_Folder / "stop.png").string());
+        m_Doc.m_MediaPlayerStyles.Add(style);
+    }
+    m_Doc.m_CompressSwf = 0;
+    const fs::path out = m_Folder / "players.swf";
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out.string(), 1, 1).ok);
+    std::vector<int> skinIds;
+    std::string assets;
+    for (const auto& [code, body] : SwfTags(ReadBytes(out))) {
+        if ((code == 21 || code == 35 || code == 20 || code == 36) && body.size() >= 2)
+            if (const int id = static_cast<unsigned char>(body[0]) | static_cast<unsigned char>(body[1]) << 8; id >= 17000)
+                skinIds.push_back(id);
+        if (code == 56)
+            assets = body;
+    }
+    EXPECT_EQ(skinIds, (std::vector<int>{17000, 17001}));
+    EXPECT_NE(assets.find(std::string("\x68\x42") + "iSilver_play"), std::string::npos);
+    EXPECT_NE(assets.find(std::string("\x69\x42") + "iSilver_stop"), std::string::npos);
+    EXPECT_EQ(assets.find("Graphite"), std::string::npos);
+
+    fs::remove(m_Folder / "stop.png");
+    m_Messages.shown.clear();
+    const SwfExportResult missing = publish::ExportSwf(m_Doc, (m_Folder / "missing.swf").string(), 1, 1);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.problem, "Can't find media player skin image " + (m_Folder / "stop.png").string());
+    EXPECT_FALSE(fs::exists(m_Folder / "missing.swf"));
+
+    // With the ini file's switch the skin folders are read again first: the
+    // program's own styles take the place of those made here.
+    m_Doc.m_Settings.m_bReloadStylesOnExport = 1;
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out.string(), 1, 1).ok);
+    ASSERT_GT(m_Doc.GetMediaPlayerStyleCount(), 0);
+    for (int i = 0; i < m_Doc.GetMediaPlayerStyleCount(); ++i)
+        EXPECT_EQ(m_Doc.GetMediaPlayerStyle(i)->GetImageCount(), 0) << m_Doc.GetMediaPlayerStyle(i)->m_Name;
 }
 
 // A final export drops what nothing uses; a test movie leaves the document

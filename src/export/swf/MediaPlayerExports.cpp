@@ -14,7 +14,9 @@
 #include "export/swf/SwfMovieWriter.h"
 #include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/component/ComponentSkins.h"
 
 namespace {
@@ -68,10 +70,43 @@ void WriteMediaPlayerExports(CExportSwf& writer, CZevDoc& doc)
     WriteExportAssetsTag(writer, entries);
 }
 
-SwfStatus WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer, CZevDoc& doc, int& nextId)
+void MarkUsedMediaPlayerStyles(CZevDoc& doc, const CZevMovie& movie)
+{
+    std::vector<std::string> used;
+    auto note = [&used](CZevMovie& m) {
+        for (const auto* list : {&m.m_ShapeParents, &m.m_SymbolGlyphParents})
+            for (int i = 0; i < list->GetSize(); ++i)
+                if (const auto* player = dynamic_cast<const CShapeComponent*>(list->GetAt(i));
+                    player && player->IsMediaPlayer())
+                    used.push_back(player->KindValue("$st$"));
+    };
+    movie_tree::ForEachMovie(movie, note);
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->GetMovie())
+            movie_tree::ForEachMovie(*clip->GetMovie(), note);
+    for (int i = 0; i < doc.GetMediaPlayerStyleCount(); ++i)
+        if (CMediaPlayerStyle* style = doc.GetMediaPlayerStyle(i))
+            style->m_bUsed = std::find(used.begin(), used.end(), style->m_Name) != used.end() ? 1 : 0;
+}
+
+std::vector<SwfSkinStyle> UsedSkinStyles(const CZevDoc& doc)
+{
+    std::vector<SwfSkinStyle> styles;
+    for (int i = 0; i < doc.GetMediaPlayerStyleCount(); ++i)
+        if (const CMediaPlayerStyle* style = doc.GetMediaPlayerStyle(i); style && style->m_bUsed) {
+            SwfSkinStyle& kept = styles.emplace_back();
+            kept.name = style->m_Name;
+            kept.used = true;
+            for (int n = 0; n < style->GetImageCount(); ++n)
+                style->GetImage(n, kept.files.emplace_back());
+        }
+    return styles;
+}
+
+SwfStatus WriteMediaPlayerSkins(CExportSwf& writer, CZevDoc& doc)
 {
     int skinId = kFirstSkinId;
-    const int quality = std::clamp(static_cast<int>(doc.m_JpegQuality), 1, 100);
+    const int quality = std::clamp(static_cast<int>(doc.m_AdvancedJpegQuality), 1, 100);
     for (int i = 0; i < doc.GetMediaPlayerStyleCount(); ++i) {
         const CMediaPlayerStyle* style = doc.GetMediaPlayerStyle(i);
         if (!style || !style->m_bUsed)
@@ -101,6 +136,13 @@ SwfStatus WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer
                 return written;
         }
     }
+    return {};
+}
+
+SwfStatus WriteMediaPlayerPreviewMedia(CSwfMovieWriter& body, CExportSwf& writer, CZevDoc& doc, int& nextId)
+{
+    if (SwfStatus written = WriteMediaPlayerSkins(writer, doc); !written)
+        return written;
     return WriteVideoHolderClip(body, doc, nextId);
 }
 

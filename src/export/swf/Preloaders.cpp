@@ -213,7 +213,7 @@ SwfStatus WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZev
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension != ".zev")
-        return SwfStatus::Failure("Preloader file is not a .zev file.");
+        return SwfStatus::Failure(kNotZevPreloader);
     // The preloader document is read and written as the current document;
     // the movie's own is back when it is done.
     CZevDoc preloader;

@@ -59,6 +59,9 @@ SwfStatus WritePreloaderCheckFrame(CExportSwf& writer, CSwfActionWriter& scripts
 // preloader's `depths` and, with a bar, the bar's two.
 SwfStatus WritePreloaderLoopFrame(CExportSwf& writer, CSwfActionWriter& scripts, int depths, bool hasBar);
 
+// Why a movie-file preloader naming another kind of file is refused.
+inline constexpr const char* kNotZevPreloader = "Preloader file is not a .zev file.";
+
 // The movie-file preloader: the named document's frames (found beside the
 // document when relative), the first with the check script that jumps past
 // them, and a frame after them that scales the bar and goes back to the

@@ -337,6 +337,10 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         tell();
         return result;
     };
+    auto failTimeline = [&](const std::string& step, const SwfStatus& cause = {}) {
+        result.timelineFailed = true;
+        return fail(step, cause);
+    };
     // The player refuses a movie of more frames, a preloader's among them.
     constexpr int kMaxMovieFrames = 16000;
     if (as3 && body.SwfFrameCount(tested ? *tested : *main) + (as3Preloaded ? 2 : 0) > kMaxMovieFrames) {
@@ -389,7 +393,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             if (SwfStatus done =
                     WriteFilePreloader(writer, scripts, doc, values, simulation, nextId, preloaderFrames, body.m_Told);
                 !done)
-                return fail(done.Text());
+                return done.Text() == kNotZevPreloader ? fail(done.Text()) : failTimeline(done.Text());
         } else {
             written = WriteScriptPreloader(writer, scripts, *preloader, simulation);
         }
@@ -399,7 +403,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     }
     // The preloader's frames count against the player's limit too.
     if (!as3 && !tested && body.SwfFrameCount(*main) + preloaderFrames > kMaxMovieFrames) {
-        return fail("There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.");
+        return failTimeline("There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.");
     }
 
     doc.ClearExportCounters();
@@ -424,9 +428,9 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         if (SwfStatus done = body.ExportAllSprites(*main, nextId, 0, 0, options.textDescriptions ? 1 : 0); !done)
             return fail("a movie clip could not be written", done);
         if (SwfStatus done = WriteLibraryMedia(body, doc, nextId); !done)
-            return fail("a library sound or bitmap could not be written", done);
+            return failTimeline("a library sound or bitmap could not be written", done);
         if (SwfStatus done = WriteSlideShowMedia(writer, doc, nextId, body.m_Told); !done)
-            return fail("the slide shows' pictures could not be written", done);
+            return failTimeline("the slide shows' pictures could not be written", done);
         // The names must be known before the main timeline's first frame runs.
         if (options.mediaPlayerPreview) {
             doc.m_VideoHolderId = 0;
@@ -440,6 +444,10 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             if (!written)
                 return fail("the media player's skins could not be written", written);
         } else {
+            // The players' skin images, under ids above every other.
+            MarkUsedMediaPlayerStyles(doc, *main);
+            if (SwfStatus written = WriteMediaPlayerSkins(writer, doc); !written)
+                return fail("the media player's skins could not be written", written);
             // The version 8 components include the clip a media player
             // shows its videos in; a placed version 8 player needs it
             // whether or not they were included by name.
@@ -447,9 +455,9 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             if (doc.m_IncludeComponents8 || doc.ScanAS2MediaPlayers(main))
                 if (SwfStatus written = WriteVideoHolderClip(body, doc, nextId); !written) {
                     doc.m_VideoHolderId = 0;
-                    return fail("the media player's video clip could not be written", written);
+                    return failTimeline("the media player's video clip could not be written", written);
                 }
-            WriteExportAssets(writer, doc, {});
+            WriteExportAssets(writer, doc, UsedSkinStyles(doc));
             doc.m_VideoHolderId = 0;
         }
     }
@@ -478,7 +486,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     } else if (SwfStatus done =
                    body.WriteSwfBody(*main, nullptr, nextId, 0, 0, options.textDescriptions ? 1 : 0, SwfBodyPass{});
                !done) {
-        return fail("the main movie could not be written", done);
+        return failTimeline("the main movie could not be written", done);
     }
     // A movie of one key frame would stop on it before the preloader's
     // jump target exists.

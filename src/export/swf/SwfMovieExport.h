@@ -74,6 +74,12 @@ struct SwfExportResult {
     std::map<std::string, int> skipped;
     // Why the export failed, when it did.
     std::string problem;
+    // It failed once the movie's frames were under way (the frame limit, a
+    // preloader movie, the library's media, the main timeline): the user is
+    // also told that no SWF file was made.
+    bool timelineFailed = false;
+    // The problem has been shown already, with that notice.
+    bool problemTold = false;
     // What a written movie lacks that the user can mend.
     std::vector<std::string> notices;
     // Told when the export is over (the window shows each in a box).
