@@ -1117,15 +1117,18 @@ public:
     }
     // The script editor's library, read from the program folder as the
     // program reads it.
-    std::string ChooseFromScriptLibrary(platform::HWND owner) override {
+    std::string ChooseFromScriptLibrary(platform::HWND owner) override { return App().ChooseFromScriptLibrary(owner); }
+    // Written pages go where the user's settings send them.
+    bool ShowInOwnBrowser(const std::string& page) override { return App().ShowInOwnBrowser(page); }
+
+private:
+    CZevApp& App() {
         if (!app_) {
             app_ = std::make_unique<CZevApp>();
             app_->ReadSettingsAsStartUp();
         }
-        return app_->ChooseFromScriptLibrary(owner);
+        return *app_;
     }
-
-private:
     std::unique_ptr<CZevApp> app_;
 };
 
