@@ -330,6 +330,8 @@ TEST_F(AddMovieToPage, TheBackgroundIsReadOnlyFromTheLeadingTags)
         std::uint32_t background;
     } cases[] = {
         {"attributes-first.swf", attributes + colour, 0x332211u},
+        // As this program's export writes a movie with a title.
+        {"after-metadata.swf", attributes + Tag(77, "<rdf:RDF/>") + colour, 0x332211u},
         {"after-showframe.swf", Tag(1, "") + colour, 0x332211u},
         {"definition-first.swf", definition + colour, 0u},
         {"none.swf", Tag(1, ""), 0u},
