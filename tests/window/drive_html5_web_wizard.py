@@ -3,7 +3,8 @@
 X server, in the HTML5 key-frame style, on a saved document opened again.
 
 Kompozer is chosen on the first page; the name page proposes the document's
-name, which is typed over; an empty name is refused with its message. The
+name, which is typed over; an empty name and one without a letter are
+refused with their messages. The
 code page shows the head code naming the animation's script and the body
 code with its canvas; Next reads Finish on the folder page, where Finish
 without a folder keeps the wizard open with its message. Back returns to
@@ -133,7 +134,16 @@ check(wait_for(lambda t: message_showing("Missing name of animation."), timeout=
       "an empty name is refused")
 xdotool("key", "Return")
 settle()
+# Digits and signs alone would name the files ".js" and ".css".
 click_node(find_node(wizard(), id=NAME, visible=True))
+xdotool("type", "--delay", "20", "2024-_")
+press(NEXT)
+check(wait_for(lambda t: message_showing("The name of the animation must contain a letter"), timeout=20) is not None,
+      "a name without a letter is refused")
+xdotool("key", "Return")
+settle()
+click_node(find_node(wizard(), id=NAME, visible=True))
+xdotool("key", "ctrl+a", "BackSpace")
 xdotool("type", "--delay", "20", "Site Banner")
 # The scripts in a subfolder of the folder picked.
 click_node(find_node(wizard(), id=SUBFOLDER, visible=True))
