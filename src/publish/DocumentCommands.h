@@ -238,7 +238,8 @@ public:
     using AskHtml5Page = std::function<std::string(const std::string& name)>;
     void SetAskHtml5Page(AskHtml5Page ask) { m_AskHtml5Page = std::move(ask); }
     // Play > Set Play Directory...: the folder chosen from the current one, empty when cancelled.
-    using AskPlayFolder = std::function<std::string(const std::string& current)>;
+    // The play folder's window from `current`, titled `caption` unless empty.
+    using AskPlayFolder = std::function<std::string(const std::string& current, const std::string& caption)>;
     void SetAskPlayFolder(AskPlayFolder ask) { m_AskPlayFolder = std::move(ask); }
 
     // Scenes of the main timeline: a new one after the last (made current,

@@ -14,8 +14,8 @@ picked by clicks in the tree, which shows it in its own letters: the page
 shows it as the user knows it and writes the animation's files there at
 once, as its list says in this system's separators; Finish ends the wizard.
 
-Then As Html5 Code...: the base folder picked in its chooser shows in the
-dialog and becomes the play folder; nothing named after it appears beside
+Then As Html5 Code...: "..." asks in the play folder's window; the base
+folder picked in its chooser shows in the dialog and becomes the play folder; nothing named after it appears beside
 the document or in the program's working folder. Play > Set Play
 Directory... shows the folder picked in its chooser in its own letters.
 
@@ -38,6 +38,7 @@ NEXT, BACK = 30311, 30312
 KOMPOZER, NAME, HEAD_CODE, BODY_CODE, HEAD_GROUP, FILE_LIST = 30147, 30155, 1613, 30156, 30151, 30049
 FOLDER, BROWSE, BASE_FOLDER, SUBFOLDER = 1333, 1334, 30157, 1333
 CHOOSER, CHOOSER_TREE = "Browse For Folder", 14145
+PLAY_TITLE, PLAY_FOLDER, PLAY_BROWSE = "Select Directory for Playing the Animation", 1400, 1401
 NO_FOLDER = "You didn't select/create a temporary folder."
 
 document = os.path.join(WORK, "hello.zev")
@@ -193,15 +194,21 @@ if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
                          timeout=30, what="the dialog shows the code"):
         click_node(find_node(tree_window(CODE_TITLE), id=BROWSE))
         settle()
-        if pick_in_home("base"):
-            shown = wait_for(lambda t: (find_node(tree_window(CODE_TITLE, 1), id=BASE_FOLDER) or {}).get("text")
-                             == base or None, timeout=20)
-            check(shown is not None, "the dialog shows the base folder picked")
+        # "..." asks in the play folder's own window, whose "..." has the chooser.
+        asked = tree_window(PLAY_TITLE, timeout=20, what="... asks for the base folder as the play folder")
+        if asked:
+            click_node(find_node(asked, id=PLAY_BROWSE))
+            settle()
+            if pick_in_home("base"):
+                click_node(find_node(tree_window(PLAY_TITLE), id=1))
+                check(window_gone(PLAY_TITLE, timeout=15), "OK closes the play folder's window")
+                shown = wait_for(lambda t: (find_node(tree_window(CODE_TITLE, 1), id=BASE_FOLDER) or {}).get("text")
+                                 == base or None, timeout=20)
+                check(shown is not None, "the dialog shows the base folder picked")
         xdotool("key", "Escape")
         check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
 
 # Play > Set Play Directory...: the folder picked shows in its own letters.
-PLAY_TITLE, PLAY_FOLDER, PLAY_BROWSE = "Select Directory for Playing the Animation", 1400, 1401
 if menu_by_clicks("Play", "Set Play Directory..."):
     play = tree_window(PLAY_TITLE, timeout=20, what="Set Play Directory... asks for the folder")
     if play:
