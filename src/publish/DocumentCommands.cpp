@@ -920,6 +920,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdMovieSpeed, &CDocumentCommands::ChangeMovieSpeed, EnableRule::MainTimelineIdle},
         {kCmdClearEditBuffer, &CDocumentCommands::ClearEditBuffer, EnableRule::EditBufferFull},
         {kCmdBackgroundImage, &CDocumentCommands::EditBackgroundImage, EnableRule::MainTimelineIdle},
+        {kCmdInsertCustomJavascript, &CDocumentCommands::InsertCustomJavascript, EnableRule::MainTimelineIdle},
     };
     for (const Entry& e : kEntries) {
         window.OnCommandId(e.id, [this, run = e.run] { (this->*run)(); });
