@@ -1116,7 +1116,8 @@ void CMainFrame::MapCommands()
     m_pDocumentCommands->SetSceneRenamed([this](int index, const std::string& oldName, const std::string& newName) {
         m_pEditCommands->SceneRenamed(index, oldName, newName);
     });
-    m_pDocumentCommands->SetAskPlayFolder([this](const std::string& current) { return AskPlayFolder(current); });
+    m_pDocumentCommands->SetAskPlayFolder(
+        [this](const std::string& current, const std::string& caption) { return AskPlayFolder(current, caption); });
     // "nBrowser" 1 sends played pages to the user's browser.
     m_pDocumentCommands->SetPlayWindow([this] { return m_App.Settings().nBrowser != 1; },
                                        [this](CZevDoc& doc, const std::string& page) {

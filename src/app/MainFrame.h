@@ -267,7 +267,7 @@ public:
     void CloseFloatingHelp();
     CFloatingHelpDlg* GetFloatingHelp() const { return m_pFloatingHelp; }
     // Play > Set Play Directory...: the chosen folder, empty when cancelled.
-    std::string AskPlayFolder(const std::string& current);
+    std::string AskPlayFolder(const std::string& current, const std::string& caption = std::string());
     // Where the document's outputs go unless the user says otherwise: the
     // folder it was opened from or saved to; a new document the folder the
     // program was started in (the user's home when that is the program's

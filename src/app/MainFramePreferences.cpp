@@ -36,9 +36,10 @@ bool ChooseFolder(ui::CWnd& owner, std::string& folder)
 
 }  // namespace
 
-std::string CMainFrame::AskPlayFolder(const std::string& current)
+std::string CMainFrame::AskPlayFolder(const std::string& current, const std::string& caption)
 {
     CPlayerPath dialog(current, this);
+    dialog.m_strCaption = caption;
     dialog.m_ChooseFolder = [&dialog](std::string& folder) { return ChooseFolder(dialog, folder); };
     return dialog.DoModal() == ui::IDOK ? dialog.m_strFolder : std::string();
 }

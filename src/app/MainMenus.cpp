@@ -297,6 +297,7 @@ const Entry kEntries[] = {
     {"Frames > Paste Frames", 32938, kAll},
     {"Frames > Default Tweens...", 270, kAll},
 
+    {"Movie > Insert Custom Javascript...", 33329, kHtml5 | kJQuery},
     {"Movie > Loop Movie", 33102, kAdvanced | kBasic},
     {"Movie > SWF File Statistics...", 32977, kAdvanced | kBasic},
     {"Movie > Scenes > Rename Scene...", 33202, kAdvanced | kBasic},

@@ -138,6 +138,8 @@ public:
                         const std::string& folder = {});
     bool RunAirTool(bool packager, const std::vector<std::string>& arguments, const std::string& folder) override;
     bool OutsideProgramRunning() const override { return m_bEditorRunning != 0; }
+    // "nBrowser" 1 leaves pages to the user's browser.
+    bool ShowInOwnBrowser(const std::string& page) override;
     // Three converter runs over the "*.png" files of the current folder.
     bool MakeAnimatedGif(ProcessRecord& process, const std::string& converterFolder, int delay, int loop);
     void InitTempFolder();

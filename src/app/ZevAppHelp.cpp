@@ -1,11 +1,12 @@
-// The help window behind every dialog's help button, and the script
-// editor's choosers.
+// The help window behind every dialog's help button, the own browser window
+// for written pages, and the script editor's choosers.
 #include "app/ZevApp.h"
 #include "contexthelp.h"
 #include "app/menus/XmlMenu.h"
 #include "app/ScriptLibraryDlg.h"
 #include "app/LinkNamePages.h"
 #include "app/MainFrame.h"
+#include "app/dialogs/WebBrowserDlg.h"
 #include "document/ZevDoc.h"
 #include "publish/ExportSettings.h"
 #include "publish/ScriptVersion.h"
@@ -16,6 +17,15 @@ void CZevApp::ShowContextHelp(int helpId)
     lastHelpId = helpId;
     CContextHelpDlg help(helpId, IDD_CONTEXT_HELP);
     help.DoModal();
+}
+
+bool CZevApp::ShowInOwnBrowser(const std::string& page)
+{
+    if (m_Settings.nBrowser == 1)
+        return false;
+    CWebBrowserDlg browser(page);
+    browser.DoModal();
+    return true;
 }
 
 std::string CZevApp::ChooseFromXmlMenu(platform::HWND owner, const std::string& file, const std::string& attribute,

@@ -1095,17 +1095,22 @@ public:
     }
     // The script editor's library, read from the program folder as the
     // program reads it.
-    std::string ChooseFromScriptLibrary(platform::HWND owner) override {
+    std::string ChooseFromScriptLibrary(platform::HWND owner) override { return App().ChooseFromScriptLibrary(owner); }
+    // Written pages go where the user's settings send them.
+    bool ShowInOwnBrowser(const std::string& page) override { return App().ShowInOwnBrowser(page); }
+
+private:
+    // The document's own program when a session runs one, else one read as
+    // start-up reads it.
+    CZevApp& App() {
         if (CZevApp* running = DialogSession::Current() ? DialogSession::Current()->App() : nullptr)
-            return running->ChooseFromScriptLibrary(owner);
+            return *running;
         if (!app_) {
             app_ = std::make_unique<CZevApp>();
             app_->ReadSettingsAsStartUp();
         }
-        return app_->ChooseFromScriptLibrary(owner);
+        return *app_;
     }
-
-private:
     std::unique_ptr<CZevApp> app_;
 };
 

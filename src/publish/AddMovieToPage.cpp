@@ -7,7 +7,6 @@
 #include "addmovie.h"
 #include "common/TextFile.h"
 #include "document/ZevDoc.h"
-#include "effects/ScriptText.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "publish/EmbedCode.h"
@@ -15,6 +14,7 @@
 #include "publish/PageText.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPublishing.h"
+#include "publish/UploadDialogs.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/FileDialog.h"
 
@@ -45,6 +45,41 @@ std::string CurrentFolder()
     std::error_code ec;
     const fs::path here = fs::current_path(ec);
     return ec ? std::string() : here.string();
+}
+
+// The page as its lines read it: each line's end (LF, or CR LF) becomes
+// one LF between lines, none after the last, and empty lines before the
+// first line with text are dropped.
+std::string JoinPageLines(const std::string& bytes)
+{
+    std::string text;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t end = bytes.find('\n', at);
+        const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+        if (end == std::string::npos)
+            end = bytes.size();
+        if (end > at && bytes[end - 1] == '\r' && end < bytes.size())
+            --end;
+        if (!text.empty())
+            text += '\n';
+        text.append(bytes, at, end - at);
+        at = next;
+    }
+    return text;
+}
+
+// Every LF of the text as a CR LF (a CR LF already there stays one).
+std::string WithCrLf(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return out;
 }
 
 // The folder part of a path with its separator; empty when it has none.
@@ -239,7 +274,7 @@ bool CAddMoviePanel::LoadWebPage(const std::string& path)
         Tell("Could not open the file " + path + "\n\n" + problem);
         return false;
     }
-    m_sPageText = std::move(text);
+    m_sPageText = JoinPageLines(text);
     m_sPageTextLower = Lower(m_sPageText);
     m_FoundFrom = std::string::npos;
     m_bPageLoaded = false;
@@ -373,7 +408,6 @@ std::string CAddMoviePanel::EditHead(std::string head)
     if (method != 0 && method != 1)
         return head;
     const std::string script = method == 1 ? "AC_RunActiveContent.js" : "swfobject.js";
-    const char* close = head.find("</head>") != std::string::npos ? "</head>" : "</HEAD>";
     std::string insert;
     // A page that loads the script already (one saved here before) gets no
     // second reference to it.
@@ -381,8 +415,15 @@ std::string CAddMoviePanel::EditHead(std::string head)
         insert = "<script src=\"" + script + "\" type=\"text/javascript\"></script>\r\n";
     if (method == 0)
         insert += MakeEmbedScript(m_Movie, m_MovieSettings) + "\r\n";
-    effects::ReplaceAll(head, close, insert + close);
-    return head;
+    // The closing tag in any letter case: a page closing its head as
+    // "</Head>" would otherwise show no movie.
+    const std::string lower = Lower(head);
+    std::string edited;
+    std::size_t from = 0;
+    constexpr std::size_t kTag = 7;
+    for (std::size_t at; (at = lower.find("</head>", from)) != std::string::npos; from = at + kTag)
+        edited.append(head, from, at - from).append(insert).append(head, at, kTag);
+    return edited.append(head, from);
 }
 
 void CAddMoviePanel::WriteMovieMarkup(std::string& out, bool centred)
@@ -399,7 +440,7 @@ void CAddMoviePanel::WriteMovieMarkup(std::string& out, bool centred)
 bool CAddMoviePanel::WritePage(const std::string& path, std::string text)
 {
     platform::ReplacingFile file;
-    if (!file.Open(path) || !file.Write(text) || !file.Commit()) {
+    if (!file.Open(path) || !file.Write(WithCrLf(text)) || !file.Commit()) {
         Tell("Could not create the file " + path + "\n\n" + file.Problem());
         return false;
     }
@@ -413,6 +454,7 @@ bool CAddMoviePanel::WriteInsertAtTop(const std::string& path)
     std::string out = EditHead(m_sPageText.substr(0, cut)) + "\r\n";
     WriteMovieMarkup(out, true);
     out.append(m_sPageText, cut);
+    out += "\r\n";
     return WritePage(path, std::move(out));
 }
 
@@ -425,6 +467,7 @@ bool CAddMoviePanel::WriteReplaceImage(const std::string& path)
     std::string out = EditHead(m_sPageText.substr(0, static_cast<std::size_t>(image->m_nTagStart)));
     WriteMovieMarkup(out, false);
     out.append(m_sPageText, static_cast<std::size_t>(image->m_nTagEnd) + 1);
+    out += "\r\n";
     return WritePage(path, std::move(out));
 }
 
@@ -505,6 +548,8 @@ bool CAddMoviePanel::TestWebPage(bool open)
     if (!(m_nLayout == 1 ? WriteReplaceImage(preview) : WriteInsertAtTop(preview)))
         return false;
     m_sTestFile = preview;
+    if (open && ui::UiHost().ShowInOwnBrowser(preview))
+        return true;
     PlayResult shown;
     shown.pagePath = preview;
     shown = OpenWrittenPage(std::move(shown), open);
@@ -549,12 +594,14 @@ void CAddMoviePanel::ChooseSwf(const std::string& path)
     UpdateEnabling();
 }
 
-void CAddMoviePanel::UpdateUploadList(bool /*swfCreated*/)
+void CAddMoviePanel::UpdateUploadList(bool swfCreated)
 {
     const std::string folder = m_nSwfLocation == 1 ? m_sSwfSubfolder : std::string();
-    m_sUploadList.clear();
-    for (const std::string& line : ListRequiredFiles(m_Doc, folder, m_sWebPageFileName, m_sSwfFileName))
-        m_sUploadList += (m_sUploadList.empty() ? "" : "\r\n") + line;
+    // The movie's media are known only for a movie exported here; a chosen
+    // one may load files the list cannot name.
+    std::vector<std::string> list;
+    ListSwfUploadFiles(m_Doc, folder, list, swfCreated, true, m_sWebPageFileName, m_sSwfFileName);
+    m_sUploadList = JoinUploadList(list);
     if (m_Window.m_hWnd)
         m_Window.SetDlgItemText(IDC_AM_UPLOAD_LIST, m_sUploadList);
 }

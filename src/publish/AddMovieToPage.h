@@ -1,7 +1,8 @@
 // "Add Flash Movie to Existing Web Page": a page of the user's own is read,
 // its body tag and the images it references are found, and a new page is
 // written that shows a SWF movie at the top of the body or in place of one
-// image. The page's own bytes outside the insertion are kept as they are.
+// image. The page is read line by line and written with CR LF line ends;
+// its lines outside the insertion are kept as they are.
 #pragma once
 
 #include <cstdint>
@@ -70,8 +71,9 @@ public:
     // The page written to `path` beside its support script; a page saved
     // over itself leaves its old content in "<path>.bak".
     bool SaveWebPageAs(const std::string& path);
-    // "Test": the page written as "~test.html" in the page's folder and
-    // opened in the browser when `open`.
+    // "Test": the page written as "~test.html" in the page's folder and,
+    // when `open`, shown in the program's own browser window or, by the
+    // user's choice, in the system's browser.
     bool TestWebPage(bool open = true);
     // Exports the current animation as the SWF once a page is loaded, when
     // the user asked for it.

@@ -586,7 +586,10 @@ void CDocumentCommands::ShowHtml5Code()
         return;
     if (SlideshowStyleSetting())
         m_Host.RefreshLibraryDialogs();
-    CAddHtml5Code(*Document(), nullptr).DoModal();
+    CAddHtml5Code dialog(*Document(), nullptr);
+    if (m_AskPlayFolder)
+        dialog.m_AskBaseFolder = m_AskPlayFolder;
+    dialog.DoModal();
 }
 
 void CDocumentCommands::DownloadAirSdk()
@@ -756,7 +759,7 @@ void CDocumentCommands::SetPlayFolder()
         return;
     std::string problem;
     const std::string current = PlayFolder(*doc, &problem);
-    const std::string folder = m_AskPlayFolder ? m_AskPlayFolder(current)
+    const std::string folder = m_AskPlayFolder ? m_AskPlayFolder(current, std::string())
                                : m_Ask         ? m_Ask("Select Directory for Playing the Animation", current)
                                                : std::string();
     if (folder.empty())
@@ -932,6 +935,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdMovieSpeed, &CDocumentCommands::ChangeMovieSpeed, EnableRule::MainTimelineIdle},
         {kCmdClearEditBuffer, &CDocumentCommands::ClearEditBuffer, EnableRule::EditBufferFull},
         {kCmdBackgroundImage, &CDocumentCommands::EditBackgroundImage, EnableRule::MainTimelineIdle},
+        {kCmdInsertCustomJavascript, &CDocumentCommands::InsertCustomJavascript, EnableRule::MainTimelineIdle},
     };
     for (const Entry& e : kEntries) {
         window.OnCommandId(e.id, [this, run = e.run] { (this->*run)(); });

@@ -69,6 +69,7 @@ enum : unsigned {
     kCmdExportHtml5Page = 33268,
     kCmdHtml5ExportSettings = 33289,
     kCmdUsePageTheme = 33364,
+    kCmdInsertCustomJavascript = 33329,
     kCmdListUploadFiles = 33293,
     kCmdDownloadAirSdk = 33278,
     kCmdPreviewMobileApp = 33284,
@@ -208,6 +209,9 @@ public:
     void ExportAsHtml5Animation();
     // jQuery Mobile pages take their theme's background again.
     void UsePageTheme();
+    // "Movie > Insert Custom Javascript...": the page's own script, placed
+    // after the runtime script; an emptied script is dropped.
+    void InsertCustomJavascript();
     // "List Files to Upload...": what the HTML5 page needs on the server.
     void ListFilesToUpload();
     // The folder test movies are written to.
@@ -238,7 +242,8 @@ public:
     using AskHtml5Page = std::function<std::string(const std::string& name)>;
     void SetAskHtml5Page(AskHtml5Page ask) { m_AskHtml5Page = std::move(ask); }
     // Play > Set Play Directory...: the folder chosen from the current one, empty when cancelled.
-    using AskPlayFolder = std::function<std::string(const std::string& current)>;
+    // The play folder's window from `current`, titled `caption` unless empty.
+    using AskPlayFolder = std::function<std::string(const std::string& current, const std::string& caption)>;
     void SetAskPlayFolder(AskPlayFolder ask) { m_AskPlayFolder = std::move(ask); }
 
     // Scenes of the main timeline: a new one after the last (made current,

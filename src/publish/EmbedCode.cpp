@@ -430,7 +430,14 @@ SwfFileDetails ReadSwfFileDetails(const std::string& path)
     d.frameCount = static_cast<int>(u8(at + 2) | u8(at + 3) << 8);
     at += 4;
     d.read = true;
-    // Writers put SetBackgroundColor first; only ShowFrame and FileAttributes may come before it.
+    // Writers put SetBackgroundColor first, after ShowFrame and the control
+    // tags that carry no content: FileAttributes, the Metadata this
+    // program's own export writes when the movie has a title, and the
+    // protection, debugger, script-limit and product tags of other tools.
+    const auto passed = [](unsigned code) {
+        return code == 1 || code == 69 || code == 77 || code == 24 || code == 58 || code == 64 || code == 65 ||
+               code == 41;
+    };
     while (at + 2 <= body.size()) {
         const unsigned head = u8(at) | u8(at + 1) << 8;
         at += 2;
@@ -447,7 +454,7 @@ SwfFileDetails ReadSwfFileDetails(const std::string& path)
                 d.background = u8(at) | u8(at + 1) << 8 | u8(at + 2) << 16;
             break;
         }
-        if ((code != 1 && code != 69) || length > body.size() - at)
+        if (!passed(code) || length > body.size() - at)
             break;
         at += length;
     }

@@ -101,7 +101,8 @@ SwfFileDetails ReadSwfFileDetails(const std::string& path);
 // The same facts for a caller that shows why a file cannot be read: after a
 // failure the message has been shown and the members keep their initial
 // values. The colour is taken from a SetBackgroundColor tag that only
-// ShowFrame and FileAttributes tags come before; else it is 0.
+// ShowFrame and control tags without content (FileAttributes, Metadata and
+// the like) come before; else it is 0.
 class CSwfFileDetails {
 public:
     // 1 when the file was read, else 0.

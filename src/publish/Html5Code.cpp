@@ -52,12 +52,6 @@ std::string Html5CodeCrLf(const std::string& text)
     return out;
 }
 
-std::string Backslashed(std::string path)
-{
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
 }  // namespace
 
 CAddHtml5Code::CAddHtml5Code(CZevDoc& doc, ui::CWnd* parent) : CDialog(IDD_HTML5_CODE, parent), m_Doc(doc)
@@ -183,7 +177,8 @@ bool CAddHtml5Code::GenerateSlideshowCode(const std::string& base, const std::st
         std::string text = html5::WriteJssorSliderPage(options, script, ignored);
         text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
         WriteTextFile(scriptPath.string(), text);
-        request.scriptFolder = s.m_sHtml5Subdir;
+        // Loaded from where it was written.
+        request.scriptFolder = subfolder;
         request.scriptFile = name + ".js";
         request.initScript = false;
     } else {
@@ -199,50 +194,50 @@ void CAddHtml5Code::UpdateUploadList()
 {
     const CDocumentSettings& s = m_Doc.m_Settings;
     const std::string subfolder = s.m_nHtml5UseSubdir == 1 ? s.m_sHtml5Subdir : std::string();
-    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "\\";
-    if (SlideshowStyleSetting()) {
-        std::vector<std::string> list;
-        ListUploadFiles(m_Doc, subfolder, list, true, false, {}, {});
-        m_sUploadList.clear();
-        if (s.m_bLoadJavascript == 1)
-            m_sUploadList = prefix + (Title().empty() ? std::string(kUntitledSlideshow) : Title()) + ".js";
-        for (const std::string& line : list)
-            m_sUploadList += (m_sUploadList.empty() ? "" : "\r\n") + Backslashed(line);
-        if (m_hWnd)
-            SetDlgItemText(IDC_HC_UPLOAD_LIST, m_sUploadList);
-        return;
-    }
-    const std::string name = Title().empty() ? std::string(kUntitledName) : Title();
-    html5::PageRequest request;
-    request.scriptFolder = subfolder;
-    request.cssFileName = name + ".css";
-    request.writeDocument = false;
-    const html5::PageOutput out = html5::BuildHtml5Page(m_Doc, request, Html5CodeStyle());
+    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "/";
     std::vector<std::string> lines;
-    if (s.m_bLoadJavascript == 1)
-        lines.push_back(prefix + name + ".js");
-    if (!out.cssText.empty())
-        lines.push_back(prefix + name + ".css");
-    for (const std::string& file : out.runtimeFiles)
-        lines.push_back(prefix + file);
-    for (const std::string& file : out.css3Files)
-        lines.push_back(prefix + file);
-    for (const auto& [source, target] : out.mediaFiles)
-        lines.push_back(Backslashed(target));
-    m_sUploadList.clear();
-    for (const std::string& line : lines)
-        m_sUploadList += (m_sUploadList.empty() ? "" : "\r\n") + line;
+    if (SlideshowStyleSetting()) {
+        ListUploadFiles(m_Doc, subfolder, lines, true, false, {}, {});
+        if (s.m_bLoadJavascript == 1)
+            lines.insert(lines.begin(), prefix + (Title().empty() ? std::string(kUntitledSlideshow) : Title()) + ".js");
+    } else {
+        const std::string name = Title().empty() ? std::string(kUntitledName) : Title();
+        html5::PageRequest request;
+        request.scriptFolder = subfolder;
+        request.cssFileName = name + ".css";
+        request.writeDocument = false;
+        const html5::PageOutput out = html5::BuildHtml5Page(m_Doc, request, Html5CodeStyle());
+        if (s.m_bLoadJavascript == 1)
+            lines.push_back(prefix + name + ".js");
+        if (!out.cssText.empty())
+            lines.push_back(prefix + name + ".css");
+        for (const std::string& file : out.runtimeFiles)
+            lines.push_back(prefix + file);
+        for (const std::string& file : out.css3Files)
+            lines.push_back(prefix + file);
+        for (const auto& [source, target] : out.mediaFiles)
+            lines.push_back(target);
+    }
+    m_sUploadList = JoinUploadList(lines);
     if (m_hWnd)
         SetDlgItemText(IDC_HC_UPLOAD_LIST, m_sUploadList);
 }
 
 void CAddHtml5Code::OnBrowseBaseFolder()
 {
-    CFolderDialog chooser("Select Directory", BaseFolder().c_str(), nullptr, 0x41);
-    if (chooser.DoModal() != platform::IDOK || chooser.GetFolderPath().empty())
+    std::string folder;
+    if (m_AskBaseFolder) {
+        // The play folder's own window, titled plainly in the slideshow style.
+        folder = m_AskBaseFolder(BaseFolder(), SlideshowStyleSetting() ? "Select Directory" : "");
+    } else {
+        CFolderDialog chooser("Select Directory", BaseFolder().c_str(), nullptr, 0x41);
+        if (chooser.DoModal() == platform::IDOK)
+            folder = chooser.GetFolderPath();
+    }
+    if (folder.empty())
         return;
     // The base folder is the document's play folder.
-    SetPlayFolder(m_Doc, chooser.GetFolderPath());
+    SetPlayFolder(m_Doc, folder);
     GenerateCode();
     UpdateUploadList();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/Wnd.h"
@@ -26,6 +27,11 @@ public:
     // The page's folder: the play folder.
     std::string BaseFolder() const;
     void OnBrowseBaseFolder();
+
+    // Asks for the base folder in the play folder's window (current folder,
+    // caption or empty for its own); empty when cancelled. Unset: the folder
+    // chooser alone.
+    std::function<std::string(const std::string& current, const std::string& caption)> m_AskBaseFolder;
 
     CZevDoc& m_Doc;
     std::string m_sCode;

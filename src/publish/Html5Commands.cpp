@@ -9,6 +9,7 @@
 #include "export/html5/slider/SliderPage.h"
 #include "export/html5/page/FolderExport.h"
 #include "model/MainFrameState.h"
+#include "model/action/ActionKinds.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "html5export.h"
@@ -207,6 +208,24 @@ void CDocumentCommands::ExportAsHtml5Animation()
     if (m_Window && m_Window->m_hWnd)
         m_Window->SendMessage(platform::WM_COMMAND, kStyleHtml5KeyFrames, 0);
     ExportHtml5Page();
+}
+
+void CDocumentCommands::InsertCustomJavascript()
+{
+    CZevDoc* doc = Document();
+    if (!doc || !Guard(true, true))
+        return;
+    if (doc->m_CustomJavascript) {
+        doc->m_CustomJavascript->EditParameters(false);
+    } else {
+        doc->SetCustomJavascript(std::make_unique<CJavascriptJQuery>());
+        doc->m_CustomJavascript->EditParameters(true);
+    }
+    std::string code;
+    doc->m_CustomJavascript->GetText(code);
+    if (code.empty())
+        doc->SetCustomJavascript(nullptr);
+    doc->SetModifiedFlag(1);
 }
 
 // Only ever switched on here: a document read with the flag off keeps its

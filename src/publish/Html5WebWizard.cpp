@@ -190,6 +190,12 @@ bool CAddNamesHtml5Page::CheckNext()
         Html5WizardWarn("Missing name of animation.");
         return false;
     }
+    // A name of digits and signs only would name the files ".js" and ".css",
+    // which the web folder hides.
+    if (AnimationIdentifier(m_sAnimationName).empty()) {
+        Html5WizardWarn(kNameNeedsLetter);
+        return false;
+    }
     m_sScriptSubfolder = GetDlgItemText(IDC_H5W_SUBFOLDER);
     if (m_sScriptSubfolder.find_first_of("\\/") != std::string::npos) {
         Html5WizardWarn("Folder name shouldn't contain a slash or backslash");

@@ -109,11 +109,10 @@ std::string CIframeCode::BuildResponsiveExample() const
         return {};
     }
     const fs::path file = platform::ProgramFolder() / "Bin" / "Responsive" / "iframe_responsive.html";
-    std::string text, problem;
-    if (!platform::ReadRegularFile(file, text, std::size_t(1) << 20, problem)) {
-        Tell("Could not open the file " + file.string() + "\n\n" + problem);
+    // Read as text: its lines end in CR LF as the code's own do.
+    std::string text;
+    if (!ReadTextFile(file.string(), text))
         return {};
-    }
     effects::ReplaceAll(text, "#flashswf", m_sUrl);
     effects::ReplaceAll(text, "#width", std::to_string(m_nFrameWidth));
     effects::ReplaceAll(text, "#height", std::to_string(m_nFrameHeight));
@@ -182,7 +181,8 @@ std::string CIframeCode::TestContent()
 std::string CIframeCode::TestCode(bool open)
 {
     std::string problem;
-    const std::string folder = PlayFolder(&problem);
+    // The document's own play folder when it has one.
+    const std::string folder = PlayFolder(m_Doc, &problem);
     if (folder.empty()) {
         Tell(problem);
         return {};
@@ -230,11 +230,9 @@ std::string CIframeCodeHtml5::BuildIframeCode() const
     }
     const fs::path file = platform::ProgramFolder() / "Bin" / "Responsive" /
                           (m_bCentered ? "iframe_responsive_centered_html5.html" : "iframe_responsive_html5.html");
-    std::string text, problem;
-    if (!platform::ReadRegularFile(file, text, std::size_t(1) << 20, problem)) {
-        Tell("Could not open the file " + file.string() + "\n\n" + problem);
+    std::string text;
+    if (!ReadTextFile(file.string(), text))
         return {};
-    }
     effects::ReplaceAll(text, "#iframeurl", m_sUrl);
     effects::ReplaceAll(text, "#paddingbottom", padding);
     if (m_bCentered)

@@ -131,10 +131,10 @@ std::vector<std::string> SplitFiles(const std::string& text)
 
 }  // namespace
 
-std::string MobileAppFolder()
+std::string MobileAppFolder(const CZevDoc& doc)
 {
     std::string problem;
-    std::string folder = PlayFolder(&problem);
+    std::string folder = PlayFolder(doc, &problem);
     if (folder.empty()) {
         Say(problem);
         return {};
@@ -554,7 +554,7 @@ void CPreviewMobileApp::Run()
     UpdateCommandLine();
     if (ui::UiHost().OutsideProgramRunning())
         return;
-    const std::string folder = MobileAppFolder();
+    const std::string folder = MobileAppFolder(m_Doc);
     if (folder.empty())
         return;
     if (m_bFirstRun) {

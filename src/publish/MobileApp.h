@@ -21,9 +21,10 @@ namespace publish {
 extern const char* const kAirPackagerName;
 extern const char* const kAirLauncherName;
 
-// The folder the app's files lie in and the tools run in: the play folder
-// without a trailing separator. Empty, after a message, when there is none.
-std::string MobileAppFolder();
+// The folder the app's files lie in and the tools run in: the document's
+// play folder (the program's when it has none) without a trailing
+// separator. Empty, after a message, when there is none.
+std::string MobileAppFolder(const CZevDoc& doc);
 
 // "Download AIR SDK...": where the SDK comes from.
 class CMobileApp1 : public ui::CDialog {
@@ -46,7 +47,7 @@ public:
     CMobileApp2(CZevDoc& doc, SwfExportOptions options = {}, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
 
-    std::string GetAppFolder() const { return MobileAppFolder(); }
+    std::string GetAppFolder() const { return MobileAppFolder(m_Doc); }
     // The packager's arguments from the inputs (none without an SDK
     // folder), and the line box 30134 shows for them.
     std::vector<std::string> CommandArguments() const;

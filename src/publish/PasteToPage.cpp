@@ -13,6 +13,7 @@
 #include "publish/PageText.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPublishing.h"
+#include "publish/UploadDialogs.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/FileDialog.h"
 #include "ui/dialogs/InfoAskAgain.h"
@@ -289,17 +290,10 @@ void CSwfCodePanel::OnBrowse()
 void CSwfCodePanel::UpdateUploadList(bool mediaKnown)
 {
     const std::string folder = m_nSwfLocation == 1 ? m_sSwfSubfolder : std::string();
-    m_sUploadList.clear();
     // Without the movie's media known, the list ends with the reminder line.
-    const std::vector<std::string> lines =
-        mediaKnown ? ListRequiredFiles(m_Doc, folder, m_sWebPageFileName, m_sSwfFileName)
-                   : ListRequiredFiles(m_Doc.m_EmbedScript, folder, m_sWebPageFileName, m_sSwfFileName);
-    for (std::string line : lines) {
-        for (char& c : line)
-            if (c == '/')
-                c = '\\';
-        m_sUploadList += (m_sUploadList.empty() ? "" : "\r\n") + line;
-    }
+    std::vector<std::string> lines;
+    ListSwfUploadFiles(m_Doc, folder, lines, mediaKnown, true, m_sWebPageFileName, m_sSwfFileName);
+    m_sUploadList = JoinUploadList(lines);
     if (m_Host.m_hWnd)
         m_Host.SetDlgItemText(IDC_PH_UPLOAD_LIST, m_sUploadList);
 }

@@ -66,6 +66,10 @@ public:
     virtual bool RunAirTool(bool packager, const std::vector<std::string>& arguments, const std::string& folder);
     // An outside program the application started still runs.
     virtual bool OutsideProgramRunning() const { return false; }
+    // Shows a written page in the program's own web browser window and
+    // returns once it closes; false, showing nothing, when the user's
+    // choice of browser is the system's.
+    virtual bool ShowInOwnBrowser(const std::string& /*page*/) { return false; }
 };
 
 CUiHost& UiHost();

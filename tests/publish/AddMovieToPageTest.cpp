@@ -20,6 +20,15 @@ void WriteBytes(const fs::path& file, const std::string& bytes)
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The text as the written page holds it: every LF a CR LF.
+std::string CrLf(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
 const fs::path kSite = fs::path(PELLWICK_SOURCE_DIR) / "tests" / "data" / "publish" / "site";
 
 }  // namespace
@@ -46,15 +55,21 @@ TEST_F(AddMovieToPage, TheMovieTakesThePlaceOfTheChosenImageAndNothingElseChange
     const std::string original = ReadBytes(page);
     publish::CAddMovieToHTML window(m_Doc);
     ASSERT_TRUE(window.LoadWebPage(page.string())) << m_Messages.LastText();
+    // The page as its lines read it: one LF between lines, the empty line
+    // before the first one with text gone.
+    const std::string& text = window.m_sPageText;
+    EXPECT_EQ(text.rfind("<!DOCTYPE html>\n<html>\n", 0), 0u);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 8), "\n</html>");
     // Found after the body tag, in page order, in lower case whatever the tag's case.
     ASSERT_EQ(window.GetWebImageCount(), 3);
     EXPECT_EQ(window.GetWebImage(0)->m_sFileName, "images/first.png");
     EXPECT_EQ(window.GetWebImage(1)->m_sFileName, "images/second.png");
     EXPECT_EQ(window.GetWebImage(2)->m_sFileName, "images/third.png");
     const publish::CWebImage& second = *window.GetWebImage(1);
-    EXPECT_EQ(original.substr(second.m_nTagStart, 4), "<IMG");
-    EXPECT_EQ(original[second.m_nTagEnd], '>');
-    EXPECT_EQ(original.substr(window.m_nInsertPos - 23, 24), "<BODY bgcolor=\"#ffffff\">");
+    EXPECT_EQ(text.substr(second.m_nTagStart, 4), "<IMG");
+    EXPECT_EQ(text[second.m_nTagEnd], '>');
+    EXPECT_EQ(text.substr(window.m_nInsertPos - 23, 24), "<BODY bgcolor=\"#ffffff\">");
 
     window.ChooseSwf((site / "my movie.swf").string());
     window.m_nLayout = 1;
@@ -66,26 +81,28 @@ TEST_F(AddMovieToPage, TheMovieTakesThePlaceOfTheChosenImageAndNothingElseChange
     EXPECT_TRUE(fs::exists(site / "swfobject.js"));
 
     // Before the closing head tag: the script and the embedding call; the
-    // image tag's bytes exactly replaced by the movie's element; every other
-    // byte the page's own.
+    // image tag exactly replaced by the movie's element; every other line
+    // the page's own, each ended by CR LF, the last one too.
     const std::string written = ReadBytes(out);
-    const std::size_t head = original.find("</head>");
-    EXPECT_EQ(written.compare(0, head, original, 0, head), 0);
+    const std::string lines = CrLf(text);
+    const std::size_t head = lines.find("</head>");
+    EXPECT_EQ(written.compare(0, head, lines, 0, head), 0);
     const std::size_t script = written.find("<script src=\"swfobject.js\" type=\"text/javascript\"></script>\r\n");
     EXPECT_EQ(script, head);
     EXPECT_NE(written.find("swfobject.embedSWF(\"my movie.swf\", \"mymovie\", \"320\", \"240\""), std::string::npos);
-    const std::string between = original.substr(head, second.m_nTagStart - head);
+    const std::string between = CrLf(text.substr(head, second.m_nTagStart - head));
     const std::size_t kept = written.find(between);
     ASSERT_NE(kept, std::string::npos);
-    const std::string markup = written.substr(kept + between.size(), written.size() - kept - between.size() -
-                                                                         (original.size() - second.m_nTagEnd - 1));
+    const std::string rest = CrLf(text.substr(second.m_nTagEnd + 1)) + "\r\n";
+    const std::string markup = written.substr(kept + between.size(), written.size() - kept - between.size() - rest.size());
     EXPECT_EQ(markup.rfind("<div id=\"mymovie\">", 0), 0u) << markup;
-    EXPECT_EQ(written.substr(written.size() - (original.size() - second.m_nTagEnd - 1)),
-              original.substr(second.m_nTagEnd + 1));
+    EXPECT_EQ(written.substr(written.size() - rest.size()), rest);
 
-    // The list of files to upload names the page and the movie.
+    // The list of files to upload names the page and the movie, and, for a
+    // movie chosen rather than exported here, reminds of its media.
     EXPECT_NE(window.m_sUploadList.find("with movie.html"), std::string::npos);
-    EXPECT_NE(window.m_sUploadList.find("my movie.swf [ftp as binary]"), std::string::npos);
+    EXPECT_NE(window.m_sUploadList.find("my movie.swf [ftp as binary]\r\nany media files not embedded in the swf"),
+              std::string::npos) << window.m_sUploadList;
 }
 
 TEST_F(AddMovieToPage, AtTheTopOfTheBodyAndOverThePageItselfWithABackup)
@@ -95,6 +112,7 @@ TEST_F(AddMovieToPage, AtTheTopOfTheBodyAndOverThePageItselfWithABackup)
     const std::string original = ReadBytes(page);
     publish::CAddMovieToHTML window(m_Doc);
     ASSERT_TRUE(window.LoadWebPage(page.string()));
+    const std::string text = window.m_sPageText;
     window.ChooseSwf((site / "my movie.swf").string());
     m_Doc.m_SwfSubfolder = "graphics/";
     window.m_sSwfSubfolder = "graphics/";
@@ -108,7 +126,8 @@ TEST_F(AddMovieToPage, AtTheTopOfTheBodyAndOverThePageItselfWithABackup)
     EXPECT_EQ(written.substr(top - 2, 2), "\r\n");
     // One slash before the file name, however the folder was typed.
     EXPECT_NE(written.find("\"graphics/my movie.swf\""), std::string::npos);
-    EXPECT_EQ(written.substr(written.size() - (original.size() - cut)), original.substr(cut));
+    const std::string rest = CrLf(text.substr(cut)) + "\r\n";
+    EXPECT_EQ(written.substr(written.size() - rest.size()), rest);
     EXPECT_NE(window.m_sUploadList.find("-- ftp following files into graphics/ folder --"), std::string::npos);
 
     // Saved a second time, the page that loads the script already gets no
@@ -117,6 +136,24 @@ TEST_F(AddMovieToPage, AtTheTopOfTheBodyAndOverThePageItselfWithABackup)
     ASSERT_TRUE(window.SaveWebPageAs((site / "again.html").string()));
     const std::string again = ReadBytes(site / "again.html");
     EXPECT_EQ(again.find("<script src=\"swfobject.js\""), again.rfind("<script src=\"swfobject.js\""));
+}
+
+// A head closed in mixed letter case still gets the script: without it the
+// page would show no movie.
+TEST_F(AddMovieToPage, AHeadClosedInAnyCaseGetsTheScript)
+{
+    const fs::path site = Site();
+    const fs::path page = site / "mixed.html";
+    WriteBytes(page, "<html><head><title>t</title></Head>\n<body>\n<p>x</p>\n</body></html>\n");
+    publish::CAddMovieToHTML window(m_Doc);
+    ASSERT_TRUE(window.LoadWebPage(page.string()));
+    window.ChooseSwf((site / "my movie.swf").string());
+    ASSERT_TRUE(window.SaveWebPageAs((site / "out.html").string())) << m_Messages.LastText();
+    const std::string written = ReadBytes(site / "out.html");
+    const std::size_t script = written.find("<script src=\"swfobject.js\" type=\"text/javascript\"></script>\r\n");
+    ASSERT_NE(script, std::string::npos) << written;
+    EXPECT_LT(script, written.find("</Head>"));
+    EXPECT_LT(written.find("swfobject.embedSWF("), written.find("</Head>"));
 }
 
 // Pages that are not what a page should be: each gives its message, leaves
@@ -293,6 +330,8 @@ TEST_F(AddMovieToPage, TheBackgroundIsReadOnlyFromTheLeadingTags)
         std::uint32_t background;
     } cases[] = {
         {"attributes-first.swf", attributes + colour, 0x332211u},
+        // As this program's export writes a movie with a title.
+        {"after-metadata.swf", attributes + Tag(77, "<rdf:RDF/>") + colour, 0x332211u},
         {"after-showframe.swf", Tag(1, "") + colour, 0x332211u},
         {"definition-first.swf", definition + colour, 0u},
         {"none.swf", Tag(1, ""), 0u},

@@ -302,7 +302,7 @@ TEST_F(DocumentCommands, ThePlayFolderIsTheDocuments)
     playedIn(work);
 
     std::string offered;
-    m_Commands.SetAskPlayFolder([&](const std::string& current) {
+    m_Commands.SetAskPlayFolder([&](const std::string& current, const std::string&) {
         offered = current;
         return chosen.string();
     });

@@ -46,8 +46,8 @@ TEST_F(Html5Code, TheSeparateScriptIsNamedAfterTheDocumentAndListedFirst)
         dialog.UpdateUploadList();
         EXPECT_NE(dialog.m_sCode.find("src=\"js/" + c.name + ".js\""), std::string::npos) << dialog.m_sCode;
         EXPECT_NE(dialog.m_sCode.find("<canvas"), std::string::npos) << dialog.m_sCode;
-        EXPECT_EQ(dialog.m_sUploadList.rfind("js\\" + c.name + ".js\r\n", 0), 0u) << dialog.m_sUploadList;
-        EXPECT_NE(dialog.m_sUploadList.find("js\\vornjs.min.js"), std::string::npos) << dialog.m_sUploadList;
+        EXPECT_EQ(dialog.m_sUploadList.rfind("js/" + c.name + ".js\r\n", 0), 0u) << dialog.m_sUploadList;
+        EXPECT_NE(dialog.m_sUploadList.find("js/vornjs.min.js"), std::string::npos) << dialog.m_sUploadList;
         EXPECT_NE(ReadBytes(base / "js" / (c.name + ".js")).find("function init"), std::string::npos);
     }
     EXPECT_EQ(s.m_bCenterDiv, 1) << "the canvas settings are the document's again";
@@ -99,13 +99,23 @@ TEST_F(Html5Code, TheSlideshowStyleGivesTheSlidersCode)
         platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
     });
     dialog.DoModal();
+    // With the scripts beside the page the subfolder's name is kept but not
+    // used: the code loads the scripts from where they are written.
+    s.m_nHtml5UseSubdir = 0;
+    ASSERT_TRUE(dialog.GenerateCode());
+    dialog.UpdateUploadList();
+    const std::string beside = dialog.m_sCode;
     CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", savedStyle);
+    EXPECT_NE(beside.find("src=\"replace_with_name_of_slideshow.js\""), std::string::npos) << beside;
+    EXPECT_EQ(beside.find("src=\"js/"), std::string::npos) << beside;
+    EXPECT_TRUE(fs::exists(m_Folder / "base" / "replace_with_name_of_slideshow.js"));
+    EXPECT_EQ(dialog.m_sUploadList.rfind("replace_with_name_of_slideshow.js\r\n", 0), 0u) << dialog.m_sUploadList;
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_NE(code.find("src=\"js/replace_with_name_of_slideshow.js\""), std::string::npos) << code;
     EXPECT_NE(code.find("<!-- NOTE: paste following code"), std::string::npos) << code;
     EXPECT_EQ(code.find("<html"), std::string::npos) << code;
     EXPECT_FALSE(script.empty());
     EXPECT_EQ(script.find("\r\r"), std::string::npos);
-    EXPECT_EQ(list.rfind("js\\replace_with_name_of_slideshow.js", 0), 0u) << list;
+    EXPECT_EQ(list.rfind("js/replace_with_name_of_slideshow.js", 0), 0u) << list;
     EXPECT_EQ(help, IDS_HC_SLIDESHOW_HELP);
 }

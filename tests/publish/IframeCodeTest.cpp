@@ -17,6 +17,19 @@ namespace fs = std::filesystem;
 
 class IframeCode : public PublishFixture {};
 
+namespace {
+
+// Line feeds without the carriage return before them.
+int LoneLineFeeds(const std::string& text)
+{
+    int lone = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        lone += text[i] == '\n' && (i == 0 || text[i - 1] != '\r');
+    return lone;
+}
+
+}  // namespace
+
 TEST_F(IframeCode, TheKindsOfCodeForAMovieOnTheServer)
 {
     m_Doc.m_BackgroundColor = 0xFFFFFF;
@@ -48,6 +61,7 @@ TEST_F(IframeCode, TheKindsOfCodeForAMovieOnTheServer)
         EXPECT_NE(responsive.find(c.padding), std::string::npos) << responsive;
         EXPECT_NE(responsive.find("src=\"http://example.test/movie.html\""), std::string::npos);
         EXPECT_EQ(responsive.find('#', responsive.find("<body")), std::string::npos) << "a marker is left";
+        EXPECT_EQ(LoneLineFeeds(responsive), 0) << "the template's lines end in CR LF";
     }
 }
 
@@ -65,6 +79,12 @@ TEST_F(IframeCode, TestWritesTheFullExampleInThePlayFolder)
     std::stringstream text;
     text << std::ifstream(written, std::ios::binary).rdbuf();
     EXPECT_EQ(text.str(), code.BuildFullHtmlExample() + "\r\n");
+
+    // A document with a play folder of its own tests there.
+    const fs::path own = m_Folder / "own play";
+    fs::create_directories(own);
+    publish::SetPlayFolder(m_Doc, own);
+    EXPECT_EQ(code.TestCode(false), (own / "~test.html").string()) << m_Messages.LastText();
 }
 
 // The HTML5 page's frame: centred and responsive by the two boxes, the
@@ -90,6 +110,7 @@ TEST_F(IframeCode, TheHtml5FrameFollowsItsTwoBoxes)
         EXPECT_NE(responsive.find("src=\"http://example.test/page.html\""), std::string::npos) << responsive;
         EXPECT_NE(responsive.find("padding-bottom: 56%"), std::string::npos) << responsive;
         EXPECT_EQ(responsive.find('#'), std::string::npos) << "a marker is left: " << responsive;
+        EXPECT_EQ(LoneLineFeeds(responsive), 0) << "the template's lines end in CR LF: " << responsive;
         EXPECT_EQ(centredToo != 0, responsive.find("max-width: 800px") != std::string::npos) << responsive;
         const std::string full = code.BuildFullHtmlExample();
         EXPECT_NE(full.find("\">\r\n" + responsive + "\r\n</body>"), std::string::npos) << full;

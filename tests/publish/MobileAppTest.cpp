@@ -14,6 +14,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "publish/MobileApp.h"
+#include "publish/SwfPublishing.h"
 #include "publish/EmbedCode.h"
 
 namespace fs = std::filesystem;
@@ -79,6 +80,26 @@ protected:
     platform::ScopedRegistryStore m_Scoped{m_Store};
     fs::path m_App = m_Folder / "app", m_Sdk = m_Folder / "sdk";
 };
+
+// The app's files go into the document's own play folder when it has one,
+// the program's otherwise.
+TEST_F(MobileApp, TheAppFolderIsTheDocumentsPlayFolder)
+{
+    EXPECT_EQ(publish::MobileAppFolder(m_Doc), m_App.string());
+    const fs::path own = m_Folder / "own play";
+    fs::create_directories(own);
+    publish::SetPlayFolder(m_Doc, own);
+    EXPECT_EQ(publish::MobileAppFolder(m_Doc), own.string());
+    publish::CMobileApp2 dialog(m_Doc);
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_MOBILE_APP_PACKAGE, [&](platform::HWND d) {
+        platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_TRUE(fs::exists(own / "myApp-app.xml"));
+    EXPECT_FALSE(fs::exists(m_App / "myApp-app.xml"));
+}
 
 // Without a saved SDK folder the line stays empty; each choice then gives
 // its options, and the extra files end the line as typed.
@@ -171,6 +192,8 @@ TEST_F(MobileApp, RunPackagesTheExportedMovieWithTheDescriptor)
     ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1) << m_Messages.LastText();
     CZevDoc reopened;
     ASSERT_EQ(reopened.OnOpenDocument(saved), 1) << m_Messages.LastText();
+    // Its files go where Play > Set Play Directory... says.
+    publish::SetPlayFolder(reopened, m_App);
     publish::CMobileApp2 dialog(reopened);
     std::vector<std::string> argv;
     platform::DialogDriver driver;

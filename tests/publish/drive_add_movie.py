@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The "Add Flash Movie to Existing Web Page" window on a real X server, used
 as a user uses it: the page and the movie chosen in the file dialogs, the
-second picture chosen for the movie, the page saved under a new name.
+second picture chosen for the movie, Test in the program's own browser
+window, the page saved under a new name.
 
 Usage: drive_add_movie.py PELLWICK XVFB_DIR WORK_DIR WINDOW_DRIVER_DIR SOURCE_DIR
 """
@@ -83,8 +84,20 @@ node = wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == T
                                    (find_node(w, id=SWF_PATH) or {}).get("text") == movie), None),
                 what="the movie's path shows")
 check(node is not None and control(node, SAVE)["enabled"], "Save As is offered once both are chosen")
-check(node is not None and "movie.swf [ftp as binary]" in control(node, UPLOAD).get("text", ""),
-      "the movie is listed for upload")
+check(node is not None and control(node, UPLOAD).get("text", "").endswith(
+    "movie.swf [ftp as binary]\r\nany media files not embedded in the swf"),
+    f"the movie chosen is listed for upload with the reminder of its media ({control(node, UPLOAD)!r})")
+
+# Test shows the page in the program's own browser window (the user's
+# settings keep the system's browser out), as the page will be saved.
+preview = os.path.join(site, "~test.html")
+click_control(window(), IDD, TEST)
+play = tree_window("Play", timeout=30, what="Test shows the page in the Play window")
+shown_page = ((find_node(play, id=1024) or {}).get("page") or {}).get("url", "") if play else ""
+check(shown_page.endswith("/~test.html") and os.path.exists(preview), f"the Play window shows the preview ({shown_page})")
+if play:
+    xdotool("key", "Escape")
+    check(window_gone("Play", timeout=15), "Esc closes the Play window")
 
 click_control(window(), IDD, REPLACE)
 node = window()
@@ -111,5 +124,10 @@ with open(page, "rb") as f:
 written = open(out, "rb").read() if os.path.exists(out) else b""
 check(b'<div id="movie">' in written and b"images/second.png" not in written and b"images/third.png" in written,
       "the saved page holds the movie in place of the second picture")
+# Written line by line: each line ends with CR LF, the empty line above the
+# page's first one is gone.
+check(written.startswith(b"<!DOCTYPE html>\r\n") and written.endswith(b"</html>\r\n") and
+      written.count(b"\n") == written.count(b"\r\n"), f"the saved page's lines end with CR LF ({written[:40]!r})")
+check(not os.path.exists(preview), "Save As removes the preview")
 check(os.path.exists(os.path.join(site, "swfobject.js")), "the embedding script is beside the saved page")
 finish()

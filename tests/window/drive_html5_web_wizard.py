@@ -3,7 +3,8 @@
 X server, in the HTML5 key-frame style, on a saved document opened again.
 
 Kompozer is chosen on the first page; the name page proposes the document's
-name, which is typed over; an empty name is refused with its message. The
+name, which is typed over; an empty name and one without a letter are
+refused with their messages. The
 code page shows the head code naming the animation's script and the body
 code with its canvas; Next reads Finish on the folder page, where Finish
 without a folder keeps the wizard open with its message. Back returns to
@@ -13,8 +14,8 @@ picked by clicks in the tree, which shows it in its own letters: the page
 shows it as the user knows it and writes the animation's files there at
 once, as its list says in this system's separators; Finish ends the wizard.
 
-Then As Html5 Code...: the base folder picked in its chooser shows in the
-dialog and becomes the play folder; nothing named after it appears beside
+Then As Html5 Code...: "..." asks in the play folder's window; the base
+folder picked in its chooser shows in the dialog and becomes the play folder; nothing named after it appears beside
 the document or in the program's working folder. Play > Set Play
 Directory... shows the folder picked in its chooser in its own letters.
 
@@ -37,6 +38,7 @@ NEXT, BACK = 30311, 30312
 KOMPOZER, NAME, HEAD_CODE, BODY_CODE, HEAD_GROUP, FILE_LIST = 30147, 30155, 1613, 30156, 30151, 30049
 FOLDER, BROWSE, BASE_FOLDER, SUBFOLDER = 1333, 1334, 30157, 1333
 CHOOSER, CHOOSER_TREE = "Browse For Folder", 14145
+PLAY_TITLE, PLAY_FOLDER, PLAY_BROWSE = "Select Directory for Playing the Animation", 1400, 1401
 NO_FOLDER = "You didn't select/create a temporary folder."
 
 document = os.path.join(WORK, "hello.zev")
@@ -133,7 +135,16 @@ check(wait_for(lambda t: message_showing("Missing name of animation."), timeout=
       "an empty name is refused")
 xdotool("key", "Return")
 settle()
+# Digits and signs alone would name the files ".js" and ".css".
 click_node(find_node(wizard(), id=NAME, visible=True))
+xdotool("type", "--delay", "20", "2024-_")
+press(NEXT)
+check(wait_for(lambda t: message_showing("The name of the animation must contain a letter"), timeout=20) is not None,
+      "a name without a letter is refused")
+xdotool("key", "Return")
+settle()
+click_node(find_node(wizard(), id=NAME, visible=True))
+xdotool("key", "ctrl+a", "BackSpace")
 xdotool("type", "--delay", "20", "Site Banner")
 # The scripts in a subfolder of the folder picked.
 click_node(find_node(wizard(), id=SUBFOLDER, visible=True))
@@ -183,15 +194,21 @@ if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
                          timeout=30, what="the dialog shows the code"):
         click_node(find_node(tree_window(CODE_TITLE), id=BROWSE))
         settle()
-        if pick_in_home("base"):
-            shown = wait_for(lambda t: (find_node(tree_window(CODE_TITLE, 1), id=BASE_FOLDER) or {}).get("text")
-                             == base or None, timeout=20)
-            check(shown is not None, "the dialog shows the base folder picked")
+        # "..." asks in the play folder's own window, whose "..." has the chooser.
+        asked = tree_window(PLAY_TITLE, timeout=20, what="... asks for the base folder as the play folder")
+        if asked:
+            click_node(find_node(asked, id=PLAY_BROWSE))
+            settle()
+            if pick_in_home("base"):
+                click_node(find_node(tree_window(PLAY_TITLE), id=1))
+                check(window_gone(PLAY_TITLE, timeout=15), "OK closes the play folder's window")
+                shown = wait_for(lambda t: (find_node(tree_window(CODE_TITLE, 1), id=BASE_FOLDER) or {}).get("text")
+                                 == base or None, timeout=20)
+                check(shown is not None, "the dialog shows the base folder picked")
         xdotool("key", "Escape")
         check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
 
 # Play > Set Play Directory...: the folder picked shows in its own letters.
-PLAY_TITLE, PLAY_FOLDER, PLAY_BROWSE = "Select Directory for Playing the Animation", 1400, 1401
 if menu_by_clicks("Play", "Set Play Directory..."):
     play = tree_window(PLAY_TITLE, timeout=20, what="Set Play Directory... asks for the folder")
     if play:

@@ -6,6 +6,8 @@ open the "Javascript Editor": the code typed there and OK add the action,
 Ctrl+S saves it, and the saved document holds the code. The document
 opened again shows the same code in the editor through the edit button,
 and its check says "No errors."; Cancel there leaves the saved code as it was.
+Movie > Insert Custom Javascript... takes the page's own script over two
+lines and the saved document keeps it.
 
 Usage: drive_javascript_editor.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -98,6 +100,27 @@ if check(events is not None, "F8 opens the actions of the document opened again"
             click_node(cancel)
         check(window_gone(EDITOR), "Cancel closes the editor")
     check(close_actions(events), "Escape closes the actions dialog")
+
+# Movie > Insert Custom Javascript...: the page's own script, typed over two
+# lines (Return adds a line), kept by OK and saved with the document.
+INSERT = "Insert Custom Javascript"
+if check(menu_by_clicks("Movie", "Insert Custom Javascript..."), "the Movie menu offers Insert Custom Javascript..."):
+    insert = tree_window(INSERT, what="Insert Custom Javascript... opens its dialog")
+    edit = find_node(insert, id=1356) if insert else None
+    if check(edit is not None, "the dialog has its script box"):
+        click_node(edit)
+        settle()
+        xdotool("type", "--delay", "20", "<script>var own = 1;")
+        xdotool("key", "Return")
+        xdotool("type", "--delay", "20", "</script>")
+        settle()
+        check(showing(INSERT), "Return adds a line and keeps the dialog open")
+        click_node(find_node(tree_window(INSERT), id=1))
+        check(window_gone(INSERT), "OK closes the dialog")
+        check(save_by_keys(document), "Ctrl+S saves the page's own script")
+        check("$jq5$\n$cdm$\n<script>var own = 1;\n</script>\n$cde$" in saved_text(),
+              "the saved document holds the page's own script, line by line")
+        before = saved_text()
 close_without_saving(program, window)
 check(saved_text() == before, "Cancel changed nothing saved")
 finish()

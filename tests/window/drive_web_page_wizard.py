@@ -101,8 +101,9 @@ node = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == TITLE a
 code = (find_node(node, id=CODE) or {}).get("text", "") if node else ""
 check((find_node(node, id=SWF_PATH) or {}).get("text") == movie if node else False, "the movie's path shows")
 check(node is not None and not find_node(node, id=CREATE_SWF).get("checked"), "the export box is cleared again")
-check("movie.swf [ftp as binary]" in ((find_node(node, id=UPLOAD) or {}).get("text", "") if node else ""),
-      "the movie is listed for upload")
+listed = (find_node(node, id=UPLOAD) or {}).get("text", "") if node else ""
+check("movie.swf [ftp as binary]" in listed, "the movie is listed for upload")
+check("html/htm file" in listed and "\\" not in listed, f"the list is in this system's separators ({listed!r})")
 shot = find_window(TITLE, 5)
 if shot:
     screenshot(shot, "web-page-wizard-code")
