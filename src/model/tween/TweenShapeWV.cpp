@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "model/gradient/Gradient.h"
 #include "model/shape/ShapeParent.h"
@@ -213,21 +214,24 @@ void CTweenShapeWV::MatchPositionsFrom(const std::vector<const CVertexByFrame*>&
         return;
     }
     std::fill(m_MatchFlags.begin(), m_MatchFlags.end(), 1);
+    // Each vertex takes the first entry of its definition in its range (the
+    // whole list, or with a first side the half it belongs to): the first
+    // entry of each definition in each range, found in one pass.
+    const int split = firstSide >= 0 ? std::min(firstSide, m) : m;
+    std::unordered_map<const CVertexParent*, int> firstBefore, firstAfter;
+    firstBefore.reserve(static_cast<size_t>(split));
+    firstAfter.reserve(static_cast<size_t>(m - split));
+    for (int j = 0; j < m; ++j)
+        if (const CVertexByFrame* entry = entries[static_cast<size_t>(j)]; entry && entry->GetParent())
+            (j < split ? firstBefore : firstAfter).emplace(entry->GetParent(), j);
     for (int i = 0; i < n; ++i) {
         const CVertexParent* parent = m_TweenVertices[static_cast<size_t>(i)]->GetParent();
-        int from = 0, to = m;
-        if (firstSide >= 0) {
-            const bool secondHalf = i >= n / 2;
-            from = secondHalf ? std::min(firstSide, m) : 0;
-            to = secondHalf ? m : std::min(firstSide, m);
-        }
-        for (int j = from; j < to; ++j) {
-            const CVertexByFrame* entry = entries[static_cast<size_t>(j)];
-            if (entry && parent && entry->GetParent() == parent) {
-                take(i, *entry);
-                m_MatchFlags[static_cast<size_t>(i)] = 0;
-                break;
-            }
+        if (!parent)
+            continue;
+        const auto& first = firstSide >= 0 && i >= n / 2 ? firstAfter : firstBefore;
+        if (const auto found = first.find(parent); found != first.end()) {
+            take(i, *entries[static_cast<size_t>(found->second)]);
+            m_MatchFlags[static_cast<size_t>(i)] = 0;
         }
     }
     if (std::all_of(m_MatchFlags.begin(), m_MatchFlags.end(), [](int f) { return f != 0; }))
@@ -252,21 +256,23 @@ void CTweenShapeWV::MatchPositionsFrom(const std::vector<const CVertexByFrame*>&
             k = i;
     }
     const int reach = std::max(n - 2, 1);
+    // Steps round the outline, 0 .. n - 1, of a difference of two places.
+    auto round = [n](int difference) { return difference < 0 ? difference + n : difference; };
     std::vector<int> synthesised(static_cast<size_t>(n), 0);
     for (int i = 0; i < n; ++i) {
         if (!m_MatchFlags[static_cast<size_t>(i)])
             continue;
         int p = before[static_cast<size_t>(i)], q = after[static_cast<size_t>(i)];
-        if ((i - p + n) % n > reach)
+        if (round(i - p) > reach)
             p = 0;
-        if ((q - i + n) % n > reach)
+        if (round(q - i) > reach)
             q = 0;
         CTweenVertex& v = *m_TweenVertices[static_cast<size_t>(i)];
         const CTweenVertex& pv = *m_TweenVertices[static_cast<size_t>(p)];
         const CTweenVertex& qv = *m_TweenVertices[static_cast<size_t>(q)];
         float x = PositionX(pv, which), y = PositionY(pv, which);
         if (!growAtEnd) {
-            const int span = (q - p + n) % n, before = (i - p + n) % n, after = (q - i + n) % n;
+            const int span = round(q - p), before = round(i - p), after = round(q - i);
             // One survivor on both sides spans nothing: stay on it.
             if (span > 0) {
                 x = (PositionX(pv, which) * static_cast<float>(after) + PositionX(qv, which) * static_cast<float>(before)) /
@@ -277,14 +283,14 @@ void CTweenShapeWV::MatchPositionsFrom(const std::vector<const CVertexByFrame*>&
         }
         SetPosition(v, which, x, y);
         if (v.IsCurve()) {
-            const CTweenVertex& prev = *m_TweenVertices[static_cast<size_t>((i + n - 1) % n)];
+            const CTweenVertex& prev = *m_TweenVertices[static_cast<size_t>(i == 0 ? n - 1 : i - 1)];
             SetControl(v, which, (PositionX(prev, which) + x) / 2, (PositionY(prev, which) + y) / 2);
         }
         synthesised[static_cast<size_t>(i)] = 1;
     }
     for (int i = 0; i < n; ++i) {
         CTweenVertex& v = *m_TweenVertices[static_cast<size_t>(i)];
-        const int prev = (i + n - 1) % n;
+        const int prev = i == 0 ? n - 1 : i - 1;
         if (synthesised[static_cast<size_t>(i)] || !v.IsCurve() || !synthesised[static_cast<size_t>(prev)])
             continue;
         const CTweenVertex& pv = *m_TweenVertices[static_cast<size_t>(prev)];
