@@ -53,14 +53,16 @@ void CExportSwf0::WriteBits(int32_t value, int bitCount)
         m_Length++;
         m_BitCount = 0;
     }
-    // The bits go below the ones the current byte holds, in a window of five
-    // bytes whose top bit is the current byte's; the last byte they reach
-    // becomes the current one, full or not.
+    // The bits go below the ones the current byte holds, in the eight bytes
+    // from it read as one big-endian word (the buffer has room past its
+    // limit; the bytes past the field are or-ed with 0); the last byte they
+    // reach becomes the current one, full or not.
     const int total = m_BitCount + bitCount;
-    const uint64_t window = bits << (40 - total);
     uint8_t* at = m_Buffer.get() + m_Length;
-    for (int k = 0, bytes = (total + 7) / 8; k < bytes; ++k)
-        at[k] |= static_cast<uint8_t>(window >> (32 - 8 * k));
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    word = __builtin_bswap64(__builtin_bswap64(word) | bits << (64 - total));
+    std::memcpy(at, &word, sizeof word);
     m_Length += (total - 1) / 8;
     m_BitCount = total - (total - 1) / 8 * 8;
 }
