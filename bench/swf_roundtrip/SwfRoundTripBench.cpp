@@ -10,6 +10,7 @@
 // PELLWICK_SWF_ROUNDTRIP_OUTPUTS names a folder that keeps each movie's
 // imported document and the SWF it exports again, to compare two builds'.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,93 @@ Bytes ShapeMovie(int frames)
         tags.push_back(swfbuild::ShowFrame());
     }
     return swfbuild::Movie(tags, 6, 550, 400);
+}
+
+// DefineMorphShape (46) of a filled outline of `points` corners round a
+// centre (twips), straight, whose end is the same outline turned and
+// resized with one edge curved.
+Bytes MorphOutline(int id, int points)
+{
+    const double pi = std::acos(-1.0);
+    auto corner = [&](int i, bool end) {
+        const double a = 2 * pi * i / points + (end ? 0.4 : 0.0);
+        const double r = (i % 2 ? 1500 : 2600) * (end ? 0.7 : 1.0) + 200 * std::sin(7.0 * a);
+        return std::pair<int, int>{4000 + static_cast<int>(r * std::cos(a)), 3000 + static_cast<int>(r * std::sin(a))};
+    };
+    auto edges = [&](bool end) {
+        swfbuild::Bits b;
+        b.Put(end ? 0 : 1, 4);
+        b.Put(0, 4);
+        // Move-to, with fill style 1 on the start edges.
+        b.Put(0, 1);
+        b.Put(end ? 0x01 : 0x05, 5);
+        b.Put(16, 5);
+        auto [x, y] = corner(0, end);
+        b.PutSigned(x, 16);
+        b.PutSigned(y, 16);
+        if (!end)
+            b.Put(1, 1);
+        for (int i = 1; i <= points; ++i) {
+            const auto [nx, ny] = corner(i % points, end);
+            b.Put(1, 1);
+            if (end && i == points / 2) {
+                // One edge curved where the start is straight: so is each
+                // in-between's, unlike the start's.
+                const int cx = (nx - x) / 2 + (ny - y) / 4, cy = (ny - y) / 2 - (nx - x) / 4;
+                b.Put(0, 1);
+                b.Put(14, 4);
+                b.PutSigned(cx, 16);
+                b.PutSigned(cy, 16);
+                b.PutSigned(nx - x - cx, 16);
+                b.PutSigned(ny - y - cy, 16);
+            } else {
+                b.Put(1, 1);
+                b.Put(14, 4);
+                b.Put(1, 1);
+                b.PutSigned(nx - x, 16);
+                b.PutSigned(ny - y, 16);
+            }
+            x = nx, y = ny;
+        }
+        b.Put(0, 1);
+        b.Put(0, 5);
+        return b.Bytes();
+    };
+    Bytes body;
+    swfbuild::U16(body, id);
+    swfbuild::Append(body, swfbuild::Rect(0, 8000, 0, 6000));
+    swfbuild::Append(body, swfbuild::Rect(0, 8000, 0, 6000));
+    const Bytes styles = {1, 0x00, 0x30, 0x80, 0xC0, 0xFF, 0xC0, 0x40, 0x30, 0xFF, 0};
+    const Bytes start = edges(false);
+    swfbuild::U32(body, static_cast<uint32_t>(styles.size() + start.size()));
+    swfbuild::Append(body, styles);
+    swfbuild::Append(body, start);
+    swfbuild::Append(body, edges(true));
+    return swfbuild::Tag(46, body, true);
+}
+
+// A clip of `frames` frames that moves a morph of 1,400 points on by its
+// ratio in each, beside a few still shapes, as in an outside test movie of
+// 47 KB (1,418 points, one edge more curved at the end than at the start,
+// 60 frames): each frame's outline has vertex definitions of its own, so
+// every in-between the export writes has all the frames' points.
+Bytes MorphMovie(int frames)
+{
+    std::vector<Bytes> tags;
+    for (int i = 0; i < 4; ++i)
+        tags.push_back(swfbuild::RectangleShape(i + 1, 0, 0, 400 + 100 * i, 300, 0x204080u * static_cast<unsigned>(i + 1)));
+    tags.push_back(MorphOutline(5, 1400));
+    std::vector<Bytes> clip;
+    for (int f = 0; f < frames; ++f) {
+        clip.push_back(swfbuild::PlaceMorph(1, f == 0 ? 5 : 0, 65535 * f / std::max(frames - 1, 1)));
+        clip.push_back(swfbuild::ShowFrame());
+    }
+    tags.push_back(swfbuild::Sprite(6, clip));
+    for (int i = 0; i < 4; ++i)
+        tags.push_back(swfbuild::PlaceObject2(i + 2, i + 1, 200 + 1500 * i, 200));
+    tags.push_back(swfbuild::PlaceObject2(1, 6, 0, 0));
+    tags.push_back(swfbuild::ShowFrame());
+    return swfbuild::Movie(tags, 8, 550, 400);
 }
 
 void Write(const fs::path& path, const Bytes& bytes)
@@ -157,11 +245,31 @@ int main(int argc, char** argv)
                     bench::Fixed(perFrame / first)});
     }
     growth.Print("706 shapes, 40 of them moving in each frame");
+
+    // A clip whose one morph of many points moves on in every frame: the
+    // outside movie's re-export took 16 s.
+    bench::Table morphs({"clip frames", "SWF (KB)", "import (ms)", "export (ms)", "ms per frame"});
+    for (int frames : bench::Smoke() ? std::vector<int>{4} : std::vector<int>{15, 30, 60}) {
+        const std::string name = "morph-clip-" + std::to_string(frames);
+        const fs::path swf = temp / (name + ".swf");
+        Write(swf, MorphMovie(frames));
+        const Result r = RoundTrip(name, swf, temp, rounds);
+        results.push_back(r);
+        morphs.Add({std::to_string(frames), bench::Fixed(r.kilobytes, 1),
+                    r.imported ? bench::Fixed(r.importSeconds * 1e3, 0) : "fails",
+                    r.exported ? bench::Fixed(r.exportSeconds * 1e3, 0) : "fails",
+                    bench::Fixed(r.exportSeconds * 1e3 / frames, 2)});
+    }
+    morphs.Print("a clip morphing an outline of 1,400 points, its ratio moved on in each frame");
     for (const Result& r : results)
         if (r.name.rfind("shapes-", 0) == 0)
             bench::PrintGoal("re-export of the imported 706-shape movie, " + r.name.substr(7) + " frames",
                              "below 1 s", r.exported ? bench::Fixed(r.exportSeconds, 2) + " s" : "fails",
                              r.exported && r.exportSeconds < 1.0);
+        else if (r.name.rfind("morph-clip-", 0) == 0)
+            bench::PrintGoal("re-export of the morphing clip, " + r.name.substr(11) + " frames", "at most 1 s",
+                             r.exported ? bench::Fixed(r.exportSeconds, 2) + " s" : "fails",
+                             r.exported && r.exportSeconds <= 1.0);
 
     const auto again = std::count_if(results.begin(), results.end(), [](const Result& r) { return r.exported; });
     const auto slowest = std::max_element(results.begin(), results.end(), [](const Result& a, const Result& b) {

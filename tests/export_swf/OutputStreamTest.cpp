@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include "SwfTestSupport.h"
@@ -37,6 +39,48 @@ INSTANTIATE_TEST_SUITE_P(
         ByteCase{"EmptyTagShortHeader", [](CExportSwf& w) { w.BeginTag(1); w.EndTag(0); }, "40 00"},
         ByteCase{"EmptyTagForcedLong", [](CExportSwf& w) { w.BeginTag(1); w.EndTag(1); }, "7F 00 00 00 00 00"}),
     ByteCaseName());
+
+// Bit fields of every width from 0 to 33 and any value, between bytes and
+// flushes, come out as the same fields written bit by bit, high bit first:
+// a field only continues the byte it starts in, a byte or a flush closes it.
+TEST(OutputStream, BitFieldsOfEveryWidthPackHighBitFirst)
+{
+    std::mt19937 random(21);
+    for (int round = 0; round < 200; ++round) {
+        BufferWriter w;
+        std::vector<bool> bits;
+        auto close = [&] {
+            while (bits.size() % 8 != 0)
+                bits.push_back(false);
+        };
+        for (int field = 0; field < 60; ++field) {
+            const int kind = static_cast<int>(random() % 10);
+            if (kind == 0) {
+                w->FlushBits();
+                close();
+            } else if (kind == 1) {
+                const int byte = static_cast<int>(random() % 256);
+                w->WriteUI8(byte);
+                close();
+                for (int b = 7; b >= 0; --b)
+                    bits.push_back((byte >> b & 1) != 0);
+            } else {
+                const int count = static_cast<int>(random() % 34);
+                const auto value = static_cast<std::int32_t>(random());
+                w->WriteBits(value, count);
+                for (int b = std::min(count, 32) - 1; b >= 0; --b)
+                    bits.push_back((static_cast<std::uint32_t>(value) >> b & 1) != 0);
+            }
+        }
+        w->FlushBits();
+        close();
+        Bytes expected(bits.size() / 8, 0);
+        for (std::size_t b = 0; b < bits.size(); ++b)
+            if (bits[b])
+                expected[b / 8] = static_cast<std::uint8_t>(expected[b / 8] | 0x80 >> (b % 8));
+        ASSERT_EQ(Hex(w.Written()), Hex(expected)) << "round " << round;
+    }
+}
 
 TEST(OutputStream, TagHeaderIsShortUpTo62BodyBytesAndLongFrom63)
 {

@@ -133,6 +133,40 @@ TEST(TweenMorph, StraightMovesAndSynthesisedVertices)
     EXPECT_FLOAT_EQ(round->GetVertexEndXAbs(2), 20.0f);
 }
 
+// Each tween vertex takes the first entry of its definition; with a first
+// side, the first within its half of the entries.
+struct MatchProbe : CTweenShapeWV {
+    using CTweenShapeWV::CTweenShapeWV;
+    using CTweenShapeWV::MatchPositionsFrom;
+};
+
+TEST(TweenMorph, EachVertexTakesTheFirstEntryOfItsDefinitionInItsHalf)
+{
+    Morph m({{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+    MatchProbe t(nullptr, 1, kWhite, m.start.get(), 1, m.end.get(), 0);
+    t.Build();
+    ASSERT_EQ(t.GetTweenVertexCount(), 4);
+    std::vector<std::unique_ptr<CLineVertexByFrame>> kept;
+    auto entries = [&](std::initializer_list<std::pair<int, float>> list) {
+        std::vector<const CVertexByFrame*> out;
+        for (auto [definition, at] : list) {
+            kept.push_back(std::make_unique<CLineVertexByFrame>(m.definition->GetVertexParentAt(definition), at, at));
+            out.push_back(kept.back().get());
+        }
+        return out;
+    };
+    auto endX = [&](int i) { return t.m_TweenVertices[static_cast<size_t>(i)]->GetX1(); };
+    // The second vertex's definition twice, the last two missing.
+    t.MatchPositionsFrom(entries({{1, 1}, {0, 2}, {1, 3}}), 1, false, -1);
+    EXPECT_EQ(endX(0), 2);
+    EXPECT_EQ(endX(1), 1);
+    // Halves of two vertices: entries 0 and 1, then 2 to 4.
+    t.MatchPositionsFrom(entries({{2, 5}, {0, 6}, {0, 7}, {3, 8}, {2, 9}}), 1, false, 2);
+    EXPECT_EQ(endX(0), 6);
+    EXPECT_EQ(endX(2), 9);
+    EXPECT_EQ(endX(3), 8);
+}
+
 TEST(TweenMorph, StoredAndScaledPositionsThroughTheBaseClass)
 {
     // The end key frame is moved by (100, 50) and its second vertex by (10, 0).

@@ -26,11 +26,6 @@ struct Probe : Kind {
                0.0f, 0.0f) {
         this->PrepareFill();
     }
-    int IndexAt(int column, int row) const {
-        int u = 0, v = 0;
-        this->MapToGradient(column, row, u, v);
-        return this->GradientIndex(u, v);
-    }
 };
 
 TEST(GradientTest, LinearIndexRunsAcrossTheBounds) {
@@ -168,40 +163,105 @@ TEST(GradientTest, ColumnCacheChangesNoPixel) {
 }
 
 // A row's indices, computed in one go, must be those of each pixel on its
-// own, also where the matrices send points far out or are degenerate.
-struct RowProbe : CLinGradientPolygon {
+// own, also where the matrices send points far out or are degenerate, and
+// where neither matrix turns (a radial fill's axes then come apart).
+template <class Kind>
+struct RowProbe : Kind {
     RowProbe(const GradientTables* g, int left, int right, const float shape[4], const float fill[4], float originX,
              float originY)
-        : CLinGradientPolygon(nullptr, nullptr, 0, 1, 1, 0, g, left, 0, right, 100, 0, 0, 1.0f, shape[0], shape[1],
-                              shape[2], shape[3], fill[0], fill[1], fill[2], fill[3], 0, 0, 0, 0, originX, originY) {
-        PrepareFill();
+        : Kind(nullptr, nullptr, 0, 1, 1, 0, g, left, 0, right, 100, 0, 0, 1.0f, shape[0], shape[1], shape[2],
+               shape[3], fill[0], fill[1], fill[2], fill[3], 0, 0, 0, 0, originX, originY) {
+        this->PrepareFill();
+    }
+    int EachPixel(int column, int row) const {
+        int u = 0, v = 0;
+        this->MapToGradient(column, row, u, v);
+        return this->GradientIndex(u, v);
     }
 };
 
-TEST(GradientTest, RowIndicesMatchEachPixel) {
+template <class Kind>
+void RowsMatchEachPixel(unsigned seed) {
     const GradientTables g = Ramp();
-    std::mt19937 random(11);
+    std::mt19937 random(seed);
     auto any = [&](float largest) {
         const float magnitude = std::pow(10.0f, std::uniform_real_distribution<float>(-4, std::log10(largest))(random));
         return random() % 5 == 0 ? 0.0f : (random() % 2 ? magnitude : -magnitude);
     };
     for (int round = 0; round < 3000; ++round) {
         const float largest = round % 3 == 0 ? 1e9f : 40.0f;
-        const float shape[4] = {any(largest), any(largest), any(largest), any(largest)};
-        const float fill[4] = {any(largest), any(largest), any(largest), any(largest)};
+        float shape[4] = {any(largest), any(largest), any(largest), any(largest)};
+        float fill[4] = {any(largest), any(largest), any(largest), any(largest)};
+        if (round % 4 == 1)
+            shape[2] = shape[3] = fill[2] = fill[3] = round % 8 == 1 ? 0.0f : -0.0f;
         const int left = static_cast<int>(random() % 4000) - 2000;
         const int right = left + static_cast<int>(random() % (round % 5 == 0 ? 1000000u : 600u));
-        const RowProbe probe(&g, left, right, shape, fill, any(3000), any(3000));
-        const int x1 = static_cast<int>(random() % 3000) - 1500, x2 = x1 + static_cast<int>(random() % 300);
-        const int row = static_cast<int>(random() % 3000) - 1500;
-        std::vector<int> indices(static_cast<std::size_t>(x2 - x1 + 1));
-        probe.IndexRow(x1, x2, row, indices.data());
-        for (int c = x1; c <= x2; ++c) {
-            int u = 0, v = 0;
-            probe.MapToGradient(c, row, u, v);
-            ASSERT_EQ(indices[static_cast<std::size_t>(c - x1)], probe.GradientIndex(u, v))
-                << "round " << round << " column " << c;
+        const RowProbe<Kind> probe(&g, left, right, shape, fill, any(3000), any(3000));
+        // Rows near each other, as a fill asks for them.
+        for (int rows = 0; rows < 3; ++rows) {
+            const int x1 = static_cast<int>(random() % 3000) - 1500, x2 = x1 + static_cast<int>(random() % 300);
+            const int row = static_cast<int>(random() % 3000) - 1500;
+            std::vector<int> indices(static_cast<std::size_t>(x2 - x1 + 1));
+            probe.IndexRow(x1, x2, row, indices.data());
+            for (int c = x1; c <= x2; ++c) {
+                const int each = probe.EachPixel(c, row);
+                ASSERT_EQ(indices[static_cast<std::size_t>(c - x1)], each) << "round " << round << " column " << c;
+                ASSERT_EQ(probe.IndexAt(c, row), each) << "round " << round << " column " << c;
+            }
         }
+    }
+}
+
+TEST(GradientTest, RowIndicesMatchEachPixel) {
+    RowsMatchEachPixel<CLinGradientPolygon>(11);
+    RowsMatchEachPixel<CRadGradientPolygon>(12);
+}
+
+// A radial fill whose rows and edge pixels take every index on its own.
+struct RadialEachPixel : CRadGradientPolygon {
+    using CRadGradientPolygon::CRadGradientPolygon;
+    int IndexAt(int column, int row) const override { return CGradientPolygon::IndexAt(column, row); }
+    void IndexRow(int x1, int x2, int row, int* out) const override {
+        for (int c = x1; c <= x2; ++c)
+            *out++ = CGradientPolygon::IndexAt(c, row);
+    }
+    void EntryRow(int x1, int x2, int row, const std::uint32_t* entries, std::uint32_t* out) override {
+        CGradientPolygon::EntryRow(x1, x2, row, entries, out);
+    }
+};
+
+TEST(GradientTest, RadialRowsChangeNoPixel) {
+    GradientTables translucent = Ramp();
+    for (int i = 0; i < 256; ++i)
+        translucent.m_ColorTable[3][i] = i > 180 ? 90 : 0;
+    const GradientTables opaque = Ramp();
+    std::mt19937 random(9);
+    for (int round = 0; round < 400; ++round) {
+        const GradientTables& g = round % 4 < 2 ? translucent : opaque;
+        const int shift = static_cast<int>(random() % 4), n = 1 << shift;
+        std::vector<PolygonPoint> points;
+        for (int i = 0, count = 3 + static_cast<int>(random() % 9); i < count; ++i)
+            points.push_back({static_cast<int>(random() % (60u * n)) - 10 * n,
+                              static_cast<int>(random() % (40u * n)) - 5 * n, i > 0 && random() % 6 == 0});
+        const PolygonPointList list{static_cast<int>(points.size()), points.data()};
+        CDibSurface rows, each;
+        rows.Create(40, 30);
+        each.Create(40, 30);
+        rows.Clear(0x406080);
+        each.Clear(0x406080);
+        const int antiAlias = static_cast<int>(random() % 2);
+        // Upright matrices in most rounds (the fast way), turned in the rest.
+        const float turn = round % 3 == 0 ? 0.3f : 0.0f;
+        const float scale = 0.5f + static_cast<float>(random() % 8) / 4;
+        const int left = static_cast<int>(random() % 20) - 5, top = static_cast<int>(random() % 12) - 3;
+        const int right = left + 1 + static_cast<int>(random() % 40), bottom = top + 1 + static_cast<int>(random() % 30);
+        CRadGradientPolygon a(&rows, nullptr, 0, antiAlias, n, shift, &g, left, top, right, bottom, 0, 1, 1.0f, scale,
+                              1.25f, turn, -turn, 1, scale, 0, 0, 0, 0, 0, 0, 1.0f, 3.0f);
+        RadialEachPixel b(&each, nullptr, 0, antiAlias, n, shift, &g, left, top, right, bottom, 0, 1, 1.0f, scale,
+                          1.25f, turn, -turn, 1, scale, 0, 0, 0, 0, 0, 0, 1.0f, 3.0f);
+        a.Fill(list);
+        b.Fill(list);
+        ASSERT_EQ(std::memcmp(rows.GetBits(), each.GetBits(), 40 * 30 * 4), 0) << "round " << round;
     }
 }
 

@@ -19,12 +19,8 @@ CExportSwf0::~CExportSwf0()
         Abort(1);
 }
 
-bool CExportSwf0::HasRoom(int needed)
+bool CExportSwf0::NoRoom()
 {
-    if (m_Buffer && m_Length + needed < kBufferLimit) {
-        m_Dirty = std::max(m_Dirty, m_Length + needed);
-        return true;
-    }
     // Once abandoned, every later write is refused at once.
     if (Failed())
         return false;
@@ -50,26 +46,25 @@ void CExportSwf0::WriteBits(int32_t value, int bitCount)
         return;
     if (bitCount > 32)
         bitCount = 32;
-    uint32_t bits = static_cast<uint32_t>(value);
+    uint64_t bits = static_cast<uint32_t>(value);
     if (bitCount < 32)
-        bits &= (uint32_t(1) << bitCount) - 1;
-    int left = bitCount;
+        bits &= (uint64_t(1) << bitCount) - 1;
     if (m_BitCount == 8) {
         m_Length++;
         m_BitCount = 0;
     }
-    while (left > 0) {
-        int free = 8 - m_BitCount;
-        int take = left < free ? left : free;
-        uint32_t chunk = (bits >> (left - take)) & ((1u << take) - 1);
-        m_Buffer[m_Length] |= static_cast<uint8_t>(chunk << (free - take));
-        m_BitCount += take;
-        left -= take;
-        if (m_BitCount == 8 && left > 0) {
-            m_Length++;
-            m_BitCount = 0;
-        }
-    }
+    // The bits go below the ones the current byte holds, in the eight bytes
+    // from it read as one big-endian word (the buffer has room past its
+    // limit; the bytes past the field are or-ed with 0); the last byte they
+    // reach becomes the current one, full or not.
+    const int total = m_BitCount + bitCount;
+    uint8_t* at = m_Buffer.get() + m_Length;
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    word = __builtin_bswap64(__builtin_bswap64(word) | bits << (64 - total));
+    std::memcpy(at, &word, sizeof word);
+    m_Length += (total - 1) / 8;
+    m_BitCount = total - (total - 1) / 8 * 8;
 }
 
 void CExportSwf0::WriteUI8(int value)

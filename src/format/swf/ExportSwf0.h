@@ -3,6 +3,7 @@
 // file, compressed with zlib from player version 6 on when the document asks.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -85,7 +86,15 @@ public:
 private:
     // The output limit rule: false (and the export abandoned, with one
     // message per export) when `needed` more bytes do not fit.
-    bool HasRoom(int needed);
+    bool HasRoom(int needed)
+    {
+        if (m_Buffer && m_Length + needed < kBufferLimit) {
+            m_Dirty = std::max(m_Dirty, m_Length + needed);
+            return true;
+        }
+        return NoRoom();
+    }
+    bool NoRoom();
     void CloseTagAt(int tagStart, int tagFilePos, int forceLong, int* inserted);
     std::string Encode(std::string_view text) const;
     enum CompressResult { kCompressed, kCompressFailed, kDestinationFailed };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "model/gradient/Gradient.h"
 #include "model/shape/ShapeParent.h"
@@ -69,6 +72,50 @@ std::vector<const CVertexByFrame*> VerticesOf(const ShapeByFrame& state)
         list.push_back(state.GetVertexAt(i));
     return list;
 }
+
+// The first entry of each vertex definition, by the definition: an open
+// table of twice as many slots as entries, looked up for every tween vertex.
+class FirstEntries {
+public:
+    explicit FirstEntries(int entries)
+    {
+        size_t size = 16;
+        while (size < 2 * static_cast<size_t>(std::max(entries, 0)))
+            size *= 2;
+        m_Slots.assign(size, {nullptr, -1});
+        m_Mask = size - 1;
+    }
+    // Keeps the first index a definition is given.
+    void Add(const CVertexParent* parent, int index)
+    {
+        for (size_t slot = Home(parent);; slot = (slot + 1) & m_Mask) {
+            if (m_Slots[slot].first == parent)
+                return;
+            if (!m_Slots[slot].first) {
+                m_Slots[slot] = {parent, index};
+                return;
+            }
+        }
+    }
+    // -1 when the definition has no entry.
+    int Find(const CVertexParent* parent) const
+    {
+        for (size_t slot = Home(parent);; slot = (slot + 1) & m_Mask) {
+            if (m_Slots[slot].first == parent)
+                return m_Slots[slot].second;
+            if (!m_Slots[slot].first)
+                return -1;
+        }
+    }
+
+private:
+    size_t Home(const CVertexParent* parent) const
+    {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(parent) >> 4) * 0x9E3779B97F4A7C15ull >> 20) & m_Mask;
+    }
+    std::vector<std::pair<const CVertexParent*, int>> m_Slots;
+    size_t m_Mask = 0;
+};
 
 int Blend(int start, int end, int ws, int we)
 {
@@ -213,60 +260,63 @@ void CTweenShapeWV::MatchPositionsFrom(const std::vector<const CVertexByFrame*>&
         return;
     }
     std::fill(m_MatchFlags.begin(), m_MatchFlags.end(), 1);
+    // Each vertex takes the first entry of its definition in its range (the
+    // whole list, or with a first side the half it belongs to): the first
+    // entry of each definition in each range, found in one pass.
+    const int split = firstSide >= 0 ? std::min(firstSide, m) : m;
+    FirstEntries firstBefore(split), firstAfter(m - split);
+    for (int j = 0; j < m; ++j)
+        if (const CVertexByFrame* entry = entries[static_cast<size_t>(j)]; entry && entry->GetParent())
+            (j < split ? firstBefore : firstAfter).Add(entry->GetParent(), j);
+    int* const flags = m_MatchFlags.data();
+    int first = -1, last = -1;
     for (int i = 0; i < n; ++i) {
         const CVertexParent* parent = m_TweenVertices[static_cast<size_t>(i)]->GetParent();
-        int from = 0, to = m;
-        if (firstSide >= 0) {
-            const bool secondHalf = i >= n / 2;
-            from = secondHalf ? std::min(firstSide, m) : 0;
-            to = secondHalf ? m : std::min(firstSide, m);
-        }
-        for (int j = from; j < to; ++j) {
-            const CVertexByFrame* entry = entries[static_cast<size_t>(j)];
-            if (entry && parent && entry->GetParent() == parent) {
-                take(i, *entry);
-                m_MatchFlags[static_cast<size_t>(i)] = 0;
-                break;
-            }
-        }
-    }
-    if (std::all_of(m_MatchFlags.begin(), m_MatchFlags.end(), [](int f) { return f != 0; }))
-        return;  // nothing to grow from: every vertex stays at the origin
-    // The nearest matched vertex before and after each one, round the
-    // outline; one further than `reach` steps counts as vertex 0.
-    auto matched = [&](int k) { return !m_MatchFlags[static_cast<size_t>(k)]; };
-    std::vector<int> before(static_cast<size_t>(n)), after(static_cast<size_t>(n));
-    int last = n - 1, first = 0;
-    while (!matched(last))
-        --last;
-    while (!matched(first))
-        ++first;
-    for (int i = 0, k = last; i < n; ++i) {
-        before[static_cast<size_t>(i)] = k;
-        if (matched(i))
-            k = i;
-    }
-    for (int i = n - 1, k = first; i >= 0; --i) {
-        after[static_cast<size_t>(i)] = k;
-        if (matched(i))
-            k = i;
-    }
-    const int reach = std::max(n - 2, 1);
-    std::vector<int> synthesised(static_cast<size_t>(n), 0);
-    for (int i = 0; i < n; ++i) {
-        if (!m_MatchFlags[static_cast<size_t>(i)])
+        if (!parent)
             continue;
-        int p = before[static_cast<size_t>(i)], q = after[static_cast<size_t>(i)];
-        if ((i - p + n) % n > reach)
-            p = 0;
-        if ((q - i + n) % n > reach)
-            q = 0;
+        const FirstEntries& firstEntries = firstSide >= 0 && i >= n / 2 ? firstAfter : firstBefore;
+        if (const int found = firstEntries.Find(parent); found >= 0) {
+            take(i, *entries[static_cast<size_t>(found)]);
+            flags[i] = 0;
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return;  // nothing to grow from: every vertex stays at the origin
+    // Each unmatched vertex lies between the nearest matched one before it
+    // and after it, round the outline; one further than `reach` steps
+    // counts as vertex 0. `p` and `q` follow them along.
+    const int reach = std::max(n - 2, 1);
+    // Steps round the outline, 0 .. n - 1, of a difference of two places.
+    auto round = [n](int difference) { return difference < 0 ? difference + n : difference; };
+    int p = last, q = -1;
+    for (int i = 0; i < n; ++i) {
+        if (!flags[i]) {
+            p = i;
+            continue;
+        }
+        if (q >= 0 && q <= i)
+            q = -1;
+        if (q < 0) {
+            q = i + 1;
+            while (q < n && flags[q])
+                ++q;
+            if (q == n)
+                q = n + first;  // past the last: round to the first
+        }
+        int from = p, to = q >= n ? q - n : q;
+        if (round(i - from) > reach)
+            from = 0;
+        if (round(to - i) > reach)
+            to = 0;
         CTweenVertex& v = *m_TweenVertices[static_cast<size_t>(i)];
-        const CTweenVertex& pv = *m_TweenVertices[static_cast<size_t>(p)];
-        const CTweenVertex& qv = *m_TweenVertices[static_cast<size_t>(q)];
+        const CTweenVertex& pv = *m_TweenVertices[static_cast<size_t>(from)];
+        const CTweenVertex& qv = *m_TweenVertices[static_cast<size_t>(to)];
         float x = PositionX(pv, which), y = PositionY(pv, which);
         if (!growAtEnd) {
-            const int span = (q - p + n) % n, before = (i - p + n) % n, after = (q - i + n) % n;
+            const int span = round(to - from), before = round(i - from), after = round(to - i);
             // One survivor on both sides spans nothing: stay on it.
             if (span > 0) {
                 x = (PositionX(pv, which) * static_cast<float>(after) + PositionX(qv, which) * static_cast<float>(before)) /
@@ -277,15 +327,17 @@ void CTweenShapeWV::MatchPositionsFrom(const std::vector<const CVertexByFrame*>&
         }
         SetPosition(v, which, x, y);
         if (v.IsCurve()) {
-            const CTweenVertex& prev = *m_TweenVertices[static_cast<size_t>((i + n - 1) % n)];
+            const CTweenVertex& prev = *m_TweenVertices[static_cast<size_t>(i == 0 ? n - 1 : i - 1)];
             SetControl(v, which, (PositionX(prev, which) + x) / 2, (PositionY(prev, which) + y) / 2);
         }
-        synthesised[static_cast<size_t>(i)] = 1;
     }
+    // A matched curve after an unmatched vertex bends through the middle.
     for (int i = 0; i < n; ++i) {
+        const int prev = i == 0 ? n - 1 : i - 1;
+        if (flags[i] || !flags[prev])
+            continue;
         CTweenVertex& v = *m_TweenVertices[static_cast<size_t>(i)];
-        const int prev = (i + n - 1) % n;
-        if (synthesised[static_cast<size_t>(i)] || !v.IsCurve() || !synthesised[static_cast<size_t>(prev)])
+        if (!v.IsCurve())
             continue;
         const CTweenVertex& pv = *m_TweenVertices[static_cast<size_t>(prev)];
         SetControl(v, which, (PositionX(v, which) + PositionX(pv, which)) / 2,

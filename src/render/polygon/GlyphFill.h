@@ -99,6 +99,10 @@ public:
                     op.a -= oy;
                 }
             }
+            // The runs last, so that a replay by runs passes over nothing
+            // else; the other calls keep their order.
+            std::stable_partition(recording.begin(), recording.end(),
+                                  [](const ScanOp& op) { return op.kind != kCoverage; });
             cache.Store(key, list, ox, oy, std::move(recording));
         }
         return done;
@@ -142,17 +146,17 @@ private:
         const std::uint32_t f0 = fillPixel & 0xFF, f1 = fillPixel >> 8 & 0xFF, f2 = fillPixel >> 16 & 0xFF;
         const std::size_t width = static_cast<std::size_t>(surface.GetWidth());
         std::uint32_t* bits = surface.GetBits() + (m_nLeft >> s);
-        for (const KeptOp& op : ops) {
-            if (op.kind != kCoverage)
-                continue;
-            std::uint32_t* pixel = bits + static_cast<std::size_t>(PixelRow(op.a + oy, s)) * width + op.b;
-            std::uint32_t* const end = pixel + op.c;
-            if (op.d == samples) {
+        const auto runs =
+            std::partition_point(ops.begin(), ops.end(), [](const KeptOp& op) { return op.kind != kCoverage; });
+        for (auto op = runs; op != ops.end(); ++op) {
+            std::uint32_t* pixel = bits + static_cast<std::size_t>(PixelRow(op->a + oy, s)) * width + op->b;
+            std::uint32_t* const end = pixel + op->c;
+            if (op->d == samples) {
                 for (; pixel != end; ++pixel)
                     *pixel = (*pixel & 0x00FFFFFF) == fillPixel ? *pixel : fillPixel;
                 continue;
             }
-            const auto k = static_cast<std::uint32_t>(op.d), rest = static_cast<std::uint32_t>(samples - op.d);
+            const auto k = static_cast<std::uint32_t>(op->d), rest = static_cast<std::uint32_t>(samples - op->d);
             for (; pixel != end; ++pixel) {
                 const std::uint32_t current = *pixel;
                 const std::uint32_t average = ((k * f0 + rest * (current & 0xFF)) >> shift) |

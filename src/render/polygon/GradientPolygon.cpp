@@ -95,11 +95,15 @@ int CLinGradientPolygon::IndexOf(int u, int v) const {
     return static_cast<int>(std::clamp<long long>(index, -1, 256));
 }
 
+long long CRadGradientPolygon::Axis(float fu, float fv, float qu, float qv, int scale) {
+    return (static_cast<long long>(Truncate(fu * qu + fv * qv)) * scale) >> 9;
+}
+
 int CRadGradientPolygon::IndexOf(int u, int v) const {
     const float* q = m_FillInverse;
     const float fu = static_cast<float>(u), fv = static_cast<float>(v);
-    const long long a = (static_cast<long long>(Truncate(fu * q[0] + fv * q[2])) * m_nScaleX) >> 9;
-    const long long b = (static_cast<long long>(Truncate(fu * q[1] + fv * q[3])) * m_nScaleY) >> 9;
+    const long long a = Axis(fu, fv, q[0], q[2], m_nScaleX);
+    const long long b = Axis(fu, fv, q[1], q[3], m_nScaleY);
     // Beyond 65536 every distance is the outer colour; clamp before squaring.
     const long long ca = std::min<long long>(a < 0 ? -a : a, 65536);
     const long long cb = std::min<long long>(b < 0 ? -b : b, 65536);
@@ -163,12 +167,152 @@ void CLinGradientPolygon::IndexRow(int x1, int x2, int row, int* out) const {
     }
 }
 
+bool CRadGradientPolygon::IndexRowInRange(int x1, int x2, int row, int* out) const {
+    // As for the linear fill: below 2^22 the floats are exact integers or
+    // truncate like them, and the two ends of the row bound the shape's map.
+    constexpr double kSafe = 4194304.0;
+    const float* s = m_ShapeInverse;
+    const float* q = m_FillInverse;
+    const double rowOffset = static_cast<double>(row) - m_nOriginY;
+    const double firstOffset = static_cast<double>(x1) - m_nOriginX, lastOffset = static_cast<double>(x2) - m_nOriginX;
+    if (!(std::fabs(rowOffset) < kSafe && std::fabs(firstOffset) < kSafe && std::fabs(lastOffset) < kSafe))
+        return false;
+    const float dy = static_cast<float>(row - m_nOriginY);
+    const float first = static_cast<float>(x1 - m_nOriginX), last = static_cast<float>(x2 - m_nOriginX);
+    const float u1 = first * s[0] + dy * s[2], u2 = last * s[0] + dy * s[2];
+    const float v1 = first * s[1] + dy * s[3], v2 = last * s[1] + dy * s[3];
+    const double uMax = std::max(std::fabs(static_cast<double>(u1)), std::fabs(static_cast<double>(u2))) +
+                        std::abs(static_cast<double>(m_nCenterX)) + 1;
+    const double vMax = std::max(std::fabs(static_cast<double>(v1)), std::fabs(static_cast<double>(v2))) +
+                        std::abs(static_cast<double>(m_nCenterY)) + 1;
+    if (!(uMax < kSafe && vMax < kSafe))
+        return false;
+    const double aMax = uMax * std::fabs(static_cast<double>(q[0])) + vMax * std::fabs(static_cast<double>(q[2]));
+    const double bMax = uMax * std::fabs(static_cast<double>(q[1])) + vMax * std::fabs(static_cast<double>(q[3]));
+    if (!(aMax < kSafe && bMax < kSafe))
+        return false;
+    // A distance of 256 or more on either axis gives the last entry, so
+    // each axis may stop there: a truncated value past `limit` scales past
+    // 257 and is held at `limit`, which scales past it too, and the product
+    // of what is held stays within 32 bits.
+    auto limit = [](int scale) { return scale == 0 ? 0 : 257 * 512 / std::abs(scale) + 1; };
+    const int scaleX = m_nScaleX, scaleY = m_nScaleY, limitX = limit(scaleX), limitY = limit(scaleY);
+    const int centreX = m_nCenterX, centreY = m_nCenterY, originX = m_nOriginX;
+    const float s0 = s[0], s1 = s[1], s2 = dy * s[2], s3 = dy * s[3], q0 = q[0], q1 = q[1], q2 = q[2], q3 = q[3];
+    const int count = x2 - x1 + 1;
+    // The squared distances first, then their roots from the table.
+    for (int i = 0; i < count; ++i) {
+        const float dx = static_cast<float>(x1 + i - originX);
+        const float u = static_cast<float>(static_cast<int>(dx * s0 + s2) - centreX);
+        const float v = static_cast<float>(static_cast<int>(dx * s1 + s3) - centreY);
+        const int ta = std::clamp(static_cast<int>(u * q0 + v * q2), -limitX, limitX);
+        const int tb = std::clamp(static_cast<int>(u * q1 + v * q3), -limitY, limitY);
+        const int a = std::min(std::abs((ta * scaleX) >> 9), 256);
+        const int b = std::min(std::abs((tb * scaleY) >> 9), 256);
+        out[i] = a * a + b * b;
+    }
+    for (int i = 0; i < count; ++i)
+        out[i] = GradientTables::SqrtIndex(out[i]);
+    return true;
+}
+
+void CRadGradientPolygon::PrepareFill() {
+    CGradientPolygon::PrepareFill();
+    m_bSeparable = Separable();
+    m_ColumnSquares.clear();
+}
+
+// A zero term adds ±0 to the other, which no truncation sees.
+bool CRadGradientPolygon::Separable() const {
+    return m_ShapeInverse[1] == 0.0f && m_ShapeInverse[2] == 0.0f && m_FillInverse[1] == 0.0f &&
+           m_FillInverse[2] == 0.0f;
+}
+
+int CRadGradientPolygon::ColumnSquare(int column) const {
+    const float* s = m_ShapeInverse;
+    const int u = Offset(Truncate(static_cast<float>(column - m_nOriginX) * s[0] + 0.0f * s[2]), m_nCenterX);
+    const long long a = Axis(static_cast<float>(u), 0.0f, m_FillInverse[0], m_FillInverse[2], m_nScaleX);
+    const long long held = std::min<long long>(a < 0 ? -a : a, 256);
+    return static_cast<int>(held * held);
+}
+
+int CRadGradientPolygon::RowSquare(int row) const {
+    const float* s = m_ShapeInverse;
+    const int v = Offset(Truncate(0.0f * s[1] + static_cast<float>(row - m_nOriginY) * s[3]), m_nCenterY);
+    const long long b = Axis(0.0f, static_cast<float>(v), m_FillInverse[1], m_FillInverse[3], m_nScaleY);
+    const long long held = std::min<long long>(b < 0 ? -b : b, 256);
+    return static_cast<int>(held * held);
+}
+
+const int* CRadGradientPolygon::ColumnSquares(int x1, int x2) const {
+    const int known = static_cast<int>(m_ColumnSquares.size());
+    if (m_ColumnSquares.empty() || x1 < m_SquaresFirst || x2 >= m_SquaresFirst + known) {
+        // Widened to take in what was known and half as much again on each
+        // side (within the surface), so that a shape that widens row by row
+        // has each column worked out once or twice.
+        long long first = known ? std::min(x1, m_SquaresFirst) : x1;
+        long long last = known ? std::max(x2, m_SquaresFirst + known - 1) : x2;
+        if (last - first >= kMostSquares)
+            return nullptr;
+        const long long grow = known ? std::min((last - first + 1) / 2, (kMostSquares - 1 - (last - first)) / 2) : 0;
+        first = std::max<long long>(first - grow, std::numeric_limits<int>::min());
+        last = std::min<long long>(last + grow, std::numeric_limits<int>::max());
+        if (m_pSurface && x1 >= 0 && x2 < m_pSurface->GetWidth()) {
+            first = std::max(first, 0LL);
+            last = std::min(last, static_cast<long long>(m_pSurface->GetWidth()) - 1);
+        }
+        std::vector<int> squares(static_cast<std::size_t>(last - first + 1));
+        for (long long c = first; c <= last; ++c)
+            squares[static_cast<std::size_t>(c - first)] =
+                c >= m_SquaresFirst && c < m_SquaresFirst + known
+                    ? m_ColumnSquares[static_cast<std::size_t>(c - m_SquaresFirst)]
+                    : ColumnSquare(static_cast<int>(c));
+        m_ColumnSquares = std::move(squares);
+        m_SquaresFirst = static_cast<int>(first);
+    }
+    return m_ColumnSquares.data() + (x1 - m_SquaresFirst);
+}
+
+void CRadGradientPolygon::EntryRow(int x1, int x2, int row, const std::uint32_t* entries, std::uint32_t* out) {
+    const int* columns = m_bSeparable ? ColumnSquares(x1, x2) : nullptr;
+    if (!columns) {
+        CGradientPolygon::EntryRow(x1, x2, row, entries, out);
+        return;
+    }
+    const int rowSquare = RowSquare(row);
+    for (int i = 0, count = x2 - x1 + 1; i < count; ++i)
+        out[i] = entries[GradientTables::SqrtIndexOfSum(columns[i] + rowSquare)];
+}
+
+int CRadGradientPolygon::IndexAt(int column, int row) const {
+    if (!m_bSeparable)
+        return CGradientPolygon::IndexAt(column, row);
+    const int* known = ColumnSquares(column, column);
+    return GradientTables::SqrtIndexOfSum((known ? *known : ColumnSquare(column)) + RowSquare(row));
+}
+
 void CRadGradientPolygon::IndexRow(int x1, int x2, int row, int* out) const {
+    if (const int* columns = m_bSeparable ? ColumnSquares(x1, x2) : nullptr) {
+        const int rowSquare = RowSquare(row);
+        for (int i = 0, count = x2 - x1 + 1; i < count; ++i)
+            out[i] = GradientTables::SqrtIndexOfSum(columns[i] + rowSquare);
+        return;
+    }
+    if (IndexRowInRange(x1, x2, row, out))
+        return;
     for (int c = x1; c <= x2; ++c) {
         int u = 0, v = 0;
         MapToGradient(c, row, u, v);
         *out++ = IndexOf(u, v);
     }
+}
+
+void CGradientPolygon::EntryRow(int x1, int x2, int row, const std::uint32_t* entries, std::uint32_t* out) {
+    m_RowIndices.resize(static_cast<std::size_t>(x2 - x1 + 1));
+    int* indices = m_RowIndices.data();
+    IndexRow(x1, x2, row, indices);
+    for (int i = 0, count = x2 - x1 + 1; i < count; ++i)
+        out[i] = entries[std::clamp(indices[i], 0, 255)];
 }
 
 const CGradientPolygon::CachedColour& CGradientPolygon::CachedAt(int column, int row) {
@@ -184,26 +328,42 @@ const CGradientPolygon::CachedColour& CGradientPolygon::CachedAt(int column, int
 
 bool CGradientPolygon::CacheColumns(int x1, int x2, int row) {
     // The unknown columns' indices in one pass, then their colours: the same
-    // values ComputeColour gives column by column.
-    const std::uint8_t* opaqueFlags = m_ColumnOpaque.data();
-    const int* indices = nullptr;
-    for (int c = x1; c <= x2; ++c) {
-        CachedColour& cached = m_ColumnColours[static_cast<std::size_t>(c)];
-        if (cached.known)
-            continue;
-        if (!indices) {
-            m_RowIndices.resize(static_cast<std::size_t>(x2 - c + 1));
-            IndexRow(c, x2, row, m_RowIndices.data());
-            indices = m_RowIndices.data() - c;
+    // values ComputeColour gives column by column (through local pointers,
+    // as the cached colours' stores could otherwise be the tables' entries).
+    CachedColour* __restrict cached = m_ColumnColours.data();
+    std::uint32_t* __restrict pixels = m_ColumnPixels.data();
+    std::uint8_t* __restrict opaque = m_ColumnOpaque.data();
+    int c = x1;
+    while (c <= x2 && cached[c].known)
+        ++c;
+    if (c <= x2) {
+        m_RowIndices.resize(static_cast<std::size_t>(x2 - c + 1));
+        IndexRow(c, x2, row, m_RowIndices.data());
+        const int* indices = m_RowIndices.data() - c;
+        const std::int32_t* red = m_pGradient->m_ColorTable[GradientTables::kRed];
+        const std::int32_t* green = m_pGradient->m_ColorTable[GradientTables::kGreen];
+        const std::int32_t* blue = m_pGradient->m_ColorTable[GradientTables::kBlue];
+        const std::int32_t* transparency = m_pGradient->m_ColorTable[GradientTables::kTransparency];
+        const int greenTint = m_bGreenTint, blueTint = m_bBlueTint;
+        for (; c <= x2; ++c) {
+            if (cached[c].known)
+                continue;
+            const int index = std::clamp(indices[c], 0, 255);
+            Colour& colour = cached[c].colour;
+            colour.rgb.r = red[index];
+            colour.rgb.g = green[index];
+            colour.rgb.b = blue[index];
+            colour.transparency = transparency[index];
+            if (greenTint)
+                colour.rgb.g = std::min(colour.rgb.g + 30, 255);
+            else if (blueTint)
+                colour.rgb.b = std::min(colour.rgb.b + 30, 255);
+            pixels[c] = render::PixelFromColorRef(colour.rgb.ToColorRef());
+            opaque[c] = colour.transparency <= 0;
+            cached[c].known = true;
         }
-        Colour& colour = cached.colour;
-        m_pGradient->GetColour(indices[c], colour.rgb.r, colour.rgb.g, colour.rgb.b, colour.transparency,
-                               m_bGreenTint, m_bBlueTint);
-        m_ColumnPixels[static_cast<std::size_t>(c)] = render::PixelFromColorRef(colour.rgb.ToColorRef());
-        m_ColumnOpaque[static_cast<std::size_t>(c)] = colour.transparency <= 0;
-        cached.known = true;
     }
-    return std::memchr(opaqueFlags + x1, 0, static_cast<std::size_t>(x2 - x1 + 1)) == nullptr;
+    return std::memchr(opaque + x1, 0, static_cast<std::size_t>(x2 - x1 + 1)) == nullptr;
 }
 
 const CGradientPolygon::Colour& CGradientPolygon::ColourAt(int column, int row, Colour& computed) {
@@ -220,10 +380,8 @@ CGradientPolygon::Colour CGradientPolygon::ColourAt(int column, int row) {
 }
 
 CGradientPolygon::Colour CGradientPolygon::ComputeColour(int column, int row) const {
-    int u = 0, v = 0;
-    MapToGradient(column, row, u, v);
     Colour c;
-    m_pGradient->GetColour(GradientIndex(u, v), c.rgb.r, c.rgb.g, c.rgb.b, c.transparency, m_bGreenTint,
+    m_pGradient->GetColour(IndexAt(column, row), c.rgb.r, c.rgb.g, c.rgb.b, c.transparency, m_bGreenTint,
                            m_bBlueTint);
     return c;
 }
@@ -276,7 +434,13 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
             m_pGradient->GetColour(i, c.rgb.r, c.rgb.g, c.rgb.b, c.transparency, m_bGreenTint, m_bBlueTint);
             m_EntryPixels[i] = render::PixelFromColorRef(render::MakeColorRef(c.rgb.r, c.rgb.g, c.rgb.b));
         }
+        m_EntriesOpaque = std::all_of(std::begin(m_Entries), std::end(m_Entries),
+                                      [](const Colour& c) { return c.transparency <= 0; });
         m_EntriesReady = true;
+    }
+    if (m_EntriesOpaque) {
+        EntryRow(x1, x2, row, m_EntryPixels, pixels + x1);
+        return;
     }
     // The row's indices first, then the entries they pick.
     m_RowIndices.resize(static_cast<std::size_t>(x2 - x1 + 1));

@@ -47,8 +47,17 @@ public:
     }
     // The table index of a point (unclamped).
     virtual int GradientIndex(int /*u*/, int /*v*/) const { return 0; }
+    // The same for a pixel.
+    virtual int IndexAt(int column, int row) const {
+        int u = 0, v = 0;
+        MapToGradient(column, row, u, v);
+        return GradientIndex(u, v);
+    }
     // The indices of pixels x1..x2 of a row, into `out`.
     virtual void IndexRow(int x1, int x2, int row, int* out) const;
+    // Pixels x1..x2 of a row from opaque entries: entries[IndexRow clamped
+    // to 0..255], into `out`.
+    virtual void EntryRow(int x1, int x2, int row, const std::uint32_t* entries, std::uint32_t* out);
 
     // (a1 / det, −a2 / det, −a3 / det, a0 / det) with det = a0 a1 − a2 a3, or 1
     // when that is exactly 0; in double precision, stored as floats.
@@ -120,6 +129,7 @@ private:
     // The gradient's 256 entries with the tint applied: as opaque pixel
     // values, as channels and transparency for blending.
     bool m_EntriesReady = false;
+    bool m_EntriesOpaque = false;
     std::uint32_t m_EntryPixels[256] = {};
     Colour m_Entries[256];
     std::vector<int> m_RowIndices;
@@ -152,7 +162,32 @@ public:
     // The ellipse with half-axes w/2 and h/2 around the centre maps to 255.
     int GradientIndex(int u, int v) const override { return IndexOf(u, v); }
     void IndexRow(int x1, int x2, int row, int* out) const override;
+    void EntryRow(int x1, int x2, int row, const std::uint32_t* entries, std::uint32_t* out) override;
+    int IndexAt(int column, int row) const override;
+
+protected:
+    void PrepareFill() override;
 
 private:
     int IndexOf(int u, int v) const;
+    // One axis of the distance: a gradient coordinate, scaled.
+    static long long Axis(float fu, float fv, float qu, float qv, int scale);
+    // IndexRow where nothing saturates, in 32-bit steps the compiler can
+    // keep free of branches; false (nothing written) elsewhere.
+    bool IndexRowInRange(int x1, int x2, int row, int* out) const;
+    // With neither matrix turning nor skewing, the distance's first axis
+    // depends on the column alone and its second on the row alone. Each is
+    // held at 256 before it is squared: past that the index is the last
+    // entry either way.
+    bool Separable() const;
+    int ColumnSquare(int column) const;
+    int RowSquare(int row) const;
+    // The known squares of columns x1..x2, widened to them as needed; null
+    // when that would keep more than kMostSquares.
+    const int* ColumnSquares(int x1, int x2) const;
+    static constexpr long long kMostSquares = 1 << 16;
+    bool m_bSeparable = false;
+    // The columns' squares, known from m_SquaresFirst on.
+    mutable std::vector<int> m_ColumnSquares;
+    mutable int m_SquaresFirst = 0;
 };

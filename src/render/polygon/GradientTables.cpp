@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr std::array<std::uint8_t, 65537> MakeSqrtTable() {
-    std::array<std::uint8_t, 65537> t{};
+constexpr std::array<std::uint8_t, 131073> MakeSqrtTable() {
+    std::array<std::uint8_t, 131073> t{};
     int root = 0;
-    for (int i = 0; i <= 65536; ++i) {
+    for (int i = 0; i <= 131072; ++i) {
         while ((root + 1) * (root + 1) <= i)
             ++root;
         t[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::min(root, 255));
@@ -16,7 +16,7 @@ constexpr std::array<std::uint8_t, 65537> MakeSqrtTable() {
     return t;
 }
 
-constexpr std::array<std::uint8_t, 65537> sqrtTable = MakeSqrtTable();
+constexpr std::array<std::uint8_t, 131073> sqrtTable = MakeSqrtTable();
 
 }  // namespace
 

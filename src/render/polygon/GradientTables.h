@@ -37,7 +37,11 @@ struct GradientTables {
         return kSqrtTable[static_cast<std::size_t>(std::clamp<long long>(squared, 0, 65536))];
     }
 
+    // The same for a sum of two squares of 0..256 each (0..131072).
+    static int SqrtIndexOfSum(int squared) { return kSqrtTable[static_cast<unsigned>(squared)]; }
+
 private:
-    // Entry i is ⌊√i⌋ capped at 255: one look-up per pixel instead of a root.
+    // Entry i is ⌊√i⌋ capped at 255, for i up to 131072: one look-up per
+    // pixel instead of a root.
     static const std::uint8_t* const kSqrtTable;
 };
