@@ -49,6 +49,7 @@
 #include "ui/dialogs/ImportSwfDialogs.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "platform/ui/Maximise.h"
 #include "platform/ui/Window.h"
 #include "timeline/InternalPlayer.h"
@@ -83,6 +84,13 @@ std::string FileNameOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A document's file name as the title bar and the recent-file list show it:
+// in the letters the windows draw.
+std::string ShownFileNameOf(const std::string& path)
+{
+    return platform::PathText(std::filesystem::path(FileNameOf(path)));
 }
 
 }  // namespace
@@ -814,7 +822,7 @@ void CMainFrame::RefreshScenesIcon()
 std::string CMainFrame::TitleText() const
 {
     const CZevDoc* doc = GetZevDoc();
-    std::string name = doc && !doc->m_SavePath.empty() ? FileNameOf(doc->m_SavePath) : "Untitled";
+    std::string name = doc && !doc->m_SavePath.empty() ? ShownFileNameOf(doc->m_SavePath) : "Untitled";
     return name + " - Pellwick";
 }
 
@@ -998,7 +1006,7 @@ void CMainFrame::RefreshRecentFileMenu()
         rebuilt.AppendMenu(ui::MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File");
     for (std::size_t i = 0; i < files.size(); ++i)
         rebuilt.AppendMenu(0, ID_FILE_MRU_FILE1 + static_cast<UINT>(i),
-                           "&" + std::to_string(i + 1) + " " + FileNameOf(files[i]));
+                           "&" + std::to_string(i + 1) + " " + ShownFileNameOf(files[i]));
     carry(first, file->GetMenuItemCount());
     *file = std::move(rebuilt);
 }

@@ -351,14 +351,17 @@ window = find_window("Untitled - Pellwick", 20) or window
 settle()
 check(palette_drawer_pick(2, "Rectangle"), "the shapes drawer gives the rectangle tool again")
 drag((cx - 60, cy - 60), (cx + 60, cy + 40))
-second = os.path.join(other, "second.zev")
+# Its name has a letter outside ASCII, which the title bar shows as typed.
+second = os.path.join(other, "second \u00e9.zev")
 chord(window, "ctrl+s")
 file_dialog(second, started_in)
 check(wait_for(lambda t: os.path.exists(second), 20) is not None, "the second document is saved in its folder")
-window = find_window("second.zev - Pellwick", 20) or window
+titled = find_window("second \u00e9.zev - Pellwick", 20)
+check(titled is not None, "the title bar names the second document in its own letters")
+window = titled or window
 export_html5(other)
-check(os.path.exists(os.path.join(other, "second.html")), "the second page is written beside its document")
-check(not any(os.path.exists(os.path.join(folder, "second.html")) for folder in (site, started_in)),
+check(os.path.exists(os.path.join(other, "second \u00e9.html")), "the second page is written beside its document")
+check(not any(os.path.exists(os.path.join(folder, "second \u00e9.html")) for folder in (site, started_in)),
       "nothing of the second document goes into the first one's folder or the starting one")
 check(told and not [t for t in told if "\\" in t], f"no message names a path with a backslash ({told})")
 xdotool("mousemove", "--window", window, "200", "700", "click", "1")
