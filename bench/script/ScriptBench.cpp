@@ -117,7 +117,14 @@ bool SaveScriptDocument(const fs::path& path, const std::string& script) {
 
 // The ActionScript 3 rows: CPU seconds of swfscript --as3 and of pellwick
 // export for each length, the least of `rounds` runs; false when a run failed.
-bool As3VarLines(int rounds, const fs::path& temp, bench::Table& table) {
+// The longest script's export: lines, time per line against the shortest's
+// and time against swfscript --as3.
+struct As3Longest {
+    int lines = 0;
+    double growth = 0, againstTool = 0;
+};
+
+bool As3VarLines(int rounds, const fs::path& temp, bench::Table& table, As3Longest& last) {
     ::setenv("PELLWICK_HOME", PELLWICK_RESOURCE_DIR, 1);
     double firstScript = 0, firstExport = 0;
     // The smallest still passes the usual size of the name table.
@@ -171,6 +178,7 @@ bool As3VarLines(int rounds, const fs::path& temp, bench::Table& table) {
                    bench::Fixed(perLineScript * 1e6, 1), bench::Fixed(series[1].Min() * 1e3, 0),
                    bench::Fixed(perLineExport * 1e6, 1),
                    bench::Fixed(perLineScript / firstScript) + " / " + bench::Fixed(perLineExport / firstExport)});
+        last = {lines, perLineExport / firstExport, series[1].Min() / series[0].Min()};
     }
     return true;
 }
@@ -254,12 +262,19 @@ int main(int argc, char** argv) {
     bench::Table as3({"ActionScript 3 frame script", "swfscript --as3 (ms)", "us/line", "pellwick export (ms)",
                       "us/line", "us/line against 10000"});
     const int as3Rounds = std::min(rounds, 3);
-    if (!As3VarLines(as3Rounds, temp, as3)) {
+    As3Longest longest;
+    if (!As3VarLines(as3Rounds, temp, as3, longest)) {
         std::fprintf(stderr, "script_bench: the ActionScript 3 frame script did not compile: %s\n",
                      sink.LastText().c_str());
         return 1;
     }
     as3.Print("ActionScript 3 frame script of top-level var lines, least CPU time of " + std::to_string(as3Rounds) +
               " runs (last column near 1: linear)");
+    if (longest.lines > 10000) {
+        bench::PrintGoal("AS3 export per line, " + std::to_string(longest.lines) + " against 10000 lines",
+                         "at most 1.15 x", bench::Fixed(longest.growth) + " x", longest.growth <= 1.15);
+        bench::PrintGoal("AS3 export of " + std::to_string(longest.lines) + " lines", "at most 1.2 x swfscript --as3",
+                         bench::Fixed(longest.againstTool) + " x", longest.againstTool <= 1.2);
+    }
     return 0;
 }
