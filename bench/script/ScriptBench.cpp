@@ -4,8 +4,9 @@
 // are CPU times, which a busy machine disturbs less than wall-clock time;
 // the cold first parse of each side is reported apart. Then an ActionScript
 // 3 frame script of many top-level var lines, at doubling lengths, through
-// swfscript --as3 and through pellwick export of a saved document: the time
-// per line stays flat while the compile is linear in the script's length.
+// swfscript --as3 and through pellwick export of a saved document, both
+// writing the movie uncompressed: the time per line stays flat while the
+// compile is linear in the script's length.
 //
 //   script_bench [rounds]
 #include <algorithm>
@@ -107,6 +108,9 @@ bool SaveScriptDocument(const fs::path& path, const std::string& script) {
     doc.m_ComponentsLoaded = 1;
     bool ok = doc.OnNewDocument() == 1;
     doc.m_SwfVersion = 9;
+    // swfscript writes its movie uncompressed: so does the document, and the
+    // two sides do the same work (zlib -9 has a benchmark of its own).
+    doc.m_CompressSwf = 0;
     if (ok) {
         doc.GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(script));
         ok = doc.SaveDocumentFile(path, 0) == 1;
@@ -115,8 +119,6 @@ bool SaveScriptDocument(const fs::path& path, const std::string& script) {
     return ok;
 }
 
-// The ActionScript 3 rows: CPU seconds of swfscript --as3 and of pellwick
-// export for each length, the least of `rounds` runs; false when a run failed.
 // The longest script's export: lines, time per line against the shortest's
 // and time against swfscript --as3.
 struct As3Longest {
@@ -124,6 +126,8 @@ struct As3Longest {
     double growth = 0, againstTool = 0;
 };
 
+// The ActionScript 3 rows: CPU seconds of swfscript --as3 and of pellwick
+// export for each length, the least of `rounds` runs; false when a run failed.
 bool As3VarLines(int rounds, const fs::path& temp, bench::Table& table, As3Longest& last) {
     ::setenv("PELLWICK_HOME", PELLWICK_RESOURCE_DIR, 1);
     double firstScript = 0, firstExport = 0;
