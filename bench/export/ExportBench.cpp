@@ -113,7 +113,13 @@ void Generate(CZevDoc& doc, int keyFrames, bool redrawn)
 
 // One row: a generated document exported in interleaved rounds against
 // zlib level 9 on the bytes it wrote. False when the export failed.
-bool RunCase(bench::Table& table, int rounds, int keyFrames, bool redrawn, const platform::RecordingMessageSink& sink)
+struct Goal {
+    std::string work;
+    double ratio;
+};
+
+bool RunCase(bench::Table& table, std::vector<Goal>& goals, int rounds, int keyFrames, bool redrawn,
+             const platform::RecordingMessageSink& sink)
 {
     const fs::path out = platform::TempFolder() / "export-bench.swf";
     CZevDoc doc;
@@ -145,9 +151,11 @@ bool RunCase(bench::Table& table, int rounds, int keyFrames, bool redrawn, const
         return bench::ThreadCpuSeconds() - start;
     };
     const auto series = bench::Interleave(rounds, {exportOnce, compressOnce});
-    table.Add({std::to_string(keyFrames) + (redrawn ? " key frames, redrawn" : " key frames"), std::to_string(frames),
-               bench::Fixed(static_cast<double>(bytes.size()) / 1e3, 1), bench::Fixed(series[0].Median() * 1e3, 2),
-               bench::Fixed(series[1].Median() * 1e3, 2), bench::RatioCell({series[0], series[1]})});
+    const std::string name = std::to_string(keyFrames) + (redrawn ? " key frames, redrawn" : " key frames");
+    table.Add({name, std::to_string(frames), bench::Fixed(static_cast<double>(bytes.size()) / 1e3, 1),
+               bench::Fixed(series[0].Median() * 1e3, 2), bench::Fixed(series[1].Median() * 1e3, 2),
+               bench::RatioCell({series[0], series[1]})});
+    goals.push_back({"SWF export of " + name, bench::Ratios(series[0], series[1]).Median()});
     std::error_code ignored;
     fs::remove(out, ignored);
     SetDocumentHost(nullptr);
@@ -165,10 +173,13 @@ int main(int argc, char** argv)
     platform::SetMessageSink(&sink);
     CScopedMainFrameState frame;
     bench::Table table({"document", "SWF frames", "SWF KB", "export ms", "zlib-9 ms", "export/zlib-9 min / median"});
-    if (!RunCase(table, rounds, keyFrames, false, sink) ||
-        (redrawnFrames > 0 && !RunCase(table, rounds, redrawnFrames, true, sink)))
+    std::vector<Goal> goals;
+    if (!RunCase(table, goals, rounds, keyFrames, false, sink) ||
+        (redrawnFrames > 0 && !RunCase(table, goals, rounds, redrawnFrames, true, sink)))
         return 1;
     table.Print("export: SWF export of generated documents, " + std::to_string(rounds) +
                 " rounds, CPU time (ratio below 1: ours faster)");
+    for (const Goal& g : goals)
+        bench::PrintGoal(g.work, "at most 3 x zlib -9 (median)", bench::Fixed(g.ratio) + " x", g.ratio <= 3.0);
     return 0;
 }

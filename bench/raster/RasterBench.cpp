@@ -205,8 +205,9 @@ int main(int argc, char** argv) {
     CairoCanvas scratch;
 
     bench::Table table({"case", "ours (us)", "cairo (us)", "ours/cairo min / median"});
-    double logSum = 0;
-    int count = 0;
+    double logSum = 0, likeLogSum = 0;
+    int count = 0, likeCount = 0;
+    std::vector<std::pair<std::string, double>> medians;
     const std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
     for (const Case& c : Cases()) {
         if (!only.empty() && std::find(only.begin(), only.end(), c.name) == only.end())
@@ -225,11 +226,24 @@ int main(int argc, char** argv) {
         const bench::Ratios ratios(series[0], series[1]);
         logSum += std::log(ratios.Median());
         ++count;
+        medians.emplace_back(c.name, ratios.Median());
+        // cairo draws the curve case from its own curves, not our points.
+        if (!c.path) {
+            likeLogSum += std::log(ratios.Median());
+            ++likeCount;
+        }
         table.Add({c.name, bench::Fixed(series[0].Median() * 1e6, 1), bench::Fixed(series[1].Median() * 1e6, 1),
                    bench::RatioCell(ratios)});
     }
     table.Add({"geomean", "", "", "     " + bench::Fixed(std::exp(logSum / std::max(count, 1)))});
     table.Print("raster: polygon fills, CPU time, each on a fresh " + std::to_string(kSize) + " x " + std::to_string(kSize) +
                 " surface, " + std::to_string(rounds) + " rounds (ratio below 1: ours faster)");
+    for (const auto& [name, ratio] : medians)
+        bench::PrintGoal(name + " fill against cairo", "at most 0.5 (median)", bench::Fixed(ratio), ratio <= 0.5);
+    if (likeCount > 0) {
+        const double likeMean = std::exp(likeLogSum / likeCount);
+        bench::PrintGoal("geomean of the " + std::to_string(likeCount) + " like-for-like fills", "at most 0.2",
+                         bench::Fixed(likeMean), likeMean <= 0.2);
+    }
     return 0;
 }

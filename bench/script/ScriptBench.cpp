@@ -4,8 +4,9 @@
 // are CPU times, which a busy machine disturbs less than wall-clock time;
 // the cold first parse of each side is reported apart. Then an ActionScript
 // 3 frame script of many top-level var lines, at doubling lengths, through
-// swfscript --as3 and through pellwick export of a saved document: the time
-// per line stays flat while the compile is linear in the script's length.
+// swfscript --as3 and through pellwick export of a saved document, both
+// writing the movie uncompressed: the time per line stays flat while the
+// compile is linear in the script's length.
 //
 //   script_bench [rounds]
 #include <algorithm>
@@ -107,6 +108,9 @@ bool SaveScriptDocument(const fs::path& path, const std::string& script) {
     doc.m_ComponentsLoaded = 1;
     bool ok = doc.OnNewDocument() == 1;
     doc.m_SwfVersion = 9;
+    // swfscript writes its movie uncompressed: so does the document, and the
+    // two sides do the same work (zlib -9 has a benchmark of its own).
+    doc.m_CompressSwf = 0;
     if (ok) {
         doc.GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(script));
         ok = doc.SaveDocumentFile(path, 0) == 1;
@@ -115,9 +119,16 @@ bool SaveScriptDocument(const fs::path& path, const std::string& script) {
     return ok;
 }
 
+// The longest script's export: lines, time per line against the shortest's
+// and time against swfscript --as3.
+struct As3Longest {
+    int lines = 0;
+    double growth = 0, againstTool = 0;
+};
+
 // The ActionScript 3 rows: CPU seconds of swfscript --as3 and of pellwick
 // export for each length, the least of `rounds` runs; false when a run failed.
-bool As3VarLines(int rounds, const fs::path& temp, bench::Table& table) {
+bool As3VarLines(int rounds, const fs::path& temp, bench::Table& table, As3Longest& last) {
     ::setenv("PELLWICK_HOME", PELLWICK_RESOURCE_DIR, 1);
     double firstScript = 0, firstExport = 0;
     // The smallest still passes the usual size of the name table.
@@ -171,6 +182,7 @@ bool As3VarLines(int rounds, const fs::path& temp, bench::Table& table) {
                    bench::Fixed(perLineScript * 1e6, 1), bench::Fixed(series[1].Min() * 1e3, 0),
                    bench::Fixed(perLineExport * 1e6, 1),
                    bench::Fixed(perLineScript / firstScript) + " / " + bench::Fixed(perLineExport / firstExport)});
+        last = {lines, perLineExport / firstExport, series[1].Min() / series[0].Min()};
     }
     return true;
 }
@@ -254,12 +266,19 @@ int main(int argc, char** argv) {
     bench::Table as3({"ActionScript 3 frame script", "swfscript --as3 (ms)", "us/line", "pellwick export (ms)",
                       "us/line", "us/line against 10000"});
     const int as3Rounds = std::min(rounds, 3);
-    if (!As3VarLines(as3Rounds, temp, as3)) {
+    As3Longest longest;
+    if (!As3VarLines(as3Rounds, temp, as3, longest)) {
         std::fprintf(stderr, "script_bench: the ActionScript 3 frame script did not compile: %s\n",
                      sink.LastText().c_str());
         return 1;
     }
     as3.Print("ActionScript 3 frame script of top-level var lines, least CPU time of " + std::to_string(as3Rounds) +
               " runs (last column near 1: linear)");
+    if (longest.lines > 10000) {
+        bench::PrintGoal("AS3 export per line, " + std::to_string(longest.lines) + " against 10000 lines",
+                         "at most 1.15 x", bench::Fixed(longest.growth) + " x", longest.growth <= 1.15);
+        bench::PrintGoal("AS3 export of " + std::to_string(longest.lines) + " lines", "at most 1.2 x swfscript --as3",
+                         bench::Fixed(longest.againstTool) + " x", longest.againstTool <= 1.2);
+    }
     return 0;
 }

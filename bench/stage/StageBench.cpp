@@ -218,13 +218,18 @@ int main(int argc, char** argv)
             std::printf("%-34s %9.2f %9.2f %9.2f | %9.2f %9.2f\n", name, series->wall.Median() * 1e3,
                         series->wall.Min() * 1e3, series->cpu.Median() * 1e3, series->wallOne.Median() * 1e3,
                         series->cpuOne.Median() * 1e3);
-    for (const auto& [work, series] : {std::pair{"key frame redraw at 1920 x 1080", &redraw},
-                                       std::pair{"playback step at 1920 x 1080, 1,100 records", &step}})
-        if (!series->wall.times.empty())
-            bench::PrintGoal(work, "at most 8 ms (median wall time)",
-                             bench::Fixed(series->wall.Median() * 1e3) + " ms on " + std::to_string(threads) +
-                                 " threads",
-                             series->wall.Median() <= 8e-3);
+    if (!redraw.wall.times.empty())
+        bench::PrintGoal("key frame redraw at 1920 x 1080", "at most 8 ms (median wall time)",
+                         bench::Fixed(redraw.wall.Median() * 1e3) + " ms on " + std::to_string(threads) + " threads",
+                         redraw.wall.Median() <= 8e-3);
+    if (!step.wall.times.empty()) {
+        // On this machine as it is, however busy.
+        bench::PrintGoal("playback step at 1920 x 1080, 1,100 records", "at most 4 ms (median wall time)",
+                         bench::Fixed(step.wall.Median() * 1e3) + " ms on " + std::to_string(threads) + " threads",
+                         step.wall.Median() <= 4e-3);
+        bench::PrintGoal("playback step at 1920 x 1080, 1,100 records", "at most 8 ms on one thread",
+                         bench::Fixed(step.wallOne.Median() * 1e3) + " ms on 1 thread", step.wallOne.Median() <= 8e-3);
+    }
     if (!same) {
         SetDocumentHost(nullptr);
         return 1;

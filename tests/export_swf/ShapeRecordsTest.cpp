@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "SwfBitReader.h"
 #include "SwfTestSupport.h"
 
@@ -246,6 +249,55 @@ TEST(RectShapes, WhiteRectangleIsInStageTwips)
     EXPECT_EQ(r.UI8(), 1);
     EXPECT_EQ(r.UI8(), 0x00);
     EXPECT_EQ(r.UI8(), 0xFF);
+}
+
+// An edge record is written as one packed field; near the end of the buffer
+// it must fail exactly where writing its fields one by one fails, and write
+// the same bits where it does not.
+TEST(ShapeRecords, PackedRecordsFailAtTheBufferLimitAsTheirFieldsDo)
+{
+    auto fields = [](std::initializer_list<std::pair<int, int>> list) {
+        return [list](CExportSwf& w) {
+            for (const auto& [value, width] : list)
+                w.WriteBits(value, width);
+        };
+    };
+    struct Record {
+        const char* name;
+        std::function<void(CExportSwf&)> packed, oneByOne;
+    };
+    const Record records[] = {
+        {"general edge", [](CExportSwf& w) { w.WriteStraightEdge(65535, -65535); },
+         fields({{1, 1}, {1, 1}, {15, 4}, {1, 1}, {65535, 17}, {-65535, 17}})},
+        {"vertical edge", [](CExportSwf& w) { w.WriteStraightEdge(0, 300); },
+         fields({{1, 1}, {1, 1}, {8, 4}, {0, 1}, {1, 1}, {300, 10}})},
+        {"curve", [](CExportSwf& w) { w.WriteCurveTo(60000, -60000, 120000, 0); },
+         fields({{1, 1}, {0, 1}, {15, 4}, {60000, 17}, {-60000, 17}, {60000, 17}, {60000, 17}})},
+        {"end record", [](CExportSwf& w) { w.WriteEndRecord(); }, fields({{0, 1}, {0, 5}})},
+    };
+    int failed = 0;
+    for (const Record& record : records)
+        for (int offset = CExportSwf::kBufferLimit - 10; offset < CExportSwf::kBufferLimit; ++offset)
+            for (int used : {0, 1, 5, 8}) {
+                SCOPED_TRACE(std::string(record.name) + " at " + std::to_string(offset) + ", " +
+                             std::to_string(used) + " bits used");
+                BufferWriter packed, oneByOne;
+                for (BufferWriter* w : {&packed, &oneByOne}) {
+                    (*w)->PushPosition(offset);
+                    (*w)->WriteBits(0x80 >> (8 - used), used);
+                }
+                record.packed(*packed);
+                record.oneByOne(*oneByOne);
+                ASSERT_EQ(packed->Failed(), oneByOne->Failed());
+                failed += packed->Failed();
+                if (!packed->Failed()) {
+                    ASSERT_EQ(packed->GetLength(), oneByOne->GetLength());
+                    ASSERT_EQ(0, std::memcmp(packed->Buffer() + offset, oneByOne->Buffer() + offset, 16));
+                }
+            }
+    // Both sides of the limit were reached.
+    EXPECT_GT(failed, 0);
+    EXPECT_LT(failed, 4 * 10 * 4);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // CExportSwf accepts every call and produces nothing.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -137,6 +138,18 @@ public:
 
     // --- Primitive writers ------------------------------------------------
     virtual void WriteBits(int32_t value, int bitCount) { (void)value, (void)bitCount; }
+    // Up to 56 bits, already cut to their width: several fields packed into
+    // one word, the first in the highest bits, the last `lastWidth` wide,
+    // written as WriteBits would write them one after another.
+    virtual void WritePackedBits(uint64_t bits, int bitCount, int lastWidth)
+    {
+        (void)lastWidth;
+        if (bitCount > 32) {
+            WriteBits(static_cast<int32_t>(bits >> 32), bitCount - 32);
+            bitCount = 32;
+        }
+        WriteBits(static_cast<int32_t>(static_cast<uint32_t>(bits)), bitCount);
+    }
     virtual void WriteUI8(int value) { (void)value; }
     virtual void WriteUI16(int value) { (void)value; }
     virtual void WriteSI16(int value) { (void)value; }
@@ -167,8 +180,13 @@ public:
         float rotateSkew1, float translateX, float translateY, int redAdd, int greenAdd, int blueAdd, int alphaAdd);
     void WriteRGB(unsigned color);
     void WriteRGBA(unsigned color, int transparency);
-    static int UnsignedBitCount(uint32_t value);
-    static int SignedBitCount(int32_t value);
+    static int UnsignedBitCount(uint32_t value) { return static_cast<int>(std::bit_width(value)); }
+    // The bits of a two's complement field that holds `value`: its magnitude
+    // bits (of ~value when negative) and the sign.
+    static int SignedBitCount(int32_t value)
+    {
+        return UnsignedBitCount(static_cast<uint32_t>(value < 0 ? ~value : value)) + 1;
+    }
 
     // --- Shape records: styles and edges ------------------------------------
     // Style-change flags, in the record's bit order.

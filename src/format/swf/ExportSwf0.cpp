@@ -49,6 +49,31 @@ void CExportSwf0::WriteBits(int32_t value, int bitCount)
     uint64_t bits = static_cast<uint32_t>(value);
     if (bitCount < 32)
         bits &= (uint64_t(1) << bitCount) - 1;
+    PutBits(bits, bitCount);
+}
+
+void CExportSwf0::WritePackedBits(uint64_t bits, int bitCount, int lastWidth)
+{
+    if (bitCount <= 0)
+        return;
+    if (bitCount > 56) {
+        CExportSwf::WritePackedBits(bits, bitCount, lastWidth);
+        return;
+    }
+    // The room WriteBits would ask for, field by field: four bytes from the
+    // byte the last field starts in.
+    int lastStart = m_Length;
+    if (bitCount > lastWidth) {
+        const bool full = m_BitCount == 8;
+        lastStart = (full ? m_Length + 1 : m_Length) + ((full ? 0 : m_BitCount) + bitCount - lastWidth - 1) / 8;
+    }
+    if (!HasRoom(lastStart - m_Length + 4))
+        return;
+    PutBits(bits, bitCount);
+}
+
+void CExportSwf0::PutBits(uint64_t bits, int bitCount)
+{
     if (m_BitCount == 8) {
         m_Length++;
         m_BitCount = 0;

@@ -46,6 +46,7 @@ public:
     void PushConstant(std::string_view text) override;
     void PushFloat(int upperHalf) override;
     void WriteBits(int32_t value, int bitCount) override;
+    void WritePackedBits(uint64_t bits, int bitCount, int lastWidth) override;
     void WriteUI8(int value) override;
     void WriteUI16(int value) override;
     void WriteSI16(int value) override;
@@ -95,6 +96,8 @@ private:
         return NoRoom();
     }
     bool NoRoom();
+    // Puts bitCount (1..56) bits, cut to their width, after the current bit.
+    void PutBits(uint64_t bits, int bitCount);
     void CloseTagAt(int tagStart, int tagFilePos, int forceLong, int* inserted);
     std::string Encode(std::string_view text) const;
     enum CompressResult { kCompressed, kCompressFailed, kDestinationFailed };

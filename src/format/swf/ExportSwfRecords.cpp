@@ -35,28 +35,6 @@ void CExportSwf::ResetExportCounters()
     m_ScriptBytes = 0;
 }
 
-int CExportSwf::UnsignedBitCount(uint32_t value)
-{
-    int bits = 0;
-    while (value) {
-        bits++;
-        value >>= 1;
-    }
-    return bits;
-}
-
-int CExportSwf::SignedBitCount(int32_t value)
-{
-    if (value >= 0)
-        return UnsignedBitCount(static_cast<uint32_t>(value)) + 1;
-    int shifts = 0;
-    while (value != -1 && shifts < 32) {
-        value >>= 1;
-        shifts++;
-    }
-    return shifts + 1;
-}
-
 void CExportSwf::WriteRect(int left, int top, int right, int bottom)
 {
     int bits = std::max({SignedBitCount(left), SignedBitCount(top), SignedBitCount(right), SignedBitCount(bottom)});

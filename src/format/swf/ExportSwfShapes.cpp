@@ -18,6 +18,44 @@ int EdgeBits(std::initializer_list<int> values)
     return bits;
 }
 
+// A record's fields gathered into as few WritePackedBits calls as hold them,
+// the first in the highest bits, each cut to its width as WriteBits cuts it.
+class PackedFields {
+public:
+    explicit PackedFields(CExportSwf& writer) : m_Writer(writer) {}
+    PackedFields(const PackedFields&) = delete;
+    PackedFields& operator=(const PackedFields&) = delete;
+    ~PackedFields() { Flush(); }
+
+    PackedFields& Add(int32_t value, int width)
+    {
+        if (width <= 0)
+            return *this;
+        width = std::min(width, 32);
+        if (m_Count + width > kMostBits)
+            Flush();
+        m_Bits = m_Bits << width | (static_cast<uint32_t>(value) & ((uint64_t(1) << width) - 1));
+        m_Count += width;
+        m_Last = width;
+        return *this;
+    }
+
+private:
+    static constexpr int kMostBits = 56;
+    void Flush()
+    {
+        if (m_Count > 0)
+            m_Writer.WritePackedBits(m_Bits, m_Count, m_Last);
+        m_Bits = 0;
+        m_Count = 0;
+    }
+
+    CExportSwf& m_Writer;
+    uint64_t m_Bits = 0;
+    int m_Count = 0;
+    int m_Last = 0;
+};
+
 }  // namespace
 
 void CExportSwf::WriteStyleCount(int count)
@@ -73,45 +111,35 @@ void CExportSwf::WriteStyleIndexWidths(int fillCount, int lineCount)
 
 void CExportSwf::WriteStyleChange(int flags, int moveX, int moveY, int fillStyle0, int fillStyle1, int lineStyle)
 {
-    WriteBits(0, 1);
-    WriteBits(flags & 0x1F, 5);
+    PackedFields fields(*this);
+    fields.Add(0, 1).Add(flags & 0x1F, 5);
     if (flags & kStyleMoveTo) {
         moveX = ClampCoordinate(moveX);
         moveY = ClampCoordinate(moveY);
         const int bits = std::max(SignedBitCount(moveX), SignedBitCount(moveY));
-        WriteBits(bits, 5);
-        WriteBits(moveX, bits);
-        WriteBits(moveY, bits);
+        fields.Add(bits, 5).Add(moveX, bits).Add(moveY, bits);
         m_PenX = moveX;
         m_PenY = moveY;
     }
     if (flags & kStyleFillStyle0)
-        WriteBits(fillStyle0, m_FillBits);
+        fields.Add(fillStyle0, m_FillBits);
     if (flags & kStyleFillStyle1)
-        WriteBits(fillStyle1, m_FillBits);
+        fields.Add(fillStyle1, m_FillBits);
     if (flags & kStyleLineStyle)
-        WriteBits(lineStyle, m_LineBits);
+        fields.Add(lineStyle, m_LineBits);
 }
 
 void CExportSwf::WriteStraightEdge(int dx, int dy)
 {
     const int bits = EdgeBits({dx, dy});
-    WriteBits(1, 1);
-    WriteBits(1, 1);
-    WriteBits(bits - 2, 4);
-    if (dx == 0) {
-        WriteBits(0, 1);
-        WriteBits(1, 1);
-        WriteBits(dy, bits);
-    } else if (dy == 0) {
-        WriteBits(0, 1);
-        WriteBits(0, 1);
-        WriteBits(dx, bits);
-    } else {
-        WriteBits(1, 1);
-        WriteBits(dx, bits);
-        WriteBits(dy, bits);
-    }
+    PackedFields fields(*this);
+    fields.Add(1, 1).Add(1, 1).Add(bits - 2, 4);
+    if (dx == 0)
+        fields.Add(0, 1).Add(1, 1).Add(dy, bits);
+    else if (dy == 0)
+        fields.Add(0, 1).Add(0, 1).Add(dx, bits);
+    else
+        fields.Add(1, 1).Add(dx, bits).Add(dy, bits);
 }
 
 void CExportSwf::WriteLineTo(int x, int y)
@@ -119,7 +147,13 @@ void CExportSwf::WriteLineTo(int x, int y)
     const int64_t dx = static_cast<int64_t>(x) - m_PenX;
     const int64_t dy = static_cast<int64_t>(y) - m_PenY;
     const int64_t longest = std::max(std::llabs(dx), std::llabs(dy));
-    const int64_t pieces = std::max<int64_t>(1, (longest + kMaxShapeCoordinate - 1) / kMaxShapeCoordinate);
+    if (longest <= kMaxShapeCoordinate) {
+        WriteStraightEdge(static_cast<int>(dx), static_cast<int>(dy));
+        m_PenX = x;
+        m_PenY = y;
+        return;
+    }
+    const int64_t pieces = (longest + kMaxShapeCoordinate - 1) / kMaxShapeCoordinate;
     int64_t doneX = 0, doneY = 0;
     for (int64_t i = 1; i <= pieces; ++i) {
         // Each piece ends on the straight line, the last one on its end.
@@ -143,21 +177,14 @@ void CExportSwf::WriteCurveTo(int controlX, int controlY, int x, int y)
     const int ady = ClampCoordinate(static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(y) - controlY,
                                                                         INT32_MIN, INT32_MAX)));
     const int bits = EdgeBits({cdx, cdy, adx, ady});
-    WriteBits(1, 1);
-    WriteBits(0, 1);
-    WriteBits(bits - 2, 4);
-    WriteBits(cdx, bits);
-    WriteBits(cdy, bits);
-    WriteBits(adx, bits);
-    WriteBits(ady, bits);
+    PackedFields(*this).Add(1, 1).Add(0, 1).Add(bits - 2, 4).Add(cdx, bits).Add(cdy, bits).Add(adx, bits).Add(ady, bits);
     m_PenX += cdx + adx;
     m_PenY += cdy + ady;
 }
 
 void CExportSwf::WriteEndRecord()
 {
-    WriteBits(0, 1);
-    WriteBits(0, 5);
+    PackedFields(*this).Add(0, 1).Add(0, 5);
 }
 
 void CExportSwf::EndShapeTag()
@@ -168,14 +195,8 @@ void CExportSwf::EndShapeTag()
 
 void CExportSwf::WriteNewStylesRecord()
 {
-    WriteBits(0, 1);
-    WriteBits(0x1F, 5);
-    WriteBits(1, 5);
-    WriteBits(0, 1);
-    WriteBits(0, 1);
-    WriteBits(0, m_FillBits);
-    WriteBits(0, m_FillBits);
-    WriteBits(0, m_LineBits);
+    PackedFields(*this).Add(0, 1).Add(0x1F, 5).Add(1, 5).Add(0, 1).Add(0, 1).Add(0, m_FillBits).Add(0, m_FillBits).Add(
+        0, m_LineBits);
     m_PenX = m_PenY = 0;
 }
 
