@@ -360,14 +360,18 @@ void CMainFrame::OpenFilterEffects(bool shaders)
         // The held lists' third: the Flash 10 filters.
         constexpr int kShaderFilterList = 2;
         const std::string before = CModifiedFrame::HeldText(*definition, kShaderFilterList);
+        const int version = doc ? doc->m_SwfVersion : 0;
         RunAsEffectStep(*definition, "Filters", [&] {
             CFilterEffectsV10Dlg dialog(*definition, this, this, doc, previewAll, this);
             dialog.DoModal();
         });
         // Shader filters play in ActionScript 3 movies for player 10 on: the
-        // movie moves there once a filter is chosen, not when it is looked at.
+        // movie moves there once a filter is chosen, not when it is looked at
+        // (a preview's export of a filter decides a player of its own).
         if (doc && CModifiedFrame::HeldText(*definition, kShaderFilterList) != before)
             MoveDocumentToShaderPlayer(*doc);
+        else if (doc)
+            doc->m_SwfVersion = version;
     }
     EffectChosen();
 }

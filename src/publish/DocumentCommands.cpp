@@ -855,16 +855,36 @@ void CDocumentCommands::EditBackgroundImage()
         m_Window);
     if (dialog.DoModal() != ui::IDOK)
         return;
+    struct Place {
+        std::string path;
+        int x, y, quality;
+    };
+    const auto put = [](CZevDoc& edited, const Place& place) {
+        const std::string before = edited.m_BackgroundImagePath;
+        edited.m_BackgroundImagePath = place.path;
+        edited.m_BackgroundImageX = place.x;
+        edited.m_BackgroundImageY = place.y;
+        edited.m_Quality = place.quality;
+        if (edited.m_BackgroundImagePath.empty())
+            edited.ReleaseBackgroundImage();
+        else if (edited.m_BackgroundImagePath != before)
+            edited.LoadBackgroundImage();
+    };
+    const Place old{doc.m_BackgroundImagePath, doc.m_BackgroundImageX, doc.m_BackgroundImageY, doc.m_Quality};
+    const Place chosen{dialog.m_strPath, dialog.m_nLeft - kOffsetX, dialog.m_nTop - kOffsetY,
+                       std::min(95, std::atoi(dialog.m_strQuality.c_str()))};
     doc.SetModifiedFlag(1);
-    const std::string before = doc.m_BackgroundImagePath;
-    doc.m_BackgroundImagePath = dialog.m_strPath;
-    doc.m_BackgroundImageX = dialog.m_nLeft - kOffsetX;
-    doc.m_BackgroundImageY = dialog.m_nTop - kOffsetY;
-    doc.m_Quality = std::min(95, std::atoi(dialog.m_strQuality.c_str()));
-    if (doc.m_BackgroundImagePath.empty())
-        doc.ReleaseBackgroundImage();
-    else if (doc.m_BackgroundImagePath != before)
-        doc.LoadBackgroundImage();
+    put(doc, chosen);
+    const bool same = old.path == chosen.path && old.x == chosen.x && old.y == chosen.y && old.quality == chosen.quality;
+    // One undo step: the picture, its place and quality as they were.
+    if (editing::CEditCommands* edits = same ? nullptr : editing::CEditCommands::Of(m_Host))
+        edits->SettingChanged([this, edited = &doc, put, old, chosen](bool redo) {
+            if (m_Host.EditedDocument() != edited)
+                return false;
+            put(*edited, redo ? chosen : old);
+            m_Host.StageChanged();
+            return true;
+        });
     m_Host.StageChanged();
 }
 

@@ -215,7 +215,9 @@ void CDocumentCommands::InsertCustomJavascript()
     CZevDoc* doc = Document();
     if (!doc || !Guard(true, true))
         return;
+    std::string before;
     if (doc->m_CustomJavascript) {
+        doc->m_CustomJavascript->GetText(before);
         doc->m_CustomJavascript->EditParameters(false);
     } else {
         doc->SetCustomJavascript(std::make_unique<CJavascriptJQuery>());
@@ -225,7 +227,24 @@ void CDocumentCommands::InsertCustomJavascript()
     doc->m_CustomJavascript->GetText(code);
     if (code.empty())
         doc->SetCustomJavascript(nullptr);
+    if (code == before)
+        return;
     doc->SetModifiedFlag(1);
+    // One undo step: the script as it was (none where it was empty).
+    if (editing::CEditCommands* edits = editing::CEditCommands::Of(m_Host))
+        edits->SettingChanged([this, doc, before, code](bool redo) {
+            if (m_Host.EditedDocument() != doc)
+                return false;
+            const std::string& text = redo ? code : before;
+            if (text.empty()) {
+                doc->SetCustomJavascript(nullptr);
+            } else {
+                auto script = std::make_unique<CJavascriptJQuery>();
+                script->SetText(text);
+                doc->SetCustomJavascript(std::move(script));
+            }
+            return true;
+        });
 }
 
 // Only ever switched on here: a document read with the flag off keeps its

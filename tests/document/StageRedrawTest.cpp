@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ std::vector<fs::path> Documents()
     return found;
 }
 
-std::vector<std::uint32_t> Draw(CZevMovie& movie, CZevDoc& doc, long long number, float zoom)
+std::vector<std::uint32_t> Draw(CZevMovie& movie, CZevDoc& doc, long long number, float zoom, int antiAlias = 1)
 {
     int key = 0, step = 0;
     if (!LocateFrame(movie, number, key, step))
@@ -47,6 +48,7 @@ std::vector<std::uint32_t> Draw(CZevMovie& movie, CZevDoc& doc, long long number
     s.movieWidth = doc.m_MovieWidth;
     s.movieHeight = doc.m_MovieHeight;
     s.currentFrame = key;
+    s.antiAlias = antiAlias;
     const IntPoint stage = view.StageTopLeft();
     const IntPoint origin{static_cast<int>(-stage.x * zoom), static_cast<int>(-stage.y * zoom)};
     DrawTimelineFrame(view, movie, key, step, origin, zoom);
@@ -146,3 +148,28 @@ TEST(StageRedrawTest, AShapeChangedBetweenTwoRedrawsDrawsItsNewOutline)
 }
 
 }  // namespace
+
+TEST(StageRedrawTest, AnInBetweenFrameHasNoBlendedEdgesWhereAntiAliasingIsOff)
+{
+    // Options > Antialiased Rendering off: the walk's document stepped to
+    // an in-between frame draws its outlines, ellipse and text in their
+    // own colours, as its key frames do.
+    platform::ScopedMessageRecorder messages;
+    CScopedMainFrameState frame;
+    CZevDoc doc;
+    SetDocumentHost(&doc);
+    ASSERT_TRUE(doc.OnOpenDocument(fs::path(PELLWICK_SOURCE_DIR) / "tests" / "data" / "window" / "command-walk.zev"));
+    CZevMovie& movie = doc.CurrentMovie();
+    int key = 0, step = 0;
+    ASSERT_TRUE(LocateFrame(movie, 4, key, step));
+    ASSERT_GT(step, 0);
+    const auto colours = [](const std::vector<std::uint32_t>& pixels) {
+        return std::set<std::uint32_t>(pixels.begin(), pixels.end()).size();
+    };
+    const std::vector<std::uint32_t> blended = Draw(movie, doc, 4, 1.0f, 1);
+    const std::vector<std::uint32_t> plain = Draw(movie, doc, 4, 1.0f, 0);
+    ASSERT_FALSE(blended.empty());
+    EXPECT_LT(colours(plain) * 2, colours(blended)) << colours(plain) << " colours without, " << colours(blended)
+                                                     << " with";
+    SetDocumentHost(nullptr);
+}

@@ -116,6 +116,7 @@ OK_TEXTS = ("OK", "Apply", "Add", "Insert", "Open", "Done", "Finish", "Save")
 # test data named in a file dialog.
 CHANGES = {"Default Tweens...": (1056, "9"), "Movie Speed...": (1053, "24"),
            "Insert Pellwick Movie...": (1765, "choice:groups.zev"),
+           "Insert Custom Javascript...": (1356, "var walk = 1;"),
            "Edit Actions/Sounds...": ("add", 1237),
            "Import Image...": ("file", "window/import/yellow.png"),
            "Import SVG Graphic...": ("file", "window/import/purple.svg"),
@@ -163,7 +164,6 @@ KNOWN = {"Clip Art...": "Cancel leaves the drawings the gallery read to show its
          "Buttons...": "Cancel leaves the drawings the gallery read to show its items",
          "Animated Clip Art...": "Ctrl+Z leaves the definitions the merge added and the in-between counts it set",
          "Edit Action Script...": "the key frame's script is changed without an undo step",
-         "Background Image...": "the background picture's place is changed without an undo step",
          "Preloader...": "the preloader is changed without an undo step"}
 # Entries whose dialog is opened, changed and cancelled only, and why.
 EXPORTS = "it writes the movie out, the document stays as it is (the export walks check the files)"
@@ -811,9 +811,16 @@ def walk_entry(path, item, style, switches=False, state=None):
         # A message instead of the window: right only where a table says so.
         said = " ".join(n["text"] for n in find_nodes(shown, **{"class": "Static"}) if n["text"]).replace("\n", " ")
         press(shown, ("OK",))
+        then = ""
+        if switches:
+            # The switch goes on to its own window (the HTML5 export's), closed as by Cancel.
+            for w in (wait_for(lambda t: dialogs(t, before), 5) or [])[:3]:
+                then += f", then opens {w['title'] or w['class']}, cancelled"
+                close_window(w["title"], w["class"])
         same = WALKED.saved() == WALKED.base
         right = same and (switches or (wanted is not None and wanted in said))
-        row(name, style, f"says: {said[:70]}" + ("" if same else ", CHANGES the document"), right, opened="message")
+        row(name, style, f"says: {said[:70]}{then}" + ("" if same else ", CHANGES the document"), right,
+            opened="message")
         return True
     holding = held(shown, before)
     page = press_help(shown)
@@ -1113,6 +1120,7 @@ def walk_style(style, folder):
             w.program, w.window = open_walked(w.document, style)
             if not check(texts(menu_of(main())) == texts(menu), f"{style}: the program starts again in the style"):
                 break
+            w.base = w.saved()
         walk_entry(path, item, style, switches=True)
         switched = texts(menu_of(main())) != texts(menu)
         expected = SWITCHES[path[-1]] != style

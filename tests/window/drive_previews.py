@@ -126,7 +126,10 @@ for path, title, entry, style in PICKERS:
         click_node(control(read_tree(), title, TEXT_SIZE) or {"rect": [0, 0, 0, 0]})
         xdotool("key", "ctrl+a")
         xdotool("type", "120")
-        loads = ((shown or {}).get("page") or {}).get("loads", 0)
+        # The preview is built again a second after the last key: the loads
+        # counted from here (a page of the template's may still have come
+        # in since it first played).
+        loads = ((playing(title, html5)(read_tree()) or shown or {}).get("page") or {}).get("loads", 0)
         wait_for(lambda t: (playing(title, html5)(t) or {}).get("page", {}).get("loads", 0) > loads, 60,
                  "the new size plays")
     pictures = preview_moves(title, name, style == HTML5_STYLE)

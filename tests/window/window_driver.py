@@ -675,14 +675,17 @@ def web_view_moves(find_view, name, tries=30):
     # their strips out.
     area = (x, y, max(w - SCROLL_BAR, 1), max(h - SCROLL_BAR, 1))
     # A page may say it plays a moment before its picture reaches the view:
-    # the first picture is one that shows something, when one comes.
+    # the first picture is one that shows something (more than the view's
+    # border), when one comes; a view that never does is a blank preview.
     deadline = time.time() + tries
     while True:
         first_shot = screenshot("root", f"{name}-1")
         first = crop(first_shot, *area)
-        if len({first[i:i + 3] for i in range(0, len(first), 3)}) > 1 or time.time() > deadline:
+        shown = _drawn(first)
+        if shown > SHOWN_SLACK or time.time() > deadline:
             break
         time.sleep(0.2)
+    check(shown > SHOWN_SLACK, f"the preview shows something within {tries} s ({name}: {shown} drawn pixels)")
     second, second_shot = first, first_shot
     for attempt in range(tries):
         time.sleep(1)
@@ -790,6 +793,12 @@ def _one_colour(png, strips=0):
     return run.stdout == "1"
 
 
+def _drawn(rgb):
+    """How many pixels of RGB bytes stand out from their commonest grey."""
+    grey = numpy.frombuffer(rgb, numpy.uint8).reshape(-1, 3).astype(int).sum(axis=1) // 3
+    return int((numpy.abs(grey - numpy.bincount(grey).argmax()) > 48).sum()) if grey.size else 0
+
+
 def _ink(png, strips=0, crop=None):
     """How many pixels of the picture (without `strips` pixels at its right
     and bottom, or of the `crop` of it) stand out from its background, its
@@ -819,7 +828,8 @@ def shows_frames(pictures, renders, what, grey=False):
     frames as `pellwick render` draws them (their greys, with `grey`): a
     blank one when the movie has a blank frame, else one with something on
     it, found in the picture, and about as much of it as the render draws
-    there. The frames matched (from 1), or None."""
+    there; not all of them blank where the movie draws something. The
+    frames matched (from 1), or None."""
     blank = [_one_colour(frame) for frame in renders]
     matched = []
     for picture in pictures:
@@ -846,6 +856,12 @@ def shows_frames(pictures, renders, what, grey=False):
                      f"{overlap:.0%} of its drawn pixels where it draws them, at least {SHOWN_OVERLAP:.0%})"):
             return None
         matched.append(best + 1)
+    # A view that shows nothing, or next to nothing, is no preview of a
+    # movie that draws something, though a frame of it may be blank.
+    if not all(blank) and all(blank[i - 1] for i in matched):
+        check(False, f"{what}: every picture shows a blank frame ({matched}), the movie draws "
+                     f"{sum(not b for b in blank)} frames that are not")
+        return None
     return matched
 
 
@@ -919,7 +935,8 @@ def print_stacks(pid):
         return
     lines = [l for l in out.splitlines() if l.startswith(("Thread ", "#"))]
     print(f"the program {pid} did not end; its threads:")
-    print("\n".join(lines[:400]))
+    # gdb lists the main thread last: the end is what is kept.
+    print("\n".join(lines[-400:]))
 
 
 class ShownDialog:

@@ -248,6 +248,7 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
     std::vector<CTweenShape*> unbuilt;
     FrameTweenOptions made = options;
     made.unbuilt = &unbuilt;
+    made.smoothing = view.GetDrawSettings().antiAlias;
     CFrameTweens built = movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame), made);
     SizeViewTargets(view);
     const bool created = view.GetDibSurface().IsCreated();

@@ -26,6 +26,9 @@ struct FrameTweenOptions {
     int tweenOption = 0;
     // The tween option the user set in the window.
     int mainWindowOption = 0;
+    // Blended edges: the window draws without them where Antialiased
+    // Rendering is off.
+    int smoothing = 1;
     // Where given, the made tweens that build alone (CTweenShape::BuildsAlone)
     // are listed here in their order and left unbuilt: the caller calls their
     // Build (a drawing in bands, on its threads) before anything else of them.

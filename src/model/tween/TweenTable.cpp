@@ -292,6 +292,7 @@ CFrameTweens CZevMovie::BuildFrameTweens(int p, const FrameTweenOptions& options
     context.keyFrame = keyFrame;
     context.frameNumber = p;
     context.mainWindowOption = options.mainWindowOption;
+    context.smoothing = options.smoothing;
     context.tweenOption = options.tweenOption;
     context.frameIndex = frameIndex;
     context.unbuilt = options.unbuilt;
