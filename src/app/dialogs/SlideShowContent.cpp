@@ -19,6 +19,7 @@
 #include "model/shape/component/ShapeComponent.h"
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/StoredFolder.h"
@@ -326,7 +327,7 @@ bool CSlideContentDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lPara
         ChooseSwatchColour(*this, m_Choosers.colour, m_crBackground, m_Swatch);
         return true;
     case IDC_SLC_EXAMPLES: {
-        const std::string page = (m_pApp ? m_pApp->m_ProgramFolder : std::string()) + "\\Bin\\transition_explorer.html";
+        const std::string page = (platform::ProgramFolder() / "Bin" / "transition_explorer.html").string();
         CIntroDlg dialog(IDD_INTRO, page, 600, 360, platform::LoadString(IDS_PLAY_CAPTION), this);
         dialog.DoModal();
         return true;
