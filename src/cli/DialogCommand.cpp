@@ -232,6 +232,26 @@ using Json = nlohmann::ordered_json;
 // a new one).
 CZevDoc& ScratchDocument() { return DialogSession::Current()->Document(); }
 
+// "Export Settings" over the session's document: OK writes the settings
+// into it, as the document's command does.
+class ExportSettingsOnDocument : public publish::CExportSettingsDlg {
+public:
+    ExportSettingsOnDocument(publish::ExportSettings settings, CZevDoc* doc)
+        : publish::CExportSettingsDlg(std::move(settings)), m_pDoc(doc) {}
+
+protected:
+    void OnOK() override {
+        if (!UpdateData(true))
+            return;
+        if (m_pDoc)
+            publish::ApplyExportSettings(*m_pDoc, m_Settings);
+        EndDialog(platform::IDOK);
+    }
+
+private:
+    CZevDoc* m_pDoc;
+};
+
 // The events a new button action starts with (a release).
 const MouseEvents& ButtonEvents() {
     static const MouseEvents events;
@@ -537,10 +557,14 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_FLASH_VERSION:
         return std::make_unique<CFlashVersion>(8, -1);
     case IDD_EXPORT_SETTINGS: {
-        // The advanced style shows every control of both pages.
-        publish::ExportSettings settings;
+        // The advanced style shows every control of both pages; on a
+        // document (--doc) the window holds its settings and OK writes them.
+        DialogSession& session = *DialogSession::Current();
+        publish::ExportSettings settings =
+            session.HasDocument() ? publish::ReadExportSettings(session.Document()) : publish::ExportSettings{};
         settings.interfaceStyle = 33096;
-        return std::make_unique<publish::CExportSettingsDlg>(std::move(settings));
+        return std::make_unique<ExportSettingsOnDocument>(std::move(settings),
+                                                          session.HasDocument() ? &session.Document() : nullptr);
     }
     case IDD_HTML_SETTINGS:
         return std::make_unique<publish::CHtmlSettingsDlg>(1, 0, 0, 1, "", "graphics", 0);
