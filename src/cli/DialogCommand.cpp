@@ -232,24 +232,25 @@ using Json = nlohmann::ordered_json;
 // a new one).
 CZevDoc& ScratchDocument() { return DialogSession::Current()->Document(); }
 
-// "Export Settings" over the session's document: OK writes the settings
-// into it, as the document's command does.
-class ExportSettingsOnDocument : public publish::CExportSettingsDlg {
+// A dialog over the session's document whose OK also writes what it holds
+// into the document, as the command that opens it does after OK.
+template <class Base>
+class WritesOnOk : public Base {
 public:
-    ExportSettingsOnDocument(publish::ExportSettings settings, CZevDoc* doc)
-        : publish::CExportSettingsDlg(std::move(settings)), m_pDoc(doc) {}
+    template <class... Args>
+    explicit WritesOnOk(std::function<void(Base&)> write, Args&&... args)
+        : Base(std::forward<Args>(args)...), m_Write(std::move(write)) {}
 
 protected:
     void OnOK() override {
-        if (!UpdateData(true))
+        if (!this->UpdateData(true))
             return;
-        if (m_pDoc)
-            publish::ApplyExportSettings(*m_pDoc, m_Settings);
-        EndDialog(platform::IDOK);
+        m_Write(*this);
+        this->EndDialog(platform::IDOK);
     }
 
 private:
-    CZevDoc* m_pDoc;
+    std::function<void(Base&)> m_Write;
 };
 
 // The events a new button action starts with (a release).
@@ -563,8 +564,12 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         publish::ExportSettings settings =
             session.HasDocument() ? publish::ReadExportSettings(session.Document()) : publish::ExportSettings{};
         settings.interfaceStyle = 33096;
-        return std::make_unique<ExportSettingsOnDocument>(std::move(settings),
-                                                          session.HasDocument() ? &session.Document() : nullptr);
+        return std::make_unique<WritesOnOk<publish::CExportSettingsDlg>>(
+            [&session](publish::CExportSettingsDlg& dialog) {
+                if (session.HasDocument())
+                    publish::ApplyExportSettings(session.Document(), dialog.m_Settings);
+            },
+            std::move(settings));
     }
     case IDD_HTML_SETTINGS:
         return std::make_unique<publish::CHtmlSettingsDlg>(1, 0, 0, 1, "", "graphics", 0);
