@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "../support/ToolTips.h"
 #include "PublishFixture.h"
 #include "ui/Wnd.h"
 #include "platform/ui/Controls.h"
@@ -14,24 +15,6 @@
 #include "publish/IframeCode.h"
 #include "publish/PasteToPage.h"
 #include "publish/UploadDialogs.h"
-
-namespace {
-
-// The tip shown over `tool` by any tool-tip window of the program.
-std::string TipOf(platform::HWND tool)
-{
-    for (platform::HWND top : platform::GetTopLevelWindows()) {
-        if (platform::GetClassName(top) != platform::TOOLTIPS_CLASS)
-            continue;
-        if (auto* tip = reinterpret_cast<ui::CToolTipCtrl*>(platform::GetWindowLong(top, platform::GWLP_USERDATA)))
-            for (const auto& [window, text] : tip->m_Tools)
-                if (window == tool)
-                    return text;
-    }
-    return {};
-}
-
-}  // namespace
 
 class HelpTips : public PublishFixture {};
 
