@@ -232,6 +232,27 @@ using Json = nlohmann::ordered_json;
 // a new one).
 CZevDoc& ScratchDocument() { return DialogSession::Current()->Document(); }
 
+// A dialog over the session's document whose OK also writes what it holds
+// into the document, as the command that opens it does after OK.
+template <class Base>
+class WritesOnOk : public Base {
+public:
+    template <class... Args>
+    explicit WritesOnOk(std::function<void(Base&)> write, Args&&... args)
+        : Base(std::forward<Args>(args)...), m_Write(std::move(write)) {}
+
+protected:
+    void OnOK() override {
+        if (!this->UpdateData(true))
+            return;
+        m_Write(*this);
+        this->EndDialog(platform::IDOK);
+    }
+
+private:
+    std::function<void(Base&)> m_Write;
+};
+
 // The events a new button action starts with (a release).
 const MouseEvents& ButtonEvents() {
     static const MouseEvents events;
@@ -537,10 +558,18 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_FLASH_VERSION:
         return std::make_unique<CFlashVersion>(8, -1);
     case IDD_EXPORT_SETTINGS: {
-        // The advanced style shows every control of both pages.
-        publish::ExportSettings settings;
+        // The advanced style shows every control of both pages; on a
+        // document (--doc) the window holds its settings and OK writes them.
+        DialogSession& session = *DialogSession::Current();
+        publish::ExportSettings settings =
+            session.HasDocument() ? publish::ReadExportSettings(session.Document()) : publish::ExportSettings{};
         settings.interfaceStyle = 33096;
-        return std::make_unique<publish::CExportSettingsDlg>(std::move(settings));
+        return std::make_unique<WritesOnOk<publish::CExportSettingsDlg>>(
+            [&session](publish::CExportSettingsDlg& dialog) {
+                if (session.HasDocument())
+                    publish::ApplyExportSettings(session.Document(), dialog.m_Settings);
+            },
+            std::move(settings));
     }
     case IDD_HTML_SETTINGS:
         return std::make_unique<publish::CHtmlSettingsDlg>(1, 0, 0, 1, "", "graphics", 0);

@@ -324,8 +324,9 @@ std::string WindowClassName(const ui::CWnd& window)
     std::string name = demangled ? demangled : typeid(window).name();
     std::free(demangled);
     // This command's helpers run the program's class under a wrapper of its own.
-    if (const auto at = name.find("AfterInit<"); at != std::string::npos && name.back() == '>')
-        name = name.substr(at + 10, name.size() - at - 11);
+    for (const std::string wrapper : {"AfterInit<", "WritesOnOk<"})
+        if (const auto at = name.find(wrapper); at != std::string::npos && name.back() == '>')
+            name = name.substr(at + wrapper.size(), name.size() - at - wrapper.size() - 1);
     std::size_t start = 0;
     int depth = 0;
     for (std::size_t i = 0; i + 1 < name.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "publish/AddMovieToPage.h"
+#include "publish/HelpTip.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -215,9 +216,16 @@ void CAddMovieToHTML::DoDataExchange(ui::CDataExchange* dx)
     ExchangePanel(dx);
 }
 
+bool CAddMovieToHTML::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
+}
+
 bool CAddMovieToHTML::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
     InitPanel();
     return true;
 }

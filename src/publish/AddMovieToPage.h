@@ -140,6 +140,7 @@ private:
 
 class CAddMovieToHTML : public ui::CDialog, public CAddMoviePanel {
 public:
+    bool PreTranslateMessage(platform::MSG* msg) override;
     CAddMovieToHTML(CZevDoc& doc, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
     void OnOK() override;
@@ -147,6 +148,7 @@ public:
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
+    ui::CToolTipCtrl m_HelpTip;
 };
 
 }  // namespace publish

@@ -1,4 +1,5 @@
 #include "publish/Html5Code.h"
+#include "publish/HelpTip.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -65,9 +66,16 @@ CAddHtml5Code::CAddHtml5Code(CZevDoc& doc, ui::CWnd* parent) : CDialog(IDD_HTML5
     });
 }
 
+bool CAddHtml5Code::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
+}
+
 bool CAddHtml5Code::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
     // The code shows once the window has.
     m_nRefreshTimer = SetTimer(kHtml5CodeTimer, 200);
     if (!m_nRefreshTimer)

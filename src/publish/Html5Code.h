@@ -15,6 +15,7 @@ namespace publish {
 
 class CAddHtml5Code : public ui::CDialog {
 public:
+    bool PreTranslateMessage(platform::MSG* msg) override;
     explicit CAddHtml5Code(CZevDoc& doc, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
     void OnTimer(std::uintptr_t id) override;
@@ -43,6 +44,7 @@ private:
     bool GenerateSlideshowCode(const std::string& base, const std::string& subfolder);
     // The document's name without its extension, empty while untitled.
     std::string Title() const;
+    ui::CToolTipCtrl m_HelpTip;
 };
 
 }  // namespace publish

@@ -1,4 +1,5 @@
 #include "publish/IframeCode.h"
+#include "publish/HelpTip.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -68,9 +69,16 @@ CIframeCode::CIframeCode(CZevDoc& doc, unsigned templateId, ui::CWnd* parent)
     });
 }
 
+bool CIframeCode::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
+}
+
 bool CIframeCode::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
     platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_IF_IFRAME_ONLY), platform::BM_SETCHECK, 1, 0);
     m_nFrameWidth = static_cast<int>(m_Doc.m_MovieWidth);
     m_nFrameHeight = static_cast<int>(m_Doc.m_MovieHeight);

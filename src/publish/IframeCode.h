@@ -26,6 +26,7 @@ protected:
 
 class CIframeCode : public ui::CDialog {
 public:
+    bool PreTranslateMessage(platform::MSG* msg) override;
     explicit CIframeCode(CZevDoc& doc, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
 
@@ -59,6 +60,7 @@ protected:
 private:
     void OnEditUrl();
     void ChooseKind(int kind);
+    ui::CToolTipCtrl m_HelpTip;
 };
 
 // "Create Iframe for Web Page": the same for a published HTML5 page, whose

@@ -1,4 +1,5 @@
 #include "publish/PasteToPage.h"
+#include "publish/HelpTip.h"
 
 #include <filesystem>
 
@@ -54,6 +55,19 @@ bool HasSwfExtension(const std::string& path)
 CAddToPageMethods::CAddToPageMethods(ui::CWnd* parent) : CDialog(IDD_ADD_TO_PAGE_METHODS, parent)
 {
     OnCommandId(IDC_ATP_HELP, [] { ui::UiHost().ShowContextHelp(kMethodsHelp); });
+}
+
+bool CAddToPageMethods::OnInitDialog()
+{
+    const bool result = CDialog::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
+    return result;
+}
+
+bool CAddToPageMethods::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void CAddToPageMethods::DoDataExchange(ui::CDataExchange* dx)
@@ -179,10 +193,17 @@ void CPasteToHtmlDlg::DoDataExchange(ui::CDataExchange* dx)
     ExchangePanel(dx);
 }
 
+bool CPasteToHtmlDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
+}
+
 bool CPasteToHtmlDlg::OnInitDialog()
 {
     InitPanel();
     CDialog::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
     ShowPanelControls();
     return true;
 }

@@ -17,9 +17,14 @@ class CAddToPageMethods : public ui::CDialog {
 public:
     explicit CAddToPageMethods(ui::CWnd* parent = nullptr);
     int m_nMethod = 0;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    ui::CToolTipCtrl m_HelpTip;
 };
 
 // The code for a chosen or freshly exported SWF, of one of three kinds, with
@@ -82,12 +87,14 @@ private:
 // "Copy and Paste to Existing Web Page": the panel in a window of its own.
 class CPasteToHtmlDlg : public ui::CDialog, public CSwfCodePanel {
 public:
+    bool PreTranslateMessage(platform::MSG* msg) override;
     explicit CPasteToHtmlDlg(CZevDoc& doc, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
     void OnTimer(std::uintptr_t id) override;
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
+    ui::CToolTipCtrl m_HelpTip;
 };
 
 }  // namespace publish

@@ -1,4 +1,5 @@
 #include "publish/UploadDialogs.h"
+#include "publish/HelpTip.h"
 
 #include <algorithm>
 #include <cctype>
@@ -124,6 +125,12 @@ void CExportSwfHtmlDlg::DoDataExchange(ui::CDataExchange* dx)
     ui::DDX_Text(dx, IDC_ESH_SUBFOLDER, m_sSubfolder);
 }
 
+bool CExportSwfHtmlDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
+}
+
 bool CExportSwfHtmlDlg::OnInitDialog()
 {
     m_sWebPageFileName.clear();
@@ -131,6 +138,7 @@ bool CExportSwfHtmlDlg::OnInitDialog()
     m_sSubfolder = m_Doc.m_SwfSubfolder;
     m_nSubfolderChoice = m_sSubfolder.empty() ? 0 : 1;
     CDialog::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
     ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_ESH_HELP), ui::Glyph::Help);
     Check(*this, IDC_ESH_SAME_FOLDER, m_nSubfolderChoice == 0);
     Check(*this, IDC_ESH_IN_SUBFOLDER, m_nSubfolderChoice == 1);
@@ -263,10 +271,17 @@ CHostSwfFile::CHostSwfFile(CZevDoc& doc, ui::CWnd* parent) : CDialog(IDD_HOST_SW
     OnCommandId(IDC_HSF_HELP, [] { ui::UiHost().ShowContextHelp(kHostSwfHelp); });
 }
 
+bool CHostSwfFile::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
+}
+
 bool CHostSwfFile::OnInitDialog()
 {
     m_sSwfFileName.clear();
     CDialog::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
     return true;
 }
 

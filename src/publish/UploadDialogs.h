@@ -31,6 +31,7 @@ std::string JoinUploadList(const std::vector<std::string>& list);
 // are set; the caller writes the files.
 class CExportSwfHtmlDlg : public ui::CDialog {
 public:
+    bool PreTranslateMessage(platform::MSG* msg) override;
     CExportSwfHtmlDlg(CZevDoc& doc, std::string initialLocation, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
     void OnOK() override;
@@ -62,12 +63,14 @@ private:
     void OnSameFolder();
     void OnInSubfolder();
     void OnOptions();
+    ui::CToolTipCtrl m_HelpTip;
 };
 
 // "Copy SWF File to Internet": the SWF an iframe is to show, made from the
 // animation or picked, and the files to upload with it.
 class CHostSwfFile : public ui::CDialog {
 public:
+    bool PreTranslateMessage(platform::MSG* msg) override;
     explicit CHostSwfFile(CZevDoc& doc, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
 
@@ -86,6 +89,7 @@ public:
 private:
     void OnCreateSwf();
     void OnBrowse();
+    ui::CToolTipCtrl m_HelpTip;
 };
 
 // "Confirm Required Files on Internet": opens the page's address, then

@@ -1,4 +1,5 @@
 #include "publish/WebPageWizard.h"
+#include "publish/HelpTip.h"
 
 #include <array>
 
@@ -197,10 +198,17 @@ void CAddCodePage::DoDataExchange(ui::CDataExchange* dx)
     ExchangePanel(dx);
 }
 
+bool CAddCodePage::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CWebWizardPage::PreTranslateMessage(msg);
+}
+
 bool CAddCodePage::OnInitDialog()
 {
     InitPanel();
     CWebWizardPage::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
     ShowPanelControls();
     return true;
 }
@@ -294,9 +302,16 @@ void CAddMovieToHTMLPage::DoDataExchange(ui::CDataExchange* dx)
     ExchangePanel(dx);
 }
 
+bool CAddMovieToHTMLPage::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CWebWizardPage::PreTranslateMessage(msg);
+}
+
 bool CAddMovieToHTMLPage::OnInitDialog()
 {
     CWebWizardPage::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
     InitPanel();
     return true;
 }

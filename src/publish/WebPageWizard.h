@@ -82,6 +82,7 @@ private:
 // The movie's code to paste, the panel the paste window shows.
 class CAddCodePage : public CWebWizardPage, public CSwfCodePanel {
 public:
+    bool PreTranslateMessage(platform::MSG* msg) override;
     CAddCodePage(CAddToWebPageWizard* wizard, CZevDoc& doc);
     void OnSetActive() override;
     int OnWizardBack() override;
@@ -91,6 +92,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::CDataExchange* dx) override;
+    ui::CToolTipCtrl m_HelpTip;
 };
 
 class CFtpBasicsPage : public CWebWizardPage {
@@ -125,6 +127,7 @@ public:
 // the user's page, as a page of the wizard.
 class CAddMovieToHTMLPage : public CWebWizardPage, public CAddMoviePanel {
 public:
+    bool PreTranslateMessage(platform::MSG* msg) override;
     CAddMovieToHTMLPage(CAddToWebPageWizard* wizard, CZevDoc& doc);
     void OnSetActive() override;
     int OnWizardBack() override;
@@ -133,6 +136,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::CDataExchange* dx) override;
+    ui::CToolTipCtrl m_HelpTip;
 };
 
 class CAddToWebPageWizard : public TStackedDialog {

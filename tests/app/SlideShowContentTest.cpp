@@ -3,11 +3,13 @@
 // kept), a new overlay's box taken from another slide, deleting and the
 // buttons that follow the current slide.
 #include "AppTestSupport.h"
+#include "../support/ToolTips.h"
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialogs/SlideShowContent.h"
@@ -62,6 +64,12 @@ TEST_F(SlideShowContentTest, SlidesAreListedAddedWithABorrowedOverlayBoxAndDelet
                                 EXPECT_EQ(GetWindowText(d), "Slide Show Content");
                                 EXPECT_EQ(lines(d), (std::vector<std::string>{"a.jpg [x.html]", "b.jpg"}));
                                 EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDC_SSC_UP))) << "the first is current";
+                                const std::pair<int, const char*> tips[] = {
+                                    {IDC_SSC_ADD, "Add Page"}, {IDC_SSC_EDIT, "Edit Page"},
+                                    {IDC_SSC_DELETE, "Delete Page"}, {IDC_SSC_UP, "Move Page Up"},
+                                    {IDC_SSC_DOWN, "Move Page Down"}};
+                                for (const auto& [id, text] : tips)
+                                    EXPECT_EQ(TipOf(GetDlgItem(d, id)), text);
                                 ClickButton(GetDlgItem(d, IDC_SSC_ADD));
                             },
                             [&](HWND d) {
@@ -82,6 +90,12 @@ TEST_F(SlideShowContentTest, SlidesAreListedAddedWithABorrowedOverlayBoxAndDelet
     driver.ExpectDialog(IDD_SLIDE_CONTENT, [](HWND d) {
         EXPECT_EQ(GetWindowText(d), "Slide");
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_SLC_OVERLAY_DURATION)));
+        const std::pair<int, const char*> tips[] = {
+            {IDC_SLC_OVERLAY_ADD, "Add Text Overlay"}, {IDC_SLC_OVERLAY_EDIT, "Edit Text Overlay"},
+            {IDC_SLC_OVERLAY_DELETE, "Delete Text Overlay"}, {IDC_SLC_IMAGE_BROWSE, "Select Image"},
+            {IDC_SLC_SOUND_BROWSE, "Select Sound"}, {IDC_SLC_SOUND_REMOVE, "Delete Sound"}};
+        for (const auto& [id, text] : tips)
+            EXPECT_EQ(TipOf(GetDlgItem(d, id)), text);
         ClickButton(GetDlgItem(d, IDCANCEL));
     });
     driver.ExpectDialog(IDD_SLIDE_CONTENT, std::vector<DialogDriver::Script>{

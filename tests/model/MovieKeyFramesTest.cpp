@@ -465,6 +465,25 @@ TEST(MovieInsert, ScopesReachTheirFramesAndNeverAGroup)
     EXPECT_TRUE(m.movie.KeyFramesOfScope(7).empty());
 }
 
+TEST(MovieInsert, AGroupBeforeTheCurrentFrameKeepsNewObjectsOnIt)
+{
+    // The current frame counts the group entries of the list.
+    Movie m;
+    m.movie.AddKeyFrame(new CFrameGroup);
+    std::vector<CVKeyFrame*> frames{m.Frame(false), m.Frame(false), m.Frame(false)};
+    m.main.m_CurrentFrame = 1;
+    using List = std::vector<CVKeyFrame*>;
+    EXPECT_EQ(m.movie.KeyFramesOfScope(588), (List{frames[0]}));
+    auto* d = new ShapeWV("box");
+    m.movie.AddShapeParent(d);
+    auto* box = CRecordingShape::Box(d, 0, 0, 10, 10);
+    m.main.m_AddOptionsAnswer = 2;  // from the current frame on
+    ASSERT_TRUE(m.movie.AddInstanceToFrames(frames[0], box));
+    ASSERT_EQ(frames[0]->GetShapeCount(), 1);
+    EXPECT_EQ(frames[0]->GetShapeAt(0), box);
+    EXPECT_EQ(frames[2]->GetShapeCount(), 1);
+}
+
 TEST(MovieInsert, NewObjectsAreCentredAndAddedToTheChosenFrames)
 {
     Movie m;

@@ -6,6 +6,7 @@ other page chosen and edited, OK.
 Usage: drive_export_settings.py PELLWICK XVFB_DIR WORK_DIR WINDOW_DRIVER_DIR
 """
 import json
+import os
 import subprocess
 import sys
 
@@ -161,4 +162,28 @@ if speed.returncode == 0:
     final = {c["id"]: c for c in data["controls"]}
     check(data["result"] == 1, f"Return ends the speed window with OK ({data['result']})")
     check(final[IDC_MS_SPEED]["text"] == "24", f"the rate typed: {final[IDC_MS_SPEED]['text']!r}")
+
+# On a document: the window opens with the document's settings (quality 90,
+# no loop), and OK writes what was changed into the document saved.
+source = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(sys.argv[4]))), "examples", "hello.zev")
+saved = os.path.join(WORK, "settings.zev")
+on_doc = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--show", "--doc", source,
+                                   "--save", saved], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  text=True))
+if check(tree_window(TITLE, timeout=30, what="the window shows on the document") is not None,
+         "the window shows on the document"):
+    settle()
+    quality = (node(IDC_ES_JPEG_QUALITY) or {}).get("text")
+    check(quality == "90", f"the quality is the document's ({quality!r})")
+    page("HTML File")
+    click(IDC_ES_LOOP)
+    click(1)
+try:
+    out, err = on_doc.communicate(timeout=60)
+except subprocess.TimeoutExpired:
+    on_doc.kill()
+    out, err = on_doc.communicate()
+text = open(saved, "rb").read().replace(b"\r", b"") if os.path.exists(saved) else b""
+written = b"$loop$\n1\n" in text and b"$sq$\n90\n" in text
+check(written, "OK writes the settings into the document" + ("" if written else f" ({err[-300:]})"))
 sys.exit(1 if wd.failures else 0)

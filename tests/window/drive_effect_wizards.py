@@ -169,10 +169,23 @@ if start_wizard("New slideshow", SLIDES_TITLE):
         check(window_gone("Select Folder", 15), "the typed folder is taken")
     check(wait_for(lambda t: (control(t, SLIDES_TITLE, SLIDE_FOLDER) or {}).get("text") == slides or None, 10)
           is not None, "the first step shows the folder as typed")
+    check((control(read_tree(), SLIDES_TITLE, SLIDE_BROWSE) or {}).get("tip") == "Select Path", "... has its tip")
     click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
     listed = wait_for(lambda t: [r["label"] for r in (control(t, SLIDES_TITLE, SLIDE_LIST) or {}).get("rows", [])]
                       or None, 10)
     check(listed == ["a.png", "b.png"], f"the second step lists the folder's pictures ({listed})")
+    tips = [(control(read_tree(), SLIDES_TITLE, button) or {}).get("tip") for button in (1328, 1329)]
+    check(tips == ["Move Up", "Move Down"], f"Up and Down have their tips ({tips})")
+    # Step 3's Examples... shows the transition explorer page.
+    click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
+    examples = wait_for(lambda t: control(t, SLIDES_TITLE, 1548), 10, "the timing step shows Examples...")
+    if examples:
+        click_node(examples)
+        page = wait_for(lambda t: next((n["page"] for w in t["windows"] if w["visible"] and w["title"] == "Play"
+                                        for n in find_nodes(w) if n.get("page", {}).get("title")), None),
+                        20, "Examples... shows a page")
+        check((page or {}).get("title") == "Slide Transitions", f"the page is the transition explorer ({page})")
+        close_by_caption("Play")
     click_node(control(read_tree(), SLIDES_TITLE, 2))
     check(window_gone(SLIDES_TITLE), "Cancel closes the slide-show wizard")
 close_without_saving(program, window)

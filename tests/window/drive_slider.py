@@ -156,6 +156,9 @@ window = slides_window()
 check(field(window, 1356) == "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}",
       "the slide shows its new script")
 screenshot(find_window("Slideshow Slide Images"), "slides-window")
+tips = {control: (find_node(window, id=control) or {}).get("tip") for control in (1674, 1237, 1236, 1238, 1239)}
+check(tips == {1674: "Help", 1237: "Add image", 1236: "Delete image", 1238: "Move image up", 1239: "Move image down"},
+      f"the slides window's buttons carry their tips ({tips})")
 
 # Closing the window; the slider bar's Settings: slides every 1.5 s.
 xdotool("key", "Escape")

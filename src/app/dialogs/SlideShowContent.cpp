@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <utility>
 
 #include "actions/FrameActionDialogs.h"
 #include "app/ZevApp.h"
@@ -14,11 +16,13 @@
 #include "filenotices.h"
 #include "intro.h"
 #include "mediaplayercontent.h"
+#include "menucontents.h"
 #include "model/MainFrameState.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/StoredFolder.h"
@@ -31,6 +35,16 @@
 #include "ui/dialogs/FileDialog.h"
 
 namespace {
+
+// The buttons' tips, from the string table.
+void AddButtonTips(ui::CDialog& dialog, ui::CToolTipCtrl& tips, std::initializer_list<std::pair<int, unsigned>> buttons)
+{
+    if (!tips.Create(&dialog))
+        return;
+    for (const auto& [id, text] : buttons)
+        tips.AddTool(dialog.GetDlgItem(id), platform::LoadString(text));
+    tips.Activate(true);
+}
 
 constexpr const char* kTones[] = {"normal", "sepia", "B/W", "transition uses color channels", "ease out", "bounce"};
 constexpr const char* kAudioWarning =
@@ -113,9 +127,16 @@ CTextOverlayItem* CSlideContentDlg::GetOverlayAt(int index) const
     return index >= 0 && index < GetOverlayCount() ? m_Overlays[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
+bool CSlideContentDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
+}
+
 bool CSlideContentDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    AddButtonTips(*this, m_ToolTip, {{IDC_SLC_OVERLAY_ADD, IDS_OVERLAY_ADD_TIP}, {IDC_SLC_OVERLAY_EDIT, IDS_OVERLAY_EDIT_TIP}, {IDC_SLC_OVERLAY_DELETE, IDS_OVERLAY_DELETE_TIP}, {IDC_SLC_IMAGE_BROWSE, IDS_SELECT_IMAGE}, {IDC_SLC_SOUND_BROWSE, IDS_SOUND_SELECT_TIP}, {IDC_SLC_SOUND_REMOVE, IDS_SOUND_REMOVE_TIP}});
     for (const auto& overlay : m_pSlide->m_Overlays)
         m_Overlays.push_back(overlay->Clone());
     SetDlgItemText(IDC_SLC_IMAGE, m_sImageFile);
@@ -326,7 +347,7 @@ bool CSlideContentDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lPara
         ChooseSwatchColour(*this, m_Choosers.colour, m_crBackground, m_Swatch);
         return true;
     case IDC_SLC_EXAMPLES: {
-        const std::string page = (m_pApp ? m_pApp->m_ProgramFolder : std::string()) + "\\Bin\\transition_explorer.html";
+        const std::string page = (platform::ProgramFolder() / "Bin" / "transition_explorer.html").string();
         CIntroDlg dialog(IDD_INTRO, page, 600, 360, platform::LoadString(IDS_PLAY_CAPTION), this);
         dialog.DoModal();
         return true;
@@ -432,9 +453,16 @@ CSlideShowContent::CSlideShowContent(CShapeSlideShow* show, CZevDoc* doc, CZevAp
 
 CSlideShowContent::~CSlideShowContent() = default;
 
+bool CSlideShowContent::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
+}
+
 bool CSlideShowContent::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    AddButtonTips(*this, m_ToolTip, {{IDC_SSC_ADD, IDS_MP_ADD_TIP}, {IDC_SSC_EDIT, IDS_MP_EDIT_TIP}, {IDC_SSC_DELETE, IDS_MP_DELETE_TIP}, {IDC_SSC_UP, IDS_MP_UP_TIP}, {IDC_SSC_DOWN, IDS_MP_DOWN_TIP}});
     m_nCurrent = m_pShow->m_Slides.empty() ? -1 : 0;
     Refill();
     return true;

@@ -26,6 +26,7 @@ struct SlideContentChoosers {
 
 class CSlideContentDlg : public ui::CDialog {
 public:
+    bool PreTranslateMessage(platform::MSG* msg) override;
     CSlideContentDlg(platform::UINT templateId, CShapeSlideShow* show, CSlidePage* slide, CZevDoc* doc,
                      CZevApp* app, ui::CWnd* parent = nullptr);
     ~CSlideContentDlg() override;
@@ -75,10 +76,12 @@ private:
     int m_nOverlay = -1;
     std::vector<std::unique_ptr<CTextOverlayItem>> m_Overlays;
     ui::CColorBtn m_Swatch;
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 class CSlideShowContent : public ui::CDialog {
 public:
+    bool PreTranslateMessage(platform::MSG* msg) override;
     CSlideShowContent(CShapeSlideShow* show, CZevDoc* doc, CZevApp* app, ui::CWnd* parent = nullptr);
     ~CSlideShowContent() override;
     // A slide's own editing: the "Slide" dialog for the component's kind;
@@ -102,6 +105,7 @@ private:
     CZevApp* m_pApp;
     // The values of the last slide added here, the next one's defaults.
     std::unique_ptr<CSlidePage> m_pRemembered;
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 // The "..." of a slide's image: the chosen picture, relative to the

@@ -27,6 +27,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/StoredFolder.h"
@@ -294,7 +295,17 @@ bool CSlideFolderPage::OnInitDialog()
     for (int id : {IDC_SLW_SCRIPT_BASED, IDC_SLW_KEY_FRAME_BASED})
         platform::SendMessage(platform::GetDlgItem(m_hWnd, id), platform::BM_SETCHECK,
                               (id == IDC_SLW_KEY_FRAME_BASED) == (construction == 1) ? 1 : 0, 0);
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_SLW_BROWSE), platform::LoadString(IDS_SELECT_PATH));
+        m_ToolTip.Activate(true);
+    }
     return true;
+}
+
+bool CSlideFolderPage::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CWizardPage::PreTranslateMessage(msg);
 }
 
 void CSlideFolderPage::OnSetActive() { SetDlgItemText(IDC_SLW_FOLDER, m_sFolder); }
@@ -337,7 +348,18 @@ CArrangeSlidesPage::CArrangeSlidesPage(CSlideShowWizardSheet* sheet) : CWizardPa
 bool CArrangeSlidesPage::OnInitDialog()
 {
     CWizardPage::OnInitDialog();
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_SLW_UP), platform::LoadString(IDS_MOVE_UP_TIP));
+        m_ToolTip.AddTool(GetDlgItem(IDC_SLW_DOWN), platform::LoadString(IDS_MOVE_DOWN_TIP));
+        m_ToolTip.Activate(true);
+    }
     return true;
+}
+
+bool CArrangeSlidesPage::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CWizardPage::PreTranslateMessage(msg);
 }
 
 void CArrangeSlidesPage::OnSetActive()
@@ -453,7 +475,7 @@ bool CSlideDurationPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lPa
     }
     if (id == IDC_SLW_EXAMPLES && code == platform::BN_CLICKED) {
         const std::string page =
-            (sheet->m_pApp ? sheet->m_pApp->m_ProgramFolder : std::string()) + "\\Bin\\transition_explorer.html";
+            (platform::ProgramFolder() / "Bin" / "transition_explorer.html").string();
         if (m_ShowExamples)
             m_ShowExamples(page);
         else {

@@ -111,9 +111,11 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     CSlideShowWizardSheet* Sheet() const { return static_cast<CSlideShowWizardSheet*>(m_pSheet); }
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 // Moves the selected items one place up or down as a block, keeping the
@@ -135,10 +137,12 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     void Refill();
     CSlideShowWizardSheet* Sheet() const { return static_cast<CSlideShowWizardSheet*>(m_pSheet); }
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 class CSlideDurationPage : public CWizardPage {

@@ -19,6 +19,7 @@
 #include "publish/DocumentCommands.h"
 #include "publish/Html5ExportDialogs.h"
 #include "render/surface/DibSurface.h"
+#include "resource.h"
 #include "slider.h"
 #include "ui/DataChecks.h"
 #include "ui/Dc.h"
@@ -70,10 +71,26 @@ std::string SlideTransitionScript(int kind, int direction, int duration)
     return "{$Duration:" + ms + "," + move + ",$Easing:$JssorEasing$.$EaseInQuad}";
 }
 
+bool CSliderWindow::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
+}
+
+void CSliderWindow::AddTips(std::initializer_list<std::pair<int, unsigned>> tips)
+{
+    if (!m_ToolTip.Create(this))
+        return;
+    m_ToolTip.AddTool(GetDlgItem(IDC_SLIDE_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
+    for (const auto& [id, text] : tips)
+        m_ToolTip.AddTool(GetDlgItem(id), platform::LoadString(text));
+    m_ToolTip.Activate(true);
+}
+
 // ---- "Slide Transition"
 
 CJssorTransitionDlg::CJssorTransitionDlg(const std::string& script, ui::CWnd* parent)
-    : ui::CDialog(IDD_SLIDE_TRANSITION, parent), m_sScript(script)
+    : CSliderWindow(IDD_SLIDE_TRANSITION, parent), m_sScript(script)
 {
     OnCommandId(IDC_SLIDE_FADE, [this] { ChooseKind(0); });
     OnCommandId(IDC_SLIDE_SLIDE_IN, [this] { ChooseKind(1); });
@@ -88,6 +105,7 @@ bool CJssorTransitionDlg::OnInitDialog()
     for (const char* name : {"Left", "Right", "Top", "Bottom"})
         platform::SendMessage(direction, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(name));
     CDialog::OnInitDialog();
+    AddTips();
     m_Link.SetLinkText("Slideshow transition viewer");
     m_Link.SetLinkUrl(kTransitionViewer);
     // Whatever the script holds, the dialog opens on the fade.
@@ -162,7 +180,7 @@ void CImageArea::DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned)
 // ---- "Slideshow Slide Images"
 
 CThumbnailDlg::CThumbnailDlg(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* parent)
-    : ui::CDialog(IDD_SLIDE_IMAGES, parent), m_pMainFrame(&owner), m_pDoc(&doc)
+    : CSliderWindow(IDD_SLIDE_IMAGES, parent), m_pMainFrame(&owner), m_pDoc(&doc)
 {
     OnCommandId(IDC_SLIDE_ADD, [this] { OnAdd(); });
     OnCommandId(IDC_SLIDE_DELETE, [this] { OnDelete(); });
@@ -189,6 +207,8 @@ CJssorSlider& CThumbnailDlg::Slider()
 bool CThumbnailDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    AddTips({{IDC_SLIDE_ADD, IDS_SLIDE_ADD}, {IDC_SLIDE_DELETE, IDS_SLIDE_DELETE}, {IDC_SLIDE_UP, IDS_SLIDE_MOVE_UP},
+             {IDC_SLIDE_DOWN, IDS_SLIDE_MOVE_DOWN}});
     m_Preview.SubclassDlgItem(IDC_SLIDE_PREVIEW, this);
     CenterWindow();
     Reload();
@@ -412,7 +432,7 @@ int SliderFlag(const CJssorSlider& slider, const char* tag, int fallback)
 }  // namespace
 
 CJssorSettings::CJssorSettings(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* parent)
-    : ui::CDialog(IDD_SLIDER_SETTINGS, parent), m_pMainFrame(&owner), m_pDoc(&doc)
+    : CSliderWindow(IDD_SLIDER_SETTINGS, parent), m_pMainFrame(&owner), m_pDoc(&doc)
 {
     if (!doc.m_JssorSlider)
         doc.m_JssorSlider = std::make_unique<CJssorSlider>();
@@ -438,6 +458,7 @@ bool CJssorSettings::OnInitDialog()
     for (const char* name : {"Save to separate .js file", "Embed on web page"})
         platform::SendMessage(combo, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(name));
     CDialog::OnInitDialog();
+    AddTips();
     if (m_bSubfolder)
         m_pDoc->m_Settings.m_sHtml5LastSubdir = m_sSubfolder;
     platform::SendMessage(platform::GetDlgItem(m_hWnd, m_bSubfolder ? IDC_SLIDER_SUBFOLDER : IDC_SLIDER_SAME_FOLDER),

@@ -2,7 +2,9 @@
 // the document's slides, and "Slide Transition", a slide's transition script.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "render/image/Image.h"
 #include "ui/Wnd.h"
@@ -12,11 +14,25 @@
 class CJssorSlider;
 class CZevDoc;
 
+// A slider window: its help button, and the buttons given, carry tool tips.
+class CSliderWindow : public ui::CDialog {
+public:
+    using ui::CDialog::CDialog;
+    bool PreTranslateMessage(platform::MSG* msg) override;
+
+protected:
+    // "Help" on the help button, then `tips` (control, string id).
+    void AddTips(std::initializer_list<std::pair<int, unsigned>> tips = {});
+
+private:
+    ui::CToolTipCtrl m_ToolTip;
+};
+
 // The script of a generated transition: kind 0 fade in, 1 slide in from
 // `direction` (0 left, 1 right, 2 top, 3 bottom), 2 none.
 std::string SlideTransitionScript(int kind, int direction, int duration);
 
-class CJssorTransitionDlg : public ui::CDialog {
+class CJssorTransitionDlg : public CSliderWindow {
 public:
     explicit CJssorTransitionDlg(const std::string& script, ui::CWnd* parent = nullptr);
 
@@ -46,7 +62,7 @@ public:
     render::Image m_Image;
 };
 
-class CThumbnailDlg : public ui::CDialog {
+class CThumbnailDlg : public CSliderWindow {
 public:
     static constexpr int kThumbWidth = 100, kThumbHeight = 75;
     // Works on the document's slider; closing posts its command to `owner`.
@@ -89,7 +105,7 @@ private:
 
 // "Settings": where the slider page's script goes, the interval between
 // slides and the page options. The values are the window's until it saves.
-class CJssorSettings : public ui::CDialog {
+class CJssorSettings : public CSliderWindow {
 public:
     CJssorSettings(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* parent = nullptr);
 

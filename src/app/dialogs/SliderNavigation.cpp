@@ -84,7 +84,7 @@ void CNavImageArea::DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned)
 }
 
 CJssorNavigation::CJssorNavigation(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* parent)
-    : ui::CDialog(IDD_SLIDER_NAVIGATION, parent), m_pMainFrame(&owner), m_pDoc(&doc)
+    : CSliderWindow(IDD_SLIDER_NAVIGATION, parent), m_pMainFrame(&owner), m_pDoc(&doc)
 {
     if (!doc.m_JssorSlider)
         doc.m_JssorSlider = std::make_unique<CJssorSlider>();
@@ -162,6 +162,7 @@ bool CJssorNavigation::OnInitDialog()
             m_nSkinIndex = 0;
     }
     CDialog::OnInitDialog();
+    AddTips();
     m_Preview.m_pOwner = this;
     m_Preview.SubclassDlgItem(IDC_SLIDE_PREVIEW, this);
     for (int i = 0; i < 5; ++i) {

@@ -6,6 +6,7 @@
 
 #include "render/image/Image.h"
 #include "ui/Wnd.h"
+#include "app/dialogs/SliderDialogs.h"
 #include "ui/controls/ColorBtn.h"
 
 class CZevDoc;
@@ -18,7 +19,7 @@ public:
     CJssorNavigation* m_pOwner = nullptr;
 };
 
-class CJssorNavigation : public ui::CDialog {
+class CJssorNavigation : public CSliderWindow {
 public:
     // Works on the document's slider; closing posts its command to `owner`.
     CJssorNavigation(ui::CWnd& owner, CZevDoc& doc, ui::CWnd* parent = nullptr);

@@ -138,12 +138,17 @@ void CZevMovie::MoveOutputFramesByInsertOffset()
 std::vector<CVKeyFrame*> CZevMovie::KeyFramesOfScope(int scope) const
 {
     const CDocumentHost& host = GetDocumentHost();
-    const int current = GetMainFrameState().m_CurrentFrame;
-    // Frame positions skip the group entries of the list.
+    // The current frame is an index of the list, groups included; the
+    // positions skip the group entries.
+    const int index = GetMainFrameState().m_CurrentFrame;
+    int current = index;
     std::vector<CVKeyFrame*> positions;
     for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
-        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i); frame && !frame->IsGroup())
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i); frame && !frame->IsGroup()) {
+            if (i == index)
+                current = static_cast<int>(positions.size());
             positions.push_back(frame);
+        }
     const int count = static_cast<int>(positions.size());
     int first = current;
     int end = current + 1;
