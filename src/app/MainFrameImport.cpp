@@ -89,11 +89,9 @@ void ImportImageFile(CMainFrameState& state, CZevDoc& doc, const std::string& pa
     const bool takesFolder = (style == kStyleHtml5KeyFrames || style == kStyleHtml5Pages) && doc.GetDocFolder().empty();
     if (takesFolder)
         doc.SetDocFolder(platform::StoredFolderOf(platform::MapPath(path).parent_path()));
-    // A picture beside the document is kept by a path relative to it, as
-    // the other imports keep their files, so that the two move together.
+    // A picture is kept by a path relative to the document, as the other
+    // imports keep their files, so that the two move together.
     std::string stored = doc.MakeRelativePath(path);
-    if (stored.rfind("..", 0) == 0)
-        stored = path;
     if (!ImportImageIntoMovie(doc.CurrentMovie(), stored)) {
         if (takesFolder)
             doc.SetDocFolder("");

@@ -327,6 +327,16 @@ void CSwfCodePanel::OnOptions()
     if (dialog.DoModal() != platform::IDOK)
         return;
     StoreHtmlSettings(m_Doc, dialog);
+    // The subfolder chosen there is the one the code names.
+    m_sSwfSubfolder = m_Doc.m_SwfSubfolder;
+    m_nSwfLocation = m_sSwfSubfolder.empty() ? 0 : 1;
+    if (m_Host.m_hWnd) {
+        CheckBox(m_Host, IDC_PH_SAME_FOLDER, m_nSwfLocation == 0);
+        CheckBox(m_Host, IDC_PH_IN_SUBFOLDER, m_nSwfLocation == 1);
+        m_Host.SetDlgItemText(IDC_PH_SUBFOLDER, m_sSwfSubfolder);
+        if (ui::CWnd* edit = m_Host.GetDlgItem(IDC_PH_SUBFOLDER))
+            edit->EnableWindow(m_nSwfLocation == 1);
+    }
     UpdateUploadList(m_bMediaKnown != 0);
     ShowCode(false);
 }

@@ -230,6 +230,16 @@ void CExportSwfHtmlDlg::OnOptions()
     if (dialog.DoModal() != platform::IDOK)
         return;
     StoreHtmlSettings(m_Doc, dialog);
+    // The subfolder chosen there is the one this export uses.
+    m_sSubfolder = m_Doc.m_SwfSubfolder;
+    m_nSubfolderChoice = m_sSubfolder.empty() ? 0 : 1;
+    if (m_hWnd) {
+        Check(*this, IDC_ESH_SAME_FOLDER, m_nSubfolderChoice == 0);
+        Check(*this, IDC_ESH_IN_SUBFOLDER, m_nSubfolderChoice == 1);
+        SetDlgItemText(IDC_ESH_SUBFOLDER, m_sSubfolder);
+        if (ui::CWnd* edit = GetDlgItem(IDC_ESH_SUBFOLDER))
+            edit->EnableWindow(m_nSubfolderChoice == 1);
+    }
     UpdateUploadList();
 }
 

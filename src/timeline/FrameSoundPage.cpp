@@ -177,11 +177,13 @@ void CFrameSoundPage::UpdateControls()
     m_bFilling = false;
 }
 
-bool CFrameSoundPage::SelectSound(const std::string& path)
+bool CFrameSoundPage::SelectSound(const std::string& chosen)
 {
     CZevDoc* doc = m_Context.doc;
-    if (!doc || (!m_Context.keyFrame && !HoldsOwnSound()) || path.empty())
+    if (!doc || (!m_Context.keyFrame && !HoldsOwnSound()) || chosen.empty())
         return false;
+    // Kept relative to the document, so that the two move together.
+    const std::string path = doc->MakeRelativePath(chosen);
     CZevMovie& movie = doc->CurrentMovie();
     CSwfSound* sound = movie.FindSoundByFile(path);
     if (!sound) {

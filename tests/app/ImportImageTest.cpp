@@ -186,8 +186,9 @@ TEST_F(ImportImageTest, APictureTakenBackOrDeletedLeavesTheSavedFileWithItsImage
     EXPECT_TRUE(save() == after) << "Ctrl+Z gives the picture back with its image";
 }
 
-// A picture beside the document is kept by a path relative to it, found
-// again when the document is opened; one elsewhere keeps its whole path.
+// A picture is kept by a path relative to the document, with ".." steps
+// when it lies outside its folder, and found again when the document is
+// opened.
 TEST_F(ImportImageTest, APictureBesideTheDocumentIsKeptRelativeToIt)
 {
     const auto importedPath = [this] {
@@ -198,8 +199,10 @@ TEST_F(ImportImageTest, APictureBesideTheDocumentIsKeptRelativeToIt)
         return placed && placed->GetShape()->GetFillBitmap() ? placed->GetShape()->GetFillBitmap()->GetFileName()
                                                              : std::string("(nothing imported)");
     };
-    // The document lies in the fixtures' folder, the picture in a scratch folder.
-    EXPECT_EQ(importedPath(), picture_.string());
+    // The picture lies in a sibling folder of the document's.
+    fs::create_directories(scratch.Path() / "work");
+    ASSERT_TRUE(doc.OnSaveDocument(scratch.Path() / "work" / "picture.zev"));
+    EXPECT_EQ(importedPath(), "..\\picture-fill.png");
 
     frame.RunCommand(ID_EDIT_UNDO);
     const fs::path saved = scratch.Path() / "picture.zev";

@@ -33,6 +33,7 @@
 #include "model/action/ActionKinds.h"
 #include "resource.h"
 #include "uploaddialogs.h"
+#include "exportsettings.h"
 #include "ui/dialogs/FileDialog.h"
 #include "swfstatistics.h"
 #include "serversymptoms.h"
@@ -204,6 +205,43 @@ TEST_F(DocumentCommands, ASwfPageThatFailsLeavesTheMovieAsItWas)
         ++entries;
     EXPECT_EQ(entries, 3);  // swf, swf/movie.swf, index.html
     fs::permissions(page, fs::perms::owner_all);
+}
+
+// The subfolder chosen in the page settings behind Options... is the one
+// the page is written with, and the dialog shows it.
+TEST_F(DocumentCommands, TheSubfolderOfThePageOptionsReachesThePage)
+{
+    BuildMovingDocument();
+    const fs::path site = m_Folder / "site", swf = site / "swf" / "movie.swf", page = site / "index.html";
+    fs::create_directories(swf.parent_path());
+    platform::DialogDriver driver;
+    std::string shown;
+    driver.ExpectDialog(IDD_EXPORT_SWF_HTML, [&](platform::HWND d) {
+        platform::ClickButton(platform::GetDlgItem(d, IDC_ESH_OPTIONS));
+        shown = platform::GetWindowText(platform::GetDlgItem(d, IDC_ESH_SUBFOLDER));
+        platform::ClickButton(platform::GetDlgItem(d, IDC_ESH_SWF_BROWSE));
+        platform::ClickButton(platform::GetDlgItem(d, IDC_ESH_PAGE_BROWSE));
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    driver.ExpectDialog(IDD_HTML_SETTINGS, [](platform::HWND d) {
+        platform::ClickButton(platform::GetDlgItem(d, IDC_ES_IN_SUBFOLDER));
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_ES_SWF_FOLDER), "swf");
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    for (const fs::path& path : {swf, page})
+        driver.ExpectDialog(0, [path](platform::HWND chooser) {
+            platform::SetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit), path.string());
+            platform::ClickButton(platform::GetDlgItem(chooser, platform::IDOK));
+        });
+    driver.ExpectMessage("have been saved", platform::IDOK);
+    m_Commands.ExportSwfAndPage();
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_EQ(shown, "swf");
+    EXPECT_EQ(m_Doc.m_SwfSubfolder, "swf");
+    std::stringstream text;
+    text << std::ifstream(page).rdbuf();
+    EXPECT_NE(text.str().find("swfobject.embedSWF(\"swf/movie.swf\""), std::string::npos) << text.str();
+    EXPECT_TRUE(publish::ReadSwfFileDetails(swf.string()).read);
 }
 
 TEST_F(DocumentCommands, RefusedWhilePlayingOrAwayFromTheMainTimeline)

@@ -44,7 +44,7 @@ TEST_F(PasteToPage, TheCodeFollowsTheKindTheFolderAndTheOptions)
 
     struct Shown {
         std::string codeOnly, full, responsive, afterOptions, list;
-        bool subfolderChosen = false, editAfterSameFolder = true;
+        bool subfolderChosen = false, editAfterOptions = true, editAfterSameFolder = true;
     } shown;
     publish::CPasteToHtmlDlg dialog(m_Doc);
     platform::DialogDriver driver;
@@ -64,6 +64,7 @@ TEST_F(PasteToPage, TheCodeFollowsTheKindTheFolderAndTheOptions)
         platform::ClickButton(platform::GetDlgItem(d, IDC_PH_CODE_ONLY));
         platform::ClickButton(platform::GetDlgItem(d, IDC_PH_OPTIONS));
         shown.afterOptions = text(IDC_PH_CODE);
+        shown.editAfterOptions = platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_PH_SUBFOLDER));
         platform::ClickButton(platform::GetDlgItem(d, IDC_PH_SAME_FOLDER));
         shown.editAfterSameFolder = platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_PH_SUBFOLDER));
         platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));  // "Close"
@@ -71,8 +72,10 @@ TEST_F(PasteToPage, TheCodeFollowsTheKindTheFolderAndTheOptions)
     driver.ExpectMessage("Not a swf file.", platform::IDOK);
     driver.ExpectMessage("The responsive example was designed for movies greater than 600 pixels wide. Sorry.",
                          platform::IDOK);
+    // The options put the movie beside the page: the code follows them.
     driver.ExpectDialog(IDD_HTML_SETTINGS, [](platform::HWND d) {
         platform::ClickButton(platform::GetDlgItem(d, IDC_ES_LOOP));
+        platform::ClickButton(platform::GetDlgItem(d, IDC_ES_SAME_FOLDER));
         platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
     });
     dialog.DoModal();
@@ -86,6 +89,8 @@ TEST_F(PasteToPage, TheCodeFollowsTheKindTheFolderAndTheOptions)
     EXPECT_EQ(shown.responsive, "");
     EXPECT_NE(shown.codeOnly.find("loop: \"true\""), std::string::npos) << shown.codeOnly;
     EXPECT_NE(shown.afterOptions.find("loop: \"false\""), std::string::npos) << shown.afterOptions;
+    EXPECT_EQ(shown.afterOptions.find("graphics/"), std::string::npos) << shown.afterOptions;
+    EXPECT_FALSE(shown.editAfterOptions);
     EXPECT_NE(shown.list.find("into graphics folder --\r\nmovie.swf [ftp as binary]"), std::string::npos) << shown.list;
     EXPECT_FALSE(shown.editAfterSameFolder);
     EXPECT_EQ(m_Doc.m_SwfSubfolder, "");

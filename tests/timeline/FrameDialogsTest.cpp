@@ -15,6 +15,7 @@
 #include "actions/InstalledActionDialogs.h"
 #include "document/ZevDoc.h"
 #include "model/action/ActionDialogs.h"
+#include "platform/StoredFolder.h"
 #include "platform/ui/Controls.h"
 #include "model/DocumentHost.h"
 #include "model/action/ActionKinds.h"
@@ -415,7 +416,11 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
         EXPECT_EQ(key->GetSoundLoops(), 3);
         EXPECT_EQ(key->GetSoundStream(), 1);
         // Another file replaces it; the first one, used nowhere now, leaves the movie.
+        // It is kept relative to the document, here in a sibling folder.
+        std::filesystem::create_directories(folder / "doc");
+        doc.SetDocFolder(platform::StoredFolderOf(folder / "doc"));
         ASSERT_TRUE(page->SelectSound(drum));
+        EXPECT_EQ(key->GetSoundAt(0)->GetFileName(), "..\\drum.wav");
         EXPECT_EQ(movie.GetSoundCount(), 1);
         EXPECT_EQ(text(p, IDC_SOUND_INFO), "  1.0 s, 44.1 kHz") << "176,400 bytes of 4-byte frames";
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(p, IDC_SOUND_STREAM))) << "a wav does not";

@@ -43,6 +43,8 @@ wav = make_wav(WORK, "click.wav", 3, 0.5)
 mp3 = make_mp3(WORK, "tune.mp3", 4, 1.0)
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
+# A chosen sound is kept relative to the document: beside it, by its name.
+WAV_NAME, MP3_NAME = os.path.basename(wav), os.path.basename(mp3)
 
 
 def sound_page():
@@ -79,7 +81,7 @@ if sound_page():
         settle()
         xdotool("type", "--delay", "5", wav)
         xdotool("key", "Return")
-        check(wait_for(lambda tree: field(SOUND_FILE) == wav, 20) is not None, "the page shows the chosen file")
+        check(wait_for(lambda tree: field(SOUND_FILE) == WAV_NAME, 20) is not None, "the page shows the chosen file")
         click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_LOOPS))
         xdotool("key", "ctrl+a")
         xdotool("type", "2")
@@ -89,10 +91,10 @@ check(save_by_keys(document), "Ctrl+S saves the document")
 close_without_saving(program, window)
 
 saved = open(document, encoding="latin-1").read()
-check(f"\n$s$\n" in saved and f"\n$fi$\n{wav}\n" in saved, "the saved document holds the WAV sound's record")
+check(f"\n$s$\n" in saved and f"\n$fi$\n{WAV_NAME}\n" in saved, "the saved document holds the WAV sound's record")
 program, window = open_document(document)
 if sound_page():
-    check(field(SOUND_FILE) == wav and field(SOUND_LOOPS) == "2",
+    check(field(SOUND_FILE) == WAV_NAME and field(SOUND_LOOPS) == "2",
           f"opened again, key frame 1 plays the file twice ({field(SOUND_FILE)}, {field(SOUND_LOOPS)})")
     close_dialog()
 
@@ -120,7 +122,7 @@ if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Action
             settle()
             xdotool("type", "--delay", "5", mp3)
             xdotool("key", "Return")
-            chosen = wait_for(lambda tree: (find_node(tree_window("Sound", 1), id=SOUND_FILE) or {}).get("text") == mp3
+            chosen = wait_for(lambda tree: (find_node(tree_window("Sound", 1), id=SOUND_FILE) or {}).get("text") == MP3_NAME
                               and find_node(tree_window("Sound", 1), id=STREAM).get("enabled"), 20)
             if check(chosen is not None, "the dialog shows the MP3 file, which may stream"):
                 click_node(find_node(tree_window("Sound"), id=STREAM))

@@ -659,9 +659,8 @@ void CFillBitmapPage::ChooseImage() {
 void CFillBitmapPage::TakeImageFile(const std::string& path) {
     CFillDlg& dlg = *m_pFillDlg;
     CDocumentHost* doc = dlg.Document();
-    // Relative only for a file under the document's folder.
-    const std::string relative = (doc ? *doc : GetDocumentHost()).MakeRelativePath(path);
-    dlg.m_strBitmapFile = relative.rfind("..", 0) == 0 ? path : relative;
+    // Relative to the document's folder, so that the two move together.
+    dlg.m_strBitmapFile = (doc ? *doc : GetDocumentHost()).MakeRelativePath(path);
     const int loaded = dlg.m_Sample.SetImageFile(dlg.m_strBitmapFile, doc);
     if (loaded) {
         // A new picture starts unturned and unscaled.

@@ -391,8 +391,11 @@ TEST_F(ColorDialogsTest, ImageFillChosenOnTheImagePageFillsTheShapeInOneStep)
     auto dialog = openImagePage();
     EXPECT_TRUE(platform::IsWindowVisible(dialog->m_pBitmapPage->m_hWnd));
     EXPECT_FALSE(platform::IsWindowVisible(dialog->m_pColorPage->m_hWnd));
-    EXPECT_EQ(dialog->m_strBitmapFile, s_Chosen) << "outside the document's folder the path stays whole";
-    EXPECT_EQ(pageText(*dialog, IDC_BITMAP_FILE), s_Chosen);
+    // Kept relative to the document's folder, with ".." steps out of it.
+    const std::string stored = dialog->m_strBitmapFile;
+    EXPECT_EQ(stored.rfind("..\\", 0), 0u) << stored;
+    EXPECT_TRUE(stored.ends_with("\\" + dir.filename().string() + "\\leaf.png")) << stored;
+    EXPECT_EQ(pageText(*dialog, IDC_BITMAP_FILE), stored);
     EXPECT_EQ(pageText(*dialog, IDC_BITMAP_WIDTH), "5");
     EXPECT_EQ(pageText(*dialog, IDC_BITMAP_HEIGHT), "7");
     EXPECT_TRUE(dialog->m_Sample.HasPicture());
@@ -421,7 +424,7 @@ TEST_F(ColorDialogsTest, ImageFillChosenOnTheImagePageFillsTheShapeInOneStep)
     Press(*dialog, IDC_FILL_PREVIEW);
     const CShapeBitmap* shown = Record(1).GetShape()->GetFillBitmap();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->GetFileName(), s_Chosen);
+    EXPECT_EQ(shown->GetFileName(), stored);
     EXPECT_EQ(LastLabel(), labelBefore) << "a preview records nothing";
     Press(*dialog, IDC_FILL_CANCEL);
     EXPECT_EQ(Record(1).GetShape()->GetFillBitmap(), before);
@@ -433,7 +436,7 @@ TEST_F(ColorDialogsTest, ImageFillChosenOnTheImagePageFillsTheShapeInOneStep)
     EXPECT_EQ(Record(1).GetBodyTransparency(), 102);
     const CShapeBitmap* filled = Record(1).GetShape()->GetFillBitmap();
     ASSERT_NE(filled, nullptr);
-    EXPECT_EQ(filled->GetFileName(), s_Chosen);
+    EXPECT_EQ(filled->GetFileName(), stored);
     EXPECT_EQ(filled->GetWidth(), 5);
     EXPECT_EQ(LastLabel(), "Bitmap fill");
     EXPECT_TRUE(m_Doc.IsModified());
