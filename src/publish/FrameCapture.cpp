@@ -180,7 +180,7 @@ bool CaptureNamingFromPath(const std::string& path, CaptureNaming& naming, std::
     if (digits < dot) {
         // More digits than a number holds start from the largest.
         const std::string number = path.substr(digits, dot - digits);
-        naming.firstNumber = number.size() > 9 ? 999999999 : std::max(1, std::stoi(number));
+        naming.firstNumber = number.size() > 9 ? 999999999 : std::stoi(number);
     }
     return true;
 }

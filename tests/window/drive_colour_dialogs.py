@@ -8,8 +8,8 @@ OK changes it (the saved file's render shows the colour). Then the shape fill
 window (F) keeps two swatches: Samples >>, Add twice (Ctrl+Z and Ctrl+Y with
 the window open show the last one gone and back), Ctrl+S; the program
 started again on the file shows both swatches in a second fill window, the
-red edit's arrows step the colour, and Select takes the first swatch into the
-hex box.
+red edit's arrows step the colour, Select takes the first swatch into the
+hex box, and the hexagon, clicked, walks from cell to cell with the arrow keys.
 
 Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 """
@@ -31,7 +31,7 @@ with open(registry, "w") as f:
     f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
                              '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
 
-HEX, OK, CANCEL, RED_SPIN = 1696, 1, 1156, 1083
+HEX, OK, CANCEL, RED_SPIN, HEXAGON = 1696, 1, 1156, 1083, 6251
 SAMPLES_TOGGLE, SAMPLES_ADD, SAMPLES_SELECT, SAMPLES_GRID = 1688, 1769, 1770, 1666
 TITLE = "steps.zev - Pellwick"
 
@@ -212,6 +212,18 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
     press("Shape Fill", SAMPLES_SELECT)
     check(wait_for(lambda t: (find_node(t, id=HEX, visible=True) or {}).get("text", "").upper() == "#FFFF00", 10)
           is not None, "Select takes the first swatch into the hex box")
+    # The hexagon walked with the keys: a click picks a cell, each Left the one before it.
+    hexagon = control("Shape Fill", HEXAGON)
+    if hexagon:
+        x, y, w, h = hexagon["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + h * 4 // 10), "click", "1")
+        settle()
+        seen = [(find_node(read_tree(), id=HEX, visible=True) or {}).get("text")]
+        for _ in range(2):
+            xdotool("key", "Left")
+            settle()
+            seen.append((find_node(read_tree(), id=HEX, visible=True) or {}).get("text"))
+        check(len(set(seen)) == 3, f"a click and two Lefts on the hexagon pick three colours ({seen})")
     press("Shape Fill", CANCEL)
     check(window_gone("Shape Fill", 10), "Cancel closes the second Shape Fill")
 close_without_saving(program, find_window(TITLE, 10))

@@ -11,7 +11,8 @@ names the button. The first row's "Stop movie action" cell is set to
 "yes" the same way, and the second's. On the "Go to URL" page, add offers "Go To URL (URL
 Link)...", which asks for the button and then for the link, typed in; the
 page lists it. Close. Frames > Edit Action Script... opens the frame-script
-editor on the first key frame, where a trace is typed; Nav (the change
+editor on the first key frame; its dict button's Statements menu puts the
+counted loop into the script as a script reads it, and it is deleted again; a trace is typed; Nav (the change
 kept) picks the second key frame, where another is typed; OK. Ctrl+S; `pellwick export` writes the saved document's
 movie. In Ruffle the movie holds at its first key frame until a click on
 the button, which shows the second key frame and asks the player for the
@@ -204,6 +205,25 @@ editor = tree_window(EDITOR_TITLE, timeout=20, what="the frame-script editor ope
 if editor:
     settle()
     check((find_node(editor, id=30082) or {}).get("text") == "Key frame 1", "the editor names the first key frame")
+    # The dict button's menu puts its entry into the script as a script reads it.
+    LOOP = "for (var i = 0; i != n; i++)"
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), id=1782))
+    statements = menu_row("Statements", "dict shows its menu")
+    loop = None
+    if statements:
+        x, y, w, h = statements["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        loop = menu_row(LOOP, "Statements offers the counted loop")
+    if loop:
+        click_node(loop)
+        settle()
+    else:
+        xdotool("key", "Escape", "Escape")
+    text = lambda t: (find_node(tree_window(EDITOR_TITLE, 5) or {}, id=9000) or {}).get("text")
+    check(wait_for(lambda t: text(t) == LOOP, timeout=10) is not None,
+          f"dict > Statements inserts the loop as it reads ({text(read_tree())!r})")
+    xdotool("key", "ctrl+a", "Delete")
+    check(wait_for(lambda t: text(t) == "", timeout=10) is not None, "Ctrl+A, Delete empties the script again")
     check(type_script('trace("first key frame");'), "the first key frame's script is typed")
     click_node(find_node(tree_window(EDITOR_TITLE, 5), id=30083))
     settle()

@@ -121,6 +121,31 @@ check((find_node(wizard(), id=CODE) or {}).get("text") == code, "the code page k
 check(press(NEXT, "FTP Check-List"), "an FTP user goes on to the check-list")
 click_node(find_node(wizard(), id=FINISH))
 check(wait_for(lambda t: not showing(TITLE), timeout=20) is not None, "Finish ends the wizard")
+
+# The iframe tag dialog's Copy to Clipboard: another program reads the code it shows.
+IFRAME, FULL_EXAMPLE = "Create Iframe Tag for Web Page", 1758
+check(menu_by_clicks("File", "Export/Publish Movie", "Add Flash Movie to Web Page with Iframe...",
+                     "Step 2: Create Iframe Tag for Web Page"), "the iframe tag entry is chosen")
+if tree_window(IFRAME, timeout=30, what="the iframe tag dialog opens"):
+    # Before a kind is picked the code is empty: Copy says nothing and leaves the clipboard alone.
+    click_node(find_node(tree_window(IFRAME), id=COPY_CODE))
+    settle()
+    check(not any(w["visible"] and find_node(w, text="Copied to Windows clipboard successfully.")
+                  for w in read_tree()["windows"]), "Copy of no code says nothing")
+    kept = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
+                          timeout=20).stdout.decode("utf-8", "replace")
+    check(kept == pasted, "Copy of no code leaves the clipboard as it was")
+    click_node(find_node(tree_window(IFRAME), id=FULL_EXAMPLE))
+    framed = wait_for(lambda t: next(((find_node(w, id=CODE) or {}).get("text") for w in t["windows"]
+                                      if w["title"] == IFRAME and
+                                      "<iframe" in (find_node(w, id=CODE) or {}).get("text", "")), None),
+                      what="the full example shows")
+    click_node(find_node(tree_window(IFRAME), id=COPY_CODE))
+    answer_message("Copied to Windows clipboard successfully.", "the iframe tag's Copy to Clipboard says it copied")
+    read = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
+                          timeout=20).stdout.decode("utf-8", "replace")
+    check(framed and read == framed, f"xclip reads the iframe code from the clipboard ({read[:80]!r})")
+    close_by_caption(IFRAME)
 close_without_saving(program, window)
 
 # The code in a blank page beside the movie and its script, as the upload list says.

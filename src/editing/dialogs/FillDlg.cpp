@@ -325,10 +325,16 @@ bool CFillColorPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
     return CFillPage::OnCommand(wParam, lParam);
 }
 
+void CFillPage::TakeFocus() {
+    const platform::HWND focus = platform::GetFocus();
+    if (focus != m_hWnd && !platform::IsChild(m_hWnd, focus))
+        platform::SetFocus(m_hWnd);
+}
+
 platform::LRESULT CFillColorPage::WindowProc(platform::UINT message, platform::WPARAM wParam,
                                             platform::LPARAM lParam) {
     if (message == ui::CXColorHexagonCtrl::SelChangeMessage() || message == ui::CXColorHexagonCtrl::SelEndOkMessage()) {
-        platform::SetFocus(m_hWnd);
+        TakeFocus();
         TakeColor(static_cast<platform::COLORREF>(wParam));
         return 0;
     }
@@ -538,7 +544,7 @@ bool CGradientPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) 
 
 platform::LRESULT CGradientPage::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
     if (message == ui::CXColorHexagonCtrl::SelChangeMessage() || message == ui::CXColorHexagonCtrl::SelEndOkMessage()) {
-        platform::SetFocus(m_hWnd);
+        TakeFocus();
         const auto color = static_cast<platform::COLORREF>(wParam);
         m_pFillDlg->m_crColor = color;
         objectlist::CMarker* marker = CurrentMarker();

@@ -63,6 +63,10 @@ public:
     void MoveSpin(int channel, int value);
     // The spin of edit `id`, if it has one, follows `text`.
     void FollowEdit(int id, const std::string& text);
+    // The page takes the keyboard unless one of its controls holds it: a page
+    // given the focus hands it back to its control, so the hexagon keeps
+    // walking with the arrow keys.
+    void TakeFocus();
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
