@@ -356,9 +356,7 @@ second = os.path.join(other, "second \u00e9.zev")
 chord(window, "ctrl+s")
 file_dialog(second, started_in)
 check(wait_for(lambda t: os.path.exists(second), 20) is not None, "the second document is saved in its folder")
-titled = find_window("second \u00e9.zev - Pellwick", 20)
-check(titled is not None, "the title bar names the second document in its own letters")
-window = titled or window
+tree_window("second \u00e9.zev - Pellwick", 20, "the title bar names the second document in its own letters")
 export_html5(other)
 check(os.path.exists(os.path.join(other, "second \u00e9.html")), "the second page is written beside its document")
 check(not any(os.path.exists(os.path.join(folder, "second \u00e9.html")) for folder in (site, started_in)),
