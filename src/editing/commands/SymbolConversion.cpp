@@ -3,6 +3,7 @@
 // definitions), and the empty clip or button the Add commands open.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,15 +74,25 @@ std::vector<CSymbolContexts::Follower> FollowingFrames(CZevMovie& movie, const s
         if (!frame || frame->IsGroup() || std::find(frames.begin(), frames.end(), frame) != frames.end())
             continue;
         const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
+        // Only where every selected object is there, all moved alike: one
+        // moved instance would lose objects that moved apart or are gone.
+        std::vector<std::pair<float, float>> moves;
         for (const auto& [definition, at] : selectedAt) {
             const auto shown = std::find_if(records.begin(), records.end(),
                                             [definition](const ShapeByFrame* r) { return r->GetShape() == definition; });
             if (shown == records.end())
-                continue;
+                break;
             const auto [x, y] = centre(**shown);
-            followers.push_back({frame, x - at.first, y - at.second});
-            break;
+            moves.emplace_back(x - at.first, y - at.second);
         }
+        if (moves.empty() || moves.size() < selectedAt.size())
+            continue;
+        const bool alike = std::all_of(moves.begin(), moves.end(), [&](const auto& move) {
+            return std::abs(move.first - moves.front().first) <= 0.5f &&
+                   std::abs(move.second - moves.front().second) <= 0.5f;
+        });
+        if (alike)
+            followers.push_back({frame, moves.front().first, moves.front().second});
     }
     return followers;
 }

@@ -532,3 +532,25 @@ TEST_F(SymbolConversionTest, AClipCopiedIntoAnEmptyStateMayGetFramesOfItsOwn)
 }
 
 }  // namespace
+
+TEST_F(SymbolConversionTest, ObjectsThatMoveApartKeepTheirOwnPlacesInTheOtherKeyFrames)
+{
+    // Three objects in both key frames, each moved its own way in the second.
+    ASSERT_TRUE(m_Doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "window" / "steps.zev"));
+    ASSERT_EQ(Records(0).size(), 3u);
+    ASSERT_EQ(Records(1).size(), 3u);
+    std::vector<float> placed;
+    for (ShapeByFrame* record : Records(1))
+        placed.push_back(record->GetXTranslate());
+    for (ShapeByFrame* record : Records(0))
+        record->Select();
+
+    CShapeParent* clip = m_Contexts.ConvertSelectionToMovieClip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(Instances(0, clip).size(), 1u);
+    // One moved instance would put them all where the first went.
+    EXPECT_TRUE(Instances(1, clip).empty());
+    ASSERT_EQ(Records(1).size(), 3u);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        EXPECT_EQ(Records(1)[i]->GetXTranslate(), placed[i]);
+}
