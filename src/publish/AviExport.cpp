@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "publish/AviProgress.h"
 #include "publish/FrameCapture.h"
+#include "publish/MovieSettings.h"
 #include "ui/dialogs/CaptureDialogs.h"
 
 namespace fs = std::filesystem;
@@ -49,8 +50,21 @@ void CaptureForAvi(CZevDoc& doc, const std::string& firstPath, const std::functi
 {
     const int frames = MovieFrames(doc).Count();
     const unsigned rate = std::max(1u, doc.m_FrameRate);
-    const float duration = static_cast<float>(frames) / static_cast<float>(rate);
-    CExportAVI settings(IDD_EXPORT_AVI_CAPTURE, duration, window);
+    double duration = static_cast<double>(frames) / rate;
+    if (doc.GetKeyFrameCount() == 1)
+        platform::AfxMessageBox("It appears that most or all of the animation is occurring within effects. The "
+                                "duration of the movie is required for the next step. It is suggested that you play "
+                                "the animation using Play > Play in Web Browser and note the time it takes for the "
+                                "animation to complete. Make a note of this.",
+                                platform::MB_OK);
+    // One frame plays as long as its effects do: the user times it.
+    if (frames == 1) {
+        CMovieTime time(duration, window);
+        if (time.DoModal() != platform::IDOK)
+            return;
+        duration = time.m_Seconds;
+    }
+    CExportAVI settings(IDD_EXPORT_AVI_CAPTURE, static_cast<float>(duration), window);
     if (settings.DoModal() != platform::IDOK)
         return;
     const int interval = settings.IntervalMs();

@@ -115,6 +115,26 @@ TEST(AviProgress, ConvertsTheCaptureListAsAnswered)
         }
         platform::ResetWindowLayer();
     }
+    // The movie's sound track goes along as the video's second stream.
+    {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_AVI_PROGRESS, [](platform::HWND d) {
+            platform::SendMessage(d, platform::WM_TIMER, publish::CAVIProgress::kTimerId, 0);
+        });
+        driver.ExpectDialog(IDD_AVI_COMPRESSION,
+                            [](platform::HWND d) { platform::ClickButton(platform::GetDlgItem(d, platform::IDOK)); });
+        const std::vector<std::string> captures = {red, green};
+        const fs::path video = folder / "sound.avi";
+        publish::CAVIProgress dialog(captures, video.string(), 2);
+        dialog.SetSoundTrack(std::vector<std::int16_t>(2 * media::VideoWriter::kSoundRate, 1000));
+        dialog.DoModal();
+        EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+        const ProgramRun run = RunProgram("/usr/bin/ffprobe", {"-v", "error", "-select_streams", "a", "-show_entries",
+                                                               "stream=sample_rate,channels", "-of", "csv=p=0",
+                                                               video.string()});
+        EXPECT_EQ(run.out, "44100,2\n") << run.err;
+        platform::ResetWindowLayer();
+    }
     fs::remove_all(folder);
 }
 
