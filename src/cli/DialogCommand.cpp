@@ -27,6 +27,7 @@
 #include "slider.h"
 #include "ui/controls/CboDlg.h"
 #include "ui/dialogs/CaptureDialogs.h"
+#include "publish/AviProgress.h"
 #include "ui/dialogs/JQueryWidgetText.h"
 #include "html5actions.h"
 #include "capture.h"
@@ -1071,6 +1072,13 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CExportAVI>(IDD_EXPORT_AVI_CAPTURE, 4.0f);
     case IDD_ADD_AUDIO_TO_AVI:
         return std::make_unique<CAddAudioToAVI>();
+    case IDD_AVI_PROGRESS: {
+        // No captures: shown, the window closes at once.
+        static const std::vector<std::string> captures;
+        return std::make_unique<publish::CAVIProgress>(captures, "", 10);
+    }
+    case IDD_AVI_COMPRESSION:
+        return std::make_unique<publish::CAviCompression>();
     case IDD_WEB_BROWSER:
         return std::make_unique<CWebBrowserDlg>("about:blank");
     case IDD_JQUERY_WIDGET_TEXT:

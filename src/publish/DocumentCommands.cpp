@@ -22,6 +22,7 @@
 #include "platform/StoredFolder.h"
 #include "common/Registry.h"
 #include "publish/AddMovieToPage.h"
+#include "publish/AviExport.h"
 #include "publish/ExportSettings.h"
 #include "publish/PasteToPage.h"
 #include "publish/ImagePosition.h"
@@ -327,17 +328,17 @@ void CDocumentCommands::ExportVideo()
     if (path.empty())
         return;
     const auto container = HasExtension(path, "mp4") ? media::VideoContainer::Mp4 : media::VideoContainer::Avi;
+    // An AVI is built from captures, as often as the user tries compressors.
+    if (container == media::VideoContainer::Avi) {
+        CaptureForAvi(*Document(), path, [this] { return AskOutput("AVI files (*.avi)", "avi"); }, m_Window);
+        return;
+    }
     const std::string codec = media::DefaultVideoCodec(container);
     if (codec.empty()) {
         ShowProblem("The installed FFmpeg has no video encoder for this file.");
         return;
     }
-    const CaptureResult written = WriteVideo(*Document(), path, container, codec);
-    ShowCapture(written, path);
-    if (written.ok && container == media::VideoContainer::Avi) {
-        CAddAudioToAVI where(m_Window);
-        where.DoModal();
-    }
+    ShowCapture(WriteVideo(*Document(), path, container, codec), path);
 }
 
 void CDocumentCommands::CaptureHtml5ToGif()

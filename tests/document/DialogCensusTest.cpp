@@ -345,8 +345,7 @@ const std::vector<Entry>& Census()
         {4810, "CJavascriptSubdirectory"},
         {4812, "CJavascriptEditorDlg"},
         {4814, "CExportAVI"},
-        // The program writes its videos without the conversion dialog.
-        {4816, "CAVIProgress", nullptr, On::Movie, "the AVI writer runs without it"},
+        {4816, "CAVIProgress"},
         {4817, "CAddAudioToAVI"},
         {4818, "CLoadTextAreaHtml5Dlg"},
         {4819, "CCSSEffects", "Picture"},

@@ -5,10 +5,12 @@ and a capture count for it, the folder is picked in the folder chooser, the
 time estimate and the GIF options' delay follow from them, and the GIF is
 written where typed, its frames the movie's frames at the capture times
 (ImageMagick reads frames, delays and loops). Cancel in the capture
-options writes nothing.
+options writes nothing. As AVI/MP4 Movie... to an AVI captures into the
+folder picked and builds the video in "Building AVI..." with the chosen
+compressor: ffprobe reads its frames and rate.
 
 Usage: drive_html5_gif.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
-Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+Exit 77 (skipped) when the X server, xdotool, ImageMagick or ffprobe is missing.
 """
 import glob
 import os
@@ -20,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
-start(PELLWICK, XVFB_DIR, WORK, tools=(("identify", "imagemagick"), ("compare", "imagemagick")),
+start(PELLWICK, XVFB_DIR, WORK, tools=(("identify", "imagemagick"), ("compare", "imagemagick"), ("ffprobe", "ffmpeg")),
       settings={"nSkillLevel": 6196})
 ENV["HOME"] = WORK
 document = os.path.join(WORK, "steps.zev")
@@ -57,9 +59,44 @@ def type_path(title, edit_id, text):
     return True
 
 
+def pick_folder(options, folder):
+    """The options' "..." and, in the chooser, home's `folder` taken; then Next."""
+    click_id(options, FOLDER_BROWSE, "the options have the folder's ... button")
+    # The chooser's tree starts at home, which is the work folder here.
+    chooser = tree_window(CHOOSER, 20, "... opens the folder chooser")
+    home = find_node(chooser, **{"class": "SysTreeView32"}) if chooser else None
+    rows = (home or {}).get("rows", [])
+    if check(bool(rows), f"the chooser lists its folders ({[r['label'] for r in rows]})"):
+        # A double click opens home's branch.
+        x, y, w, h = rows[0]["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2", "--delay", "80", "1")
+        settle()
+        picked = wait_for(lambda t: next((r for w in t["windows"] if w["title"] == CHOOSER
+                                          for n in find_nodes(w) for r in n.get("rows", [])
+                                          if r["label"] == os.path.basename(folder)), None),
+                          what="home opens on its folders")
+        if picked:
+            click_node(picked)
+            settle()
+        click_id(CHOOSER, 1, "the chooser has OK")
+        check(window_gone(CHOOSER, 15), "the folder clicked is taken")
+    shown = (control(options, FOLDER) or {}).get("text")
+    check(shown == folder, f"the options show the folder picked ({shown!r})")
+    click_id(options, 1, "the options have Next")
+    check(window_gone(options), "Next closes the options")
+
+
+def shown_text(start, what):
+    """The node of a shown window whose text starts with `start`."""
+    return wait_for(lambda t: next((n for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                    if (n.get("text") or "").startswith(start)), None), what=what)
+
+
 program, window = open_document(document)
 captures = os.path.join(WORK, "my captures")
 os.makedirs(captures)
+avi_captures = os.path.join(WORK, "avi captures")
+os.makedirs(avi_captures)
 gif = os.path.join(WORK, "steps-anim.gif")
 
 # Cancel in the capture options: nothing is captured, no GIF.
@@ -73,33 +110,9 @@ if menu_by_clicks(*GIF_PATH):
     offered = {i: (control(OPTIONS, i) or {}).get("text") for i in (DURATION, COUNT)}
     check(offered == {DURATION: "0.375", COUNT: "4"},
           f"the options offer the movie's duration and four captures ({offered})")
-    click_id(OPTIONS, FOLDER_BROWSE, "the options have the folder's ... button")
-    # The chooser's tree starts at home, which is the work folder here.
-    chooser = tree_window(CHOOSER, 20, "... opens the folder chooser")
-    home = find_node(chooser, **{"class": "SysTreeView32"}) if chooser else None
-    rows = (home or {}).get("rows", [])
-    if check(bool(rows), f"the chooser lists its folders ({[r['label'] for r in rows]})"):
-        # A double click opens home's branch.
-        x, y, w, h = rows[0]["rect"]
-        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2", "--delay", "80", "1")
-        settle()
-        picked = wait_for(lambda t: next((r for w in t["windows"] if w["title"] == CHOOSER
-                                          for n in find_nodes(w) for r in n.get("rows", [])
-                                          if r["label"] == "my captures"), None),
-                          what="home opens on its folders")
-        if picked:
-            click_node(picked)
-            settle()
-        click_id(CHOOSER, 1, "the chooser has OK")
-        check(window_gone(CHOOSER, 15), "the folder clicked is taken")
-    shown = (control(OPTIONS, FOLDER) or {}).get("text")
-    check(shown == captures, f"the options show the folder picked ({shown!r})")
-    click_id(OPTIONS, 1, "the options have Next")
-    check(window_gone(OPTIONS), "Next closes the options")
+    pick_folder(OPTIONS, captures)
     # R = 16 / 4: trunc(100 ms x 0.001 x 4 x 4 + 0.5) + 4 = 6.
-    estimate = wait_for(lambda t: next((n for w in t["windows"] if w["visible"] for n in find_nodes(w)
-                                        if (n.get("text") or "").startswith("Screen captures will be taken")), None),
-                        what="the time estimate shows")
+    estimate = shown_text("Screen captures will be taken", "the time estimate shows")
     check(estimate is not None and estimate["text"].endswith("It should take about 6 seconds."),
           f"the estimate says six seconds ({estimate and estimate['text']!r})")
     settle()
@@ -134,6 +147,40 @@ if os.path.exists(gif):
     for index, frame in enumerate((1, 2, 4, 5)):
         check(differing_pixels(f"{gif}[{index}]", movie_frame(document, frame)) == 0,
               f"GIF frame {index + 1} is movie frame {frame}")
+
+# As AVI/MP4 Movie... to an AVI: the captures go to the folder picked, and
+# "Building AVI..." makes the video of them with the compressor chosen.
+AVI_OPTIONS, COMPRESSION, BUILDING = "AVI Export Screen Capture Options", "Video Compression", "Building AVI..."
+avi = os.path.join(WORK, "steps-video.avi")
+if menu_by_clicks("File", "Export/Publish Movie", "As AVI/MP4 Movie...") and \
+        type_path("AVI or MP4 movie (*.avi, *.mp4)", NAME_EDIT, avi):
+    xdotool("key", "Return")
+    settle()
+    pick_folder(AVI_OPTIONS, avi_captures)
+    for start in ("Screen captures will be taken", "Finished captures.", "After selecting an AVI file path"):
+        if check(shown_text(start, f"\"{start}\" shows") is not None, f"\"{start}\" is told"):
+            settle()
+            xdotool("key", "Return")
+            settle()
+    chosen = tree_window(COMPRESSION, 30, "the compressor chooser shows")
+    building = tree_window(BUILDING, 5)
+    status = (find_node(building, id=30171) or {}).get("text") if building else None
+    check(status == "File 0 of 4 (0 %)", f"Building AVI... starts at the first of four files ({status!r})")
+    if chosen:
+        click_id(COMPRESSION, 1, "the chooser has OK")
+    asked = shown_text("Do you want to try a different compression?", "the other compression is offered")
+    if asked:
+        settle()
+        click_node(find_node(next(w for w in read_tree()["windows"] if find_node(w, text=asked["text"])), id=7))
+    click_id("Add Audio to AVI", 1, "No ends with Add Audio to AVI")
+    check(window_gone("Add Audio to AVI"), "its OK closes it")
+check(sorted(os.listdir(avi_captures)) == [f"capture{n:05d}.png" for n in range(1, 5)],
+      f"four captures for the AVI ({sorted(os.listdir(avi_captures))})")
+# .1 s between captures, "0%": 10 frames a second.
+probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                        "stream=nb_read_frames,width,height,r_frame_rate", "-of", "csv=p=0", avi],
+                       capture_output=True, text=True, timeout=60)
+check(probe.stdout == "300,200,10/1,4\n", f"ffprobe reads four frames at 10 a second ({probe.stdout!r} {probe.stderr})")
 
 screenshot(window, "after-gif")
 close_without_saving(program, find_window(TITLE, 10) or window)
