@@ -1004,9 +1004,13 @@ void TimelineWriter::PrepareChains()
         frame->ResolveMasks(0);
         for (auto it = chains.begin(); it != chains.end();) {
             ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
+            // An open path whose key frame lacks points of its definition
+            // would get them round its gap, stroked: each key frame draws
+            // its own.
             bool plain = !r || (dynamic_cast<ShapeWVByFrame*>(r) && !r->GetGradient() &&
                                 (r->GetScaledOutlineThickness() <= 0.0f ||
-                                 r->GetOutlineTransparency() == r->GetBodyTransparency()));
+                                 r->GetOutlineTransparency() == r->GetBodyTransparency()) &&
+                                (r->IsClosed() || it->first->GetVertexParentCount() == r->GetVertexCount()));
             if (!plain) {
                 it = chains.erase(it);
                 continue;
