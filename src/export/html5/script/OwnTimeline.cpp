@@ -487,11 +487,21 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
         if (!o || !o->IsNSided())
             return false;
         const SwfOutline outline = FrameShapeOutline(*o, 0, 0, SwfShapeTransform{});
-        const VectorPath p = Path(outline, r.GetBodyColor(), outline.Filled,
-                                  outline.Lined ? o->GetScaledOutlineThickness() : 0.0f, o->GetOutlineColor(),
-                                  -static_cast<int>(o->GetXTranslate()), -static_cast<int>(o->GetYTranslate()));
+        const int dx = -static_cast<int>(o->GetXTranslate()), dy = -static_cast<int>(o->GetYTranslate());
+        VectorPath p = Path(outline, r.GetBodyColor(), outline.Filled,
+                            outline.Lined ? o->GetScaledOutlineThickness() : 0.0f, o->GetOutlineColor(), dx, dy);
         if (!p.ok)
             return false;
+        // A gradient drawing shows its bands, not the symbol's colour.
+        if (const CGradient* g = o->GetGradient(); g && outline.Filled && g->GetBandCount() > 0) {
+            float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+            for (const SwfOutlineVertex& vertex : outline.Vertices) {
+                left = std::min(left, vertex.X / 20.0f), right = std::max(right, vertex.X / 20.0f);
+                top = std::min(top, vertex.Y / 20.0f), bottom = std::max(bottom, vertex.Y / 20.0f);
+            }
+            AddGradient(p, GradientItems(*g, left - static_cast<float>(dx - m_X0), top - static_cast<float>(dy - m_Y0),
+                                         right - left, bottom - top));
+        }
         decl << "var " << v << " = new D(D.VECTOR, [";
         for (std::size_t i = 0; i < p.items.size(); ++i)
             decl << (i ? "," : "") << p.items[i];
@@ -930,12 +940,13 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
 
 namespace {
 
-// A drawn symbol without a fill shows its colour nowhere: a colour tween
-// of its drawing would fill it.
-bool UnfilledDrawing(CShapeParent& d)
+// A drawn symbol without a fill, or with a gradient, shows its colour
+// nowhere: a colour tween of its drawing would fill it plain.
+bool ColourlessDrawing(CShapeParent& d)
 {
     const CGlyphHolder* holder = d.IsNonText() ? d.GetGlyphHolder() : nullptr;
-    return holder && holder->GetCurrentShape() && !holder->GetCurrentShape()->HasFill();
+    const ShapeByFrame* drawing = holder ? holder->GetCurrentShape() : nullptr;
+    return drawing && (!drawing->HasFill() || drawing->GetGradient());
 }
 
 }  // namespace
@@ -1620,7 +1631,7 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
             // A symbol's drawing about its corner; the container's terms place it.
             if (Declare(*r, name + "_", {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
                 m_Out << name << ".addChild(" << name << "_);" << kOwnEol;
-                if (d.IsNonText() && !UnfilledDrawing(d))
+                if (d.IsNonText() && !ColourlessDrawing(d))
                     drawing = name + "_";
             }
         }
@@ -1755,7 +1766,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
     int closing[5] = {0, 0, 0, 0, 0};  // position, scale, rotation, alpha, colour
     bool started[5] = {false, false, false, false, false};
     bool appeared = false, isText = false;
-    const bool unfilled = UnfilledDrawing(d);
+    const bool unfilled = ColourlessDrawing(d);
     std::vector<std::pair<int, int>> gaps;
     int visibleFrom = 0;
     for (int k = 0; k <= last; ++k) {
