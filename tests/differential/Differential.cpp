@@ -229,6 +229,10 @@ const std::vector<Known>& KnownDifferences()
          [](const Document& d, const Object& o) {
              return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
          }},
+        {"a turned clip's or button's picture fill: render draws it upright, the page turns it", Runtime::Own,
+         [](const Document& d, const Object& o) {
+             return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
+         }},
         {"a drawn symbol's picture fill is drawn in the symbol's plain colour", Runtime::Own,
          [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }},
     };

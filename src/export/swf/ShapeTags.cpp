@@ -210,7 +210,13 @@ SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0)
         outX = TwipsLessOrigin(X, x0, o.OutOfRange);
         outY = TwipsLessOrigin(Y, y0, o.OutOfRange);
     };
+    // At a key frame an open path is its state's own points: those the
+    // tween put round its gap would stroke the gap.
+    const int which = frame == 0 ? 0 : frame == tween.GetCount() + 1 ? 1 : -1;
+    const bool own = which >= 0 && !tween.m_bStartClosed;
     for (int i = 0; i < count; ++i) {
+        if (own && !tween.IsStateVertex(i, which))
+            continue;
         SwfOutlineVertex out;
         out.Curve = tween.IsCurveVertex(i);
         if (plain) {

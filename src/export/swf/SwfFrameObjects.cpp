@@ -64,18 +64,6 @@ bool IsSpriteKind(const CTweenShape& t)
 }
 
 // Kinds placed with a plain transparency term: their colours are their own.
-bool KeepsOwnColour(const CTweenShape& t, const CShapeParent& d)
-{
-    return d.HasFillBitmap() || t.IsSwfTween() || IsSpriteKind(t) || t.IsComponentTween();
-}
-
-bool ColourAnimated(const CTweenShape& t)
-{
-    const int last = t.GetCount() + 1;
-    return t.GetStartBodyTransparency() != t.GetEndBodyTransparency() ||
-           t.GetBodyColorAt(0) != t.GetBodyColorAt(last);
-}
-
 // The drawing a non-text symbol is defined by: its copies share it, each
 // showing it in its own colour.
 const ShapeByFrame* GlyphDrawing(const CTweenShape& t, const CShapeParent& d)
@@ -85,6 +73,23 @@ const ShapeByFrame* GlyphDrawing(const CTweenShape& t, const CShapeParent& d)
     const CGlyphHolder* holder = d.GetGlyphHolder();
     return holder ? holder->GetCurrentShape() : nullptr;
 }
+
+bool KeepsOwnColour(const CTweenShape& t, const CShapeParent& d)
+{
+    // A drawing filled with a gradient, or not filled, shows none of the
+    // symbol's colour.
+    const ShapeByFrame* drawing = GlyphDrawing(t, d);
+    return d.HasFillBitmap() || t.IsSwfTween() || IsSpriteKind(t) || t.IsComponentTween() ||
+           (drawing && (drawing->GetGradient() || !drawing->HasFill()));
+}
+
+bool ColourAnimated(const CTweenShape& t)
+{
+    const int last = t.GetCount() + 1;
+    return t.GetStartBodyTransparency() != t.GetEndBodyTransparency() ||
+           t.GetBodyColorAt(0) != t.GetBodyColorAt(last);
+}
+
 
 // A clip whose motion script or 3D effect reaches it by name. Only an
 // ActionScript 3 movie has such scripts; a drawn object whose script no clip

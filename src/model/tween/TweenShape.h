@@ -60,6 +60,9 @@ public:
     virtual bool HasNonIdentityTransform() const { return false; }
     virtual bool HasChange() const { return true; }
     virtual bool IsRestartVertex(int /*i*/) const { return false; }
+    // Whether tween vertex i is a point of the start (which 0) or end (1)
+    // state, not one the tween put between two of them.
+    virtual bool IsStateVertex(int /*i*/, int /*which*/) const { return true; }
     virtual bool IsCurveVertex(int /*i*/) const { return false; }
 
     // ---- Geometry of a frame ----

@@ -247,6 +247,7 @@ void CTweenShapeWV::MatchPositionsFrom(const std::vector<const CVertexByFrame*>&
     const int n = GetTweenVertexCount();
     const int m = static_cast<int>(entries.size());
     m_MatchFlags.assign(static_cast<size_t>(n), 0);
+    m_Grown[which ? 1 : 0].assign(static_cast<size_t>(n), 0);
     auto take = [&](int i, const CVertexByFrame& from) {
         CTweenVertex& v = *m_TweenVertices[static_cast<size_t>(i)];
         SetPosition(v, which, from.GetX(), from.GetY());
@@ -330,6 +331,7 @@ void CTweenShapeWV::MatchPositionsFrom(const std::vector<const CVertexByFrame*>&
             const CTweenVertex& prev = *m_TweenVertices[static_cast<size_t>(i == 0 ? n - 1 : i - 1)];
             SetControl(v, which, (PositionX(prev, which) + x) / 2, (PositionY(prev, which) + y) / 2);
         }
+        m_Grown[which ? 1 : 0][static_cast<size_t>(i)] = 1;
     }
     // A matched curve after an unmatched vertex bends through the middle.
     for (int i = 0; i < n; ++i) {

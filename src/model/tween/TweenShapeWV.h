@@ -23,6 +23,11 @@ public:
     bool IsPolarMorph() const override { return m_bPolar != 0; }
     bool HasChange() const override;
     bool IsRestartVertex(int i) const override;
+    bool IsStateVertex(int i, int which) const override
+    {
+        const std::vector<char>& made = m_Grown[which ? 1 : 0];
+        return i < 0 || static_cast<size_t>(i) >= made.size() || !made[static_cast<size_t>(i)];
+    }
     bool IsCurveVertex(int i) const override;
     int GetFrameBoundsWithEffects(PixelRect& rect, IntPoint offset, float scale, int frame) override;
     int GetFrameBoundsLinearZoom(PixelRect& rect, IntPoint offset, float scale, int frame) override;
@@ -132,6 +137,8 @@ public:
     float m_fStartAngle = 0.0f, m_fEndAngle = 0.0f;
     float m_fCentreX = 0.0f, m_fCentreY = 0.0f;
     std::vector<int> m_MatchFlags;
+    // The vertices made up for the start and the end state.
+    std::vector<char> m_Grown[2];
     std::vector<std::unique_ptr<CTweenVertex>> m_TweenVertices;
     std::vector<std::unique_ptr<CGradient>> m_FrameGradients;
 

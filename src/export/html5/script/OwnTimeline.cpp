@@ -223,6 +223,9 @@ private:
     // vector of its own whose points chain from frame to frame.
     void WriteMaskOf(CShapeParent& d, const std::string& name, int first, int last);
     // A shape's vector array, its gradient laid over `box` (page pixels).
+    // A vector shape of a clip or a button state as its record has it, its
+    // gradient or picture laid over its box, declared as `v`.
+    bool DeclareMemberVector(ShapeByFrame& r, const std::string& v);
     VectorPath StyledPath(const SwfOutline& o, unsigned fill, float thickness, unsigned border,
                           const CGradient* gradient, float left, float top, float width, float height) const;
     std::string Visibility(const std::vector<std::pair<int, int>>& shown, bool always) const;
@@ -484,11 +487,21 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
         if (!o || !o->IsNSided())
             return false;
         const SwfOutline outline = FrameShapeOutline(*o, 0, 0, SwfShapeTransform{});
-        const VectorPath p = Path(outline, r.GetBodyColor(), outline.Filled,
-                                  outline.Lined ? o->GetScaledOutlineThickness() : 0.0f, o->GetOutlineColor(),
-                                  -static_cast<int>(o->GetXTranslate()), -static_cast<int>(o->GetYTranslate()));
+        const int dx = -static_cast<int>(o->GetXTranslate()), dy = -static_cast<int>(o->GetYTranslate());
+        VectorPath p = Path(outline, r.GetBodyColor(), outline.Filled,
+                            outline.Lined ? o->GetScaledOutlineThickness() : 0.0f, o->GetOutlineColor(), dx, dy);
         if (!p.ok)
             return false;
+        // A gradient drawing shows its bands, not the symbol's colour.
+        if (const CGradient* g = o->GetGradient(); g && outline.Filled && g->GetBandCount() > 0) {
+            float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+            for (const SwfOutlineVertex& vertex : outline.Vertices) {
+                left = std::min(left, vertex.X / 20.0f), right = std::max(right, vertex.X / 20.0f);
+                top = std::min(top, vertex.Y / 20.0f), bottom = std::max(bottom, vertex.Y / 20.0f);
+            }
+            AddGradient(p, GradientItems(*g, left - static_cast<float>(dx - m_X0), top - static_cast<float>(dy - m_Y0),
+                                         right - left, bottom - top));
+        }
         decl << "var " << v << " = new D(D.VECTOR, [";
         for (std::size_t i = 0; i < p.items.size(); ++i)
             decl << (i ? "," : "") << p.items[i];
@@ -546,17 +559,11 @@ void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
                 }
                 declared = true;
             } else if (md->IsVectorShape()) {
-                const SwfOutline o = FrameShapeOutline(*member, 0, 0, SwfShapeTransform{});
-                const VectorPath p = Path(o, member->GetBodyColor(), o.Filled,
-                                          o.Lined ? member->GetScaledOutlineThickness() : 0.0f,
-                                          member->GetOutlineColor(), 0, 0);
-                if (p.ok) {
-                    m_Out << "var " << mname << " = new D(D.VECTOR, [";
-                    for (std::size_t i = 0; i < p.items.size(); ++i)
-                        m_Out << (i ? "," : "") << p.items[i];
-                    m_Out << "]);" << kOwnEol;
-                    declared = true;
-                }
+                // A state draws about the button's origin.
+                const int x0 = m_X0, y0 = m_Y0;
+                m_X0 = m_Y0 = 0;
+                declared = DeclareMemberVector(*member, mname);
+                m_X0 = x0, m_Y0 = y0;
             } else {
                 const Sample at = SampleOf(*member);
                 declared = Declare(*member, mname, {}, colour, false, 0, 0);
@@ -929,6 +936,39 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     const bool always = shown.size() == 1 && shown[0].first == 0 && shown[0].second >= m_S[m_K - 1];
     m_Out << "root.addChild(" << name << Visibility(shown, always) << ");" << kOwnEol;
     m_Out << sampled.str();
+}
+
+namespace {
+
+// A drawn symbol without a fill, or with a gradient, shows its colour
+// nowhere: a colour tween of its drawing would fill it plain.
+bool ColourlessDrawing(CShapeParent& d)
+{
+    const CGlyphHolder* holder = d.IsNonText() ? d.GetGlyphHolder() : nullptr;
+    const ShapeByFrame* drawing = holder ? holder->GetCurrentShape() : nullptr;
+    return drawing && (!drawing->HasFill() || drawing->GetGradient());
+}
+
+}  // namespace
+
+bool OwnWriter::DeclareMemberVector(ShapeByFrame& r, const std::string& v)
+{
+    const SwfOutline o = FrameShapeOutline(r, 0, 0, SwfShapeTransform{});
+    CRect box;
+    r.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    VectorPath p = StyledPath(o, r.GetBodyColor(), r.GetScaledOutlineThickness(), r.GetOutlineColor(), r.GetGradient(),
+                              static_cast<float>(box.left), static_cast<float>(box.top),
+                              static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top));
+    if (const CShapeBitmap* bitmap = r.GetShape()->GetFillBitmap(); bitmap && o.Filled && p.ok) {
+        const double terms[6] = {r.GetBsx(), r.GetBco(), r.GetBsi(), r.GetBsy(), r.GetFillBitmapX(), r.GetFillBitmapY()};
+        AddBitmap(p, BitmapItems(*bitmap, terms));
+    }
+    if (!p.ok)
+        return false;
+    m_Out << "var " << v << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
+    if (const int tr = std::clamp(r.GetBodyTransparency(), 0, 255); tr > 0 && !p.gradient)
+        m_Out << v << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
+    return true;
 }
 
 VectorPath OwnWriter::StyledPath(const SwfOutline& o, unsigned fill, float thickness, unsigned border,
@@ -1380,24 +1420,7 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
         const std::string v = "v" + std::to_string(m_Object++);
         bool declared = false;
         if (md->IsVectorShape()) {
-            const SwfOutline o = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{});
-            CRect box;
-            r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
-            VectorPath p = StyledPath(o, r->GetBodyColor(), r->GetScaledOutlineThickness(), r->GetOutlineColor(),
-                                      r->GetGradient(), static_cast<float>(box.left), static_cast<float>(box.top),
-                                      static_cast<float>(box.right - box.left),
-                                      static_cast<float>(box.bottom - box.top));
-            if (const CShapeBitmap* bitmap = md->GetFillBitmap(); bitmap && o.Filled && p.ok) {
-                const double terms[6] = {r->GetBsx(), r->GetBco(), r->GetBsi(), r->GetBsy(), r->GetFillBitmapX(),
-                                         r->GetFillBitmapY()};
-                AddBitmap(p, BitmapItems(*bitmap, terms));
-            }
-            if (p.ok) {
-                m_Out << "var " << v << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
-                if (const int tr = std::clamp(r->GetBodyTransparency(), 0, 255); tr > 0 && !p.gradient)
-                    m_Out << v << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
-                declared = true;
-            }
+            declared = DeclareMemberVector(*r, v);
         } else if (r->IsText()) {
             declared = DeclareOutlinedText(m_Out, *r, v, 0, 0);
         } else if (dynamic_cast<const CNonTextByFrame*>(r)) {
@@ -1608,7 +1631,7 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
             // A symbol's drawing about its corner; the container's terms place it.
             if (Declare(*r, name + "_", {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
                 m_Out << name << ".addChild(" << name << "_);" << kOwnEol;
-                if (d.IsNonText())
+                if (d.IsNonText() && !ColourlessDrawing(d))
                     drawing = name + "_";
             }
         }
@@ -1710,6 +1733,10 @@ void OwnWriter::WriteObject(CShapeParent& d)
             turns = p.m_Sx != q.m_Sx || p.m_Sy != q.m_Sy || p.m_Cos != q.m_Cos || p.m_Sin != q.m_Sin;
         }
     }
+    // An eased span moves as the stage's easing has it, not straight.
+    for (int k = first; k < last && !turns && !d.IsVectorShape(); ++k)
+        if (const ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d); dynamic_cast<const CSymbolPlacement*>(r))
+            turns = r->GetEasing() != 0 && T(k) > 0;
     if (IsPlainClip(d) || turns ||
         (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0))) {
         WriteClip(d, first, last);
@@ -1739,6 +1766,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
     int closing[5] = {0, 0, 0, 0, 0};  // position, scale, rotation, alpha, colour
     bool started[5] = {false, false, false, false, false};
     bool appeared = false, isText = false;
+    const bool unfilled = ColourlessDrawing(d);
     std::vector<std::pair<int, int>> gaps;
     int visibleFrom = 0;
     for (int k = 0; k <= last; ++k) {
@@ -1951,7 +1979,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
                   << Real(atLast ? s.alpha : Short(prev.alpha, s.alpha, n)) << ");" << kOwnEol;
             prev.alpha = s.alpha;
         }
-        if (s.colour != prev.colour || (started[4] && s.colour != firstSample.colour)) {
+        if (!unfilled && (s.colour != prev.colour || (started[4] && s.colour != firstSample.colour))) {
             started[4] = true;
             closing[4] = w;
             m_Out << name << ".t(" << m << "," << end << (isText ? ",'color', " : ",'src[4]', ") << "0x"

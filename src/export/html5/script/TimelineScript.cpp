@@ -528,6 +528,9 @@ private:
     // A drawn symbol's body colour by frame, [frame, colour]: its drawing
     // (the object's inner vector) takes it.
     std::map<std::string, std::vector<std::pair<int, unsigned>>> m_Tints;
+    // Drawn symbols filled with a gradient: the stage draws its bands, the
+    // symbol's colour shows nowhere.
+    std::set<std::string> m_Untinted;
     void WriteTracks();
     void WriteTint(const std::string& name, const std::vector<std::pair<int, unsigned>>& samples);
     void Place(const std::string& name, int first, int end);
@@ -1004,9 +1007,13 @@ void TimelineWriter::PrepareChains()
         frame->ResolveMasks(0);
         for (auto it = chains.begin(); it != chains.end();) {
             ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
+            // An open path whose key frame lacks points of its definition
+            // would get them round its gap, stroked: each key frame draws
+            // its own.
             bool plain = !r || (dynamic_cast<ShapeWVByFrame*>(r) && !r->GetGradient() &&
                                 (r->GetScaledOutlineThickness() <= 0.0f ||
-                                 r->GetOutlineTransparency() == r->GetBodyTransparency()));
+                                 r->GetOutlineTransparency() == r->GetBodyTransparency()) &&
+                                (r->IsClosed() || it->first->GetVertexParentCount() == r->GetVertexCount()));
             if (!plain) {
                 it = chains.erase(it);
                 continue;
@@ -1940,7 +1947,7 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
         transparency = std::clamp(transparency, 0, 255);
         track->second.push_back({static_cast<double>(start + step), t[0], t[1], t[2], t[3], t[4] - m_OffsetX,
                                  t[5] - m_OffsetY, 1.0 - transparency / 255.0});
-        if (dynamic_cast<const CNonTextByFrame*>(state) || state->IsText())
+        if ((dynamic_cast<const CNonTextByFrame*>(state) || state->IsText()) && !m_Untinted.count(name))
             m_Tints[name].emplace_back(start + step, state->GetBodyColor() & 0xFFFFFF);
     }
 }
@@ -2108,6 +2115,16 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
         const float terms[6] = {outline->GetBsx(), outline->GetBco(), outline->GetBsi(), outline->GetBsy(),
                                 outline->GetFillBitmapX(), outline->GetFillBitmapY()};
         std::copy(std::begin(terms), std::end(terms), s.bitmapTerms);
+    } else if (const CGradient* g = outline->GetGradient(); g && o.Filled && !o.Vertices.empty()) {
+        // The gradient's square over the drawing's box, in its own pixels.
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (const SwfOutlineVertex& v : o.Vertices) {
+            left = std::min(left, v.X / 20.0f), right = std::max(right, v.X / 20.0f);
+            top = std::min(top, v.Y / 20.0f), bottom = std::max(bottom, v.Y / 20.0f);
+        }
+        s.gradient = g;
+        s.boxLeft = left, s.boxTop = top, s.boxWidth = right - left, s.boxHeight = bottom - top;
+        m_Untinted.insert(name);
     }
     const std::string inner = name + "_";
     if (!DeclareVector(inner, o, s, false, 0, 0))
