@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "SwfBuilder.h"
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "import/swf/SwfAsObjectDetails.h"
 #include "import/swf/SwfImport.h"
@@ -327,6 +329,70 @@ TEST_F(SwfImport, SpritesBecomeClipsWithTheirOwnTimelineAndScripts)
     EXPECT_EQ(Script(before.GetMovie()->GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\nstop();\nplay();\n");
 }
 
+// Clips that ExportAssets names for scripts go into the document's library
+// under that name, placed or not; the init actions of one placed nowhere
+// (a class's) stay its first frame's #initclip block, numbered in the order
+// the movie runs them.
+TEST_F(SwfImport, ClipsNamedForScriptsStayInTheLibraryWithTheirInitActions)
+{
+    Bytes names;
+    U16(names, 3);
+    for (const auto& [id, name] : {std::pair{3, "__Packages.Greeter"}, {2, "Mover"}, {1, "Square"}}) {
+        U16(names, id);
+        Str(names, name);
+    }
+    const auto init = [](int id, const std::string& text) {
+        Bytes body;
+        U16(body, id);
+        Append(body, {0x96, static_cast<uint8_t>(text.size() + 2), 0x00, 0x00});
+        Append(body, Bytes(text.begin(), text.end()));
+        Append(body, {0x00, 0x26, 0x00});
+        return Tag(59, body);
+    };
+    const auto report =
+        Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0x00FF00), Sprite(2, {PlaceObject2(1, 1, 0, 0), ShowFrame()}),
+                      Sprite(3, {}), Tag(56, names), init(3, "class"), init(2, "mover"),
+                      PlaceObject2(1, 2, 400, 200, "mover"), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    // The shape has no name scripts can use.
+    EXPECT_EQ(report.warnings, (std::vector<std::string>{"Missing linkage name \"Square\" of character 1"}));
+    std::map<std::string, CZevMovie*> library;
+    for (int i = 0; i < m_Doc.GetLibMovieClipCount(); ++i)
+        if (CZevMovie* movie = m_Doc.GetLibMovieClip(i)->GetMovie(); movie && !movie->m_Linkage.empty())
+            library[movie->m_Linkage] = movie;
+    ASSERT_EQ(library.size(), 2u);
+    ASSERT_TRUE(library.count("__Packages.Greeter") && library.count("Mover"));
+    EXPECT_EQ(Script(library["__Packages.Greeter"]->GetKeyFrame(0)->GetActionList()),
+              "#initclip 0\ntrace(\"class\");\n#endinitclip\n");
+    EXPECT_EQ(Script(library["Mover"]->GetKeyFrame(0)->GetActionList()), "#initclip 1\ntrace(\"mover\");\n#endinitclip\n");
+    // The placed clip is the library's.
+    auto* clip = dynamic_cast<CShapeSprite*>(Records(Main(), 0).at(0)->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->GetMovie(), library["Mover"]);
+}
+
+// The movie's script limits go to the document, and a timeline ends in a
+// key frame of its own when its last frames show the same: its last key
+// frame lasts one frame wherever it plays.
+TEST_F(SwfImport, ScriptLimitsAndTheStillFramesAtTheEndAreKept)
+{
+    Bytes limits;
+    U16(limits, 40);
+    U16(limits, 9);
+    const auto report = Import(Movie({Tag(65, limits), RectangleShape(1, 0, 0, 200, 200, 0x000000),
+                                      PlaceObject2(1, 1, 0, 0), ShowFrame(), PlaceObject2(1, 0, 100, 0), ShowFrame(),
+                                      ShowFrame(), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(m_Doc.m_ScriptRecursionLimit, 40);
+    EXPECT_EQ(m_Doc.m_ScriptTimeLimit, 9);
+    ASSERT_EQ(Main().GetKeyFrameCount(), 3);
+    EXPECT_EQ(Main().GetKeyFrame(0)->GetTweens(), 0);
+    EXPECT_EQ(Main().GetKeyFrame(1)->GetTweens(), 1);
+    EXPECT_EQ(Main().GetKeyFrame(2)->GetTweens(), 0);
+    ASSERT_EQ(Records(Main(), 2).size(), 1u);
+    EXPECT_EQ(Records(Main(), 1)[0]->GetShape(), Records(Main(), 2)[0]->GetShape());
+}
+
 // Every event has a name the script compiler takes: construct, and a key
 // press with its key.
 TEST_F(SwfImport, ClipEventsBecomeTheClipsScript)
@@ -442,7 +508,7 @@ TEST_F(SwfImport, TheDocumentKeepsThePlayerVersionAndItsText)
         int kept;
         std::string traced;  // the string the script pushes, as the document keeps it
     } cases[] = {
-        {4, 5, "caf\xC3\xA9 \xE2\x82\xAC"},
+        {4, 4, "caf\xC3\xA9 \xE2\x82\xAC"},
         {5, 5, "caf\xC3\xA9 \xE2\x82\xAC"},
         {6, 6, "caf\xE9 \x80"},
         {8, 8, "caf\xE9 \x80"},

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "format/zev/RecordReader.h"
 #include "model/gradient/Gradient.h"
@@ -40,7 +41,7 @@ enum Tag {
     kDefineBitsLossless2 = 36, kDefineEditText = 37, kDefineSprite = 39, kNameCharacter = 40, kFrameLabel = 43,
     kSoundStreamHead2 = 45, kDefineMorphShape = 46, kDefineFont2 = 48, kDefineFontInfo2 = 62, kDefineFont3 = 75,
     kDoInitAction = 59, kPlaceObject3 = 70, kFileAttributes = 69, kDoAbcDefine = 72, kDoAbc = 82, kDefineShape4 = 83,
-    kDefineMorphShape2 = 84,
+    kDefineMorphShape2 = 84, kExportAssets = 56, kScriptLimits = 65,
 };
 
 constexpr float kTwips = 0.05f;
@@ -340,12 +341,12 @@ bool CInputScript::Import(const uint8_t* data, size_t size)
                  std::to_string(CZevDoc::kMinFrameRate) + " to " + std::to_string(CZevDoc::kMaxFrameRate) + "; " +
                  std::to_string(m_Doc.m_FrameRate) + " is used.");
         // Scripts convert values, compare names and encode text as the player
-        // of the movie's version does: the export keeps it. A later movie
-        // of ActionScript 1 and 2 plays as player 8 plays it.
-        // (Movies before player 5 come out as player 5, the first the
-        // export writes.)
+        // of the movie's version does: the export keeps it (player 4 turns
+        // a text that is no number into 0, player 5 into NaN). A later
+        // movie of ActionScript 1 and 2 plays as player 8 plays it. Movies
+        // of the first three players have the scripts of player 4.
         if (m_Version <= 8)
-            m_Doc.m_SwfVersion = std::max(m_Version, 5);
+            m_Doc.m_SwfVersion = std::max(m_Version, 4);
         else if (!UsesActionScript3())
             m_Doc.m_SwfVersion = 8;
     }
@@ -398,6 +399,8 @@ bool CInputScript::UsesActionScript3() const
     return false;
 }
 
+static CVKeyFrame* KeyFrameAt(CZevMovie& movie, int ordinal, bool add);
+
 void CInputScript::ParseTags(Timeline& timeline, unsigned level)
 {
     Timeline* outer = m_Current;
@@ -435,6 +438,17 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
             case kPlaceObject2: ImportPlaceObject(timeline, 2); break;
             case kPlaceObject3: ImportPlaceObject(timeline, 3); break;
             case kDoInitAction: ImportDoInitAction(); break;
+            case kExportAssets: ImportExportAssets(); break;
+            case kScriptLimits: {
+                // How deep the movie's scripts may recurse and how long they
+                // may run: the export writes them again.
+                const int depth = m_Bytes.ReadWord(), seconds = m_Bytes.ReadWord();
+                if (m_Options.adoptMovieProperties && !m_Bytes.Overrun()) {
+                    m_Doc.m_ScriptRecursionLimit = depth;
+                    m_Doc.m_ScriptTimeLimit = seconds;
+                }
+                break;
+            }
             case kRemoveObject: ImportRemoveObject(timeline, true); break;
             case kRemoveObject2: ImportRemoveObject(timeline, false); break;
             case kSetBackgroundColor: {
@@ -487,6 +501,15 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
     // A last key frame when none was written or the frame changed since.
     if (timeline.committed == 0 || timeline.frameDirty)
         CommitFrame(timeline);
+    // A timeline's last key frame lasts one frame wherever it plays: the
+    // frames the movie shows unchanged after it end in a copy of it.
+    const int lastIndex = timeline.frameBase + timeline.keyFrameIndex - 1;
+    if (m_Continue && timeline.framesSinceKey > 0 && !KeyFrameAt(*timeline.movie, lastIndex + 1, false)) {
+        if (CVKeyFrame* last = KeyFrameAt(*timeline.movie, lastIndex, false))
+            last->SetTweensRaw(timeline.framesSinceKey - 1);
+        timeline.frameDirty = true;
+        CommitFrame(timeline);
+    }
     std::string error;
     if (timeline.streamFile && !timeline.streamFile->Close(error))
         Fail(error);
@@ -1334,10 +1357,13 @@ void CInputScript::ImportDoInitAction()
     if (script.empty())
         return;
     // The clip's first frame script in an #initclip block is what the
-    // export writes as the clip's init actions: it goes in front.
+    // export writes as the clip's init actions: it goes in front. Its
+    // order number keeps the order of the movie's init actions, which
+    // define classes that later ones use.
     CVKeyFrame* first = found->second->sprite->GetMovie()->GetKeyFrame(0);
     auto* action = new CHeldAction(*FindHeldKind("$as$"));
-    action->Record().Assign("$cdm$", StoredScript("#initclip\r\n" + script + "\r\n#endinitclip"));
+    action->Record().Assign("$cdm$", StoredScript("#initclip " + std::to_string(m_InitClips++) + "\r\n" + script +
+                                                  "\r\n#endinitclip"));
     if (!first->AddAction(action)) {
         delete action;
         Warn("Missing init actions of character " + std::to_string(id));
@@ -1346,6 +1372,35 @@ void CInputScript::ImportDoInitAction()
     for (int i = first->GetActionCount() - 1; i > 0; --i)
         first->SwapActions(i, i - 1);
     ++m_Report.scripts;
+}
+
+void CInputScript::ImportExportAssets()
+{
+    const int count = m_Bytes.ReadWord();
+    for (int i = 0; i < count; ++i) {
+        const int id = m_Bytes.ReadWord();
+        const std::string name = m_Bytes.ReadString();
+        if (m_Bytes.Overrun())
+            return;
+        auto found = m_Dictionary.find(id);
+        Character* character = found == m_Dictionary.end() ? nullptr : found->second.get();
+        // Fonts are written with the texts that use them.
+        if (character && character->kind == Character::Font)
+            continue;
+        if (!character || character->kind != Character::Sprite || !character->sprite) {
+            Warn("Missing linkage name \"" + name + "\" of character " + std::to_string(id));
+            continue;
+        }
+        // Scripts attach the clip by this name, or its init actions define
+        // classes: it goes into the library under it, placed or not.
+        CZevMovie* movie = character->sprite->GetMovie();
+        movie->SetLinkageOrClassName(m_Doc, name);
+        if (movie->m_Description.empty())
+            movie->m_Description = name;
+        auto* entry = new CLibMovieClip(movie);
+        if (!m_Doc.AddLibMovieClip(entry))
+            delete entry;
+    }
 }
 
 std::string CInputScript::ReadClipActions()
