@@ -250,6 +250,71 @@ TEST_F(SwfImport, ProgressIsToldAndTheUserMayStop)
 // uses its definition's four vertices, so that the records (and what the
 // export writes of them) stay the size of the shape however many frames it
 // moves through.
+// Two squares that share an edge, drawn as one path round both: the shared
+// edge fills both its sides (style 2 on its left, 1 on its right). Each
+// fill becomes one closed square, not the pieces the move-tos cut.
+TEST_F(SwfImport, EdgesThatFillBothSidesGiveEachFillItsWholeRegion)
+{
+    Bits b;
+    b.Put(2, 4);  // fill bits
+    b.Put(0, 4);  // line bits
+    const auto change = [&](int flags, int fill0, int fill1, int x = 0, int y = 0) {
+        b.Put(0, 1);
+        b.Put(static_cast<uint32_t>(flags), 5);
+        if (flags & 0x01) {
+            b.Put(16, 5);
+            b.PutSigned(x, 16);
+            b.PutSigned(y, 16);
+        }
+        if (flags & 0x02)
+            b.Put(static_cast<uint32_t>(fill0), 2);
+        if (flags & 0x04)
+            b.Put(static_cast<uint32_t>(fill1), 2);
+    };
+    const auto edge = [&](int dx, int dy) {
+        b.Put(1, 1);
+        b.Put(1, 1);
+        b.Put(14, 4);
+        b.Put(1, 1);
+        b.PutSigned(dx, 16);
+        b.PutSigned(dy, 16);
+    };
+    change(0x05, 0, 1, 0, 0);
+    edge(1000, 0);
+    change(0x04, 0, 2);
+    edge(1000, 0), edge(0, 1000), edge(-1000, 0);
+    change(0x04, 0, 1);
+    edge(-1000, 0), edge(0, -1000);
+    change(0x07, 2, 1, 1000, 0);
+    edge(0, 1000);
+    b.Put(0, 6);  // end
+    Bytes body;
+    U16(body, 1);
+    Append(body, Rect(0, 2000, 0, 1000));
+    Append(body, {2, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0});
+    Append(body, b.Bytes());
+    const auto report = Import(Movie({Tag(2, body), PlaceObject2(1, 1, 0, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    const auto records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 2u);
+    // Style 1 (red) on the left, style 2 (blue) beside it.
+    const uint32_t colors[] = {0x0000FFu, 0xFF0000u};
+    float left[2] = {};
+    for (size_t i = 0; i < 2; ++i) {
+        auto* shape = dynamic_cast<NSidedByFrame*>(records[i]);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->GetBodyColor(), colors[i]) << i;
+        EXPECT_TRUE(shape->IsClosed()) << i;
+        EXPECT_EQ(shape->GetVertexCount(), 4) << i;
+        float r, t, bottom;
+        shape->GetXExtent(left[i], r);
+        shape->GetYExtent(t, bottom);
+        EXPECT_FLOAT_EQ(r - left[i], 50) << i;
+        EXPECT_FLOAT_EQ(bottom - t, 50) << i;
+    }
+    EXPECT_FLOAT_EQ(left[1] - left[0], 50);
+}
+
 TEST_F(SwfImport, AShapeMovedInEveryFrameKeepsOneOutline)
 {
     std::vector<Bytes> tags = {RectangleShape(1, 0, 0, 200, 200, 0x000000), PlaceObject2(1, 1, 0, 0), ShowFrame()};

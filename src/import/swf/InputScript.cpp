@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
@@ -652,14 +653,16 @@ namespace {
 // Cuts a shape's edge records into outlines: every move-to starts one,
 // except where a closed, filled outline without a line goes on with the same
 // fill: the next sub-path continues it, so that the holes the player cuts
-// (the sub-paths of one fill are filled together) stay holes.
+// (the sub-paths of one fill are filled together) stay holes. Where edges
+// fill both their sides (shapes that touch), the outlines of that style
+// group are rebuilt per fill instead: see Regroup.
 class OutlineBuilder {
 public:
     // `keepAll`: outlines without fill or line are kept too (a morph's
     // edges pair up by their order).
     // `keepEmpty`: outlines without vertices are handed over too.
     OutlineBuilder(SwfBytes& bytes, std::vector<Outline>& out, bool keepAll = false, bool keepEmpty = false)
-        : m_Bytes(bytes), m_Out(out), m_KeepAll(keepAll), m_KeepEmpty(keepEmpty)
+        : m_Bytes(bytes), m_Out(out), m_KeepAll(keepAll), m_KeepEmpty(keepEmpty), m_GroupStart(out.size())
     {
     }
 
@@ -694,6 +697,7 @@ public:
                 if (flags & 0x10) {
                     // Indexes after new styles count from the new arrays.
                     Finish();
+                    Regroup();
                     newStyles(fills, lines);
                     m_Fill0 = m_Fill1 = m_Line = nullptr;
                     m_Bytes.ResetBits();
@@ -709,6 +713,7 @@ public:
             }
             const bool straight = m_Bytes.ReadBits(1) != 0;
             const int n = static_cast<int>(m_Bytes.ReadBits(4)) + 2;
+            Edge edge{m_X, m_Y, 0, 0, 0, 0, !straight, m_Fill0, m_Fill1, m_Line};
             // The outline starts where its first edge does.
             if (!m_Current)
                 Begin();
@@ -739,6 +744,7 @@ public:
                 v.curve = true;
                 v.cx = static_cast<float>(m_X) * kTwips;
                 v.cy = static_cast<float>(m_Y) * kTwips;
+                edge.cx = m_X, edge.cy = m_Y;
                 m_X += m_Bytes.ReadSignedBits(n);
                 m_Y += m_Bytes.ReadSignedBits(n);
             }
@@ -747,12 +753,178 @@ public:
             m_Current->vertices.push_back(v);
             if (m_Current->vertices.size() > 1000000)
                 return false;
+            if (!m_KeepAll) {
+                edge.x1 = m_X, edge.y1 = m_Y;
+                m_TwoSided = m_TwoSided || (edge.fill0 && edge.fill1 && edge.fill0 != edge.fill1);
+                if (m_Edges.size() < kMaxGroupEdges)
+                    m_Edges.push_back(edge);
+                else
+                    m_Overflow = true;
+            }
         }
         Finish();
+        Regroup();
         return !m_Bytes.Overrun();
     }
 
 private:
+    // One edge record in twips, with the styles on its left (fill0) and
+    // right (fill1) side and its line.
+    struct Edge {
+        int x0, y0, x1, y1, cx, cy;
+        bool curve;
+        const Outline *fill0, *fill1, *line;
+    };
+
+    static void CopyFill(Outline& o, const Outline& fill)
+    {
+        o.filled = true;
+        o.fillColor = fill.fillColor;
+        o.fillTransparency = fill.fillTransparency;
+        o.endFillColor = fill.endFillColor;
+        o.endFillTransparency = fill.endFillTransparency;
+        o.bitmapId = fill.bitmapId;
+        o.gradient = fill.gradient;
+        o.bitmapA = fill.bitmapA, o.bitmapB = fill.bitmapB, o.bitmapC = fill.bitmapC;
+        o.bitmapD = fill.bitmapD, o.bitmapX = fill.bitmapX, o.bitmapY = fill.bitmapY;
+    }
+    static void CopyLine(Outline& o, const Outline& line)
+    {
+        o.borderColor = line.borderColor;
+        o.borderTransparency = line.borderTransparency;
+        o.borderWidth = std::max(line.borderWidth, 0.05f);
+        o.endBorderColor = line.endBorderColor;
+        o.endBorderTransparency = line.endBorderTransparency;
+        o.endBorderWidth = std::max(line.endBorderWidth, 0.05f);
+    }
+    static void AddEdge(Outline& o, const Edge& e, bool restart)
+    {
+        if (o.vertices.empty() && !restart) {
+            o.startX = static_cast<float>(e.x0) * kTwips;
+            o.startY = static_cast<float>(e.y0) * kTwips;
+        }
+        if (restart) {
+            OutlineVertex start;
+            start.restart = true;
+            start.x = static_cast<float>(e.x0) * kTwips;
+            start.y = static_cast<float>(e.y0) * kTwips;
+            o.vertices.push_back(start);
+        }
+        OutlineVertex v;
+        v.curve = e.curve;
+        v.cx = static_cast<float>(e.cx) * kTwips;
+        v.cy = static_cast<float>(e.cy) * kTwips;
+        v.x = static_cast<float>(e.x1) * kTwips;
+        v.y = static_cast<float>(e.y1) * kTwips;
+        o.vertices.push_back(v);
+    }
+
+    // The player fills each style of a group with the edges that have it on
+    // either side, the left side's edges taken backwards, and draws the
+    // lines over the fills. Outlines cut by move-tos cannot give that where
+    // an edge fills both its sides: the outlines of such a group are made
+    // again, one per fill style (its loops chained into sub-paths) in the
+    // order of the styles, then the runs of each line.
+    void Regroup()
+    {
+        std::vector<Edge> edges = std::move(m_Edges);
+        m_Edges.clear();
+        const size_t first = m_GroupStart;
+        // A group too large to hold keeps the outlines its move-tos cut.
+        const bool twoSided = m_TwoSided && !m_Overflow;
+        m_TwoSided = m_Overflow = false;
+        if (!twoSided || edges.empty()) {
+            m_GroupStart = m_Out.size();
+            return;
+        }
+        m_Out.resize(first);
+        std::vector<const Outline*> fillStyles, lineStyles;
+        for (const Edge& e : edges) {
+            for (const Outline* f : {e.fill0, e.fill1})
+                if (f && std::find(fillStyles.begin(), fillStyles.end(), f) == fillStyles.end())
+                    fillStyles.push_back(f);
+            if (e.line && std::find(lineStyles.begin(), lineStyles.end(), e.line) == lineStyles.end())
+                lineStyles.push_back(e.line);
+        }
+        // The styles by their place in the style array.
+        std::sort(fillStyles.begin(), fillStyles.end());
+        std::sort(lineStyles.begin(), lineStyles.end());
+        for (const Outline* style : fillStyles) {
+            std::vector<Edge> own;
+            for (const Edge& e : edges) {
+                if (e.fill0 == e.fill1)
+                    continue;  // the same fill on both sides bounds nothing
+                if (e.fill1 == style)
+                    own.push_back(e);
+                if (e.fill0 == style)
+                    own.push_back({e.x1, e.y1, e.x0, e.y0, e.cx, e.cy, e.curve, e.fill1, e.fill0, e.line});
+            }
+            if (own.empty())
+                continue;
+            // Edges by their start point, taken in the order they come.
+            std::multimap<std::pair<int, int>, size_t> starts;
+            for (size_t i = 0; i < own.size(); ++i)
+                starts.emplace(std::make_pair(own[i].x0, own[i].y0), i);
+            std::vector<bool> used(own.size(), false);
+            Outline o;
+            CopyFill(o, *style);
+            bool closed = true;
+            for (size_t i = 0; i < own.size(); ++i) {
+                if (used[i])
+                    continue;
+                const int startX = own[i].x0, startY = own[i].y0;
+                size_t at = i;
+                bool restart = !o.vertices.empty();
+                for (;;) {
+                    used[at] = true;
+                    AddEdge(o, own[at], restart);
+                    restart = false;
+                    if (own[at].x1 == startX && own[at].y1 == startY)
+                        break;
+                    size_t next = own.size();
+                    const auto [lo, hi] = starts.equal_range({own[at].x1, own[at].y1});
+                    for (auto it = lo; it != hi; ++it)
+                        if (!used[it->second]) {
+                            next = it->second;
+                            break;
+                        }
+                    if (next == own.size()) {
+                        closed = false;  // a loop the movie left open
+                        break;
+                    }
+                    at = next;
+                }
+            }
+            o.closed = closed;
+            m_Out.push_back(std::move(o));
+        }
+        for (const Outline* style : lineStyles) {
+            Outline o;
+            int atX = 0, atY = 0, runX = 0, runY = 0;
+            const auto finish = [&]() {
+                if (o.vertices.empty())
+                    return;
+                o.closed = atX == runX && atY == runY;
+                m_Out.push_back(std::move(o));
+                o = Outline();
+            };
+            for (const Edge& e : edges) {
+                if (e.line != style)
+                    continue;
+                if (!o.vertices.empty() && (e.x0 != atX || e.y0 != atY))
+                    finish();
+                if (o.vertices.empty()) {
+                    CopyLine(o, *style);
+                    runX = e.x0, runY = e.y0;
+                }
+                AddEdge(o, e, false);
+                atX = e.x1, atY = e.y1;
+            }
+            finish();
+        }
+        m_GroupStart = m_Out.size();
+    }
+
     void Select(std::vector<Outline>& styles, uint32_t index, const Outline*& slot)
     {
         slot = index >= 1 && index <= styles.size() ? &styles[index - 1] : nullptr;
@@ -785,25 +957,10 @@ private:
         const Outline* fill = Fill();
         m_CurrentFill = fill;
         m_CurrentLine = m_Line;
-        if (fill) {
-            o.filled = true;
-            o.fillColor = fill->fillColor;
-            o.fillTransparency = fill->fillTransparency;
-            o.endFillColor = fill->endFillColor;
-            o.endFillTransparency = fill->endFillTransparency;
-            o.bitmapId = fill->bitmapId;
-            o.gradient = fill->gradient;
-            o.bitmapA = fill->bitmapA, o.bitmapB = fill->bitmapB, o.bitmapC = fill->bitmapC;
-            o.bitmapD = fill->bitmapD, o.bitmapX = fill->bitmapX, o.bitmapY = fill->bitmapY;
-        }
-        if (m_Line) {
-            o.borderColor = m_Line->borderColor;
-            o.borderTransparency = m_Line->borderTransparency;
-            o.borderWidth = std::max(m_Line->borderWidth, 0.05f);
-            o.endBorderColor = m_Line->endBorderColor;
-            o.endBorderTransparency = m_Line->endBorderTransparency;
-            o.endBorderWidth = std::max(m_Line->endBorderWidth, 0.05f);
-        }
+        if (fill)
+            CopyFill(o, *fill);
+        if (m_Line)
+            CopyLine(o, *m_Line);
     }
     void Finish()
     {
@@ -835,6 +992,11 @@ private:
     bool m_Started = false;
     bool m_KeepAll = false;
     bool m_KeepEmpty = false;
+    // The edges of the style group being read, and where its outlines start.
+    static constexpr size_t kMaxGroupEdges = 1000000;
+    std::vector<Edge> m_Edges;
+    size_t m_GroupStart = 0;
+    bool m_TwoSided = false, m_Overflow = false;
 };
 
 }  // namespace
