@@ -169,6 +169,13 @@ TEST(Translator, FormsTheCompilerTakesAgain)
         {"a character the code page lacks", Cat({PushString("\xE2\x84\x96"), {0x26, 0x00}}),
          "trace(\"\" + String.fromCharCode(8470));", true},
         {"infinity", Cat({kInfinity, {0x26, 0x00}}), "trace(1e999);"},
+        {"for-in whose name and register are one push",
+         Cat({PushString("o"),
+              {0x1C, 0x55, 0x87, 0x01, 0x00, 0x00, 0x96, 0x01, 0x00, 0x02, 0x49, 0x9D, 0x02, 0x00, 0x16, 0x00},
+              {0x96, 0x05, 0x00, 0x00, 'k', 0x00, 0x04, 0x00, 0x3C},
+              PushString("k"),
+              {0x1C, 0x26, 0x99, 0x02, 0x00, 0xDC, 0xFF, 0x00}}),
+         "for (var k in o) {\r\n   trace(k);\r\n}"},
     };
     for (const Case& c : cases) {
         SwfBytes bytes(c.actions.data(), c.actions.size());

@@ -1416,9 +1416,9 @@ size_t CActionTranslator::DoForIn(size_t i, size_t hi)
 {
     const Instr& in = m_Code[i];
     // Enumerate; head: StoreRegister r; Push null; Equals2; If exit;
-    // Push name; Push r; DefineLocal or SetVariable; body; Jump head. A
-    // function's register variable takes the name as Push r; StoreRegister
-    // k; Pop.
+    // Push name; Push r (or one Push of both); DefineLocal or SetVariable;
+    // body; Jump head. A function's register variable takes the name as
+    // Push r; StoreRegister k; Pop.
     const auto fail = [&]() {
         Pop();
         Warn("an enumeration the translator does not know was left out");
@@ -1434,7 +1434,12 @@ size_t CActionTranslator::DoForIn(size_t i, size_t hi)
     if (store.code != 0x87 || m_Code[i + 2].code != 0x96 || m_Code[i + 3].code != 0x49 || test.code != 0x9D)
         return fail();
     std::string target;
-    if (name.code == 0x96 && name.values.size() == 1 && name.values[0] && name.values[0]->isString &&
+    size_t body = i + 8;
+    if (name.code == 0x96 && name.values.size() == 2 && name.values[0] && name.values[0]->isString &&
+        name.registers[0] < 0 && name.registers[1] == store.a && (read.code == 0x3C || read.code == 0x1D)) {
+        target = (read.code == 0x3C ? "var " : "") + name.values[0]->value;
+        body = i + 7;
+    } else if (name.code == 0x96 && name.values.size() == 1 && name.values[0] && name.values[0]->isString &&
         read.code == 0x96 && read.registers.size() == 1 && read.registers[0] == store.a &&
         (define == 0x3C || define == 0x1D))
         target = (define == 0x3C ? "var " : "") + name.values[0]->value;
@@ -1448,7 +1453,7 @@ size_t CActionTranslator::DoForIn(size_t i, size_t hi)
     size_t j = std::string::npos;
     if (found != m_BackJumps.end())
         for (size_t k : found->second)
-            if (k > i + 7 && k < hi && (j == std::string::npos || k > j))
+            if (k >= body && k < hi && (j == std::string::npos || k > j))
                 j = k;
     if (j == std::string::npos || m_Code[j].next != test.target)
         return fail();
@@ -1471,7 +1476,7 @@ size_t CActionTranslator::DoForIn(size_t i, size_t hi)
     }
     std::string objectText = in.code == 0x46 && object->isString && IsPath(object->value) ? object->value : Text(object);
     AddScriptLine("for (" + target + " in " + objectText + ") {", false);
-    SubBlock(i + 8, j, &loop);
+    SubBlock(body, j, &loop);
     AddScriptLine("}", false);
     return after;
 }
