@@ -130,7 +130,8 @@ TEST(Translator, RecordsGiveTheirStatements)
 // give the same actions: members of values it takes no dot after, a method
 // refused with that many arguments, a go-to of a string (a path or a frame
 // number, not a label), names it cannot declare, text of player 6 and later
-// that is no UTF-8, an infinite number.
+// that is no UTF-8, an infinite number, a delete of a dotted path, a
+// for-in loop whose name and register come in one push.
 TEST(Translator, FormsTheCompilerTakesAgain)
 {
     const std::vector<uint8_t> kZero = {0x96, 0x05, 0x00, 0x07, 0, 0, 0, 0};
@@ -152,6 +153,7 @@ TEST(Translator, FormsTheCompilerTakesAgain)
          "trace(t.getNewTextFormat()[\"align\"]);"},
         {"delete of a member of undefined", Cat({kUndefined, PushString("o"), {0x3A, 0x26, 0x00}}),
          "trace(delete undefined[\"o\"]);"},
+        {"delete of a dotted path", Cat({PushString("o.a"), {0x3B, 0x26, 0x00}}), "trace(delete o.a);"},
         {"Math.abs()", Cat({kZero, PushString("Math"), {0x1C}, PushString("abs"), {0x52, 0x26, 0x00}}),
          "trace(Math[\"abs\"]());"},
         {"go-to of a path", Cat({PushString("/:3"), {0x9F, 0x01, 0x00, 0x00, 0x00}}),

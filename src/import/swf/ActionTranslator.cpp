@@ -2028,7 +2028,12 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     }
     case 0x3B: {
         const ExprRef name = Pop();
-        Push(Make(ActionExpr::Unary, "delete ", kPrefix, {Variable(name)}));
+        // The compiler deletes a name by its source text, and eval(...) is
+        // no name: a dotted path is deleted as the member it ends in.
+        ExprRef variable = Variable(name);
+        if (variable->kind != ActionExpr::Name && name->isString && IsPath(name->value))
+            variable = Name(name->value);
+        Push(Make(ActionExpr::Unary, "delete ", kPrefix, {variable}));
         break;
     }
     case 0x3C: {
