@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -298,6 +299,8 @@ TEST(OutsideMovies, RoundTripPlaysAsTheOriginal)
            << " that come to rest: " << samePictures << " draw the same; import, saves and export took "
            << static_cast<int>(roundTripSeconds) << " s\n";
     std::printf("%s", report.str().c_str());
+    // Flushed now: a process the later tests start must not inherit it.
+    std::fflush(stdout);
     if (const std::string file = Environment("PELLWICK_SWF_MOVIES_REPORT"); !file.empty())
         std::ofstream(file) << report.str();
 }
