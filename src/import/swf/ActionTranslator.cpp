@@ -1497,10 +1497,17 @@ size_t CActionTranslator::DoFunction(size_t i, size_t hi)
     for (const auto& [reg, name] : in.params) {
         std::string own = name;
         if (!IsDeclarableName(own)) {
-            do
+            // A word the language keeps takes a "_"; a name no "_" mends (a
+            // space, a digit first, nothing) takes one of its place.
+            own += '_';
+            if (!IsDeclarableName(own))
+                own = "param" + std::to_string(params.size() + 1);
+            const auto taken = [&](const std::string& text) {
+                return std::any_of(in.params.begin(), in.params.end(), [&](const auto& p) { return p.second == text; }) ||
+                       std::find(params.begin(), params.end(), text) != params.end();
+            };
+            while (taken(own))
                 own += '_';
-            while (!IsDeclarableName(own) ||
-                   std::any_of(in.params.begin(), in.params.end(), [&](const auto& p) { return p.second == own; }));
             m_Renames.push_back({name, own});
         }
         params.push_back(own);
