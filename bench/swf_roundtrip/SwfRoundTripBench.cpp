@@ -213,6 +213,7 @@ int main(int argc, char** argv)
     for (int version : {5, 6, 7})
         generate("legacy-actions-" + std::to_string(version), generated::LegacyActionsMovie(version));
     generate("functions", generated::FunctionsMovie());
+    generate("forms", generated::FormsMovie());
     generate("events", generated::EventsMovie());
     for (int version : {6, 8})
         generate("tags-" + std::to_string(version), generated::TagsMovie(version));

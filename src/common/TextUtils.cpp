@@ -142,6 +142,8 @@ std::string TrimmedFixed(float value, int decimals)
     return text.substr(first);
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -160,8 +162,6 @@ void AppendUtf8(std::string& out, char32_t cp)
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-}  // namespace
 
 std::size_t CharLength(const std::string& text, std::size_t at) { return IsLead(text, at) ? 2 : 1; }
 

@@ -107,6 +107,8 @@ std::uint16_t GetMBChar(const char* at);
 // Returns the number of bytes copied.
 std::size_t CopyMBChar(char* destination, std::size_t destinationSize, const char* source);
 
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, char32_t cp);
 // A UTF-8 copy of a terminated UTF-16 text; null for null.
 std::unique_ptr<char[]> WideToUtf8(const char16_t* text);
 // One UTF-16 code unit, or `count` of them, in the code page. The result stays

@@ -1138,6 +1138,11 @@ public:
     std::unique_ptr<CExportSwf> m_SwfWriter;
     int m_VarNameIsObjectName = 0;
     int m_LocalPlaybackSecurity = 0;
+    // A movie's limits for its scripts, as an imported movie set them: the
+    // deepest recursion and the seconds a script may run; 0 leaves the
+    // player's own.
+    int m_ScriptRecursionLimit = 0;
+    int m_ScriptTimeLimit = 0;
     int m_Html5Export = 0;
     int m_Html5ExportOn = 0;
     int m_Html5Setting = 0;

@@ -141,6 +141,11 @@ int CZevDoc::WriteHeader(CRecordWriter& w, bool selection) const
     w.Int("$h5e$", m_Html5Export);
     w.Int("$h5p$", m_Html5Setting);
     w.Int("$up$", m_UpSetting);
+    // Written only when set: documents without them keep their bytes.
+    if (m_ScriptRecursionLimit || m_ScriptTimeLimit) {
+        w.Int("$srl$", m_ScriptRecursionLimit);
+        w.Int("$stl$", m_ScriptTimeLimit);
+    }
     return w.Ok() ? 1 : 0;
 }
 

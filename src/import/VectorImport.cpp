@@ -110,16 +110,23 @@ bool ReadSvgCanvasSize(const std::string& path, float& width, float& height)
     return SvgRootSize(bytes, width, height, false);
 }
 
-bool SvgRootSize(const std::string& bytes, float& width, float& height, bool viewBoxFirst)
+std::string SvgRootTag(const std::string& bytes)
 {
     std::size_t at = bytes.find("<svg");
     while (at != std::string::npos && at + 4 < bytes.size() &&
            !std::isspace(static_cast<unsigned char>(bytes[at + 4])) && bytes[at + 4] != '>')
         at = bytes.find("<svg", at + 1);
     if (at == std::string::npos)
-        return false;
+        return {};
     const std::size_t close = bytes.find('>', at);
-    const std::string tag = bytes.substr(at, close == std::string::npos ? std::string::npos : close - at);
+    return bytes.substr(at, close == std::string::npos ? std::string::npos : close - at);
+}
+
+bool SvgRootSize(const std::string& bytes, float& width, float& height, bool viewBoxFirst)
+{
+    const std::string tag = SvgRootTag(bytes);
+    if (tag.empty())
+        return false;
     auto attribute = [&](const std::string& name, std::string& value) {
         for (std::size_t p = tag.find(name); p != std::string::npos; p = tag.find(name, p + 1)) {
             if (p == 0 || !std::isspace(static_cast<unsigned char>(tag[p - 1])))

@@ -45,5 +45,8 @@ bool ReadSvgCanvasSize(const std::string& path, float& width, float& height);
 // The same of SVG text; with `viewBoxFirst` the view box wins over width and
 // height (the user units percentages of the file refer to).
 bool SvgRootSize(const std::string& text, float& width, float& height, bool viewBoxFirst);
+// The root svg element's start tag, without its closing ">"; empty when the
+// text has none.
+std::string SvgRootTag(const std::string& text);
 
 }  // namespace vector_import

@@ -195,6 +195,7 @@ static void ReadMovieReport(const nlohmann::json& report, RuffleResult& result)
         result.navigations = Strings(report["navigations"]);
     if (report.contains("screenshot") && report["screenshot"].is_string())
         result.screenshot = report["screenshot"].get<std::string>();
+    result.settled = report.value("settled", false);
 }
 
 RuffleResult RunRuffle(const fs::path& swf, const RuffleOptions& options)
@@ -270,6 +271,8 @@ std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, 
             entry["sameWindow"] = true;
         if (!movie.options.renderer.empty())
             entry["renderer"] = movie.options.renderer;
+        if (movie.options.settle > 0)
+            entry["settle"] = movie.options.settle;
         if (!movie.options.laterShotsAfterTrace.empty())
             entry["shotsAfterTrace"] = movie.options.laterShotsAfterTrace;
         for (const auto& [ms, picture] : movie.options.laterShots)

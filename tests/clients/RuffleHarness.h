@@ -55,6 +55,9 @@ struct RuffleOptions {
     // trace line starting with this, so that they show a moment of the movie
     // however late a loaded machine plays it.
     std::string laterShotsAfterTrace;
+    // Batch runs with a screenshot: up to this many more pictures 250 ms
+    // apart until two in a row are the same (the movie came to rest).
+    int settle = 0;
 };
 
 struct RuffleResult {
@@ -67,6 +70,8 @@ struct RuffleResult {
     std::vector<std::string> navigations;
     std::filesystem::path screenshot;
     double frameRate = 0;
+    // With `settle`: the last two pictures were the same.
+    bool settled = false;
     std::string report;  // the raw output, for failure messages
 };
 

@@ -33,6 +33,8 @@
 // "wgpu-webgl" does). "shots" lists more
 // pictures of the same run, {"ms", "screenshot"}, each taken that many
 // milliseconds after the movie loaded: one load for several moments.
+// "settle": N takes up to N more pictures of the screenshot, 250 ms apart,
+// until two in a row are the same, and reports "settled": whether they were.
 //
 // The movie is served from 127.0.0.1 with the player; nothing else is
 // reachable from the page and the player's own networking is off.
@@ -343,7 +345,20 @@ async function playBatch(options) {
         if (entry.screenshot) {
           const path = resolve(dirname(options.batch), String(entry.screenshot));
           await playerDrew(tab);
-          await tab.locator("#player").screenshot({ path });
+          let shot = await tab.locator("#player").screenshot({ path });
+          // Settling: more pictures a moment apart until two in a row are the
+          // same, so that a movie that comes to rest is taken at rest however
+          // late a loaded machine played it.
+          if (entry.settle) {
+            current.settled = false;
+            for (let n = 0; n < Number(entry.settle) && !current.settled; n++) {
+              await tab.waitForTimeout(250);
+              await playerDrew(tab);
+              const next = await tab.locator("#player").screenshot({ path });
+              current.settled = next.equals(shot);
+              shot = next;
+            }
+          }
           current.screenshot = path;
         }
         // The later shots count from the load, or from the first trace that

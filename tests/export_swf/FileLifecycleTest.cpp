@@ -55,20 +55,30 @@ TEST(FileLifecycle, LargeMovieSpillsAndStillGetsItsFrameCount)
     EXPECT_FALSE(fs::exists(CExportSwf0::TempFilePath()));
 }
 
-TEST(FileLifecycle, CompressedLargeMovieWarnsOnceAboveFiveMegabytes)
+// The warning is about the file written: a compressed movie whose header
+// declares more than 5 MB is small on disk and gets none; the same movie
+// uncompressed gets one.
+TEST(FileLifecycle, MovieWarnsOnceWhenItsFileIsAboveFiveMegabytes)
 {
-    platform::ScopedMessageRecorder messages;
-    SimpleSwfDocument doc;
-    CExportSwf0 writer;
-    fs::path path = OutputFolder() / "huge.swf";
-    ASSERT_EQ(WriteMovie(writer, doc, 7, path, BigFrames(51, 100'000)), 1);
-    Bytes file = ReadFile(path);
-    EXPECT_EQ(std::string(file.begin(), file.begin() + 3), "CWS");
-    EXPECT_GT(Le32(file, 4), 5'000'000u);
-    EXPECT_LT(file.size(), 100'000u);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].text.find("greater than 5 MB"), std::string::npos);
-    EXPECT_EQ(messages.shown[0].flags & platform::MB_ICONMASK, platform::MB_ICONINFORMATION);
+    for (const bool compress : {true, false}) {
+        platform::ScopedMessageRecorder messages;
+        SimpleSwfDocument doc;
+        doc.compress = compress;
+        CExportSwf0 writer;
+        fs::path path = OutputFolder() / (compress ? "huge-compressed.swf" : "huge.swf");
+        ASSERT_EQ(WriteMovie(writer, doc, 7, path, BigFrames(51, 100'000)), 1);
+        Bytes file = ReadFile(path);
+        EXPECT_EQ(std::string(file.begin(), file.begin() + 3), compress ? "CWS" : "FWS");
+        EXPECT_GT(Le32(file, 4), 5'000'000u);
+        if (compress) {
+            EXPECT_LT(file.size(), 100'000u);
+            EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+            continue;
+        }
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_NE(messages.shown[0].text.find("greater than 5 MB"), std::string::npos);
+        EXPECT_EQ(messages.shown[0].flags & platform::MB_ICONMASK, platform::MB_ICONINFORMATION);
+    }
 }
 
 TEST(FileLifecycle, OutputLimitShowsOneMessageAndAbandonsTheExport)

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "SwfBuilder.h"
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "import/swf/SwfAsObjectDetails.h"
 #include "import/swf/SwfImport.h"
@@ -248,6 +250,71 @@ TEST_F(SwfImport, ProgressIsToldAndTheUserMayStop)
 // uses its definition's four vertices, so that the records (and what the
 // export writes of them) stay the size of the shape however many frames it
 // moves through.
+// Two squares that share an edge, drawn as one path round both: the shared
+// edge fills both its sides (style 2 on its left, 1 on its right). Each
+// fill becomes one closed square, not the pieces the move-tos cut.
+TEST_F(SwfImport, EdgesThatFillBothSidesGiveEachFillItsWholeRegion)
+{
+    Bits b;
+    b.Put(2, 4);  // fill bits
+    b.Put(0, 4);  // line bits
+    const auto change = [&](int flags, int fill0, int fill1, int x = 0, int y = 0) {
+        b.Put(0, 1);
+        b.Put(static_cast<uint32_t>(flags), 5);
+        if (flags & 0x01) {
+            b.Put(16, 5);
+            b.PutSigned(x, 16);
+            b.PutSigned(y, 16);
+        }
+        if (flags & 0x02)
+            b.Put(static_cast<uint32_t>(fill0), 2);
+        if (flags & 0x04)
+            b.Put(static_cast<uint32_t>(fill1), 2);
+    };
+    const auto edge = [&](int dx, int dy) {
+        b.Put(1, 1);
+        b.Put(1, 1);
+        b.Put(14, 4);
+        b.Put(1, 1);
+        b.PutSigned(dx, 16);
+        b.PutSigned(dy, 16);
+    };
+    change(0x05, 0, 1, 0, 0);
+    edge(1000, 0);
+    change(0x04, 0, 2);
+    edge(1000, 0), edge(0, 1000), edge(-1000, 0);
+    change(0x04, 0, 1);
+    edge(-1000, 0), edge(0, -1000);
+    change(0x07, 2, 1, 1000, 0);
+    edge(0, 1000);
+    b.Put(0, 6);  // end
+    Bytes body;
+    U16(body, 1);
+    Append(body, Rect(0, 2000, 0, 1000));
+    Append(body, {2, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0});
+    Append(body, b.Bytes());
+    const auto report = Import(Movie({Tag(2, body), PlaceObject2(1, 1, 0, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    const auto records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 2u);
+    // Style 1 (red) on the left, style 2 (blue) beside it.
+    const uint32_t colors[] = {0x0000FFu, 0xFF0000u};
+    float left[2] = {};
+    for (size_t i = 0; i < 2; ++i) {
+        auto* shape = dynamic_cast<NSidedByFrame*>(records[i]);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->GetBodyColor(), colors[i]) << i;
+        EXPECT_TRUE(shape->IsClosed()) << i;
+        EXPECT_EQ(shape->GetVertexCount(), 4) << i;
+        float r, t, bottom;
+        shape->GetXExtent(left[i], r);
+        shape->GetYExtent(t, bottom);
+        EXPECT_FLOAT_EQ(r - left[i], 50) << i;
+        EXPECT_FLOAT_EQ(bottom - t, 50) << i;
+    }
+    EXPECT_FLOAT_EQ(left[1] - left[0], 50);
+}
+
 TEST_F(SwfImport, AShapeMovedInEveryFrameKeepsOneOutline)
 {
     std::vector<Bytes> tags = {RectangleShape(1, 0, 0, 200, 200, 0x000000), PlaceObject2(1, 1, 0, 0), ShowFrame()};
@@ -325,6 +392,70 @@ TEST_F(SwfImport, SpritesBecomeClipsWithTheirOwnTimelineAndScripts)
     ASSERT_TRUE(second.ok) << second.error;
     EXPECT_EQ(Records(*before.GetMovie(), 0).size(), 1u);
     EXPECT_EQ(Script(before.GetMovie()->GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\nstop();\nplay();\n");
+}
+
+// Clips that ExportAssets names for scripts go into the document's library
+// under that name, placed or not; the init actions of one placed nowhere
+// (a class's) stay its first frame's #initclip block, numbered in the order
+// the movie runs them.
+TEST_F(SwfImport, ClipsNamedForScriptsStayInTheLibraryWithTheirInitActions)
+{
+    Bytes names;
+    U16(names, 3);
+    for (const auto& [id, name] : {std::pair{3, "__Packages.Greeter"}, {2, "Mover"}, {1, "Square"}}) {
+        U16(names, id);
+        Str(names, name);
+    }
+    const auto init = [](int id, const std::string& text) {
+        Bytes body;
+        U16(body, id);
+        Append(body, {0x96, static_cast<uint8_t>(text.size() + 2), 0x00, 0x00});
+        Append(body, Bytes(text.begin(), text.end()));
+        Append(body, {0x00, 0x26, 0x00});
+        return Tag(59, body);
+    };
+    const auto report =
+        Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0x00FF00), Sprite(2, {PlaceObject2(1, 1, 0, 0), ShowFrame()}),
+                      Sprite(3, {}), Tag(56, names), init(3, "class"), init(2, "mover"),
+                      PlaceObject2(1, 2, 400, 200, "mover"), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    // The shape has no name scripts can use.
+    EXPECT_EQ(report.warnings, (std::vector<std::string>{"Missing linkage name \"Square\" of character 1"}));
+    std::map<std::string, CZevMovie*> library;
+    for (int i = 0; i < m_Doc.GetLibMovieClipCount(); ++i)
+        if (CZevMovie* movie = m_Doc.GetLibMovieClip(i)->GetMovie(); movie && !movie->m_Linkage.empty())
+            library[movie->m_Linkage] = movie;
+    ASSERT_EQ(library.size(), 2u);
+    ASSERT_TRUE(library.count("__Packages.Greeter") && library.count("Mover"));
+    EXPECT_EQ(Script(library["__Packages.Greeter"]->GetKeyFrame(0)->GetActionList()),
+              "#initclip 0\ntrace(\"class\");\n#endinitclip\n");
+    EXPECT_EQ(Script(library["Mover"]->GetKeyFrame(0)->GetActionList()), "#initclip 1\ntrace(\"mover\");\n#endinitclip\n");
+    // The placed clip is the library's.
+    auto* clip = dynamic_cast<CShapeSprite*>(Records(Main(), 0).at(0)->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->GetMovie(), library["Mover"]);
+}
+
+// The movie's script limits go to the document, and a timeline ends in a
+// key frame of its own when its last frames show the same: its last key
+// frame lasts one frame wherever it plays.
+TEST_F(SwfImport, ScriptLimitsAndTheStillFramesAtTheEndAreKept)
+{
+    Bytes limits;
+    U16(limits, 40);
+    U16(limits, 9);
+    const auto report = Import(Movie({Tag(65, limits), RectangleShape(1, 0, 0, 200, 200, 0x000000),
+                                      PlaceObject2(1, 1, 0, 0), ShowFrame(), PlaceObject2(1, 0, 100, 0), ShowFrame(),
+                                      ShowFrame(), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(m_Doc.m_ScriptRecursionLimit, 40);
+    EXPECT_EQ(m_Doc.m_ScriptTimeLimit, 9);
+    ASSERT_EQ(Main().GetKeyFrameCount(), 3);
+    EXPECT_EQ(Main().GetKeyFrame(0)->GetTweens(), 0);
+    EXPECT_EQ(Main().GetKeyFrame(1)->GetTweens(), 1);
+    EXPECT_EQ(Main().GetKeyFrame(2)->GetTweens(), 0);
+    ASSERT_EQ(Records(Main(), 2).size(), 1u);
+    EXPECT_EQ(Records(Main(), 1)[0]->GetShape(), Records(Main(), 2)[0]->GetShape());
 }
 
 // Every event has a name the script compiler takes: construct, and a key
@@ -442,7 +573,7 @@ TEST_F(SwfImport, TheDocumentKeepsThePlayerVersionAndItsText)
         int kept;
         std::string traced;  // the string the script pushes, as the document keeps it
     } cases[] = {
-        {4, 5, "caf\xC3\xA9 \xE2\x82\xAC"},
+        {4, 4, "caf\xC3\xA9 \xE2\x82\xAC"},
         {5, 5, "caf\xC3\xA9 \xE2\x82\xAC"},
         {6, 6, "caf\xE9 \x80"},
         {8, 8, "caf\xE9 \x80"},

@@ -126,6 +126,72 @@ TEST(Translator, RecordsGiveTheirStatements)
                                   "an action the translator does not know (0x2C) was left out"}));
 }
 
+// Forms the compiler refuses or reads otherwise are written as others that
+// give the same actions: members of values it takes no dot after, a method
+// refused with that many arguments, a go-to of a string (a path or a frame
+// number, not a label), names it cannot declare, text of player 6 and later
+// that is no UTF-8, an infinite number, a delete of a dotted path, a
+// for-in loop whose name and register come in one push.
+TEST(Translator, FormsTheCompilerTakesAgain)
+{
+    const std::vector<uint8_t> kZero = {0x96, 0x05, 0x00, 0x07, 0, 0, 0, 0};
+    const std::vector<uint8_t> kUndefined = {0x96, 0x01, 0x00, 0x03};
+    const std::vector<uint8_t> kInfinity = {0x96, 0x09, 0x00, 0x06, 0x00, 0x00, 0xF0, 0x7F, 0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> actions;
+        const char* script;
+        bool utf8 = false;
+    } cases[] = {
+        {"member of undefined", Cat({kZero, kUndefined, PushString("toString"), {0x52, 0x26, 0x00}}),
+         "trace(undefined[\"toString\"]());"},
+        {"member of eval", Cat({PushString("Function"), {0x1C}, PushString("prototype"), {0x4E, 0x26, 0x00}}),
+         "trace(eval(\"Function\")[\"prototype\"]);"},
+        {"member of a method whose value the compiler drops",
+         Cat({kZero, PushString("t"), {0x1C}, PushString("getNewTextFormat"), {0x52}, PushString("align"),
+              {0x4E, 0x26, 0x00}}),
+         "trace(t.getNewTextFormat()[\"align\"]);"},
+        {"delete of a member of undefined", Cat({kUndefined, PushString("o"), {0x3A, 0x26, 0x00}}),
+         "trace(delete undefined[\"o\"]);"},
+        {"delete of a dotted path", Cat({PushString("o.a"), {0x3B, 0x26, 0x00}}), "trace(delete o.a);"},
+        {"Math.abs()", Cat({kZero, PushString("Math"), {0x1C}, PushString("abs"), {0x52, 0x26, 0x00}}),
+         "trace(Math[\"abs\"]());"},
+        {"go-to of a path", Cat({PushString("/:3"), {0x9F, 0x01, 0x00, 0x00, 0x00}}),
+         "gotoAndStop(String(\"/:3\"));"},
+        {"function get", {0x9B, 0x08, 0x00, 'g', 'e', 't', 0, 0x00, 0x00, 0x01, 0x00, 0x07, 0x00},
+         "var get = function () {\r\n   stop();\r\n};"},
+        {"function of a path", {0x9B, 0x09, 0x00, '/', ':', 'f', '1', 0, 0x00, 0x00, 0x01, 0x00, 0x07, 0x00},
+         "set(\"/:f1\", function () {\r\n   stop();\r\n});"},
+        {"parameters enum and data",
+         Cat({{0x9B, 0x10, 0x00, 'f', 0, 0x02, 0x00, 'e', 'n', 'u', 'm', 0, 'd', 'a', 't', 'a', 0, 0x0B, 0x00},
+              PushString("DATA"), {0x1C, 0x26}, {0x00}}),
+         "function f(enum_, data_) {\r\n   trace(data_);\r\n}"},
+        {"a parameter whose name no \"_\" mends",
+         {0x9B, 0x0A, 0x00, 'f', 0, 0x01, 0x00, 'a', ' ', 'b', 0, 0x01, 0x00, 0x07, 0x00},
+         "function f(param1) {\r\n   stop();\r\n}"},
+        {"text that is no UTF-8", Cat({PushString("caf\xE9"), {0x26, 0x00}}),
+         "trace(\"caf\" + String.fromCharCode(65533));", true},
+        {"a character the code page lacks", Cat({PushString("\xE2\x84\x96"), {0x26, 0x00}}),
+         "trace(\"\" + String.fromCharCode(8470));", true},
+        {"infinity", Cat({kInfinity, {0x26, 0x00}}), "trace(1e999);"},
+        {"for-in whose name and register are one push",
+         Cat({PushString("o"),
+              {0x1C, 0x55, 0x87, 0x01, 0x00, 0x00, 0x96, 0x01, 0x00, 0x02, 0x49, 0x9D, 0x02, 0x00, 0x16, 0x00},
+              {0x96, 0x05, 0x00, 0x00, 'k', 0x00, 0x04, 0x00, 0x3C},
+              PushString("k"),
+              {0x1C, 0x26, 0x99, 0x02, 0x00, 0xDC, 0xFF, 0x00}}),
+         "for (var k in o) {\r\n   trace(k);\r\n}"},
+    };
+    for (const Case& c : cases) {
+        SwfBytes bytes(c.actions.data(), c.actions.size());
+        bytes.SetUtf8(c.utf8);
+        CActionTranslator translator(bytes);
+        translator.m_Version = c.utf8 ? 6 : 5;
+        translator.TranslateActionList();
+        EXPECT_EQ(translator.m_Script, c.script) << c.name;
+    }
+}
+
 TEST(Translator, JumpsBecomeBlocks)
 {
     // if (!(a < b)) skip the body; body: stop.

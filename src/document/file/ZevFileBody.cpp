@@ -134,6 +134,8 @@ const Option* FindOption(std::string_view line)
         {"$h5e$", OptionKind::Integer, &CZevDoc::m_Html5Export, nullptr},
         {"$h5p$", OptionKind::Integer, &CZevDoc::m_Html5Setting, nullptr},
         {"$up$", OptionKind::Integer, &CZevDoc::m_UpSetting, nullptr},
+        {"$srl$", OptionKind::Integer, &CZevDoc::m_ScriptRecursionLimit, nullptr},
+        {"$stl$", OptionKind::Integer, &CZevDoc::m_ScriptTimeLimit, nullptr},
     };
     for (const Option& option : options)
         if (line == option.tag)

@@ -366,6 +366,12 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         writer.WriteFileAttributesAndMetadata(doc.GetFileAttributeFlags(), doc.m_MetadataTitle,
                                               doc.m_MetadataDescription, as3);
     writer.WriteSetBackgroundColor(doc.GetBackgroundColor());
+    if (doc.m_ScriptRecursionLimit > 0 || doc.m_ScriptTimeLimit > 0) {
+        writer.BeginTag(kSwfTagScriptLimits);
+        writer.WriteUI16(std::clamp(doc.m_ScriptRecursionLimit, 0, 0xFFFF));
+        writer.WriteUI16(std::clamp(doc.m_ScriptTimeLimit, 0, 0xFFFF));
+        writer.EndTag(0);
+    }
     if (options.templateMarker) {
         // A generator template's marker: tag 51 holding a UI16 0.
         writer.BeginTag(kTagTemplateMarker);

@@ -101,7 +101,9 @@ private:
     void CloseTagAt(int tagStart, int tagFilePos, int forceLong, int* inserted);
     std::string Encode(std::string_view text) const;
     enum CompressResult { kCompressed, kCompressFailed, kDestinationFailed };
-    CompressResult CompressTo(const std::filesystem::path& temp, const std::filesystem::path& destination, int length);
+    // `written`: the size of the destination file once written.
+    CompressResult CompressTo(const std::filesystem::path& temp, const std::filesystem::path& destination, int length,
+                              long long& written);
 
     struct FreeBuffer {
         void operator()(uint8_t* buffer) const noexcept;

@@ -169,7 +169,8 @@ void CExportSwf0::Abort(int deleteFile)
     }
 }
 
-CExportSwf0::CompressResult CExportSwf0::CompressTo(const fs::path& temp, const fs::path& destination, int length)
+CExportSwf0::CompressResult CExportSwf0::CompressTo(const fs::path& temp, const fs::path& destination, int length,
+                                                    long long& written)
 {
     std::FILE* in = std::fopen(temp.c_str(), "rb");
     if (!in) {
@@ -240,10 +241,11 @@ CExportSwf0::CompressResult CExportSwf0::CompressTo(const fs::path& temp, const 
     uint8_t cws[8] = {'C', 'W', 'S', static_cast<uint8_t>(m_Version)};
     for (int i = 0; i < 4; ++i)
         cws[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(length) >> (8 * i));
-    bool written = ReplaceFile(destination, [&](platform::ReplacingFile& out) {
+    const bool replaced = ReplaceFile(destination, [&](platform::ReplacingFile& out) {
         return WriteAll(out, cws, 8) && WriteAll(out, output.data(), output.size());
     });
-    return written ? kCompressed : kDestinationFailed;
+    written = 8 + static_cast<long long>(output.size());
+    return replaced ? kCompressed : kDestinationFailed;
 }
 
 int CExportSwf0::Finish(const std::string& destination)
@@ -265,8 +267,11 @@ int CExportSwf0::Finish(const std::string& destination)
     }
 
     bool compress = m_Doc && m_Doc->GetCompressSwf() && m_CanCompress;
+    // The warning is about the file a viewer downloads: a compressed file's
+    // size, not the length its header declares.
+    long long fileSize = length;
     if (compress) {
-        CompressResult result = CompressTo(temp, destination, length);
+        CompressResult result = CompressTo(temp, destination, length, fileSize);
         if (result == kDestinationFailed)
             return 0;  // the temporary file stays
         Abort(1);
@@ -292,7 +297,7 @@ int CExportSwf0::Finish(const std::string& destination)
             return 0;  // the temporary file stays
         Abort(1);
     }
-    if (length > kLargeFileWarning)
+    if (fileSize > kLargeFileWarning)
         swf_messages::Tell(IDS_SWF_TOO_BIG, platform::MB_ICONINFORMATION);
     return 1;
 }

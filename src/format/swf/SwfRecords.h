@@ -122,6 +122,7 @@ enum SwfTagCode : int {
     kSwfTagShowFrame = 1,
     kSwfTagDefineShape = 2,
     kSwfTagSetBackgroundColor = 9,
+    kSwfTagScriptLimits = 65,
     kSwfTagDefineFont = 10,
     kSwfTagDoAction = 12,
     kSwfTagDefineFontInfo = 13,

@@ -184,6 +184,9 @@ int CImportSvg::ImportText(const std::string& text)
     float viewWidth = 0, viewHeight = 0;
     if (vector_import::SvgRootSize(text, viewWidth, viewHeight, true))
         lengths.width = viewWidth, lengths.height = viewHeight;
+    // The root's colour is what currentColor names everywhere below it.
+    if (std::string own; FindElementProperty(vector_import::SvgRootTag(text), "color", own))
+        stack[0].m_nColor = ParseColor(own);
     while (kind != 0 && !error) {
         int start = -1, end = -1;
         kind = FindNextElement(text, position, start, end);

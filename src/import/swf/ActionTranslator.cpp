@@ -6,7 +6,14 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <tuple>
 
+#include "common/TextUtils.h"
+#include "platform/Ascii.h"
+#include "platform/CodePage.h"
+#include "script/avm1/Avm1BuiltinCalls.h"
 #include "script/avm1/Avm1Handlers.h"
 #include "script/compiler/JSCompiler.h"
 
@@ -212,9 +219,74 @@ ExprRef Negate(const ExprRef& a)
 
 void Render(const Expr& e, int minPrec, std::string& out);
 
-void RenderKey(const ExprRef& key, std::string& out, bool dot)
+// A member key written after a dot.
+bool IsDotKey(const Expr& key) { return key.isString && IsMemberName(key.value); }
+
+// How the compiler takes a call of `callee` with `count` arguments: callees
+// by name and methods by name ask it (once per form); calls of other values
+// are the script's own.
+Avm1CallForm CallForm(const Expr& callee, size_t count)
 {
-    if (key->isString && (dot ? IsMemberName(key->value) : IsDeclarableName(key->value))) {
+    std::string object, name;
+    bool method = false;
+    if (callee.kind == Expr::Name) {
+        // A dotted name is a method of the path before its last dot.
+        const size_t dot = callee.text.rfind('.');
+        name = callee.text.substr(dot == std::string::npos ? 0 : dot + 1);
+        if (dot != std::string::npos) {
+            method = true;
+            object = callee.text.substr(0, dot);
+            if (object.find('.') != std::string::npos)
+                object.clear();
+        }
+    } else if (callee.kind == Expr::Member && IsDotKey(*callee.kids[1])) {
+        method = true;
+        name = callee.kids[1]->value;
+        if (callee.kids[0]->kind == Expr::Name && callee.kids[0]->text.find('.') == std::string::npos)
+            object = callee.kids[0]->text;
+    } else {
+        return Avm1CallForm::Value;
+    }
+    static std::mutex guard;
+    static std::map<std::tuple<bool, std::string, std::string, size_t>, Avm1CallForm> known;
+    const auto key = std::make_tuple(method, platform::AsciiLower(object), platform::AsciiLower(name), count);
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    const Avm1CallForm form = ClassifyAvm1Call(method ? &object : nullptr, name, static_cast<int>(count));
+    known.emplace(key, form);
+    return form;
+}
+
+// The compiler reads ".name" after these values only (after a number that
+// is no negative one, a string, a name, a member, a call that gives a
+// value...); after any other the member goes in brackets, which read the
+// same member.
+bool TakesDotMember(const Expr& object)
+{
+    switch (object.kind) {
+    case Expr::Name:
+    case Expr::Member:
+    case Expr::ArrayLit:
+    case Expr::New:
+    case Expr::Assign:
+    case Expr::Conditional:
+    case Expr::Raw: return true;
+    case Expr::Literal: return object.isString || (object.isNumber && std::isfinite(object.number) && object.text[0] != '-');
+    case Expr::Binary: {
+        static const char* const kOperators[] = {"+", "-", "*", "/", "%", "<<", ">>", ">>>", "&", "|", "^", "&&", "||"};
+        return std::any_of(std::begin(kOperators), std::end(kOperators),
+                           [&](const char* op) { return object.text == op; });
+    }
+    case Expr::Call: return CallForm(*object.kids[0], object.kids.size() - 1) != Avm1CallForm::NoValue;
+    default: return false;
+    }
+}
+
+void RenderKey(const ExprRef& key, std::string& out, bool dot, bool bracket = false)
+{
+    if (!bracket && key->isString && (dot ? IsMemberName(key->value) : IsDeclarableName(key->value))) {
         if (dot)
             out += '.';
         out += key->value;
@@ -264,7 +336,21 @@ void Render(const Expr& e, int minPrec, std::string& out)
         out += e.text;
         break;
     case Expr::Call:
-        Render(*e.kids[0], e.kids[0]->kind == Expr::Raw ? kPrimary + 1 : kCall, out);
+        if (CallForm(*e.kids[0], e.kids.size() - 1) == Avm1CallForm::Refused) {
+            // A method the compiler refuses with this many arguments
+            // (Math.abs()) is the same call with its name in brackets.
+            const Expr& callee = *e.kids[0];
+            if (callee.kind == Expr::Member) {
+                Render(*callee.kids[0], kCall, out);
+                RenderKey(callee.kids[1], out, true, true);
+            } else if (const size_t dot = callee.text.rfind('.'); dot != std::string::npos) {
+                out += callee.text.substr(0, dot) + "[" + QuoteString(callee.text.substr(dot + 1)) + "]";
+            } else {
+                out += callee.text;
+            }
+        } else {
+            Render(*e.kids[0], e.kids[0]->kind == Expr::Raw ? kPrimary + 1 : kCall, out);
+        }
         out += '(';
         RenderList(e.kids, 1, out);
         out += ')';
@@ -279,7 +365,7 @@ void Render(const Expr& e, int minPrec, std::string& out)
     case Expr::Member:
         Render(*e.kids[0], e.kids[0]->kind == Expr::Raw || e.kids[0]->kind == Expr::ObjectLit ? kPrimary + 1 : kCall,
                out);
-        RenderKey(e.kids[1], out, true);
+        RenderKey(e.kids[1], out, true, IsDotKey(*e.kids[1]) && !TakesDotMember(*e.kids[0]));
         break;
     case Expr::Assign:
         Render(*e.kids[0], kCall, out);
@@ -371,6 +457,29 @@ bool SamePlace(const ExprRef& a, const ExprRef& b)
     return false;
 }
 
+// What an expression that assigns gives when it is read again after it
+// ran: each assignment is the place it assigned. Null when a second reading
+// could give another value (a call, a step).
+ExprRef Settled(const ExprRef& e, bool& assigned)
+{
+    switch (e->kind) {
+    case Expr::Literal:
+    case Expr::Name: return e;
+    case Expr::Assign:
+        if (e->text != "=" || !IsPlace(e->kids[0]))
+            return nullptr;
+        assigned = true;
+        return e->kids[0];
+    case Expr::Member: {
+        const ExprRef object = Settled(e->kids[0], assigned);
+        if (!object || e->kids[1]->kind != Expr::Literal)
+            return nullptr;
+        return object == e->kids[0] ? e : MemberOf(object, e->kids[1]);
+    }
+    default: return nullptr;
+    }
+}
+
 // The property a getProperty or setProperty index names, or -1: a number
 // truncated, as the player takes it, only when it falls in the table.
 int PropertyIndex(const ExprRef& index)
@@ -417,8 +526,10 @@ std::string FormatNumber(double value)
 {
     if (std::isnan(value))
         return "NaN";
+    // A number too large to hold: the same pushed number in every player
+    // version (Infinity is a variable, which the first players lack).
     if (std::isinf(value))
-        return value > 0 ? "Infinity" : "-Infinity";
+        return value > 0 ? "1e999" : "-1e999";
     char text[40];
     if (value == std::floor(value) && std::fabs(value) < 1e21) {
         std::snprintf(text, sizeof text, "%.0f", value);
@@ -520,6 +631,133 @@ std::vector<ExprRef> CActionTranslator::Arguments()
     return args;
 }
 
+namespace {
+
+// The characters of UTF-8 text as a player reads it: each byte that starts
+// no character, or the part of a character cut short, is one U+FFFD.
+std::vector<uint32_t> DecodeUtf8(const std::string& text)
+{
+    std::vector<uint32_t> codes;
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (size_t i = 0; i < text.size();) {
+        const unsigned b = byte(i++);
+        int need = 0;
+        unsigned lower = 0x80, upper = 0xBF;
+        uint32_t code = b;
+        if (b >= 0xC2 && b <= 0xDF) {
+            need = 1;
+            code = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need = 2;
+            code = b & 0x0F;
+            lower = b == 0xE0 ? 0xA0 : 0x80;
+            upper = b == 0xED ? 0x9F : 0xBF;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need = 3;
+            code = b & 0x07;
+            lower = b == 0xF0 ? 0x90 : 0x80;
+            upper = b == 0xF4 ? 0x8F : 0xBF;
+        } else if (b >= 0x80) {
+            codes.push_back(0xFFFD);
+            continue;
+        }
+        bool whole = true;
+        for (int k = 0; k < need; ++k) {
+            if (i >= text.size() || byte(i) < lower || byte(i) > upper) {
+                whole = false;
+                break;
+            }
+            code = (code << 6) | (byte(i++) & 0x3F);
+            lower = 0x80;
+            upper = 0xBF;
+        }
+        codes.push_back(whole ? code : 0xFFFD);
+    }
+    return codes;
+}
+
+std::string EncodeUtf8(uint32_t code)
+{
+    std::string out;
+    AppendUtf8(out, code);
+    return out;
+}
+
+}  // namespace
+
+ExprRef CActionTranslator::MovieString(const std::string& bytes)
+{
+    if (!m_Bytes.Utf8() ||
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return StringLiteral(bytes);
+    // The characters the document's code page holds stay text; the others
+    // are String.fromCharCode of their UTF-16 units, joined to the text.
+    std::vector<ExprRef> parts;
+    std::string text;
+    std::vector<ExprRef> units;
+    const auto endUnits = [&]() {
+        if (units.empty())
+            return;
+        parts.push_back(CallOf(MemberOf(Name("String"), StringLiteral("fromCharCode")), std::move(units)));
+        units.clear();
+    };
+    for (const uint32_t code : DecodeUtf8(bytes)) {
+        const std::string utf8 = EncodeUtf8(code);
+        const std::string local = code < 0x80 ? utf8 : platform::FromUtf8(utf8);
+        if (code < 0x80 || (code != 0xFFFD && !local.empty() && platform::ToUtf8(local) == utf8)) {
+            endUnits();
+            text += local;
+            continue;
+        }
+        if (!text.empty()) {
+            parts.push_back(StringLiteral(text));
+            text.clear();
+        }
+        if (code >= 0x10000) {
+            units.push_back(NumberLiteral(0xD800 + ((code - 0x10000) >> 10)));
+            units.push_back(NumberLiteral(0xDC00 + ((code - 0x10000) & 0x3FF)));
+        } else {
+            units.push_back(NumberLiteral(code));
+        }
+    }
+    endUnits();
+    if (!text.empty())
+        parts.push_back(StringLiteral(text));
+    if (parts.size() == 1 && parts[0]->isString)
+        return parts[0];
+    // String.fromCharCode gives a string: "" + keeps a lone call one too.
+    ExprRef joined = parts.size() == 1 ? Binary("+", kAdditive, StringLiteral(""), parts[0]) : parts[0];
+    for (size_t i = 1; i < parts.size(); ++i)
+        joined = Binary("+", kAdditive, joined, parts[i]);
+    return joined;
+}
+
+ExprRef CActionTranslator::LegacyTruth(const ExprRef& truth) const
+{
+    // Player 4 answers 1 or 0 where later players answer true or false; the
+    // compiler writes the later players' comparisons.
+    return m_Version < 5 ? CallNamed("Number", {truth}) : truth;
+}
+
+ExprRef CActionTranslator::Variable(const ExprRef& name) const
+{
+    if (name->isString)
+        for (auto renamed = m_Renames.rbegin(); renamed != m_Renames.rend(); ++renamed)
+            // Names before player 7 are the same whatever their case.
+            if (renamed->first == name->value ||
+                (m_Version < 7 && platform::AsciiLower(renamed->first) == platform::AsciiLower(name->value)))
+                return Name(renamed->second);
+    // The compiler reads a property's name (_x) as the current clip's
+    // property; the player looks the variable up in the with block's
+    // object first.
+    // A dotted name is one path the player resolves as a whole (falling
+    // back on _global), not a chain of members.
+    const bool property = name->isString && IsVariableName(name->value) && !IsDeclarableName(name->value);
+    if (name->isString && IsVariableName(name->value) && !(property && m_WithDepth > 0))
+        return Name(name->value);
+    return CallNamed("eval", {name});
+}
+
 // ---------------------------------------------------------------- decoding
 
 bool CActionTranslator::Decode(size_t limit)
@@ -553,7 +791,7 @@ bool CActionTranslator::Decode(size_t limit)
                     ExprRef value;
                     int reg = -1;
                     switch (type) {
-                    case 0: value = StringLiteral(m_Bytes.ReadString()); break;
+                    case 0: value = MovieString(m_Bytes.ReadStringBytes()); break;
                     case 1: {
                         const uint32_t bits = m_Bytes.ReadDWord();
                         float f;
@@ -578,7 +816,7 @@ bool CActionTranslator::Decode(size_t limit)
                     case 9: {
                         const size_t index = type == 8 ? m_Bytes.ReadByte() : m_Bytes.ReadWord();
                         if (index < m_ConstantPool.size()) {
-                            value = StringLiteral(m_ConstantPool[index]);
+                            value = MovieString(m_ConstantPool[index]);
                         } else {
                             Warn("a constant index outside the constant pool");
                             value = StringLiteral("");
@@ -605,7 +843,7 @@ bool CActionTranslator::Decode(size_t limit)
                 const int count = m_Bytes.ReadWord();
                 m_ConstantPool.clear();
                 for (int i = 0; i < count && !m_Bytes.AtEnd(); ++i)
-                    m_ConstantPool.push_back(m_Bytes.ReadString());
+                    m_ConstantPool.push_back(m_Bytes.ReadStringBytes());
                 break;
             }
             case 0x8A:
@@ -694,6 +932,7 @@ void CActionTranslator::TranslateActionList()
     m_Floor = 0;
     m_Base = 0;
     m_Depth = 0;
+    m_WithDepth = 0;
     Decode(m_Bytes.Limit());
     m_Steps = 0;
     m_StepLimit = 32 * m_Code.size() + 4096;
@@ -1177,7 +1416,9 @@ size_t CActionTranslator::DoForIn(size_t i, size_t hi)
 {
     const Instr& in = m_Code[i];
     // Enumerate; head: StoreRegister r; Push null; Equals2; If exit;
-    // Push name; Push r; DefineLocal or SetVariable; body; Jump head.
+    // Push name; Push r (or one Push of both); DefineLocal or SetVariable;
+    // body; Jump head. A function's register variable takes the name as
+    // Push r; StoreRegister k; Pop.
     const auto fail = [&]() {
         Pop();
         Warn("an enumeration the translator does not know was left out");
@@ -1190,16 +1431,29 @@ size_t CActionTranslator::DoForIn(size_t i, size_t hi)
     const Instr& name = m_Code[i + 5];
     const Instr& read = m_Code[i + 6];
     const int define = m_Code[i + 7].code;
-    if (store.code != 0x87 || m_Code[i + 2].code != 0x96 || m_Code[i + 3].code != 0x49 || test.code != 0x9D ||
-        name.code != 0x96 || name.values.size() != 1 || !name.values[0] || !name.values[0]->isString ||
-        read.code != 0x96 || read.registers.size() != 1 || read.registers[0] != store.a ||
-        (define != 0x3C && define != 0x1D))
+    if (store.code != 0x87 || m_Code[i + 2].code != 0x96 || m_Code[i + 3].code != 0x49 || test.code != 0x9D)
+        return fail();
+    std::string target;
+    size_t body = i + 8;
+    if (name.code == 0x96 && name.values.size() == 2 && name.values[0] && name.values[0]->isString &&
+        name.registers[0] < 0 && name.registers[1] == store.a && (read.code == 0x3C || read.code == 0x1D)) {
+        target = (read.code == 0x3C ? "var " : "") + name.values[0]->value;
+        body = i + 7;
+    } else if (name.code == 0x96 && name.values.size() == 1 && name.values[0] && name.values[0]->isString &&
+        read.code == 0x96 && read.registers.size() == 1 && read.registers[0] == store.a &&
+        (define == 0x3C || define == 0x1D))
+        target = (define == 0x3C ? "var " : "") + name.values[0]->value;
+    else if (name.code == 0x96 && name.registers.size() == 1 && name.registers[0] == store.a && read.code == 0x87 &&
+             define == 0x17 && read.a > 0 && read.a < 256 && !m_RegNames[static_cast<size_t>(read.a)].empty()) {
+        target = m_RegNames[static_cast<size_t>(read.a)];
+        m_Regs[static_cast<size_t>(read.a)] = nullptr;
+    } else
         return fail();
     const auto found = m_BackJumps.find(store.pos);
     size_t j = std::string::npos;
     if (found != m_BackJumps.end())
         for (size_t k : found->second)
-            if (k > i + 7 && k < hi && (j == std::string::npos || k > j))
+            if (k >= body && k < hi && (j == std::string::npos || k > j))
                 j = k;
     if (j == std::string::npos || m_Code[j].next != test.target)
         return fail();
@@ -1220,10 +1474,9 @@ size_t CActionTranslator::DoForIn(size_t i, size_t hi)
             after = e;
         }
     }
-    std::string target = name.values[0]->value;
     std::string objectText = in.code == 0x46 && object->isString && IsPath(object->value) ? object->value : Text(object);
-    AddScriptLine("for (" + std::string(define == 0x3C ? "var " : "") + target + " in " + objectText + ") {", false);
-    SubBlock(i + 8, j, &loop);
+    AddScriptLine("for (" + target + " in " + objectText + ") {", false);
+    SubBlock(body, j, &loop);
     AddScriptLine("}", false);
     return after;
 }
@@ -1237,11 +1490,31 @@ size_t CActionTranslator::DoFunction(size_t i, size_t hi)
         end = hi;
     }
     std::vector<std::string> locals;
-    std::string header = "function " + in.s1 + (in.s1.empty() ? "(" : "(");
-    if (in.s1.empty())
-        header = "function (";
-    for (size_t p = 0; p < in.params.size(); ++p)
-        header += (p ? ", " : "") + in.params[p].second;
+    // A parameter the language cannot declare ("enum", "data") gets a name
+    // it can; the body reads it by that name.
+    std::vector<std::pair<std::string, std::string>> savedRenames = m_Renames;
+    std::vector<std::string> params;
+    for (const auto& [reg, name] : in.params) {
+        std::string own = name;
+        if (!IsDeclarableName(own)) {
+            // A word the language keeps takes a "_"; a name no "_" mends (a
+            // space, a digit first, nothing) takes one of its place.
+            own += '_';
+            if (!IsDeclarableName(own))
+                own = "param" + std::to_string(params.size() + 1);
+            const auto taken = [&](const std::string& text) {
+                return std::any_of(in.params.begin(), in.params.end(), [&](const auto& p) { return p.second == text; }) ||
+                       std::find(params.begin(), params.end(), text) != params.end();
+            };
+            while (taken(own))
+                own += '_';
+            m_Renames.push_back({name, own});
+        }
+        params.push_back(own);
+    }
+    std::string header = "function (";
+    for (size_t p = 0; p < params.size(); ++p)
+        header += (p ? ", " : "") + params[p];
     header += ") {";
     // The body is a script of its own.
     std::string savedScript = std::move(m_Script), savedLast = std::move(m_LastLine);
@@ -1268,9 +1541,9 @@ size_t CActionTranslator::DoFunction(size_t i, size_t hi)
         for (const auto& p : kPreloads)
             if (in.flags & p.preload)
                 m_RegNames[static_cast<size_t>(reg++)] = p.name;
-        for (const auto& [r, n] : in.params)
-            if (r > 0 && r < 256)
-                m_RegNames[static_cast<size_t>(r)] = n;
+        for (size_t p = 0; p < in.params.size(); ++p)
+            if (const int r = in.params[p].first; r > 0 && r < 256)
+                m_RegNames[static_cast<size_t>(r)] = params[p];
         // The function's other registers hold its local variables: they get
         // names of their own, declared at the top of its body.
         for (int r = 1; r < std::min(in.a, 256); ++r)
@@ -1307,17 +1580,28 @@ size_t CActionTranslator::DoFunction(size_t i, size_t hi)
     m_Pending = std::move(savedPending);
     m_Base = savedBase;
     m_Floor = savedFloor;
+    m_Renames = std::move(savedRenames);
     // function (m) { trace(m); }: the movie's own trace, which every export
     // writes again; kept, it would call itself.
     const bool tracePrelude = in.params.size() == 1 &&
                               body == std::string(static_cast<size_t>(std::max(m_Indent, 0) + 3), ' ') + "trace(" +
-                                          in.params[0].second + ");";
+                                          params[0] + ");";
     const std::string text =
         header + "\r\n" + body + (body.empty() ? "" : "\r\n") + std::string(static_cast<size_t>(std::max(m_Indent, 0)), ' ') + "}";
     // A named function is a declaration, even where values wait on the stack.
     if (!in.s1.empty()) {
-        if (!(tracePrelude && in.s1 == "trace"))
-            Statement(text, false);
+        if (tracePrelude && in.s1 == "trace")
+            return end;
+        // "function get" starts a getter; a name no declaration takes is set
+        // as a local variable would be.
+        if (in.s1 == "get" || in.s1 == "set")
+            Statement("var " + in.s1 + " = " + text);
+        else if (IsDeclarableName(in.s1))
+            Statement("function " + in.s1 + text.substr(std::string_view("function ").size()), false);
+        else {
+            Warn("a function " + in.s1 + " the script language cannot declare was set as a variable");
+            Statement("set(" + QuoteString(in.s1) + ", " + text + ")");
+        }
     } else {
         Push(Make(ActionExpr::Raw, text, kPrimary, {}, tracePrelude ? ActionExpr::TracePrelude : ActionExpr::None));
     }
@@ -1406,7 +1690,9 @@ size_t CActionTranslator::DoWith(size_t i, size_t hi)
     AddScriptLine("with (" + Text(object) + ") {", false);
     Loop* loop = m_Loops.empty() ? nullptr : &m_Loops.back();
     Loop copy = loop ? *loop : Loop();
+    ++m_WithDepth;
     SubBlock(i + 1, end, loop ? &copy : nullptr);
+    --m_WithDepth;
     AddScriptLine("}", false);
     if (!exits.empty()) {
         m_Completions.pop_back();
@@ -1588,31 +1874,31 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         // Never true where a value is no number (== takes NaN as equal to
         // itself); equal infinities are the one pair this gives false.
         const ExprRef b = Pop(), a = Pop();
-        Push(Binary("==", kEquality, Binary("-", kAdditive, AsNumber(a), AsNumber(b)), NumberLiteral(0)));
+        Push(LegacyTruth(Binary("==", kEquality, Binary("-", kAdditive, AsNumber(a), AsNumber(b)), NumberLiteral(0))));
         break;
     }
     case 0x0F: {
         // false, never undefined, where a value is no number.
         const ExprRef b = Pop(), a = Pop();
-        Push(Not(Not(Binary("<", kRelation, AsNumber(a), AsNumber(b), ActionExpr::Less))));
+        Push(LegacyTruth(Not(Not(Binary("<", kRelation, AsNumber(a), AsNumber(b), ActionExpr::Less)))));
         break;
     }
     case 0x10:
     case 0x11: {
         const ExprRef b = Pop(), a = Pop();
         const bool isAnd = in.code == 0x10;
-        Push(Not(Not(Binary(isAnd ? "&" : "|", isAnd ? kBitAnd : kBitOr, AsBoolean(a), AsBoolean(b)))));
+        Push(LegacyTruth(Not(Not(Binary(isAnd ? "&" : "|", isAnd ? kBitAnd : kBitOr, AsBoolean(a), AsBoolean(b))))));
         break;
     }
     case 0x13: {
         const ExprRef b = Pop(), a = Pop();
-        Push(Binary("==", kEquality, AsString(a), AsString(b)));
+        Push(LegacyTruth(Binary("==", kEquality, AsString(a), AsString(b))));
         break;
     }
     case 0x29:
     case 0x68: {
         const ExprRef b = Pop(), a = Pop();
-        Push(Binary(in.code == 0x29 ? "<" : ">", kRelation, AsString(a), AsString(b)));
+        Push(LegacyTruth(Binary(in.code == 0x29 ? "<" : ">", kRelation, AsString(a), AsString(b))));
         break;
     }
     case 0x21: {
@@ -1634,12 +1920,19 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x07: Statement("stop()"); break;
     case 0x08: Statement("toggleHighQuality()"); break;
     case 0x09: Statement("stopAllSounds()"); break;
-    case 0x12: Push(Not(Pop())); break;
+    case 0x12: Push(LegacyTruth(Not(Pop()))); break;
     case 0x14: Push(call("length", 1)); break;
     case 0x15: Push(call("substring", 3)); break;
     case 0x17: {
         // A literal dropped has no effect; a variable read may (a getter).
         const ExprRef value = Pop();
+        // A value a register keeps ran here once: the register reads what
+        // its assignments left, not the assignments again.
+        bool assigned = false;
+        if (const ExprRef settled = Settled(value, assigned); settled && assigned)
+            for (ExprRef& reg : m_Regs)
+                if (reg == value)
+                    reg = settled;
         if (value->kind != ActionExpr::Literal)
             Statement(Text(value, value->kind == ActionExpr::Raw || value->kind == ActionExpr::ObjectLit
                                       ? kPrimary + 1
@@ -1647,19 +1940,12 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         break;
     }
     case 0x18: Push(call("int", 1)); break;
-    case 0x1C: {
-        const ExprRef name = Pop();
-        if (name->isString && IsPath(name->value))
-            Push(Name(name->value));
-        else
-            Push(CallNamed("eval", {name}));
-        break;
-    }
+    case 0x1C: Push(Variable(Pop())); break;
     case 0x1D: {
         const ExprRef value = Pop();
         const ExprRef name = Pop();
-        if (name->isString && IsPath(name->value))
-            Store(Name(name->value), value);
+        if (const ExprRef variable = Variable(name); variable->kind == ActionExpr::Name)
+            Store(variable, value);
         else
             Statement("set(" + Text(name, kAssign) + ", " + Text(value, kAssign) + ")");
         break;
@@ -1749,8 +2035,12 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     }
     case 0x3B: {
         const ExprRef name = Pop();
-        Push(Make(ActionExpr::Unary, "delete ", kPrefix,
-                  {name->isString && IsPath(name->value) ? Name(name->value) : CallNamed("eval", {name})}));
+        // The compiler deletes a name by its source text, and eval(...) is
+        // no name: a dotted path is deleted as the member it ends in.
+        ExprRef variable = Variable(name);
+        if (variable->kind != ActionExpr::Name && name->isString && IsPath(name->value))
+            variable = Name(name->value);
+        Push(Make(ActionExpr::Unary, "delete ", kPrefix, {variable}));
         break;
     }
     case 0x3C: {
@@ -1769,7 +2059,7 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x3D: {
         const ExprRef name = Pop();
         std::vector<ExprRef> args = Arguments();
-        Push(CallOf(name->isString && IsPath(name->value) ? Name(name->value) : CallNamed("eval", {name}), args));
+        Push(CallOf(Variable(name), args));
         break;
     }
     case 0x3E:
@@ -1781,7 +2071,7 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x40: {
         const ExprRef name = Pop();
         std::vector<ExprRef> args = Arguments();
-        args.insert(args.begin(), name->isString && IsPath(name->value) ? Name(name->value) : CallNamed("eval", {name}));
+        args.insert(args.begin(), Variable(name));
         Push(Make(ActionExpr::New, "", kCall, args));
         break;
     }
@@ -2005,7 +2295,13 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x9D: return DoIf(i, hi);
     case 0x9E: Statement(Text(call("call", 1))); break;
     case 0x9F: {
-        const ExprRef frame = Pop();
+        ExprRef frame = Pop();
+        // The player reads a string here as a frame number or label with an
+        // optional path ("/:3"); the compiler takes a string literal for a
+        // label of the timeline: a string kept an expression comes back as
+        // this action.
+        if (frame->isString)
+            frame = CallNamed("String", {frame});
         Statement(Text(CallNamed((in.a & 1) ? "gotoAndPlay" : "gotoAndStop", {frame})));
         break;
     }

@@ -147,6 +147,15 @@ private:
     long ResolveExit(long target) const;
     bool IsCompletionJump(size_t m) const;
     std::vector<ExprRef> Arguments();
+    // A variable named by a value: the name a renamed parameter got, the
+    // path as it stands, else eval of the value.
+    ExprRef Variable(const ExprRef& name) const;
+    // The result of a comparison or logical operator of the first players.
+    ExprRef LegacyTruth(const ExprRef& truth) const;
+    // A string the movie pushes, as source: the literal, or for text of
+    // player 6 and later with characters the document's code page lacks (or
+    // bytes that are no UTF-8) an expression that gives the same string.
+    ExprRef MovieString(const std::string& bytes);
     void Warn(const std::string& text)
     {
         if (m_OnWarning)
@@ -169,10 +178,14 @@ private:
     std::vector<std::string> m_ConstantPool;
     std::vector<ExprRef> m_Regs;
     std::vector<std::string> m_RegNames;
+    // Parameters of the functions being decompiled that got names of their
+    // own: (the movie's name, the name written), innermost last.
+    std::vector<std::pair<std::string, std::string>> m_Renames;
     std::vector<Loop> m_Loops;
     Pending m_Pending;
     int m_Depth = 0;
     int m_Opened = 0;  // tellTarget blocks open
+    int m_WithDepth = 0;  // with blocks the statements stand in
     bool m_Aborted = false;
     std::set<int> m_Unknown;  // actions without a translation met in the list
 };

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "format/zev/RecordReader.h"
 #include "model/gradient/Gradient.h"
@@ -40,7 +42,7 @@ enum Tag {
     kDefineBitsLossless2 = 36, kDefineEditText = 37, kDefineSprite = 39, kNameCharacter = 40, kFrameLabel = 43,
     kSoundStreamHead2 = 45, kDefineMorphShape = 46, kDefineFont2 = 48, kDefineFontInfo2 = 62, kDefineFont3 = 75,
     kDoInitAction = 59, kPlaceObject3 = 70, kFileAttributes = 69, kDoAbcDefine = 72, kDoAbc = 82, kDefineShape4 = 83,
-    kDefineMorphShape2 = 84,
+    kDefineMorphShape2 = 84, kExportAssets = 56, kScriptLimits = 65,
 };
 
 constexpr float kTwips = 0.05f;
@@ -340,12 +342,12 @@ bool CInputScript::Import(const uint8_t* data, size_t size)
                  std::to_string(CZevDoc::kMinFrameRate) + " to " + std::to_string(CZevDoc::kMaxFrameRate) + "; " +
                  std::to_string(m_Doc.m_FrameRate) + " is used.");
         // Scripts convert values, compare names and encode text as the player
-        // of the movie's version does: the export keeps it. A later movie
-        // of ActionScript 1 and 2 plays as player 8 plays it.
-        // (Movies before player 5 come out as player 5, the first the
-        // export writes.)
+        // of the movie's version does: the export keeps it (player 4 turns
+        // a text that is no number into 0, player 5 into NaN). A later
+        // movie of ActionScript 1 and 2 plays as player 8 plays it. Movies
+        // of the first three players have the scripts of player 4.
         if (m_Version <= 8)
-            m_Doc.m_SwfVersion = std::max(m_Version, 5);
+            m_Doc.m_SwfVersion = std::max(m_Version, 4);
         else if (!UsesActionScript3())
             m_Doc.m_SwfVersion = 8;
     }
@@ -398,6 +400,8 @@ bool CInputScript::UsesActionScript3() const
     return false;
 }
 
+static CVKeyFrame* KeyFrameAt(CZevMovie& movie, int ordinal, bool add);
+
 void CInputScript::ParseTags(Timeline& timeline, unsigned level)
 {
     Timeline* outer = m_Current;
@@ -435,6 +439,17 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
             case kPlaceObject2: ImportPlaceObject(timeline, 2); break;
             case kPlaceObject3: ImportPlaceObject(timeline, 3); break;
             case kDoInitAction: ImportDoInitAction(); break;
+            case kExportAssets: ImportExportAssets(); break;
+            case kScriptLimits: {
+                // How deep the movie's scripts may recurse and how long they
+                // may run: the export writes them again.
+                const int depth = m_Bytes.ReadWord(), seconds = m_Bytes.ReadWord();
+                if (m_Options.adoptMovieProperties && !m_Bytes.Overrun()) {
+                    m_Doc.m_ScriptRecursionLimit = depth;
+                    m_Doc.m_ScriptTimeLimit = seconds;
+                }
+                break;
+            }
             case kRemoveObject: ImportRemoveObject(timeline, true); break;
             case kRemoveObject2: ImportRemoveObject(timeline, false); break;
             case kSetBackgroundColor: {
@@ -487,6 +502,15 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
     // A last key frame when none was written or the frame changed since.
     if (timeline.committed == 0 || timeline.frameDirty)
         CommitFrame(timeline);
+    // A timeline's last key frame lasts one frame wherever it plays: the
+    // frames the movie shows unchanged after it end in a copy of it.
+    const int lastIndex = timeline.frameBase + timeline.keyFrameIndex - 1;
+    if (m_Continue && timeline.framesSinceKey > 0 && !KeyFrameAt(*timeline.movie, lastIndex + 1, false)) {
+        if (CVKeyFrame* last = KeyFrameAt(*timeline.movie, lastIndex, false))
+            last->SetTweensRaw(timeline.framesSinceKey - 1);
+        timeline.frameDirty = true;
+        CommitFrame(timeline);
+    }
     std::string error;
     if (timeline.streamFile && !timeline.streamFile->Close(error))
         Fail(error);
@@ -629,14 +653,16 @@ namespace {
 // Cuts a shape's edge records into outlines: every move-to starts one,
 // except where a closed, filled outline without a line goes on with the same
 // fill: the next sub-path continues it, so that the holes the player cuts
-// (the sub-paths of one fill are filled together) stay holes.
+// (the sub-paths of one fill are filled together) stay holes. Where edges
+// fill both their sides (shapes that touch), the outlines of that style
+// group are rebuilt per fill instead: see Regroup.
 class OutlineBuilder {
 public:
     // `keepAll`: outlines without fill or line are kept too (a morph's
     // edges pair up by their order).
     // `keepEmpty`: outlines without vertices are handed over too.
     OutlineBuilder(SwfBytes& bytes, std::vector<Outline>& out, bool keepAll = false, bool keepEmpty = false)
-        : m_Bytes(bytes), m_Out(out), m_KeepAll(keepAll), m_KeepEmpty(keepEmpty)
+        : m_Bytes(bytes), m_Out(out), m_KeepAll(keepAll), m_KeepEmpty(keepEmpty), m_GroupStart(out.size())
     {
     }
 
@@ -671,6 +697,7 @@ public:
                 if (flags & 0x10) {
                     // Indexes after new styles count from the new arrays.
                     Finish();
+                    Regroup();
                     newStyles(fills, lines);
                     m_Fill0 = m_Fill1 = m_Line = nullptr;
                     m_Bytes.ResetBits();
@@ -686,6 +713,7 @@ public:
             }
             const bool straight = m_Bytes.ReadBits(1) != 0;
             const int n = static_cast<int>(m_Bytes.ReadBits(4)) + 2;
+            Edge edge{m_X, m_Y, 0, 0, 0, 0, !straight, m_Fill0, m_Fill1, m_Line};
             // The outline starts where its first edge does.
             if (!m_Current)
                 Begin();
@@ -716,6 +744,7 @@ public:
                 v.curve = true;
                 v.cx = static_cast<float>(m_X) * kTwips;
                 v.cy = static_cast<float>(m_Y) * kTwips;
+                edge.cx = m_X, edge.cy = m_Y;
                 m_X += m_Bytes.ReadSignedBits(n);
                 m_Y += m_Bytes.ReadSignedBits(n);
             }
@@ -724,12 +753,178 @@ public:
             m_Current->vertices.push_back(v);
             if (m_Current->vertices.size() > 1000000)
                 return false;
+            if (!m_KeepAll) {
+                edge.x1 = m_X, edge.y1 = m_Y;
+                m_TwoSided = m_TwoSided || (edge.fill0 && edge.fill1 && edge.fill0 != edge.fill1);
+                if (m_Edges.size() < kMaxGroupEdges)
+                    m_Edges.push_back(edge);
+                else
+                    m_Overflow = true;
+            }
         }
         Finish();
+        Regroup();
         return !m_Bytes.Overrun();
     }
 
 private:
+    // One edge record in twips, with the styles on its left (fill0) and
+    // right (fill1) side and its line.
+    struct Edge {
+        int x0, y0, x1, y1, cx, cy;
+        bool curve;
+        const Outline *fill0, *fill1, *line;
+    };
+
+    static void CopyFill(Outline& o, const Outline& fill)
+    {
+        o.filled = true;
+        o.fillColor = fill.fillColor;
+        o.fillTransparency = fill.fillTransparency;
+        o.endFillColor = fill.endFillColor;
+        o.endFillTransparency = fill.endFillTransparency;
+        o.bitmapId = fill.bitmapId;
+        o.gradient = fill.gradient;
+        o.bitmapA = fill.bitmapA, o.bitmapB = fill.bitmapB, o.bitmapC = fill.bitmapC;
+        o.bitmapD = fill.bitmapD, o.bitmapX = fill.bitmapX, o.bitmapY = fill.bitmapY;
+    }
+    static void CopyLine(Outline& o, const Outline& line)
+    {
+        o.borderColor = line.borderColor;
+        o.borderTransparency = line.borderTransparency;
+        o.borderWidth = std::max(line.borderWidth, 0.05f);
+        o.endBorderColor = line.endBorderColor;
+        o.endBorderTransparency = line.endBorderTransparency;
+        o.endBorderWidth = std::max(line.endBorderWidth, 0.05f);
+    }
+    static void AddEdge(Outline& o, const Edge& e, bool restart)
+    {
+        if (o.vertices.empty() && !restart) {
+            o.startX = static_cast<float>(e.x0) * kTwips;
+            o.startY = static_cast<float>(e.y0) * kTwips;
+        }
+        if (restart) {
+            OutlineVertex start;
+            start.restart = true;
+            start.x = static_cast<float>(e.x0) * kTwips;
+            start.y = static_cast<float>(e.y0) * kTwips;
+            o.vertices.push_back(start);
+        }
+        OutlineVertex v;
+        v.curve = e.curve;
+        v.cx = static_cast<float>(e.cx) * kTwips;
+        v.cy = static_cast<float>(e.cy) * kTwips;
+        v.x = static_cast<float>(e.x1) * kTwips;
+        v.y = static_cast<float>(e.y1) * kTwips;
+        o.vertices.push_back(v);
+    }
+
+    // The player fills each style of a group with the edges that have it on
+    // either side, the left side's edges taken backwards, and draws the
+    // lines over the fills. Outlines cut by move-tos cannot give that where
+    // an edge fills both its sides: the outlines of such a group are made
+    // again, one per fill style (its loops chained into sub-paths) in the
+    // order of the styles, then the runs of each line.
+    void Regroup()
+    {
+        std::vector<Edge> edges = std::move(m_Edges);
+        m_Edges.clear();
+        const size_t first = m_GroupStart;
+        // A group too large to hold keeps the outlines its move-tos cut.
+        const bool twoSided = m_TwoSided && !m_Overflow;
+        m_TwoSided = m_Overflow = false;
+        if (!twoSided || edges.empty()) {
+            m_GroupStart = m_Out.size();
+            return;
+        }
+        m_Out.resize(first);
+        std::vector<const Outline*> fillStyles, lineStyles;
+        for (const Edge& e : edges) {
+            for (const Outline* f : {e.fill0, e.fill1})
+                if (f && std::find(fillStyles.begin(), fillStyles.end(), f) == fillStyles.end())
+                    fillStyles.push_back(f);
+            if (e.line && std::find(lineStyles.begin(), lineStyles.end(), e.line) == lineStyles.end())
+                lineStyles.push_back(e.line);
+        }
+        // The styles by their place in the style array.
+        std::sort(fillStyles.begin(), fillStyles.end());
+        std::sort(lineStyles.begin(), lineStyles.end());
+        for (const Outline* style : fillStyles) {
+            std::vector<Edge> own;
+            for (const Edge& e : edges) {
+                if (e.fill0 == e.fill1)
+                    continue;  // the same fill on both sides bounds nothing
+                if (e.fill1 == style)
+                    own.push_back(e);
+                if (e.fill0 == style)
+                    own.push_back({e.x1, e.y1, e.x0, e.y0, e.cx, e.cy, e.curve, e.fill1, e.fill0, e.line});
+            }
+            if (own.empty())
+                continue;
+            // Edges by their start point, taken in the order they come.
+            std::multimap<std::pair<int, int>, size_t> starts;
+            for (size_t i = 0; i < own.size(); ++i)
+                starts.emplace(std::make_pair(own[i].x0, own[i].y0), i);
+            std::vector<bool> used(own.size(), false);
+            Outline o;
+            CopyFill(o, *style);
+            bool closed = true;
+            for (size_t i = 0; i < own.size(); ++i) {
+                if (used[i])
+                    continue;
+                const int startX = own[i].x0, startY = own[i].y0;
+                size_t at = i;
+                bool restart = !o.vertices.empty();
+                for (;;) {
+                    used[at] = true;
+                    AddEdge(o, own[at], restart);
+                    restart = false;
+                    if (own[at].x1 == startX && own[at].y1 == startY)
+                        break;
+                    size_t next = own.size();
+                    const auto [lo, hi] = starts.equal_range({own[at].x1, own[at].y1});
+                    for (auto it = lo; it != hi; ++it)
+                        if (!used[it->second]) {
+                            next = it->second;
+                            break;
+                        }
+                    if (next == own.size()) {
+                        closed = false;  // a loop the movie left open
+                        break;
+                    }
+                    at = next;
+                }
+            }
+            o.closed = closed;
+            m_Out.push_back(std::move(o));
+        }
+        for (const Outline* style : lineStyles) {
+            Outline o;
+            int atX = 0, atY = 0, runX = 0, runY = 0;
+            const auto finish = [&]() {
+                if (o.vertices.empty())
+                    return;
+                o.closed = atX == runX && atY == runY;
+                m_Out.push_back(std::move(o));
+                o = Outline();
+            };
+            for (const Edge& e : edges) {
+                if (e.line != style)
+                    continue;
+                if (!o.vertices.empty() && (e.x0 != atX || e.y0 != atY))
+                    finish();
+                if (o.vertices.empty()) {
+                    CopyLine(o, *style);
+                    runX = e.x0, runY = e.y0;
+                }
+                AddEdge(o, e, false);
+                atX = e.x1, atY = e.y1;
+            }
+            finish();
+        }
+        m_GroupStart = m_Out.size();
+    }
+
     void Select(std::vector<Outline>& styles, uint32_t index, const Outline*& slot)
     {
         slot = index >= 1 && index <= styles.size() ? &styles[index - 1] : nullptr;
@@ -762,25 +957,10 @@ private:
         const Outline* fill = Fill();
         m_CurrentFill = fill;
         m_CurrentLine = m_Line;
-        if (fill) {
-            o.filled = true;
-            o.fillColor = fill->fillColor;
-            o.fillTransparency = fill->fillTransparency;
-            o.endFillColor = fill->endFillColor;
-            o.endFillTransparency = fill->endFillTransparency;
-            o.bitmapId = fill->bitmapId;
-            o.gradient = fill->gradient;
-            o.bitmapA = fill->bitmapA, o.bitmapB = fill->bitmapB, o.bitmapC = fill->bitmapC;
-            o.bitmapD = fill->bitmapD, o.bitmapX = fill->bitmapX, o.bitmapY = fill->bitmapY;
-        }
-        if (m_Line) {
-            o.borderColor = m_Line->borderColor;
-            o.borderTransparency = m_Line->borderTransparency;
-            o.borderWidth = std::max(m_Line->borderWidth, 0.05f);
-            o.endBorderColor = m_Line->endBorderColor;
-            o.endBorderTransparency = m_Line->endBorderTransparency;
-            o.endBorderWidth = std::max(m_Line->endBorderWidth, 0.05f);
-        }
+        if (fill)
+            CopyFill(o, *fill);
+        if (m_Line)
+            CopyLine(o, *m_Line);
     }
     void Finish()
     {
@@ -812,6 +992,11 @@ private:
     bool m_Started = false;
     bool m_KeepAll = false;
     bool m_KeepEmpty = false;
+    // The edges of the style group being read, and where its outlines start.
+    static constexpr size_t kMaxGroupEdges = 1000000;
+    std::vector<Edge> m_Edges;
+    size_t m_GroupStart = 0;
+    bool m_TwoSided = false, m_Overflow = false;
 };
 
 }  // namespace
@@ -1334,10 +1519,13 @@ void CInputScript::ImportDoInitAction()
     if (script.empty())
         return;
     // The clip's first frame script in an #initclip block is what the
-    // export writes as the clip's init actions: it goes in front.
+    // export writes as the clip's init actions: it goes in front. Its
+    // order number keeps the order of the movie's init actions, which
+    // define classes that later ones use.
     CVKeyFrame* first = found->second->sprite->GetMovie()->GetKeyFrame(0);
     auto* action = new CHeldAction(*FindHeldKind("$as$"));
-    action->Record().Assign("$cdm$", StoredScript("#initclip\r\n" + script + "\r\n#endinitclip"));
+    action->Record().Assign("$cdm$", StoredScript("#initclip " + std::to_string(m_InitClips++) + "\r\n" + script +
+                                                  "\r\n#endinitclip"));
     if (!first->AddAction(action)) {
         delete action;
         Warn("Missing init actions of character " + std::to_string(id));
@@ -1346,6 +1534,35 @@ void CInputScript::ImportDoInitAction()
     for (int i = first->GetActionCount() - 1; i > 0; --i)
         first->SwapActions(i, i - 1);
     ++m_Report.scripts;
+}
+
+void CInputScript::ImportExportAssets()
+{
+    const int count = m_Bytes.ReadWord();
+    for (int i = 0; i < count; ++i) {
+        const int id = m_Bytes.ReadWord();
+        const std::string name = m_Bytes.ReadString();
+        if (m_Bytes.Overrun())
+            return;
+        auto found = m_Dictionary.find(id);
+        Character* character = found == m_Dictionary.end() ? nullptr : found->second.get();
+        // Fonts are written with the texts that use them.
+        if (character && character->kind == Character::Font)
+            continue;
+        if (!character || character->kind != Character::Sprite || !character->sprite) {
+            Warn("Missing linkage name \"" + name + "\" of character " + std::to_string(id));
+            continue;
+        }
+        // Scripts attach the clip by this name, or its init actions define
+        // classes: it goes into the library under it, placed or not.
+        CZevMovie* movie = character->sprite->GetMovie();
+        movie->SetLinkageOrClassName(m_Doc, name);
+        if (movie->m_Description.empty())
+            movie->m_Description = name;
+        auto* entry = new CLibMovieClip(movie);
+        if (!m_Doc.AddLibMovieClip(entry))
+            delete entry;
+    }
 }
 
 std::string CInputScript::ReadClipActions()

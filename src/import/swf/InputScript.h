@@ -230,6 +230,9 @@ private:
     void ImportDoAction(Timeline& timeline);
     // The init actions of a clip: an #initclip block first on its timeline.
     void ImportDoInitAction();
+    // Linkage names of clips: each named clip goes into the document's
+    // library, where it stays when no frame places it.
+    void ImportExportAssets();
     void ImportButton(int version);
     void ImportSound();
     void ImportStartSound(Timeline& timeline);
@@ -323,6 +326,8 @@ private:
     std::vector<uint8_t> m_JpegTables;
     int m_Images = 0;
     int m_SoundFiles = 1;
+    // Init actions read so far: the order number of the next.
+    int m_InitClips = 0;
     bool m_Failed = false;
     // The undo step every key frame written belongs to.
     int m_ChangeId = 0;

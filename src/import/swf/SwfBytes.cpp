@@ -95,18 +95,20 @@ SwfColorTransform SwfBytes::ReadColorTransform(bool withAlpha)
     return c;
 }
 
-std::string SwfBytes::ReadString()
+std::string SwfBytes::ReadString() { return FromMovieText(ReadStringBytes()); }
+
+std::string SwfBytes::ReadStringBytes()
 {
     ResetBits();
     std::string text;
     while (m_Pos < m_Limit) {
         const char c = static_cast<char>(m_Data[m_Pos++]);
         if (c == '\0')
-            return FromMovieText(text);
+            return text;
         text += c;
     }
     m_Overrun = true;
-    return FromMovieText(text);
+    return text;
 }
 
 std::string SwfBytes::FromMovieText(const std::string& bytes)

@@ -75,6 +75,8 @@ public:
     // terminator ends at the limit. Strings of UTF-8 movies come in the
     // document's code page.
     std::string ReadString();
+    // The same as the movie holds it, without conversion.
+    std::string ReadStringBytes();
     // Movies of player 6 and later write their strings in UTF-8.
     void SetUtf8(bool utf8) { m_Utf8 = utf8; }
     bool Utf8() const { return m_Utf8; }

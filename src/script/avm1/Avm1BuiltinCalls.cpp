@@ -641,3 +641,28 @@ std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, Owne
     // A function value called directly, as in (function () {...})().
     return userCall();
 }
+
+Avm1CallForm ClassifyAvm1Call(const std::string* object, const std::string& name, int arguments)
+{
+    // The node the compiler would make, over stand-ins for the operands.
+    CJSCompiler compiler(nullptr);
+    std::unique_ptr<Cexpr> callee = std::make_unique<Cexpr_identifier>(0, name);
+    if (object) {
+        std::unique_ptr<Cexpr> owner;
+        if (object->empty())
+            owner = std::make_unique<Cexpr_undefined>(0);
+        else
+            owner = std::make_unique<Cexpr_identifier>(0, *object);
+        callee = std::make_unique<Cexpr_object_property>(0, std::move(owner), std::move(callee));
+    }
+    std::unique_ptr<Citems> list;
+    for (int i = 0; i < arguments; ++i) {
+        if (!list)
+            list = std::make_unique<Citems>();
+        list->Add(std::make_unique<Cexpr_undefined>(0));
+    }
+    const std::unique_ptr<Cexpr> call = MakeAvm1BuiltinCall(compiler, 0, callee, list);
+    if (!call)
+        return Avm1CallForm::Refused;
+    return call->ProducesValue() ? Avm1CallForm::Value : Avm1CallForm::NoValue;
+}

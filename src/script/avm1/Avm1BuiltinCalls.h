@@ -195,3 +195,10 @@ class CJSCompiler;
 // callee and the arguments then stay with the caller).
 std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, std::unique_ptr<Cexpr>& callee,
                                            std::unique_ptr<Citems>& arguments);
+
+// How the compiler takes a call written `name(...)` (no `object`), or
+// `object.name(...)` with `object` a name, or `(...).name(...)` with an empty
+// `object` for an object that is no name: refused (2211), or a call whose
+// value a member access may follow, or one whose value it may not.
+enum class Avm1CallForm { Refused, Value, NoValue };
+Avm1CallForm ClassifyAvm1Call(const std::string* object, const std::string& name, int arguments);

@@ -84,6 +84,18 @@ public:
         return out;
     }
     Bytes DoAction() const { return Tag(12, List(), true); }
+    // Appends DefineFunction (0x9B) of an anonymous or named function.
+    static void Function1Into(Actions& into, const std::string& name, const std::vector<std::string>& parameters,
+                              const Actions& body)
+    {
+        Bytes p = Text(name);
+        U16(p, static_cast<int>(parameters.size()));
+        for (const std::string& parameter : parameters)
+            Append(p, Text(parameter));
+        U16(p, static_cast<int>(body.bytes.size()));
+        into.Rec(0x9B, p);
+        Append(into.bytes, body.bytes);
+    }
 
     static Bytes Text(const std::string& s)
     {
@@ -139,14 +151,8 @@ inline Bytes Function2(const std::string& name, int registers, int flags,
 // DefineFunction (0x9B) of a named function.
 inline Bytes Function1(const std::string& name, const std::vector<std::string>& parameters, const Actions& body)
 {
-    Bytes p = Actions::Text(name);
-    U16(p, static_cast<int>(parameters.size()));
-    for (const std::string& parameter : parameters)
-        Append(p, Actions::Text(parameter));
-    U16(p, static_cast<int>(body.bytes.size()));
     Actions a;
-    a.Rec(0x9B, p);
-    Append(a.bytes, body.bytes);
+    Actions::Function1Into(a, name, parameters, body);
     return a.bytes;
 }
 
@@ -297,6 +303,70 @@ inline Bytes FunctionsMovie()
     a.Rec(0x99, Actions::Word(-static_cast<int>(head.bytes.size() + body.bytes.size() + 5)));
     a.Op(0x07);
     return Movie({a.DoAction(), ShowFrame()}, 7);
+}
+
+// What the import has to write in another form than the decompiled one
+// (player 7): a function named get, parameters named enum and data, members
+// of values the compiler takes no dot after (undefined, -123.5, the result
+// of eval), Math.abs() without its argument, a go-to of a frame path, text
+// that is no UTF-8, Infinity, the script limits of the movie, and a class
+// that only the init actions of a clip placed nowhere define (its name
+// given by ExportAssets). The clip's timeline has three frames of which the
+// last two show the same.
+inline Bytes FormsMovie()
+{
+    using namespace swfbuild;
+    Actions a;
+    Actions getter;
+    getter.Say("get called");
+    Append(a.bytes, Function1("get", {}, getter));
+    a.Int(0).Str("get").Op(0x3D).Op(0x17);
+    // function (enum in register 1, data by name)
+    Actions named;
+    named.Reg(1).Trace().Var("data").Trace();
+    Append(a.bytes, Function2("two", 2, 0x02 | 0x08 | 0x20, {{1, "enum"}, {0, "data"}}, named));
+    a.Str("second").Str("first").Int(2).Str("two").Op(0x3D).Op(0x17);
+    a.Int(0).Undefined().Str("toString").Op(0x52).Trace();
+    a.Int(16).Int(1).Num(-123.5).Str("toString").Op(0x52).Trace();
+    a.Var("Function").Str("prototype").Op(0x4E).Op(0x44).Trace();
+    a.Int(0).Var("Math").Str("abs").Op(0x52).Trace();
+    a.Say("caf\xE9").Str("\xED\xA0\x80").Op(0x14).Trace();
+    a.Num(1.0 / 0.0).Trace();
+    // The class Greeter of the clip's init actions, and the clip's frames.
+    a.Int(0).Str("Greeter").Op(0x40).Str("hello").Op(0x4E).Trace();
+    a.Str("mc").Op(0x1C).Str("_totalframes").Op(0x4E).Trace();
+    // function deep(n) { depth = n; deep(n + 1); } stops at the limit, and
+    // the player says which.
+    Actions deep;
+    deep.Str("depth").Var("n").Op(0x1D).Var("n").Int(1).Op(0x47).Int(1).Str("deep").Op(0x3D).Op(0x17);
+    Append(a.bytes, Function1("deep", {"n"}, deep));
+    // Frame 3 of the root, by its path.
+    a.Str("/:3").Rec(0x9F, {0});
+    Actions init;
+    init.Str("_global").Op(0x1C).Str("Greeter");
+    Actions constructor;
+    Actions::Function1Into(init, "", {}, constructor);
+    init.Op(0x4F);
+    init.Str("_global").Op(0x1C).Str("Greeter").Op(0x4E).Str("prototype").Op(0x4E).Str("hello").Str("hello from Greeter")
+        .Op(0x4F);
+    Bytes initTag;
+    U16(initTag, 3);
+    Append(initTag, init.List());
+    Bytes exported;
+    U16(exported, 1);
+    U16(exported, 3);
+    Append(exported, Actions::Text("__Packages.Greeter"));
+    Bytes limits;
+    U16(limits, 12);
+    U16(limits, 15);
+    const Bytes clip = Sprite(2, {Actions().Op(0x07).DoAction(), ShowFrame(), Tag(43, Actions::Text("two")), ShowFrame(),
+                                  ShowFrame()});
+    return Movie({Tag(65, limits), RectangleShape(1, 0, 0, 600, 600, 0x3366CC), clip, Sprite(3, {}), Tag(56, exported),
+                  Tag(59, initTag, true), PlaceObject2(1, 2, 200, 200, "mc"), a.DoAction(), ShowFrame(),
+                  Actions().Say("frame 2, which the go-to passes over").DoAction(), ShowFrame(),
+                  Actions().Say("frame 3").Int(1).Int(1).Str("deep").Op(0x3D).Op(0x17).Op(0x07).DoAction(),
+                  ShowFrame()},
+                 7);
 }
 
 // A shape (id 1, 50 x 50 pixels) under a clip (id 2) placed twice with clip

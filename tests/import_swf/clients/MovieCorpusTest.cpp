@@ -58,6 +58,7 @@ std::vector<Movie> GeneratedSet()
     for (int version : {5, 6, 7})
         add("legacy-actions-" + std::to_string(version), generated::LegacyActionsMovie(version));
     add("functions", generated::FunctionsMovie());
+    add("forms", generated::FormsMovie());
     add("events", generated::EventsMovie(), {{35, 35}, {125, 35}, {225, 35}, {125, 35}});
     for (int version : {6, 8})
         add("tags-" + std::to_string(version), generated::TagsMovie(version));
@@ -220,6 +221,10 @@ TEST(MovieCorpus, EveryMovieExportsAgainAndPlaysAsTheOriginal)
                                          << (same < traced.size() ? "\"" + traced[same] + "\"" : "nothing") << " for \""
                                          << (same < expected.size() ? expected[same] : "") << "\"";
         EXPECT_EQ(second[i].navigations, first[i].navigations) << movies[i].name;
+        // The limit of recursion shows in the player's message only.
+        if (movies[i].name == "forms") {
+            EXPECT_EQ(second[i].errors, first[i].errors);
+        }
     }
     // Keys the player was not given: the buttons keep them.
     for (size_t i = 0; i < movies.size(); ++i)
