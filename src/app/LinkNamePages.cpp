@@ -148,7 +148,7 @@ bool CLinkNamePage::NameTaken(const CZevDoc& doc, const CObject& self, const std
     // Items without a name do not share one.
     if (name.empty())
         return false;
-    for (const Entry& entry : Entries(doc))
+    for (const Entry& entry : NameRivals(doc))
         if (entry.item != &self && NameOf(doc, *entry.item) == name)
             return true;
     return false;
@@ -230,6 +230,15 @@ std::vector<CLinkNamePage::Entry> CMovieLinkNamePage::Entries(const CZevDoc& doc
     std::vector<Entry> out;
     for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
         if (CLibMovieClip* entry = doc.GetLibMovieClip(i); entry && entry->GetMovie() && Lists(*entry))
+            out.push_back({entry->GetMovie(), entry->GetMovie()->m_Description});
+    return out;
+}
+
+std::vector<CLinkNamePage::Entry> CMovieLinkNamePage::NameRivals(const CZevDoc& doc) const
+{
+    std::vector<Entry> out;
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+        if (CLibMovieClip* entry = doc.GetLibMovieClip(i); entry && entry->GetMovie())
             out.push_back({entry->GetMovie(), entry->GetMovie()->m_Description});
     return out;
 }

@@ -59,6 +59,8 @@ protected:
     virtual int ClassColumnWidth() const { return 150; }
     // Movie pages start with their first row chosen.
     virtual bool SelectsFirstRow() const { return true; }
+    // The items whose names a new name must not repeat.
+    virtual std::vector<Entry> NameRivals(const CZevDoc& doc) const { return Entries(doc); }
     bool NameTaken(const CZevDoc& doc, const CObject& self, const std::string& name) const;
     bool IsAS3() const;
     CZevDoc* Document() const;
@@ -93,6 +95,8 @@ protected:
     bool ExportHasOrder() const override { return true; }
     void GetExport(const CObject& item, int& order, int& exported) const override;
     void SetExport(CObject& item, int order, int exported) const override;
+    // Clips, buttons and components share one set of names.
+    std::vector<Entry> NameRivals(const CZevDoc& doc) const override;
     // Which library timelines the page lists.
     virtual bool Lists(const CObject& entry) const;
 };

@@ -139,6 +139,11 @@ TEST_F(LinkNamePagesTest, LinkageIdsAreGivenOnTheirKindsPageAndKept)
         // The button is on its own page; components keep their names.
         const HWND buttons = ChoosePage(table, "Buttons");
         EXPECT_EQ(Rows(buttons, 0), (std::vector<std::string>{"Press"}));
+        // Clips and buttons share one set of names.
+        driver.ExpectDialog(IDD_LINK_NAME, Named("hero"));
+        driver.ExpectMessage("Linkage ID is already being used.", IDOK);
+        ClickButton(GetDlgItem(buttons, IDC_LINK_LINKAGE));
+        EXPECT_EQ(press.m_Linkage, "");
         driver.ExpectDialog(IDD_LINK_NAME, Named("knob"));
         ClickButton(GetDlgItem(buttons, IDC_LINK_LINKAGE));
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(ChoosePage(table, "Components"), IDC_LINK_LINKAGE)));
