@@ -1536,6 +1536,8 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
     if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))
         return TranslateFloatingAccelerator(msg);
     m_pBars->RelayEvent(msg);
+    if (msg->message == WM_MOUSEMOVE)
+        RefreshStatusBar();
     if (!platform::IsWindowEnabled(m_hWnd))
         return false;
     if (msg->message == WM_SYSKEYDOWN && msg->wParam >= 'A' && msg->wParam <= 'Z' &&

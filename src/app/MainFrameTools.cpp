@@ -373,10 +373,10 @@ void CMainFrame::ShowToolPalette(int level)
     if (!m_pTools || !m_hWnd)
         return;
     // The menu bar and the bars were made before the settings were read:
-    // they follow the stored style from here.
+    // they follow the stored style and bar placement from here.
     if (level == GetSkillLevel()) {
         SwitchStyle(0);
-        if (m_pBars && m_pBars->BuiltLevel() != level) {
+        if (m_pBars && (m_pBars->BuiltLevel() != level || m_pBars->NavBarMisplaced())) {
             m_pBars->BuildForLevel(level);
             RecalcLayout();
         }

@@ -23,7 +23,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
-CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+# The navigation bar docked at the top by the stored setting.
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, settings={"nNavToolBarPos": 10240})
 # The Key Frames palette opens where it was left: at the screen's right edge.
 EDGE_X = 1140
 registry = os.path.join(CONFIG, "pellwick", "registry.reg")
@@ -82,8 +83,12 @@ cursor_becomes(ARROW, "Ctrl+H shows it again: the arrow comes back without a mov
 move(400, 300)
 chord(window, "k")
 main = tree_window("edge.zev - Pellwick", 10)
-button = next((b for b in find_nodes(main, **{"class": "PellwickBarButton"}) if b["visible"] and b.get("tip")),
-              None) if main else None
+nav, stage = (find_node(main, id=i) for i in (4249, 59648)) if main else (None, None)
+check(nav and stage and nav["rect"][1] < stage["rect"][1],
+      f"the stored setting docks the navigation bar above the stage ({nav and nav['rect']})")
+# Its Play button: the status bar shows the prompt as the tip shows the short name.
+button = find_node(nav, id=496, visible=True)
+PROMPT = "Play movie in web browser, stand-alone or internal player"
 palette = None
 
 
@@ -98,11 +103,15 @@ if check(button is not None, "the tool bar shows a button with a tip"):
     xdotool("mousemove", str(x + w // 2), str(y + h // 2))
     tip = wait_for(lambda t: (lambda n: n if n and n.get("text") == button["tip"] else None)(shown_tip(t)), 10)
     check(tip is not None, f"the pointer resting on a tool bar button shows its tip \"{button['tip']}\"")
+    status = wait_for(lambda t: (lambda n: n and n.get("text") == PROMPT)(find_node(t, id=59393)), 10)
+    check(status, f"the status bar shows the button's prompt ({find_node(read_tree(), id=59393).get('text')!r})")
     focus = xdotool("getwindowfocus", "-f").strip()
     check(focus == window, f"the main window keeps the keyboard while the tip shows ({focus}, main {window})")
     subprocess.run(["xdotool", "keydown", "ctrl"], env=ENV, timeout=20, capture_output=True)
     move(400, 300)
     check(wait_for(lambda t: not shown_tip(t), 10) is not None, "the tip goes when the pointer leaves the button")
+    check(wait_for(lambda t: "Zoom " in (find_node(t, id=59393) or {}).get("text", ""), 10),
+          "the status bar's readout comes back with the pointer on the stage")
     focus = xdotool("getwindowfocus", "-f").strip()
     check(focus == window, f"the main window keeps the keyboard as the tip goes ({focus}, main {window})")
     xdotool("key", "k")

@@ -103,6 +103,11 @@ void CMainBars::BuildForLevel(int level) {
     FrameChanged();
 }
 
+bool CMainBars::NavBarMisplaced() const {
+    const int stored = m_Frame.GetApp().m_Settings.nNavToolBarPos == kBarTop ? kBarTop : kBarBottom;
+    return !m_bNavBarChosen && stored != m_NavBarPos;
+}
+
 UINT CMainBars::ListsBarId() const {
     return m_Level == 779 ? ID_BAR_LISTS_WIZARD : m_Level == 6268 ? ID_BAR_SLIDER : ID_BAR_LISTS;
 }
@@ -284,10 +289,15 @@ void CMainBars::RelayEvent(const MSG* msg) {
 }
 
 std::string CMainBars::ToolPrompt() const {
+    // Fly-by: the prompt of the control under the pointer, before its tip shows.
+    auto prompt = [](const CToolBar& bar) -> std::string {
+        HWND tool = bar.GetPointedTool();
+        return tool ? ToolText::Of(static_cast<UINT>(GetDlgCtrlID(tool))).prompt : std::string();
+    };
     for (auto& [id, bar] : m_Bars)
-        if (HWND tool = bar->GetTipTool())
-            return ToolText::Of(static_cast<UINT>(GetDlgCtrlID(tool))).prompt;
-    return {};
+        if (std::string text = prompt(*bar); !text.empty())
+            return text;
+    return m_pRightDock ? prompt(*m_pRightDock) : std::string();
 }
 
 void CMainBars::ShowRightDock(bool show) {
@@ -861,6 +871,7 @@ void MapBarCommands(CMainFrame& frame) {
     // The bar moves at the next start: the check marks show where it is now.
     auto placeNavBar = [&frame](int where) {
         frame.GetApp().m_Settings.nNavToolBarPos = where;
+        frame.GetBars().m_bNavBarChosen = true;
         std::string text = "Change will take effect next time Tarviston is opened.";
         CZevApp::ReplaceProductNames(text);
         platform::MessageBox(text, "", MB_OK);

@@ -87,9 +87,13 @@ public:
     void WizardCommand(platform::UINT id);
     // The interface style the bars were last built for.
     int BuiltLevel() const { return m_Level; }
+    // The navigation bar stands where the stored setting does not put it,
+    // and no Top or Bottom command chose that this session.
+    bool NavBarMisplaced() const;
 
     int m_ZoomIndex = 1;
     int m_NavBarPos = kBarBottom;
+    bool m_bNavBarChosen = false;
     int m_nLayoutWidthHint = 0;
     platform::COLORREF m_StateColor;
     bool m_bWideLists = false;

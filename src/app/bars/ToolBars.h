@@ -101,6 +101,8 @@ public:
     platform::HWND GetItem(platform::UINT id) const;
     // The tool whose tip shows now, or null.
     platform::HWND GetTipTool() const { return m_Tips.GetShownTool(); }
+    // The tool the pointer rests on now, tip shown or not, or null.
+    platform::HWND GetPointedTool() const;
     std::string GetTipText(platform::HWND tool) const { return m_Tips.GetText(tool); }
     // The enable and check state of every button, asked of the main window.
     void UpdateButtons();

@@ -265,6 +265,19 @@ int CToolBar::GetBarHeight() const { return m_Borders.top + m_ButtonSize.cy + m_
 
 int CToolBar::GetBarWidth() const { return m_Borders.left + m_ButtonSize.cx + m_Borders.right; }
 
+HWND CToolBar::GetPointedTool() const {
+    // Asked of the pointer itself: it may have left for a window whose moves
+    // the bar never sees.
+    const POINT at = platform::GetCursorPos();
+    for (const auto& [tool, text] : m_Tips.m_Tools) {
+        RECT r;
+        if (tool && platform::IsWindowVisible(tool) && platform::GetWindowRect(tool, &r) && at.x >= r.left &&
+            at.x < r.right && at.y >= r.top && at.y < r.bottom)
+            return tool;
+    }
+    return nullptr;
+}
+
 HWND CToolBar::GetItem(UINT id) const { return m_hWnd ? platform::GetDlgItem(m_hWnd, static_cast<int>(id)) : nullptr; }
 
 const CToolBar::Entry* CToolBar::FindEntry(UINT id) const {

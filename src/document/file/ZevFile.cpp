@@ -191,7 +191,7 @@ int CZevFile::LoadBytes(platform::LoadedText bytes)
                 common::Tell("The file " + name + " expands to more than the " + LimitText() +
                     " a document can have; it was not opened.");
             else
-                common::Tell("Unable to expand " + name + ": the compressed data is damaged or cut short.");
+                common::Tell("Unable to expand data using gzread");
             return 0;
         }
         if (m_Doc.m_Settings.m_bMakeAsciiZev)
