@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/ZevApp.h"
 #include "document/ZevDoc.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
@@ -89,7 +90,13 @@ void CBlendModeDlg::RefreshPreview()
     platform::GetClientRect(view, &area);
     const int scrollLeft = static_cast<int>((static_cast<double>(m_pDoc->GetMovieWidth()) - area.right) * 0.5);
     const int scrollTop = static_cast<int>((static_cast<double>(m_pDoc->GetMovieHeight()) - area.bottom) * 0.5);
-    m_strPreviewPage = publish::WriteShapePreviewPage(*m_pDoc, m_Definition, 8, false, scrollLeft, scrollTop);
+    // An ActionScript 3 movie's components compile from the folders an
+    // export of the document searches.
+    CClassPathSearch search;
+    if (const CZevApp* app = GetZevApp())
+        search = app->ClassSearch();
+    m_strPreviewPage =
+        publish::WriteShapePreviewPage(*m_pDoc, m_Definition, 8, false, scrollLeft, scrollTop, {}, false, false, &search);
     if (!m_strPreviewPage.empty())
         platform::WebViewNavigate(view, m_strPreviewPage);
     m_bBusy = 0;

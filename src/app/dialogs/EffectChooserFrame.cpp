@@ -227,7 +227,10 @@ void CEffectChooserFrame::PreviewShapeAlone(CShapeParent& shape)
         return;
     int x = 0, y = 0;
     PreviewScrollOffsets(x, y);
-    const std::string page = publish::WriteShapePreviewPage(*m_pDoc, shape, 8, false, x, y, folder);
+    CClassPathSearch search;
+    if (const CZevApp* app = GetZevApp())
+        search = app->ClassSearch();
+    const std::string page = publish::WriteShapePreviewPage(*m_pDoc, shape, 8, false, x, y, folder, false, false, &search);
     if (page.empty())
         return;
     ++m_nPreviewBuilds;
