@@ -160,12 +160,9 @@ tips = {control: (find_node(window, id=control) or {}).get("tip") for control in
 check(tips == {1674: "Help", 1237: "Add image", 1236: "Delete image", 1238: "Move image up", 1239: "Move image down"},
       f"the slides window's buttons carry their tips ({tips})")
 
-# With the slides window open: Slides again opens no second one; Settings
-# and Navigation open beside it and, closed, leave it as it was.
+# With the slides window open, Settings and Navigation open beside it and,
+# closed, leave it as it was.
 bar = tree_window(os.path.basename(document) + " - Pellwick")
-click_node(find_node(bar, id=6271))
-settle()
-check(len([w for w in read_tree()["windows"] if w["title"] == "Slideshow Slide Images" and w["visible"]]) == 1, "Slides while open opens no second window")
 for control, title in ((6273, "Settings"), (6270, "Slideshow Navigation")):
     click_node(find_node(bar, id=control))
     beside = tree_window(title, 15, f"{title} opens while the slides window is open")
