@@ -1656,11 +1656,12 @@ void CMainFrame::RefreshLibraryDialogs()
 {
     for (long count = 0; OnIdle(count); ++count) {
     }
+    // Each slider window keeps its own fields of the slider, so all may be open at once.
     if (m_pThumbnailDlg && m_pThumbnailDlg->m_hWnd)
         m_pThumbnailDlg->SaveCurrentItem();
-    else if (m_pJssorNavigation && m_pJssorNavigation->m_hWnd)
+    if (m_pJssorNavigation && m_pJssorNavigation->m_hWnd)
         m_pJssorNavigation->SaveToDocument();
-    else if (m_pJssorSettings && m_pJssorSettings->m_hWnd)
+    if (m_pJssorSettings && m_pJssorSettings->m_hWnd)
         m_pJssorSettings->SaveToDocument();
 }
 
@@ -1669,10 +1670,6 @@ void CMainFrame::RunIdleUpdatesNow()
     RefreshLibraryDialogs();
     for (long count = 0; OnIdle(count); ++count) {
     }
-    // One slider window at a time: the next one opens on what was stored.
-    CloseSlidesWindow();
-    CloseSliderNavigation();
-    CloseSliderSettings();
 }
 
 bool CMainFrame::OnIdle(long count)

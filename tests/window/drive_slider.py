@@ -160,6 +160,22 @@ tips = {control: (find_node(window, id=control) or {}).get("tip") for control in
 check(tips == {1674: "Help", 1237: "Add image", 1236: "Delete image", 1238: "Move image up", 1239: "Move image down"},
       f"the slides window's buttons carry their tips ({tips})")
 
+# With the slides window open, Settings and Navigation open beside it and,
+# closed, leave it as it was.
+bar = tree_window(os.path.basename(document) + " - Pellwick")
+for control, title in ((6273, "Settings"), (6270, "Slideshow Navigation")):
+    click_node(find_node(bar, id=control))
+    beside = tree_window(title, 15, f"{title} opens while the slides window is open")
+    pressed_sections(sorted([6271, control], key=list(SECTIONS).index), f"{title} beside the slides window")
+    if beside:
+        check(close_by_caption(title), f"the caption's close button closes {title}")
+        settle()
+    window = slides_window(5)
+    check(window is not None and [r["label"] for r in rows(window)] == names,
+          f"the slides window stays open with its slides after {title} ({window and rows(window)})")
+    pressed_sections([6271], f"after {title}, the slides window is still open")
+click_node(find_node(slides_window(), id=1634))
+
 # Closing the window; the slider bar's Settings: slides every 1.5 s.
 xdotool("key", "Escape")
 check(window_gone("Slideshow Slide Images"), "Escape closes the slides window")
