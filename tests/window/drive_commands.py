@@ -306,7 +306,7 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
 code, err = program.end()
 check(code == 0, f"the button run ends with 0 ({code}) {err.strip()[-300:]}")
 
-# 6. What the stage shows, from the Options menu (F10, nine Rights): a grid
+# 6. What the stage shows, from the Options menu (F10, then Rights): a grid
 # and outline drawing change the stage until they are switched off again;
 # Ctrl+Enter plays the movie in a loop and a second Ctrl+Enter stops it, so
 # editing works again. Last, Transparent Fill (Objects > Fill and Border)
@@ -319,8 +319,12 @@ window = program.wait_window("view.zev - Pellwick", timeout=30)
 if check(window is not None, "pellwick view.zev shows its window"):
     xdotool("mousemove", "1279", "1023")
     settle(1.5)
-    # Points opens on its Select/Move submenu, which takes one Right.
-    options = ["F10"] + ["Right"] * 9
+    # A drop-down that opens on a submenu (Points on Select/Move) takes one
+    # Right more; which ones do depends on the style's entries.
+    bar = next((w["menu"] for w in find_nodes(read_tree()) if "menu" in w), [])
+    texts = [m["text"] for m in bar]
+    before = bar[:texts.index("Options")] if "Options" in texts else []
+    options = ["F10"] + ["Right"] * sum(1 + bool(m.get("items") and m["items"][0].get("items")) for m in before)
     # From the bottom: Show All Masking, Snap to Grid, Grid.
     menu_keys(*options, "Up", "Up", "Up", "Right", "Down", "Down", "Down", "Return")
     check(not stage_matches(screenshot(window, "grid"), view_render), "Options > Grid > 12 Pixel Grid draws a grid")
