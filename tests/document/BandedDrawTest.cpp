@@ -332,7 +332,7 @@ TEST(BandedDrawTest, ATextChangedBetweenTwoDrawingsOfAStepDrawsChanged)
     ASSERT_TRUE(fixture.Open("pellwick-banded-edit", 41.3f, 17.6f));
     CZevMovie& movie = fixture.doc.CurrentMovie();
     const CZevDoc& doc = fixture.doc;
-    CVKeyFrame *first = fixture.first, *second = fixture.second;
+    CVKeyFrame* first = fixture.first;
     first->SetTweens(4);
     std::vector<CTextByFrame*> texts;
     for (CVKeyFrame* frame : {first, movie.m_KeyFrames.GetAt(1)})

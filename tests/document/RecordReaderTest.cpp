@@ -118,8 +118,9 @@ TEST(RecordValues, RealsConvertToTheCLibrarysDoubleBitForBit)
             for (CRecordReader* reader : {&three.stream.reader, &three.view, &three.given}) {
                 double read = -1.0;
                 ASSERT_EQ(reader->Real(read, "$r$"), valid);
-                if (valid)
+                if (valid) {
                     EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << read << " against " << expected;
+                }
             }
         }
     }
@@ -328,8 +329,9 @@ TEST(RecordReader, UnsignedLinesReadAlikeEveryWay)
             for (CRecordReader* reader : {&three.stream.reader, &three.view, &three.given}) {
                 uint32_t read = 12345;
                 ASSERT_EQ(reader->Unsigned(read, "$c$"), valid);
-                if (valid)
+                if (valid) {
                     EXPECT_EQ(read, expected);
+                }
             }
         }
     }
