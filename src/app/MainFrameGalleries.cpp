@@ -6,6 +6,7 @@
 #include "app/dialogs/InsertFileDlgs.h"
 #include "app/dialogs/WebInterfacesDlg.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/commands/SymbolContexts.h"
 #include "editing/tools/ToolPalette.h"
 #include "insertfile.h"
@@ -48,6 +49,17 @@ private:
     CZevDoc& m_Doc;
     std::string m_Folder;
 };
+
+// Nothing placed from a gallery: what reading its items brought into the
+// document goes.
+void DropGalleryReads(CZevDoc& doc, const editing::CEditCommands::Swatches& swatches)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    movie.DeleteOutputFrames();
+    editing::CEditCommands::PutSwatchesInto(doc, swatches);
+    doc.RefreshTextGlyphs(movie);
+    movie.PurgeUnusedDefinitions();
+}
 
 }  // namespace
 
@@ -171,8 +183,11 @@ void CMainFrame::InsertClipArt()
         return;
     if (!m_App.m_bHideClipartInfo)
         m_FrameState.ShowInfoAskAgain(kClipartNoteSetting, kClipartNoteCaption, kClipartNoteText);
+    const auto swatches = editing::CEditCommands::TakeSwatches(*GetZevDoc());
     CClipartGalleryDlg gallery(*this, m_App, *GetZevDoc(), this);
     const int placed = static_cast<int>(gallery.DoModal());
+    if (placed == 0 || placed == ui::IDCANCEL)
+        DropGalleryReads(*GetZevDoc(), *swatches);
     GalleryClosed(placed);
 }
 
@@ -180,8 +195,11 @@ void CMainFrame::InsertButtonFromGallery()
 {
     if (IsEditingSymbol() || !BeginLibraryCommand(tools::kCmdButtonsLibrary))
         return;
+    const auto swatches = editing::CEditCommands::TakeSwatches(*GetZevDoc());
     CButtonGalleryDlg gallery(m_App, *this, *GetZevDoc(), this);
     const int placed = static_cast<int>(gallery.DoModal());
+    if (placed == 0 || placed == ui::IDCANCEL)
+        DropGalleryReads(*GetZevDoc(), *swatches);
     GalleryClosed(placed);
 }
 

@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/EditingHost.h"
+#include "format/zev/RecordWriter.h"
+#include "model/effect/Effect.h"
 #include "import/svg/SvgExport.h"
 #include "platform/FileSystem.h"
 #include "media/VideoWriter.h"
@@ -654,7 +658,42 @@ void CDocumentCommands::ChoosePreloader()
 {
     if (!Guard(false, true))
         return;
-    CPreloaderDlg(*Document(), m_Window).DoModal();
+    CZevDoc& doc = *Document();
+    // The dialog edits the preloader in place: a copy keeps it as it was.
+    struct Kept {
+        std::shared_ptr<const CEffect> effect;
+        int has;
+    };
+    const auto keep = [](const CZevDoc& from) {
+        return Kept{std::shared_ptr<const CEffect>(from.m_PreloaderEffect ? from.m_PreloaderEffect->Clone() : nullptr),
+                    from.m_HasPreloader};
+    };
+    const auto text = [](const Kept& kept) {
+        std::ostringstream out;
+        CWritingState writing;
+        CRecordWriter writer(out, writing);
+        if (kept.effect)
+            kept.effect->Save(writer);
+        writer.Flush();
+        return std::to_string(kept.has) + out.str();
+    };
+    const Kept old = keep(doc);
+    const bool copied = old.effect || !doc.m_PreloaderEffect;
+    if (CPreloaderDlg(doc, m_Window).DoModal() != ui::IDOK || !copied)
+        return;
+    const Kept chosen = keep(doc);
+    if ((doc.m_PreloaderEffect && !chosen.effect) || text(old) == text(chosen))
+        return;
+    // One undo step: the preloader as it was.
+    if (editing::CEditCommands* edits = editing::CEditCommands::Of(m_Host))
+        edits->SettingChanged([this, edited = &doc, old, chosen](bool redo) {
+            if (m_Host.EditedDocument() != edited)
+                return false;
+            const Kept& put = redo ? chosen : old;
+            edited->m_PreloaderEffect.reset(put.effect ? put.effect->Clone() : nullptr);
+            edited->m_HasPreloader = put.has;
+            return true;
+        });
 }
 
 void CDocumentCommands::DiagnoseWebPage()

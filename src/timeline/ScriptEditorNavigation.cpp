@@ -179,12 +179,19 @@ void CScriptEditorWithNavigationDlg::StoreScriptInKeyFrame()
     CVKeyFrame* keyFrame = KeyFrameAt(m_nFrameIndex);
     if (!keyFrame)
         return;
-    for (int a = 0; a < keyFrame->GetActionCount(); ++a) {
-        CAction* action = keyFrame->GetActionAt(a);
+    // Each store is one undo step, reached by Ctrl+Z on the key frame shown.
+    keyFrame->ChangeActionsAsStepFrom(KeyFrameAt(GetMainFrameState().m_CurrentFrame), "Action Script",
+                                      [this, keyFrame] { PutScriptInto(*keyFrame); }, m_Doc.NewObjectId());
+}
+
+void CScriptEditorWithNavigationDlg::PutScriptInto(CVKeyFrame& keyFrame)
+{
+    for (int a = 0; a < keyFrame.GetActionCount(); ++a) {
+        CAction* action = keyFrame.GetActionAt(a);
         if (!action || !action->IsActionScripting())
             continue;
         if (m_Script.empty()) {
-            keyFrame->RemoveActionAt(a);
+            keyFrame.RemoveActionAt(a);
         } else {
             action->SetText(m_Script);
             action->SetBad(m_bHasErrors != 0);
@@ -197,7 +204,7 @@ void CScriptEditorWithNavigationDlg::StoreScriptInKeyFrame()
     auto* script = new CActionScripting;
     script->SetText(m_Script);
     script->SetBad(m_bHasErrors != 0);
-    if (!keyFrame->AddAction(script)) {
+    if (!keyFrame.AddAction(script)) {
         delete script;
         return;
     }

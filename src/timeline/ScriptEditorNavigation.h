@@ -58,6 +58,7 @@ public:
 
     void LoadKeyFrameScript(CVKeyFrame* keyFrame);
     void StoreScriptInKeyFrame();
+    void PutScriptInto(CVKeyFrame& keyFrame);
     void OnNavigate();
 
 protected:

@@ -160,11 +160,7 @@ AT_ONCE = {"Edit Actions/Sounds...": "its pages change the key frame's actions a
 CANCEL_KEEPS = {"Fade/Size...": "the key frames a fade-in inserted (the shape gets its transitions back)",
                 "Text Effects Templates...": "the font and the glyphs the template builder made for the preview"}
 # Faults the walk finds that are not mended yet: the row says so.
-KNOWN = {"Clip Art...": "Cancel leaves the drawings the gallery read to show its items",
-         "Buttons...": "Cancel leaves the drawings the gallery read to show its items",
-         "Animated Clip Art...": "Ctrl+Z leaves the definitions the merge added and the in-between counts it set",
-         "Edit Action Script...": "the key frame's script is changed without an undo step",
-         "Preloader...": "the preloader is changed without an undo step"}
+KNOWN = {}
 # Entries whose dialog is opened, changed and cancelled only, and why.
 EXPORTS = "it writes the movie out, the document stays as it is (the export walks check the files)"
 OPENED_ONLY = {"Save As...": "it saves under another name, where the walk's own saves would follow",

@@ -8,6 +8,7 @@
 #include "model/action/Action.h"
 #include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
+#include "model/movie/ModifiedFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -82,9 +83,31 @@ void CZevMovie::MergeBufferedFrames(int first, int last, const std::string& labe
     const auto fill = [&](CVKeyFrame& target) {
         if (source >= span || source >= m_OutputFrames.GetSize())
             return;
-        if (const CVKeyFrame* buffered = m_OutputFrames.GetAt(source))
-            CopyBufferedFrame(*buffered, target, dx, dy);
-        ++source;
+        const CVKeyFrame* buffered = m_OutputFrames.GetAt(source++);
+        if (!buffered)
+            return;
+        // The merge's state of the frame (begun above) takes back the
+        // frame's own duration and actions the copy sets, besides its shapes.
+        CModifiedFrame* state = target.GetCurrentModifiedFrame();
+        const int tweens = target.m_Tweens, unit = target.GetTweenUnit();
+        const auto actions = CModifiedFrame::CopyActions(target.GetActionCount(),
+                                                         [&](int i) -> const CAction* { return target.GetActionAt(i); });
+        CopyBufferedFrame(*buffered, target, dx, dy);
+        if (!state)
+            return;
+        if (target.m_Tweens != tweens || target.GetTweenUnit() != unit) {
+            state->m_ChangesDuration = true;
+            state->m_TweensBefore = tweens;
+            state->m_UnitBefore = unit;
+            state->m_TweensAfter = target.m_Tweens;
+            state->m_UnitAfter = target.GetTweenUnit();
+        }
+        if (target.GetActionCount() != static_cast<int>(actions.size())) {
+            state->m_ChangesActions = true;
+            state->m_ActionsBefore = actions;
+            state->m_ActionsAfter = CModifiedFrame::CopyActions(
+                target.GetActionCount(), [&](int i) -> const CAction* { return target.GetActionAt(i); });
+        }
     };
     for (int f = std::max(first, 0); f < count; ++f) {
         const int index = GetKeyFrameOfFrameNumber(f);

@@ -98,7 +98,8 @@ std::vector<std::pair<int, T*>> TakeOutWhollyUsed(CTypedPtrArray<T>& list, const
 // object placed and taken back) leave the list, each with its index, and
 // return in that order afterwards.
 std::vector<std::pair<int, CShapeParent*>> TakeOutUndoneDefinitions(CTypedPtrArray<CShapeParent>& definitions,
-                                                                   const CTypedPtrArray<CVKeyFrame>& keyFrames)
+                                                                   const CTypedPtrArray<CVKeyFrame>& keyFrames,
+                                                                   const std::vector<const CVKeyFrame*>& setAside)
 {
     // With no definitions there is nothing to take out, and the walk over
     // every key frame's history is skipped.
@@ -128,6 +129,13 @@ std::vector<std::pair<int, CShapeParent*>> TakeOutUndoneDefinitions(CTypedPtrArr
         for (int i = 0; i < shapes.GetSize(); ++i)
             CollectNamed(shapes.GetAt(i), named);
     }
+    // A key frame an undone step added waits outside the movie for Redo:
+    // every state of it is history.
+    for (const CVKeyFrame* frame : setAside)
+        for (int s = 0; frame && s < frame->m_ModifiedFrames.GetSize(); ++s)
+            if (const CModifiedFrame* state = frame->m_ModifiedFrames.GetAt(s))
+                for (int i = 0; i < state->m_Shapes.GetSize(); ++i)
+                    CountUses(state->m_Shapes.GetAt(i), historyUses);
     for (const CShapeParent* definition : named)
         historyUses.erase(definition);
     return TakeOutWhollyUsed(definitions, historyUses);
@@ -233,9 +241,12 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     DropEmptyEntries(m_BonesParents);
     DropEmptyEntries(m_ShapeParents);
     RemoveEmptyKeyFrameSlots();
-    undone = TakeOutUndoneDefinitions(m_ShapeParents, m_KeyFrames);
+    std::vector<const CVKeyFrame*> setAside;
+    for (const SetAsideFrame& kept : m_SetAsideFrames)
+        setAside.push_back(kept.frame);
+    undone = TakeOutUndoneDefinitions(m_ShapeParents, m_KeyFrames, setAside);
     // Bones added and taken back (a ready-made skeleton) go the same way.
-    undoneBones = TakeOutUndoneDefinitions(m_BonesParents, m_KeyFrames);
+    undoneBones = TakeOutUndoneDefinitions(m_BonesParents, m_KeyFrames, setAside);
     undoneHolders = TakeOutUndoneHolders(m_GlyphHolders, undone);
     undoneOutlines = TakeOutUndoneOutlines(m_SymbolGlyphParents, undoneHolders);
     // An image only the history keeps (a fill taken back) stays for Redo and

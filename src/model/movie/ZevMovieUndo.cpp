@@ -222,6 +222,9 @@ void CZevMovie::DropUnreachableSetAsideFrames()
     std::erase_if(m_SetAsideFrames, [&](SetAsideFrame& kept) {
         if (reachable(kept.stamp))
             return false;
+        // A definition only its states to redo showed goes with them, or
+        // the document would write it.
+        kept.frame->DeleteOtherModifiedFrames();
         delete kept.frame;
         return true;
     });
