@@ -124,6 +124,19 @@ TEST_F(ActionExport, AScriptThatDoesNotCompileFailsTheExportNamingItsPlace)
     }
 }
 
+// A second #initclip block is told, and the script up to it still goes out.
+TEST_F(ActionExport, ASecondInitClipBlockIsToldAndTheScriptStillGoesOut)
+{
+    m_Doc.GetKeyFrame(0)->AddAction(
+        new CActionScripting("#initclip\r\nx = 1;\r\n#endinitclip\r\n#initclip\r\ny = 2;\r\n#endinitclip"));
+    std::string messages;
+    const fs::path out = m_Folder / "two.swf";
+    SwfExportResult result = Export(out, messages);
+    EXPECT_TRUE(result.ok) << result.problem << messages;
+    EXPECT_EQ(messages, "There can only be 1 initclip block.\n");
+    EXPECT_TRUE(fs::exists(out));
+}
+
 TEST_F(ActionExport, AScriptLastCheckedWithErrorsIsLeftOut)
 {
     auto* script = new CActionScripting("trace(1 +);");

@@ -101,6 +101,7 @@ int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CE
 {
     bool generated = false;
     std::string report;
+    std::vector<std::string> told;
     const int start = writer.GetFilePosition();
     {
         // The compiler's own message is shown again below with the object
@@ -130,8 +131,10 @@ int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CE
                 [&](CJSCompiler& compiler) { return GenerateClipScript(compiler, writer, m_Version).ok; });
             break;
         }
-        for (const auto& message : heard.shown)
+        for (const auto& message : heard.shown) {
             report += (report.empty() ? "" : "\r\n") + message.text;
+            told.push_back(message.text);
+        }
         for (const common::Notice& notice : toldHere.Notices())
             report += (report.empty() ? "" : "\r\n") + notice.text;
     }
@@ -139,6 +142,10 @@ int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CE
     // refused (an overflow) fails the script as well.
     if (generated && !writer.Failed()) {
         m_Writer.m_ScriptBytes += writer.GetFilePosition() - start;
+        // A box the compiler shows on a script it still compiles (a second
+        // #initclip block) is the user's to see.
+        for (const auto& message : told)
+            common::Tell(message);
         return 1;
     }
     if (!m_Failed) {
