@@ -223,6 +223,9 @@ check(wait_for(lambda t: "Zoom 50%" in status_text(t), 10) is not None,
       f"the wheel zooms the stage out ({status_text()!r})")
 check(menu_by_clicks("File", "New"), "File > New")
 check(find_window("Untitled - Pellwick", 20) is not None, "File > New shows a new document")
+# The status bar shows a bar's prompt while the pointer rests on the bar.
+xdotool("mousemove", str(cx), str(cy))
+wait_for(lambda t: "Zoom " in status_text(t), 10)
 zoom_box = next((n for n in find_nodes(read_tree(), **{"class": "ComboBox"}) if n.get("text", "").endswith("x")), {})
 check(zoom_box.get("text") == "1x" and "Zoom 100%" in status_text(),
       f"after File > New the zoom box and the status bar agree ({zoom_box.get('text')!r}, {status_text()!r})")

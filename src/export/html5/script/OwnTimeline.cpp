@@ -193,6 +193,9 @@ private:
     bool DeclareOutlinedText(std::ostream& out, const ShapeByFrame& r, const std::string& v, float ox, float oy);
     void DeclareButton(ShapeByFrame& r, const std::string& name);
     void WriteObject(CShapeParent& d);
+    // Whether a symbol shown from key frame `first` to `last` is drawn at
+    // every frame as the stage draws it, as a clip is.
+    bool FollowsTheStage(CShapeParent& d, int first, int last) const;
     void WriteVector(CShapeParent& d, int first, int last);
     // A border that does not fade with the body in some key frame from
     // `first` to `last`: the shape's colours then carry their own
@@ -1711,14 +1714,8 @@ void OwnWriter::WriteColourChain(const std::string& name, int start, const std::
     }
 }
 
-void OwnWriter::WriteObject(CShapeParent& d)
+bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
 {
-    int first = -1, last = -1;
-    for (int k = 0; k < m_K; ++k)
-        if (m_Keys[k]->FindShapeByDefinition(&d))
-            (first < 0 ? first : last) = k, last = k;
-    if (first < 0)
-        return;
     // A symbol that turns, scales or fades by its effects moves as the
     // stage draws it at every frame, as a clip does.
     // So does a symbol whose terms change from key frame to key frame: the
@@ -1737,8 +1734,19 @@ void OwnWriter::WriteObject(CShapeParent& d)
     for (int k = first; k < last && !turns && !d.IsVectorShape(); ++k)
         if (const ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d); dynamic_cast<const CSymbolPlacement*>(r))
             turns = r->GetEasing() != 0 && T(k) > 0;
-    if (IsPlainClip(d) || turns ||
-        (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0))) {
+    return IsPlainClip(d) || turns ||
+           (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0));
+}
+
+void OwnWriter::WriteObject(CShapeParent& d)
+{
+    int first = -1, last = -1;
+    for (int k = 0; k < m_K; ++k)
+        if (m_Keys[k]->FindShapeByDefinition(&d))
+            (first < 0 ? first : last) = k, last = k;
+    if (first < 0)
+        return;
+    if (FollowsTheStage(d, first, last)) {
         WriteClip(d, first, last);
         return;
     }

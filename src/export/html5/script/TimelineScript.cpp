@@ -971,6 +971,17 @@ bool TimelineWriter::LifeMask(const std::vector<const ShapeByFrame*>& records, c
     return true;
 }
 
+// Whether a key frame's drawing can be one link of a chain of outlines:
+// a plain vector whose border blends with its body. An open path whose key
+// frame lacks points of its definition would get them round its gap,
+// stroked: each key frame draws its own.
+static bool DrawsAsChain(ShapeByFrame& r, const CShapeParent& definition)
+{
+    return dynamic_cast<ShapeWVByFrame*>(&r) && !r.GetGradient() &&
+           (r.GetScaledOutlineThickness() <= 0.0f || r.GetOutlineTransparency() == r.GetBodyTransparency()) &&
+           (r.IsClosed() || definition.GetVertexParentCount() == r.GetVertexCount());
+}
+
 void TimelineWriter::PrepareChains()
 {
     const std::size_t K = m_KeyIndex.size();
@@ -1007,14 +1018,7 @@ void TimelineWriter::PrepareChains()
         frame->ResolveMasks(0);
         for (auto it = chains.begin(); it != chains.end();) {
             ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
-            // An open path whose key frame lacks points of its definition
-            // would get them round its gap, stroked: each key frame draws
-            // its own.
-            bool plain = !r || (dynamic_cast<ShapeWVByFrame*>(r) && !r->GetGradient() &&
-                                (r->GetScaledOutlineThickness() <= 0.0f ||
-                                 r->GetOutlineTransparency() == r->GetBodyTransparency()) &&
-                                (r->IsClosed() || it->first->GetVertexParentCount() == r->GetVertexCount()));
-            if (!plain) {
+            if (r && !DrawsAsChain(*r, *it->first)) {
                 it = chains.erase(it);
                 continue;
             }
