@@ -844,6 +844,14 @@ def kept(state):
 
 
 def seen(tree):
+    # A menu entry can close with the pointer on a bar's button, whose prompt
+    # then stands in for the readout: the pointer goes to the status bar.
+    if not status_text(tree):
+        pane = next(iter(find_nodes(tree, id=59393)), None)
+        if pane:
+            x, y, w, h = pane["rect"]
+            xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+            tree = wait_for(lambda t: t if status_text(t) else None, 2) or read_tree()
     main = next((w for w in tree["windows"] if w["class"] == "PellwickFrame" and w["visible"]), None)
     marks = {" > ".join(p): (i["enabled"], i["checked"]) for p, i in entries(menu_of(main) if main else [])}
     shown = {(w["title"], w["class"]) for w in tree["windows"] if w["visible"]
