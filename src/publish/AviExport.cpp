@@ -45,43 +45,60 @@ std::vector<std::int16_t> MovieSoundTrack(CZevDoc& doc, int frames, int rate)
 
 }  // namespace
 
+double CapturedSeconds(int frames, unsigned rate, ui::CWnd* window)
+{
+    const double seconds = static_cast<double>(frames) / std::max(1u, rate);
+    if (frames != 1)
+        return seconds;
+    CMovieTime time(seconds, window);
+    return time.DoModal() == platform::IDOK ? time.m_Seconds : -1.0;
+}
+
+CaptureResult TakeTimedCaptures(CZevDoc& doc, const std::string& folder, const std::vector<int>& numbers,
+                                int intervalMs, unsigned rate, std::string& problem)
+{
+    CaptureNaming naming;
+    if (!CaptureNamingFromPath((fs::path(folder) / "capture1.png").string(), naming, problem))
+        return {};
+    naming.digits = 5;
+    platform::AfxMessageBox("Screen captures will be taken while the animation plays at a slower than normal speed. "
+                            "Please be patient.\r\n\r\nIt should take about " +
+                                std::to_string(Html5CaptureSeconds(intervalMs, rate, static_cast<int>(numbers.size()))) +
+                                " seconds.",
+                            platform::MB_OK);
+    // The program's renderer draws what the preview would show at each
+    // moment: photographing a browser control is not done here.
+    return WriteFrameCaptures(doc, naming, numbers);
+}
+
 void CaptureForAvi(CZevDoc& doc, const std::string& firstPath, const std::function<std::string()>& askPath,
                    ui::CWnd* window)
 {
     const int frames = MovieFrames(doc).Count();
     const unsigned rate = std::max(1u, doc.m_FrameRate);
-    double duration = static_cast<double>(frames) / rate;
+    double duration = 0;
     if (doc.GetKeyFrameCount() == 1)
         platform::AfxMessageBox("It appears that most or all of the animation is occurring within effects. The "
                                 "duration of the movie is required for the next step. It is suggested that you play "
                                 "the animation using Play > Play in Web Browser and note the time it takes for the "
                                 "animation to complete. Make a note of this.",
                                 platform::MB_OK);
-    // One frame plays as long as its effects do: the user times it.
-    if (frames == 1) {
-        CMovieTime time(duration, window);
-        if (time.DoModal() != platform::IDOK)
-            return;
-        duration = time.m_Seconds;
-    }
+    if (duration = CapturedSeconds(frames, rate, window); duration < 0)
+        return;
     CExportAVI settings(IDD_EXPORT_AVI_CAPTURE, static_cast<float>(duration), window);
     if (settings.DoModal() != platform::IDOK)
         return;
     const int interval = settings.IntervalMs();
     const int count = std::max(2, settings.m_nCaptureCount);
     const int fps = CAVIProgress::FrameRateFor(interval, static_cast<float>(settings.Correction()));
-    CaptureNaming naming;
     std::string problem;
-    if (!CaptureNamingFromPath((fs::path(settings.m_strCaptureFolder) / "capture1.png").string(), naming, problem)) {
+    const CaptureResult captured = TakeTimedCaptures(doc, settings.m_strCaptureFolder,
+                                                     TimedFrameNumbers(frames, rate, interval, count), interval, rate,
+                                                     problem);
+    if (!problem.empty()) {
         platform::AfxMessageBox(problem, platform::MB_OK);
         return;
     }
-    naming.digits = 5;
-    platform::AfxMessageBox("Screen captures will be taken while the animation plays at a slower than normal speed. "
-                            "Please be patient.\r\n\r\nIt should take about " +
-                                std::to_string(Html5CaptureSeconds(interval, rate, count)) + " seconds.",
-                            platform::MB_OK);
-    const CaptureResult captured = WriteFrameCaptures(doc, naming, TimedFrameNumbers(frames, rate, interval, count));
     if (!captured.ok) {
         platform::AfxMessageBox("Could not write " + settings.m_strCaptureFolder + ":\n" + captured.problem,
                                 platform::MB_OK | platform::MB_ICONEXCLAMATION);

@@ -371,34 +371,21 @@ void CDocumentCommands::CaptureHtml5ToGif()
         firstKey == lastKey)
         frames = 1;
     const unsigned rate = std::max(1u, doc.m_FrameRate);
-    double duration = static_cast<double>(frames) / rate;
-    // One frame plays as long as its effects do: the user times it.
-    if (frames == 1) {
-        CMovieTime time(duration, m_Window);
-        if (time.DoModal() != platform::IDOK)
-            return;
-        duration = time.m_Seconds;
-    }
+    const double duration = CapturedSeconds(frames, rate, m_Window);
+    if (duration < 0)
+        return;
     CExportAVI settings(IDD_EXPORT_GIF_CAPTURE, static_cast<float>(duration), m_Window);
     if (settings.DoModal() != platform::IDOK)
         return;
     const int interval = settings.IntervalMs();
     const int count = std::max(2, settings.m_nCaptureCount);
-    CaptureNaming naming;
+    const std::vector<int> numbers = TimedFrameNumbers(frames, rate, interval, count);
     std::string problem;
-    if (!CaptureNamingFromPath((fs::path(settings.m_strCaptureFolder) / "capture1.png").string(), naming, problem)) {
+    const CaptureResult captured = TakeTimedCaptures(doc, settings.m_strCaptureFolder, numbers, interval, rate, problem);
+    if (!problem.empty()) {
         ShowProblem(problem);
         return;
     }
-    naming.digits = 5;
-    platform::AfxMessageBox("Screen captures will be taken while the animation plays at a slower than normal speed. "
-                            "Please be patient.\r\n\r\nIt should take about " +
-                                std::to_string(Html5CaptureSeconds(interval, rate, count)) + " seconds.",
-                            platform::MB_OK);
-    // The program's renderer draws what the preview would show at each
-    // moment: photographing a browser control is not done here.
-    const std::vector<int> numbers = TimedFrameNumbers(frames, rate, interval, count);
-    const CaptureResult captured = WriteFrameCaptures(doc, naming, numbers);
     if (!captured.ok) {
         ShowCapture(captured, settings.m_strCaptureFolder);
         return;
