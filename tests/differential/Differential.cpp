@@ -215,12 +215,16 @@ const std::vector<Known>& KnownDifferences()
         {"a text field is refused", Runtime::Own,
          [](const Document&, const Object& o) { return o.kind == Kind::Field; }},
         // Found by this check.
-        {"a drawn symbol's picture fill stands shifted against render's tiles (the page and the SWF agree)",
+        {"a drawn symbol's picture fill stands shifted against render's tiles (the pages and the SWF agree)",
          Runtime::CreateJs,
-         [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }},
-        {"a drawn symbol's picture fill stands shifted against render's tiles (the page and the SWF agree)",
+         [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }, Runtime::Swf},
+        {"a drawn symbol's picture fill stands shifted against render's tiles (the pages and the SWF agree)",
+         Runtime::Own,
+         [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }, Runtime::Swf},
+        {"a drawn symbol's picture fill stands shifted against render's tiles (the pages and the SWF agree)",
          Runtime::Swf,
-         [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }},
+         [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; },
+         Runtime::CreateJs},
         {"a turned clip's or button's picture fill: render draws it upright, the player turns it", Runtime::Swf,
          [](const Document& d, const Object& o) {
              return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
@@ -233,8 +237,6 @@ const std::vector<Known>& KnownDifferences()
          [](const Document& d, const Object& o) {
              return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
          }},
-        {"a drawn symbol's picture fill is drawn in the symbol's plain colour", Runtime::Own,
-         [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; }},
     };
     return known;
 }
@@ -251,7 +253,9 @@ std::vector<Difference> Verdict::Unexplained(const Document& document) const
     for (const Difference& d : differences) {
         bool explained = false;
         for (const Known& k : KnownDifferences())
-            explained = explained || (k.runtime == d.runtime && Names(k, document));
+            explained = explained || (k.runtime == d.runtime && Names(k, document) &&
+                                      (!k.sharedWith || std::find(d.agrees.begin(), d.agrees.end(), *k.sharedWith) !=
+                                                            d.agrees.end()));
         if (!explained)
             out.push_back(d);
     }
@@ -455,26 +459,51 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
                                                              shot.string()});
                 return;
             }
-            for (std::size_t i = 0; i < d.objects.size(); ++i)
-                if (d.objects[i].kind == Kind::Field) {
-                    double opacity = 1;
-                    const Box box = FieldBox(d, i, frame, opacity);
-                    const Box wider{box.left - 6, box.top - 6, box.right + 6, box.bottom + 6};
-                    Whiten(got, wider);
-                    Whiten(want, wider);
+            const auto whitenFields = [&](rendertest::Picture& picture) {
+                for (std::size_t i = 0; i < d.objects.size(); ++i)
+                    if (d.objects[i].kind == Kind::Field) {
+                        double opacity = 1;
+                        const Box box = FieldBox(d, i, frame, opacity);
+                        Whiten(picture, Box{box.left - 6, box.top - 6, box.right + 6, box.bottom + 6});
+                    }
+            };
+            whitenFields(got);
+            whitenFields(want);
+            // What falls short against `against`, named as `whose`; empty
+            // where the pictures agree.
+            const auto shortOf = [&](const rendertest::Picture& against, const std::string& whose) {
+                std::string low;
+                if (const double whole = Psnr(got, against, Box{0, 0, got.width, got.height}); whole < kLeastPsnr)
+                    low = Figure(whole) + " against " + whose + " (least " + Figure(kLeastPsnr) + ")";
+                for (const Region& region : Regions(d, frame))
+                    if (const double psnr = Psnr(got, against, region.box, 1); psnr < kLeastRegionPsnr) {
+                        const Box& b = region.box;
+                        low += (low.empty() ? "" : "; ") + region.name + " (" + std::to_string(b.left) + "," +
+                               std::to_string(b.top) + " to " + std::to_string(b.right) + "," +
+                               std::to_string(b.bottom) + "): " + Figure(psnr) + " against " + whose + " (least " +
+                               Figure(kLeastRegionPsnr) + ")";
+                    }
+                return low;
+            };
+            const std::string low = shortOf(want, "render");
+            if (low.empty())
+                return;
+            Difference difference{runtime, frame, what + ": " + low + ", " + shot.string()};
+            // The same moment in the other players, for a difference known
+            // to be shared.
+            const std::string name = shot.filename().string().substr(std::string(RuntimeName(runtime)).size());
+            for (Runtime other : kRuntimes) {
+                rendertest::Picture theirs;
+                std::string unread;
+                if (other != runtime &&
+                    rendertest::ReadPng((job.folder / (RuntimeName(other) + name)).string(), theirs, unread) &&
+                    theirs.width == got.width && theirs.height == got.height) {
+                    whitenFields(theirs);
+                    if (shortOf(theirs, RuntimeName(other)).empty())
+                        difference.agrees.push_back(other);
                 }
-            std::string low;
-            if (const double whole = Psnr(got, want, Box{0, 0, got.width, got.height}); whole < kLeastPsnr)
-                low = Figure(whole) + " against render (least " + Figure(kLeastPsnr) + ")";
-            for (const Region& region : Regions(d, frame))
-                if (const double psnr = Psnr(got, want, region.box, 1); psnr < kLeastRegionPsnr) {
-                    const Box& b = region.box;
-                    low += (low.empty() ? "" : "; ") + region.name + " (" + std::to_string(b.left) + "," +
-                           std::to_string(b.top) + " to " + std::to_string(b.right) + "," + std::to_string(b.bottom) +
-                           "): " + Figure(psnr) + " against render (least " + Figure(kLeastRegionPsnr) + ")";
-                }
-            if (!low.empty())
-                v.differences.push_back({runtime, frame, what + ": " + low + ", " + shot.string()});
+            }
+            v.differences.push_back(std::move(difference));
         };
         if (report.is_object() && report.value("ok", false))
             for (const auto& [runtime, index] : job.page) {

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Described.h"
@@ -29,9 +31,13 @@ constexpr double kLeastPsnr = 25.0;
 constexpr double kLeastRegionPsnr = 20.0;
 
 struct Difference {
+    Difference(Runtime r, int f, std::string w) : runtime(r), frame(f), what(std::move(w)) {}
     Runtime runtime;
     int frame = -1;  // -1: the export or the page as a whole
     std::string what;
+    // The other runtimes whose picture of the same moment agrees with this
+    // one's (as closely as a picture must agree with `render`).
+    std::vector<Runtime> agrees;
 };
 
 // A difference today's outputs are known to have: the runtime and the
@@ -40,6 +46,9 @@ struct Known {
     const char* name;
     Runtime runtime;
     std::function<bool(const Document&, const Object&)> names;
+    // Set where the difference is known to be one the outputs share: it
+    // explains only a picture that agrees with that runtime's.
+    std::optional<Runtime> sharedWith = std::nullopt;
 };
 const std::vector<Known>& KnownDifferences();
 // Whether a known difference names the document.

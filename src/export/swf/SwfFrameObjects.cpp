@@ -76,11 +76,12 @@ const ShapeByFrame* GlyphDrawing(const CTweenShape& t, const CShapeParent& d)
 
 bool KeepsOwnColour(const CTweenShape& t, const CShapeParent& d)
 {
-    // A drawing filled with a gradient, or not filled, shows none of the
-    // symbol's colour.
+    // A drawing filled with a gradient or a picture, or not filled, shows
+    // none of the symbol's colour.
     const ShapeByFrame* drawing = GlyphDrawing(t, d);
     return d.HasFillBitmap() || t.IsSwfTween() || IsSpriteKind(t) || t.IsComponentTween() ||
-           (drawing && (drawing->GetGradient() || !drawing->HasFill()));
+           (drawing && (drawing->GetGradient() || !drawing->HasFill() ||
+                        (drawing->GetShape() && drawing->GetShape()->HasFillBitmap())));
 }
 
 bool ColourAnimated(const CTweenShape& t)

@@ -504,6 +504,11 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
             }
             AddGradient(p, GradientItems(*g, left - static_cast<float>(dx - m_X0), top - static_cast<float>(dy - m_Y0),
                                          right - left, bottom - top));
+        } else if (const CShapeBitmap* bitmap = PictureOf(d); bitmap && outline.Filled) {
+            // A picture placed as a symbol: its drawing is filled with the picture.
+            const double terms[6] = {o->GetBsx(), o->GetBco(), o->GetBsi(), o->GetBsy(),
+                                     o->GetFillBitmapX() - dx + m_X0, o->GetFillBitmapY() - dy + m_Y0};
+            AddBitmap(p, BitmapItems(*bitmap, terms));
         }
         decl << "var " << v << " = new D(D.VECTOR, [";
         for (std::size_t i = 0; i < p.items.size(); ++i)
@@ -943,13 +948,13 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
 
 namespace {
 
-// A drawn symbol without a fill, or with a gradient, shows its colour
-// nowhere: a colour tween of its drawing would fill it plain.
+// A drawn symbol without a fill, or with a gradient or a picture, shows
+// its colour nowhere: a colour tween of its drawing would fill it plain.
 bool ColourlessDrawing(CShapeParent& d)
 {
     const CGlyphHolder* holder = d.IsNonText() ? d.GetGlyphHolder() : nullptr;
     const ShapeByFrame* drawing = holder ? holder->GetCurrentShape() : nullptr;
-    return drawing && (!drawing->HasFill() || drawing->GetGradient());
+    return drawing && (!drawing->HasFill() || drawing->GetGradient() || PictureOf(d));
 }
 
 }  // namespace
