@@ -22,6 +22,7 @@
 #include "RuffleHarness.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
 namespace fs = std::filesystem;
@@ -59,7 +60,8 @@ bool HasField(const Document& d)
 // The page's text areas as a page shows them: their ids, boxes on the
 // canvas, opacity and whether they show.
 const char* const kFieldsShown =
-    "(() => { const c = (document.querySelector('#canvas1') || document.body).getBoundingClientRect();"
+    "(() => { const c = (document.querySelector('#canvas1') || document.querySelector('.canvasHolder') ||"
+    " document.body).getBoundingClientRect();"
     " return Array.from(document.querySelectorAll('textarea')).map(e => { const r = e.getBoundingClientRect(),"
     " s = getComputedStyle(e); return {id: e.id, x: r.left - c.left, y: r.top - c.top, opacity: +s.opacity,"
     " shown: s.visibility !== 'hidden' && s.display !== 'none' && +s.opacity > 0}; }); })()";
@@ -367,10 +369,20 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
                 continue;
             const bool own = runtime == Runtime::Own;
             const char* canvas = own ? "canvas" : "#canvas1";
+            // A movie with nothing for a canvas (text fields alone) is a page
+            // of elements, with no timeline to step: its picture is the
+            // stage's box as it loads.
+            std::string html;
+            const bool elementsOnly =
+                !own && platform::ReadWholeFile(job.folder / RuntimeName(runtime) / "page.html", html) &&
+                html.find("<canvas") == std::string::npos;
             json steps = json::array();
             for (int frame : d.moments) {
-                steps.push_back({{"frame", frame}, {"canvas", canvas},
-                                 {"screenshot", Shot(job, runtime, "frame-" + std::to_string(frame)).string()}});
+                const std::string shot = Shot(job, runtime, "frame-" + std::to_string(frame)).string();
+                if (elementsOnly)
+                    steps.push_back({{"screenshot", shot}, {"selector", ".canvasHolder"}});
+                else
+                    steps.push_back({{"frame", frame}, {"canvas", canvas}, {"screenshot", shot}});
                 if (HasField(d) && !own)
                     steps.push_back({{"eval", kFieldsShown}});
             }
@@ -385,7 +397,7 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
             }
             job.page[runtime] = pages.size();
             pages.push_back({{"page", fs::relative(job.folder / RuntimeName(runtime) / "page.html", m_Folder).string()},
-                             {"ready", own ? kOwnReady : kReady},
+                             {"ready", own ? kOwnReady : elementsOnly ? "true" : kReady},
                              {"steps", steps}});
         }
         if (job.refused.count(Runtime::Swf))

@@ -60,16 +60,19 @@ void PatchOffset(CExportSwf& w)
     w.PopPosition();
 }
 
-void WriteMorphGradient(CExportSwf& w, CTweenShape& tween, const CGradient& start, const CGradient& end)
+// The gradient squares over the end shapes' boxes, from the same origin as
+// their edges (a group's member is drawn from its group's).
+void WriteMorphGradient(CExportSwf& w, CTweenShape& tween, const CGradient& start, const CGradient& end, int x0,
+                        int y0)
 {
     w.WriteUI8(start.m_Linear ? 0x10 : 0x12);
     PixelRect a, b;
     tween.GetFrameBoundsWithEffects(a, IntPoint{}, 1.0f, 0);
     tween.GetFrameBoundsWithEffects(b, IntPoint{}, 1.0f, EndFrame(tween));
     w.WriteMatrix(GradientFillMatrix(start, static_cast<float>(a.left), static_cast<float>(a.top),
-                                     static_cast<float>(a.Width()), static_cast<float>(a.Height()), 0, 0));
+                                     static_cast<float>(a.Width()), static_cast<float>(a.Height()), x0, y0));
     w.WriteMatrix(GradientFillMatrix(end, static_cast<float>(b.left), static_cast<float>(b.top),
-                                     static_cast<float>(b.Width()), static_cast<float>(b.Height()), 0, 0));
+                                     static_cast<float>(b.Width()), static_cast<float>(b.Height()), x0, y0));
     int bands = tween.m_nGradientBands > 0 ? tween.m_nGradientBands : start.GetBandCount();
     bands = std::min({bands, start.GetBandCount(), end.GetBandCount(), w.GradientRecordLimit()});
     w.WriteUI8(bands);
@@ -178,7 +181,7 @@ void WriteDefineMorphShape(CExportSwf& w, CTweenShape& tween, int id, int x0, in
         const CGradient* start = tween.GetStartState() ? tween.GetStartState()->GetGradient() : nullptr;
         const CGradient* end = tween.GetEndState() ? tween.GetEndState()->GetGradient() : nullptr;
         if (start && end) {
-            WriteMorphGradient(w, tween, *start, *end);
+            WriteMorphGradient(w, tween, *start, *end, x0, y0);
         } else {
             w.WriteUI8(0x00);
             w.WriteRGBA(tween.m_BodyColor[0], tween.GetStartBodyTransparency());
