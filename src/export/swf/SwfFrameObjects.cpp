@@ -772,9 +772,9 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
         const float f = e.zoom * 65536.0f;
         // Terms past what the fields hold are held at their ends.
         using common::ClampedCast;
-        m.ScaleX = ClampedCast<int32_t>((sx * e.sx + k0 * e.k1) * f);
+        m.ScaleX = ClampedCast<int32_t>((sx * e.sx + k0 * e.k0) * f);
         m.RotateSkew1 = ClampedCast<int32_t>((k1 * e.sx + sy * e.k0) * f);
-        m.ScaleY = ClampedCast<int32_t>((sy * e.sy + k1 * e.k0) * f);
+        m.ScaleY = ClampedCast<int32_t>((sy * e.sy + k1 * e.k1) * f);
         m.RotateSkew0 = ClampedCast<int32_t>((k0 * e.sy + sx * e.k1) * f);
         m.TranslateX = ClampedCast<int32_t>(e.zoom * e.refX * 20.0f) - state.originX;
         m.TranslateY = ClampedCast<int32_t>(e.zoom * e.refY * 20.0f) - state.originY;
