@@ -1137,6 +1137,9 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     // A picture fill is drawn frame by frame, each in its own place.
     const CShapeBitmap* bitmap = d.GetFillBitmap();
     std::vector<FrameLook> looks(static_cast<std::size_t>(E - start + 1));
+    // A border that does not fade with the body: each carries its own
+    // transparency in its colour, and the shape none of its own.
+    const bool split = BorderFadesAlone(d, first, last);
     CFrameTweens built;
     for (int k = first; k <= last; ++k) {
         ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
@@ -1164,6 +1167,10 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                 effect.Compose(t);
             const double terms[6] = {t[0], t[1], t[2], t[3], t[4], t[5]};
             AddBitmap(key.path, BitmapItems(*bitmap, terms));
+        }
+        if (split) {
+            SeparateTransparencies(key.path, r->GetBodyColor(), effect.body, r->GetOutlineColor(), effect.border);
+            key.transparency = 0;
         }
         looks[static_cast<std::size_t>(m_S[k] - start)] = key;
         const int steps = std::min(m_S[k + 1] - 1, E) - m_S[k];
@@ -1199,6 +1206,11 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                                          tween->GetBitmapXAt(step, false),      tween->GetBitmapYAt(step, false)};
                 AddBitmap(look.path, BitmapItems(*bitmap, terms));
             }
+            if (split) {
+                SeparateTransparencies(look.path, tween->GetBodyColorAt(step), tween->GetBodyTransparencyAt(step),
+                                       tween->GetBorderColorAt(step), tween->GetBorderTransparencyAt(step));
+                look.transparency = 0;
+            }
         }
         built.DeleteTweenShapes();
     }
@@ -1209,15 +1221,19 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     CRect box0;
     r0->GetBoundingRect(box0, CPoint{0, 0}, 1.0f);
     const float thickness0 = base.Lined ? r0->GetScaledOutlineThickness() : 0.0f;
-    const VectorPath inner = StyledPath(base, r0->GetBodyColor(), thickness0, r0->GetOutlineColor(), r0->GetGradient(),
-                                        static_cast<float>(box0.left), static_cast<float>(box0.top),
-                                        static_cast<float>(box0.right - box0.left),
-                                        static_cast<float>(box0.bottom - box0.top));
+    VectorPath inner = StyledPath(base, r0->GetBodyColor(), thickness0, r0->GetOutlineColor(), r0->GetGradient(),
+                                  static_cast<float>(box0.left), static_cast<float>(box0.top),
+                                  static_cast<float>(box0.right - box0.left),
+                                  static_cast<float>(box0.bottom - box0.top));
     if (!inner.ok) {
         Skip("vector shape without outline");
         return;
     }
-    const float alpha0 = 1.0f - static_cast<float>(std::clamp(r0->GetBodyTransparency(), 0, 255)) / 255.0f;
+    if (split)
+        SeparateTransparencies(inner, r0->GetBodyColor(), r0->GetBodyTransparency(), r0->GetOutlineColor(),
+                               r0->GetOutlineTransparency());
+    const float alpha0 =
+        split ? 1.0f : 1.0f - static_cast<float>(std::clamp(r0->GetBodyTransparency(), 0, 255)) / 255.0f;
     // What of a declaration a wrapper cannot change: everything but the
     // path numbers and a gradient's place.
     auto style = [](const VectorPath& p) {
