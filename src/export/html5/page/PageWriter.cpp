@@ -460,6 +460,7 @@ void PageBuilder::Build()
                     Note3dFailures(page);
                 }
                 TimelineContext context(m_Doc, discard);
+                context.quiet = true;
                 Elements(context);
                 context.preloaded = m_Assets.names;
                 ExportHtml5ComponentSkins(context, *movie, "_m", 0, 0);
