@@ -54,6 +54,14 @@ CClassPathSearch SettingsClassSearch()
     return search;
 }
 
+void ReadStartUpDocumentSettings(CZevDoc& doc)
+{
+    CZevApp app;
+    app.SetDocument(&doc);
+    app.ReadSettingsAsStartUp();
+    app.SetDocument(nullptr);
+}
+
 int RunExport(const std::vector<std::string>& args)
 {
     for (const std::string& arg : args)

@@ -5,6 +5,8 @@
 
 #include "script/as3/ClassPaths.h"
 
+class CZevDoc;
+
 namespace cli {
 
 // pellwick export FILE.zev --swf -o OUT.swf [--trace-prelude]: writes the
@@ -18,5 +20,10 @@ int RunExport(const std::vector<std::string>& args);
 // with its own class folder, as the settings hold them; the document's
 // folder is the export's to add.
 CClassPathSearch SettingsClassSearch();
+
+// The user's settings that start-up gives the document (the HTML5 export's
+// subfolder, script file, precision, canvas layout and the rest), read into
+// doc as the window's start-up reads them.
+void ReadStartUpDocumentSettings(CZevDoc& doc);
 
 }  // namespace cli

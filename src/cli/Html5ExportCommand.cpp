@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "cli/CommandLine.h"
+#include "cli/ExportCommand.h"
 #include "document/ZevDoc.h"
 #include "export/html5/page/FolderExport.h"
 #include "export/html5/slider/SliderPage.h"
@@ -51,6 +52,7 @@ int RunHtml5Export(const std::vector<std::string>& args)
     ScopedCliSink scoped(sink);
     int status = 1;
     CZevDoc doc;
+    ReadStartUpDocumentSettings(doc);
     SetDocumentHost(&doc);
     if (OpenDocumentInPlace(doc, input)) {
         // The page, its script, the runtime and the media appear together or

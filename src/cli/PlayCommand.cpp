@@ -38,6 +38,7 @@ int RunPlay(const std::vector<std::string>& args)
     int status = 1;
     {
         CZevDoc doc;
+        ReadStartUpDocumentSettings(doc);
         SetDocumentHost(&doc);
         if (OpenDocumentToExport(doc, input)) {
             SwfExportOptions options;

@@ -639,6 +639,16 @@ void CAddMoviePanel::OnAdvanced()
     if (dialog.DoModal() != platform::IDOK)
         return;
     StoreHtmlSettings(m_Doc, dialog);
+    // The subfolder chosen there is the one the page names.
+    m_sSwfSubfolder = m_Doc.m_SwfSubfolder;
+    m_nSwfLocation = m_sSwfSubfolder.empty() ? 0 : 1;
+    if (m_Window.m_hWnd) {
+        SetCheck(IDC_AM_SAME_FOLDER, m_nSwfLocation == 0);
+        SetCheck(IDC_AM_SUBFOLDER_RADIO, m_nSwfLocation == 1);
+        m_Window.SetDlgItemText(IDC_AM_SUBFOLDER, m_sSwfSubfolder);
+        if (ui::CWnd* edit = m_Window.GetDlgItem(IDC_AM_SUBFOLDER))
+            edit->EnableWindow(m_nSwfLocation == 1);
+    }
     m_bLoop = dialog.m_bLoop;
     m_bTransparent = dialog.m_bTransparent;
     m_bAllowFullScreen = dialog.m_bAllowFullScreen;

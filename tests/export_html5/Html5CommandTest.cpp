@@ -75,6 +75,50 @@ TEST(Html5Command, RefusesBadArgumentsAndTargets)
     fs::remove_all(folder);
 }
 
+// The export settings the user's settings give every document at start-up
+// (here: the runtime in the subfolder "scripts", the script inside the
+// page) shape the page the command writes, as they shape the window's
+// export.
+TEST(Html5Command, FollowsTheUsersExportSettings)
+{
+    const fs::path root = platform::TempFolder() / "html5-command-settings";
+    fs::remove_all(root);
+    fs::create_directories(root / "config/pellwick");
+    fs::create_directories(root / "out");
+    std::ofstream(root / "config/pellwick/registry.reg")
+        << "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Pellwick]\r\n"
+           "\"nHtml5UseSubdir\"=dword:00000001\r\n\"sHtml5Subdir\"=\"scripts\"\r\n"
+           "\"bLoadJavascript\"=dword:00000000\r\n";
+    std::string out;
+    ASSERT_EQ(RunExport("'" PELLWICK_EXAMPLES "/hello.zev' --html5 -o '" + (root / "out/hello.html").string() + "'",
+                        out, "XDG_CONFIG_HOME='" + (root / "config").string() + "' "),
+              0)
+        << out;
+    EXPECT_NE(out.find("and the javascript and css files are in subdirectory scripts."), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(root / "out/scripts/movieclip.min.js")) << out;
+    EXPECT_FALSE(fs::exists(root / "out/movieclip.min.js")) << out;
+    EXPECT_FALSE(fs::exists(root / "out/hello.js")) << out;
+    EXPECT_FALSE(fs::exists(root / "out/scripts/hello.js")) << out;
+    std::ifstream page(root / "out/hello.html");
+    const std::string html((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("src=\"scripts/movieclip.min.js\""), std::string::npos) << html.substr(0, 2000);
+    EXPECT_EQ(html.find("src=\"hello.js\""), std::string::npos);
+    // A subfolder the dialog would refuse, set by hand, leads nowhere outside
+    // the page's folder: nothing is written.
+    fs::remove_all(root / "out");
+    fs::create_directories(root / "out");
+    std::ofstream(root / "config/pellwick/registry.reg")
+        << "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Pellwick]\r\n"
+           "\"nHtml5UseSubdir\"=dword:00000001\r\n\"sHtml5Subdir\"=\"../up\"\r\n";
+    EXPECT_EQ(RunExport("'" PELLWICK_EXAMPLES "/hello.zev' --html5 -o '" + (root / "out/hello.html").string() + "'",
+                        out, "XDG_CONFIG_HOME='" + (root / "config").string() + "' "),
+              1)
+        << out;
+    EXPECT_TRUE(fs::is_empty(root / "out")) << out;
+    EXPECT_FALSE(fs::exists(root / "up")) << out;
+    fs::remove_all(root);
+}
+
 // A program folder whose runtime lacks one published library: the export
 // fails naming it and writes no page, where before the page came out blank.
 TEST(Html5Command, FailsWhenTheRuntimeIsIncomplete)

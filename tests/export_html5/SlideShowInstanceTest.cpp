@@ -184,6 +184,20 @@ TEST_F(SlideShowInstance, SlidesOfAnotherSizeAreToldOnceAndTheLastSizeIsDeclared
     EXPECT_NE(page.find("],11,sldLeftBtn0,"), std::string::npos);
     ASSERT_EQ(m_Messages.shown.size(), 1u);
     EXPECT_EQ(m_Messages.LastText(), "At least one of the slides in the slide show has a different width/height than the rest.");
+    // With its script in a file of its own, as the export writes it by
+    // default, the page goes over the timeline a second time: still told once.
+    m_Messages.shown.clear();
+    html5::PageRequest script;
+    script.pagePath = (m_Folder / "page.js").string();
+    script.scriptFileName = "page.js";
+    script.writeDocument = script.writeHead = script.writeBody = false;
+    html5::BuildHtml5Page(m_Doc, script, html5::PageStyle::KeyFrames);
+    html5::PageRequest request;
+    request.pagePath = (m_Folder / "page.html").string();
+    request.scriptFileName = "page.js";
+    request.writeScriptCode = false;
+    html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames);
+    EXPECT_EQ(m_Messages.shown.size(), 1u);
 }
 
 TEST_F(SlideShowInstance, ZeroSecondSlidesTurnEveryFrameAndAShowWithoutSlidesWritesNothing)

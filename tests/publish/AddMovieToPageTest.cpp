@@ -7,7 +7,12 @@
 #include <sstream>
 
 #include "PublishFixture.h"
+#include "addmovie.h"
 #include "document/ZevDoc.h"
+#include "exportsettings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
 #include "publish/AddMovieToPage.h"
 #include "publish/SwfExportDriver.h"
 
@@ -103,6 +108,41 @@ TEST_F(AddMovieToPage, TheMovieTakesThePlaceOfTheChosenImageAndNothingElseChange
     EXPECT_NE(window.m_sUploadList.find("with movie.html"), std::string::npos);
     EXPECT_NE(window.m_sUploadList.find("my movie.swf [ftp as binary]\r\nany media files not embedded in the swf"),
               std::string::npos) << window.m_sUploadList;
+}
+
+// A subfolder chosen in Advanced... is the window's: its box shows it, and
+// the written page embeds the movie from it.
+TEST_F(AddMovieToPage, TheSubfolderOfAdvancedReachesThePage)
+{
+    const fs::path site = Site();
+    fs::create_directories(site / "swf");
+    fs::copy_file(site / "my movie.swf", site / "swf" / "my movie.swf");
+    const fs::path out = site / "with movie.html";
+    publish::CAddMovieToHTML window(m_Doc);
+    bool chosen = false;
+    std::string box;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_ADD_MOVIE_TO_PAGE, [&](platform::HWND d) {
+        ASSERT_TRUE(window.LoadWebPage((site / "three-images.html").string())) << m_Messages.LastText();
+        window.ChooseSwf((site / "swf" / "my movie.swf").string());
+        platform::ClickButton(platform::GetDlgItem(d, IDC_AM_ADVANCED));
+        chosen = platform::SendMessage(platform::GetDlgItem(d, IDC_AM_SUBFOLDER_RADIO), platform::BM_GETCHECK, 0, 0) == 1;
+        box = platform::GetWindowText(platform::GetDlgItem(d, IDC_AM_SUBFOLDER));
+        EXPECT_TRUE(window.SaveWebPageAs(out.string())) << m_Messages.LastText();
+        platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
+    });
+    driver.ExpectDialog(IDD_HTML_SETTINGS, [](platform::HWND d) {
+        platform::ClickButton(platform::GetDlgItem(d, IDC_ES_IN_SUBFOLDER));
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_ES_SWF_FOLDER), "swf");
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    window.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(box, "swf");
+    EXPECT_EQ(m_Doc.m_SwfSubfolder, "swf");
+    const std::string written = ReadBytes(out);
+    EXPECT_NE(written.find("swfobject.embedSWF(\"swf/my movie.swf\""), std::string::npos) << written;
 }
 
 TEST_F(AddMovieToPage, AtTheTopOfTheBodyAndOverThePageItselfWithABackup)

@@ -37,14 +37,15 @@ foreach(name IN LISTS minified)
   file(REMOVE "${OUT}/${name}.new")
 endforeach()
 
-# name in the folder | file in node_modules
+# name in the folder | file in node_modules (the pages load jQuery Mobile by
+# its 1.4.3 names; the packaged 1.4 release serves under them)
 set(libraries
   "easeljs.min.js|easeljs/lib/easeljs.min.js"
   "preloadjs.min.js|preloadjs/lib/preloadjs.min.js"
   "soundjs.min.js|soundjs/lib/soundjs.min.js"
   "jquery.min.js|jquery/dist/jquery.min.js"
-  "jquery.mobile-1.4.1.min.js|jquery-mobile/dist/jquery.mobile.min.js"
-  "jquery.mobile-1.4.1.min.css|jquery-mobile/dist/jquery.mobile.min.css"
+  "jquery.mobile-1.4.3.min.js|jquery-mobile/dist/jquery.mobile.min.js"
+  "jquery.mobile-1.4.3.min.css|jquery-mobile/dist/jquery.mobile.min.css"
   "images/ajax-loader.gif|jquery-mobile/dist/images/ajax-loader.gif"
   "jquery.lettering.js|letteringjs/jquery.lettering.js"
   "jquery.textillate.js|textillate/jquery.textillate.js"

@@ -107,7 +107,7 @@ protected:
 
 TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
 {
-    ASSERT_TRUE(fs::exists(fs::path(html5::RuntimeFolder()) / "jquery.mobile-1.4.1.min.js"))
+    ASSERT_TRUE(fs::exists(fs::path(html5::RuntimeFolder()) / "jquery.mobile-1.4.3.min.js"))
         << "the published libraries are not installed (scripts/html5-runtime.sh)";
     ASSERT_TRUE(Have("node")) << "node is not installed";
     const char* chromium = std::getenv("PELLWICK_CHROMIUM");
@@ -251,7 +251,7 @@ TEST_F(JQueryWidgetPage, EveryKindShowsAsJQueryMobileBuildsIt)
 
     // The libraries came beside the page with their licences: nothing is
     // fetched (the runner lets no request leave the page's folder).
-    for (const char* file : {"jquery.min.js", "jquery.mobile-1.4.1.min.js", "jquery.mobile-1.4.1.min.css"})
+    for (const char* file : {"jquery.min.js", "jquery.mobile-1.4.3.min.js", "jquery.mobile-1.4.3.min.css"})
         EXPECT_TRUE(fs::exists(folder / file)) << file;
     const std::string licences = FileBytes(folder / "LICENSES.txt");
     EXPECT_NE(licences.find("jquery 2.2.4: MIT"), std::string::npos) << licences;

@@ -355,11 +355,11 @@ void PageBuilder::Build()
             for (const char* name : {"threeX.min.js", "Detector.js", "Tween.js", "RequestAnimationFrame.js"})
                 Include(name);
         if (mobile) {
-            Stylesheet("jquery.mobile-1.4.1.min.css");
+            Stylesheet("jquery.mobile-1.4.3.min.css");
             // The style sheet's page-loading picture.
             m_Output.runtimeFiles.push_back("images/ajax-loader.gif");
             Include("jquery.min.js");
-            Include("jquery.mobile-1.4.1.min.js");
+            Include("jquery.mobile-1.4.3.min.js");
             if (!m_Css.textillatePageScript.empty()) {
                 Include("jquery.lettering.js");
                 Include("jquery.textillate.js");
@@ -460,6 +460,7 @@ void PageBuilder::Build()
                     Note3dFailures(page);
                 }
                 TimelineContext context(m_Doc, discard);
+                context.quiet = true;
                 Elements(context);
                 context.preloaded = m_Assets.names;
                 ExportHtml5ComponentSkins(context, *movie, "_m", 0, 0);

@@ -2372,7 +2372,8 @@ bool TimelineWriter::DeclareSlideShow(ShapeByFrame& record, const std::string& n
         effects += slide->m_EffectClassName.empty() ? std::string("null") : slide->m_EffectClassName;
         int w = 0, h = 0;
         CShapeBitmap::GetImageSize(MediaSource(stored), w, h);
-        if (width > 0 && height > 0 && (w != width || h != height) && !std::exchange(warned, true))
+        if (width > 0 && height > 0 && (w != width || h != height) && !std::exchange(warned, true) &&
+            !m_C.quiet)
             platform::AfxMessageBox("At least one of the slides in the slide show has a different width/height than "
                                     "the rest.");
         width = w;
@@ -2397,7 +2398,8 @@ bool TimelineWriter::DeclareSlideShow(ShapeByFrame& record, const std::string& n
     }
     std::string controls;
     if (!show->GetHtml5Skin() || !WriteHtml5Script(*show->GetHtml5Skin(), suffix, controls)) {
-        platform::AfxMessageBox("Html5 was not successfully attached to slideshow in ExportHtml5ComponentSkins");
+        if (!m_C.quiet)
+            platform::AfxMessageBox("Html5 was not successfully attached to slideshow in ExportHtml5ComponentSkins");
         Skip("slide show without its HTML5 skin");
         m_Stopped = true;
         return false;

@@ -57,6 +57,9 @@ struct TimelineContext {
     // Frames of the main timeline.
     int mainFrameCount = 0;
     int depth = 0;
+    // A second pass over a timeline whose script was written already: its
+    // messages were shown by the first.
+    bool quiet = false;
     // jQuery Mobile pages: only this key frame of the main movie, drawn as
     // a still picture (no actions, no tweens, no nested timelines).
     int onlyKeyFrame = -1;
