@@ -391,6 +391,36 @@ TEST_F(PropertyCommandsTest, FillCommandsReachEveryFrameOfTheScope)
     }
 }
 
+// A drawn symbol's fill is its drawing's, shared by the key frames: Filled
+// Shape after Transparent Fill fills it again, and the next Transparent Fill
+// unfills it, each in every frame that shows the symbol.
+TEST_F(PropertyCommandsTest, FillCommandsRefillAndUnfillADrawnSymbolAfterEachOther)
+{
+    State().m_SelectionScope = 1;
+    Select({0});
+    Frame(1).DeselectAll(0);
+    Record(0, 1).Select();
+    m_Messages.Answer(platform::IDYES);
+    Run(kCmdIsSymbol);
+    ASSERT_TRUE(Record(0).IsNonText());
+    ASSERT_TRUE(Record(0, 1).IsNonText());
+    ASSERT_EQ(Record(0).GetSymbolHolder(), Record(0, 1).GetSymbolHolder());
+    Record(0).Select();
+    Record(0, 1).Select();
+    auto filled = [this] { return Record(0).GetSymbolDrawing()->HasFill(); };
+    ASSERT_TRUE(filled());
+    Run(kCmdTransparentFill);
+    ASSERT_FALSE(filled());
+    // Filled Shape's check is on: the first one finds the symbol unfilled.
+    Run(kCmdFilledShape);
+    ASSERT_EQ(Query(kCmdFilledShape).m_nCheck, 0);
+    Run(kCmdFilledShape);
+    EXPECT_EQ(Query(kCmdFilledShape).m_nCheck, 1);
+    EXPECT_TRUE(filled()) << "Filled Shape fills the symbol's drawing";
+    Run(kCmdTransparentFill);
+    EXPECT_FALSE(filled()) << "Transparent Fill unfills it again";
+}
+
 // A drawn symbol's question declined before is asked afresh by the fill
 // and line-width commands.
 TEST_F(PropertyCommandsTest, FillAndLineWidthCommandsAskTheSymbolQuestionAfresh)
