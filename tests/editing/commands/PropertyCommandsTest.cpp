@@ -421,6 +421,36 @@ TEST_F(PropertyCommandsTest, FillCommandsRefillAndUnfillADrawnSymbolAfterEachOth
     EXPECT_FALSE(filled()) << "Transparent Fill unfills it again";
 }
 
+// A group of drawn symbols copied and pasted comes with its children.
+TEST_F(PropertyCommandsTest, APastedGroupOfDrawnSymbolsKeepsItsChildren)
+{
+    Select({0, 1});
+    m_Messages.Answer(platform::IDYES);
+    Run(kCmdIsSymbol);
+    Frame(0).DeselectAll(0);
+    Record(0).Select();
+    Record(1).Select();
+    ASSERT_TRUE(Record(0).IsNonText() && Record(1).IsNonText());
+    Run(kCmdGroup);
+    const int before = Frame(0).GetShapeCount();
+    Run(kCmdCopyObjects);
+    Run(kCmdPasteObjects);
+    ASSERT_EQ(Frame(0).GetShapeCount(), before + 1);
+    const ShapeByFrame* group = nullptr;
+    const ShapeByFrame* pasted = nullptr;
+    for (int i = 0; i < Frame(0).GetShapeCount(); ++i)
+        if (Record(i).GetChildCount() > 0 || Record(i).IsSelected())
+            (Record(i).IsSelected() ? pasted : group) = &Record(i);
+    ASSERT_TRUE(group && pasted);
+    ASSERT_EQ(pasted->GetChildCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const ShapeByFrame* child = pasted->GetChildAt(i);
+        ASSERT_TRUE(child && child->IsNonText()) << i;
+        EXPECT_NE(child->GetShape(), group->GetChildAt(i)->GetShape()) << "a definition of its own, " << i;
+        EXPECT_NE(child->GetSymbolDrawing(), nullptr) << i;
+    }
+}
+
 // A drawn symbol's question declined before is asked afresh by the fill
 // and line-width commands.
 TEST_F(PropertyCommandsTest, FillAndLineWidthCommandsAskTheSymbolQuestionAfresh)
