@@ -72,6 +72,18 @@ std::function<bool(const CVKeyFrame&)> Changes(Ask ask, int& refused)
 // A change refused for every object says why once, as the objects would.
 void TellNoFillNoBorder() { common::Tell(ModelString(IDS_NO_FILL_NO_BORDER)); }
 
+// Fills or unfills the frame's records. A drawn symbol's shared drawing is
+// marked when changed, so that its other instances leave it be; the marks of
+// the commands before must go first, as the frame's own style edits do.
+void FillEach(CVKeyFrame& frame, bool fill)
+{
+    const std::vector<ShapeByFrame*> records = RecordsOf(frame);
+    for (ShapeByFrame* r : records)
+        r->ClearHolderStyleMark();
+    for (ShapeByFrame* r : records)
+        fill ? r->FillOn() : r->FillOff();
+}
+
 }  // namespace
 
 CVKeyFrame* CPropertyCommands::Frame() const { return ShownKeyFrame(m_Host); }
@@ -147,10 +159,7 @@ void CPropertyCommands::FilledShape()
     int refused = 0;
     // The frames of the selection scope, each with its part of one step.
     if (ChangeOverScope(m_Host, "Fill", Changes([fill](const ShapeByFrame& r) { return r.FillChange(fill); }, refused),
-                        [fill](CVKeyFrame& frame) {
-                            for (ShapeByFrame* r : RecordsOf(frame))
-                                fill ? r->FillOn() : r->FillOff();
-                        })) {
+                        [fill](CVKeyFrame& frame) { FillEach(frame, fill); })) {
         Changed(true);
     } else if (refused) {
         // Refused: the objects, and so the check, stay as they were.
@@ -170,10 +179,7 @@ void CPropertyCommands::TransparentFill()
     m_Host.EditingState().m_nCurrentOverlay = 0;
     int refused = 0;
     if (ChangeOverScope(m_Host, "Fill", Changes([](const ShapeByFrame& r) { return r.FillChange(false); }, refused),
-                        [](CVKeyFrame& frame) {
-                            for (ShapeByFrame* r : RecordsOf(frame))
-                                r->FillOff();
-                        }))
+                        [](CVKeyFrame& frame) { FillEach(frame, false); }))
         Changed(true);
     else if (refused)
         TellNoFillNoBorder();

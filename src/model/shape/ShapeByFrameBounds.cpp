@@ -178,6 +178,10 @@ ShapeByFrame* ShapeByFrame::DuplicateWithNewDefinition() const
     if (!definition)
         return nullptr;
     ShapeByFrame* copy = CloneForShape(definition);
+    // The symbol kinds clone no state for another definition: a copy of this
+    // one shows the new definition, so that a group duplicates them too.
+    if (!copy && IsSymbol() && (copy = Clone()) != nullptr)
+        copy->SetShape(definition);
     if (!copy) {
         delete definition;
         return nullptr;

@@ -391,6 +391,66 @@ TEST_F(PropertyCommandsTest, FillCommandsReachEveryFrameOfTheScope)
     }
 }
 
+// A drawn symbol's fill is its drawing's, shared by the key frames: Filled
+// Shape after Transparent Fill fills it again, and the next Transparent Fill
+// unfills it, each in every frame that shows the symbol.
+TEST_F(PropertyCommandsTest, FillCommandsRefillAndUnfillADrawnSymbolAfterEachOther)
+{
+    State().m_SelectionScope = 1;
+    Select({0});
+    Frame(1).DeselectAll(0);
+    Record(0, 1).Select();
+    m_Messages.Answer(platform::IDYES);
+    Run(kCmdIsSymbol);
+    ASSERT_TRUE(Record(0).IsNonText());
+    ASSERT_TRUE(Record(0, 1).IsNonText());
+    ASSERT_EQ(Record(0).GetSymbolHolder(), Record(0, 1).GetSymbolHolder());
+    Record(0).Select();
+    Record(0, 1).Select();
+    auto filled = [this] { return Record(0).GetSymbolDrawing()->HasFill(); };
+    ASSERT_TRUE(filled());
+    Run(kCmdTransparentFill);
+    ASSERT_FALSE(filled());
+    // Filled Shape's check is on: the first one finds the symbol unfilled.
+    Run(kCmdFilledShape);
+    ASSERT_EQ(Query(kCmdFilledShape).m_nCheck, 0);
+    Run(kCmdFilledShape);
+    EXPECT_EQ(Query(kCmdFilledShape).m_nCheck, 1);
+    EXPECT_TRUE(filled()) << "Filled Shape fills the symbol's drawing";
+    Run(kCmdTransparentFill);
+    EXPECT_FALSE(filled()) << "Transparent Fill unfills it again";
+}
+
+// A group of drawn symbols copied and pasted comes with its children.
+TEST_F(PropertyCommandsTest, APastedGroupOfDrawnSymbolsKeepsItsChildren)
+{
+    Select({0, 1});
+    m_Messages.Answer(platform::IDYES);
+    Run(kCmdIsSymbol);
+    Frame(0).DeselectAll(0);
+    Record(0).Select();
+    Record(1).Select();
+    ASSERT_TRUE(Record(0).IsNonText() && Record(1).IsNonText());
+    Run(kCmdGroup);
+    const int before = Frame(0).GetShapeCount();
+    Run(kCmdCopyObjects);
+    Run(kCmdPasteObjects);
+    ASSERT_EQ(Frame(0).GetShapeCount(), before + 1);
+    const ShapeByFrame* group = nullptr;
+    const ShapeByFrame* pasted = nullptr;
+    for (int i = 0; i < Frame(0).GetShapeCount(); ++i)
+        if (Record(i).GetChildCount() > 0 || Record(i).IsSelected())
+            (Record(i).IsSelected() ? pasted : group) = &Record(i);
+    ASSERT_TRUE(group && pasted);
+    ASSERT_EQ(pasted->GetChildCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const ShapeByFrame* child = pasted->GetChildAt(i);
+        ASSERT_TRUE(child && child->IsNonText()) << i;
+        EXPECT_NE(child->GetShape(), group->GetChildAt(i)->GetShape()) << "a definition of its own, " << i;
+        EXPECT_NE(child->GetSymbolDrawing(), nullptr) << i;
+    }
+}
+
 // A drawn symbol's question declined before is asked afresh by the fill
 // and line-width commands.
 TEST_F(PropertyCommandsTest, FillAndLineWidthCommandsAskTheSymbolQuestionAfresh)
