@@ -356,6 +356,14 @@ TEST_F(As3Document, TheDefaultImportsGoInFrontOfTheFirstScriptOnly)
     EXPECT_EQ(marks(), std::vector<int>{0});
     EXPECT_NE(result.problem.find("frame 1 of the main timeline"), std::string::npos) << result.problem;
     EXPECT_NE(result.problem.find("Line 2: var x:int = ;"), std::string::npos) << result.problem;
+
+    // An error on line 1 quotes the user's line, not the imports before it.
+    As3TestDocument first;
+    first.Doc().m_SwfVersion = 10;
+    first.ClassFileIn(".", "zq/math/Adder.as", "package zq.math {\npublic class Adder {\n}\n}\n");
+    first.Script(first.Frame(0), "var y:int = ;\n");
+    const std::string lineOne = ExportSwfMovie(first.Doc(), (first.m_Folder / "out.swf").string(), {}).problem;
+    EXPECT_NE(lineOne.find("Line 1: var y:int = ;"), std::string::npos) << lineOne;
 }
 
 // Files the movie carries or a class file embeds that cannot go in: the

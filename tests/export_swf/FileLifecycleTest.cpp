@@ -135,7 +135,7 @@ TEST(FileLifecycle, UnwritableDestinationKeepsTheTemporaryFile)
         fs::path missing = OutputFolder() / "no-such-folder" / "movie.swf";
         EXPECT_EQ(WriteMovie(writer, doc, 6, missing, BigFrames(1, 10)), 0);
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text.rfind("Can't create " + missing.string(), 0), 0u);
+        EXPECT_EQ(messages.shown[0].text, "Can't create " + missing.string() + "\r\n\r\nAll or part of the path is invalid.");
         EXPECT_TRUE(fs::exists(CExportSwf0::TempFilePath()));
         writer.Abort(1);
     }

@@ -64,6 +64,9 @@ TEST(As3Records, ConstructionMustFitTheDeclaredType) {
         "Type mismatch between variable declaration and constructor or constructor class is unknown.";
     EXPECT_EQ(As3Parse("var m:Sprite; m = new Date();").recorder.LastText(), mismatch);
     EXPECT_TRUE(As3Parse("var s:Sprite = new MovieClip();").recorder.shown.empty());
+    // Every class is an Object, built-in ones the class table does not list included.
+    EXPECT_TRUE(As3Parse("var o:Object = new Array(); var d:Object = new Date();").recorder.shown.empty())
+        << As3Parse("var o:Object = new Array(); var d:Object = new Date();").recorder.LastText();
     EXPECT_TRUE(As3Parse("var m:Sprite; try { m = new Date(); } catch (e) { }").recorder.shown.empty());
     EXPECT_EQ(As3Parse("var i; var i;").recorder.LastText(),
               "Line 1: var i; var i;\r\n\r\nvariable previously declared using Var, possibly in a prior frame");

@@ -235,7 +235,7 @@ TEST(StatementParser, ParameterDefaults) {
     EXPECT_EQ(p(2)->m_DefaultKind, 3);
     EXPECT_EQ(p(3)->m_DefaultKind, 6);
     EXPECT_EQ(p(3)->m_DoubleDefault, 1.1);  // the double written, not a single-precision rounding
-    EXPECT_EQ(p(4)->m_DefaultKind, -1);
+    EXPECT_EQ(p(4)->m_DefaultKind, 0);  // the undefined constant: the parameter stays optional
     EXPECT_EQ(p(5)->m_DefaultKind, 1);
     EXPECT_EQ(p(5)->m_StringDefault, "s");
     EXPECT_EQ(p(6)->m_DefaultKind, 11);

@@ -89,7 +89,7 @@ bool ReplaceFile(const fs::path& destination, Produce produce)
 {
     platform::ReplacingFile out;
     if (!out.Open(destination)) {
-        swf_messages::Tell("Can't create " + destination.string() + ": " + out.Problem());
+        ShowCantCreate(destination, out.Error() ? out.Error() : EIO);
         return false;
     }
     const bool produced = produce(out);

@@ -65,6 +65,7 @@ enum : int {
 
 // Constant kinds of default values.
 enum : int {
+    CONST_UNDEFINED = 0x00,
     CONST_STRING = 0x01,
     CONST_INT = 0x03,
     CONST_UINT = 0x04,

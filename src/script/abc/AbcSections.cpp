@@ -82,6 +82,7 @@ void CAbcWriter::WriteAbcMethodInfos() {
                         else
                             WriteAbcDouble(optional->m_dValue, 1);
                         break;
+                    case CONST_UNDEFINED:
                     case CONST_FALSE:
                     case CONST_TRUE:
                     case CONST_NULL:

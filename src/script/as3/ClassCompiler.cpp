@@ -93,7 +93,8 @@ const CFunctionVariable* NamedConstant(const CSymbolHolder& holder, const std::s
 void SetSlotDefault(CSlotInfoAS3& slot, const CFunctionVariable& record) {
     const std::string& text = record.m_strDefaultText.empty() ? record.m_strDefault : record.m_strDefaultText;
     switch (record.m_nDefaultKind) {
-    case -1: slot.m_strValueKind = "valueisname"; break;
+    case -1:
+    case CONST_UNDEFINED: slot.m_strValueKind = "valueisname"; break;
     case CONST_STRING: slot.SetValue(record.m_strDefault, "string"); break;
     case CONST_UINT: slot.SetValue(text, "uint"); break;
     case CONST_INT: slot.SetValue(text, "int"); break;

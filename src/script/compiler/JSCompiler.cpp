@@ -5,6 +5,7 @@
 #include "script/compiler/ClassHolder.h"
 #include "script/compiler/ScriptDocument.h"
 #include "script/compiler/ScriptLimits.h"
+#include "script/compiler/ScriptPlace.h"
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
 #include "script/tree/Statements.h"
@@ -128,6 +129,10 @@ void CJSCompiler::ReportMessage(const std::string& text) {
     if (!m_KeyFrameName.empty()) message += CompilerMessage(IDS_SCRIPT_KEY_FRAME) + ": " + m_KeyFrameName + "\r\n";
     if (m_CurrentLineText.find_first_not_of(" \t\r\n\v\f") != std::string::npos) {
         std::string line = m_SourceText.empty() ? m_CurrentLineText : SourceLine(m_CurrentLine);
+        const ScriptPlace* place = ScopedScriptPlace::Current();
+        if (const std::string_view lead = m_Document ? m_Document->GetFrameScriptLead() : std::string_view();
+            m_CurrentLine == 1 && place && place->frame >= 0 && !lead.empty() && line.starts_with(lead))
+            line.erase(0, lead.size());
         size_t start = line.find_first_not_of(" \t\r\n\v\f");
         if (start != std::string::npos)
             message += "Line " + std::to_string(m_CurrentLine) + ": " + line.substr(start) + "\r\n\r\n";

@@ -67,6 +67,9 @@ public:
     virtual const CClassTimeline* GetClassTimeline(std::string_view /*fullName*/) const { return nullptr; }
     // The document's own main timeline; none when it has none to give.
     virtual const CClassTimeline* GetMovie() const { return nullptr; }
+    // What an export puts in front of line 1 of a frame script (the
+    // document's import lines), which an error's quoted line leaves out.
+    virtual std::string_view GetFrameScriptLead() const { return {}; }
 };
 
 class SimpleScriptDocument : public ScriptDocument {
@@ -101,6 +104,7 @@ public:
     }
     const CClassTimeline* GetMovie() const override { return movie; }
     std::vector<std::pair<std::string, std::string>> GetSwfMovieClasses() const override { return swfMovieClasses; }
+    std::string_view GetFrameScriptLead() const override { return frameScriptLead; }
 
     int playerVersion;
     int exportPlayerVersion = 0;
@@ -120,4 +124,5 @@ public:
     const CClassTimeline* movie = nullptr;
     // The bytes classes of the SWF movies carried inside: short name and package.
     std::vector<std::pair<std::string, std::string>> swfMovieClasses;
+    std::string frameScriptLead;
 };

@@ -464,8 +464,13 @@ void CJSCompiler::ReadParameterDefault(CTokenValue& parameter, const Cexpr& valu
         floatDefault(*operand, true);
     } else if (value.IsIdentifier() || value.IsString()) {
         value.GetSourceText(text);
-        // ActionScript 3 reads "undefined" as a name: it is no default.
-        if (value.IsIdentifier() && text == "undefined") return;
+        // ActionScript 3 reads "undefined" as a name; as a default it is the
+        // undefined constant, which keeps the parameter optional.
+        if (value.IsIdentifier() && text == "undefined") {
+            parameter.m_DefaultKind = 0;
+            parameter.m_DefaultText = text;
+            return;
+        }
         parameter.m_DefaultKind = 1;
         parameter.m_StringDefault = text;
         parameter.m_DefaultText = text;

@@ -227,7 +227,7 @@ void CJSCompiler::RecordDeclarator(CStreamString& stream, const std::string& nam
         if (staticType != type && typedText) {
             CFunctionVariable* named = holder->FindVariableInScopes(staticType, holder->m_pCurrentFunction);
             bool fits = (named && (named->m_TypeName == type || named->m_TypeName == "Class")) || m_InTry ||
-                        initializer->IsNewObjectArray() ||
+                        type == "Object" || initializer->IsNewObjectArray() ||
                         (m_Document && m_Document->IsClassDerivedFrom(staticType, type));
             if (!fits && !DeferTypeCheck(staticType, type)) {
                 ReportError(IDS_CONSTRUCTOR_TYPE_MISMATCH);

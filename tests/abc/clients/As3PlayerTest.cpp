@@ -732,8 +732,11 @@ const std::vector<PlayerCase>& Cases() {
                    "function opt(a:int = 7, b:String = \"s\", ...rest):String { return a + b + rest.length; }\n"
                    "var count:Function = function(...r):int { return r.length; };\n"
                    "trace(sum(1, 2, 3), sum(), first(1), first(1, 2, 3));\n"
-                   "trace(count(1, 2), opt(), opt(1), opt(1, \"t\", 3, 4));"}},
-         {"6 0 1/ 1/2,3", "2 7s0 1s0 1t2"}},
+                   "trace(count(1, 2), opt(), opt(1), opt(1, \"t\", 3, 4));\n"
+                   "function und(a:* = undefined, b:int = 2):String { return a + \":\" + b; }\n"
+                   "function held(a:* = undefined):String { try { return \"h\" + a; } catch (e:Error) { } return \"\"; }\n"
+                   "trace(und(), und(1), held());"}},
+         {"6 0 1/ 1/2,3", "2 7s0 1s0 1t2", "undefined:2 1:2 hundefined"}},
         {"named_function_expressions_call_themselves",
          {{"a.as", "var fact:Function = function f(n:int):int { return n <= 1 ? 1 : n * f(n - 1); };\n"
                    "function depth():int { var g:Function = function h(k:int):int { return k > 0 ? h(k - 1) + 1 : 0; };"

@@ -1428,6 +1428,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         script.libraryClasses.push_back({asset.scriptKind, asset.className,
                                          std::string(asset.kind->basePackage) + "." + asset.kind->baseName, false});
     const std::string imports = DocumentImportLines(doc, script);
+    script.frameScriptLead = imports;
     std::optional<CPreloadedTimeline> preloaded;
     if (preloader)
         preloaded.emplace(*main, *preloader, imports);
