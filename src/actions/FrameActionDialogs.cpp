@@ -258,6 +258,24 @@ bool CSetDynamicTextDlg::OnInitDialog()
 
 // ---- get URL
 
+namespace {
+
+// A link holds at most 511 characters: the field takes no more, and a
+// longer link given to the dialog comes back cut to that length.
+constexpr std::size_t kMaxUrl = 511;
+
+void ExchangeUrl(ui::CDataExchange* dx, std::string& url)
+{
+    const platform::HWND edit = dx->PrepareCtrl(IDC_ACTION_URL);
+    if (!dx->m_bSaveAndValidate)
+        platform::SendMessage(edit, platform::EM_LIMITTEXT, static_cast<platform::WPARAM>(kMaxUrl));
+    ui::DDX_Text(dx, IDC_ACTION_URL, url);
+    if (dx->m_bSaveAndValidate && url.size() > kMaxUrl)
+        url.resize(kMaxUrl);
+}
+
+}  // namespace
+
 CGetURLDlg::CGetURLDlg(std::string url, std::string window, ui::CWnd* parent, platform::UINT templateId)
     : CHelpedDialog(templateId ? templateId : IDD_GET_URL, IDS_GET_URL_HELP, parent), m_strUrl(std::move(url)), m_strWindow(std::move(window))
 {
@@ -272,7 +290,7 @@ void CGetURLDlg::DoDataExchange(ui::CDataExchange* dx)
         ShowComboText(dx->PrepareCtrl(IDC_ACTION_WINDOW), m_strWindow);
     ui::DDV_MaxChars(dx, m_strWindow, 500);
     if (!dx->m_bFailed)
-        ui::DDX_Text(dx, IDC_ACTION_URL, m_strUrl);
+        ExchangeUrl(dx, m_strUrl);
 }
 
 bool CGetURLDlg::OnInitDialog()
@@ -290,7 +308,7 @@ CGetUrlMobileBtn::CGetUrlMobileBtn(std::string url, ui::CWnd* parent)
 void CGetUrlMobileBtn::DoDataExchange(ui::CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    ui::DDX_Text(dx, IDC_ACTION_URL, m_strUrl);
+    ExchangeUrl(dx, m_strUrl);
 }
 
 }  // namespace actions

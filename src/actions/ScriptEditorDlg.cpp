@@ -596,7 +596,7 @@ CPackageScriptEditorDlg::ClassSource CPackageScriptEditorDlg::ReadClassSource(co
     const auto* package = compiler.GetStatementCount() > 0
                               ? dynamic_cast<const Cstmt_package*>(compiler.GetStatement(0))
                               : nullptr;
-    if (packages > 1)
+    if (packages > 1 || compiler.m_SecondPackage)
         source.problem = IDS_CLASS_MULTIPLE_PACKAGES;
     else if (!package)
         source.problem = IDS_CLASS_NOT_PACKAGE;

@@ -1,10 +1,8 @@
 #include "timeline/BtnActionsDlg.h"
 
-#include "actiondialogs.h"
 #include "buttonactions.h"
 #include "platform/Messages.h"
 #include "resource.h"
-#include "ui/UiHost.h"
 
 CBtnActionsDlg::CBtnActionsDlg(FrameEventsContext context, ui::CWnd* parent)
     : TStackedDialog(IDC_BTN_ACTIONS_PLACE, IDD_BTN_ACTIONS, parent), m_Context(std::move(context))
@@ -30,10 +28,6 @@ bool CBtnActionsDlg::OnInitDialog()
 
 bool CBtnActionsDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
 {
-    if (platform::LOWORD(wParam) == IDC_ACTION_HELP) {
-        ui::UiHost().ShowContextHelp(IDS_BTN_ACTIONS_HELP);
-        return true;
-    }
     // Enter closes the dialog as Escape does: the changes are in already.
     if (platform::LOWORD(wParam) == ui::IDOK)
         return TStackedDialog::OnCommand(ui::IDCANCEL, lParam);

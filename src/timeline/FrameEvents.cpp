@@ -12,9 +12,12 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Window.h"
+#include "buttonactions.h"
 #include "resource.h"
 #include "objectlist/TreeContentsDlg.h"
 #include "timeline/FrameSoundPage.h"
+#include "ui/ButtonGlyphs.h"
+#include "ui/UiHost.h"
 #include "ui/Menu.h"
 
 using namespace platform;
@@ -317,6 +320,10 @@ bool CFrameActionsPage::OnInitDialog()
     constexpr unsigned kAddTip = 4250, kEditTip = 4251, kDeleteTip = 4252, kUpTip = 4253, kDownTip = 4254;
     ui::SetUpItemButtons(this, {&m_AddButton, &m_EditButton, &m_DeleteButton, &m_UpButton, &m_DownButton},
                          {kAddTip, kEditTip, kDeleteTip, kUpTip, kDownTip}, m_ToolTips, m_hStrip, m_hDisabledStrip);
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_HELP), ui::Glyph::Help);
+    constexpr unsigned kHelpTip = 2793;
+    if (ui::CWnd* help = GetDlgItem(IDC_FRAME_ACTION_HELP))
+        m_ToolTips.AddTool(help, platform::LoadString(kHelpTip));
     if (ActionCount() > 0)
         m_nSelection = 0;
     FillActionList();
@@ -485,6 +492,7 @@ bool CFrameActionsPage::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_FRAME_ACTION_UP: OnMoveActionUp(); return true;
     case IDC_FRAME_ACTION_DOWN: OnMoveActionDown(); return true;
     case IDC_FRAME_ACTION_EDIT: OnEditAction(true); return true;
+    case IDC_FRAME_ACTION_HELP: ui::UiHost().ShowContextHelp(IDS_BTN_ACTIONS_HELP); return true;
     case IDC_FRAME_ACTION_LIST:
         if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
             m_nSelection = static_cast<int>(platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_LIST), LB_GETCURSEL));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actiondialogs.h"
+#include "buttonactions.h"
 #include "customjavascript.h"
 #include "actions/InstalledActionDialogs.h"
 #include "document/ZevDoc.h"
@@ -332,6 +333,52 @@ TEST_F(ActionDialogsTest, TheHtml5StylesGoToAKeyFrameOfTheActionsSceneOnly)
     EXPECT_EQ(action.m_bByKeyFrame, 1);
     EXPECT_EQ(action.m_bNext, 1) << "the reduced form leaves next as it was";
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+// A link holds at most 511 characters, in the full form and in the HTML5
+// styles' link-only form: a longer one pasted is cut, and so is one the
+// action already held.
+TEST_F(ActionDialogsTest, ALinkKeepsItsFirst511Characters)
+{
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc));
+    CMainFrameState& state = GetMainFrameState();
+    const int style = state.m_SkillLevel;
+    const std::string pasted = "https://example.com/" + std::string(580, 'p');
+    const std::string held = "https://example.com/" + std::string(580, 'h');
+    struct Case {
+        const char* name;
+        int skillLevel;
+        int templateId;
+        bool paste;  // else OK on the link the action held
+    };
+    for (const Case& c : {Case{"full form, pasted", 0, IDD_BTN_GET_URL, true},
+                          Case{"full form, held", 0, IDD_BTN_GET_URL, false},
+                          Case{"link-only form, pasted", kStyleHtml5KeyFrames, IDD_GET_URL_ONLY, true},
+                          Case{"link-only form, held", kStyleHtml5KeyFrames, IDD_GET_URL_ONLY, false}}) {
+        SCOPED_TRACE(c.name);
+        state.m_SkillLevel = c.skillLevel;
+        DialogDriver driver;
+        std::string shown;
+        driver.ExpectDialog(c.templateId, [&](HWND d) {
+            const HWND edit = GetDlgItem(d, IDC_ACTION_URL);
+            if (c.paste) {
+                SendMessage(edit, EM_SETSEL, 0, -1);
+                SendMessage(edit, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(pasted.c_str()));
+            }
+            shown = GetWindowText(edit);
+            Ok(d);
+        });
+        CBtnGetURL action;
+        action.m_strUrl = c.paste ? "a.html" : held;
+        action.EditParameters(false);
+        EXPECT_EQ(action.m_strUrl, (c.paste ? pasted : held).substr(0, 511));
+        if (c.paste) {
+            EXPECT_EQ(shown.size(), 511u) << "the field takes no more";
+        }
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    state.m_SkillLevel = style;
 }
 
 // The custom JavaScript of a jQuery Mobile action: Return in the text adds a

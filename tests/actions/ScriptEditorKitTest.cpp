@@ -505,6 +505,10 @@ TEST(ClassEditor, SaveToFileChecksTheTextThenWritesTheClass)
         {"public class C {\r\n}", {},
          {{"expecting a package", IDOK}, {"Errors were found", IDNO}, {"First line is not a package.", IDOK}},
          ui::IDCANCEL},
+        {"package a {\r\npublic class C {\r\n}\r\n}\r\npackage b {\r\n}", {},
+         {{"one package block", IDOK}, {"Errors were found", IDNO},
+          {"The compiler is intrepreting this file as having multiple packages.", IDOK}},
+         ui::IDCANCEL},
         {text, {(folder / "missing" / "a" / "b" / "C.as").string()},
          {{"The class could not be saved to", IDOK}}, ui::IDCANCEL},
     };
@@ -536,7 +540,7 @@ TEST(ClassEditor, SaveToFileChecksTheTextThenWritesTheClass)
         EXPECT_EQ(title, "Action Script Class Editor");
         EXPECT_EQ(okCaption, "Save to File");
         EXPECT_FALSE(dialectShown);
-        EXPECT_EQ(dialog.m_bHasErrors, c.text.starts_with("public") ? 1 : 0) << c.text;
+        EXPECT_EQ(dialog.m_bHasErrors, c.messages.size() > 1 ? 1 : 0) << c.text;
     }
     std::ifstream in(folder / "a" / "b" / "C.as", std::ios::binary);
     const std::string saved(std::istreambuf_iterator<char>(in), {});

@@ -823,8 +823,9 @@ TEST_F(FrameDialogsTest, ButtonActionsDialogAddsEditsAndClosesWithEverythingKept
         actions->AddNewAction(CreateButtonAction(32962));  // Go to URL
         lines = GetListItems(GetDlgItem(p, IDC_FRAME_ACTION_LIST));
         EXPECT_EQ(actions->GetSelection(), 1);
-        SendMessage(dialog, WM_COMMAND, IDC_ACTION_HELP, 0);
-        helpShown = true;
+        ui::UiHost().lastHelpId = 0;
+        SendMessage(p, WM_COMMAND, IDC_FRAME_ACTION_HELP, 0);  // the page's own help button
+        helpShown = ui::UiHost().lastHelpId == IDS_BTN_ACTIONS_HELP;
         SendMessage(dialog, WM_COMMAND, IDOK, 0);  // Enter closes, keeping the actions
     });
     driver.ExpectDialog(IDD_BTN_GO_TO_FRAME, [](HWND d) { SendMessage(d, WM_COMMAND, IDCANCEL, 0); });

@@ -9,7 +9,8 @@ button's pop-up menu opens Edit Button Actions/Sounds...; its add button's
 "Go to Key Frame..." asks for the target in the button's go-to-frame
 dialog, where "Key Frame  2" is picked from the dropped list, and "Go to
 URL (URL Link)..." asks for a link and its window, typed in. The dialog
-lists both. Ctrl+S saves, `pellwick export` writes the movie; in Ruffle the
+lists both; its help button opens the help. Ctrl+S saves, `pellwick
+export` writes the movie; in Ruffle the
 movie stands at its first key frame (the rectangle where it starts) until a
 click on the button, after which the stage shows the second key frame (the
 rectangle moved) and the player is asked for the URL in a new window.
@@ -40,6 +41,7 @@ with open(registry, "w") as f:
 URL = "https://example.com/pellwick-button"
 ADD = 1237  # the actions page's add button
 ACTION_LIST = 1235
+HELP = 1674  # the actions page's help button
 KEY_FRAMES = 1279
 # A point of the orange circle, in both key frames; one the blue rectangle
 # covers in the first key frame only.
@@ -190,6 +192,15 @@ if events:
     check(len(labels) == 2 and TARGET.replace("  ", " ").lower() in labels[0].lower() and URL in labels[1],
           f"the dialog lists both actions ({labels})")
     screenshot(window, "button-actions")
+    # The page's help button opens the actions' help page.
+    helper = find_node(tree_window("Button Actions and Sounds", 5), id=HELP)
+    if check(helper is not None and helper.get("tip") == "Help", f"the actions page has its help button ({helper})"):
+        click_node(helper)
+        if check(tree_window("Help", timeout=20, what="the help button opens the help") is not None,
+                 "the help button opens the help"):
+            settle()
+            xdotool("key", "Escape")
+            check(gone("Help"), "Escape closes the help")
     check(escape_from("Button Actions and Sounds"), "Escape closes the button's actions")
 check(save_by_keys(document), "Ctrl+S saves the document")
 close_without_saving(program, window)

@@ -4,8 +4,9 @@ starts in.
 
 On the moving red square the dialog opens with no box ticked and every
 edit button disabled. "Initial fade in" asks for its key frames ("Initial
-Fade In", 2 typed), is ticked and its edit button enabled; "Initial zoom
-in" beside "Initial grow" is refused with its message. OK, saved: the
+Fade In", "x2-" typed, of which the field takes the digit), is ticked and
+its edit button enabled; "Initial zoom in" beside "Initial grow" is
+refused with its message. OK, saved: the
 document holds the fade-in over 2 key frames, which `pellwick render`
 draws fainter in the first frame and Ruffle plays fainter in the exported
 movie. Reopened, the box is ticked; its edit button asks for the key
@@ -101,7 +102,11 @@ if open_dialog(window):
     if frames:
         click_node(frames)
         xdotool("key", "ctrl+a", "BackSpace")
-        xdotool("type", "2")
+        # The field takes digits only: the letters typed around the 2 are not taken.
+        xdotool("type", "x2-")
+        settle()
+        typed = (control(read_tree(), "Initial Fade In", FRAMES) or {}).get("text")
+        check(typed == "2", f"the key frames field takes the digit only ({typed!r})")
         xdotool("key", "Return")
         check(window_gone("Initial Fade In"), "OK takes the key frames")
     settle()

@@ -289,6 +289,9 @@ void Char(HWND hwnd, unsigned char ch) {
         return;
     if (ch == '\t' && !Multi(hwnd))
         return;
+    // A number field takes typed digits only (pasted text passes, as it does elsewhere).
+    if ((GetStyle(hwnd) & ES_NUMBER) && (ch < '0' || ch > '9'))
+        return;
     ReplaceSelection(hwnd, std::string(1, static_cast<char>(ch)), true);
 }
 

@@ -205,6 +205,7 @@ enum : std::uint32_t {
     ES_AUTOHSCROLL = 0x80,
     ES_READONLY = 0x800,
     ES_WANTRETURN = 0x1000,
+    ES_NUMBER = 0x2000,
 
     CBS_DROPDOWN = 0x2,
     CBS_DROPDOWNLIST = 0x3,

@@ -239,6 +239,8 @@ public:
     int m_ChainDepth = 0;
     // Set when a second "#initclip" block ended the parse (not an error).
     int m_SecondInitClip = 0;
+    // Set when a class file's second package ended the parse.
+    int m_SecondPackage = 0;
     // Deeply nested text (thousands of brackets) would exhaust the stack
     // while it is parsed; a very deep tree would while it is walked or freed.
     static constexpr int kMaxNesting = 400;

@@ -61,6 +61,7 @@ bool CJSCompiler::ParseTopLevelElement(CStreamString& stream) {
     }
     if (m_ClassFileMode && stream.m_PackageSeen && kind == SK_PACKAGE) {
         ReportErrorText(m_CurrentLine, "a file holds one package block");
+        m_SecondPackage = 1;
         return false;
     }
     // Other statements after the package are the file's own code, run when
