@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <unordered_set>
 #include <vector>
+#include <unistd.h>
 #include <system_error>
 
 #include "common/Notices.h"
@@ -168,6 +169,16 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
     bool existed = false;
     if (!BeginOpening(path, existed))
         return 0;
+
+    // A file that is not there, or that may not be read, is refused as
+    // the open itself fails; other unreadable files are told by the reader.
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found ||
+        (fs::is_regular_file(status) && ::access(path.c_str(), R_OK) != 0)) {
+        m_Opening = 0;
+        common::Tell("Unknow problem in opening the .zev file.");
+        return 0;
+    }
 
     // The file is read and its container recognised before anything of the
     // old document goes: a file that cannot be read leaves it as it was.

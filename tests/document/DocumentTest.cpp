@@ -763,7 +763,9 @@ TEST_F(DocumentFileTest, OpenChecksTheExtensionAndKeepsTheOldDocumentOnAnUnreada
         EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{"first"});
         EXPECT_EQ(m_Doc.GetSolidSampleCount(), 2);
     }
+    m_Messages.shown.clear();
     EXPECT_EQ(m_Doc.OnOpenDocument(platform::TempFolder() / "missing.zev"), 0);
+    EXPECT_EQ(m_Messages.LastText(), "Unknow problem in opening the .zev file.");
     EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{"first"});
 }
 

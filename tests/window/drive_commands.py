@@ -2,8 +2,8 @@
 """The editing commands in the real program on an X server, by their keys.
 
 Opens a copy of a document of three shapes in two key frames and drives it
-with xdotool: Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+W, Ctrl+Z, Ctrl+Y and the
-alignment keys, saving with Ctrl+S after each step. Each saved document must
+with xdotool: Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+W, Ctrl+Z, Ctrl+Y, the
+undo history's first row and the alignment keys, saving with Ctrl+S after each step. Each saved document must
 hold the objects the step leaves, and the stage must equal `pellwick render`
 of it. Then a copy pastes into another document after the program was
 closed and started again, and text another program put on the clipboard is
@@ -107,6 +107,16 @@ keys("ctrl+y")
 check(same_stage("redo-once", once), "Ctrl+Y brings back the first paste")
 keys("ctrl+y")
 check(same_stage("redo-twice", twice), "a second Ctrl+Y brings back the second paste")
+# The undo history opens with its newest step chosen: a click on that row
+# takes back that step alone.
+menu_command("Edit", "Undo History...")
+history = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=476)), None), 10,
+                   what="Edit > Undo History... opens the list of steps")
+if history:
+    click_node(find_node(history, id=476)["rows"][0])
+    settle()
+    check(same_stage("history-undo", once), "a click on the history's first row takes back the second paste")
+    keys("ctrl+y")
 step(window, document, [], [9, 3], "two pastes of three objects", "pasted-twice")
 
 # Cut and paste moves: the cut objects come back where they were.

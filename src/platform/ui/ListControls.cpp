@@ -665,10 +665,15 @@ LRESULT detail::ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             SetFocus(hwnd);
         if (ScrollBarMouse(hwnd, message, p))
             return 0;
-        if (multiple && message == WM_LBUTTONDOWN)
+        if (multiple && message == WM_LBUTTONDOWN) {
             toggle(rowAt(p));
-        else
+        } else if (message == WM_LBUTTONDOWN && rowAt(p) >= 0 && rowAt(p) == w->selection) {
+            // A click on the chosen row tells the owner as any click does:
+            // lists that act on a click (the undo history) act on that row too.
+            NotifyParent(hwnd, LBN_SELCHANGE);
+        } else {
             select(rowAt(p));
+        }
         if (message == WM_LBUTTONDBLCLK && rowAt(p) >= 0)
             NotifyParent(hwnd, LBN_DBLCLK);
         return 0;
