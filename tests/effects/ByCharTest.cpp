@@ -24,6 +24,8 @@
 #include "model/action/ActionKinds.h"
 #include "model/effect/EffectFactory.h"
 #include "model/font/ShapeFont.h"
+#include "model/movie/StageFrame.h"
+#include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
@@ -822,6 +824,42 @@ TEST_F(ByCharBuild, AUserScriptRunsTheUsersOwnTemplate)
     EXPECT_NE(script.find("initial_wait = 0\r\n$padding = 8;\r\n$linebreak = \"2\";\r\n$vspacing = 60;\r\n"),
               std::string::npos)
         << script;
+}
+
+// The stage marks a text that carries a letter effect with a dashed box;
+// a frame drawn as the player shows it (the videos, the animated GIF and
+// the frame pictures) has no such mark, in its key frame or between.
+TEST_F(ByCharBuild, AFrameDrawnAsThePlayerShowsItHasNoMarkOfTheLetterEffect)
+{
+    CShapeText* text = Text("ABC");
+    auto* record = new CTextByFrame(text, 0x1050E0, 0, 0, 1);
+    record->m_X = 100;
+    record->m_Y = 100;
+    Main().GetKeyFrame(0)->AddShape(record);
+    const auto draw = [&](long long number, FrameLook look) {
+        int key = 0, step = 0;
+        EXPECT_TRUE(LocateFrame(Main(), number, key, step)) << number;
+        CHeadlessStageView view(m_Doc.m_MovieWidth, m_Doc.m_MovieHeight);
+        CStageDrawSettings& s = view.Settings();
+        s.stageColor = s.workAreaColor = 0xFFFFFF;
+        s.movieWidth = m_Doc.m_MovieWidth;
+        s.movieHeight = m_Doc.m_MovieHeight;
+        s.currentFrame = key;
+        const IntPoint stage = view.StageTopLeft();
+        DrawTimelineFrame(view, Main(), key, step, {-stage.x, -stage.y}, 1.0f, look);
+        const CDibSurface& surface = view.GetDibSurface();
+        return std::vector<std::uint32_t>(surface.GetBits(),
+                                          surface.GetBits() + static_cast<size_t>(surface.GetWidth()) *
+                                                                  surface.GetHeight());
+    };
+    ASSERT_GT(Main().GetKeyFrame(0)->GetTweens(), 1);
+    std::vector<std::vector<std::uint32_t>> plain;
+    for (long long number : {1, 3})
+        plain.push_back(draw(number, FrameLook::Movie));
+    text->AddMotionScriptEffect(new CBounceAS);
+    EXPECT_NE(draw(3, FrameLook::Plain), plain[1]) << "the stage marks the text";
+    EXPECT_TRUE(draw(1, FrameLook::Movie) == plain[0]) << "key frame";
+    EXPECT_TRUE(draw(3, FrameLook::Movie) == plain[1]) << "in-between frame";
 }
 
 // The export stops when an effect gives no clip, and leaves the document
