@@ -882,6 +882,20 @@ TEST_F(ByCharBuild, AnEffectWithoutItsTemplateStopsTheExport)
     EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(0), record);
 }
 
+// A linkage name that holds a double quote or a backslash reaches the
+// particles' script as that name: the script compiles and the export ends.
+TEST_F(ByCharBuild, ALinkageNameWithAQuoteStaysOneNameInTheScript)
+{
+    Template("Particles", "effect2.txt", "attachMovie(link_name, \"p\", 1);");
+    CShapeText* text = Text("AB");
+    m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(text, 0, 0, 0, 1));
+    auto* particles = new CParticlesAS;
+    particles->m_LinkName = "St\"a\\r";
+    text->AddMotionScriptEffect(particles);
+    const SwfExportResult result = ExportSwfMovie(m_Doc, (m_Home / "out.swf").string(), {});
+    EXPECT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+}
+
 // An ActionScript 3 movie cannot run the effect's ActionScript 1/2 code: it
 // carries each text as a version 8 movie of its own, then the placed SWF
 // movies, one count numbering both. A clip with a motion script of its own
