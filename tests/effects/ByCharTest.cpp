@@ -24,6 +24,8 @@
 #include "model/action/ActionKinds.h"
 #include "model/effect/EffectFactory.h"
 #include "model/font/ShapeFont.h"
+#include "model/movie/StageFrame.h"
+#include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
@@ -824,6 +826,42 @@ TEST_F(ByCharBuild, AUserScriptRunsTheUsersOwnTemplate)
         << script;
 }
 
+// The stage marks a text that carries a letter effect with a dashed box;
+// a frame drawn as the player shows it (the videos, the animated GIF and
+// the frame pictures) has no such mark, in its key frame or between.
+TEST_F(ByCharBuild, AFrameDrawnAsThePlayerShowsItHasNoMarkOfTheLetterEffect)
+{
+    CShapeText* text = Text("ABC");
+    auto* record = new CTextByFrame(text, 0x1050E0, 0, 0, 1);
+    record->m_X = 100;
+    record->m_Y = 100;
+    Main().GetKeyFrame(0)->AddShape(record);
+    const auto draw = [&](long long number, FrameLook look) {
+        int key = 0, step = 0;
+        EXPECT_TRUE(LocateFrame(Main(), number, key, step)) << number;
+        CHeadlessStageView view(m_Doc.m_MovieWidth, m_Doc.m_MovieHeight);
+        CStageDrawSettings& s = view.Settings();
+        s.stageColor = s.workAreaColor = 0xFFFFFF;
+        s.movieWidth = m_Doc.m_MovieWidth;
+        s.movieHeight = m_Doc.m_MovieHeight;
+        s.currentFrame = key;
+        const IntPoint stage = view.StageTopLeft();
+        DrawTimelineFrame(view, Main(), key, step, {-stage.x, -stage.y}, 1.0f, look);
+        const CDibSurface& surface = view.GetDibSurface();
+        return std::vector<std::uint32_t>(surface.GetBits(),
+                                          surface.GetBits() + static_cast<size_t>(surface.GetWidth()) *
+                                                                  surface.GetHeight());
+    };
+    ASSERT_GT(Main().GetKeyFrame(0)->GetTweens(), 1);
+    std::vector<std::vector<std::uint32_t>> plain;
+    for (long long number : {1, 3})
+        plain.push_back(draw(number, FrameLook::Movie));
+    text->AddMotionScriptEffect(new CBounceAS);
+    EXPECT_NE(draw(3, FrameLook::Plain), plain[1]) << "the stage marks the text";
+    EXPECT_TRUE(draw(1, FrameLook::Movie) == plain[0]) << "key frame";
+    EXPECT_TRUE(draw(3, FrameLook::Movie) == plain[1]) << "in-between frame";
+}
+
 // The export stops when an effect gives no clip, and leaves the document
 // as it was.
 TEST_F(ByCharBuild, AnEffectWithoutItsTemplateStopsTheExport)
@@ -842,6 +880,20 @@ TEST_F(ByCharBuild, AnEffectWithoutItsTemplateStopsTheExport)
     EXPECT_EQ(m_Doc.m_Modified, 0);
     EXPECT_GE(Main().FindShapeParent(text), 0);
     EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(0), record);
+}
+
+// A linkage name that holds a double quote or a backslash reaches the
+// particles' script as that name: the script compiles and the export ends.
+TEST_F(ByCharBuild, ALinkageNameWithAQuoteStaysOneNameInTheScript)
+{
+    Template("Particles", "effect2.txt", "attachMovie(link_name, \"p\", 1);");
+    CShapeText* text = Text("AB");
+    m_Doc.GetKeyFrame(0)->AddShape(new CTextByFrame(text, 0, 0, 0, 1));
+    auto* particles = new CParticlesAS;
+    particles->m_LinkName = "St\"a\\r";
+    text->AddMotionScriptEffect(particles);
+    const SwfExportResult result = ExportSwfMovie(m_Doc, (m_Home / "out.swf").string(), {});
+    EXPECT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
 }
 
 // An ActionScript 3 movie cannot run the effect's ActionScript 1/2 code: it

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "effects/ScriptText.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 
@@ -351,7 +352,8 @@ void CEngineKindAS::WriteScriptVariables(std::string& script, int padding) const
         if (s->line)
             script += s->line(this->*s->integer) + std::string(";\r\n");
         else if (s->text)
-            script += s->variable + ('"' + this->*s->text + "\";\r\n");
+            // A quote in a clip's linkage name stays part of the name.
+            script += s->variable + ('"' + effects::EscapeQuoted(this->*s->text) + "\";\r\n");
         else if (s->real && s->truncated)
             Variable(script, s->variable, static_cast<int>(this->*s->real));
         else if (s->real)

@@ -290,7 +290,6 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
     float x = 0;
     int y = 0, extra = 0;
     effects::FirstLineStart(text, content, textWidth, x, extra);
-    bool visibleMet = false;
     int letters = 0, named = 0;
     size_t at = 0;
     for (size_t i = 0; i < chars.size(); at += chars[i].bytes.size(), ++i) {
@@ -298,10 +297,11 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
         if (text_letters::IsSkipped(c.code))
             continue;
         if (c.code == '\n') {
+            // The letters stand where the text lays them out: the lines and
+            // blanks before the first letter move it as they move the rest,
+            // not the whole clip, which would move the later lines too.
             x = 0;
             y += lineHeight;
-            if (!visibleMet)
-                offsetY += static_cast<float>(lineHeight);
             if (!effects::NextLineStart(text, content, at, textWidth, x, extra))
                 break;
             continue;
@@ -310,7 +310,6 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
         if (blank) {
             x += static_cast<float>(extra);
         } else {
-            visibleMet = true;
             int cx = 0, cy = 0;
             CTextByFrame* record = effects::CentredLetter(text, c.bytes, bodyColor, cx, cy);
             record->m_BodyTransparency = bodyTransparency;
@@ -330,10 +329,7 @@ CShapeSprite* CByCharAS::BuildTextSprite(const CShapeText& text, float& offsetX,
         const CCharGlyph* glyph = font ? font->FindGlyph(c.code) : nullptr;
         const auto advance =
             static_cast<float>((text.GetLetterSpacing() + (glyph ? glyph->m_fWidth : 0.0f)) * sizeFactor);
-        if (visibleMet)
-            x += advance;
-        else if (blank)
-            offsetX += advance;
+        x += advance;
     }
     document.m_Modified = modified;
     return outer;

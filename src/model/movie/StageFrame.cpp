@@ -250,6 +250,10 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
     made.unbuilt = &unbuilt;
     made.smoothing = view.GetDrawSettings().antiAlias;
     CFrameTweens built = movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame), made);
+    if (look == FrameLook::Movie)
+        for (int i = 0; i < built.GetTweenShapeCount(); ++i)
+            if (CTweenShape* tween = built.GetAt(i))
+                tween->m_bEditorMarks = false;
     SizeViewTargets(view);
     const bool created = view.GetDibSurface().IsCreated();
     const bool inBands = created && DrawsInBands(built);

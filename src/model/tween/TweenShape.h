@@ -268,6 +268,9 @@ public:
 
     // ---- Fields ----
     int m_bSmoothing = 1;
+    // The stage's marks on the frame (a letter effect's dashed box); off
+    // where the frame is drawn as the player shows it.
+    bool m_bEditorMarks = true;
     int m_nEasingId = 0;
     double m_dStep = 1.0;
     const CEasingEqn* m_pEasing = nullptr;

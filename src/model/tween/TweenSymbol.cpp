@@ -407,7 +407,7 @@ void CTweenShapeText::RenderFrame(CDocumentHost* document, CDibSurface& surface,
     DrawFrameState(document, surface, mask, maskMode, offset, scale, frame, true, nullptr,
                    kept ? &m_Letters : nullptr);
     // A per-character effect marks the frame with a dashed box.
-    if (m_pDefinition && m_pDefinition->GetMotionScriptEffectCount() > 0) {
+    if (m_bEditorMarks && m_pDefinition && m_pDefinition->GetMotionScriptEffectCount() > 0) {
         EffectTransform e;
         ComputeEffectTransform(e, frame, true);
         PixelRect box;

@@ -4,6 +4,7 @@
 // effect has run it shows what the kind ends with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,14 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path ByCharOutput(const std::string& name) { return clients::ClientOutput("effects", "bychar/" + name); }
+
+// The file name of a text's plain movie: its line ends and blanks spelt out.
+std::string PlainName(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', '_');
+    std::replace(text.begin(), text.end(), ' ', '-');
+    return "plain-" + text;
+}
 
 double ByCharPsnr(const fs::path& a, const fs::path& b)
 {
@@ -81,7 +90,8 @@ protected:
         movie.AddShapeParent(text);
         auto* record = new CTextByFrame(text, 0x1050E0, 0, 0, 1);
         record->m_X = 180;
-        record->m_Y = 330;
+        // A text of more lines stands higher, its last line where one line stands.
+        record->m_Y = 330 - 120 * static_cast<int>(std::count(content.begin(), content.end(), '\n'));
         movie.GetKeyFrame(0)->AddShape(record);
         return text;
     }
@@ -183,8 +193,10 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$alb$", End::Moving},
         {"$clo$", End::Plain, nullptr, nullptr, {1000, 1500, 2000}},
         {"$shs$", End::Plain, nullptr, nullptr, {900, 1500, 2100}},
-        // One letter of five every 600 milliseconds: one, two, then three.
-        {"$swms$", End::Plain, "Pause between characters (msec)", "600", {150, 900, 1500}, "ABCAB"},
+        // One letter of five every 600 milliseconds: one, two, then three. An
+        // empty line and a blank before the first letter leave the letters
+        // of every line where the text has them.
+        {"$swms$", End::Plain, "Pause between characters (msec)", "600", {150, 900, 1500}, "\n ABC\nAB"},
     };
     constexpr int kEnd = 6000;
     // Most kinds come to rest well before kEnd: these are pictured a second
@@ -239,8 +251,8 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
     for (const auto& kind : kinds)
         texts.insert(kind.text);
     for (const std::string& text : texts) {
-        build("plain-" + text, nullptr, text.c_str());
-        play(ByCharOutput("plain-" + text + ".swf"), 600, "plain-" + text);
+        build(PlainName(text), nullptr, text.c_str());
+        play(ByCharOutput(PlainName(text) + ".swf"), 600, PlainName(text));
     }
     build("blank", nullptr, nullptr);
     play(ByCharOutput("blank.swf"), 600, "blank");
@@ -270,7 +282,7 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
     for (size_t k = 0; k < names.size(); ++k) {
         const std::string& name = names[k];
         SCOPED_TRACE(name);
-        const fs::path plain = ByCharOutput("plain-" + std::string(kinds[k].text) + ".png");
+        const fs::path plain = ByCharOutput(PlainName(kinds[k].text) + ".png");
         ASSERT_LT(ByCharPsnr(plain, blank), 45.0);
         std::vector<fs::path> shots;
         for (int ms : kinds[k].moments)
