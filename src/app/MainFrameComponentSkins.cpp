@@ -45,12 +45,11 @@ void CMainFrame::MapComponentSkinCommands()
         auto* component = SelectedDefinition<CShapeComponent>(*this);
         if (!component)
             return;
-        // The HTML5 styles choose from the HTML5 skin gallery instead, which
-        // stores the skin itself.
-        if (IsHtml5Style(State().m_SkillLevel)) {
-            auto* show = dynamic_cast<CShapeSlideShow*>(component);
-            if (!show)
-                return;
+        // The HTML5 styles choose a slide show's skin from the HTML5 skin
+        // gallery, which stores the skin itself; the gallery has skins for
+        // the slide show only, so other components keep their own chooser.
+        auto* show = dynamic_cast<CShapeSlideShow*>(component);
+        if (show && IsHtml5Style(State().m_SkillLevel)) {
             CSkinsHtml5 dialog(*show, this, this, *doc, GetZevApp(), this);
             // The skin chosen is one undo step.
             if (RunAsDefinitionStep(*show, "Skin", [&dialog] { dialog.DoModal(); })) {
