@@ -67,6 +67,9 @@ void CMainFrame::MapComponentSkinCommands()
                 RedrawStage(*this);
             }
         } else {
+            // The HTML5 styles do not read the skin catalogue at start-up.
+            if (doc->GetComponentSkinCount() == 0)
+                doc->LoadComponentSkins();
             CAS3ComponentSkinsDlg dialog(component, this, doc, GetZevApp(), this);
             if (dialog.DoModal() == platform::IDOK) {
                 if (!AcceptSkinVersion(*doc, dialog.m_nRequiredVersion)) {
