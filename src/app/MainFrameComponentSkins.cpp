@@ -45,12 +45,11 @@ void CMainFrame::MapComponentSkinCommands()
         auto* component = SelectedDefinition<CShapeComponent>(*this);
         if (!component)
             return;
-        // The HTML5 styles choose from the HTML5 skin gallery instead, which
-        // stores the skin itself.
-        if (IsHtml5Style(State().m_SkillLevel)) {
-            auto* show = dynamic_cast<CShapeSlideShow*>(component);
-            if (!show)
-                return;
+        // The HTML5 styles choose a slide show's skin from the HTML5 skin
+        // gallery, which stores the skin itself; the gallery has skins for
+        // the slide show only, so other components keep their own chooser.
+        auto* show = dynamic_cast<CShapeSlideShow*>(component);
+        if (show && IsHtml5Style(State().m_SkillLevel)) {
             CSkinsHtml5 dialog(*show, this, this, *doc, GetZevApp(), this);
             // The skin chosen is one undo step.
             if (RunAsDefinitionStep(*show, "Skin", [&dialog] { dialog.DoModal(); })) {
@@ -68,6 +67,9 @@ void CMainFrame::MapComponentSkinCommands()
                 RedrawStage(*this);
             }
         } else {
+            // The HTML5 styles do not read the skin catalogue at start-up.
+            if (doc->GetComponentSkinCount() == 0)
+                doc->LoadComponentSkins();
             CAS3ComponentSkinsDlg dialog(component, this, doc, GetZevApp(), this);
             if (dialog.DoModal() == platform::IDOK) {
                 if (!AcceptSkinVersion(*doc, dialog.m_nRequiredVersion)) {

@@ -500,11 +500,11 @@ CPropertyRowDef Look(std::string CSelectionProperties::*field, const char* help,
 using S = CSelectionProperties;
 constexpr const char* kStyleHelp = "Indicates color rendering style";
 
-// The HTML5 styles' skins are the slide show's alone (its own row).
+// In every style: the SWF movie, which the HTML5 styles also publish, draws
+// the component with it.
 CPropertyRowDef Skin()
 {
-    return Look<CMediaPlayerSkinPropertyItem>(&S::m_sSkin, "Skin for the component",
-                                              And(VersionIs(0), [](const R& r) { return !Html5(r); }));
+    return Look<CMediaPlayerSkinPropertyItem>(&S::m_sSkin, "Skin for the component", VersionIs(0));
 }
 CPropertyRowDef Bevel(Pred enabled)
 {

@@ -102,11 +102,10 @@ std::string CTextParm::GetValueForScript() const
 
 std::string CColorParm::GetScriptDeclaration() const
 {
-    // "#" and the unsigned decimal of 0xAABBGGRR.
+    // "#" and the unsigned decimal of 0xAARRGGBB, as the colour rows write it.
     const char* digits = m_Value.c_str() + (m_Value.empty() ? 0 : 1);
-    const auto abgr = static_cast<uint32_t>(std::strtoull(digits, nullptr, 10));
-    const uint32_t rgb = ((abgr & 0xFF) << 16) | (abgr & 0xFF00) | ((abgr >> 16) & 0xFF);
-    return m_Name + " = " + std::to_string(rgb) + ";";
+    const auto argb = static_cast<uint32_t>(std::strtoull(digits, nullptr, 10));
+    return m_Name + " = " + std::to_string(argb & 0xFFFFFFu) + ";";
 }
 
 void CNumericParm::SetRange(float min, float max)

@@ -223,6 +223,21 @@ TEST_F(ComponentSkinsTest, TheSkinChosenIsOneStep)
     frame.RunCommand(editing::kCmdRedo);
     EXPECT_EQ(player->KindValue("$st$"), "Graphite");
     EXPECT_EQ(Skin(button), "Slate");
+
+    // The HTML5 styles' skin gallery holds the slide show's skins alone: a
+    // push button there still chooses its own skin, for the SWF movie.
+    frame.State().m_SkillLevel = 6196;
+    driver.ExpectDialog(IDD_SKIN_PICKER, [](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "AS3 Component Skins for LabelButton");
+        SelectListItem(GetDlgItem(d, IDC_SKP_LIST), 0);
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(6087);
+    EXPECT_EQ(Skin(button), "Azure");
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    frame.RunCommand(editing::kCmdUndo);
+    EXPECT_EQ(Skin(button), "Slate");
 }
 
 TEST_F(ComponentSkinsTest, OneSkinForEveryComponentOfAKindNestedClipsIncluded)

@@ -13,6 +13,7 @@
 
 #include "app/dialogs/Html5Galleries.h"
 #include "app/dialogs/SlideContentHtml5.h"
+#include "componentskins.h"
 #include "effects/LibrarySets.h"
 #include "html5galleries.h"
 #include "model/effect/ComponentSkin.h"
@@ -21,6 +22,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/SelectionProperties.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
@@ -525,6 +527,28 @@ TEST_F(Html5GalleriesTest, TheSkinCommandOfTheHtml5StylesOpensTheSkinGalleryOfTh
     });
     frame.RunCommand(kComponentSkinCommand);
     Finish();
+
+    // The gallery has skins for the slide show alone: a script-3 push button
+    // chooses from the program's own skins, which these styles had not read.
+    ShapeByFrame* button = nullptr;
+    for (ShapeByFrame* r : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (dynamic_cast<CShapePushButton*>(r->GetShape()))
+            button = r;
+    ASSERT_NE(button, nullptr);
+    static_cast<CShapeComponent*>(button->GetShape())->SetComponentVersion(2);
+    SelectOnly(button);
+    driver.ExpectDialog(IDD_SKIN_PICKER, [&](HWND d) {
+        EXPECT_EQ(GetWindowText(d), "AS3 Component Skins for LabelButton");
+        EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_SKP_LIST)), (std::vector<std::string>{"Azure", "Slate"}));
+        ClickButton(GetDlgItem(d, IDCANCEL));
+    });
+    frame.RunCommand(kComponentSkinCommand);
+    Finish();
+    // Its row names the skin it has.
+    static_cast<CShapeComponent*>(button->GetShape())->SetSkinName("Slate");
+    CSelectionProperties p;
+    button->AddToSelectionProperties(p);
+    EXPECT_EQ(p.m_sSkin, "Slate");
 }
 
 // Slide Show Content in an HTML5 style: a slide is edited in the HTML5

@@ -486,6 +486,15 @@ TEST_F(PropertiesDlgTest, ComponentVersionsEnableTheirRows)
                     EXPECT_TRUE(Row(dlg->GetAllList(), label)) << c.kind << " " << label;
             dlg->DestroyWindow();
         }
+        // The HTML5 styles, which publish the SWF movie too, follow the
+        // same version rule for the skin.
+        for (const int style : {kStyleHtml5, kStyleJQuery}) {
+            std::unique_ptr<CPropertiesDlg> dlg = Open(values, style);
+            properties::CPropertyItem* skin = Row(dlg->GetAllList(), "Skin");
+            EXPECT_TRUE(skin && skin->IsEnabled() == (c.version == 0))
+                << c.kind << " version " << c.version << " style " << style;
+            dlg->DestroyWindow();
+        }
     }
 }
 

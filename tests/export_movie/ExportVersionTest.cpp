@@ -173,6 +173,19 @@ TEST_F(ExportVersion, MotionScriptsAndPreloadersRaiseTheVersionTheyNeed)
     EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_FLASH9_PRELOADER));
     m_Doc.SetPreloaderEffect(std::make_unique<PlayerMotion>(6));
     EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 6);
+
+    // A preloader as an opened document holds it, still its record: the
+    // kinds only ActionScript 3 output carries need 9, the others 6.
+    for (const auto& [tag, version] : {std::pair{"$gbp$", 9}, std::pair{"$mlp$", 9}, std::pair{"$upr$", 9},
+                                       std::pair{"$tpr$", 6}, std::pair{"$wpr$", 6}, std::pair{"$fup$", 6}}) {
+        const HeldKind* kind = FindHeldKind(tag);
+        ASSERT_NE(kind, nullptr) << tag;
+        m_Doc.SetPreloaderEffect(std::make_unique<CHeldEffect>(*kind));
+        m_Doc.m_VersionCheckReason.clear();
+        EXPECT_EQ(m_Doc.DecideExportFlashVersion(), version) << tag;
+        EXPECT_EQ(m_Doc.m_VersionCheckReason, version == 9 ? platform::LoadString(IDS_REASON_FLASH9_PRELOADER) : "")
+            << tag;
+    }
 }
 
 TEST_F(ExportVersion, MediaComponentsAndLibrarySlideShowsAreFound)

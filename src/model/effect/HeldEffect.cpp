@@ -552,6 +552,13 @@ std::string CHeldEffect::GetDisplayName() const
     return m_Kind->layout.className;
 }
 
+int CHeldEffect::GetRequiredPlayerVersion() const
+{
+    if (m_Kind->role != HeldRole::Preloader)
+        return CEffect::GetRequiredPlayerVersion();
+    return HasTag("$gbp$") || HasTag("$mlp$") || HasTag("$upr$") ? 9 : 6;
+}
+
 int CHeldEffect::Save(CRecordWriter& writer) const
 {
     m_Record.Save(writer);

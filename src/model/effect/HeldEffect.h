@@ -83,6 +83,9 @@ public:
     bool IsZoomOut() const override { return HasTag("$zo$"); }
     bool IsSpin() const override { return HasTag("$se$"); }
     bool IsRotate() const override { return HasTag("$re$"); }
+    // A preloader that only ActionScript 3 output carries raises the
+    // movie's player version while it is still held.
+    int GetRequiredPlayerVersion() const override;
     bool HasTag(std::string_view tag) const { return tag == m_Kind->layout.tag; }
 
     // Hands over a band or a textillate part; false when this kind keeps

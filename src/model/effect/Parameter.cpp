@@ -63,11 +63,10 @@ std::string CParameter::GetScriptDeclaration() const
         else
             text = truth ? "true" : "false";
     } else if (std::strcmp(tag, "$cpm$") == 0) {
-        // The saved number holds alpha, blue, green and red from the top byte
-        // down; the script wants red-green-blue.
+        // The saved number is the opaque ARGB the parameters dialog writes
+        // and shows; the script wants red-green-blue.
         const unsigned long colour = std::strtoul(value.empty() ? "" : value.c_str() + 1, nullptr, 10) & 0xFFFFFFFFUL;
-        const unsigned long rgb = (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
-        text = std::to_string(rgb);
+        text = std::to_string(colour & 0xFFFFFFUL);
     } else if (std::strcmp(tag, "$tpm$") == 0 || std::strcmp(tag, "$tpn$") == 0) {
         // Escaped, so that the value stays one string of the script.
         text = action_support::QuotedLiteral(value);

@@ -447,7 +447,7 @@ void MergeComponentRecord(const ShapeByFrame& r, const CShapeParent& d, bool htm
         if (r.IsMediaPlayer() && version == 1 && !html5) {
             d.GetMediaPlayerString(key2);
             MergeSkin(p.m_sSkin, GetDocumentHost().FindMediaPlayerStyleName(key2, name), name);
-        } else if (version == 2 && !html5) {
+        } else if (version == 2) {
             d.GetSkinName(key2);
             MergeSkin(p.m_sSkin, GetDocumentHost().FindComponentSkinName(key2, name), name);
         }

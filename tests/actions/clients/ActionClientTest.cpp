@@ -212,7 +212,8 @@ TEST_F(ActionClients, AClipsParametersReachItsScript)
     add("$tpm$", "greeting", "say \"hi\" \\ ok");
     add("$bpm$", "shown", "1");
     add("$bipm$", "flag", "0");
-    add("$cpm$", "tint", "#4278190335");
+    // Red as the Movie Clip Parameters dialog writes it: opaque ARGB.
+    add("$cpm$", "tint", "#4294901760");
     add("$npm$", "speed", "4.5");
     add("$apm$", "list", "[1, 2]");
     clip->GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(
