@@ -230,6 +230,12 @@
     }
   }
 
+  // The opacity of a fill colour written 'rgba(r,g,b,a)'; 1 for any other.
+  function fillAlpha(fill) {
+    var m = /^rgba\([^,]*,[^,]*,[^,]*,\s*([0-9.]+)\)$/.exec(fill || "");
+    return m ? +m[1] : 1;
+  }
+
   // A vector array: $s colour thickness, $f colour, an optional $g colours
   // ratios linear [a, b, c, d, x, y] (a gradient fill and where its square
   // lies) or $b picture [a, b, c, d, x, y] (a picture fill, repeated, and
@@ -256,6 +262,7 @@
                 var p = picture.at;
                 ctx.save();
                 ctx.transform(p[0], p[1], p[2], p[3], p[4], p[5]);
+                ctx.globalAlpha *= fillAlpha(fill);
                 ctx.fillStyle = ctx.createPattern(picture.image, "repeat");
                 ctx.fill("evenodd");
                 ctx.restore();

@@ -119,15 +119,15 @@ void AddBitmap(VectorPath& p, const std::vector<std::string>& items)
 }
 
 // The fill and the border each with its own transparency, as the stage
-// draws a shape whose border does not fade with its body; a gradient or a
-// picture keeps its fill.
+// draws a shape whose border does not fade with its body; a gradient keeps
+// its bands' own, and a picture is drawn as transparent as its fill colour.
 void SeparateTransparencies(VectorPath& p, unsigned fill, int fillTransparency, unsigned border,
                             int borderTransparency)
 {
     if (!p.ok)
         return;
     p.items[1] = "'" + CanvasColor(border, std::clamp(borderTransparency, 0, 255)) + "'";
-    if (!p.gradient && !p.bitmap && p.items[4] != "''")
+    if (!p.gradient && p.items[4] != "''")
         p.items[4] = "'" + CanvasColor(fill, std::clamp(fillTransparency, 0, 255)) + "'";
 }
 
