@@ -10,6 +10,7 @@ as its render draws it and saves the same bytes.
 Usage: drive_components.py PELLWICK XVFB_DIR WORK_DIR EVERY_KIND_DOCUMENT
 """
 import os
+import re
 import shutil
 import sys
 
@@ -208,5 +209,33 @@ check(stage_shows(handle, every, "every-stage", marks=True), "every kind shows o
 os.utime(EVERY, (0, 0))
 check(save_by_keys(EVERY), "Ctrl+S saves the document of every kind")
 check(open(EVERY, "rb").read() == open(EVERY_KIND, "rb").read(), "the document of every kind saves the same bytes")
+
+# A component has one place on the whole timeline: moved in a second key
+# frame (K, Ctrl+A, five Shift+Right of 10 pixels each), it stands there in
+# the first too, and Ctrl+Z takes the last step back in both.
+KINDS = ("$pbs$", "$lbs$", "$sls$", "$scs$", "$sss$", "$mps$", "$mns$", "$trs$", "$wns$", "$sbs$", "$cbs$",
+         "$obs$", "$szs$", "$rts$", "$dcs$", "$cps$", "$kns$")
+
+
+def places(path):
+    """Per key frame, the x of each component record: {(tag, definition): x}."""
+    text = open(path, encoding="latin-1").read().replace("\r", "")
+    return [{(tag, p): float(x) for tag, p, x in re.findall(r"\n(\$\w+\$)\n\$p\$\n(\d+)\n\$gp\$\n-?\d+\n\$x\$\n([-\d.]+)\n",
+                                                           "\n" + frame) if tag in KINDS}
+            for frame in text.split("\n$kf$\n")[1:]]
+
+
+start_places = places(EVERY)[0]
+keys("k", "ctrl+a", *["shift+Right"] * 5)
+check(save_by_keys(EVERY), "Ctrl+S saves the moved components")
+moved = places(EVERY)
+check(len(moved) == 2 and len(start_places) == len(KINDS) and
+      all(frame == {k: x + 50 for k, x in start_places.items()} for frame in moved),
+      f"every component stands 50 pixels further right in both key frames: {moved}")
+keys("ctrl+z")
+check(save_by_keys(EVERY), "Ctrl+S saves after Ctrl+Z")
+undone = places(EVERY)
+check(len(undone) == 2 and all(frame == {k: x + 40 for k, x in start_places.items()} for frame in undone),
+      f"Ctrl+Z takes the last 10 pixels back in both key frames: {undone}")
 close_without_saving(program, handle)
 finish()

@@ -1,5 +1,6 @@
 #include "editing/tools/Transforms.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/ZevDoc.h"
@@ -61,6 +62,28 @@ CGlobalTransform::CGlobalTransform(CToolFrame& frame, ToolSession& session, cons
     m_Description = label;
 }
 
+namespace {
+
+// The other key frames holding a component selected in `current`.
+std::vector<CVKeyFrame*> FramesSharingComponents(CZevMovie& movie, const CVKeyFrame& current)
+{
+    std::vector<const CShapeParent*> components;
+    for (const ShapeByFrame* record : current.CurrentShapes())
+        if (record && record->IsComponent() && record->IsSelectedAndEditable())
+            components.push_back(record->GetShape());
+    std::vector<CVKeyFrame*> frames;
+    for (int i = 0; i < movie.GetKeyFrameCount() && !components.empty(); ++i) {
+        CVKeyFrame* frame = movie.GetKeyFrame(i);
+        if (frame && frame != &current && !frame->IsGroup() &&
+            std::any_of(components.begin(), components.end(),
+                        [frame](const CShapeParent* c) { return frame->FindShapeByDefinition(c) != nullptr; }))
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
+}  // namespace
+
 void CGlobalTransform::Execute()
 {
     CZevDoc* doc = m_Frame.GetToolDocument();
@@ -69,7 +92,14 @@ void CGlobalTransform::Execute()
         return;
     if (!m_Session.m_bMoveUndoRecorded) {
         const int scope = m_Frame.ToolState().m_SelectionScope;
-        frame->BeginModification(scope == 0 ? 0 : 1, m_Description, scope == 0 ? 0 : doc->NewObjectId());
+        // A component has one place and size in every key frame: the frames
+        // it changes in take part in the step, so that Ctrl+Z undoes it there.
+        const std::vector<CVKeyFrame*> shared = scope == 0 ? FramesSharingComponents(doc->CurrentMovie(), *frame)
+                                                           : std::vector<CVKeyFrame*>{};
+        const int stepId = scope == 0 && shared.empty() ? 0 : doc->NewObjectId();
+        frame->BeginModification(stepId == 0 ? 0 : 1, m_Description, stepId);
+        for (CVKeyFrame* other : shared)
+            other->BeginModification(1, m_Description, stepId);
         m_Session.m_bMoveUndoRecorded = true;
     }
     DoChange(*frame);

@@ -123,6 +123,14 @@ void CComponentByFrame::CopySizeIfSelected()
         CopySizeToAllFrames();
 }
 
+int CComponentByFrame::MatchPlacement(const ShapeByFrame& other, float dx, float dy)
+{
+    const int answer = CSpriteByFrame::MatchPlacement(other, dx, dy);
+    SetXInAllFrames(m_X);
+    SetYInAllFrames(m_Y);
+    return answer;
+}
+
 void CComponentByFrame::ScaleAbout(float factor, float x, float y)
 {
     const float nx = x - (x - m_X) * factor, ny = y - (y - m_Y) * factor;
