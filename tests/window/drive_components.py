@@ -237,5 +237,16 @@ check(save_by_keys(EVERY), "Ctrl+S saves after Ctrl+Z")
 undone = places(EVERY)
 check(len(undone) == 2 and all(frame == {k: x + 40 for k, x in start_places.items()} for frame in undone),
       f"Ctrl+Z takes the last 10 pixels back in both key frames: {undone}")
+# Objects > Align > Left: the components' left edges meet in both key frames,
+# and Ctrl+Z parts them again in both.
+left = min(start_places.values()) + 40
+if menu_by_clicks("Objects", "Align", "Left"):
+    check(save_by_keys(EVERY), "Ctrl+S saves the aligned components")
+    aligned = places(EVERY)
+    check(len(aligned) == 2 and all(set(frame.values()) == {left} for frame in aligned),
+          f"Align Left puts every component at x {left} in both key frames: {aligned}")
+    keys("ctrl+z")
+    check(save_by_keys(EVERY), "Ctrl+S saves after Ctrl+Z of the alignment")
+    check(places(EVERY) == undone, f"Ctrl+Z of the alignment gives back both key frames: {places(EVERY)}")
 close_without_saving(program, handle)
 finish()

@@ -62,28 +62,6 @@ CGlobalTransform::CGlobalTransform(CToolFrame& frame, ToolSession& session, cons
     m_Description = label;
 }
 
-namespace {
-
-// The other key frames holding a component selected in `current`.
-std::vector<CVKeyFrame*> FramesSharingComponents(CZevMovie& movie, const CVKeyFrame& current)
-{
-    std::vector<const CShapeParent*> components;
-    for (const ShapeByFrame* record : current.CurrentShapes())
-        if (record && record->IsComponent() && record->IsSelectedAndEditable())
-            components.push_back(record->GetShape());
-    std::vector<CVKeyFrame*> frames;
-    for (int i = 0; i < movie.GetKeyFrameCount() && !components.empty(); ++i) {
-        CVKeyFrame* frame = movie.GetKeyFrame(i);
-        if (frame && frame != &current && !frame->IsGroup() &&
-            std::any_of(components.begin(), components.end(),
-                        [frame](const CShapeParent* c) { return frame->FindShapeByDefinition(c) != nullptr; }))
-            frames.push_back(frame);
-    }
-    return frames;
-}
-
-}  // namespace
-
 void CGlobalTransform::Execute()
 {
     CZevDoc* doc = m_Frame.GetToolDocument();

@@ -40,6 +40,7 @@ public:
     // Moves, scaling and handle drags move and size the component in every
     // key frame.
     int MatchPlacement(const ShapeByFrame& other, float dx, float dy) override;
+    int MoveByIfEditable(float dx, float dy) override;
     void ScaleAbout(float factor, float x, float y) override;
     void ScaleYAbout(float factor, float y) override;
     void StretchSelected(const CSymbolByFrame& source, float left, float right, float top, float bottom, float fx1,
