@@ -248,5 +248,35 @@ if menu_by_clicks("Objects", "Align", "Left"):
     keys("ctrl+z")
     check(save_by_keys(EVERY), "Ctrl+S saves after Ctrl+Z of the alignment")
     check(places(EVERY) == undone, f"Ctrl+Z of the alignment gives back both key frames: {places(EVERY)}")
+
+
+def widths(path):
+    """Per key frame, the widths of the component records, in file order."""
+    text = open(path, encoding="latin-1").read().replace("\r", "")
+    return [[float(w) for w in re.findall(r"\n\$wd\$\n([-\d.]+)\n", frame)] for frame in text.split("\n$kf$\n")[1:]]
+
+
+# The Numeric Transform window (N) doubles the selection's width: the
+# components widen alike in both key frames (a kind may keep a size of its
+# own), and Ctrl+Z narrows both.
+NUMERIC = "Numeric Transform"
+narrow = widths(EVERY)
+chord(handle, "n")
+numeric = tree_window(NUMERIC, 15, what="N opens the Numeric Transform window")
+if numeric:
+    click_node(find_node(numeric, id=1437))  # Scale
+    settle()
+    width_box = find_node(tree_window(NUMERIC, 10), id=1444)
+    retype(width_box, str(2 * float(width_box["text"])))
+    click_node(find_node(tree_window(NUMERIC, 10), id=1448))  # Apply
+    settle()
+    check(save_by_keys(EVERY), "Ctrl+S saves the scaled components")
+    wide = widths(EVERY)
+    check(len(wide) == 2 and wide[0] == wide[1] and sum(wide[0]) > 1.5 * sum(narrow[0]),
+          f"the components widen alike in both key frames: {narrow} to {wide}")
+    chord(handle, "ctrl+z")
+    check(save_by_keys(EVERY), "Ctrl+S saves after Ctrl+Z of the scaling")
+    check(widths(EVERY) == narrow and places(EVERY) == undone,
+          f"Ctrl+Z of the scaling gives back both key frames: {widths(EVERY)}")
 close_without_saving(program, handle)
 finish()
