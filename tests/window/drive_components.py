@@ -10,6 +10,7 @@ as its render draws it and saves the same bytes.
 Usage: drive_components.py PELLWICK XVFB_DIR WORK_DIR EVERY_KIND_DOCUMENT
 """
 import os
+import re
 import shutil
 import sys
 
@@ -208,5 +209,74 @@ check(stage_shows(handle, every, "every-stage", marks=True), "every kind shows o
 os.utime(EVERY, (0, 0))
 check(save_by_keys(EVERY), "Ctrl+S saves the document of every kind")
 check(open(EVERY, "rb").read() == open(EVERY_KIND, "rb").read(), "the document of every kind saves the same bytes")
+
+# A component has one place on the whole timeline: moved in a second key
+# frame (K, Ctrl+A, five Shift+Right of 10 pixels each), it stands there in
+# the first too, and Ctrl+Z takes the last step back in both.
+KINDS = ("$pbs$", "$lbs$", "$sls$", "$scs$", "$sss$", "$mps$", "$mns$", "$trs$", "$wns$", "$sbs$", "$cbs$",
+         "$obs$", "$szs$", "$rts$", "$dcs$", "$cps$", "$kns$")
+
+
+def places(path):
+    """Per key frame, the x of each component record: {(tag, definition): x}."""
+    text = open(path, encoding="latin-1").read().replace("\r", "")
+    return [{(tag, p): float(x) for tag, p, x in re.findall(r"\n(\$\w+\$)\n\$p\$\n(\d+)\n\$gp\$\n-?\d+\n\$x\$\n([-\d.]+)\n",
+                                                           "\n" + frame) if tag in KINDS}
+            for frame in text.split("\n$kf$\n")[1:]]
+
+
+start_places = places(EVERY)[0]
+keys("k", "ctrl+a", *["shift+Right"] * 5)
+check(save_by_keys(EVERY), "Ctrl+S saves the moved components")
+moved = places(EVERY)
+check(len(moved) == 2 and len(start_places) == len(KINDS) and
+      all(frame == {k: x + 50 for k, x in start_places.items()} for frame in moved),
+      f"every component stands 50 pixels further right in both key frames: {moved}")
+keys("ctrl+z")
+check(save_by_keys(EVERY), "Ctrl+S saves after Ctrl+Z")
+undone = places(EVERY)
+check(len(undone) == 2 and all(frame == {k: x + 40 for k, x in start_places.items()} for frame in undone),
+      f"Ctrl+Z takes the last 10 pixels back in both key frames: {undone}")
+# Objects > Align > Left: the components' left edges meet in both key frames,
+# and Ctrl+Z parts them again in both.
+left = min(start_places.values()) + 40
+if menu_by_clicks("Objects", "Align", "Left"):
+    check(save_by_keys(EVERY), "Ctrl+S saves the aligned components")
+    aligned = places(EVERY)
+    check(len(aligned) == 2 and all(set(frame.values()) == {left} for frame in aligned),
+          f"Align Left puts every component at x {left} in both key frames: {aligned}")
+    keys("ctrl+z")
+    check(save_by_keys(EVERY), "Ctrl+S saves after Ctrl+Z of the alignment")
+    check(places(EVERY) == undone, f"Ctrl+Z of the alignment gives back both key frames: {places(EVERY)}")
+
+
+def widths(path):
+    """Per key frame, the widths of the component records, in file order."""
+    text = open(path, encoding="latin-1").read().replace("\r", "")
+    return [[float(w) for w in re.findall(r"\n\$wd\$\n([-\d.]+)\n", frame)] for frame in text.split("\n$kf$\n")[1:]]
+
+
+# The Numeric Transform window (N) doubles the selection's width: the
+# components widen alike in both key frames (a kind may keep a size of its
+# own), and Ctrl+Z narrows both.
+NUMERIC = "Numeric Transform"
+narrow = widths(EVERY)
+chord(handle, "n")
+numeric = tree_window(NUMERIC, 15, what="N opens the Numeric Transform window")
+if numeric:
+    click_node(find_node(numeric, id=1437))  # Scale
+    settle()
+    width_box = find_node(tree_window(NUMERIC, 10), id=1444)
+    retype(width_box, str(2 * float(width_box["text"])))
+    click_node(find_node(tree_window(NUMERIC, 10), id=1448))  # Apply
+    settle()
+    check(save_by_keys(EVERY), "Ctrl+S saves the scaled components")
+    wide = widths(EVERY)
+    check(len(wide) == 2 and wide[0] == wide[1] and sum(wide[0]) > 1.5 * sum(narrow[0]),
+          f"the components widen alike in both key frames: {narrow} to {wide}")
+    chord(handle, "ctrl+z")
+    check(save_by_keys(EVERY), "Ctrl+S saves after Ctrl+Z of the scaling")
+    check(widths(EVERY) == narrow and places(EVERY) == undone,
+          f"Ctrl+Z of the scaling gives back both key frames: {widths(EVERY)}")
 close_without_saving(program, handle)
 finish()

@@ -7,8 +7,10 @@ word, keeps the face it starts on (DejaVu Sans, the system's match for the
 missing message face) and types a size of 60 into the size box, presses OK, saves
 with Ctrl+S and checks with `pellwick render` that the word is drawn at the
 click and at that size (a 24-pixel text would be less than half as tall).
-Edit > Edit Text... then opens the dialog on that text: another face, size
-40 and letter spacing 20 show on the stage as `pellwick render` draws them;
+Edit > Edit Text... then opens the dialog on that text, without the script
+and letter-spacing boxes, which the HTML5 style does not offer: another
+face and size 40 show on the stage as `pellwick render` draws them, the
+spacing stays as it was;
 a second round of changes ended with Cancel leaves stage and file alone.
 Then starts the program again on a copy of the first document: the next
 text, typed without touching the size, is drawn at size 60 too, the size
@@ -141,15 +143,19 @@ def text_box(path):
 
 
 def edit_placed_text(window, document, blank, first):
-    """Edit Text on the placed text: face, size and letter spacing changed
-    show on the stage and in the render; Cancel leaves everything as it was."""
+    """Edit Text on the placed text: face and size changed show on the stage
+    and in the render; Cancel leaves everything as it was."""
     dialog = open_edit_text()
     if not check(dialog is not None, "Edit > Edit Text... opens Text and Font on the placed text"):
         return
     check(control_node(1073)["text"] == "60", f"the size box starts on the text's 60 ({control_node(1073)['text']})")
+    # The starting style is an HTML5 one: no script and no letter spacing
+    # (the tree lists only the controls that show).
+    shown = [n.get("id") for n in find_nodes(tree_window("Text and Font", 10) or {})]
+    check(1071 in shown and not {1637, 30142, 1119, 30143} & set(shown),
+          f"the HTML5 style shows the face box but no script or spacing ({sorted(set(shown))})")
     pick_face(dialog, "DejaVu Serif")
     replace_box(dialog, 1073, "40")
-    replace_box(dialog, 1119, "20")
     click_control(dialog, 208, 1)
     check(window_gone("Text and Font"), "OK closes the dialog")
     check(save_by_keys(document), "Ctrl+S saves the edited text")
@@ -158,22 +164,22 @@ def edit_placed_text(window, document, blank, first):
     with open(document, encoding="latin-1") as f:
         saved = f.read()
     check("DejaVu Serif" in saved, "the saved document uses DejaVu Serif")
-    check("\n$sp$\n20\n" in saved, "the saved text has a letter spacing of 20")
+    check("\n$sp$\n0\n" in saved, "the saved text keeps its letter spacing of 0")
     box, old = text_box(edited), text_box(first)
     if check(box is not None and old is not None, "the render draws the edited text"):
         height, old_height = box[3] - box[1] + 1, old[3] - old[1] + 1
         check(abs(height - old_height * 40 / 60) <= 4, f"size 40 draws two thirds of size 60's height: {height} of {old_height}")
-    # The same text with no spacing and with twice the spacing: the word
+    # The same text with a spacing and with twice the spacing: the word
     # widens by three even gaps, so twice the spacing widens it twice as much.
     def width_with(spacing):
         copy = os.path.join(WORK, f"spacing{spacing}.zev")
         with open(copy, "w", encoding="latin-1") as f:
-            f.write(saved.replace("\n$sp$\n20\n", f"\n$sp$\n{spacing}\n"))
+            f.write(saved.replace("\n$sp$\n0\n", f"\n$sp$\n{spacing}\n"))
         drawn = text_box(render(copy, None, f"spacing{spacing}-render"))
         return drawn[2] - drawn[0] if drawn else None
-    narrow, double = width_with(0), width_with(40)
-    if check(box is not None and narrow and double, "the text draws with spacings 0 and 40"):
-        wide = box[2] - box[0]
+    wide, double = width_with(20), width_with(40)
+    if check(box is not None and wide and double, "the text draws with spacings 20 and 40"):
+        narrow = box[2] - box[0]
         check(wide - narrow > 30 and abs((double - narrow) - 2 * (wide - narrow)) <= 3,
               f"the spacing widens the word evenly: {narrow}, {wide}, {double} pixels for spacings 0, 20, 40")
 
@@ -182,11 +188,9 @@ def edit_placed_text(window, document, blank, first):
     if not check(dialog is not None, "Edit Text opens again"):
         return
     check(control_node(1073)["text"] == "40", "the size box starts on the edited 40")
-    check(control_node(1119)["text"] == "20", "the spacing box starts on the edited 20")
     check(control_node(1071)["text"] == "DejaVu Serif", "the face box starts on DejaVu Serif")
     pick_face(dialog, "DejaVu Sans Mono")
     replace_box(dialog, 1073, "90")
-    replace_box(dialog, 1119, "0")
     click_control(dialog, 208, 2)
     check(window_gone("Text and Font"), "Cancel closes the dialog")
     check(stage_shows(window, edited, "cancelled"), "after Cancel the stage still shows the edited text")

@@ -6,6 +6,7 @@
 #include "addtext.h"
 #include "editing/tools/ToolFrame.h"
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
 #include "model/font/GlyphBuilder.h"
 #include "platform/Ascii.h"
 #include "platform/Messages.h"
@@ -347,7 +348,7 @@ void CTextFontFields::FreeEntries()
 
 void CTextFontFields::HideHtml5Controls()
 {
-    if (!GetDocumentHost().IsHtml5Style())
+    if (!IsHtml5Style(GetMainFrameState().m_SkillLevel))
         return;
     for (int id : {IDC_TEXT_SCRIPT_LABEL, IDC_TEXT_SCRIPT, IDC_TEXT_SPACING_LABEL, IDC_TEXT_SPACING})
         ShowControl(*m_pOwner, id, false);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "colordialogs.h"
 #include "mediaplayercolors.h"
@@ -75,14 +76,24 @@ bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<
     case 3: last = count - 1; break;
     default: break;
     }
+    // A component has one place and size in every key frame: the frames that
+    // hold one selected here take part in this frame's step.
+    const std::vector<CVKeyFrame*> shared =
+        first == last ? tools::FramesSharingComponents(movie, *current) : std::vector<CVKeyFrame*>{};
     // Several frames share one step id so that one undo takes them all back.
-    const int step = first == last ? 0 : doc->NewObjectId();
+    const int step = first == last && shared.empty() ? 0 : doc->NewObjectId();
     const auto change = [&](CVKeyFrame* frame) {
         if (!frame || frame->IsGroup() || RecordsOf(*frame).empty() || !changes(*frame))
             return false;
         frame->BeginModification(step ? 1 : 0, label, step);
+        if (frame == current)
+            for (CVKeyFrame* other : shared)
+                other->BeginModification(1, label, step);
         edit(*frame);
         frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
+        if (frame == current)
+            for (CVKeyFrame* other : shared)
+                other->m_NeedsRedraw = other->m_NeedsRebuild = 1;
         return true;
     };
     // The current frame first: the user sees it change before being asked

@@ -1,9 +1,12 @@
 #include "editing/tools/OtherFrames.h"
 
+#include <algorithm>
+
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
 
@@ -46,6 +49,23 @@ void ResetScopeToThisFrame(CMainFrameState& state, CZevDoc& doc)
             shape->m_SelectedInAllFrames = 0;
     if (state.m_bPointsSelected)
         doc.ReselectCurrentFramePoints();
+}
+
+std::vector<CVKeyFrame*> FramesSharingComponents(CZevMovie& movie, const CVKeyFrame& current)
+{
+    std::vector<const CShapeParent*> components;
+    for (const ShapeByFrame* record : current.CurrentShapes())
+        if (record && record->IsComponent() && record->IsSelectedAndEditable())
+            components.push_back(record->GetShape());
+    std::vector<CVKeyFrame*> frames;
+    for (int i = 0; i < movie.GetKeyFrameCount() && !components.empty(); ++i) {
+        CVKeyFrame* frame = movie.GetKeyFrame(i);
+        if (frame && frame != &current && !frame->IsGroup() &&
+            std::any_of(components.begin(), components.end(),
+                        [frame](const CShapeParent* c) { return frame->FindShapeByDefinition(c) != nullptr; }))
+            frames.push_back(frame);
+    }
+    return frames;
 }
 
 }  // namespace tools

@@ -3,9 +3,12 @@
 // new selection asks the user first.
 #pragma once
 
+#include <vector>
+
 class CMainFrameState;
 class CVKeyFrame;
 class CZevDoc;
+class CZevMovie;
 
 namespace tools {
 
@@ -18,5 +21,10 @@ bool MayChangeOtherFrames(CMainFrameState& state, CZevDoc& doc, CVKeyFrame& curr
 // The scope "this frame": the selection becomes what the current frame has
 // selected.
 void ResetScopeToThisFrame(CMainFrameState& state, CZevDoc& doc);
+
+// The other key frames of `movie` that hold a component selected in
+// `current`: a component has one place and size in every key frame, so a
+// change of it there is part of the same undo step.
+std::vector<CVKeyFrame*> FramesSharingComponents(CZevMovie& movie, const CVKeyFrame& current);
 
 }  // namespace tools

@@ -1,5 +1,6 @@
 #include "editing/tools/Transforms.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/ZevDoc.h"
@@ -69,7 +70,14 @@ void CGlobalTransform::Execute()
         return;
     if (!m_Session.m_bMoveUndoRecorded) {
         const int scope = m_Frame.ToolState().m_SelectionScope;
-        frame->BeginModification(scope == 0 ? 0 : 1, m_Description, scope == 0 ? 0 : doc->NewObjectId());
+        // A component has one place and size in every key frame: the frames
+        // it changes in take part in the step, so that Ctrl+Z undoes it there.
+        const std::vector<CVKeyFrame*> shared = scope == 0 ? FramesSharingComponents(doc->CurrentMovie(), *frame)
+                                                           : std::vector<CVKeyFrame*>{};
+        const int stepId = scope == 0 && shared.empty() ? 0 : doc->NewObjectId();
+        frame->BeginModification(stepId == 0 ? 0 : 1, m_Description, stepId);
+        for (CVKeyFrame* other : shared)
+            other->BeginModification(1, m_Description, stepId);
         m_Session.m_bMoveUndoRecorded = true;
     }
     DoChange(*frame);

@@ -8,6 +8,7 @@
 #include "addtext.h"
 #include "editing/dialogs/AddTextDlg.h"
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -255,32 +256,50 @@ TEST(AddTextDlg, BadSpacingOrSizeKeepsTheDialogOpen)
     ResetWindowLayer();
 }
 
-// The HTML5 styles offer neither script nor spacing; their values pass
-// through as the caller gave them.
+// The two HTML5 styles of the application offer neither script nor
+// spacing, in both text dialogs; their values pass through as the caller
+// gave them. The slide-show style offers both.
 TEST(AddTextDlg, Html5StylesHideScriptAndSpacing)
 {
-    struct Html5Host : CScopedDocumentHost {
-        bool IsHtml5Style() const override { return true; }
-    } host;
-    const FontNameList fonts = Fonts();
-    LOGFONT log;
-    DialogDriver driver;
-    driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
-        for (int id : {IDC_TEXT_SCRIPT, IDC_TEXT_SCRIPT_LABEL, IDC_TEXT_SPACING, IDC_TEXT_SPACING_LABEL}) {
-            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
-            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, id))) << id;
+    const int before = GetMainFrameState().m_SkillLevel;
+    for (const auto [style, hidden] : {std::pair{kStyleHtml5KeyFrames, true}, std::pair{kStyleHtml5Pages, true},
+                                       std::pair{kStyleSlideShow, false}}) {
+        for (const bool rich : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << (rich ? " rich" : " plain"));
+            GetMainFrameState().m_SkillLevel = style;
+            const int templateId = rich ? IDD_ADD_TEXT : IDD_SLIDE_SHOW_TEXT;
+            const FontNameList fonts = Fonts();
+            LOGFONT log;
+            DialogDriver driver;
+            driver.ExpectDialog(templateId, [hidden, rich](HWND dialog) {
+                // The plain dialog never offers a spacing.
+                std::vector<int> offered{IDC_TEXT_SCRIPT, IDC_TEXT_SCRIPT_LABEL};
+                if (rich)
+                    offered.insert(offered.end(), {IDC_TEXT_SPACING, IDC_TEXT_SPACING_LABEL});
+                for (int id : offered) {
+                    EXPECT_EQ(IsWindowVisible(GetDlgItem(dialog, id)), !hidden) << id;
+                    EXPECT_EQ(IsWindowEnabled(GetDlgItem(dialog, id)), !hidden) << id;
+                }
+                ClickButton(GetDlgItem(dialog, IDOK));
+            });
+            std::string face;
+            int weight, italic, size, spacing, charSet;
+            if (rich) {
+                CAddTextDlg dialog(templateId, fonts, "x", "Liberation Sans", 400, 0, 24, 0, 7, 238, log, 0);
+                EXPECT_EQ(dialog.DoModal(), IDOK);
+                dialog.GetFontResult(face, weight, italic, size, spacing, charSet);
+            } else {
+                CAddNonRichTextDlg dialog(templateId, fonts, "x", "Liberation Sans", 400, 0, 24, 1, 7, 238, log);
+                EXPECT_EQ(dialog.DoModal(), IDOK);
+                dialog.GetFontResult(face, weight, italic, size, spacing, charSet);
+            }
+            EXPECT_EQ(spacing, 7);
+            EXPECT_EQ(charSet, 238);
+            EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+            ResetWindowLayer();
         }
-        ClickButton(GetDlgItem(dialog, IDOK));
-    });
-    CAddTextDlg dialog(IDD_ADD_TEXT, fonts, "x", "Liberation Sans", 400, 0, 24, 0, 7, 238, log, 0);
-    EXPECT_EQ(dialog.DoModal(), IDOK);
-    std::string face;
-    int weight, italic, size, spacing, charSet;
-    dialog.GetFontResult(face, weight, italic, size, spacing, charSet);
-    EXPECT_EQ(spacing, 7);
-    EXPECT_EQ(charSet, 238);
-    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
-    ResetWindowLayer();
+    }
+    GetMainFrameState().m_SkillLevel = before;
 }
 
 TEST(AddNonRichTextDlg, StyleListOffersTheBasicStylesTheFaceHas)

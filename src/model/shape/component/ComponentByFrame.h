@@ -37,7 +37,10 @@ public:
     void FlipSelectedVertically(float) override {}
     void ScaleSelected(const CSymbolByFrame&, float, float, float, float, float, float, float, float) override {}
     void RotateSelected(const CSymbolByFrame&, float, float, float, float, double, double, float, float) override {}
-    // Scaling and handle drags move and size the component in every key frame.
+    // Moves, scaling and handle drags move and size the component in every
+    // key frame.
+    int MatchPlacement(const ShapeByFrame& other, float dx, float dy) override;
+    int MoveByIfEditable(float dx, float dy) override;
     void ScaleAbout(float factor, float x, float y) override;
     void ScaleYAbout(float factor, float y) override;
     void StretchSelected(const CSymbolByFrame& source, float left, float right, float top, float bottom, float fx1,

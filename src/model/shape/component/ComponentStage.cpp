@@ -123,6 +123,23 @@ void CComponentByFrame::CopySizeIfSelected()
         CopySizeToAllFrames();
 }
 
+int CComponentByFrame::MatchPlacement(const ShapeByFrame& other, float dx, float dy)
+{
+    const int answer = CSpriteByFrame::MatchPlacement(other, dx, dy);
+    SetXInAllFrames(m_X);
+    SetYInAllFrames(m_Y);
+    return answer;
+}
+
+int CComponentByFrame::MoveByIfEditable(float dx, float dy)
+{
+    if (!CSpriteByFrame::MoveByIfEditable(dx, dy))
+        return 0;
+    SetXInAllFrames(m_X);
+    SetYInAllFrames(m_Y);
+    return 1;
+}
+
 void CComponentByFrame::ScaleAbout(float factor, float x, float y)
 {
     const float nx = x - (x - m_X) * factor, ny = y - (y - m_Y) * factor;
