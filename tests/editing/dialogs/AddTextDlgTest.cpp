@@ -262,7 +262,7 @@ TEST(AddTextDlg, BadSpacingOrSizeKeepsTheDialogOpen)
 TEST(AddTextDlg, Html5StylesHideScriptAndSpacing)
 {
     const int before = GetMainFrameState().m_SkillLevel;
-    for (const auto [style, hidden] : {std::pair{kStyleHtml5KeyFrames, true}, std::pair{kStyleHtml5Pages, true},
+    for (const auto& [style, hidden] : {std::pair{kStyleHtml5KeyFrames, true}, std::pair{kStyleHtml5Pages, true},
                                        std::pair{kStyleSlideShow, false}}) {
         for (const bool rich : {true, false}) {
             SCOPED_TRACE(testing::Message() << "style " << style << (rich ? " rich" : " plain"));
