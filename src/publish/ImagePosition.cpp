@@ -33,7 +33,7 @@ void CImagePosition::DoDataExchange(ui::CDataExchange* dx)
         ui::DDX_Text(dx, id, *value);
         if (dx->m_bSaveAndValidate && !dx->m_bFailed && (*value < -kLimit || *value > kLimit)) {
             dx->PrepareCtrl(id);
-            platform::AfxMessageBox("Please enter an integer between -1000 and 1000.",
+            platform::AfxMessageBox("Enter an integer between -1000 and 1000.",
                                     platform::MB_OK | platform::MB_ICONEXCLAMATION);
             dx->Fail();
         }

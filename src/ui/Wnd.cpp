@@ -655,7 +655,7 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
     int parsed = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-        AfxMessageBox("Please enter an integer.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("Enter an integer.", MB_OK | MB_ICONEXCLAMATION);
         dx->Fail();
         return;
     }
@@ -697,7 +697,7 @@ void DDX_Slider(CDataExchange* dx, int id, int& value) {
 void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count) {
     if (dx->m_bSaveAndValidate) {
         if (static_cast<int>(value.size()) > count) {
-            AfxMessageBox("Please enter no more than " + std::to_string(count) + " characters.",
+            AfxMessageBox("Enter no more than " + std::to_string(count) + " characters.",
                           MB_OK | MB_ICONEXCLAMATION);
             dx->Fail();
         }
@@ -709,7 +709,7 @@ void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count) {
 void DDV_MinMaxInt(CDataExchange* dx, int value, int low, int high) {
     if (!dx->m_bSaveAndValidate || dx->m_bFailed || (value >= low && value <= high))
         return;
-    AfxMessageBox("Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".",
+    AfxMessageBox("Enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".",
                   MB_OK | MB_ICONEXCLAMATION);
     dx->Fail();
 }

@@ -204,8 +204,8 @@ TEST_F(ActionDialogsTest, ALevelOutsideZeroToHundredKeepsTheDialogOpen)
                                                 Type(d, IDC_ACTION_LEVEL, "2");
                                                 Ok(d);
                                             }});
-    driver.ExpectMessage("Please enter an integer between 0 and 100.", IDOK);
-    driver.ExpectMessage("Please enter an integer.", IDOK);
+    driver.ExpectMessage("Enter an integer between 0 and 100.", IDOK);
+    driver.ExpectMessage("Enter an integer.", IDOK);
     CLoadMovie action;
     EXPECT_TRUE(action.EditParameters(false));
     EXPECT_EQ(action.GetLevel(), 2);

@@ -239,7 +239,7 @@ TEST_F(ButtonActionDialogsTest, LevelOutsideTheRangeKeepsTheLoadMovieDialogOpen)
                                                     Tick(d, IDC_EVENT_ROLL_OUT, true);
                                                     SendMessage(d, WM_COMMAND, IDOK, 0);
                                                 }});
-    driver.ExpectMessage("Please enter an integer between 0 and 100.", IDOK);
+    driver.ExpectMessage("Enter an integer between 0 and 100.", IDOK);
     CBtnLoadMovie action;
     EXPECT_TRUE(action.EditParameters(false));
     EXPECT_EQ(action.GetLevel(), 5);

@@ -81,7 +81,7 @@ TEST_F(BonesAndShapeDialogsTest, SetPositionRefusesAnXPast1200ThenMovesThePointA
             SetWindowText(Item(dialog, IDC_POINT_NEW_Y), "30");
             ClickButton(Item(dialog, IDOK));
         }});
-    driver.ExpectMessage("Please enter a number between -500 and 1200.", IDOK);
+    driver.ExpectMessage("Enter a number between -500 and 1200.", IDOK);
     frame.RunCommand(32899);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     // Positions count from the movie frame's corner, which lies inside the

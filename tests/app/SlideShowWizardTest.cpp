@@ -136,7 +136,7 @@ TEST_F(SlideShowWizardTest, TheKeyFrameShowFadesEachPictureInHoldsItAndFadesItOu
         HWND page = Page(sheet, IDD_MOVIE_SETTINGS_PAGE);
         ClickButton(GetDlgItem(page, IDC_MSP_USER_DEFINED));
         TypeIntoEdit(GetDlgItem(page, IDC_MSP_WIDTH), "1");
-        driver.ExpectMessage("Please enter an integer between 2 and 2880.", IDOK);
+        driver.ExpectMessage("Enter an integer between 2 and 2880.", IDOK);
         Next(sheet);
         EXPECT_TRUE(IsWindowVisible(page)) << "a width of 1 keeps the page";
         TypeIntoEdit(GetDlgItem(page, IDC_MSP_WIDTH), "320");

@@ -147,7 +147,7 @@ TEST_F(SliderNavigationTest, TheValuesReachTheSavedDocumentAndAValueOutOfRangeIs
     // Width 4 is refused; what was read before it is taken.
     platform::SetWindowText(Item(IDC_NAV_MARGIN), "7");
     platform::SetWindowText(Item(IDC_NAV_BULLET_WIDTH), "4");
-    driver.ExpectMessage("Please enter an integer between 5 and 40.", platform::IDOK);
+    driver.ExpectMessage("Enter an integer between 5 and 40.", platform::IDOK);
     EXPECT_FALSE(window->SaveToDocument());
     EXPECT_EQ(Field(doc, "$mo$"), "7");
     EXPECT_EQ(Field(doc, "$bw$"), "16");

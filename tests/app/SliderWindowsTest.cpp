@@ -165,7 +165,7 @@ TEST_F(SliderWindowsTest, TheTransitionDialogGeneratesItsScriptsAndAnEmptyOneIsN
                   "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}");
         platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
     });
-    driver.ExpectMessage("Please enter an integer between 10 and 100000.", platform::IDOK);
+    driver.ExpectMessage("Enter an integer between 10 and 100000.", platform::IDOK);
     Click(IDC_SLIDE_SCRIPT_EDIT);
     EXPECT_EQ(doc.m_JssorSlider->GetItem(0)->m_sTransitionCode, "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}");
     EXPECT_EQ(platform::GetWindowText(Item(IDC_SLIDE_SCRIPT)), "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}");
@@ -246,7 +246,7 @@ TEST_F(SliderSettingsTest, TheSubfolderNameIsKeptAcrossTheFolderChoiceAndTheValu
 
     // Out of range: the message, the interval kept.
     platform::SetWindowText(item(IDC_SLIDER_INTERVAL), "5");
-    driver.ExpectMessage("Please enter an integer between 10 and 20000.", platform::IDOK);
+    driver.ExpectMessage("Enter an integer between 10 and 20000.", platform::IDOK);
     EXPECT_FALSE(settings.SaveToDocument());
     EXPECT_EQ(*doc.m_JssorSlider->m_Record.Find("$du$"), "1500");
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();

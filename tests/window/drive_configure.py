@@ -114,7 +114,7 @@ if check(configure() is not None, "the wizard opens"):
     click(NEXT, "Finish")
     refusal = tree_window("Pellwick", 10, "a tween count of 20000 is refused with a message")
     if refusal:
-        check(find_node(refusal, text="Please enter an integer between 0 and 10000.") is not None,
+        check(find_node(refusal, text="Enter an integer between 0 and 10000.") is not None,
               "the message names the range")
         xdotool("key", "Return")
         settle()

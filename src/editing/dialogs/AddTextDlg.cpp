@@ -315,7 +315,7 @@ void CTextFontFields::ExchangeFontFields(ui::CDataExchange* dx, bool points)
     if (dx->m_bFailed)
         return;
     if (dx->m_bSaveAndValidate && (m_LetterSpacing < -kMaxSpacing || m_LetterSpacing > kMaxSpacing)) {
-        AfxMessageBox("Please enter an integer between -50 and 50.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("Enter an integer between -50 and 50.", MB_OK | MB_ICONEXCLAMATION);
         dx->Fail();
         return;
     }

@@ -67,7 +67,7 @@ void DDX_Text(ui::CDataExchange* dx, int id, float& value)
     float parsed = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-        platform::AfxMessageBox("Please enter a number.", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        platform::AfxMessageBox("Enter a number.", platform::MB_OK | platform::MB_ICONEXCLAMATION);
         dx->Fail();
         return;
     }
@@ -79,7 +79,7 @@ void DDV_MinMaxFloat(ui::CDataExchange* dx, float value, float low, float high)
     if (!dx->m_bSaveAndValidate || dx->m_bFailed || (value >= low && value <= high))
         return;
     char text[96];
-    std::snprintf(text, sizeof text, "Please enter a number between %g and %g.", static_cast<double>(low),
+    std::snprintf(text, sizeof text, "Enter a number between %g and %g.", static_cast<double>(low),
                   static_cast<double>(high));
     platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONEXCLAMATION);
     dx->Fail();

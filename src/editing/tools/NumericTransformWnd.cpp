@@ -302,7 +302,7 @@ bool CNumericTransform::ReadValues(NumericTransform& values, std::string& proble
         const bool whole = f.id != kAngle || IsWholeNumber(platform::GetWindowText(Control(f.id)));
         if (!whole || !ReadNumber(Control(f.id), f.low, f.high, *f.out)) {
             char text[96];
-            std::snprintf(text, sizeof text, "Please enter %s between %g and %g.",
+            std::snprintf(text, sizeof text, "Enter %s between %g and %g.",
                           f.id == kAngle ? "an integer" : "a number", static_cast<double>(f.low),
                           static_cast<double>(f.high));
             problem = text;

@@ -119,7 +119,7 @@ void CCaptureIntervalDialog::DoDataExchange(ui::CDataExchange* dx) {
         const std::string text = platform::GetWindowText(edit);
         const double value = ParseDoubleC(text, &used);
         if (text.empty() || used != text.size() || value < 0 || value > 10000) {
-            AfxMessageBox("Please enter a number between 0 and 10000.", MB_OK | MB_ICONEXCLAMATION);
+            AfxMessageBox("Enter a number between 0 and 10000.", MB_OK | MB_ICONEXCLAMATION);
             dx->Fail();
             return;
         }

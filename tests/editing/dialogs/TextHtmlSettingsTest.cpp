@@ -141,7 +141,7 @@ TEST(TextHtmlSettings, SizeIsCheckedAndTheOptionsFollowTheForm)
                                 SendMessage(GetDlgItem(d, IDC_THS_IGNORE_CR), BM_SETCHECK, 1);
                                 ClickButton(GetDlgItem(d, IDOK));
                             }},
-                           {"Please enter an integer between 6 and 100."});
+                           {"Enter an integer between 6 and 100."});
     EXPECT_EQ(sized.answer, IDOK);
     EXPECT_EQ(sized.size, 24);
     EXPECT_EQ(sized.wrap, 0);

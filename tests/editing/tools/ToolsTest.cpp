@@ -833,7 +833,7 @@ TEST_F(ToolTest, NumericTransformFieldsFollowTheChoicesAndTheSelection)
     EXPECT_EQ(platform::GetWindowText(item(W::kAngle)), "0");
 
     // The angle is a whole number of degrees within a turn either way.
-    const std::string refused = "Please enter an integer between -360 and 360.";
+    const std::string refused = "Enter an integer between -360 and 360.";
     command(W::kRotate, platform::BN_CLICKED);
     for (const auto& [typed, problem] : std::vector<std::pair<std::string, std::string>>{
              {"45", ""}, {" -90 ", ""}, {"45.5", refused}, {"400", refused}, {"", refused}}) {
