@@ -237,12 +237,18 @@ TEST_F(MenuContentsTest, EscapeKeepsTheLayoutAndAnUnchangedEntryMarksNothing)
         driver.ExpectDialog(IDD_MENU_ITEM_TEXT, [](HWND text) { ClickButton(GetDlgItem(text, platform::IDOK)); });
         ClickButton(GetDlgItem(w, IDC_MC_EDIT));
         EXPECT_FALSE(doc.IsModified());
+        // The close box refused first: what it read stays unread for Escape.
+        SendMessage(GetDlgItem(w, IDC_MC_ORIENTATION), platform::CB_SETCURSEL, 1, 0);
         SetWindowText(GetDlgItem(w, IDC_MC_WIDTH), "5");
+        driver.ExpectMessage("an integer between 10 and 500.", platform::IDOK);
+        SendMessage(w, platform::WM_CLOSE, 0, 0);
+        EXPECT_TRUE(platform::IsWindowVisible(w));
         Command(w, platform::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), platform::IDCANCEL);
     EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
     EXPECT_EQ(dialog.m_nItemWidth, 80);
+    EXPECT_EQ(dialog.m_nOrientation, 0);
     EXPECT_EQ(dialog.m_bChanged, 0);
 }
 

@@ -74,7 +74,8 @@ CMenuContentsDlg::CMenuContentsDlg(int templateId, CMenuPopup* popup, int level,
                                    std::string value, ui::CWnd* parent)
     : CDialog(templateId, parent), m_nLevel(level), m_nOrientation(popup ? popup->GetOrientation() : 0),
       m_Name(std::move(name)), m_nItemWidth(popup ? popup->GetItemWidth() : 100), m_Value(std::move(value)),
-      m_pPopup(popup)
+      m_pPopup(popup), m_nOpenOrientation(m_nOrientation), m_nOpenItemWidth(m_nItemWidth), m_OpenName(m_Name),
+      m_OpenValue(m_Value)
 {
     OnNotifyCode(IDC_MC_LIST, platform::LBN_SELCHANGE, [this] {
         m_nSel = m_List.GetCurSel();
@@ -101,6 +102,17 @@ void CMenuContentsDlg::DoDataExchange(ui::CDataExchange* dx)
     ui::DDX_Text(dx, IDC_MC_WIDTH, m_nItemWidth);
     ui::DDV_MinMaxInt(dx, m_nItemWidth, kMinWidth, kMaxWidth);
     ui::DDX_Text(dx, IDC_MC_VALUE, m_Value);
+}
+
+// A close refused for its width has read the controls already: Escape
+// leaves the layout as it was all the same.
+void CMenuContentsDlg::OnCancel()
+{
+    m_nOrientation = m_nOpenOrientation;
+    m_nItemWidth = m_nOpenItemWidth;
+    m_Name = m_OpenName;
+    m_Value = m_OpenValue;
+    CDialog::OnCancel();
 }
 
 bool CMenuContentsDlg::OnInitDialog()

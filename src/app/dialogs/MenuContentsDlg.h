@@ -55,6 +55,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::CDataExchange* dx) override;
+    void OnCancel() override;
     bool OnCmdMsg(platform::UINT id, int code, ui::CCmdUI* update) override;
     void OnKickIdle() override;
     bool PreTranslateMessage(platform::MSG* msg) override;
@@ -65,6 +66,9 @@ private:
     void Changed();
 
     CMenuPopup* m_pPopup;
+    // The layout and name as opened, which Escape gives back.
+    int m_nOpenOrientation, m_nOpenItemWidth;
+    std::string m_OpenName, m_OpenValue;
     ui::CFont m_Font;
     ui::CToolTipCtrl m_ToolTip;
     ui::CButtonST m_AddButton, m_EditButton, m_DeleteButton, m_UpButton, m_DownButton;
