@@ -167,6 +167,7 @@
 #include "effects/RemovedMotionScripts.h"
 #include "publish/PreloaderChooser.h"
 #include "publish/ScenePick.h"
+#include "publish/SwfExportDriver.h"
 #include "publish/SwfStatistics.h"
 #include "publish/AddMovieToPage.h"
 #include "publish/IframeCode.h"
@@ -1011,8 +1012,14 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
             return std::make_unique<AfterInit<CPagesDlg>>(refresh, host);
         return std::make_unique<AfterInit<CScenesDlg>>(refresh, host);
     }
-    case IDD_SWF_STATISTICS:
-        return std::make_unique<publish::CSwfStatisticsDlg>(ScratchDocument(), publish::SwfMeasure{});
+    case IDD_SWF_STATISTICS: {
+        // Measured as the command measures it: the document exported first.
+        publish::SwfMeasure measure;
+        const SwfExportResult measured = publish::MeasureSwfExport(ScratchDocument(), {}, measure);
+        if (!measured.ok)
+            std::fprintf(stderr, "pellwick: %s\n", publish::UntoldProblem(measured).c_str());
+        return std::make_unique<publish::CSwfStatisticsDlg>(ScratchDocument(), measure);
+    }
     case IDD_ADD_MOVIE_TO_PAGE:
         return std::make_unique<publish::CAddMovieToHTML>(ScratchDocument());
     case IDD_IFRAME_CODE:

@@ -203,7 +203,14 @@ int CZevDocSwfLink::GetCodePage() const { return platform::GetCodePage(); }
 int CZevDocSwfLink::GetLeadingFrames() const { return m_Doc.m_LeadingFrames; }
 int CZevDocSwfLink::GetSceneCount() const { return m_Doc.GetSceneCount(); }
 std::string CZevDocSwfLink::GetSceneName(int scene) const { return m_Doc.GetSceneName(scene); }
-int CZevDocSwfLink::GetSceneFrameCount(int scene) const { return m_Doc.GetSceneFrameCount(scene); }
+// The count of a lone scene is not kept up as key frames come and go: it
+// holds every key frame of the main movie.
+int CZevDocSwfLink::GetSceneFrameCount(int scene) const
+{
+    if (m_Doc.GetSceneCount() == 1 && m_Doc.m_MainMovie)
+        return m_Doc.m_MainMovie->GetKeyFrameCount();
+    return m_Doc.GetSceneFrameCount(scene);
+}
 std::string CZevDocSwfLink::GetKeyFrameLabel(int keyFrame) const { return m_Doc.GetKeyFrameLabel(keyFrame); }
 int CZevDocSwfLink::GetKeyFrameTweenCount(int keyFrame) const { return m_Doc.GetKeyFrameTweenCount(keyFrame); }
 void CZevDocSwfLink::ClearExportCounters() { m_Doc.ClearExportCounters(); }

@@ -623,21 +623,12 @@ void CDocumentCommands::ShowSwfStatistics()
 {
     if (!Guard(true, true))
         return;
-    const SwfExportResult result = ExportSwf(*Document(), {}, 1, 0, ExportOptions());
-    const std::string measured = MeasuringExportPath();
-    std::error_code ec;
-    const auto size = fs::file_size(measured, ec);
-    fs::remove(measured, ec);
+    SwfMeasure measure;
+    const SwfExportResult result = MeasureSwfExport(*Document(), ExportOptions(), measure);
     if (!result.ok) {
         ShowProblem(UntoldProblem(result));
         return;
     }
-    SwfMeasure measure;
-    measure.soundBytes = result.soundBytes;
-    measure.imageBytes = result.imageBytes;
-    measure.scriptBytes = result.scriptBytes;
-    measure.uncompressedLength = result.uncompressedLength;
-    measure.fileSize = ec ? 0 : static_cast<long long>(size);
     CSwfStatisticsDlg(*Document(), measure, m_Window).DoModal();
 }
 

@@ -1,10 +1,13 @@
 #include "publish/SwfStatistics.h"
 
+#include <filesystem>
+
 #include "document/ZevDoc.h"
 #include "platform/Resources.h"
 #include "publish/ExportSettings.h"
 #include "publish/PreloaderChooser.h"
 #include "publish/ScriptVersion.h"
+#include "publish/SwfExportDriver.h"
 #include "swfstatistics.h"
 #include "ui/dialogs/SmallDialogs.h"
 
@@ -24,6 +27,24 @@ SwfSizeParts DivideSwfSize(long long soundBytes, long long imageBytes, long long
     parts.vectors = std::max(0, kilobytes(uncompressedLength - soundBytes - imageBytes - scriptBytes));
     parts.total = parts.sound + parts.jpeg + parts.scripts + parts.vectors;
     return parts;
+}
+
+SwfExportResult MeasureSwfExport(CZevDoc& doc, const SwfExportOptions& options, SwfMeasure& measure)
+{
+    const SwfExportResult result = ExportSwf(doc, {}, 1, 0, options);
+    const std::string measured = MeasuringExportPath();
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(measured, ec);
+    std::error_code ignored;
+    std::filesystem::remove(measured, ignored);
+    if (!result.ok)
+        return result;
+    measure.soundBytes = result.soundBytes;
+    measure.imageBytes = result.imageBytes;
+    measure.scriptBytes = result.scriptBytes;
+    measure.uncompressedLength = result.uncompressedLength;
+    measure.fileSize = ec ? 0 : static_cast<long long>(size);
+    return result;
 }
 
 CSwfStatisticsDlg::CSwfStatisticsDlg(CZevDoc& doc, const SwfMeasure& measure, ui::CWnd* parent)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "export/swf/SwfMovieExport.h"
 #include "ui/Wnd.h"
 
 class CZevDoc;
@@ -31,6 +32,10 @@ struct SwfMeasure {
     long long uncompressedLength = 0;
     long long fileSize = 0;
 };
+
+// Exports the document to the measuring file, as the statistics command
+// does, and fills `measure` from that export; the file is removed again.
+SwfExportResult MeasureSwfExport(CZevDoc& doc, const SwfExportOptions& options, SwfMeasure& measure);
 
 class CSwfStatisticsDlg : public ui::CDialog {
 public:

@@ -186,4 +186,67 @@ except subprocess.TimeoutExpired:
 text = open(saved, "rb").read().replace(b"\r", b"") if os.path.exists(saved) else b""
 written = b"$loop$\n1\n" in text and b"$sq$\n90\n" in text
 check(written, "OK writes the settings into the document" + ("" if written else f" ({err[-300:]})"))
+
+# SWF File Statistics on a document with a sound and a frame script shows
+# the parts of the movie it exports, as swf-parser finds them in the file.
+import math
+import struct
+import wave
+import zlib
+sound = os.path.join(WORK, "tone.wav")
+with wave.open(sound, "wb") as w:
+    w.setnchannels(1)
+    w.setsampwidth(2)
+    w.setframerate(22050)
+    w.writeframes(b"".join(struct.pack("<h", int(9000 * math.sin(i / 9))) for i in range(40000)))
+lines = open(source, encoding="latin-1").read().replace("\r", "").split("\n")
+main = [i for i, line in enumerate(lines) if line == "$fnm$"][-1]
+at = lines.index("$nso$", main) + 1
+lines[at] = "1"
+at = lines.index("$nfr$", at) + 2
+lines[at:at] = ["$s$", "$n$", "tone", "$fi$", sound, "$lk$", "", "$cl$", "", "$bc$", "", "$ex$", "0", "$auc$", "0"]
+at = lines.index("$nsh$", lines.index("$kf$", at)) + 2
+script = [f'var v{i} = "a script line that weighs {i}";' for i in range(200)]
+lines[at:at] = ["$fs$", "0", "$as$", "$bad$", "0", "$cdm$", *script, "$cde$"]
+weighed = os.path.join(WORK, "weighed.zev")
+open(weighed, "w", encoding="latin-1").write("\r\n".join(lines))
+movie = os.path.join(WORK, "weighed.swf")
+subprocess.run([PELLWICK, "export", weighed, "--swf", "-o", movie], env=ENV, check=True, capture_output=True,
+               timeout=120)
+clients = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(sys.argv[4]))), "tests", "clients")
+tags = json.loads(subprocess.run(["node", os.path.join(clients, "swf-parse.mjs"), movie], check=True,
+                                 capture_output=True, text=True, timeout=120).stdout)["tags"]
+data = open(movie, "rb").read()
+body = data[:8] + zlib.decompress(data[8:]) if data[:3] == b"CWS" else data
+at = 8 + ((body[8] >> 3) * 4 + 5 + 7) // 8 + 4
+parts = {"sound": 0, "scripts": 0}
+for tag in tags:
+    start, head = at, body[at] | body[at + 1] << 8
+    length = head & 0x3F
+    at += 2
+    if length == 0x3F:
+        length = int.from_bytes(body[at:at + 4], "little")
+        at += 4
+    at += length
+    kind = {"DefineSound": "sound", "DoAction": "scripts"}.get(tag["type"])
+    if kind:
+        parts[kind] += at - start
+ratio = len(data) / len(body)
+expected = {1283: parts["sound"] * ratio / 1000, 1396: parts["scripts"] * ratio / 1000, 1285: len(data) / 1000}
+stats = watched(subprocess.Popen([PELLWICK, "dialog", "380", "--show", "--doc", weighed], env=ENV,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
+if check(focus("SWF File Statistics") is not None, "the statistics show on the document"):
+    xdotool("key", "Escape")
+try:
+    out, err = stats.communicate(timeout=120)
+except subprocess.TimeoutExpired:
+    stats.kill()
+    out, err = stats.communicate()
+if check(stats.returncode == 0, f"the statistics end cleanly ({stats.returncode}): {err[-300:]}"):
+    shown = {c["id"]: c["text"] for c in json.loads(out)["controls"] if c["class"] == "Edit"}
+    for control, kilobytes in expected.items():
+        # The counters leave out tag headers; a part's kilobytes round.
+        check(abs(int(shown[control]) - kilobytes) <= 1, f"statistics {control}: {shown[control]} KB, the file "
+              f"{kilobytes:.1f} KB")
+    check(int(shown[1283]) >= 3, f"the sound is measured ({shown[1283]} KB)")
 sys.exit(1 if wd.failures else 0)

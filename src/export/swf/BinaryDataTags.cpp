@@ -1,6 +1,8 @@
 #include "export/swf/BinaryDataTags.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "format/swf/ExportSwf.h"
@@ -23,7 +25,11 @@ std::vector<SwfBinaryClass> WriteLibraryBinaryData(CExportSwf& writer, const CDo
         // A folder or a pipe would never give up its bytes.
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error)) {
-            swf_messages::Tell(swf_messages::Text(IDS_COULD_NOT_OPEN_FILE) + " " + path);
+            const int cause = !std::filesystem::exists(path, error)        ? ENOENT
+                              : std::filesystem::is_directory(path, error) ? EISDIR
+                                                                           : EINVAL;
+            swf_messages::Tell(swf_messages::Text(IDS_COULD_NOT_OPEN_FILE) + " " + path +
+                               "\r\nError number = " + std::to_string(cause));
             continue;
         }
         if (!writer.WriteDefineBinaryData(lastId + 1, path))

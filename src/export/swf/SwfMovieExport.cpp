@@ -378,8 +378,9 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         writer.WriteUI16(0);
         writer.EndTag(0);
     }
-    // ActionScript 3 goes to a frame of a scene by the scene's name.
-    if (as3 && !tested && !previewed && doc.GetSceneCount() > 1)
+    // ActionScript 3 goes to a frame of a scene by the scene's name, and a
+    // script reads the name of the one scene of a movie from here too.
+    if (as3 && !tested && !previewed)
         writer.WriteSceneAndFrameLabelData();
 
     int& nextId = session.nextId;

@@ -333,6 +333,15 @@ std::vector<DocumentCase> Cases()
              t.Doc().AddScene(outro);
          },
          {"Intro 1", "Outro 1", "Intro 2"}},
+        // The one scene of a movie keeps its name and its key frame labels.
+        {"one_scene_keeps_its_name", 9,
+         [](As3Clients& t) {
+             t.Frame(0)->SetName("start");
+             t.Script(t.Frame(0), "trace(currentScene.name, scenes.length, currentScene.labels.length, "
+                                  "currentScene.labels[0].name);\nstop();");
+             t.Doc().GetScene(0)->SetName("Intro");
+         },
+         {"Intro 1 1 start"}},
     };
     // An MP3 file a class file embeds is a sound of its own class.
     if (clients::RunProcess({"/bin/sh", "-c", "command -v ffmpeg"}, 10).exitCode == 0)

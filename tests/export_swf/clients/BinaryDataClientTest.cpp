@@ -89,10 +89,13 @@ TEST(BinaryDataClients, ExportedItemsCarryTheirFilesBytesUnderNewIds)
     EXPECT_EQ(e.m_ExportId, 6);
     for (CSwfBinary* item : {&b, &c, &d})
         EXPECT_EQ(item->m_ExportId, -1);
-    // The missing file and the folder are each reported.
+    // The missing file and the folder are each reported, with the cause's
+    // number.
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_NE(messages.shown[0].text.find("gone.bin"), std::string::npos);
-    EXPECT_NE(messages.shown[1].text.find("folder.bin"), std::string::npos);
+    EXPECT_EQ(messages.shown[0].text,
+              "Could not open the file " + (folder / "data" / "gone.bin").string() + "\r\nError number = 2");
+    EXPECT_EQ(messages.shown[1].text,
+              "Could not open the file " + (folder / "data" / "folder.bin").string() + "\r\nError number = 21");
 
     clients::ParseResult parsed = clients::ParseSwf(path);
     ASSERT_TRUE(parsed.ok) << parsed.error;
