@@ -295,6 +295,23 @@ TEST_F(DrawnSymbolEditTest, AClickPicksPointsInTheInstanceClicked)
     EXPECT_FALSE(second->GetVertexAt(0)->IsSelected());
 }
 
+// A dragged corner of the drawing snaps to the grid the stage shows, where
+// the instance places it, not to a grid laid over the drawing's own origin.
+TEST_F(DrawnSymbolEditTest, ADraggedPointOfADrawnSymbolSnapsToTheStagesGrid)
+{
+    frame.state.m_GridSize = 6;
+    frame.state.m_SnapToGrid = 1;
+    Choose(kToolSelectPoints);
+    Drag({200, 100}, {220, 120});  // the bottom-right corner, stage (110, 60)
+    ASSERT_TRUE(Shape(0)->GetVertexAt(2)->IsSelected());
+    Drag({210, 110}, {217, 113});
+    const std::vector<float> got = StagePoints(0);
+    ASSERT_EQ(got.size(), 8u);
+    // (117, 63) on the stage goes to the nearest grid point (120, 66).
+    EXPECT_EQ(got[4], 120.0f);
+    EXPECT_EQ(got[5], 66.0f);
+}
+
 // Two key frames show the one symbol, the later one current: a point moved
 // over all frames moves the shared drawing once, and one undo (or redo)
 // takes it back (or again) in both.
