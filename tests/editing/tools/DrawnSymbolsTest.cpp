@@ -12,6 +12,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "../commands/CommandsTestHost.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/PointSelectTools.h"
 #include "editing/tools/PointTools.h"
@@ -185,6 +187,12 @@ protected:
         Choose(kToolRectangle);
         Drag({110, 60}, {210, 110});
     }
+    void Flip(unsigned command)
+    {
+        CommandsTestHost host(doc);
+        host.m_State.m_CurrentFrame = frame.state.m_CurrentFrame;
+        editing::CEditCommands(host).Transform(command);
+    }
     // The points on the stage: the outline under the instance's terms.
     std::vector<float> StagePoints(int i)
     {
@@ -233,6 +241,9 @@ TEST_F(DrawnSymbolEditTest, PointToolsAndTransformsChangeADrawnSymbolInOneUndoSt
              Click({210, 60});
          },
          {10, 10, 110, 60, 10, 60}},
+        // A mirror image: the corners change places about the box's centre.
+        {"flip horizontally", [this] { Flip(editing::kCmdFlipHorizontally); }, {110, 10, 10, 10, 10, 60, 110, 60}},
+        {"flip vertically", [this] { Flip(editing::kCmdFlipVertically); }, {10, 60, 110, 60, 110, 10, 10, 10}},
         {"numeric rotate 90", [&] { EXPECT_TRUE(ApplyNumericTransform(frame, registry.Session(), rotate)); },
          {85, -15, 85, 85, 35, 85, 35, -15}},
         {"numeric scale 200 %", [&] { EXPECT_TRUE(ApplyNumericTransform(frame, registry.Session(), scale)); },
