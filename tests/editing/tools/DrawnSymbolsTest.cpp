@@ -323,6 +323,32 @@ TEST_F(DrawnSymbolEditTest, ADraggedPointOfADrawnSymbolSnapsToTheStagesGrid)
     EXPECT_EQ(got[5], 66.0f);
 }
 
+// Points of a grouped drawing: a band picks a corner of the first member,
+// and a drag from it moves that corner, as it does for a shape alone.
+TEST_F(DrawnSymbolEditTest, APointOfAGroupedDrawingIsPickedAndDragged)
+{
+    Choose(kToolRectangle);
+    Drag({310, 60}, {360, 110});
+    for (int i = 0; i < ShapeCount(); ++i)
+        Shape(i)->Select();
+    {
+        CommandsTestHost host(doc);
+        host.m_State.m_CurrentFrame = frame.state.m_CurrentFrame;
+        editing::CEditCommands(host).Group();
+    }
+    ASSERT_EQ(ShapeCount(), 1);
+    Shape(0)->Deselect();
+    frame.state.m_bShapesSelected = 0;
+    Choose(kToolSelectPoints);
+    Drag({200, 100}, {220, 120});  // the first member's bottom-right corner
+    ASSERT_TRUE(Shape(0)->GetChildAt(0)->HasSelectedPoints());
+    Drag({210, 110}, {217, 113});
+    const ShapeByFrame* drawing = Shape(0)->GetChildAt(0)->GetSymbolDrawing();
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->GetVertexAt(2)->GetX(), 107.0f);
+    EXPECT_EQ(drawing->GetVertexAt(2)->GetY(), 53.0f);
+}
+
 // Two key frames show the one symbol, the later one current: a point moved
 // over all frames moves the shared drawing once, and one undo (or redo)
 // takes it back (or again) in both.
