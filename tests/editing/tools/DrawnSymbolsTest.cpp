@@ -12,6 +12,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "../commands/CommandsTestHost.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/PointSelectTools.h"
 #include "editing/tools/PointTools.h"
@@ -185,6 +187,12 @@ protected:
         Choose(kToolRectangle);
         Drag({110, 60}, {210, 110});
     }
+    void Flip(unsigned command)
+    {
+        CommandsTestHost host(doc);
+        host.m_State.m_CurrentFrame = frame.state.m_CurrentFrame;
+        editing::CEditCommands(host).Transform(command);
+    }
     // The points on the stage: the outline under the instance's terms.
     std::vector<float> StagePoints(int i)
     {
@@ -233,6 +241,9 @@ TEST_F(DrawnSymbolEditTest, PointToolsAndTransformsChangeADrawnSymbolInOneUndoSt
              Click({210, 60});
          },
          {10, 10, 110, 60, 10, 60}},
+        // A mirror image: the corners change places about the box's centre.
+        {"flip horizontally", [this] { Flip(editing::kCmdFlipHorizontally); }, {110, 10, 10, 10, 10, 60, 110, 60}},
+        {"flip vertically", [this] { Flip(editing::kCmdFlipVertically); }, {10, 60, 110, 60, 110, 10, 10, 10}},
         {"numeric rotate 90", [&] { EXPECT_TRUE(ApplyNumericTransform(frame, registry.Session(), rotate)); },
          {85, -15, 85, 85, 35, 85, 35, -15}},
         {"numeric scale 200 %", [&] { EXPECT_TRUE(ApplyNumericTransform(frame, registry.Session(), scale)); },
@@ -293,6 +304,49 @@ TEST_F(DrawnSymbolEditTest, AClickPicksPointsInTheInstanceClicked)
     const ShapeByFrame* second = doc.GetKeyFrame(1)->GetShapeAt(0);
     EXPECT_TRUE(second->GetVertexAt(2)->IsSelected());
     EXPECT_FALSE(second->GetVertexAt(0)->IsSelected());
+}
+
+// A dragged corner of the drawing snaps to the grid the stage shows, where
+// the instance places it, not to a grid laid over the drawing's own origin.
+TEST_F(DrawnSymbolEditTest, ADraggedPointOfADrawnSymbolSnapsToTheStagesGrid)
+{
+    frame.state.m_GridSize = 6;
+    frame.state.m_SnapToGrid = 1;
+    Choose(kToolSelectPoints);
+    Drag({200, 100}, {220, 120});  // the bottom-right corner, stage (110, 60)
+    ASSERT_TRUE(Shape(0)->GetVertexAt(2)->IsSelected());
+    Drag({210, 110}, {217, 113});
+    const std::vector<float> got = StagePoints(0);
+    ASSERT_EQ(got.size(), 8u);
+    // (117, 63) on the stage goes to the nearest grid point (120, 66).
+    EXPECT_EQ(got[4], 120.0f);
+    EXPECT_EQ(got[5], 66.0f);
+}
+
+// Points of a grouped drawing: a band picks a corner of the first member,
+// and a drag from it moves that corner, as it does for a shape alone.
+TEST_F(DrawnSymbolEditTest, APointOfAGroupedDrawingIsPickedAndDragged)
+{
+    Choose(kToolRectangle);
+    Drag({310, 60}, {360, 110});
+    for (int i = 0; i < ShapeCount(); ++i)
+        Shape(i)->Select();
+    {
+        CommandsTestHost host(doc);
+        host.m_State.m_CurrentFrame = frame.state.m_CurrentFrame;
+        editing::CEditCommands(host).Group();
+    }
+    ASSERT_EQ(ShapeCount(), 1);
+    Shape(0)->Deselect();
+    frame.state.m_bShapesSelected = 0;
+    Choose(kToolSelectPoints);
+    Drag({200, 100}, {220, 120});  // the first member's bottom-right corner
+    ASSERT_TRUE(Shape(0)->GetChildAt(0)->HasSelectedPoints());
+    Drag({210, 110}, {217, 113});
+    const ShapeByFrame* drawing = Shape(0)->GetChildAt(0)->GetSymbolDrawing();
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->GetVertexAt(2)->GetX(), 107.0f);
+    EXPECT_EQ(drawing->GetVertexAt(2)->GetY(), 53.0f);
 }
 
 // Two key frames show the one symbol, the later one current: a point moved

@@ -143,6 +143,14 @@ public:
     bool IsInstanceOfMovie(const CZevMovie* movie) const override;
     bool HasSelectedEditable() const override;
     bool IsAnySelected(int& found) const override;
+    // A member's selected points are the group's: the point tools drag them.
+    bool HasSelectedPoints() const override
+    {
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (const ShapeByFrame* child = GetChildAt(i); child && child->HasSelectedPoints())
+                return true;
+        return false;
+    }
     bool GetSelectionKind(int& whole, int& points) const override;
     bool UsesSound(int& found, const CSwfSound* sound) const override;
     bool UsesBitmap(int& found, const CShapeBitmap* bitmap) const override;

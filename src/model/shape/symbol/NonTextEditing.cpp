@@ -334,6 +334,8 @@ int CNonTextByFrame::MoveSelectedPoints(const ShapeByFrame&, float dx, float dy)
     const double x = std::trunc(dx), y = std::trunc(dy);
     const auto localX = static_cast<float>((m_fSy * x - m_fSin * y) / det);
     const auto localY = static_cast<float>((m_fSx * y - m_fCos * x) / det);
+    if (auto* vector = dynamic_cast<ShapeWVByFrame*>(drawing))
+        return vector->MoveSelectedPointsPlaced(*start, localX, localY, m_X, m_Y);
     return drawing->MoveSelectedPoints(*start, localX, localY);
 }
 

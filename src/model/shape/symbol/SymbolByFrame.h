@@ -52,6 +52,8 @@ public:
     void InverseTransformPoint(int& x, int& y) const;
     virtual void FlipSelectedHorizontally(float x);
     virtual void FlipSelectedVertically(float y);
+    void FlipHorizontal(float x) override { FlipSelectedHorizontally(x); }
+    void FlipVertical(float y) override { FlipSelectedVertically(y); }
     virtual void ScaleAbout(float factor, float x, float y);
     void ScaleByFactorAbout(float factor, float x, float y) override { ScaleAbout(factor, x, y); }
     virtual void ScaleYAbout(float factor, float y);

@@ -153,6 +153,9 @@ public:
     int FindSegmentAt(IntPoint point, IntPoint origin, float zoom) const override;
     // Point editing on the stage (bodies in ShapeWVPointEdit.cpp).
     int MoveSelectedPoints(const ShapeByFrame& reference, float dx, float dy) override;
+    // The same for the drawing of a symbol placed at (placeX, placeY): the
+    // points snap to the stage's grid where the symbol shows them.
+    int MoveSelectedPointsPlaced(const ShapeByFrame& reference, float dx, float dy, float placeX, float placeY);
     int MoveSelectedPointTo(float x, float y) override;
     void DeleteSelectedPoints(int& ok) override;
     void DeleteSelectedControlPoints(int& ok) override;

@@ -42,6 +42,12 @@ void ShapeWVByFrame::SnapPointToGrid(float& x, float& y, float tx, float ty)
 
 int ShapeWVByFrame::MoveSelectedPoints(const ShapeByFrame& reference, float dx, float dy)
 {
+    return MoveSelectedPointsPlaced(reference, dx, dy, 0.0f, 0.0f);
+}
+
+int ShapeWVByFrame::MoveSelectedPointsPlaced(const ShapeByFrame& reference, float dx, float dy, float placeX,
+                                             float placeY)
+{
     if (RefusedKind() || !IsEditable())
         return 0;
     CMainFrameState& main = GetMainFrameState();
@@ -55,11 +61,11 @@ int ShapeWVByFrame::MoveSelectedPoints(const ShapeByFrame& reference, float dx, 
         if (vertex->IsSelected()) {
             float x = start->GetX() + dx;
             float y = start->GetY() + dy;
-            SnapPointToGrid(x, y, m_X, m_Y);
+            SnapPointToGrid(x, y, m_X + placeX, m_Y + placeY);
             vertex->SetX(x);
             vertex->SetY(y);
-            main.m_LastMovedX = (x + m_X) * zoom;
-            main.m_LastMovedY = (y + m_Y) * zoom;
+            main.m_LastMovedX = (x + m_X + placeX) * zoom;
+            main.m_LastMovedY = (y + m_Y + placeY) * zoom;
             main.m_MovedPointCount += 1.0f;
             moved = 1;
         }
@@ -67,8 +73,8 @@ int ShapeWVByFrame::MoveSelectedPoints(const ShapeByFrame& reference, float dx, 
             // Control points follow the drag exactly.
             vertex->SetControlX(start->GetControlX() + dx);
             vertex->SetControlY(start->GetControlY() + dy);
-            main.m_LastMovedX = (vertex->GetControlX() + m_X) * zoom;
-            main.m_LastMovedY = (vertex->GetControlY() + m_Y) * zoom;
+            main.m_LastMovedX = (vertex->GetControlX() + m_X + placeX) * zoom;
+            main.m_LastMovedY = (vertex->GetControlY() + m_Y + placeY) * zoom;
             main.m_MovedPointCount += 1.0f;
             moved = 1;
         }
