@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 #include "actions/InstalledActionDialogs.h"
 #include "app/dialogs/PlayIntervalDlg.h"
@@ -503,10 +504,22 @@ bool CZevApp::OnFrameClose()
     DeleteConvolutionMatrices();
     PumpWaitingMessages();
 
-    // The working files all live in the private temporary folder.
-    for (const char* name : {"~tempbuf.zev", "~tempbuf.txt", "~temp.bmp", "~player.swf", "~test.html"}) {
+    // The working files: most live in the private temporary folder, but the
+    // previews write their page and movie into the play folder, the
+    // document's working folder.
+    std::vector<std::string> playFolders;
+    for (const std::string* folder : {&m_WorkingFolder, m_pDocument ? &m_pDocument->m_Settings.m_WorkingFolder : nullptr})
+        if (folder && !folder->empty() && *folder != m_TempFolder &&
+            std::find(playFolders.begin(), playFolders.end(), *folder) == playFolders.end())
+            playFolders.push_back(*folder);
+    const std::pair<const char*, bool> workingFiles[] = {{"~tempbuf.zev", false}, {"~tempbuf.txt", true},
+        {"~temp.bmp", false}, {"~player.swf", true}, {"~test.html", true}};
+    for (const auto& [name, alsoPlayed] : workingFiles) {
         PumpWaitingMessages();
         RemoveFile(m_TempFolder, name);
+        if (alsoPlayed)
+            for (const std::string& folder : playFolders)
+                RemoveFile(folder, name);
     }
 
     frame.CloseAllWindows();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 
 #include "document/ZevDoc.h"
 #include "platform/FileSystem.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "resource.h"
 
 namespace {
@@ -179,10 +181,21 @@ TEST_F(CloseTest, WritesTheSettingsDeletesTheFilesAndClosesLater)
     const char* files[] = {"~tempbuf.zev", "~tempbuf.txt", "~temp.bmp", "~player.swf", "~test.html"};
     for (const char* name : files)
         std::ofstream(TempFile(name)) << "x";
+    // A preview's page and movie beside the document, its play folder.
+    const std::filesystem::path played =
+        std::filesystem::temp_directory_path() / ("close-play-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(played);
+    doc.m_Settings.m_WorkingFolder = platform::StoredPathOf(played);
+    for (const char* name : {"~player.swf", "~test.html", "movie.zev"})
+        std::ofstream(played / name) << "x";
     app.LoadTransitionIds();
     ASSERT_TRUE(app.OnFrameClose());
     for (const char* name : files)
         EXPECT_FALSE(std::filesystem::exists(TempFile(name))) << name;
+    EXPECT_FALSE(std::filesystem::exists(played / "~player.swf"));
+    EXPECT_FALSE(std::filesystem::exists(played / "~test.html"));
+    EXPECT_TRUE(std::filesystem::exists(played / "movie.zev"));
+    std::filesystem::remove_all(played);
     EXPECT_EQ(StoredNames(), CZevApp::SavedSettingNames());
     EXPECT_EQ(app.MainFrame().State().m_bAutoSaveAllowed, 0);
     const auto& calls = app.MainFrame().m_Calls;

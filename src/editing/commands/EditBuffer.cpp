@@ -3,6 +3,7 @@
 // the desktop's clipboard and to a file in the user's data folder, so another
 // window of the program, or the program started again, can paste it.
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/dialogs/ShapeDialogs.h"
+#include "format/zev/RecordReader.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
@@ -39,6 +41,24 @@ bool HoldsDefinition(const CVKeyFrame& frame, const CShapeParent* definition)
         if (record && record->GetShape() == definition)
             return true;
     return false;
+}
+
+// Whether objects copied from a document of the player version `copied` may
+// go into one of `current`: ActionScript 2 and 3 objects do not mix, as the
+// edit buffer is dropped on opening a document across version 9.
+bool SameScriptFamily(int copied, int current) { return (copied < 9) == (current < 9); }
+
+// The player version ("$fv$") of the document a buffer file was copied
+// from; automatic (-2) when its header names none.
+int CopiedPlayerVersion(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line) && line != "$end$" && line != "$end$\r") {
+        if (line == "$fv$" || line == "$fv$\r")
+            return std::getline(in, line) ? ParseRecordInt(line) : -2;
+    }
+    return -2;
 }
 
 }  // namespace
@@ -151,6 +171,8 @@ bool CEditCommands::LoadBufferFromClipboard()
     const fs::path to = platform::MapPath(CZevMovie::BufferFilePath(*m_Host.EditedDocument()));
     std::error_code error;
     if (!fs::is_regular_file(from, error))
+        return false;
+    if (!SameScriptFamily(CopiedPlayerVersion(from), m_Host.EditedDocument()->m_SwfVersion))
         return false;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
     if (error)
@@ -290,12 +312,15 @@ bool CEditCommands::CanPaste() const
     const CZevMovie* movie = Movie();
     if (movie && movie->GetBufferShapeCount() > 0)
         return true;
-    // A copy of another window or run, or something to refuse with a word.
-    if (ClipboardHolds() != ClipboardContent::Nothing)
+    // Something to refuse with a word, or a copy of another window or run
+    // that suits this document.
+    if (ClipboardHolds() == ClipboardContent::Foreign)
         return true;
     std::error_code error;
     const std::string path = PersistentBufferPath();
-    return !path.empty() && fs::is_regular_file(platform::MapPath(path), error);
+    const CZevDoc* doc = m_Host.EditedDocument();
+    return doc && !path.empty() && fs::is_regular_file(platform::MapPath(path), error) &&
+           SameScriptFamily(CopiedPlayerVersion(platform::MapPath(path)), doc->m_SwfVersion);
 }
 
 bool CEditCommands::PasteObjects(bool completeCopy)

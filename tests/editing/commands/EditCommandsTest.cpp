@@ -318,6 +318,19 @@ TEST_F(EditCommandsTest, ACopyOutlivesTheProgramThroughTheDataFolder)
         if (r)
             names.push_back(NameOf(*r));
     EXPECT_EQ(names.size(), 5u);
+
+    // A document for the other script language takes none of them, as
+    // opening it drops the edit buffer.
+    CZevDoc as3;
+    as3.m_ComponentsLoaded = 1;
+    SetDocumentHost(&as3);
+    Open(as3);
+    as3.m_SwfVersion = 9;
+    CommandsTestHost as3Host(as3);
+    CEditCommands as3Commands(as3Host);
+    EXPECT_FALSE(as3Commands.CanPaste());
+    EXPECT_FALSE(as3Commands.PasteObjects(false));
+    EXPECT_EQ(as3.CurrentMovie().m_KeyFrames.GetAt(0)->CurrentShapes().size(), 3u);
     SetDocumentHost(&m_Doc);
 }
 
