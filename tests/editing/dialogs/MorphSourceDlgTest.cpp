@@ -1,4 +1,4 @@
-// The morph source chooser: "None" first, the line chosen at the start
+// The morph source chooser: "None" first, its OK button named "Select", the line chosen at the start
 // selected, the user's line read back on OK and left alone on Cancel.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ TEST(MorphSourceDlg, ListsNoneThenTheShapesAndReadsTheChoice)
         DialogDriver driver;
         driver.ExpectDialog(IDD_MORPH_SOURCE, [end](HWND dialog) {
             EXPECT_EQ(GetWindowText(dialog), "Select Morph Source");
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDOK)), "Select");
             HWND list = GetDlgItem(dialog, IDC_MORPH_SOURCE_LIST);
             EXPECT_EQ(GetListItems(list), (std::vector<std::string>{"None", "S1", "S 4"}));
             EXPECT_EQ(GetListSelection(list), 2);
