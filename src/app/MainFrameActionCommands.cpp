@@ -2,6 +2,7 @@
 // sounds, a jQuery Mobile button's action), when a clip's documentation
 // and parameters can be edited, Add to Symbol Library, File > Import...
 // and two notices of bar buttons.
+#include <array>
 #include <string>
 
 #include "app/MainFrame.h"
@@ -151,17 +152,26 @@ void CMainFrame::RunButtonEvents(CShapeParent& button)
     context.button = &button;
     context.style = GetSkillLevel();
     context.refreshScore = [this] { RefreshScore(); };
-    // The actions page changes the button at once: what it changed becomes
-    // one undo step of the key frame shown, kept with the actions of before.
+    // The actions page changes the button at once, the sound pages at the
+    // close: what they changed becomes one undo step of the key frame shown,
+    // kept with the actions of before; the state keeps both sounds.
     const std::vector<std::shared_ptr<const CAction>> before = CModifiedFrame::CopyActions(button);
     const std::string text = CModifiedFrame::ActionsText(button);
+    std::array<CModifiedFrame::SoundSlot, 2> soundsBefore = CModifiedFrame::TakeButtonSounds(button);
     CButtonEvents dialog(std::move(context), this);
     dialog.DoModal();
-    if (CVKeyFrame* frame = editing::ShownKeyFrame(*this); frame && CModifiedFrame::ActionsText(button) != text) {
+    std::array<CModifiedFrame::SoundSlot, 2> soundsAfter = CModifiedFrame::TakeButtonSounds(button);
+    const bool actions = CModifiedFrame::ActionsText(button) != text, sounds = soundsAfter != soundsBefore;
+    if (CVKeyFrame* frame = editing::ShownKeyFrame(*this); frame && (actions || sounds)) {
         const std::vector<std::shared_ptr<const CAction>> after = CModifiedFrame::CopyActions(button);
         CModifiedFrame::PutActions(button, before);
-        frame->BeginModification(0, "Button actions", 0);
+        CModifiedFrame* state = frame->BeginModification(0, "Button actions", 0);
         CModifiedFrame::PutActions(button, after);
+        if (state && sounds) {
+            state->m_SoundButton = &button;
+            state->m_ButtonSoundsBefore = std::move(soundsBefore);
+            state->m_ButtonSoundsAfter = std::move(soundsAfter);
+        }
         UpdateTitle();
     }
     if (dialog.Changed())

@@ -91,6 +91,8 @@ bool CButtonSoundPage::OnInitDialog()
 {
     CFrameSoundPage::OnInitDialog();
     Show(m_hWnd, IDC_SOUND_STREAM, false);  // a button's sound plays whole
+    // The player's controls belong to a key frame's sound on the page.
+    Show(m_hWnd, IDC_SOUND_PLAYER_CONTROLS, false);
     return true;
 }
 

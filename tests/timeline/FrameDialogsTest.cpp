@@ -470,6 +470,7 @@ TEST_F(FrameDialogsTest, SoundPageOfTheHtml5StylesTakesWavAndOggSounds)
             Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
             CFrameSoundPage* page = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(dialog))->GetSoundPage();
             ASSERT_NE(page, nullptr);
+            EXPECT_TRUE(IsWindowVisible(GetDlgItem(page->m_hWnd, IDC_SOUND_PLAYER_CONTROLS)));
             for (const std::string& file : {drum, chime}) {
                 EXPECT_TRUE(page->SelectSound(file)) << file;
                 shown.push_back(GetWindowText(GetDlgItem(page->m_hWnd, IDC_SOUND_FILE)) + " " +
@@ -481,6 +482,23 @@ TEST_F(FrameDialogsTest, SoundPageOfTheHtml5StylesTakesWavAndOggSounds)
         dialog.DoModal();
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
         EXPECT_EQ(shown, (std::vector<std::string>{drum + "   1.0 s, 44.1 kHz", chime + "   1.5 s, 22.1 kHz"}));
+        // A button's sound pages have no player controls: only a key
+        // frame's sound shows them.
+        CShapeSymbol button("B1");
+        context.button = &button;
+        bool hidden[2] = {};
+        driver.ExpectDialog(IDD_BUTTON_EVENTS, [&](HWND dialog) {
+            auto* events = static_cast<CButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));
+            const CButtonSoundPage* pages[2] = {events->GetOverSoundPage(), events->GetDownSoundPage()};
+            for (int i = 0; i < 2; ++i)
+                if (const CButtonSoundPage* page = pages[i])
+                    hidden[i] = !IsWindowVisible(GetDlgItem(page->m_hWnd, IDC_SOUND_PLAYER_CONTROLS)) &&
+                                !IsWindowEnabled(GetDlgItem(page->m_hWnd, IDC_SOUND_PLAYER_CONTROLS));
+            SendMessage(dialog, WM_CLOSE);
+        });
+        CButtonEvents(context).DoModal();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_TRUE(hidden[0] && hidden[1]) << "over " << hidden[0] << ", down " << hidden[1];
     }
     SetActionDialogs(nullptr);
     SetDocumentHost(nullptr);

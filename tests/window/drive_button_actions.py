@@ -9,7 +9,9 @@ button's pop-up menu opens Edit Button Actions/Sounds...; its add button's
 "Go to Key Frame..." asks for the target in the button's go-to-frame
 dialog, where "Key Frame  2" is picked from the dropped list, and "Go to
 URL (URL Link)..." asks for a link and its window, typed in. The dialog
-lists both; its help button opens the help. Ctrl+S saves, `pellwick
+lists both; its help button opens the help. Opened again, the Over
+Sound page takes a WAV file and a loop count, kept by the close box; Ctrl+Z
+takes that sound back and leaves the actions. Ctrl+S saves, `pellwick
 export` writes the movie; in Ruffle the
 movie stands at its first key frame (the rectangle where it starts) until a
 click on the button, after which the stage shows the second key frame (the
@@ -23,6 +25,7 @@ import os
 import shutil
 import subprocess
 import sys
+import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -42,6 +45,8 @@ URL = "https://example.com/pellwick-button"
 ADD = 1237  # the actions page's add button
 ACTION_LIST = 1235
 HELP = 1674  # the actions page's help button
+PAGES = 30310  # the dialog's list of pages
+CHOOSE_SOUND, SOUND_FILE, LOOPS = 1150, 401, 1265  # on a sound page
 KEY_FRAMES = 1279
 # A point of the orange circle, in both key frames; one the blue rectangle
 # covers in the first key frame only.
@@ -203,6 +208,60 @@ if events:
             check(gone("Help"), "Escape closes the help")
     check(escape_from("Button Actions and Sounds"), "Escape closes the button's actions")
 check(save_by_keys(document), "Ctrl+S saves the document")
+
+
+def saved_lines():
+    with open(document, encoding="latin-1") as f:
+        return f.read().split("\n")
+
+
+def over_sound(lines):
+    """The button's over sound (its index in the movie's sounds) and loop count as saved."""
+    at = lines.index("$os$")
+    return lines[at + 1], lines[at + 3]
+
+
+# An over sound chosen on its page, with three loops, kept by the close box:
+# an undo step of its own, which Ctrl+Z takes back leaving the actions.
+with wave.open(os.path.join(WORK, "over.wav"), "wb") as sound:
+    sound.setnchannels(1), sound.setsampwidth(2), sound.setframerate(22050)
+    sound.writeframes(bytes(2 * 22050 // 4))
+xdotool("mousemove", str(at[0]), str(at[1]), "click", "1")
+settle()
+check(stage_menu("Edit Button Actions/Sounds..."), "the button's pop-up menu opens its actions and sounds again")
+events = tree_window("Button Actions and Sounds", timeout=20, what="the button's actions and sounds open again")
+if events:
+    settle()
+    page_row = next(r for r in find_node(events, id=PAGES)["rows"] if r["label"] == "Over Sound")
+    click_node(page_row)
+    settle()
+    click_node(find_node(tree_window("Button Actions and Sounds", 5), id=CHOOSE_SOUND))
+    chooser = tree_window("Sound (mp3, wav)", timeout=20, what="the page's ... button asks for the sound file")
+    if chooser:
+        settle()
+        click_node(find_node(chooser, id=1152))
+        settle()
+        xdotool("type", "--delay", "20", "over.wav")
+        xdotool("key", "Return")
+        check(gone("Sound (mp3, wav)"), "Return takes the typed file")
+    click_node(find_node(tree_window("Button Actions and Sounds", 5), id=LOOPS))
+    settle()
+    xdotool("key", "End", "BackSpace")
+    xdotool("type", "3")
+    settle()
+    shown = find_node(tree_window("Button Actions and Sounds", 5), id=SOUND_FILE) or {}
+    check(shown.get("text") == "over.wav", f"the page shows the chosen sound ({shown.get('text')})")
+    check(close_by_caption("Button Actions and Sounds"), "the close box ends the dialog")
+check(save_by_keys(document), "Ctrl+S saves the button's over sound")
+lines = saved_lines()
+check(over_sound(lines) == ("0", "3") and "over.wav" in lines, f"the over sound is saved ({over_sound(lines)})")
+chord(window, "ctrl+z")
+settle()
+check(save_by_keys(document), "Ctrl+S saves after Ctrl+Z")
+lines = saved_lines()
+check(over_sound(lines) == ("-1", "0") and "over.wav" not in lines,
+      f"Ctrl+Z takes the over sound back ({over_sound(lines)})")
+check("$bgo$" in lines and "$bgur$" in lines, "Ctrl+Z leaves the actions of the dialog before")
 close_without_saving(program, window)
 
 # The exported movie in Ruffle: held at the first key frame, then a click on the button.

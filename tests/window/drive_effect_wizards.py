@@ -4,7 +4,7 @@
 "New text effect" in the wizard list opens "Text Effects Wizard", which
 places its text at once. The text typed replaces it, "Bounce" chosen
 puts the kind on it, and the preview moves (two pictures a second apart
-differ). OK and Ctrl+S: the saved document holds the typed text with the
+differ); one more letter typed, then OK at once, and Ctrl+S: the saved document holds the typed text with the
 bounce, and Ruffle plays the exported movie without a script error.
 "New image effect" then opens "Image Effects" with its rectangle placed;
 a kind chosen and Cancel leave the document as it was saved.
@@ -134,11 +134,16 @@ if start_wizard("New text effect", TEXT_TITLE):
         check(wait_for(lambda t: (control(t, TEXT_TITLE, GRID) or {}).get("rows") or None, 10) is not None,
               "the grid shows Bounce's settings")
         preview_moves(TEXT_TITLE, "text-bounce")
+    # Typed just before OK, before a preview shows it: OK keeps it too.
+    if edit:
+        click_node(control(read_tree(), TEXT_TITLE, TEXT))
+        xdotool("key", "End")
+        xdotool("type", "!")
     click_node(control(read_tree(), TEXT_TITLE, 1))
     check(window_gone(TEXT_TITLE), "OK closes the text wizard")
     check(save_by_keys(document), "Ctrl+S saves the text effect")
     text = saved().decode("latin-1")
-    check("Wizard" in text, "the saved document holds the typed text")
+    check("\n$tx$\r\nWizard!\r\n" in text, "the saved document holds the text typed last")
     check(BOUNCE_TAG in text, "the saved text has the bounce")
 after_text = saved()
 

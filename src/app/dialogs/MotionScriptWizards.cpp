@@ -357,6 +357,11 @@ void CMotionScriptTextDlg::UpdatePreviewObject()
 
 void CMotionScriptTextDlg::OnOK()
 {
+    // A change whose preview has not been built yet still goes into the
+    // text: OK keeps what the dialog shows, or stays with its message.
+    if (!UpdateData(true) || ValidateInput() != 0)
+        return;
+    UpdatePreviewObject();
     m_strText = GetDlgItemText(IDC_MSW_TEXT);
     CMotionScriptDlg::OnOK();
     FreeEntries();

@@ -87,6 +87,32 @@ void CModifiedFrame::SoundSlot::GiveBack()
     sounds.clear();
 }
 
+std::array<CModifiedFrame::SoundSlot, 2> CModifiedFrame::TakeButtonSounds(const CShapeParent& button)
+{
+    std::array<SoundSlot, 2> slots;
+    if (CSwfSound* sound = button.GetOverSound())
+        slots[0].Add(sound);
+    slots[0].loops = button.GetOverSoundLoops();
+    if (CSwfSound* sound = button.GetDownSound())
+        slots[1].Add(sound);
+    slots[1].loops = button.GetDownSoundLoops();
+    return slots;
+}
+
+void CModifiedFrame::PutButtonSounds(CShapeParent& button, const std::array<SoundSlot, 2>& slots)
+{
+    button.SetOverSound(slots[0].sounds.empty() ? nullptr : slots[0].sounds[0]);
+    button.SetOverSoundLoops(slots[0].loops);
+    button.SetDownSound(slots[1].sounds.empty() ? nullptr : slots[1].sounds[0]);
+    button.SetDownSoundLoops(slots[1].loops);
+}
+
+std::vector<const CModifiedFrame::SoundSlot*> CModifiedFrame::HeldSoundSlots() const
+{
+    return {&m_SoundBefore, &m_SoundAfter, &m_ButtonSoundsBefore[0], &m_ButtonSoundsBefore[1],
+            &m_ButtonSoundsAfter[0], &m_ButtonSoundsAfter[1]};
+}
+
 CModifiedFrame::~CModifiedFrame()
 {
     if (m_OwnsShapes)

@@ -3,6 +3,7 @@
 // all-frames mark and the id shared by the states of one all-frames step.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -108,6 +109,15 @@ public:
     };
     bool m_ChangesSound = false;
     SoundSlot m_SoundBefore, m_SoundAfter;
+    // A button's over and down sounds with their loop counts, a slot each,
+    // as a step leaves them: undo and redo across the state put them back
+    // on `m_SoundButton`.
+    CShapeParent* m_SoundButton = nullptr;
+    std::array<SoundSlot, 2> m_ButtonSoundsBefore, m_ButtonSoundsAfter;
+    static std::array<SoundSlot, 2> TakeButtonSounds(const CShapeParent& button);
+    static void PutButtonSounds(CShapeParent& button, const std::array<SoundSlot, 2>& slots);
+    // The slots whose sounds the state holds a use of.
+    std::vector<const SoundSlot*> HeldSoundSlots() const;
     // The drawings of symbols drawn as shapes are shared by every instance
     // and kept in their glyph holders: each holder this step gave a new
     // editing state, with the state before it. Undo across this state

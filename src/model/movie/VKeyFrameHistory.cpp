@@ -104,6 +104,8 @@ void CVKeyFrame::MoveCurrentTo(int index)
             PutActions(state->m_ActionsBefore);
         if (state->m_ChangesSound)
             PutSoundSlot(state->m_SoundBefore);
+        if (state->m_SoundButton)
+            CModifiedFrame::PutButtonSounds(*state->m_SoundButton, state->m_ButtonSoundsBefore);
         CrossHolderSteps(*state, true);
     }
     for (int i = from + 1; from >= 0 && i <= index; ++i) {
@@ -116,6 +118,8 @@ void CVKeyFrame::MoveCurrentTo(int index)
             PutActions(state->m_ActionsAfter);
         if (state->m_ChangesSound)
             PutSoundSlot(state->m_SoundAfter);
+        if (state->m_SoundButton)
+            CModifiedFrame::PutButtonSounds(*state->m_SoundButton, state->m_ButtonSoundsAfter);
         CrossHolderSteps(*state, false);
     }
     if (!m_ValuesKept)
@@ -281,9 +285,8 @@ void CVKeyFrame::DeleteStates(const std::vector<CModifiedFrame*>& states)
     for (CModifiedFrame* state : states) {
         for (int i = 0; i < state->m_Shapes.GetSize(); ++i)
             CollectDefinitions(state->m_Shapes.GetAt(i), shown);
-        if (state->m_ChangesSound)
-            for (const auto* slot : {&state->m_SoundBefore, &state->m_SoundAfter})
-                sounds.insert(slot->sounds.begin(), slot->sounds.end());
+        for (const auto* slot : state->HeldSoundSlots())
+            sounds.insert(slot->sounds.begin(), slot->sounds.end());
         m_ModifiedFrames.RemoveAt(m_ModifiedFrames.Find(state));
         delete state;
     }

@@ -175,8 +175,8 @@ std::map<const CSwfSound*, int> HistorySoundUses(const CTypedPtrArray<CVKeyFrame
     for (int k = 0; k < keyFrames.GetSize(); ++k)
         if (const CVKeyFrame* frame = keyFrames.GetAt(k))
             for (int s = 0; s < frame->m_ModifiedFrames.GetSize(); ++s)
-                if (const CModifiedFrame* state = frame->m_ModifiedFrames.GetAt(s); state && state->m_ChangesSound)
-                    for (const auto* slot : {&state->m_SoundBefore, &state->m_SoundAfter})
+                if (const CModifiedFrame* state = frame->m_ModifiedFrames.GetAt(s))
+                    for (const auto* slot : state->HeldSoundSlots())
                         for (const CSwfSound* sound : slot->sounds)
                             ++uses[sound];
     return uses;
