@@ -252,6 +252,13 @@ window = program.wait_window("symbols.zev - Pellwick", timeout=30)
 if check(window is not None, "pellwick symbols.zev shows its window"):
     xdotool("mousemove", "1279", "1023")
     settle(1.5)
+    # Where the users' guide puts the editing commands in the menus.
+    main = read_tree()
+    depth = [i["text"] for i in (menu_entry(main, "Objects", "Change Depth") or {}).get("items", [])]
+    check(depth == ["Bring Forward", "Send Backward", "Bring to Front", "Send to Back", "Bring Forward Selection...",
+                    "Send Backward Selection..."], f"Objects > Change Depth holds the six depth commands ({depth})")
+    for path in [("Objects", "Color/Image Fill..."), ("Objects", "Draw", "Freehand Shape"), ("Points", "Delete")]:
+        check(menu_entry(main, *path) is not None, " > ".join(path) + " is in the menus")
     keys("ctrl+a")
     menu_keys("F10", "Right", "Right", "Right", "Up", "Return")
     save_by_keys(symbols)
