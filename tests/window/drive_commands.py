@@ -406,6 +406,26 @@ if check(window is not None, "pellwick view.zev shows its window"):
         xdotool("key", "Escape")
         check(wait_for(lambda tree: not any(first in menu_labels(w) for w in shown_menus(tree)), 10) is not None,
               "Escape closes the menu")
+    # The navigation bar's Play Movie and Add Frame hang theirs from the
+    # button's top right corner, extending to the left (above the button at
+    # the screen's bottom).
+    for button, first, last in [(496, "Play in Web Browser", "Play Single Step"),
+                                (860, "Add Copy of Frame", "Add Blank Frame to End")]:
+        node = find_node(main, id=button) if main else None
+        if not check(node is not None, f"the navigation bar has the button {button}"):
+            continue
+        click_node(node)
+        menu = wait_for(lambda tree: next((w for w in shown_menus(tree) if first in menu_labels(w)), None), 15,
+                        f"the button {button} drops its menu")
+        if menu:
+            check(menu_labels(menu)[-1] == last, f"the button {button}'s menu ends with {last} ({menu_labels(menu)})")
+            x, y, w, h = node["rect"]
+            mx, my, mw, mh = menu["rect"]
+            check(abs(mx + mw - (x + w)) <= 2 and (abs(my - y) <= 2 or abs(my + mh - y) <= 2),
+                  f"the menu hangs from the button's top right corner (button {node['rect']}, menu {menu['rect']})")
+        xdotool("key", "Escape")
+        check(wait_for(lambda tree: not any(first in menu_labels(w) for w in shown_menus(tree)), 10) is not None,
+              "Escape closes the menu")
     xdotool("mousemove", "1279", "1023")
     keys("F1")
     opened = wait_for(lambda tree: os.path.exists(OPENED) and open(OPENED).read().strip(), 15, "F1 opens a page")
