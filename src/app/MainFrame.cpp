@@ -1383,7 +1383,10 @@ void CMainFrame::MapCommands()
 void CMainFrame::MapViewCommands()
 {
     OnCommandId(ID_NO_ZOOM, [this] { m_pToolLink->CenterStage(1.0f); });
-    OnUpdateId(ID_NO_ZOOM, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying); });
+    OnUpdateId(ID_NO_ZOOM, [this](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying);
+        ui->SetCheck(GetZoom() == 1.0f);
+    });
     OnCommandId(ID_VIEW_STATUS_BAR, [this] {
         m_bStatusBarOn = !m_bStatusBarOn;
         m_App.m_Settings.bStatusBarOn = m_bStatusBarOn ? 1 : 0;

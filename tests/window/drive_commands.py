@@ -252,6 +252,13 @@ window = program.wait_window("symbols.zev - Pellwick", timeout=30)
 if check(window is not None, "pellwick symbols.zev shows its window"):
     xdotool("mousemove", "1279", "1023")
     settle(1.5)
+    # Where the users' guide puts the editing commands in the menus.
+    main = read_tree()
+    depth = [i["text"] for i in (menu_entry(main, "Objects", "Change Depth") or {}).get("items", [])]
+    check(depth == ["Bring Forward", "Send Backward", "Bring to Front", "Send to Back", "Bring Forward Selection...",
+                    "Send Backward Selection..."], f"Objects > Change Depth holds the six depth commands ({depth})")
+    for path in [("Objects", "Color/Image Fill..."), ("Objects", "Draw", "Freehand Shape"), ("Points", "Delete")]:
+        check(menu_entry(main, *path) is not None, " > ".join(path) + " is in the menus")
     keys("ctrl+a")
     menu_keys("F10", "Right", "Right", "Right", "Up", "Return")
     save_by_keys(symbols)
@@ -396,6 +403,26 @@ if check(window is not None, "pellwick view.zev shows its window"):
             mx, my, mw, mh = menu["rect"]
             check(abs(my - (y + h)) <= 2 and (abs(mx + mw - x) <= 2 or mx <= 0),
                   f"the menu opens below the button, to its left (button {node['rect']}, menu {menu['rect']})")
+        xdotool("key", "Escape")
+        check(wait_for(lambda tree: not any(first in menu_labels(w) for w in shown_menus(tree)), 10) is not None,
+              "Escape closes the menu")
+    # The navigation bar's Play Movie and Add Frame hang theirs from the
+    # button's top right corner, extending to the left (above the button at
+    # the screen's bottom).
+    for button, first, last in [(496, "Play in Web Browser", "Play Single Step"),
+                                (860, "Add Copy of Frame", "Add Blank Frame to End")]:
+        node = find_node(main, id=button) if main else None
+        if not check(node is not None, f"the navigation bar has the button {button}"):
+            continue
+        click_node(node)
+        menu = wait_for(lambda tree: next((w for w in shown_menus(tree) if first in menu_labels(w)), None), 15,
+                        f"the button {button} drops its menu")
+        if menu:
+            check(menu_labels(menu)[-1] == last, f"the button {button}'s menu ends with {last} ({menu_labels(menu)})")
+            x, y, w, h = node["rect"]
+            mx, my, mw, mh = menu["rect"]
+            check(abs(mx + mw - (x + w)) <= 2 and (abs(my - y) <= 2 or abs(my + mh - y) <= 2),
+                  f"the menu hangs from the button's top right corner (button {node['rect']}, menu {menu['rect']})")
         xdotool("key", "Escape")
         check(wait_for(lambda tree: not any(first in menu_labels(w) for w in shown_menus(tree)), 10) is not None,
               "Escape closes the menu")

@@ -120,7 +120,7 @@ if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a r
     check(after.get("This Frame") is True, f"after the delete the point tool is still current ({after})")
     points = checked(open_menu("Points"))
     close_menus()
-    check(points.get("Delete Point") is False, "the point was deleted, Delete Point is not the tool")
+    check(points.get("Delete") is False, "the point was deleted, Points > Delete is not the tool")
     check(objects_rows().get("Select/Move") is False, "Objects > Select/Move is not checked")
     # Objects > Select/Move: objects again.
     menu = open_menu("Objects")

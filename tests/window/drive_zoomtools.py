@@ -103,6 +103,7 @@ options(2)
 click_middle(box1)
 box2 = red_box("zoom2")
 check(box2 is not None and abs(width(box2) - 120) <= 2, f"a click zooms in to 2 ({box2})")
+check((menu_entry(read_tree(), "Options", "No Zoom") or {}).get("checked") is False, "at zoom 2 No Zoom is not checked")
 if box2:
     click_middle(box2)
     box3 = red_box("zoom3")
@@ -120,6 +121,7 @@ if box:
     click_middle(box)
 check(stage_shows(window, expected, "out1") and stage_position(screenshot(window, "out1b"), expected) == shown,
       "zoom 1 centres the canvas: the movie frame is back where it started")
+check((menu_entry(read_tree(), "Options", "No Zoom") or {}).get("checked") is True, "at zoom 1 No Zoom is checked")
 box = red_box("out1c")
 if box:
     click_middle(box)

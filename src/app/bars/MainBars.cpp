@@ -720,15 +720,16 @@ void DropDownFromButton(CMainFrame& frame, platform::UINT id, const std::vector<
             button = bar->GetItem(id);
     ui::CMenu menu;
     FillDropMenu(frame, menu, entries);
-    // Under its button; where a style's bars have none (a command posted by
-    // the guide, say), at the pointer.
+    // Hung from its button's top right corner, extending to the left; where
+    // a style's bars have none (a command posted by the guide, say), at the
+    // pointer.
     POINT at = platform::GetCursorPos();
     if (button) {
         RECT r;
         platform::GetWindowRect(button, &r);
-        at = POINT{r.left, r.bottom};
+        at = POINT{r.right, r.top};
     }
-    ui::TrackPopupMenu(menu, 0, at, frame.GetSafeHwnd());
+    ui::TrackPopupMenu(menu, ui::TPM_RIGHTALIGN, at, frame.GetSafeHwnd());
 }
 
 // The tool bar's Export for Web button: the export commands of the style.
