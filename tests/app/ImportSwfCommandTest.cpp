@@ -126,11 +126,12 @@ TEST_F(ImportSwfCommandTest, TheDialogChoosesHowTheMovieComesIn)
 
     // Cancel in the folder's window ends the import before it reads anything.
     const int importedCount = ShapeCount();
+    const CSwfImportProgressDlg* lastReport = frame.GetSwfImportReport();
     folderCancel_ = true;
     Import([](HWND dialog) { ClickButton(GetDlgItem(dialog, IDOK)); }, "Import SWF as an Editable Movie", movie_);
     folderCancel_ = false;
     EXPECT_EQ(ShapeCount(), importedCount);
-    EXPECT_EQ(frame.GetSwfImportReport(), nullptr);
+    EXPECT_EQ(frame.GetSwfImportReport(), lastReport) << "no new report";
 
     // The editable choice stands; a name that is no movie's is refused.
     const fs::path text = scratch.Write("notes.txt", "no movie");

@@ -859,14 +859,14 @@ TEST(ImportClients, ExtractedMediaTakeNewNamesAndGoWhenTheImportFails)
         } else if (c.setup == kLinkThere) {
             EXPECT_TRUE(fs::is_symlink(taken)) << c.name;
         } else if (c.setup == kFolderThere) {
-            EXPECT_TRUE(fs::is_directory(folder / "out" / "red_Aud1.mp3")) << c.name;
+            EXPECT_TRUE(fs::is_directory(folder / "out" / "red_Aud0.mp3")) << c.name;
         }
         // Exactly the files named are new beside the document.
         std::vector<std::string> made;
         for (const auto& entry : fs::directory_iterator(folder / "out")) {
             const std::string name = entry.path().filename().string();
             if (name != "red.zev" && !((c.setup == kFileThere || c.setup == kLinkThere) && entry.path() == taken) &&
-                !(c.setup == kFolderThere && name == "red_Aud1.mp3"))
+                !(c.setup == kFolderThere && name == "red_Aud0.mp3"))
                 made.push_back(name);
         }
         std::sort(made.begin(), made.end());
