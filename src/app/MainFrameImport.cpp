@@ -363,11 +363,17 @@ void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
             FollowImportedSelection();
         }
     } else {
+        // The movie's pictures and sounds go to the folder the user picks,
+        // offered as the movie's own; Cancel ends the import here.
+        CImportedSwfFolder chosen(CImportedSwfFolder::FolderOf(path), this);
+        if (chosen.DoModal() != ui::IDOK)
+            return;
         swfimport::SwfImportOptions options;
         options.startFrame = State().m_CurrentFrame;
         options.adoptMovieProperties = m_bSwfUseSize != 0;
-        // Pictures and sounds go beside the document, else beside the movie.
-        const std::filesystem::path folder = doc->GetDocFolder().empty()
+        // None typed: beside the document, else beside the movie.
+        const std::filesystem::path folder = !chosen.m_strFolder.empty() ? platform::MapPath(chosen.m_strFolder)
+                                             : doc->GetDocFolder().empty()
                                                  ? platform::MapPath(path).parent_path()
                                                  : platform::MapPath(doc->GetDocFolder());
         options.mediaFolder = folder.string();

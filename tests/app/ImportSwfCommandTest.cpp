@@ -9,6 +9,7 @@
 #include <string>
 
 #include "SwfBuilder.h"
+#include "../support/ToolTips.h"
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
 #include "import/swf/SwfAsObjectDetails.h"
@@ -64,6 +65,13 @@ protected:
                 SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), path.string());
                 ClickButton(GetDlgItem(chooser, IDOK));
             });
+        // An editable movie's pictures and sounds go to a folder asked for.
+        if (title == "Import SWF as an Editable Movie" && path.extension() == ".swf")
+            driver.ExpectDialog(IDD_IMPORTED_SWF_FOLDER, [this](HWND dialog) {
+                folderShown_ = GetWindowText(GetDlgItem(dialog, IDC_SWF_FOLDER));
+                folderTip_ = TipOf(GetDlgItem(dialog, IDC_SWF_FOLDER_BROWSE));
+                ClickButton(GetDlgItem(dialog, folderCancel_ ? IDCANCEL : IDOK));
+            });
         if (then)
             then(driver);
         frame.RunCommand(kImportSwf);
@@ -74,6 +82,8 @@ protected:
     }
     int ShapeCount() const { return static_cast<int>(doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().size()); }
 
+    std::string folderShown_, folderTip_;
+    bool folderCancel_ = false;
     fs::path cwd_ = fs::current_path();
     fs::path movie_;
     CZevDoc doc;
@@ -83,7 +93,12 @@ protected:
 TEST_F(ImportSwfCommandTest, TheDialogChoosesHowTheMovieComesIn)
 {
     const int before = ShapeCount();
-    Import(nullptr);
+    std::string helpTip;
+    Import([&helpTip](HWND dialog) {
+        helpTip = TipOf(GetDlgItem(dialog, IDC_IMPORT_SWF_HELP));
+        ClickButton(GetDlgItem(dialog, IDCANCEL));
+    });
+    EXPECT_EQ(helpTip, "Help");
     EXPECT_EQ(ShapeCount(), before) << "Cancel imports nothing";
     EXPECT_EQ(frame.State().m_nCurrentTool, 32882) << "the select tool, not the import, is current";
 
@@ -106,6 +121,17 @@ TEST_F(ImportSwfCommandTest, TheDialogChoosesHowTheMovieComesIn)
         ClickButton(GetDlgItem(dialog, IDOK));
     }, "Import SWF as an Editable Movie", movie_);
     EXPECT_GT(ShapeCount(), placedCount);
+    EXPECT_EQ(folderShown_, movie_.parent_path().string()) << "the folder asked for starts at the movie's";
+    EXPECT_EQ(folderTip_, "Select Path");
+
+    // Cancel in the folder's window ends the import before it reads anything.
+    const int importedCount = ShapeCount();
+    const CSwfImportProgressDlg* lastReport = frame.GetSwfImportReport();
+    folderCancel_ = true;
+    Import([](HWND dialog) { ClickButton(GetDlgItem(dialog, IDOK)); }, "Import SWF as an Editable Movie", movie_);
+    folderCancel_ = false;
+    EXPECT_EQ(ShapeCount(), importedCount);
+    EXPECT_EQ(frame.GetSwfImportReport(), lastReport) << "no new report";
 
     // The editable choice stands; a name that is no movie's is refused.
     const fs::path text = scratch.Write("notes.txt", "no movie");

@@ -644,7 +644,7 @@ TEST_F(SwfImport, Mp3SoundsAreExtractedBesideTheDocumentAndStartInTheirFrame)
     ASSERT_TRUE(report.ok) << report.error;
     EXPECT_EQ(report.sounds, 1);
     EXPECT_EQ(report.warnings, std::vector<std::string>{"Missing sound"});
-    std::ifstream in(folder / "intro_Aud1.mp3", std::ios::binary);
+    std::ifstream in(folder / "intro_Aud0.mp3", std::ios::binary);
     EXPECT_EQ(Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), frames);
     ASSERT_EQ(report.keyFrames, 2);
     EXPECT_EQ(Main().GetKeyFrame(0)->Sounds().GetSize(), 0);
@@ -917,7 +917,7 @@ TEST_F(SwfImport, StreamSoundsAreWrittenFrameByFrameFromTheFrameTheyStart)
     ASSERT_TRUE(report.ok) << report.error;
     EXPECT_EQ(report.sounds, 1);
     EXPECT_EQ(report.warnings, std::vector<std::string>{"Bad MP3 frame header"});
-    std::ifstream in(folder / "s_Aud1.mp3", std::ios::binary);
+    std::ifstream in(folder / "s_Aud0.mp3", std::ios::binary);
     const Bytes written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_EQ(written.size(), 193u + 50u);
     EXPECT_TRUE(std::equal(frame.begin(), frame.end(), written.begin()));

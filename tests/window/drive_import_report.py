@@ -5,7 +5,8 @@ on an X server: the "SWF Import Report" window follows the import.
 Opens a copy of a document of three shapes, chooses "Flash Movie" in File >
 Import..., "Import as an editable movie" and OK in "Import SWF Flash Movie",
 and types the path of a 60 x 40 SWF that holds one tag the import cannot
-carry (a free-character tag). The report shows "Done", the button "Close",
+carry (a free-character tag); the folder for its pictures and sounds is
+offered as the movie's, "..." with its tip, and OK takes it. The report shows "Done", the button "Close",
 the bar filled and "Missing free character" under Missing Elements; Close
 lets the window go.
 
@@ -24,8 +25,9 @@ PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
 
 KIND_SWF, OK, AS_EDITABLE = 1758, 1, 1722
-STATUS, CLOSE, MISSING, BAR = 1633, 2, 1736, 1727
+STATUS, CLOSE, MISSING, BAR, HELP = 1633, 2, 1736, 1727, 1674
 REPORT = "SWF Import Report"
+FOLDER, FOLDER_EDIT, FOLDER_BROWSE = "Folder for Imported Images and Sounds", 1400, 1401
 
 
 def write_swf(path, width, height):
@@ -57,6 +59,7 @@ if chooser:
     check(window_gone("Import", 10), "OK with Flash Movie chosen closes the kinds")
 how = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in")
 if how:
+    check((find_node(how, id=HELP) or {}).get("tip") == "Help", "its help button has its tip")
     click_node(find_node(how, id=AS_EDITABLE))
     settle()
     click_node(find_node(how, id=OK))
@@ -64,6 +67,12 @@ if how:
         settle()
         xdotool("type", "--delay", "5", movie)
         xdotool("key", "Return")
+    folder = tree_window(FOLDER, 20, "the import asks where the movie's pictures and sounds go")
+    if folder:
+        check((find_node(folder, id=FOLDER_EDIT) or {}).get("text") == WORK,
+              f"the folder offered is the movie's ({(find_node(folder, id=FOLDER_EDIT) or {}).get('text')!r})")
+        check((find_node(folder, id=FOLDER_BROWSE) or {}).get("tip") == "Select Path", "... has its tip")
+        click_node(find_node(folder, id=OK))
 report = wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == REPORT and w["visible"]
                                      and (find_node(w, id=STATUS) or {}).get("text") == "Done"), None),
                   30, "the import shows its report, done")

@@ -325,7 +325,7 @@ private:
     Timeline* m_Current = nullptr;
     std::vector<uint8_t> m_JpegTables;
     int m_Images = 0;
-    int m_SoundFiles = 1;
+    int m_SoundFiles = 0;
     // Init actions read so far: the order number of the next.
     int m_InitClips = 0;
     bool m_Failed = false;

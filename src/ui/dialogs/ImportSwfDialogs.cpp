@@ -54,8 +54,18 @@ CImportSwfWarningsDlg::CImportSwfWarningsDlg(int importMode, int useSwfSize, int
 bool CImportSwfWarningsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_IMPORT_SWF_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
+        m_ToolTip.Activate(true);
+    }
     SetMode(m_nImportMode == 1 ? 1 : 0);
     return true;
+}
+
+bool CImportSwfWarningsDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void CImportSwfWarningsDlg::SetMode(int mode)
@@ -99,6 +109,22 @@ std::string CImportedSwfFolder::FolderOf(const std::string& path)
 {
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+bool CImportedSwfFolder::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_SWF_FOLDER_BROWSE), platform::LoadString(IDS_SELECT_PATH));
+        m_ToolTip.Activate(true);
+    }
+    return true;
+}
+
+bool CImportedSwfFolder::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void CImportedSwfFolder::DoDataExchange(ui::CDataExchange* dx)

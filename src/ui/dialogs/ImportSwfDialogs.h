@@ -22,9 +22,11 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     void SetMode(int mode);
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 // "Folder for Imported Images and Sounds", or with the metafile import's
@@ -39,7 +41,12 @@ public:
     std::string m_strFolder;
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(ui::CDataExchange* dx) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
+
+private:
+    ui::CToolTipCtrl m_ToolTip;
 };
 
 // "SWF Import Report": progress, the elements left out, and Stop; Close

@@ -801,16 +801,16 @@ TEST(ImportClients, ExtractedMediaTakeNewNamesAndGoWhenTheImportFails)
         std::string picture;     // the picture written ("" none)
         std::string soundFile;   // the sound written ("" none)
     } cases[] = {
-        {"fresh", &media, kNone, 0, "Imported 1 key frames", "red_Img0.png", "red_Aud1.mp3"},
-        {"file-there", &media, kFileThere, 0, "Imported 1 key frames", "red_Img1.png", "red_Aud1.mp3"},
-        {"link-there", &media, kLinkThere, 0, "Imported 1 key frames", "red_Img1.png", "red_Aud1.mp3"},
-        {"folder-there", &media, kFolderThere, 0, "Imported 1 key frames", "red_Img0.png", "red_Aud2.mp3"},
+        {"fresh", &media, kNone, 0, "Imported 1 key frames", "red_Img0.png", "red_Aud0.mp3"},
+        {"file-there", &media, kFileThere, 0, "Imported 1 key frames", "red_Img1.png", "red_Aud0.mp3"},
+        {"link-there", &media, kLinkThere, 0, "Imported 1 key frames", "red_Img1.png", "red_Aud0.mp3"},
+        {"folder-there", &media, kFolderThere, 0, "Imported 1 key frames", "red_Img0.png", "red_Aud1.mp3"},
         {"cannot-write", &media, kSmallFiles, 1, "cannot write ", "", ""},
         {"too-long", &still, kNone, 1, "more than 65536 frames", "", ""},
         // The media are written, the document is not: none of them stay.
         {"unsaveable", &small, kUnsaveable, 1, "Imported 1 key frames", "", ""},
         // The document named without a folder: the media go beside it all the same.
-        {"relative", &media, kRelative, 0, "Imported 1 key frames", "red_Img0.png", "red_Aud1.mp3"},
+        {"relative", &media, kRelative, 0, "Imported 1 key frames", "red_Img0.png", "red_Aud0.mp3"},
         {"emf-relative", &emf, kRelative, 0, "", "red_Img0.bmp", ""},
         {"emf-file-there", &emf, kFileThere, 0, "", "red_Img1.bmp", ""},
         {"emf-link-there", &emf, kLinkThere, 0, "", "red_Img1.bmp", ""},
@@ -832,7 +832,7 @@ TEST(ImportClients, ExtractedMediaTakeNewNamesAndGoWhenTheImportFails)
         if (c.setup == kLinkThere)
             fs::create_symlink(outside, taken);
         if (c.setup == kFolderThere)
-            fs::create_directories(folder / "out" / "red_Aud1.mp3");
+            fs::create_directories(folder / "out" / "red_Aud0.mp3");
         ProgramRun run;
         if (c.setup == kSmallFiles || c.setup == kUnsaveable) {
             // Files past 4 blocks (the picture is larger), or past 2 (the
@@ -859,14 +859,14 @@ TEST(ImportClients, ExtractedMediaTakeNewNamesAndGoWhenTheImportFails)
         } else if (c.setup == kLinkThere) {
             EXPECT_TRUE(fs::is_symlink(taken)) << c.name;
         } else if (c.setup == kFolderThere) {
-            EXPECT_TRUE(fs::is_directory(folder / "out" / "red_Aud1.mp3")) << c.name;
+            EXPECT_TRUE(fs::is_directory(folder / "out" / "red_Aud0.mp3")) << c.name;
         }
         // Exactly the files named are new beside the document.
         std::vector<std::string> made;
         for (const auto& entry : fs::directory_iterator(folder / "out")) {
             const std::string name = entry.path().filename().string();
             if (name != "red.zev" && !((c.setup == kFileThere || c.setup == kLinkThere) && entry.path() == taken) &&
-                !(c.setup == kFolderThere && name == "red_Aud1.mp3"))
+                !(c.setup == kFolderThere && name == "red_Aud0.mp3"))
                 made.push_back(name);
         }
         std::sort(made.begin(), made.end());
