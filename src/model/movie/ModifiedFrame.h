@@ -183,6 +183,8 @@ public:
         // A placed movie's embedding and parameters; a text field's variable.
         int embed = 0;
         std::string text;
+        // A text field's switches (read only, border, word wrap and the like).
+        std::vector<int> fieldOptions;
         // A jQuery Mobile widget's attribute values, by attribute.
         std::vector<std::string> attributes;
         // A tree component's elements, copied whole.
