@@ -80,9 +80,9 @@ with open(svg, "w") as f:
 document = os.path.join(WORK, "rows.zev")
 subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
 KINDS = [("Shape", (60, 50)), ("Button", (190, 50)), ("Text", (230, 190)), ("Field", (100, 140))]
-# A dynamic text field's own choices; its other rows open the dialogs the
-# text's rows open.
-FIELD_ROWS = {"Is read only", "Word wrap"}
+# A dynamic text field's own rows; its others open the dialogs the text's
+# rows open.
+FIELD_ROWS = {"Text", "Is read only", "Word wrap"}
 # Rows whose change is not one undo step by design: the conversion to a
 # symbol replaces the object's definition and starts the history anew.
 NOT_UNDONE = {"Is a symbol": "the conversion starts the history anew"}

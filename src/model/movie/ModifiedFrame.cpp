@@ -324,12 +324,14 @@ bool SameTree(const CTreeComponentTreeItem* a, const CTreeComponentTreeItem* b)
 
 namespace {
 
-// The text field's switches that its property rows set, in one order.
+// The text field's switches and type that its property rows set, in one order.
 template <class Field> auto FieldOptionMembers(Field& f)
 {
-    return std::array{&f.m_ReadOnly, &f.m_Selectable, &f.m_Border, &f.m_WordWrap,
-                      &f.m_MultiLine, &f.m_Password, &f.m_ScrollBar, &f.m_Html};
+    return std::array{&f.m_ReadOnly, &f.m_Selectable, &f.m_Border,   &f.m_WordWrap,    &f.m_MultiLine, &f.m_Password,
+                      &f.m_ScrollBar, &f.m_Html,     &f.m_FontSize, &f.m_FieldWeight, &f.m_FieldItalic, &f.m_FieldCharSet};
 }
+
+template <class Field> auto FieldTextMembers(Field& f) { return std::array{&f.m_Text, &f.m_FontName, &f.m_FontAlias}; }
 
 void KeepSharedValues(const CShapeParent& d, CModifiedFrame::KeptValues& out)
 {
@@ -624,6 +626,8 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
         out.text = field->m_VariableName;
         for (const int* option : FieldOptionMembers(*field))
             out.fieldOptions.push_back(*option);
+        for (const std::string* text : FieldTextMembers(*field))
+            out.fieldTexts.push_back(*text);
         return true;
     }
     if (const CJQueryWidgetParameters* attributes = JQueryAttributesOf(definition)) {
@@ -837,6 +841,11 @@ bool CModifiedFrame::RestoreOwnValues(const KeptValues& kept)
         for (size_t i = 0; i < options.size() && i < kept.fieldOptions.size(); ++i) {
             changed = changed || *options[i] != kept.fieldOptions[i];
             *options[i] = kept.fieldOptions[i];
+        }
+        const auto texts = FieldTextMembers(*field);
+        for (size_t i = 0; i < texts.size() && i < kept.fieldTexts.size(); ++i) {
+            changed = changed || *texts[i] != kept.fieldTexts[i];
+            *texts[i] = kept.fieldTexts[i];
         }
         if (changed)
             return true;
