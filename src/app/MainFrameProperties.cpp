@@ -254,19 +254,15 @@ void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
     m_ShownValues = std::move(values);
     FollowSelectedFill();
     std::unique_ptr<CPropertiesDlg> panel = MakePropertiesDlg(m_ShownValues, PropertiesContext());
-    platform::RECT frame;
-    GetWindowRect(&frame);
-    // Every kind opens with the size the user last gave one.
+    // Every kind opens with the size the user last gave one, at the place
+    // of the settings: the last window's when one was closed this run, else
+    // the one read at start-up.
     const int w = std::max(160, ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CX", 260));
     const int h = std::max(160, ui::UiHost().GetProfileInt(CPropertiesDlg::kSizeSection, "CY", 354));
-    platform::RECT at{frame.right - 40 - w, frame.top + 120, frame.right - 40, frame.top + 120 + h};
-    // A replaced window opens where the last one was: the place is kept
-    // with the other floating windows' for the rest of the run.
     const AppSettings& settings = m_App.m_Settings;
-    if (m_bPropertiesPlaced)
-        at = platform::RECT{settings.nXPropertyDlg, settings.nYPropertyDlg, settings.nXPropertyDlg + w,
-                            settings.nYPropertyDlg + h};
-    at = platform::KeepOnWorkArea(at);
+    const platform::RECT at = platform::KeepOnWorkArea(
+        platform::RECT{settings.nXPropertyDlg, settings.nYPropertyDlg, settings.nXPropertyDlg + w,
+                       settings.nYPropertyDlg + h});
     if (!panel->Create(this, at, m_ShownValues))
         return;
     m_bPropertiesOpen = 1;
@@ -311,7 +307,6 @@ void CMainFrame::ClosePropertiesPanel()
     panel->GetWindowRect(&r);
     m_App.m_Settings.nXPropertyDlg = r.left;
     m_App.m_Settings.nYPropertyDlg = r.top;
-    m_bPropertiesPlaced = true;
     panel->DestroyWindow();
 }
 

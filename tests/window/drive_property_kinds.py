@@ -156,9 +156,21 @@ chord(window, "ctrl+g")
 settle()
 check(save_by_keys(document), "Ctrl+S saves the document of every kind")
 
+
+
+def opens_at(x, y, what):
+    """The property window shows with its top-left corner at (x, y)."""
+    panel = window_of(read_tree())
+    check(panel is not None and panel["rect"][:2] == [x, y], f"{what}: {panel and panel['rect'][:2]}")
+
+
+SCREEN_WIDTH = int(xdotool("getdisplaygeometry").split()[0])
 for kind, point in (("drawn shape", DRAWN), ("button", BUTTON), ("movie clip", CLIP), ("group", GROUP_A),
                     ("text", TEXT)):
     kind_window(kind, point)
+    if kind == "drawn shape":
+        # The first window of a run stands where the settings' defaults put it.
+        opens_at(SCREEN_WIDTH - 280, 70, "the first property window opens 280 from the screen's right, 70 down")
 
 # A row's help shows below the tabs.
 click_node(rows_of(read_tree())["Position/size"])
@@ -186,10 +198,19 @@ if kind_window("button", BUTTON):
 check(save_by_keys(document), "Ctrl+S saves the changes")
 close_without_saving(program, window)
 
-# Opened again, the windows show what was saved.
+# Opened again, the windows show what was saved; the window stands where
+# the user's settings say.
+REGISTRY = os.path.join(WORK, "config", "pellwick", "registry.reg")
+with open(REGISTRY) as f:
+    settings = f.read()
+with open(REGISTRY, "w") as f:
+    f.write(settings.replace("[HKEY_CURRENT_USER\\Software\\Pellwick]\n",
+                             '[HKEY_CURRENT_USER\\Software\\Pellwick]\n"nXPropertyDlg"=dword:00000384\n'
+                             '"nYPropertyDlg"=dword:000000c8\n', 1))
 program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
 if kind_window("button", BUTTON):
+    opens_at(900, 200, "the property window opens where the settings put it")
     tab("Behavior")
     check(rows_of(read_tree()).get("Hit area", {}).get("value") == "150 %", "the button keeps its hit area")
 if kind_window("drawn shape", DRAWN):

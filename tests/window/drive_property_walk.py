@@ -2,9 +2,10 @@
 """A walk over the property rows of every kind of object and the Key
 Frames palette's commands, one by one, in each style a user can enter.
 
-A drawing of two rectangles and a text, one rectangle made a button. For
-each kind's window (a drawn shape, a button, a text) every row of its All
-tab is clicked. A row with a drop-down takes another of its choices, a row
+A drawing of two rectangles and a text, one rectangle made a button, and
+a dynamic text field dragged out beside them. For each kind's window (a
+drawn shape, a button, a text; the field's own choices) every row of its
+All tab is clicked. A row with a drop-down takes another of its choices, a row
 with an edit box a new value and Enter: the saved document changes, one
 Ctrl+Z gives the saved bytes of before and Ctrl+Y those of the change. A
 row with a "..." button opens its dialog, which Escape closes with the
@@ -48,7 +49,7 @@ and fails on any row that is not right.
 
 Usage: drive_property_walk.py PELLWICK XVFB_DIR WORK_DIR [--style=STYLE] [PART...]
 STYLE is html5 (the default), jquery, slideshow or wizards. PART is Shape,
-Button, Text, frames, Gif, Video, Image, a component (PushButton, ListBox,
+Button, Text, Field (a dynamic text field), frames, Gif, Video, Image, a component (PushButton, ListBox,
 Volume, Pane, SlideShow, MediaPlayer, Menu, Tree) or JQueryButton; the first
 four when none is given.
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -78,7 +79,10 @@ with open(svg, "w") as f:
             '<text x="220" y="200" font-size="36" fill="#000000">Hello</text></svg>')
 document = os.path.join(WORK, "rows.zev")
 subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
-KINDS = [("Shape", (60, 50)), ("Button", (190, 50)), ("Text", (230, 190))]
+KINDS = [("Shape", (60, 50)), ("Button", (190, 50)), ("Text", (230, 190)), ("Field", (100, 140))]
+# A dynamic text field's own rows; its others open the dialogs the text's
+# rows open.
+FIELD_ROWS = {"Text", "Is read only", "Word wrap"}
 # Rows whose change is not one undo step by design: the conversion to a
 # symbol replaces the object's definition and starts the history anew.
 NOT_UNDONE = {"Is a symbol": "the conversion starts the history anew"}
@@ -118,7 +122,7 @@ def click_stage(point):
 
 
 # The caption of a kind's window where it is not the kind's own word.
-CAPTIONS = {"Image": "Shape", "Gif": "Animated Gif Object", "Video": "Video Object"}
+CAPTIONS = {"Image": "Shape", "Gif": "Animated Gif Object", "Video": "Video Object", "Field": "Dynamic Text"}
 
 
 def kind_window(kind, point):
@@ -421,9 +425,25 @@ if any(kind in PARTS for kind, _ in KINDS):
     # The button, made by the Objects menu's keys.
     click_stage(KINDS[1][1])
     convert_to_button_by_keys()
+    if "Field" in PARTS:
+        # The text field, dragged out with the second entry of the text
+        # button's drawer on free stage; then Select/Move again.
+        x, y, w, h = palette_button_rect(5)
+        xdotool("mousemove", str(x + w - 5), str(y + h - 5), "click", "1")
+        settle()
+        for key in ("Down", "Down", "Return"):
+            xdotool("key", key)
+            settle()
+        xdotool("mousemove", str(STAGE[0] + 40), str(STAGE[1] + 120), "mousedown", "1")
+        for step in range(1, 11):
+            xdotool("mousemove", str(STAGE[0] + 40 + 15 * step), str(STAGE[1] + 120 + 5 * step))
+        xdotool("mouseup", "1")
+        settle()
+        xdotool("key", "space")
+        settle()
     for kind, point in KINDS:
         if kind in PARTS:
-            walk_kind(kind, point)
+            walk_kind(kind, point, FIELD_ROWS if kind == "Field" else None)
     close_without_saving(program, window)
 
 # The placed media, each imported alone into a drawing of one small square

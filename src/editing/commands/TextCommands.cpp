@@ -50,7 +50,8 @@ void CPropertyCommands::TextFieldOption(FieldOption option, int value)
     // Marked modified even when nothing changes: the row was set.
     Changed(false);
     CVKeyFrame* frame = Frame();
-    if (!frame)
+    // One undo step, as every other row's change.
+    if (!frame || !BeginStep(*frame, "Text field"))
         return;
     const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
     for (ShapeByFrame* record : records)

@@ -155,6 +155,8 @@ bool EditDynamicText(CToolRegistry& registry)
     CDynamicText tool(*fields.back(), registry);
     if (!tool.AskText())
         return false;
+    // One undo step, taken before the fields change.
+    keyFrame->BeginModification(0, "Text field type", 0);
     const bool embedChanged = tool.ApplyToSelectedFields(*keyFrame);
     for (CTextField* field : fields) {
         field->SetText(tool.Text());

@@ -1,6 +1,7 @@
 #include "model/movie/ModifiedFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <string_view>
 
@@ -349,6 +350,15 @@ bool SameTree(const CTreeComponentTreeItem* a, const CTreeComponentTreeItem* b)
 
 namespace {
 
+// The text field's switches and type that its property rows set, in one order.
+template <class Field> auto FieldOptionMembers(Field& f)
+{
+    return std::array{&f.m_ReadOnly, &f.m_Selectable, &f.m_Border,   &f.m_WordWrap,    &f.m_MultiLine, &f.m_Password,
+                      &f.m_ScrollBar, &f.m_Html,     &f.m_FontSize, &f.m_FieldWeight, &f.m_FieldItalic, &f.m_FieldCharSet};
+}
+
+template <class Field> auto FieldTextMembers(Field& f) { return std::array{&f.m_Text, &f.m_FontName, &f.m_FontAlias}; }
+
 void KeepSharedValues(const CShapeParent& d, CModifiedFrame::KeptValues& out)
 {
     out.isMask = d.m_IsMask, out.maskDepth = d.m_MaskDepth, out.morph = d.m_NmFlag;
@@ -640,6 +650,10 @@ bool CModifiedFrame::KeepValues(CShapeParent& definition, KeptValues& out)
     }
     if (const auto* field = dynamic_cast<const CTextField*>(&definition)) {
         out.text = field->m_VariableName;
+        for (const int* option : FieldOptionMembers(*field))
+            out.fieldOptions.push_back(*option);
+        for (const std::string* text : FieldTextMembers(*field))
+            out.fieldTexts.push_back(*text);
         return true;
     }
     if (const CJQueryWidgetParameters* attributes = JQueryAttributesOf(definition)) {
@@ -846,9 +860,21 @@ bool CModifiedFrame::RestoreOwnValues(const KeptValues& kept)
         attributes->m_Values = kept.attributes;
         return RestoreWidgetText(*kept.definition, kept) || changed;
     }
-    if (auto* field = dynamic_cast<CTextField*>(kept.definition); field && field->m_VariableName != kept.text) {
+    if (auto* field = dynamic_cast<CTextField*>(kept.definition)) {
+        bool changed = field->m_VariableName != kept.text;
         field->m_VariableName = kept.text;
-        return true;
+        const auto options = FieldOptionMembers(*field);
+        for (size_t i = 0; i < options.size() && i < kept.fieldOptions.size(); ++i) {
+            changed = changed || *options[i] != kept.fieldOptions[i];
+            *options[i] = kept.fieldOptions[i];
+        }
+        const auto texts = FieldTextMembers(*field);
+        for (size_t i = 0; i < texts.size() && i < kept.fieldTexts.size(); ++i) {
+            changed = changed || *texts[i] != kept.fieldTexts[i];
+            *texts[i] = kept.fieldTexts[i];
+        }
+        if (changed)
+            return true;
     }
     if (auto* text = dynamic_cast<CShapeText*>(kept.definition); text && kept.staticText)
         return RestoreStaticText(*text, kept);
