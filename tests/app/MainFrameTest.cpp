@@ -152,7 +152,7 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
         {ID_SCOPE_THIS_FRAME, "C", "C"},
         {ID_SCOPE_ALL_FRAMES, "E", "E"},
         {ID_ZOOM_IN, "E", "E"},
-        {ID_NO_ZOOM, "E", "E"},
+        {ID_NO_ZOOM, "C", "C"},  // checked at zoom 1
         {ID_VIEW_STATUS_BAR, "C", "C"},
         // The document's export, play and movie commands.
         {4000, "E", "E"},
