@@ -213,6 +213,11 @@ if browse:
     click_node(node(BROWSE_TITLE, text="Preview"))
     page = wait_for(lambda t: os.path.exists(OPENED) and open(OPENED).read().strip(), 30,
                     "Preview opens a page in the user's browser")
+    # The program deletes its preview page when it closes: a copy is played.
+    if page and os.path.exists(page):
+        kept = os.path.join(os.path.dirname(page), "previewed-page.html")
+        shutil.copy(page, kept)
+        page = kept
     click_node(node(BROWSE_TITLE, text="Add to canvas"))
     answer_message("Add selected item to current keyframe?")
     xdotool("key", "Escape")
