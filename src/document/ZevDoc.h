@@ -853,6 +853,9 @@ public:
     unsigned GetFileAttributeFlags() const;
     // The setting is above 8, or the export now running targets above 8.
     bool IsAS3() const;
+    // Whether objects of a document of player version `a` may go into one of
+    // `b`: versions on both sides of 9 (ActionScript 2 and 3) don't mix.
+    static bool SameScriptFamily(int a, int b) { return (a < 9) == (b < 9); }
     bool IsSwfVersion10OrLater() const;
     std::string GetSceneName(int scene) const override;
     std::string GetKeyFrameLabel(int keyFrame) const;

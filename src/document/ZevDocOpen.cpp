@@ -311,7 +311,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     if (HasDuplicateInstanceNames())
         common::TellString(IDS_DUPLICATE_INSTANCE_NAMES);
 
-    if (bufferKind && oldSwfVersion != 0 && (oldSwfVersion < 9) == (m_SwfVersion < 9) && m_CurrentMovie)
+    if (bufferKind && oldSwfVersion != 0 && SameScriptFamily(oldSwfVersion, m_SwfVersion) && m_CurrentMovie)
         m_CurrentMovie->CarryBufferIn(bufferKind, 0, 0);
 
     m_NeedsMainMovie = 0;

@@ -43,11 +43,6 @@ bool HoldsDefinition(const CVKeyFrame& frame, const CShapeParent* definition)
     return false;
 }
 
-// Whether objects copied from a document of the player version `copied` may
-// go into one of `current`: ActionScript 2 and 3 objects do not mix, as the
-// edit buffer is dropped on opening a document across version 9.
-bool SameScriptFamily(int copied, int current) { return (copied < 9) == (current < 9); }
-
 // The player version ("$fv$") of the document a buffer file was copied
 // from; automatic (-2) when its header names none.
 int CopiedPlayerVersion(const fs::path& file)
@@ -172,7 +167,7 @@ bool CEditCommands::LoadBufferFromClipboard()
     std::error_code error;
     if (!fs::is_regular_file(from, error))
         return false;
-    if (!SameScriptFamily(CopiedPlayerVersion(from), m_Host.EditedDocument()->m_SwfVersion))
+    if (!CZevDoc::SameScriptFamily(CopiedPlayerVersion(from), m_Host.EditedDocument()->m_SwfVersion))
         return false;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
     if (error)
@@ -320,7 +315,7 @@ bool CEditCommands::CanPaste() const
     const std::string path = PersistentBufferPath();
     const CZevDoc* doc = m_Host.EditedDocument();
     return doc && !path.empty() && fs::is_regular_file(platform::MapPath(path), error) &&
-           SameScriptFamily(CopiedPlayerVersion(platform::MapPath(path)), doc->m_SwfVersion);
+           CZevDoc::SameScriptFamily(CopiedPlayerVersion(platform::MapPath(path)), doc->m_SwfVersion);
 }
 
 bool CEditCommands::PasteObjects(bool completeCopy)
