@@ -108,6 +108,13 @@
     this.t(first, last, p1, from1, to1, ease, options);
     return this.t(first, last, p2, from2, to2, ease, options);
   };
+  // Straight tweens through a value at each key frame: one call for what
+  // would be a tween from each key frame to the next.
+  D.prototype.k = function (frames, prop, values, options) {
+    for (var i = 0; i + 1 < frames.length; i++)
+      this.t(frames[i], frames[i + 1], prop, values[i], values[i + 1], null, options);
+    return this;
+  };
   // A button's actions, run in the order they were given on a press.
   D.prototype.act = function (run) {
     (this.acts = this.acts || []).push(run);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../model/clients/CommandSupport.h"
@@ -1877,6 +1878,33 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
          {".tw(Tw.get(v", ",{$:", ".m(", ".t({r:", ".t({alpha:"}},
+        // An octagon crossing the stage and back over three key frames, its
+        // border growing and shrinking: each value tweens through its key
+        // frames in one call, the border's width among them.
+        {"border",
+         [&] {
+             NSidedShape* d = Definition(Main(), "octagon");
+             Polygon(Main(), d, 0, 150, 150, 8, 50, 0x2040D0)->SetOutlineThickness(2);
+             for (const auto& [from, dx, width] : {std::tuple{0, 220.0f, 6}, std::tuple{1, -120.0f, 3}}) {
+                 CVKeyFrame* frame = Main().m_KeyFrames.GetAt(from)->Duplicate();
+                 Main().AddKeyFrame(frame);
+                 ShapeByFrame* r = frame->FindShapeByDefinition(d);
+                 for (int i = 0; i < r->GetVertexCount(); ++i)
+                     r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + dx);
+                 r->SetOutlineThickness(width);
+             }
+             int k = 0;
+             for (int t : {4, 4, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
+         },
+         {},
+         // The stage draws an in-between's border with a whole-pixel pen
+         // thinner than the blend the page and the SWF draw.
+         29,
+         true,
+         {"var k0 = [0,5,10];", "v0.k(k0,'src[6]',[", "v0.k(k0,'src[2]',[2,6,3]);"},
+         1,
+         false},
         // A square whose span is eased, and a shape whose key frames share
         // no points: the stage's in-betweens are not a straight blend.
         {"eased",

@@ -118,6 +118,13 @@ void AddBitmap(VectorPath& p, const std::vector<std::string>& items)
     p.placeAt = 7;
 }
 
+// The border's width tweens as the path numbers do: the last of them.
+void TweenBorderWidth(VectorPath& p, float width)
+{
+    p.numbers.push_back(2);
+    p.values.push_back(width);
+}
+
 // The fill and the border each with its own transparency, as the stage
 // draws a shape whose border does not fade with its body; a gradient keeps
 // its bands' own, and a picture is drawn as transparent as its fill colour.
@@ -138,6 +145,75 @@ std::string Joined(const VectorPath& p)
         s += (i ? "," : "") + p.items[i];
     return s;
 }
+
+// Straight tweens of an object's values from key frame to key frame. While
+// each tween of a value begins where its last one ended, they are written as
+// one call with the value at each key frame, and the frames are declared
+// once for every value and object that shares them: a tween call per value
+// per key frame made pages several times their movie's size.
+class KeyRuns {
+public:
+    KeyRuns(std::ostream& out, std::map<std::string, std::string>& frameLists, std::string name)
+        : m_Out(out), m_FrameLists(frameLists), m_Name(std::move(name))
+    {
+    }
+    // The tween of `prop` from `from` at frame `a` to `to` at the key frame
+    // `b`, and the one call that writes it alone.
+    void Add(const std::string& prop, int a, const std::string& from, int b, const std::string& to, std::string call,
+             const std::string& options = {})
+    {
+        for (Run& run : m_Runs)
+            if (run.prop == prop) {
+                if (run.frames.back() == a && run.values.back() == from) {
+                    run.frames.push_back(b);
+                    run.values.push_back(to);
+                    return;
+                }
+                Write(run);
+                run = Run{prop, options, {a, b}, {from, to}, std::move(call)};
+                return;
+            }
+        m_Runs.push_back(Run{prop, options, {a, b}, {from, to}, std::move(call)});
+    }
+    // Writes every run: what is written after them comes after them in
+    // the object's tween lists too.
+    void Flush()
+    {
+        for (Run& run : m_Runs)
+            Write(run);
+        m_Runs.clear();
+    }
+
+private:
+    struct Run {
+        std::string prop, options;
+        std::vector<int> frames;
+        std::vector<std::string> values;
+        std::string call;
+    };
+    void Write(const Run& run)
+    {
+        if (run.frames.size() == 2) {
+            m_Out << run.call;
+            return;
+        }
+        std::string frames = "[";
+        for (std::size_t i = 0; i < run.frames.size(); ++i)
+            frames += (i ? "," : "") + std::to_string(run.frames[i]);
+        frames += "]";
+        auto [at, added] = m_FrameLists.try_emplace(frames, "k" + std::to_string(m_FrameLists.size()));
+        if (added)
+            m_Out << "var " << at->second << " = " << frames << ";" << kOwnEol;
+        m_Out << m_Name << ".k(" << at->second << ",'" << run.prop << "',[";
+        for (std::size_t i = 0; i < run.values.size(); ++i)
+            m_Out << (i ? "," : "") << run.values[i];
+        m_Out << "]" << (run.options.empty() ? "" : ",") << run.options << ");" << kOwnEol;
+    }
+    std::ostream& m_Out;
+    std::map<std::string, std::string>& m_FrameLists;
+    std::vector<Run> m_Runs;
+    std::string m_Name;
+};
 
 // A placed object's matrix terms, place and alpha at one frame.
 struct Placement {
@@ -185,6 +261,8 @@ private:
     std::string MaskText(const SwfOutline& o) const;
     std::string MaskName(const std::string& text);
     std::map<std::string, std::string> m_Masks;
+    // Frame lists of the key-frame tweens, by their text: each declared once.
+    std::map<std::string, std::string> m_FrameLists;
     Sample SampleOf(const ShapeByFrame& r) const;
     bool Declare(ShapeByFrame& r, const std::string& name, const std::string& wrapper, const std::string& colour,
                  bool wrap, int ox, int oy);
@@ -685,6 +763,8 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                                    r->GetOutlineTransparency());
             keys[k].sample.alpha = 1;
         }
+        if (keys[k].path.ok)
+            TweenBorderWidth(keys[k].path, o.Lined ? r->GetScaledOutlineThickness() : 0.0f);
         m_Keys[k]->ResolveMasks(0);
         keys[k].mask = r->m_MaskRecord;
         keys[k].maskText = MaskText(keys[k].mask);
@@ -782,7 +862,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             steady = false;
     for (int k = first; k <= last; ++k)
         if (keys[k].record && (keys[k].path.layout != f.path.layout || keys[k].path.values.size() != f.path.values.size() ||
-                               keys[k].path.items[1] != f.path.items[1] || keys[k].path.items[2] != f.path.items[2] ||
+                               keys[k].path.items[1] != f.path.items[1] ||
                                (keys[k].path.items[4] == "''") != (f.path.items[4] == "''")))
             steady = false;
     if (!steady) {
@@ -818,6 +898,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         m_Out << sampled.str();
         return;
     }
+    KeyRuns runs(m_Out, m_FrameLists, name);
     int prev = first;
     for (int k = first; k <= last; ++k) {
         if (!keys[k].record)
@@ -847,7 +928,9 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                 }
                 const float q = static_cast<float>(step) / static_cast<float>(n);
                 const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0);
-                const VectorPath p = Path(o, tween->GetBodyColorAt(step), o.Filled, 0.0f, 0, m_X0, m_Y0);
+                VectorPath p = Path(o, tween->GetBodyColorAt(step), o.Filled, 0.0f, 0, m_X0, m_Y0);
+                if (p.ok)
+                    TweenBorderWidth(p, o.Lined ? tween->GetScaledBorderWidthAt(step) : 0.0f);
                 if (p.layout != a.path.layout || p.values.size() != a.path.values.size()) {
                     linear = false;
                     break;
@@ -869,36 +952,47 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         const bool atLast = k == m_K - 1;
         if (linear) {
             const int end = atLast ? w : w - 1;
+            auto call = [&](const std::string& prop, const std::string& from, const std::string& to) {
+                return name + ".t(" + std::to_string(m) + "," + std::to_string(end) + ",'" + prop + "'," + from + "," +
+                       to;
+            };
             for (std::size_t i = 0; i < b.path.values.size(); ++i) {
                 const float to = b.path.values[i];
                 if (to == last_[i] && !started[i])
                     continue;
                 started[i] = true;
-                const float v = atLast ? to : Short(last_[i], to, n);
-                m_Out << name << ".t(" << m << "," << end << ",'src[" << b.path.numbers[i] << "]',"
-                      << PathNumber(last_[i], m_C.precision) << "," << PathNumber(v, m_C.precision) << ");" << kOwnEol;
+                const std::string prop = "src[" + std::to_string(b.path.numbers[i]) + "]";
+                const std::string from = PathNumber(last_[i], m_C.precision);
+                const std::string v = PathNumber(atLast ? to : Short(last_[i], to, n), m_C.precision);
+                runs.Add(prop, m, from, w, PathNumber(to, m_C.precision), call(prop, from, v) + ");" + kOwnEol);
                 last_[i] = to;
             }
             if (filled && (b.sample.colour != lastColour || colourStarted)) {
                 colourStarted = true;
                 const unsigned v = atLast ? b.sample.colour : ShortColour(lastColour, b.sample.colour, n);
-                m_Out << name << ".t(" << m << "," << end << ",'src[4]',0x" << Hex6(lastColour) << ",0x"
-                      << Hex6(v) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
+                const std::string options = "TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP";
+                runs.Add("src[4]", m, "0x" + Hex6(lastColour), w, "0x" + Hex6(b.sample.colour),
+                         call("src[4]", "0x" + Hex6(lastColour), "0x" + Hex6(v)) + ",Ease.LINEAR," + options + ");" +
+                             kOwnEol,
+                         options);
                 lastColour = b.sample.colour;
             }
             if (b.sample.alpha != lastAlpha || alphaStarted) {
                 alphaStarted = true;
                 const float v = atLast ? b.sample.alpha : Short(lastAlpha, b.sample.alpha, n);
-                m_Out << name << ".t(" << m << "," << end << ",'alpha'," << Real(lastAlpha) << "," << Real(v) << ");"
-                      << kOwnEol;
+                runs.Add("alpha", m, Real(lastAlpha), w, Real(b.sample.alpha),
+                         call("alpha", Real(lastAlpha), Real(v)) + ");" + kOwnEol);
                 lastAlpha = b.sample.alpha;
             }
             show(m, w);
             // No tween starts here: the key frame's own values from its
             // first frame.
-            if (!atLast && (k == last || !keys[k + 1].record))
+            if (!atLast && (k == last || !keys[k + 1].record)) {
+                runs.Flush();
                 HoldAt(name, w, b.path, b.sample, started, colourStarted, alphaStarted);
+            }
         } else {
+            runs.Flush();
             // The span from the sampled shapes; the object jumps to the key
             // frame's values at its first frame. At the span's own first
             // frame it stands as that key frame has it, not where a tween
@@ -939,6 +1033,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         toAbsent(k);
         prev = k;
     }
+    runs.Flush();
     if (const std::string mask = MaskName(f.maskText); !mask.empty())
         m_Out << name << ".mask = " << mask << ";" << kOwnEol;
     const bool always = shown.size() == 1 && shown[0].first == 0 && shown[0].second >= m_S[m_K - 1];
