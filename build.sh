@@ -147,8 +147,8 @@ bench)
     for dir in bench/*/; do
         name=$(basename "$dir")
         [[ -e "$dir/CMakeLists.txt" ]] || continue  # common/ is shared code, not a benchmark
-        # Every program the folder makes (html5/ makes two).
-        for program in $(sed -n 's/^pellwick_bench(\([A-Za-z0-9_]*\).*/\1/p' "$dir/CMakeLists.txt"); do
+        # Every program the folder makes (html5/ makes three).
+        for program in $(sed -n 's/^[[:space:]]*pellwick_bench(\([A-Za-z0-9_]*\).*/\1/p' "$dir/CMakeLists.txt"); do
             [[ -x "build-bench/bench/$name/$program" ]] || { failed+=("$program"); continue; }
             "build-bench/bench/$name/$program" || failed+=("$program")
         done

@@ -2012,8 +2012,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          // On the own runtime the clip is one container whose terms tween
-         // over the straight span; the button keeps its states.
-         {" = new D(D.CONTAINER);", ".t(0,5,'ma',1,0.866);", ".t(0,5,'alpha',1,0.608);", "btn0.up = "}},
+         // through its key frames, one call a term; the button keeps its states.
+         {" = new D(D.CONTAINER);", ".k(k0,'ma',[1,0.866,", ".k(k0,'alpha',[1,0.608,", "btn0.up = "}},
         // A clip holding a square and a turned clip of a triangle, moving:
         // on the own runtime containers within a container.
         {"nested",

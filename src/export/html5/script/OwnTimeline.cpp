@@ -158,10 +158,13 @@ public:
     {
     }
     // The tween of `prop` from `from` at frame `a` to `to` at the key frame
-    // `b`, and the one call that writes it alone.
-    void Add(const std::string& prop, int a, const std::string& from, int b, const std::string& to, std::string call,
-             const std::string& options = {})
+    // `b`; alone it is written as the tween to `last` at frame `end` (the
+    // frame before the key frame's, one step short of it), `tail` after.
+    void Add(const std::string& prop, int a, const std::string& from, int b, const std::string& to, int end,
+             const std::string& last, const std::string& tail = {}, const std::string& options = {})
     {
+        std::string call = m_Name + ".t(" + std::to_string(a) + "," + std::to_string(end) + ",'" + prop + "'," + from +
+                           "," + last + tail + ");" + kOwnEol;
         for (Run& run : m_Runs)
             if (run.prop == prop) {
                 if (run.frames.back() == a && run.values.back() == from) {
@@ -275,6 +278,10 @@ private:
     // every frame as the stage draws it, as a clip is.
     bool FollowsTheStage(CShapeParent& d, int first, int last) const;
     void WriteVector(CShapeParent& d, int first, int last);
+    // Whether the model's in-betweens of `tween` over its `n` steps are the
+    // straight blend from `a` to `b` that value tweens draw.
+    bool Straight(CTweenShape& tween, int n, const VectorPath& a, const VectorPath& b, bool filled, unsigned colourA,
+                  unsigned colourB) const;
     // A border that does not fade with the body in some key frame from
     // `first` to `last`: the shape's colours then carry their own
     // transparencies.
@@ -722,6 +729,31 @@ bool OwnWriter::BorderFadesAlone(CShapeParent& d, int first, int last) const
     return false;
 }
 
+bool OwnWriter::Straight(CTweenShape& tween, int n, const VectorPath& a, const VectorPath& b, bool filled,
+                         unsigned colourA, unsigned colourB) const
+{
+    for (int step = 1; step < n; ++step) {
+        const float q = static_cast<float>(step) / static_cast<float>(n);
+        const SwfOutline o = TweenShapeOutline(tween, step, 0, 0);
+        VectorPath p = Path(o, tween.GetBodyColorAt(step), o.Filled, 0.0f, 0, m_X0, m_Y0);
+        if (p.ok)
+            TweenBorderWidth(p, o.Lined ? tween.GetScaledBorderWidthAt(step) : 0.0f);
+        if (p.layout != a.layout || p.values.size() != a.values.size())
+            return false;
+        for (std::size_t i = 0; i < p.values.size(); ++i)
+            if (std::fabs(a.values[i] + (b.values[i] - a.values[i]) * q - p.values[i]) > 0.75f)
+                return false;
+        const unsigned c = tween.GetBodyColorAt(step) & 0xFFFFFF;
+        for (int s = 0; s < 24 && filled; s += 8) {
+            const float ca = static_cast<float>((colourA >> s) & 0xFF);
+            const float cb = static_cast<float>((colourB >> s) & 0xFF);
+            if (std::fabs(ca + (cb - ca) * q - static_cast<float>((c >> s) & 0xFF)) > 3.0f)
+                return false;
+        }
+    }
+    return true;
+}
+
 // A vector shape: its outline at its first key frame, and value tweens of
 // its path, colour and alpha from key frame to key frame; spans the tweens
 // cannot draw are drawn from the model's in-between shapes.
@@ -917,71 +949,37 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         const int n = w - m;
         // Whether the model's in-betweens are the straight blend the value
         // tweens give.
-        bool linear = sameLayout;
+        bool linear = sameLayout && adjacent;
         CTweenShape* tween = nullptr;
         if (adjacent && n > 1) {
             tween = tweenFor(prev);
-            for (int step = 1; linear && step < n; ++step) {
-                if (!tween) {
-                    linear = false;
-                    break;
-                }
-                const float q = static_cast<float>(step) / static_cast<float>(n);
-                const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0);
-                VectorPath p = Path(o, tween->GetBodyColorAt(step), o.Filled, 0.0f, 0, m_X0, m_Y0);
-                if (p.ok)
-                    TweenBorderWidth(p, o.Lined ? tween->GetScaledBorderWidthAt(step) : 0.0f);
-                if (p.layout != a.path.layout || p.values.size() != a.path.values.size()) {
-                    linear = false;
-                    break;
-                }
-                for (std::size_t i = 0; i < p.values.size() && linear; ++i)
-                    if (std::fabs(a.path.values[i] + (b.path.values[i] - a.path.values[i]) * q - p.values[i]) > 0.75f)
-                        linear = false;
-                const unsigned c = tween->GetBodyColorAt(step) & 0xFFFFFF;
-                for (int s = 0; s < 24 && linear; s += 8) {
-                    const float ca = static_cast<float>((a.sample.colour >> s) & 0xFF);
-                    const float cb = static_cast<float>((b.sample.colour >> s) & 0xFF);
-                    if (filled && std::fabs(ca + (cb - ca) * q - static_cast<float>((c >> s) & 0xFF)) > 3.0f)
-                        linear = false;
-                }
-            }
-        } else if (!adjacent) {
-            linear = false;
+            linear = linear && tween && Straight(*tween, n, a.path, b.path, filled, a.sample.colour, b.sample.colour);
         }
         const bool atLast = k == m_K - 1;
         if (linear) {
             const int end = atLast ? w : w - 1;
-            auto call = [&](const std::string& prop, const std::string& from, const std::string& to) {
-                return name + ".t(" + std::to_string(m) + "," + std::to_string(end) + ",'" + prop + "'," + from + "," +
-                       to;
-            };
             for (std::size_t i = 0; i < b.path.values.size(); ++i) {
                 const float to = b.path.values[i];
                 if (to == last_[i] && !started[i])
                     continue;
                 started[i] = true;
-                const std::string prop = "src[" + std::to_string(b.path.numbers[i]) + "]";
-                const std::string from = PathNumber(last_[i], m_C.precision);
-                const std::string v = PathNumber(atLast ? to : Short(last_[i], to, n), m_C.precision);
-                runs.Add(prop, m, from, w, PathNumber(to, m_C.precision), call(prop, from, v) + ");" + kOwnEol);
+                runs.Add("src[" + std::to_string(b.path.numbers[i]) + "]", m, PathNumber(last_[i], m_C.precision), w,
+                         PathNumber(to, m_C.precision), end,
+                         PathNumber(atLast ? to : Short(last_[i], to, n), m_C.precision));
                 last_[i] = to;
             }
             if (filled && (b.sample.colour != lastColour || colourStarted)) {
                 colourStarted = true;
                 const unsigned v = atLast ? b.sample.colour : ShortColour(lastColour, b.sample.colour, n);
-                const std::string options = "TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP";
-                runs.Add("src[4]", m, "0x" + Hex6(lastColour), w, "0x" + Hex6(b.sample.colour),
-                         call("src[4]", "0x" + Hex6(lastColour), "0x" + Hex6(v)) + ",Ease.LINEAR," + options + ");" +
-                             kOwnEol,
-                         options);
+                runs.Add("src[4]", m, "0x" + Hex6(lastColour), w, "0x" + Hex6(b.sample.colour), end, "0x" + Hex6(v),
+                         ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP",
+                         "TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP");
                 lastColour = b.sample.colour;
             }
             if (b.sample.alpha != lastAlpha || alphaStarted) {
                 alphaStarted = true;
-                const float v = atLast ? b.sample.alpha : Short(lastAlpha, b.sample.alpha, n);
-                runs.Add("alpha", m, Real(lastAlpha), w, Real(b.sample.alpha),
-                         call("alpha", Real(lastAlpha), Real(v)) + ");" + kOwnEol);
+                runs.Add("alpha", m, Real(lastAlpha), w, Real(b.sample.alpha), end,
+                         Real(atLast ? b.sample.alpha : Short(lastAlpha, b.sample.alpha, n)));
                 lastAlpha = b.sample.alpha;
             }
             show(m, w);
@@ -1572,6 +1570,7 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
 void OwnWriter::Chain(const std::string& name, const std::string& prop, int start,
                       const std::vector<std::optional<double>>& values, double near, int places)
 {
+    KeyRuns runs(m_Out, m_FrameLists, name);
     std::size_t f = 0;
     while (f < values.size()) {
         if (!values[f]) {
@@ -1590,11 +1589,13 @@ void OwnWriter::Chain(const std::string& name, const std::string& prop, int star
                 break;
             g = h;
         }
-        m_Out << name << ".t(" << start + static_cast<int>(f) << "," << start + static_cast<int>(g) << ",'" << prop
-              << "'," << Fixed(*values[f], places) << "," << Fixed(*values[g], places) << ");" << kOwnEol;
+        const int b = start + static_cast<int>(g);
+        const std::string to = Fixed(*values[g], places);
+        runs.Add(prop, start + static_cast<int>(f), Fixed(*values[f], places), b, to, b, to);
         // A step that reaches the run's end closes it.
         f = g == f || g + 1 >= values.size() || !values[g + 1] ? g + 1 : g;
     }
+    runs.Flush();
 }
 
 void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first, int last)
