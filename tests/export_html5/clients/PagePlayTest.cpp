@@ -1897,14 +1897,12 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (int t : {4, 4, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
-         {},
+         {".tw(Tw.get(v0,{$:", "_m.tw(Tw.get(v0).t({lw:6},5).t({lw:3},5));"},
          // The stage draws an in-between's border with a whole-pixel pen
          // thinner than the blend the page and the SWF draw.
          29,
          true,
-         {"var k0 = [0,5,10];", "v0.k(k0,'src[6]',[", "v0.k(k0,'src[2]',[2,6,3]);"},
-         1,
-         false},
+         {"var k0 = [0,5,10];", "v0.k(k0,'src[6]',[", "v0.k(k0,'src[2]',[2,6,3]);"}},
         // A square whose span is eased, and a shape whose key frames share
         // no points: the stage's in-betweens are not a straight blend.
         {"eased",

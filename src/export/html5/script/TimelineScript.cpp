@@ -990,7 +990,7 @@ void TimelineWriter::PrepareChains()
         SwfOutline outline;
         PathItems path;
         unsigned colour = 0;
-        float alpha = 1;
+        float alpha = 1, width = 0;
     };
     struct Step {
         SwfOutline outline;
@@ -1035,15 +1035,14 @@ void TimelineWriter::PrepareChains()
                 if (earlier && (earlier->outline.Filled != key.outline.Filled ||
                                 earlier->outline.Lined != key.outline.Lined ||
                                 earlier->outline.Closed != key.outline.Closed ||
-                                (key.outline.Lined &&
-                                 (earlier->record->GetScaledOutlineThickness() != r->GetScaledOutlineThickness() ||
-                                  earlier->record->GetOutlineColor() != r->GetOutlineColor())))) {
+                                (key.outline.Lined && earlier->record->GetOutlineColor() != r->GetOutlineColor()))) {
                     it = chains.erase(it);
                     continue;
                 }
                 key.path = MakePathItems(key.outline, m_OffsetX, m_OffsetY, m_C.precision);
                 key.colour = r->GetBodyColor() & 0xFFFFFF;
                 key.alpha = 1.0f - static_cast<float>(std::clamp(r->GetBodyTransparency(), 0, 255)) / 255.0f;
+                key.width = key.outline.Lined ? r->GetScaledOutlineThickness() : 0.0f;
             }
             ++it;
         }
@@ -1120,10 +1119,11 @@ void TimelineWriter::PrepareChains()
         std::vector<Value> values(f.path.values.size());
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i].last = f.path.values[i];
-        std::string colourChain, alphaChain;
-        int colourEnd = 0, alphaEnd = 0;
+        // The border's width chains as the alpha does.
+        std::string colourChain, alphaChain, widthChain;
+        int colourEnd = 0, alphaEnd = 0, widthEnd = 0;
         unsigned lastColour = f.colour;
-        float lastAlpha = f.alpha;
+        float lastAlpha = f.alpha, lastWidth = f.width;
         if (f.alpha < 1)
             out << name << ".set({alpha:" << PlainFloat(f.alpha) << "});\r\n";
         std::ostringstream sampled;
@@ -1190,6 +1190,7 @@ void TimelineWriter::PrepareChains()
                     }
                     const float alpha = 1.0f - static_cast<float>(std::clamp(steps[s].style.fillTransparency, 0, 255)) / 255.0f;
                     linear = linear && std::fabs(from.alpha + (key.alpha - from.alpha) * q - alpha) <= 0.02f;
+                    linear = linear && std::fabs(from.width + (key.width - from.width) * q - steps[s].style.thickness) <= 0.75f;
                 }
             }
             if (span != chain.spans.end()) {
@@ -1256,12 +1257,16 @@ void TimelineWriter::PrepareChains()
                           dFrames);
                 lastAlpha = key.alpha;
             }
+            if (key.width != lastWidth || !widthChain.empty()) {
+                ChainStep(widthChain, widthEnd, m_Timeline, name, previous, F, "lw:" + ShortNumber(key.width), dFrames);
+                lastWidth = key.width;
+            }
             previous = F;
             previousKey = n;
         }
         if (!layoutKept)
             continue;  // not one object after all: the key frames declare the shape
-        for (const std::string* c : {&colourChain, &alphaChain})
+        for (const std::string* c : {&colourChain, &alphaChain, &widthChain})
             if (!c->empty())
                 out << *c << ");\r\n";
         for (Value& v : values) {
