@@ -232,7 +232,7 @@ void CDocumentCommands::ExportSvg()
         return;
     // The enable rule keeps this to the main timeline, which is current.
     CSvgExport writer(path, *Document());
-    if (!writer.Write(options.m_nScope))
+    if (!writer.Write(options.m_nScope) && !writer.Told())
         ShowProblem(writer.Problem());
 }
 

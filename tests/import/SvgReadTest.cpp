@@ -476,6 +476,13 @@ TEST_F(Svg, TextFontsFollowTheirAttributeAndStyleLengths)
         {"<text font-weight='bolder'>A</text>", "A", 16, "arial", 400},
         {"<g font-size='30' font-family='Times'><text>A &amp; B</text></g>", "A & B", 30, "Times", 400},
         {"<text>&#065;</text>", "A", 16, "arial", 400},
+        // The file's UTF-8 comes in as the code page's characters; a declared
+        // single-byte encoding, or bytes that are not UTF-8, stay as they are.
+        {"<?xml version='1.0' encoding='UTF-8'?><text>Caf\xC3\xA9 \xE2\x82\xAC</text>", "Caf\xE9 \x80", 16, "arial",
+         400},
+        {"\xEF\xBB\xBF<text font-family='Caf\xC3\xA9'>\xC4\x80</text>", "?", 16, "Caf\xE9", 400},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><text>\xC3\xA9</text>", "\xC3\xA9", 16, "arial", 400},
+        {"<text>Caf\xE9</text>", "Caf\xE9", 16, "arial", 400},
     };
     auto last = [&](const std::string& text) -> const CShapeText* {
         CImportSvg importer("", m_Doc);

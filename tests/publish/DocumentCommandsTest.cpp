@@ -604,6 +604,15 @@ TEST_F(DocumentCommands, SvgExportWritesTheScopeChosen)
     driver.ExpectDialog(IDD_SVG_OPTIONS, [](platform::HWND) { platform::InjectKey(platform::VK_ESCAPE); });
     m_Commands.ExportSvg();
     EXPECT_TRUE(m_Asked.empty());
+    // A file that cannot be made: its path with the reason, then the note,
+    // and nothing said twice.
+    const fs::path folder = m_Folder / "taken.svg";
+    fs::create_directories(folder);
+    m_Answers = {folder.string()};
+    driver.ExpectDialog(IDD_SVG_OPTIONS, [](platform::HWND d) { platform::ClickButton(platform::GetDlgItem(d, 1)); });
+    driver.ExpectMessage(folder.string() + ": Is a directory", platform::IDOK);
+    driver.ExpectMessage("Could not create the file", platform::IDOK);
+    m_Commands.ExportSvg();
     EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
     platform::ResetWindowLayer();
 }

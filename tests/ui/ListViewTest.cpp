@@ -201,6 +201,21 @@ TEST_F(ListViewTest, TheIconViewIsAGridTheArrowsWalk) {
     EXPECT_EQ(ListViewHitTest(list_, POINT{cell.cx - 1, 2}), -1);
 }
 
+// Pictures larger than an icon (the slides' 100 x 75 thumbnails) get cells
+// of their width, one beside the next, with the label below the picture.
+TEST_F(ListViewTest, TheIconViewsCellsFitTheirPictures) {
+    Make(LVS_ICON, kNames, RECT{10, 10, 10 + 5 * 100 + 20, 300});
+    ListViewSetImages(list_, LVSIL_NORMAL, std::vector<ListViewImage>(kNames.size(), ListViewImage{100, 75, {}}));
+    for (int item = 0; item < 3; ++item) {
+        const RECT icon = ListViewGetItemRect(list_, item, LVIR_ICON);
+        EXPECT_EQ(ListViewGetItemRect(list_, item).left, 100 * item) << item;
+        EXPECT_EQ(icon.Width(), 100) << item;
+        EXPECT_EQ(icon.Height(), 75) << item;
+        EXPECT_GE(ListViewGetItemRect(list_, item, LVIR_LABEL).top, icon.bottom) << item;
+    }
+    EXPECT_EQ(ListViewGetIconColumns(list_), 5);
+}
+
 TEST_F(ListViewTest, ItemsAndColumnsKeepTheirTextsAndData) {
     Make(LVS_REPORT, {"one", "two"});
     ListViewInsertItem(list_, 1, "between", 1, 7);

@@ -111,6 +111,10 @@ for name in names:
 window = slides_window()
 check([r["label"] for r in rows(window)] == names, f"the five pictures are listed in order ({rows(window)})")
 check(file_name(window) == names[-1], f"the last added is current ({field(window, 1634)})")
+# Each 100 x 75 thumbnail has its own place, the next one 100 pixels on.
+lefts = [r["rect"][0] for r in rows(window)]
+check(len(lefts) == 5 and all(b - a == 100 for a, b in zip(lefts, lefts[1:])),
+      f"the thumbnails stand 100 pixels apart ({lefts})")
 # Kept relative to the document, shown as this system writes a path.
 shown = field(window, 1634) or ""
 check(shown.endswith("pics/" + names[-1]) and "\\" not in shown,

@@ -11,11 +11,8 @@ namespace editing {
 
 CThumbnail::Fit CThumbnail::FitBox(float l, float t, float r, float b, int w, int h)
 {
-    constexpr int kMargin = 4;
-    const float bw = static_cast<float>(std::max(1, w - 2 * kMargin));
-    const float bh = static_cast<float>(std::max(1, h - 2 * kMargin));
     const float ow = std::max(r - l, 5.0f), oh = std::max(b - t, 5.0f);
-    const float scale = std::min(bw / ow, bh / oh);
+    const float scale = 0.7f * std::min(static_cast<float>(w) / ow, static_cast<float>(h) / oh);
     return Fit{scale, static_cast<int>(static_cast<float>(w) / 2 - (l + ow / 2) * scale),
                static_cast<int>(static_cast<float>(h) / 2 - (t + oh / 2) * scale)};
 }

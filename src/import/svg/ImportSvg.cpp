@@ -11,6 +11,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Ascii.h"
+#include "platform/CodePage.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -155,8 +156,38 @@ int CImportSvg::Import()
     return ImportText(bytes);
 }
 
-int CImportSvg::ImportText(const std::string& text)
+namespace {
+
+// The encoding the XML declaration names, lower case; empty without one.
+std::string DeclaredEncoding(const std::string& text)
 {
+    if (!text.starts_with("<?xml"))
+        return {};
+    const std::string declaration = platform::AsciiLower(std::string_view(text).substr(0, text.find("?>")));
+    std::size_t at = declaration.find("encoding");
+    if (at == std::string::npos || (at = declaration.find_first_of("\"'", at)) == std::string::npos)
+        return {};
+    const std::size_t close = declaration.find(declaration[at], at + 1);
+    return close == std::string::npos ? std::string() : declaration.substr(at + 1, close - at - 1);
+}
+
+// Shapes keep text in the code page. An XML file is UTF-8 unless its
+// declaration names another encoding; that one is taken byte for byte, as
+// are bytes that are not UTF-8 at all.
+std::string InCodePage(const std::string& text)
+{
+    const std::string body = text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+    const std::string encoding = DeclaredEncoding(body);
+    if (!encoding.empty() && encoding != "utf-8" && encoding != "utf8")
+        return body;
+    return platform::IsValidUtf8(body) ? platform::FromUtf8(body) : body;
+}
+
+}  // namespace
+
+int CImportSvg::ImportText(const std::string& file)
+{
+    const std::string text = InCodePage(file);
     if (text.find("<i:pgf id=\"adobe_illustrator_pgf\">") != std::string::npos) {
         platform::AfxMessageBox("This SVG file contains contains a block of Adobe Illustrator pgf code. It can't be "
                                 "imported.",

@@ -42,7 +42,9 @@ int CSvgExport::Write(int scope)
     if (!file.Open(m_Path) || !file.Write(out.str()) || !file.Commit()) {
         const std::string error = std::strerror(file.Error() ? file.Error() : EIO);
         m_Problem = error;
-        platform::AfxMessageBox(m_Path + ": " + error + "\nCould not create the file", platform::MB_OK);
+        platform::AfxMessageBox(m_Path + ": " + error, platform::MB_OK);
+        platform::AfxMessageBox("Could not create the file", platform::MB_OK);
+        m_Told = true;
         return 0;
     }
     return 1;

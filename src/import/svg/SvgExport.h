@@ -15,9 +15,12 @@ public:
     // message) or a shape fails.
     int Write(int scope);
     const std::string& Problem() const { return m_Problem; }
+    // Whether Write has already shown its problem to the user.
+    bool Told() const { return m_Told; }
 
 private:
     std::string m_Path;
     CZevDoc& m_Doc;
     std::string m_Problem;
+    bool m_Told = false;
 };

@@ -529,12 +529,28 @@ int ListViewGetRowHeight(HWND list) {
     return std::max(FontHeight(list) + 2, image + 2);
 }
 
-SIZE ListViewGetIconCell(HWND list) { return SIZE{kIconCellWidth, kIconSize + 8 + FontHeight(list) + 4}; }
+namespace {
+
+// The icon view's picture box: an icon's, or the normal pictures' when they
+// are larger (thumbnails).
+SIZE IconBox(HWND list) {
+    const ListViewData* d = Data(list);
+    const bool pictures = d && !d->images[LVSIL_NORMAL].empty();
+    return SIZE{std::max(kIconSize, pictures ? d->images[LVSIL_NORMAL].front().width : 0),
+                std::max(kIconSize, pictures ? d->images[LVSIL_NORMAL].front().height : 0)};
+}
+
+}  // namespace
+
+SIZE ListViewGetIconCell(HWND list) {
+    const SIZE box = IconBox(list);
+    return SIZE{std::max(kIconCellWidth, static_cast<int>(box.cx)), box.cy + 8 + FontHeight(list) + 4};
+}
 
 int ListViewGetIconColumns(HWND list) {
     RECT client;
     GetClientRect(list, &client);
-    return std::max(1, (client.Width() - ScrollBarWidth()) / kIconCellWidth);
+    return std::max(1, (client.Width() - ScrollBarWidth()) / static_cast<int>(ListViewGetIconCell(list).cx));
 }
 
 RECT ListViewGetHeaderRect(HWND list) {
@@ -552,12 +568,13 @@ RECT ListViewGetItemRect(HWND list, int item, int code) {
     const int row = RowOfItem(list, item) - d->top;
     if (IconView(list)) {
         const SIZE cell = ListViewGetIconCell(list);
+        const SIZE box = IconBox(list);
         const int x = (item % ListViewGetIconColumns(list)) * cell.cx;
         const int y = row * cell.cy;
         if (code == LVIR_ICON)
-            return RECT{x + (cell.cx - kIconSize) / 2, y + 2, x + (cell.cx + kIconSize) / 2, y + 2 + kIconSize};
+            return RECT{x + (cell.cx - box.cx) / 2, y + 2, x + (cell.cx + box.cx) / 2, y + 2 + box.cy};
         if (code == LVIR_LABEL)
-            return RECT{x + 1, y + kIconSize + 6, x + cell.cx - 1, y + cell.cy - 2};
+            return RECT{x + 1, y + box.cy + 6, x + cell.cx - 1, y + cell.cy - 2};
         return RECT{x, y, x + cell.cx, y + cell.cy};
     }
     const int h = ListViewGetRowHeight(list);

@@ -62,7 +62,7 @@ TEST_F(ShapeDialogsTest, InstanceNamesStartWithALetterAndHaveNoBlank)
 
 }  // namespace
 
-TEST(Thumbnail, TheObjectFitsTheButtonCentred)
+TEST(Thumbnail, TheObjectTakesSevenTenthsOfTheButtonCentred)
 {
     struct Case {
         float l, t, r, b;
@@ -71,10 +71,10 @@ TEST(Thumbnail, TheObjectFitsTheButtonCentred)
         int x, y;
     };
     const Case cases[] = {
-        {0, 0, 100, 50, 108, 108, 1.0f, 4, 29},      // wider than high: the width fills
-        {10, 10, 60, 210, 108, 108, 0.5f, 36, -1},   // higher than wide
-        {5, 5, 5, 5, 20, 20, 2.4f, -8, -8},          // a point counts as five pixels a side
-        {0, 0, 2, 2, 20, 20, 2.4f, 4, 4},            // and so does a 2 x 2 box
+        {0, 0, 100, 50, 108, 108, 0.756f, 16, 35},     // wider than high: seven tenths of the width
+        {10, 10, 60, 210, 108, 108, 0.378f, 40, 12},   // higher than wide
+        {5, 5, 5, 5, 20, 20, 2.8f, -11, -11},          // a point counts as five pixels a side
+        {0, 0, 2, 2, 20, 20, 2.8f, 3, 3},              // and so does a 2 x 2 box
     };
     for (const Case& c : cases) {
         const editing::CThumbnail::Fit fit = editing::CThumbnail::FitBox(c.l, c.t, c.r, c.b, c.w, c.h);
