@@ -462,6 +462,24 @@ std::vector<DocumentCase> Cases()
                          t.Script(t.Frame(0), "trace(ball.spin());\nstop();");
                      },
                      {"inner spins"}});
+    // Classes and package functions written with their packages need no
+    // import, the player's and a class file's alike; a variable named like
+    // a package's first part is a variable still.
+    cases.push_back({"classes_named_with_their_packages", 9,
+                     [](As3Clients& t) {
+                         t.ClassFileIn("", "kits/Kit.as",
+                                       "package kits {\npublic class Kit {\n  public var name:String = \"kit\";\n"
+                                       "  public function Kit() {}\n}\n}\n");
+                         t.Script(t.Frame(0),
+                                  "var f:flash.text.TextField = new flash.text.TextField();\nf.text = \"qq\";\n"
+                                  "var s:Object = flash.display.Sprite(new flash.display.Sprite());\n"
+                                  "trace(f.text, f is flash.text.TextField, (s as flash.display.Sprite) != null,\n"
+                                  "      flash.display.StageAlign.TOP_LEFT, flash.utils.getTimer() >= 0);\n"
+                                  "var k:kits.Kit = new kits.Kit();\n"
+                                  "function own():String { var kits:Object = {Kit: \"own\"}; return kits.Kit; }\n"
+                                  "trace(k.name, own());\nstop();");
+                     },
+                     {"qq true true TL true", "kit own"}});
     // Key frames left out of play (a chosen scene played alone) take no
     // frame: the scripts of the frames played stand on the frames written.
     cases.push_back({"frames_left_out_of_play", 9,
