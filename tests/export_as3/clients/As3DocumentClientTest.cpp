@@ -480,6 +480,21 @@ std::vector<DocumentCase> Cases()
                                   "trace(k.name, own());\nstop();");
                      },
                      {"qq true true TL true", "kit own"}});
+    // A scroll bar whose skin is gone is told and wears the default skin;
+    // the movie is written and the bar scrolls its field.
+    cases.push_back({"a_scroll_bar_whose_skin_is_gone", 9,
+                     [](As3Clients& t) {
+                         // The scroll bar's class the program carries, as the program finds it.
+                         t.m_SharedClassPaths = {BuiltInClassFolder()};
+                         CTextField* field = t.PlacedField("notes");
+                         field->m_ScrollBar = 1;
+                         field->SetSkinName("Gone");
+                         t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\n"
+                                              "trace(getQualifiedClassName(getChildByName('notessbar')));\nstop();");
+                     },
+                     {"zq.instances::__TextFieldSB0"},
+                     false,
+                     "Can't find the following skin: Gone"});
     // Key frames left out of play (a chosen scene played alone) take no
     // frame: the scripts of the frames played stand on the frames written.
     cases.push_back({"frames_left_out_of_play", 9,
