@@ -188,6 +188,16 @@ void ForEach(int level, const std::function<void(const char* name, const char* p
         VisitGroups(std::begin(kLevel10), std::end(kLevel10), visit);
 }
 
+std::string PackageOf(const std::string& name, int level)
+{
+    std::string package;
+    ForEach(level, [&](const char* className, const char* classPackage) {
+        if (package.empty() && name == className)
+            package = classPackage;
+    });
+    return package;
+}
+
 std::string FunctionPackage(const std::string& name)
 {
     static const std::map<std::string, std::string> kFunctions = {

@@ -238,7 +238,11 @@ std::string CJSCompiler::QualifiedClassPackage(CStreamString& stream, const Cexp
     e->GetSourceText(root);
     if (NamesVariable(stream, root)) return {};
     package = root + package;
-    if (m_Document->GetPlayerClassPackage(name) == package || player_classes::FunctionPackage(name) == package)
+    // The player's classes, also where the document keeps no catalogue of
+    // them (a script checked in its editor).
+    const int level = player_classes::LevelFor(m_Document->IsSwfVersion10OrLater() ? 10 : 9);
+    if (m_Document->GetPlayerClassPackage(name) == package || player_classes::PackageOf(name, level) == package ||
+        player_classes::FunctionPackage(name) == package)
         return package;
     // A class of the script's class path, in the compile like an import of it.
     CSymbolHolder* holder = stream.GetClassHolder();
