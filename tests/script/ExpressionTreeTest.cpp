@@ -318,7 +318,10 @@ TEST(ExpressionParser, ConstructionNodeFollowsTheDialect) {
         {"new Shader();", 9, "newFunction", ""},
         {"new Shader();", 10, "newIntrinsicClass", "flash.display"},
         {"new Array(3);", 9, "newIntrinsicClass", ""},
-        {"new flash.display.Sprite();", 9, "newObjectProperty", ""},
+        // A class written with its package is that class; a chain that
+        // names no class stays a property's construction.
+        {"new flash.display.Sprite();", 9, "newIntrinsicClass", "flash.display"},
+        {"new flash.display.Nothing();", 9, "newObjectProperty", ""},
         {"new Foo;", 9, "newFunction", ""},
         {"new Date();", 6, "new", ""},
     };

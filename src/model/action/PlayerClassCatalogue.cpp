@@ -3,6 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 
 namespace player_classes {
 
@@ -185,6 +186,30 @@ void ForEach(int level, const std::function<void(const char* name, const char* p
     VisitGroups(std::begin(kLevel9), std::end(kLevel9), visit);
     if (level >= 10)
         VisitGroups(std::begin(kLevel10), std::end(kLevel10), visit);
+}
+
+std::string PackageOf(const std::string& name, int level)
+{
+    std::string package;
+    ForEach(level, [&](const char* className, const char* classPackage) {
+        if (package.empty() && name == className)
+            package = classPackage;
+    });
+    return package;
+}
+
+std::string FunctionPackage(const std::string& name)
+{
+    static const std::map<std::string, std::string> kFunctions = {
+        {"getClassByAlias", "flash.net"}, {"navigateToURL", "flash.net"}, {"registerClassAlias", "flash.net"},
+        {"sendToURL", "flash.net"}, {"showRedrawRegions", "flash.profiler"}, {"fscommand", "flash.system"},
+        {"clearInterval", "flash.utils"}, {"clearTimeout", "flash.utils"}, {"describeType", "flash.utils"},
+        {"escapeMultiByte", "flash.utils"}, {"getDefinitionByName", "flash.utils"},
+        {"getQualifiedClassName", "flash.utils"}, {"getQualifiedSuperclassName", "flash.utils"},
+        {"getTimer", "flash.utils"}, {"setInterval", "flash.utils"}, {"setTimeout", "flash.utils"},
+        {"ByteArray", "flash.utils"}, {"unescapeMultiByte", "flash.utils"}};
+    const auto found = kFunctions.find(name);
+    return found == kFunctions.end() ? std::string() : found->second;
 }
 
 MemberAnswer DecideMember(const std::string& package, const std::string& className, const std::string& member,

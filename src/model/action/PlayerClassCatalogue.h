@@ -14,6 +14,13 @@ int LevelFor(int swfVersion);
 // Every name of the level with its package, package by package.
 void ForEach(int level, const std::function<void(const char* name, const char* package)>& visit);
 
+// The package of the class `name` at that level; empty when it has none.
+std::string PackageOf(const std::string& name, int level);
+
+// The package of a package-level function of the player (getTimer is in
+// flash.utils); empty for any other name.
+std::string FunctionPackage(const std::string& name);
+
 enum class MemberAnswer {
     Typed,      // the type is known
     Untyped,    // the search ends without a type

@@ -10,6 +10,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "model/action/PlayerClassCatalogue.h"
 #include "platform/Numbers.h"
 #include "script/abc/AbcTraits.h"
 #include "script/as3/As3Tables.h"
@@ -2017,22 +2018,14 @@ private:
     // script imported. Empty when the name is the code's own (a local, a
     // function declared here, a member) or unknown.
     std::string CallPackage(const Cexpr* callee) const {
-        static const std::map<std::string, std::string> kPlayerFunctions = {
-            {"getClassByAlias", "flash.net"}, {"navigateToURL", "flash.net"}, {"registerClassAlias", "flash.net"},
-            {"sendToURL", "flash.net"}, {"showRedrawRegions", "flash.profiler"}, {"fscommand", "flash.system"},
-            {"clearInterval", "flash.utils"}, {"clearTimeout", "flash.utils"}, {"describeType", "flash.utils"},
-            {"escapeMultiByte", "flash.utils"}, {"getDefinitionByName", "flash.utils"},
-            {"getQualifiedClassName", "flash.utils"}, {"getQualifiedSuperclassName", "flash.utils"},
-            {"getTimer", "flash.utils"}, {"setInterval", "flash.utils"}, {"setTimeout", "flash.utils"},
-            {"ByteArray", "flash.utils"}, {"unescapeMultiByte", "flash.utils"}};
         const std::string name = SourceText(callee);
         if (OwnName(name)) return {};
         const std::string& resolved = static_cast<const Cexpr_identifier*>(callee)->package;
         if (!resolved.empty()) return resolved;
-        auto found = kPlayerFunctions.find(name);
-        if (found == kPlayerFunctions.end()) return {};
+        const std::string package = player_classes::FunctionPackage(name);
+        if (package.empty()) return {};
         // A package function of that name compiled here is the script's own.
-        return PackageFunction(name) ? std::string() : found->second;
+        return PackageFunction(name) ? std::string() : package;
     }
 
     // The name of the class being compiled, where nothing of the code hides it.

@@ -107,7 +107,7 @@ void WriteFilterBlock(SourceText& out, const std::vector<CGeneratedFilter>& filt
 const CAS3ComponentSkin* FindSkin(const ScriptDocument* document, std::string& skinName) {
     if (!document) return nullptr;
     if (const CAS3ComponentSkin* skin = document->FindComponentSkin(skinName)) return skin;
-    platform::AfxMessageBox("Can't find the following skin: " + skinName, platform::MB_OK);
+    platform::AfxMessageBox(std::string(generated::kMissingSkinMessage) + skinName, platform::MB_OK);
     skinName = "Azure";
     return document->FindComponentSkin(skinName);
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/as3/PackageFile.h"
@@ -93,6 +94,9 @@ std::string EscapeString(const std::string& text);
 bool IsIdentifier(const std::string& text);
 // Empty, or identifiers joined by ".".
 bool IsDottedName(const std::string& text);
+// What a component or scroll bar whose skin is gone tells, before the
+// skin's name; it then wears the default skin.
+inline constexpr std::string_view kMissingSkinMessage = "Can't find the following skin: ";
 }  // namespace generated
 
 // The common part of the generating kinds.

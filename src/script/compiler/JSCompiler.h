@@ -189,6 +189,13 @@ public:
     bool IsNamespaceAttribute(CStreamString& stream, const std::string& word);
     // A local, parameter or script variable in scope: never a class file.
     bool NamesVariable(CStreamString& stream, const std::string& name);
+    // `a.b.C` naming the class (or package function) C of the package a.b,
+    // where no variable `a` stands in front of the package: C as a name of
+    // that package, with the class made part of the compile; none for any
+    // other access.
+    std::unique_ptr<Cexpr> QualifiedClassName(CStreamString& stream, const Cexpr& object, const std::string& name,
+                                              int line);
+    std::string QualifiedClassPackage(CStreamString& stream, const Cexpr& object, const std::string& name);
     void NoteArgumentsUse(CStreamString& stream, const Cexpr& expression);
 
     // ---- State (the names of the fields say what they hold) ----

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <string_view>
 
+#include "model/action/PlayerClassCatalogue.h"
 #include "script/compiler/ClassHolder.h"
 #include "script/as3/As3Tables.h"
+#include "script/as3/ClassPaths.h"
 #include "script/as3/ScopeRecords.h"
 #include "script/compiler/JSCompiler.h"
 #include "script/compiler/ParserSupport.h"
@@ -194,6 +196,8 @@ bool CJSCompiler::ParseTypeArguments(CStreamString& stream, std::vector<std::str
 
 bool CJSCompiler::ResolveClassName(CStreamString& stream, Cexpr& expression) {
     if (!expression.IsIdentifier()) return false;
+    // Resolved already, as a name written with its package is.
+    if (expression.IsClassReference()) return true;
     std::string name, package;
     expression.GetSourceText(name);
     if (LookUpImportedClass(stream, name, package)) {
@@ -214,6 +218,58 @@ bool CJSCompiler::ResolveClassName(CStreamString& stream, Cexpr& expression) {
 bool CJSCompiler::NamesVariable(CStreamString& stream, const std::string& name) {
     CSymbolHolder* holder = stream.GetClassHolder();
     return holder && holder->FindVariableInScopes(name, holder->m_pCurrentFunction);
+}
+
+std::string CJSCompiler::QualifiedClassPackage(CStreamString& stream, const Cexpr& object, const std::string& name) {
+    if (!stream.IsAS3Target() || !m_Document || name.empty()) return {};
+    // The object is a run of plain names: the package's parts, last first.
+    std::string package;
+    const Cexpr* e = &object;
+    while (e && e->kind == EK_OBJECT_PROPERTY && !e->IsXmlAccess()) {
+        const Cexpr* member = e->GetMemberPart();
+        if (!member || !member->IsIdentifier() || member->IsAttributeName() || member->HasTypeArguments()) return {};
+        std::string part;
+        member->GetSourceText(part);
+        package = "." + part + package;
+        e = e->GetObjectPart();
+    }
+    if (!e || !e->IsIdentifier() || e->HasTypeArguments() || e->IsAttributeName() || e->IsClassReference()) return {};
+    std::string root;
+    e->GetSourceText(root);
+    if (NamesVariable(stream, root)) return {};
+    package = root + package;
+    // The player's classes, also where the document keeps no catalogue of
+    // them (a script checked in its editor).
+    const int level = player_classes::LevelFor(m_Document->IsSwfVersion10OrLater() ? 10 : 9);
+    if (m_Document->GetPlayerClassPackage(name) == package || player_classes::PackageOf(name, level) == package ||
+        player_classes::FunctionPackage(name) == package)
+        return package;
+    // A class of the script's class path, in the compile like an import of it.
+    CSymbolHolder* holder = stream.GetClassHolder();
+    if (!holder) return {};
+    if (CPackageImport* entry = holder->FindImport(name)) {
+        if (entry->m_Package != package) return {};
+        EnrolImport(stream, *entry);
+        return package;
+    }
+    if (const CAs3Tables* tables = m_Document->GetAs3Tables(); tables && tables->FindSymbolHolder(package, name))
+        return package;
+    const CClassPaths* paths = m_Document->GetClassPaths();
+    std::string folder = "\\" + package, path;
+    std::replace(folder.begin(), folder.end(), '.', '\\');
+    if (!paths || !paths->FindClassFile(m_Document, folder, name, path)) return {};
+    ImportClass(stream, name, package);
+    return package;
+}
+
+std::unique_ptr<Cexpr> CJSCompiler::QualifiedClassName(CStreamString& stream, const Cexpr& object,
+                                                       const std::string& name, int line) {
+    const std::string package = QualifiedClassPackage(stream, object, name);
+    if (package.empty()) return nullptr;
+    auto named = std::make_unique<Cexpr_identifier>(line, name);
+    named->SetPackage(package);
+    named->SetClassReference(1);
+    return named;
 }
 
 void CJSCompiler::NoteArgumentsUse(CStreamString& stream, const Cexpr& expression) {

@@ -295,8 +295,11 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseAsRight(CStreamString& stream, int line
     if (!type->IsIdentifier()) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
     std::string name, package;
     type->GetSourceText(name);
-    LookUpClassPackage(stream, name, package);
-    type->SetPackage(package);
+    // A class written with its package keeps it.
+    if (!type->IsClassReference()) {
+        LookUpClassPackage(stream, name, package);
+        type->SetPackage(package);
+    }
     return std::make_unique<Cexpr_as>(line, std::move(value), std::move(type));
 }
 
@@ -355,14 +358,20 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseIsRight(CStreamString& stream, int line
         int nameLine;
         NextToken(stream, name, nameLine);
         if (nameToken != tok::Identifier) GetTokenName(nameToken, name.m_Text);
+        if (auto named = QualifiedClassName(stream, *type, name.m_Text, nameLine)) {
+            type = std::move(named);
+            continue;
+        }
         ResolveClassName(stream, *type);
         type = std::make_unique<Cexpr_object_property>(suffixLine, std::move(type),
                                                        std::make_unique<Cexpr_identifier>(nameLine, name.m_Text));
     }
     std::string text, package;
     type->GetSourceText(text);
-    LookUpClassPackage(stream, text, package);
-    type->SetPackage(package);
+    if (!type->IsClassReference()) {
+        LookUpClassPackage(stream, text, package);
+        type->SetPackage(package);
+    }
     return std::make_unique<Cexpr_is>(line, std::move(value), std::move(type));
 }
 

@@ -251,6 +251,9 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseDotSuffix(CStreamString& stream, std::u
         if (attribute) member->SetAttribute();
         return std::make_unique<Cexpr_object_property_XML>(line, std::move(expression), std::move(member));
     }
+    // A class written with its package is the class itself, whatever the
+    // script imported.
+    if (auto named = QualifiedClassName(stream, *expression, text, nameLine)) return named;
     ResolveClassName(stream, *expression);
     NoteArgumentsUse(stream, *expression);
     return std::make_unique<Cexpr_object_property>(line, std::move(expression), std::move(member));

@@ -462,6 +462,39 @@ std::vector<DocumentCase> Cases()
                          t.Script(t.Frame(0), "trace(ball.spin());\nstop();");
                      },
                      {"inner spins"}});
+    // Classes and package functions written with their packages need no
+    // import, the player's and a class file's alike; a variable named like
+    // a package's first part is a variable still.
+    cases.push_back({"classes_named_with_their_packages", 9,
+                     [](As3Clients& t) {
+                         t.ClassFileIn("", "kits/Kit.as",
+                                       "package kits {\npublic class Kit {\n  public var name:String = \"kit\";\n"
+                                       "  public function Kit() {}\n}\n}\n");
+                         t.Script(t.Frame(0),
+                                  "var f:flash.text.TextField = new flash.text.TextField();\nf.text = \"qq\";\n"
+                                  "var s:Object = flash.display.Sprite(new flash.display.Sprite());\n"
+                                  "trace(f.text, f is flash.text.TextField, (s as flash.display.Sprite) != null,\n"
+                                  "      flash.display.StageAlign.TOP_LEFT, flash.utils.getTimer() >= 0);\n"
+                                  "var k:kits.Kit = new kits.Kit();\n"
+                                  "function own():String { var kits:Object = {Kit: \"own\"}; return kits.Kit; }\n"
+                                  "trace(k.name, own());\nstop();");
+                     },
+                     {"qq true true TL true", "kit own"}});
+    // A scroll bar whose skin is gone is told and wears the default skin;
+    // the movie is written and the bar scrolls its field.
+    cases.push_back({"a_scroll_bar_whose_skin_is_gone", 9,
+                     [](As3Clients& t) {
+                         // The scroll bar's class the program carries, as the program finds it.
+                         t.m_SharedClassPaths = {BuiltInClassFolder()};
+                         CTextField* field = t.PlacedField("notes");
+                         field->m_ScrollBar = 1;
+                         field->SetSkinName("Gone");
+                         t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\n"
+                                              "trace(getQualifiedClassName(getChildByName('notessbar')));\nstop();");
+                     },
+                     {"zq.instances::__TextFieldSB0"},
+                     false,
+                     "Can't find the following skin: Gone"});
     // Key frames left out of play (a chosen scene played alone) take no
     // frame: the scripts of the frames played stand on the frames written.
     cases.push_back({"frames_left_out_of_play", 9,

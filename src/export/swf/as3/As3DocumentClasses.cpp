@@ -73,8 +73,10 @@ public:
             notices.push_back(request.text);
             return platform::DefaultAnswer(request.flags);
         }
-        // A warning stops nothing: the user sees it as it comes.
-        if ((request.flags & platform::MB_ICONMASK) == platform::MB_ICONWARNING)
+        // A warning stops nothing: the user sees it as it comes. Nor does a
+        // skin that is gone: the default one is worn instead.
+        if ((request.flags & platform::MB_ICONMASK) == platform::MB_ICONWARNING ||
+            request.text.starts_with(generated::kMissingSkinMessage))
             return m_pPrevious ? m_pPrevious->Show(request) : platform::DefaultAnswer(request.flags);
         texts.push_back(request.text);
         const ScriptPlace* place = ScopedScriptPlace::Current();
