@@ -231,6 +231,10 @@ void CMainFrame::EndPlayState()
 {
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
+    // Play once that ran to its end leaves the first key frame current; a
+    // stop leaves the key frame being played, not one of its in-between
+    // frames.
+    const bool passedEnd = m_bPlayOnce && m_pPlayer && !m_pPlayer->IsRunning();
     if (m_pPlayer)
         m_pPlayer->Stop();
     const bool wasPlaying = m_bPlaying;
@@ -245,6 +249,8 @@ void CMainFrame::EndPlayState()
         m_pBars->PlayerModeChanged(false, {});
         RecalcLayout();
     }
+    if (wasPlaying)
+        GoToFrame(passedEnd ? 0 : State().m_CurrentFrame);
     InvalidateStage();
 }
 
