@@ -222,6 +222,15 @@ void CMainFrame::OnSize(UINT type, int cx, int cy)
     if (type == SIZE_MINIMIZED)
         EndCurrentOperation(true, true);
     m_bMaximized = type == SIZE_MAXIMIZED || (m_hWnd && platform::IsZoomed(m_hWnd));
+    // Back from another program, which may have changed the pictures.
+    if (type != SIZE_MINIMIZED)
+        if (CZevDoc* doc = GetZevDoc()) {
+            CZevMovie* current = doc->GetCurrentMovie();
+            if (current)
+                current->ReloadChangedBitmaps();
+            if (CZevMovie* main = doc->GetMainMovie(); main && main != current)
+                main->ReloadChangedBitmaps();
+        }
     RecalcLayout();
 }
 
