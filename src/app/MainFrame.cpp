@@ -222,6 +222,15 @@ void CMainFrame::OnSize(UINT type, int cx, int cy)
     if (type == SIZE_MINIMIZED)
         EndCurrentOperation(true, true);
     m_bMaximized = type == SIZE_MAXIMIZED || (m_hWnd && platform::IsZoomed(m_hWnd));
+    // Back from another program, which may have changed the pictures.
+    if (type != SIZE_MINIMIZED)
+        if (CZevDoc* doc = GetZevDoc()) {
+            CZevMovie* current = doc->GetCurrentMovie();
+            if (current)
+                current->ReloadChangedBitmaps();
+            if (CZevMovie* main = doc->GetMainMovie(); main && main != current)
+                main->ReloadChangedBitmaps();
+        }
     RecalcLayout();
 }
 
@@ -231,6 +240,10 @@ void CMainFrame::EndPlayState()
 {
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
+    // Play once that ran to its end leaves the first key frame current; a
+    // stop leaves the key frame being played, not one of its in-between
+    // frames.
+    const bool passedEnd = m_bPlayOnce && m_pPlayer && !m_pPlayer->IsRunning();
     if (m_pPlayer)
         m_pPlayer->Stop();
     const bool wasPlaying = m_bPlaying;
@@ -245,6 +258,8 @@ void CMainFrame::EndPlayState()
         m_pBars->PlayerModeChanged(false, {});
         RecalcLayout();
     }
+    if (wasPlaying)
+        GoToFrame(passedEnd ? 0 : State().m_CurrentFrame);
     InvalidateStage();
 }
 

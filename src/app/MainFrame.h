@@ -777,7 +777,9 @@ private:
     bool m_bStartUpDone = false;
     CGuideWizard* m_pGuide = nullptr;
     bool m_bGuideOpen = false;
-    int m_nObjectListCount = 0;
+    // The records the list of objects shows: a step of an edit gives the
+    // frame new ones, and the undo depth deletes the old ones later.
+    std::vector<const ShapeByFrame*> m_ObjectListRecords;
     int m_nObjectListSelected = 0;
     editing::CFillDlg* m_pColorDialog = nullptr;
     // The drop-shadow dialog beside the stage, while open.

@@ -427,15 +427,20 @@ void CMainFrame::FloatingWindowsIdle()
         CZevDoc* doc = GetZevDoc();
         CVKeyFrame* frame = doc ? doc->CurrentMovie().GetKeyFrame(State().m_CurrentFrame) : nullptr;
         const int count = frame ? frame->GetShapeCount() : 0;
+        std::vector<const ShapeByFrame*> records;
+        records.reserve(static_cast<std::size_t>(count));
         int selected = 0;
-        for (int i = 0; i < count; ++i)
-            if (const ShapeByFrame* record = frame->GetShapeAt(i); record && record->IsSelected())
+        for (int i = 0; i < count; ++i) {
+            const ShapeByFrame* record = frame->GetShapeAt(i);
+            records.push_back(record);
+            if (record && record->IsSelected())
                 ++selected;
-        if (frame != m_pObjectListLink->List().GetKeyFrame() || count != m_nObjectListCount)
+        }
+        if (frame != m_pObjectListLink->List().GetKeyFrame() || records != m_ObjectListRecords)
             RefreshObjectList(false);
         else if (selected != m_nObjectListSelected)
             m_pObjectListLink->List().ShowModelSelection();
-        m_nObjectListCount = count;
+        m_ObjectListRecords = std::move(records);
         m_nObjectListSelected = selected;
         // Its buttons follow the selection and the edit buffer; the list is
         // owned, not a child, so the frame's own kick does not reach it.

@@ -353,11 +353,25 @@ if check(window is not None, "pellwick view.zev shows its window"):
     menu_keys(*options, "Up", "Up", "Up", "Up", "Return")
     check(stage_shows(window, view_render, "filled-again"), "a second Wire Frame Rendering fills the shapes again")
 
-    # While the movie plays the program is never quiet: a short wait then.
+    # While the movie plays the program is never quiet: the status bar is
+    # watched instead. Stopped on an in-between frame, the loop leaves its
+    # key frame current.
     xdotool("key", "ctrl+Return")
-    settle(1.0, timeout=3)
+    wait_for(lambda t: re.search(r"Key frame \d+, step [12] ", status_text(t)), 10)
     keys("ctrl+Return")
     settle(0.5)
+    stopped = status_text()
+    check(re.search(r"Key frame \d+ ", stopped) and ", step" not in stopped,
+          f"a loop stopped between key frames leaves the key frame current ({stopped!r})")
+    # Play Once, the Play menu's second entry, ends on the first key frame.
+    rights = sum(1 + bool(m.get("items") and m["items"][0].get("items")) for m in bar[:texts.index("Play")])
+    for key in ["F10"] + ["Right"] * rights + ["Down"]:
+        xdotool("key", key)
+        settle()
+    xdotool("key", "Return")
+    check(wait_for(lambda t: "Playing" in status_text(t), 10) and
+          wait_for(lambda t: "Playing" not in status_text(t), 15) and "Key frame 1 " in status_text(),
+          f"Play Once played to its end leaves the first key frame current ({status_text()!r})")
     # The loop stops on whichever key frame it reached.
     keys("ctrl+a", "Delete")
     save_by_keys(view)

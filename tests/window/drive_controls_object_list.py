@@ -6,7 +6,8 @@ under the root "Objects" one row per object, and a tick beside each object
 selected on the stage. A click on a row selects that object on the stage
 (one tick), a Ctrl+click adds another (two ticks); a click on the empty work
 area clears the stage's selection (no tick) and Ctrl+A there selects every
-object (a tick beside each of the three rows). Cut, Copy and Delete wait for
+object (a tick beside each of the three rows); after five Shift+Down moves
+of them a click on a row again selects that one object. Cut, Copy and Delete wait for
 a selection, "to file" for a copy.
 
 Usage: drive_controls_object_list.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
@@ -105,6 +106,17 @@ if check(objects is not None, "F9 opens the List of Objects"):
     settle(1)
     three = ticks(objects, "all", 3)
     check(len(three) == 3, f"Ctrl+A on the stage ticks every object's row ({three})")
+    # Shift+Down moves the selection 10 pixels as a step of its own: more
+    # steps than the undo depth drop the oldest states and their records,
+    # which the list then must no longer show.
+    for _ in range(5):
+        xdotool("key", "shift+Down")
+        settle()
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(2)), "click", "1")
+    settle(1)
+    if check(program.running(), "the program still runs after a click on the list that follows five moves"):
+        moved = ticks(objects, "after-moves", 1)
+        check(len(moved) == 1, f"after five Shift+Down moves a click on the second row selects it alone ({moved})")
     close_without_saving(program, window)
 else:
     program.process.kill()

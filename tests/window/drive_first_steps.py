@@ -4,8 +4,9 @@
 - After a click on the Tools palette's Select button the stage's keys still
   work: Page Down and Page Up go to the next and previous key frame, ">"
   steps, F10 opens the menu bar.
-- Single stepping says so on the status bar while it lasts; the Tools
-  palette makes room for the play bar until it ends, and a right-click on
+- Single stepping says so on the status bar while it lasts, and on a key
+  frame its bar reads tween 0; the Tools palette makes room for the play
+  bar until it ends, and a right-click on
   the stage offers the stepping commands; Page Up from the last key frame
   goes to the one before; Escape ends it.
 - The Movie Overview (Alt+F3) has a Help button with its tip; it opens the
@@ -95,6 +96,9 @@ for _ in range(4):
     xdotool("key", "greater")
 wait_status(lambda s: "Key frame 2" in s and "step" not in s.split("Key frame 2")[1].split("Zoom")[0],
             "stepping reaches the last key frame")
+# The step bar counts the key frame itself as tween step 0.
+tween_label = wait_for(lambda t: (find_node(t, id=285) or {}).get("text") == " Tween  0", 10)
+check(tween_label, f"on a key frame the step bar reads tween 0 ({(find_node(read_tree(), id=285) or {}).get('text')!r})")
 xdotool("key", "Prior")
 wait_status(lambda s: "Frame 1 of" in s, "Page Up from the last key frame goes to the one before while stepping")
 xdotool("key", "Escape")

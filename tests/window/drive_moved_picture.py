@@ -10,7 +10,9 @@ Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
 import shutil
+import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -72,6 +74,16 @@ if check(window is not None, "OK opens the document"):
     if listed:
         xdotool("key", "Escape")
         check(window_gone("Dependencies"), "Esc closes the list")
+    # The picture changed by another program while the document is open is
+    # read again when the window changes its size (as when it comes back
+    # from the other program): the stage then shows the new picture.
+    subprocess.run(["convert", "-size", "40x30", "xc:#0000FF", moved], check=True, timeout=30)
+    os.utime(moved, (time.time() + 2, time.time() + 2))
+    subprocess.run(["xdotool", "windowsize", "--sync", window, "1200", "900"], env=ENV, timeout=20,
+                   capture_output=True)
+    settle()
+    check(stage_shows(window, render(document, 1, "changed"), "changed-stage"),
+          "after a change of the window's size the stage shows the picture another program changed")
     close_without_saving(program, window)
 else:
     program.process.kill()

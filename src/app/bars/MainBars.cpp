@@ -454,7 +454,8 @@ void CMainBars::ShowPlayerFrame() {
         frame->GetNumberLabel(label, key + 1, true);
         step->SetFrameLabel(label);
     }
-    step->SetTweenLabel(tween ? std::to_string(tween) : std::string());
+    // The key frame itself is tween step 0.
+    step->SetTweenLabel(std::to_string(tween));
     step->SetProgressRange(0, static_cast<int>(std::max(1LL, m_Frame.GetTimelineFrameCount())));
     step->SetProgressPos(static_cast<int>(m_Frame.GetTimelineFrame()));
 }
