@@ -451,7 +451,7 @@ void CMainFrame::ApplyTypedValue(platform::UINT id, const char* label, bool empt
     } else {
         EndCurrentOperation(true, true);
     }
-    const properties::CPropertyList* list = m_pPropertiesDlg ? m_pPropertiesDlg->GetActivePropertyList() : nullptr;
+    const properties::CPropertyList* list = m_pPropertiesDlg ? m_pPropertiesDlg->GetCommittedPropertyList() : nullptr;
     if (!list)
         return;
     std::string text = sequence ? list->m_strLastText : TrimWhiteSpace(list->m_strLastText);

@@ -542,9 +542,10 @@ void CMainFrame::MapPropertiesCommands()
     });
     // The typed depth goes to every selected mask; an empty row counts as 0.
     OnCommandId(CPropertiesDlg::kMaskDepthCommand, [this] {
-        if (!m_pPropertiesDlg || m_bPlaying || !m_pPropertiesDlg->GetActivePropertyList())
+        const properties::CPropertyList* list = m_pPropertiesDlg ? m_pPropertiesDlg->GetCommittedPropertyList() : nullptr;
+        if (!list || m_bPlaying)
             return;
-        m_pPropertyCommands->MaskDepth(TrimWhiteSpace(m_pPropertiesDlg->GetActivePropertyList()->m_strLastText));
+        m_pPropertyCommands->MaskDepth(TrimWhiteSpace(list->m_strLastText));
         UpdateTitle();
         UpdatePropertiesPanel();
     });

@@ -49,6 +49,16 @@ CPropertyList* CPropertiesDlg::GetActivePropertyList()
     return tab >= 0 && tab < CPropertiesPropSheet::kPageCount ? ListOf(tab) : nullptr;
 }
 
+CPropertyList* CPropertiesDlg::GetCommittedPropertyList()
+{
+    CPropertyList* latest = nullptr;
+    for (int page = 0; page < CPropertiesPropSheet::kPageCount; ++page)
+        if (CPropertyList* list = ListOf(page); list && list->m_nCommitOrder > 0 &&
+                                                 (!latest || list->m_nCommitOrder > latest->m_nCommitOrder))
+            latest = list;
+    return latest ? latest : GetActivePropertyList();
+}
+
 void CPropertiesDlg::EndEditAll()
 {
     if (CPropertiesPropSheet* sheet = GetPropertySheet(); sheet && sheet->m_hWnd)

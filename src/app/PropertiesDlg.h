@@ -131,6 +131,9 @@ public:
     properties::CPropertyList* GetBehaviorList() { return ListOf(3); }
     // The list of the tab shown: the one whose rows the user commits.
     properties::CPropertyList* GetActivePropertyList();
+    // The list whose row committed last, whichever tab shows now (the
+    // active one before any commit): the list a row's command reads.
+    properties::CPropertyList* GetCommittedPropertyList();
     void EndEditAll();
 
     // The window, its sheet, lists and rows; shown by the owner.

@@ -271,6 +271,17 @@ void CBasePropertyList::OnSize(UINT type, int cx, int cy)
     UpdateScrollBar();
 }
 
+namespace {
+// Orders the commits of every list.
+int g_nCommitClock = 0;
+}  // namespace
+
+void CBasePropertyList::NoteCommit()
+{
+    ++m_nCommits;
+    m_nCommitOrder = ++g_nCommitClock;
+}
+
 void CBasePropertyList::CommitEditIfActive(int row)
 {
     if (m_bEditActive && row >= 0)
@@ -290,7 +301,7 @@ void CBasePropertyList::CommitEdit(int row)
     m_nLastRow = row;
     m_nLastId = m_nLastCommitId = item->m_nId;
     m_strLastText = item->m_strValue;
-    ++m_nCommits;
+    NoteCommit();
     item->Activate();
 }
 
@@ -303,7 +314,7 @@ void CBasePropertyList::CommitChoice()
     HideChoice();
     m_nLastId = item->m_nId;
     m_nLastRow = m_nCurRow;
-    ++m_nCommits;
+    NoteCommit();
     item->Activate();
     Invalidate();
 }
@@ -489,7 +500,7 @@ bool CBasePropertyList::HandleKey(unsigned key)
             if (item->GetEditor() == CPropertyItem::Editor::Browse) {
                 m_nLastId = item->m_nId;
                 m_nLastRow = cur;
-                ++m_nCommits;
+                NoteCommit();
                 item->Activate();
             } else if (item->GetEditor() != CPropertyItem::Editor::None) {
                 BeginEdit();
@@ -722,7 +733,7 @@ bool CBasePropertyList::OnCommand(WPARAM wParam, LPARAM lParam)
             m_BrowseButton.ShowWindow(SW_HIDE);
             m_nLastId = GetItem(m_nCurRow)->m_nId;
             m_nLastRow = m_nCurRow;
-            ++m_nCommits;
+            NoteCommit();
             GetItem(m_nCurRow)->Activate();
         }
         return true;

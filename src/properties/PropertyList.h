@@ -113,10 +113,14 @@ public:
     // the next row's editor has opened and taken m_nLastId.
     int m_nLastCommitId = 0;
     int m_nCommits = 0;  // counts every commit and activation, for owners that refresh after one
+    // When this list committed last, counted over every list: a row's command
+    // is handled after a change of tab has made another list the active one.
+    int m_nCommitOrder = 0;
     std::string m_strLastText;
     int m_nLabelWidth = 0;
 
 protected:
+    void NoteCommit();
     bool OnPaint(ui::CDC* dc) override;
     void OnLButtonDown(platform::UINT flags, platform::POINT point) override;
     void OnLButtonUp(platform::UINT flags, platform::POINT point) override;

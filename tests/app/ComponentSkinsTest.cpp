@@ -29,6 +29,7 @@
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/StoredFolder.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Window.h"
 #include "ui/dialogs/FileDialog.h"
@@ -397,6 +398,13 @@ TEST_F(ComponentSkinsTest, TheContentDialogStoresAFileLinkOrTextPage)
         std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/as3doc/timeline8.swf";
     const auto photo = scratch.Write("content/Photo.JPG", "not decoded");
 
+    // The document's own references resolve against its folder, which a
+    // content file chosen elsewhere must leave alone.
+    const std::string folder = doc.GetDocFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string photoFolder = platform::StoredFolderOf(photo.parent_path());
+    ASSERT_NE(folder, photoFolder);
+
     auto* pane = Place<CShapeScrollPane, CScrollPaneByFrame>(doc.CurrentMovie(), Shown(), "pane", "", 200);
     pane->SetComponentVersion(1);
     Shown().CurrentShapes().back()->m_Selected = 1;
@@ -477,7 +485,9 @@ TEST_F(ComponentSkinsTest, TheContentDialogStoresAFileLinkOrTextPage)
             EXPECT_GT(std::stoi(*width), 0);
         else
             EXPECT_EQ(*width, std::to_string(c.width));
+        EXPECT_EQ(doc.GetDocFolder(), folder) << "the document keeps its folder";
     }
+    EXPECT_EQ(doc.m_Settings.m_WorkingFolder, photoFolder) << "the test movie plays beside the content file";
 
     // The last page, and an ActionScript 3 pane's form with the link hidden.
     pane->SetComponentVersion(2);
@@ -490,7 +500,14 @@ TEST_F(ComponentSkinsTest, TheContentDialogStoresAFileLinkOrTextPage)
     frame.RunCommand(821);
     // The oldest form names one file.
     pane->SetComponentVersion(0);
-    driver.ExpectDialog(IDD_SCROLL_PANE_FILE, [](HWND d) {
+    doc.m_Settings.m_WorkingFolder = folder;
+    driver.ExpectDialog(IDD_SCROLL_PANE_FILE, [&](HWND d) {
+        driver.ExpectDialog(0, [&](HWND chooser) {
+            SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), photo.string());
+            ClickButton(GetDlgItem(chooser, IDOK));
+        });
+        ClickButton(GetDlgItem(d, IDC_SPF_BROWSE));
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_SPF_FILE)), "Photo.JPG");
         SetWindowText(GetDlgItem(d, IDC_SPF_FILE), "picture.jpg");
         ClickButton(GetDlgItem(d, IDOK));
     });
@@ -498,6 +515,8 @@ TEST_F(ComponentSkinsTest, TheContentDialogStoresAFileLinkOrTextPage)
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
     EXPECT_EQ(pane->KindValue("$ip$"), "picture.jpg");
+    EXPECT_EQ(doc.GetDocFolder(), folder) << "the oldest form's file leaves the document's folder too";
+    EXPECT_EQ(doc.m_Settings.m_WorkingFolder, photoFolder);
     pane->SetComponentVersion(1);
 
     CZevDoc reopened;

@@ -22,6 +22,7 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "properties/PropertyPages.h"
 
 namespace {
 
@@ -182,6 +183,46 @@ TEST_F(PropertyPanelTest, TheMaskingDepthRowSetsTheSelectedMasksDepth)
     list->m_strLastText = "";
     frame.RunCommand(CPropertiesDlg::kMaskDepthCommand);
     EXPECT_EQ(shape->GetShape()->GetMaskDepth(), 0);
+}
+
+// A number typed into a row and left for another tab is what the row
+// applies, not the other tab's last text.
+TEST_F(PropertyPanelTest, ANumberTypedThenLeftForAnotherTabIsApplied)
+{
+    ShapeWVByFrame* shape = nullptr;
+    for (ShapeByFrame* record : Shown().CurrentShapes())
+        if (auto* drawn = dynamic_cast<ShapeWVByFrame*>(record); drawn && !shape)
+            shape = drawn;
+    ASSERT_NE(shape, nullptr) << "steps.zev has a drawn shape";
+    shape->GetShape()->SetIsMask(1);
+    shape->GetShape()->SetMaskDepth(1);
+    shape->m_Selected = 1;
+    frame.State().m_bShapesSelected = 1;
+    frame.OpenPropertiesPanel();
+    CPropertiesDlg* panel = frame.GetPropertiesPanel();
+    ASSERT_NE(panel, nullptr);
+    properties::CPropertiesPropSheet* sheet = panel->GetPropertySheet();
+    ASSERT_TRUE(sheet && sheet->m_hWnd);
+    properties::CPropertyList* all = panel->GetActivePropertyList();
+    ASSERT_NE(all, nullptr);
+    int index = -1;
+    for (int i = 0; i < all->GetItemCount(); ++i)
+        if (all->GetItem(i)->m_strLabel == "  Masking depth")
+            index = i;
+    ASSERT_GE(index, 0);
+    all->ScrollTo(index);
+    platform::RECT rect{};
+    for (const auto& shown : all->ShownRows())
+        if (shown.label == "  Masking depth")
+            rect = shown.rect;
+    ASSERT_GT(rect.bottom, rect.top);
+    all->SendMessage(platform::WM_LBUTTONDOWN, 0, platform::MAKELPARAM(rect.right - 10, (rect.top + rect.bottom) / 2));
+    const platform::HWND edit = platform::GetDlgItem(all->m_hWnd, 1);
+    ASSERT_TRUE(platform::IsWindowVisible(edit));
+    platform::SetWindowText(edit, "42");
+    sheet->SetActivePage(1);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(shape->GetShape()->GetMaskDepth(), 42);
 }
 
 TEST_F(PropertyPanelTest, TreeItemsAreOneStepSavedWithTheDocument)

@@ -1,6 +1,7 @@
 // The overlay dialog run modally: its trackbar dragged with the mouse writes
-// the box, the check box and the box come back after OK, and a number beyond
-// the range is taken as its nearer end.
+// the box, its arrows step the number in the box, the check box and the box
+// come back after OK, and a number beyond the range is taken as its nearer
+// end as it is typed.
 #include <gtest/gtest.h>
 
 #include "overlayparent.h"
@@ -16,13 +17,17 @@ TEST(ViewSpriteParent, SliderBoxAndCheckComeBackAfterOk) {
         const char* what;
         int drag;           // -1: no drag
         const char* typed;  // null: nothing typed
+        int arrow;          // 1 the up arrow, -1 the down arrow, 0 neither
+        const char* shown;  // the box before OK; null: not looked at
         int button;
         int overlay, transparency;
     } cases[] = {
-        {"dragged to 80, overlay off", 80, nullptr, IDOK, 0, 80},
-        {"250 typed is 100", -1, "250", IDOK, 0, 100},
-        {"-3 typed is 0", -1, "-3", IDOK, 0, 0},
-        {"Cancel leaves the check box's flag", 10, nullptr, IDCANCEL, 1, 0},
+        {"dragged to 80, overlay off", 80, nullptr, 0, nullptr, IDOK, 0, 80},
+        {"250 typed is 100", -1, "250", 0, "100", IDOK, 0, 100},
+        {"-3 typed is 0", -1, "-3", 0, "0", IDOK, 0, 0},
+        {"up from a typed 42", -1, "42", 1, "43", IDOK, 0, 43},
+        {"down from the start", -1, nullptr, -1, "49", IDOK, 0, 49},
+        {"Cancel leaves the check box's flag", 10, nullptr, 0, nullptr, IDCANCEL, 1, 0},
     };
     DialogDriver driver;
     for (const Case& c : cases) {
@@ -38,6 +43,18 @@ TEST(ViewSpriteParent, SliderBoxAndCheckComeBackAfterOk) {
             }
             if (c.typed)
                 SetWindowText(edit, c.typed);
+            if (c.arrow) {
+                const HWND spin = GetDlgItem(d, IDC_OVERLAY_TRANS_SPIN);
+                ASSERT_TRUE(spin && IsWindowVisible(spin));
+                RECT r{};
+                GetClientRect(spin, &r);
+                const int y = c.arrow > 0 ? 1 : r.bottom - 2;
+                SendMessage(spin, WM_LBUTTONDOWN, 1, MAKELPARAM(2, y));
+                SendMessage(spin, WM_LBUTTONUP, 0, MAKELPARAM(2, y));
+            }
+            if (c.shown) {
+                EXPECT_EQ(GetWindowText(edit), c.shown);
+            }
             ClickButton(GetDlgItem(d, IDC_OVERLAY_MOVIE));
             ClickButton(GetDlgItem(d, c.button));
         });

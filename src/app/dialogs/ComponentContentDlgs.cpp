@@ -123,8 +123,10 @@ void CScrollPaneImageDlg::OnBrowse()
     if (dialog.DoModal() != platform::IDOK)
         return;
     const std::filesystem::path chosen = platform::MapPath(dialog.GetPathName());
+    // The pane names its file alone, so the test movie plays beside it; the
+    // document's own folder stays, or its other files would be sought there.
     if (m_pDoc)
-        m_pDoc->SetDocFolder(platform::StoredFolderOf(chosen.parent_path()));
+        m_pDoc->m_Settings.m_WorkingFolder = platform::StoredFolderOf(chosen.parent_path());
     m_FileName = dialog.GetFileName();
     SetDlgItemText(IDC_SPF_FILE, m_FileName);
 }
@@ -252,8 +254,9 @@ void CSetContentDlg::TakeFile(const std::string& path)
 {
     const std::filesystem::path chosen = platform::MapPath(path);
     m_FileName = chosen.filename().string();
+    // As the scroll pane's file: the test movie plays beside it.
     if (m_pDoc)
-        m_pDoc->SetDocFolder(platform::StoredFolderOf(chosen.parent_path()));
+        m_pDoc->m_Settings.m_WorkingFolder = platform::StoredFolderOf(chosen.parent_path());
     m_nSwfWidth = m_nSwfHeight = 0;
     if (LowerExtension(m_FileName) == ".swf" && m_pDoc) {
         const std::string folder = m_pDoc->GetDocFolder();

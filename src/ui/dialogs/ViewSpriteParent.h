@@ -36,6 +36,12 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    // The arrows' position at their last step: a step adds its difference.
+    int m_nSpinAt = 0;
 };
 
 }  // namespace ui
