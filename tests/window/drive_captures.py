@@ -29,12 +29,14 @@ PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
 # view (the HTML5 style's timed captures are driven in drive_html5_gif.py).
 start(PELLWICK, XVFB_DIR, WORK, tools=(("identify", "imagemagick"), ("compare", "imagemagick")),
       settings={"nSkillLevel": 779})
+# The folder chooser starts at home.
+ENV["HOME"] = WORK
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 TITLE = "steps.zev - Pellwick"
 FROM_PLAYER, PNG, KEY_FRAMES, ALL_FRAMES = 1758, 1619, 589, 1616
 GIF_DELAY, GIF_LOOPS = 30210, 30211
-MOVIE_SECONDS, CAPTURE_COUNT, CAPTURE_FOLDER = 30210, 1761, 1333
+MOVIE_SECONDS, CAPTURE_COUNT = 30210, 1761
 NAME_EDIT = 1152
 GIFS = ("animate_using_optimize.gif", "animate_using_optimizeplus.gif", "animate_bestquality.gif")
 
@@ -146,14 +148,9 @@ check(not os.listdir(gifs), "Cancel writes nothing")
 if menu_by_clicks(*GIF_PATH):
     time_the_movie()
     options = dialog(GIF_OPTIONS)
-    offered = {i: (find_node(options, id=i) or {}).get("text") for i in (CAPTURE_COUNT, CAPTURE_FOLDER)} \
-        if options else {}
-    check(offered.get(CAPTURE_COUNT) == "4", f"the options offer four captures ({offered})")
-    click_id(options, CAPTURE_FOLDER, "the options have the captures' folder")
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "10", gifs)
-    click_id(tree_window(GIF_OPTIONS), 1, "the options have Next")
-    check(window_gone(GIF_OPTIONS), "Next closes them")
+    offered = (find_node(options, id=CAPTURE_COUNT) or {}).get("text") if options else None
+    check(offered == "4", f"the options offer four captures ({offered})")
+    pick_capture_folder(GIF_OPTIONS, gifs)
     capture_window()
     options = dialog("Run ImageMagick")
     delay = find_node(options, id=GIF_DELAY) if options else None
@@ -189,7 +186,9 @@ if shots:
     check(matched is not None and len(set(matched)) > 1, f"the movie plays on while it is captured ({matched})")
     best = os.path.join(gifs, GIFS[2])
     if os.path.exists(best):
-        check(differing_pixels(best + "[0]", shots[0]) == 0, "the best-quality GIF's first frame is the first capture")
+        # The GIF's palette may shift a few edge pixels (1 % of them at most).
+        apart = differing_pixels(best + "[0]", shots[0])
+        check(0 <= apart < 600, f"the best-quality GIF's first frame is the first capture ({apart} pixels apart)")
 
 # 4. From the web browser with the options as offered (0.1 s, four
 # captures, PNG), after the movie's time: the first file proposed as

@@ -30,8 +30,8 @@ document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 TITLE = "steps.zev - Pellwick"
 OPTIONS = "Animated GIF Export Screen Capture Options"
-DURATION, COUNT, FOLDER, FOLDER_BROWSE = 1760, 1761, 1333, 1334
-CHOOSER, NAME_EDIT = "Browse For Folder", 1152
+DURATION, COUNT = 1760, 1761
+NAME_EDIT = 1152
 GIF_DELAY, GIF_LOOPS = 30210, 30211
 GIF_PATH = ("File", "Export/Publish Movie", "As Animated GIF using ImageMagick", "As Animated GIF...")
 
@@ -60,33 +60,6 @@ def type_path(title, edit_id, text):
     return True
 
 
-def pick_folder(options, folder):
-    """The options' "..." and, in the chooser, home's `folder` taken; then Next."""
-    click_id(options, FOLDER_BROWSE, "the options have the folder's ... button")
-    # The chooser's tree starts at home, which is the work folder here.
-    chooser = tree_window(CHOOSER, 20, "... opens the folder chooser")
-    home = find_node(chooser, **{"class": "SysTreeView32"}) if chooser else None
-    rows = (home or {}).get("rows", [])
-    if check(bool(rows), f"the chooser lists its folders ({[r['label'] for r in rows]})"):
-        # A double click opens home's branch.
-        x, y, w, h = rows[0]["rect"]
-        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2", "--delay", "80", "1")
-        settle()
-        picked = wait_for(lambda t: next((r for w in t["windows"] if w["title"] == CHOOSER
-                                          for n in find_nodes(w) for r in n.get("rows", [])
-                                          if r["label"] == os.path.basename(folder)), None),
-                          what="home opens on its folders")
-        if picked:
-            click_node(picked)
-            settle()
-        click_id(CHOOSER, 1, "the chooser has OK")
-        check(window_gone(CHOOSER, 15), "the folder clicked is taken")
-    shown = (control(options, FOLDER) or {}).get("text")
-    check(shown == folder, f"the options show the folder picked ({shown!r})")
-    click_id(options, 1, "the options have Next")
-    check(window_gone(options), "Next closes the options")
-
-
 def shown_text(start, what):
     """The node of a shown window whose text starts with `start`."""
     return wait_for(lambda t: next((n for w in t["windows"] if w["visible"] for n in find_nodes(w)
@@ -111,7 +84,7 @@ if menu_by_clicks(*GIF_PATH):
     offered = {i: (control(OPTIONS, i) or {}).get("text") for i in (DURATION, COUNT)}
     check(offered == {DURATION: "0.375", COUNT: "4"},
           f"the options offer the movie's duration and four captures ({offered})")
-    pick_folder(OPTIONS, captures)
+    pick_capture_folder(OPTIONS, captures)
     # R = 16 / 4: trunc(100 ms x 0.001 x 4 x 4 + 0.5) + 4 = 6.
     estimate = shown_text("Screen captures will be taken", "the time estimate shows")
     check(estimate is not None and estimate["text"].endswith("It should take about 6 seconds."),
@@ -161,7 +134,7 @@ if menu_by_clicks("File", "Export/Publish Movie", "As AVI/MP4 Movie..."):
     seconds = (find_node(timed, id=30210) or {}).get("text") if timed else None
     check(seconds == "0.375", f"the time is offered from the frames ({seconds})")
     click_id("Movie Duration", 1, "the time has Next")
-    pick_folder(AVI_OPTIONS, avi_captures)
+    pick_capture_folder(AVI_OPTIONS, avi_captures)
     for start in ("Screen captures will be taken", "Finished captures.", "After selecting an AVI file path"):
         told = shown_text(start, f"\"{start}\" shows")
         if check(told is not None, f"\"{start}\" is told"):
