@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "publish/FrameCapture.h"
+#include "ui/dialogs/CaptureDialogs.h"
 #include "ui/Wnd.h"
 
 class CZevDoc;
@@ -25,11 +26,34 @@ double CapturedSeconds(int frames, unsigned rate, ui::CWnd* window);
 CaptureResult TakeTimedCaptures(CZevDoc& doc, const std::string& folder, const std::vector<int>& numbers,
                                 int intervalMs, unsigned rate, std::string& problem);
 
-// The capture options, the captures, then up to 31 conversions of the same
-// captures: the first into `firstPath`, each further one into the path
-// `askPath` gives (empty ends) when the user wants another compression. Ends
-// with "Add Audio to AVI" when the user wants no other.
-void CaptureForAvi(CZevDoc& doc, const std::string& firstPath, const std::function<std::string()>& askPath,
+// A movie playing in the web view, to be photographed: its page and what
+// the captures are timed by.
+struct BrowserCapture {
+    std::string page;
+    int width = 0, height = 0;  // the test movie's frame
+    float duration = 0;         // seconds at the movie's own rate
+    float slowDown = 1;         // the movie's rate over the 4 a second it plays at
+};
+
+// The seconds the estimate tells: trunc(interval x slow-down x count + 0.5) + 4.
+int BrowserCaptureSeconds(int intervalMs, float slowDown, int count);
+
+// The estimate, then the capture window photographing the page every
+// interval, stretched by the slow-down, into `series`: the pictures written.
+std::vector<std::string> RunBrowserCapture(const BrowserCapture& run, CaptureSeries& series, int intervalMs,
+                                           int count, ui::CWnd* window);
+
+// The AVI capture options, the captures into the folder chosen, then up to
+// 31 conversions of them, each into the path `askPath` gives (empty ends),
+// as long as the user wants another compression. Ends with "Add Audio to
+// AVI" when the user wants no other. A path ending in ".mp4" gets an MP4
+// file of the same pictures.
+void CaptureForAvi(CZevDoc& doc, const BrowserCapture& run, const std::function<std::string()>& askPath,
                    ui::CWnd* window);
+
+// The animated GIF capture options, the captures, the GIF options, then
+// the converter run three times in the captures' folder (optimised,
+// optimised further, best quality), each to its end.
+void CaptureForGif(const BrowserCapture& run, ui::CWnd* window);
 
 }  // namespace publish

@@ -91,7 +91,9 @@ std::string CAVIProgress::StatusText(int index, int count)
 
 int CAVIProgress::FrameRateFor(int intervalMs, float correction)
 {
-    const int fps = static_cast<int>((correction + 1.0f) / (static_cast<float>(intervalMs) * 0.001f));
+    // The correction is kept in single precision, the rate worked out in
+    // double: "-10%" at 100 ms gives 8, not 9.
+    const int fps = static_cast<int>((static_cast<double>(correction) + 1.0) / (intervalMs * 0.001));
     return fps > 0 ? fps : 1;
 }
 

@@ -32,6 +32,7 @@
 #include "publish/ImagePosition.h"
 #include "publish/FrameCapture.h"
 #include "model/movie/StageFrame.h"
+#include "model/movie/VKeyFrame.h"
 #include "publish/MovieSettings.h"
 #include "publish/PageText.h"
 #include "publish/ScriptVersion.h"
@@ -76,6 +77,21 @@ void ShowCapture(const CaptureResult& result, const std::string& path)
 {
     if (!result.ok)
         ShowProblem("Could not write " + path + ":\n" + result.problem);
+}
+
+// A capture photographs the whole movie on the screen: false, after the
+// message, when the movie is not smaller than the screen allows.
+bool MovieFitsTheScreen(const CZevDoc& doc)
+{
+    const int widthLimit = platform::GetSystemMetrics(platform::SM_CXFULLSCREEN) - 2;
+    const int heightLimit = platform::GetSystemMetrics(platform::SM_CYFULLSCREEN) - 55;
+    if (static_cast<int>(doc.m_MovieWidth) < widthLimit && static_cast<int>(doc.m_MovieHeight) < heightLimit)
+        return true;
+    platform::AfxMessageBox("Cannot perform screen captures because the movie size exceeds the screen size. Either "
+                            "decrease the movie frame size or increase your monitor's screen resolution. It is not "
+                            "possible to perform a screen capture if part of the movie is off screen.",
+                            platform::MB_OK);
+    return false;
 }
 
 }  // namespace
@@ -270,17 +286,71 @@ void CDocumentCommands::ExportFrameCaptures()
     ShowCapture(WriteFrameCaptures(*doc, naming, {}, scope), path);
 }
 
-void CDocumentCommands::CaptureFramesFromBrowser()
+bool CDocumentCommands::PrepareBrowserCapture(BrowserCapture& run)
 {
     CZevDoc& doc = *Document();
-    const int frames = MovieFrames(doc).Count();
-    const float duration = doc.m_FrameRate ? static_cast<float>(frames) / static_cast<float>(doc.m_FrameRate) : 0.0f;
-    CSwfCaptureOptions options(duration, m_Window);
+    if (!MovieFitsTheScreen(doc))
+        return false;
+    doc.AddAuditAction("Play in Browser");
+    m_Host.EndOperation(false, false);
+    std::string problem;
+    const std::string play = PlayFolder(doc, &problem);
+    if (play.empty()) {
+        ShowProblem(problem);
+        return false;
+    }
+    const std::string movie = (fs::path(play) / "~player.swf").string();
+    run.page = (fs::path(play) / "~test.html").string();
+    // The test movie plays at 4 frames a second, slow enough for each
+    // picture to be taken in time.
+    const unsigned rate = doc.m_FrameRate;
+    doc.m_FrameRate = 4;
+    const SwfExportResult exported = ExportSwf(doc, movie, 0, 1, ExportOptions());
+    doc.m_FrameRate = rate;
+    if (!exported.ok) {
+        ShowProblem(UntoldProblem(exported));
+        return false;
+    }
+    PreviewPageLook look;
+    look.background = doc.GetBackgroundColor();
+    look.marginLeft = CSwfCapture::kPictureLeft;
+    look.marginTop = CSwfCapture::kPictureTop;
+    if (!WriteSwfPreviewPage(run.page, movie, static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight),
+                             look, &problem)) {
+        ShowProblem(problem);
+        return false;
+    }
+    const SwfFileDetails details = ReadSwfFileDetails(movie);
+    run.width = details.width;
+    run.height = details.height;
+    run.duration = rate ? static_cast<float>(details.frameCount) / static_cast<float>(rate) : 0.0f;
+    run.slowDown = static_cast<float>(rate) / 4.0f;
+    // Frames that nearly all belong to the first key frame leave the time
+    // to its effects: the user times the movie.
+    const CZevMovie* main = doc.GetMovie();
+    const CVKeyFrame* first = main && main->GetKeyFrameCount() > 0 ? main->m_KeyFrames.GetAt(0) : nullptr;
+    if (first && first->GetTweens() + 3 >= details.frameCount) {
+        CMovieTime time(run.duration, m_Window);
+        if (time.DoModal() != platform::IDOK)
+            return false;
+        run.duration = static_cast<float>(time.m_Seconds);
+    }
+    return true;
+}
+
+void CDocumentCommands::CaptureFramesFromBrowser()
+{
+    if (!Guard(true, true))
+        return;
+    BrowserCapture run;
+    if (!PrepareBrowserCapture(run))
+        return;
+    CSwfCaptureOptions options(run.duration, m_Window);
     if (options.DoModal() != platform::IDOK)
         return;
     static const char* const kFormats[] = {"bmp", "jpg", "png"};
     const std::string path = AskOutput("First picture (.png, .jpg or .bmp; numbered on from its digits)",
-                                       kFormats[std::clamp(options.m_nFormat, 0, 2)]);
+                                       kFormats[std::clamp(options.m_nFormat, 0, 2)], m_CaptureDefaultName + "1");
     if (path.empty())
         return;
     CaptureNaming naming;
@@ -289,77 +359,38 @@ void CDocumentCommands::CaptureFramesFromBrowser()
         ShowProblem(problem);
         return;
     }
-    // The movie plays in the program's web view from a page beside it.
-    const std::string play = PlayFolder(doc, &problem);
-    if (play.empty()) {
-        ShowProblem(problem);
-        return;
-    }
-    const fs::path folder = fs::path(play) / "capture";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const std::string movie = (folder / "~player.swf").string(), page = (folder / "~test.html").string();
-    const SwfExportResult exported = ExportSwf(doc, movie, 0, 1, ExportOptions());
-    if (!exported.ok) {
-        ShowProblem(UntoldProblem(exported));
-        return;
-    }
-    const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
-    PreviewPageLook look;
-    look.background = doc.GetBackgroundColor();
-    look.marginLeft = CSwfCapture::kPictureLeft;
-    look.marginTop = CSwfCapture::kPictureTop;
-    if (!WriteSwfPreviewPage(page, movie, width, height, look, &problem)) {
-        ShowProblem(problem);
-        return;
-    }
-    std::error_code made;
-    fs::create_directories(fs::path(naming.prefix).parent_path(), made);
     CaptureSeries series;
     series.prefix = naming.prefix;
     series.extension = naming.extension;
     series.firstNumber = naming.firstNumber;
     series.digits = 5;
-    CSwfCapture capture(series, page, width, height, options.IntervalMs(), options.m_nCaptureCount, m_Window);
-    capture.DoModal();
+    // A run that took no picture has said why.
+    if (!RunBrowserCapture(run, series, options.IntervalMs(), options.m_nCaptureCount, m_Window).empty())
+        platform::AfxMessageBox("Finished captures.", platform::MB_OK);
 }
 
 void CDocumentCommands::ExportVideo()
 {
     if (!Guard(true, true))
         return;
-    const std::string path = AskOutput("AVI or MP4 movie (*.avi, *.mp4)", "avi");
-    if (path.empty())
+    if (Document()->GetKeyFrameCount() == 1)
+        platform::AfxMessageBox("It appears that most or all of the animation is occurring within effects. The "
+                                "duration of the movie is required for the next step. It is suggested that you play "
+                                "the animation using Play > Play in Web Browser and note the time it takes for the "
+                                "animation to complete. Make a note of this.",
+                                platform::MB_OK);
+    BrowserCapture run;
+    if (!PrepareBrowserCapture(run))
         return;
-    const auto container = HasExtension(path, "mp4") ? media::VideoContainer::Mp4 : media::VideoContainer::Avi;
-    // An AVI is built from captures, as often as the user tries compressors.
-    if (container == media::VideoContainer::Avi) {
-        CaptureForAvi(*Document(), path, [this] { return AskOutput("AVI files (*.avi)", "avi"); }, m_Window);
-        return;
-    }
-    const std::string codec = media::DefaultVideoCodec(container);
-    if (codec.empty()) {
-        ShowProblem("The installed FFmpeg has no video encoder for this file.");
-        return;
-    }
-    ShowCapture(WriteVideo(*Document(), path, container, codec), path);
+    CaptureForAvi(*Document(), run, [this] { return AskOutput("AVI files (*.avi)", "avi"); }, m_Window);
 }
 
 void CDocumentCommands::CaptureHtml5ToGif()
 {
     CZevDoc& doc = *Document();
-    const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
     // The preview is photographed whole on a maximised window.
-    const int widthLimit = platform::GetSystemMetrics(platform::SM_CXFULLSCREEN) - 2;
-    const int heightLimit = platform::GetSystemMetrics(platform::SM_CYFULLSCREEN) - 55;
-    if (width >= widthLimit || height >= heightLimit) {
-        platform::AfxMessageBox("Cannot perform screen captures because the movie size exceeds the screen size. "
-                                "Either decrease the movie frame size or increase your monitor's screen "
-                                "resolution. It is not possible to perform a screen capture if part of the movie "
-                                "is off screen.",
-                                platform::MB_OK);
+    if (!MovieFitsTheScreen(doc))
         return;
-    }
     doc.AddAuditAction("Play in Browser");
     m_Host.EndOperation(false, false);
     // The page plays the last key frame without its in-between frames,
@@ -421,22 +452,10 @@ void CDocumentCommands::ExportAnimatedGif()
         platform::AfxMessageBox("Not supported for JQuery export", platform::MB_OK);
         return;
     }
-    // The GIFs are written by the program itself, not by the converter the
-    // options name, which is only remembered.
-    const unsigned rate = std::max(1u, Document()->m_FrameRate);
-    CGifExportOptions options(std::clamp(1000u / rate, 5u, 10000u), m_Window);
-    if (options.DoModal() != platform::IDOK)
+    BrowserCapture run;
+    if (!PrepareBrowserCapture(run))
         return;
-    GifOptions gif;
-    gif.delayMs = static_cast<int>(options.m_nDelay);
-    gif.loops = options.m_nLoopsIndex;
-    // Three GIFs, optimised two ways and at best quality, for the user to
-    // pick from.
-    const std::string start = fs::path(Document()->m_SavePath).parent_path().string();
-    const std::string folder = m_Ask ? m_Ask("Folder for the animated GIFs", start) : std::string();
-    if (folder.empty())
-        return;
-    ShowCapture(WriteAnimatedGifVariants(*Document(), folder, gif), folder);
+    CaptureForGif(run, m_Window);
 }
 
 void CDocumentCommands::EditExportSettings()

@@ -23,6 +23,7 @@ class CCmdUI;
 namespace publish {
 
 struct PlayResult;
+struct BrowserCapture;
 
 enum : unsigned {
     kCmdExportSwf = 4000,
@@ -152,7 +153,8 @@ public:
     void ExportFrameCaptures();
     // The movie played in the web view and photographed at an interval.
     void CaptureFramesFromBrowser();
-    // ".mp4" gives an MP4 file, anything else an AVI file.
+    // The movie played in the web view and photographed into a folder,
+    // then built into AVI (or MP4) files as often as the user asks.
     void ExportVideo();
     void ExportAnimatedGif();
     // The HTML5 key-frame style's GIF: timed captures of the playing movie
@@ -273,6 +275,11 @@ private:
     // `proposed` (without extension) in place of the document's title.
     std::string AskOutput(const std::string& title, const std::string& extension,
                           const std::string& proposed = {}) const;
+    // What the captures through the web view share: the screen check, the
+    // test movie at 4 frames a second and its page in the play folder, and
+    // the movie's duration, asked for when its frames cannot tell. False
+    // when the run stops (its message shown).
+    bool PrepareBrowserCapture(BrowserCapture& run);
 
     CEditingHost& m_Host;
     AskText m_Ask;

@@ -373,6 +373,51 @@ CaptureResult WriteVideo(CZevDoc& doc, const std::string& path, media::VideoCont
     return result;
 }
 
+CaptureResult WriteVideoOfPictures(const std::vector<std::string>& pictures, const std::string& path,
+                                   media::VideoContainer container, const std::string& codec, int fps)
+{
+    CaptureResult result;
+    if (pictures.empty()) {
+        result.problem = "there are no captures to make the video of";
+        return result;
+    }
+    media::VideoWriter writer;
+    int width = 0, height = 0;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        render::Image picture;
+        if (render::ReadImageFile(pictures[i], picture) != render::kImageOk || picture.pixels.empty()) {
+            writer.Abandon();
+            result.problem = pictures[i] + " could not be read";
+            return result;
+        }
+        if (i == 0) {
+            width = picture.width;
+            height = picture.height;
+            if (!writer.Open(path, container, codec, width, height, fps)) {
+                result.problem = writer.Problem();
+                return result;
+            }
+        } else if (picture.width != width || picture.height != height) {
+            writer.Abandon();
+            result.problem = pictures[i] + " is not the size of the first picture";
+            return result;
+        }
+        if (!writer.WriteFrame(picture.pixels.data(), picture.width)) {
+            result.problem = writer.Problem();
+            writer.Abandon();
+            return result;
+        }
+    }
+    if (!writer.Finish()) {
+        result.problem = writer.Problem();
+        return result;
+    }
+    result.frames = static_cast<int>(pictures.size());
+    result.files = {path};
+    result.ok = true;
+    return result;
+}
+
 int GifDelay(unsigned frameRate)
 {
     const unsigned ms = 1000 / std::max(1u, frameRate);

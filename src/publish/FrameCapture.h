@@ -105,6 +105,12 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const 
 CaptureResult WriteVideo(CZevDoc& doc, const std::string& path, media::VideoContainer container,
                          const std::string& codec, const CaptureProgress& progress = {});
 
+// A video of pictures already on disk (the captures of the playing movie),
+// one frame each at `fps`, at the size of the first; a picture that cannot
+// be read or has another size stops it.
+CaptureResult WriteVideoOfPictures(const std::vector<std::string>& pictures, const std::string& path,
+                                   media::VideoContainer container, const std::string& codec, int fps);
+
 // The GIF delay between frames in hundredths of a second for a rate: the
 // whole milliseconds of one frame, truncated to hundredths (at least 1).
 int GifDelay(unsigned frameRate);

@@ -1153,6 +1153,76 @@ TEST_F(DocumentCommands, Html5StyleGifStopsBeforeWriting)
     EXPECT_TRUE(m_Asked.empty());
 }
 
+// Outside the HTML5 styles the three capture routes photograph the movie as
+// the web view plays it: a test movie at 4 frames a second and its page in
+// the working folder, the duration asked where the first key frame holds
+// nearly every frame, the route's own options, then the estimate stretched
+// by the slow-down and the capture window. A capture that took no picture
+// stops the route: no video file is asked for, nothing converted, nothing
+// told as finished.
+TEST_F(DocumentCommands, CaptureRoutesPhotographTheSlowedTestMovie)
+{
+    BuildMovingDocument();  // 7 frames at 10 a second, 5 of them the first key frame's
+    const fs::path work = m_Folder / "work", shots = m_Folder / "shots";
+    m_Doc.m_Settings.m_WorkingFolder = work.string();
+    ScreenArea screen(1280, 1024);
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    CRegistry().WriteDWord("Software\\Pellwick", "nSkillLevel", 779);  // the wizards style
+    struct Route {
+        const char* what;
+        void (publish::CDocumentCommands::*command)();
+        unsigned options;
+    } routes[] = {
+        {"animated GIF", &publish::CDocumentCommands::ExportAnimatedGif, IDD_EXPORT_GIF_CAPTURE},
+        {"AVI", &publish::CDocumentCommands::ExportVideo, IDD_EXPORT_AVI_CAPTURE},
+        {"frame captures", &publish::CDocumentCommands::ExportFrameCaptures, IDD_SWF_CAPTURE_OPTIONS},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.what);
+        fs::remove_all(work);
+        std::string preset;
+        platform::DialogDriver driver;
+        if (route.options == IDD_SWF_CAPTURE_OPTIONS)
+            driver.ExpectDialog(IDD_SCREEN_CAPTURE_METHODS, [](platform::HWND d) {
+                platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));  // the web browser
+            });
+        driver.ExpectDialog(IDD_MOVIE_DURATION, [&](platform::HWND d) {
+            preset = platform::GetWindowText(platform::GetDlgItem(d, IDC_MD_SECONDS));
+            platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+        });
+        driver.ExpectDialog(route.options, [&](platform::HWND d) {
+            platform::SetWindowText(platform::GetDlgItem(d, IDC_CAPTURE_COUNT), "20");
+            if (route.options != IDD_SWF_CAPTURE_OPTIONS)
+                platform::SetWindowText(platform::GetDlgItem(d, IDC_CAPTURE_FOLDER), shots.string());
+            platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+        });
+        // 0.1 s x 10 / 4 x 20 = 5, plus 4.
+        driver.ExpectMessage("Please be patient.\r\n\r\nIt should take about 9 seconds.", platform::IDOK);
+        // Without a display the page cannot play: the window says so and
+        // closes before its first picture.
+        driver.ExpectMessage("The movie did not play in the capture window", platform::IDOK);
+        driver.ExpectDialog(IDD_SWF_CAPTURE, [](platform::HWND) {});
+        m_Answers = {(shots / "web.png").string()};
+        m_Asked.clear();
+        (m_Commands.*route.command)();
+        EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+        EXPECT_EQ(preset.substr(0, 3), "0.7");
+        const publish::SwfFileDetails movie = publish::ReadSwfFileDetails((work / "~player.swf").string());
+        EXPECT_TRUE(movie.read) << movie.problem;
+        EXPECT_EQ(movie.frameRate, 4);
+        EXPECT_EQ(m_Doc.m_FrameRate, 10u);
+        EXPECT_TRUE(fs::exists(work / "~test.html"));
+        if (route.options == IDD_SWF_CAPTURE_OPTIONS) {
+            ASSERT_EQ(m_Asked.size(), 1u);
+            EXPECT_NE(m_Asked[0].find("capture1.png"), std::string::npos) << m_Asked[0];
+        } else {
+            EXPECT_TRUE(m_Asked.empty()) << m_Asked[0];
+        }
+        EXPECT_FALSE(fs::exists(shots / "animate_bestquality.gif"));
+    }
+}
+
 // The numbers between the capture's steps.
 TEST(Html5GifCapture, EstimateDelayAndTimedFrames)
 {

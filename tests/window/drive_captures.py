@@ -6,10 +6,11 @@ As Frame Captures...: the internal player, PNG, all key frames and then
 every frame, into numbered files named from the first one typed; each file
 is the frame the movie shows there (ImageMagick against `pellwick render
 --movie`). As Animated GIF...: the delay and loops chosen in "Run
-ImageMagick" reach the three GIFs written into the folder given (ImageMagick
-reads their frames, delays and loop count). Cancel in the options writes
-nothing. From the web browser with the options as offered: four pictures,
-each a frame of the movie as `render --movie` draws it.
+ImageMagick" reach the three GIFs the converter makes of the captures of
+the playing page in their folder (ImageMagick reads their frames, delays and
+loop count). Cancel in the options writes nothing. From the web browser
+with the options as offered: four pictures, each a frame of the movie as
+`render --movie` draws it.
 
 Usage: drive_captures.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -24,15 +25,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
-# The wizards style: its GIF command writes the three variants at once (the
-# HTML5 style's timed captures are driven in drive_html5_gif.py).
+# The wizards style: its GIF command captures the movie playing in the web
+# view (the HTML5 style's timed captures are driven in drive_html5_gif.py).
 start(PELLWICK, XVFB_DIR, WORK, tools=(("identify", "imagemagick"), ("compare", "imagemagick")),
       settings={"nSkillLevel": 779})
+# The folder chooser starts at home.
+ENV["HOME"] = WORK
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 TITLE = "steps.zev - Pellwick"
 FROM_PLAYER, PNG, KEY_FRAMES, ALL_FRAMES = 1758, 1619, 589, 1616
 GIF_DELAY, GIF_LOOPS = 30210, 30211
+MOVIE_SECONDS, CAPTURE_COUNT = 30210, 1761
 NAME_EDIT = 1152
 GIFS = ("animate_using_optimize.gif", "animate_using_optimizeplus.gif", "animate_bestquality.gif")
 
@@ -107,18 +111,51 @@ if len(every) == 6:
     check(differing_pixels(os.path.join(frames, every[0]), os.path.join(frames, every[2])) > 0,
           "a tween's frame differs from the first")
 
-# 3. The animated GIFs: Cancel writes nothing, OK the three variants.
+# What the capture routes share before their options: the test movie at 4
+# frames a second plays in the capture window; its first key frame holds
+# nearly all of its frames, so the movie's time is asked for, offered as
+# 6 frames at 16 a second.
+def time_the_movie():
+    timed = dialog("Movie Duration")
+    seconds = find_node(timed, id=MOVIE_SECONDS) if timed else None
+    check(seconds is not None and seconds["text"] == "0.375",
+          f"the movie's time is offered from its frames ({seconds and seconds['text']})")
+    click_id(timed, 1, "the time has Next")
+    check(window_gone("Movie Duration"), "Next closes it")
+
+
+def capture_window():
+    # The page plays slowed down to 4 frames a second: 4 captures 0.1 s of
+    # the movie apart take trunc(0.1 x 16 / 4 x 4 + 0.5) + 4 seconds.
+    answer_message("Screen captures will be taken while the animation plays at a slower than normal speed. Please be "
+                   "patient.\r\n\r\nIt should take about 6 seconds.", "the estimate counts the slowed movie")
+    tree_window("Capturing Frames -- please wait...", 20, "the capture window shows the page")
+    check(window_gone("Capturing Frames -- please wait...", 120), "the capture window closes once it is done")
+
+
+# 3. The animated GIFs: the captures of the playing page into the folder
+# given, then the converter run three times there. Cancel in the capture
+# options writes nothing.
 gifs = os.path.join(WORK, "gifs")
 os.makedirs(gifs)
 GIF_PATH = ("File", "Export/Publish Movie", "As Animated GIF using ImageMagick", "As Animated GIF...")
+GIF_OPTIONS = "Animated GIF Export Screen Capture Options"
 if menu_by_clicks(*GIF_PATH):
-    click_id(dialog("Run ImageMagick"), 2, "Run ImageMagick has Cancel")
-    check(window_gone("Run ImageMagick"), "Cancel closes it")
-check(not os.listdir(gifs), "Cancel writes no GIF")
+    time_the_movie()
+    click_id(dialog(GIF_OPTIONS), 2, "the capture options have Cancel")
+    check(window_gone(GIF_OPTIONS), "Cancel closes them")
+check(not os.listdir(gifs), "Cancel writes nothing")
 if menu_by_clicks(*GIF_PATH):
+    time_the_movie()
+    options = dialog(GIF_OPTIONS)
+    offered = (find_node(options, id=CAPTURE_COUNT) or {}).get("text") if options else None
+    check(offered == "4", f"the options offer four captures ({offered})")
+    pick_capture_folder(GIF_OPTIONS, gifs)
+    capture_window()
     options = dialog("Run ImageMagick")
     delay = find_node(options, id=GIF_DELAY) if options else None
-    check(delay is not None and delay["text"] == "62", f"the delay offered follows 16 fps ({delay and delay['text']})")
+    # trunc(0.375 x 1000) / (4 - 1).
+    check(delay is not None and delay["text"] == "125", f"the delay offered spreads the time ({delay and delay['text']})")
     click_id(options, GIF_DELAY, "the options have the delay")
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "20", "250")
@@ -130,33 +167,50 @@ if menu_by_clicks(*GIF_PATH):
         click_node(loops)
         settle()
     click_id(tree_window("Run ImageMagick"), 1, "the options have Run ImageMagick")
-    answer_prompt("Folder for the animated GIFs", gifs)
-made = sorted(os.listdir(gifs))
-check(made == sorted(GIFS), f"the three GIFs are written ({made})")
+    check(window_gone("Run ImageMagick"), "Run ImageMagick closes")
+shots = sorted(glob.glob(os.path.join(gifs, "*.png")))
+check([os.path.basename(p) for p in shots] == [f"capture{n:05d}.png" for n in range(1, 5)],
+      f"four captures in the folder given ({[os.path.basename(p) for p in shots]})")
+made = sorted(p for p in os.listdir(gifs) if p.endswith(".gif"))
+check(made == sorted(GIFS), f"the converter writes the three GIFs beside them ({made})")
 for name in GIFS:
     path = os.path.join(gifs, name)
     if not os.path.exists(path):
         continue
     delays = identify(path, "%T ").split()
-    check(len(delays) == 6 and set(delays) == {"25"}, f"{name} holds six frames 250 ms apart ({delays})")
+    check(len(delays) == 4 and set(delays) == {"25"}, f"{name} holds the four captures 250 ms apart ({delays})")
     verbose = subprocess.run(["identify", "-verbose", path + "[0]"], capture_output=True, text=True).stdout
     check("Iterations: 3" in verbose, f"{name} loops three times")
-check(differing_pixels(os.path.join(gifs, GIFS[2]) + "[0]", movie_frame(document, 1)) == 0,
-      "the best-quality GIF's first frame is the movie's first")
+if shots:
+    matched = shows_frames(shots, [movie_frame(document, frame) for frame in range(1, 7)], "the GIF's captures")
+    check(matched is not None and len(set(matched)) > 1, f"the movie plays on while it is captured ({matched})")
+    best = os.path.join(gifs, GIFS[2])
+    if os.path.exists(best):
+        # The GIF's palette may shift a few edge pixels (1 % of them at most).
+        apart = differing_pixels(best + "[0]", shots[0])
+        check(0 <= apart < 600, f"the best-quality GIF's first frame is the first capture ({apart} pixels apart)")
 
 # 4. From the web browser with the options as offered (0.1 s, four
-# captures, PNG): once the page plays the movie, each picture is one of
-# its frames.
+# captures, PNG), after the movie's time: the first file proposed as
+# capture1, then, once the page plays the movie, each picture one of its
+# frames, and the end told.
 if menu_by_clicks("File", "Export/Publish Movie", "As Frame Captures..."):
     click_id(dialog("Screen Capture Methods"), 1, "the methods have OK, the web browser chosen")
     check(window_gone("Screen Capture Methods"), "OK closes the methods")
+    time_the_movie()
     options = dialog("Capture Options")
     shown = {n["id"]: n.get("text") for n in find_nodes(options or {}) if n.get("id") in (1759, 1761)}
     check(shown == {1759: ".1", 1761: "4"}, f"the options offer captures 0.1 s apart, four of them ({shown})")
     click_id(options, 1, "the options have OK")
+    prompt = wait_for(lambda tree: next((w for w in tree["windows"] if w["visible"]
+                                         and w["title"].startswith("First picture")), None),
+                      what="the first picture is asked for")
+    proposed = (find_node(prompt, id=NAME_EDIT) or {}).get("text", "") if prompt else ""
+    check(os.path.basename(proposed) == "capture1.png", f"the first picture is proposed as capture1.png ({proposed})")
     answer_prompt("First picture", os.path.join(frames, "web.png"))
-    tree_window("Capturing Frames -- please wait...", 20, "the capture window shows the page")
-    check(window_gone("Capturing Frames -- please wait...", 120), "the capture window closes once it is done")
+    capture_window()
+    check(answer_message("Finished captures.", "the end of the captures is told") is not None,
+          "\"Finished captures.\" is told")
 web = sorted(glob.glob(os.path.join(frames, "web*")))
 check([os.path.basename(p) for p in web] == [f"web{n:05d}.png" for n in range(1, 5)],
       f"four pictures are written ({[os.path.basename(p) for p in web]})")

@@ -5,9 +5,10 @@ and a capture count for it, the folder is picked in the folder chooser, the
 time estimate and the GIF options' delay follow from them, and the GIF is
 written where typed, its frames the movie's frames at the capture times
 (ImageMagick reads frames, delays and loops). Cancel in the capture
-options writes nothing. As AVI/MP4 Movie... to an AVI captures into the
-folder picked and builds the video in "Building AVI..." with the chosen
-compressor: ffprobe reads its frames and rate.
+options writes nothing. As AVI/MP4 Movie... to an AVI captures the page
+playing the movie into the folder picked, then builds the video in the file
+named after them in "Building AVI..." with the chosen compressor: ffprobe
+reads its frames and rate.
 
 Usage: drive_html5_gif.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool, ImageMagick or ffprobe is missing.
@@ -29,8 +30,8 @@ document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 TITLE = "steps.zev - Pellwick"
 OPTIONS = "Animated GIF Export Screen Capture Options"
-DURATION, COUNT, FOLDER, FOLDER_BROWSE = 1760, 1761, 1333, 1334
-CHOOSER, NAME_EDIT = "Browse For Folder", 1152
+DURATION, COUNT = 1760, 1761
+NAME_EDIT = 1152
 GIF_DELAY, GIF_LOOPS = 30210, 30211
 GIF_PATH = ("File", "Export/Publish Movie", "As Animated GIF using ImageMagick", "As Animated GIF...")
 
@@ -59,33 +60,6 @@ def type_path(title, edit_id, text):
     return True
 
 
-def pick_folder(options, folder):
-    """The options' "..." and, in the chooser, home's `folder` taken; then Next."""
-    click_id(options, FOLDER_BROWSE, "the options have the folder's ... button")
-    # The chooser's tree starts at home, which is the work folder here.
-    chooser = tree_window(CHOOSER, 20, "... opens the folder chooser")
-    home = find_node(chooser, **{"class": "SysTreeView32"}) if chooser else None
-    rows = (home or {}).get("rows", [])
-    if check(bool(rows), f"the chooser lists its folders ({[r['label'] for r in rows]})"):
-        # A double click opens home's branch.
-        x, y, w, h = rows[0]["rect"]
-        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2", "--delay", "80", "1")
-        settle()
-        picked = wait_for(lambda t: next((r for w in t["windows"] if w["title"] == CHOOSER
-                                          for n in find_nodes(w) for r in n.get("rows", [])
-                                          if r["label"] == os.path.basename(folder)), None),
-                          what="home opens on its folders")
-        if picked:
-            click_node(picked)
-            settle()
-        click_id(CHOOSER, 1, "the chooser has OK")
-        check(window_gone(CHOOSER, 15), "the folder clicked is taken")
-    shown = (control(options, FOLDER) or {}).get("text")
-    check(shown == folder, f"the options show the folder picked ({shown!r})")
-    click_id(options, 1, "the options have Next")
-    check(window_gone(options), "Next closes the options")
-
-
 def shown_text(start, what):
     """The node of a shown window whose text starts with `start`."""
     return wait_for(lambda t: next((n for w in t["windows"] if w["visible"] for n in find_nodes(w)
@@ -110,7 +84,7 @@ if menu_by_clicks(*GIF_PATH):
     offered = {i: (control(OPTIONS, i) or {}).get("text") for i in (DURATION, COUNT)}
     check(offered == {DURATION: "0.375", COUNT: "4"},
           f"the options offer the movie's duration and four captures ({offered})")
-    pick_folder(OPTIONS, captures)
+    pick_capture_folder(OPTIONS, captures)
     # R = 16 / 4: trunc(100 ms x 0.001 x 4 x 4 + 0.5) + 4 = 6.
     estimate = shown_text("Screen captures will be taken", "the time estimate shows")
     check(estimate is not None and estimate["text"].endswith("It should take about 6 seconds."),
@@ -148,20 +122,32 @@ if os.path.exists(gif):
         check(differing_pixels(f"{gif}[{index}]", movie_frame(document, frame)) == 0,
               f"GIF frame {index + 1} is movie frame {frame}")
 
-# As AVI/MP4 Movie... to an AVI: the captures go to the folder picked, and
-# "Building AVI..." makes the video of them with the compressor chosen.
+# As AVI/MP4 Movie... to an AVI: the movie's time, then the captures of the
+# page playing the test movie slowed down go to the folder picked, and
+# "Building AVI..." makes the video of them in the file named afterwards,
+# with the compressor chosen.
 AVI_OPTIONS, COMPRESSION, BUILDING = "AVI Export Screen Capture Options", "Video Compression", "Building AVI..."
 avi = os.path.join(WORK, "steps-video.avi")
-if menu_by_clicks("File", "Export/Publish Movie", "As AVI/MP4 Movie...") and \
-        type_path("AVI or MP4 movie (*.avi, *.mp4)", NAME_EDIT, avi):
-    xdotool("key", "Return")
-    settle()
-    pick_folder(AVI_OPTIONS, avi_captures)
+if menu_by_clicks("File", "Export/Publish Movie", "As AVI/MP4 Movie..."):
+    # The first key frame holds nearly all of the test movie's frames.
+    timed = tree_window("Movie Duration", what="the movie's time is asked for")
+    seconds = (find_node(timed, id=30210) or {}).get("text") if timed else None
+    check(seconds == "0.375", f"the time is offered from the frames ({seconds})")
+    click_id("Movie Duration", 1, "the time has Next")
+    pick_capture_folder(AVI_OPTIONS, avi_captures)
     for start in ("Screen captures will be taken", "Finished captures.", "After selecting an AVI file path"):
-        if check(shown_text(start, f"\"{start}\" shows") is not None, f"\"{start}\" is told"):
+        told = shown_text(start, f"\"{start}\" shows")
+        if check(told is not None, f"\"{start}\" is told"):
+            if start.startswith("Screen"):
+                # 16 / 4 frames a second: trunc(0.1 x 4 x 4 + 0.5) + 4.
+                check(told["text"].endswith("It should take about 6 seconds."),
+                      f"the estimate counts the slowed movie ({told['text'][-40:]!r})")
             settle()
             xdotool("key", "Return")
             settle()
+    if type_path("AVI files (*.avi)", NAME_EDIT, avi):
+        xdotool("key", "Return")
+        settle()
     chosen = tree_window(COMPRESSION, 30, "the compressor chooser shows")
     building = tree_window(BUILDING, 5)
     status = (find_node(building, id=30171) or {}).get("text") if building else None
@@ -176,6 +162,10 @@ if menu_by_clicks("File", "Export/Publish Movie", "As AVI/MP4 Movie...") and \
     check(window_gone("Add Audio to AVI"), "its OK closes it")
 check(sorted(os.listdir(avi_captures)) == [f"capture{n:05d}.png" for n in range(1, 5)],
       f"four captures for the AVI ({sorted(os.listdir(avi_captures))})")
+shots = sorted(glob.glob(os.path.join(avi_captures, "*.png")))
+if shots:
+    matched = shows_frames(shots, [movie_frame(document, frame) for frame in range(1, 7)], "the AVI's captures")
+    check(matched is not None and len(set(matched)) > 1, f"the movie plays on while it is captured ({matched})")
 # .1 s between captures, "0%": 10 frames a second.
 probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
                         "stream=nb_read_frames,width,height,r_frame_rate", "-of", "csv=p=0", avi],

@@ -33,7 +33,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
            "close_by_caption", "property_window", "property_rows", "convert_to_button_by_keys", "movie_frame",
-           "differing_pixels", "identify", "write_scenes_document", "choose_import_kind",
+           "differing_pixels", "identify", "pick_capture_folder", "write_scenes_document", "choose_import_kind",
            "rest_and_click", "help_page", "press_help"]
 
 PELLWICK = None
@@ -1316,3 +1316,36 @@ def press_help(shown, texts=("Help", "?")):
                 settle()
                 wait_for(gone, 3)
     return title
+
+
+def pick_capture_folder(options, folder, chooser="Browse For Folder"):
+    """The capture options `options`: their folder's "..." and, in the
+    chooser, home's `folder` taken (home is the work folder of the walks that
+    call this); then Next."""
+    def click(title, control_id, what):
+        node = find_node(tree_window(title, what=f"the {title} window shows") or {}, id=control_id)
+        if check(node is not None, what):
+            click_node(node)
+            settle()
+    click(options, 1334, "the options have the folder's ... button")
+    shown = tree_window(chooser, 20, "... opens the folder chooser")
+    home = find_node(shown, **{"class": "SysTreeView32"}) if shown else None
+    rows = (home or {}).get("rows", [])
+    if check(bool(rows), f"the chooser lists its folders ({[r['label'] for r in rows]})"):
+        # A double click opens home's branch.
+        x, y, w, h = rows[0]["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2", "--delay", "80", "1")
+        settle()
+        picked = wait_for(lambda t: next((r for w in t["windows"] if w["title"] == chooser
+                                          for n in find_nodes(w) for r in n.get("rows", [])
+                                          if r["label"] == os.path.basename(folder)), None),
+                          what="home opens on its folders")
+        if picked:
+            click_node(picked)
+            settle()
+        click(chooser, 1, "the chooser has OK")
+        check(window_gone(chooser, 15), "the folder clicked is taken")
+    taken = (find_node(tree_window(options) or {}, id=1333) or {}).get("text")
+    check(taken == folder, f"the options show the folder picked ({taken!r})")
+    click(options, 1, "the options have Next")
+    check(window_gone(options), "Next closes the options")

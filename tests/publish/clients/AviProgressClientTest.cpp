@@ -50,6 +50,9 @@ TEST(AviProgressText, StatusAndFrameRate)
     EXPECT_EQ(publish::CAVIProgress::FrameRateFor(100, 0.5f), 15);
     EXPECT_EQ(publish::CAVIProgress::FrameRateFor(50, 0.0f), 20);
     EXPECT_EQ(publish::CAVIProgress::FrameRateFor(5000, -0.5f), 1);
+    // "-10%" at 100 ms: 0.9 / 0.1 falls just short of 9; and 500 ms at "-50%".
+    EXPECT_EQ(publish::CAVIProgress::FrameRateFor(100, -0.1f), 8);
+    EXPECT_EQ(publish::CAVIProgress::FrameRateFor(500, -0.5f), 1);
 }
 
 // Each case: the capture list, what the user does in the compressor chooser
