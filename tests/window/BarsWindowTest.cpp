@@ -83,7 +83,13 @@ TEST_F(RealBars, TheRightDockTabAndThePlayersStopButtonTakeRealClicks) {
     CRightDockTBar* dock = bars.GetRightDock();
     ASSERT_NE(dock, nullptr);
     HWND timeline = dock->GetItem(6265);
-    Xdotool("mousemove " + At(timeline, POINT{12, 30}) + " click 1");
+    // Resting on a tab shows no tip: its caption says what it opens.
+    Xdotool("mousemove " + At(dock->GetItem(6264), POINT{12, 30}));
+    Xdotool("mousemove " + At(timeline, POINT{12, 30}));
+    Settle(900);
+    EXPECT_EQ(dock->GetTipTool(), nullptr);
+    EXPECT_EQ(dock->GetTipText(timeline), "");
+    Xdotool("click 1");
     Settle(200);
     ASSERT_NE(frame.GetScoreWindow(), nullptr);
     EXPECT_TRUE(frame.GetScoreWindow()->IsWindowVisible());
