@@ -98,7 +98,8 @@ std::string CMainFrame::PlaybackHint() { return "  " + platform::LoadString(2890
 void CMainFrame::UpdateCursorReadout(int x, int y)
 {
     CZevDoc* doc = GetZevDoc();
-    if (m_bPlaying || !doc || !m_pToolLink || !m_pView)
+    // The slide-show style's stage is the slide editor's: it has no readout.
+    if (m_bPlaying || GetSkillLevel() == 6268 || !doc || !m_pToolLink || !m_pView)
         return;
     const PixelRect frame = m_pToolLink->GetMovieFrameRect();
     auto in = [x, y](int l, int t, int r, int b) { return x >= l && x < r && y >= t && y < b; };

@@ -359,6 +359,12 @@ void CMainFrame::CloseToolPalettes()
 
 void CMainFrame::ShowToolPalette(int level)
 {
+    // The status bar too was made before the settings were read.
+    if (m_StatusBar.m_hWnd && m_bStatusBarOn != (m_App.m_Settings.bStatusBarOn != 0)) {
+        m_bStatusBarOn = m_App.m_Settings.bStatusBarOn != 0;
+        m_StatusBar.ShowWindow(m_bStatusBarOn ? platform::SW_SHOW : platform::SW_HIDE);
+        RecalcLayout();
+    }
     if (level == 6268) {
         CloseToolPalettes();
         // The bars were made before the settings were read: a stored

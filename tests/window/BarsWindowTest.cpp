@@ -83,7 +83,13 @@ TEST_F(RealBars, TheRightDockTabAndThePlayersStopButtonTakeRealClicks) {
     CRightDockTBar* dock = bars.GetRightDock();
     ASSERT_NE(dock, nullptr);
     HWND timeline = dock->GetItem(6265);
-    Xdotool("mousemove " + At(timeline, POINT{12, 30}) + " click 1");
+    // Resting on a tab shows no tip: its caption says what it opens.
+    Xdotool("mousemove " + At(dock->GetItem(6264), POINT{12, 30}));
+    Xdotool("mousemove " + At(timeline, POINT{12, 30}));
+    Settle(900);
+    EXPECT_EQ(dock->GetTipTool(), nullptr);
+    EXPECT_EQ(dock->GetTipText(timeline), "");
+    Xdotool("click 1");
     Settle(200);
     ASSERT_NE(frame.GetScoreWindow(), nullptr);
     EXPECT_TRUE(frame.GetScoreWindow()->IsWindowVisible());
@@ -101,12 +107,19 @@ TEST_F(RealBars, TheRightDockTabAndThePlayersStopButtonTakeRealClicks) {
     auto* step = static_cast<CSingleStepBar*>(bars.GetBar(ID_BAR_SINGLE_STEP));
     ASSERT_NE(step, nullptr);
     EXPECT_FALSE(step->IsButtonHidden(32873));
+    // The compact bar names the mode in place of the navigation bar.
+    EXPECT_EQ(bars.GetNavBar(), nullptr);
+    ASSERT_NE(bars.GetBar(ID_BAR_NAVX), nullptr);
+    EXPECT_EQ(GetWindowText(bars.GetBar(ID_BAR_NAVX)->GetItem(ID_NAV_FRAME_LABEL)), " Single Step");
     Xdotool("mousemove " + At(step->GetItem(32873), POINT{10, 10}) + " click 1");
     EXPECT_EQ(frame.GetTimelineFrame(), 3);
     Xdotool("mousemove " + At(step->GetItem(229), POINT{10, 10}) + " click 1");
     frame.OnIdle(0);
     EXPECT_FALSE(frame.IsSingleStep());
     EXPECT_EQ(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
+    EXPECT_EQ(bars.GetBar(ID_BAR_NAVX), nullptr);
+    ASSERT_NE(bars.GetNavBar(), nullptr);
+    EXPECT_EQ(GetWindowText(bars.GetNavBar()->GetItem(ID_NAV_FRAME_LABEL)), " Key frame 1");
 }
 
 class RealParts : public ::testing::Test {

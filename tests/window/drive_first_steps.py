@@ -195,6 +195,13 @@ if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow A
             xdotool("key", "Escape")
             wait_for(lambda t: not any(w["visible"] and w["title"] == "Slideshow Slide Images"
                                        for w in t["windows"]), 10, "Escape closes the slides window")
+        # The slide editor's stage has no pointer readout.
+        readouts = []
+        for x, y in (("500", "400"), ("640", "520")):
+            xdotool("mousemove", "--window", window, x, y)
+            settle()
+            readouts.append(status_text())
+        check(readouts[0] == readouts[1], f"the status bar does not follow the pointer over the stage ({readouts})")
         xdotool("mousemove", "--window", window, "600", "150", "click", "1")
         settle()
         chord(window, "ctrl+z")

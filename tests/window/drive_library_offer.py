@@ -2,7 +2,8 @@
 """With "add new symbols to the library" on, a new movie clip is offered to
 the symbol library at once: the "Description of Symbol" window proposes
 "Symbol 1", and once that is taken the next new clip is offered as "Symbol 2".
-Cancel leaves the library as it was.
+Cancel leaves the library as it was. The status bar, stored as off, stays
+hidden from the start.
 
 Usage: drive_library_offer.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -15,13 +16,19 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
-start(PELLWICK, XVFB_DIR, WORK, settings={"bAddToSymbolLibrary": 1})
+start(PELLWICK, XVFB_DIR, WORK, settings={"bAddToSymbolLibrary": 1, "bStatusBarOn": 0})
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 TITLE = "steps.zev - Pellwick"
 NAME_EDIT = 1646
 
 program, window = open_document(document)
+main = tree_window(TITLE)
+# The tree leaves hidden windows out.
+status = find_node(main, id=0xE801) if main else None
+check(main is not None and not (status or {}).get("visible") and
+      menu_entry(main, "Views", "Status Bar") is not None and not menu_entry(main, "Views", "Status Bar").get("checked"),
+      f"the status bar stored as off is hidden ({status and status['visible']})")
 
 
 def offered(key):

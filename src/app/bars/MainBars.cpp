@@ -347,8 +347,16 @@ void CMainBars::SyncContextBars() {
     const bool playing = m_Frame.IsPlayerRunning();
     const int mode = playing ? 1 : m_Frame.IsSingleStep() ? 2 : 0;
     if (mode != m_StepMode) {
+        const bool stepped = m_StepMode == 2;
         m_StepMode = mode;
         m_Frame.HideToolPaletteForPlay(mode != 0);
+        // Stepping names its mode in the compact bar, as playing does.
+        if (mode == 2)
+            ShowEditingContextBar(LoadString(2895));
+        else if (mode == 0 && stepped) {
+            ShowNavigationBars();
+            FrameChanged();
+        }
         if (mode == 0) {
             HideBar(ID_BAR_SINGLE_STEP);
         } else if (auto* step = static_cast<CSingleStepBar*>(ShowBar(ID_BAR_SINGLE_STEP))) {

@@ -38,12 +38,8 @@ int CRightDockTBar::CreateControls(CMainFrame* owner) {
     std::vector<UINT> ids;
     for (int i = 0; i < count; ++i)
         ids.push_back(kFirstCommand + static_cast<UINT>(i));
+    // The tabs carry their captions and no tips.
     SetButtons(ids);
-    // The tabs' captions are their tips.
-    const std::vector<std::string> captions = Captions(owner->GetSkillLevel());
-    for (int i = 0; i < count && i < static_cast<int>(captions.size()); ++i)
-        if (HWND button = platform::GetDlgItem(m_hWnd, static_cast<int>(kFirstCommand) + i))
-            m_Tips.AddTool(CWnd::FromHandle(button), captions[static_cast<std::size_t>(i)]);
     BuildTabBitmap(w);
     return 1;
 }
