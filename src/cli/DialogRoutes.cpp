@@ -53,6 +53,7 @@
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/ScoreDlg.h"
 #include "ui/Wnd.h"
+#include "ui/dialogs/CaptureDialogs.h"
 #include "ui/dialogs/StackedDialog.h"
 #include "webinterfaces.h"
 
@@ -351,7 +352,12 @@ const std::vector<DialogRoute>& Routes()
         r.push_back(Within(IDD_CAPTURE_OPTIONS, IDD_SCREEN_CAPTURE_METHODS, ChooseThenOk(IDC_CAPTURE_FROM_PLAYER)));
         r.push_back(
             Within(IDD_SWF_CAPTURE_OPTIONS, IDD_SCREEN_CAPTURE_METHODS, ChooseThenOk(IDC_CAPTURE_FROM_BROWSER)));
-        r.push_back(Command(IDD_GIF_EXPORT_OPTIONS, 33337, kAdvanced));
+        // The GIF command asks for the converter's options only after the
+        // page's captures: the dialog is opened as that step opens it.
+        r.push_back(Opened(IDD_GIF_EXPORT_OPTIONS, [](CMainFrame& f) {
+            CGifExportOptions options(1000, &f);
+            options.DoModal();
+        }));
         r.push_back(Command(IDD_EXPORT_GIF_CAPTURE, 33337, kHtml5));
         r.push_back(Command(IDD_EXPORT_HTML5, 33268, kHtml5));
         r.push_back(Command(IDD_EXPORT_SLIDESHOW, 33376, 6268));

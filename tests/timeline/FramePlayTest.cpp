@@ -50,9 +50,10 @@ TEST_F(FramePlayTest, PlayOnceShowsEachFrameAtTheMoviesRateThenStops)
         long long frame;
         bool playing;
     };
+    // A completed pass leaves the first key frame current.
     int now = 0;
     for (const Step s : {Step{80, 1, true}, Step{90, 2, true}, Step{170, 3, true}, Step{260, 4, true},
-                         Step{330, 4, true}, Step{340, 4, false}}) {
+                         Step{330, 4, true}, Step{340, 1, false}}) {
         clock.Advance(s.atMs - now);
         now = s.atMs;
         frame.PlayerTick();
