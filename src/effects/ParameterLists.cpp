@@ -135,6 +135,8 @@ void CFilterEffectParmList::BeginEdit()
     platform::RECT area = RowRect(row);
     GetSpreadRect(area);
     area.top -= 1;
+    // A shown scroll bar covers the rows' right end.
+    area.right = std::min(static_cast<int>(area.right), RowsRight());
     if (!m_bSpreadCreated) {
         m_bSpreadCreated = m_SpreadButton.CreateEx(0, "Button", "...",
                                                    platform::WS_CHILD | platform::WS_VISIBLE | platform::BS_PUSHBUTTON,

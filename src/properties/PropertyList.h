@@ -121,6 +121,7 @@ public:
 
 protected:
     void NoteCommit();
+    int RowsRight() const;  // where the rows end: left of a shown scroll bar
     bool OnPaint(ui::CDC* dc) override;
     void OnLButtonDown(platform::UINT flags, platform::POINT point) override;
     void OnLButtonUp(platform::UINT flags, platform::POINT point) override;
@@ -153,7 +154,6 @@ private:
     // Shown at the right while the rows do not all fit.
     ui::CWnd m_VScroll;
     void UpdateScrollBar();
-    int RowsRight() const;  // where the rows end: left of a shown scroll bar
     bool m_bFilling = false;  // the choice editor is being filled
     // Labels and values at weight 500, group headings at 700, from the owner's font.
     ui::CFont m_NormalFont;

@@ -13,6 +13,7 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "platform/Messages.h"
 #include "RecordTestSupport.h"
 
@@ -78,6 +79,40 @@ TEST(SpriteGlyphRecord, TheButtonFlagIsReadFromVersion50On)
             r.reader.ReadLine(next);
             EXPECT_EQ(next, "$n$");
         }
+    }
+}
+
+// A glyph holder's clip placement: its own messages for every tag, and its
+// four matrix values in every version of the file.
+TEST(SpriteGlyphRecord, ThePlacementNamesItsOwnTagsAndHasNoVersionGates)
+{
+    Movie m(0);
+    auto* clip = new CSpriteGlyphParent("g");
+    m.movie.AddSymbolGlyphParent(clip);
+    platform::ScopedMessageRecorder messages;
+    const std::string record = "$p$\n0\n$x$\n3\n$y$\n4\n$ba$\n20\n$sx$\n2\n$sy$\n5\n$cos$\n0.5\n$sin$\n0.25\n";
+    for (const int version : {8, kZevFormatVersion}) {
+        SCOPED_TRACE(version);
+        Reading r(record, m.movie, version);
+        CSpriteGlyph glyph;
+        ASSERT_EQ(glyph.Load(r.reader), 1) << messages.LastText();
+        EXPECT_EQ(glyph.GetShape(), clip);
+        EXPECT_FLOAT_EQ(glyph.m_fSx, 2.0f);
+        EXPECT_FLOAT_EQ(glyph.m_fSy, 5.0f);
+        EXPECT_FLOAT_EQ(glyph.m_fCos, 0.5f);
+        EXPECT_FLOAT_EQ(glyph.m_fSin, 0.25f);
+        glyph.SetShape(nullptr);
+    }
+    for (const std::string tag : {"$x$", "$y$", "$ba$", "$sx$", "$sy$", "$cos$", "$sin$"}) {
+        SCOPED_TRACE(tag);
+        std::string broken = record;
+        // "$scale$" is another kind's spelling: not this record's.
+        broken.replace(broken.find(tag + "\n"), tag.size(), tag == "$sx$" ? "$scale$" : "$zz$");
+        Reading r(broken, m.movie);
+        CSpriteGlyph glyph;
+        EXPECT_EQ(glyph.Load(r.reader), 0);
+        EXPECT_EQ(messages.LastText(), "expected " + tag + " in CSpriteGlyph");
+        glyph.SetShape(nullptr);
     }
 }
 

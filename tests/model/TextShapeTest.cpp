@@ -342,6 +342,35 @@ TEST(TextGlyph, RecordsKeepTheCharacterAndDropButtonStates)
         EXPECT_EQ(back.Load(r.reader), 0);
         EXPECT_EQ(f.messages.LastText(), "bad value for $p$ in ShapeByFrame");
     }
+    // Each tag of the record missing in turn: the message names the tag the
+    // character's reader asks for.
+    const std::vector<std::pair<std::string, std::string>> missing = {
+        {"$x$", "expected $xtranslate$ in ShapeByFrame"}, {"$y$", "expected $ytranslate$ in ShapeByFrame"},
+        {"$bc$", "expected $bodycolor$ in ShapeByFrame"}, {"$ba$", "expected $bodytrans$ in ShapeByFrame"},
+        {"$sx$", "expected $sx$ in CTextByFrame"},        {"$sy$", "expected $sy$ in CTextByFrame"},
+        {"$cos$", "expected $cos$ in CTextByFrame"},      {"$sin$", "expected $sin$ in CTextByFrame"},
+    };
+    const std::string record = w.Text().substr(std::string("$tg$\r\n").size());
+    for (const auto& [tag, message] : missing) {
+        std::string broken = record;
+        broken.replace(broken.find(tag + "\r\n"), tag.size(), "$zz$");
+        CTextGlyph back;
+        RecordReading r(broken, f.movie);
+        EXPECT_EQ(back.Load(r.reader), 0) << tag;
+        EXPECT_EQ(f.messages.LastText(), message) << tag;
+        back.SetShape(nullptr);
+    }
+    {
+        // A version-8 record ends after "$sx$": the other matrix values keep
+        // their defaults.
+        CTextGlyph back;
+        RecordReading r("$p$\n0\n$x$\n1\n$y$\n2\n$bc$\n0\n$ba$\n0\n$sc$\n3\n", f.movie, 8);
+        ASSERT_EQ(back.Load(r.reader), 1) << f.messages.LastText();
+        EXPECT_FLOAT_EQ(back.m_fSx, 3.0f);
+        EXPECT_FLOAT_EQ(back.m_fSy, 1.0f);
+        EXPECT_FLOAT_EQ(back.m_fSin, 0.0f);
+        back.SetShape(nullptr);
+    }
     glyph.SetShape(nullptr);
     std::unique_ptr<CShapeParent> named(character->DuplicateWithName("A\r\nB"));
     std::string name;

@@ -199,6 +199,19 @@ if open_dialog():
     check(filter_rows() == ["Blur"], f"the reopened clip lists its blur ({filter_rows()})")
     if add_kind("Glow"):
         check(filter_rows() == ["Blur", "Glow"], f"the list has both ({filter_rows()})")
+    # Bevel's rows overflow the grid: the schedule button of a row
+    # stays left of the grid's scroll bar, where a click reaches it.
+    if add_kind("Bevel"):
+        row = wait_for(lambda t: grid_rows(t).get("Horizontal extent (pixels)"), 10, "the grid shows the extent")
+        if row:
+            click_node(row)
+            settle()
+            tree = read_tree()
+            bar = find_node(control(tree, GRID), **{"class": "ScrollBar", "visible": True})
+            button = find_node(control(tree, GRID), id=998, visible=True)
+            check(bar is not None and button is not None and button["rect"][0] + button["rect"][2] <= bar["rect"][0],
+                  f"the schedule button ends where the scroll bar begins ({button and button['rect']}, "
+                  f"{bar and bar['rect']})")
     click_node(control(read_tree(), 2))
     check(window_gone(TITLE), "Cancel closes the filter dialog")
     check(save_by_keys(document), "Ctrl+S saves after Cancel")

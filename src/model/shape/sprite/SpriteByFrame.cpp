@@ -435,5 +435,10 @@ int CSpriteGlyph::Load(CRecordReader& reader)
     SetShape(movie->GetSymbolGlyphParent(static_cast<int>(at)));
     if (!reader.Float(m_X, "$x$") || !reader.Float(m_Y, "$y$") || !reader.Int(m_BodyTransparency, "$ba$"))
         return 0;
-    return LoadTransform(reader);
+    // Its own compact record: the four matrix values in every version, with
+    // their short tags only.
+    return reader.Float(m_fSx, "$sx$") && reader.Float(m_fSy, "$sy$") && reader.Float(m_fCos, "$cos$") &&
+                   reader.Float(m_fSin, "$sin$")
+               ? 1
+               : 0;
 }

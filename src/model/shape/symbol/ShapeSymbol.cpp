@@ -240,10 +240,10 @@ int CSymbolByFrame::SaveTransform(CRecordWriter& writer)
     return writer.Ok() ? 1 : 0;
 }
 
-int CSymbolByFrame::LoadTransform(CRecordReader& reader)
+int CSymbolByFrame::LoadTransform(CRecordReader& reader, const char* firstClass)
 {
     const int version = reader.Version();
-    reader.SetClass("CSymbolByFrame");
+    reader.SetClass(firstClass);
     std::string line;
     reader.ReadLine(line);
     if (line != "$sx$" && line != "$scale$" && line != "$sc$")

@@ -111,9 +111,11 @@ protected:
     bool GetMediaBoxRect(PixelRect& rect, const CRect& box, IntPoint origin, float zoom,
                          const CPlacementMatrix& outer, float dx, float dy, int addTranslation) const;
     void DrawMediaBox(const CRect& box, const ShapeDrawRequest& request);
-    // "$sx$", "$sy$", "$cos$", "$sin$" after the per-frame block.
+    // "$sx$", "$sy$", "$cos$", "$sin$" after the per-frame block; a missing
+    // "$sx$" is reported in `firstClass` (a broken-apart character's reader
+    // names its own class there).
     int SaveTransform(CRecordWriter& writer);
-    int LoadTransform(CRecordReader& reader);
+    int LoadTransform(CRecordReader& reader, const char* firstClass = "CSymbolByFrame");
 };
 
 // The name label of any definition's record over a box's top edge (the

@@ -285,5 +285,5 @@ int CTextGlyph::Load(CRecordReader& reader)
         !reader.Unsigned(m_BodyColor, "$bc$", "$bodycolor$", "$bodycolor$") ||
         !reader.Int(m_BodyTransparency, "$ba$", "$bodytrans$", "$bodytrans$"))
         return 0;
-    return LoadTransform(reader);
+    return LoadTransform(reader, "CTextByFrame");
 }
