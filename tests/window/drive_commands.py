@@ -94,6 +94,17 @@ check(stage_shows(window, original_render, "start"), "the stage shows the docume
 STAGE = stage_position(os.path.join(WORK, "start.png"), original_render)
 if STAGE is None:
     sys.exit(1)
+
+
+def colour_at(shot, x, y):
+    w, _, data = read_ppm(shot)
+    return tuple(data[(y * w + x) * 3:(y * w + x) * 3 + 3])
+
+
+# The area around the movie frame shows the editing context: the main movie's.
+MAIN_MOVIE_SURROUND = (230, 220, 220)
+around = colour_at(os.path.join(WORK, "start.png"), STAGE[0] - 20, STAGE[1] + 20)
+check(around == MAIN_MOVIE_SURROUND, f"the main movie's surround is {MAIN_MOVIE_SURROUND} ({around})")
 keys("ctrl+a", "ctrl+c", "ctrl+v")
 once = screenshot(window, "paste-once")
 check(not stage_matches(once, original_render), "Ctrl+V shows a pasted copy")

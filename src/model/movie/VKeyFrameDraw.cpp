@@ -310,7 +310,9 @@ void CStageView::DrawStageBorder(CDibSurface& surface, IntPoint origin, float zo
         return;
     }
     const int t = StageMargin(zoom);
-    render::ClearAroundRect(surface, workArea, frame.left - t, frame.top - t, frame.Width() + 2 * t,
+    // In the slide-show-ad style the stage shares the work area's colour.
+    const COLORREF around = s.contextSurround && !s.slideAdStyle ? s.contextColor : workArea;
+    render::ClearAroundRect(surface, around, frame.left - t, frame.top - t, frame.Width() + 2 * t,
                             frame.Height() + 2 * t, render::RedOf(stage), render::GreenOf(stage),
                             render::BlueOf(stage));
 }
