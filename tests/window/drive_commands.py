@@ -96,15 +96,30 @@ if STAGE is None:
     sys.exit(1)
 
 
-def colour_at(shot, x, y):
-    w, _, data = read_ppm(shot)
-    return tuple(data[(y * w + x) * 3:(y * w + x) * 3 + 3])
+def surround(name, want):
+    """The colour beside the movie frame, once it is `want` or after 10 s."""
+    deadline = time.time() + 10
+    while True:
+        w, _, data = read_ppm(screenshot(window, name))
+        at = ((STAGE[1] + 20) * w + STAGE[0] - 20) * 3
+        seen = tuple(data[at:at + 3])
+        if seen == want or time.time() > deadline:
+            return seen
+        time.sleep(0.3)
 
 
-# The area around the movie frame shows the editing context: the main movie's.
-MAIN_MOVIE_SURROUND = (230, 220, 220)
-around = colour_at(os.path.join(WORK, "start.png"), STAGE[0] - 20, STAGE[1] + 20)
+# The area around the movie frame shows the editing context: the main
+# movie's, the playback colour while single stepping until Escape ends it.
+MAIN_MOVIE_SURROUND, PLAYBACK_SURROUND = (230, 220, 220), (240, 230, 220)
+around = surround("start-surround", MAIN_MOVIE_SURROUND)
 check(around == MAIN_MOVIE_SURROUND, f"the main movie's surround is {MAIN_MOVIE_SURROUND} ({around})")
+menu_by_clicks("Play", "Single Step")
+xdotool("mousemove", "1279", "1023")
+around = surround("stepping", PLAYBACK_SURROUND)
+check(around == PLAYBACK_SURROUND, f"while stepping the surround is {PLAYBACK_SURROUND} ({around})")
+keys("Escape")
+around = surround("stepped", MAIN_MOVIE_SURROUND)
+check(around == MAIN_MOVIE_SURROUND, f"after Escape the surround is the main movie's again ({around})")
 keys("ctrl+a", "ctrl+c", "ctrl+v")
 once = screenshot(window, "paste-once")
 check(not stage_matches(once, original_render), "Ctrl+V shows a pasted copy")
@@ -268,7 +283,8 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     depth = [i["text"] for i in (menu_entry(main, "Objects", "Change Depth") or {}).get("items", [])]
     check(depth == ["Bring Forward", "Send Backward", "Bring to Front", "Send to Back", "Bring Forward Selection...",
                     "Send Backward Selection..."], f"Objects > Change Depth holds the six depth commands ({depth})")
-    for path in [("Objects", "Color/Image Fill..."), ("Objects", "Draw", "Freehand Shape"), ("Points", "Delete")]:
+    for path in [("Objects", "Color/Image Fill..."), ("Objects", "Draw", "Freehand Shape"), ("Points", "Delete"),
+                 ("Effects", "Drop Shadow...")]:
         check(menu_entry(main, *path) is not None, " > ".join(path) + " is in the menus")
     keys("ctrl+a")
     menu_keys("F10", "Right", "Right", "Right", "Up", "Return")
