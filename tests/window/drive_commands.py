@@ -120,6 +120,22 @@ check(around == PLAYBACK_SURROUND, f"while stepping the surround is {PLAYBACK_SU
 keys("Escape")
 around = surround("stepped", MAIN_MOVIE_SURROUND)
 check(around == MAIN_MOVIE_SURROUND, f"after Escape the surround is the main movie's again ({around})")
+# The start frame's view button beside its list: the frame's picture beside
+# the button, titled by the list's text, taken away by Escape.
+PORTION = "Play Portion of Movie (Absolute Frames)"
+menu_by_clicks("Play", "Play Portion of Movie", "Absolute Frames...")
+view_button = find_node(tree_window(PORTION, 15), id=1242)
+if check(view_button is not None, "the Absolute Frames dialog has its start frame's view button"):
+    click_node(view_button)
+    viewer = tree_window("Key frame 1", 15, "the view button shows the key frame")
+    check(viewer is not None and viewer["rect"][0] == view_button["rect"][0] + view_button["rect"][2],
+          f"the key frame shows beside the button ({view_button['rect']}, {viewer and viewer['rect']})")
+    xdotool("key", "Escape")
+    if not check(window_gone("Key frame 1"), "Escape takes the key frame's picture away") and viewer:
+        click_node(viewer)
+xdotool("key", "Escape")
+check(window_gone(PORTION), "Escape closes the Absolute Frames dialog")
+xdotool("mousemove", "1279", "1023")
 keys("ctrl+a", "ctrl+c", "ctrl+v")
 once = screenshot(window, "paste-once")
 check(not stage_matches(once, original_render), "Ctrl+V shows a pasted copy")
