@@ -332,6 +332,8 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     # close question saves the edit.
     keys("ctrl+f")
     check(not stage_matches(screenshot(window, "inside-clip"), two), "Ctrl+F shows the clip's timeline")
+    around = surround("inside-clip-surround", (220, 230, 220))
+    check(around == (220, 230, 220), f"the clip's canvas shows the movie clip colour (220, 230, 220) ({around})")
     keys("ctrl+a", "ctrl+shift+l")
     xdotool("key", "alt+F4")
     question = find_window("Pellwick", timeout=15)
