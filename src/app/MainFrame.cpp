@@ -866,6 +866,11 @@ void CMainFrame::SetSingleStep(bool on)
     // Back to editing where the user left the view.
     if (!on)
         SetStageViewState(m_ViewBeforeStepping);
+    // The surround shows playback while stepping, the timeline's context after.
+    if (m_pBars) {
+        const CZevDoc* doc = GetZevDoc();
+        SetContextColor(on ? 3 : !doc || doc->CurrentMovie().m_IsMainMovie ? 0 : 1);
+    }
 }
 
 void CMainFrame::AfterDocumentChanged()

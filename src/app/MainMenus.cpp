@@ -318,6 +318,7 @@ const Entry kEntries[] = {
     {"Effects > Flash 10 Filters...", 33261, kAdvanced | kBasic},
     {"Effects > CSS3 Animation...", 33306, kHtml5 | kJQuery},
     {"Effects > CSS3 Animation (Text Character)...", 33333, kHtml5 | kJQuery},
+    {"Effects > Drop Shadow...", 32981, kAdvanced | kBasic | kHtml5 | kJQuery},
 
     {"Play > Play in Internal Player", ID_PLAY_INTERNAL, kAll},
     {"Play > Play Once", ID_PLAY_ONCE, kAll},

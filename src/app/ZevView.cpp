@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
 #include "app/StageMenu.h"
+#include "app/bars/MainBars.h"
 #include "model/movie/StageFrame.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
@@ -319,6 +320,8 @@ void CZevView::DrawFrame()
     CStageDrawSettings& s = m_Settings;
     s.stageColor = doc->GetBackgroundColor();
     s.workAreaColor = kWorkArea;
+    s.contextSurround = 1;
+    s.contextColor = m_Frame.GetBars().m_StateColor;
     s.movieWidth = doc->m_MovieWidth;
     s.movieHeight = doc->m_MovieHeight;
     s.antiAlias = m_Frame.IsAntiAliased() ? 1 : 0;
@@ -353,6 +356,8 @@ bool CZevView::OnPaint(ui::CDC* dc)
     if (CZevDoc* doc = m_Frame.GetZevDoc(); doc && doc->m_ResolvingMedia) {
         m_Settings.stageColor = doc->GetBackgroundColor();
         m_Settings.workAreaColor = kWorkArea;
+        m_Settings.contextSurround = 1;
+        m_Settings.contextColor = m_Frame.GetBars().m_StateColor;
         m_Settings.movieWidth = doc->m_MovieWidth;
         m_Settings.movieHeight = doc->m_MovieHeight;
         doc->DrawEmptyStage(*this, dc, StageOrigin(), m_Frame.GetZoom());

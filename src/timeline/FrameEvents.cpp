@@ -83,6 +83,24 @@ std::vector<FrameActionMenuEntry> FrameActionMenu(int style, bool as3)
             {ID_ACTION_STOP_SOUNDS, "Stop Sounds"}};
 }
 
+std::vector<FrameActionMenuEntry> ScorePageEventMenu(int style, bool as3)
+{
+    constexpr UINT kStartSound = 1150;
+    if (style == kStyleAdvanced || style == kStyleBones) {
+        std::vector<FrameActionMenuEntry> menu = {{kStartSound, "Start Sound..."}, {0, ""}};
+        for (const FrameActionMenuEntry& e : FrameActionMenu(style, as3))
+            menu.push_back(e);
+        return menu;
+    }
+    // The HTML5 styles' pages start and stop no sound of a key frame.
+    if (style == kStyleHtml5 || style == kStyleJQuery)
+        return {{ID_ACTION_GET_URL, "Go To URL (URL Link)..."}, {ID_ACTION_GO_TO_FRAME, "Go To Key Frame..."}, {0, ""},
+                {ID_ACTION_PLAY_MOVIE, "Play Movie"}, {ID_ACTION_STOP_MOVIE, "Stop Movie"}};
+    return {{ID_ACTION_GET_URL, "Go To URL (URL Link)..."}, {ID_ACTION_GO_TO_FRAME, "Go To Key Frame..."}, {0, ""},
+            {kStartSound, "Start Sound..."}, {ID_ACTION_PLAY_MOVIE, "Play Movie"}, {ID_ACTION_STOP_MOVIE, "Stop Movie"},
+            {ID_ACTION_STOP_SOUNDS, "Stop Sounds"}};
+}
+
 std::vector<FrameActionMenuEntry> ButtonActionMenu(int style, bool as3)
 {
     if (style == kStyleHtml5)

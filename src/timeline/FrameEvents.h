@@ -53,6 +53,9 @@ struct FrameActionMenuEntry {
     const char* text;
 };
 std::vector<FrameActionMenuEntry> FrameActionMenu(int style, bool as3);
+// The score's actions and sounds page's add menu: its own short list, the
+// sound entries among the actions (command 1150 starts a sound).
+std::vector<FrameActionMenuEntry> ScorePageEventMenu(int style, bool as3);
 // The same for a button's actions; "Tell Target > ..." entries form a submenu.
 std::vector<FrameActionMenuEntry> ButtonActionMenu(int style, bool as3);
 

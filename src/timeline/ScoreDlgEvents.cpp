@@ -289,16 +289,12 @@ void CScoreDlg::ShowAddEventMenu()
     RECT r;
     platform::GetWindowRect(button, &r);
     ui::CMenu menu;
-    // The HTML5 styles' pages start no sound of a key frame.
-    if (!IsHtml5Style(style)) {
-        menu.AppendMenu(0, kStartSoundId, "Start Sound...");
-        menu.AppendMenu(ui::MF_SEPARATOR);
-    }
-    for (const FrameActionMenuEntry& e : FrameActionMenu(style, doc->IsAS3())) {
+    for (const FrameActionMenuEntry& e : ScorePageEventMenu(style, doc->IsAS3())) {
         if (e.id == 0)
             menu.AppendMenu(ui::MF_SEPARATOR);
         else
-            menu.AppendMenu(OffersFrameAction(e.id, style, doc) ? 0u : ui::MF_GRAYED, e.id, e.text);
+            menu.AppendMenu(e.id == kStartSoundId || OffersFrameAction(e.id, style, doc) ? 0u : ui::MF_GRAYED, e.id,
+                            e.text);
     }
     const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD | ui::TPM_RIGHTALIGN, POINT{r.right, r.top}, m_hWnd);
     const int index = m_Host.GetScoreFrameState().m_CurrentFrame;

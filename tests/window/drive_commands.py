@@ -94,6 +94,48 @@ check(stage_shows(window, original_render, "start"), "the stage shows the docume
 STAGE = stage_position(os.path.join(WORK, "start.png"), original_render)
 if STAGE is None:
     sys.exit(1)
+
+
+def surround(name, want):
+    """The colour beside the movie frame, once it is `want` or after 10 s."""
+    deadline = time.time() + 10
+    while True:
+        w, _, data = read_ppm(screenshot(window, name))
+        at = ((STAGE[1] + 20) * w + STAGE[0] - 20) * 3
+        seen = tuple(data[at:at + 3])
+        if seen == want or time.time() > deadline:
+            return seen
+        time.sleep(0.3)
+
+
+# The area around the movie frame shows the editing context: the main
+# movie's, the playback colour while single stepping until Escape ends it.
+MAIN_MOVIE_SURROUND, PLAYBACK_SURROUND = (230, 220, 220), (240, 230, 220)
+around = surround("start-surround", MAIN_MOVIE_SURROUND)
+check(around == MAIN_MOVIE_SURROUND, f"the main movie's surround is {MAIN_MOVIE_SURROUND} ({around})")
+menu_by_clicks("Play", "Single Step")
+xdotool("mousemove", "1279", "1023")
+around = surround("stepping", PLAYBACK_SURROUND)
+check(around == PLAYBACK_SURROUND, f"while stepping the surround is {PLAYBACK_SURROUND} ({around})")
+keys("Escape")
+around = surround("stepped", MAIN_MOVIE_SURROUND)
+check(around == MAIN_MOVIE_SURROUND, f"after Escape the surround is the main movie's again ({around})")
+# The start frame's view button beside its list: the frame's picture beside
+# the button, titled by the list's text, taken away by Escape.
+PORTION = "Play Portion of Movie (Absolute Frames)"
+menu_by_clicks("Play", "Play Portion of Movie", "Absolute Frames...")
+view_button = find_node(tree_window(PORTION, 15), id=1242)
+if check(view_button is not None, "the Absolute Frames dialog has its start frame's view button"):
+    click_node(view_button)
+    viewer = tree_window("Key frame 1", 15, "the view button shows the key frame")
+    check(viewer is not None and viewer["rect"][0] == view_button["rect"][0] + view_button["rect"][2],
+          f"the key frame shows beside the button ({view_button['rect']}, {viewer and viewer['rect']})")
+    xdotool("key", "Escape")
+    if not check(window_gone("Key frame 1"), "Escape takes the key frame's picture away") and viewer:
+        click_node(viewer)
+xdotool("key", "Escape")
+check(window_gone(PORTION), "Escape closes the Absolute Frames dialog")
+xdotool("mousemove", "1279", "1023")
 keys("ctrl+a", "ctrl+c", "ctrl+v")
 once = screenshot(window, "paste-once")
 check(not stage_matches(once, original_render), "Ctrl+V shows a pasted copy")
@@ -257,7 +299,8 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     depth = [i["text"] for i in (menu_entry(main, "Objects", "Change Depth") or {}).get("items", [])]
     check(depth == ["Bring Forward", "Send Backward", "Bring to Front", "Send to Back", "Bring Forward Selection...",
                     "Send Backward Selection..."], f"Objects > Change Depth holds the six depth commands ({depth})")
-    for path in [("Objects", "Color/Image Fill..."), ("Objects", "Draw", "Freehand Shape"), ("Points", "Delete")]:
+    for path in [("Objects", "Color/Image Fill..."), ("Objects", "Draw", "Freehand Shape"), ("Points", "Delete"),
+                 ("Effects", "Drop Shadow...")]:
         check(menu_entry(main, *path) is not None, " > ".join(path) + " is in the menus")
     keys("ctrl+a")
     menu_keys("F10", "Right", "Right", "Right", "Up", "Return")
@@ -289,6 +332,8 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     # close question saves the edit.
     keys("ctrl+f")
     check(not stage_matches(screenshot(window, "inside-clip"), two), "Ctrl+F shows the clip's timeline")
+    around = surround("inside-clip-surround", (220, 230, 220))
+    check(around == (220, 230, 220), f"the clip's canvas shows the movie clip colour (220, 230, 220) ({around})")
     keys("ctrl+a", "ctrl+shift+l")
     xdotool("key", "alt+F4")
     question = find_window("Pellwick", timeout=15)

@@ -39,7 +39,8 @@ TRANSFORMS = ["Scale/Resize", "Rotate", "Flip Horizontally", "Flip Vertically", 
 HTML5_EFFECTS = ["CSS3 Animation...", "CSS3 Animation (Text Character)...", "Motion Script...", "3D...",
                  "Fade/Size...", "Spin/Rotate...", "Drop Shadow..."]
 WIDGETS = ["Toolbar", "Navbar", "ListView", "ControlGroup", "Button", "CheckBox", "RadioBox", "TextInput"]
-HTML5_COMPONENTS = ["Slide Show/Rotating Images", "Media Player", "Div Element with Custom Html"]
+# The pop-up lists the div first; the drawer bar of the mini-toolbar setting the slide show.
+HTML5_COMPONENTS = ["Div Element with Custom Html", "Media Player", "Slide Show/Rotating Images"]
 
 
 def run_style(style):

@@ -901,15 +901,11 @@ def walk_score_pages():
     event = click_button(A, 1663)
     opens("+ event: Go To URL (URL Link)...", A, then(event, menu_pick("Go To URL (URL Link)...")),
           typed("https://example.com/a"))
-    for entry in ("Go To Key Frame...", "Custom Javascript..."):
-        opens(f"+ event: {entry}", A, then(event, menu_pick(entry)))
+    opens("+ event: Go To Key Frame...", A, then(event, menu_pick("Go To Key Frame...")))
     change("+ event: Play Movie", A, then(event, menu_pick("Play Movie")))
     # A stop in the first key frame is told to be unreliable, twice in this
     # style (the tweens before it too): each message answered.
     change("+ event: Stop Movie", A, then(event, menu_pick("Stop Movie")), acknowledged)
-    event()
-    load = menu_entry_row("Load TextArea...")
-    disabled("+ event: Load TextArea... (no text field)", A, load, then(menu_pick("Load TextArea..."), escape_menus))
     # Play Movie on the first key frame again, for the rows' menu: its mark
     # is the first row's, in the first frame's cell.
     keys("Escape")

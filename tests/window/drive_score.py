@@ -592,16 +592,17 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
     xdotool("key", "Escape")
     check(window_gone("Actions and Sounds Overview"), "Escape closes the overview")
 
-# 12. The actions and sounds page's "+ event": the HTML5 style's frame
-# actions (no sound); Play Movie goes to the current key frame, 2.
+# 12. The actions and sounds page's "+ event": the page's own short list,
+# without the sound entries in the HTML5 style; Play Movie goes to the
+# current key frame, 2.
 if score is not None:
     xdotool("mousemove", "--window", score, str(dx + 2 + 2 * 122 + 60), str(dy + 10), "click", "1")
     add = find_node(tree_window("Actions and Sounds", what="the third tab shows Actions and Sounds"), id=1663)
     if check(add is not None and add.get("tip") == "Add Action or Sound", "the page's + event button, its tip"):
         rows = menu_of(add, "+ event opens its menu")
         labels = [r["label"].strip() for r in rows]
-        check(labels == ["Go To URL (URL Link)...", "Go To Key Frame...", "Play Movie", "Stop Movie",
-                         "Load TextArea...", "Custom Javascript..."], f"the + event menu ({labels})")
+        check(labels == ["Go To URL (URL Link)...", "Go To Key Frame...", "Play Movie", "Stop Movie"],
+              f"the + event menu ({labels})")
         play = next((r for r in rows if r["label"].strip() == "Play Movie"), None)
         if play:
             click_node(play)

@@ -582,10 +582,14 @@ COLORREF CMainBars::ContextColor(int kind) {
 }
 
 void CMainBars::SetContextColor(int kind) {
+    const COLORREF before = m_StateColor;
     m_StateColor = ContextColor(kind);
     for (auto& [id, bar] : m_Bars)
         if (bar && bar->m_hWnd)
             bar->Invalidate();
+    // The stage's surround shows the context too.
+    if (CZevView* view = m_Frame.GetZevView(); view && view->m_hWnd && before != m_StateColor)
+        view->Invalidate();
 }
 
 void CMainFrame::SetContextColor(int kind) { m_pBars->SetContextColor(kind); }

@@ -151,10 +151,16 @@ std::intptr_t CViewFrame::DoModal(ui::CWnd* owner) {
     SetWindowPos(nullptr, m_At.right, m_At.top - client.Height() - 5, 0, 0,
                  platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_NOACTIVATE);
     ShowWindow(platform::SW_SHOW);
+    // It takes the keys, so that Escape closes it as a click does.
     const HWND self = m_hWnd;
+    const HWND previousActive = platform::GetActiveWindow();
+    platform::SetActiveWindow(self);
+    platform::SetFocus(self);
     const int result = RunModalLoop(self);
     if (IsWindow(self))
         DestroyWindow();
+    if (previousActive && previousActive != self && platform::IsWindow(previousActive))
+        platform::SetActiveWindow(previousActive);
     return result;
 }
 
@@ -168,8 +174,11 @@ bool CViewFrame::OnPaint(ui::CDC* dc) {
 }
 
 LRESULT CViewFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Escape and Return reach a modal window as its Cancel and OK.
+    const bool okOrCancel =
+        message == WM_COMMAND && (LOWORD(wParam) == ui::IDOK || LOWORD(wParam) == ui::IDCANCEL);
     if (message == WM_CLOSE || (message == WM_KEYDOWN && (wParam == VK_ESCAPE || wParam == VK_RETURN)) ||
-        message == WM_LBUTTONDOWN) {
+        message == WM_LBUTTONDOWN || okOrCancel) {
         platform::EndDialog(m_hWnd, ui::IDOK);
         return 0;
     }

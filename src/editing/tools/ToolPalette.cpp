@@ -355,6 +355,8 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
               {"component", kToolSlideShow, components,
                html5 ? "Html5 Components: Slide Show, Video, Div with custom Html5"
                      : "Components: Media player, Slide show, etc. -- click and drag mouse"});
+    if (html5)
+        m_Buttons.back().popupOrder = {kToolHtmlDiv, kToolMediaPlayer, kToolSlideShow};
     AddButton(make_unique<ui::CAddCurveBtn>(), {"addcurve", kToolAddCurve, {}, "Add curve to shape boundary"});
     // The level's own buttons.
     // The import button shows pressed while any import runs.
@@ -792,7 +794,7 @@ void CToolPalette::OpenDrawer(int index)
         return;
     }
     ui::CMenu menu;
-    for (int command : b.drawer)
+    for (int command : b.popupOrder.empty() ? b.drawer : b.popupOrder)
         menu.AppendMenu(m_Registry.GetCurrentToolId() == command ? ui::MF_CHECKED : ui::MF_ENABLED,
                         static_cast<UINT>(command), CommandText(command));
     // The pop-up opens beside the button, a little below its middle.

@@ -78,6 +78,7 @@ struct PaletteButton {
     std::string tip;               // the tool tip
     std::vector<int> pressedFor;   // the current tools that show it pressed
     bool needsFree = true;         // also off while the bones tools own the stage
+    std::vector<int> popupOrder;   // the pop-up's order where it differs from the drawer bar's
 };
 
 // The palette's form from the icon settings ("nIconSize", "nIconColumns"):

@@ -24,6 +24,11 @@ struct CStageDrawSettings {
     int onionAfter = 0;
     COLORREF stageColor = 0xFFFFFF;
     COLORREF workAreaColor = 0xC0C0C0;
+    // The editing view paints the area around the movie frame in the
+    // editing context's colour (main movie, bones, playback) in place of
+    // the work-area colour.
+    int contextSurround = 0;
+    COLORREF contextColor = 0xC0C0C0;
     // The HTML5 slide-show-ad interface style: the work-area colour fills the
     // stage too, and there is no grid.
     int slideAdStyle = 0;

@@ -305,12 +305,20 @@ void CStageView::DrawStageBorder(CDibSurface& surface, IntPoint origin, float zo
 {
     const CStageDrawSettings& s = GetDrawSettings();
     const PixelRect frame = MovieFrame(origin, zoom);
-    if (s.editingSymbol || !mainTimeline || EnclosesView(frame, surface.GetWidth(), surface.GetHeight())) {
+    // In the slide-show-ad style the stage shares the work area's colour.
+    const bool context = s.contextSurround && !s.slideAdStyle;
+    // A symbol's timeline has no movie frame: its whole canvas shows the context.
+    if (s.editingSymbol || !mainTimeline) {
+        surface.Clear(context ? s.contextColor : stage);
+        return;
+    }
+    if (EnclosesView(frame, surface.GetWidth(), surface.GetHeight())) {
         surface.Clear(stage);
         return;
     }
     const int t = StageMargin(zoom);
-    render::ClearAroundRect(surface, workArea, frame.left - t, frame.top - t, frame.Width() + 2 * t,
+    const COLORREF around = context ? s.contextColor : workArea;
+    render::ClearAroundRect(surface, around, frame.left - t, frame.top - t, frame.Width() + 2 * t,
                             frame.Height() + 2 * t, render::RedOf(stage), render::GreenOf(stage),
                             render::BlueOf(stage));
 }
