@@ -20,7 +20,11 @@ bool BuildStyleScript(const CZevMovie& movie, std::string& script, int keyIndex)
         return false;
     bool added = false;
     for (const ShapeByFrame* record : frame->CurrentShapes()) {
-        const auto* component = record ? dynamic_cast<const CShapeComponent*>(record->GetShape()) : nullptr;
+        // Only components answer IsComponent; the cast is the costly part
+        // for every other kind.
+        const CShapeParent* definition = record ? record->GetShape() : nullptr;
+        const auto* component =
+            definition && definition->IsComponent() ? dynamic_cast<const CShapeComponent*>(definition) : nullptr;
         if (!component)
             continue;
         const std::size_t before = script.size();

@@ -186,6 +186,8 @@ private:
         bool spriteBody = false;
         // The timeline holds a button's states.
         bool buttonStates = false;
+        // The definitions the frame before showed, refilled for each frame.
+        std::vector<const CShapeParent*> shownBefore;
     };
     // Per step: what is defined (0 nothing, 1 a shape, 2 a morph, 3 the
     // symbol as it enters) and how it is placed (the placement codes of the

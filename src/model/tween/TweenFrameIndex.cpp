@@ -32,30 +32,29 @@ int CTweenFrameIndex::GetFrameNumberOfKeyFrame(int index) const
 
 int CTweenFrameIndex::CountFramesShowing(const CShapeParent* definition, int p) const
 {
-    // Only the frames before p count, so only they are read: one walk of each
-    // frame's records for all definitions, and each definition's frames found
-    // once, however many builds ask.
+    // Only the frames before p count, so only they are read, in order: one
+    // walk of each frame's records for all definitions, however many builds
+    // ask.
     const int limit = std::clamp(p, 0, GetFrameCount());
+    for (; m_Scanned < limit; ++m_Scanned) {
+        const CVKeyFrame* frame = m_Movie.GetKeyFrame(m_KeyIndex[static_cast<size_t>(m_Scanned)]);
+        if (!frame)
+            continue;
+        m_Shown.clear();
+        frame->GatherShownDefinitions(m_Shown);
+        for (const CShapeParent* shown : m_Shown) {
+            std::vector<int>& numbers = m_Showing[shown];
+            if (numbers.empty() || numbers.back() != m_Scanned)
+                numbers.push_back(m_Scanned);
+        }
+    }
     if (limit == 0)
         return 0;
-    if (m_Records.empty()) {
-        m_Records.resize(static_cast<size_t>(GetFrameCount()));
-        m_RecordsMade.assign(static_cast<size_t>(GetFrameCount()), 0);
-    }
-    Showing& showing = m_Showing[definition];
-    for (int n = showing.scanned; n < limit; ++n) {
-        const auto at = static_cast<size_t>(n);
-        if (!m_RecordsMade[at]) {
-            m_RecordsMade[at] = 1;
-            if (const CVKeyFrame* frame = m_Movie.GetKeyFrame(m_KeyIndex[at]))
-                m_Records[at] = std::make_unique<CDefinitionIndex>(*frame);
-        }
-        if (const CDefinitionIndex* records = m_Records[at].get(); records && records->Find(definition))
-            showing.numbers.push_back(n);
-    }
-    showing.scanned = std::max(showing.scanned, limit);
-    return static_cast<int>(std::lower_bound(showing.numbers.begin(), showing.numbers.end(), p) -
-                            showing.numbers.begin());
+    const auto found = m_Showing.find(definition);
+    if (found == m_Showing.end())
+        return 0;
+    const std::vector<int>& numbers = found->second;
+    return static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), p) - numbers.begin());
 }
 
 CFrameTweens CTimelineTweens::Build(int keyIndex)

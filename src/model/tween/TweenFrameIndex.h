@@ -11,7 +11,6 @@
 
 #include "model/tween/FrameTweens.h"
 
-class CDefinitionIndex;
 class CShapeParent;
 class CZevMovie;
 
@@ -39,16 +38,13 @@ private:
     const CZevMovie& m_Movie;
     std::vector<int> m_KeyIndex;
     std::vector<int> m_FrameNumber;
-    // The frame numbers showing a definition, found as far as it was asked
-    // about: a build of an early frame reads none of the frames after it.
-    struct Showing {
-        std::vector<int> numbers;
-        int scanned = 0;  // frames 0 .. scanned - 1 are in `numbers`
-    };
-    mutable std::unordered_map<const CShapeParent*, Showing> m_Showing;
-    // Per frame number, its records by definition, made when first needed.
-    mutable std::vector<std::unique_ptr<CDefinitionIndex>> m_Records;
-    mutable std::vector<char> m_RecordsMade;
+    // The frame numbers showing each definition, found as far as was asked:
+    // frames 0 .. m_Scanned - 1 are read, each once for all definitions (a
+    // build of an early frame reads none of the frames after it).
+    mutable std::unordered_map<const CShapeParent*, std::vector<int>> m_Showing;
+    mutable int m_Scanned = 0;
+    // The definitions one frame shows, refilled for each frame read.
+    mutable std::vector<const CShapeParent*> m_Shown;
     mutable bool m_PivotsFound = false;
 };
 

@@ -240,7 +240,10 @@ int ShapeByFrame::BuildTweens(const TweenBuildContext& context)
         if (HasTweenFrom(context, this))
             return 0;
         tween = MakeMaskTween(context, *this, end);
-    } else if (auto* vector = dynamic_cast<ShapeWV*>(definition); vector && IsVectorShape()) {
+    } else if (auto* vector = definition->IsVectorShape() ? dynamic_cast<ShapeWV*>(definition) : nullptr;
+               vector && IsVectorShape()) {
+        // Only drawn shapes answer IsVectorShape: the cast is not tried on
+        // the many clips and symbols of a frame, where it costs most.
         tween = MakeVectorTween(*vector, *this, context, background);
     }
     if (!tween && !definition->IsMask())
