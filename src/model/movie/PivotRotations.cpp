@@ -86,13 +86,27 @@ void CZevMovie::DetectPivotRotations(int outputFrames) const
             for (int j = 0; j < frame->Shapes().GetSize() && !anySymbol; ++j)
                 if (const ShapeByFrame* record = frame->Shapes().GetAt(j))
                     anySymbol = holdsSymbol(*record);
-    // Each frame's records by definition, found in one walk per frame.
-    std::vector<std::unique_ptr<CDefinitionIndex>> records(anySymbol ? static_cast<size_t>(frames.GetSize()) : 0);
-    for (int k = 0; anySymbol && k < frames.GetSize(); ++k)
-        if (const CVKeyFrame* frame = frames.GetAt(k))
-            records[static_cast<size_t>(k)] = std::make_unique<CDefinitionIndex>(*frame);
-    std::vector<const ShapeByFrame*> states;
-    for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
+    // Each asking definition's states, frame after frame: one walk of each
+    // frame's records, through one index filled again per frame.
+    const int definitions = m_ShapeParents.GetSize();
+    auto asks = [](const CShapeParent* definition) {
+        return definition && !definition->IsButton() && !definition->GetNu();
+    };
+    std::vector<std::vector<const ShapeByFrame*>> statesOf(anySymbol ? static_cast<size_t>(definitions) : 0);
+    if (anySymbol) {
+        CDefinitionIndex records;
+        for (int k = 0; k < frames.GetSize(); ++k) {
+            const CVKeyFrame* frame = frames.GetAt(k);
+            if (!frame)
+                continue;
+            records.Fill(*frame);
+            for (int i = 0; i < definitions; ++i)
+                if (const CShapeParent* definition = m_ShapeParents.GetAt(i); asks(definition))
+                    if (const ShapeByFrame* state = records.Find(definition))
+                        statesOf[static_cast<size_t>(i)].push_back(state);
+        }
+    }
+    for (int i = 0; i < definitions; ++i) {
         CShapeParent* definition = m_ShapeParents.GetAt(i);
         if (!definition)
             continue;
@@ -107,7 +121,7 @@ void CZevMovie::DetectPivotRotations(int outputFrames) const
             set(definition->m_fPivotX, x), set(definition->m_fPivotY, y);
             set(definition->m_fPivotLocalX, localX), set(definition->m_fPivotLocalY, localY);
         };
-        if (definition->IsButton() || definition->GetNu()) {
+        if (!asks(definition)) {
             store(0, 0, 0, 0, 0);
             continue;
         }
@@ -115,20 +129,15 @@ void CZevMovie::DetectPivotRotations(int outputFrames) const
         const float unit = definition->IsText() && definition->GetFontSize() > 0
                                ? static_cast<float>(definition->GetFontSize()) / 51.0f
                                : 1.0f;
-        // Symbols only: their states carry a transform. The first state
-        // tells, before the others are gathered (most definitions are not).
-        auto frame = records.begin();
-        const ShapeByFrame* first = nullptr;
-        for (; frame != records.end() && !first; ++frame)
-            first = *frame ? (*frame)->Find(definition) : nullptr;
-        if (!first || !first->IsSymbol()) {
+        // Symbols only: their states carry a transform (most definitions
+        // are not).
+        const std::vector<const ShapeByFrame*> none;
+        const std::vector<const ShapeByFrame*>& states =
+            anySymbol ? statesOf[static_cast<size_t>(i)] : none;
+        if (states.empty() || !states.front()->IsSymbol()) {
             store(0, 0, 0, 0, 0);
             continue;
         }
-        states.assign(1, first);
-        for (; frame != records.end(); ++frame)
-            if (const ShapeByFrame* state = *frame ? (*frame)->Find(definition) : nullptr)
-                states.push_back(state);
         int agreeing = 0;
         float px = 0, py = 0, ux = 0, uy = 0;
         bool ok = states.size() >= 3;
