@@ -19,7 +19,9 @@ bool BuildStyleScript(const CZevMovie& movie, std::string& script, int keyIndex)
     if (!frame)
         return false;
     bool added = false;
-    for (const ShapeByFrame* record : frame->CurrentShapes()) {
+    const CTypedPtrArray<ShapeByFrame>& records = frame->Shapes();
+    for (int i = 0; i < records.GetSize(); ++i) {
+        const ShapeByFrame* record = records.GetAt(i);
         // Only components answer IsComponent; the cast is the costly part
         // for every other kind.
         const CShapeParent* definition = record ? record->GetShape() : nullptr;

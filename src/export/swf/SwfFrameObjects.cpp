@@ -245,10 +245,12 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
         CShapeParent* d = t ? t->GetDefinition() : nullptr;
         if (!d || d->IsJQuery() || t->IsHiddenShape())
             continue;
-        ObjectMarks& marks = state.marks[d];
         if (planned == plans.size())
             plans.emplace_back();
         ObjectPlan& plan = plans[planned];
+        if (plan.definition != d || !plan.marks)
+            plan.marks = &state.marks[d];
+        ObjectMarks& marks = *plan.marks;
         plan.tween = t;
         plan.definition = d;
         plan.depth = PlacementDepth(marks.depth, state.backgroundOffset, t->IsMaskTween(), d->GetMaskDepth(),
@@ -578,7 +580,7 @@ SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int 
         return {};
     CTweenShape& t = *plan.tween;
     CShapeParent& d = *plan.definition;
-    ObjectMarks& marks = state.marks[&d];
+    ObjectMarks& marks = plan.marks ? *plan.marks : state.marks[&d];
     const bool defs = pass.WritesDefinitions();
     d.m_SwfDepth = plan.depth.depth;
     const int x0 = state.originX, y0 = state.originY;
@@ -768,7 +770,7 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
         return {};
     CTweenShape& t = *plan.tween;
     CShapeParent& d = *plan.definition;
-    ObjectMarks& marks = state.marks[&d];
+    ObjectMarks& marks = plan.marks ? *plan.marks : state.marks[&d];
     const int D = plan.depth.depth, clip = plan.depth.clipCount;
 
     SwfMatrix m;

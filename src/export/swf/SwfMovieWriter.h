@@ -197,6 +197,9 @@ private:
     struct ObjectPlan {
         CTweenShape* tween = nullptr;
         CShapeParent* definition = nullptr;
+        // The definition's marks in the body's state (they stay where they
+        // are): a plan filled again for the same definition finds them here.
+        ObjectMarks* marks = nullptr;
         SwfDepth depth;
         bool instanceLike = false;
         // Shown through its 3D effect's sprite.
