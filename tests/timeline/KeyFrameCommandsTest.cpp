@@ -1045,9 +1045,11 @@ TEST_F(KeyFrameCommandsTest, TheScoresStartSoundIsOneUndoStep)
     ASSERT_EQ(key->GetSoundCount(), 0);
     const std::string before = SavedText();
     DialogDriver driver;
-    // The menu's first entry.
+    // Start Sound, after Go To URL and Go To Key Frame (the arrow keys pass
+    // over the separator).
     driver.ExpectDialog(0, [&](HWND menu) {
-        PostMessage(menu, WM_KEYDOWN, VK_DOWN, 0);
+        for (int i = 0; i < 3; ++i)
+            PostMessage(menu, WM_KEYDOWN, VK_DOWN, 0);
         PostMessage(menu, WM_KEYDOWN, VK_RETURN, 0);
     });
     driver.ExpectDialog(IDD_FRAME_SOUND_DLG, [&](HWND d) {

@@ -4,6 +4,9 @@
 
 #include "ScoreDocument.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <string>
 
 #include "app/ZevApp.h"
@@ -84,11 +87,33 @@ protected:
                              static_cast<int>(first->GetShapeAt(i)->GetYTranslate())};
         return POINT{304, 203};
     }
-    static int Differ(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
+    // The main movie's picture as it shows behind a clip: its stage's colour
+    // gives way to the clip's canvas, the colour most of `alone` shows.
+    std::vector<COLORREF> BehindTheClip(std::vector<COLORREF> picture, const std::vector<COLORREF>& alone) const
     {
+        std::map<COLORREF, int> counts;
+        for (COLORREF c : alone)
+            ++counts[c];
+        const COLORREF canvas =
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        const COLORREF stage = picture.empty() ? 0 : picture.front();
+        for (COLORREF& c : picture)
+            if (c == stage)
+                c = canvas;
+        return picture;
+    }
+    // Pixels that differ by more than `near` in a channel.
+    static int Differ(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b, int near = 0)
+    {
+        auto apart = [near](COLORREF x, COLORREF y) {
+            for (int shift = 0; shift < 32; shift += 8)
+                if (std::abs(static_cast<int>((x >> shift) & 0xFF) - static_cast<int>((y >> shift) & 0xFF)) > near)
+                    return true;
+            return false;
+        };
         int n = 0;
         for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-            n += a[i] != b[i];
+            n += apart(a[i], b[i]);
         return n;
     }
 
@@ -162,6 +187,7 @@ TEST_F(MovieClipEditingTest, OverlayMainMovieShowsTheMovieAroundTheClip)
     EXPECT_EQ(frame.QueryCommand(kOverlayMainMovie).m_nCheck, 0);
     const std::vector<COLORREF> alone = Stage(dx, dy);
     EXPECT_GT(Differ(main, alone), 500) << "without the overlay only the clip shows";
+    const std::vector<COLORREF> behind = BehindTheClip(main, alone);
 
     app.Settings().nViewSpriteParentTrans = 210;
     DialogDriver driver;
@@ -178,8 +204,10 @@ TEST_F(MovieClipEditingTest, OverlayMainMovieShowsTheMovieAroundTheClip)
     EXPECT_EQ(app.Settings().nViewSpriteParentTrans, 0);
     // Unfaded, the main movie behind the clip gives the main movie's picture
     // but for the clip's origin cross.
+    // Edges smoothed against the clip's canvas rather than the stage's white
+    // differ by as much as those two colours do.
     const std::vector<COLORREF> clear = Stage(dx, dy);
-    EXPECT_LT(Differ(main, clear), 40);
+    EXPECT_LT(Differ(behind, clear, 40), 40);
 
     // Faded: the other objects show, paler.
     driver.ExpectDialog(IDD_VIEW_SPRITE_PARENT, [](HWND d) {
@@ -191,10 +219,10 @@ TEST_F(MovieClipEditingTest, OverlayMainMovieShowsTheMovieAroundTheClip)
     EXPECT_EQ(app.Settings().nViewSpriteParentTrans, 209);
     const std::vector<COLORREF> faded = Stage(dx, dy);
     int paler = 0, around = 0;
-    for (std::size_t i = 0; i < main.size(); ++i)
-        if (main[i] != alone[i]) {
+    for (std::size_t i = 0; i < behind.size(); ++i)
+        if (behind[i] != alone[i]) {
             ++around;
-            paler += faded[i] != main[i] && faded[i] != alone[i];
+            paler += faded[i] != behind[i] && faded[i] != alone[i];
         }
     EXPECT_GT(paler, around * 3 / 4) << paler << " of " << around;
 
