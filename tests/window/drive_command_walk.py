@@ -89,8 +89,9 @@ PREPARE = {"Esc Stop": ("Single Step",), "No Zoom": ("Zoom In on Click", STAGE_C
            "Send Backward": (TEXT_CLICK,), "Send to Back": (TEXT_CLICK,),
            "Convert to Button": ("Select/Move", STAGE_CLICK), "Convert to Movie Clip": ("Select/Move", STAGE_CLICK),
            "Edit Movie Clip Frames": ("Select/Move", CLIP_CLICK),
-           # The player and its steps leave the stage on another frame.
-           "Step Forward": ("Esc Stop", FIRST_FRAME, "Single Step"),
+           # The player and its steps leave the stage on another frame; a
+           # completed Play Once leaves the first key frame current.
+           "Step Forward": ("Esc Stop", FIRST_FRAME, "Single Step"), "Play Once": ("Next Frame",),
            "Antialiased Rendering": ("Esc Stop", FIRST_FRAME, STAGE_CLICK),
            "Copy Objects": ("Clear Edit Buffer",), "Cut Objects": ("Clear Edit Buffer",),
            "Copy Frames": ("Clear Edit Buffer",), "Cut Frames": ("Clear Edit Buffer", KEY_FRAME_MARK),
