@@ -4,8 +4,6 @@
 // 1.5 x on the program's own). The documents are those of the check's seed.
 //
 //   html5_differential_size_bench [documents] [seed]   (default: 200, 121)
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/Gzip.h"
 #include "../common/Rounds.h"
 #include "../common/Scratch.h"
 #include "Build.h"
@@ -28,22 +27,6 @@
 
 namespace {
 
-std::size_t Gzipped(const std::string& bytes)
-{
-    z_stream z{};
-    if (deflateInit2(&z, 9, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-        return 0;
-    std::vector<unsigned char> out(deflateBound(&z, bytes.size()) + 64);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    z.avail_in = static_cast<uInt>(bytes.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    const std::size_t size = z.total_out;
-    deflateEnd(&z);
-    return size;
-}
-
 // PELLWICK_BENCH_KEEP=folder keeps each page script, named by its document.
 std::size_t PageGz(CZevDoc& doc, int own, int index)
 {
@@ -55,7 +38,7 @@ std::size_t PageGz(CZevDoc& doc, int own, int index)
     if (const char* keep = std::getenv("PELLWICK_BENCH_KEEP"))
         platform::WriteWholeFile(
             (std::filesystem::path(keep) / (std::to_string(index) + (own ? "-own.js" : "-createjs.js"))).string(), text);
-    return Gzipped(text);
+    return bench::Gzipped(text);
 }
 
 // Ratios of one kind's documents, the worst named by its index.
@@ -107,7 +90,7 @@ int main(int argc, char** argv)
             SetDocumentHost(nullptr);
             continue;
         }
-        const double swfGz = static_cast<double>(Gzipped(bytes));
+        const double swfGz = static_cast<double>(bench::Gzipped(bytes));
         const double own = static_cast<double>(PageGz(doc, 1, i)) / swfGz;
         const double createJs = static_cast<double>(PageGz(doc, 0, i)) / swfGz;
         SetDocumentHost(nullptr);

@@ -13,8 +13,6 @@
 // With a folder, the octagon movie's pages are exported there as
 // createjs/page.html and own/page.html with their runtime files, for
 // page-timing.mjs to load and play in Chromium.
-#include <zlib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -24,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/Gzip.h"
 #include "../common/Rounds.h"
 #include "../common/Scratch.h"
 #include "document/ZevDoc.h"
@@ -40,22 +39,6 @@
 #include "platform/Messages.h"
 
 namespace {
-
-std::size_t Gzipped(const std::string& bytes)
-{
-    z_stream z{};
-    if (deflateInit2(&z, 9, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-        return 0;
-    std::vector<unsigned char> out(deflateBound(&z, bytes.size()) + 64);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    z.avail_in = static_cast<uInt>(bytes.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    const std::size_t size = z.total_out;
-    deflateEnd(&z);
-    return size;
-}
 
 // What else changes from key frame to key frame.
 enum class Change { None, Colour, Border, Curves };
@@ -131,7 +114,7 @@ Sizes Page(CZevDoc& doc, const std::string& name, int own)
         platform::WriteWholeFile((std::filesystem::path(keep) / (file + (own ? "-own.js" : "-createjs.js"))).string(),
                                  text);
     }
-    return {text.size(), Gzipped(text)};
+    return {text.size(), bench::Gzipped(text)};
 }
 
 std::size_t SwfGz(CZevDoc& doc, std::size_t& raw)
@@ -144,7 +127,7 @@ std::size_t SwfGz(CZevDoc& doc, std::size_t& raw)
         return 0;
     std::filesystem::remove(swf);
     raw = bytes.size();
-    return Gzipped(bytes);
+    return bench::Gzipped(bytes);
 }
 
 struct Goal {
