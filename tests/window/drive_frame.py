@@ -103,11 +103,15 @@ check(len(buttons) >= 12 and all(tips[:6]), f"the Tools palette's buttons carry 
 check("Select/move objects" in tips and "Fill with solid color, gradient, or image" in tips,
       "the tips are the palette's texts")
 
-# The main tool bar's buttons and list and the dock's tabs carry tips too.
-bare = [(b["class"], b["id"]) for bar in main_node(tree).get("children", []) if bar["id"] in (631, 6258)
-        for b in bar.get("children", []) if b["class"] in ("PellwickBarButton", "ComboBox") and b["id"] != 772
-        and not b.get("tip")]
-check(not bare, f"every button of the tool bar and the dock carries a tip ({bare})")
+# The main tool bar's buttons and list carry tips too; the dock's tabs show
+# their captions and no tip.
+def bar_buttons(bar_id):
+    return [b for bar in main_node(tree).get("children", []) if bar["id"] == bar_id
+            for b in bar.get("children", []) if b["class"] in ("PellwickBarButton", "ComboBox") and b["id"] != 772]
+bare = [(b["class"], b["id"]) for b in bar_buttons(631) if not b.get("tip")]
+check(bar_buttons(631) and not bare, f"every button of the tool bar carries a tip ({bare})")
+tipped = [(b["id"], b.get("tip")) for b in bar_buttons(6258) if b.get("tip")]
+check(bar_buttons(6258) and not tipped, f"the dock's tabs carry no tip ({tipped})")
 
 # 2. Started without a stored placement, the window is maximised: the work area.
 full = rect_of(tree)
