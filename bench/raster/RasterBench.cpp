@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -195,6 +197,25 @@ double CairoFills(const Case& c, Surfaces& surfaces, cairo_path_t* path) {
            kBatch;
 }
 
+// The least any fill of the linear case can take: one row of its 208 pixels
+// worked out beforehand and copied into each of the square's rows.
+double RowCopies(Surfaces& surfaces) {
+    const Contours box = Box();
+    const int left = static_cast<int>(box[0][0].x), top = static_cast<int>(box[0][0].y);
+    const int width = static_cast<int>(box[0][2].x) - left, height = static_cast<int>(box[0][2].y) - top;
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+        row[static_cast<std::size_t>(x)] = static_cast<std::uint32_t>(x) * 0x010101u;
+    for (CDibSurface& s : surfaces.ours)
+        s.Clear(kBackground);
+    return bench::CpuOnce([&] {
+               for (CDibSurface& s : surfaces.ours)
+                   for (int y = top; y < top + height; ++y)
+                       CDibSurface::CopyDwords(s.GetBits() + y * kSize + left, row.data(), width);
+           }) /
+           kBatch;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,6 +261,15 @@ int main(int argc, char** argv) {
                 " surface, " + std::to_string(rounds) + " rounds (ratio below 1: ours faster)");
     for (const auto& [name, ratio] : medians)
         bench::PrintGoal(name + " fill against cairo", "at most 0.5 (median)", bench::Fixed(ratio), ratio <= 0.5);
+    if (only.empty() || std::find(only.begin(), only.end(), "linear") != only.end()) {
+        // A fill bound by memory writes cannot beat its own stores.
+        std::vector<double> copies;
+        for (int i = 0; i < rounds; ++i)
+            copies.push_back(RowCopies(surfaces));
+        std::sort(copies.begin(), copies.end());
+        std::printf("linear: copying a ready row into each row of the square takes %s us (median), the floor of any fill\n",
+                    bench::Fixed(copies[copies.size() / 2] * 1e6, 1).c_str());
+    }
     if (likeCount > 0) {
         const double likeMean = std::exp(likeLogSum / likeCount);
         bench::PrintGoal("geomean of the " + std::to_string(likeCount) + " like-for-like fills", "at most 0.2",
