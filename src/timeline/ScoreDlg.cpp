@@ -11,6 +11,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "platform/ui/Window.h"
 #include "render/surface/DibSurface.h"
+#include "timeline/KeyFrameCommands.h"
 #include "ui/Dc.h"
 #include "ui/Menu.h"
 #include "ui/UiHost.h"
@@ -403,26 +404,55 @@ void CScoreDlg::DrawTabs(ui::CDC& dc, int width) const
     dc.FillSolidRect(0, kTabHeight - 1, width, 1, kMidGrey);
 }
 
-void CScoreDlg::DrawRuler(ui::CDC& dc, int width) const
+void CScoreDlg::DrawRuler(ui::CDC& dc, int width)
 {
+    constexpr int cell = ScoreGeometry::kCellWidth;
     const int top = kTabHeight;
-    dc.FillSolidRect(0, top, width, kRulerHeight + 2, ui::GetSysColor(ui::COLOR_BTNFACE));
-    const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
+    const int bottom = kListTop;
+    dc.FillSolidRect(0, top, width, bottom - top, ui::GetSysColor(ui::COLOR_BTNFACE));
+    // A sunken white strip from the first visible frame's tick: frame n (from
+    // 1) has its tick at x0 + n * 8 and its cell in the 7 pixels after it.
+    RECT ruler{FrameAreaLeft() - cell / 2, top, width, bottom};
+    if (ruler.right - ruler.left < 8)
+        return;
+    dc.DrawFrameControl(&ruler, ui::DFC_BUTTON, ui::DFCS_BUTTONPUSH | ui::DFCS_PUSHED);
+    dc.FillSolidRect(ruler.left + 2, top + 2, ruler.right - ruler.left - 4, bottom - top - 4, ui::RGB(255, 255, 255));
+    const int first = m_nFirstVisible + 1;
+    const int x0 = ruler.left - first * cell;
+    const int midY = (top + bottom) / 2;
     const int frames = SceneEnd() - SceneStart();
-    const int current = CurrentSceneFrame();
-    dc.SetBkMode(ui::TRANSPARENT);
-    for (int f = m_nFirstVisible; f < frames; ++f) {
-        const int x = g.CentreX(f);
-        if (x + 4 > width)
-            break;
-        if (f == current)
-            dc.FillSolidRect(x - 3, top, 8, kRulerHeight, kCurrentColumn);
-        dc.FillSolidRect(x - 4, top + kRulerHeight - (f % 5 == 0 ? 6 : 3), 1, f % 5 == 0 ? 6 : 3, kMidGrey);
-        if (f % 5 == 0) {
-            RECT label{x - 3, top, x + 40, top + kRulerHeight - 4};
-            dc.DrawText(std::to_string(f + 1), &label, ui::DT_LEFT | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+    // Every selected key frame of the scene, where its cell fits.
+    if (CZevDoc* doc = m_Host.GetScoreDocument()) {
+        const CZevMovie& movie = doc->CurrentMovie();
+        for (int g = SceneStart(); g < SceneEnd() && g < movie.GetKeyFrameCount(); ++g) {
+            const CVKeyFrame* key = movie.m_KeyFrames.GetAt(g);
+            const int left = x0 + (g - SceneStart() + 1) * cell + 1;
+            if (key && key->IsSelected() && left >= ruler.left && left + cell - 1 < ruler.right)
+                dc.FillSolidRect(left, top + 2, cell - 1, bottom - top - 4, kCurrentColumn);
         }
     }
+    const int after = std::max<int>(ruler.left + 2, x0 + (frames + 1) * cell + 1 - 2);
+    if (after < ruler.right - 2)
+        dc.FillSolidRect(after, top + 2, ruler.right - 2 - after, bottom - top - 4, ui::RGB(230, 230, 230));
+    // Numbers every tenth frame above the ticks, long ticks every fifth. The
+    // strip is lower than the ticks and numbers would need: the numbers fill
+    // its upper half and the ticks stop at its inner edge.
+    if (!m_RulerFont.GetSafeHandle())
+        m_RulerFont.CreateFont(-(5 * platform::GetScreenDpi() / 72), 500, false, false, ui::UiHost().MessageFace());
+    const HFONT before = m_RulerFont.GetSafeHandle() ? dc.SelectFont(m_RulerFont) : nullptr;
+    dc.SetBkMode(ui::TRANSPARENT);
+    dc.SetTextColor(ui::RGB(0, 0, 0));
+    for (int n = first; x0 + n * cell <= ruler.right - 3; ++n) {
+        const int x = x0 + n * cell;
+        if (n % 10 == 0 && n > first + 1 && x - 9 < ruler.right - 10) {
+            RECT label{x - 14, top + 2, x + 14, midY};
+            dc.DrawText(std::to_string(n), &label, ui::DT_CENTER | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+        }
+        if (n > first)
+            dc.FillSolidRect(x, midY + 1, 1, std::min(n % 5 == 0 ? 7 : 4, bottom - 2 - midY - 1), ui::RGB(0, 0, 0));
+    }
+    if (before)
+        dc.SelectFont(before);
 }
 
 void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const
@@ -547,8 +577,23 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
     if (point.y < kListTop) {
         // The ruler: the frame clicked becomes current.
         if (const int frame = RulerFrameAt(point.x); frame >= 0) {
+            CZevDoc* doc = m_Host.GetScoreDocument();
+            // The clicked key frame becomes the selection; with Shift the
+            // key frames selected before stay selected too.
+            if (doc)
+                for (int i = 0; i < doc->CurrentMovie().GetKeyFrameCount(); ++i)
+                    if (CVKeyFrame* key = doc->CurrentMovie().m_KeyFrames.GetAt(i))
+                        key->m_bKeepSelected = (flags & MK_SHIFT) && key->IsSelected() ? 1 : 0;
             CenterStoryBoardOn(frame);
             m_Host.ScoreGoToFrame(SceneStart() + frame, true);
+            if (doc) {
+                CZevMovie& movie = doc->CurrentMovie();
+                if (SceneStart() + frame < movie.GetKeyFrameCount())
+                    SelectOnlyKeyFrame(movie, SceneStart() + frame);
+                for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+                    if (CVKeyFrame* key = movie.m_KeyFrames.GetAt(i); key && key->m_bKeepSelected)
+                        key->m_Selected = 1;
+            }
             Invalidate(false);
         }
         return;

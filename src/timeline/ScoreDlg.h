@@ -210,7 +210,7 @@ private:
     int SceneEnd() const;
     std::string Signature() const;
     void DrawTabs(ui::CDC& dc, int width) const;
-    void DrawRuler(ui::CDC& dc, int width) const;
+    void DrawRuler(ui::CDC& dc, int width);
     void DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
     void DrawActionSoundRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
     void DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top, int width) const;
@@ -257,6 +257,7 @@ private:
     // The story board as last drawn, for its clicks.
     StoryBoardLayout m_StoryBoard;
     ui::CFont m_CaptionFont;
+    ui::CFont m_RulerFont;
     std::set<const CShapeParent*> m_Expanded;
     std::string m_Signature;
     int m_nCurrentPage = kSelectionPage;

@@ -613,5 +613,35 @@ if score is not None:
         else:
             xdotool("key", "Escape")
 
+# 13. The ruler's key-frame selection: a click on key frame 1, a Shift+click
+# on key frame 3. The ruler shows both selected and the frames after the
+# scene greyed; the frame menu's Delete then deletes both.
+if score is not None:
+    xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")  # the first tab
+    settle()
+    xdotool("mousemove", "--window", score, str(dx + 153), str(dy + 30), "click", "1")
+    settle()
+    third = [str(dx + 153 + 16), str(dy + 30)]
+    xdotool("mousemove", "--window", score, *third)
+    xdotool("keydown", "shift", "click", "1", "keyup", "shift")
+    settle()
+    w, _, p = read_ppm(screenshot(score, "ruler-selection"))
+
+    def ruler_cell(frame):
+        """The colour in the ruler's cell of a frame, above its tick marks."""
+        at = ((dy + 25) * w + dx + 153 + 8 * frame) * 3
+        return tuple(p[at:at + 3])
+    cells = [ruler_cell(f) for f in range(6)]
+    orange, white, grey = (255, 224, 193), (255, 255, 255), (230, 230, 230)
+    check(cells == [orange, white, orange, white, grey, grey],
+          f"the ruler shows key frames 1 and 3 selected and the frames after the scene grey ({cells})")
+    delete = next((r for r in (frame_menu(third) or {}).get("rows", []) if r["label"] == "Delete"), None)
+    if check(delete is not None, "the frame menu on key frame 3 has Delete"):
+        click_node(delete)
+        answer_message("Are you sure you want to delete frame(s)?", "Delete asks first", key="y")
+        settle()
+        left = [objs for objs, _ in objects_and_tweens(save_and_read())]
+        check(len(left) == 2, f"Delete removes both key frames the ruler selected ({left})")
+
 close_without_saving(program, window)
 finish()
