@@ -236,7 +236,17 @@ void CFramesDlg::OnChooseRow(int frame)
     } else {
         SelectOnlyKeyFrame(movie, frame);
     }
-    m_Host.ScoreGoToFrame(frame);
+    // The stage follows the selection only while it is one key frame.
+    int selected = 0, only = -1;
+    const int count = movie.GetKeyFrameCount();
+    for (int i = std::clamp(doc->GetCurSceneStartFrame(), 0, count); i < std::min(doc->GetCurSceneEndFrame(), count);
+         ++i)
+        if (const CVKeyFrame* key = movie.m_KeyFrames.GetAt(i); key && key->IsSelected()) {
+            ++selected;
+            only = key->IsGroup() ? -1 : i;
+        }
+    if (selected == 1 && only >= 0)
+        m_Host.ScoreGoToFrame(only);
     Refresh();
 }
 

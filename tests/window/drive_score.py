@@ -532,6 +532,23 @@ if check(score is not None, "the score is still open"):
         settle()
         after = [objs for objs, _ in objects_and_tweens(save_and_read())]
         check(after == before, f"the palette's Up moves key frame 3 back before key frame 2 ({after} == {before})")
+        # A Ctrl+click on the fourth row adds it to the selection: with two
+        # key frames selected the stage stays on the current one.
+        shown = re.search(r"Key frame \d+", status_text() or "")
+        xdotool("mousemove", "--window", palette, "40", str(40 + 3 * 17))
+        xdotool("keydown", "ctrl")
+        settle()
+        xdotool("click", "1")
+        settle()
+        xdotool("keyup", "ctrl")
+        rows = (find_node(tree_window("Key Frames"), id=1330) or {}).get("rows", [])
+        picked = [i for i, r in enumerate(rows) if r["selected"]]
+        now = re.search(r"Key frame \d+", status_text() or "")
+        check(len(picked) == 2 and 3 in picked and shown and now and now[0] == shown[0],
+              f"a Ctrl+click adds a key frame to the selection and leaves the stage's frame ({picked}, "
+              f"{shown and shown[0]} -> {now and now[0]})")
+        xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+        settle()
         xdotool("key", "ctrl+k")
         settle()
         check(window_gone("Key Frames"), "Ctrl+K again closes it")
