@@ -126,6 +126,9 @@ TEST_F(InsertFileDlgsTest, TextEffectTakesTheUsersTextPlaysAndIsInsertedOverItsK
             // The start list: every key frame and 20 added ones.
             EXPECT_EQ(platform::SendMessage(platform::GetDlgItem(d, IDC_INSERT_START), platform::CB_GETCOUNT),
                       keyFrames + 20);
+            // Add before the edit timer has rebuilt the preview: what is
+            // inserted is the text the box shows.
+            platform::SetWindowText(platform::GetDlgItem(d, IDC_INSERT_TEXT), "Hello there");
             Press(d, IDC_INSERT_ADD);
         }});
     frame.SendMessage(platform::WM_COMMAND, 32951, 0);
@@ -153,9 +156,10 @@ TEST_F(InsertFileDlgsTest, TextEffectTakesTheUsersTextPlaysAndIsInsertedOverItsK
     int hello = 0;
     for (int k = 0; k < 4; ++k)
         for (const ShapeByFrame* record : reopened.GetKeyFrame(k)->CurrentShapes())
-            if (const auto* text = dynamic_cast<const CShapeText*>(record->GetShape()); text && text->GetText() == "Hello")
+            if (const auto* text = dynamic_cast<const CShapeText*>(record->GetShape());
+                text && text->GetText() == "Hello there")
                 ++hello;
-    EXPECT_EQ(hello, 4) << "the user's text in each of the four key frames";
+    EXPECT_EQ(hello, 4) << "the user's last text in each of the four key frames";
     // The text slides: three key frames draw three different pictures.
     std::vector<std::unique_ptr<CDibSurface>> pictures;
     for (int k = 0; k < 3; ++k)

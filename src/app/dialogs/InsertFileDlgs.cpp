@@ -854,6 +854,17 @@ void CTemplateDlg::OnScriptChanged()
         PostMessage(platform::WM_COMMAND, kPreviewCommand, 0);
 }
 
+void CTemplateDlg::OnOK()
+{
+    // Add before the edit timer has built the last change of the text, size
+    // or offsets: it is built now, so that what goes in is what the box shows.
+    if (m_nTimer && !m_bBusy && !m_strTemplatePath.empty() && ReadControls()) {
+        KillOffsetTimer();
+        UpdatePreview();
+    }
+    CInsertFileDlg::OnOK();
+}
+
 void CTemplateDlg::OnTextChanged()
 {
     m_strText = GetDlgItemText(IDC_INSERT_TEXT).substr(0, 511);

@@ -207,6 +207,7 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
     bool HasChosenFile() const override { return !m_strText.empty(); }
     platform::UINT HelpPage() const override;
+    void OnOK() override;
     void OnTextChanged();
     void OnFontChanged();
     void OnStyleChanged();
