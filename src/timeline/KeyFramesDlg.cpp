@@ -143,6 +143,9 @@ void CFramesDlg::Refresh()
     if (!m_hTree)
         return;
     m_bFilling = true;
+    // Filled again, the list stays where the user scrolled it.
+    const int top = TreeGetTopRow(m_hTree);
+    platform::HTREEITEM currentItem = 0;
     TreeDeleteAllItems(m_hTree);
     CZevDoc* doc = m_Host.GetScoreDocument();
     std::map<const CVKeyFrame*, std::string> shown;
@@ -171,9 +174,16 @@ void CFramesDlg::Refresh()
             m_RowFrames.push_back(i);
             if (key->IsSelected())
                 TreeSetItemState(m_hTree, item, TVIS_SELECTED, TVIS_SELECTED);
-            if (i == current)
+            if (i == current) {
                 TreeSelectItem(m_hTree, item);
+                currentItem = item;
+            }
         }
+        const std::vector<platform::HTREEITEM> items = TreeGetChildren(m_hTree, TVI_ROOT);
+        if (top > 0 && top < static_cast<int>(items.size()))
+            TreeSetFirstVisible(m_hTree, items[static_cast<std::size_t>(top)]);
+        if (currentItem)
+            TreeEnsureVisible(m_hTree, currentItem);
     }
     m_ShownLabels = std::move(shown);
     m_bFilling = false;

@@ -415,6 +415,11 @@ void CAllObjectsDlg::ShowItemMenu(ui::TreeHandle under, POINT point)
         row = RowOf(under);
     if (row < 0)
         return;
+    TrackRowMenu(row, platform::ClientToScreen(m_Tree.m_hWnd, point));
+}
+
+void CAllObjectsDlg::TrackRowMenu(int row, POINT screen)
+{
     m_nTargetRow = row;
     const OverviewKind kind = m_Rows[static_cast<std::size_t>(row)].kind;
     const std::vector<unsigned> commands = ItemMenuCommands(row);
@@ -431,7 +436,7 @@ void CAllObjectsDlg::ShowItemMenu(ui::TreeHandle under, POINT point)
             enabled = DocumentMenuEnabled();
         menu.AppendMenu(enabled ? ui::MF_ENABLED : ui::MF_GRAYED, id, ItemMenuText(kind, id));
     }
-    const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, platform::ClientToScreen(m_Tree.m_hWnd, point), m_hWnd);
+    const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, screen, m_hWnd);
     if (chosen > 0)
         RunItemCommand(static_cast<unsigned>(chosen));
 }
@@ -486,6 +491,10 @@ bool CAllObjectsDlg::EditRow(int row)
     if (r.clipboard)
         return false;
     switch (r.kind) {
+    case OverviewKind::Document:
+        // The movie's menu, at its own place rather than at the pointer.
+        TrackRowMenu(row, POINT{250, 100});
+        return false;
     case OverviewKind::Movie:
         m_Host.ShowFramesList();
         return true;

@@ -97,6 +97,8 @@ private:
     void ShowViewStates();
     // Properties: true when the tree must be rebuilt.
     bool EditRow(int row);
+    // The row's menu at a screen point; a command chosen runs on the row.
+    void TrackRowMenu(int row, platform::POINT screen);
     void RenameRow(int row);
     // The key frame of a row while the document still holds it there.
     CVKeyFrame* KeyFrameOfRow(int row) const;

@@ -370,8 +370,13 @@ void CScoreDlg::ShowSelectionMenu(POINT point)
     const auto one = [this](unsigned id) {
         return SelectedRowShapes().size() == 1 && m_Host.ScoreCommandEnabled(id) ? 0u : ui::MF_GRAYED;
     };
-    menu.AppendMenu(one(ID_ADD_TO_SYMBOL_LIBRARY), ID_OBJECT_TO_SYMBOL_LIBRARY, "Add to Symbol Li&brary...");
-    menu.AppendMenu(one(ID_ADD_TO_OBJECT_LIBRARY), ID_OBJECT_TO_OBJECT_LIBRARY, "Add to Object/Script Library...");
+    // Each library is offered only in the styles that have it.
+    const int style = m_Host.GetScoreFrameState().m_SkillLevel;
+    const bool advanced = style == 33096 || style == 773;
+    if (advanced)
+        menu.AppendMenu(one(ID_ADD_TO_SYMBOL_LIBRARY), ID_OBJECT_TO_SYMBOL_LIBRARY, "Add to Symbol Li&brary...");
+    if (advanced || style == 6196 || style == 6213)
+        menu.AppendMenu(one(ID_ADD_TO_OBJECT_LIBRARY), ID_OBJECT_TO_OBJECT_LIBRARY, "Add to Object/Script Library...");
     ClientToScreen(&point);
     switch (const int command = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, point, m_hWnd)) {
     case ID_SCOPE_THIS_FRAME:

@@ -30,9 +30,10 @@ std::uint8_t StateIn(const CVKeyFrame& frame, const CShapeParent* shape)
 {
     if (frame.IsGroup())
         return kScoreAbsent;
-    for (const ShapeByFrame* record : frame.CurrentShapes())
-        if (record && record->GetShape() == shape)
-            return record->IsSelected() || shape->m_SelectedInAllFrames ? kScoreSelected : kScorePresent;
+    // A group's members are found inside its record.
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (const ShapeByFrame* found = record ? record->FindByShape(shape) : nullptr)
+            return found->IsSelected() || shape->m_SelectedInAllFrames ? kScoreSelected : kScorePresent;
     return kScoreAbsent;
 }
 

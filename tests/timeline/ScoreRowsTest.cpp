@@ -72,6 +72,30 @@ TEST_F(ScoreRowsTest, OneRowPerObjectTopMostFirstWithItsKeyFrames)
     EXPECT_TRUE(BuildSelectionRows(movie, 9, 2, {}).empty());
 }
 
+// G2 holds S3 and G1, G1 holds S2 and S1, in both key frames.
+TEST_F(ScoreRowsTest, AnExpandedGroupListsItsMembersUnderIt)
+{
+    CZevDoc grouped;
+    SetDocumentHost(&grouped);
+    ASSERT_EQ(grouped.OnOpenDocument(std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "groups.zev"), 1);
+    const CZevMovie& movie = grouped.CurrentMovie();
+    std::set<const CShapeParent*> expanded;
+    const auto byName = [&](const std::string& name) -> const CShapeParent* {
+        for (const auto& row : BuildSelectionRows(movie, 0, 2, expanded))
+            if (row->Name() == name)
+                return row->GetShape();
+        return nullptr;
+    };
+    EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 2, expanded)), (std::vector<std::string>{"G2 oo"}));
+    expanded.insert(byName("G2"));
+    EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 2, expanded)),
+              (std::vector<std::string>{"G2 oo", "S3 oo", "G1 oo"}));
+    expanded.insert(byName("G1"));
+    EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 2, expanded)),
+              (std::vector<std::string>{"G2 oo", "S3 oo", "G1 oo", "S2 oo", "S1 oo"}));
+    SetDocumentHost(&doc);
+}
+
 TEST_F(ScoreRowsTest, SelectionMarksFollowTheRecordsAndTheAllFramesFlag)
 {
     CZevMovie& movie = doc.CurrentMovie();

@@ -6,8 +6,10 @@ with Alt+F3. Each row shows its kind's picture; the current key frame's row
 carries the frame marker. The find
 button with "S2" highlights S2's row and selects it, and S2 selected on the
 stage shows the selection tick beside its row; a Ctrl+click on S3's row (the
-row above) adds S3 on the stage, so both rows carry the tick. Frames >
-Next Frame, clicked in the menu, moves the frame marker down a row.
+row above) adds S3 on the stage, so both rows carry the tick. The edit
+button on the document's row shows the movie's menu at the screen's
+(250, 100). Frames > Next Frame, clicked in the menu, moves the frame
+marker down a row.
 
 Usage: drive_controls_overview.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -140,6 +142,21 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
             save_by_keys(document)
             saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
             check("$kf$\n$n$\nOpening\n" in saved, "the saved document names the key frame Opening")
+
+    # The edit button on the document's row: the movie's menu at its own place.
+    tree = next((n for n in find_nodes(tree_window("Movie Overview", 5) or {}) if n.get("rows")), None)
+    top = next((r for r in (tree or {}).get("rows", []) if r["label"] == "score.zev"), None)
+    if check(top is not None, "the overview's first row names the document"):
+        click_node(top)
+        settle()
+        click_node(find_node(tree_window("Movie Overview", 5), id=1636))
+        menu = wait_for(lambda t: next((m for m in shown_menus(t)), None), 10)
+        labels = [r["label"] for r in (menu or {}).get("rows", [])]
+        check(menu is not None and menu["rect"][:2] == [250, 100] and "Movie Width/Height..." in labels,
+              f"edit on the document's row shows the movie's menu at (250, 100) ({menu and menu['rect']}, {labels})")
+        if menu:
+            xdotool("key", "Escape")
+            settle()
 
     # Another key frame by a click in the Frames menu: the marker moves to a
     # row further down, still on one row only.

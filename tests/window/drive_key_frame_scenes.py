@@ -9,6 +9,9 @@ C1 with the marker; closed and opened again, the palette still has C
 chosen. A click on A1 in the Movie Overview makes scene A current: the
 palette shows A chosen and A1 marked. A document of one scene gets the palette without the list; Frames
 > Next Frame, clicked in the menu, moves the marker to the second row.
+Its 40 key frames do not fit the palette: scrolled down by the wheel, a
+click on a row far down makes that key frame current and the list stays
+where it was, the clicked row shown with the marker.
 
 Usage: drive_key_frame_scenes.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -121,16 +124,16 @@ if combo is not None:
             check(marked_once("marker-a1-again", "A1"), f"and A1 carries the marker ({marked_rows('marker-a1-again')})")
 close_without_saving(program, window)
 
-program, window = open_document(write_scenes_document(os.path.join(WORK, "one.zev"), [("A", 2)]))
+program, window = open_document(write_scenes_document(os.path.join(WORK, "one.zev"), [("A", 40)]))
 # The palette left open at the end comes back open at the start.
 node = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == PALETTE and w["visible"]), None), 5)
 if node is None:
     toggle_palette(window)
     node = palette()
-check(node is not None and chooser_rows(node)[0] is None and len(frame_labels(node)) == 2,
+check(node is not None and chooser_rows(node)[0] is None and len(frame_labels(node)) == 40,
       f"with one scene the palette has no scene list ({node and frame_labels(node)})")
 labels = frame_labels(node) if node else []
-if len(labels) == 2:
+if len(labels) == 40:
     check(marked_once("marker-first", labels[0]), f"the first key frame's row carries the marker ({marked_rows('marker-first')})")
     # The main window takes the menu keys.
     xdotool("mousemove", "--window", window, "600", "150", "click", "1")
@@ -139,5 +142,23 @@ if len(labels) == 2:
         check(marked_once("marker-second", labels[1]),
               f"the marker moves to the second key frame's row ({marked_rows('marker-second')})")
         check(frame_labels(palette()) == labels, "the rows keep their labels, no mark in the text")
+
+    def shown_rows():
+        tree = find_node(palette(), id=LIST)
+        x, y, w, h = tree["rect"]
+        return [r for r in tree["rows"] if r["rect"][1] >= y and r["rect"][1] + r["rect"][3] <= y + h]
+
+    x, y, w, h = find_node(palette(), id=LIST)["rect"]
+    for _ in range(6):
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "5")
+    scrolled = wait_for(lambda t: shown_rows()[0]["label"] != labels[0], 10)
+    rows = shown_rows()
+    if check(scrolled is not None and len(rows) > 3, f"the wheel scrolls the palette ({[r['label'] for r in rows]})"):
+        target = rows[-2]
+        click_node(target)
+        settle()
+        check(marked_once("marker-far", target["label"]) and shown_rows()[0]["label"] == rows[0]["label"],
+              f"a click on {target['label']} marks it and the list stays where it was "
+              f"({[r['label'] for r in shown_rows()]}, marked {marked_rows('marker-far-shown')})")
 close_without_saving(program, window)
 finish()

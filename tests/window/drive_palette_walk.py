@@ -1033,8 +1033,8 @@ def walk_score():
     opens("row: Rename...", C, row_entry("Rename..."), typed("Centre"))
     change("row: Move Up", C, row_entry("Move Up"))
     change("row: Move Down", C, row_entry("Move Down"))
-    # Shown disabled where the style has no such library.
-    for entry in ("Add to Symbol Library...", "Add to Object/Script Library..."):
+    # The symbol library is the advanced styles' (window.score checks it is not offered here).
+    for entry in ("Add to Object/Script Library...",):
         row = shown_state(entry, submenu=None, on_row=True)
         if row is not None and row["value"] != "enabled":
             disabled(f"row: {entry}", C, row, click_disabled(entry))

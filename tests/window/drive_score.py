@@ -433,10 +433,9 @@ if check(score is not None, "the score is still open"):
     rows = next((m["rows"] for m in shown_menus(read_tree())), [])
     labels = [r["label"].strip() for r in rows if r["value"] == "enabled"]
     shown = [r["label"].strip() for r in rows]
-    # The symbol library belongs to the advanced styles: shown, but disabled here.
-    check("Add to Object/Script Library..." in labels and "Add to Symbol Library..." in shown
-          and "Add to Symbol Library..." not in labels,
-          f"the row's menu offers the object library for one selected row, the symbol library disabled ({labels})")
+    # The symbol library belongs to the advanced styles: not offered here.
+    check("Add to Object/Script Library..." in labels and "Add to Symbol Library..." not in shown,
+          f"the row's menu offers the object library for one selected row, not the symbol library ({shown})")
     xdotool("key", "d")
     question = find_window("Pellwick", timeout=5)
     if check(question is not None, "Delete in All Frames asks first"):

@@ -320,7 +320,14 @@ void CSymbolContexts::ShowButtonState(int state)
             doc->SetModifiedFlag(1);
         }
     }
+    // The state opens on its topmost object, ready to be moved or edited.
+    if (const std::vector<ShapeByFrame*> records = RecordsOf(*target); !records.empty()) {
+        target->DeselectAll(0);
+        records.back()->Select();
+        main.m_bShapesSelected = 1;
+    }
     main.m_CurrentFrame = state;
+    main.UpdateSelectionKind();
     m_Host.TimelineChanged();
 }
 

@@ -396,15 +396,24 @@ TEST_F(SymbolConversionTest, ALibraryTimelineIsPlacedInTheMainMovieOrAButtonsUpS
 
 TEST_F(SymbolConversionTest, AnEmptyOverOrDownStateTakesCopiesOfTheStateChosen)
 {
-    // The rectangle goes into a new button's up state.
+    // The rectangle goes into a new button's up state twice.
     Records(0)[0]->Select();
     m_Commands.CopyObjects();
     CShapeParent* button = m_Contexts.AddButton();
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(m_Commands.PasteObjects(false));
+    ASSERT_TRUE(m_Commands.PasteObjects(false));
     CZevMovie& states = *button->GetMovie();
     auto state = [&states](int k) { return RecordsOf(*states.m_KeyFrames.GetAt(k)); };
-    ASSERT_EQ(state(0).size(), 1u);
+    ASSERT_EQ(state(0).size(), 2u);
+    // A state opens with its topmost object alone selected.
+    auto selection = [&](int k) {
+        std::vector<bool> selected;
+        for (const ShapeByFrame* record : state(k))
+            selected.push_back(record->IsSelected());
+        return selected;
+    };
+    const std::vector<bool> topmost{false, true};
 
     struct Asked {
         int state;
@@ -424,17 +433,20 @@ TEST_F(SymbolConversionTest, AnEmptyOverOrDownStateTakesCopiesOfTheStateChosen)
     // The down state copies the up state; the empty over state is not offered.
     answer = 0;
     m_Contexts.ShowButtonState(2);
-    ASSERT_EQ(state(2).size(), 1u);
-    // Now the over state may copy the down state: the same object.
+    ASSERT_EQ(state(2).size(), 2u);
+    EXPECT_EQ(selection(2), topmost);
+    // Now the over state may copy the down state: the same objects.
     answer = 2;
     m_Contexts.ShowButtonState(1);
-    ASSERT_EQ(state(1).size(), 1u);
+    ASSERT_EQ(state(1).size(), 2u);
+    EXPECT_EQ(selection(1), topmost);
     // Each state's copy has a definition of its own.
     EXPECT_NE(state(1)[0]->GetShape(), state(0)[0]->GetShape());
     EXPECT_NE(state(2)[0]->GetShape(), state(0)[0]->GetShape());
-    EXPECT_FALSE(state(1)[0]->IsSelected());
     // The up state and filled states ask nothing.
+    state(0)[0]->Select();
     m_Contexts.ShowButtonState(0);
+    EXPECT_EQ(selection(0), topmost);
     m_Contexts.ShowButtonState(2);
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0].state, 1);
