@@ -372,10 +372,12 @@ void CScoreDlg::ShowSelectionMenu(POINT point)
     };
     // Each library is offered only in the styles that have it.
     const int style = m_Host.GetScoreFrameState().m_SkillLevel;
+    // The advanced and bones styles (retired: documents of theirs open in
+    // the key-frame style) keep the symbol library.
     const bool advanced = style == 33096 || style == 773;
     if (advanced)
         menu.AppendMenu(one(ID_ADD_TO_SYMBOL_LIBRARY), ID_OBJECT_TO_SYMBOL_LIBRARY, "Add to Symbol Li&brary...");
-    if (advanced || style == 6196 || style == 6213)
+    if (advanced || IsHtml5Style(style))
         menu.AppendMenu(one(ID_ADD_TO_OBJECT_LIBRARY), ID_OBJECT_TO_OBJECT_LIBRARY, "Add to Object/Script Library...");
     ClientToScreen(&point);
     switch (const int command = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, point, m_hWnd)) {
