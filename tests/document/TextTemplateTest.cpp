@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
@@ -42,18 +44,22 @@ private:
     CDocumentHost* m_Previous;
 };
 
-// A template of two words in one key frame, 100 apart.
-fs::path WriteTemplate(const std::string& mode)
+// A template of two words in one key frame, 100 apart (or of the one
+// character given).
+fs::path WriteTemplate(const std::string& mode, const char* character = nullptr)
 {
     Document source;
     CZevMovie& movie = *source.m_Doc.GetMovie();
     auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
     movie.AddShapeFont(font);
     platform::LOGFONT description = DescribeForOutlines(*font);
-    BuildGlyphs(description, *font, "Hello World", 0);
+    BuildGlyphs(description, *font, character ? character : "Hello World", 0);
     CVKeyFrame* frame = movie.m_KeyFrames.GetAt(0);
     float x = 0.0f;
-    for (const char* word : {"Hello", "World"}) {
+    std::vector<const char*> pieces{"Hello", "World"};
+    if (character)
+        pieces = {character};
+    for (const char* word : pieces) {
         auto* text = new CShapeText(word, word, font, 20, 0);
         movie.AddShapeParent(text);
         auto* record = new CTextByFrame;
@@ -65,7 +71,8 @@ fs::path WriteTemplate(const std::string& mode)
     source.m_Doc.m_TextTemplateMode = mode;
     const fs::path folder = platform::TempFolder() / "text-template";
     fs::create_directories(folder);
-    const fs::path path = folder / ("words-" + (mode.empty() ? std::string("plain") : mode) + ".zev");
+    const fs::path path =
+        folder / ((character ? "character-" : "words-") + (mode.empty() ? std::string("plain") : mode) + ".zev");
     EXPECT_EQ(source.m_Doc.OnSaveDocument(path), 1);
     return path;
 }
@@ -103,6 +110,52 @@ TEST(TextTemplateFile, AThirdWordReadsTheTemplateAgain)
         previousX = record->m_X;
     }
     EXPECT_EQ(frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first + 3)), nullptr);
+}
+
+// A row of one character: the builders set the next one the first one's
+// width to the right, plus a share of that width that depends on the form.
+TEST(TextTemplateFile, CharactersStandApartByTheFormsShareOfTheWidth)
+{
+    ASSERT_TRUE(kFontsPinned);
+    using Builder = int (CZevMovie::*)(const std::string&, const std::string&, int, int, int, int, int);
+    const struct {
+        const char* form;
+        Builder build;
+        int flag;
+        float share;
+    } forms[] = {{"layered", &CZevMovie::ExtendRow, 0, 0.0f}, {"rippleL", &CZevMovie::RippleRowFrames, 0, 0.3f},
+        {"rippleF", &CZevMovie::RippleRowFrames, 1, 0.3f}, {"ripple", &CZevMovie::RippleRow, 1, 0.6f}};
+    const fs::path path = WriteTemplate("", "m");
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        platform::ScopedMessageRecorder messages;
+        Document target;
+        CZevDoc& doc = target.m_Doc;
+        const std::string stored = platform::StoredFolderOf(path.parent_path()) + path.filename().string();
+        ASSERT_EQ(doc.LoadIntoCurrentMovie(stored, 1, 0, 0, 0), 1) << messages.LastText();
+        CZevMovie& movie = *doc.GetMovie();
+        const int first = movie.m_ShapeParents.GetSize() - 1;
+        const ShapeByFrame* original = movie.m_OutputFrames.GetAt(0)->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first));
+        ASSERT_NE(original, nullptr);
+        float l = 0, t = 0, r = 0, b = 0;
+        original->GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
+        const float width = r - l;
+        ASSERT_GT(width, 10.0f);
+        (movie.*form.build)("mm", stored, 2, 20, first, movie.m_OutputFrames.GetSize(), form.flag);
+        ASSERT_EQ(movie.m_ShapeParents.GetSize(), first + 2);
+        int both = 0;
+        for (int i = 0; i < movie.m_OutputFrames.GetSize(); ++i) {
+            const CVKeyFrame* frame = movie.m_OutputFrames.GetAt(i);
+            const ShapeByFrame* left = frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first));
+            const ShapeByFrame* right = frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first + 1));
+            if (!left || !right)
+                continue;
+            ++both;
+            EXPECT_FLOAT_EQ(right->m_X - left->m_X, width + std::trunc(form.share * width))
+                << "width " << width << ", frame " << i;
+        }
+        EXPECT_GT(both, 0);
+    }
 }
 
 // The height of the text records of the built frames' last frame.

@@ -2,6 +2,7 @@
 // file put into m_OutputFrames take the user's text, colours, position,
 // length and speed before the dialogs place them in the timeline.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -262,7 +263,7 @@ namespace {
 // (from `delay` on, the kept row's last or first key frame repeated before
 // them).
 bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int mode, int spacing, int delay,
-    int repeatFirst)
+    int repeatFirst, float characterGap)
 {
     // The row as it stands: its right edge, and the width of its rightmost
     // record, from the last key frame.
@@ -296,7 +297,10 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
             movie.m_OutputFrames.Add(frame);
         return false;
     }
-    const float shift = (right - left) + (mode == 1 ? static_cast<float>(spacing) : 0.6f * rightmostWidth);
+    // Characters stand apart by a share of the rightmost one's width, whole
+    // pixels only.
+    const float shift = (right - left) + (mode == 1 ? static_cast<float>(spacing)
+                                                    : std::trunc(characterGap * rightmostWidth));
     std::vector<CVKeyFrame*> copy;
     for (int i = 0; i < movie.m_OutputFrames.GetSize(); ++i)
         copy.push_back(movie.m_OutputFrames.GetAt(i));
@@ -333,12 +337,12 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
 }
 
 int ExtendTemplateRow(CZevMovie& movie, const std::string& text, const std::string& templatePath, int mode,
-    int spacing, int first, int delay, int repeatFirst)
+    int spacing, int first, int delay, int repeatFirst, float characterGap)
 {
     const int needed = PiecesNeeded(text, mode);
     int have = TextDefinitionsFrom(movie, first);
     while (have > 0 && have < needed) {
-        if (!AppendTemplateCopy(movie, templatePath, mode, spacing, delay, repeatFirst))
+        if (!AppendTemplateCopy(movie, templatePath, mode, spacing, delay, repeatFirst, characterGap))
             break;
         const int now = TextDefinitionsFrom(movie, first);
         if (now <= have)
@@ -353,19 +357,20 @@ int ExtendTemplateRow(CZevMovie& movie, const std::string& text, const std::stri
 int CZevMovie::RippleRowFrames(const std::string& text, const std::string& templatePath, int mode, int spacing,
     int first, int /*keyFrameCount*/, int flag)
 {
-    return ExtendTemplateRow(*this, text, templatePath, mode, spacing, first, 1, flag);
+    return ExtendTemplateRow(*this, text, templatePath, mode, spacing, first, 1, flag, 0.3f);
 }
 
 int CZevMovie::RippleRow(const std::string& text, const std::string& templatePath, int mode, int spacing,
     int first, int /*keyFrameCount*/, int flag)
 {
-    return ExtendTemplateRow(*this, text, templatePath, mode, spacing, first, 1, flag);
+    return ExtendTemplateRow(*this, text, templatePath, mode, spacing, first, 1, flag, 0.6f);
 }
 
 int CZevMovie::ExtendRow(const std::string& text, const std::string& templatePath, int mode, int spacing,
     int first, int /*keyFrameCount*/, int /*flag*/)
 {
-    return ExtendTemplateRow(*this, text, templatePath, mode, spacing, first, 0, 0);
+    // The layered forms set each character right beside the last.
+    return ExtendTemplateRow(*this, text, templatePath, mode, spacing, first, 0, 0, 0.0f);
 }
 
 int CZevMovie::ApplyTextTemplate(void* /*owner*/, const std::string& text, const std::string& face, int weight,
