@@ -277,6 +277,8 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
     const int frameCount = static_cast<int>(slots.size());
     int swfFrames = 0;
     const int progressTotal = isMain ? SwfFrameCount(movie) : 0;
+    // Each frame's plans, filled again frame after frame.
+    std::vector<ObjectPlan> plans;
 
     for (int n = 0; n < frameCount; ++n) {
         const FrameSlot& slot = slots[static_cast<size_t>(n)];
@@ -369,7 +371,6 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
         if (isMain && !preloader && m_Doc.m_SpriteDefsPending)
             if (SwfStatus done = DefinePendingSprites(frameTweens, nextId); !done)
                 return Fail(done);
-        std::vector<ObjectPlan> plans;
         const bool sceneStarts = isMain && slot.key && slot.keyIndex >= 1 && m_Doc.IsSceneStartFrame(slot.keyIndex);
         if (SwfStatus done =
                 PlanFrameObjects(movie, frameTweens, state, n > 0 ? &slots[static_cast<size_t>(n) - 1] : nullptr, n,

@@ -186,6 +186,8 @@ private:
         bool spriteBody = false;
         // The timeline holds a button's states.
         bool buttonStates = false;
+        // The definitions the frame before showed, refilled for each frame.
+        std::vector<const CShapeParent*> shownBefore;
     };
     // Per step: what is defined (0 nothing, 1 a shape, 2 a morph, 3 the
     // symbol as it enters) and how it is placed (the placement codes of the
@@ -195,6 +197,9 @@ private:
     struct ObjectPlan {
         CTweenShape* tween = nullptr;
         CShapeParent* definition = nullptr;
+        // The definition's marks in the body's state (they stay where they
+        // are): a plan filled again for the same definition finds them here.
+        ObjectMarks* marks = nullptr;
         SwfDepth depth;
         bool instanceLike = false;
         // Shown through its 3D effect's sprite.

@@ -335,7 +335,11 @@ protected:
     int CodeAt(const std::vector<int>& codes, int frame) const;
     void SetCode(std::vector<int>& codes, int frame, int value);
 
-    // One entry per frame index the tween draws, the end key frame included.
+    // One entry per frame index the tween draws, the end key frame included:
+    // m_ExportCodeCount of them, all 0 until one is set (the lists stay
+    // empty until then, as most tweens never set one).
+    void SizeExportCodes(int count);
+    int m_ExportCodeCount = 0;
     std::vector<int> m_ExportCodesA, m_ExportCodesB;
 };
 
