@@ -258,6 +258,7 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
         plan.notWritten = plan.removeFirst = plan.removeAtEnd = false;
         plan.charId = 0;
         plan.instanceName.clear();
+        plan.morphEndsKept = false;
         plan.define.assign(static_cast<size_t>(tweens) + 1, 0);
         plan.place.assign(static_cast<size_t>(tweens) + 1, 0);
         plan.threeD = SpriteMaking3dEffect(*t, *d, m_As3) != nullptr;
@@ -316,7 +317,8 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
                 marks.baseRed = t->GetBodyRedAt(0);
                 marks.baseGreen = t->GetBodyGreenAt(0);
                 marks.baseBlue = t->GetBodyBlueAt(0);
-            } else if (t->IsCubicTween() || !d->IsClosed() || !MorphAllowed(morph) || !MorphEdgesFit(*t)) {
+            } else if (t->IsCubicTween() || !d->IsClosed() || !MorphAllowed(morph) ||
+                       !(plan.morphEndsKept = MorphEdgesFit(*t, &plan.morphEnds))) {
                 all(plan.define, 1);
                 all(plan.place, 2);
                 // A player swaps the character at a depth only for one of
@@ -591,13 +593,13 @@ SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int 
             if (defs && code == 1)
                 WriteDefineTweenShadow(m_Writer, t, nextId, s, x0, y0);
             else if (defs)
-                WriteDefineMorphShadow(m_Writer, t, nextId, x0, y0);
+                WriteDefineMorphShadow(m_Writer, t, nextId, x0, y0, plan.morphEndsKept ? &plan.morphEnds : nullptr);
         }
         plan.charId = ++nextId;
         if (defs && code == 1)
             WriteDefineTweenShape(m_Writer, t, plan.charId, s, x0, y0);
         else if (defs)
-            WriteDefineMorphShape(m_Writer, t, plan.charId, x0, y0);
+            WriteDefineMorphShape(m_Writer, t, plan.charId, x0, y0, plan.morphEndsKept ? &plan.morphEnds : nullptr);
         return Written();
     }
 

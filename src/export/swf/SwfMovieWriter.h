@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "export/swf/MorphTags.h"
 #include "export/swf/SwfPlacement.h"
 #include "format/swf/SwfStatus.h"
 #include "model/tween/FrameTweens.h"
@@ -210,6 +211,9 @@ private:
         std::vector<int> define, place;
         int charId = 0;
         std::string instanceName;
+        // The morph's two ends, kept from the plan's check for its define.
+        MorphEnds morphEnds;
+        bool morphEndsKept = false;
     };
     // The first sound of a key frame: a stream opened, or a StartSound.
     SwfStatus WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, int& nextId, const SwfBodyPass& pass,

@@ -196,19 +196,23 @@ int CTweenShape::GetRawBorderTransparencyAt(int frame) const
 
 int CTweenShape::EndTransparency(int value, int override, int frame) const
 {
-    if (override == kUnsetInt) {
-        if (m_pDefinition) {
-            const int intervals = m_pDefinition->m_AppearanceCount;
-            int dummy = 0;
-            for (int i = 0; i < m_pDefinition->m_Transitions.GetSize(); ++i)
-                if (const CEffect* effect = EffectAt(m_pDefinition->m_Transitions, i))
-                    effect->ApplyTransparency(m_nSegment, frame, intervals, m_nCount, value, dummy);
-        }
+    if (override != kUnsetInt)
+        return override <= 0 ? value : Raise(value, override);
+    // Asked four times for every object of every frame; most have no
+    // transitions, and return here before the loop is set up.
+    if (!m_pDefinition || m_pDefinition->m_Transitions.GetSize() == 0)
         return value;
-    }
-    if (override <= 0)
-        return value;
-    return Raise(value, override);
+    return TransitionTransparency(value, frame);
+}
+
+int CTweenShape::TransitionTransparency(int value, int frame) const
+{
+    const int intervals = m_pDefinition->m_AppearanceCount;
+    int dummy = 0;
+    for (int i = 0; i < m_pDefinition->m_Transitions.GetSize(); ++i)
+        if (const CEffect* effect = EffectAt(m_pDefinition->m_Transitions, i))
+            effect->ApplyTransparency(m_nSegment, frame, intervals, m_nCount, value, dummy);
+    return value;
 }
 
 int CTweenShape::TransparencyAt(const int (&values)[2], const int (&overrides)[2], int frame) const

@@ -328,6 +328,8 @@ protected:
     }
     int Supplied(const int (&pair)[2], int frame) const;
     int EndTransparency(int value, int override, int frame) const;
+    // The value through the definition's transitions at the frame.
+    int TransitionTransparency(int value, int frame) const;
     int TransparencyAt(const int (&values)[2], const int (&overrides)[2], int frame) const;
     // 0 scale x, 1 scale y, 2 skew 0, 3 skew 1.
     float SpinRotateFactor(int frame, int which, bool group) const;
