@@ -259,8 +259,6 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
         plan.charId = 0;
         plan.instanceName.clear();
         plan.morphEndsKept = false;
-        plan.define.assign(static_cast<size_t>(tweens) + 1, 0);
-        plan.place.assign(static_cast<size_t>(tweens) + 1, 0);
         plan.threeD = SpriteMaking3dEffect(*t, *d, m_As3) != nullptr;
         plan.instanceLike = t->IsSymbolTween() || HasScriptedMotion(*d, m_As3) || plan.threeD;
         // A change counts without in-betweens too: the next key frame must
@@ -282,10 +280,15 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
         auto all = [&](std::vector<int>& codes, int value) { std::fill(codes.begin(), codes.end(), value); };
         auto moveCode = [&] { return filtersAnimated && !(geo() || sceneStarts || colour() || fillBitmap) ? 17 : 9; };
 
-        if (wasPresent && ((HasScriptedMotion(*d, m_As3) && !t->IsTextTween()) || t->IsComponentTween())) {
-            plan.notWritten = true;
-        } else if (wasPresent && marks.wasStatic && !animated && (!fillBitmap || t->GetStartBodyTransparency() == 0)) {
-            plan.notWritten = true;
+        plan.notWritten =
+            wasPresent && (((HasScriptedMotion(*d, m_As3) && !t->IsTextTween()) || t->IsComponentTween()) ||
+                           (marks.wasStatic && !animated && (!fillBitmap || t->GetStartBodyTransparency() == 0)));
+        if (!plan.notWritten) {
+            plan.define.assign(static_cast<size_t>(tweens) + 1, 0);
+            plan.place.assign(static_cast<size_t>(tweens) + 1, 0);
+        }
+        if (plan.notWritten) {
+            // Left on the stage as it was: nothing reads its codes.
         } else if (!plan.instanceLike && marks.morphPlaced && (isLast || t->m_bLastInterval || !animated)) {
             // The morph on the stage gives way to a plain shape.
             plan.removeFirst = true;

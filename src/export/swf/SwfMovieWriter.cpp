@@ -147,7 +147,11 @@ std::vector<CSwfMovieWriter::FrameSlot> CSwfMovieWriter::FrameSlots(const CZevMo
 
 int CSwfMovieWriter::SwfFrameCount(const CZevMovie& movie) const
 {
-    const std::vector<FrameSlot> slots = FrameSlots(movie);
+    return CountSwfFrames(FrameSlots(movie));
+}
+
+int CSwfMovieWriter::CountSwfFrames(const std::vector<FrameSlot>& slots)
+{
     int count = 0;
     for (size_t i = 0; i < slots.size(); ++i) {
         const CVKeyFrame* frame = slots[i].output ? slots[i].output : slots[i].key;
@@ -276,7 +280,7 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
         state.backgroundOffset = 1;
     const int frameCount = static_cast<int>(slots.size());
     int swfFrames = 0;
-    const int progressTotal = isMain ? SwfFrameCount(movie) : 0;
+    const int progressTotal = isMain ? CountSwfFrames(slots) : 0;
     // Each frame's plans, filled again frame after frame.
     std::vector<ObjectPlan> plans;
 

@@ -154,6 +154,8 @@ public:
     // The frames a body writes, in order; frames outside the play interval
     // are left out.
     static std::vector<FrameSlot> FrameSlots(const CZevMovie& movie);
+    // The SWF frames the slots write: each slot and its in-betweens, the last alone.
+    static int CountSwfFrames(const std::vector<FrameSlot>& slots);
 
 private:
     // What one body pass keeps of a definition across its frames.
