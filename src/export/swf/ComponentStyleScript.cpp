@@ -45,8 +45,10 @@ bool BuildConversionScript(const CZevMovie& movie, std::string& script, int keyI
     if (!frame)
         return false;
     int appended = 0;
-    for (ShapeByFrame* record : frame->CurrentShapes())
-        if (record)
+    // Asked for every key frame: the frame's own list, not a copy.
+    const CTypedPtrArray<ShapeByFrame>& records = frame->Shapes();
+    for (int i = 0; i < records.GetSize(); ++i)
+        if (ShapeByFrame* record = records.GetAt(i))
             record->AppendConversionScript(script, keyIndex, appended);
     return appended != 0;
 }
