@@ -4,8 +4,10 @@
 // in every frame, 20 nested clips placed throughout), and 200 key frames
 // each drawn anew, whose outlines grow with the movie.
 //
-//   export_bench [rounds] [key frames] [redrawn key frames]
-//   (default: 5 rounds, 2000, 200; 0 redrawn key frames skips that row)
+//   export_bench [rounds] [key frames] [redrawn key frames] [folder]
+//   (default: 5 rounds, 2000, 200; 0 redrawn key frames skips that row; a
+//   folder keeps each movie written there, as "<key frames>.swf" or
+//   "<key frames>-redrawn.swf", for comparing builds)
 #include <zlib.h>
 
 #include <cmath>
@@ -119,7 +121,7 @@ struct Goal {
 };
 
 bool RunCase(bench::Table& table, std::vector<Goal>& goals, int rounds, int keyFrames, bool redrawn,
-             const platform::RecordingMessageSink& sink)
+             const platform::RecordingMessageSink& sink, const fs::path& keep)
 {
     const fs::path out = platform::TempFolder() / "export-bench.swf";
     CZevDoc doc;
@@ -157,6 +159,9 @@ bool RunCase(bench::Table& table, std::vector<Goal>& goals, int rounds, int keyF
                bench::RatioCell({series[0], series[1]})});
     goals.push_back({"SWF export of " + name, bench::Ratios(series[0], series[1]).Median()});
     std::error_code ignored;
+    if (!keep.empty())
+        fs::copy_file(out, keep / (std::to_string(keyFrames) + (redrawn ? "-redrawn.swf" : ".swf")),
+                      fs::copy_options::overwrite_existing, ignored);
     fs::remove(out, ignored);
     SetDocumentHost(nullptr);
     return true;
@@ -169,13 +174,14 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int keyFrames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2000;
     const int redrawnFrames = argc > 3 ? std::max(0, std::atoi(argv[3])) : 200;
+    const fs::path keep = argc > 4 ? fs::path(argv[4]) : fs::path();
     platform::RecordingMessageSink sink;
     platform::SetMessageSink(&sink);
     CScopedMainFrameState frame;
     bench::Table table({"document", "SWF frames", "SWF KB", "export ms", "zlib-9 ms", "export/zlib-9 min / median"});
     std::vector<Goal> goals;
-    if (!RunCase(table, goals, rounds, keyFrames, false, sink) ||
-        (redrawnFrames > 0 && !RunCase(table, goals, rounds, redrawnFrames, true, sink)))
+    if (!RunCase(table, goals, rounds, keyFrames, false, sink, keep) ||
+        (redrawnFrames > 0 && !RunCase(table, goals, rounds, redrawnFrames, true, sink, keep)))
         return 1;
     table.Print("export: SWF export of generated documents, " + std::to_string(rounds) +
                 " rounds, CPU time (ratio below 1: ours faster)");

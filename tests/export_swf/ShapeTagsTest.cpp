@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "SwfBitReader.h"
 #include "SwfTestSupport.h"
@@ -383,6 +385,36 @@ TEST_F(ShapeTags, ShadowMorphOfAFilledTweenIsTheShadowColourMovedByItsOffset)
     EXPECT_EQ(d.start[0].y, p.start[0].y + 4 * 20);
     EXPECT_EQ(d.end[0].x, p.end[0].x + 3 * 20);
     EXPECT_EQ(d.end[0].y, p.end[0].y + 4 * 20);
+}
+
+// A morph and its shadow written from the two ends the plan's check kept are
+// the bytes of those built again, at the origin and away from it, with a
+// curve among the edges.
+TEST_F(ShapeTags, MorphFromTheKeptEndsIsTheMorphBuiltAgain)
+{
+    tweenscenes::Morph m({{0, 0}, {100, 0}, {100, 50}});
+    m.start->AddCurveVertex(0, 50, 30, 80, 0);
+    m.end.reset(static_cast<NSidedByFrame*>(m.start->Clone()));
+    m.MoveEnd(1, 140, 20);
+    m.end->m_X = 50;
+    m.definition->SetShadow(true);
+    m.definition->SetShadowOffsetX(3);
+    m.definition->SetShadowOffsetY(4);
+    CTweenShapeWV tween(&host, 1, 0xFFFFFF, m.start.get(), 3, m.end.get(), 0);
+    tween.Build();
+    MorphEnds ends;
+    ASSERT_TRUE(MorphEdgesFit(tween, &ends));
+    ASSERT_TRUE(std::any_of(ends[0].Vertices.begin(), ends[0].Vertices.end(),
+                            [](const SwfOutlineVertex& v) { return v.Curve; }));
+    for (const auto& [x0, y0] : {std::pair{0, 0}, {370, -120}}) {
+        BufferWriter built, kept, builtShadow, keptShadow;
+        WriteDefineMorphShape(*built, tween, 6, x0, y0);
+        WriteDefineMorphShape(*kept, tween, 6, x0, y0, &ends);
+        WriteDefineMorphShadow(*builtShadow, tween, 7, x0, y0);
+        WriteDefineMorphShadow(*keptShadow, tween, 7, x0, y0, &ends);
+        EXPECT_EQ(kept.Written(), built.Written()) << "origin " << x0 << ", " << y0;
+        EXPECT_EQ(keptShadow.Written(), builtShadow.Written()) << "origin " << x0 << ", " << y0;
+    }
 }
 
 }  // namespace

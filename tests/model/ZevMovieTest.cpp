@@ -213,33 +213,46 @@ TEST(ZevMovieLists, PurgeDeletesUnusedDefinitionsAndStopsAtANegativeCount)
 
 TEST(ZevMovieLists, LevelsRecomputedFromTheFramesOrder)
 {
-    CZevMovie movie;
-    auto* a = new ShapeWV("A");
-    auto* b = new ShapeWV("B");
-    auto* c = new ShapeWV("C");
-    for (auto* p : {a, b, c}) {
-        p->m_Level = 1;  // all equal: the sort cannot run
-        movie.AddShapeParent(p);
-    }
-    auto addFrame = [&](std::initializer_list<CShapeParent*> order) {
-        auto* frame = CVKeyFrame::CreateEmpty();
-        for (CShapeParent* p : order) {
-            auto* r = new ShapeWVByFrame;
-            r->SetShape(p);
-            frame->AddShape(r);
-        }
-        movie.AddKeyFrame(frame);
+    // Definitions A, B, C by index; each frame's records in order, then the
+    // list after the levels are found again, and whether every frame's
+    // levels then rise. A frame that puts a definition after one placed
+    // later moves it there.
+    struct Case {
+        std::vector<std::vector<int>> frames;
+        std::vector<int> order;
+        int rising;
     };
-    addFrame({c, a});
-    addFrame({a, b});
-    EXPECT_EQ(movie.CheckLevels(), 0);
-    EXPECT_EQ(movie.PurgeUnusedDefinitions(), 1);
-    EXPECT_EQ(movie.GetShapeParent(0), c);
-    EXPECT_EQ(movie.GetShapeParent(1), a);
-    EXPECT_EQ(movie.GetShapeParent(2), b);
-    EXPECT_EQ(Levels(movie), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(movie.CheckLevels(), 1);
-    movie.DeleteContents();
+    const Case cases[] = {
+        {{{2, 0}, {0, 1}}, {2, 0, 1}, 1},
+        {{{0, 1, 2}, {2, 0}}, {1, 2, 0}, 0},
+        {{{0, 1, 2}, {0, 1, 2}, {1, 2}}, {0, 1, 2}, 1},
+    };
+    for (const Case& k : cases) {
+        CZevMovie movie;
+        std::vector<CShapeParent*> made;
+        for (const char* name : {"A", "B", "C"}) {
+            auto* p = new ShapeWV(name);
+            p->m_Level = 1;  // all equal: the sort cannot run
+            movie.AddShapeParent(p);
+            made.push_back(p);
+        }
+        for (const std::vector<int>& order : k.frames) {
+            auto* frame = CVKeyFrame::CreateEmpty();
+            for (int i : order) {
+                auto* r = new ShapeWVByFrame;
+                r->SetShape(made[static_cast<size_t>(i)]);
+                frame->AddShape(r);
+            }
+            movie.AddKeyFrame(frame);
+        }
+        EXPECT_EQ(movie.CheckLevels(), 0);
+        EXPECT_EQ(movie.PurgeUnusedDefinitions(), 1);
+        for (size_t i = 0; i < k.order.size(); ++i)
+            EXPECT_EQ(movie.GetShapeParent(static_cast<int>(i)), made[static_cast<size_t>(k.order[i])]);
+        EXPECT_EQ(Levels(movie), (std::vector<int>{0, 1, 2}));
+        EXPECT_EQ(movie.CheckLevels(), k.rising);
+        movie.DeleteContents();
+    }
 }
 
 }  // namespace

@@ -19,8 +19,14 @@ bool BuildStyleScript(const CZevMovie& movie, std::string& script, int keyIndex)
     if (!frame)
         return false;
     bool added = false;
-    for (const ShapeByFrame* record : frame->CurrentShapes()) {
-        const auto* component = record ? dynamic_cast<const CShapeComponent*>(record->GetShape()) : nullptr;
+    const CTypedPtrArray<ShapeByFrame>& records = frame->Shapes();
+    for (int i = 0; i < records.GetSize(); ++i) {
+        const ShapeByFrame* record = records.GetAt(i);
+        // Only components answer IsComponent; the cast is the costly part
+        // for every other kind.
+        const CShapeParent* definition = record ? record->GetShape() : nullptr;
+        const auto* component =
+            definition && definition->IsComponent() ? dynamic_cast<const CShapeComponent*>(definition) : nullptr;
         if (!component)
             continue;
         const std::size_t before = script.size();
@@ -39,8 +45,10 @@ bool BuildConversionScript(const CZevMovie& movie, std::string& script, int keyI
     if (!frame)
         return false;
     int appended = 0;
-    for (ShapeByFrame* record : frame->CurrentShapes())
-        if (record)
+    // Asked for every key frame: the frame's own list, not a copy.
+    const CTypedPtrArray<ShapeByFrame>& records = frame->Shapes();
+    for (int i = 0; i < records.GetSize(); ++i)
+        if (ShapeByFrame* record = records.GetAt(i))
             record->AppendConversionScript(script, keyIndex, appended);
     return appended != 0;
 }

@@ -87,11 +87,28 @@ void WriteMorphGradient(CExportSwf& w, CTweenShape& tween, const CGradient& star
     }
 }
 
+// One end's outline less the origin: the one MorphEdgesFit kept, shifted,
+// else built.
+SwfOutline EndOutline(CTweenShape& tween, int end, int x0, int y0, const MorphEnds* ends)
+{
+    if (!ends)
+        return TweenShapeOutline(tween, end ? EndFrame(tween) : 0, x0, y0);
+    SwfOutline o = (*ends)[static_cast<size_t>(end)];
+    if (x0 != 0 || y0 != 0)
+        for (SwfOutlineVertex& v : o.Vertices) {
+            v.X -= x0, v.Y -= y0;
+            if (v.Curve)
+                v.ControlX -= x0, v.ControlY -= y0;
+        }
+    return o;
+}
+
 // F: the line is drawn with fill style 0 set (no outline at either end, or
 // a shadow of a filled tween).
-void WriteStartWalk(CExportSwf& w, CTweenShape& tween, int x0, int y0, bool fillFirst, bool secondPass)
+void WriteStartWalk(CExportSwf& w, CTweenShape& tween, int x0, int y0, bool fillFirst, bool secondPass,
+                    const MorphEnds* ends)
 {
-    const SwfOutline o = TweenShapeOutline(tween, 0, x0, y0);
+    const SwfOutline o = EndOutline(tween, 0, x0, y0, ends);
     if (o.Vertices.empty())
         return;
     const SwfOutlineVertex& start = o.Vertices[CExportSwf::OutlineStartIndex(o)];
@@ -106,9 +123,9 @@ void WriteStartWalk(CExportSwf& w, CTweenShape& tween, int x0, int y0, bool fill
     }
 }
 
-void WriteEndWalk(CExportSwf& w, CTweenShape& tween, int x0, int y0, bool secondPass)
+void WriteEndWalk(CExportSwf& w, CTweenShape& tween, int x0, int y0, bool secondPass, const MorphEnds* ends)
 {
-    const SwfOutline o = TweenShapeOutline(tween, EndFrame(tween), x0, y0);
+    const SwfOutline o = EndOutline(tween, 1, x0, y0, ends);
     if (o.Vertices.empty())
         return;
     const SwfOutlineVertex& start = o.Vertices[CExportSwf::OutlineStartIndex(o)];
@@ -144,28 +161,28 @@ int MergedBandTransparency(int band, int fill)
     return std::clamp(band, 0, 255);
 }
 
-void WriteMorphStartEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0)
+void WriteMorphStartEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0, const MorphEnds* ends)
 {
     const bool fillFirst = !Outlined(tween);
-    WriteStartWalk(w, tween, x0, y0, fillFirst, tween.m_bFilled && !fillFirst);
+    WriteStartWalk(w, tween, x0, y0, fillFirst, tween.m_bFilled && !fillFirst, ends);
 }
 
-void WriteMorphEndEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0)
+void WriteMorphEndEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0, const MorphEnds* ends)
 {
-    WriteEndWalk(w, tween, x0, y0, tween.m_bFilled && Outlined(tween));
+    WriteEndWalk(w, tween, x0, y0, tween.m_bFilled && Outlined(tween), ends);
 }
 
-void WriteMorphShadowStartEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0)
+void WriteMorphShadowStartEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0, const MorphEnds* ends)
 {
-    WriteStartWalk(w, tween, x0, y0, tween.m_bFilled != 0, false);
+    WriteStartWalk(w, tween, x0, y0, tween.m_bFilled != 0, false, ends);
 }
 
-void WriteMorphShadowEndEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0)
+void WriteMorphShadowEndEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0, const MorphEnds* ends)
 {
-    WriteEndWalk(w, tween, x0, y0, false);
+    WriteEndWalk(w, tween, x0, y0, false, ends);
 }
 
-void WriteDefineMorphShape(CExportSwf& w, CTweenShape& tween, int id, int x0, int y0)
+void WriteDefineMorphShape(CExportSwf& w, CTweenShape& tween, int id, int x0, int y0, const MorphEnds* ends)
 {
     w.FlushBits();
     w.FlushBuffer(0);
@@ -197,15 +214,15 @@ void WriteDefineMorphShape(CExportSwf& w, CTweenShape& tween, int id, int x0, in
     w.WriteRGBA(tween.m_BorderColor[0], outlined ? tween.GetStartBorderTransparency() : 255);
     w.WriteRGBA(tween.m_BorderColor[1], outlined ? tween.GetEndBorderTransparency() : 255);
     w.WriteStyleIndexWidths(fills, 1);
-    WriteMorphStartEdges(w, tween, x0, y0);
+    WriteMorphStartEdges(w, tween, x0, y0, ends);
     w.WriteEndRecord();
     PatchOffset(w);
     w.WriteStyleIndexWidths(0, 0);
-    WriteMorphEndEdges(w, tween, x0, y0);
+    WriteMorphEndEdges(w, tween, x0, y0, ends);
     w.EndShapeTag();
 }
 
-void WriteDefineMorphShadow(CExportSwf& w, CTweenShape& tween, int id, int x0, int y0)
+void WriteDefineMorphShadow(CExportSwf& w, CTweenShape& tween, int id, int x0, int y0, const MorphEnds* ends)
 {
     const CShapeParent* d = tween.GetDefinition();
     const uint32_t colour = d ? d->GetShadowColor() : 0;
@@ -232,18 +249,20 @@ void WriteDefineMorphShadow(CExportSwf& w, CTweenShape& tween, int id, int x0, i
     w.WriteRGBA(colour, fills ? 255 : transparency);
     w.WriteRGBA(colour, fills ? 255 : transparency);
     w.WriteStyleIndexWidths(fills, 1);
-    WriteMorphShadowStartEdges(w, tween, x0 - sx, y0 - sy);
+    WriteMorphShadowStartEdges(w, tween, x0 - sx, y0 - sy, ends);
     w.WriteEndRecord();
     PatchOffset(w);
     w.WriteStyleIndexWidths(0, 0);
-    WriteMorphShadowEndEdges(w, tween, x0 - ex, y0 - ey);
+    WriteMorphShadowEndEdges(w, tween, x0 - ex, y0 - ey, ends);
     w.EndShapeTag();
 }
 
-bool MorphEdgesFit(CTweenShape& tween)
+bool MorphEdgesFit(CTweenShape& tween, MorphEnds* ends)
 {
-    for (const int frame : {0, EndFrame(tween)}) {
-        const SwfOutline o = TweenShapeOutline(tween, frame, 0, 0);
+    for (const int end : {0, 1}) {
+        SwfOutline built;
+        SwfOutline& o = ends ? (*ends)[static_cast<size_t>(end)] : built;
+        o = TweenShapeOutline(tween, end ? EndFrame(tween) : 0, 0, 0);
         if (o.OutOfRange)
             return false;  // written as shapes, which refuse it
         const size_t n = o.Vertices.size();

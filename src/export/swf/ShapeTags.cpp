@@ -199,6 +199,7 @@ SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0)
 {
     SwfOutline o;
     const int count = tween.GetTweenVertexCount();
+    o.Vertices.reserve(static_cast<size_t>(std::max(count, 0)));
     const CTweenShape::EffectTransform e = TweenTransform(tween, frame, tween.m_fStartX, tween.m_fStartY);
     const float k = e.zoom, px = e.refX * k, py = e.refY * k;
     // Without a turn, slant or shift the points are only scaled and moved.

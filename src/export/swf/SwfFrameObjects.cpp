@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -225,35 +226,49 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
                                       const FrameSlot* before, int n, int tweens, bool isLast, bool sceneStarts,
                                       std::vector<ObjectPlan>& plans)
 {
-    plans.clear();
     // Present before: in the frame written before this one, key or output.
-    // Gathered once: each object of the frame asks.
-    std::unordered_set<const CShapeParent*> shownBefore;
+    // Gathered once, sorted: each object of the frame asks.
+    std::vector<const CShapeParent*>& shownBefore = state.shownBefore;
+    shownBefore.clear();
     for (const CVKeyFrame* frame : {before ? before->key : nullptr, before ? before->output : nullptr})
         if (frame)
             frame->GatherShownDefinitions(shownBefore);
-    auto wasShown = [&](const CShapeParent* d) { return shownBefore.count(d) != 0; };
+    std::sort(shownBefore.begin(), shownBefore.end());
+    auto wasShown = [&](const CShapeParent* d) {
+        return std::binary_search(shownBefore.begin(), shownBefore.end(), d);
+    };
     const int version = m_Writer.m_Version;
+    // The plans of the frame before are filled again, keeping their lists.
+    size_t planned = 0;
     for (int i = 0; i < frameTweens.GetTweenShapeCount(); ++i) {
         CTweenShape* t = frameTweens.GetAt(i);
         CShapeParent* d = t ? t->GetDefinition() : nullptr;
         if (!d || d->IsJQuery() || t->IsHiddenShape())
             continue;
-        ObjectMarks& marks = state.marks[d];
-        ObjectPlan plan;
+        if (planned == plans.size())
+            plans.emplace_back();
+        ObjectPlan& plan = plans[planned];
+        if (plan.definition != d || !plan.marks)
+            plan.marks = &state.marks[d];
+        ObjectMarks& marks = *plan.marks;
         plan.tween = t;
         plan.definition = d;
         plan.depth = PlacementDepth(marks.depth, state.backgroundOffset, t->IsMaskTween(), d->GetMaskDepth(),
                                     t->IsMasked());
-        plan.define.assign(static_cast<size_t>(tweens) + 1, 0);
-        plan.place.assign(static_cast<size_t>(tweens) + 1, 0);
+        plan.notWritten = plan.removeFirst = plan.removeAtEnd = false;
+        plan.charId = 0;
+        plan.instanceName.clear();
+        plan.morphEndsKept = false;
         plan.threeD = SpriteMaking3dEffect(*t, *d, m_As3) != nullptr;
         plan.instanceLike = t->IsSymbolTween() || HasScriptedMotion(*d, m_As3) || plan.threeD;
         // A change counts without in-betweens too: the next key frame must
         // place the object again where it moved.
         const bool animated = t->HasChange() || sceneStarts;
-        const bool geo = t->IsTransformChanging();
-        const bool colour = ColourAnimated(*t);
+        // Found only where a case asks: an object that stays as it was in
+        // the frame before needs neither.
+        std::optional<bool> geoFound, colourFound;
+        auto geo = [&] { return geoFound ? *geoFound : *(geoFound = t->IsTransformChanging()); };
+        auto colour = [&] { return colourFound ? *colourFound : *(colourFound = ColourAnimated(*t)); };
         // Filters on a schedule need a placement every frame, even when the
         // object holds still.
         const bool filtersAnimated = t->HasVaryingFilter();
@@ -263,12 +278,17 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
         const bool fillBitmap = d->HasFillBitmap();
         plan.removeAtEnd = t->m_bLastInterval && !isLast;
         auto all = [&](std::vector<int>& codes, int value) { std::fill(codes.begin(), codes.end(), value); };
-        const int moveCode = !(geo || sceneStarts || colour || fillBitmap) && filtersAnimated ? 17 : 9;
+        auto moveCode = [&] { return filtersAnimated && !(geo() || sceneStarts || colour() || fillBitmap) ? 17 : 9; };
 
-        if (wasPresent && ((HasScriptedMotion(*d, m_As3) && !t->IsTextTween()) || t->IsComponentTween())) {
-            plan.notWritten = true;
-        } else if (wasPresent && marks.wasStatic && !animated && (!fillBitmap || t->GetStartBodyTransparency() == 0)) {
-            plan.notWritten = true;
+        plan.notWritten =
+            wasPresent && (((HasScriptedMotion(*d, m_As3) && !t->IsTextTween()) || t->IsComponentTween()) ||
+                           (marks.wasStatic && !animated && (!fillBitmap || t->GetStartBodyTransparency() == 0)));
+        if (!plan.notWritten) {
+            plan.define.assign(static_cast<size_t>(tweens) + 1, 0);
+            plan.place.assign(static_cast<size_t>(tweens) + 1, 0);
+        }
+        if (plan.notWritten) {
+            // Left on the stage as it was: nothing reads its codes.
         } else if (!plan.instanceLike && marks.morphPlaced && (isLast || t->m_bLastInterval || !animated)) {
             // The morph on the stage gives way to a plain shape.
             plan.removeFirst = true;
@@ -276,9 +296,9 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
             marks.morphPlaced = false;
         } else if (plan.instanceLike && wasPresent &&
                    (isLast || (t->m_bLastInterval && !filtersAnimated) || !animated)) {
-            plan.place[0] = moveCode;
-        } else if (plan.instanceLike && wasPresent && (sceneStarts || geo || colour || filtersAnimated)) {
-            all(plan.place, moveCode);
+            plan.place[0] = moveCode();
+        } else if (plan.instanceLike && wasPresent && (sceneStarts || geo() || colour() || filtersAnimated)) {
+            all(plan.place, moveCode());
         } else if (!plan.instanceLike) {
             SwfMorphCase morph;
             morph.edges = EdgeCount(*t);
@@ -300,7 +320,8 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
                 marks.baseRed = t->GetBodyRedAt(0);
                 marks.baseGreen = t->GetBodyGreenAt(0);
                 marks.baseBlue = t->GetBodyBlueAt(0);
-            } else if (t->IsCubicTween() || !d->IsClosed() || !MorphAllowed(morph) || !MorphEdgesFit(*t)) {
+            } else if (t->IsCubicTween() || !d->IsClosed() || !MorphAllowed(morph) ||
+                       !(plan.morphEndsKept = MorphEdgesFit(*t, &plan.morphEnds))) {
                 all(plan.define, 1);
                 all(plan.place, 2);
                 // A player swaps the character at a depth only for one of
@@ -324,14 +345,14 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
             const ShapeByFrame* drawing = GlyphDrawing(*t, *d);
             // A copy in another colour than the shared drawing, or a clip
             // shown transparent, needs a colour transform from the start.
-            const bool col = colour || fillBitmap ||
+            const bool col = colour() || fillBitmap ||
                              (KeepsOwnColour(*t, *d) && t->GetStartBodyTransparency() != 0) ||
                              (drawing && (drawing->GetBodyColor() != t->GetBodyColorAt(0) ||
                                           drawing->GetBodyTransparency() != t->GetRawBodyTransparencyAt(0)));
             const bool transformed = t->HasNonIdentityTransform();
             // Codes for: transformed, moving and colour, moving, colour, still.
             auto pick = [&](const int (&codes)[5][2]) {
-                const int row = transformed ? 0 : geo && col ? 1 : geo ? 2 : col ? 3 : 4;
+                const int row = transformed ? 0 : geo() && col ? 1 : geo() ? 2 : col ? 3 : 4;
                 all(plan.place, codes[row][0]);
                 plan.place[0] = codes[row][1];
             };
@@ -376,8 +397,9 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
             }
         }
         marks.wasStatic = !animated;
-        plans.push_back(std::move(plan));
+        ++planned;
     }
+    plans.resize(planned);
     return Written();
 }
 
@@ -563,7 +585,7 @@ SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int 
         return {};
     CTweenShape& t = *plan.tween;
     CShapeParent& d = *plan.definition;
-    ObjectMarks& marks = state.marks[&d];
+    ObjectMarks& marks = plan.marks ? *plan.marks : state.marks[&d];
     const bool defs = pass.WritesDefinitions();
     d.m_SwfDepth = plan.depth.depth;
     const int x0 = state.originX, y0 = state.originY;
@@ -574,13 +596,13 @@ SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int 
             if (defs && code == 1)
                 WriteDefineTweenShadow(m_Writer, t, nextId, s, x0, y0);
             else if (defs)
-                WriteDefineMorphShadow(m_Writer, t, nextId, x0, y0);
+                WriteDefineMorphShadow(m_Writer, t, nextId, x0, y0, plan.morphEndsKept ? &plan.morphEnds : nullptr);
         }
         plan.charId = ++nextId;
         if (defs && code == 1)
             WriteDefineTweenShape(m_Writer, t, plan.charId, s, x0, y0);
         else if (defs)
-            WriteDefineMorphShape(m_Writer, t, plan.charId, x0, y0);
+            WriteDefineMorphShape(m_Writer, t, plan.charId, x0, y0, plan.morphEndsKept ? &plan.morphEnds : nullptr);
         return Written();
     }
 
@@ -753,7 +775,7 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
         return {};
     CTweenShape& t = *plan.tween;
     CShapeParent& d = *plan.definition;
-    ObjectMarks& marks = state.marks[&d];
+    ObjectMarks& marks = plan.marks ? *plan.marks : state.marks[&d];
     const int D = plan.depth.depth, clip = plan.depth.clipCount;
 
     SwfMatrix m;

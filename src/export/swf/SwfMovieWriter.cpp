@@ -147,7 +147,11 @@ std::vector<CSwfMovieWriter::FrameSlot> CSwfMovieWriter::FrameSlots(const CZevMo
 
 int CSwfMovieWriter::SwfFrameCount(const CZevMovie& movie) const
 {
-    const std::vector<FrameSlot> slots = FrameSlots(movie);
+    return CountSwfFrames(FrameSlots(movie));
+}
+
+int CSwfMovieWriter::CountSwfFrames(const std::vector<FrameSlot>& slots)
+{
     int count = 0;
     for (size_t i = 0; i < slots.size(); ++i) {
         const CVKeyFrame* frame = slots[i].output ? slots[i].output : slots[i].key;
@@ -276,7 +280,9 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
         state.backgroundOffset = 1;
     const int frameCount = static_cast<int>(slots.size());
     int swfFrames = 0;
-    const int progressTotal = isMain ? SwfFrameCount(movie) : 0;
+    const int progressTotal = isMain ? CountSwfFrames(slots) : 0;
+    // Each frame's plans, filled again frame after frame.
+    std::vector<ObjectPlan> plans;
 
     for (int n = 0; n < frameCount; ++n) {
         const FrameSlot& slot = slots[static_cast<size_t>(n)];
@@ -369,7 +375,6 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
         if (isMain && !preloader && m_Doc.m_SpriteDefsPending)
             if (SwfStatus done = DefinePendingSprites(frameTweens, nextId); !done)
                 return Fail(done);
-        std::vector<ObjectPlan> plans;
         const bool sceneStarts = isMain && slot.key && slot.keyIndex >= 1 && m_Doc.IsSceneStartFrame(slot.keyIndex);
         if (SwfStatus done =
                 PlanFrameObjects(movie, frameTweens, state, n > 0 ? &slots[static_cast<size_t>(n) - 1] : nullptr, n,

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "export/swf/MorphTags.h"
 #include "export/swf/SwfPlacement.h"
 #include "format/swf/SwfStatus.h"
 #include "model/tween/FrameTweens.h"
@@ -153,6 +154,8 @@ public:
     // The frames a body writes, in order; frames outside the play interval
     // are left out.
     static std::vector<FrameSlot> FrameSlots(const CZevMovie& movie);
+    // The SWF frames the slots write: each slot and its in-betweens, the last alone.
+    static int CountSwfFrames(const std::vector<FrameSlot>& slots);
 
 private:
     // What one body pass keeps of a definition across its frames.
@@ -186,6 +189,8 @@ private:
         bool spriteBody = false;
         // The timeline holds a button's states.
         bool buttonStates = false;
+        // The definitions the frame before showed, refilled for each frame.
+        std::vector<const CShapeParent*> shownBefore;
     };
     // Per step: what is defined (0 nothing, 1 a shape, 2 a morph, 3 the
     // symbol as it enters) and how it is placed (the placement codes of the
@@ -195,6 +200,9 @@ private:
     struct ObjectPlan {
         CTweenShape* tween = nullptr;
         CShapeParent* definition = nullptr;
+        // The definition's marks in the body's state (they stay where they
+        // are): a plan filled again for the same definition finds them here.
+        ObjectMarks* marks = nullptr;
         SwfDepth depth;
         bool instanceLike = false;
         // Shown through its 3D effect's sprite.
@@ -205,6 +213,9 @@ private:
         std::vector<int> define, place;
         int charId = 0;
         std::string instanceName;
+        // The morph's two ends, kept from the plan's check for its define.
+        MorphEnds morphEnds;
+        bool morphEndsKept = false;
     };
     // The first sound of a key frame: a stream opened, or a StartSound.
     SwfStatus WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, int& nextId, const SwfBodyPass& pass,

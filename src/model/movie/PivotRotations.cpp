@@ -86,13 +86,32 @@ void CZevMovie::DetectPivotRotations(int outputFrames) const
             for (int j = 0; j < frame->Shapes().GetSize() && !anySymbol; ++j)
                 if (const ShapeByFrame* record = frame->Shapes().GetAt(j))
                     anySymbol = holdsSymbol(*record);
-    // Each frame's records by definition, found in one walk per frame.
+    // Each frame's records by definition, made the first time a definition
+    // asks for its state there: most definitions are settled by their first
+    // two or three states, so a long timeline indexes only its first frames.
+    const int definitions = m_ShapeParents.GetSize();
+    auto asks = [](const CShapeParent* definition) {
+        return definition && !definition->IsButton() && !definition->GetNu();
+    };
     std::vector<std::unique_ptr<CDefinitionIndex>> records(anySymbol ? static_cast<size_t>(frames.GetSize()) : 0);
-    for (int k = 0; anySymbol && k < frames.GetSize(); ++k)
-        if (const CVKeyFrame* frame = frames.GetAt(k))
-            records[static_cast<size_t>(k)] = std::make_unique<CDefinitionIndex>(*frame);
-    std::vector<const ShapeByFrame*> states;
-    for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
+    // The definition's state in the first frame from `k` on that shows it,
+    // and k past that frame; null when no frame does.
+    auto nextState = [&](const CShapeParent* definition, int& k) -> const ShapeByFrame* {
+        for (; k < static_cast<int>(records.size()); ++k) {
+            const CVKeyFrame* frame = frames.GetAt(k);
+            if (!frame)
+                continue;
+            std::unique_ptr<CDefinitionIndex>& index = records[static_cast<size_t>(k)];
+            if (!index)
+                index = std::make_unique<CDefinitionIndex>(*frame);
+            if (const ShapeByFrame* state = index->Find(definition)) {
+                ++k;
+                return state;
+            }
+        }
+        return nullptr;
+    };
+    for (int i = 0; i < definitions; ++i) {
         CShapeParent* definition = m_ShapeParents.GetAt(i);
         if (!definition)
             continue;
@@ -107,7 +126,7 @@ void CZevMovie::DetectPivotRotations(int outputFrames) const
             set(definition->m_fPivotX, x), set(definition->m_fPivotY, y);
             set(definition->m_fPivotLocalX, localX), set(definition->m_fPivotLocalY, localY);
         };
-        if (definition->IsButton() || definition->GetNu()) {
+        if (!asks(definition)) {
             store(0, 0, 0, 0, 0);
             continue;
         }
@@ -116,28 +135,29 @@ void CZevMovie::DetectPivotRotations(int outputFrames) const
                                ? static_cast<float>(definition->GetFontSize()) / 51.0f
                                : 1.0f;
         // Symbols only: their states carry a transform. The first state
-        // tells, before the others are gathered (most definitions are not).
-        auto frame = records.begin();
-        const ShapeByFrame* first = nullptr;
-        for (; frame != records.end() && !first; ++frame)
-            first = *frame ? (*frame)->Find(definition) : nullptr;
-        if (!first || !first->IsSymbol()) {
+        // tells, before the others are read (most definitions are not).
+        int k = 0;
+        const ShapeByFrame* before = nextState(definition, k);
+        if (!before || !before->IsSymbol()) {
             store(0, 0, 0, 0, 0);
             continue;
         }
-        states.assign(1, first);
-        for (; frame != records.end(); ++frame)
-            if (const ShapeByFrame* state = *frame ? (*frame)->Find(definition) : nullptr)
-                states.push_back(state);
-        int agreeing = 0;
+        // Every pair of states in turn turns about one point; read until a
+        // pair does not, or the states end (fewer than three never turn).
+        int agreeing = 0, count = 1;
         float px = 0, py = 0, ux = 0, uy = 0;
-        bool ok = states.size() >= 3;
-        for (size_t k = 1; ok && k < states.size(); ++k) {
+        bool ok = true;
+        while (ok) {
+            const ShapeByFrame* state = nextState(definition, k);
+            if (!state)
+                break;
+            ++count;
             float sx = 0, sy = 0, ox = 0, oy = 0;
-            ok = PivotOf(PlacementOf(*states[k - 1], unit), PlacementOf(*states[k], unit), unit, sx, sy, ox, oy);
+            ok = PivotOf(PlacementOf(*before, unit), PlacementOf(*state, unit), unit, sx, sy, ox, oy);
+            before = state;
             if (!ok)
                 break;
-            if (k == 1) {
+            if (count == 2) {
                 px = sx, py = sy, ux = ox, uy = oy;
                 continue;
             }
@@ -145,6 +165,7 @@ void CZevMovie::DetectPivotRotations(int outputFrames) const
             if (ok)
                 ++agreeing;
         }
+        ok = ok && count >= 3;
         if (!ok || agreeing < 1)
             store(0, 0, 0, 0, 0);
         else

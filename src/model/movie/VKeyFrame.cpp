@@ -444,23 +444,46 @@ void CVKeyFrame::CountSelectedShapes(int& count) const
             ++count;
 }
 
+namespace {
+
+// Calls `add` with the definition of every record of the list and of every
+// group's members. Only groups have members, so no record is asked what it
+// is; a stack holds the members of nested groups.
+template <class Add>
+void VisitShownDefinitions(const CTypedPtrArray<ShapeByFrame>& list, Add&& add)
+{
+    std::vector<const ShapeByFrame*> open;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const ShapeByFrame* top = list.GetAt(i);
+        if (!top)
+            continue;
+        add(top->GetShape());
+        if (top->GetChildCount() == 0)
+            continue;
+        open.push_back(top);
+        while (!open.empty()) {
+            const ShapeByFrame* group = open.back();
+            open.pop_back();
+            for (int k = 0; k < group->GetChildCount(); ++k)
+                if (const ShapeByFrame* member = group->GetChildAt(k)) {
+                    add(member->GetShape());
+                    if (member->GetChildCount() > 0)
+                        open.push_back(member);
+                }
+        }
+    }
+}
+
+}  // namespace
+
 void CVKeyFrame::GatherShownDefinitions(std::unordered_set<const CShapeParent*>& shown) const
 {
-    // A group answers for its members as well as for itself.
-    std::vector<const ShapeByFrame*> open;
-    const auto& list = Shapes();
-    for (int i = 0; i < list.GetSize(); ++i)
-        open.push_back(list.GetAt(i));
-    while (!open.empty()) {
-        const ShapeByFrame* record = open.back();
-        open.pop_back();
-        if (!record)
-            continue;
-        shown.insert(record->GetShape());
-        if (dynamic_cast<const CShapeGroup*>(record))
-            for (int i = 0; i < record->GetChildCount(); ++i)
-                open.push_back(record->GetChildAt(i));
-    }
+    VisitShownDefinitions(Shapes(), [&](const CShapeParent* d) { shown.insert(d); });
+}
+
+void CVKeyFrame::GatherShownDefinitions(std::vector<const CShapeParent*>& shown) const
+{
+    VisitShownDefinitions(Shapes(), [&](const CShapeParent* d) { shown.push_back(d); });
 }
 
 ShapeByFrame* CVKeyFrame::FindShapeByDefinition(const CShapeParent* definition) const

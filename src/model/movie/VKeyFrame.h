@@ -172,6 +172,8 @@ public:
     ShapeByFrame* FindShapeByDefinition(const CShapeParent* definition) const;
     // Adds every definition FindShapeByDefinition finds in the frame.
     void GatherShownDefinitions(std::unordered_set<const CShapeParent*>& shown) const;
+    // The same, appended to a list (repeats kept).
+    void GatherShownDefinitions(std::vector<const CShapeParent*>& shown) const;
 
     // ---- History ----
     bool CanUndo() const;

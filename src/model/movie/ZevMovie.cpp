@@ -440,12 +440,25 @@ void CZevMovie::RecomputeLevels()
         CVKeyFrame* frame = m_KeyFrames.GetAt(i);
         if (!frame)
             continue;
+        // Where the record before put its definition: a frame whose order
+        // the list already has moves nothing, and needs no search.
         CShapeParent* previous = nullptr;
-        for (ShapeByFrame* record : frame->CurrentShapes()) {
-            if (!record || !record->GetShape())
+        int previousAt = -1;
+        const CTypedPtrArray<ShapeByFrame>& records = std::as_const(*frame).Shapes();
+        for (int j = 0; j < records.GetSize(); ++j) {
+            ShapeByFrame* record = records.GetAt(j);
+            CShapeParent* definition = record ? record->GetShape() : nullptr;
+            if (!definition)
                 continue;
-            record->MoveDefinitionInList(*this, previous);
-            previous = record->GetShape();
+            const int next = previous ? previousAt + 1 : 0;
+            if ((!previous || previousAt >= 0) && next < m_LevelOrder.GetSize() &&
+                m_LevelOrder.GetAt(next) == definition) {
+                previousAt = next;
+            } else {
+                record->MoveDefinitionInList(*this, previous);
+                previousAt = m_LevelOrder.Find(definition);
+            }
+            previous = definition;
         }
     }
     int level = 0;

@@ -21,6 +21,12 @@ void CFrameTweens::AddTweenShape(CTweenShape* tween)
     m_MaskOf.push_back(-1);
 }
 
+void CFrameTweens::Reserve(std::size_t n)
+{
+    m_Shapes.reserve(n);
+    m_MaskOf.reserve(n);
+}
+
 CTweenShape* CFrameTweens::FindFrom(const ShapeByFrame* start) const
 {
     for (const auto& tween : m_Shapes)

@@ -53,6 +53,8 @@ public:
     bool IsEmpty() const { return m_Shapes.empty(); }
     // Takes the tween; the table deletes it.
     void AddTweenShape(CTweenShape* tween);
+    // Room for n tweens, made ahead of a build.
+    void Reserve(std::size_t n);
     // The tween made from `start`, null when none.
     CTweenShape* FindFrom(const ShapeByFrame* start) const;
     // Whether a tween was made from `record` or, for a group, from one of

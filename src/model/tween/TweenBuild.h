@@ -23,7 +23,11 @@ class ShapeByFrame;
 // partner of every record: one walk instead of one per record.
 class CDefinitionIndex {
 public:
-    explicit CDefinitionIndex(const CVKeyFrame& frame);
+    CDefinitionIndex() = default;
+    explicit CDefinitionIndex(const CVKeyFrame& frame) { Fill(frame); }
+    // The frame's records in place of what the index held, in the same
+    // block when it is large enough.
+    void Fill(const CVKeyFrame& frame);
     ShapeByFrame* Find(const CShapeParent* definition) const;
 
 private:

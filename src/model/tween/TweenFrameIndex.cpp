@@ -1,6 +1,7 @@
 #include "model/tween/TweenFrameIndex.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -30,32 +31,91 @@ int CTweenFrameIndex::GetFrameNumberOfKeyFrame(int index) const
                                                                           : -1;
 }
 
+namespace {
+
+std::size_t FirstSlot(const CShapeParent* definition, std::size_t mask)
+{
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(definition) >> 4) * 0x9E3779B97F4A7C15ull >>
+                                    20) &
+           mask;
+}
+
+}  // namespace
+
+std::vector<int>* CTweenFrameIndex::FindShowing(const CShapeParent* definition) const
+{
+    if (m_Slots.empty())
+        return nullptr;
+    const std::size_t mask = m_Slots.size() - 1;
+    for (std::size_t slot = FirstSlot(definition, mask);; slot = (slot + 1) & mask) {
+        const auto& [key, index] = m_Slots[slot];
+        if (index < 0)
+            return nullptr;
+        if (key == definition)
+            return &m_Numbers[static_cast<size_t>(index)];
+    }
+}
+
+std::vector<int>& CTweenFrameIndex::Showing(const CShapeParent* definition) const
+{
+    if (std::vector<int>* known = FindShowing(definition))
+        return *known;
+    if (2 * (m_Numbers.size() + 1) > m_Slots.size()) {
+        std::vector<std::pair<const CShapeParent*, int>> old(std::max<std::size_t>(64, 2 * m_Slots.size()),
+                                                             {nullptr, -1});
+        old.swap(m_Slots);
+        const std::size_t mask = m_Slots.size() - 1;
+        for (const auto& entry : old)
+            if (entry.second >= 0) {
+                std::size_t slot = FirstSlot(entry.first, mask);
+                while (m_Slots[slot].second >= 0)
+                    slot = (slot + 1) & mask;
+                m_Slots[slot] = entry;
+            }
+    }
+    const std::size_t mask = m_Slots.size() - 1;
+    std::size_t slot = FirstSlot(definition, mask);
+    while (m_Slots[slot].second >= 0)
+        slot = (slot + 1) & mask;
+    m_Slots[slot] = {definition, static_cast<int>(m_Numbers.size())};
+    return m_Numbers.emplace_back();
+}
+
 int CTweenFrameIndex::CountFramesShowing(const CShapeParent* definition, int p) const
 {
-    // Only the frames before p count, so only they are read: one walk of each
-    // frame's records for all definitions, and each definition's frames found
-    // once, however many builds ask.
+    // Only the frames before p count, so only they are read, in order: one
+    // walk of each frame's records for all definitions, however many builds
+    // ask.
     const int limit = std::clamp(p, 0, GetFrameCount());
+    for (; m_Scanned < limit; ++m_Scanned) {
+        const CVKeyFrame* frame = m_Movie.GetKeyFrame(m_KeyIndex[static_cast<size_t>(m_Scanned)]);
+        if (!frame)
+            continue;
+        m_Shown.clear();
+        frame->GatherShownDefinitions(m_Shown);
+        for (const CShapeParent* shown : m_Shown) {
+            std::vector<int>& numbers = Showing(shown);
+            if (numbers.empty() || numbers.back() != m_Scanned)
+                numbers.push_back(m_Scanned);
+        }
+    }
     if (limit == 0)
         return 0;
-    if (m_Records.empty()) {
-        m_Records.resize(static_cast<size_t>(GetFrameCount()));
-        m_RecordsMade.assign(static_cast<size_t>(GetFrameCount()), 0);
-    }
-    Showing& showing = m_Showing[definition];
-    for (int n = showing.scanned; n < limit; ++n) {
-        const auto at = static_cast<size_t>(n);
-        if (!m_RecordsMade[at]) {
-            m_RecordsMade[at] = 1;
-            if (const CVKeyFrame* frame = m_Movie.GetKeyFrame(m_KeyIndex[at]))
-                m_Records[at] = std::make_unique<CDefinitionIndex>(*frame);
-        }
-        if (const CDefinitionIndex* records = m_Records[at].get(); records && records->Find(definition))
-            showing.numbers.push_back(n);
-    }
-    showing.scanned = std::max(showing.scanned, limit);
-    return static_cast<int>(std::lower_bound(showing.numbers.begin(), showing.numbers.end(), p) -
-                            showing.numbers.begin());
+    const std::vector<int>* numbers = FindShowing(definition);
+    if (!numbers)
+        return 0;
+    // Most ask after the last frame that shows the definition.
+    if (numbers->empty() || numbers->back() < p)
+        return static_cast<int>(numbers->size());
+    return static_cast<int>(std::lower_bound(numbers->begin(), numbers->end(), p) - numbers->begin());
+}
+
+const CDefinitionIndex& CTweenFrameIndex::RecordsOf(const CVKeyFrame& frame) const
+{
+    if (!m_Records)
+        m_Records = std::make_unique<CDefinitionIndex>();
+    m_Records->Fill(frame);
+    return *m_Records;
 }
 
 CFrameTweens CTimelineTweens::Build(int keyIndex)

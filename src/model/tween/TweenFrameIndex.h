@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +12,7 @@
 
 class CDefinitionIndex;
 class CShapeParent;
+class CVKeyFrame;
 class CZevMovie;
 
 class CTweenFrameIndex {
@@ -31,6 +31,9 @@ public:
     int GetFrameNumberOfKeyFrame(int index) const;
     // How many frames before frame number p show the definition.
     int CountFramesShowing(const CShapeParent* definition, int p) const;
+    // The frame's records by definition, valid until the next call: a build
+    // looks up the records of the frame after its own.
+    const CDefinitionIndex& RecordsOf(const CVKeyFrame& frame) const;
     // True only the first time: the pivots of turning symbols are found
     // once per index.
     bool TakePivotsDue() const { return !std::exchange(m_PivotsFound, true); }
@@ -39,16 +42,19 @@ private:
     const CZevMovie& m_Movie;
     std::vector<int> m_KeyIndex;
     std::vector<int> m_FrameNumber;
-    // The frame numbers showing a definition, found as far as it was asked
-    // about: a build of an early frame reads none of the frames after it.
-    struct Showing {
-        std::vector<int> numbers;
-        int scanned = 0;  // frames 0 .. scanned - 1 are in `numbers`
-    };
-    mutable std::unordered_map<const CShapeParent*, Showing> m_Showing;
-    // Per frame number, its records by definition, made when first needed.
-    mutable std::vector<std::unique_ptr<CDefinitionIndex>> m_Records;
-    mutable std::vector<char> m_RecordsMade;
+    // The frame numbers showing each definition, found as far as was asked:
+    // frames 0 .. m_Scanned - 1 are read, each once for all definitions (a
+    // build of an early frame reads none of the frames after it).
+    std::vector<int>* FindShowing(const CShapeParent* definition) const;
+    std::vector<int>& Showing(const CShapeParent* definition) const;
+    // An open table by definition, at most half full, of indexes into
+    // m_Numbers.
+    mutable std::vector<std::pair<const CShapeParent*, int>> m_Slots;
+    mutable std::vector<std::vector<int>> m_Numbers;
+    mutable int m_Scanned = 0;
+    // The definitions one frame shows, refilled for each frame read.
+    mutable std::vector<const CShapeParent*> m_Shown;
+    mutable std::unique_ptr<CDefinitionIndex> m_Records;
     mutable bool m_PivotsFound = false;
 };
 

@@ -49,8 +49,7 @@ CTweenShape::CTweenShape(CDocumentHost* document, int smoothing, uint32_t backgr
 {
     Split(background, m_Background);
     m_dStep = 1.0 / (m_nCount + 1);
-    m_ExportCodesA.assign(static_cast<size_t>(m_nCount) + 2, 0);
-    m_ExportCodesB.assign(static_cast<size_t>(m_nCount) + 2, 0);
+    SizeExportCodes(m_nCount + 2);
     if (!m_pStart)
         return;
     m_pDefinition = m_pStart->GetShape();
@@ -197,19 +196,23 @@ int CTweenShape::GetRawBorderTransparencyAt(int frame) const
 
 int CTweenShape::EndTransparency(int value, int override, int frame) const
 {
-    if (override == kUnsetInt) {
-        if (m_pDefinition) {
-            const int intervals = m_pDefinition->m_AppearanceCount;
-            int dummy = 0;
-            for (int i = 0; i < m_pDefinition->m_Transitions.GetSize(); ++i)
-                if (const CEffect* effect = EffectAt(m_pDefinition->m_Transitions, i))
-                    effect->ApplyTransparency(m_nSegment, frame, intervals, m_nCount, value, dummy);
-        }
+    if (override != kUnsetInt)
+        return override <= 0 ? value : Raise(value, override);
+    // Asked four times for every object of every frame; most have no
+    // transitions, and return here before the loop is set up.
+    if (!m_pDefinition || m_pDefinition->m_Transitions.GetSize() == 0)
         return value;
-    }
-    if (override <= 0)
-        return value;
-    return Raise(value, override);
+    return TransitionTransparency(value, frame);
+}
+
+int CTweenShape::TransitionTransparency(int value, int frame) const
+{
+    const int intervals = m_pDefinition->m_AppearanceCount;
+    int dummy = 0;
+    for (int i = 0; i < m_pDefinition->m_Transitions.GetSize(); ++i)
+        if (const CEffect* effect = EffectAt(m_pDefinition->m_Transitions, i))
+            effect->ApplyTransparency(m_nSegment, frame, intervals, m_nCount, value, dummy);
+    return value;
 }
 
 int CTweenShape::TransparencyAt(const int (&values)[2], const int (&overrides)[2], int frame) const
@@ -274,7 +277,8 @@ float CTweenShape::SpinRotateFactor(int frame, int which, bool group) const
         return kUnsetFloat;
     if (!group && m_pSpinningGroup)
         return SpinRotateFactor(frame, which, true);
-    if (!owner)
+    // Without such effects the factors are the identity's.
+    if (!owner || owner->m_SpinRotateEffects.GetSize() == 0)
         return which < 2 ? 1.0f : 0.0f;
     const int intervals = owner->m_AppearanceCount;
     float spin = 1.0f, rotate = 1.0f, sine = 0.0f;
@@ -413,6 +417,13 @@ bool CTweenShape::BodyFillChanges() const
     return m_BodyColor[0] != m_BodyColor[1] || GetStartBodyTransparency() != GetEndBodyTransparency();
 }
 
+void CTweenShape::SizeExportCodes(int count)
+{
+    m_ExportCodeCount = std::max(count, 0);
+    m_ExportCodesA.clear();
+    m_ExportCodesB.clear();
+}
+
 int CTweenShape::CodeAt(const std::vector<int>& codes, int frame) const
 {
     return frame >= 0 && static_cast<size_t>(frame) < codes.size() ? codes[static_cast<size_t>(frame)] : 0;
@@ -420,18 +431,21 @@ int CTweenShape::CodeAt(const std::vector<int>& codes, int frame) const
 
 void CTweenShape::SetCode(std::vector<int>& codes, int frame, int value)
 {
-    if (frame >= 0 && static_cast<size_t>(frame) < codes.size())
-        codes[static_cast<size_t>(frame)] = value;
+    if (frame < 0 || frame >= m_ExportCodeCount)
+        return;
+    if (codes.empty())
+        codes.assign(static_cast<size_t>(m_ExportCodeCount), 0);
+    codes[static_cast<size_t>(frame)] = value;
 }
 
 void CTweenShape::FillExportCodesA(int value)
 {
-    std::fill(m_ExportCodesA.begin(), m_ExportCodesA.end(), value);
+    m_ExportCodesA.assign(static_cast<size_t>(m_ExportCodeCount), value);
 }
 
 void CTweenShape::FillExportCodesB(int value)
 {
-    std::fill(m_ExportCodesB.begin(), m_ExportCodesB.end(), value);
+    m_ExportCodesB.assign(static_cast<size_t>(m_ExportCodeCount), value);
 }
 
 void CTweenShape::DrawTextBoxOutline(CDibSurface& surface, const PixelRect& rect, int margin)

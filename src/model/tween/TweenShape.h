@@ -328,6 +328,8 @@ protected:
     }
     int Supplied(const int (&pair)[2], int frame) const;
     int EndTransparency(int value, int override, int frame) const;
+    // The value through the definition's transitions at the frame.
+    int TransitionTransparency(int value, int frame) const;
     int TransparencyAt(const int (&values)[2], const int (&overrides)[2], int frame) const;
     // 0 scale x, 1 scale y, 2 skew 0, 3 skew 1.
     float SpinRotateFactor(int frame, int which, bool group) const;
@@ -335,7 +337,11 @@ protected:
     int CodeAt(const std::vector<int>& codes, int frame) const;
     void SetCode(std::vector<int>& codes, int frame, int value);
 
-    // One entry per frame index the tween draws, the end key frame included.
+    // One entry per frame index the tween draws, the end key frame included:
+    // m_ExportCodeCount of them, all 0 until one is set (the lists stay
+    // empty until then, as most tweens never set one).
+    void SizeExportCodes(int count);
+    int m_ExportCodeCount = 0;
     std::vector<int> m_ExportCodesA, m_ExportCodesB;
 };
 

@@ -199,8 +199,7 @@ void CTweenShapeWVCubic::Build()
     }
     m_nCount = count;
     m_dStep = 1.0 / (count + 1);
-    m_ExportCodesA.assign(static_cast<size_t>(count) + 2, 0);
-    m_ExportCodesB.assign(static_cast<size_t>(count) + 2, 0);
+    SizeExportCodes(count + 2);
     m_pStart = p;
     m_pEnd = q;
     ResetEasing();

@@ -216,9 +216,19 @@ bool CTweenSymbolShape::HasChange() const
     if (!m_pStart)
         return false;
     const int last = m_nCount + 1;
-    if (GetStartZoom() != GetEndZoom() || GetScaleXFactorAt(0) != GetScaleXFactorAt(last) ||
-        GetScaleYFactorAt(0) != GetScaleYFactorAt(last))
+    // Without transitions, turning effects or a turning group the zoom is
+    // its override or 1 at both ends and the factors are the identity's: the
+    // case of most objects, asked every frame.
+    if (m_pDefinition && !m_pSpinningGroup && m_pDefinition->m_Transitions.GetSize() == 0 &&
+        m_pDefinition->m_SpinRotateEffects.GetSize() == 0) {
+        const float start = m_ZoomOverride[0] != kUnsetFloat ? m_ZoomOverride[0] : 1.0f;
+        const float end = m_ZoomOverride[1] != kUnsetFloat ? m_ZoomOverride[1] : 1.0f;
+        if (start != end)
+            return true;
+    } else if (GetStartZoom() != GetEndZoom() || GetScaleXFactorAt(0) != GetScaleXFactorAt(last) ||
+               GetScaleYFactorAt(0) != GetScaleYFactorAt(last)) {
         return true;
+    }
     if (GetStartBodyTransparency() != GetEndBodyTransparency() || m_pStart->m_BodyColor != m_pEnd->m_BodyColor)
         return true;
     if (m_fStartX != m_fEndX || m_fStartY != m_fEndY)

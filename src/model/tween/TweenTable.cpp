@@ -43,10 +43,11 @@ CTweenShape* ShapeWV::CreateCubicTween(CDocumentHost* document, int segment, int
                                   value);
 }
 
-CDefinitionIndex::CDefinitionIndex(const CVKeyFrame& frame)
+void CDefinitionIndex::Fill(const CVKeyFrame& frame)
 {
     const auto& list = frame.Shapes();
-    m_Slots.resize(std::bit_ceil(std::max<std::size_t>(16, 2 * static_cast<std::size_t>(list.GetSize()))));
+    m_Slots.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * static_cast<std::size_t>(list.GetSize()))), {});
+    m_Used = 0;
     for (int i = 0; i < list.GetSize(); ++i)
         if (ShapeByFrame* record = list.GetAt(i))
             Add(*record);
@@ -240,7 +241,10 @@ int ShapeByFrame::BuildTweens(const TweenBuildContext& context)
         if (HasTweenFrom(context, this))
             return 0;
         tween = MakeMaskTween(context, *this, end);
-    } else if (auto* vector = dynamic_cast<ShapeWV*>(definition); vector && IsVectorShape()) {
+    } else if (auto* vector = definition->IsVectorShape() ? dynamic_cast<ShapeWV*>(definition) : nullptr;
+               vector && IsVectorShape()) {
+        // Only drawn shapes answer IsVectorShape: the cast is not tried on
+        // the many clips and symbols of a frame, where it costs most.
         tween = MakeVectorTween(*vector, *this, context, background);
     }
     if (!tween && !definition->IsMask())
@@ -308,13 +312,13 @@ CFrameTweens CZevMovie::BuildFrameTweens(int p, const FrameTweenOptions& options
         context.nextCounts[k] = context.next[k] && k < 2 ? context.next[k]->GetTweens() : 0;
         context.previousCounts[k] = context.previous[k] ? context.previous[k]->GetTweens() : 0;
     }
-    std::optional<CDefinitionIndex> nextIndex;
     if (context.next[0])
-        context.nextIndex = &nextIndex.emplace(*context.next[0]);
+        context.nextIndex = &frameIndex->RecordsOf(*context.next[0]);
     int count = keyFrame->GetTweens();
     if (p > 0 && p + 1 == frames)
         count = 0;
     context.count = count;
+    tweens.Reserve(records.size());
     for (ShapeByFrame* record : records)
         if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
             record->BuildTweens(context);
