@@ -2229,6 +2229,46 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {".mask = v", "'mask',null,null);"}},
+        // A mask of 30 corners crossing a clip and growing, beside a shape
+        // of 30 corners that moves and grows: each outline's numbers tween
+        // through their key frames together, one array of them a key frame.
+        {"outlines",
+         [&] {
+             CShapeSprite* clip = AddClip(Main(), "Disc", {0});
+             clip->m_Level = 0;
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0, 12, 70, 0xC03030);
+             Place<CSpriteByFrame>(clip, 0, 200, 220);
+             NSidedShape* hole = Definition(Main(), "hole");
+             hole->m_Level = 1;
+             hole->SetIsMask(1);
+             hole->SetMaskDepth(1);
+             Polygon(Main(), hole, 0, 140, 200, 30, 60, 0x000000);
+             NSidedShape* ring = Definition(Main(), "ring");
+             ring->m_Level = 2;
+             Polygon(Main(), ring, 0, 450, 120, 30, 40, 0x2060C0);
+             for (const auto& [from, dx, grow] : {std::tuple{0, 60.0f, 1.4f}, std::tuple{1, 50.0f, 0.8f}}) {
+                 CVKeyFrame* frame = Main().m_KeyFrames.GetAt(from)->Duplicate();
+                 Main().AddKeyFrame(frame);
+                 for (NSidedShape* d : {hole, ring}) {
+                     ShapeByFrame* r = frame->FindShapeByDefinition(d);
+                     float cx = 0, cy = 0;
+                     for (int i = 0; i < r->GetVertexCount(); ++i)
+                         cx += r->GetVertexAt(i)->GetX() / 30.0f, cy += r->GetVertexAt(i)->GetY() / 30.0f;
+                     for (int i = 0; i < r->GetVertexCount(); ++i) {
+                         auto* v = r->GetVertexAt(i);
+                         v->SetX(cx + dx + (v->GetX() - cx) * grow);
+                         v->SetY(cy + dx / 2 + (v->GetY() - cy) * grow);
+                     }
+                 }
+             }
+             int k = 0;
+             for (int t : {4, 3, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
+         },
+         {"=D.mask([M,", ",{$:[", "]}).m(["},
+         30,
+         true,
+         {".mask = v", ".K(k0,[", ".K([0,4],["}},
         // A circle over a square that comes in at the second key frame,
         // under it by its level, as a clip converted back to its shape
         // leaves it: the page keeps the circle on top, as the movie does.

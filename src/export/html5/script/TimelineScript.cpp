@@ -471,6 +471,96 @@ std::string NumberSteps(const std::vector<std::optional<float>>& values, const s
     return steps;
 }
 
+// Chains of path numbers ("$:" targets), written once all of a shape's are
+// known: numbers whose chains wait and step alike share one chain with an
+// array of the numbers and one of their values at each step. A moving
+// outline of many corners is then one chain, not a chain per number.
+class NumberChains {
+public:
+    void Add(std::size_t number, const std::string& steps) { m_Chains.push_back({number, steps}); }
+    void Write(std::ostream& out, const std::string& timeline, const std::string& name) const
+    {
+        std::vector<Parsed> parsed;
+        for (const auto& [number, steps] : m_Chains)
+            parsed.push_back(Parse(steps));
+        std::vector<bool> written(m_Chains.size(), false);
+        for (std::size_t i = 0; i < m_Chains.size(); ++i) {
+            if (written[i])
+                continue;
+            std::vector<std::size_t> group{i};
+            for (std::size_t j = i + 1; j < m_Chains.size() && parsed[i].ok; ++j)
+                if (!written[j] && parsed[j].ok && parsed[j].shape == parsed[i].shape)
+                    group.push_back(j);
+            for (std::size_t j : group)
+                written[j] = true;
+            out << timeline << ".tw(Tw.get(" << name << ",{$:";
+            if (group.size() == 1) {
+                out << m_Chains[i].first << "})" << m_Chains[i].second << ");\r\n";
+                continue;
+            }
+            out << "[";
+            for (std::size_t j = 0; j < group.size(); ++j)
+                out << (j ? "," : "") << m_Chains[group[j]].first;
+            out << "]})";
+            std::size_t value = 0;
+            for (const Step& step : parsed[i].steps) {
+                if (!step.morph) {
+                    out << ".w(" << step.frames << ")";
+                    continue;
+                }
+                out << ".m([";
+                for (std::size_t j = 0; j < group.size(); ++j)
+                    out << (j ? "," : "") << parsed[group[j]].values[value];
+                out << "]," << step.frames << ")";
+                ++value;
+            }
+            out << ");\r\n";
+        }
+    }
+
+private:
+    struct Step {
+        bool morph;
+        std::string frames;
+    };
+    struct Parsed {
+        bool ok = true;
+        std::string shape;  // the steps without their values
+        std::vector<Step> steps;
+        std::vector<std::string> values;
+    };
+    // Steps as the chains write them: ".w(frames)" and ".m(value,frames)".
+    static Parsed Parse(const std::string& text)
+    {
+        Parsed p;
+        std::size_t at = 0;
+        while (at < text.size() && p.ok) {
+            const std::size_t close = text.find(')', at);
+            const bool wait = text.compare(at, 3, ".w(") == 0, morph = text.compare(at, 3, ".m(") == 0;
+            if (close == std::string::npos || (!wait && !morph)) {
+                p.ok = false;
+                break;
+            }
+            const std::string inner = text.substr(at + 3, close - at - 3);
+            if (wait) {
+                p.steps.push_back({false, inner});
+            } else {
+                const std::size_t comma = inner.find(',');
+                if (comma == std::string::npos || inner.find(',', comma + 1) != std::string::npos) {
+                    p.ok = false;  // an eased step stands alone
+                    break;
+                }
+                p.steps.push_back({true, inner.substr(comma + 1)});
+                p.values.push_back(inner.substr(0, comma));
+            }
+            p.shape += (wait ? "w" : "m") + p.steps.back().frames + ";";
+            at = close + 1;
+        }
+        return p;
+    }
+    std::vector<std::pair<std::size_t, std::string>> m_Chains;
+};
+
 class TimelineWriter {
 public:
     TimelineWriter(TimelineContext& c, CZevMovie& movie, std::string timeline, float ox, float oy)
@@ -913,6 +1003,7 @@ void TimelineWriter::WriteMasks()
         if (outline[0] != 0)
             m_Out << ".set({seg:" << outline[0] << "})";
         m_Out << ";\r\n";
+        NumberChains chains;
         for (std::size_t i = 0; i < firsts.size(); ++i) {
             const PathItems& p = *at[firsts[i]];
             for (std::size_t v = 0; v < p.values.size(); ++v) {
@@ -921,10 +1012,10 @@ void TimelineWriter::WriteMasks()
                     if (outline[f] == static_cast<int>(i))
                         values[f] = at[f]->values[v];
                 if (const std::string steps = NumberSteps(values, keyStarts, m_C.precision); !steps.empty())
-                    m_Out << m_Timeline << ".tw(Tw.get(" << name << ",{$:" << offsets[i] + p.numbers[v] << "})"
-                          << steps << ");\r\n";
+                    chains.Add(offsets[i] + p.numbers[v], steps);
             }
         }
+        chains.Write(m_Out, m_Timeline, name);
         // Where the mask's points change or it is gone, a one-frame step
         // to the outline that clips.
         std::string chain;
@@ -1114,7 +1205,8 @@ void TimelineWriter::PrepareChains()
             float last = 0;
             int stepEnd = 0, sameRun = 0, held = 0;
             bool started = false;
-            std::string text;
+            std::size_t number = 0;
+            std::string text;  // the chain's steps
         };
         std::vector<Value> values(f.path.values.size());
         for (std::size_t i = 0; i < values.size(); ++i)
@@ -1221,7 +1313,8 @@ void TimelineWriter::PrepareChains()
                     continue;
                 const std::string number = PathNumber(value, m_C.precision);
                 if (!v.started) {
-                    v.text = m_Timeline + ".tw(Tw.get(" + name + ",{$:" + std::to_string(key.path.numbers[i]) + "})";
+                    v.number = key.path.numbers[i];
+                    v.text.clear();
                     if (previous != v.stepEnd)
                         v.text += ".w(" + std::to_string(previous - v.stepEnd) + ")";
                     v.text += ".m(" + number + "," + std::to_string(dFrames) + ")";
@@ -1269,13 +1362,15 @@ void TimelineWriter::PrepareChains()
         for (const std::string* c : {&colourChain, &alphaChain, &widthChain})
             if (!c->empty())
                 out << *c << ");\r\n";
+        NumberChains chains;
         for (Value& v : values) {
             if (!v.started)
                 continue;
             if (v.held > 0)
                 v.text += ".m(" + PathNumber(v.last, m_C.precision) + "," + std::to_string(v.held) + ")";
-            out << v.text << ");\r\n";
+            chains.Add(v.number, v.text);
         }
+        chains.Write(out, m_Timeline, name);
         out << AddLine(name, frames) << sampled.str();
         m_Chains[d] = out.str();
     }
