@@ -128,6 +128,16 @@
     }
     return this;
   };
+  // The same for numbers of the path, given as changes: at the first frame
+  // from the number as declared, at each next from the frame before.
+  D.prototype.P = function (frames, numbers, changes) {
+    var n = numbers.length, values = [];
+    for (var j = 0; j < n; j++) values.push(this.src[numbers[j]]);
+    for (var i = 0; i < changes.length; i++) {
+      values.push(values[i] + changes[i]);
+    }
+    return this.K(frames, numbers, values.slice(n));
+  };
   // A button's actions, run in the order they were given on a press.
   D.prototype.act = function (run) {
     (this.acts = this.acts || []).push(run);

@@ -1902,7 +1902,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          // thinner than the blend the page and the SWF draw.
          29,
          true,
-         {"var k0 = [0,5,10];", "v0.k(k0,'src[6]',[", "v0.k(k0,'src[2]',[2,6,3]);"}},
+         // Written as changes: the width 2 to 6 to 3 (+4, -3) is the last
+         // number of each frame's row.
+         {"var k0 = [0,5,10];", "v0.P(k0,[6,9,12,15,18,21,24,27,30,33,2],[0,", ",4,-120,", ",-3]);"}},
         // A square whose span is eased, and a shape whose key frames share
         // no points: the stage's in-betweens are not a straight blend.
         {"eased",
@@ -2011,7 +2013,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          true,
          // On the own runtime the clip is one container whose terms tween
          // through its key frames, one call a term; the button keeps its states.
-         {" = new D(D.CONTAINER);", ".k(k0,'ma',[1,0.866,", ".k(k0,'alpha',[1,0.608,", "btn0.up = "}},
+         {" = new D(D.CONTAINER);", ".K(k0,['ma','mb','mc','md','x','y','alpha'],[1,0,0,1,121,97,1,0.866,0.5,-0.5,0.866,351,167,0.608,", "btn0.up = "}},
         // A clip holding a square and a turned clip of a triangle, moving:
         // on the own runtime containers within a container.
         {"nested",
@@ -2037,7 +2039,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {".tw(Tw.get(mc"},
          30,
          true,
-         {".ma = 0.866;", ".t(0,5,'x',"},
+         {".ma = 0.866;", ".K([0,5],['x','y'],["},
          2},
         // A picture as imported and a diamond filled with it, crossing the
         // stage together and then held: each one object whose place is
@@ -2268,7 +2270,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {"=D.mask([M,", ",{$:[", "]}).m(["},
          30,
          true,
-         {".mask = v", ".K(k0,[", ".K([0,4],["}},
+         {".mask = v", "v2.P(k0,[6,7,", "v3.P(k0,[6,7,9,10,12,13,"}},
         // A circle over a square that comes in at the second key frame,
         // under it by its level, as a clip converted back to its shape
         // leaves it: the page keeps the circle on top, as the movie does.
@@ -2338,7 +2340,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
                 // The steady shape's points tween value by value.
                 if (std::string(doc.name) == "steady") {
-                    EXPECT_NE(text.find("v0.t(0,4,'src["), std::string::npos) << text;
+                    EXPECT_NE(text.find("v0.P([0,4],[6,7,9,"), std::string::npos) << text;
                 }
                 for (const std::string& form : doc.ownForms)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;

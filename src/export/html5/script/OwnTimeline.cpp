@@ -146,6 +146,59 @@ std::string Joined(const VectorPath& p)
     return s;
 }
 
+// A decimal number's digits as an integer at `places` decimals; false for
+// any other text.
+bool ScaledDecimal(const std::string& text, int places, long long& out)
+{
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    i += negative ? 1 : 0;
+    long long v = 0;
+    int decimals = -1, digits = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (text[i] < '0' || text[i] > '9' || ++digits > 15)
+            return false;
+        v = v * 10 + (text[i] - '0');
+        decimals += decimals >= 0 ? 1 : 0;
+    }
+    if (digits == 0 || std::max(decimals, 0) > places)
+        return false;
+    for (int d = std::max(decimals, 0); d < places; ++d)
+        v *= 10;
+    out = negative ? -v : v;
+    return true;
+}
+
+// `a` less `b`, both decimal texts, as the shortest decimal text; empty when
+// either is no decimal number.
+std::string DecimalDifference(const std::string& a, const std::string& b)
+{
+    constexpr int kPlaces = 6;
+    long long x = 0, y = 0;
+    if (!ScaledDecimal(a, kPlaces, x) || !ScaledDecimal(b, kPlaces, y))
+        return {};
+    long long d = x - y;
+    std::string text = d < 0 ? "-" : "";
+    d = d < 0 ? -d : d;
+    long long whole = d, fraction = 0;
+    for (int i = 0; i < kPlaces; ++i)
+        whole /= 10;
+    fraction = d - whole * 1000000;
+    text += std::to_string(whole);
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction);
+        digits = std::string(static_cast<std::size_t>(kPlaces) - digits.size(), '0') + digits;
+        while (digits.back() == '0')
+            digits.pop_back();
+        text += "." + digits;
+    }
+    return text == "-0" ? "0" : text;
+}
+
 // Straight tweens of an object's values from key frame to key frame. While
 // each tween of a value begins where its last one ended, they are written as
 // one call with the value at each key frame, and the frames are declared
@@ -180,6 +233,16 @@ public:
             }
         m_Runs.push_back(std::move(next));
     }
+    // The path as the object is declared: a group of its numbers is then
+    // written as changes, from the declared value to the first frame's and
+    // from each frame's to the next's (`P`), which are short and repeat
+    // where an outline moves or grows as one.
+    void Declared(const VectorPath& path)
+    {
+        for (std::size_t i = 0; i < path.numbers.size(); ++i)
+            if (path.numbers[i] < path.items.size())
+                m_Declared["src[" + std::to_string(path.numbers[i]) + "]"] = path.items[path.numbers[i]];
+    }
     // Writes every run: what is written after them comes after them in
     // the object's tween lists too.
     void Flush()
@@ -190,9 +253,12 @@ public:
         // A value's runs keep their order: its n-th run goes with the
         // other values' n-th runs.
         std::map<std::string, int> seen;
-        std::vector<std::pair<int, std::string>> keys;  // (generation, frames) per run
+        // (generation, frames) per run; the declared path's numbers apart
+        // from other values, as they are written as changes.
+        std::vector<std::pair<int, std::string>> keys;
         for (const Run& run : m_Done)
-            keys.emplace_back(seen[run.prop]++, run.tail.empty() && run.options.empty() ? Frames(run) : std::string());
+            keys.emplace_back(seen[run.prop]++, !run.tail.empty() || !run.options.empty() ? std::string()
+                                                : (m_Declared.count(run.prop) ? "P" : "K") + Frames(run));
         std::vector<bool> written(m_Done.size(), false);
         for (int generation = 0; generation < static_cast<int>(m_Done.size()); ++generation)
             for (std::size_t i = 0; i < m_Done.size(); ++i) {
@@ -262,10 +328,39 @@ private:
             return prop.substr(4, prop.size() - 5);
         return "'" + prop + "'";
     }
+    // The group's values as changes, each from the value before it; empty
+    // when some value is not a path number of the declared path.
+    std::vector<std::string> Changes(const std::vector<std::size_t>& group) const
+    {
+        std::vector<std::string> changes;
+        const std::size_t frames = m_Done[group[0]].frames.size();
+        for (std::size_t f = 0; f < frames; ++f)
+            for (std::size_t j : group) {
+                const Run& run = m_Done[j];
+                const auto declared = m_Declared.find(run.prop);
+                if (declared == m_Declared.end())
+                    return {};
+                const std::string change = DecimalDifference(run.Value(f), f ? run.Value(f - 1) : declared->second);
+                if (change.empty())
+                    return {};
+                changes.push_back(change);
+            }
+        return changes;
+    }
     void WriteGroup(const std::vector<std::size_t>& group)
     {
         const Run& first = m_Done[group[0]];
         const std::string list = FrameList(Frames(first), first.frames.size() == 2);
+        if (const std::vector<std::string> changes = Changes(group); !changes.empty()) {
+            m_Out << m_Name << ".P(" << list << ",[";
+            for (std::size_t j = 0; j < group.size(); ++j)
+                m_Out << (j ? "," : "") << PropName(m_Done[group[j]].prop);
+            m_Out << "],[";
+            for (std::size_t i = 0; i < changes.size(); ++i)
+                m_Out << (i ? "," : "") << changes[i];
+            m_Out << "]);" << kOwnEol;
+            return;
+        }
         m_Out << m_Name << ".K(" << list << ",[";
         for (std::size_t j = 0; j < group.size(); ++j)
             m_Out << (j ? "," : "") << PropName(m_Done[group[j]].prop);
@@ -278,6 +373,7 @@ private:
     std::ostream& m_Out;
     std::map<std::string, std::string>& m_FrameLists;
     std::vector<Run> m_Runs, m_Done;
+    std::map<std::string, std::string> m_Declared;
     std::string m_Name;
 };
 
@@ -542,6 +638,8 @@ std::string OwnWriter::MovingMask(int start, const std::vector<VectorPath>& path
     std::vector<std::string> texts;
     for (const VectorPath& p : paths)
         texts.push_back(Joined(p));
+    if (std::all_of(texts.begin(), texts.end(), [&](const std::string& t) { return t == texts[0]; }))
+        return MaskName(texts[0]);
     for (const Moving& m : m_Moving) {
         bool same = true;
         for (std::size_t f = 0; f < paths.size() && same; ++f) {
@@ -554,6 +652,7 @@ std::string OwnWriter::MovingMask(int start, const std::vector<VectorPath>& path
     Moving m{"v" + std::to_string(m_Object++), {}};
     m_Out << "var " << m.name << " = new D(D.VECTOR, [" << texts[0] << "]);" << kOwnEol;
     KeyRuns chains(m_Out, m_FrameLists, m.name);
+    chains.Declared(paths[0]);
     for (std::size_t i = 0; i < paths[0].values.size(); ++i) {
         std::vector<std::optional<double>> values;
         bool moves = false;
@@ -833,10 +932,15 @@ void OwnWriter::HoldAt(const std::string& name, int frame, const VectorPath& pat
                        const std::vector<bool>& started, bool colour, bool alpha)
 {
     const std::string at = name + ".t(" + std::to_string(frame) + "," + std::to_string(frame) + ",";
+    // Absolute: the values stand in the page already, and the repeated
+    // row costs next to nothing.
+    KeyRuns holds(m_Out, m_FrameLists, name);
     for (std::size_t i = 0; i < path.values.size() && i < started.size(); ++i)
-        if (started[i])
-            m_Out << at << "'src[" << path.numbers[i] << "]'," << PathNumber(path.values[i], m_C.precision) << ","
-                  << PathNumber(path.values[i], m_C.precision) << ");" << kOwnEol;
+        if (started[i]) {
+            const std::string v = PathNumber(path.values[i], m_C.precision);
+            holds.Add("src[" + std::to_string(path.numbers[i]) + "]", frame, v, frame, v, frame, v);
+        }
+    holds.Flush();
     if (colour)
         m_Out << at << "'src[4]',0x" << Hex6(sample.colour) << ",0x" << Hex6(sample.colour)
               << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
@@ -1068,6 +1172,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         return;
     }
     KeyRuns runs(m_Out, m_FrameLists, name);
+    runs.Declared(f.path);
     int prev = first;
     for (int k = first; k <= last; ++k) {
         if (!keys[k].record)
@@ -1804,6 +1909,7 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
         run.mask = "v" + std::to_string(m_Object++);
         m_Out << "var " << run.mask << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
         KeyRuns chains(m_Out, m_FrameLists, run.mask);
+        chains.Declared(p);
         for (std::size_t i = 0; i < p.values.size(); ++i) {
             std::vector<std::optional<double>> values(run.b - run.a + 1);
             bool moves = false;
