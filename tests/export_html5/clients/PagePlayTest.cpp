@@ -2267,7 +2267,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (int t : {4, 3, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
-         {"=D.mask([M,", ",{$:[", "]}).m(["},
+         {"=D.mask([M,", ",{$:[", "]}).m([", ").d(["},
          30,
          true,
          {".mask = v", "v2.P(k0,[6,7,", "v3.P(k0,[6,7,9,10,12,13,"}},

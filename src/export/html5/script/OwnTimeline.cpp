@@ -146,59 +146,6 @@ std::string Joined(const VectorPath& p)
     return s;
 }
 
-// A decimal number's digits as an integer at `places` decimals; false for
-// any other text.
-bool ScaledDecimal(const std::string& text, int places, long long& out)
-{
-    std::size_t i = 0;
-    const bool negative = i < text.size() && text[i] == '-';
-    i += negative ? 1 : 0;
-    long long v = 0;
-    int decimals = -1, digits = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] == '.' && decimals < 0) {
-            decimals = 0;
-            continue;
-        }
-        if (text[i] < '0' || text[i] > '9' || ++digits > 15)
-            return false;
-        v = v * 10 + (text[i] - '0');
-        decimals += decimals >= 0 ? 1 : 0;
-    }
-    if (digits == 0 || std::max(decimals, 0) > places)
-        return false;
-    for (int d = std::max(decimals, 0); d < places; ++d)
-        v *= 10;
-    out = negative ? -v : v;
-    return true;
-}
-
-// `a` less `b`, both decimal texts, as the shortest decimal text; empty when
-// either is no decimal number.
-std::string DecimalDifference(const std::string& a, const std::string& b)
-{
-    constexpr int kPlaces = 6;
-    long long x = 0, y = 0;
-    if (!ScaledDecimal(a, kPlaces, x) || !ScaledDecimal(b, kPlaces, y))
-        return {};
-    long long d = x - y;
-    std::string text = d < 0 ? "-" : "";
-    d = d < 0 ? -d : d;
-    long long whole = d, fraction = 0;
-    for (int i = 0; i < kPlaces; ++i)
-        whole /= 10;
-    fraction = d - whole * 1000000;
-    text += std::to_string(whole);
-    if (fraction != 0) {
-        std::string digits = std::to_string(fraction);
-        digits = std::string(static_cast<std::size_t>(kPlaces) - digits.size(), '0') + digits;
-        while (digits.back() == '0')
-            digits.pop_back();
-        text += "." + digits;
-    }
-    return text == "-0" ? "0" : text;
-}
-
 // Straight tweens of an object's values from key frame to key frame. While
 // each tween of a value begins where its last one ended, they are written as
 // one call with the value at each key frame, and the frames are declared

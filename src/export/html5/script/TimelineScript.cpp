@@ -128,6 +128,61 @@ std::string PathNumber(double value, int precision)
 
 std::string ShortNumber(double value) { return PathNumber(value, 1); }
 
+namespace {
+
+// A decimal number's digits as an integer at `places` decimals; false for
+// any other text.
+bool ScaledDecimal(const std::string& text, int places, long long& out)
+{
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    i += negative ? 1 : 0;
+    long long v = 0;
+    int decimals = -1, digits = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (text[i] < '0' || text[i] > '9' || ++digits > 15)
+            return false;
+        v = v * 10 + (text[i] - '0');
+        decimals += decimals >= 0 ? 1 : 0;
+    }
+    if (digits == 0 || std::max(decimals, 0) > places)
+        return false;
+    for (int d = std::max(decimals, 0); d < places; ++d)
+        v *= 10;
+    out = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
+std::string DecimalDifference(const std::string& a, const std::string& b)
+{
+    constexpr int kPlaces = 6;
+    long long x = 0, y = 0;
+    if (!ScaledDecimal(a, kPlaces, x) || !ScaledDecimal(b, kPlaces, y))
+        return {};
+    long long d = x - y;
+    std::string text = d < 0 ? "-" : "";
+    d = d < 0 ? -d : d;
+    long long whole = d, fraction = 0;
+    for (int i = 0; i < kPlaces; ++i)
+        whole /= 10;
+    fraction = d - whole * 1000000;
+    text += std::to_string(whole);
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction);
+        digits = std::string(static_cast<std::size_t>(kPlaces) - digits.size(), '0') + digits;
+        while (digits.back() == '0')
+            digits.pop_back();
+        text += "." + digits;
+    }
+    return text == "-0" ? "0" : text;
+}
+
 std::string KindShownName(std::string_view runtimeClass)
 {
     std::string_view kind = runtimeClass;
@@ -502,15 +557,30 @@ public:
             for (std::size_t j = 0; j < group.size(); ++j)
                 out << (j ? "," : "") << m_Chains[group[j]].first;
             out << "]})";
+            // After the first step each is written as its change (`d`):
+            // short, and alike where an outline moves as one.
             std::size_t value = 0;
             for (const Step& step : parsed[i].steps) {
                 if (!step.morph) {
                     out << ".w(" << step.frames << ")";
                     continue;
                 }
-                out << ".m([";
-                for (std::size_t j = 0; j < group.size(); ++j)
-                    out << (j ? "," : "") << parsed[group[j]].values[value];
+                std::vector<std::string> row;
+                for (std::size_t j = 0; j < group.size() && value > 0; ++j) {
+                    const std::vector<std::string>& values = parsed[group[j]].values;
+                    row.push_back(DecimalDifference(values[value], values[value - 1]));
+                    if (row.back().empty()) {
+                        row.clear();
+                        break;
+                    }
+                }
+                const bool changes = !row.empty();
+                if (!changes)
+                    for (std::size_t j : group)
+                        row.push_back(parsed[j].values[value]);
+                out << (changes ? ".d([" : ".m([");
+                for (std::size_t j = 0; j < row.size(); ++j)
+                    out << (j ? "," : "") << row[j];
                 out << "]," << step.frames << ")";
                 ++value;
             }
