@@ -1275,7 +1275,6 @@ void TimelineWriter::PrepareChains()
             float last = 0;
             int stepEnd = 0, sameRun = 0, held = 0;
             bool started = false;
-            std::size_t number = 0;
             std::string text;  // the chain's steps
         };
         std::vector<Value> values(f.path.values.size());
@@ -1383,7 +1382,6 @@ void TimelineWriter::PrepareChains()
                     continue;
                 const std::string number = PathNumber(value, m_C.precision);
                 if (!v.started) {
-                    v.number = key.path.numbers[i];
                     v.text.clear();
                     if (previous != v.stepEnd)
                         v.text += ".w(" + std::to_string(previous - v.stepEnd) + ")";
@@ -1432,14 +1430,12 @@ void TimelineWriter::PrepareChains()
         for (const std::string* c : {&colourChain, &alphaChain, &widthChain})
             if (!c->empty())
                 out << *c << ");\r\n";
-        NumberChains chains;
-        for (Value& v : values) {
-            if (!v.started)
-                continue;
-            if (v.held > 0)
-                v.text += ".m(" + PathNumber(v.last, m_C.precision) + "," + std::to_string(v.held) + ")";
-            chains.Add(v.number, v.text);
-        }
+        NumberChains chains;  // the layout kept: the first key frame's numbers
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (const Value& v = values[i]; v.started)
+                chains.Add(f.path.numbers[i], v.held > 0 ? v.text + ".m(" + PathNumber(v.last, m_C.precision) + "," +
+                                                               std::to_string(v.held) + ")"
+                                                         : v.text);
         chains.Write(out, m_Timeline, name);
         out << AddLine(name, frames) << sampled.str();
         m_Chains[d] = out.str();
