@@ -375,8 +375,8 @@ private:
     // that stands so at those frames; empty where the outlines differ in
     // their points or are too few.
     std::string MovingMask(int start, const std::vector<VectorPath>& paths);
-    // The mask of outline `text` at `frame`: a moving mask that stands so
-    // there, else the still one.
+    // The mask of an object shown at `frame` alone, of outline `text` there:
+    // a moving mask that stands so there, else the still one.
     std::string MaskAt(int frame, const std::string& text);
     struct Moving {
         std::string name;
@@ -1101,7 +1101,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                 if (keys[k].sample.alpha < 1)
                     m_Out << each << ".alpha = " << Real(keys[k].sample.alpha) << ";" << kOwnEol;
             }
-            if (const std::string mask = MaskAt(m_S[k], keys[k].maskText); !mask.empty())
+            if (const std::string mask = MaskName(keys[k].maskText); !mask.empty())
                 m_Out << each << ".mask = " << mask << ";" << kOwnEol;
             show(m_S[k], m_S[k]);
             if (k + 1 < m_K && keys[k + 1].record) {
