@@ -115,6 +115,29 @@
       this.t(frames[i], frames[i + 1], prop, values[i], values[i + 1], null, options);
     return this;
   };
+  // Straight tweens of many values through the same frames at once, as a
+  // `k` of each: `props` names them (a number n is the path's number
+  // src[n]) and `values` holds every value at the first frame, then every
+  // value at the next, and so on.
+  D.prototype.K = function (frames, props, values) {
+    var n = props.length;
+    for (var j = 0; j < n; j++) {
+      var prop = typeof props[j] === "number" ? "src[" + props[j] + "]" : props[j];
+      for (var i = 0; i + 1 < frames.length; i++)
+        this.t(frames[i], frames[i + 1], prop, values[i * n + j], values[(i + 1) * n + j]);
+    }
+    return this;
+  };
+  // The same for numbers of the path, given as changes: at the first frame
+  // from the number as declared, at each next from the frame before.
+  D.prototype.P = function (frames, numbers, changes) {
+    var n = numbers.length, values = [];
+    for (var j = 0; j < n; j++) values.push(this.src[numbers[j]]);
+    for (var i = 0; i < changes.length; i++) {
+      values.push(values[i] + changes[i]);
+    }
+    return this.K(frames, numbers, values.slice(n));
+  };
   // A button's actions, run in the order they were given on a press.
   D.prototype.act = function (run) {
     (this.acts = this.acts || []).push(run);

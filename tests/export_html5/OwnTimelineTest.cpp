@@ -42,13 +42,17 @@ TEST_F(TweenedPage, AStraightMoveTweensThePathNumbersOnBothRuntimes)
     Build(0);
     // The first point, x 340 on the stage: 311 from the stage's corner on the
     // own runtime, 36 from its centre on the CreateJS one. The last key
-    // frame's tween ends on it with the exact value.
+    // frame's tween ends on it with the exact value. Every x moves alike:
+    // one call for all of them, on the own runtime as changes from the
+    // declared path (311 + 100).
     const std::string own = Script(1);
-    EXPECT_NE(own.find("v0.t(0,10,'src[6]',311,411);"), std::string::npos) << own;
+    EXPECT_NE(own.find("v0.P([0,10],[6,9,12,15,18,21],[0,0,0,0,0,0,100,100,100,100,100,100]);"), std::string::npos)
+        << own;
     EXPECT_NE(own.find("root.addChild(v0);"), std::string::npos) << own;
     EXPECT_EQ(own.find("new D(D.VECTOR", own.find("root.addChild(v0);")), std::string::npos) << own;
     const std::string createJs = Script(0);
-    EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:1}).m(136,10));"), std::string::npos) << createJs;
+    EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:[1,4,7,10,13,16]}).m([136,136,96,56,96,136],10));"), std::string::npos)
+        << createJs;
     EXPECT_NE(createJs.find("_m.add(v0);"), std::string::npos) << createJs;
     EXPECT_EQ(createJs.find("D.v(", createJs.find("_m.add(v0);")), std::string::npos) << createJs;
 }

@@ -1902,7 +1902,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          // thinner than the blend the page and the SWF draw.
          29,
          true,
-         {"var k0 = [0,5,10];", "v0.k(k0,'src[6]',[", "v0.k(k0,'src[2]',[2,6,3]);"}},
+         // Written as changes: the width 2 to 6 to 3 (+4, -3) is the last
+         // number of each frame's row.
+         {"var k0 = [0,5,10];", "v0.P(k0,[6,9,12,15,18,21,24,27,30,33,2],[0,", ",4,-120,", ",-3]);"}},
         // A square whose span is eased, and a shape whose key frames share
         // no points: the stage's in-betweens are not a straight blend.
         {"eased",
@@ -2011,7 +2013,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          true,
          // On the own runtime the clip is one container whose terms tween
          // through its key frames, one call a term; the button keeps its states.
-         {" = new D(D.CONTAINER);", ".k(k0,'ma',[1,0.866,", ".k(k0,'alpha',[1,0.608,", "btn0.up = "}},
+         {" = new D(D.CONTAINER);", ".K(k0,['ma','mb','mc','md','x','y','alpha'],[1,0,0,1,121,97,1,0.866,0.5,-0.5,0.866,351,167,0.608,", "btn0.up = "}},
         // A clip holding a square and a turned clip of a triangle, moving:
         // on the own runtime containers within a container.
         {"nested",
@@ -2037,7 +2039,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {".tw(Tw.get(mc"},
          30,
          true,
-         {".ma = 0.866;", ".t(0,5,'x',"},
+         {".ma = 0.866;", ".K([0,5],['x','y'],["},
          2},
         // A picture as imported and a diamond filled with it, crossing the
         // stage together and then held: each one object whose place is
@@ -2229,6 +2231,46 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {".mask = v", "'mask',null,null);"}},
+        // A mask of 30 corners crossing a clip and growing, beside a shape
+        // of 30 corners that moves and grows: each outline's numbers tween
+        // through their key frames together, one array of them a key frame.
+        {"outlines",
+         [&] {
+             CShapeSprite* clip = AddClip(Main(), "Disc", {0});
+             clip->m_Level = 0;
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0, 12, 70, 0xC03030);
+             Place<CSpriteByFrame>(clip, 0, 200, 220);
+             NSidedShape* hole = Definition(Main(), "hole");
+             hole->m_Level = 1;
+             hole->SetIsMask(1);
+             hole->SetMaskDepth(1);
+             Polygon(Main(), hole, 0, 140, 200, 30, 60, 0x000000);
+             NSidedShape* ring = Definition(Main(), "ring");
+             ring->m_Level = 2;
+             Polygon(Main(), ring, 0, 450, 120, 30, 40, 0x2060C0);
+             for (const auto& [from, dx, grow] : {std::tuple{0, 60.0f, 1.4f}, std::tuple{1, 50.0f, 0.8f}}) {
+                 CVKeyFrame* frame = Main().m_KeyFrames.GetAt(from)->Duplicate();
+                 Main().AddKeyFrame(frame);
+                 for (NSidedShape* d : {hole, ring}) {
+                     ShapeByFrame* r = frame->FindShapeByDefinition(d);
+                     float cx = 0, cy = 0;
+                     for (int i = 0; i < r->GetVertexCount(); ++i)
+                         cx += r->GetVertexAt(i)->GetX() / 30.0f, cy += r->GetVertexAt(i)->GetY() / 30.0f;
+                     for (int i = 0; i < r->GetVertexCount(); ++i) {
+                         auto* v = r->GetVertexAt(i);
+                         v->SetX(cx + dx + (v->GetX() - cx) * grow);
+                         v->SetY(cy + dx / 2 + (v->GetY() - cy) * grow);
+                     }
+                 }
+             }
+             int k = 0;
+             for (int t : {4, 3, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
+         },
+         {"=D.mask([M,", ",{$:[", "]}).m([", ").d(["},
+         30,
+         true,
+         {".mask = v", "v2.P(k0,[6,7,", "v3.P(k0,[6,7,9,10,12,13,"}},
         // A circle over a square that comes in at the second key frame,
         // under it by its level, as a clip converted back to its shape
         // leaves it: the page keeps the circle on top, as the movie does.
@@ -2298,7 +2340,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
                 // The steady shape's points tween value by value.
                 if (std::string(doc.name) == "steady") {
-                    EXPECT_NE(text.find("v0.t(0,4,'src["), std::string::npos) << text;
+                    EXPECT_NE(text.find("v0.P([0,4],[6,7,9,"), std::string::npos) << text;
                 }
                 for (const std::string& form : doc.ownForms)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;

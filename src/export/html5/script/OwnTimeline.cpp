@@ -150,7 +150,10 @@ std::string Joined(const VectorPath& p)
 // each tween of a value begins where its last one ended, they are written as
 // one call with the value at each key frame, and the frames are declared
 // once for every value and object that shares them: a tween call per value
-// per key frame made pages several times their movie's size.
+// per key frame made pages several times their movie's size. Values that
+// tween through the same frames share one call (`K`) with the values of
+// all of them at each frame: a moving outline of many corners is then one
+// array per key frame, not a call per number.
 class KeyRuns {
 public:
     KeyRuns(std::ostream& out, std::map<std::string, std::string>& frameLists, std::string name)
@@ -163,8 +166,7 @@ public:
     void Add(const std::string& prop, int a, const std::string& from, int b, const std::string& to, int end,
              const std::string& last, const std::string& tail = {}, const std::string& options = {})
     {
-        std::string call = m_Name + ".t(" + std::to_string(a) + "," + std::to_string(end) + ",'" + prop + "'," + from +
-                           "," + last + tail + ");" + kOwnEol;
+        Run next{prop, options, tail, {a, b}, {from, to}, end, last};
         for (Run& run : m_Runs)
             if (run.prop == prop) {
                 if (run.frames.back() == a && run.values.back() == from) {
@@ -172,49 +174,153 @@ public:
                     run.values.push_back(to);
                     return;
                 }
-                Write(run);
-                run = Run{prop, options, {a, b}, {from, to}, std::move(call)};
+                m_Done.push_back(std::move(run));
+                run = std::move(next);
                 return;
             }
-        m_Runs.push_back(Run{prop, options, {a, b}, {from, to}, std::move(call)});
+        m_Runs.push_back(std::move(next));
+    }
+    // The path as the object is declared: a group of its numbers is then
+    // written as changes, from the declared value to the first frame's and
+    // from each frame's to the next's (`P`), which are short and repeat
+    // where an outline moves or grows as one.
+    void Declared(const VectorPath& path)
+    {
+        for (std::size_t i = 0; i < path.numbers.size(); ++i)
+            if (path.numbers[i] < path.items.size())
+                m_Declared["src[" + std::to_string(path.numbers[i]) + "]"] = path.items[path.numbers[i]];
     }
     // Writes every run: what is written after them comes after them in
     // the object's tween lists too.
     void Flush()
     {
         for (Run& run : m_Runs)
-            Write(run);
+            m_Done.push_back(std::move(run));
         m_Runs.clear();
+        // A value's runs keep their order: its n-th run goes with the
+        // other values' n-th runs.
+        std::map<std::string, int> seen;
+        // (generation, frames) per run; the declared path's numbers apart
+        // from other values, as they are written as changes.
+        std::vector<std::pair<int, std::string>> keys;
+        for (const Run& run : m_Done)
+            keys.emplace_back(seen[run.prop]++, !run.tail.empty() || !run.options.empty() ? std::string()
+                                                : (m_Declared.count(run.prop) ? "P" : "K") + Frames(run));
+        std::vector<bool> written(m_Done.size(), false);
+        for (int generation = 0; generation < static_cast<int>(m_Done.size()); ++generation)
+            for (std::size_t i = 0; i < m_Done.size(); ++i) {
+                if (written[i] || keys[i].first != generation)
+                    continue;
+                std::vector<std::size_t> group{i};
+                for (std::size_t j = i + 1; j < m_Done.size() && !keys[i].second.empty(); ++j)
+                    if (!written[j] && keys[j] == keys[i])
+                        group.push_back(j);
+                for (std::size_t j : group)
+                    written[j] = true;
+                if (group.size() == 1)
+                    Write(m_Done[i]);
+                else
+                    WriteGroup(group);
+            }
+        m_Done.clear();
     }
 
 private:
     struct Run {
-        std::string prop, options;
+        std::string prop, options, tail;
         std::vector<int> frames;
         std::vector<std::string> values;
-        std::string call;
+        int end;
+        std::string last;
+        // A single step is written to `end` and `last`.
+        std::vector<int> Frames() const { return frames.size() == 2 ? std::vector<int>{frames[0], end} : frames; }
+        const std::string& Value(std::size_t i) const { return frames.size() == 2 && i == 1 ? last : values[i]; }
     };
-    void Write(const Run& run)
+    static std::string Frames(const Run& run)
     {
-        if (run.frames.size() == 2) {
-            m_Out << run.call;
-            return;
-        }
-        std::string frames = "[";
-        for (std::size_t i = 0; i < run.frames.size(); ++i)
-            frames += (i ? "," : "") + std::to_string(run.frames[i]);
-        frames += "]";
+        std::string s = "[";
+        const std::vector<int> frames = run.Frames();
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            s += (i ? "," : "") + std::to_string(frames[i]);
+        return s + "]";
+    }
+    // The frame list's name, declared on its first use; two frames stand as
+    // they are.
+    std::string FrameList(const std::string& frames, bool two)
+    {
+        if (two)
+            return frames;
         auto [at, added] = m_FrameLists.try_emplace(frames, "k" + std::to_string(m_FrameLists.size()));
         if (added)
             m_Out << "var " << at->second << " = " << frames << ";" << kOwnEol;
-        m_Out << m_Name << ".k(" << at->second << ",'" << run.prop << "',[";
+        return at->second;
+    }
+    void Write(const Run& run)
+    {
+        if (run.frames.size() == 2) {
+            m_Out << m_Name << ".t(" << run.frames[0] << "," << run.end << ",'" << run.prop << "'," << run.values[0]
+                  << "," << run.last << run.tail << ");" << kOwnEol;
+            return;
+        }
+        const std::string list = FrameList(Frames(run), false);
+        m_Out << m_Name << ".k(" << list << ",'" << run.prop << "',[";
         for (std::size_t i = 0; i < run.values.size(); ++i)
             m_Out << (i ? "," : "") << run.values[i];
         m_Out << "]" << (run.options.empty() ? "" : ",") << run.options << ");" << kOwnEol;
     }
+    // A path number is named by its place alone.
+    static std::string PropName(const std::string& prop)
+    {
+        if (prop.size() > 5 && prop.compare(0, 4, "src[") == 0 && prop.back() == ']')
+            return prop.substr(4, prop.size() - 5);
+        return "'" + prop + "'";
+    }
+    // The group's values as changes, each from the value before it; empty
+    // when some value is not a path number of the declared path.
+    std::vector<std::string> Changes(const std::vector<std::size_t>& group) const
+    {
+        std::vector<std::string> changes;
+        const std::size_t frames = m_Done[group[0]].frames.size();
+        for (std::size_t f = 0; f < frames; ++f)
+            for (std::size_t j : group) {
+                const Run& run = m_Done[j];
+                const auto declared = m_Declared.find(run.prop);
+                if (declared == m_Declared.end())
+                    return {};
+                const std::string change = DecimalDifference(run.Value(f), f ? run.Value(f - 1) : declared->second);
+                if (change.empty())
+                    return {};
+                changes.push_back(change);
+            }
+        return changes;
+    }
+    void WriteGroup(const std::vector<std::size_t>& group)
+    {
+        const Run& first = m_Done[group[0]];
+        const std::string list = FrameList(Frames(first), first.frames.size() == 2);
+        if (const std::vector<std::string> changes = Changes(group); !changes.empty()) {
+            m_Out << m_Name << ".P(" << list << ",[";
+            for (std::size_t j = 0; j < group.size(); ++j)
+                m_Out << (j ? "," : "") << PropName(m_Done[group[j]].prop);
+            m_Out << "],[";
+            for (std::size_t i = 0; i < changes.size(); ++i)
+                m_Out << (i ? "," : "") << changes[i];
+            m_Out << "]);" << kOwnEol;
+            return;
+        }
+        m_Out << m_Name << ".K(" << list << ",[";
+        for (std::size_t j = 0; j < group.size(); ++j)
+            m_Out << (j ? "," : "") << PropName(m_Done[group[j]].prop);
+        m_Out << "],[";
+        for (std::size_t f = 0; f < first.frames.size(); ++f)
+            for (std::size_t j = 0; j < group.size(); ++j)
+                m_Out << (f || j ? "," : "") << m_Done[group[j]].Value(f);
+        m_Out << "]);" << kOwnEol;
+    }
     std::ostream& m_Out;
     std::map<std::string, std::string>& m_FrameLists;
-    std::vector<Run> m_Runs;
+    std::vector<Run> m_Runs, m_Done;
+    std::map<std::string, std::string> m_Declared;
     std::string m_Name;
 };
 
@@ -264,6 +370,19 @@ private:
     std::string MaskText(const SwfOutline& o) const;
     std::string MaskName(const std::string& text);
     std::map<std::string, std::string> m_Masks;
+    // A mask whose outline `paths` at the frames from `start` on stands in
+    // one object whose points tween, shared with a mask already written
+    // that stands so at those frames; empty where the outlines differ in
+    // their points or are too few.
+    std::string MovingMask(int start, const std::vector<VectorPath>& paths);
+    // The mask of an object shown at `frame` alone, of outline `text` there:
+    // a moving mask that stands so there, else the still one.
+    std::string MaskAt(int frame, const std::string& text);
+    struct Moving {
+        std::string name;
+        std::map<int, std::string> outlines;  // by frame
+    };
+    std::vector<Moving> m_Moving;
     // Frame lists of the key-frame tweens, by their text: each declared once.
     std::map<std::string, std::string> m_FrameLists;
     Sample SampleOf(const ShapeByFrame& r) const;
@@ -304,8 +423,9 @@ private:
     // Tweens of `prop` of `name` as a chain of straight steps over the runs
     // of frames (from `start`) that have a value, each step as long as the
     // frames it spans lie on its line within `near`.
-    void Chain(const std::string& name, const std::string& prop, int start,
-               const std::vector<std::optional<double>>& values, double near, int places);
+    // The steps go to `runs`, shared by the values that tween together.
+    void Chain(KeyRuns& runs, const std::string& prop, int start, const std::vector<std::optional<double>>& values,
+               double near, int places);
     // What the object `name` of `d` is drawn through over its life, key
     // frames `first` to `last`: a still mask shared, one that moves a
     // vector of its own whose points chain from frame to frame.
@@ -445,6 +565,56 @@ std::string OwnWriter::MaskName(const std::string& text)
     const std::string name = "v" + std::to_string(m_Object++);
     m_Out << "var " << name << " = new D(D.VECTOR, [" << text << "]);" << kOwnEol;
     return m_Masks[text] = name;
+}
+
+std::string OwnWriter::MaskAt(int frame, const std::string& text)
+{
+    for (const Moving& m : m_Moving)
+        if (const auto at = m.outlines.find(frame); at != m.outlines.end() && at->second == text)
+            return m.name;
+    return MaskName(text);
+}
+
+std::string OwnWriter::MovingMask(int start, const std::vector<VectorPath>& paths)
+{
+    if (paths.size() < 2)
+        return {};
+    for (const VectorPath& p : paths)
+        if (!p.ok || p.layout != paths[0].layout || p.values.size() != paths[0].values.size())
+            return {};
+    std::vector<std::string> texts;
+    for (const VectorPath& p : paths)
+        texts.push_back(Joined(p));
+    if (std::all_of(texts.begin(), texts.end(), [&](const std::string& t) { return t == texts[0]; }))
+        return MaskName(texts[0]);
+    for (const Moving& m : m_Moving) {
+        bool same = true;
+        for (std::size_t f = 0; f < paths.size() && same; ++f) {
+            const auto at = m.outlines.find(start + static_cast<int>(f));
+            same = at != m.outlines.end() && at->second == texts[f];
+        }
+        if (same)
+            return m.name;
+    }
+    Moving m{"v" + std::to_string(m_Object++), {}};
+    m_Out << "var " << m.name << " = new D(D.VECTOR, [" << texts[0] << "]);" << kOwnEol;
+    KeyRuns chains(m_Out, m_FrameLists, m.name);
+    chains.Declared(paths[0]);
+    for (std::size_t i = 0; i < paths[0].values.size(); ++i) {
+        std::vector<std::optional<double>> values;
+        bool moves = false;
+        for (const VectorPath& p : paths) {
+            values.emplace_back(p.values[i]);
+            moves = moves || std::fabs(p.values[i] - paths[0].values[i]) > 0.005;
+        }
+        if (moves)
+            Chain(chains, "src[" + std::to_string(paths[0].numbers[i]) + "]", start, values, 0.1, 2);
+    }
+    chains.Flush();
+    for (std::size_t f = 0; f < paths.size(); ++f)
+        m.outlines[start + static_cast<int>(f)] = texts[f];
+    m_Moving.push_back(std::move(m));
+    return m_Moving.back().name;
 }
 
 namespace {
@@ -709,10 +879,15 @@ void OwnWriter::HoldAt(const std::string& name, int frame, const VectorPath& pat
                        const std::vector<bool>& started, bool colour, bool alpha)
 {
     const std::string at = name + ".t(" + std::to_string(frame) + "," + std::to_string(frame) + ",";
+    // Absolute: the values stand in the page already, and the repeated
+    // row costs next to nothing.
+    KeyRuns holds(m_Out, m_FrameLists, name);
     for (std::size_t i = 0; i < path.values.size() && i < started.size(); ++i)
-        if (started[i])
-            m_Out << at << "'src[" << path.numbers[i] << "]'," << PathNumber(path.values[i], m_C.precision) << ","
-                  << PathNumber(path.values[i], m_C.precision) << ");" << kOwnEol;
+        if (started[i]) {
+            const std::string v = PathNumber(path.values[i], m_C.precision);
+            holds.Add("src[" + std::to_string(path.numbers[i]) + "]", frame, v, frame, v, frame, v);
+        }
+    holds.Flush();
     if (colour)
         m_Out << at << "'src[4]',0x" << Hex6(sample.colour) << ",0x" << Hex6(sample.colour)
               << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
@@ -835,6 +1010,16 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     };
     // The stage's own shapes for the in-betweens after key frame k.
     auto sample = [&](int k, CTweenShape& tween) {
+        // A moving mask clips the steps as one object whose points tween.
+        std::string movingMask;
+        if (keys[k].mask)
+            if (CTweenShape* moving = built.FindFrom(keys[k].mask)) {
+                std::vector<VectorPath> steps;
+                for (int step = 1; step < m_S[k + 1] - m_S[k]; ++step)
+                    steps.push_back(
+                        Path(TweenShapeOutline(*moving, step, 0, 0), 0, true, 0.0f, 0, m_X0, m_Y0));
+                movingMask = MovingMask(m_S[k] + 1, steps);
+            }
         for (int step = 1; step < m_S[k + 1] - m_S[k]; ++step) {
             const SwfOutline o = TweenShapeOutline(tween, step, 0, 0);
             VectorPath p = Path(o, tween.GetBodyColorAt(step), o.Filled,
@@ -858,11 +1043,14 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             }
             // A masked step is drawn through its mask's own step, or the
             // mask as it stands.
-            std::string maskText = keys[k].maskText;
-            if (keys[k].mask)
-                if (CTweenShape* moving = built.FindFrom(keys[k].mask))
-                    maskText = MaskText(TweenShapeOutline(*moving, step, 0, 0));
-            const std::string mask = MaskName(maskText);
+            std::string mask = movingMask;
+            if (mask.empty()) {
+                std::string maskText = keys[k].maskText;
+                if (keys[k].mask)
+                    if (CTweenShape* moving = built.FindFrom(keys[k].mask))
+                        maskText = MaskText(TweenShapeOutline(*moving, step, 0, 0));
+                mask = MaskAt(m_S[k] + step, maskText);
+            }
             const std::string s = "v" + std::to_string(m_Object++);
             sampled << "var " << s << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
             if (!mask.empty())
@@ -931,6 +1119,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         return;
     }
     KeyRuns runs(m_Out, m_FrameLists, name);
+    runs.Declared(f.path);
     int prev = first;
     for (int k = first; k <= last; ++k) {
         if (!keys[k].record)
@@ -1468,7 +1657,7 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         const int tr = std::clamp(look.transparency, 0, 255);
         if (tr > 0)
             sampled << each << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
-        if (const std::string mask = MaskName(look.mask); !mask.empty())
+        if (const std::string mask = MaskAt(at, look.mask); !mask.empty())
             sampled << each << ".mask = " << mask << ";" << kOwnEol;
         sampled << "root.addChild(" << each << "," << at << "," << at << ");" << kOwnEol;
     }
@@ -1567,10 +1756,9 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
     m_X0 = x0, m_Y0 = y0;
 }
 
-void OwnWriter::Chain(const std::string& name, const std::string& prop, int start,
+void OwnWriter::Chain(KeyRuns& runs, const std::string& prop, int start,
                       const std::vector<std::optional<double>>& values, double near, int places)
 {
-    KeyRuns runs(m_Out, m_FrameLists, name);
     std::size_t f = 0;
     while (f < values.size()) {
         if (!values[f]) {
@@ -1595,7 +1783,6 @@ void OwnWriter::Chain(const std::string& name, const std::string& prop, int star
         // A step that reaches the run's end closes it.
         f = g == f || g + 1 >= values.size() || !values[g + 1] ? g + 1 : g;
     }
-    runs.Flush();
 }
 
 void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first, int last)
@@ -1668,6 +1855,8 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
         }
         run.mask = "v" + std::to_string(m_Object++);
         m_Out << "var " << run.mask << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
+        KeyRuns chains(m_Out, m_FrameLists, run.mask);
+        chains.Declared(p);
         for (std::size_t i = 0; i < p.values.size(); ++i) {
             std::vector<std::optional<double>> values(run.b - run.a + 1);
             bool moves = false;
@@ -1677,9 +1866,15 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
                     moves = moves || std::fabs(paths[f].values[i] - p.values[i]) > 0.005;
                 }
             if (moves)
-                Chain(run.mask, "src[" + std::to_string(p.numbers[i]) + "]", start + static_cast<int>(run.a), values,
+                Chain(chains, "src[" + std::to_string(p.numbers[i]) + "]", start + static_cast<int>(run.a), values,
                       0.1, 2);
         }
+        chains.Flush();
+        Moving moving{run.mask, {}};
+        for (std::size_t f = run.a; f <= run.b; ++f)
+            if (shown[f])
+                moving.outlines[start + static_cast<int>(f)] = Joined(paths[f]);
+        m_Moving.push_back(std::move(moving));
     }
     if (runs.front().mask != "null")
         m_Out << name << ".mask = " << runs.front().mask << ";" << kOwnEol;
@@ -1763,6 +1958,7 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
     static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
     static const double kNear[] = {0.002, 0.002, 0.002, 0.002, 0.1, 0.1, 0.004};
     static const int kPlaces[] = {4, 4, 4, 4, 2, 2, 3};
+    KeyRuns chains(m_Out, m_FrameLists, name);
     for (int term = 0; term < 7; ++term) {
         const auto text = [&](double v) { return Fixed(v, kPlaces[term]); };
         std::size_t f = 0;
@@ -1781,8 +1977,9 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
         for (std::size_t i = 0; i < frames.size(); ++i)
             if (frames[i].present)
                 values[i] = frames[i].v[term];
-        Chain(name, kTerms[term], start, values, kNear[term], kPlaces[term]);
+        Chain(chains, kTerms[term], start, values, kNear[term], kPlaces[term]);
     }
+    chains.Flush();
     WriteMaskOf(d, name, first, last);
     ShownFrames shown;
     for (std::size_t f = 0; f < frames.size(); ++f)

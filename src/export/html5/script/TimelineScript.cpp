@@ -128,6 +128,61 @@ std::string PathNumber(double value, int precision)
 
 std::string ShortNumber(double value) { return PathNumber(value, 1); }
 
+namespace {
+
+// A decimal number's digits as an integer at `places` decimals; false for
+// any other text.
+bool ScaledDecimal(const std::string& text, int places, long long& out)
+{
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    i += negative ? 1 : 0;
+    long long v = 0;
+    int decimals = -1, digits = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (text[i] < '0' || text[i] > '9' || ++digits > 15)
+            return false;
+        v = v * 10 + (text[i] - '0');
+        decimals += decimals >= 0 ? 1 : 0;
+    }
+    if (digits == 0 || std::max(decimals, 0) > places)
+        return false;
+    for (int d = std::max(decimals, 0); d < places; ++d)
+        v *= 10;
+    out = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
+std::string DecimalDifference(const std::string& a, const std::string& b)
+{
+    constexpr int kPlaces = 6;
+    long long x = 0, y = 0;
+    if (!ScaledDecimal(a, kPlaces, x) || !ScaledDecimal(b, kPlaces, y))
+        return {};
+    long long d = x - y;
+    std::string text = d < 0 ? "-" : "";
+    d = d < 0 ? -d : d;
+    long long whole = d, fraction = 0;
+    for (int i = 0; i < kPlaces; ++i)
+        whole /= 10;
+    fraction = d - whole * 1000000;
+    text += std::to_string(whole);
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction);
+        digits = std::string(static_cast<std::size_t>(kPlaces) - digits.size(), '0') + digits;
+        while (digits.back() == '0')
+            digits.pop_back();
+        text += "." + digits;
+    }
+    return text == "-0" ? "0" : text;
+}
+
 std::string KindShownName(std::string_view runtimeClass)
 {
     std::string_view kind = runtimeClass;
@@ -470,6 +525,111 @@ std::string NumberSteps(const std::vector<std::optional<float>>& values, const s
     }
     return steps;
 }
+
+// Chains of path numbers ("$:" targets), written once all of a shape's are
+// known: numbers whose chains wait and step alike share one chain with an
+// array of the numbers and one of their values at each step. A moving
+// outline of many corners is then one chain, not a chain per number.
+class NumberChains {
+public:
+    void Add(std::size_t number, const std::string& steps) { m_Chains.push_back({number, steps}); }
+    void Write(std::ostream& out, const std::string& timeline, const std::string& name) const
+    {
+        std::vector<Parsed> parsed;
+        for (const auto& [number, steps] : m_Chains)
+            parsed.push_back(Parse(steps));
+        std::vector<bool> written(m_Chains.size(), false);
+        for (std::size_t i = 0; i < m_Chains.size(); ++i) {
+            if (written[i])
+                continue;
+            std::vector<std::size_t> group{i};
+            for (std::size_t j = i + 1; j < m_Chains.size() && parsed[i].ok; ++j)
+                if (!written[j] && parsed[j].ok && parsed[j].shape == parsed[i].shape)
+                    group.push_back(j);
+            for (std::size_t j : group)
+                written[j] = true;
+            out << timeline << ".tw(Tw.get(" << name << ",{$:";
+            if (group.size() == 1) {
+                out << m_Chains[i].first << "})" << m_Chains[i].second << ");\r\n";
+                continue;
+            }
+            out << "[";
+            for (std::size_t j = 0; j < group.size(); ++j)
+                out << (j ? "," : "") << m_Chains[group[j]].first;
+            out << "]})";
+            // After the first step each is written as its change (`d`):
+            // short, and alike where an outline moves as one.
+            std::size_t value = 0;
+            for (const Step& step : parsed[i].steps) {
+                if (!step.morph) {
+                    out << ".w(" << step.frames << ")";
+                    continue;
+                }
+                std::vector<std::string> row;
+                for (std::size_t j = 0; j < group.size() && value > 0; ++j) {
+                    const std::vector<std::string>& values = parsed[group[j]].values;
+                    row.push_back(DecimalDifference(values[value], values[value - 1]));
+                    if (row.back().empty()) {
+                        row.clear();
+                        break;
+                    }
+                }
+                const bool changes = !row.empty();
+                if (!changes)
+                    for (std::size_t j : group)
+                        row.push_back(parsed[j].values[value]);
+                out << (changes ? ".d([" : ".m([");
+                for (std::size_t j = 0; j < row.size(); ++j)
+                    out << (j ? "," : "") << row[j];
+                out << "]," << step.frames << ")";
+                ++value;
+            }
+            out << ");\r\n";
+        }
+    }
+
+private:
+    struct Step {
+        bool morph;
+        std::string frames;
+    };
+    struct Parsed {
+        bool ok = true;
+        std::string shape;  // the steps without their values
+        std::vector<Step> steps;
+        std::vector<std::string> values;
+    };
+    // Steps as the chains write them: ".w(frames)" and ".m(value,frames)".
+    static Parsed Parse(const std::string& text)
+    {
+        Parsed p;
+        std::size_t at = 0;
+        while (at < text.size() && p.ok) {
+            const std::size_t close = text.find(')', at);
+            const bool wait = text.compare(at, 3, ".w(") == 0, morph = text.compare(at, 3, ".m(") == 0;
+            if (close == std::string::npos || (!wait && !morph)) {
+                p.ok = false;
+                break;
+            }
+            const std::string inner = text.substr(at + 3, close - at - 3);
+            if (wait) {
+                p.steps.push_back({false, inner});
+            } else {
+                const std::size_t comma = inner.find(',');
+                if (comma == std::string::npos || inner.find(',', comma + 1) != std::string::npos) {
+                    p.ok = false;  // an eased step stands alone
+                    break;
+                }
+                p.steps.push_back({true, inner.substr(comma + 1)});
+                p.values.push_back(inner.substr(0, comma));
+            }
+            p.shape += (wait ? "w" : "m") + p.steps.back().frames + ";";
+            at = close + 1;
+        }
+        return p;
+    }
+    std::vector<std::pair<std::size_t, std::string>> m_Chains;
+};
 
 class TimelineWriter {
 public:
@@ -913,6 +1073,7 @@ void TimelineWriter::WriteMasks()
         if (outline[0] != 0)
             m_Out << ".set({seg:" << outline[0] << "})";
         m_Out << ";\r\n";
+        NumberChains chains;
         for (std::size_t i = 0; i < firsts.size(); ++i) {
             const PathItems& p = *at[firsts[i]];
             for (std::size_t v = 0; v < p.values.size(); ++v) {
@@ -921,10 +1082,10 @@ void TimelineWriter::WriteMasks()
                     if (outline[f] == static_cast<int>(i))
                         values[f] = at[f]->values[v];
                 if (const std::string steps = NumberSteps(values, keyStarts, m_C.precision); !steps.empty())
-                    m_Out << m_Timeline << ".tw(Tw.get(" << name << ",{$:" << offsets[i] + p.numbers[v] << "})"
-                          << steps << ");\r\n";
+                    chains.Add(offsets[i] + p.numbers[v], steps);
             }
         }
+        chains.Write(m_Out, m_Timeline, name);
         // Where the mask's points change or it is gone, a one-frame step
         // to the outline that clips.
         std::string chain;
@@ -1114,7 +1275,7 @@ void TimelineWriter::PrepareChains()
             float last = 0;
             int stepEnd = 0, sameRun = 0, held = 0;
             bool started = false;
-            std::string text;
+            std::string text;  // the chain's steps
         };
         std::vector<Value> values(f.path.values.size());
         for (std::size_t i = 0; i < values.size(); ++i)
@@ -1221,7 +1382,7 @@ void TimelineWriter::PrepareChains()
                     continue;
                 const std::string number = PathNumber(value, m_C.precision);
                 if (!v.started) {
-                    v.text = m_Timeline + ".tw(Tw.get(" + name + ",{$:" + std::to_string(key.path.numbers[i]) + "})";
+                    v.text.clear();
                     if (previous != v.stepEnd)
                         v.text += ".w(" + std::to_string(previous - v.stepEnd) + ")";
                     v.text += ".m(" + number + "," + std::to_string(dFrames) + ")";
@@ -1269,13 +1430,13 @@ void TimelineWriter::PrepareChains()
         for (const std::string* c : {&colourChain, &alphaChain, &widthChain})
             if (!c->empty())
                 out << *c << ");\r\n";
-        for (Value& v : values) {
-            if (!v.started)
-                continue;
-            if (v.held > 0)
-                v.text += ".m(" + PathNumber(v.last, m_C.precision) + "," + std::to_string(v.held) + ")";
-            out << v.text << ");\r\n";
-        }
+        NumberChains chains;  // the layout kept: the first key frame's numbers
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (const Value& v = values[i]; v.started)
+                chains.Add(f.path.numbers[i], v.held > 0 ? v.text + ".m(" + PathNumber(v.last, m_C.precision) + "," +
+                                                               std::to_string(v.held) + ")"
+                                                         : v.text);
+        chains.Write(out, m_Timeline, name);
         out << AddLine(name, frames) << sampled.str();
         m_Chains[d] = out.str();
     }

@@ -122,6 +122,9 @@ struct ShownFrames {
 std::string KindShownName(std::string_view runtimeClass);
 
 std::string PathNumber(double value, int precision);
+// `a` less `b`, both decimal texts, as the shortest decimal text; empty when
+// either is no decimal number.
+std::string DecimalDifference(const std::string& a, const std::string& b);
 // PathNumber's text into `buf` (400 chars, room for any double in fixed
 // form), and when `parsed` is given the float that text reads back as.
 std::size_t FormatPathNumber(double value, int precision, char* buf, float* parsed);
