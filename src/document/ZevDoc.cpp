@@ -773,6 +773,16 @@ void CZevDoc::SetGradientSampleCount(int count)
     m_GradientSamples.SetSize(std::max(0, count));
 }
 
+void CZevDoc::DropEmptySamples()
+{
+    for (int i = m_SolidSamples.GetSize() - 1; i >= 0; --i)
+        if (!m_SolidSamples.GetAt(i))
+            m_SolidSamples.RemoveAt(i);
+    for (int i = m_GradientSamples.GetSize() - 1; i >= 0; --i)
+        if (!m_GradientSamples.GetAt(i))
+            m_GradientSamples.RemoveAt(i);
+}
+
 void CZevDoc::DeleteSamples()
 {
     m_SolidSamples.DeleteAll();

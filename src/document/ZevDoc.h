@@ -503,6 +503,8 @@ public:
     // held are deleted.
     void SetSolidSampleCount(int count);
     void SetGradientSampleCount(int count);
+    // Takes out the entries a reader reserved and no record filled.
+    void DropEmptySamples();
     // Deletes every sample of both lists.
     void DeleteSamples();
     int GetExportMovieCount() const { return static_cast<int>(m_ExportMovies.size()); }

@@ -487,6 +487,12 @@ TEST_F(ImportImageTest, A3DModelBecomesOneClipOfTheTypedSizeWithItsTexture)
         auto* dialog = dynamic_cast<CImport3DDlg*>(ui::CWnd::FromHandlePermanent(d));
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_IMPORT3D_WIDTH)), "300");
+        // The width takes digits only.
+        for (const char c : {'x', '7'})
+            SendMessage(GetDlgItem(d, IDC_IMPORT3D_WIDTH), WM_CHAR, static_cast<WPARAM>(c), 0);
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_IMPORT3D_WIDTH)).find('x'), std::string::npos);
+        EXPECT_NE(GetWindowText(GetDlgItem(d, IDC_IMPORT3D_WIDTH)).find('7'), std::string::npos);
+        SetWindowText(GetDlgItem(d, IDC_IMPORT3D_WIDTH), "300");
         driver.ExpectMessage("Not a supported 3D format", IDOK);
         EXPECT_FALSE(dialog->TakeModelFile((scratch.Path() / "notes.txt").string()));
         driver.ExpectMessage("Not a supported image format", IDOK);

@@ -393,6 +393,17 @@ TEST_F(DocumentTest, SwatchesKeepTheFirst36)
     ASSERT_EQ(m_Doc.OpenDocumentText(Header() + gradients + "$esa$\n$end$\n"), 1) << m_Messages.LastText();
     ASSERT_EQ(m_Doc.GetGradientSampleCount(), 36);
     EXPECT_EQ(m_Doc.GetGradientSample(35)->m_Gradient->GetBand(0)->m_Color, 35u);
+
+    // Counts above the records that follow leave no empty swatches to draw,
+    // select or count on the next save.
+    const std::string fewer = Lines({"$sam$", "$nss$", "3", "$ngs$", "2", "$ssam$", "$c$", "255", "$t$", "128",
+        "$gsam$", "$gsa$", "$lin$", "1", "$gxt$", "0", "$gyt$", "0", "$gsx$", "1", "$gsy$", "1", "$grb$", "0", "$grc$",
+        "0", "$gbd$", "$col$", "7", "$pos$", "0", "$tra$", "0"});
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + fewer + "$esa$\n$end$\n"), 1) << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), 1);
+    EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Color, 255u);
+    ASSERT_EQ(m_Doc.GetGradientSampleCount(), 1);
+    EXPECT_EQ(m_Doc.GetGradientSample(0)->m_Gradient->GetBand(0)->m_Color, 7u);
 }
 
 TEST_F(DocumentTest, GradientOfNoRecordSkipsItsLines)

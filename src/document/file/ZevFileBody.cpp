@@ -1094,6 +1094,8 @@ int BodyReader::SampleGradient(const std::string&)
 
 int BodyReader::SamplesEnd(const std::string&)
 {
+    if (m_File.AppliesHeader())
+        m_Doc.DropEmptySamples();
     return 1;
 }
 
