@@ -112,6 +112,7 @@ const Entry kEntries[] = {
     {"Edit > Paste Objects Complete Copy\tCtrl+W", 33241, kAll},
     {"Edit > Paste Objects to Beginning", 32891, kAll},
     {"Edit > Paste Objects to End", 288, kAll},
+    {"Edit > Paste to File...", 32975, kAll},
     {"Edit > ", 0, kAll},
     {"Edit > Select All\tCtrl+A", 32823, kAll},
     {"Edit > Undo History...", 32918, kAll},

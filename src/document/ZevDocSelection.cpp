@@ -225,8 +225,10 @@ int CZevDoc::WriteSelectionDocument(CZevMovie& movie, const CSelectionDocument& 
         return 0;
     CDocumentOutput output;
     if (!output.Open(platform::MapPath(request.path), false)) {
-        common::Tell(output.Problem());
-        common::Tell(platform::LoadString(IDS_COULD_NOT_CREATE_FILE) + " " + platform::ShownPathOf(request.path));
+        const std::string shown = platform::ShownPathOf(request.path);
+        const std::string problem = output.FileProblem();
+        common::Tell(problem.empty() ? output.Problem() : shown + ": " + problem);
+        common::Tell(platform::LoadString(IDS_COULD_NOT_CREATE_FILE) + " " + shown);
         return 0;
     }
     std::ostream stream(&output);

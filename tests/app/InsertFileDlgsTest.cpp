@@ -200,13 +200,32 @@ TEST_F(InsertFileDlgsTest, AnEndPastTheMovieSpreadsTheInsertedFrames)
             EXPECT_EQ(text, "Key Frame 7");
             ChooseRow(d, IDC_INSERT_END, "Key Frame 11 (added)", true);
         },
-        [](HWND d) {
+        [this](HWND d) {
             auto& dialog = DialogOf<CInsertZevFileDlg>(d);
             EXPECT_EQ(dialog.m_nSpan, 9);
             EXPECT_EQ(dialog.m_nFrameStep, 2);
             EXPECT_EQ(dialog.m_nEndFrame, 10);
             EXPECT_EQ(dialog.m_nPreviews, 2);
+            // An offset typed just before Add, before the edit timer has
+            // rebuilt the preview, still moves what goes in.
+            const ShapeByFrame* record = nullptr;
+            for (int i = 0; i < Movie().GetOutputFrameCount() && !record; ++i)
+                for (const ShapeByFrame* shape : Movie().GetOutputFrame(i)->CurrentShapes())
+                    if (shape && !record)
+                        record = shape;
+            ASSERT_NE(record, nullptr);
+            const auto leftTop = [record] {
+                float l = 0, t = 0, r = 0, b = 0;
+                record->GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
+                return std::pair{l, t};
+            };
+            const auto before = leftTop();
+            platform::SetWindowText(platform::GetDlgItem(d, IDC_INSERT_X), "40");
+            platform::SetWindowText(platform::GetDlgItem(d, IDC_INSERT_Y), "-15");
             Press(d, IDC_INSERT_ADD);
+            EXPECT_EQ(dialog.m_nPreviews, 2) << "Add reads the movie no more";
+            EXPECT_FLOAT_EQ(leftTop().first - before.first, 40.0f);
+            EXPECT_FLOAT_EQ(leftTop().second - before.second, -15.0f);
         }});
     frame.SendMessage(platform::WM_COMMAND, 32890, 0);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();

@@ -104,6 +104,7 @@ TEST_F(MainFrameTest, EachStyleShowsItsMenuAndTheStyleEntriesItOffers)
             EXPECT_TRUE(items.count(id)) << id;
         for (UINT id : c.lacks)
             EXPECT_FALSE(items.count(id)) << id;
+        EXPECT_EQ(items[32975], "Edit > Paste to File...") << "the edit buffer written to a file of its own";
         EXPECT_EQ(frame.GetMenu()->GetMenuString(ID_APP_ABOUT, ui::MF_BYCOMMAND), "About Pellwick...");
         EXPECT_EQ(frame.GetMenuBar().GetMenu(), frame.GetMenu());
     }

@@ -208,7 +208,8 @@ DISABLED = {"Undo History...": "there is nothing to undo yet", "Redo History..."
             "Scale/Translate Selected Shapes...#slideshow": "nothing is selected on the slide show's canvas",
             "Bring Forward Selection...#slideshow": "nothing is selected on the slide show's canvas",
             "Set Position...": "it places a selected point (the point-mode walk selects one)",
-            "Get Position...": "it reads a selected point (the point-mode walk selects one)"}
+            "Get Position...": "it reads a selected point (the point-mode walk selects one)",
+            "Paste to File...": "the edit buffer is empty (the object list's to file button writes it)"}
 # The states an entry is walked in besides the first (see `prepare`).
 EXTRA_STATES = {"Color/Image Fill...": [("clip",)]}
 # The messages an entry shows instead of its window in a state, by a part of their words.

@@ -18,6 +18,7 @@
 #include "model/font/FontName.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -629,6 +630,8 @@ void CInsertZevFileDlg::RefreshEndList()
 {
     const int built = m_Doc.CurrentMovie().AdjustInsertedFrames(m_nFrameStep, m_nXOffset, m_nYOffset, m_nSpeed,
                                                                   m_nSpan);
+    m_nBuiltX = m_nXOffset;
+    m_nBuiltY = m_nYOffset;
     if (m_nEndSel != -1 && m_nFrameStep != 1)
         return;
     TakeBuiltLength(built, m_Doc.CurrentMovie().GetKeyFrameCount());
@@ -664,6 +667,25 @@ void CInsertZevFileDlg::UpdatePreview()
         m_Doc.CurrentMovie().MoveOutputFramesByInsertOffset();
     }
     PlayStagedFrames();
+}
+
+void CInsertZevFileDlg::OnOK()
+{
+    // Offsets typed since the last build, before the edit timer has built
+    // them, move the staged frames now; reading the movie again would bring
+    // its library items in a second time.
+    if (m_nTimer && !m_bBusy && m_Doc.CurrentMovie().GetOutputFrameCount() > 0 && ReadControls()) {
+        const auto dx = static_cast<float>(m_nXOffset - m_nBuiltX), dy = static_cast<float>(m_nYOffset - m_nBuiltY);
+        CZevMovie& movie = m_Doc.CurrentMovie();
+        for (int i = 0; i < movie.GetOutputFrameCount(); ++i)
+            if (CVKeyFrame* frame = movie.GetOutputFrame(i))
+                for (ShapeByFrame* record : frame->CurrentShapes())
+                    if (record)
+                        record->MoveBy(dx, dy);
+        m_nBuiltX = m_nXOffset;
+        m_nBuiltY = m_nYOffset;
+    }
+    CInsertFileDlg::OnOK();
 }
 
 void CInsertZevFileDlg::OnBrowse()

@@ -168,7 +168,13 @@ protected:
     bool OnInitDialog() override;
     bool HasChosenFile() const override { return !m_strChosenFile.empty(); }
     platform::UINT HelpPage() const override;
+    void OnOK() override;
     void OnBrowse();
+
+private:
+    // The offsets the staged frames were last moved by.
+    int m_nBuiltX = 0;
+    int m_nBuiltY = 0;
 };
 
 class CAnimatedArtDlg : public CInsertZevFileDlg {

@@ -28,6 +28,8 @@ public:
     void Abandon();
     // What failed, in words naming the file and the step.
     const std::string& Problem() const { return m_Problem; }
+    // The file layer's words alone, for a message that names the file itself.
+    std::string FileProblem() const { return m_File.Problem(); }
 
 protected:
     int_type overflow(int_type c) override;
