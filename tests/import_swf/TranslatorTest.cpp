@@ -187,6 +187,10 @@ TEST(Translator, FormsTheCompilerTakesAgain)
               {0x87, 0x01, 0x00, 0x00, 0x4F, 0x96, 0x02, 0x00, 0x04, 0x00}, PushString("B"), {0x1C, 0x69, 0x00}}),
          "(_global.C = function () {\r\n}).prototype.__proto__ = B.prototype;\r\n"
          "_global.C.prototype.__constructor__ = B;"},
+        {"a call whose value a block leaves", Cat({PushString("go"), {0x1C, 0x12, 0x9D, 0x02, 0x00, 0x0F, 0x00}, kZero,
+                                                  PushString("f"), {0x3D, 0x00}}),
+         "if (go) {\r\n   f();\r\n}"},
+        {"a call whose value the list leaves", Cat({kZero, PushString("f"), {0x3D, 0x00}}), "f();"},
         // A level the compiler would read in lower case.
         {"a level of another case from player 7", Cat({PushString("_LeVeL0"), {0x1C, 0x26, 0x00}}),
          "trace(eval(\"_LeVeL0\"));", false, 7},

@@ -609,6 +609,19 @@ void CActionTranslator::FlushPending()
         m_Regs[static_cast<size_t>(p.reg)] = p.after;
 }
 
+void CActionTranslator::KeepLeftCalls(size_t base)
+{
+    // A call whose value a list leaves on the stack, never taken, still ran
+    // (a compiler's addProperty(...) before the end of a block); one a
+    // register still holds is read later and runs there.
+    for (size_t k = base; k < m_Stack.size(); ++k) {
+        const ExprRef& value = m_Stack[k];
+        if ((value->kind == ActionExpr::Call || value->kind == ActionExpr::New) &&
+            std::find(m_Regs.begin(), m_Regs.end(), value) == m_Regs.end())
+            Statement(Text(value, kComma));
+    }
+}
+
 ExprRef CActionTranslator::Check(ExprRef e)
 {
     if (e->depth <= kMaxExpressionDepth && e->size <= kMaxExpressionSize)
@@ -972,6 +985,7 @@ void CActionTranslator::TranslateActionList()
     m_Opened = 0;
     Block(0, m_Code.size());
     FlushPending();
+    KeepLeftCalls(0);
     // A target the list set and never reset ends with it.
     while (m_Opened > 0) {
         --m_Opened;
@@ -1047,6 +1061,7 @@ void CActionTranslator::SubBlock(size_t lo, size_t hi, const Loop* loop)
     m_Indent += 3;
     Block(lo, hi);
     FlushPending();
+    KeepLeftCalls(m_Base);
     m_Indent -= 3;
     if (loop)
         m_Loops.pop_back();
@@ -1578,6 +1593,7 @@ size_t CActionTranslator::DoFunction(size_t i, size_t hi)
         ++m_Depth;
         Block(i + 1, end);
         FlushPending();
+        KeepLeftCalls(0);
         --m_Depth;
     } else {
         Warn("actions nested too deep; a block was left out");

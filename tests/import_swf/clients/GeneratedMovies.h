@@ -311,7 +311,8 @@ inline Bytes FunctionsMovie()
 // of eval), Math.abs() without its argument, a go-to of a frame path, text
 // that is no UTF-8, Infinity, the script limits of the movie, a level of
 // another case, the first players' equality of two objects, a class kept
-// in a register as it extends another, and a class
+// in a register as it extends another, a call whose value a block leaves,
+// and a class
 // that only the init actions of a clip placed nowhere define (its name
 // given by ExportAssets). The clip's timeline has three frames of which the
 // last two show the same.
@@ -359,6 +360,15 @@ inline Bytes FormsMovie()
     Actions::Function1Into(a, "", {}, Actions());
     a.Rec(0x87, {0}).Op(0x4F).Reg(0).Var("Array").Op(0x69);
     a.Int(0).Str("Derived").Op(0x40).Var("Array").Op(0x54).Trace();
+    // o.addProperty("p", getter, null) whose value the block leaves.
+    a.Str("o").Int(0).Op(0x43).Op(0x1D);
+    Actions property, getterOfP;
+    getterOfP.Str("from the getter").Op(0x3E);
+    property.Null();
+    Actions::Function1Into(property, "", {}, getterOfP);
+    property.Str("p").Int(3).Var("o").Str("addProperty").Op(0x52);
+    a.Bool(true).When(property);
+    a.Var("o").Str("p").Op(0x4E).Trace();
     // Frame 3 of the root, by its path.
     a.Str("/:3").Rec(0x9F, {0});
     Actions init;
