@@ -191,6 +191,8 @@ TEST(Translator, FormsTheCompilerTakesAgain)
                                                   PushString("f"), {0x3D, 0x00}}),
          "if (go) {\r\n   f();\r\n}"},
         {"a call whose value the list leaves", Cat({kZero, PushString("f"), {0x3D, 0x00}}), "f();"},
+        {"a go-to of no address in a level", {0x83, 0x09, 0x00, 0x00, '_', 'l', 'e', 'v', 'e', 'l', '1', 0x00, 0x00},
+         "unloadMovie(\"_level1\");"},
         // A level the compiler would read in lower case.
         {"a level of another case from player 7", Cat({PushString("_LeVeL0"), {0x1C, 0x26, 0x00}}),
          "trace(eval(\"_LeVeL0\"));", false, 7},

@@ -2244,6 +2244,10 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x83:
         if (IsFsCommand(in.s1))
             Statement(Text(FsCommand(in.s1, StringLiteral(in.s2))));
+        else if (in.s1.empty() && !in.s2.empty())
+            // The compiler writes getURL("", target) from the stack, which
+            // loads an empty movie where this record unloads one.
+            Statement("unloadMovie(" + QuoteString(in.s2) + ")");
         else
             Statement("getURL(" + QuoteString(in.s1) + ", " + QuoteString(in.s2) + ")");
         break;

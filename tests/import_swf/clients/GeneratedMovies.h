@@ -312,7 +312,7 @@ inline Bytes FunctionsMovie()
 // that is no UTF-8, Infinity, the script limits of the movie, a level of
 // another case, the first players' equality of two objects, a class kept
 // in a register as it extends another, a call whose value a block leaves,
-// and a class
+// the unloading of an empty level, and a class
 // that only the init actions of a clip placed nowhere define (its name
 // given by ExportAssets). The clip's timeline has three frames of which the
 // last two show the same.
@@ -369,6 +369,10 @@ inline Bytes FormsMovie()
     property.Str("p").Int(3).Var("o").Str("addProperty").Op(0x52);
     a.Bool(true).When(property);
     a.Var("o").Str("p").Op(0x4E).Trace();
+    // The address "" in _level1 unloads what is there (nothing).
+    Bytes unload = Actions::Text("");
+    Append(unload, Actions::Text("_level1"));
+    a.Rec(0x83, unload).Var("_level1").Trace();
     // Frame 3 of the root, by its path.
     a.Str("/:3").Rec(0x9F, {0});
     Actions init;
