@@ -137,6 +137,25 @@ TEST_F(ActionExport, ASecondInitClipBlockIsToldAndTheScriptStillGoesOut)
     EXPECT_TRUE(fs::exists(out));
 }
 
+// Init actions whose block spans more than a jump can reach are refused
+// with the reason, and no movie is written.
+TEST_F(ActionExport, InitActionsTooLongForOneJumpAreRefusedWithTheReason)
+{
+    std::string body;
+    for (int i = 0; i < 6000; ++i)
+        body += "total = total + " + std::to_string(100000 + i) + ";\r\n";
+    action_document::AddClip(m_Doc, "Big", 100, 100)
+        ->GetMovie()
+        ->GetKeyFrame(0)
+        ->AddAction(new CActionScripting("#initclip\r\nif (go) {\r\n" + body + "}\r\n#endinitclip"));
+    std::string messages;
+    const fs::path out = m_Folder / "big.swf";
+    SwfExportResult result = Export(out, messages);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(messages.find("The script is too long to compile"), std::string::npos) << messages;
+    EXPECT_FALSE(fs::exists(out));
+}
+
 TEST_F(ActionExport, AScriptLastCheckedWithErrorsIsLeftOut)
 {
     auto* script = new CActionScripting("trace(1 +);");

@@ -142,6 +142,7 @@ TEST(Translator, FormsTheCompilerTakesAgain)
         std::vector<uint8_t> actions;
         const char* script;
         bool utf8 = false;
+        int version = 0;  // 5, or 6 for UTF-8 text, unless given
     } cases[] = {
         {"member of undefined", Cat({kZero, kUndefined, PushString("toString"), {0x52, 0x26, 0x00}}),
          "trace(undefined[\"toString\"]());"},
@@ -181,12 +182,38 @@ TEST(Translator, FormsTheCompilerTakesAgain)
               PushString("k"),
               {0x1C, 0x26, 0x99, 0x02, 0x00, 0xDC, 0xFF, 0x00}}),
          "for (var k in o) {\r\n   trace(k);\r\n}"},
+        {"a class assigned where it extends another",
+         Cat({PushString("_global"), {0x1C}, PushString("C"), {0x9B, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+              {0x87, 0x01, 0x00, 0x00, 0x4F, 0x96, 0x02, 0x00, 0x04, 0x00}, PushString("B"), {0x1C, 0x69, 0x00}}),
+         "(_global.C = function () {\r\n}).prototype.__proto__ = B.prototype;\r\n"
+         "_global.C.prototype.__constructor__ = B;"},
+        {"a call whose value a block leaves", Cat({PushString("go"), {0x1C, 0x12, 0x9D, 0x02, 0x00, 0x0F, 0x00}, kZero,
+                                                  PushString("f"), {0x3D, 0x00}}),
+         "if (go) {\r\n   f();\r\n}"},
+        {"a call whose value the list leaves", Cat({kZero, PushString("f"), {0x3D, 0x00}}), "f();"},
+        {"a go-to of no address in a level", {0x83, 0x09, 0x00, 0x00, '_', 'l', 'e', 'v', 'e', 'l', '1', 0x00, 0x00},
+         "unloadMovie(\"_level1\");"},
+        // A level the compiler would read in lower case.
+        {"a level of another case from player 7", Cat({PushString("_LeVeL0"), {0x1C, 0x26, 0x00}}),
+         "trace(eval(\"_LeVeL0\"));", false, 7},
+        {"a level of another case before player 7", Cat({PushString("_LeVeL0"), {0x1C, 0x26, 0x00}}),
+         "trace(_LeVeL0);", false, 6},
+        // The first players' comparisons convert their second operand first.
+        {"legacy equality of two names", Cat({PushString("a"), {0x1C}, PushString("b"), {0x1C, 0x0E, 0x26, 0x00}}),
+         "trace(Number(b) - Number(a) == 0);"},
+        {"legacy equality of a name and a call",
+         Cat({PushString("a"), {0x1C}, kZero, PushString("f"), {0x3D, 0x0E, 0x26, 0x00}}),
+         "trace(Number(a) - Number(f()) == 0);"},
+        {"legacy string equality of two names",
+         Cat({PushString("a"), {0x1C}, PushString("b"), {0x1C, 0x13, 0x26, 0x00}}), "trace(String(b) == String(a));"},
+        {"legacy string order of two names", Cat({PushString("a"), {0x1C}, PushString("b"), {0x1C, 0x29, 0x26, 0x00}}),
+         "trace(String(b) > String(a));"},
     };
     for (const Case& c : cases) {
         SwfBytes bytes(c.actions.data(), c.actions.size());
         bytes.SetUtf8(c.utf8);
         CActionTranslator translator(bytes);
-        translator.m_Version = c.utf8 ? 6 : 5;
+        translator.m_Version = c.version ? c.version : c.utf8 ? 6 : 5;
         translator.TranslateActionList();
         EXPECT_EQ(translator.m_Script, c.script) << c.name;
     }

@@ -8,10 +8,12 @@
 #include "model/action/ActionKinds.h"
 #include "model/effect/HeldEffect.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "script/avm1/Avm1Generator.h"
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ScriptDocument.h"
 #include "script/tree/Statements.h"
+#include "resource.h"
 
 namespace {
 
@@ -276,6 +278,7 @@ int CSwfActionWriter::InitClipOrderOf(const std::string& text)
 
 SwfStatus CSwfActionWriter::WriteInitClipActions(const std::string& text)
 {
+    bool tooLong = false;
     const bool written = ParseAndGenerate<CActionScriptCompiler>(text, m_Version, [&](CActionScriptCompiler& compiler) {
         // The functions declared inside "#initclip", then its statements;
         // the rest of the script is frame code.
@@ -287,6 +290,7 @@ SwfStatus CSwfActionWriter::WriteInitClipActions(const std::string& text)
             for (int i = 0; i < compiler.GetInitClipCount(); ++i)
                 if (auto* block = dynamic_cast<Cstmt_initclip*>(compiler.GetInitClip(i)); block && block->body)
                     generator.StatementList(block->body.get());
+            tooLong = tooLong || generator.tooLarge;
             return !generator.tooLarge && !generator.includeFailed;
         };
         m_Writer.ResetConstantPool();
@@ -302,6 +306,9 @@ SwfStatus CSwfActionWriter::WriteInitClipActions(const std::string& text)
     });
     if (written)
         return {};
+    // Written, such a body would be corrupt.
+    if (tooLong)
+        platform::AfxMessageBox(platform::LoadString(IDS_SCRIPT_TOO_LONG));
     // The compiler has told why; the body writer notes that no file was made.
     if (SwfStatus status = Status(); !status)
         return status;

@@ -80,6 +80,14 @@ CJSCompiler::As1NameUses NameUses(const std::string& text)
     return CJSCompiler::ClassifyAs1Name(text);
 }
 
+// The compiler reads a level (_levelN) in lower case whatever its case,
+// where from player 7 on the player takes every name as written.
+bool FoldedByCompiler(const std::string& name, int version)
+{
+    const std::string lowered = platform::AsciiLower(name);
+    return version >= 7 && lowered != name && lowered.compare(0, 6, "_level") == 0;
+}
+
 bool IsVariableName(const std::string& text) { return NameUses(text).variable; }
 bool IsMemberName(const std::string& text) { return NameUses(text).member; }
 bool IsDeclarableName(const std::string& text) { return NameUses(text).declared; }
@@ -198,6 +206,15 @@ ExprRef AsString(const ExprRef& e)
 }
 
 ExprRef AsBoolean(const ExprRef& e) { return CallNamed("Boolean", {e}); }
+
+// The first players' comparisons convert their second operand first. Two
+// names read in either order give the same values, so the operands trade
+// places and their conversions keep the player's order; anything else keeps
+// the order it was read in.
+bool ConvertSecondFirst(const ExprRef& a, const ExprRef& b)
+{
+    return a->kind == Expr::Name && b->kind == Expr::Name;
+}
 
 ExprRef Not(const ExprRef& a)
 {
@@ -592,6 +609,19 @@ void CActionTranslator::FlushPending()
         m_Regs[static_cast<size_t>(p.reg)] = p.after;
 }
 
+void CActionTranslator::KeepLeftCalls(size_t base)
+{
+    // A call whose value a list leaves on the stack, never taken, still ran
+    // (a compiler's addProperty(...) before the end of a block); one a
+    // register still holds is read later and runs there.
+    for (size_t k = base; k < m_Stack.size(); ++k) {
+        const ExprRef& value = m_Stack[k];
+        if ((value->kind == ActionExpr::Call || value->kind == ActionExpr::New) &&
+            std::find(m_Regs.begin(), m_Regs.end(), value) == m_Regs.end())
+            Statement(Text(value, kComma));
+    }
+}
+
 ExprRef CActionTranslator::Check(ExprRef e)
 {
     if (e->depth <= kMaxExpressionDepth && e->size <= kMaxExpressionSize)
@@ -741,6 +771,8 @@ ExprRef CActionTranslator::LegacyTruth(const ExprRef& truth) const
 
 ExprRef CActionTranslator::Variable(const ExprRef& name) const
 {
+    if (name->isString && FoldedByCompiler(name->value, m_Version))
+        return CallNamed("eval", {name});
     if (name->isString)
         for (auto renamed = m_Renames.rbegin(); renamed != m_Renames.rend(); ++renamed)
             // Names before player 7 are the same whatever their case.
@@ -953,6 +985,7 @@ void CActionTranslator::TranslateActionList()
     m_Opened = 0;
     Block(0, m_Code.size());
     FlushPending();
+    KeepLeftCalls(0);
     // A target the list set and never reset ends with it.
     while (m_Opened > 0) {
         --m_Opened;
@@ -1028,6 +1061,7 @@ void CActionTranslator::SubBlock(size_t lo, size_t hi, const Loop* loop)
     m_Indent += 3;
     Block(lo, hi);
     FlushPending();
+    KeepLeftCalls(m_Base);
     m_Indent -= 3;
     if (loop)
         m_Loops.pop_back();
@@ -1559,6 +1593,7 @@ size_t CActionTranslator::DoFunction(size_t i, size_t hi)
         ++m_Depth;
         Block(i + 1, end);
         FlushPending();
+        KeepLeftCalls(0);
         --m_Depth;
     } else {
         Warn("actions nested too deep; a block was left out");
@@ -1873,7 +1908,9 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x0E: {
         // Never true where a value is no number (== takes NaN as equal to
         // itself); equal infinities are the one pair this gives false.
-        const ExprRef b = Pop(), a = Pop();
+        ExprRef b = Pop(), a = Pop();
+        if (ConvertSecondFirst(a, b))
+            std::swap(a, b);
         Push(LegacyTruth(Binary("==", kEquality, Binary("-", kAdditive, AsNumber(a), AsNumber(b)), NumberLiteral(0))));
         break;
     }
@@ -1891,14 +1928,21 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         break;
     }
     case 0x13: {
-        const ExprRef b = Pop(), a = Pop();
+        ExprRef b = Pop(), a = Pop();
+        if (ConvertSecondFirst(a, b))
+            std::swap(a, b);
         Push(LegacyTruth(Binary("==", kEquality, AsString(a), AsString(b))));
         break;
     }
     case 0x29:
     case 0x68: {
-        const ExprRef b = Pop(), a = Pop();
-        Push(LegacyTruth(Binary(in.code == 0x29 ? "<" : ">", kRelation, AsString(a), AsString(b))));
+        ExprRef b = Pop(), a = Pop();
+        bool less = in.code == 0x29;
+        if (ConvertSecondFirst(a, b)) {
+            std::swap(a, b);
+            less = !less;
+        }
+        Push(LegacyTruth(Binary(less ? "<" : ">", kRelation, AsString(a), AsString(b))));
         break;
     }
     case 0x21: {
@@ -2180,9 +2224,14 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         break;
     }
     case 0x69: {
+        // Each class is named twice: an assignment that gives one its
+        // value runs in the first statement only.
         const ExprRef base = Pop(), derived = Pop();
+        bool assigned = false;
+        const ExprRef derivedAfter = Settled(derived, assigned), baseAfter = Settled(base, assigned);
         Statement(Text(derived, kCall) + ".prototype.__proto__ = " + Text(base, kCall) + ".prototype");
-        Statement(Text(derived, kCall) + ".prototype.__constructor__ = " + Text(base, kAssign));
+        Statement(Text(derivedAfter ? derivedAfter : derived, kCall) + ".prototype.__constructor__ = " +
+                  Text(baseAfter ? baseAfter : base, kAssign));
         break;
     }
     case 0x81:
@@ -2195,6 +2244,10 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x83:
         if (IsFsCommand(in.s1))
             Statement(Text(FsCommand(in.s1, StringLiteral(in.s2))));
+        else if (in.s1.empty() && !in.s2.empty())
+            // The compiler writes getURL("", target) from the stack, which
+            // loads an empty movie where this record unloads one.
+            Statement("unloadMovie(" + QuoteString(in.s2) + ")");
         else
             Statement("getURL(" + QuoteString(in.s1) + ", " + QuoteString(in.s2) + ")");
         break;

@@ -137,6 +137,7 @@ private:
     ExprRef Check(ExprRef e);
     void Statement(const std::string& text, bool semicolon = true);
     void FlushPending();
+    void KeepLeftCalls(size_t base);
     void Store(ExprRef target, ExprRef value);
     void JumpStatement(long target);
     bool IsCode(size_t m, int code) const;

@@ -309,7 +309,10 @@ inline Bytes FunctionsMovie()
 // (player 7): a function named get, parameters named enum and data, members
 // of values the compiler takes no dot after (undefined, -123.5, the result
 // of eval), Math.abs() without its argument, a go-to of a frame path, text
-// that is no UTF-8, Infinity, the script limits of the movie, and a class
+// that is no UTF-8, Infinity, the script limits of the movie, a level of
+// another case, the first players' equality of two objects, a class kept
+// in a register as it extends another, a call whose value a block leaves,
+// the unloading of an empty level, and a class
 // that only the init actions of a clip placed nowhere define (its name
 // given by ExportAssets). The clip's timeline has three frames of which the
 // last two show the same.
@@ -340,6 +343,36 @@ inline Bytes FormsMovie()
     Actions deep;
     deep.Str("depth").Var("n").Op(0x1D).Var("n").Int(1).Op(0x47).Int(1).Str("deep").Op(0x3D).Op(0x17);
     Append(a.bytes, Function1("deep", {"n"}, deep));
+    // A level of another case is another name from player 7 on.
+    a.Var("_LeVeL0").Trace();
+    // The first players' equality converts its second operand first.
+    for (const char* name : {"one", "two"}) {
+        Actions valueOf;
+        valueOf.Say(std::string("valueOf ") + name).Int(1).Op(0x3E);
+        a.Str(name).Str("valueOf");
+        Actions::Function1Into(a, "", {}, valueOf);
+        a.Int(1).Op(0x43).Op(0x1D);
+    }
+    a.Var("one").Var("two").Op(0x0E).Trace();
+    // _global.Derived = function () {} kept in a register, which then
+    // extends Array.
+    a.Str("_global").Op(0x1C).Str("Derived");
+    Actions::Function1Into(a, "", {}, Actions());
+    a.Rec(0x87, {0}).Op(0x4F).Reg(0).Var("Array").Op(0x69);
+    a.Int(0).Str("Derived").Op(0x40).Var("Array").Op(0x54).Trace();
+    // o.addProperty("p", getter, null) whose value the block leaves.
+    a.Str("o").Int(0).Op(0x43).Op(0x1D);
+    Actions property, getterOfP;
+    getterOfP.Str("from the getter").Op(0x3E);
+    property.Null();
+    Actions::Function1Into(property, "", {}, getterOfP);
+    property.Str("p").Int(3).Var("o").Str("addProperty").Op(0x52);
+    a.Bool(true).When(property);
+    a.Var("o").Str("p").Op(0x4E).Trace();
+    // The address "" in _level1 unloads what is there (nothing).
+    Bytes unload = Actions::Text("");
+    Append(unload, Actions::Text("_level1"));
+    a.Rec(0x83, unload).Var("_level1").Trace();
     // Frame 3 of the root, by its path.
     a.Str("/:3").Rec(0x9F, {0});
     Actions init;
