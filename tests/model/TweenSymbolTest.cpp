@@ -137,6 +137,27 @@ TEST(SymbolTween, BoundsStatesAndChanges)
     // Nothing differs: no change.
     SwfPair still;
     EXPECT_FALSE(still.Tween(2)->HasChange());
+
+    // Stretched and skewed alike at both ends is still; any one term that
+    // differs at the end is a change.
+    auto shape = [](ShapeByFrame& s, const float (&terms)[4]) {
+        s.SetSymbolScaleX(terms[0]);
+        s.SetSymbolScaleY(terms[1]);
+        s.SetSymbolSkew0(terms[2]);
+        s.SetSymbolSkew1(terms[3]);
+    };
+    const float stretched[4] = {2.0f, 0.5f, 0.25f, -0.75f};
+    for (int changed = -1; changed < 4; ++changed) {
+        SwfPair p2;
+        float end[4] = {stretched[0], stretched[1], stretched[2], stretched[3]};
+        if (changed >= 0)
+            end[changed] += 0.125f;
+        shape(p2.start, stretched);
+        shape(p2.end, end);
+        auto tween = p2.Tween(2);
+        EXPECT_EQ(tween->HasChange(), changed >= 0) << "term " << changed;
+        EXPECT_EQ(tween->IsTransformChanging(), changed >= 0) << "term " << changed;
+    }
 }
 
 TEST(SymbolTween, StatesWithoutWidthStillGetABox)

@@ -14,6 +14,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/tween/TweenBuild.h"
 #include "model/vertex/VertexByFrame.h"
 
 CZevMovie::CZevMovie() = default;
@@ -440,6 +441,8 @@ void CZevMovie::RecomputeLevels()
         CVKeyFrame* frame = m_KeyFrames.GetAt(i);
         if (!frame)
             continue;
+        if (const CVKeyFrame* after = i + 1 < m_KeyFrames.GetSize() ? m_KeyFrames.GetAt(i + 1) : nullptr)
+            PrefetchRecords(*after);
         // Where the record before put its definition: a frame whose order
         // the list already has moves nothing, and needs no search.
         CShapeParent* previous = nullptr;

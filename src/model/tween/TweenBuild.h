@@ -87,6 +87,11 @@ struct TweenBuildContext {
 // The record of the next key frame that shows the definition; null when none.
 ShapeByFrame* FindInNextFrame(const TweenBuildContext& context, const CShapeParent* definition);
 
+// Asks the cache for the first bytes of a key frame's records, read a step
+// later: a long timeline's records do not stay cached from one pass to the
+// next, and one wait on memory per record is most of a pass's time.
+void PrefetchRecords(const CVKeyFrame& frame);
+
 // Hands what an enclosing group imposes (the context's factors, box and
 // spinning group) to a tween made for one of its members or for itself.
 void ApplyGroupTweenFactors(CTweenShape& tween, const TweenBuildContext& context);

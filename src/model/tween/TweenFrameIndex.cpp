@@ -42,24 +42,22 @@ std::size_t FirstSlot(const CShapeParent* definition, std::size_t mask)
 
 }  // namespace
 
-std::vector<int>* CTweenFrameIndex::FindShowing(const CShapeParent* definition) const
+int CTweenFrameIndex::FindShowing(const CShapeParent* definition) const
 {
     if (m_Slots.empty())
-        return nullptr;
+        return -1;
     const std::size_t mask = m_Slots.size() - 1;
     for (std::size_t slot = FirstSlot(definition, mask);; slot = (slot + 1) & mask) {
         const auto& [key, index] = m_Slots[slot];
-        if (index < 0)
-            return nullptr;
-        if (key == definition)
-            return &m_Numbers[static_cast<size_t>(index)];
+        if (index < 0 || key == definition)
+            return index;
     }
 }
 
-std::vector<int>& CTweenFrameIndex::Showing(const CShapeParent* definition) const
+int CTweenFrameIndex::Showing(const CShapeParent* definition) const
 {
-    if (std::vector<int>* known = FindShowing(definition))
-        return *known;
+    if (const int known = FindShowing(definition); known >= 0)
+        return known;
     if (2 * (m_Numbers.size() + 1) > m_Slots.size()) {
         std::vector<std::pair<const CShapeParent*, int>> old(std::max<std::size_t>(64, 2 * m_Slots.size()),
                                                              {nullptr, -1});
@@ -78,7 +76,8 @@ std::vector<int>& CTweenFrameIndex::Showing(const CShapeParent* definition) cons
     while (m_Slots[slot].second >= 0)
         slot = (slot + 1) & mask;
     m_Slots[slot] = {definition, static_cast<int>(m_Numbers.size())};
-    return m_Numbers.emplace_back();
+    m_Numbers.emplace_back();
+    return static_cast<int>(m_Numbers.size()) - 1;
 }
 
 int CTweenFrameIndex::CountFramesShowing(const CShapeParent* definition, int p) const
@@ -93,17 +92,26 @@ int CTweenFrameIndex::CountFramesShowing(const CShapeParent* definition, int p) 
             continue;
         m_Shown.clear();
         frame->GatherShownDefinitions(m_Shown);
-        for (const CShapeParent* shown : m_Shown) {
-            std::vector<int>& numbers = Showing(shown);
+        // Most frames show what the frame before showed, in the same order:
+        // their lists are known without a search.
+        if (m_Shown != m_ShownBefore) {
+            m_ShownLists.clear();
+            for (const CShapeParent* shown : m_Shown)
+                m_ShownLists.push_back(Showing(shown));
+            m_ShownBefore.swap(m_Shown);
+        }
+        for (const int list : m_ShownLists) {
+            std::vector<int>& numbers = m_Numbers[static_cast<size_t>(list)];
             if (numbers.empty() || numbers.back() != m_Scanned)
                 numbers.push_back(m_Scanned);
         }
     }
     if (limit == 0)
         return 0;
-    const std::vector<int>* numbers = FindShowing(definition);
-    if (!numbers)
+    const int found = FindShowing(definition);
+    if (found < 0)
         return 0;
+    const std::vector<int>* numbers = &m_Numbers[static_cast<size_t>(found)];
     // Most ask after the last frame that shows the definition.
     if (numbers->empty() || numbers->back() < p)
         return static_cast<int>(numbers->size());

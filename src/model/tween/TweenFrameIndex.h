@@ -45,8 +45,10 @@ private:
     // The frame numbers showing each definition, found as far as was asked:
     // frames 0 .. m_Scanned - 1 are read, each once for all definitions (a
     // build of an early frame reads none of the frames after it).
-    std::vector<int>* FindShowing(const CShapeParent* definition) const;
-    std::vector<int>& Showing(const CShapeParent* definition) const;
+    // The definition's index in m_Numbers; FindShowing answers -1 for one
+    // not seen yet, Showing adds it.
+    int FindShowing(const CShapeParent* definition) const;
+    int Showing(const CShapeParent* definition) const;
     // An open table by definition, at most half full, of indexes into
     // m_Numbers.
     mutable std::vector<std::pair<const CShapeParent*, int>> m_Slots;
@@ -54,6 +56,10 @@ private:
     mutable int m_Scanned = 0;
     // The definitions one frame shows, refilled for each frame read.
     mutable std::vector<const CShapeParent*> m_Shown;
+    // The definitions the last frame read with another list showed, and
+    // their indexes in m_Numbers.
+    mutable std::vector<const CShapeParent*> m_ShownBefore;
+    mutable std::vector<int> m_ShownLists;
     mutable std::unique_ptr<CDefinitionIndex> m_Records;
     mutable bool m_PivotsFound = false;
 };

@@ -39,6 +39,13 @@ float TermOf(const ShapeByFrame& s, int which)
     }
 }
 
+// The four terms of both states alike, asked of most objects every frame.
+bool SameTerms(const ShapeByFrame& a, const ShapeByFrame& b)
+{
+    return a.GetSymbolScaleX() == b.GetSymbolScaleX() && a.GetSymbolScaleY() == b.GetSymbolScaleY() &&
+           a.GetSymbolSkew0() == b.GetSymbolSkew0() && a.GetSymbolSkew1() == b.GetSymbolSkew1();
+}
+
 // The size of a state's box at zoom 1: fields and divs keep their own,
 // other kinds measure their drawing.
 void StateSize(const ShapeByFrame& state, float& width, float& height)
@@ -193,9 +200,8 @@ bool CTweenSymbolShape::IsTransformChanging() const
     const int last = m_nCount + 1;
     if (GetScaleXFactorAt(0) != GetScaleXFactorAt(last) || GetScaleYFactorAt(0) != GetScaleYFactorAt(last))
         return true;
-    for (int k = 0; k < 4; ++k)
-        if (TermOf(*m_pStart, k) != TermOf(*m_pEnd, k))
-            return true;
+    if (!SameTerms(*m_pStart, *m_pEnd))
+        return true;
     return false;
 }
 
@@ -233,9 +239,8 @@ bool CTweenSymbolShape::HasChange() const
         return true;
     if (m_fStartX != m_fEndX || m_fStartY != m_fEndY)
         return true;
-    for (int k = 0; k < 4; ++k)
-        if (TermOf(*m_pStart, k) != TermOf(*m_pEnd, k))
-            return true;
+    if (!SameTerms(*m_pStart, *m_pEnd))
+        return true;
     // A filter changing over its schedule changes every frame.
     if (m_pDefinition)
         for (int i = 0; i < m_pDefinition->GetFilterEffectV8Count(); ++i)

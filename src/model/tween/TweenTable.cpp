@@ -89,6 +89,19 @@ ShapeByFrame* CDefinitionIndex::Find(const CShapeParent* definition) const
     return m_Slots[SlotOf(definition)].second;
 }
 
+void PrefetchRecords(const CVKeyFrame& frame)
+{
+    const auto& list = frame.Shapes();
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (const ShapeByFrame* record = list.GetAt(i)) {
+            // The fields read first are in a record's first 192 bytes, which
+            // span four lines when it is not line-aligned.
+            const char* bytes = reinterpret_cast<const char*>(record);
+            for (int offset : {0, 64, 128, 191})
+                __builtin_prefetch(bytes + offset);
+        }
+}
+
 ShapeByFrame* FindInNextFrame(const TweenBuildContext& context, const CShapeParent* definition)
 {
     if (!context.next[0])
@@ -314,6 +327,10 @@ CFrameTweens CZevMovie::BuildFrameTweens(int p, const FrameTweenOptions& options
     }
     if (context.next[0])
         context.nextIndex = &frameIndex->RecordsOf(*context.next[0]);
+    // Two frames ahead: the next one's records are read while its index is
+    // filled, too soon for a hint.
+    if (context.next[1])
+        PrefetchRecords(*context.next[1]);
     int count = keyFrame->GetTweens();
     if (p > 0 && p + 1 == frames)
         count = 0;
