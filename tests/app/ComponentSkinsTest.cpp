@@ -375,6 +375,7 @@ TEST_F(ComponentSkinsTest, WithoutComponentsTheListIsEmptyAndEditStaysOff)
     driver.ExpectDialog(IDD_CHANGE_SKINS, [](HWND d) {
         EXPECT_EQ(ListViewGetItemCount(GetDlgItem(d, IDC_CS_LIST)), 0);
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDC_CS_EDIT)));
+        EXPECT_NE(SendMessage(GetDlgItem(d, IDC_CS_HELP), BM_GETIMAGE, 0, 0), 0) << "help picture";
         SendMessage(d, WM_CLOSE, 0, 0);
     });
     frame.RunCommand(33272);

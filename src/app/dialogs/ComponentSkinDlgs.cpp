@@ -465,6 +465,7 @@ CChangeSkinDlg::CChangeSkinDlg(CZevDoc& doc, CMainFrame* mainFrame, ui::CWnd* pa
 bool CChangeSkinDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_CS_HELP), ui::Glyph::Help);
     if (m_ToolTip.Create(this)) {
         m_ToolTip.AddTool(GetDlgItem(IDC_CS_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
         m_ToolTip.Activate(true);
