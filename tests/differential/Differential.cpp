@@ -38,21 +38,6 @@ namespace {
 const char* const kReady = "window.MC && MC.root() && MC.root().stage && (!window._preloader || _preloader.loaded)";
 const char* const kOwnReady = "window.Core && Core.root() && (window.MC = {root: Core.root}) && (Core.paused = true)";
 
-bool Has(const std::vector<std::string>& list, const char* item)
-{
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-// The change shows at a compared frame: one past the start of a span that
-// has it (`between`: inside the span, not at its end).
-bool Shown(const Document& d, const Object& o, const char* change, bool between = false)
-{
-    for (int k = 0; k + 1 < d.KeyFrames(); ++k)
-        if (Has(Changes(o, k), change))
-            for (int m : d.moments)
-                if (m > d.FrameOfKey(k) && (!between || m < d.FrameOfKey(k + 1)))
-                    return true;
-    return false;
-}
 bool HasField(const Document& d)
 {
     return std::any_of(d.objects.begin(), d.objects.end(), [](const Object& o) { return o.kind == Kind::Field; });
@@ -227,18 +212,6 @@ const std::vector<Known>& KnownDifferences()
          Runtime::Swf,
          [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; },
          Runtime::CreateJs},
-        {"a turned clip's or button's picture fill: render draws it upright, the player turns it", Runtime::Swf,
-         [](const Document& d, const Object& o) {
-             return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
-         }},
-        {"a turned clip's or button's picture fill: render draws it upright, the page turns it", Runtime::CreateJs,
-         [](const Document& d, const Object& o) {
-             return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
-         }},
-        {"a turned clip's or button's picture fill: render draws it upright, the page turns it", Runtime::Own,
-         [](const Document& d, const Object& o) {
-             return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
-         }},
     };
     return known;
 }

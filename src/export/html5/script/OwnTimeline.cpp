@@ -1852,7 +1852,8 @@ bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
         if (const ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d); dynamic_cast<const CSymbolPlacement*>(r))
             turns = r->GetEasing() != 0 && T(k) > 0;
     return IsPlainClip(d) || turns ||
-           (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0));
+           (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)) ||
+           (d.IsText() && !d.IsTextField() && d.GetSpinRotateEffectCount() > 0);
 }
 
 void OwnWriter::WriteObject(CShapeParent& d)
