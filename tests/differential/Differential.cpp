@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -38,21 +39,28 @@ namespace {
 const char* const kReady = "window.MC && MC.root() && MC.root().stage && (!window._preloader || _preloader.loaded)";
 const char* const kOwnReady = "window.Core && Core.root() && (window.MC = {root: Core.root}) && (Core.paused = true)";
 
-bool Has(const std::vector<std::string>& list, const char* item)
+// The object stands less than opaque at a compared frame: its key frame's
+// transparency, or a change of it over the span the frame is inside.
+bool SeenFaded(const Document& d, const Object& o)
 {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-// The change shows at a compared frame: one past the start of a span that
-// has it (`between`: inside the span, not at its end).
-bool Shown(const Document& d, const Object& o, const char* change, bool between = false)
-{
-    for (int k = 0; k + 1 < d.KeyFrames(); ++k)
-        if (Has(Changes(o, k), change))
-            for (int m : d.moments)
-                if (m > d.FrameOfKey(k) && (!between || m < d.FrameOfKey(k + 1)))
-                    return true;
+    for (int m : d.moments) {
+        int k = 0;
+        while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
+            ++k;
+        const std::size_t at = static_cast<std::size_t>(k);
+        if (at < o.poses.size() && (o.poses[at].transparency > 0 ||
+                                    (m > d.FrameOfKey(k) && at + 1 < o.poses.size() &&
+                                     o.poses[at + 1].transparency != o.poses[at].transparency)))
+            return true;
+    }
     return false;
 }
+// A drawn symbol (a freehand stroke drawn as one too) with a border.
+bool BorderedSymbol(const Object& o)
+{
+    return (o.kind == Kind::Drawn && o.border) || (o.kind == Kind::Freehand && o.symbol && o.border);
+}
+
 bool HasField(const Document& d)
 {
     return std::any_of(d.objects.begin(), d.objects.end(), [](const Object& o) { return o.kind == Kind::Field; });
@@ -227,18 +235,16 @@ const std::vector<Known>& KnownDifferences()
          Runtime::Swf,
          [](const Document&, const Object& o) { return o.kind == Kind::Drawn && o.fill == Fill::Bitmap; },
          Runtime::CreateJs},
-        {"a turned clip's or button's picture fill: render draws it upright, the player turns it", Runtime::Swf,
-         [](const Document& d, const Object& o) {
-             return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
-         }},
-        {"a turned clip's or button's picture fill: render draws it upright, the page turns it", Runtime::CreateJs,
-         [](const Document& d, const Object& o) {
-             return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
-         }},
-        {"a turned clip's or button's picture fill: render draws it upright, the page turns it", Runtime::Own,
-         [](const Document& d, const Object& o) {
-             return (o.kind == Kind::Clip || o.kind == Kind::Button) && o.fill == Fill::Bitmap && Shown(d, o, "rotation");
-         }},
+        // The stage keeps a drawn symbol's border at its outline's own
+        // transparency and fades only the body by the symbol's; a player
+        // fades a placed symbol by one colour transform, border and all, and
+        // both pages place it as the movie does.
+        {"a drawn symbol's border fades with its body (the players agree)", Runtime::Swf,
+         [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::CreateJs},
+        {"a drawn symbol's border fades with its body (the players agree)", Runtime::CreateJs,
+         [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
+        {"a drawn symbol's border fades with its body (the players agree)", Runtime::Own,
+         [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
     };
     return known;
 }
@@ -249,6 +255,29 @@ bool Names(const Known& known, const Document& document)
                        [&](const Object& o) { return known.names(document, o); });
 }
 
+namespace {
+
+// Whether the known difference names each object whose box the difference
+// names ("drawn0 (12,3 to 40,50): ..."): it explains a picture only where
+// its objects fall short. A difference of no box (a refusal, the whole
+// picture alone) needs the document named.
+bool NamesEveryBox(const Known& known, const Document& document, const std::string& what)
+{
+    static const std::regex box("\\b([a-z]+)([0-9]+) \\(-?[0-9]+,");
+    bool any = false;
+    for (auto it = std::sregex_iterator(what.begin(), what.end(), box); it != std::sregex_iterator(); ++it) {
+        const std::size_t index = std::stoul((*it)[2].str());
+        if (index >= document.objects.size() || (*it)[1].str() != KindName(document.objects[index].kind))
+            continue;
+        if (!known.names(document, document.objects[index]))
+            return false;
+        any = true;
+    }
+    return any || Names(known, document);
+}
+
+}  // namespace
+
 std::vector<Difference> Verdict::Unexplained(const Document& document) const
 {
     std::vector<Difference> out;
@@ -256,6 +285,7 @@ std::vector<Difference> Verdict::Unexplained(const Document& document) const
         bool explained = false;
         for (const Known& k : KnownDifferences())
             explained = explained || (k.runtime == d.runtime && Names(k, document) &&
+                                      NamesEveryBox(k, document, d.what) &&
                                       (!k.sharedWith || std::find(d.agrees.begin(), d.agrees.end(), *k.sharedWith) !=
                                                             d.agrees.end()));
         if (!explained)

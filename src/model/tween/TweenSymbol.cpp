@@ -315,6 +315,17 @@ void CTweenSymbolShape::DrawFrameState(CDocumentHost* /*document*/, CDibSurface&
     // frame the state was copied from.
     if (m_pDefinition && m_pDefinition->GetTransitionCount() > 0)
         request.effectScale = GetZoomAt(frame);
+    // A drawn symbol's border is its outline's, faded by the definition's
+    // transitions at this step as its body is.
+    if (m_pDefinition && m_pDefinition->GetTransitionCount() > 0 && dynamic_cast<CNonTextByFrame*>(state.get())) {
+        const int own = state->GetOutlineTransparency();
+        int border = own, body = 0;
+        for (int i = 0; i < m_pDefinition->GetTransitionCount(); ++i)
+            if (const CEffect* effect = m_pDefinition->GetTransitionAt(i))
+                effect->ApplyTransparency(m_nSegment, frame, m_pDefinition->m_AppearanceCount, m_nCount, body, border);
+        if (border != own)
+            request.borderTransparency = std::clamp(border, 0, 255);
+    }
     if (m_pDefinition && m_pDefinition->GetSpinRotateEffectCount() > 0) {
         request.effectScaleX = GetScaleXFactorAt(frame);
         request.effectScaleY = GetScaleYFactorAt(frame);

@@ -360,7 +360,9 @@ private:
     void Skip(const std::string& why) { ++m_C.skipped[why]; }
     VectorPath Path(const SwfOutline& o, unsigned fill, bool filled, float thickness, unsigned border, int dx, int dy) const;
     // The "$g" items of a gradient fill laid over a box of the stage.
-    std::vector<std::string> GradientItems(const CGradient& g, float left, float top, float width, float height) const;
+    // `fade`: a body transparency laid over the bands, as the stage draws it.
+    std::vector<std::string> GradientItems(const CGradient& g, float left, float top, float width, float height,
+                                           int fade = 0) const;
     // The "$b" items of a picture fill: its matrix terms and its place
     // (page pixels); the picture goes beside the page.
     std::vector<std::string> BitmapItems(const CShapeBitmap& bitmap, const double (&terms)[6]);
@@ -511,12 +513,16 @@ VectorPath OwnWriter::Path(const SwfOutline& o, unsigned fill, bool filled, floa
     return p;
 }
 
-std::vector<std::string> OwnWriter::GradientItems(const CGradient& g, float left, float top, float w, float h) const
+std::vector<std::string> OwnWriter::GradientItems(const CGradient& g, float left, float top, float w, float h,
+                                                  int fade) const
 {
     std::string colours = "[", ratios = "[";
     for (int i = 0; i < g.GetBandCount(); ++i) {
         const CGradientBand* band = g.GetBand(i);
-        colours += (i ? "," : "") + JsString(CanvasColor(band->m_Color, band->m_Transparency));
+        int t = std::clamp(band->m_Transparency, 0, 255);
+        if (fade > 0)
+            t = std::clamp(t + ((255 - t) * std::min(fade, 255) >> 8), 0, 255);
+        colours += (i ? "," : "") + JsString(CanvasColor(band->m_Color, t));
         ratios += (i ? "," : "") + ShortNumber(std::clamp(band->m_Position, 0.0f, 1.0f));
     }
     // The gradient's square [-1, 1] on the box, as the stage lays it.
@@ -956,9 +962,11 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         if (const CGradient* g = r->GetGradient(); g && o.Filled && g->GetBandCount() > 0 && keys[k].path.ok) {
             CRect box;
             r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+            // Split from its border, the body's transparency is in its bands.
             AddGradient(keys[k].path,
                         GradientItems(*g, static_cast<float>(box.left), static_cast<float>(box.top),
-                                      static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top)));
+                                      static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top),
+                                      split ? r->GetBodyTransparency() : 0));
         } else if (bitmap && o.Filled && keys[k].path.ok) {
             const double terms[6] = {r->GetBsx(), r->GetBco(), r->GetBsi(), r->GetBsy(), r->GetFillBitmapX(),
                                      r->GetFillBitmapY()};
@@ -2049,7 +2057,8 @@ bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
         if (const ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d); dynamic_cast<const CSymbolPlacement*>(r))
             turns = r->GetEasing() != 0 && T(k) > 0;
     return IsPlainClip(d) || turns ||
-           (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0));
+           (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)) ||
+           (d.IsText() && !d.IsTextField() && d.GetSpinRotateEffectCount() > 0);
 }
 
 void OwnWriter::WriteObject(CShapeParent& d)

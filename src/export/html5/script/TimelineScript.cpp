@@ -666,14 +666,17 @@ private:
     void Skip(const std::string& kind) { ++m_C.skipped[kind]; }
     void WriteFrameActions();
     // Declares one record as `name`; false when the page cannot show it.
-    bool Declare(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to = nullptr);
+    // `effect`: a tween's effects at the record's step, where the record
+    // alone does not know them.
+    bool Declare(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to = nullptr,
+                 const KeyFrameEffect* effect = nullptr);
     // The picture fill of a tween at a step, as the stage lays it.
     void StepPicture(CTweenShape& tween, int step, VectorStyle& s) const;
     bool DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask, float ox,
                        float oy, std::ostream* to = nullptr);
     // With `opaque` the colour takes no transparency: a chain fades the text.
     bool DeclareText(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to = nullptr,
-                     bool opaque = false);
+                     bool opaque = false, const KeyFrameEffect* effect = nullptr);
     void WriteMotionScript(const CShapeParent& d, const std::string& name);
     bool DeclareClip(ShapeByFrame& record, const std::string& name, float ox, float oy);
     bool DeclareButton(ShapeByFrame& record, const std::string& name, float ox, float oy);
@@ -913,7 +916,9 @@ void TimelineWriter::Write()
                     // A text that no chain moves: its step's own record.
                     std::unique_ptr<ShapeByFrame> state(tween->CreateFrameState(step));
                     const std::string name = NextName("v", m_C.counters.object);
-                    if (state && state->GetShape() && Declare(*state, name, m_OffsetX, m_OffsetY)) {
+                    const KeyFrameEffect effect =
+                        state ? KeyFrameEffectOf(*state, tween, step) : KeyFrameEffect{};
+                    if (state && state->GetShape() && Declare(*state, name, m_OffsetX, m_OffsetY, nullptr, &effect)) {
                         link(name, tween->GetStartState());
                         Place(name, start + step, start + step + 1);
                         continue;
@@ -1894,11 +1899,12 @@ void TimelineWriter::Place(const std::string& name, int first, int end)
 
 std::string TimelineWriter::AudioElement(const CSwfSound& sound) { return PageAudioElementIn(m_C, sound); }
 
-bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to)
+bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to,
+                             const KeyFrameEffect* effect)
 {
     const CShapeParent& d = *record.GetShape();
     if (d.IsText() && !d.IsTextField()) {
-        const bool ok = DeclareText(record, name, ox, oy);
+        const bool ok = DeclareText(record, name, ox, oy, nullptr, false, effect);
         if (ok)
             WriteMotionScript(d, name);
         return ok;
@@ -1910,8 +1916,8 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     SwfOutline o = FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
     if (o.Vertices.empty())
         return false;
-    const KeyFrameEffect effect = KeyFrameEffectOf(record);
-    ApplyToOutline(effect, o);
+    const KeyFrameEffect keyEffect = effect ? *effect : KeyFrameEffectOf(record);
+    ApplyToOutline(keyEffect, o);
     VectorStyle s;
     if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && o.Filled) {
         // The image comes from the page's preloader, which loaded it
@@ -1924,15 +1930,15 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         const float terms[6] = {record.GetBsx(), record.GetBco(), record.GetBsi(), record.GetBsy(),
                                 record.GetFillBitmapX(), record.GetFillBitmapY()};
         std::copy(std::begin(terms), std::end(terms), s.bitmapTerms);
-        if (effect.moves)
-            effect.Compose(s.bitmapTerms);
+        if (keyEffect.moves)
+            keyEffect.Compose(s.bitmapTerms);
     }
     // The plain picture is an image object; a transition that moves it
     // needs its outline.
-    if (!s.image.empty() && !d.IsMask() && !effect.moves && !IsBitmapRecordDrawnAsPath(&record)) {
+    if (!s.image.empty() && !d.IsMask() && !keyEffect.moves && !IsBitmapRecordDrawnAsPath(&record)) {
         std::ostream& out = to ? *to : m_Out;
         out << "var " << name << "=D.i(_preloader.getAsset(" << JsString(s.image) << "))";
-        if (const int t = std::clamp(effect.body, 0, 255); t > 0)
+        if (const int t = std::clamp(keyEffect.body, 0, 255); t > 0)
             out << ".set({alpha:" << ShortNumber(1.0 - t / 255.0) << "})";
         out << ".set({x:" << PlainFloat(s.bitmapTerms[4] - ox) << ",y:" << PlainFloat(s.bitmapTerms[5] - oy)
             << "});\r\n" << ShadowLine(d, name);
@@ -1941,8 +1947,8 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     }
     s.filled = o.Filled;
     s.fill = record.GetBodyColor();
-    s.fillTransparency = effect.body;
-    s.gradientTransparency = effect.body;
+    s.fillTransparency = keyEffect.body;
+    s.gradientTransparency = keyEffect.body;
     if (const CGradient* g = record.GetGradient()) {
         CRect box;
         record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
@@ -1950,8 +1956,8 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         // The square scales with the shape; a turn keeps it upright.
         float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
         float right = static_cast<float>(box.right), bottom = static_cast<float>(box.bottom);
-        effect.Map(left, top);
-        effect.Map(right, bottom);
+        keyEffect.Map(left, top);
+        keyEffect.Map(right, bottom);
         s.boxLeft = std::min(left, right);
         s.boxTop = std::min(top, bottom);
         s.boxWidth = std::fabs(right - left);
@@ -1959,7 +1965,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     }
     s.thickness = o.Lined ? record.GetScaledOutlineThickness() : 0.0f;
     s.border = record.GetOutlineColor();
-    s.borderTransparency = effect.border;
+    s.borderTransparency = keyEffect.border;
     s.closed = o.Closed;
     s.shadow = &d;
     const bool ok = DeclareVector(name, o, s, d.IsMask(), ox, oy, to);
@@ -2315,8 +2321,9 @@ bool TimelineWriter::DeclareTurnedText(ShapeByFrame& record, const std::string& 
 }
 
 bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, float ox, float oy,
-                                 std::ostream* to, bool opaque)
+                                 std::ostream* to, bool opaque, const KeyFrameEffect* effect)
 {
+    const KeyFrameEffect own = effect ? *effect : KeyFrameEffectOf(record);
     std::ostream& out = to ? *to : m_Out;
     const CShapeParent& d = *record.GetShape();
     std::string text, family;
@@ -2366,7 +2373,7 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
         const double k = static_cast<double>(size) / kGlyphReferenceHeight;
         step = static_cast<int>(spacing * k * shapeFont->GetLineHeight());
     }
-    const std::string colour = JsString(CanvasColor(record.GetBodyColor(), opaque ? 0 : KeyFrameEffectOf(record).body));
+    const std::string colour = JsString(CanvasColor(record.GetBodyColor(), opaque ? 0 : own.body));
     const std::string place = ").set({x:" + PlainFloat(box.left - ox) + ", y:" + PlainFloat(box.top - oy) + "});\r\n";
     // A text script moves the letters one by one: each is an object of its
     // own, placed as its line sets it.
@@ -2409,11 +2416,16 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
     // Drawn by the font's outlines, the letters are the stage's on every
     // machine, whatever fonts the browser has.
     float left = 0, top = 0;
-    if (SwfOutline letters; TextRecordOutline(record, letters) && OutlineCorner(letters, left, top)) {
+    SwfOutline letters;
+    const bool outlined = TextRecordOutline(record, letters);
+    // The turn and size of the text's effects at this frame, as a shape's.
+    if (outlined)
+        ApplyToOutline(own, letters);
+    if (outlined && OutlineCorner(letters, left, top)) {
         VectorStyle vs;
         vs.filled = true;
         vs.fill = record.GetBodyColor();
-        vs.fillTransparency = opaque ? 0 : KeyFrameEffectOf(record).body;
+        vs.fillTransparency = opaque ? 0 : own.body;
         vs.shadow = &d;
         DeclareVector(name, letters, vs, false, left, top, &out);
         out << name << ".set({x:" << PlainFloat(left - ox) << ", y:" << PlainFloat(top - oy) << "});\r\n";

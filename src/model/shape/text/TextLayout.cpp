@@ -2,6 +2,7 @@
 // alignment, drawing and SVG.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <ostream>
 
 #include "common/Mask.h"
@@ -269,7 +270,17 @@ void CTextByFrame::Draw(const ShapeDrawRequest& request)
         x = fx * m00 + fy * m01;
         y = fy * m11 + fx * m10;
     }
-    const float ox = s != 0 ? e.offsetX / s : 0, oy = s != 0 ? e.offsetY / s : 0;
+    // The effect's offset from the centre it turns about is the stage's:
+    // the text's own turn and size, which the pen's offsets go through, are
+    // taken off it first, or a turned text would turn about another point.
+    float offsetX = e.offsetX, offsetY = e.offsetY;
+    const CPlacementMatrix own = GetPlacementMatrix();
+    if (const float det = own.m_Sx * own.m_Sy - own.m_Sin * own.m_Cos;
+        std::fabs(det) > 1e-6f && (own.m_Sx != 1.0f || own.m_Sy != 1.0f || own.m_Sin != 0.0f || own.m_Cos != 0.0f)) {
+        offsetX = (own.m_Sy * e.offsetX - own.m_Sin * e.offsetY) / det;
+        offsetY = (own.m_Sx * e.offsetY - own.m_Cos * e.offsetX) / det;
+    }
+    const float ox = s != 0 ? offsetX / s : 0, oy = s != 0 ? offsetY / s : 0;
     int body = m_BodyTransparency;
     if (request.bodyTransparency != ShapeDrawRequest::kUnsetInt)
         body = request.bodyTransparency;

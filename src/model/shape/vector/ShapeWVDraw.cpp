@@ -507,9 +507,17 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             // The fill origin in view pixels; the bitmap steps with the zoom.
             const float xo = GetFillBitmapX() + (request.noMarkers ? 0.0f : request.fillOffsetX);
             const float yo = GetFillBitmapY() + (request.noMarkers ? 0.0f : request.fillOffsetY);
-            // Rounded down from the half, left of the view's corner too.
-            const float ox = std::floor(xo * s + static_cast<float>(request.origin.x) + 0.5f);
-            const float oy = std::floor(yo * s + static_cast<float>(request.origin.y) + 0.5f);
+            // Rounded down from the half, left of the view's corner too. A
+            // scaled or turned draw carries the origin with the outline: the
+            // tiles stay where they lie on the shape.
+            float ox = xo * s, oy = yo * s;
+            if (L != 1.0f || N != 1.0f || M != 0.0f || O != 0.0f) {
+                const float rx = (xo - e.tx) * t.scale, ry = (yo - e.ty) * t.scale;
+                ox = s * e.tx + L * rx + M * ry;
+                oy = s * e.ty + O * rx + N * ry;
+            }
+            ox = std::floor(ox + static_cast<float>(request.origin.x) + 0.5f);
+            oy = std::floor(oy + static_cast<float>(request.origin.y) + 0.5f);
             const float vx = request.noMarkers ? 0.0f : -request.vertexOffsetX;
             const float vy = request.noMarkers ? 0.0f : -request.vertexOffsetY;
             if (!fastRectangle || !CopyBitmapRectangle(surface, *bitmap, s, static_cast<int>(ox), static_cast<int>(oy),
