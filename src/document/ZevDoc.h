@@ -381,6 +381,7 @@ public:
     // ---- Scenes and frame ranges ----
     bool UsesSceneFrames() const override;
     int GetSceneCount() const override { return m_Scenes.GetSize(); }
+    int GetCurrentScene() const override { return m_CurrentScene; }
     CScene* GetScene(int index) const { return m_Scenes.GetAt(index); }
     int IndexOfScene(const CScene* scene) const { return m_Scenes.Find(scene); }
     void AddScene(CScene* scene);

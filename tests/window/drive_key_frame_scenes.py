@@ -99,6 +99,17 @@ if combo is not None:
         check(chooser_rows(node)[1][2] == ("C", True) and any("C1" in r for r in shown) and
               not any("A1" in r for r in shown), f"picking C shows its key frame ({chooser_rows(node)[1]}, {shown})")
         check(shown and marked_once("marker-c1", shown[0]), f"the marker is after C1 ({marked_rows('marker-c1')})")
+        # Add Copy of Frame to End grows the current scene, not the first.
+        xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+        settle()
+        chord(window, "ctrl+End")
+        settle()
+        save_by_keys(three)
+        saved = open(three).read().split("\n")
+        counts = [(saved[i + 2], saved[i + 4]) for i, tag in enumerate(saved) if tag == "$sce$"]
+        names = [saved[i + 2] for i, tag in enumerate(saved) if tag == "$kf$"]
+        check(counts == [("A", "1"), ("B", "2"), ("C", "2")] and names == ["A1", "B1", "B2", "C1", "C1"],
+              f"Ctrl+End in scene C adds the copy of C1 at the end of C ({counts}, {names})")
         toggle_palette(window)
         check(window_gone(PALETTE, 10), "Ctrl+K again closes the palette")
         toggle_palette(window)
