@@ -2,6 +2,7 @@
 // enter, and the images a page preloads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ExportFixture.h"
@@ -13,6 +14,8 @@
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 
 namespace {
 
@@ -153,6 +156,30 @@ TEST_F(ClipWalkers, ScriptsAPageCannotPlayLeaveTheDocumentBeforeItsScriptIsWritt
     EXPECT_EQ(page.removedScripts,
               (std::vector<std::string>{"inner, non-Html5 motion script \"" + spinName + "\" removed"}));
     EXPECT_TRUE(html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).removedScripts.empty());
+}
+
+TEST_F(ClipWalkers, ATextillateTextInsideAClipBringsThePluginIn)
+{
+    effects::RegisterEffectKinds();
+    CShapeSprite* clip = AddClip(Main(), "clip", {0});
+    Nest(Main(), clip);
+    CShapeText* letters = OutlinedText("Nested", 400, 24);
+    Main().RemoveShapeParent(letters);
+    clip->GetMovie()->AddShapeParent(letters);
+    auto* textillate = new CTextillateEffect;
+    textillate->SetTextillateInEffect(new CTextillateInEffectParameters("fadeIn", "animate.min.css"));
+    letters->AddTextillateEffect(textillate);
+    auto* record = new CTextByFrame;
+    record->SetShape(letters);
+    clip->GetMovie()->GetKeyFrame(0)->AddShape(record);
+    EXPECT_TRUE(html5::MovieUsesTextillate(Main()));
+    html5::PageRequest request;
+    request.pagePath = "page.html";
+    const html5::PageOutput page = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames);
+    EXPECT_NE(std::find(page.runtimeFiles.begin(), page.runtimeFiles.end(), "jquery.textillate.js"),
+              page.runtimeFiles.end());
+    EXPECT_EQ(page.skipped.count("Textillate effect"), 0u);
+    EXPECT_NE(page.text.find("').textillate({"), std::string::npos);
 }
 
 }  // namespace

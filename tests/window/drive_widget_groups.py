@@ -102,6 +102,18 @@ def click_in(title, control):
     settle(timeout=5)
 
 
+def editor_waits(busy):
+    """While the window `busy` is open, the editor's delete, move and add do nothing."""
+    before = listed(LIST_EDITOR)
+    for control in (DELETE, DOWN, ADD):
+        click_node(find_node(tree_window(LIST_EDITOR, timeout=5), id=control))
+        settle(timeout=5)
+    tree = read_tree()
+    check(listed(LIST_EDITOR) == before and showing(busy)
+          and not any(w["class"] == "PellwickMenu" and w["visible"] for w in tree["windows"]),
+          f"the editor waits while {busy} is open ({before} -> {listed(LIST_EDITOR)})")
+
+
 def stage_point(dx, dy):
     stage = find_node(read_tree(), **{"class": "PellwickStage"})
     x, y, w, h = stage["rect"]
@@ -142,6 +154,7 @@ if select(-50, 12, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST
         question = tree_window("Button Label", timeout=20)
         text = find_node(question, id=1076) if question else None
         check(text is not None and text.get("text") == "Apple", f"the question starts from the label ({text})")
+        editor_waits("Button Label")
         settle(timeout=5)
         xdotool("key", "ctrl+a")
         xdotool("key", "BackSpace")
@@ -166,6 +179,7 @@ if select(-50, 12, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST
         settle(timeout=5)
         if open_row_editor("JQuery Button", "Action", "Button Actions"):
             screenshot(window, "button-actions")
+            editor_waits("Button Actions")
             xdotool("key", "Escape")
             check(window_gone("Button Actions"), "Escape closes the button's actions")
     screenshot(window, "list-editor")

@@ -120,6 +120,39 @@ std::vector<DocumentCase> Cases()
                                   "      plain is SimpleButton);\nstop();");
          },
          {"Fancy made go", "fancy ui::Fancy Plain true"}},
+        // Two buttons that show one clip with a class are both made by that
+        // class; a button under a mask takes the depth above the mask's, so
+        // both stay on the stage and the button still takes clicks.
+        {"a_shared_button_class_and_a_masked_button", 10,
+         [](As3Clients& t) {
+             t.ClassFileIn(".", "ui/Fancy.as",
+                           "package ui {\nimport flash.display.SimpleButton;\n"
+                           "public class Fancy extends SimpleButton {\n"
+                           "  public function Fancy() { trace(\"Fancy made \" + name); }\n}\n}\n");
+             t.Frame(0);
+             CShapeButton* first = t.PlacedButton("a", 0, 100, 100);
+             first->GetMovie()->m_ClassName = "ui.Fancy";
+             auto* second = new CShapeButton("b");
+             second->InitMovie(t.Doc(), first->GetMovie());
+             t.Main().AddShapeParent(second);
+             t.Place<CButtonByFrame>(second, 0, 450, 100);
+             // Where the stage's middle is clicked.
+             CShapeButton* masked = t.PlacedButton("m");
+             NSidedShape* hole = t.Definition(t.Main(), "hole");
+             // The stacking a saved document has: one level each, the mask on top.
+             for (CShapeParent* d : std::initializer_list<CShapeParent*>{first, second, masked, hole})
+                 d->SetLevel(t.Main().FindShapeParent(d));
+             hole->SetIsMask(1);
+             hole->SetMaskDepth(1);
+             t.Polygon(t.Main(), hole, 0, 304, 203, 24, 30.0f);
+             t.Script(t.Frame(0), "import flash.events.MouseEvent;\nimport flash.utils.getQualifiedClassName;\n"
+                                  "trace(numChildren, getQualifiedClassName(a), getQualifiedClassName(b),\n"
+                                  "      getChildIndex(m), m is SimpleButton);\n"
+                                  "m.addEventListener(MouseEvent.CLICK, function(e:MouseEvent):void {\n"
+                                  "  trace(\"clicked \" + e.target.name);\n});\nstop();");
+         },
+         {"Fancy made a", "Fancy made b", "4 ui::Fancy ui::Fancy 3 true", "clicked m"},
+         true},
         // A button in a clip is named by the clip's own names, also when the
         // main movie has an object of that name.
         {"a_clips_button_keeps_its_name", 9,
