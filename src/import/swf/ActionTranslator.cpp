@@ -209,11 +209,14 @@ ExprRef AsBoolean(const ExprRef& e) { return CallNamed("Boolean", {e}); }
 
 // The first players' comparisons convert their second operand first. Two
 // names read in either order give the same values, so the operands trade
-// places and their conversions keep the player's order; anything else keeps
-// the order it was read in.
-bool ConvertSecondFirst(const ExprRef& a, const ExprRef& b)
+// places (true when they did) and their conversions keep the player's order;
+// anything else keeps the order it was read in.
+bool TakeInConversionOrder(ExprRef& a, ExprRef& b)
 {
-    return a->kind == Expr::Name && b->kind == Expr::Name;
+    if (a->kind != Expr::Name || b->kind != Expr::Name)
+        return false;
+    std::swap(a, b);
+    return true;
 }
 
 ExprRef Not(const ExprRef& a)
@@ -1909,8 +1912,7 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
         // Never true where a value is no number (== takes NaN as equal to
         // itself); equal infinities are the one pair this gives false.
         ExprRef b = Pop(), a = Pop();
-        if (ConvertSecondFirst(a, b))
-            std::swap(a, b);
+        TakeInConversionOrder(a, b);
         Push(LegacyTruth(Binary("==", kEquality, Binary("-", kAdditive, AsNumber(a), AsNumber(b)), NumberLiteral(0))));
         break;
     }
@@ -1929,8 +1931,7 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     }
     case 0x13: {
         ExprRef b = Pop(), a = Pop();
-        if (ConvertSecondFirst(a, b))
-            std::swap(a, b);
+        TakeInConversionOrder(a, b);
         Push(LegacyTruth(Binary("==", kEquality, AsString(a), AsString(b))));
         break;
     }
@@ -1938,10 +1939,8 @@ size_t CActionTranslator::Step(size_t i, size_t hi)
     case 0x68: {
         ExprRef b = Pop(), a = Pop();
         bool less = in.code == 0x29;
-        if (ConvertSecondFirst(a, b)) {
-            std::swap(a, b);
+        if (TakeInConversionOrder(a, b))
             less = !less;
-        }
         Push(LegacyTruth(Binary(less ? "<" : ">", kRelation, AsString(a), AsString(b))));
         break;
     }
