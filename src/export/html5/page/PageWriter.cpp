@@ -639,15 +639,9 @@ void PageBuilder::WriteCanvasScript()
     }
 }
 
-// Sharp on high-density screens: the canvas keeps its size on the page and
-// gets a pixel for each of the screen's, the stage drawn that much larger.
-// A canvas the page sizes itself (a responsive one) keeps its style.
-void PageBuilder::SharpStage(const std::string& stage)
-{
-    Line("(function(c,r){if(r===1)return;if(!c.style.width){c.style.width=c.width+\"px\";c.style.height=c.height+"
-         "\"px\";}c.width=Math.round(c.width*r);c.height=Math.round(c.height*r);" + stage + ".scaleX=" + stage +
-         ".scaleY=r;})(" + stage + ".canvas,window.devicePixelRatio||1);");
-}
+// Sharp on high-density screens; the runtime's tween plug-ins hold how, so
+// that a small movie's page does not carry it.
+void PageBuilder::SharpStage(const std::string& stage) { Line("createjs.SharpStage(" + stage + ");"); }
 
 void PageBuilder::WriteCreateJsScript(CZevMovie* movie)
 {

@@ -1477,6 +1477,8 @@ void TimelineWriter::PrepareTextChains()
         float x = 0, y = 0, alpha = 1;
         int width = 0, height = 0;
         unsigned colour = 0;
+        // A spin's turn and size, which the track gives the letters.
+        KeyFrameEffect effect;
     };
     auto sampleOf = [&](ShapeByFrame& r) {
         Key key;
@@ -1502,8 +1504,7 @@ void TimelineWriter::PrepareTextChains()
     for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
         const CShapeParent* d = m_Movie.GetShapeParent(i);
         if (d && d->m_Visible && d->IsText() && !d->IsTextField() && !d->IsMask() && !m_Turned.count(d) &&
-            d->GetTransitionCount() == 0 &&
-            d->GetSpinRotateEffectCount() == 0 && d->GetMotionScriptEffectCount() == 0 &&
+            d->GetTransitionCount() == 0 && d->GetMotionScriptEffectCount() == 0 &&
             std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
             texts[d].resize(K);
     }
@@ -1514,6 +1515,7 @@ void TimelineWriter::PrepareTextChains()
     for (std::size_t n = 0; n < K && !texts.empty(); ++n) {
         CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n]);
         frame->ResolveMasks(0);
+        m_Movie.NumberAppearances(m_KeyIndex[n], 0);
         for (auto it = texts.begin(); it != texts.end();) {
             ShapeByFrame* r = frame->FindShapeByDefinition(it->first);
             if (r && r->IsText() && !outlined.count(it->first)) {
@@ -1521,14 +1523,19 @@ void TimelineWriter::PrepareTextChains()
                 outlined[it->first] = TextRecordOutline(*r, letters) && !letters.Vertices.empty();
             }
             const auto colour = colours.find(it->first);
-            if (r && (!r->IsText() || (!outlined[it->first] && colour != colours.end() &&
-                                       colour->second != (r->GetBodyColor() & 0xFFFFFF)))) {
+            // Only letters drawn by their outlines turn with a spin.
+            const bool spins = it->first->GetSpinRotateEffectCount() > 0;
+            if (r && (!r->IsText() || (spins && !outlined[it->first]) ||
+                      (!outlined[it->first] && colour != colours.end() &&
+                       colour->second != (r->GetBodyColor() & 0xFFFFFF)))) {
                 it = texts.erase(it);
                 continue;
             }
             if (r) {
                 colours[it->first] = r->GetBodyColor() & 0xFFFFFF;
                 it->second[n] = sampleOf(*r);
+                if (spins)
+                    it->second[n].effect = KeyFrameEffectOf(*r);
             }
             ++it;
         }
@@ -1536,18 +1543,19 @@ void TimelineWriter::PrepareTextChains()
     // Each span the stage tweens must keep the text's drawing and blend its
     // colour straight; its place and opacity may take any path, sampled at
     // each step.
-    std::map<const CShapeParent*, std::vector<bool>> tweened;
+    std::map<const CShapeParent*, std::vector<bool>> tweened, easedColours;
     std::map<const CShapeParent*, std::vector<std::vector<Key>>> stepped;
     for (std::size_t n = 0; n + 1 < K && !texts.empty(); ++n) {
         const int tweens = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->GetTweens();
         if (tweens <= 0)
             continue;
+        m_Movie.NumberAppearances(m_KeyIndex[n], 0);
         const CFrameTweens built = TweensOf(m_KeyIndex[n]);
         for (auto it = texts.begin(); it != texts.end();) {
             const Key& a = it->second[n];
             const Key& b = it->second[n + 1];
             CTweenShape* tween = a.record ? built.FindFrom(a.record) : nullptr;
-            bool straight = true, linear = true;
+            bool straight = true, linear = true, eased = false;
             std::vector<Key> steps;
             for (int step = 1; tween && b.record && step <= tweens && straight; ++step) {
                 const std::unique_ptr<ShapeByFrame> state(tween->CreateFrameState(step));
@@ -1557,6 +1565,8 @@ void TimelineWriter::PrepareTextChains()
                 }
                 Key at = sampleOf(*state);
                 at.alpha = 1.0f - static_cast<float>(std::clamp(tween->GetBodyTransparencyAt(step), 0, 255)) / 255.0f;
+                if (it->first->GetSpinRotateEffectCount() > 0)
+                    at.effect = KeyFrameEffectOf(*state, tween, step);
                 steps.push_back(at);
                 const float q = static_cast<float>(step) / static_cast<float>(tweens + 1);
                 const unsigned c = tween->GetBodyColorAt(step) & 0xFFFFFF;
@@ -1566,8 +1576,11 @@ void TimelineWriter::PrepareTextChains()
                     const float to = static_cast<float>((b.colour >> shift) & 0xFF);
                     blended = blended && std::fabs(static_cast<float>((c >> shift) & 0xFF) - (from + (to - from) * q)) <= 2.0f;
                 }
+                // A colour that does not blend straight takes a step a frame.
+                at.colour = c;
+                eased = eased || !blended;
                 // Its box is on whole pixels, each edge rounded on its own.
-                straight = std::abs(at.width - a.width) <= 2 && std::abs(at.height - a.height) <= 2 && blended;
+                straight = std::abs(at.width - a.width) <= 2 && std::abs(at.height - a.height) <= 2;
                 linear = linear && std::fabs(at.x - (a.x + (b.x - a.x) * q)) <= 1.0f &&
                          std::fabs(at.y - (a.y + (b.y - a.y) * q)) <= 1.0f &&
                          std::fabs(at.alpha - (a.alpha + (b.alpha - a.alpha) * q)) <= 0.02f;
@@ -1579,6 +1592,9 @@ void TimelineWriter::PrepareTextChains()
             auto& spans = tweened[it->first];
             spans.resize(K, false);
             spans[n] = tween != nullptr;
+            auto& tinted = easedColours[it->first];
+            tinted.resize(K, false);
+            tinted[n] = eased;
             // A straight span is one step from key frame to key frame: its
             // steps on the line, not on the whole pixels of their boxes.
             if (linear)
@@ -1605,11 +1621,13 @@ void TimelineWriter::PrepareTextChains()
         const CShapeParent* mask = nullptr;
         if (first == K || !LifeMask(records, mask))
             continue;
-        std::vector<bool> spans = tweened[d];
+        std::vector<bool> spans = tweened[d], eased = easedColours[d];
         spans.resize(K, false);
+        eased.resize(K, false);
         std::ostringstream out;
         const std::string name = NextName("v", m_C.counters.object);
-        if (!DeclareText(*keys[first].record, name, m_OffsetX, m_OffsetY, &out, true))
+        const KeyFrameEffect unturned;
+        if (!DeclareText(*keys[first].record, name, m_OffsetX, m_OffsetY, &out, true, &unturned))
             continue;
         if (mask)
             out << name << ".mask=" << MaskName(mask) << ";\r\n";
@@ -1625,7 +1643,11 @@ void TimelineWriter::PrepareTextChains()
         // the straight runs of which are one step each.
         std::vector<std::array<double, 8>> track;
         auto sample = [&](int frame, const Key& k) {
-            track.push_back({static_cast<double>(frame), 1, 0, 0, 1, k.x, k.y, k.alpha});
+            // The spin turns the letters about a centre: their corner moves.
+            const KeyFrameEffect& e = k.effect;
+            float x = k.x + m_OffsetX, y = k.y + m_OffsetY;
+            e.Map(x, y);
+            track.push_back({static_cast<double>(frame), e.a, e.b, e.c, e.d, x - m_OffsetX, y - m_OffsetY, k.alpha});
         };
         const Key* last_ = &f;
         for (std::size_t n = first; n <= last; ++n) {
@@ -1650,11 +1672,18 @@ void TimelineWriter::PrepareTextChains()
             // last frame.
             if (n > 0 && keys[n - 1].record && !spans[n - 1] && F - previous > 1)
                 previous = F - 1;
+            auto rgb = [](unsigned c) {
+                return "r:" + std::to_string(c & 0xFF) + ",g:" + std::to_string((c >> 8) & 0xFF) +
+                       ",b:" + std::to_string(c >> 16);
+            };
+            const bool stepwise = spans[n - 1] && eased[n - 1];
+            if (stepwise)
+                for (const Key& at : steps[n - 1]) {
+                    ChainStep(tint, tintEnd, m_Timeline, name, previous, previous + 1, rgb(at.colour), 1);
+                    ++previous;
+                }
             if (key.colour != last_->colour || !tint.empty())
-                ChainStep(tint, tintEnd, m_Timeline, name, previous, F,
-                          "r:" + std::to_string(key.colour & 0xFF) + ",g:" + std::to_string((key.colour >> 8) & 0xFF) +
-                              ",b:" + std::to_string(key.colour >> 16),
-                          F - previous);
+                ChainStep(tint, tintEnd, m_Timeline, name, previous, F, rgb(key.colour), F - previous);
             last_ = &key;
             previous = F;
         }
