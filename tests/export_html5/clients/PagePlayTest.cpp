@@ -1980,6 +1980,23 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {".set({ma:1,mb:0,mc:0,md:1,mx:", ".t({mx:-51,my:-30,alpha:0.76},6)"},
          30},
+        // A line of text that spins as it crosses the stage, its colour
+        // eased: one object whose matrix follows the turn, its colour a
+        // step a frame.
+        {"spinning-text",
+         [&] {
+             keys({5, 0});
+             CShapeText* text = OutlinedText("Spinning", 400, 40);
+             auto* spin = new CSpinEffect;
+             spin->SetDegrees(60);
+             text->AddSpinRotateEffect(spin);
+             CTextByFrame* from = Place<CTextByFrame>(text, 0, 150, 150);
+             from->SetBodyColor(0x2060C0);
+             from->SetEasing(2);
+             Place<CTextByFrame>(text, 1, 350, 250)->SetBodyColor(0x20C040);
+         },
+         {",1).t({r:", ".t({r:32,g:192,b:64},1));", "keys([[0,1,0,0,1,"},
+         30},
         // A clip of two shapes that moves, turns a little and fades in straight
         // blends, then eases; a button crossing the stage beside it. Each is
         // one object: a chain of its matrix terms, the eased span a step a
