@@ -1468,6 +1468,8 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
             continue;
         built = TweensOf(k);
         CTweenShape* tween = T(k) > 0 ? built.FindFrom(r) : nullptr;
+        // The steps' masks, one object whose points tween where they can.
+        std::vector<VectorPath> maskSteps;
         for (int step = 1; step <= steps; ++step) {
             FrameLook& look = looks[static_cast<std::size_t>(m_S[k] + step - start)];
             if (!tween) {
@@ -1478,8 +1480,10 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
             look.present = true;
             // A step is drawn through its mask's own step.
             look.mask = key.mask;
-            if (CTweenShape* moving = maskRecord ? built.FindFrom(maskRecord) : nullptr)
-                look.mask = MaskText(TweenShapeOutline(*moving, step, 0, 0));
+            if (CTweenShape* moving = maskRecord ? built.FindFrom(maskRecord) : nullptr) {
+                maskSteps.push_back(Path(TweenShapeOutline(*moving, step, 0, 0), 0, true, 0.0f, 0, m_X0, m_Y0));
+                look.mask = maskSteps.back().ok ? Joined(maskSteps.back()) : std::string();
+            }
             look.outline = TweenShapeOutline(*tween, step, 0, 0);
             look.thickness = tween->GetScaledBorderWidthAt(step);
             // An in-between's gradient has its transparency in its bands.
@@ -1502,6 +1506,8 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                 look.transparency = 0;
             }
         }
+        if (maskSteps.size() == static_cast<std::size_t>(steps))
+            MovingMask(m_S[k] + 1, maskSteps);
         built.DeleteTweenShapes();
     }
     // The shape without its effects at its first key frame stands in the
