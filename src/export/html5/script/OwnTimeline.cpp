@@ -2025,10 +2025,14 @@ void OwnWriter::WriteColourChain(const std::string& name, int start, const std::
         }
         return true;
     };
+    // Runs that follow on one another are one call through their frames.
+    KeyRuns runs(m_Out, m_FrameLists, name);
     auto tween = [&](std::size_t a, std::size_t b) {
-        m_Out << name << ".t(" << start + static_cast<int>(a) << "," << start + static_cast<int>(b) << ",'src[4]',0x"
-              << Hex6(frames[a].colour) << ",0x" << Hex6(frames[b].colour)
-              << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
+        const int from = start + static_cast<int>(a), to = start + static_cast<int>(b);
+        const std::string colour = "0x" + Hex6(frames[b].colour);
+        runs.Add("src[4]", from, "0x" + Hex6(frames[a].colour), to, colour, to, colour,
+                 ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP",
+                 "TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP");
     };
     for (std::size_t i = 0; i < shown.size();) {
         std::size_t j = i;
@@ -2040,6 +2044,7 @@ void OwnWriter::WriteColourChain(const std::string& name, int start, const std::
         if (j + 1 == shown.size())
             break;
     }
+    runs.Flush();
 }
 
 bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
