@@ -115,11 +115,27 @@
       this.t(frames[i], frames[i + 1], prop, values[i], values[i + 1], null, options);
     return this;
   };
+  // A list of the path's numbers where -n stands for every number of the
+  // path after the one before it, through src[n].
+  D.prototype.numbers = function (list) {
+    var out = [];
+    for (var j = 0; j < list.length; j++) {
+      var n = list[j];
+      if (typeof n === "number" && n < 0) {
+        for (var i = out[out.length - 1] + 1; i <= -n; i++)
+          if (typeof this.src[i] === "number") out.push(i);
+      } else {
+        out.push(n);
+      }
+    }
+    return out;
+  };
   // Straight tweens of many values through the same frames at once, as a
   // `k` of each: `props` names them (a number n is the path's number
   // src[n]) and `values` holds every value at the first frame, then every
   // value at the next, and so on.
   D.prototype.K = function (frames, props, values) {
+    props = this.numbers(props);
     var n = props.length;
     for (var j = 0; j < n; j++) {
       var prop = typeof props[j] === "number" ? "src[" + props[j] + "]" : props[j];
@@ -131,6 +147,7 @@
   // The same for numbers of the path, given as changes: at the first frame
   // from the number as declared, at each next from the frame before.
   D.prototype.P = function (frames, numbers, changes) {
+    numbers = this.numbers(numbers);
     var n = numbers.length, values = [];
     for (var j = 0; j < n; j++) values.push(this.src[numbers[j]]);
     for (var i = 0; i < changes.length; i++) {

@@ -186,6 +186,7 @@ public:
     // where an outline moves or grows as one.
     void Declared(const VectorPath& path)
     {
+        m_Items = path.items;
         for (std::size_t i = 0; i < path.numbers.size(); ++i)
             if (path.numbers[i] < path.items.size())
                 m_Declared["src[" + std::to_string(path.numbers[i]) + "]"] = path.items[path.numbers[i]];
@@ -294,15 +295,42 @@ private:
             }
         return changes;
     }
+    // The group's path numbers, where three or more follow on one another
+    // with nothing but the path's markers between: the first, then the
+    // last negated (every number of the path from one to the other).
+    std::string Numbers(const std::vector<std::size_t>& group) const
+    {
+        std::vector<std::size_t> numbers;
+        for (std::size_t j : group)
+            numbers.push_back(std::stoul(PropName(m_Done[j].prop)));
+        auto follows = [&](std::size_t a, std::size_t b) {
+            if (b <= a || b >= m_Items.size())
+                return false;
+            for (std::size_t i = a + 1; i < b; ++i)
+                if (m_Items[i].empty() || m_Items[i][0] != '$')
+                    return false;
+            return true;
+        };
+        std::string s;
+        for (std::size_t j = 0; j < numbers.size();) {
+            std::size_t end = j;
+            while (end + 1 < numbers.size() && follows(numbers[end], numbers[end + 1]))
+                ++end;
+            s += (j ? "," : "") + std::to_string(numbers[j]);
+            if (end == j + 1)
+                s += "," + std::to_string(numbers[end]);
+            else if (end > j + 1)
+                s += ",-" + std::to_string(numbers[end]);
+            j = end + 1;
+        }
+        return s;
+    }
     void WriteGroup(const std::vector<std::size_t>& group)
     {
         const Run& first = m_Done[group[0]];
         const std::string list = FrameList(Frames(first), first.frames.size() == 2);
         if (const std::vector<std::string> changes = Changes(group); !changes.empty()) {
-            m_Out << m_Name << ".P(" << list << ",[";
-            for (std::size_t j = 0; j < group.size(); ++j)
-                m_Out << (j ? "," : "") << PropName(m_Done[group[j]].prop);
-            m_Out << "],[";
+            m_Out << m_Name << ".P(" << list << ",[" << Numbers(group) << "],[";
             for (std::size_t i = 0; i < changes.size(); ++i)
                 m_Out << (i ? "," : "") << changes[i];
             m_Out << "]);" << kOwnEol;
@@ -321,6 +349,8 @@ private:
     std::map<std::string, std::string>& m_FrameLists;
     std::vector<Run> m_Runs, m_Done;
     std::map<std::string, std::string> m_Declared;
+    // The declared path's items, to tell which numbers follow on one another.
+    std::vector<std::string> m_Items;
     std::string m_Name;
 };
 
