@@ -1995,7 +1995,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              from->SetEasing(2);
              Place<CTextByFrame>(text, 1, 350, 250)->SetBodyColor(0x20C040);
          },
-         {",1).t({r:", ".t({r:32,g:192,b:64},1));", "keys([[0,1,0,0,1,"},
+         {",1).t({r:", ".t({r:64,g:192,b:32},1));", "keys([[0,1,0,0,1,"},
          30},
         // A clip of two shapes that moves, turns a little and fades in straight
         // blends, then eases; a button crossing the stage beside it. Each is
@@ -2287,7 +2287,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {"=D.mask([M,", ",{$:[", "]}).m([", ").d(["},
          30,
          true,
-         {".mask = v", "v2.P(k0,[6,7,", "v3.P(k0,[6,7,9,10,12,13,"}},
+         {".mask = v", "v2.P(k0,[6,-10,13,16,19,-24,", "v3.P(k0,[6,-100],"}},
         // A circle over a square that comes in at the second key frame,
         // under it by its level, as a clip converted back to its shape
         // leaves it: the page keeps the circle on top, as the movie does.
@@ -2355,9 +2355,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             if (own) {
                 EXPECT_NE(text.find("new D(D.VECTOR, [$s,"), std::string::npos) << text;
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
-                // The steady shape's points tween value by value.
+                // The steady shape's points tween together, named as one run of the path's numbers.
                 if (std::string(doc.name) == "steady") {
-                    EXPECT_NE(text.find("v0.P([0,4],[6,7,9,"), std::string::npos) << text;
+                    EXPECT_NE(text.find("v0.P([0,4],[6,-34],"), std::string::npos) << text;
                 }
                 for (const std::string& form : doc.ownForms)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;
