@@ -1986,16 +1986,16 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         {"spinning-text",
          [&] {
              keys({5, 0});
-             CShapeText* text = OutlinedText("Spinning", 400, 40);
+             CShapeText* text = OutlinedText("Spinning", 900, 60);
              auto* spin = new CSpinEffect;
              spin->SetDegrees(60);
              text->AddSpinRotateEffect(spin);
              CTextByFrame* from = Place<CTextByFrame>(text, 0, 150, 150);
-             from->SetBodyColor(0x2060C0);
+             from->SetBodyColor(0x0000F0);
              from->SetEasing(2);
-             Place<CTextByFrame>(text, 1, 350, 250)->SetBodyColor(0x20C040);
+             Place<CTextByFrame>(text, 1, 250, 250)->SetBodyColor(0xF00000);
          },
-         {",1).t({r:", ".t({r:64,g:192,b:32},1));", "keys([[0,1,0,0,1,"},
+         {",1).t({r:", ".t({r:0,g:0,b:240},1));", "keys([[0,1,0,0,1,"},
          30},
         // A clip of two shapes that moves, turns a little and fades in straight
         // blends, then eases; a button crossing the stage beside it. Each is
@@ -2248,6 +2248,31 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {".mask = v", "'mask',null,null);"}},
+        // An octagon fading in under a round mask that crosses it: the own
+        // page draws its in-betweens one by one, through one mask whose
+        // points tween.
+        {"fading-masked",
+         [&] {
+             NSidedShape* fading = Definition(Main(), "fading");
+             fading->m_Level = 0;
+             auto* fade = new CFadeIn;
+             fade->SetKeyFrameCount(2);
+             fading->AddTransition(fade);
+             Polygon(Main(), fading, 0, 260, 200, 8, 80, 0x2060C0);
+             NSidedShape* hole = Definition(Main(), "hole");
+             hole->m_Level = 1;
+             hole->SetIsMask(1);
+             hole->SetMaskDepth(1);
+             Main().AddKeyFrame(Main().m_KeyFrames.GetAt(0)->Duplicate());
+             for (auto [k, x] : {std::pair{0, 160.0f}, {1, 380.0f}})
+                 Polygon(Main(), hole, k, x, 190, 24, 90, 0x000000);
+             m_Doc.GetKeyFrame(0)->SetTweensRaw(5);
+             m_Doc.GetKeyFrame(1)->SetTweensRaw(0);
+         },
+         {},
+         30,
+         true,
+         {"v0.P([1,5],[6,", "v3.mask = v0;", "v7.mask = v0;"}},
         // A mask of 30 corners crossing a clip and growing, beside a shape
         // of 30 corners that moves and grows: each outline's numbers tween
         // through their key frames together, one array of them a key frame.
