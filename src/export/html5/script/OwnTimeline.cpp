@@ -1228,30 +1228,22 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             } else if (adjacent && n > 1) {
                 show(m, w - 1);
             }
+            // The key frame's own values at its first frame, held as one.
             if (sameLayout) {
                 for (std::size_t i = 0; i < b.path.values.size(); ++i)
                     if (b.path.values[i] != last_[i] || started[i]) {
                         started[i] = true;
-                        m_Out << name << ".t(" << w << "," << w << ",'src[" << b.path.numbers[i] << "]',"
-                              << PathNumber(b.path.values[i], m_C.precision) << ","
-                              << PathNumber(b.path.values[i], m_C.precision) << ");" << kOwnEol;
                         last_[i] = b.path.values[i];
                     }
                 show(w, w);
             }
-            if (filled && (b.sample.colour != lastColour || colourStarted)) {
-                colourStarted = true;
-                m_Out << name << ".t(" << w << "," << w << ",'src[4]',0x" << Hex6(b.sample.colour) << ",0x"
-                      << Hex6(b.sample.colour) << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);"
-                      << kOwnEol;
-                lastColour = b.sample.colour;
-            }
-            if (b.sample.alpha != lastAlpha || alphaStarted) {
-                alphaStarted = true;
-                m_Out << name << ".t(" << w << "," << w << ",'alpha'," << Real(b.sample.alpha) << ","
-                      << Real(b.sample.alpha) << ");" << kOwnEol;
-                lastAlpha = b.sample.alpha;
-            }
+            const bool colour = filled && (b.sample.colour != lastColour || colourStarted);
+            const bool alpha = b.sample.alpha != lastAlpha || alphaStarted;
+            HoldAt(name, w, b.path, b.sample, sameLayout ? started : std::vector<bool>{}, colour, alpha);
+            if (colour)
+                colourStarted = true, lastColour = b.sample.colour;
+            if (alpha)
+                alphaStarted = true, lastAlpha = b.sample.alpha;
         }
         if (tween)
             built.DeleteTweenShapes();
