@@ -475,19 +475,35 @@ void ChainStep(std::string& chain, int& end, const std::string& timeline, const 
     end = to;
 }
 
+// One step of a path number's chain: a wait (no value) or a morph to the
+// value over its frames.
+struct NumberStep {
+    std::string value;
+    int frames = 0;
+};
+
+std::string StepsText(const std::vector<NumberStep>& steps)
+{
+    std::string text;
+    for (const NumberStep& step : steps)
+        text += step.value.empty() ? ".w(" + std::to_string(step.frames) + ")"
+                                   : ".m(" + step.value + "," + std::to_string(step.frames) + ")";
+    return text;
+}
+
 // The morph steps of one path number, by frame (none where another
 // outline of the object shows): from the key frame's value a straight run
 // up to the next key frame is one step, any other span a step a frame, and
 // the number holds where it does not change. Empty when it never changes.
-std::string NumberSteps(const std::vector<std::optional<float>>& values, const std::vector<int>& keyStarts,
-                        int precision)
+std::vector<NumberStep> NumberSteps(const std::vector<std::optional<float>>& values, const std::vector<int>& keyStarts,
+                                    int precision)
 {
     std::size_t c = 0;
     while (c < values.size() && !values[c])
         ++c;
     if (c == values.size())
         return {};
-    std::string steps;
+    std::vector<NumberStep> steps;
     std::size_t end = 0;
     auto next = [&](std::size_t from) {
         std::size_t f = from + 1;
@@ -517,8 +533,8 @@ std::string NumberSteps(const std::vector<std::optional<float>>& values, const s
         const std::string from = PathNumber(*values[c], precision), to = PathNumber(*values[g], precision);
         if (to != from) {
             if (c > end)
-                steps += ".w(" + std::to_string(c - end) + ")";
-            steps += ".m(" + to + "," + std::to_string(g - c) + ")";
+                steps.push_back({{}, static_cast<int>(c - end)});
+            steps.push_back({to, static_cast<int>(g - c)});
             end = g;
         }
         c = g;
@@ -532,25 +548,29 @@ std::string NumberSteps(const std::vector<std::optional<float>>& values, const s
 // outline of many corners is then one chain, not a chain per number.
 class NumberChains {
 public:
-    void Add(std::size_t number, const std::string& steps) { m_Chains.push_back({number, steps}); }
+    void Add(std::size_t number, std::vector<NumberStep> steps) { m_Chains.push_back({number, std::move(steps)}); }
     void Write(std::ostream& out, const std::string& timeline, const std::string& name) const
     {
-        std::vector<Parsed> parsed;
-        for (const auto& [number, steps] : m_Chains)
-            parsed.push_back(Parse(steps));
+        // Chains wait and step alike when their steps' kinds and frames are
+        // the same.
+        auto alike = [](const std::vector<NumberStep>& a, const std::vector<NumberStep>& b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const NumberStep& x, const NumberStep& y) {
+                return x.value.empty() == y.value.empty() && x.frames == y.frames;
+            });
+        };
         std::vector<bool> written(m_Chains.size(), false);
         for (std::size_t i = 0; i < m_Chains.size(); ++i) {
             if (written[i])
                 continue;
             std::vector<std::size_t> group{i};
-            for (std::size_t j = i + 1; j < m_Chains.size() && parsed[i].ok; ++j)
-                if (!written[j] && parsed[j].ok && parsed[j].shape == parsed[i].shape)
+            for (std::size_t j = i + 1; j < m_Chains.size(); ++j)
+                if (!written[j] && alike(m_Chains[j].second, m_Chains[i].second))
                     group.push_back(j);
             for (std::size_t j : group)
                 written[j] = true;
             out << timeline << ".tw(Tw.get(" << name << ",{$:";
             if (group.size() == 1) {
-                out << m_Chains[i].first << "})" << m_Chains[i].second << ");\r\n";
+                out << m_Chains[i].first << "})" << StepsText(m_Chains[i].second) << ");\r\n";
                 continue;
             }
             out << "[";
@@ -559,16 +579,18 @@ public:
             out << "]})";
             // After the first step each is written as its change (`d`):
             // short, and alike where an outline moves as one.
-            std::size_t value = 0;
-            for (const Step& step : parsed[i].steps) {
-                if (!step.morph) {
+            // The step before's morph, by its place in the chains.
+            std::optional<std::size_t> before;
+            for (std::size_t k = 0; k < m_Chains[i].second.size(); ++k) {
+                const NumberStep& step = m_Chains[i].second[k];
+                if (step.value.empty()) {
                     out << ".w(" << step.frames << ")";
                     continue;
                 }
                 std::vector<std::string> row;
-                for (std::size_t j = 0; j < group.size() && value > 0; ++j) {
-                    const std::vector<std::string>& values = parsed[group[j]].values;
-                    row.push_back(DecimalDifference(values[value], values[value - 1]));
+                for (std::size_t j = 0; j < group.size() && before; ++j) {
+                    const std::vector<NumberStep>& steps = m_Chains[group[j]].second;
+                    row.push_back(DecimalDifference(steps[k].value, steps[*before].value));
                     if (row.back().empty()) {
                         row.clear();
                         break;
@@ -577,58 +599,19 @@ public:
                 const bool changes = !row.empty();
                 if (!changes)
                     for (std::size_t j : group)
-                        row.push_back(parsed[j].values[value]);
+                        row.push_back(m_Chains[j].second[k].value);
                 out << (changes ? ".d([" : ".m([");
                 for (std::size_t j = 0; j < row.size(); ++j)
                     out << (j ? "," : "") << row[j];
                 out << "]," << step.frames << ")";
-                ++value;
+                before = k;
             }
             out << ");\r\n";
         }
     }
 
 private:
-    struct Step {
-        bool morph;
-        std::string frames;
-    };
-    struct Parsed {
-        bool ok = true;
-        std::string shape;  // the steps without their values
-        std::vector<Step> steps;
-        std::vector<std::string> values;
-    };
-    // Steps as the chains write them: ".w(frames)" and ".m(value,frames)".
-    static Parsed Parse(const std::string& text)
-    {
-        Parsed p;
-        std::size_t at = 0;
-        while (at < text.size() && p.ok) {
-            const std::size_t close = text.find(')', at);
-            const bool wait = text.compare(at, 3, ".w(") == 0, morph = text.compare(at, 3, ".m(") == 0;
-            if (close == std::string::npos || (!wait && !morph)) {
-                p.ok = false;
-                break;
-            }
-            const std::string inner = text.substr(at + 3, close - at - 3);
-            if (wait) {
-                p.steps.push_back({false, inner});
-            } else {
-                const std::size_t comma = inner.find(',');
-                if (comma == std::string::npos || inner.find(',', comma + 1) != std::string::npos) {
-                    p.ok = false;  // an eased step stands alone
-                    break;
-                }
-                p.steps.push_back({true, inner.substr(comma + 1)});
-                p.values.push_back(inner.substr(0, comma));
-            }
-            p.shape += (wait ? "w" : "m") + p.steps.back().frames + ";";
-            at = close + 1;
-        }
-        return p;
-    }
-    std::vector<std::pair<std::size_t, std::string>> m_Chains;
+    std::vector<std::pair<std::size_t, std::vector<NumberStep>>> m_Chains;
 };
 
 class TimelineWriter {
@@ -1086,8 +1069,8 @@ void TimelineWriter::WriteMasks()
                 for (std::size_t f = 0; f < at.size(); ++f)
                     if (outline[f] == static_cast<int>(i))
                         values[f] = at[f]->values[v];
-                if (const std::string steps = NumberSteps(values, keyStarts, m_C.precision); !steps.empty())
-                    chains.Add(offsets[i] + p.numbers[v], steps);
+                if (std::vector<NumberStep> steps = NumberSteps(values, keyStarts, m_C.precision); !steps.empty())
+                    chains.Add(offsets[i] + p.numbers[v], std::move(steps));
             }
         }
         chains.Write(m_Out, m_Timeline, name);
@@ -1280,7 +1263,7 @@ void TimelineWriter::PrepareChains()
             float last = 0;
             int stepEnd = 0, sameRun = 0, held = 0;
             bool started = false;
-            std::string text;  // the chain's steps
+            std::vector<NumberStep> steps;  // the chain's
         };
         std::vector<Value> values(f.path.values.size());
         for (std::size_t i = 0; i < values.size(); ++i)
@@ -1387,20 +1370,20 @@ void TimelineWriter::PrepareChains()
                     continue;
                 const std::string number = PathNumber(value, m_C.precision);
                 if (!v.started) {
-                    v.text.clear();
+                    v.steps.clear();
                     if (previous != v.stepEnd)
-                        v.text += ".w(" + std::to_string(previous - v.stepEnd) + ")";
-                    v.text += ".m(" + number + "," + std::to_string(dFrames) + ")";
+                        v.steps.push_back({{}, previous - v.stepEnd});
+                    v.steps.push_back({number, dFrames});
                     v.sameRun = v.held = 0;
                 } else {
                     v.sameRun = changed ? 0 : v.sameRun + 1;
                     if (v.sameRun == 0) {
                         if (v.held > 0)
-                            v.text += ".m(" + PathNumber(v.last, m_C.precision) + "," + std::to_string(v.held) + ")";
+                            v.steps.push_back({PathNumber(v.last, m_C.precision), v.held});
                         v.held = 0;
                         if (previous != v.stepEnd)
-                            v.text += ".w(" + std::to_string(previous - v.stepEnd) + ")";
-                        v.text += ".m(" + number + "," + std::to_string(dFrames) + ")";
+                            v.steps.push_back({{}, previous - v.stepEnd});
+                        v.steps.push_back({number, dFrames});
                     } else if (v.sameRun == 1) {
                         v.held = dFrames;
                     } else {
@@ -1437,10 +1420,11 @@ void TimelineWriter::PrepareChains()
                 out << *c << ");\r\n";
         NumberChains chains;  // the layout kept: the first key frame's numbers
         for (std::size_t i = 0; i < values.size(); ++i)
-            if (const Value& v = values[i]; v.started)
-                chains.Add(f.path.numbers[i], v.held > 0 ? v.text + ".m(" + PathNumber(v.last, m_C.precision) + "," +
-                                                               std::to_string(v.held) + ")"
-                                                         : v.text);
+            if (Value& v = values[i]; v.started) {
+                if (v.held > 0)
+                    v.steps.push_back({PathNumber(v.last, m_C.precision), v.held});
+                chains.Add(f.path.numbers[i], std::move(v.steps));
+            }
         chains.Write(out, m_Timeline, name);
         out << AddLine(name, frames) << sampled.str();
         m_Chains[d] = out.str();
