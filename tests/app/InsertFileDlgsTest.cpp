@@ -256,12 +256,21 @@ TEST_F(InsertFileDlgsTest, ACancelledInsertLeavesTheLibraryAsItWas)
 {
     app.Settings().InsertMoviePath = Stored(fs::path(PELLWICK_TEST_DATA) / "window");
     const int clips = doc.GetLibMovieClipCount(), sounds = doc.GetLibSoundCount(), fonts = doc.GetLibFontCount();
-    int previewed = -1;
+    int previewed = -1, previewedOthers = -1;
     for (const int button : {static_cast<int>(platform::IDCANCEL), IDC_INSERT_ADD}) {
         driver.ExpectDialog(IDD_INSERT_MOVIE, std::vector<DialogDriver::Script>{
             [](HWND d) { ChooseRow(d, IDC_INSERT_FILES, "library.zev", false); },
-            [&, button](HWND d) {
+            [&](HWND d) {
                 previewed = doc.GetLibMovieClipCount();
+                previewedOthers = doc.GetLibSoundCount() + doc.GetLibFontCount();
+                // A moved offset builds the preview again a second later.
+                platform::SetWindowText(platform::GetDlgItem(d, IDC_INSERT_X), "5");
+                clock.Advance(1000);
+            },
+            [&, button](HWND d) {
+                EXPECT_EQ(DialogOf<CInsertZevFileDlg>(d).m_nPreviews, 2) << "the offset rebuilt the preview";
+                EXPECT_EQ(doc.GetLibMovieClipCount(), previewed) << "the rebuilt preview brings its clips once";
+                EXPECT_EQ(doc.GetLibSoundCount() + doc.GetLibFontCount(), previewedOthers);
                 Press(d, button);
             }});
         frame.SendMessage(platform::WM_COMMAND, 32890, 0);

@@ -714,6 +714,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenComponents,
         BrokenCase{"slide_without_definition", MovieRecord(1, 1) + KeyFrame("a") + Slide("a.png"), "$shp$"},
         BrokenCase{"tree_without_definition", MovieRecord(1, 1) + KeyFrame("a") + Lines({"$trb$"}) + TreeItem("r"),
             "$trb$"},
+        // A node's id line under another tag is named by the label's tag.
+        BrokenCase{"tree_item_without_id",
+            MovieRecord(1, 0) + ComponentDefinition("$ste$", {"$it$", "0"}) + Lines({"$trb$"}) + TreeItem("r") +
+                Lines({"$tci$", "$n$", "a", "$w$", "a1"}),
+            "expected $n$ in CTreeComponentTreeItem"},
         BrokenCase{"transition_without_slide",
             MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) + Transition("t"), "$th5$"},
         BrokenCase{"parameter_without_definition",

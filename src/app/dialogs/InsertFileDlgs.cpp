@@ -592,6 +592,8 @@ CInsertZevFileDlg::CInsertZevFileDlg(UINT templateId, CZevApp& app, CZevDoc& doc
 bool CInsertZevFileDlg::OnInitDialog()
 {
     CInsertFileDlg::OnInitDialog();
+    // What a preview brings into the library is told from what was there.
+    m_Doc.MarkLibraryItemsUsed();
     SetDlgItemText(IDC_INSERT_FOLDER, platform::ShownPathOf(m_strFolder));
     WriteBlankPage();
     FillFileList();
@@ -654,6 +656,10 @@ void CInsertZevFileDlg::UpdatePreview()
     }
     {
         platform::WaitCursor wait;
+        // The last preview's library items go before the file is read again,
+        // or every rebuild would add another copy of them.
+        m_Doc.CurrentMovie().DeleteOutputFrames();
+        m_Doc.RemoveUnusedLibraryItems();
         // A file that cannot be read leaves the last preview as it was.
         if (!ReadIntoStagedFrames(m_strChosenFile))
             return;

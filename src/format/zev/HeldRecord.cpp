@@ -92,7 +92,7 @@ int CHeldRecord::Load(CRecordReader& reader)
             m_Values.push_back(std::move(value));
             continue;
         }
-        if (!reader.ExpectTag(field.tag))
+        if (!reader.ExpectTag(field.tag, nullptr, field.expectedTags))
             return 0;
         reader.ReadLine(value);
         // A line cannot keep a carriage return of its own when written, so

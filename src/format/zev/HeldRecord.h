@@ -31,8 +31,8 @@ struct HeldFieldLayout {
     const char* className = nullptr;
     const char* multiTag = nullptr;
     const char* endTag = nullptr;
-    // What a text's message names when neither of its tags comes; the tag
-    // "or" the multi-line tag when null.
+    // What the message names when the field's tag does not come: for a
+    // text, the tag "or" the multi-line tag when null; otherwise the tag.
     const char* expectedTags = nullptr;
 };
 

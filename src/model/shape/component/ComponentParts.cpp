@@ -43,7 +43,9 @@ constexpr HeldLayout kPopupLayout{"$mpb$", "CMenuPopup", kPopup};
 
 constexpr F kLabelValue[] = {{"$n$"}, {"$v$"}};
 constexpr HeldLayout kMenuItemLayout{"$mti$", "CMenuItem", kLabelValue};
-constexpr HeldLayout kTreeItemLayout{"$tci$", "CTreeComponentTreeItem", kLabelValue};
+// A node's message names the label's tag for either of its two lines.
+constexpr F kTreeLabelValue[] = {{"$n$"}, {"$v$", HeldField::Value, "0", 0, nullptr, nullptr, nullptr, "$n$"}};
+constexpr HeldLayout kTreeItemLayout{"$tci$", "CTreeComponentTreeItem", kTreeLabelValue};
 
 }  // namespace
 
