@@ -660,7 +660,7 @@ void CInsertZevFileDlg::UpdatePreview()
         // or every rebuild would add another copy of them.
         m_Doc.CurrentMovie().DeleteOutputFrames();
         m_Doc.RemoveUnusedLibraryItems();
-        // A file that cannot be read leaves the last preview as it was.
+        // A file that cannot be read leaves no preview to insert.
         if (!ReadIntoStagedFrames(m_strChosenFile))
             return;
         // The colour swaps chosen so far go to the frames just read.
