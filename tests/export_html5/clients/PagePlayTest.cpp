@@ -679,12 +679,25 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
         bouncing->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
         Place<CTextByFrame>(bouncing, 0, 200, 150);
         Polygon(Main(), Definition(Main(), "still"), 0, 400, 300, 4, 40, 0x20A020);
+        // The same text inside a clip, which puts it 100 px below the first.
+        CShapeSprite* holder = AddClip(Main(), "holder", {0});
+        CShapeText* held = OutlinedText("Bounce \"me\"", 700, 30);
+        Main().RemoveShapeParent(held);
+        holder->GetMovie()->AddShapeParent(held);
+        held->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+        auto* heldRecord = new CTextByFrame;
+        heldRecord->SetShape(held);
+        heldRecord->m_X = -50;
+        heldRecord->m_Y = 40;
+        holder->GetMovie()->GetKeyFrame(0)->AddShape(heldRecord);
+        Place<CSpriteByFrame>(holder, 0, 250, 210);
         json& page = Export("css");
         page["steps"].push_back(
-            {{"eval", "(function(){var e=document.querySelector('.anim0');"
+            {{"eval", "(function(){var e=document.querySelector('.anim0'),h=document.querySelector('.anim1');"
                       "return [e.textContent, getComputedStyle(e).animationName, document.getAnimations().length > 0,"
                       "e.getBoundingClientRect().left - document.getElementById('canvas1').getBoundingClientRect().left,"
-                      "MC.root().children.filter(function(c){return c.text!==undefined;}).length];})()"}});
+                      "MC.root().children.filter(function(c){return c.text!==undefined;}).length,"
+                      "h ? [h.offsetLeft - e.offsetLeft, h.offsetTop - e.offsetTop] : null];})()"}});
     }
     const std::size_t cssPage = m_Pages.size() - 1;
 
@@ -757,12 +770,13 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_EQ(shown[0], json::array({hostile, hostile})) << shown.dump();
     const json& css = report["pages"][cssPage]["results"];
     ASSERT_EQ(css.size(), 1u) << css.dump();
-    ASSERT_EQ(css[0].size(), 5u) << css.dump();
+    ASSERT_EQ(css[0].size(), 6u) << css.dump();
     EXPECT_EQ(css[0][0], "Bounce \"me\"");
     EXPECT_EQ(css[0][1], "bounce");
     EXPECT_EQ(css[0][2], true) << "the style library's keyframes did not load";
     EXPECT_NEAR(css[0][3].get<double>(), 200 - (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)), 12);
     EXPECT_EQ(css[0][4], 0) << "the animated text is drawn on the canvas too";
+    EXPECT_EQ(css[0][5], json::array({0, 100})) << "the text inside the clip stands apart from the clip's placement";
     EXPECT_TRUE(fs::exists(Output("css/page.css")));
     EXPECT_TRUE(fs::exists(Output("css/animate.min.css")));
     const json& elements = report["pages"][elementsPage]["results"];
