@@ -736,6 +736,21 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
         Polygon(Main(), pic, 0, 400, 120, 4, 20, 0);
         pic->SetFillBitmap(bitmap);
         pic->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+        // A field like the first inside a clip, which puts it 100 px lower.
+        CShapeSprite* holder = AddClip(Main(), "holder", {0});
+        auto* held = new CTextField("held");
+        held->m_Visible = 1;
+        held->m_ScrollBar = 1;
+        held->SetText("held");
+        holder->GetMovie()->AddShapeParent(held);
+        auto* heldRecord = new CTextFieldByFrame;
+        heldRecord->SetShape(held);
+        heldRecord->m_X = -30;
+        heldRecord->m_Y = 60;
+        heldRecord->SetBoxWidth(120);
+        heldRecord->SetBoxHeight(200);
+        holder->GetMovie()->GetKeyFrame(0)->AddShape(heldRecord);
+        Place<CSpriteByFrame>(holder, 0, 350, 200);
         json& page = Export("elements");
         // Once every letter has come in, its animation classes are gone
         // again: the plug-in saw each letter's animation end.
@@ -759,6 +774,9 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                       "var i=document.querySelector('#pic img');"
                       "if((i&&i.complete&&i.naturalWidth)||Date.now()-t0>3000){done(i?[i.naturalWidth,"
                       "getComputedStyle(i.parentNode).animationName]:null);return;}setTimeout(poll,50);})();})"}});
+        page["steps"].push_back(
+            {{"eval", "(function(){var a=document.getElementById('notes'),b=document.getElementById('held');"
+                      "return b?[b.offsetLeft-a.offsetLeft,b.offsetTop-a.offsetTop]:null;})()"}});
     }
     const std::size_t elementsPage = m_Pages.size() - 1;
 
@@ -780,7 +798,8 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_TRUE(fs::exists(Output("css/page.css")));
     EXPECT_TRUE(fs::exists(Output("css/animate.min.css")));
     const json& elements = report["pages"][elementsPage]["results"];
-    ASSERT_EQ(elements.size(), 3u) << elements.dump();
+    ASSERT_EQ(elements.size(), 4u) << elements.dump();
+    EXPECT_EQ(elements[3], json::array({0, 100})) << "the field inside the clip stands apart from the clip's placement";
     EXPECT_EQ(elements[2], json::array({30, "bounce"})) << elements.dump();
     EXPECT_TRUE(fs::exists(Output("elements/pic.png")));
     // The pulsing text stands on the canvas by its letters' outlines, not

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <map>
 #include <string_view>
-#include <utility>
 
 #include "common/TextUtils.h"
 #include "model/DocumentHost.h"
@@ -190,30 +188,6 @@ bool WritePictureElements(CZevMovie& movie, const CShapeParent& d, int number, f
     return true;
 }
 
-// Where the origin of each nested clip's timeline stands on the stage: the
-// placements of the first records that show the clip, added clip by clip
-// down from the main movie.
-void FindClipOrigins(CZevMovie& movie, float x, float y, std::map<const CZevMovie*, std::pair<float, float>>& origins)
-{
-    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
-        CShapeParent* d = movie.GetShapeParent(i);
-        CZevMovie* nested = d && d->IsSprite() && !d->IsButton() && !d->IsComponent() ? d->GetMovie() : nullptr;
-        if (!nested || nested == &movie || origins.count(nested))
-            continue;
-        const ShapeByFrame* first = nullptr;
-        for (int k = 0; k < movie.GetKeyFrameCount() && !first; ++k) {
-            const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
-            for (int j = 0; frame && !frame->IsGroup() && j < frame->GetShapeCount() && !first; ++j)
-                if (const ShapeByFrame* r = frame->GetShapeAt(j); r && r->GetShape() == d)
-                    first = r;
-        }
-        if (!first)
-            continue;
-        origins[nested] = {x + first->m_X, y + first->m_Y};
-        FindClipOrigins(*nested, x + first->m_X, y + first->m_Y, origins);
-    }
-}
-
 }  // namespace
 
 bool IsCssAnimatedText(const CShapeParent& d)
@@ -229,8 +203,7 @@ CssAnimations BuildCssAnimations(CZevMovie& movie, int left, int top, int onlyKe
         if (d.GetCssEffectCount() > 0 || d.GetTextillateEffectCount() > 0)
             out.numbers[&d] = counter++;
     });
-    std::map<const CZevMovie*, std::pair<float, float>> origins;
-    FindClipOrigins(movie, 0.0f, 0.0f, origins);
+    const ClipOrigins origins = FindClipOrigins(movie);
     ForEachUsedShapeInClips(movie, [&](CZevMovie& m, CShapeParent& d) {
         const auto number = out.numbers.find(&d);
         if (number == out.numbers.end())
