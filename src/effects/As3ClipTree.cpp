@@ -63,13 +63,12 @@ void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeTex
     const int size = text.GetFontSize();
     CShapeFont* font = text.GetFont();
     const int lineHeight = Truncate((font ? font->GetLineHeight() : 0) * static_cast<double>(size) / 51.0);
-    const float halfWidth = static_cast<float>((rect.right - rect.left) * 0.5);
+    const float middleX = static_cast<float>((rect.right + rect.left) * 0.5);
     const float middleY = static_cast<float>((rect.bottom + rect.top) * 0.5);
     const int textWidth = rect.right - rect.left;
     const std::vector<text_letters::TextChar> chars = text_letters::SplitChars(content);
     float x = 0;
     int y = 0, extra = 0, number = 0;
-    bool placed = false;
     effects::FirstLineStart(text, content, textWidth, x, extra);
     size_t at = 0;
     for (size_t i = 0; i < chars.size(); at += chars[i].bytes.size(), ++i) {
@@ -87,7 +86,6 @@ void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeTex
         if (blank) {
             x += static_cast<float>(extra);
         } else {
-            placed = true;
             int cx = 0, cy = 0;
             CTextByFrame* letterRecord = effects::CentredLetter(text, c.bytes, record.GetBodyColor(), cx, cy);
             letterRecord->m_BodyTransparency = record.GetBodyTransparency();
@@ -97,14 +95,16 @@ void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeTex
             clip->GetMovie()->GetKeyFrame(0)->AddShape(letterRecord);
             NestClip(main, clip);
             ShapeByFrame* placedRecord = main.GetMovie()->GetKeyFrame(0)->CurrentShapes().back();
-            placedRecord->SetXTranslate(x + static_cast<float>(cx) - halfWidth);
+            placedRecord->SetXTranslate(x + static_cast<float>(cx) - middleX);
             placedRecord->SetYTranslate(static_cast<float>(y + cy) - middleY);
         }
         const CCharGlyph* glyph = font ? font->FindGlyph(c.code) : nullptr;
         const auto advance = static_cast<float>((text.GetLetterSpacing() + (glyph ? glyph->m_fWidth : 0.0f)) *
                                                 static_cast<double>(size) / 51.0);
-        if (placed)
-            x += advance;
+        // Blanks before the first letter move it as the layout does; the
+        // letters are placed from the middle of the text's ink, where the
+        // outer clip stands.
+        x += advance;
     }
 }
 

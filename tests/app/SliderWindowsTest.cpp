@@ -125,6 +125,13 @@ TEST_F(SliderWindowsTest, ALinkTypedForOneSlideStaysWithItWhenAnotherIsChosen)
     EXPECT_EQ(window->GetCurrent(), 1);
     EXPECT_EQ(doc.m_JssorSlider->GetItem(0)->m_sHyperlink, "https://example.org/changed");
     EXPECT_TRUE(doc.IsModified());
+    // A slide the document keeps by its address shows that address.
+    auto remote = std::make_unique<CJssorSlideItem>();
+    remote->m_sImageFile = "http://example.com/b.jpg";
+    doc.m_JssorSlider->AddItem(std::move(remote));
+    window->Reload();
+    Select(2);
+    EXPECT_EQ(platform::GetWindowText(Item(IDC_SLIDE_FILE)), "http://example.com/b.jpg");
 }
 
 TEST_F(SliderWindowsTest, TheTransitionDialogGeneratesItsScriptsAndAnEmptyOneIsNone)

@@ -220,5 +220,6 @@ struct As3TestDocument : As3DocumentFixture {
     using As3DocumentFixture::Definition;
     using As3DocumentFixture::Polygon;
     using As3DocumentFixture::Main;
+    using As3DocumentFixture::OutlinedText;
     using As3DocumentFixture::Place;
 };

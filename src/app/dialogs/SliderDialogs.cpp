@@ -242,8 +242,13 @@ void CThumbnailDlg::ShowCurrentFields()
         m_nCurrent >= 0 && m_nCurrent < Slider().GetItemCount() ? Slider().GetItem(m_nCurrent) : nullptr;
     const bool was = m_bRefilling;
     m_bRefilling = true;
-    // The document keeps the stored form; the box shows it as this system writes it.
-    SetDlgItemText(IDC_SLIDE_FILE, item ? platform::ShownPathOf(item->m_sImageFile) : std::string());
+    // The document keeps the stored form; the box shows it as this system
+    // writes it, an address as it stands.
+    std::string file;
+    if (item)
+        file = item->m_sImageFile.find("://") != std::string::npos ? item->m_sImageFile
+                                                                    : platform::ShownPathOf(item->m_sImageFile);
+    SetDlgItemText(IDC_SLIDE_FILE, file);
     SetDlgItemText(IDC_SLIDE_LINK, item ? item->m_sHyperlink : std::string());
     SetDlgItemText(IDC_SLIDE_SCRIPT, item ? item->m_sTransitionCode : std::string());
     m_bRefilling = was;

@@ -299,6 +299,26 @@ std::vector<DocumentCase> Cases()
                                   "      letter.hitTestPoint(outer.x + 70, outer.y, true));\nstop();");
          },
          {"true 0 true false"}},
+        // Blanks before a text's first letter move it as they do on the
+        // stage, whether a longer line below widens the text or not: both
+        // texts start at one place, so their first letters stand together.
+        {"leading_blanks_move_the_first_letter", 10,
+         [](As3Clients& t) {
+             t.Frame(0);
+             for (const char* line : {"  Hi", "  Hi\nWorld"}) {
+                 CShapeText* text = t.OutlinedText(line, 400, 30);
+                 auto* effect = new CMotionScriptAS3Parameters("Float");
+                 effect->AddNameValue("#amplitude", "0");
+                 text->AddMotionScriptEffect(effect);
+                 t.Place<CTextByFrame>(text, 0, 100, line[4] == 0 ? 60.0f : 140.0f);
+             }
+             t.Script(t.Frame(0), "import flash.display.*;\nimport flash.geom.Point;\n"
+                                  "function h(i:int):Number { var main:MovieClip = MovieClip(MovieClip(getChildAt(i))"
+                                  ".getChildAt(0)); return main.getChildAt(0).localToGlobal(new Point(0, 0)).x; }\n"
+                                  "trace(numChildren, Math.abs(h(1) - h(0)) <= 1 ? \"together\" : h(1) - h(0));\n"
+                                  "stop();");
+         },
+         {"2 together"}},
         // A placed SWF movie carried as bytes plays inside the movie: the
         // clip placed for it is an instance of its loading class. A script
         // names the bytes class without its package and gets the file.

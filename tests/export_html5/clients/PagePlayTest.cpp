@@ -679,12 +679,25 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
         bouncing->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
         Place<CTextByFrame>(bouncing, 0, 200, 150);
         Polygon(Main(), Definition(Main(), "still"), 0, 400, 300, 4, 40, 0x20A020);
+        // The same text inside a clip, which puts it 100 px below the first.
+        CShapeSprite* holder = AddClip(Main(), "holder", {0});
+        CShapeText* held = OutlinedText("Bounce \"me\"", 700, 30);
+        Main().RemoveShapeParent(held);
+        holder->GetMovie()->AddShapeParent(held);
+        held->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+        auto* heldRecord = new CTextByFrame;
+        heldRecord->SetShape(held);
+        heldRecord->m_X = -50;
+        heldRecord->m_Y = 40;
+        holder->GetMovie()->GetKeyFrame(0)->AddShape(heldRecord);
+        Place<CSpriteByFrame>(holder, 0, 250, 210);
         json& page = Export("css");
         page["steps"].push_back(
-            {{"eval", "(function(){var e=document.querySelector('.anim0');"
+            {{"eval", "(function(){var e=document.querySelector('.anim0'),h=document.querySelector('.anim1');"
                       "return [e.textContent, getComputedStyle(e).animationName, document.getAnimations().length > 0,"
                       "e.getBoundingClientRect().left - document.getElementById('canvas1').getBoundingClientRect().left,"
-                      "MC.root().children.filter(function(c){return c.text!==undefined;}).length];})()"}});
+                      "MC.root().children.filter(function(c){return c.text!==undefined;}).length,"
+                      "h ? [h.offsetLeft - e.offsetLeft, h.offsetTop - e.offsetTop] : null];})()"}});
     }
     const std::size_t cssPage = m_Pages.size() - 1;
 
@@ -723,6 +736,21 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
         Polygon(Main(), pic, 0, 400, 120, 4, 20, 0);
         pic->SetFillBitmap(bitmap);
         pic->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+        // A field like the first inside a clip, which puts it 100 px lower.
+        CShapeSprite* holder = AddClip(Main(), "holder", {0});
+        auto* held = new CTextField("held");
+        held->m_Visible = 1;
+        held->m_ScrollBar = 1;
+        held->SetText("held");
+        holder->GetMovie()->AddShapeParent(held);
+        auto* heldRecord = new CTextFieldByFrame;
+        heldRecord->SetShape(held);
+        heldRecord->m_X = -30;
+        heldRecord->m_Y = 60;
+        heldRecord->SetBoxWidth(120);
+        heldRecord->SetBoxHeight(200);
+        holder->GetMovie()->GetKeyFrame(0)->AddShape(heldRecord);
+        Place<CSpriteByFrame>(holder, 0, 350, 200);
         json& page = Export("elements");
         // Once every letter has come in, its animation classes are gone
         // again: the plug-in saw each letter's animation end.
@@ -746,6 +774,9 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                       "var i=document.querySelector('#pic img');"
                       "if((i&&i.complete&&i.naturalWidth)||Date.now()-t0>3000){done(i?[i.naturalWidth,"
                       "getComputedStyle(i.parentNode).animationName]:null);return;}setTimeout(poll,50);})();})"}});
+        page["steps"].push_back(
+            {{"eval", "(function(){var a=document.getElementById('notes'),b=document.getElementById('held');"
+                      "return b?[b.offsetLeft-a.offsetLeft,b.offsetTop-a.offsetTop]:null;})()"}});
     }
     const std::size_t elementsPage = m_Pages.size() - 1;
 
@@ -757,16 +788,18 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_EQ(shown[0], json::array({hostile, hostile})) << shown.dump();
     const json& css = report["pages"][cssPage]["results"];
     ASSERT_EQ(css.size(), 1u) << css.dump();
-    ASSERT_EQ(css[0].size(), 5u) << css.dump();
+    ASSERT_EQ(css[0].size(), 6u) << css.dump();
     EXPECT_EQ(css[0][0], "Bounce \"me\"");
     EXPECT_EQ(css[0][1], "bounce");
     EXPECT_EQ(css[0][2], true) << "the style library's keyframes did not load";
     EXPECT_NEAR(css[0][3].get<double>(), 200 - (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)), 12);
     EXPECT_EQ(css[0][4], 0) << "the animated text is drawn on the canvas too";
+    EXPECT_EQ(css[0][5], json::array({0, 100})) << "the text inside the clip stands apart from the clip's placement";
     EXPECT_TRUE(fs::exists(Output("css/page.css")));
     EXPECT_TRUE(fs::exists(Output("css/animate.min.css")));
     const json& elements = report["pages"][elementsPage]["results"];
-    ASSERT_EQ(elements.size(), 3u) << elements.dump();
+    ASSERT_EQ(elements.size(), 4u) << elements.dump();
+    EXPECT_EQ(elements[3], json::array({0, 100})) << "the field inside the clip stands apart from the clip's placement";
     EXPECT_EQ(elements[2], json::array({30, "bounce"})) << elements.dump();
     EXPECT_TRUE(fs::exists(Output("elements/pic.png")));
     // The pulsing text stands on the canvas by its letters' outlines, not

@@ -43,6 +43,27 @@ bool AnyUsedShape(CZevMovie& movie, const std::function<bool(const CShapeParent&
     return found;
 }
 
+void AddClipOrigins(CZevMovie& movie, float x, float y, ClipOrigins& origins)
+{
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        CShapeParent* d = movie.GetShapeParent(i);
+        CZevMovie* nested = d && d->IsSprite() && !d->IsButton() && !d->IsComponent() ? d->GetMovie() : nullptr;
+        if (!nested || nested == &movie || origins.count(nested))
+            continue;
+        const ShapeByFrame* first = nullptr;
+        for (int k = 0; k < movie.GetKeyFrameCount() && !first; ++k) {
+            const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
+            for (int j = 0; frame && !frame->IsGroup() && j < frame->GetShapeCount() && !first; ++j)
+                if (const ShapeByFrame* r = frame->GetShapeAt(j); r && r->GetShape() == d)
+                    first = r;
+        }
+        if (!first)
+            continue;
+        origins[nested] = {x + first->m_X, y + first->m_Y};
+        AddClipOrigins(*nested, x + first->m_X, y + first->m_Y, origins);
+    }
+}
+
 }  // namespace
 
 void WalkClips(CZevMovie& movie, const std::function<void(CZevMovie&)>& visit)
@@ -58,6 +79,13 @@ void ForEachUsedShapeInClips(CZevMovie& movie, const std::function<void(CZevMovi
             if (CShapeParent* d = m.GetShapeParent(i); d && !d->IsUnusedInMovie(m))
                 visit(m, *d);
     });
+}
+
+ClipOrigins FindClipOrigins(CZevMovie& movie)
+{
+    ClipOrigins origins;
+    AddClipOrigins(movie, 0.0f, 0.0f, origins);
+    return origins;
 }
 
 bool MovieUsesCssEffects(CZevMovie& movie)

@@ -28,6 +28,12 @@ void WalkClips(CZevMovie& movie, const std::function<void(CZevMovie&)>& visit);
 // movie and every nested clip.
 void ForEachUsedShapeInClips(CZevMovie& movie, const std::function<void(CZevMovie&, CShapeParent&)>& visit);
 
+// Where the origin of each nested clip's timeline stands on the stage: the
+// placements of the first records that show the clip, added clip by clip
+// down from `movie`, whose own origin is (0, 0).
+using ClipOrigins = std::map<const CZevMovie*, std::pair<float, float>>;
+ClipOrigins FindClipOrigins(CZevMovie& movie);
+
 bool MovieUsesCssEffects(CZevMovie& movie);
 bool MovieUsesTextillate(CZevMovie& movie);
 bool MovieUses3dHtml5(CZevMovie& movie);

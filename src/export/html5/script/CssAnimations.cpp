@@ -55,7 +55,7 @@ void WriteClass(const CShapeParent& d, int number, CssAnimations& out)
 
 // The style attribute of a text's element, as the stage shows the record:
 // across from where the text starts, down from the top of its box.
-std::string TextStyle(const CShapeParent& d, ShapeByFrame& record, int x0, int y0)
+std::string TextStyle(const CShapeParent& d, ShapeByFrame& record, float x0, float y0)
 {
     std::string family;
     int weight = 400, italic = 0;
@@ -85,8 +85,8 @@ std::string TextStyle(const CShapeParent& d, ShapeByFrame& record, int x0, int y
                                              : std::to_string(static_cast<int>(z * 0.87)) + "px";
     CRect box;
     record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
-    const int left = static_cast<int>(record.m_X - static_cast<float>(x0));
-    const int top = static_cast<int>(static_cast<float>(box.top - y0) - 1.0f);
+    const int left = static_cast<int>(record.m_X - x0);
+    const int top = static_cast<int>(static_cast<float>(box.top) - y0 - 1.0f);
     // Without a face of its own the text takes the browser's plain one.
     return " style=\"font-family:" + (family.empty() ? std::string("sans-serif") : HtmlEscape(CssString(family))) +
            "; font-size:" + size +
@@ -115,7 +115,7 @@ std::string ElementText(const CShapeParent& d, const std::string& lineEnd)
     return html;
 }
 
-void WriteTextElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, int only,
+void WriteTextElements(CZevMovie& movie, const CShapeParent& d, int number, float x0, float y0, int only,
                        CssAnimations& out)
 {
     const std::string html = ElementText(d, "<BR>");
@@ -127,7 +127,7 @@ void WriteTextElements(CZevMovie& movie, const CShapeParent& d, int number, int 
 }
 
 // Elements the plug-in animates letter by letter; the text stays on one line.
-bool WriteTextillateElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, int only,
+bool WriteTextillateElements(CZevMovie& movie, const CShapeParent& d, int number, float x0, float y0, int only,
                              CssAnimations& out)
 {
     const CEffect* effect = d.GetTextillateEffectAt(0);
@@ -161,7 +161,7 @@ bool WriteTextillateElements(CZevMovie& movie, const CShapeParent& d, int number
 
 // A picture with a CSS effect as an image element over the canvas, where
 // the stage shows its box; false when the browser cannot show its file.
-bool WritePictureElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, int only,
+bool WritePictureElements(CZevMovie& movie, const CShapeParent& d, int number, float x0, float y0, int only,
                           CssAnimations& out)
 {
     const CShapeBitmap* bitmap = d.GetFillBitmap();
@@ -181,8 +181,8 @@ bool WritePictureElements(CZevMovie& movie, const CShapeParent& d, int number, i
         CRect box;
         record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
         out.elements += "  <div class=\"anim" + std::to_string(number) + "\" id=\"" + HtmlEscape(id) +
-                        "\" style=\"position:absolute; top:" + std::to_string(box.top - y0 - 1) +
-                        "px; left:" + std::to_string(box.left - x0) + "px;\"><img src=\"" +
+                        "\" style=\"position:absolute; top:" + std::to_string(static_cast<int>(box.top - y0 - 1)) +
+                        "px; left:" + std::to_string(static_cast<int>(box.left - x0)) + "px;\"><img src=\"" +
                         HtmlEscape(UrlPath(name)) + "\"></div>" + kEol;
     }, only);
     return true;
@@ -195,7 +195,7 @@ bool IsCssAnimatedText(const CShapeParent& d)
     return d.GetCssEffectCount() > 0 && d.IsText() && !d.IsTextField() && !d.IsMediaPlayer() && !d.IsDiv();
 }
 
-CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0, int onlyKeyFrame)
+CssAnimations BuildCssAnimations(CZevMovie& movie, int left, int top, int onlyKeyFrame)
 {
     CssAnimations out;
     int counter = 0;
@@ -203,6 +203,7 @@ CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0, int onlyKeyFr
         if (d.GetCssEffectCount() > 0 || d.GetTextillateEffectCount() > 0)
             out.numbers[&d] = counter++;
     });
+    const ClipOrigins origins = FindClipOrigins(movie);
     ForEachUsedShapeInClips(movie, [&](CZevMovie& m, CShapeParent& d) {
         const auto number = out.numbers.find(&d);
         if (number == out.numbers.end())
@@ -213,6 +214,10 @@ CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0, int onlyKeyFr
         if (onlyKeyFrame >= 0 && &m != &movie)
             return;
         const int n = number->second;
+        // A clip's records stand where the clip puts its origin.
+        const auto origin = origins.find(&m);
+        const float x0 = static_cast<float>(left) - (origin != origins.end() ? origin->second.first : 0.0f);
+        const float y0 = static_cast<float>(top) - (origin != origins.end() ? origin->second.second : 0.0f);
         if (IsCssAnimatedText(d)) {
             WriteTextElements(m, d, n, x0, y0, onlyKeyFrame, out);
             out.written.push_back(&d);

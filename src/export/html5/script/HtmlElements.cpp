@@ -29,13 +29,13 @@ struct Box {
 
 // Where the record stands on the page: the left of its box and its own y,
 // both from the stage's corner; its element size, else its box's.
-Box PlaceOf(ShapeByFrame& record, int x0, int y0)
+Box PlaceOf(ShapeByFrame& record, float x0, float y0)
 {
     CRect rect;
     record.GetBoundingRect(rect, CPoint{0, 0}, 1.0f);
     Box box;
-    box.left = rect.left - x0;
-    box.top = static_cast<int>(record.m_Y - static_cast<float>(y0));
+    box.left = static_cast<int>(static_cast<float>(rect.left) - x0);
+    box.top = static_cast<int>(record.m_Y - y0);
     box.width = static_cast<int>(record.GetBoxWidth());
     box.height = static_cast<int>(record.GetBoxHeight());
     if (box.width <= 0 || box.height <= 0) {
@@ -59,11 +59,17 @@ class ElementWriter {
 public:
     ElementWriter(const CssAnimations& css, const MediaNames& media, int x0, int y0, int onlyKeyFrame,
                   HtmlElements& out)
-        : m_Css(css), m_Media(media), m_X0(x0), m_Y0(y0), m_OnlyKeyFrame(onlyKeyFrame), m_Out(out)
+        : m_Css(css), m_Media(media), m_Left(x0), m_Top(y0), m_OnlyKeyFrame(onlyKeyFrame), m_Out(out)
     {
     }
+    // Where the movies of nested clips stand; none: every movie at the stage's.
+    void PlaceClipsOf(CZevMovie& main) { m_Origins = FindClipOrigins(main); }
     void Write(CZevMovie& movie, const CShapeParent& d)
     {
+        // A clip's records stand where the clip puts its origin.
+        const auto origin = m_Origins.find(&movie);
+        m_X0 = static_cast<float>(m_Left) - (origin != m_Origins.end() ? origin->second.first : 0.0f);
+        m_Y0 = static_cast<float>(m_Top) - (origin != m_Origins.end() ? origin->second.second : 0.0f);
         bool wrote = false;
         if (d.IsTextField())
             wrote = TextArea(movie, d);
@@ -82,7 +88,9 @@ public:
 private:
     const CssAnimations& m_Css;
     const MediaNames& m_Media;
-    int m_X0, m_Y0;
+    int m_Left, m_Top;
+    float m_X0 = 0.0f, m_Y0 = 0.0f;
+    ClipOrigins m_Origins;
     int m_OnlyKeyFrame;
     HtmlElements& m_Out;
 
@@ -152,7 +160,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
         if (const int t = std::clamp(record.GetBodyTransparency(), 0, 255); single && t > 0)
             where += " opacity:" + ShortNumber(1.0 - t / 255.0) + ";";
         if (placed) {
-            m_Out.placed[&d] = {box.left - static_cast<int>(record.m_X - static_cast<float>(m_X0)), 0};
+            m_Out.placed[&d] = {box.left - static_cast<int>(record.m_X - m_X0), 0};
             where = "position:absolute; top:0px; left:0px; visibility:hidden; transform-origin:0 0;";
         }
         m_Out.html += "  <textarea" + IdAndClass(d) + (d.IsReadOnly() ? " readonly=\"readonly\"" : "") +
@@ -228,6 +236,7 @@ HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const
 {
     HtmlElements out;
     ElementWriter writer(css, media, x0, y0, onlyKeyFrame, out);
+    writer.PlaceClipsOf(movie);
     // Kind by kind, as the page stacks them: videos, text areas, divs.
     for (auto kind : {&CShapeParent::IsMediaPlayer, &CShapeParent::IsTextField, &CShapeParent::IsDiv}) {
         if (videosOnly && kind != &CShapeParent::IsMediaPlayer)
