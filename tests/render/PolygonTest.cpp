@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <random>
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "render/polygon/ScanCache.h"
 #include "render/polygon/SolidColorPolygon.h"
 #include "render/polygon/TransparentPolygon.h"
+#include "render/surface/BandWorkers.h"
 
 using namespace rendertest;
 
@@ -198,33 +201,40 @@ protected:
 };
 
 // Random outlines of several contours (crossing edges, shared points, steep
-// and shallow edges, parts off the surface) and stacks of upright rectangles
-// (rows drawn alike, passed at once) at every sub-pixel factor: the quiet
-// sub-rows stepped at once give the picture of stepping each one.
+// and shallow edges, parts off a 40-pixel square), or stacks of upright
+// rectangles (rows drawn alike, passed at once), at n sub-pixels a pixel.
+std::vector<PolygonPoint> RandomOutline(std::mt19937& random, int round, int n) {
+    std::vector<PolygonPoint> points;
+    if (round % 3 == 2) {
+        // Rectangles, some touching or overlapping, some two sub-pixels
+        // wide, some leaving the surface.
+        for (int r = 0, count = 1 + static_cast<int>(random() % 4); r < count; ++r) {
+            const int x1 = static_cast<int>(random() % (48u * n)) - 4 * n;
+            const int y1 = static_cast<int>(random() % (48u * n)) - 4 * n;
+            const int x2 = x1 + 1 + static_cast<int>(random() % (random() % 2 ? 3u : 24u * n));
+            const int y2 = y1 + 1 + static_cast<int>(random() % (40u * n));
+            for (const PolygonPoint& p : {PolygonPoint{x1, y1, 1}, PolygonPoint{x2, y1, 0},
+                                          PolygonPoint{x2, y2, 0}, PolygonPoint{x1, y2, 0},
+                                          PolygonPoint{x1, y1, 0}})
+                points.push_back(p);
+        }
+        return points;
+    }
+    for (int i = 0, count = 3 + static_cast<int>(random() % 24); i < count; ++i) {
+        const int spread = round % 3 == 0 ? 8 : 48;  // small outlines tie often
+        points.push_back({static_cast<int>(random() % (spread * n)) - 4 * n,
+                          static_cast<int>(random() % (spread * n)) - 4 * n, i > 0 && random() % 6 == 0});
+    }
+    return points;
+}
+
+// The quiet sub-rows stepped at once give the picture of stepping each one,
+// at every sub-pixel factor.
 TEST(PolygonTest, QuietSubRowsSteppedAtOnceDrawTheSamePicture) {
     std::mt19937 random(11);
     for (int round = 0; round < 600; ++round) {
         const int shift = static_cast<int>(random() % 4), n = 1 << shift;
-        std::vector<PolygonPoint> points;
-        if (round % 3 == 2) {
-            // Rectangles, some touching or overlapping, some two sub-pixels
-            // wide, some leaving the surface.
-            for (int r = 0, count = 1 + static_cast<int>(random() % 4); r < count; ++r) {
-                const int x1 = static_cast<int>(random() % (48u * n)) - 4 * n;
-                const int y1 = static_cast<int>(random() % (48u * n)) - 4 * n;
-                const int x2 = x1 + 1 + static_cast<int>(random() % (random() % 2 ? 3u : 24u * n));
-                const int y2 = y1 + 1 + static_cast<int>(random() % (40u * n));
-                for (const PolygonPoint& p : {PolygonPoint{x1, y1, 1}, PolygonPoint{x2, y1, 0},
-                                              PolygonPoint{x2, y2, 0}, PolygonPoint{x1, y2, 0},
-                                              PolygonPoint{x1, y1, 0}})
-                    points.push_back(p);
-            }
-        }
-        for (int i = 0, count = round % 3 == 2 ? 0 : 3 + static_cast<int>(random() % 24); i < count; ++i) {
-            const int spread = round % 3 == 0 ? 8 : 48;  // small outlines tie often
-            points.push_back({static_cast<int>(random() % (spread * n)) - 4 * n,
-                              static_cast<int>(random() % (spread * n)) - 4 * n, i > 0 && random() % 6 == 0});
-        }
+        const std::vector<PolygonPoint> points = RandomOutline(random, round, n);
         const PolygonPointList list{static_cast<int>(points.size()), points.data()};
         const COLORREF color = random() & 0xFFFFFF;
         const int transparency = round % 2 ? 0 : static_cast<int>(random() % 200);
@@ -238,6 +248,43 @@ TEST(PolygonTest, QuietSubRowsSteppedAtOnceDrawTheSamePicture) {
         fill.Fill(list);
         reference.Fill(list);
         ASSERT_EQ(std::memcmp(skipped.GetBits(), stepped.GetBits(), 40 * 40 * 4), 0) << "round " << round;
+    }
+}
+
+// A drawing shared out among threads draws each band into a surface of its
+// own whose band reaches kBandMargin rows past the rows it hands on; a fill
+// there scans the band's rows alone. Stacks of random outlines crossing the
+// band's ends (shallow edges' ramps read and write the rows beside theirs),
+// opaque and half transparent, at every sub-pixel factor, give the rows
+// handed on as the whole surface's fills do.
+TEST(PolygonTest, FillsInABandDrawTheRowsItHandsOnAsOnTheWholeSurface) {
+    const render::CScanCache::Suspend uncached;
+    std::mt19937 random(23);
+    constexpr int kSize = 40;
+    for (int round = 0; round < 400; ++round) {
+        const int shift = static_cast<int>(random() % 4), n = 1 << shift;
+        const int top = static_cast<int>(random() % kSize), bottom = top + 1 + static_cast<int>(random() % kSize);
+        CDibSurface whole, band;
+        whole.Create(kSize, kSize);
+        band.Create(kSize, kSize);
+        for (int i = 0; i < kSize * kSize; ++i)
+            whole.GetBits()[i] = band.GetBits()[i] = random() & 0xFFFFFF;
+        band.SetBand(top - render::kBandMargin, bottom + render::kBandMargin);
+        for (int layer = 0, layers = 1 + static_cast<int>(random() % 6); layer < layers; ++layer) {
+            const std::vector<PolygonPoint> points = RandomOutline(random, round + layer, n);
+            const PolygonPointList list{static_cast<int>(points.size()), points.data()};
+            const COLORREF color = random() & 0xFFFFFF;
+            const int transparency = round % 2 ? 0 : static_cast<int>(random() % 200);
+            CTransparentPolygon(&whole, nullptr, 0, 1, n, shift, color, transparency, 0, 0).Fill(list);
+            CTransparentPolygon(&band, nullptr, 0, 1, n, shift, color, transparency, 0, 0).Fill(list);
+            if (round % 4 == 0) {
+                CSolidColorPolygon(&whole, nullptr, 0, 1, n, shift, color).Fill(list);
+                CSolidColorPolygon(&band, nullptr, 0, 1, n, shift, color).Fill(list);
+            }
+        }
+        for (int row = top; row < std::min(bottom, kSize); ++row)
+            ASSERT_EQ(std::memcmp(whole.Row(row), band.Row(row), kSize * 4), 0)
+                << "round " << round << ", row " << row << " of the band's " << top << " to " << bottom;
     }
 }
 

@@ -129,6 +129,9 @@ protected:
 
 private:
     int Scan(const PolygonPointList& list);
+    // Scan of a fill nothing records, drawn into a band: the band's rows
+    // alone (what it writes outside them is never shown).
+    int ScanBandRows(const PolygonPointList& list);
     void Shift(std::vector<render::ScanOp>& ops, int dx, int dy) const;
     // The drawing calls of the standard loop, recorded when a recording runs.
     void PutSpan(int x1, int x2, int row);
@@ -155,6 +158,10 @@ private:
     int m_PreviousX[kRememberedEdges] = {};
     int m_nRowEdges = 0;
     bool m_bOrdered = false;  // the last step left the active edges in order
+    // Pixel rows the scan in progress draws, first to last inclusive; edges
+    // start at the first as their steps would leave them there.
+    int m_nFirstRow = 0;
+    int m_nLastRow = std::numeric_limits<int>::max();
 
     std::unique_ptr<Edge[]> m_Edges;
     Edge* m_EdgeTable = nullptr;
