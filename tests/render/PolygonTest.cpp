@@ -283,7 +283,7 @@ TEST(PolygonTest, FillsInABandDrawTheRowsItHandsOnAsOnTheWholeSurface) {
             }
         }
         for (int row = top; row < std::min(bottom, kSize); ++row)
-            ASSERT_EQ(std::memcmp(whole.Row(row), band.Row(row), kSize * 4), 0)
+            ASSERT_EQ(std::memcmp(whole.GetBits() + row * kSize, band.GetBits() + row * kSize, kSize * 4), 0)
                 << "round " << round << ", row " << row << " of the band's " << top << " to " << bottom;
     }
 }
