@@ -435,8 +435,10 @@ int CPolygon::Scan(const PolygonPointList& list) {
             return 1;
         }
         ActivateEdges(y);
-        // Upright sides (boxes, columns) draw the same spans row after row.
-        if (const int steady = SteadyRows(y, rows); steady > 0) {
+        // Upright sides (boxes, columns) draw the same spans row after row;
+        // only a drawn row of a sub-pixel scan can start such a run.
+        if (const int steady = m_nFactor >= 2 && y >= 0 && (y & (m_nFactor - 1)) == 0 ? SteadyRows(y, rows) : 0;
+            steady > 0) {
             ScanRow(y);
             int k = 1 + RepeatSteadyRows(y + m_nFactor, steady - 1);
             for (; k < steady; ++k)
