@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -285,6 +287,43 @@ TEST(PolygonTest, FillsInABandDrawTheRowsItHandsOnAsOnTheWholeSurface) {
         for (int row = top; row < std::min(bottom, kSize); ++row)
             ASSERT_EQ(std::memcmp(whole.GetBits() + row * kSize, band.GetBits() + row * kSize, kSize * 4), 0)
                 << "round " << round << ", row " << row << " of the band's " << top << " to " << bottom;
+    }
+}
+
+// A thread keeps the edge arrays of its finished fills for the next: fills of
+// outlines from a few edges to more than any kept array holds, one after the
+// other on one thread, each draw what the same fill draws first on a thread
+// of its own.
+TEST(PolygonTest, FillsAfterOthersOnOneThreadDrawAsTheFirstFillOfAThread) {
+    std::mt19937 random(31);
+    constexpr int kSize = 64, kShift = 2, kFactor = 1 << kShift;
+    auto star = [&](int corners) {
+        std::vector<PolygonPoint> points;
+        for (int i = 0; i < corners; ++i) {
+            const double angle = 6.283185307179586 * i / corners;
+            const double radius = (i % 2 ? 6 : 30) + static_cast<int>(random() % 5);
+            points.push_back({static_cast<int>((32 + radius * std::cos(angle)) * kFactor),
+                              static_cast<int>((32 + radius * std::sin(angle)) * kFactor), 0});
+        }
+        return points;
+    };
+    std::vector<std::vector<PolygonPoint>> outlines;
+    for (const int corners : {5, 100, 300, 500, 8, 2000, 40, 20000, 300, 3, 2000})
+        outlines.push_back(star(corners));
+    for (int round = 0; round < 6; ++round)
+        outlines.push_back(RandomOutline(random, round, kFactor));
+    auto draw = [&](const std::vector<PolygonPoint>& points, CDibSurface& s) {
+        s.Create(kSize, kSize);
+        s.Clear(0x203040);
+        CTransparentPolygon(&s, nullptr, 0, 1, kFactor, kShift, 0xE0C0A0, 60, 0, 0)
+            .Fill({static_cast<int>(points.size()), points.data()});
+    };
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        CDibSurface after, first;
+        draw(outlines[i], after);
+        std::thread([&] { draw(outlines[i], first); }).join();
+        ASSERT_EQ(std::memcmp(after.GetBits(), first.GetBits(), kSize * kSize * 4), 0)
+            << "outline " << i << " of " << outlines[i].size() << " points";
     }
 }
 

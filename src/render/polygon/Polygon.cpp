@@ -45,11 +45,47 @@ bool CPolygon::OutsideBand(const PolygonPointList& list) const {
     return surfaceBand ? !m_pSurface->MeetsBand(first, last) : !m_pMask->MeetsBand(first, last);
 }
 
+// A drawing fills thousands of small outlines (a text's letters, a step's
+// in-betweens), each of which would allocate its edges and their order.
+struct CPolygon::EdgeStore {
+    // Arrays kept at most, and the most edges a kept one holds.
+    static constexpr std::size_t kKept = 4;
+    static constexpr std::size_t kMostEdges = 16384;
+    struct Kept {
+        std::unique_ptr<Edge[]> edges;
+        std::size_t room = 0;
+    };
+    Kept kept[kKept];
+    std::vector<Edge*> order;
+};
+
+CPolygon::EdgeStore& CPolygon::ThisThreadsEdges() {
+    thread_local EdgeStore store;
+    return store;
+}
+
+bool CPolygon::TakeEdges(std::size_t count) {
+    FreeEdges();
+    EdgeStore& store = ThisThreadsEdges();
+    // The smallest kept array that is large enough.
+    EdgeStore::Kept* best = nullptr;
+    for (EdgeStore::Kept& k : store.kept)
+        if (k.edges && k.room >= count && (!best || k.room < best->room))
+            best = &k;
+    if (best) {
+        m_Edges = std::move(best->edges);
+        m_nEdgeRoom = best->room;
+        best->room = 0;
+        return true;
+    }
+    const std::size_t room = std::max<std::size_t>(count, 64);
+    m_Edges.reset(new (std::nothrow) Edge[room]);
+    m_nEdgeRoom = m_Edges ? room : 0;
+    return m_Edges != nullptr;
+}
+
 bool CPolygon::BuildEdges(const PolygonPointList& list) {
-    m_EdgeTable = nullptr;
-    m_Active = nullptr;
-    m_Edges.reset(new (std::nothrow) Edge[static_cast<std::size_t>(list.count)]);
-    if (!m_Edges)
+    if (!TakeEdges(static_cast<std::size_t>(std::max(list.count, 0))))
         return false;
     Edge* next = m_Edges.get();
     const long long firstSubRow = static_cast<long long>(std::max(m_nFirstRow, 0)) << m_nShift;
@@ -106,11 +142,12 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
     }
     // The table runs by top, then x; of edges that start at the same point
     // the one made last comes first.
-    std::vector<Edge*> order;
+    std::vector<Edge*>& order = ThisThreadsEdges().order;
+    order.clear();
     try {
         order.reserve(static_cast<std::size_t>(next - m_Edges.get()));
     } catch (const std::bad_alloc&) {
-        m_Edges.reset();
+        FreeEdges();
         return false;
     }
     for (Edge* e = next; e != m_Edges.get();)
@@ -139,7 +176,20 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
 }
 
 void CPolygon::FreeEdges() {
+    if (m_Edges && m_nEdgeRoom <= EdgeStore::kMostEdges) {
+        // Kept in place of the smallest (or an empty) one.
+        EdgeStore& store = ThisThreadsEdges();
+        EdgeStore::Kept* slot = &store.kept[0];
+        for (EdgeStore::Kept& k : store.kept)
+            if (!k.edges || k.room < slot->room)
+                slot = &k;
+        if (!slot->edges || slot->room < m_nEdgeRoom) {
+            slot->edges = std::move(m_Edges);
+            slot->room = m_nEdgeRoom;
+        }
+    }
     m_Edges.reset();
+    m_nEdgeRoom = 0;
     m_EdgeTable = nullptr;
     m_Active = nullptr;
 }

@@ -4,6 +4,7 @@
 // CPolygon draws nothing itself; each fill kind overrides the drawing steps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -141,6 +142,10 @@ private:
     void PutRightEdgeRamp(int start, int end, int y, int direction);
     void PutSpanCoverage(int x1, int x2, int row);
     void ResetRows();
+    // The edge arrays finished fills let go, kept by thread for the next.
+    struct EdgeStore;
+    static EdgeStore& ThisThreadsEdges();
+    bool TakeEdges(std::size_t count);
     // Steps the active edges over the sub-rows from `y` that draw nothing,
     // at most `rows`, up to the first where an edge starts or ends, when
     // that cannot change their order; answers the sub-rows stepped (0:
@@ -164,6 +169,7 @@ private:
     int m_nLastRow = std::numeric_limits<int>::max();
 
     std::unique_ptr<Edge[]> m_Edges;
+    std::size_t m_nEdgeRoom = 0;  // edges m_Edges holds
     Edge* m_EdgeTable = nullptr;
     Edge* m_Active = nullptr;
 };
