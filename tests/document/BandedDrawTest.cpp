@@ -357,6 +357,8 @@ TEST(BandedDrawTest, ATextChangedBetweenTwoDrawingsOfAStepDrawsChanged)
          }},
         {"recoloured", [&] { texts[7]->m_BodyColor = texts[31]->m_BodyColor = 0xD01010; }},
         {"resized", [&] { shared->SetFontSize(shared->GetFontSize() * 2); }},
+        // Its rows beyond the range of long long at the step.
+        {"sent far below", [&] { texts[29]->MoveBy(0.0f, 1e20f); }},
     };
     for (const auto& [name, edit] : edits) {
         // Twice, so that whatever is kept from a drawing is there to be used.
@@ -450,6 +452,9 @@ TEST(BandedDrawTest, EveryTestDocumentDrawsInBandsAsOnOneThread)
             if (entry.is_regular_file() && entry.path().extension() == ".zev")
                 documents.push_back(entry.path());
     std::sort(documents.begin(), documents.end());
+    // And a text whose points lie far below the stage, beyond the rows a
+    // long long holds.
+    documents.push_back(std::string(PELLWICK_SOURCE_DIR) + "/fuzz/document/corpus/tween-point-far-down.zev");
     int compared = 0;
     for (const fs::path& path : documents) {
         CZevDoc doc;

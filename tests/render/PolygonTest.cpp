@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "render/polygon/ScanCache.h"
 #include "render/polygon/SolidColorPolygon.h"
 #include "render/polygon/TransparentPolygon.h"
+#include "render/surface/BandWorkers.h"
 
 using namespace rendertest;
 
@@ -198,33 +203,40 @@ protected:
 };
 
 // Random outlines of several contours (crossing edges, shared points, steep
-// and shallow edges, parts off the surface) and stacks of upright rectangles
-// (rows drawn alike, passed at once) at every sub-pixel factor: the quiet
-// sub-rows stepped at once give the picture of stepping each one.
+// and shallow edges, parts off a 40-pixel square), or stacks of upright
+// rectangles (rows drawn alike, passed at once), at n sub-pixels a pixel.
+std::vector<PolygonPoint> RandomOutline(std::mt19937& random, int round, int n) {
+    std::vector<PolygonPoint> points;
+    if (round % 3 == 2) {
+        // Rectangles, some touching or overlapping, some two sub-pixels
+        // wide, some leaving the surface.
+        for (int r = 0, count = 1 + static_cast<int>(random() % 4); r < count; ++r) {
+            const int x1 = static_cast<int>(random() % (48u * n)) - 4 * n;
+            const int y1 = static_cast<int>(random() % (48u * n)) - 4 * n;
+            const int x2 = x1 + 1 + static_cast<int>(random() % (random() % 2 ? 3u : 24u * n));
+            const int y2 = y1 + 1 + static_cast<int>(random() % (40u * n));
+            for (const PolygonPoint& p : {PolygonPoint{x1, y1, 1}, PolygonPoint{x2, y1, 0},
+                                          PolygonPoint{x2, y2, 0}, PolygonPoint{x1, y2, 0},
+                                          PolygonPoint{x1, y1, 0}})
+                points.push_back(p);
+        }
+        return points;
+    }
+    for (int i = 0, count = 3 + static_cast<int>(random() % 24); i < count; ++i) {
+        const int spread = round % 3 == 0 ? 8 : 48;  // small outlines tie often
+        points.push_back({static_cast<int>(random() % (spread * n)) - 4 * n,
+                          static_cast<int>(random() % (spread * n)) - 4 * n, i > 0 && random() % 6 == 0});
+    }
+    return points;
+}
+
+// The quiet sub-rows stepped at once give the picture of stepping each one,
+// at every sub-pixel factor.
 TEST(PolygonTest, QuietSubRowsSteppedAtOnceDrawTheSamePicture) {
     std::mt19937 random(11);
     for (int round = 0; round < 600; ++round) {
         const int shift = static_cast<int>(random() % 4), n = 1 << shift;
-        std::vector<PolygonPoint> points;
-        if (round % 3 == 2) {
-            // Rectangles, some touching or overlapping, some two sub-pixels
-            // wide, some leaving the surface.
-            for (int r = 0, count = 1 + static_cast<int>(random() % 4); r < count; ++r) {
-                const int x1 = static_cast<int>(random() % (48u * n)) - 4 * n;
-                const int y1 = static_cast<int>(random() % (48u * n)) - 4 * n;
-                const int x2 = x1 + 1 + static_cast<int>(random() % (random() % 2 ? 3u : 24u * n));
-                const int y2 = y1 + 1 + static_cast<int>(random() % (40u * n));
-                for (const PolygonPoint& p : {PolygonPoint{x1, y1, 1}, PolygonPoint{x2, y1, 0},
-                                              PolygonPoint{x2, y2, 0}, PolygonPoint{x1, y2, 0},
-                                              PolygonPoint{x1, y1, 0}})
-                    points.push_back(p);
-            }
-        }
-        for (int i = 0, count = round % 3 == 2 ? 0 : 3 + static_cast<int>(random() % 24); i < count; ++i) {
-            const int spread = round % 3 == 0 ? 8 : 48;  // small outlines tie often
-            points.push_back({static_cast<int>(random() % (spread * n)) - 4 * n,
-                              static_cast<int>(random() % (spread * n)) - 4 * n, i > 0 && random() % 6 == 0});
-        }
+        const std::vector<PolygonPoint> points = RandomOutline(random, round, n);
         const PolygonPointList list{static_cast<int>(points.size()), points.data()};
         const COLORREF color = random() & 0xFFFFFF;
         const int transparency = round % 2 ? 0 : static_cast<int>(random() % 200);
@@ -238,6 +250,80 @@ TEST(PolygonTest, QuietSubRowsSteppedAtOnceDrawTheSamePicture) {
         fill.Fill(list);
         reference.Fill(list);
         ASSERT_EQ(std::memcmp(skipped.GetBits(), stepped.GetBits(), 40 * 40 * 4), 0) << "round " << round;
+    }
+}
+
+// A drawing shared out among threads draws each band into a surface of its
+// own whose band reaches kBandMargin rows past the rows it hands on; a fill
+// there scans the band's rows alone. Stacks of random outlines crossing the
+// band's ends (shallow edges' ramps read and write the rows beside theirs),
+// opaque and half transparent, at every sub-pixel factor, give the rows
+// handed on as the whole surface's fills do.
+TEST(PolygonTest, FillsInABandDrawTheRowsItHandsOnAsOnTheWholeSurface) {
+    const render::CScanCache::Suspend uncached;
+    std::mt19937 random(23);
+    constexpr int kSize = 40;
+    for (int round = 0; round < 400; ++round) {
+        const int shift = static_cast<int>(random() % 4), n = 1 << shift;
+        const int top = static_cast<int>(random() % kSize), bottom = top + 1 + static_cast<int>(random() % kSize);
+        CDibSurface whole, band;
+        whole.Create(kSize, kSize);
+        band.Create(kSize, kSize);
+        for (int i = 0; i < kSize * kSize; ++i)
+            whole.GetBits()[i] = band.GetBits()[i] = random() & 0xFFFFFF;
+        band.SetBand(top - render::kBandMargin, bottom + render::kBandMargin);
+        for (int layer = 0, layers = 1 + static_cast<int>(random() % 6); layer < layers; ++layer) {
+            const std::vector<PolygonPoint> points = RandomOutline(random, round + layer, n);
+            const PolygonPointList list{static_cast<int>(points.size()), points.data()};
+            const COLORREF color = random() & 0xFFFFFF;
+            const int transparency = round % 2 ? 0 : static_cast<int>(random() % 200);
+            CTransparentPolygon(&whole, nullptr, 0, 1, n, shift, color, transparency, 0, 0).Fill(list);
+            CTransparentPolygon(&band, nullptr, 0, 1, n, shift, color, transparency, 0, 0).Fill(list);
+            if (round % 4 == 0) {
+                CSolidColorPolygon(&whole, nullptr, 0, 1, n, shift, color).Fill(list);
+                CSolidColorPolygon(&band, nullptr, 0, 1, n, shift, color).Fill(list);
+            }
+        }
+        for (int row = top; row < std::min(bottom, kSize); ++row)
+            ASSERT_EQ(std::memcmp(whole.GetBits() + row * kSize, band.GetBits() + row * kSize, kSize * 4), 0)
+                << "round " << round << ", row " << row << " of the band's " << top << " to " << bottom;
+    }
+}
+
+// A thread keeps the edge arrays of its finished fills for the next: fills of
+// outlines from a few edges to more than any kept array holds, one after the
+// other on one thread, each draw what the same fill draws first on a thread
+// of its own.
+TEST(PolygonTest, FillsAfterOthersOnOneThreadDrawAsTheFirstFillOfAThread) {
+    std::mt19937 random(31);
+    constexpr int kSize = 64, kShift = 2, kFactor = 1 << kShift;
+    auto star = [&](int corners) {
+        std::vector<PolygonPoint> points;
+        for (int i = 0; i < corners; ++i) {
+            const double angle = 6.283185307179586 * i / corners;
+            const double radius = (i % 2 ? 6 : 30) + static_cast<int>(random() % 5);
+            points.push_back({static_cast<int>((32 + radius * std::cos(angle)) * kFactor),
+                              static_cast<int>((32 + radius * std::sin(angle)) * kFactor), 0});
+        }
+        return points;
+    };
+    std::vector<std::vector<PolygonPoint>> outlines;
+    for (const int corners : {5, 100, 300, 500, 8, 2000, 40, 20000, 300, 3, 2000})
+        outlines.push_back(star(corners));
+    for (int round = 0; round < 6; ++round)
+        outlines.push_back(RandomOutline(random, round, kFactor));
+    auto draw = [&](const std::vector<PolygonPoint>& points, CDibSurface& s) {
+        s.Create(kSize, kSize);
+        s.Clear(0x203040);
+        CTransparentPolygon(&s, nullptr, 0, 1, kFactor, kShift, 0xE0C0A0, 60, 0, 0)
+            .Fill({static_cast<int>(points.size()), points.data()});
+    };
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        CDibSurface after, first;
+        draw(outlines[i], after);
+        std::thread([&] { draw(outlines[i], first); }).join();
+        ASSERT_EQ(std::memcmp(after.GetBits(), first.GetBits(), kSize * kSize * 4), 0)
+            << "outline " << i << " of " << outlines[i].size() << " points";
     }
 }
 

@@ -187,8 +187,8 @@ void KeepOutline(ShapeByFrame* record, const RecordPass& pass, RecordOutline& ou
     out.everyBand = !d || d->IsMask() || d->HasShadow() || EffectMarkerColor(*d, text) != 0 || truncated ||
                     out.letters.bottom < out.letters.top;
     // The fill's rows and a few to spare, as a playback step's.
-    out.top = static_cast<long long>(std::floor(out.letters.top)) - 4;
-    out.bottom = static_cast<long long>(std::ceil(out.letters.bottom)) + 4;
+    out.top = render::RowAtOrAbove(out.letters.top) - 4;
+    out.bottom = render::RowAtOrBelow(out.letters.bottom) + 4;
 }
 
 // Every record's outline, shared out among the drawing threads sixteen

@@ -15,6 +15,7 @@
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
+#include "render/surface/BandWorkers.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/PixelFormat.h"
 
@@ -418,8 +419,8 @@ bool CTweenShapeText::FrameRows(IntPoint offset, float scale, int frame, long lo
     if (m_Letters.bottom < m_Letters.top)
         return false;
     // The glyph fill's rows and a few to spare.
-    top = static_cast<long long>(std::floor(m_Letters.top)) - 4;
-    bottom = static_cast<long long>(std::ceil(m_Letters.bottom)) + 4;
+    top = render::RowAtOrAbove(m_Letters.top) - 4;
+    bottom = render::RowAtOrBelow(m_Letters.bottom) + 4;
     return true;
 }
 

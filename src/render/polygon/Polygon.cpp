@@ -45,13 +45,50 @@ bool CPolygon::OutsideBand(const PolygonPointList& list) const {
     return surfaceBand ? !m_pSurface->MeetsBand(first, last) : !m_pMask->MeetsBand(first, last);
 }
 
+// A drawing fills thousands of small outlines (a text's letters, a step's
+// in-betweens), each of which would allocate its edges and their order.
+struct CPolygon::EdgeStore {
+    // Arrays kept at most, and the most edges a kept one holds.
+    static constexpr std::size_t kKept = 4;
+    static constexpr std::size_t kMostEdges = 16384;
+    struct Kept {
+        std::unique_ptr<Edge[]> edges;
+        std::size_t room = 0;
+    };
+    Kept kept[kKept];
+    std::vector<Edge*> order;
+};
+
+CPolygon::EdgeStore& CPolygon::ThisThreadsEdges() {
+    thread_local EdgeStore store;
+    return store;
+}
+
+bool CPolygon::TakeEdges(std::size_t count) {
+    FreeEdges();
+    EdgeStore& store = ThisThreadsEdges();
+    // The smallest kept array that is large enough.
+    EdgeStore::Kept* best = nullptr;
+    for (EdgeStore::Kept& k : store.kept)
+        if (k.edges && k.room >= count && (!best || k.room < best->room))
+            best = &k;
+    if (best) {
+        m_Edges = std::move(best->edges);
+        m_nEdgeRoom = best->room;
+        best->room = 0;
+        return true;
+    }
+    const std::size_t room = std::max<std::size_t>(count, 64);
+    m_Edges.reset(new (std::nothrow) Edge[room]);
+    m_nEdgeRoom = m_Edges ? room : 0;
+    return m_Edges != nullptr;
+}
+
 bool CPolygon::BuildEdges(const PolygonPointList& list) {
-    m_EdgeTable = nullptr;
-    m_Active = nullptr;
-    m_Edges.reset(new (std::nothrow) Edge[static_cast<std::size_t>(list.count)]);
-    if (!m_Edges)
+    if (!TakeEdges(static_cast<std::size_t>(std::max(list.count, 0))))
         return false;
     Edge* next = m_Edges.get();
+    const long long firstSubRow = static_cast<long long>(std::max(m_nFirstRow, 0)) << m_nShift;
     for (int i = 0; i < list.count; ++i) {
         const PolygonPoint& p = list.points[i];
         if (p.move)
@@ -85,11 +122,12 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
             e->numerator = adx % dy;
         }
         e->error = dx >= 0 ? 0 : 1 - dy;
-        // Rows above the target draw nothing: an edge starts at row 0 as
-        // its steps would leave it there, and one wholly above is left out,
-        // so a far-off point costs no walk over the rows between.
-        if (e->top < 0) {
-            const long long above = -static_cast<long long>(e->top);
+        // Rows above the target (or the band scanned) draw nothing: an edge
+        // starts at the first row as its steps would leave it there, and one
+        // wholly above is left out, so a far-off point costs no walk over the
+        // rows between.
+        if (e->top < firstSubRow) {
+            const long long above = firstSubRow - e->top;
             if (above >= e->rowsLeft) {
                 --next;
                 continue;
@@ -99,22 +137,35 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
             e->x = x;
             e->error = error;
             e->rowsLeft -= static_cast<int>(above);
-            e->top = 0;
+            e->top = static_cast<int>(firstSubRow);
         }
     }
     // The table runs by top, then x; of edges that start at the same point
     // the one made last comes first.
-    std::vector<Edge*> order;
+    std::vector<Edge*>& order = ThisThreadsEdges().order;
+    order.clear();
     try {
         order.reserve(static_cast<std::size_t>(next - m_Edges.get()));
     } catch (const std::bad_alloc&) {
-        m_Edges.reset();
+        FreeEdges();
         return false;
     }
     for (Edge* e = next; e != m_Edges.get();)
         order.push_back(--e);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Edge* a, const Edge* b) { return a->top != b->top ? a->top < b->top : a->x < b->x; });
+    const auto before = [](const Edge* a, const Edge* b) { return a->top != b->top ? a->top < b->top : a->x < b->x; };
+    // Most outlines have a few dozen edges: sorted in place, as stably as the
+    // merge sort, without its buffer.
+    if (order.size() <= 48) {
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            Edge* e = order[i];
+            std::size_t k = i;
+            for (; k > 0 && before(e, order[k - 1]); --k)
+                order[k] = order[k - 1];
+            order[k] = e;
+        }
+    } else {
+        std::stable_sort(order.begin(), order.end(), before);
+    }
     Edge** link = &m_EdgeTable;
     for (Edge* e : order) {
         *link = e;
@@ -125,7 +176,20 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
 }
 
 void CPolygon::FreeEdges() {
+    if (m_Edges && m_nEdgeRoom <= EdgeStore::kMostEdges) {
+        // Kept in place of the smallest (or an empty) one.
+        EdgeStore& store = ThisThreadsEdges();
+        EdgeStore::Kept* slot = &store.kept[0];
+        for (EdgeStore::Kept& k : store.kept)
+            if (!k.edges || k.room < slot->room)
+                slot = &k;
+        if (!slot->edges || slot->room < m_nEdgeRoom) {
+            slot->edges = std::move(m_Edges);
+            slot->room = m_nEdgeRoom;
+        }
+    }
     m_Edges.reset();
+    m_nEdgeRoom = 0;
     m_EdgeTable = nullptr;
     m_Active = nullptr;
 }
@@ -171,7 +235,12 @@ void CPolygon::StepEdges() {
 // a step, so the carries are the rounded-up quotient.
 void CPolygon::EdgeAfter(const Edge& e, int rows, int& x, int& error) {
     const long long total = static_cast<long long>(e.error) + static_cast<long long>(e.numerator) * rows;
-    const long long carries = total <= 0 ? 0 : (total + e.denominator - 1) / e.denominator;
+    long long carries = 0;
+    // The quotient in 32 bits where it fits: the same value, a cheaper divide.
+    if (total > 0 && total + e.denominator - 1 <= std::numeric_limits<unsigned>::max())
+        carries = static_cast<unsigned>(total + e.denominator - 1) / static_cast<unsigned>(e.denominator);
+    else if (total > 0)
+        carries = (total + e.denominator - 1) / e.denominator;
     x = static_cast<int>(e.x + static_cast<long long>(e.step) * rows + e.direction * carries);
     error = static_cast<int>(total - carries * e.denominator);
 }
@@ -190,17 +259,28 @@ int CPolygon::StepEdgesAtOnce(int y, int rows) {
     // one; it keeps its own steps. A run of one sub-row is stepped as any.
     if (rows < 2 || (m_Active && !m_Active->next))
         return 0;
+    // Where each edge ends the run, worked out once for the check and the
+    // step (past the first kAtOnce edges, again for the step).
+    constexpr int kAtOnce = 64;
+    int endX[kAtOnce], endError[kAtOnce];
     long long previousX = 0, previousEnd = 0;
-    for (const Edge* e = m_Active; e; e = e->next) {
+    int n = 0;
+    for (const Edge* e = m_Active; e; e = e->next, ++n) {
         int x = 0, error = 0;
         EdgeAfter(*e, rows, x, error);
         if (e != m_Active && (e->x - previousX < 2 || x - previousEnd < 2))
             return 0;
+        if (n < kAtOnce)
+            endX[n] = x, endError[n] = error;
         previousX = e->x;
         previousEnd = x;
     }
-    for (Edge* e = m_Active; e; e = e->next) {
-        EdgeAfter(*e, rows, e->x, e->error);
+    n = 0;
+    for (Edge* e = m_Active; e; e = e->next, ++n) {
+        if (n < kAtOnce)
+            e->x = endX[n], e->error = endError[n];
+        else
+            EdgeAfter(*e, rows, e->x, e->error);
         e->rowsLeft -= rows;
     }
     return rows;
@@ -293,7 +373,7 @@ int CPolygon::Fill(const PolygonPointList& list) {
         return 1;
     }
     if (!record)
-        return Scan(list);
+        return ScanBandRows(list);
     render::ScanOps recording;
     m_pRecording = &recording;
     const int done = Scan(list);
@@ -373,6 +453,21 @@ void CPolygon::PutSpanCoverage(int x1, int x2, int row) {
     FillSpanCoverage(x1, x2, row);
 }
 
+int CPolygon::ScanBandRows(const PolygonPointList& list) {
+    // A row of the band depends on the two above it alone (the ramps), so
+    // one whose band starts 16 rows above it draws it as a whole scan does;
+    // the even-odd rule keeps the spans apart from the edges' order where
+    // two meet at the band's first row.
+    if (!m_pSurface || !m_pSurface->IsBanded() || m_bNonZero || m_pRecording)
+        return Scan(list);
+    m_nFirstRow = std::max(m_pSurface->GetBandTop(), 0);
+    m_nLastRow = m_pSurface->GetBandBottom();
+    const int done = Scan(list);
+    m_nFirstRow = 0;
+    m_nLastRow = std::numeric_limits<int>::max();
+    return done;
+}
+
 int CPolygon::Scan(const PolygonPointList& list) {
     if (!BuildEdges(list))
         return 0;
@@ -381,7 +476,7 @@ int CPolygon::Scan(const PolygonPointList& list) {
         return 1;
     }
     ResetRows();
-    const int rows = TargetRows();
+    const int rows = std::min(TargetRows(), m_nLastRow);
     int y = m_EdgeTable->top;
     while (HasEdges()) {
         if ((y >> m_nShift) > rows) {
@@ -390,8 +485,10 @@ int CPolygon::Scan(const PolygonPointList& list) {
             return 1;
         }
         ActivateEdges(y);
-        // Upright sides (boxes, columns) draw the same spans row after row.
-        if (const int steady = SteadyRows(y, rows); steady > 0) {
+        // Upright sides (boxes, columns) draw the same spans row after row;
+        // only a drawn row of a sub-pixel scan can start such a run.
+        if (const int steady = m_nFactor >= 2 && y >= 0 && (y & (m_nFactor - 1)) == 0 ? SteadyRows(y, rows) : 0;
+            steady > 0) {
             ScanRow(y);
             int k = 1 + RepeatSteadyRows(y + m_nFactor, steady - 1);
             for (; k < steady; ++k)

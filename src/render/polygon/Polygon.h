@@ -4,6 +4,7 @@
 // CPolygon draws nothing itself; each fill kind overrides the drawing steps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -129,6 +130,9 @@ protected:
 
 private:
     int Scan(const PolygonPointList& list);
+    // Scan of a fill nothing records, drawn into a band: the band's rows
+    // alone (what it writes outside them is never shown).
+    int ScanBandRows(const PolygonPointList& list);
     void Shift(std::vector<render::ScanOp>& ops, int dx, int dy) const;
     // The drawing calls of the standard loop, recorded when a recording runs.
     void PutSpan(int x1, int x2, int row);
@@ -138,6 +142,10 @@ private:
     void PutRightEdgeRamp(int start, int end, int y, int direction);
     void PutSpanCoverage(int x1, int x2, int row);
     void ResetRows();
+    // The edge arrays finished fills let go, kept by thread for the next.
+    struct EdgeStore;
+    static EdgeStore& ThisThreadsEdges();
+    bool TakeEdges(std::size_t count);
     // Steps the active edges over the sub-rows from `y` that draw nothing,
     // at most `rows`, up to the first where an edge starts or ends, when
     // that cannot change their order; answers the sub-rows stepped (0:
@@ -155,8 +163,13 @@ private:
     int m_PreviousX[kRememberedEdges] = {};
     int m_nRowEdges = 0;
     bool m_bOrdered = false;  // the last step left the active edges in order
+    // Pixel rows the scan in progress draws, first to last inclusive; edges
+    // start at the first as their steps would leave them there.
+    int m_nFirstRow = 0;
+    int m_nLastRow = std::numeric_limits<int>::max();
 
     std::unique_ptr<Edge[]> m_Edges;
+    std::size_t m_nEdgeRoom = 0;  // edges m_Edges holds
     Edge* m_EdgeTable = nullptr;
     Edge* m_Active = nullptr;
 };

@@ -5,6 +5,8 @@
 // its own (the scan cache, its surface) serves the next frame too.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace render {
@@ -13,6 +15,20 @@ namespace render {
 // reads and writes the pixel row next to its own, and a border's corner two
 // pixels off, so a band's edge rows depend on rows just outside it.
 constexpr int kBandMargin = 16;
+
+// The pixel row at or above y, and at or below it, held well inside the
+// range of long long: a point millions of pixels off stays on its side of
+// every band, and no number at all lies on both sides.
+inline long long RowAtOrAbove(double y)
+{
+    constexpr double kFar = 4e18;
+    return y > -kFar ? static_cast<long long>(std::floor(std::min(y, kFar))) : static_cast<long long>(-kFar);
+}
+inline long long RowAtOrBelow(double y)
+{
+    constexpr double kFar = 4e18;
+    return y < kFar ? static_cast<long long>(std::ceil(std::max(y, -kFar))) : static_cast<long long>(kFar);
+}
 
 // How many threads share a drawing: the hardware threads the process may run
 // on, up to 4; one on a one-core machine. SetBandThreads(n) sets it (1: every drawing on
