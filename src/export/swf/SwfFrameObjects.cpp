@@ -801,6 +801,13 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
         m.TranslateX = ClampedCast<int32_t>(e.zoom * e.refX * 20.0f) - state.originX;
         m.TranslateY = ClampedCast<int32_t>(e.zoom * e.refY * 20.0f) - state.originY;
         m.HasScale = true;
+        if (IsSpriteKind(t) && !t.IsButtonTween()) {
+            // A turning clip stands at its box's centre; its members stand
+            // from its origin, so the way back, measured on the stage, turns
+            // and scales with the effect (not with the clip's own matrix).
+            m.TranslateX += ClampedCast<int32_t>((e.sx * e.dx + e.k0 * e.dy) * e.zoom * 20.0f);
+            m.TranslateY += ClampedCast<int32_t>((e.k1 * e.dx + e.sy * e.dy) * e.zoom * 20.0f);
+        }
         if (m_As3 && t.IsFlvSpriteTween() && d.GetMotionScriptEffectCount() == 0) {
             // The video's class shows it from its corner; the clip stands at
             // the video's middle.
