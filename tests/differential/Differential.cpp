@@ -61,6 +61,16 @@ bool BorderedSymbol(const Object& o)
     return (o.kind == Kind::Drawn && o.border) || (o.kind == Kind::Freehand && o.symbol && o.border);
 }
 
+// A shape filled with a picture whose border shows, alone or in a group.
+bool BorderedPicture(const Object& o)
+{
+    if (o.kind == Kind::Shape)
+        return o.fill == Fill::Bitmap && o.border;
+    return o.kind == Kind::Group && std::any_of(o.members.begin(), o.members.end(), [](const Member& m) {
+               return m.fill == Fill::Bitmap && m.border;
+           });
+}
+
 bool HasField(const Document& d)
 {
     return std::any_of(d.objects.begin(), d.objects.end(), [](const Object& o) { return o.kind == Kind::Field; });
@@ -245,6 +255,11 @@ const std::vector<Known>& KnownDifferences()
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
         {"a drawn symbol's border fades with its body (the players agree)", Runtime::Own,
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
+        // A picture fill has no colour of its own in the movie: the shape
+        // fades by its placement's colour transform, which fades its border
+        // with it, where the stage keeps the border at its own transparency.
+        {"a picture-filled shape's border fades with its body in the movie", Runtime::Swf,
+         [](const Document& d, const Object& o) { return BorderedPicture(o) && SeenFaded(d, o); }},
     };
     return known;
 }
