@@ -55,10 +55,11 @@ bool SeenFaded(const Document& d, const Object& o)
     }
     return false;
 }
-// A drawn symbol (a freehand stroke drawn as one too) with a border.
+// A drawn symbol with a border, or a freehand stroke drawn as one: its
+// outline always has a border (a closed stroke's edge, an open one's line).
 bool BorderedSymbol(const Object& o)
 {
-    return (o.kind == Kind::Drawn && o.border) || (o.kind == Kind::Freehand && o.symbol && o.border);
+    return (o.kind == Kind::Drawn && o.border) || (o.kind == Kind::Freehand && o.symbol);
 }
 
 // A shape filled with a picture whose border shows, alone or in a group.
