@@ -72,6 +72,30 @@ bool BorderedPicture(const Object& o)
            });
 }
 
+// A gradient fill, alone or in a group.
+bool HasGradient(const Object& o)
+{
+    if (o.kind == Kind::Shape)
+        return o.fill == Fill::Gradient;
+    return o.kind == Kind::Group && std::any_of(o.members.begin(), o.members.end(),
+                                                [](const Member& m) { return m.fill == Fill::Gradient; });
+}
+// Whether a compared frame falls between two key frames whose colour or
+// transparency differ, the span eased.
+bool SeenEasedFade(const Document& d, const Object& o)
+{
+    for (int m : d.moments) {
+        int k = 0;
+        while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
+            ++k;
+        const std::size_t at = static_cast<std::size_t>(k);
+        if (m > d.FrameOfKey(k) && at + 1 < o.poses.size() && o.poses[at].easing != 0 &&
+            (o.poses[at + 1].transparency != o.poses[at].transparency || o.poses[at + 1].colour != o.poses[at].colour))
+            return true;
+    }
+    return false;
+}
+
 bool HasField(const Document& d)
 {
     return std::any_of(d.objects.begin(), d.objects.end(), [](const Object& o) { return o.kind == Kind::Field; });
@@ -261,6 +285,11 @@ const std::vector<Known>& KnownDifferences()
         // with it, where the stage keeps the border at its own transparency.
         {"a picture-filled shape's border fades with its body in the movie", Runtime::Swf,
          [](const Document& d, const Object& o) { return BorderedPicture(o) && SeenFaded(d, o); }},
+        // Between key frames the stage blends a gradient's colours by the
+        // frame's place in the span, whatever its easing; the movie's morph
+        // blends them by the eased ratio.
+        {"a gradient's colours between key frames follow the frame, not the easing, on the stage", Runtime::Swf,
+         [](const Document& d, const Object& o) { return HasGradient(o) && SeenEasedFade(d, o); }},
     };
     return known;
 }
