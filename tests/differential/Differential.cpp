@@ -55,10 +55,45 @@ bool SeenFaded(const Document& d, const Object& o)
     }
     return false;
 }
-// A drawn symbol (a freehand stroke drawn as one too) with a border.
+// A drawn symbol with a border, or a freehand stroke drawn as one: its
+// outline always has a border (a closed stroke's edge, an open one's line).
 bool BorderedSymbol(const Object& o)
 {
-    return (o.kind == Kind::Drawn && o.border) || (o.kind == Kind::Freehand && o.symbol && o.border);
+    return (o.kind == Kind::Drawn && o.border) || (o.kind == Kind::Freehand && o.symbol);
+}
+
+// A shape filled with a picture whose border shows, alone or in a group.
+bool BorderedPicture(const Object& o)
+{
+    if (o.kind == Kind::Shape)
+        return o.fill == Fill::Bitmap && o.border;
+    return o.kind == Kind::Group && std::any_of(o.members.begin(), o.members.end(), [](const Member& m) {
+               return m.fill == Fill::Bitmap && m.border;
+           });
+}
+
+// A gradient fill, alone or in a group.
+bool HasGradient(const Object& o)
+{
+    if (o.kind == Kind::Shape)
+        return o.fill == Fill::Gradient;
+    return o.kind == Kind::Group && std::any_of(o.members.begin(), o.members.end(),
+                                                [](const Member& m) { return m.fill == Fill::Gradient; });
+}
+// Whether a compared frame falls between two key frames whose colour or
+// transparency differ, the span eased.
+bool SeenEasedFade(const Document& d, const Object& o)
+{
+    for (int m : d.moments) {
+        int k = 0;
+        while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
+            ++k;
+        const std::size_t at = static_cast<std::size_t>(k);
+        if (m > d.FrameOfKey(k) && at + 1 < o.poses.size() && o.poses[at].easing != 0 &&
+            (o.poses[at + 1].transparency != o.poses[at].transparency || o.poses[at + 1].colour != o.poses[at].colour))
+            return true;
+    }
+    return false;
 }
 
 bool HasField(const Document& d)
@@ -245,6 +280,16 @@ const std::vector<Known>& KnownDifferences()
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
         {"a drawn symbol's border fades with its body (the players agree)", Runtime::Own,
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
+        // A picture fill has no colour of its own in the movie: the shape
+        // fades by its placement's colour transform, which fades its border
+        // with it, where the stage keeps the border at its own transparency.
+        {"a picture-filled shape's border fades with its body in the movie", Runtime::Swf,
+         [](const Document& d, const Object& o) { return BorderedPicture(o) && SeenFaded(d, o); }},
+        // Between key frames the stage blends a gradient's colours by the
+        // frame's place in the span, whatever its easing; the movie's morph
+        // blends them by the eased ratio.
+        {"a gradient's colours between key frames follow the frame, not the easing, on the stage", Runtime::Swf,
+         [](const Document& d, const Object& o) { return HasGradient(o) && SeenEasedFade(d, o); }},
     };
     return known;
 }

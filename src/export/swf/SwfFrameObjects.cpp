@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -801,6 +802,23 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
         m.TranslateX = ClampedCast<int32_t>(e.zoom * e.refX * 20.0f) - state.originX;
         m.TranslateY = ClampedCast<int32_t>(e.zoom * e.refY * 20.0f) - state.originY;
         m.HasScale = true;
+        if (IsSpriteKind(t) && !t.IsButtonTween() && (e.dx != 0.0f || e.dy != 0.0f)) {
+            // A turning clip turns about the centre of its box at this step,
+            // as the stage draws the step; its members stand from its origin,
+            // so the way back, measured on the stage, turns and scales with
+            // the effect (not with the clip's own matrix).
+            float cx = e.refX * e.zoom, cy = e.refY * e.zoom;
+            const float x0 = cx + e.dx, y0 = cy + e.dy;
+            if (const std::unique_ptr<ShapeByFrame> step(t.CreateFrameState(s)); step) {
+                CRect box;
+                step->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+                cx = static_cast<float>(box.left + box.right) / 2.0f;
+                cy = static_cast<float>(box.top + box.bottom) / 2.0f;
+            }
+            const float dx = x0 - cx, dy = y0 - cy;
+            m.TranslateX = ClampedCast<int32_t>((cx + (e.sx * dx + e.k0 * dy) * e.zoom) * 20.0f) - state.originX;
+            m.TranslateY = ClampedCast<int32_t>((cy + (e.k1 * dx + e.sy * dy) * e.zoom) * 20.0f) - state.originY;
+        }
         if (m_As3 && t.IsFlvSpriteTween() && d.GetMotionScriptEffectCount() == 0) {
             // The video's class shows it from its corner; the clip stands at
             // the video's middle.

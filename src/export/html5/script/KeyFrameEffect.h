@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "format/swf/SwfRecords.h"
 
+class CGradient;
 class CTweenShape;
 class ShapeByFrame;
 
@@ -51,6 +53,10 @@ struct KeyFrameEffect {
 // frame (CZevMovie::NumberAppearances). With a tween, `record` is its state
 // at `step` and the effects are the tween's there, as the stage draws the step.
 KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record, const CTweenShape* tween = nullptr, int step = 0);
+// A tween's gradient at a step with its bands blended between the key
+// frames' as the stage blends its colours: a short tween's frame gradient
+// keeps its first key frame's bands. Null without a frame gradient.
+std::unique_ptr<CGradient> StepGradient(const CTweenShape& tween, int step);
 // Moves and scales the outline's points by the effect's map.
 void ApplyToOutline(const KeyFrameEffect& k, SwfOutline& o);
 

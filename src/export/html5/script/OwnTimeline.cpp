@@ -1068,7 +1068,8 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             if (split)
                 SeparateTransparencies(p, tween.GetBodyColorAt(step), tween.GetBodyTransparencyAt(step),
                                        tween.GetBorderColorAt(step), tween.GetBorderTransparencyAt(step));
-            if (const CGradient* g = tween.GetFrameGradient(step); g && o.Filled && g->GetBandCount() > 0) {
+            const std::unique_ptr<CGradient> stepGradient = StepGradient(tween, step);
+            if (const CGradient* g = stepGradient.get(); g && o.Filled && g->GetBandCount() > 0) {
                 PixelRect box;
                 tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, step);
                 AddGradient(p, GradientItems(*g, static_cast<float>(box.left), static_cast<float>(box.top),
@@ -1509,11 +1510,12 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
             look.outline = TweenShapeOutline(*tween, step, 0, 0);
             look.thickness = tween->GetScaledBorderWidthAt(step);
             // An in-between's gradient has its transparency in its bands.
-            look.transparency = tween->GetFrameGradient(step) ? 0 : tween->GetBodyTransparencyAt(step);
+            const std::unique_ptr<CGradient> stepGradient = StepGradient(*tween, step);
+            look.transparency = stepGradient ? 0 : tween->GetBodyTransparencyAt(step);
             PixelRect frameBox;
             tween->GetFrameBoundsWithEffects(frameBox, IntPoint{}, 1.0f, step);
             look.path = StyledPath(look.outline, tween->GetBodyColorAt(step), look.thickness,
-                                   tween->GetBorderColorAt(step), tween->GetFrameGradient(step),
+                                   tween->GetBorderColorAt(step), stepGradient.get(),
                                    static_cast<float>(frameBox.left), static_cast<float>(frameBox.top),
                                    static_cast<float>(frameBox.Width()), static_cast<float>(frameBox.Height()));
             if (bitmap && look.outline.Filled && look.path.ok) {

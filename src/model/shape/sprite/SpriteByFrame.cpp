@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -255,6 +256,18 @@ void CSpriteByFrame::Draw(const ShapeDrawRequest& request)
         child.effectCenterX = child.effectCenterY = ShapeDrawRequest::kUnsetInt;
         child.bodyTransparency = child.borderTransparency = ShapeDrawRequest::kUnsetInt;
         child.a = w.m_Sx, child.d = w.m_Sy, child.b = w.m_Cos, child.c = w.m_Sin;
+        // A turning clip stands at its box's centre and its members add the
+        // way back to its origin. That way is the stage's: the clip's own
+        // turn and size, which the members' offset goes through, are taken
+        // off it first, or a turned clip would turn about another point.
+        child.vertexOffsetX = e.offsetX, child.vertexOffsetY = e.offsetY;
+        const CPlacementMatrix own = GetPlacementMatrix();
+        const bool turning = e.offsetX != request.vertexOffsetX || e.offsetY != request.vertexOffsetY;
+        if (const float det = own.m_Sx * own.m_Sy - own.m_Sin * own.m_Cos;
+            turning && std::fabs(det) > 1e-6f && (own.m_Sx != 1.0f || own.m_Sy != 1.0f || own.m_Sin != 0.0f || own.m_Cos != 0.0f)) {
+            child.vertexOffsetX = (own.m_Sy * e.offsetX - own.m_Sin * e.offsetY) / det;
+            child.vertexOffsetY = (own.m_Sx * e.offsetY - own.m_Cos * e.offsetX) / det;
+        }
         child.fold = 1;
         child.underMask = request.underMask || IsMasked();
         // A clip shows its own masks applied on the stage as in the movie:
