@@ -263,6 +263,25 @@ TEST(SoundTags, AnMp3FileOfOtherBytesStopsTheExport)
     }
 }
 
+// The import writes an empty file for a movie's stream head without blocks:
+// the copy streams nothing, as the movie did, and says nothing.
+TEST(SoundTags, AnEmptyStreamedFileWritesTheMovieWithoutIt)
+{
+    const fs::path mp3 = OutputPath("empty-stream.mp3");
+    WriteBytes(mp3, {});
+    platform::ScopedMessageRecorder messages;
+    SimpleSwfDocument doc;
+    CExportSwf0 writer;
+    EXPECT_EQ(WriteMovie(writer, doc, 6, OutputPath("empty-stream.swf"), [&](CExportSwf& w) {
+                  w.OpenSoundStream(mp3.string());
+                  w.WriteSoundStreamBlocks();
+                  w.WriteShowFrame();
+                  return 1;
+              }),
+              1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST(SoundTags, UnusableWavFilesStopTheExportWithOneMessage)
 {
     struct Case {

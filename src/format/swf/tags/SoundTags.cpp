@@ -394,7 +394,9 @@ void CExportSwf::OpenSoundStream(const std::string& path)
         return;
     std::string problem;
     m_StreamFile = platform::OpenRegularFile(platform::MapPath(path), platform::kMaxMediaFile, problem);
-    if (m_StreamFile && !HoldsMp3Audio(m_StreamFile)) {
+    // An empty file is a stream of no frames (the import writes one for a
+    // movie's stream head without blocks): nothing to write, nothing lost.
+    if (m_StreamFile && std::fgetc(m_StreamFile) != EOF && !HoldsMp3Audio(m_StreamFile)) {
         std::fclose(m_StreamFile);
         m_StreamFile = nullptr;
         problem = "it holds no MP3 audio";
