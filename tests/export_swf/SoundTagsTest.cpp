@@ -217,7 +217,8 @@ TEST(SoundTags, AWavRateFarFromEveryMovieRateIsTold)
 }
 
 // Bytes that hold MP3 frame headers only by chance (no frame followed by
-// the next) are no sound: the export stops, naming the file.
+// the next) are no sound, defined or streamed: the export stops, naming the
+// file. So does a streamed file that cannot be read.
 TEST(SoundTags, AnMp3FileOfOtherBytesStopsTheExport)
 {
     Bytes noise(200000);
@@ -226,16 +227,59 @@ TEST(SoundTags, AnMp3FileOfOtherBytesStopsTheExport)
         state = state * 1103515245u + 12345u;
         b = static_cast<uint8_t>(state >> 23);
     }
-    const fs::path mp3 = OutputPath("noise.mp3");
+    const fs::path mp3 = OutputPath("noise.mp3"), folder = OutputPath("folder.mp3");
     WriteBytes(mp3, noise);
+    fs::create_directories(folder);
+    const auto stream = [](const fs::path& file) {
+        return [file](CExportSwf& w) {
+            w.OpenSoundStream(file.string());
+            for (int f = 0; f < 4; ++f) {
+                w.WriteSoundStreamBlocks();
+                w.WriteShowFrame();
+            }
+            return 4;
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<int(CExportSwf&)> body;
+        std::string message;
+    } cases[] = {
+        {"defined", [&](CExportSwf& w) { return w.WriteDefineSoundMp3(mp3.string(), 1); },
+         "Can't read sound file " + mp3.string() + ": it holds no MP3 audio"},
+        {"streamed", stream(mp3), "Can't read sound file " + mp3.string() + ": it holds no MP3 audio"},
+        {"a folder streamed", stream(folder), "Can't read sound file " + folder.string() + ": it is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScopedMessageRecorder messages;
+        SimpleSwfDocument doc;
+        CExportSwf0 writer;
+        EXPECT_EQ(WriteMovie(writer, doc, 6, OutputPath("noise.swf"), c.body), 0);
+        EXPECT_EQ(messages.shown.size(), 1u);
+        if (!messages.shown.empty()) {
+            EXPECT_EQ(messages.shown[0].text.rfind(c.message, 0), 0u) << messages.shown[0].text;
+        }
+    }
+}
+
+// The import writes an empty file for a movie's stream head without blocks:
+// the copy streams nothing, as the movie did, and says nothing.
+TEST(SoundTags, AnEmptyStreamedFileWritesTheMovieWithoutIt)
+{
+    const fs::path mp3 = OutputPath("empty-stream.mp3");
+    WriteBytes(mp3, {});
     platform::ScopedMessageRecorder messages;
     SimpleSwfDocument doc;
     CExportSwf0 writer;
-    EXPECT_EQ(WriteMovie(writer, doc, 6, OutputPath("noise.swf"),
-                         [&](CExportSwf& w) { return w.WriteDefineSoundMp3(mp3.string(), 1); }),
-              0);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Can't read sound file " + mp3.string() + ": it holds no MP3 audio");
+    EXPECT_EQ(WriteMovie(writer, doc, 6, OutputPath("empty-stream.swf"), [&](CExportSwf& w) {
+                  w.OpenSoundStream(mp3.string());
+                  w.WriteSoundStreamBlocks();
+                  w.WriteShowFrame();
+                  return 1;
+              }),
+              1);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(SoundTags, UnusableWavFilesStopTheExportWithOneMessage)

@@ -3,7 +3,9 @@
 
 The survey answered three ways fills the recommendations page as the task
 and skill decide; a tween count out of range keeps the page; Finish stores
-the recommendations, which the next start reads; Cancel stores nothing.
+the recommendations, which the next start reads; Cancel stores nothing. The
+settings file starts in UTF-16, as the registry editor exports it, and its
+values are read and kept.
 
 Usage: drive_configure.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -21,6 +23,13 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
 config = start(PELLWICK, XVFB_DIR, WORK)
 REGISTRY = os.path.join(config, "pellwick", "registry.reg")
+# The settings as the system's registry editor exports them, in UTF-16 with
+# CR LF lines: the program reads them (no first-start question shows) and
+# keeps a value it never sets through the writes and the exit.
+with open(REGISTRY, encoding="latin-1") as f:
+    exported = f.read().replace('"bDontAskSkillLevel"=', '"nMovieWidth"=dword:00000321\n"bDontAskSkillLevel"=')
+with open(REGISTRY, "wb") as f:
+    f.write(b"\xff\xfe" + exported.replace("\n", "\r\n").encode("utf-16-le"))
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 WIZARD = "Task/Skill Assessment to Configure User Interface"
@@ -145,6 +154,6 @@ close_without_saving(program, window)
 # 5. The next start reads them.
 out = subprocess.run([PELLWICK, "settings"], env=ENV, capture_output=True, text=True, timeout=60)
 numbers = json.loads(out.stdout).get("application", {}) if out.returncode == 0 else {}
-for name, value in [("bDrawSymbolsPref", 0), ("nTweenUnit", 0), ("nDefaultTweens", 12)]:
+for name, value in [("bDrawSymbolsPref", 0), ("nTweenUnit", 0), ("nDefaultTweens", 12), ("nMovieWidth", 801)]:
     check(numbers.get(name) == value, f"the next start reads {name} = {value} ({numbers.get(name)})")
 finish()

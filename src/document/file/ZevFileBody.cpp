@@ -888,6 +888,10 @@ int BodyReader::End(const std::string&)
         common::TellString(IDS_END_NOT_REACHED);
         return 0;
     }
+    // Swatch slots the file reserved but never filled (its list not closed)
+    // would be counted by the next save and dropped by the read after it.
+    if (m_File.AppliesHeader())
+        m_Doc.DropEmptySamples();
     m_Finished = true;
     return 1;
 }

@@ -426,6 +426,8 @@ public:
     static bool FindMp3FrameHeader(std::FILE* file, Mp3Frame& frame);
     // The next frame's bytes (empty when none is left).
     static std::vector<uint8_t> ReadMp3Frame(std::FILE* file, Mp3Frame* frame = nullptr);
+    // Whether the file holds MP3 audio rather than headers found by chance.
+    static bool HoldsMp3Audio(std::FILE* file);
     // Index of the SWF rate (5512, 11025, 22050, 44100) nearest to `rate`;
     // the lower one on a tie.
     static int SoundRateIndex(int rate);

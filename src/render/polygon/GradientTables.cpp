@@ -5,14 +5,16 @@
 
 namespace {
 
+// Filled a root's run at a time: a compiler's limit on the steps of a
+// constant evaluation (clang's) is met by the per-entry search.
 constexpr std::array<std::uint8_t, 131073> MakeSqrtTable() {
     std::array<std::uint8_t, 131073> t{};
-    int root = 0;
-    for (int i = 0; i <= 131072; ++i) {
-        while ((root + 1) * (root + 1) <= i)
-            ++root;
-        t[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::min(root, 255));
-    }
+    std::size_t i = 0;
+    for (std::size_t root = 0; root < 255; ++root)
+        for (const std::size_t end = (root + 1) * (root + 1); i < end; ++i)
+            t[i] = static_cast<std::uint8_t>(root);
+    for (; i < t.size(); ++i)
+        t[i] = 255;
     return t;
 }
 

@@ -9,6 +9,7 @@ installs them): a missing one fails the test.
 """
 import json
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -79,6 +80,20 @@ except ValueError:
     pass
 check(played.returncode == 0 and report.get("ok") is True and not report.get("errors"),
       f"Ruffle plays the 100 frames without an error {report.get('errors')} {played.stderr[-400:]}")
+
+# Bytes named .mp3 that hold frame headers only by chance are no sound to
+# stream: the export stops with the reason and leaves the movie as it was.
+noise = os.path.join(WORK, "noise.mp3")
+with open(noise, "wb") as f:
+    f.write(random.Random(5).randbytes(200000))
+document = write_document(os.path.join(WORK, "noise.zev"), 12, [noise], [(98, 0, 0, True), (-1, None, 0, False)])
+with open(movie, "rb") as f:
+    before = f.read()
+run = subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], capture_output=True, text=True, timeout=120)
+check(run.returncode == 1 and f"Can't read sound file {noise}: it holds no MP3 audio" in run.stderr,
+      f"a stream of other bytes stops the export with its reason ({run.returncode}: {run.stderr[-400:]})")
+with open(movie, "rb") as f:
+    check(f.read() == before, "the movie written before is left as it was")
 if failures:
     print(f"{len(failures)} check(s) failed")
     sys.exit(1)

@@ -278,6 +278,31 @@ void CExportSwf::WriteAdpcmSamples(int bits, int channels, int frames, const std
     FlushBits();
 }
 
+// Headers turn up by chance in any bytes; an MP3 file has a frame that the
+// next one (or the file's end, or its closing tag) follows at once. The file
+// is read from its start and left there.
+bool CExportSwf::HoldsMp3Audio(std::FILE* file)
+{
+    std::fseek(file, 0, SEEK_END);
+    const long size = std::ftell(file);
+    std::rewind(file);
+    bool chained = false;
+    long previousEnd = -1;
+    for (std::vector<uint8_t> bytes; !chained && !(bytes = ReadMp3Frame(file)).empty();) {
+        const long end = std::ftell(file);
+        chained = end - static_cast<long>(bytes.size()) == previousEnd;
+        previousEnd = end;
+    }
+    // After the last frame: nothing, or the 128 bytes of a closing tag.
+    char tag[3] = {};
+    if (!chained && previousEnd >= 0)
+        chained = previousEnd == size ||
+                  (size - previousEnd == 128 && std::fseek(file, previousEnd, SEEK_SET) == 0 &&
+                   std::fread(tag, 1, sizeof tag, file) == sizeof tag && std::memcmp(tag, "TAG", 3) == 0);
+    std::rewind(file);
+    return chained;
+}
+
 int CExportSwf::WriteDefineSoundMp3(const std::string& path, int id)
 {
     FlushBits();
@@ -292,45 +317,29 @@ int CExportSwf::WriteDefineSoundMp3(const std::string& path, int id)
     if (!file)
         return SoundFailed(*this, swf_messages::Text(IDS_CANT_READ_SOUND) + " " + platform::ShownPathOf(path) + ": " +
                                       problem);
-    uint32_t total = 0;
-    int sampleCountAt = -1;
-    // Headers turn up by chance in any bytes; an MP3 file has a frame that
-    // the next one (or the file's end, or its closing tag) follows at once.
-    bool chained = false;
-    long previousEnd = -1;
-    std::fseek(file, 0, SEEK_END);
-    const long size = std::ftell(file);
-    std::rewind(file);
-    if (file) {
-        Mp3Frame frame;
-        std::vector<uint8_t> bytes;
-        while (!Failed() && !(bytes = ReadMp3Frame(file, &frame)).empty()) {
-            const long end = std::ftell(file);
-            chained = chained || end - static_cast<long>(bytes.size()) == previousEnd;
-            previousEnd = end;
-            total += static_cast<uint32_t>(frame.Samples());
-            if (sampleCountAt < 0) {
-                WriteBits(SoundRateIndex(frame.sampleRate), 2);
-                WriteBits(1, 1);
-                WriteBits(frame.stereo ? 1 : 0, 1);
-                WriteUI32(0);
-                sampleCountAt = GetFilePosition() - 4;
-                WriteUI16(0);  // SeekSamples
-            }
-            WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
-            FlushBuffer(0);
-        }
-        // After the last frame: nothing, or the 128 bytes of a closing tag.
-        char tag[3] = {};
-        if (!chained && previousEnd >= 0)
-            chained = previousEnd == size ||
-                      (size - previousEnd == 128 && std::fseek(file, previousEnd, SEEK_SET) == 0 &&
-                       std::fread(tag, 1, sizeof tag, file) == sizeof tag && std::memcmp(tag, "TAG", 3) == 0);
+    if (!HoldsMp3Audio(file)) {
         std::fclose(file);
-    }
-    if (!chained)
         return SoundFailed(*this, swf_messages::Text(IDS_CANT_READ_SOUND) + " " + platform::ShownPathOf(path) +
                                       ": it holds no MP3 audio");
+    }
+    uint32_t total = 0;
+    int sampleCountAt = -1;
+    Mp3Frame frame;
+    std::vector<uint8_t> bytes;
+    while (!Failed() && !(bytes = ReadMp3Frame(file, &frame)).empty()) {
+        total += static_cast<uint32_t>(frame.Samples());
+        if (sampleCountAt < 0) {
+            WriteBits(SoundRateIndex(frame.sampleRate), 2);
+            WriteBits(1, 1);
+            WriteBits(frame.stereo ? 1 : 0, 1);
+            WriteUI32(0);
+            sampleCountAt = GetFilePosition() - 4;
+            WriteUI16(0);  // SeekSamples
+        }
+        WriteBytes(bytes.data(), static_cast<int>(bytes.size()));
+        FlushBuffer(0);
+    }
+    std::fclose(file);
     FlushBits();
     FlushBuffer(1);
     if (Failed())
@@ -385,9 +394,18 @@ void CExportSwf::OpenSoundStream(const std::string& path)
         return;
     std::string problem;
     m_StreamFile = platform::OpenRegularFile(platform::MapPath(path), platform::kMaxMediaFile, problem);
+    // An empty file is a stream of no frames (the import writes one for a
+    // movie's stream head without blocks): nothing to write, nothing lost.
+    if (m_StreamFile && std::fgetc(m_StreamFile) != EOF && !HoldsMp3Audio(m_StreamFile)) {
+        std::fclose(m_StreamFile);
+        m_StreamFile = nullptr;
+        problem = "it holds no MP3 audio";
+    }
+    // As a defined sound: a movie without the sound it streams is not the
+    // movie asked for.
     if (!m_StreamFile) {
-        swf_messages::Tell(swf_messages::Text(IDS_CANT_READ_SOUND) + " " + platform::ShownPathOf(path) + ": " + problem);
         m_StreamOpen = 0;
+        SoundFailed(*this, swf_messages::Text(IDS_CANT_READ_SOUND) + " " + platform::ShownPathOf(path) + ": " + problem);
         return;
     }
     m_StreamOpen = 1;
