@@ -171,6 +171,11 @@ void CFramesDlg::Refresh()
         // The current key frame's row carries the marker.
         m_Tree.SetMarkedRow(current >= start && current < end ? current : -1);
         const platform::HTREEITEM root = TreeInsertItem(m_hTree, TVI_ROOT, "Key frames", kRootRow);
+        // A chosen frame group is the selection: the current key frame's row is then not shown chosen too.
+        bool groupChosen = false;
+        for (int i = start; i < end; ++i)
+            if (const CVKeyFrame* key = movie.m_KeyFrames.GetAt(i); key && key->IsGroup() && key->IsSelected())
+                groupChosen = true;
         for (int i = start; i < end; ++i) {
             const CVKeyFrame* key = movie.m_KeyFrames.GetAt(i);
             if (!key)
@@ -190,7 +195,8 @@ void CFramesDlg::Refresh()
             if (key->IsSelected())
                 TreeSetItemState(m_hTree, item, TVIS_SELECTED, TVIS_SELECTED);
             if (i == current) {
-                TreeSelectItem(m_hTree, item);
+                if (!groupChosen || key->IsSelected())
+                    TreeSelectItem(m_hTree, item);
                 currentItem = item;
             }
         }
@@ -261,6 +267,13 @@ void CFramesDlg::OnChooseRow(int frame)
         return;
     CZevMovie& movie = doc->CurrentMovie();
     if (GetKeyState(VK_CONTROL) < 0) {
+        // With nothing chosen yet the current key frame's row is shown chosen: it stays in the selection.
+        const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
+        if (CountSelectedKeyFrames(movie) == 0)
+            if (CVKeyFrame* shown = current >= 0 && current < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(current)
+                                                                                         : nullptr;
+                shown && current != frame)
+                shown->m_Selected = 1;
         CVKeyFrame* key = movie.m_KeyFrames.GetAt(frame);
         key->m_Selected = key->IsSelected() ? 0 : 1;
     } else {

@@ -574,6 +574,19 @@ TEST_F(KeyFramesPaletteTest, KeyFramesHangUnderOneRootAndAGroupsOnesUnderTheGrou
     TreeExpand(tree, rows[1], TVE_EXPAND);
     TreeSelectItem(tree, rows[1]);
     EXPECT_EQ(frame.State().m_CurrentFrame, 0) << "a click on the group";
+    // A plain click leaves the group the only selected row, the current key frame's too.
+    const auto selectedRows = [&] {
+        std::vector<std::string> out;
+        for (platform::HTREEITEM item : Rows(*palette)) {
+            if (TreeGetItemState(tree, item) & TVIS_SELECTED)
+                out.push_back(TreeGetItemText(tree, item));
+            for (platform::HTREEITEM member : TreeGetChildren(tree, item))
+                if (TreeGetItemState(tree, member) & TVIS_SELECTED)
+                    out.push_back(TreeGetItemText(tree, member));
+        }
+        return out;
+    };
+    EXPECT_EQ(selectedRows(), (std::vector<std::string>{group->GetLabel()}));
     TreeSelectItem(tree, TreeGetChildren(tree, TVI_ROOT)[0]);
     EXPECT_EQ(frame.State().m_CurrentFrame, 0) << "a click on the root";
     frame.GoToFrame(4);
