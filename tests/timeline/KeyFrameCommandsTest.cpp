@@ -595,6 +595,17 @@ TEST_F(KeyFramesPaletteTest, KeyFramesHangUnderOneRootAndAGroupsOnesUnderTheGrou
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_TRUE(TreeIsExpanded(tree, rows[1])) << "filled again, the group stays open";
     EXPECT_EQ(palette->GetFrameTree().GetMarkedItem(), rows[2]);
+
+    // Nothing chosen: the current key frame's row is shown chosen, and a Ctrl+click adds to it.
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        movie.m_KeyFrames.GetAt(i)->m_Selected = 0;
+    frame.OnIdle(0);
+    EXPECT_EQ(selectedRows(), (std::vector<std::string>{"D"}));
+    platform::SetKeyState(VK_CONTROL, true);
+    TreeSelectItem(tree, Rows(*palette)[0]);
+    platform::SetKeyState(VK_CONTROL, false);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 4) << "two chosen key frames leave the stage where it is";
+    EXPECT_EQ(selectedRows(), (std::vector<std::string>{"A", "D"}));
 }
 
 // After a delete the palette numbers the key frames afresh; a number that
