@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/Notices.h"
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -85,10 +86,13 @@ bool PasteFramesToFile(CZevMovie& movie, platform::HWND owner)
     if (dialog.DoModal() != platform::IDOK)
         return false;
     const std::string path = dialog.GetPathName();
-    // The frames document is written whole or not at all; say so when not.
-    if (movie.WriteSelectionDocument(path, 1) == 0) {
+    common::NoticeCollector told;
+    const bool written = movie.WriteSelectionDocument(path, 1) != 0;
+    const bool said = !told.Notices().empty();
+    told.PassOn();
+    // The writer names the file it could not make; a write that failed
+    // without a word still gets one rather than pass for done.
+    if (!written && !said)
         platform::AfxMessageBox("Can't write " + path, platform::MB_OK);
-        return false;
-    }
-    return true;
+    return written;
 }

@@ -36,6 +36,7 @@ struct KeyFrameCommandState {
 };
 KeyFrameCommandState GetKeyFrameCommandState(CZevDoc& doc);
 
-// Asks for a document file and writes the frame clipboard there as a
-// complete document; false when cancelled or not written (after a message).
+// Asks for a document file and writes the copy buffer (frames or objects)
+// there as a complete document; false when cancelled or not written (after
+// a message).
 bool PasteFramesToFile(CZevMovie& movie, platform::HWND owner);

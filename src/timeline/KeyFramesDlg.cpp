@@ -1,6 +1,7 @@
 #include "timeline/KeyFramesDlg.h"
 
 #include <algorithm>
+#include <set>
 
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
@@ -18,6 +19,9 @@
 using namespace platform;
 
 namespace {
+
+// The root row's item data: no key frame.
+constexpr LPARAM kRootRow = -1;
 
 // The buttons and the main window's commands they post.
 struct FrameButton {
@@ -146,6 +150,12 @@ void CFramesDlg::Refresh()
     // Filled again, the list stays where the user scrolled it.
     const int top = TreeGetTopRow(m_hTree);
     platform::HTREEITEM currentItem = 0;
+    // A group the user opened stays open when the list is filled again.
+    std::set<const CVKeyFrame*> open;
+    for (const auto& [group, item] : m_GroupItems)
+        if (TreeIsExpanded(m_hTree, item))
+            open.insert(group);
+    m_GroupItems.clear();
     TreeDeleteAllItems(m_hTree);
     CZevDoc* doc = m_Host.GetScoreDocument();
     std::map<const CVKeyFrame*, std::string> shown;
@@ -160,6 +170,12 @@ void CFramesDlg::Refresh()
         const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
         // The current key frame's row carries the marker.
         m_Tree.SetMarkedRow(current >= start && current < end ? current : -1);
+        const platform::HTREEITEM root = TreeInsertItem(m_hTree, TVI_ROOT, "Key frames", kRootRow);
+        // A chosen frame group is the selection: the current key frame's row is then not shown chosen too.
+        bool groupChosen = false;
+        for (int i = start; i < end; ++i)
+            if (const CVKeyFrame* key = movie.m_KeyFrames.GetAt(i); key && key->IsGroup() && key->IsSelected())
+                groupChosen = true;
         for (int i = start; i < end; ++i) {
             const CVKeyFrame* key = movie.m_KeyFrames.GetAt(i);
             if (!key)
@@ -170,18 +186,27 @@ void CFramesDlg::Refresh()
             if (before != m_ShownLabels.end() && before->second != now)
                 label += " [" + before->second + " last]";
             shown[key] = now;
-            const platform::HTREEITEM item = TreeInsertItem(m_hTree, TVI_ROOT, label, static_cast<LPARAM>(i));
+            const auto group = m_GroupItems.find(key->GetGroup());
+            const platform::HTREEITEM item =
+                TreeInsertItem(m_hTree, group != m_GroupItems.end() ? group->second : root, label, static_cast<LPARAM>(i));
+            if (key->IsGroup())
+                m_GroupItems[key] = item;
             m_RowFrames.push_back(i);
             if (key->IsSelected())
                 TreeSetItemState(m_hTree, item, TVIS_SELECTED, TVIS_SELECTED);
             if (i == current) {
-                TreeSelectItem(m_hTree, item);
+                if (!groupChosen || key->IsSelected())
+                    TreeSelectItem(m_hTree, item);
                 currentItem = item;
             }
         }
-        const std::vector<platform::HTREEITEM> items = TreeGetChildren(m_hTree, TVI_ROOT);
-        if (top > 0 && top < static_cast<int>(items.size()))
-            TreeSetFirstVisible(m_hTree, items[static_cast<std::size_t>(top)]);
+        TreeExpand(m_hTree, root, TVE_EXPAND);
+        for (const auto& [group, item] : m_GroupItems)
+            if (open.count(group))
+                TreeExpand(m_hTree, item, TVE_EXPAND);
+        const std::vector<TreeRow> rows = TreeVisibleRows(m_hTree);
+        if (top > 0 && top < static_cast<int>(rows.size()))
+            TreeSetFirstVisible(m_hTree, rows[static_cast<std::size_t>(top)].item);
         if (currentItem)
             TreeEnsureVisible(m_hTree, currentItem);
     }
@@ -212,6 +237,7 @@ void CFramesDlg::ClearTree()
     if (m_hTree)
         TreeDeleteAllItems(m_hTree);
     m_RowFrames.clear();
+    m_GroupItems.clear();
 }
 
 void CFramesDlg::UpdateButtons()
@@ -241,6 +267,13 @@ void CFramesDlg::OnChooseRow(int frame)
         return;
     CZevMovie& movie = doc->CurrentMovie();
     if (GetKeyState(VK_CONTROL) < 0) {
+        // With nothing chosen yet the current key frame's row is shown chosen: it stays in the selection.
+        const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
+        if (CountSelectedKeyFrames(movie) == 0)
+            if (CVKeyFrame* shown = current >= 0 && current < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(current)
+                                                                                         : nullptr;
+                shown && current != frame)
+                shown->m_Selected = 1;
         CVKeyFrame* key = movie.m_KeyFrames.GetAt(frame);
         key->m_Selected = key->IsSelected() ? 0 : 1;
     } else {

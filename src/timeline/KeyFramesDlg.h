@@ -69,6 +69,8 @@ private:
     // The label each key frame showed at the last fill: a changed one is
     // shown with the old one beside it, " [4 last]".
     std::map<const CVKeyFrame*, std::string> m_ShownLabels;
+    // The rows of the frame groups shown, which their key frames hang under.
+    std::map<const CVKeyFrame*, platform::HTREEITEM> m_GroupItems;
 };
 
 // The list of a document whose frames are numbered by scene: the scenes

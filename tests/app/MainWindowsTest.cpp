@@ -274,19 +274,19 @@ TEST_F(MainWindowsTest, ListOfObjectsButtonsNeedASelectionAndToFileWritesTheBuff
     ASSERT_TRUE(std::filesystem::is_regular_file(scratch.Path() / "copied.zev"));
     // A file that cannot be made (a folder of the system's own that takes
     // none): the system's words after its path, then the program's own
-    // message with the path.
+    // message with the path, and no third word on top of them.
     const std::string lost = "/proc/copied.zev";
     driver.ExpectDialog(0, [&](platform::HWND chooser) {
         platform::SetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit), lost);
         platform::ClickButton(platform::GetDlgItem(chooser, platform::IDOK));
     });
-    for (const char* text : {"No such file or directory", "Could not create the file", "Can't write"})
+    for (const char* text : {"No such file or directory", "Could not create the file"})
         driver.ExpectMessage(text, platform::IDOK);
     driver.messages.clear();
     platform::PostMessage(list.m_hWnd, platform::WM_COMMAND, IDC_SHAPE_TO_FILE, 0);
     Pump();
     EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
-    ASSERT_EQ(driver.messages.size(), 3u);
+    ASSERT_EQ(driver.messages.size(), 2u) << driver.messages.back().text;
     EXPECT_EQ(driver.messages[0].text, lost + ": No such file or directory");
     EXPECT_EQ(driver.messages[1].text, "Could not create the file " + lost);
     ASSERT_TRUE(frame.OpenDocumentFile(copy));

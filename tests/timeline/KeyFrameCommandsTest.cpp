@@ -15,6 +15,7 @@
 #include "model/action/ActionKinds.h"
 #include "model/effect/Effect.h"
 #include "model/effect/EffectFactory.h"
+#include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
@@ -499,9 +500,15 @@ protected:
         frame.RunCommand(4145);  // Ctrl+K
         return frame.GetKeyFramesPalette();
     }
+    // The rows under the list's one root item.
+    static std::vector<platform::HTREEITEM> Rows(const CFramesDlg& palette)
+    {
+        const auto roots = TreeGetChildren(palette.GetTree(), TVI_ROOT);
+        return roots.size() == 1 ? TreeGetChildren(palette.GetTree(), roots[0]) : std::vector<platform::HTREEITEM>{};
+    }
     void Click(CFramesDlg& palette, int row)
     {
-        const auto items = TreeGetChildren(palette.GetTree(), TVI_ROOT);
+        const auto items = Rows(palette);
         ASSERT_LT(static_cast<std::size_t>(row), items.size());
         TreeSelectItem(palette.GetTree(), items[static_cast<std::size_t>(row)]);
     }
@@ -525,13 +532,80 @@ TEST_F(KeyFramesPaletteTest, ListsTheKeyFramesAndItsButtonsRunTheFrameCommands)
     EXPECT_EQ(Order(), "[B]ACD");
     frame.OnIdle(0);
     EXPECT_FALSE(Enabled(*palette, IDC_KEY_FRAMES_UP)) << "the first key frame is selected";
-    const auto items = TreeGetChildren(palette->GetTree(), TVI_ROOT);
+    const auto items = Rows(*palette);
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(TreeGetItemText(palette->GetTree(), items[0]), "B");
     EXPECT_EQ(palette->GetFrameTree().GetMarkedItem(), items[0]) << "the current key frame carries the marker";
 
     frame.RunCommand(4145);  // Ctrl+K again closes it
     EXPECT_EQ(frame.GetKeyFramesPalette(), nullptr);
+}
+
+// The list is a tree: one "Key frames" root, a frame group's key frames
+// under the group's row. The group opens as the user leaves it, also when
+// the list is filled again; a click on the root or the group moves nothing.
+TEST_F(KeyFramesPaletteTest, KeyFramesHangUnderOneRootAndAGroupsOnesUnderTheGroup)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    auto* group = new CFrameGroup;
+    movie.InsertKeyFrameBefore(1, group);
+    movie.GetKeyFrame(2)->SetGroup(group);
+    movie.GetKeyFrame(3)->SetGroup(group);
+    frame.GoToFrame(0);
+    CFramesDlg* palette = Open();
+    ASSERT_NE(palette, nullptr);
+    const platform::HWND tree = palette->GetTree();
+    const auto texts = [&](platform::HTREEITEM parent) {
+        std::vector<std::string> out;
+        for (platform::HTREEITEM item : TreeGetChildren(tree, parent))
+            out.push_back(TreeGetItemText(tree, item));
+        return out;
+    };
+    const auto roots = TreeGetChildren(tree, TVI_ROOT);
+    ASSERT_EQ(roots.size(), 1u) << ::testing::PrintToString(texts(TVI_ROOT));
+    EXPECT_EQ(TreeGetItemText(tree, roots[0]), "Key frames");
+    EXPECT_TRUE(TreeIsExpanded(tree, roots[0]));
+    auto rows = Rows(*palette);
+    ASSERT_EQ(rows.size(), 3u) << ::testing::PrintToString(texts(roots[0]));
+    EXPECT_EQ(texts(roots[0]), (std::vector<std::string>{"A", group->GetLabel(), "D"}));
+    EXPECT_EQ(texts(rows[1]), (std::vector<std::string>{"B", "C"}));
+    EXPECT_FALSE(TreeIsExpanded(tree, rows[1]));
+
+    TreeExpand(tree, rows[1], TVE_EXPAND);
+    TreeSelectItem(tree, rows[1]);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 0) << "a click on the group";
+    // A plain click leaves the group the only selected row, the current key frame's too.
+    const auto selectedRows = [&] {
+        std::vector<std::string> out;
+        for (platform::HTREEITEM item : Rows(*palette)) {
+            if (TreeGetItemState(tree, item) & TVIS_SELECTED)
+                out.push_back(TreeGetItemText(tree, item));
+            for (platform::HTREEITEM member : TreeGetChildren(tree, item))
+                if (TreeGetItemState(tree, member) & TVIS_SELECTED)
+                    out.push_back(TreeGetItemText(tree, member));
+        }
+        return out;
+    };
+    EXPECT_EQ(selectedRows(), (std::vector<std::string>{group->GetLabel()}));
+    TreeSelectItem(tree, TreeGetChildren(tree, TVI_ROOT)[0]);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 0) << "a click on the root";
+    frame.GoToFrame(4);
+    frame.OnIdle(0);
+    rows = Rows(*palette);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(TreeIsExpanded(tree, rows[1])) << "filled again, the group stays open";
+    EXPECT_EQ(palette->GetFrameTree().GetMarkedItem(), rows[2]);
+
+    // Nothing chosen: the current key frame's row is shown chosen, and a Ctrl+click adds to it.
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        movie.m_KeyFrames.GetAt(i)->m_Selected = 0;
+    frame.OnIdle(0);
+    EXPECT_EQ(selectedRows(), (std::vector<std::string>{"D"}));
+    platform::SetKeyState(VK_CONTROL, true);
+    TreeSelectItem(tree, Rows(*palette)[0]);
+    platform::SetKeyState(VK_CONTROL, false);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 4) << "two chosen key frames leave the stage where it is";
+    EXPECT_EQ(selectedRows(), (std::vector<std::string>{"A", "D"}));
 }
 
 // After a delete the palette numbers the key frames afresh; a number that
@@ -545,13 +619,13 @@ TEST_F(KeyFramesPaletteTest, ADeleteRenumbersTheRowsAndNamesTheOldNumber)
     ASSERT_NE(palette, nullptr);
     const auto texts = [&] {
         std::vector<std::string> out;
-        for (platform::HTREEITEM item : TreeGetChildren(palette->GetTree(), TVI_ROOT))
+        for (platform::HTREEITEM item : Rows(*palette))
             out.push_back(TreeGetItemText(palette->GetTree(), item));
         return out;
     };
     // The row carrying the marker: the current key frame's.
     const auto marked = [&] {
-        const auto items = TreeGetChildren(palette->GetTree(), TVI_ROOT);
+        const auto items = Rows(*palette);
         const auto at = std::find(items.begin(), items.end(), palette->GetFrameTree().GetMarkedItem());
         return at == items.end() ? -1 : static_cast<int>(at - items.begin());
     };

@@ -1197,7 +1197,8 @@ def run_style(style, folder, done):
     def mark_key_frame():
         xdotool("key", "ctrl+k")
         palette = tree_window("Key Frames", 15)
-        lines = (find_node(palette, id=1330) or {}).get("rows", []) if palette else []
+        lines = [r for r in ((find_node(palette, id=1330) or {}).get("rows", []) if palette else [])
+                 if r["value"] != "0"]  # the root row left out
         # The list shows the current frame chosen: a click on another row
         # first, so that the first one is chosen (and marked) by a change.
         for line in lines[1::-1]:

@@ -39,8 +39,9 @@ def chooser_rows(node):
 
 
 def frame_labels(node):
+    """The key frames' rows: the root row ("Key frames", depth 0) left out."""
     tree = find_node(node, id=LIST) if node else None
-    return [r["label"] for r in (tree or {}).get("rows", [])]
+    return [r["label"] for r in (tree or {}).get("rows", []) if r["value"] != "0"]
 
 
 def marked_rows(name):

@@ -519,9 +519,18 @@ if check(score is not None, "the score is still open"):
     if check(palette is not None, "Ctrl+K opens Key Frames"):
         settle()
         palette = find_window("Key Frames", timeout=5)
-        # Its third row (17 pixels a row below the caption) is Intro, the
-        # key frame the menu acted on: a click chooses it.
-        xdotool("mousemove", "--window", palette, "40", str(40 + 2 * 17), "click", "1")
+
+        def key_frame_rows():
+            """The palette's key-frame rows, the root row ("Key frames") left out."""
+            return [r for r in (find_node(tree_window("Key Frames"), id=1330) or {}).get("rows", [])
+                    if r["value"] != "0"]
+
+        def row_middle(index):
+            x, y, w, h = key_frame_rows()[index]["rect"]
+            return str(x + 30), str(y + h // 2)
+
+        # Its third key frame is Intro, the key frame the menu acted on: a click chooses it.
+        xdotool("mousemove", *row_middle(2), "click", "1")
         settle()
         screenshot(palette, "key-frames")
         # The Up button: 57,11 16x14 dialog units at base units 7x15, below a 27-pixel caption.
@@ -534,14 +543,13 @@ if check(score is not None, "the score is still open"):
         # A Ctrl+click on the fourth row adds it to the selection: with two
         # key frames selected the stage stays on the current one.
         shown = re.search(r"Key frame \d+", status_text() or "")
-        xdotool("mousemove", "--window", palette, "40", str(40 + 3 * 17))
+        xdotool("mousemove", *row_middle(3))
         xdotool("keydown", "ctrl")
         settle()
         xdotool("click", "1")
         settle()
         xdotool("keyup", "ctrl")
-        rows = (find_node(tree_window("Key Frames"), id=1330) or {}).get("rows", [])
-        picked = [i for i, r in enumerate(rows) if r["selected"]]
+        picked = [i for i, r in enumerate(key_frame_rows()) if r["selected"]]
         now = re.search(r"Key frame \d+", status_text() or "")
         check(len(picked) == 2 and 3 in picked and shown and now and now[0] == shown[0],
               f"a Ctrl+click adds a key frame to the selection and leaves the stage's frame ({picked}, "

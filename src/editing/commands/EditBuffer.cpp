@@ -18,13 +18,13 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "timeline/KeyFrameCommands.h"
 #include "platform/Clipboard.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/StoredFolder.h"
 #include "ui/Wnd.h"
-#include "ui/dialogs/FileDialog.h"
 
 namespace fs = std::filesystem;
 
@@ -287,17 +287,7 @@ bool CEditCommands::SaveShapesToFile()
     if (!CanSaveShapesToFile() || !movie)
         return false;
     m_Host.EndOperation(true, false);
-    ui::CFileDialog dialog(false, "zev", "", ui::CFileDialog::OFN_OVERWRITEPROMPT, "*.zev|*.zev||",
-                           m_pWindow ? m_pWindow->m_hWnd : nullptr);
-    if (dialog.DoModal() != platform::IDOK)
-        return false;
-    const std::string path = dialog.GetPathName();
-    // Half a document is no copy: say so rather than leave the user guessing.
-    if (movie->WriteSelectionDocument(path, 1) == 0) {
-        platform::AfxMessageBox("Can't write " + path, platform::MB_OK);
-        return false;
-    }
-    return true;
+    return PasteFramesToFile(*movie, m_pWindow ? m_pWindow->m_hWnd : nullptr);
 }
 
 bool CEditCommands::CanPaste() const
