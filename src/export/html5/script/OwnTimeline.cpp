@@ -1161,6 +1161,19 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                                (f.path.gradient && !std::equal(f.path.items.begin() + 5, f.path.items.begin() + 9,
                                                                keys[k].path.items.begin() + 5))))
             steady = false;
+    // A gradient shape is declared once only where the stage's in-betweens
+    // are the straight blend: after a span it samples, holding every number
+    // costs more than declaring the next key frame.
+    for (int k = first; steady && f.path.gradient && k < last; ++k) {
+        if (!keys[k].record || !keys[k + 1].record || T(k) <= 0 || m_S[k + 1] - m_S[k] < 2)
+            continue;
+        CTweenShape* tween = tweenFor(k);
+        steady = tween && keys[k].path.layout == keys[k + 1].path.layout &&
+                 keys[k].path.values.size() == keys[k + 1].path.values.size() &&
+                 Straight(*tween, m_S[k + 1] - m_S[k], keys[k].path, keys[k + 1].path, filled, keys[k].sample.colour,
+                          keys[k + 1].sample.colour);
+        built.DeleteTweenShapes();
+    }
     for (int k = first; k <= last; ++k)
         if (keys[k].record && (keys[k].path.layout != f.path.layout || keys[k].path.values.size() != f.path.values.size() ||
                                keys[k].path.items[1] != f.path.items[1] ||
@@ -1201,7 +1214,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     }
     KeyRuns runs(m_Out, m_FrameLists, name);
     runs.Declared(f.path);
-    int prev = first;
+    int prev = first, heldAt = -1;
     for (int k = first; k <= last; ++k) {
         if (!keys[k].record)
             continue;
@@ -1227,6 +1240,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         }
         const bool atLast = k == m_K - 1;
         if (linear) {
+            heldAt = -1;
             const int end = atLast ? w : w - 1;
             for (std::size_t i = 0; i < b.path.values.size(); ++i) {
                 const float to = b.path.values[i];
@@ -1265,7 +1279,9 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             // frame's values at its first frame. At the span's own first
             // frame it stands as that key frame has it, not where a tween
             // toward it left it one step short.
-            HoldAt(name, f.path, m, a.path, a.sample, started, colourStarted, alphaStarted);
+            // Unless the span before it, sampled too, held it there already.
+            if (heldAt != m)
+                HoldAt(name, f.path, m, a.path, a.sample, started, colourStarted, alphaStarted);
             if (tween && adjacent) {
                 sample(prev, *tween);
             } else if (adjacent && n > 1) {
@@ -1283,6 +1299,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             const bool colour = filled && (b.sample.colour != lastColour || colourStarted);
             const bool alpha = b.sample.alpha != lastAlpha || alphaStarted;
             HoldAt(name, f.path, w, b.path, b.sample, sameLayout ? started : std::vector<bool>{}, colour, alpha);
+            heldAt = sameLayout ? w : -1;
             if (colour)
                 colourStarted = true, lastColour = b.sample.colour;
             if (alpha)
