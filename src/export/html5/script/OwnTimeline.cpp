@@ -128,16 +128,16 @@ void TweenBorderWidth(VectorPath& p, float width)
     p.values.push_back(width);
 }
 
-// A gradient's place tweens as the path numbers do, after the border's
-// width: so a shape whose gradient only moves and turns with it is
-// declared once.
+// A gradient's place tweens as the path numbers do, so a shape whose
+// gradient moves and grows with it is declared once. Its six numbers come
+// first: with the path's after them they are one run.
 void TweenGradientPlace(VectorPath& p)
 {
     if (!p.gradient)
         return;
-    for (std::size_t i = p.placeAt; i < p.placeAt + p.placeSize; ++i) {
-        p.numbers.push_back(i);
-        p.values.push_back(std::stof(p.items[i]));
+    for (std::size_t i = 0; i < p.placeSize; ++i) {
+        p.numbers.insert(p.numbers.begin() + static_cast<std::ptrdiff_t>(i), p.placeAt + i);
+        p.values.insert(p.values.begin() + static_cast<std::ptrdiff_t>(i), std::stof(p.items[p.placeAt + i]));
     }
 }
 
