@@ -284,8 +284,8 @@
   }
 
   // A vector array: $s colour thickness, $f colour, an optional $g colours
-  // ratios linear [a, b, c, d, x, y] (a gradient fill and where its square
-  // lies) or $b picture [a, b, c, d, x, y] (a picture fill, repeated, and
+  // ratios linear a b c d x y (a gradient fill and where its square lies,
+  // six numbers that tween as the path's do) or $b picture [a, b, c, d, x, y] (a picture fill, repeated, and
   // where it lies), then $m x y, $l x y and $c cx cy x y items; $d fills
   // (even-odd) and strokes what was traced.
   function drawVector(ctx, src) {
@@ -296,8 +296,8 @@
         case "s": stroke = src[i + 1]; width = +src[i + 2] || 0; i += 3; break;
         case "f": fill = src[i + 1]; i += 2; break;
         case "g":
-          gradient = { colours: src[i + 1], ratios: src[i + 2], linear: !!src[i + 3], at: src[i + 4] };
-          i += 5; break;
+          gradient = { colours: src[i + 1], ratios: src[i + 2], linear: !!src[i + 3], at: src.slice(i + 4, i + 10) };
+          i += 10; break;
         case "b": picture = { image: loadImage(src[i + 1]), at: src[i + 2] }; i += 3; break;
         case "m": ctx.moveTo(src[i + 1], src[i + 2]); open = true; i += 3; break;
         case "l": ctx.lineTo(src[i + 1], src[i + 2]); i += 3; break;

@@ -1999,6 +1999,43 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
          {".tw(Tw.get(v", ".t({x:250,y:50}"}},
+        // A square filled with a radial gradient that crosses the stage
+        // growing, then comes back: the gradient's place tweens with the
+        // points, so the shape is declared once.
+        {"shaded-growing",
+         [&] {
+             NSidedByFrame* shaded = Polygon(Main(), Definition(Main(), "shaded"), 0, 150, 150, 4, 50, 0);
+             auto gradient = std::make_unique<CGradient>();
+             gradient->m_Linear = 0;
+             for (auto [position, colour] : {std::pair{0.0f, 0xFFFFFFu}, {0.6f, 0x20A040u}, {1.0f, 0x202080u}}) {
+                 auto band = std::make_unique<CGradientBand>();
+                 band->m_Position = position;
+                 band->m_Color = colour;
+                 gradient->AddBand(std::move(band));
+             }
+             shaded->SetGradient(gradient.release());
+             for (const auto& [from, dx, grow] : {std::tuple{0, 250.0f, 1.8f}, std::tuple{1, -150.0f, 0.6f}}) {
+                 CVKeyFrame* frame = Main().m_KeyFrames.GetAt(from)->Duplicate();
+                 Main().AddKeyFrame(frame);
+                 ShapeByFrame* r = frame->FindShapeByDefinition(shaded->GetShape());
+                 float cx = 0, cy = 0;
+                 for (int i = 0; i < r->GetVertexCount(); ++i)
+                     cx += r->GetVertexAt(i)->GetX() / 4.0f, cy += r->GetVertexAt(i)->GetY() / 4.0f;
+                 for (int i = 0; i < r->GetVertexCount(); ++i) {
+                     r->GetVertexAt(i)->SetX(cx + dx + (r->GetVertexAt(i)->GetX() - cx) * grow);
+                     r->GetVertexAt(i)->SetY(cy + (r->GetVertexAt(i)->GetY() - cy) * grow);
+                 }
+             }
+             int k = 0;
+             for (int t : {5, 4, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
+         },
+         {},
+         30,
+         true,
+         {"$g,[\"#FFF\",\"#40a020\",\"#802020\"],[0,0.6,1],0,"},
+         1,
+         false},
         // A line of text moving and fading, beside a shape: drawn by the
         // font's outlines, as the stage draws it.
         {"text",
@@ -2416,6 +2453,12 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                 // The steady shape's points tween together, named as one run of the path's numbers.
                 if (std::string(doc.name) == "steady") {
                     EXPECT_NE(text.find("v0.P([0,4],[6,-34],"), std::string::npos) << text;
+                }
+                // The growing gradient square is one object: its gradient's
+                // place is among the numbers that tween.
+                if (std::string(doc.name) == "shaded-growing") {
+                    EXPECT_EQ(text.find("$g,", text.find("$g,") + 1), std::string::npos) << text;
+                    EXPECT_NE(text.find("v0.P(k0,[9,12,13,"), std::string::npos) << text;
                 }
                 for (const std::string& form : doc.ownForms)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;

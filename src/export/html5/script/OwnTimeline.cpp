@@ -90,8 +90,9 @@ struct Sample {
 struct VectorPath {
     std::vector<std::string> items;
     bool gradient = false, bitmap = false;
-    // The item that says where a gradient or a picture lies; 0 without.
-    std::size_t placeAt = 0;
+    // The items that say where a gradient (six numbers) or a picture (one
+    // array) lies; 0 without.
+    std::size_t placeAt = 0, placeSize = 0;
     std::vector<std::size_t> numbers;  // indexes into items
     std::vector<float> values;
     std::string layout;                 // markers and contour starts
@@ -106,6 +107,7 @@ void AddGradient(VectorPath& p, const std::vector<std::string>& items)
         at += items.size();
     p.gradient = true;
     p.placeAt = 9;
+    p.placeSize = 6;
 }
 
 // Puts a picture fill's items ($b name place) after the fill colour.
@@ -116,6 +118,7 @@ void AddBitmap(VectorPath& p, const std::vector<std::string>& items)
         at += items.size();
     p.bitmap = true;
     p.placeAt = 7;
+    p.placeSize = 1;
 }
 
 // The border's width tweens as the path numbers do: the last of them.
@@ -123,6 +126,19 @@ void TweenBorderWidth(VectorPath& p, float width)
 {
     p.numbers.push_back(2);
     p.values.push_back(width);
+}
+
+// A gradient's place tweens as the path numbers do, so a shape whose
+// gradient moves and grows with it is declared once. Its six numbers come
+// first: with the path's after them they are one run.
+void TweenGradientPlace(VectorPath& p)
+{
+    if (!p.gradient)
+        return;
+    for (std::size_t i = 0; i < p.placeSize; ++i) {
+        p.numbers.insert(p.numbers.begin() + static_cast<std::ptrdiff_t>(i), p.placeAt + i);
+        p.values.insert(p.values.begin() + static_cast<std::ptrdiff_t>(i), std::stof(p.items[p.placeAt + i]));
+    }
 }
 
 // The fill and the border each with its own transparency, as the stage
@@ -439,9 +455,10 @@ private:
     bool BorderFadesAlone(CShapeParent& d, int first, int last) const;
     // One-frame tweens that stand the shape `name` at `frame` as a key
     // frame has it: the path numbers that tween (`started`), its colour and
-    // its alpha when theirs do.
-    void HoldAt(const std::string& name, int frame, const VectorPath& path, const Sample& sample,
-                const std::vector<bool>& started, bool colour, bool alpha);
+    // its alpha when theirs do. The numbers are written as changes from
+    // `declared`, the object's path as declared.
+    void HoldAt(const std::string& name, const VectorPath& declared, int frame, const VectorPath& path,
+                const Sample& sample, const std::vector<bool>& started, bool colour, bool alpha);
     void WriteEffectVector(CShapeParent& d, int first, int last);
     // A movie clip: a container of its timeline's first key frame, placed
     // by chains of its matrix terms, place and alpha frame by frame.
@@ -556,11 +573,16 @@ std::vector<std::string> OwnWriter::GradientItems(const CGradient& g, float left
         ratios += (i ? "," : "") + ShortNumber(std::clamp(band->m_Position, 0.0f, 1.0f));
     }
     // The gradient's square [-1, 1] on the box, as the stage lays it.
-    const std::string place = "[" + PlainFloat(g.m_ScaleX * 0.5f * w) + "," + PlainFloat(w * (g.m_RotateSkew0 * 0.5f)) +
-                              "," + PlainFloat(h * (g.m_RotateSkew1 * 0.5f)) + "," + PlainFloat(g.m_ScaleY * 0.5f * h) +
-                              "," + PlainFloat(left + w * g.m_CenterX - static_cast<float>(m_X0)) + "," +
-                              PlainFloat(top + h * g.m_CenterY - static_cast<float>(m_Y0)) + "]";
-    return {"$g", colours + "]", ratios + "]", g.m_Linear ? "1" : "0", place};
+    return {"$g",
+            colours + "]",
+            ratios + "]",
+            g.m_Linear ? "1" : "0",
+            PlainFloat(g.m_ScaleX * 0.5f * w),
+            PlainFloat(w * (g.m_RotateSkew0 * 0.5f)),
+            PlainFloat(h * (g.m_RotateSkew1 * 0.5f)),
+            PlainFloat(g.m_ScaleY * 0.5f * h),
+            PlainFloat(left + w * g.m_CenterX - static_cast<float>(m_X0)),
+            PlainFloat(top + h * g.m_CenterY - static_cast<float>(m_Y0))};
 }
 
 std::vector<std::string> OwnWriter::BitmapItems(const CShapeBitmap& bitmap, const double (&t)[6])
@@ -911,13 +933,14 @@ std::string OwnWriter::Visibility(const std::vector<std::pair<int, int>>& shown,
     return s;
 }
 
-void OwnWriter::HoldAt(const std::string& name, int frame, const VectorPath& path, const Sample& sample,
-                       const std::vector<bool>& started, bool colour, bool alpha)
+void OwnWriter::HoldAt(const std::string& name, const VectorPath& declared, int frame, const VectorPath& path,
+                       const Sample& sample, const std::vector<bool>& started, bool colour, bool alpha)
 {
     const std::string at = name + ".t(" + std::to_string(frame) + "," + std::to_string(frame) + ",";
     // Absolute: the values stand in the page already, and the repeated
     // row costs next to nothing.
     KeyRuns holds(m_Out, m_FrameLists, name);
+    holds.Declared(declared);
     for (std::size_t i = 0; i < path.values.size() && i < started.size(); ++i)
         if (started[i]) {
             const std::string v = PathNumber(path.values[i], m_C.precision);
@@ -949,6 +972,20 @@ bool OwnWriter::Straight(CTweenShape& tween, int n, const VectorPath& a, const V
         VectorPath p = Path(o, tween.GetBodyColorAt(step), o.Filled, 0.0f, 0, m_X0, m_Y0);
         if (p.ok)
             TweenBorderWidth(p, o.Lined ? tween.GetScaledBorderWidthAt(step) : 0.0f);
+        if (a.gradient) {
+            // The stage's gradient at the step: the same bands, its place
+            // on the step's box.
+            const CGradient* g = tween.GetFrameGradient(step);
+            if (!p.ok || !g || !o.Filled || g->GetBandCount() == 0)
+                return false;
+            PixelRect box;
+            tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, step);
+            AddGradient(p, GradientItems(*g, static_cast<float>(box.left), static_cast<float>(box.top),
+                                         static_cast<float>(box.Width()), static_cast<float>(box.Height())));
+            if (!std::equal(a.items.begin() + 5, a.items.begin() + 9, p.items.begin() + 5))
+                return false;
+            TweenGradientPlace(p);
+        }
         if (p.layout != a.layout || p.values.size() != a.values.size())
             return false;
         for (std::size_t i = 0; i < p.values.size(); ++i)
@@ -1008,8 +1045,10 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                                    r->GetOutlineTransparency());
             keys[k].sample.alpha = 1;
         }
-        if (keys[k].path.ok)
+        if (keys[k].path.ok) {
             TweenBorderWidth(keys[k].path, o.Lined ? r->GetScaledOutlineThickness() : 0.0f);
+            TweenGradientPlace(keys[k].path);
+        }
         m_Keys[k]->ResolveMasks(0);
         keys[k].mask = r->m_MaskRecord;
         keys[k].maskText = MaskText(keys[k].mask);
@@ -1112,13 +1151,30 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             show(m_S[k], m_S[k + 1] - 1);
         built.DeleteTweenShapes();
     };
-    // A gradient stays where it was laid while value tweens move the
-    // points: such a shape is declared by each key frame.
-    // So is a picture, and a shape whose mask changes.
+    // A picture stays where it was laid while value tweens move the
+    // points: such a shape is declared by each key frame. So is a shape
+    // whose mask changes, and one whose gradient's bands change (its place
+    // tweens).
     bool steady = !split;
     for (int k = first; k <= last; ++k)
-        if (keys[k].record && (keys[k].path.gradient || keys[k].path.bitmap || keys[k].maskText != f.maskText))
+        if (keys[k].record && (keys[k].path.bitmap || keys[k].maskText != f.maskText ||
+                               keys[k].path.gradient != f.path.gradient ||
+                               (f.path.gradient && !std::equal(f.path.items.begin() + 5, f.path.items.begin() + 9,
+                                                               keys[k].path.items.begin() + 5))))
             steady = false;
+    // A gradient shape is declared once only where the stage's in-betweens
+    // are the straight blend: after a span it samples, holding every number
+    // costs more than declaring the next key frame.
+    for (int k = first; steady && f.path.gradient && k < last; ++k) {
+        if (!keys[k].record || !keys[k + 1].record || T(k) <= 0 || m_S[k + 1] - m_S[k] < 2)
+            continue;
+        CTweenShape* tween = tweenFor(k);
+        steady = tween && keys[k].path.layout == keys[k + 1].path.layout &&
+                 keys[k].path.values.size() == keys[k + 1].path.values.size() &&
+                 Straight(*tween, m_S[k + 1] - m_S[k], keys[k].path, keys[k + 1].path, filled, keys[k].sample.colour,
+                          keys[k + 1].sample.colour);
+        built.DeleteTweenShapes();
+    }
     for (int k = first; k <= last; ++k)
         if (keys[k].record && (keys[k].path.layout != f.path.layout || keys[k].path.values.size() != f.path.values.size() ||
                                keys[k].path.items[1] != f.path.items[1] ||
@@ -1159,7 +1215,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     }
     KeyRuns runs(m_Out, m_FrameLists, name);
     runs.Declared(f.path);
-    int prev = first;
+    int prev = first, heldAt = -1;
     for (int k = first; k <= last; ++k) {
         if (!keys[k].record)
             continue;
@@ -1185,6 +1241,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         }
         const bool atLast = k == m_K - 1;
         if (linear) {
+            heldAt = -1;
             const int end = atLast ? w : w - 1;
             for (std::size_t i = 0; i < b.path.values.size(); ++i) {
                 const float to = b.path.values[i];
@@ -1215,7 +1272,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             // first frame.
             if (!atLast && (k == last || !keys[k + 1].record)) {
                 runs.Flush();
-                HoldAt(name, w, b.path, b.sample, started, colourStarted, alphaStarted);
+                HoldAt(name, f.path, w, b.path, b.sample, started, colourStarted, alphaStarted);
             }
         } else {
             runs.Flush();
@@ -1223,7 +1280,9 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             // frame's values at its first frame. At the span's own first
             // frame it stands as that key frame has it, not where a tween
             // toward it left it one step short.
-            HoldAt(name, m, a.path, a.sample, started, colourStarted, alphaStarted);
+            // Unless the span before it, sampled too, held it there already.
+            if (heldAt != m)
+                HoldAt(name, f.path, m, a.path, a.sample, started, colourStarted, alphaStarted);
             if (tween && adjacent) {
                 sample(prev, *tween);
             } else if (adjacent && n > 1) {
@@ -1240,7 +1299,8 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             }
             const bool colour = filled && (b.sample.colour != lastColour || colourStarted);
             const bool alpha = b.sample.alpha != lastAlpha || alphaStarted;
-            HoldAt(name, w, b.path, b.sample, sameLayout ? started : std::vector<bool>{}, colour, alpha);
+            HoldAt(name, f.path, w, b.path, b.sample, sameLayout ? started : std::vector<bool>{}, colour, alpha);
+            heldAt = sameLayout ? w : -1;
             if (colour)
                 colourStarted = true, lastColour = b.sample.colour;
             if (alpha)
@@ -1564,7 +1624,7 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                 ++n;
                 continue;
             }
-            if (p.placeAt != 0 && i == p.placeAt)
+            if (p.placeAt != 0 && i >= p.placeAt && i < p.placeAt + p.placeSize)
                 continue;
             s += p.items[i] + ",";
         }
