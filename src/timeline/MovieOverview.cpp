@@ -364,7 +364,7 @@ int FindOverviewMatch(const std::vector<OverviewRow>& rows, const std::string& t
         const OverviewRow& row = rows[i];
         const bool searched = (objectNames && row.kind == OverviewKind::Object) ||
                               (keyFrameLabels && row.kind == OverviewKind::KeyFrame && row.namedKeyFrame);
-        if (searched && Lower(row.label).find(wanted) != std::string::npos && ++seen == occurrence)
+        if (searched && Lower(row.label) == wanted && ++seen == occurrence)
             return static_cast<int>(i);
     }
     return -1;
@@ -384,10 +384,11 @@ bool COverviewItem::MatchesSearch(const std::string& lowered) const
     if (lowered.empty())
         return false;
     switch (m_Kind) {
+    // Names match whole; only action texts are searched for a word.
     case OverviewKind::Object:
-        return Lower(m_strLabel).find(lowered) != std::string::npos;
+        return Lower(m_strLabel) == lowered;
     case OverviewKind::KeyFrame:
-        return m_bNamedKeyFrame && Lower(m_strLabel).find(lowered) != std::string::npos;
+        return m_bNamedKeyFrame && Lower(m_strLabel) == lowered;
     case OverviewKind::Action:
         return FindWholeWord(Lower(m_strLabel), lowered, 0) >= 0;
     case OverviewKind::ActionsGroup:

@@ -24,6 +24,7 @@ struct FillFixture : ::testing::Test {
 TEST_F(FillFixture, BitmapFillTurnsAboutTheChosenPoint)
 {
     NSidedByFrame& r = *morph.start;
+    r.m_Selected = 1;
     r.RotateBitmapFill(*twin, 0, 10, 0, 10, 0.0, 1.0, 0.5f, 0.5f);
     EXPECT_FLOAT_EQ(r.GetBsx(), 1.0f);
     EXPECT_FLOAT_EQ(r.GetBco(), 0.0f);
@@ -62,3 +63,31 @@ TEST_F(FillFixture, StretchesFollowEdgesMovedMoreThanAPixel)
 }
 
 }  // namespace
+
+// A fill drag changes the selected shapes only, or every shape while a
+// command applies to the whole frame.
+TEST_F(FillFixture, FillDragsLeaveUnselectedShapesAlone)
+{
+    twin->SetGradient(new CGradient);
+    const std::pair<const char*, std::function<void(NSidedByFrame&)>> drags[] = {
+        {"gradient turn", [&](NSidedByFrame& r) { r.ReshapeGradient(*twin, 0, 10, 0, 10, 1.0, 0.0, 0.7f, 0.5f); }},
+        {"image turn", [&](NSidedByFrame& r) { r.RotateBitmapFill(*twin, 0, 10, 0, 10, 1.0, 0.0, 0.5f, 0.5f); }},
+        {"image shift", [&](NSidedByFrame& r) { r.ShiftBitmapFill(*twin, 3, 4); }},
+    };
+    auto fill = [](const NSidedByFrame& r) {
+        return std::vector<float>{r.GetGradient()->m_CenterX, r.GetBsx(), r.GetBco(), r.GetFillBitmapX(),
+                                  r.GetFillBitmapY()};
+    };
+    for (const auto& [name, drag] : drags)
+        for (const auto& [selected, whole] : {std::pair{0, 0}, {1, 0}, {0, 1}}) {
+            SCOPED_TRACE(std::string(name) + (selected ? " selected" : whole ? " whole frame" : " unselected"));
+            std::unique_ptr<NSidedByFrame> r(static_cast<NSidedByFrame*>(twin->Clone()));
+            r->SetGradient(new CGradient);
+            r->m_Selected = selected;
+            main.m_ApplyToUnselected = whole;
+            const std::vector<float> before = fill(*r);
+            drag(*r);
+            EXPECT_EQ(fill(*r) != before, selected || whole);
+        }
+    main.m_ApplyToUnselected = 0;
+}

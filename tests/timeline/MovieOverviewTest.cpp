@@ -265,6 +265,11 @@ TEST_F(MovieOverviewTest, AFindWithoutAMatchSaysNotFoundAndHighlightsNothing)
     EXPECT_EQ(overview->GetTreeCtrl().m_strSearch, "S2");
     find("Nobody", "Not found");
     EXPECT_EQ(overview->GetTreeCtrl().m_strSearch, "");
+    // A name matches whole, in any case; a part of one is not found.
+    find("s2");
+    EXPECT_EQ(overview->GetTreeCtrl().m_strSearch, "s2");
+    find("S", "Not found");
+    EXPECT_EQ(overview->GetTreeCtrl().m_strSearch, "");
     // Cancel empties the highlight too.
     find("S2");
     driver.ExpectDialog(IDD_OVERVIEW_FIND, [](HWND dialog) { SendMessage(dialog, WM_COMMAND, ui::IDCANCEL, 0); });

@@ -484,7 +484,8 @@ TEST_F(ScoreRowsTest, OverviewListsScenesKeyFramesActionsAndObjectsAndFindsByNam
         int keyFrame;  // of the row found; -1 none
     };
     for (const Case c : {Case{"s2", true, true, 1, 0}, Case{"S2", true, true, 2, 2}, Case{"S2", true, true, 3, 3},
-                         Case{"S2", true, true, 4, -1}, Case{"fin", true, true, 1, 2}, Case{"fin", true, false, 1, -1},
+                         Case{"S2", true, true, 4, -1}, Case{"fINALE", true, true, 1, 2}, Case{"Finale", true, false, 1, -1},
+                         Case{"fin", true, true, 1, -1}, Case{"S", true, true, 1, -1},
                          Case{"key frame", true, true, 1, -1}, Case{"S1", false, true, 1, -1}, Case{"", true, true, 1, -1}}) {
         const int row = FindOverviewMatch(rows, c.text, c.names, c.labels, c.occurrence);
         EXPECT_EQ(row < 0 ? -1 : rows[static_cast<std::size_t>(row)].keyFrame, c.keyFrame)

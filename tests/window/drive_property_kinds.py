@@ -321,6 +321,17 @@ for kind in COMPONENTS:
         # A kind of one version shows it, not the empty entry.
         version = rows_of(read_tree()).get("Version", {}).get("value")
         check(version == "Flash 9", f"the {kind}'s Version row shows Flash 9 ({version!r})")
+# The push button without a library clip is the oldest of its three
+# versions, whose own border colour and styles can be changed.
+click_stage((96, 80))
+button = wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Push Button") and rows_of(t),
+                  what="the push button shows its own window")
+button_rows = rows_of(read_tree()) if button else {}
+check((button_rows.get("Version") or {}).get("value") == "Flash 6"
+      and [label for label in ("Border color", "Has gradient style", "Has shaded style")
+           if label in button_rows and not button_rows[label].get("disabled")] == ["Border color", "Has gradient style",
+                                                                                    "Has shaded style"],
+      f"the plain push button is Flash 6 with its border and style rows ({button_rows})")
 if component_window("menu"):
     before = rows_of(read_tree()).get("Menu item height", {}).get("value")
     type_item_height("44")

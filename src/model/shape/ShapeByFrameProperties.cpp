@@ -374,7 +374,9 @@ void MergeComponentRecord(const ShapeByFrame& r, const CShapeParent& d, bool htm
 {
     p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
     const int version = d.IsComponentAS3() ? 2 : d.IsComponentAS2() ? 1 : 0;
-    const int choice = version == 2 ? 0 : version == 1 ? 1 : d.IsComponentSetB() ? 2 : 1;
+    // A plain-form push button is the third of its versions, like the
+    // kinds of set B; other plain components show their second.
+    const int choice = version == 2 ? 0 : version == 1 ? 1 : d.IsComponentSetB() || d.IsPushButton() ? 2 : 1;
     if (p.m_nComponentVersion == -1)
         p.m_nComponentVersion = choice;
     else if (p.m_nComponentVersion != choice)

@@ -26,6 +26,13 @@ bool VertexEditing()
     return GetMainFrameState().m_PointEditMode != 0;
 }
 
+// A fill drag reaches the selected shapes, or every shape while a command
+// applies to the whole frame.
+bool Reached(const ShapeByFrame& record)
+{
+    return record.IsEditable() && (record.IsSelected() || GetMainFrameState().m_ApplyToUnselected);
+}
+
 }  // namespace
 
 void NSidedByFrame::ScaleGradient(const ShapeByFrame& twin, const CDragValues& drag)
@@ -73,7 +80,7 @@ void NSidedByFrame::ReshapeGradient(const ShapeByFrame& twin, float /*left*/, fl
                                     float /*bottom*/, double sine, double cosine, float centreX, float centreY)
 {
     const CGradient* g0 = twin.GetGradient();
-    if (VertexEditing() || !m_pGradient || !g0)
+    if (VertexEditing() || !m_pGradient || !g0 || !Reached(*this))
         return;
     m_pGradient->m_CenterX = centreX;
     m_pGradient->m_CenterY = centreY;
@@ -88,7 +95,7 @@ void NSidedByFrame::ReshapeGradient(const ShapeByFrame& twin, float /*left*/, fl
 void NSidedByFrame::RotateBitmapFill(const ShapeByFrame& twin, float left, float right, float top, float bottom,
                                      double sine, double cosine, float fx, float fy)
 {
-    if (VertexEditing() || !m_Shape || !m_Shape->HasFillBitmap())
+    if (VertexEditing() || !m_Shape || !m_Shape->HasFillBitmap() || !Reached(*this))
         return;
     const double cx = left + (right - left) * fx, cy = top + (bottom - top) * fy;
     const double x = twin.GetFillBitmapX(), y = twin.GetFillBitmapY();
@@ -103,7 +110,7 @@ void NSidedByFrame::RotateBitmapFill(const ShapeByFrame& twin, float left, float
 
 void NSidedByFrame::ShiftBitmapFill(const ShapeByFrame& twin, float dx, float dy)
 {
-    if (VertexEditing() || !m_Shape || !m_Shape->HasFillBitmap())
+    if (VertexEditing() || !m_Shape || !m_Shape->HasFillBitmap() || !Reached(*this))
         return;
     SetFillBitmapX(twin.GetFillBitmapX() + dx);
     SetFillBitmapY(twin.GetFillBitmapY() + dy);
