@@ -444,6 +444,17 @@ private:
     // Whether a symbol shown from key frame `first` to `last` is drawn at
     // every frame as the stage draws it, as a clip is.
     bool FollowsTheStage(CShapeParent& d, int first, int last) const;
+    // A vector shape's record, outline, sample and mask at each key frame
+    // from `first` to `last` (none where it is absent); `split`: its
+    // colours carry their own transparencies.
+    struct VectorKey {
+        ShapeByFrame* record = nullptr;
+        VectorPath path;
+        Sample sample;
+        const ShapeByFrame* mask = nullptr;
+        std::string maskText;
+    };
+    std::vector<VectorKey> VectorKeys(CShapeParent& d, int first, int last, bool split);
     void WriteVector(CShapeParent& d, int first, int last);
     // Whether the model's in-betweens of `tween` over its `n` steps are the
     // straight blend from `a` to `b` that value tweens draw.
@@ -1002,22 +1013,10 @@ bool OwnWriter::Straight(CTweenShape& tween, int n, const VectorPath& a, const V
     return true;
 }
 
-// A vector shape: its outline at its first key frame, and value tweens of
-// its path, colour and alpha from key frame to key frame; spans the tweens
-// cannot draw are drawn from the model's in-between shapes.
-void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
+std::vector<OwnWriter::VectorKey> OwnWriter::VectorKeys(CShapeParent& d, int first, int last, bool split)
 {
-    const std::string name = "v" + std::to_string(m_Object++);
-    struct Key {
-        ShapeByFrame* record = nullptr;
-        VectorPath path;
-        Sample sample;
-        const ShapeByFrame* mask = nullptr;
-        std::string maskText;
-    };
     const CShapeBitmap* bitmap = d.GetFillBitmap();
-    std::vector<Key> keys(m_K);
-    const bool split = BorderFadesAlone(d, first, last);
+    std::vector<VectorKey> keys(m_K);
     for (int k = first; k <= last; ++k) {
         ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
         if (!r)
@@ -1053,6 +1052,19 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         keys[k].mask = r->m_MaskRecord;
         keys[k].maskText = MaskText(keys[k].mask);
     }
+    return keys;
+}
+
+// A vector shape: its outline at its first key frame, and value tweens of
+// its path, colour and alpha from key frame to key frame; spans the tweens
+// cannot draw are drawn from the model's in-between shapes.
+void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
+{
+    const std::string name = "v" + std::to_string(m_Object++);
+    using Key = VectorKey;
+    const CShapeBitmap* bitmap = d.GetFillBitmap();
+    const bool split = BorderFadesAlone(d, first, last);
+    const std::vector<Key> keys = VectorKeys(d, first, last, split);
     const Key& f = keys[first];
     if (!f.path.ok) {
         Skip("vector shape without outline");
