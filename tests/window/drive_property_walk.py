@@ -612,7 +612,7 @@ def palette_step(name, button):
         chord(window, "ctrl+k")
         palette = tree_window("Key Frames", 15)
     tree = find_node(palette, id=1330) if palette else None
-    lines = (tree or {}).get("rows", [])
+    lines = [r for r in (tree or {}).get("rows", []) if r["value"] != "0"]  # the root row left out
     if len(lines) < 3:
         rows.append((name, "frames", "Key Frames", "-", "-", "-", f"the palette lists {len(lines)} key frames", False))
         return
