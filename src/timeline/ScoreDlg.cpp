@@ -698,6 +698,10 @@ void CScoreDlg::OnMouseMove(UINT flags, POINT point)
         return;
     }
     if (!m_Drag.shape) {
+        const int cursor = CursorAt(point);
+        if (cursor || m_nHoverCursor)
+            platform::SetCursor(platform::LoadCursor(cursor ? cursor : platform::IDC_ARROW));
+        m_nHoverCursor = cursor;
         CWnd::OnMouseMove(flags, point);
         return;
     }
@@ -707,6 +711,50 @@ void CScoreDlg::OnMouseMove(UINT flags, POINT point)
         m_Drag.over = over;
         Invalidate(false);
     }
+}
+
+int CScoreDlg::CursorAt(POINT point) const
+{
+    constexpr int kResizeCursor = 32644;
+    if (point.y < kListTop || Signature() != m_Signature)
+        return 0;
+    const int index = m_nTopRow + (point.y - kListTop) / kRowHeight;
+    const int top = kListTop + (index - m_nTopRow) * kRowHeight;
+    const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
+    if (m_nCurrentPage == kActionsSoundsPage)
+        return EventAt(point).Empty() ? 0 : platform::IDC_HAND;
+    if (m_nCurrentPage == kEffectsPage) {
+        if (point.x < NameColumnWidth() || index < 0 || index >= static_cast<int>(m_EffectRows.size()))
+            return 0;
+        const auto& row = static_cast<const CEffectScoreItem&>(*m_EffectRows[static_cast<std::size_t>(index)]);
+        RECT client{};
+        GetClientRect(&client);
+        EffectSpanDrag probe;
+        return probe.Begin(row.GetShape(), row.Spans(), g, row.FrameCount() - 1, client.right, point.x)
+                   ? kResizeCursor
+                   : 0;
+    }
+    if (m_nCurrentPage != kSelectionPage || index < 0 || index >= static_cast<int>(m_Rows.size()))
+        return 0;
+    const CScoreItem& row = *m_Rows[static_cast<std::size_t>(index)];
+    if (point.x >= NameColumnWidth()) {
+        const int frame = g.FrameAt(point.x);
+        return frame >= 0 && row.GetPresence(frame) != kScoreAbsent && OnMarker(point.x, point.y, g.CentreX(frame), top)
+                   ? platform::IDC_HAND
+                   : 0;
+    }
+    const int box = 3 + kGroupIndent * GroupDepth(row.GetShape());
+    return row.IsGroup() && point.x >= box + 1 && point.x < box + 10 && point.y >= top + 5 && point.y < top + 14
+               ? platform::IDC_HAND
+               : 0;
+}
+
+bool CScoreDlg::OnSetCursor(ui::CWnd* wnd, UINT hitTest, UINT message)
+{
+    if (!m_nHoverCursor || m_Drag.shape || m_SpanDrag.Active())
+        return CWnd::OnSetCursor(wnd, hitTest, message);
+    platform::SetCursor(platform::LoadCursor(m_nHoverCursor));
+    return true;
 }
 
 void CScoreDlg::OnLButtonUp(UINT flags, POINT point)

@@ -180,6 +180,7 @@ protected:
     void OnLButtonDown(platform::UINT flags, platform::POINT point) override;
     void OnMouseMove(platform::UINT flags, platform::POINT point) override;
     void OnLButtonUp(platform::UINT flags, platform::POINT point) override;
+    bool OnSetCursor(ui::CWnd* wnd, platform::UINT hitTest, platform::UINT message) override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
@@ -220,6 +221,13 @@ private:
     // A click on the actions and sounds list: chooses the mark under the
     // point and goes to its frame; false on no mark.
     bool ChooseEventAt(platform::POINT point);
+    // The action or sound whose mark is under the point; its key is -1 on none.
+    FrameEventChoice EventAt(platform::POINT point) const;
+    // The cursor over what a click on the page's list acts on: the hand over
+    // a marker, a mark or a group's box, the resizing arrows over an effect
+    // span; 0 elsewhere and while the rows are older than the document.
+    int CursorAt(platform::POINT point) const;
+    int m_nHoverCursor = 0;
     void OnRButtonDown(platform::POINT point);
     void ShowSelectionMenu(platform::POINT point);
     void ShowEventMenu(platform::POINT point);

@@ -134,39 +134,46 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
          ui::RGB(200, 0, 0));
 }
 
-bool CScoreDlg::ChooseEventAt(POINT point)
+FrameEventChoice CScoreDlg::EventAt(POINT point) const
 {
-    m_Choice = {};
-    Invalidate(false);
     CZevDoc* doc = m_Host.GetScoreDocument();
     if (!doc || point.y < kListTop || point.x < NameColumnWidth())
-        return false;
+        return {};
     const int index = m_nTopRow + (point.y - kListTop) / kRowHeight;
     if (index < 0 || index >= static_cast<int>(m_ActionRows.size()))
-        return false;
+        return {};
     const CScoreItem& row = *m_ActionRows[static_cast<std::size_t>(index)];
     const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
     const int frame = g.FrameAt(point.x);
     const int top = kListTop + (index - m_nTopRow) * kRowHeight;
     if (frame < 0 || frame >= row.FrameCount() || !OnMark(point, g.CentreX(frame), top))
-        return false;
+        return {};
     CZevMovie& movie = doc->CurrentMovie();
     const int key = SceneStart() + frame;
     CVKeyFrame* keyFrame = key < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(key) : nullptr;
     if (!keyFrame || keyFrame->IsGroup())
-        return false;
+        return {};
     if (row.IsAction()) {
         const int action = row.GetActionAt(frame);
         if (action < 0 || action >= keyFrame->GetActionCount())
-            return false;
-        m_Choice = {key, keyFrame->GetActionAt(action), false};
-    } else if (row.IsSound() && row.GetSoundAt(frame) == kSoundStarts && keyFrame->GetSoundCount() > 0) {
-        // Only a start is chosen: playing on belongs to an earlier frame.
-        m_Choice = {key, nullptr, true};
-    } else {
+            return {};
+        return {key, keyFrame->GetActionAt(action), false};
+    }
+    // Only a start is chosen: playing on belongs to an earlier frame.
+    if (row.IsSound() && row.GetSoundAt(frame) == kSoundStarts && keyFrame->GetSoundCount() > 0)
+        return {key, nullptr, true};
+    return {};
+}
+
+bool CScoreDlg::ChooseEventAt(POINT point)
+{
+    m_Choice = EventAt(point);
+    Invalidate(false);
+    if (m_Choice.Empty()) {
+        m_Choice = {};
         return false;
     }
-    m_Host.ScoreGoToFrame(key);
+    m_Host.ScoreGoToFrame(m_Choice.keyFrame);
     return true;
 }
 

@@ -88,6 +88,15 @@ def client_origin(score):
     return left + 2 - 153, top + 2 - (38 + 9)
 
 
+ARROW_CURSOR, HAND_CURSOR = 32512, 32649
+
+
+def cursor_over(window, x, y, cursor):
+    """Whether the program shows `cursor` with the pointer at (x, y) of the window."""
+    xdotool("mousemove", "--window", window, str(x), str(y))
+    return wait_for(lambda t: t.get("cursor") == cursor, 5) is not None
+
+
 def menu_of(button, what):
     """A click on a button: its menu's rows, once it shows."""
     click_node(button)
@@ -198,9 +207,12 @@ if check(score is not None, "Shift+F3 shows the window Score/Timeline"):
     expected = [[f for f, held in enumerate(FRAMES) if obj in held] for obj in reversed(range(3))]
     check(rows == expected, f"the markers are the objects' key frames, top-most first ({rows} == {expected})")
 
-    # 2. A click on the bottom row's (S1) marker in key frame 4.
+    # 2. A click on the bottom row's (S1) marker in key frame 4: the hand
+    # over the marker says it can be clicked, the arrow where S1 is absent.
     if (2, 3) in where:
         y, x = where[(2, 3)]
+        check(cursor_over(score, x + 2, y + 2, HAND_CURSOR) and cursor_over(score, x + 2 - 8, y + 2, ARROW_CURSOR),
+              f"the hand shows over a marker, not where the object is absent ({read_tree().get('cursor')})")
         xdotool("mousemove", "--window", score, str(x + 2), str(y + 2), "click", "1")
         settle()
         check(stage_shows(window, render(document, 4, "render4"), "after-click", timeout=5) or
@@ -393,6 +405,9 @@ if check(score is not None, "the score is still open"):
     check(find_window("Actions and Sounds", timeout=5) is not None, "the third tab shows Actions and Sounds")
     # Row 1, key frame 2: the mark's centre (the frames start right of the
     # 150-pixel name column, 8 pixels apart).
+    check(cursor_over(score, dx + 153 + 8, dy + 38 + 9, HAND_CURSOR) and
+          cursor_over(score, dx + 153, dy + 38 + 9, ARROW_CURSOR),
+          f"the hand shows over the action's mark, not over an empty frame ({read_tree().get('cursor')})")
     xdotool("mousemove", "--window", score, str(dx + 153 + 8), str(dy + 38 + 9), "click", "3")
     settle(1.0)
     xdotool("key", "r")
