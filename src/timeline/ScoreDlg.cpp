@@ -83,6 +83,13 @@ bool OnMarker(int x, int y, int centre, int top)
     return x >= centre - 3 && x < centre + 4 && y >= top + 5 && y < top + 14;
 }
 
+// A group row's expand/collapse box, as drawn, for a row whose top is `top`.
+bool OnGroupBox(const CScoreItem& row, POINT point, int top)
+{
+    const int box = 3 + kGroupIndent * GroupDepth(row.GetShape());
+    return row.IsGroup() && point.x >= box + 1 && point.x < box + 10 && point.y >= top + 5 && point.y < top + 14;
+}
+
 }  // namespace
 
 CScoreDlg::~CScoreDlg()
@@ -666,8 +673,7 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
         }
         return;
     }
-    const int box = 3 + kGroupIndent * GroupDepth(row.GetShape());
-    if (row.IsGroup() && point.x >= box + 1 && point.x < box + 10 && point.y >= top + 5 && point.y < top + 14) {
+    if (OnGroupBox(row, point, top)) {
         if (!m_Expanded.erase(row.GetShape())) {
             m_Expanded.insert(row.GetShape());
         } else {
@@ -743,10 +749,7 @@ int CScoreDlg::CursorAt(POINT point) const
                    ? platform::IDC_HAND
                    : 0;
     }
-    const int box = 3 + kGroupIndent * GroupDepth(row.GetShape());
-    return row.IsGroup() && point.x >= box + 1 && point.x < box + 10 && point.y >= top + 5 && point.y < top + 14
-               ? platform::IDC_HAND
-               : 0;
+    return OnGroupBox(row, point, top) ? platform::IDC_HAND : 0;
 }
 
 bool CScoreDlg::OnSetCursor(ui::CWnd* wnd, UINT hitTest, UINT message)

@@ -136,6 +136,21 @@ int RaiseBy(int value, int amount)
 
 }  // namespace
 
+void BlendGradientBands(const CGradient& start, const CGradient& end, int ts, int te, int ws, int we, CGradient& g)
+{
+    const int n = std::min({start.GetBandCount(), end.GetBandCount(), g.GetBandCount()});
+    for (int b = 0; b < n; ++b) {
+        const CGradientBand& sb = *start.GetBand(b);
+        const CGradientBand& eb = *end.GetBand(b);
+        CGradientBand& band = *g.GetBand(b);
+        band.m_Position = BlendF(sb.m_Position, eb.m_Position, ws, we);
+        band.m_Color = render::MakeColorRef(Blend(render::RedOf(sb.m_Color), render::RedOf(eb.m_Color), ws, we),
+                                            Blend(render::GreenOf(sb.m_Color), render::GreenOf(eb.m_Color), ws, we),
+                                            Blend(render::BlueOf(sb.m_Color), render::BlueOf(eb.m_Color), ws, we));
+        band.m_Transparency = Blend(RaiseBy(sb.m_Transparency, ts), RaiseBy(eb.m_Transparency, te), ws, we);
+    }
+}
+
 CTweenShapeWV::~CTweenShapeWV() = default;
 
 CTweenVertex* CTweenShapeWV::GetTweenVertex(int i) const
@@ -393,16 +408,7 @@ void CTweenShapeWV::BuildGradients(bool bandByBand)
             }
         } else {
             g->m_GradientBands.resize(static_cast<size_t>(m_nGradientBands));
-            for (int b = 0; b < m_nGradientBands; ++b) {
-                const CGradientBand& sb = *start->GetBand(b);
-                const CGradientBand& eb = *end->GetBand(b);
-                CGradientBand& band = *g->GetBand(b);
-                band.m_Position = BlendF(sb.m_Position, eb.m_Position, ws, we);
-                band.m_Color = render::MakeColorRef(Blend(render::RedOf(sb.m_Color), render::RedOf(eb.m_Color), ws, we),
-                                                    Blend(render::GreenOf(sb.m_Color), render::GreenOf(eb.m_Color), ws, we),
-                                                    Blend(render::BlueOf(sb.m_Color), render::BlueOf(eb.m_Color), ws, we));
-                band.m_Transparency = Blend(RaiseBy(sb.m_Transparency, ts), RaiseBy(eb.m_Transparency, te), ws, we);
-            }
+            BlendGradientBands(*start, *end, ts, te, ws, we, *g);
         }
         m_FrameGradients.push_back(std::move(g));
     }

@@ -13,6 +13,11 @@
 class CVertexByFrame;
 
 
+// The bands of `g` blended from those of `start` and `end` by the weights
+// `ws` and `we` (of 512), each side's transparency raised by its body's
+// (`ts`, `te`); bands past the fewest of the three are left as they are.
+void BlendGradientBands(const CGradient& start, const CGradient& end, int ts, int te, int ws, int we, CGradient& g);
+
 class CTweenShapeWV : public CTweenShape {
 public:
     PELLWICK_RUNTIME_CLASS(CTweenShapeWV)

@@ -36,7 +36,7 @@
 #include "model/effect/Effect.h"
 #include "model/effect/EffectFactory.h"
 #include "model/gradient/Gradient.h"
-#include "model/gradient/GradientBand.h"
+#include "model/tween/TweenShapeWV.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/tween/TweenFrameIndex.h"
@@ -344,23 +344,7 @@ std::unique_ptr<CGradient> StepGradient(const CTweenShape& tween, int step)
     if (tween.GetCount() >= 3 || !a || !b)
         return g;
     const int we = std::clamp(step * (512 / (tween.GetCount() + 1)), 0, 512), ws = 512 - we;
-    auto blend = [&](int from, int to) { return (from * ws + to * we) >> 9; };
-    auto raise = [](int v, int by) { return by > 0 ? std::clamp(v + ((255 - v) * by >> 8), 0, 255) : v; };
-    const int ts = tween.GetStartBodyTransparency(), te = tween.GetEndBodyTransparency();
-    const int n = std::min({a->GetBandCount(), b->GetBandCount(), g->GetBandCount()});
-    for (int i = 0; i < n; ++i) {
-        const CGradientBand& from = *a->GetBand(i);
-        const CGradientBand& to = *b->GetBand(i);
-        CGradientBand& band = *g->GetBand(i);
-        band.m_Transparency = blend(raise(from.m_Transparency, ts), raise(to.m_Transparency, te));
-        band.m_Position = (static_cast<float>(ws) * from.m_Position + static_cast<float>(we) * to.m_Position) / 512.0f;
-        uint32_t colour = 0;
-        for (int shift = 0; shift < 24; shift += 8)
-            colour |= static_cast<uint32_t>(blend(static_cast<int>((from.m_Color >> shift) & 0xFF),
-                                                  static_cast<int>((to.m_Color >> shift) & 0xFF)))
-                      << shift;
-        band.m_Color = colour;
-    }
+    BlendGradientBands(*a, *b, tween.GetStartBodyTransparency(), tween.GetEndBodyTransparency(), ws, we, *g);
     return g;
 }
 
