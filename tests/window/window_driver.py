@@ -785,6 +785,20 @@ def _drawn_mask(png):
     return numpy.abs(values - numpy.bincount(values.ravel()).argmax()) > 48
 
 
+def _commonest_colours(png, count=6):
+    """The picture's commonest colours with their pixel counts, and the box each row of them spans."""
+    w, h = _size(png)
+    rgb = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], capture_output=True, timeout=30, check=True).stdout
+    pixels = numpy.frombuffer(rgb, numpy.uint8).reshape(h, w, 3).astype(int)
+    packed = (pixels[:, :, 0] << 16) | (pixels[:, :, 1] << 8) | pixels[:, :, 2]
+    values, counts = numpy.unique(packed, return_counts=True)
+    told = []
+    for value, n in sorted(zip(values.tolist(), counts.tolist()), key=lambda c: -c[1])[:count]:
+        ys, xs = numpy.nonzero(packed == value)
+        told.append(f"#{value:06x} {n} in ({xs.min()},{ys.min()})-({xs.max()},{ys.max()})")
+    return ", ".join(told)
+
+
 def _one_colour(png, strips=0):
     """Whether the picture, without `strips` pixels at its right and bottom, is all one colour."""
     w, h = _size(png)
@@ -851,9 +865,13 @@ def shows_frames(pictures, renders, what, grey=False):
         matches = {i: (1000.0, 1.0) if blank[i] else _match(picture, renders[i], grey=grey) for i in alike}
         best = max(matches, key=lambda i: (matches[i][1] >= SHOWN_OVERLAP, matches[i][0]))
         psnr, overlap = matches[best]
-        if not check(psnr >= MOVIE_PSNR and overlap >= SHOWN_OVERLAP,
+        shown_frame = psnr >= MOVIE_PSNR and overlap >= SHOWN_OVERLAP
+        # What a picture that shows no frame holds instead: the log is all a
+        # failed run on another machine leaves.
+        instead = "" if shown_frame else f"; its commonest colours: {_commonest_colours(picture)}"
+        if not check(shown_frame,
                      f"{what}: {name} shows frame {best + 1} of the movie ({psnr:.1f} dB, at least {MOVIE_PSNR}; "
-                     f"{overlap:.0%} of its drawn pixels where it draws them, at least {SHOWN_OVERLAP:.0%})"):
+                     f"{overlap:.0%} of its drawn pixels where it draws them, at least {SHOWN_OVERLAP:.0%}{instead})"):
             return None
         matched.append(best + 1)
     # A view that shows nothing, or next to nothing, is no preview of a

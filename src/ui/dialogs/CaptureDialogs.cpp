@@ -280,15 +280,16 @@ CSwfCapture::CSwfCapture(CaptureSeries& series, std::string pageUrl, int width, 
 bool CSwfCapture::OnInitDialog() {
     CDialog::OnInitDialog();
     HWND view = platform::GetDlgItem(m_hWnd, IDC_CAPTURE_BROWSER);
-    WebViewNavigate(view, m_strPageUrl);
     // The view gets the picture's size plus the margins the capture leaves
-    // out; the window fits round it.
+    // out, before the page comes: it is never laid out at another size. The
+    // window fits round it.
     const int viewWidth = m_nWidth + 30, viewHeight = m_nHeight + 10;
     platform::MoveWindow(view, 0, 0, viewWidth, viewHeight);
     RECT frame{0, 0, viewWidth, viewHeight};
     AdjustWindowRectEx(&frame, platform::GetStyle(m_hWnd), false, platform::GetExStyle(m_hWnd));
     platform::SetWindowPos(m_hWnd, nullptr, 0, 0, frame.Width(), frame.Height(), SWP_NOMOVE | SWP_NOZORDER);
     CenterWindow();
+    WebViewNavigate(view, m_strPageUrl);
     m_nFileNumber = m_pSeries->firstNumber;
     m_nTicks = 0;
     m_bWaitStart = 1;
