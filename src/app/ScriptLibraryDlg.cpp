@@ -8,7 +8,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "render/surface/DibSurface.h"
 #include "scriptlibrary.h"
+#include "timeline/FrameTreeCtrl.h"
 #include "ui/Dc.h"
 
 using platform::LPARAM;
@@ -82,20 +84,20 @@ void CScriptLibraryParameters::ReadFromList(const CMotionScriptParmList& list) c
 
 // ---- the tree
 
+CScriptLibTreeCtrl::CScriptLibTreeCtrl() { m_Marker.LoadBitmap(kFrameMarkerBitmap); }
+
 int CScriptLibTreeCtrl::PaintAfterLabel(ui::CDC& dc, ui::TreeHandle item, const platform::RECT& label)
 {
-    // A selected node keeps a small mark beside it, also when the row's own
+    // A selected node keeps the marker beside it, also when the row's own
     // highlight is gone with the focus.
     if (item == GetRootItem())
         return 0;
     const auto* node = dynamic_cast<const CScriptLibraryTreeItem*>(GetItemObject(item));
-    if (!node || !node->IsMarked())
+    const CDibSurface* marker = ui::BitmapSurface(m_Marker);
+    if (!node || !node->IsMarked() || !marker)
         return 0;
-    const int size = 6;
-    const int x = label.right + 2;
-    const int y = label.top + 1 + (label.bottom - label.top - size) / 2;
-    dc.FillSolidRect(x, y, size, size, ui::RGB(128, 0, 0));
-    return size + 4;
+    dc.DrawSurface(*marker, label.right + 2, label.top + (label.bottom - label.top - marker->GetHeight()) / 2 + 1);
+    return marker->GetWidth() + 4;
 }
 
 // ---- the dialog

@@ -36,10 +36,17 @@ private:
     std::vector<std::unique_ptr<effects::CTextParm>> m_Parameters;
 };
 
-// The multi-selection tree; selected nodes get the marker after their label.
+// The multi-selection tree; selected nodes get the frame trees' marker
+// after their label.
 class CScriptLibTreeCtrl : public ui::CTreeCtrlEx {
+public:
+    CScriptLibTreeCtrl();
+
 protected:
     int PaintAfterLabel(ui::CDC& dc, ui::TreeHandle item, const platform::RECT& label) override;
+
+private:
+    ui::CBitmap m_Marker;
 };
 
 class CScriptLibraryDlg : public CResizingDialog {

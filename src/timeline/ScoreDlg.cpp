@@ -134,6 +134,7 @@ bool CScoreDlg::Create(ui::CWnd* owner)
                   owner, 0))
         return false;
     m_hCollapse = CreateCollapseButton(m_hWnd);
+    m_EffectIcons.LoadBitmap(kEffectIconStrip);
     for (const PageButton& b : kPageButtons) {
         CreateParams button;
         button.className = "Button";

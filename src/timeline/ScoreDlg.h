@@ -289,4 +289,6 @@ private:
         int over = -1;
     } m_Drag;
     EffectSpanDrag m_SpanDrag;
+    // The icons of the effect spans, loaded with the window.
+    ui::CBitmap m_EffectIcons;
 };

@@ -10,6 +10,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
+#include "render/surface/DibSurface.h"
 #include "timeline/FrameEvents.h"
 #include "timeline/FrameSoundPage.h"
 #include "timeline/ScoreDlg.h"
@@ -24,6 +25,7 @@ constexpr int kRowHeight = ScoreGeometry::kRowHeight;
 constexpr COLORREF kGrid = ui::RGB(224, 224, 224);
 constexpr COLORREF kSeparator = ui::RGB(48, 55, 48);
 constexpr COLORREF kActionMark = ui::RGB(160, 32, 32);
+constexpr COLORREF kEffectSpanPen = ui::RGB(102, 102, 102);
 constexpr COLORREF kSoundStart = ui::RGB(32, 96, 200);
 constexpr COLORREF kSoundPlaysOnColour = ui::RGB(150, 190, 240);
 
@@ -114,24 +116,35 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(ui::RGB(0, 0, 0));
     dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+    // Effect rows have no grid: a span is a grey outline with the icon of
+    // its kinds, an entrance icon at its left, an exit icon at its right.
     const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
-    for (int f = m_nFirstVisible; f < row.FrameCount() && g.CentreX(f) + 4 <= width; ++f)
-        dc.FillSolidRect(g.CentreX(f) - 4, top, 1, kRowHeight - 1, kGrid);
-    // A span of frames first..end: from x(first) - 2 to x(end) - 4, clipped
-    // to the frame area.
-    auto span = [&](SpanPixels pixels, COLORREF colour) {
+    const CDibSurface* strip = ui::BitmapSurface(m_EffectIcons);
+    auto span = [&](SpanPixels pixels, int icon, bool rightAligned) {
         const int right = std::min(width, pixels.right);
-        if (!pixels.Empty() && pixels.left < right)
-            dc.FrameRect(RECT{pixels.left, top + 3, right, top + 16}, colour);
+        if (pixels.Empty() || pixels.left >= right)
+            return;
+        dc.FrameRect(RECT{pixels.left, top + 3, right, top + 16}, kEffectSpanPen);
+        if (!strip || icon < 0)
+            return;
+        const int w = pixels.right - pixels.left < 14 ? 4 : 12;
+        const int from = rightAligned ? icon + 12 - w : icon;
+        if (from + w > strip->GetWidth())
+            return;
+        const int x = rightAligned ? pixels.right - 1 - w : pixels.left + 1;
+        for (int y = 0; y < strip->GetHeight(); ++y)
+            dc.DrawPixels(strip->GetBits() + static_cast<std::size_t>(y) * strip->GetWidth() + from, w, 1, x,
+                          top + 4 + y);
     };
     const EffectSpans& s = row.Spans();
+    const EffectIcons icons = row.Icons(m_nFirstVisible);
     // The span being dragged shows as dragged so far.
     const bool dragged = m_SpanDrag.Active() && m_SpanDrag.shape == row.GetShape();
-    span(SpanToPixels(g, s.lifeFirst, s.lifeEnd), ui::RGB(128, 128, 128));
+    span(SpanToPixels(g, s.lifeFirst, s.lifeEnd), icons.life, false);
     span(dragged && m_SpanDrag.entrance ? m_SpanDrag.rect : SpanToPixels(g, s.entranceFirst, s.entranceEnd),
-         ui::RGB(0, 150, 0));
-    span(dragged && !m_SpanDrag.entrance ? m_SpanDrag.rect : SpanToPixels(g, s.exitFirst, s.exitEnd),
-         ui::RGB(200, 0, 0));
+         icons.entrance, false);
+    span(dragged && !m_SpanDrag.entrance ? m_SpanDrag.rect : SpanToPixels(g, s.exitFirst, s.exitEnd), icons.exit,
+         true);
 }
 
 FrameEventChoice CScoreDlg::EventAt(POINT point) const

@@ -423,6 +423,72 @@ EffectSpans CEffectScoreItem::Spans() const
     return spans;
 }
 
+namespace {
+
+// The frames a kind's span covers as drawn, first to end (exclusive).
+struct KindFrames {
+    CEffectScoreItem::Kind kind;
+    char name;
+    int first, end;
+};
+
+// The kinds of one span whose frames hold the first frame from `first` on
+// that any of them holds; empty when none is in view.
+std::string KindsComingIntoView(const std::vector<KindFrames>& kinds, int first, int* at = nullptr)
+{
+    int frame = -1;
+    for (const KindFrames& k : kinds)
+        if (k.end > std::max(first, k.first))
+            frame = frame < 0 ? std::max(first, k.first) : std::min(frame, std::max(first, k.first));
+    std::string names;
+    for (const KindFrames& k : kinds)
+        if (frame >= 0 && k.first <= frame && frame < k.end)
+            names += k.name;
+    if (at)
+        *at = frame;
+    return names;
+}
+
+int IconOffset(const std::string& kinds, std::initializer_list<std::pair<const char*, int>> table)
+{
+    for (const auto& [names, offset] : table)
+        if (kinds == names)
+            return offset;
+    return -1;
+}
+
+}  // namespace
+
+EffectIcons CEffectScoreItem::Icons(int first) const
+{
+    auto frames = [this](std::initializer_list<std::pair<Kind, char>> kinds, int shift, bool firstLast) {
+        std::vector<KindFrames> out;
+        for (const auto& [kind, name] : kinds)
+            if (Has(kind)) {
+                const int from = GetStart(kind) + shift;
+                out.push_back({kind, name, from, firstLast ? GetSecond(kind) + 1 : from + std::max(0, GetSecond(kind))});
+            }
+        return out;
+    };
+    const auto entrance = frames({{kFadeIn, 'f'}, {kGrow, 'g'}, {kZoomIn, 'z'}, {kRotateIn, 'r'}}, 0, false);
+    // Exit spans are drawn one frame on, ending on the object's last frame.
+    const auto exit = frames({{kFadeOut, 'f'}, {kShrink, 's'}, {kZoomOut, 'z'}, {kRotateOut, 'r'}}, 1, false);
+    const auto life = frames({{kSpin, 's'}, {kRotation, 'r'}, {kMotionScript, 'm'}, {k3d, '3'}}, 0, true);
+    EffectIcons icons;
+    icons.entrance = IconOffset(KindsComingIntoView(entrance, first),
+                                {{"f", 0}, {"g", 24}, {"z", 48}, {"r", 96}, {"fg", 108}, {"fz", 120}, {"fr", 156},
+                                 {"gr", 180}, {"zr", 204}, {"fgr", 228}, {"fzr", 240}});
+    icons.exit = IconOffset(KindsComingIntoView(exit, first),
+                            {{"f", 12}, {"s", 36}, {"z", 60}, {"r", 96}, {"fs", 132}, {"fz", 144}, {"fr", 168},
+                             {"sr", 192}, {"zr", 216}, {"fsr", 252}, {"fzr", 264}});
+    int lifeAt = -1, entranceAt = -1;
+    const std::string lifeKinds = KindsComingIntoView(life, first, &lifeAt);
+    KindsComingIntoView(entrance, first, &entranceAt);
+    if (entranceAt < 0 || entranceAt > lifeAt)
+        icons.life = IconOffset(lifeKinds, {{"s", 72}, {"r", 96}, {"m", 276}, {"3", 276}});
+    return icons;
+}
+
 ScoreRows BuildEffectRows(const CZevMovie& movie, int sceneStart, int sceneEnd,
                           const std::set<const CShapeParent*>& expanded)
 {

@@ -146,6 +146,12 @@ struct EffectSpans {
     std::string entranceKinds, exitKinds, lifeKinds;
 };
 
+// Where in the effect-icon strip each span's icon starts; -1 for no icon.
+struct EffectIcons {
+    int entrance = -1, exit = -1, life = -1;
+};
+inline constexpr int kEffectIconStrip = 4376;
+
 // One span per effect kind of the object, each -1 while the object has no
 // such effect: start and length (in frames) of the entrance and exit kinds,
 // first and last frame of spin and continuous rotation, and the first frame
@@ -216,6 +222,10 @@ public:
 
     // The entrance, exit and whole-life spans the kinds make together.
     EffectSpans Spans() const;
+    // The icons the spans show when the list starts at frame `first`: a
+    // span's icon names the kinds in view where the span comes into view;
+    // the whole life has one only while no entrance kind is in view.
+    EffectIcons Icons(int first) const;
 
 private:
     CShapeParent* m_pShape;

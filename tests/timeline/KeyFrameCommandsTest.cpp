@@ -793,6 +793,55 @@ TEST_F(KeyFrameCommandsTest, DraggingAnEntranceSpansEdgeSetsEveryEntranceEffects
     EXPECT_EQ(spans.entranceEnd, 1) << "the rows follow";
 }
 
+// The effects page draws each span as a grey outline on a row without grid
+// lines, with the icon of its kinds from the strip: fade in and grow at the
+// entrance's left, the fade out's right-hand cells in a span too narrow for
+// a whole icon.
+TEST_F(KeyFrameCommandsTest, EffectSpansShowTheIconsOfTheirKinds)
+{
+    CShapeParent* s1 = BuildSelectionRows(doc.CurrentMovie(), 0, 4, {})[2]->GetShape();  // key frames 1, 2 and 4
+    for (const auto& [tag, frames] : {std::pair{"$fai$", 2}, {"$exp$", 2}, {"$fao$", 1}}) {
+        CEffect* effect = CreateEffectForTag(tag);
+        ASSERT_NE(effect, nullptr) << tag;
+        effect->SetKeyFrameCount(frames);
+        s1->AddTransition(effect);
+    }
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kEffectsPage);
+    score->RefreshAll();
+    ui::CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(kEffectIconStrip));
+    const CDibSurface* strip = ui::BitmapSurface(bitmap);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->GetWidth(), 24 * 12);
+    EXPECT_EQ(strip->GetHeight(), 11);
+    CDibSurface surface;
+    ASSERT_TRUE(ui::PaintWindow(score->m_hWnd, surface));
+    const RECT insets = GetNonClientInsets(score->m_hWnd);  // the surface holds the whole window
+    const int top = CScoreDlg::kListTop + 2 * ScoreGeometry::kRowHeight;
+    auto at = [&](int x, int y) { return surface.GetPixel(insets.left + x, insets.top + y); };
+    // S1's entrance span runs from x 151 to 165 (frames 0 and 1), its exit
+    // span from x 175 to 181 (frame 3).
+    EXPECT_EQ(at(151, top + 3), ui::RGB(102, 102, 102));
+    EXPECT_EQ(at(180, top + 15), ui::RGB(102, 102, 102));
+    struct Icon {
+        const char* what;
+        int x, offset, width;
+    } icons[] = {{"fade in and grow", 152, 108, 12}, {"fade out, narrow", 181 - 1 - 4, 12 + 8, 4}};
+    for (const Icon& icon : icons) {
+        int differing = 0;
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < icon.width; ++x)
+                differing += at(icon.x + x, top + 4 + y) != strip->GetPixel(icon.offset + x, y);
+        EXPECT_EQ(differing, 0) << icon.what;
+    }
+    // No grid: the row is white between the spans and in the frames after them.
+    for (int x = 166; x < 175; ++x)
+        EXPECT_EQ(at(x, top + 1), ui::RGB(255, 255, 255)) << x;
+}
+
 }  // namespace
 
 namespace {

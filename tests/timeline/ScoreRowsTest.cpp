@@ -512,6 +512,41 @@ TEST(EffectScoreItem, KindsMakeTheSpansTheListDraws)
               (std::vector<int>{3, 7, 6, 8, 3, 5}));
     EXPECT_EQ(s.entranceKinds + "|" + s.exitKinds + "|" + s.lifeKinds, "fg|f|m");
     EXPECT_EQ(row.GetMotionScriptEnd(), 4);
+    // The icons name the kinds in view where each span comes into view; the
+    // whole life has one only while no entrance kind is in view.
+    const EffectIcons icons = row.Icons(0);
+    EXPECT_EQ((std::vector<int>{icons.entrance, icons.exit, icons.life}), (std::vector<int>{108, 12, -1}));
+    EXPECT_EQ(row.Icons(5).life, -1) << "the motion-script mark ends at frame 4";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<CEffectScoreItem::Kind, std::pair<int, int>>> spans;
+        int first;
+        EffectIcons icons;
+    };
+    using K = CEffectScoreItem;
+    const Case cases[] = {
+        {"spin alone", {{K::kSpin, {2, 8}}}, 0, {-1, -1, 72}},
+        {"rotation with a fade in in view", {{K::kRotation, {2, 8}}, {K::kFadeIn, {2, 3}}}, 0, {0, -1, -1}},
+        {"rotation once the fade in is scrolled by", {{K::kRotation, {2, 8}}, {K::kFadeIn, {2, 3}}}, 6, {-1, -1, 96}},
+        {"3D alone", {{K::k3d, {4, 5}}}, 0, {-1, -1, 276}},
+        {"spin and motion script", {{K::kSpin, {2, 8}}, {K::kMotionScript, {2, 3}}}, 0, {-1, -1, -1}},
+        {"fade in, zoom in and rotate in", {{K::kFadeIn, {1, 3}}, {K::kZoomIn, {1, 2}}, {K::kRotateIn, {1, 4}}},
+         0, {240, -1, -1}},
+        {"grow and zoom in have no icon", {{K::kGrow, {1, 3}}, {K::kZoomIn, {1, 3}}}, 0, {-1, -1, -1}},
+        {"the longer fade in alone past the grow", {{K::kFadeIn, {1, 5}}, {K::kGrow, {1, 2}}}, 4, {0, -1, -1}},
+        {"the shrink comes first, the fade out later", {{K::kShrink, {4, 4}}, {K::kFadeOut, {6, 2}}}, 0,
+         {-1, 36, -1}},
+        {"fade out, shrink and rotate out together", {{K::kFadeOut, {6, 2}}, {K::kShrink, {6, 2}},
+                                                      {K::kRotateOut, {6, 2}}}, 0, {-1, 252, -1}},
+    };
+    for (const Case& c : cases) {
+        CEffectScoreItem item(nullptr, "S", 10);
+        for (const auto& [kind, span] : c.spans)
+            item.SetSpan(kind, span.first, span.second);
+        const EffectIcons got = item.Icons(c.first);
+        EXPECT_EQ((std::vector<int>{got.entrance, got.exit, got.life}),
+                  (std::vector<int>{c.icons.entrance, c.icons.exit, c.icons.life})) << c.what;
+    }
 }
 
 // A row destroyed with its marker overwritten tells the user which class it was.

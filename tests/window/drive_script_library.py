@@ -88,7 +88,14 @@ if editor and library:
         xdotool("key", "Return")
     check(wait_for(lambda t: library_node(PREVIEW).get("text", "") == f'trace("{MESSAGE}");', timeout=10) is not None,
           f"the preview follows the value typed ({library_node(PREVIEW).get('text')})")
-    screenshot(find_window(LIBRARY_TITLE, 5), "script-library")
+    # The chosen file carries the trees' marker after its label.
+    tree = library_node(TREE)
+    tx, ty, tw, th = tree.get("rect", (0, 0, 0, 0))
+    points = [(x, y) for x, y in where(screenshot("root", "script-library"), FRAME_MARKER)
+              if tx <= x < tx + tw and ty <= y < ty + th]
+    marked = [r["label"] for top, bottom in bands(points) for r in tree.get("rows", [])
+              if r["rect"][1] <= top and bottom < r["rect"][1] + r["rect"][3]]
+    check(marked == ["Trace a message"], f"the chosen file's row carries the marker ({marked})")
     click_node(find_node(tree_window(LIBRARY_TITLE, 5), text="Insert"))
     check(window_gone(LIBRARY_TITLE, 20), "Insert closes the script library")
     pause()
