@@ -8,8 +8,10 @@ on Movie clips New asks for the name, then the class, whose base class
 list offers the four clip bases; Ctrl+S saves both, and the program
 started again on the file lists the picture and the clip with their
 classes, the saved clip keeping the base class picked. There the clip's
-Linkage button refuses "label" as its class (a text field's name inside a
-nested clip), the dialog staying open, and Cancel keeps the class it had.
+Linkage button refuses a class with a blank in it, an empty one and "label"
+(a text field's name inside a nested clip), the dialog staying open each
+time, and Cancel keeps the class it had. A picture's class has no export
+order.
 
 Usage: drive_symbol_library_as3.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
 """
@@ -34,6 +36,7 @@ with open(registry, "w") as f:
 PANE = "Symbol Library (Action Script 3.0)"
 LIST, LINKAGE, KINDS, NEW, CLOSE, CLASS_NAME, BASE_CLASS = 1815, 1816, 30310, 1902, 2, 30042, 30046
 SPRITE_BACK = 703
+EXPORT_ORDER, INCLUDE = 30060, 30044
 INSTANCE_NAME = "Class name has already been used as an instance name for an object on the stage."
 BASES = ["flash.display.MovieClip", "flash.display.Sprite", "zq.components.GUI_MovieObject",
          "zq.components.GUI_VideoObject"]
@@ -88,6 +91,9 @@ if check(find_window("Import Image Graphic", timeout=15) is not None, "New on Bi
     xdotool("key", "Return")
     details = tree_window("Class Name", 20, "the picture's class is asked for next")
     if details:
+        check(find_node(details, id=EXPORT_ORDER, visible=True) is None
+              and find_node(details, id=INCLUDE, visible=True) is not None,
+              "a picture's class has no export order but keeps Include in export")
         click_node(find_node(details, id=CLASS_NAME))
         xdotool("key", "ctrl+a", "BackSpace")
         xdotool("type", "Pic")
@@ -156,13 +162,17 @@ if row:
 press(PANE, LINKAGE)
 details = tree_window("Class Name", 20, "the Linkage button opens the clip's class")
 if details:
-    click_node(find_node(details, id=CLASS_NAME))
-    xdotool("key", "ctrl+a", "BackSpace")
-    xdotool("type", "label")
-    settle()
-    press("Class Name", 1)
-    check(answer_message(INSTANCE_NAME, "a nested text field's name is refused as a class name") is not None
-          and showing("Class Name"), "the refusal keeps the class dialog open")
+    # Each refusal keeps the dialog open with what was typed.
+    for typed, message in [("Hero ", "There is a space in the class name."), ("", "Class name is blank."),
+                           ("label", INSTANCE_NAME)]:
+        click_node(find_node(details, id=CLASS_NAME))
+        xdotool("key", "ctrl+a", "BackSpace")
+        if typed:
+            xdotool("type", typed)
+        settle()
+        press("Class Name", 1)
+        check(answer_message(message, f"OK on {typed!r} is refused") is not None and showing("Class Name"),
+              f"the refusal of {typed!r} keeps the class dialog open")
     press("Class Name", 2)
     check(window_gone("Class Name", 10) and any("Hero" in r for r in rows()), f"Cancel keeps the class ({rows()})")
 close_without_saving(program, find_window(TITLE, 10))
