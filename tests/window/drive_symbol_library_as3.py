@@ -10,8 +10,9 @@ started again on the file lists the picture and the clip with their
 classes, the saved clip keeping the base class picked. There the clip's
 Linkage button refuses a class with a blank in it, an empty one and "label"
 (a text field's name inside a nested clip), the dialog staying open each
-time, and Cancel keeps the class it had. A picture's class has no export
-order.
+time, and Cancel keeps the class it had; a base class typed as the start
+of a choice opens next time on that choice, another one after the choices.
+A picture's class has no export order.
 
 Usage: drive_symbol_library_as3.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
 """
@@ -175,5 +176,24 @@ if details:
               f"the refusal of {typed!r} keeps the class dialog open")
     press("Class Name", 2)
     check(window_gone("Class Name", 10) and any("Hero" in r for r in rows()), f"Cancel keeps the class ({rows()})")
+# The base class typed: a name the start of a choice opens on that choice, any other is offered after them.
+for typed, shown, offered in [("flash.display.Movie", None, None), ("my.Base", BASES[0], BASES),
+                              (None, "my.Base", BASES + ["my.Base"])]:
+    press(PANE, LINKAGE)
+    base = find_node(tree_window("Class Name", 20, "the Linkage button opens the clip's class"), id=BASE_CLASS)
+    if not base:
+        break
+    if shown:
+        choices = [r["label"] for r in base.get("rows", [])]
+        check(base.get("text") == shown and choices == offered,
+              f"the base class opens as {shown} among {offered} ({base.get('text')}, {choices})")
+    if typed:
+        click_node(base)
+        settle()
+        xdotool("key", "Escape", "ctrl+a", "BackSpace")
+        xdotool("type", typed)
+        settle()
+    press("Class Name", 1 if typed else 2)
+    check(window_gone("Class Name", 10), "the class dialog closes")
 close_without_saving(program, find_window(TITLE, 10))
 finish()
