@@ -2,10 +2,12 @@
 #include "effects/LibrarySets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -584,14 +586,25 @@ int CMotionScriptAS3Parameters::ReadDefinitionHeader(const std::string& path, st
     std::string line;
     if (!FirstLine(path, line))
         return 0;
-    const std::vector<std::string> values = QuotedValues(line);
     if (line.find('"') == std::string::npos) {
         id.clear(), version.clear(), equivalent.clear();
         return 0;
     }
-    std::string* outputs[] = {&id, &version, &equivalent};
-    for (size_t i = 0; i < values.size() && i < 3; ++i)
-        *outputs[i] = values[i];
+    // By name: a root without flash_required would otherwise take the next
+    // attribute's value for the version, and the one after for the
+    // equivalent.
+    const std::pair<const char*, std::string*> outputs[] = {
+        {"id", &id}, {"flash_required", &version}, {"as1_equivalent", &equivalent}};
+    for (const auto& [name, output] : outputs) {
+        const std::string key = std::string(name) + "=\"";
+        for (size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
+            const size_t close = line.find('"', at + key.size());
+            if (close == std::string::npos || (at > 0 && !std::isspace(static_cast<unsigned char>(line[at - 1]))))
+                continue;
+            *output = line.substr(at + key.size(), close - at - key.size());
+            break;
+        }
+    }
     return 1;
 }
 
@@ -630,7 +643,9 @@ void LoadAS3MotionScripts()
         std::string id, version, equivalent;
         CMotionScriptAS3Parameters::ReadDefinitionHeader(file.string(), id, version, equivalent);
         set->SetDefinitionId(id);
-        set->SetRequiredPlayerVersion(static_cast<int>(std::strtol(version.c_str(), nullptr, 10)));
+        // Without flash_required the version is 9, as reading the root says.
+        const int required = version.empty() ? 9 : static_cast<int>(std::strtol(version.c_str(), nullptr, 10));
+        set->SetRequiredPlayerVersion(required);
         set->SetAS1Equivalent(equivalent);
         index.sets.push_back(std::move(set));
     }

@@ -327,8 +327,8 @@ TEST(LibraryScripts, TheAs3IndexNamesEveryDefinitionAndFindsARenamedOne)
     EXPECT_EQ(effects::GetMotionScriptAS3Count(), 0);
 }
 
-// The first line's quoted values: a missing one stays as it was, a line
-// without quotes empties all three.
+// The first line's attributes by name: a missing one stays as it was, a
+// line without quotes empties all three.
 TEST(LibraryScripts, As3DefinitionHeaders)
 {
     const std::filesystem::path file = platform::TempFolder() / "as3-header.xml";
@@ -340,6 +340,8 @@ TEST(LibraryScripts, As3DefinitionHeaders)
     const Case cases[] = {
         {"<m id=\"spin\" flash_required=\"12\" as1_equivalent=\"Spin Old\">", 1, "spin", "12", "Spin Old"},
         {"<m id=\"spin\" flash_required=\"10\">", 1, "spin", "10", "kept"},
+        // Without flash_required the later attributes are not taken for it.
+        {"<m id=\"spin\" as1_equivalent=\"\" description=\"Spins.\">", 1, "spin", "kept", ""},
         {"<m>", 0, "", "", ""},
     };
     for (const Case& c : cases) {
