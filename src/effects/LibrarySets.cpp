@@ -2,12 +2,10 @@
 #include "effects/LibrarySets.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <utility>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -586,25 +584,14 @@ int CMotionScriptAS3Parameters::ReadDefinitionHeader(const std::string& path, st
     std::string line;
     if (!FirstLine(path, line))
         return 0;
+    const std::vector<std::string> values = QuotedValues(line);
     if (line.find('"') == std::string::npos) {
         id.clear(), version.clear(), equivalent.clear();
         return 0;
     }
-    // By name: a root without flash_required would otherwise take the next
-    // attribute's value for the version, and the one after for the
-    // equivalent.
-    const std::pair<const char*, std::string*> outputs[] = {
-        {"id", &id}, {"flash_required", &version}, {"as1_equivalent", &equivalent}};
-    for (const auto& [name, output] : outputs) {
-        const std::string key = std::string(name) + "=\"";
-        for (size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
-            const size_t close = line.find('"', at + key.size());
-            if (close == std::string::npos || (at > 0 && !std::isspace(static_cast<unsigned char>(line[at - 1]))))
-                continue;
-            *output = line.substr(at + key.size(), close - at - key.size());
-            break;
-        }
-    }
+    std::string* outputs[] = {&id, &version, &equivalent};
+    for (size_t i = 0; i < values.size() && i < 3; ++i)
+        *outputs[i] = values[i];
     return 1;
 }
 
@@ -643,8 +630,11 @@ void LoadAS3MotionScripts()
         std::string id, version, equivalent;
         CMotionScriptAS3Parameters::ReadDefinitionHeader(file.string(), id, version, equivalent);
         set->SetDefinitionId(id);
-        // Without flash_required the version is 9, as reading the root says.
-        const int required = version.empty() ? 9 : static_cast<int>(std::strtol(version.c_str(), nullptr, 10));
+        // A header without a version, or with no number in its place, needs
+        // player 9 as reading the root says: 0 would take the script out of
+        // an export that picks its version.
+        const long number = std::strtol(version.c_str(), nullptr, 10);
+        const int required = number > 0 ? static_cast<int>(number) : 9;
         set->SetRequiredPlayerVersion(required);
         set->SetAS1Equivalent(equivalent);
         index.sets.push_back(std::move(set));

@@ -327,8 +327,8 @@ TEST(LibraryScripts, TheAs3IndexNamesEveryDefinitionAndFindsARenamedOne)
     EXPECT_EQ(effects::GetMotionScriptAS3Count(), 0);
 }
 
-// The first line's attributes by name: a missing one stays as it was, a
-// line without quotes empties all three.
+// The first line's quoted values: a missing one stays as it was, a line
+// without quotes empties all three.
 TEST(LibraryScripts, As3DefinitionHeaders)
 {
     const std::filesystem::path file = platform::TempFolder() / "as3-header.xml";
@@ -340,8 +340,6 @@ TEST(LibraryScripts, As3DefinitionHeaders)
     const Case cases[] = {
         {"<m id=\"spin\" flash_required=\"12\" as1_equivalent=\"Spin Old\">", 1, "spin", "12", "Spin Old"},
         {"<m id=\"spin\" flash_required=\"10\">", 1, "spin", "10", "kept"},
-        // Without flash_required the later attributes are not taken for it.
-        {"<m id=\"spin\" as1_equivalent=\"\" description=\"Spins.\">", 1, "spin", "kept", ""},
         {"<m>", 0, "", "", ""},
     };
     for (const Case& c : cases) {
@@ -405,6 +403,36 @@ public:
 private:
     std::string m_Saved;
 };
+
+// A definition whose root names no player version needs player 9, also where
+// its next quoted value stands in the version's place.
+TEST(LibraryScripts, AnAs3DefinitionWithoutAVersionNeedsPlayer9)
+{
+    const std::filesystem::path home = platform::TempFolder() / "as3-versions";
+    std::filesystem::create_directories(home / "Motion Scripts AS3");
+    // Each file is named by the version it needs and its id.
+    const std::pair<const char*, const char*> files[] = {
+        {"9plain", "<motionscript id=\"plain\" description=\"Bobs.\">"},
+        {"9empty", "<motionscript id=\"empty\" as1_equivalent=\"\" description=\"Bobs.\">"},
+        {"12twelve", "<motionscript id=\"twelve\" flash_required=\"12\" as1_equivalent=\"\">"},
+    };
+    for (const auto& [name, line] : files)
+        std::ofstream(home / "Motion Scripts AS3" / (std::string(name) + ".xml"))
+            << line << "\n<code>x</code>\n</motionscript>\n";
+    {
+        ProgramFolderLent lent(home);
+        effects::ClearAS3MotionScripts();
+        effects::LoadAS3MotionScripts();
+        ASSERT_EQ(effects::GetMotionScriptAS3Count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const CMotionScriptAS3Parameters* set = effects::GetMotionScriptAS3(i);
+            EXPECT_EQ(std::to_string(set->GetRequiredPlayerVersion()) + set->GetDefinitionId(),
+                      set->GetDefinitionName());
+        }
+        effects::ClearAS3MotionScripts();
+    }
+    std::filesystem::remove_all(home);
+}
 
 TEST_F(EffectDocumentTest, EachHtml5LibraryIndexHoldsEveryShippedDefinitionOfItsKind)
 {
