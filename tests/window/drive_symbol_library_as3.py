@@ -2,17 +2,18 @@
 """The Symbol Library of an ActionScript 3 document on a real X server.
 
 Everything on the stage is first converted to one movie clip, so the text
-field "label" stands inside it. F11 lists the seven kinds and names the script version in the caption; on
-the Bitmaps page New asks for a picture, whose class is asked for next;
-on Movie clips New asks for the name, then the class, whose base class
-list offers the four clip bases; Ctrl+S saves both, and the program
-started again on the file lists the picture and the clip with their
-classes, the saved clip keeping the base class picked. There the clip's
-Linkage button refuses a class with a blank in it, an empty one and "label"
-(a text field's name inside a nested clip), the dialog staying open each
-time, and Cancel keeps the class it had; a base class typed as the start
-of a choice opens next time on that choice, another one after the choices.
-A picture's class has no export order.
+field "label" stands inside it. F11 lists the seven kinds and names the
+script version in the caption; on the Bitmaps page New asks for a picture,
+whose class is asked for next; on Movie clips New asks for the name, then
+the class, whose base class list offers the four clip bases; Ctrl+S saves
+both, and the program started again on the file lists the picture and the
+clip with their classes, the saved clip keeping the base class picked.
+There the clip's Linkage button refuses a class with a blank in it, an
+empty one and "label" (a text field's name inside a nested clip), and a
+base class with a blank, the dialog staying open each time, and Cancel
+keeps the class it had; a base class typed as the start of a choice opens
+next time on that choice, another one after the choices. A picture's class
+has no export order.
 
 Usage: drive_symbol_library_as3.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
 """
@@ -187,12 +188,17 @@ for typed, shown, offered in [("flash.display.Movie", None, None), ("my.Base", B
         choices = [r["label"] for r in base.get("rows", [])]
         check(base.get("text") == shown and choices == offered,
               f"the base class opens as {shown} among {offered} ({base.get('text')}, {choices})")
-    if typed:
+    # A blank in the base class is refused like one in the class name.
+    for text in ([typed.replace(".", " "), typed] if typed == "my.Base" else [typed] if typed else []):
         click_node(base)
         settle()
         xdotool("key", "Escape", "ctrl+a", "BackSpace")
-        xdotool("type", typed)
+        xdotool("type", text)
         settle()
+        if " " in text:
+            press("Class Name", 1)
+            check(answer_message("There is a space in the class name.", "a blank in the base class is refused")
+                  is not None and showing("Class Name"), "the refusal of a base class with a blank keeps the dialog")
     press("Class Name", 1 if typed else 2)
     check(window_gone("Class Name", 10), "the class dialog closes")
 close_without_saving(program, find_window(TITLE, 10))
