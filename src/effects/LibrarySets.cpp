@@ -630,7 +630,12 @@ void LoadAS3MotionScripts()
         std::string id, version, equivalent;
         CMotionScriptAS3Parameters::ReadDefinitionHeader(file.string(), id, version, equivalent);
         set->SetDefinitionId(id);
-        set->SetRequiredPlayerVersion(static_cast<int>(std::strtol(version.c_str(), nullptr, 10)));
+        // A header without a version, or with no number in its place, needs
+        // player 9 as reading the root says: 0 would take the script out of
+        // an export that picks its version.
+        const long number = std::strtol(version.c_str(), nullptr, 10);
+        const int required = number > 0 ? static_cast<int>(number) : 9;
+        set->SetRequiredPlayerVersion(required);
         set->SetAS1Equivalent(equivalent);
         index.sets.push_back(std::move(set));
     }

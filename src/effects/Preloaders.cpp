@@ -786,17 +786,23 @@ std::string GradientText(const Bands& bands)
 void ParseGradientText(const std::string& text, Bands& bands)
 {
     bands.clear();
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t bar = text.find('|', start);
-        if (bar == std::string::npos)
-            break;
-        const std::size_t next = text.find('#', bar + 1);
-        const std::string colour = text.substr(start + 1, bar > start ? bar - start - 1 : 0);
-        const std::string position = text.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+    auto add = [&bands](const std::string& colour, float position) {
         const uint32_t c = static_cast<uint32_t>(std::strtoul(colour.c_str(), nullptr, 10));
         bands.push_back(Band((c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF), 255 - static_cast<int>(c >> 24),
-                             static_cast<float>(std::atoi(position.c_str())) / 10000.0f));
+                             position));
+    };
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = text.find('|', start);
+        // A piece without a position, an empty text too, is one band at 0.
+        if (bar == std::string::npos) {
+            add(text.substr(std::min(start + 1, text.size())), 0.0f);
+            break;
+        }
+        const std::size_t next = text.find('#', bar + 1);
+        const std::string position =
+            text.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+        add(text.substr(start + 1, bar > start ? bar - start - 1 : 0),
+            static_cast<float>(std::atoi(position.c_str())) / 10000.0f);
         if (next == std::string::npos)
             break;
         start = next;

@@ -404,6 +404,36 @@ private:
     std::string m_Saved;
 };
 
+// A definition whose root names no player version needs player 9, also where
+// its next quoted value stands in the version's place.
+TEST(LibraryScripts, AnAs3DefinitionWithoutAVersionNeedsPlayer9)
+{
+    const std::filesystem::path home = platform::TempFolder() / "as3-versions";
+    std::filesystem::create_directories(home / "Motion Scripts AS3");
+    // Each file is named by the version it needs and its id.
+    const std::pair<const char*, const char*> files[] = {
+        {"9plain", "<motionscript id=\"plain\" description=\"Bobs.\">"},
+        {"9empty", "<motionscript id=\"empty\" as1_equivalent=\"\" description=\"Bobs.\">"},
+        {"12twelve", "<motionscript id=\"twelve\" flash_required=\"12\" as1_equivalent=\"\">"},
+    };
+    for (const auto& [name, line] : files)
+        std::ofstream(home / "Motion Scripts AS3" / (std::string(name) + ".xml"))
+            << line << "\n<code>x</code>\n</motionscript>\n";
+    {
+        ProgramFolderLent lent(home);
+        effects::ClearAS3MotionScripts();
+        effects::LoadAS3MotionScripts();
+        ASSERT_EQ(effects::GetMotionScriptAS3Count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const CMotionScriptAS3Parameters* set = effects::GetMotionScriptAS3(i);
+            EXPECT_EQ(std::to_string(set->GetRequiredPlayerVersion()) + set->GetDefinitionId(),
+                      set->GetDefinitionName());
+        }
+        effects::ClearAS3MotionScripts();
+    }
+    std::filesystem::remove_all(home);
+}
+
 TEST_F(EffectDocumentTest, EachHtml5LibraryIndexHoldsEveryShippedDefinitionOfItsKind)
 {
     for (const Html5Library& library : Html5Libraries()) {

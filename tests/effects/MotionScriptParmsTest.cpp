@@ -343,6 +343,18 @@ TEST(MotionScriptParms, TheGradientBarsGradientRowsShowAndTakeBackTheBands)
     bar.BuildParameters();
     grid.ShowParameters(bar);
     EXPECT_EQ(grid.GetItem(17)->m_strValue, "#2164195328|0#4278190335|5000#4294967295|10000");
+
+    // An emptied text reads back as one clear black band, which the two
+    // defaults then follow.
+    grid.GetItem(22)->SetValueText("");
+    bar.ReadParameters(grid);
+    ASSERT_EQ(bar.GetSecondBandCount(), 1);
+    EXPECT_EQ(bar.GetSecondBandAt(0)->m_Color, 0u);
+    EXPECT_EQ(bar.GetSecondBandAt(0)->m_Transparency, 255);
+    EXPECT_EQ(bar.GetSecondBandAt(0)->m_Position, 0.0f);
+    bar.RemoveAllParameters();
+    bar.BuildParameters();
+    EXPECT_EQ(bar.GetSecondBandCount(), 3);
 }
 
 // The text message's font rows: the installed faces by name, the four

@@ -213,9 +213,10 @@ TEST_F(StaticText, AlignmentMovesOrSpreadsTheNarrowerLines)
         {1, "ab\r\na", {0, 30 * 20 / 2}, {2, 1}},
         {2, "ab\r\na", {0, 30 * 20}, {2, 1}},
         {3, "ab\r\na", {0, 0}, {2, 1}},
-        // The second word starts past the first one's ink (30, the blank
-        // draws none) and the slack (120 - 90).
-        {3, "a a\r\naaaa", {0, 30 * 20 + 30 * 20, 0}, {2, 1, 4}},
+        // The second word starts where the pen stands after the first one
+        // and its blank (60), plus the slack (120 - 90): the line ends at the
+        // widest line's end, as the stage lays it out.
+        {3, "a a\r\naaaa", {0, 60 * 20 + 30 * 20, 0}, {2, 1, 4}},
         {3, "aaaa\r\na a", {0, 0}, {4, 3}},
     };
     for (const Case& c : cases) {

@@ -6,7 +6,8 @@ table: each opened from its menu entry with every object selected, a colour
 typed into its hex box; Cancel leaves the saved document drawing as before,
 OK changes it (the saved file's render shows the colour). Then the shape fill
 window (F) keeps two swatches: Samples >>, Add twice (Ctrl+Z and Ctrl+Y with
-the window open show the last one gone and back), Ctrl+S; the program
+the window open show the last one gone and back), Ctrl+S, and Apply with
+nothing changed keeps the fills' transparency in the saved file; the program
 started again on the file shows both swatches in a second fill window, the
 red edit's arrows step the colour, Select takes the first swatch into the
 hex box, and the hexagon, clicked, walks from cell to cell with the arrow keys.
@@ -124,7 +125,11 @@ def colour_pixels(ppm, rgb):
 
 
 document = os.path.join(WORK, "steps.zev")
-shutil.copy(STEPS, document)
+# Fills three quarters transparent: 192 is 75 % in the windows, which turns back into 191.
+with open(STEPS, encoding="latin-1") as f:
+    steps = f.read()
+with open(document, "w", encoding="latin-1") as f:
+    f.write(steps.replace("$ba$\n0\n", "$ba$\n192\n"))
 original = read_ppm(render(document, 1, "original"))
 program, window = open_document(document)
 
@@ -185,7 +190,17 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill"):
 check(save_by_keys(document), "Ctrl+S saves the swatches")
 text = open(document, encoding="latin-1").read()
 records = re.findall(r"\$ssam\$\n\$c\$\n(\d+)\n\$t\$\n(\d+)\n", text)
-check(records == [("65535", "0"), ("16711680", "0")], f"the file keeps both swatches, newest first ({records})")
+check(records == [("65535", "192"), ("16711680", "192")], f"the file keeps both swatches, newest first ({records})")
+# Apply with the transparency untouched keeps the fills' own.
+chord(window, "ctrl+a")
+settle()
+xdotool("key", "f")
+if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill again"):
+    press("Shape Fill", OK)
+    check(window_gone("Shape Fill", 10), "Apply closes Shape Fill")
+    save_by_keys(document)
+    kept = re.findall(r"\$ba\$\r?\n(\d+)", open(document, encoding="latin-1").read())
+    check(kept and set(kept) == {"192"}, f"Apply keeps the untouched transparency 192 ({kept})")
 close_without_saving(program, find_window(TITLE, 10))
 
 program, window = open_document(document)

@@ -5,15 +5,16 @@ a new user starts in.
 With every object of a document selected (Ctrl+A), the drawer entry opens
 "Add Drop Shadow" beside the stage; "Drop Shadow " ticked, two clicks on
 the X offset's upper arrow (the number goes up by two) and OK give the
-objects their shadow, which the saved document draws (its render changes)
-and Ruffle plays in the exported movie (its frame differs from the
-original's); Ctrl+Z takes the shadow back (the render is the original's
-again).
+objects their shadow, which the saved document draws (its render changes),
+with the untouched transparency saved as it was, and Ruffle plays in the
+exported movie (its frame differs from the original's); Ctrl+Z takes the
+shadow back (the render is the original's again).
 
 Usage: drive_drop_shadow.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev RUFFLE_RUN
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -98,6 +99,9 @@ if button:
                 check(window_gone("Add Drop Shadow", 10), "OK closes the dialog")
                 check(save_by_keys(document), "Ctrl+S saves the shadows")
                 check(read_ppm(render(document, 1, "shadowed")) != original, "the saved document draws the shadows")
+                # The transparency was shown as a percent and not touched: the saved value is the one it had.
+                kept = re.findall(r"\n\$wt\$\n(\d+)", open(document, encoding="latin-1").read())
+                check(kept and set(kept) == {"192"}, f"OK keeps the untouched transparency 192 ({kept})")
                 plain, shadowed = ruffle_frames([plain_swf, export_swf("shadowed")])
                 check(plain is not None and shadowed is not None and plain != shadowed,
                       "Ruffle plays the exported shadows")

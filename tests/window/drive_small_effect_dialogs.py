@@ -16,7 +16,9 @@ gradient's centre moved a quarter across. Again with 0.1 and Cancel: the
 saved bytes are the same.
 3D: Effects > 3D... on the text, "Turn Around" chosen, OK, saved: the text
 carries the effect; opened again it shows it, "No effect" chosen, Cancel,
-saved: the bytes are the same. Last, the document read and written again by
+saved: the bytes are the same. Bar color: the spectrum's row opens the
+colour chooser, which shows the bars' transparency 192 as 75 percent; OK,
+saved: still 192. Last, the document read and written again by
 `pellwick save` is byte-identical.
 
 Usage: drive_small_effect_dialogs.py PELLWICK XVFB_DIR WORK_DIR FIXTURE MEDIA_DIR
@@ -35,16 +37,21 @@ PELLWICK, XVFB_DIR, WORK, FIXTURE, MEDIA = sys.argv[1:6]
 # The advice the 3D dialog shows at its first opening answered before.
 start(PELLWICK, XVFB_DIR, WORK, settings={"bDont3dHtml5Again": 1})
 document = os.path.join(WORK, "small-effects.zev")
-shutil.copy(FIXTURE, document)
+# The spectrum's bars three quarters transparent: 192 shows as 75 percent.
+with open(FIXTURE, "rb") as f:
+    fixture = f.read()
+with open(document, "wb") as f:
+    f.write(re.sub(rb"\$bct\$(\r?\n)0\r?\n", rb"$bct$\g<1>192\g<1>", fixture, count=1))
 for folder in ("pics", "media"):
     shutil.copytree(os.path.join(MEDIA, folder), os.path.join(WORK, folder))
 # Middles of the shapes in the movie: the gradient rectangle, the slider and a text.
-RECTANGLE, SLIDER, TEXT = (510, 410), (96, 156), (102, 428)
+RECTANGLE, SLIDER, TEXT, SPECTRUM = (510, 410), (96, 156), (102, 428), (290, 372)
 FADE_SIZE, ZOOM_IN, EDIT_ZOOM_IN = "Fade and Size Transitions", 1704, 1710
 ZOOM, PERCENT = "Initial Zoom In", 1504
 SLIDER_DIALOG, MINIMUM, MAXIMUM, INITIAL = "Slider Settings", 1937, 1938, 1939
 SHIFT, SHIFT_X, SHIFT_BUTTON = "Translate Fill", 1732, 1725
 THREE_D, EFFECTS = "3D Effects", 1698
+CHOOSER, TRANSPARENCY = "Color Option", 400
 OK, CANCEL = 1, 2
 
 
@@ -250,6 +257,18 @@ before = saved()
 check(choose_3d("No effect", CANCEL) == "Turn Around", "opened again it shows Turn Around")
 check(save_by_keys(document), "Ctrl+S saves after Cancel")
 check(saved() == before, "Cancel left the 3D effect as saved")
+
+# The spectrum's bar colour: its chooser shows the transparency as a percent,
+# and OK with nothing changed keeps the value it was opened with.
+select(SPECTRUM)
+if open_row("Bar color", CHOOSER):
+    shown = (control(CHOOSER, TRANSPARENCY) or {}).get("text")
+    check(shown == "75", f"the chooser shows the bars' 192 as 75 percent ({shown})")
+    click_node(control(CHOOSER, OK))
+    check(window_gone(CHOOSER), "OK closes the chooser")
+check(save_by_keys(document), "Ctrl+S saves the bar colour")
+kept = re.findall(rb"\$bct\$\r?\n(\d+)", saved())
+check(kept == [b"192"], f"OK without a change keeps the bars' transparency 192 ({kept})")
 close_without_saving(program, window)
 
 again = os.path.join(WORK, "again.zev")

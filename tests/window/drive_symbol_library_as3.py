@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
 """The Symbol Library of an ActionScript 3 document on a real X server.
 
-F11 lists the seven kinds and names the script version in the caption; on
-the Bitmaps page New asks for a picture, whose class is asked for next;
-on Movie clips New asks for the name, then the class, whose base class
-list offers the four clip bases; Ctrl+S saves both, and the program
-started again on the file lists the picture and the clip with their
-classes, the saved clip keeping the base class picked.
+Everything on the stage is first converted to one movie clip, so the text
+field "label" stands inside it. F11 lists the seven kinds and names the
+script version in the caption; on the Bitmaps page New asks for a picture,
+whose class is asked for next; on Movie clips New asks for the name, then
+the class, whose base class list offers the four clip bases; Ctrl+S saves
+both, and the program started again on the file lists the picture and the
+clip with their classes, the saved clip keeping the base class picked.
+There the clip's Linkage button refuses a class with a blank in it, an
+empty one and "label" (a text field's name inside a nested clip), and a
+base class with a blank, the dialog staying open each time, and Cancel
+keeps the class it had; a base class typed as the start of a choice opens
+next time on that choice, another one after the choices. A picture's class
+has no export order.
 
 Usage: drive_symbol_library_as3.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
 """
@@ -29,8 +36,10 @@ with open(registry, "w") as f:
                              '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:00008148\n'))
 
 PANE = "Symbol Library (Action Script 3.0)"
-LIST, KINDS, NEW, CLOSE, CLASS_NAME, BASE_CLASS = 1815, 30310, 1902, 2, 30042, 30046
+LIST, LINKAGE, KINDS, NEW, CLOSE, CLASS_NAME, BASE_CLASS = 1815, 1816, 30310, 1902, 2, 30042, 30046
 SPRITE_BACK = 703
+EXPORT_ORDER, INCLUDE = 30060, 30044
+INSTANCE_NAME = "Class name has already been used as an instance name for an object on the stage."
 BASES = ["flash.display.MovieClip", "flash.display.Sprite", "zq.components.GUI_MovieObject",
          "zq.components.GUI_VideoObject"]
 document = os.path.join(WORK, "library3.zev")
@@ -66,6 +75,13 @@ def kind_page(name):
 
 
 program, window = open_document(document)
+# The text field "label" goes inside a clip of its own, where a class name must not take its name either.
+# F10 opens File, three Rights reach Objects, Up its last entry: Convert to Movie Clip.
+chord(window, "ctrl+a")
+for key in ["F10", "Right", "Right", "Right", "Up", "Return"]:
+    settle()
+    xdotool("key", key)
+settle()
 chord(window, "F11")
 labels = kind_page("Bitmaps")
 check(labels == ["Movie clips", "Buttons", "Components", "Sounds", "Bitmaps", "Binaries", "Fonts"],
@@ -77,6 +93,9 @@ if check(find_window("Import Image Graphic", timeout=15) is not None, "New on Bi
     xdotool("key", "Return")
     details = tree_window("Class Name", 20, "the picture's class is asked for next")
     if details:
+        check(find_node(details, id=EXPORT_ORDER, visible=True) is None
+              and find_node(details, id=INCLUDE, visible=True) is not None,
+              "a picture's class has no export order but keeps Include in export")
         click_node(find_node(details, id=CLASS_NAME))
         xdotool("key", "ctrl+a", "BackSpace")
         xdotool("type", "Pic")
@@ -133,8 +152,54 @@ check(wait_for(lambda t: rows() == [("pic.png", "Pic")], 10) is not None,
       f"opened again, the Bitmaps page lists the picture with its class ({rows()})")
 text = open(document, "rb").read().decode("latin-1")
 check("Hero" in text and BASES[1] in text, "the saved document holds the clip's class and its base class")
+check(text.split().count("$spp$") == 2, "the saved document holds the converted clip beside the ball it holds")
 kind_page("Movie clips")
 check(wait_for(lambda t: any("Hero" in r for r in rows()), 10) is not None,
       f"the Movie clips page's Class Name column names the clip's class ({rows()})")
+# Opened again, "label" stands only inside the converted clip: its name is no class name either.
+row = next((r for r in (find_node(tree_window(PANE, 5) or {}, id=LIST) or {}).get("rows", [])), None)
+if row:
+    click_node(row)
+    settle()
+press(PANE, LINKAGE)
+details = tree_window("Class Name", 20, "the Linkage button opens the clip's class")
+if details:
+    # Each refusal keeps the dialog open with what was typed.
+    for typed, message in [("Hero ", "There is a space in the class name."), ("", "Class name is blank."),
+                           ("label", INSTANCE_NAME)]:
+        click_node(find_node(details, id=CLASS_NAME))
+        xdotool("key", "ctrl+a", "BackSpace")
+        if typed:
+            xdotool("type", typed)
+        settle()
+        press("Class Name", 1)
+        check(answer_message(message, f"OK on {typed!r} is refused") is not None and showing("Class Name"),
+              f"the refusal of {typed!r} keeps the class dialog open")
+    press("Class Name", 2)
+    check(window_gone("Class Name", 10) and any("Hero" in r for r in rows()), f"Cancel keeps the class ({rows()})")
+# The base class typed: a name the start of a choice opens on that choice, any other is offered after them.
+for typed, shown, offered in [("flash.display.Movie", None, None), ("my.Base", BASES[0], BASES),
+                              (None, "my.Base", BASES + ["my.Base"])]:
+    press(PANE, LINKAGE)
+    base = find_node(tree_window("Class Name", 20, "the Linkage button opens the clip's class"), id=BASE_CLASS)
+    if not base:
+        break
+    if shown:
+        choices = [r["label"] for r in base.get("rows", [])]
+        check(base.get("text") == shown and choices == offered,
+              f"the base class opens as {shown} among {offered} ({base.get('text')}, {choices})")
+    # A blank in the base class is refused like one in the class name.
+    for text in ([typed.replace(".", " "), typed] if typed == "my.Base" else [typed] if typed else []):
+        click_node(base)
+        settle()
+        xdotool("key", "Escape", "ctrl+a", "BackSpace")
+        xdotool("type", text)
+        settle()
+        if " " in text:
+            press("Class Name", 1)
+            check(answer_message("There is a space in the class name.", "a blank in the base class is refused")
+                  is not None and showing("Class Name"), "the refusal of a base class with a blank keeps the dialog")
+    press("Class Name", 1 if typed else 2)
+    check(window_gone("Class Name", 10), "the class dialog closes")
 close_without_saving(program, find_window(TITLE, 10))
 finish()

@@ -95,6 +95,7 @@ CDropShadowDlg::CDropShadowDlg(int shadow, int xOffset, int yOffset, int transpa
       m_nYOffset(std::abs(yOffset)),
       m_nTransparency(PercentOf(std::clamp(transparency, 0, 255))),
       m_crShadow(color),
+      m_nOpenedTransparency(std::clamp(transparency, 0, 255)),
       m_pHost(host),
       m_pMainFrame(mainFrame)
 {
@@ -303,7 +304,9 @@ void CDropShadowDlg::OnOK()
     TakeBack();
     int dx = 0, dy = 0;
     SignedOffsets(m_nDirection, m_nXOffset, m_nYOffset, dx, dy);
-    const int on = m_bShadow, transparency = TransparencyOf(m_nTransparency);
+    const int on = m_bShadow;
+    const int transparency = m_nTransparency == PercentOf(m_nOpenedTransparency) ? m_nOpenedTransparency
+                                                                                : TransparencyOf(m_nTransparency);
     const platform::COLORREF color = m_crShadow;
     if (m_pHost) {
         editing::ChangeOverScope(*m_pHost, "Drop shadow", [=](CVKeyFrame& frame) {

@@ -88,6 +88,9 @@ private:
     void TakeBack();
     void Close(int result);
 
+    // The transparency as opened: a percent left as shown gives it back
+    // unrounded.
+    int m_nOpenedTransparency;
     CEditingHost* m_pHost;
     ui::CWnd* m_pMainFrame;
     ui::CPaletteBtn m_ColorButton;

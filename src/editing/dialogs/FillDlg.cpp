@@ -1068,6 +1068,7 @@ CFillDlg::CFillDlg(platform::UINT templateId, platform::COLORREF color, int tran
       m_nSlidersTemplate(IDD_COLOR_ADJUST),
       m_pHost(host),
       m_pMainWnd(mainWnd),
+      m_nGivenTransparency(transparency),
       m_nTransparency(TransparencyToPercent(transparency)),
       m_crColor(color),
       m_nRed(ui::GetRValue(color)),

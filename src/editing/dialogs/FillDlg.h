@@ -235,8 +235,18 @@ public:
 
     platform::COLORREF GetColor() const { return m_crColor; }
     void SetColor(platform::COLORREF color) { m_crColor = color; }
-    int GetTransparency() const { return PercentToTransparency(m_nTransparency); }
-    void SetTransparency(int transparency) { m_nTransparency = TransparencyToPercent(transparency); }
+    // A percent left as it was shown gives the value it was opened with, not
+    // its rounding.
+    int GetTransparency() const
+    {
+        return m_nTransparency == TransparencyToPercent(m_nGivenTransparency) ? m_nGivenTransparency
+                                                                              : PercentToTransparency(m_nTransparency);
+    }
+    void SetTransparency(int transparency)
+    {
+        m_nGivenTransparency = transparency;
+        m_nTransparency = TransparencyToPercent(transparency);
+    }
     // A gradient to edit: mode 1, its kind, geometry and bands as markers.
     void SetGradient(const CGradient* gradient);
     // The markers, kind and geometry as a new gradient.
@@ -348,6 +358,7 @@ public:
     // the sample drawn over the movie's background.
     int m_bGradientOnly = 0;
     int m_bHidePreview = 0;
+    int m_nGivenTransparency;
     int m_nTransparency;
     platform::COLORREF m_crColor;
     objectlist::CColorSample m_Sample;

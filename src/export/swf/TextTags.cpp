@@ -239,10 +239,13 @@ SwfTextBounds WriteStaticText(CExportSwf& w, const CShapeText& text, const Pixel
                 w.WriteSI16(x - ox);
                 w.WriteSI16(line.y - oy);
             }
-            WriteRun(w, entriesOf(begin, end), glyphBits, advanceBits, x - ox, line.y - oy);
-            const std::string word = content.substr(chars[begin].at, chars[end - 1].at + chars[end - 1].size -
-                                                                          chars[begin].at);
-            x += text.GetTextWidth(word) * 20 + extra;
+            const std::vector<Entry> run = entriesOf(begin, end);
+            WriteRun(w, run, glyphBits, advanceBits, x - ox, line.y - oy);
+            // The next word starts where the pen stands after this one and
+            // its blank, plus the slack: the line ends where the stage ends it.
+            for (const Entry& e : run)
+                x += e.advance;
+            x += extra;
             firstWord = false;
             begin = end;
         }
