@@ -372,8 +372,13 @@ std::vector<CShapeParent*> NestedClips(const CZevMovie& timeline)
 
 void CZevDoc::RefreshTextGlyphs(CZevMovie& timeline)
 {
-    // Glyphs join the lists of the current movie: each timeline is made
-    // current while its texts are checked.
+    // Glyphs join the lists of the host's current movie: this document is
+    // the host meanwhile (it opens before any window makes it the host), and
+    // each timeline is made current while its texts are checked.
+    struct HostRestorer {
+        CDocumentHost* previous;
+        ~HostRestorer() { SetDocumentHost(previous); }
+    } restorer{SetDocumentHost(this)};
     CCurrentMovieGuard guard(*this);
     std::set<CZevMovie*> seen;
     std::function<void(CZevMovie&, CZevMovieHolder*)> refresh = [&](CZevMovie& movie, CZevMovieHolder* holder) {

@@ -743,6 +743,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenComponents,
             "expected $tx$ or $txm$ in CShapeComponent"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
+// A number line holding other text: read as far as its digits go and saved
+// as that number, as a file holding the number itself.
+TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
+{
+    const std::string menu = MovieRecord(1, 0) + kMenuLines + Popup("$mpb$", 0) + Entry("$mpi$", "m") + "$mpe$\n";
+    const std::string player = MovieRecord(1, 0) + ComponentDefinition("$smp$", kPlayerLines, "player") +
+        PlayerItem("a.mp4");
+    const std::string slider =
+        MovieRecord(1, 0) + ComponentDefinition("$sdr$", {"$hz$", "1", "$ma$", "100", "$mi$", "0", "$st$", "7"});
+    // The first value line of the tag set to `value`.
+    auto with = [](std::string body, const std::string& tag, const std::string& value) {
+        const size_t line = body.find(tag + "\n") + tag.size() + 1;
+        return body.replace(line, body.find('\n', line) - line, value);
+    };
+    // The body, the tag, the line as the file has it and the number it stands for.
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        {slider, "$ma$", "abc", "0"}, {slider, "$mi$", "12px", "12"}, {slider, "$st$", "-3.7", "-3"},
+        {player, "$av$", "loud", "0"}, {player, "$dc$", "red", "0"}, {player, "$ot1$", "5s", "5"},
+        {menu, "$ih$", "tall", "0"}, {menu, "$wi$", "wide", "0"}, {menu, "$or$", "1a", "1"},
+        {slider, "$z$", "big", "0"}, {slider, "$w$", "700 bold", "700"}};
+    for (const auto& [body, tag, typed, number] : cases) {
+        ASSERT_EQ(Open(with(body, tag, number)), 1) << m_Messages.LastText();
+        const std::string expected = Save();
+        ASSERT_EQ(Open(with(body, tag, typed)), 1) << tag << " " << typed << ": " << m_Messages.LastText();
+        EXPECT_TRUE(Save() == expected) << tag << " " << typed << " is not saved as " << number;
+    }
+}
+
 TEST_F(ComponentRecordsTest, ADeepTreeIsReadSavedAndFreed)
 {
     std::string tree = Lines({"$trb$"}) + TreeItem("root");

@@ -8,6 +8,8 @@ only Button. Pear is added by the menu and its caption question, "up" moves
 it first, Apple is selected and renamed Quince through its own window's
 Label row, whose Action row opens its Button Actions. Ctrl+S saves; the page
 the program exports from the saved file holds the widgets in that order.
+The copy's font lacks the "A" of Apple, which the program makes again when
+the document opens: a Ctrl+S straight after opening saves it.
 (While the editor's property window is open the program does not go idle,
 so the waits after clicks in it are short; each step waits for the tree.)
 
@@ -34,6 +36,14 @@ with open(REGISTRY, "w") as f:
 document = os.path.join(WORK, "groups.zev")
 shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "jquery-groups.zev"),
             document)
+# The font of the copy lacks its "A": the program outlines it again as the
+# document opens, before any window shows it, and the save must still hold it.
+with open(document, encoding="latin-1") as f:
+    lines = f.read().split("\n")
+glyph = next(i for i, line in enumerate(lines) if line == "$gs$" and lines[i + 3:i + 5] == ["$l$", "65"])
+del lines[glyph:lines.index("$gs$", glyph + 1)]
+with open(document, "w", encoding="latin-1") as f:
+    f.write("\n".join(lines))
 ADD, DELETE, UP, DOWN, EDIT, LIST = 1237, 1236, 1238, 1239, 1240, 1235
 
 
@@ -134,6 +144,7 @@ def select(dx, dy, title):
 
 program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
+check(save_by_keys(document), "Ctrl+S saves the document as it opened, with the outline made again")
 
 # The list view, left of the middle of the movie (it takes the width of its button).
 LIST_WINDOW, LIST_EDITOR = "JQuery ListView", "Content of ListView fruit"

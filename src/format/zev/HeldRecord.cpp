@@ -104,6 +104,10 @@ int CHeldRecord::Load(CRecordReader& reader)
             if (flag != 0 && flag != 1)
                 return reader.BadValue(field.tag);
         }
+        if (field.kind == HeldField::Number)
+            value = std::to_string(ParseRecordInt(value));
+        else if (field.kind == HeldField::Colour)
+            value = std::to_string(ParseRecordUnsigned(value));
         if (field.kind != HeldField::Pairs) {
             m_Values.push_back(std::move(value));
             continue;

@@ -14,6 +14,10 @@ class CRecordWriter;
 enum class HeldField : unsigned char {
     Value,  // the tag and one value line
     Flag,   // the tag and 0 or 1
+    // The tag and a whole number (a colour: unsigned), taken as far as its
+    // digits go, so text that is no number reads as 0; kept in decimal.
+    Number,
+    Colour,
     Pairs,  // the tag, a count, then that many name and value lines
     Block,  // the tag, then lines up to `endTag` (or the end of the file)
     // The tag and one line, or `multiTag`, lines and `endTag`; written back

@@ -29,8 +29,9 @@ constexpr F kSlide[] = {{"$em$", kFlag}, {"$tr$"}, {"$sm$"}, {"$tt$"}, {"$it$"},
     {"$ot2$", HeldField::Value, "0", 97}, {"$hyp$", HeldField::Value, "", 103}, {"$tar$", HeldField::Value, "", 103}};
 constexpr HeldLayout kSlideLayout{"$shp$", "CSlidePage", kSlide};
 
-constexpr F kPlayerItem[] = {{"$la$"}, {"$fi$"}, {"$fd$", kFlag}, {"$sm$", HeldField::Value, "2", 97},
-    {"$tt$", HeldField::Value, "1", 97}, {"$ot1$", HeldField::Value, "5", 97}, {"$ot2$", HeldField::Value, "0", 97}};
+constexpr HeldField kNumber = HeldField::Number;
+constexpr F kPlayerItem[] = {{"$la$"}, {"$fi$"}, {"$fd$", kFlag}, {"$sm$", kNumber, "2", 97}, {"$tt$", kNumber, "1", 97},
+    {"$ot1$", kNumber, "5", 97}, {"$ot2$", kNumber, "0", 97}};
 constexpr HeldLayout kPlayerItemLayout{"$pli$", "CPlayerItem", kPlayerItem};
 
 // The page's text always takes the block form.
@@ -38,7 +39,7 @@ constexpr F kContentPage[] = {{"$bt$", kFlag}, {"$nt$"}, {"$du$"}, {"$ct$"}, {"$
     {"$ht$", HeldField::Value, "0", 68}, {"$txm$", HeldField::Block, "", 0, nullptr, nullptr, "$txe$"}};
 constexpr HeldLayout kContentPageLayout{"$cp$", "CContentPage", kContentPage};
 
-constexpr F kPopup[] = {{"$or$"}, {"$wi$"}};
+constexpr F kPopup[] = {{"$or$", kNumber}, {"$wi$", kNumber}};
 constexpr HeldLayout kPopupLayout{"$mpb$", "CMenuPopup", kPopup};
 
 constexpr F kLabelValue[] = {{"$n$"}, {"$v$"}};

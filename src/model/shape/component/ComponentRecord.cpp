@@ -27,16 +27,18 @@ namespace {
 using F = HeldFieldLayout;
 constexpr HeldField kFlag = HeldField::Flag;
 constexpr HeldField kValue = HeldField::Value;
+constexpr HeldField kNumber = HeldField::Number;
+constexpr HeldField kColour = HeldField::Colour;
 
 // The lines every component writes after the definition's block. Values a
 // file older than a field leaves out are the ones the component then has.
-constexpr F kComponent[] = {{"$fn$", kValue, ""}, {"$fan$", kValue, "", 86}, {"$cs$"}, {"$w$", kValue, "400"},
-    {"$z$", kValue, "16"}, {"$tx$", HeldField::Text, "", 0, nullptr, "$txm$", "$txe$"}, {"$grk$", kFlag},
-    {"$lik$", kFlag}, {"$shk$", kFlag}, {"$ark$", kValue, "15790320"}, {"$bgk$", kValue, "16777215"},
-    {"$brk$", kValue, "0"}, {"$chk$", kValue, "8421504"}, {"$fak$", kValue, "8421504"},
-    {"$sbk$", kValue, "11579568"}, {"$stk$", kValue, "14211288"}, {"$sek$", kValue, "6316128"},
-    {"$tck$", kValue, "0"}, {"$tsk$", kValue, "16777215"}, {"$cv$", kValue, "0", 64}, {"$bth$", kValue, "2", 64},
-    {"$ban$", kValue, "45", 64}, {"$bo$", kFlag, "1", 76}, {"$ds$", kValue, "20", 76},
+constexpr F kComponent[] = {{"$fn$", kValue, ""}, {"$fan$", kValue, "", 86}, {"$cs$", kNumber},
+    {"$w$", kNumber, "400"}, {"$z$", kNumber, "16"}, {"$tx$", HeldField::Text, "", 0, nullptr, "$txm$", "$txe$"},
+    {"$grk$", kFlag}, {"$lik$", kFlag}, {"$shk$", kFlag}, {"$ark$", kColour, "15790320"},
+    {"$bgk$", kColour, "16777215"}, {"$brk$", kColour, "0"}, {"$chk$", kColour, "8421504"},
+    {"$fak$", kColour, "8421504"}, {"$sbk$", kColour, "11579568"}, {"$stk$", kColour, "14211288"},
+    {"$sek$", kColour, "6316128"}, {"$tck$", kColour, "0"}, {"$tsk$", kColour, "16777215"}, {"$cv$", kValue, "0", 64},
+    {"$bth$", kNumber, "2", 64}, {"$ban$", kNumber, "45", 64}, {"$bo$", kFlag, "1", 76}, {"$ds$", kNumber, "20", 76},
     {"$sk9$", kValue, "Azure", 97}};
 
 // Files before the script font name use the font name for both.
@@ -54,8 +56,8 @@ constexpr HeldLayout kComponentLayout{"", "CShapeComponent", kComponent, nullptr
 // ---- Each kind's own lines ----
 constexpr F kPushButton[] = {{"$it$", kFlag, "0", 67}};
 constexpr F kCheckBox[] = {{"$it$", kFlag, "0", 97}};
-constexpr F kSlider[] = {{"$hz$", kFlag}, {"$ma$", kValue, "100", 69}, {"$mi$", kValue, "0", 69},
-    {"$st$", kValue, "0", 69}};
+constexpr F kSlider[] = {{"$hz$", kFlag}, {"$ma$", kNumber, "100", 69}, {"$mi$", kNumber, "0", 69},
+    {"$st$", kNumber, "0", 69}};
 constexpr F kListBox[] = {{"$tbg$", kValue, "15793407", 65}, {"$it$", kFlag, "0", 65}, {"$ms$", kFlag, "0", 66},
     {"$ah$", kValue, "0", 73}};
 constexpr F kScrollPane[] = {{"$ip$", kValue, "", 42}, {"$tbg$", kValue, "15793407", 64},
@@ -65,17 +67,17 @@ constexpr F kSlideShow[] = {{"$na$", kFlag, "1"}, {"$l$", kFlag, "0", 77}, {"$it
     {"$ta$", kValue, "1", 81}, {"$ss$", kValue, "0", 81}, {"$dc$", kValue, "14673905", 98},
     {"$cb$", kValue, "14147561", 98}, {"$bc$", kValue, "16579836", 98}, {"$c1$", kValue, "8624571", 98},
     {"$c2$", kValue, "8624571", 98}, {"$c3$", kValue, "14147561", 98}, {"$uf$", kFlag, "0", 102}};
-constexpr F kMediaPlayer[] = {{"$st$", kValue, "iSilver"}, {"$r$", kValue, "2"}, {"$sb$", kFlag, "0", 91},
-    {"$sd$", kValue, "7", 91}, {"$ft$", kValue, "3", 91}, {"$av$", kValue, "70", 91}, {"$sm$", kValue, "3", 91},
-    {"$dc$", kValue, "14673905", 91}, {"$cb$", kValue, "14147561", 91}, {"$bc$", kValue, "16579836", 91},
-    {"$c1$", kValue, "8624571", 91}, {"$c2$", kValue, "8624571", 91}, {"$c3$", kValue, "14147561", 91},
+constexpr F kMediaPlayer[] = {{"$st$", kValue, "iSilver"}, {"$r$", kNumber, "2"}, {"$sb$", kFlag, "0", 91},
+    {"$sd$", kNumber, "7", 91}, {"$ft$", kNumber, "3", 91}, {"$av$", kNumber, "70", 91}, {"$sm$", kNumber, "3", 91},
+    {"$dc$", kColour, "14673905", 91}, {"$cb$", kColour, "14147561", 91}, {"$bc$", kColour, "16579836", 91},
+    {"$c1$", kColour, "8624571", 91}, {"$c2$", kColour, "8624571", 91}, {"$c3$", kColour, "14147561", 91},
     {"$it$", kFlag, "0", 99}, {"$uf$", kFlag, "0", 102}};
 constexpr F kSpectrum[] = {{"$sba$", kFlag}, {"$agl$", kFlag, "1"}, {"$bct$"}, {"$pct$"},
     {"$cl1$", kValue, "8421504"}, {"$cl2$", kValue, "8421504"}};
 // The duotone's defaults as 0x00BBGGRR: dark 0x002040, light 0xF0F8FF.
 constexpr F kRichText[] = {{"$it$", kFlag}, {"$cl1$", kValue, "8256"}, {"$cl2$", kValue, "15792383"}};
 constexpr F kDateChooser[] = {{"$cl1$", kValue, "8256"}, {"$cl2$", kValue, "15792383"}};
-constexpr F kMenu[] = {{"$it$", kFlag, "0", 106}, {"$ih$", kValue, "30", 107}};
+constexpr F kMenu[] = {{"$it$", kFlag, "0", 106}, {"$ih$", kNumber, "30", 107}};
 constexpr F kTree[] = {{"$it$", kFlag}};
 
 struct ComponentKind {
