@@ -3,6 +3,7 @@
 // change that is meant to alter the output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -51,6 +52,61 @@ TEST(ShapeDraw, TooManyPointsIsShownOnceAndTheOutlineIsCut)
     EXPECT_EQ(messages.LastText(), "Too many points");
     // Points past the limit were never drawn.
     EXPECT_LT(extent.bottom, 81.0f);
+}
+
+// A one-pixel border along the axes takes the plain lines, a slanted one the
+// smooth poly-line: zoomed out, only the smooth one draws half transparent,
+// and only the plain lines close an open filled outline in the fill colour.
+TEST(ShapeDraw, AnAxisAlignedOnePixelBorderTakesThePlainLines)
+{
+    CScopedMainFrameState main;
+    struct Case {
+        const char* name;
+        int closed;
+        float zoom;
+        float slant;  // how far the right side leans
+        int x, y;     // a pixel of the left side's line
+        bool dark;    // its darkest channel below 64, else above 100
+        bool closedInFill;
+    };
+    const Case cases[] = {
+        {"closed rectangle zoomed out", 1, 0.5f, 0, 10, 25, true, false},
+        {"slanted outline zoomed out", 1, 0.5f, 30, 10, 25, false, false},
+        {"open filled rectangle", 0, 1.0f, 0, 0, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shapescenes::Shape shape(c.closed);
+        shape.record->SetOutlineThickness(1);
+        shape.record->SetOutlineColor(0x000000);
+        shape.record->SetBodyColor(0x00FFFF);
+        shape.record->AddLineVertex(20, 20, 0);
+        shape.record->AddLineVertex(100 + c.slant, 20, 0);
+        shape.record->AddLineVertex(100, 80, 0);
+        shape.record->AddLineVertex(20, 80, 0);
+        CDibSurface surface;
+        surface.Create(120, 100);
+        surface.Clear(255, 255, 255);
+        ShapeDrawRequest request;
+        request.surface = &surface;
+        request.zoom = c.zoom;
+        shape.record->Draw(request);
+        if (c.closedInFill) {
+            // The left side is the closing one: its line's outer edge is
+            // tinted yellow, not left white.
+            const COLORREF out = surface.GetPixel(19, 50) & 0xFFFFFF;
+            EXPECT_EQ(render::GreenOf(out), 255);
+            EXPECT_LT(render::BlueOf(out), 250) << std::hex << out;
+            continue;
+        }
+        int darkest = 255;
+        for (int x = c.x - 2; x <= c.x + 2; ++x)
+            darkest = std::min(darkest, static_cast<int>(render::RedOf(surface.GetPixel(x, c.y))));
+        if (c.dark)
+            EXPECT_LT(darkest, 64);
+        else
+            EXPECT_GT(darkest, 100);
+    }
 }
 
 // A glyph's fill works in sub-pixels and is smooth without its border; in

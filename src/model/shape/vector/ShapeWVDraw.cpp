@@ -137,7 +137,10 @@ void StrokeBorder(CDibSurface& surface, CMask* mask, int masked, int antiAlias, 
         plain[i] = {ints[i].x, ints[i].y, ints[i].move, 0};
         smooth[i] = {floats[i].x, floats[i].y, floats[i].restart, 0};
     }
-    switch (render::ChooseBorderRenderer(surface, mask, masked, width, count, plain.data())) {
+    // The outline starts with its first vertex and ends back on it; the
+    // choice counts each vertex once, so a rectangle is its four corners.
+    const int chosen = count > 1 ? 1 : 0;
+    switch (render::ChooseBorderRenderer(surface, mask, masked, width, count - chosen, plain.data() + chosen)) {
     case render::BorderRenderer::Plain:
         CRenderBorders(&surface, mask, masked, antiAlias, closed, filled, mainCount, count, plain.data(), fillColor,
                        color, width, transparency)
