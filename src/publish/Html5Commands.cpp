@@ -12,6 +12,7 @@
 #include "model/action/ActionKinds.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "html5export.h"
 #include "publish/DocumentCommands.h"
 #include "publish/Html5ExportDialogs.h"
@@ -121,8 +122,9 @@ void WriteStaged(const std::string& path, const std::function<html5::FolderExpor
         }
     }
     ShowRemovedScripts(result.removedScripts);
+    // The export names paths as the file system spells them.
     if (!result.ok) {
-        platform::AfxMessageBox(result.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        platform::AfxMessageBox(platform::PathText(result.problem), platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return;
     }
     // What the page had to leave out is said with the saved notice, never
@@ -135,7 +137,10 @@ void WriteStaged(const std::string& path, const std::function<html5::FolderExpor
         for (const std::string& line : lines)
             message += "\r\n" + line;
     };
-    section("Copied from outside the document's folder:", result.outside);
+    std::vector<std::string> outside;
+    for (const std::string& path : result.outside)
+        outside.push_back(platform::PathText(path));
+    section("Copied from outside the document's folder:", outside);
     section("Left out of the page:", LeftOutLines(result.skipped));
     const bool warn = !result.skipped.empty() || !result.outside.empty();
     if (!message.empty())

@@ -330,7 +330,8 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
     fs::remove(page, ec);
     m_Files.clear();
     if (!result.ok) {
-        Html5WizardWarn(result.problem);
+        // The export names paths as the file system spells them.
+        Html5WizardWarn(platform::PathText(result.problem));
     } else {
         // The script "~name.js" the export named after its page goes under
         // the name the code refers to.

@@ -220,6 +220,10 @@ std::string CSwfCodePanel::BuildMovieCode(bool responsive)
         Warn("The responsive example was designed for movies greater than 600 pixels wide. Sorry.");
         return {};
     }
+    // A file that is no movie, or gone, is told by the reader; its code
+    // still follows with the reader's first values.
+    if (!m_sSwfPath.empty())
+        CSwfFileDetails().ImportFile(m_sSwfPath);
     PageSettings settings = PageSettingsOf(m_Doc);
     settings.swfFolder = m_nSwfLocation == 1 ? m_sSwfSubfolder : std::string();
     return MakeSwfEmbedCode(m_sSwfPath, m_bFullHtml != 0, true, responsive, settings);

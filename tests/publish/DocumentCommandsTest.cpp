@@ -19,6 +19,7 @@
 #include "model/sound/SoundPreview.h"
 #include "model/sound/SwfSound.h"
 #include "platform/RegistryStore.h"
+#include "platform/StoredFolder.h"
 #include "platform/process/Process.h"
 #include "editing/commands/EditingHost.h"
 #include "model/MainFrameState.h"
@@ -1012,29 +1013,47 @@ TEST_F(DocumentCommands, AnMp3SoundPlaysInTheBrowserAsAOneFrameMovie)
 }
 
 // The window's HTML5 page: a picture from outside the document's folder is
-// copied, and the saved notice names it among what the user should know.
+// copied, and the saved notice names it among what the user should know, its
+// folder spelled as the windows spell it.
 TEST_F(DocumentCommands, TheHtml5NoticeNamesAPictureFromOutsideTheDocumentsFolder)
 {
     BuildMovingDocument();
     fs::create_directories(m_Folder / "doc");
-    fs::create_directories(m_Folder / "elsewhere");
+    fs::create_directories(m_Folder / "elsewhere \u00e9");
     m_Doc.SetDocFolder((m_Folder / "doc").string());
     render::Image picture;
     ASSERT_TRUE(render::AllocateImage(picture, 4, 4, false));
-    const fs::path outside = m_Folder / "elsewhere" / "far.png";
-    ASSERT_EQ(render::WriteImageFile(outside.string(), picture), render::kImageOk);
-    auto* bitmap = new CDavBitmap(outside.string());
+    const fs::path outside = m_Folder / "elsewhere \u00e9" / "far.png";
+    ASSERT_EQ(render::WriteImageFile((m_Folder / "far.png").string(), picture), render::kImageOk);
+    fs::rename(m_Folder / "far.png", outside);
+    // As a document keeps it: in the windows' code page.
+    auto* bitmap = new CDavBitmap(platform::StoredPathOf(outside));
     Main().AddShapeBitmap(bitmap);
     NSidedShape* square = Definition(Main(), "pictured");
     Polygon(Main(), square, 0, 300, 200, 4, 30, 0);
     square->SetFillBitmap(bitmap);
     fs::create_directories(m_Folder / "page");
     platform::DialogDriver driver;
-    driver.ExpectMessage("Copied from outside the document's folder:\r\n" + outside.string(), platform::IDOK);
+    driver.ExpectMessage("Copied from outside the document's folder:\r\n" + m_Folder.string() + "/elsewhere \xE9/far.png",
+                         platform::IDOK);
     m_Commands.ExportHtml5PageTo((m_Folder / "page" / "movie.html").string());
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
     EXPECT_TRUE(fs::exists(m_Folder / "page" / "far.png"));
+
+    // A file where the scripts' subfolder would go: the refusal names the folder the same way.
+    const fs::path blocked = m_Folder / "blocked \u00e9";
+    fs::create_directories(blocked);
+    std::ofstream(blocked / "js") << "in the way\n";
+    m_Doc.m_Settings.m_nHtml5UseSubdir = 1;
+    m_Doc.m_Settings.m_sHtml5Subdir = "js";
+    platform::DialogDriver refusal;
+    refusal.ExpectMessage("Couldn't create subdirectory ", platform::IDOK);
+    m_Commands.ExportHtml5PageTo((blocked / "movie.html").string());
+    for (const std::string& failure : refusal.Failures())
+        ADD_FAILURE() << failure;
+    const std::string told = refusal.messages.empty() ? std::string() : refusal.messages.back().text;
+    EXPECT_NE(told.find("/blocked \xE9/"), std::string::npos) << told;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // waiting for a folder.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "PublishFixture.h"
 #include "html5webwizard.h"
 #include "platform/ui/Controls.h"
@@ -30,6 +32,10 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
     m_Doc.m_Settings.m_nHtml5Onload = 0;
     const fs::path folder = m_Folder / "upload";
     fs::create_directories(folder);
+    // A file where the scripts' subfolder would go, in a folder named with a letter beyond ASCII.
+    const fs::path blocked = m_Folder / "blocked \u00e9";
+    fs::create_directories(blocked);
+    std::ofstream(blocked / "js") << "in the way\n";
     publish::RememberedWebAnswers().m_nWebEditorChoice = 6;  // the SWF wizard's None/Other
     publish::CAddToWebPageHtml5Wizard wizard(m_Doc);
     struct {
@@ -69,6 +75,7 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
         seen.filesCaption = platform::GetWindowText(item(files, IDC_H5W_LINK_CAPTION));
         seen.filesLink = wizard.m_pFilesPage->m_Link.m_LinkUrl;
         platform::ClickButton(item(d, IDC_H5W_NEXT));  // Finish without a folder: stays
+        wizard.m_pFilesPage->WriteAnimationFiles(blocked.string());
         wizard.m_pFilesPage->WriteAnimationFiles(folder.string());
         seen.list = platform::GetWindowText(item(files, IDC_H5W_FILE_LIST));
         platform::ClickButton(item(d, IDC_H5W_NEXT));
@@ -76,6 +83,8 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
     driver.ExpectMessage("Missing name of animation.", platform::IDOK);
     driver.ExpectMessage("Folder name shouldn't contain a slash or backslash", platform::IDOK);
     driver.ExpectMessage("You didn't select/create a temporary folder.", platform::IDOK);
+    // The folder as the windows spell it.
+    driver.ExpectMessage("Couldn't create subdirectory " + m_Folder.string() + "/blocked \xE9/js", platform::IDOK);
     EXPECT_EQ(wizard.DoModal(), platform::IDOK);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 

@@ -1,6 +1,8 @@
 // The chooser of how to add a movie to a page, and the paste-code window.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "PublishFixture.h"
 #include "exportsettings.h"
 #include "pastetopage.h"
@@ -41,9 +43,10 @@ TEST_F(PasteToPage, TheCodeFollowsTheKindTheFolderAndTheOptions)
     ASSERT_TRUE(publish::ExportSwf(m_Doc, swf.string(), 1, 1).ok);
     m_Doc.m_SwfSubfolder = "graphics";
     m_Doc.m_Loop = 1;
+    std::ofstream(m_Folder / "notes.swf") << "Notes, not a movie.\n";
 
     struct Shown {
-        std::string codeOnly, full, responsive, afterOptions, list;
+        std::string notAMovie, codeOnly, full, responsive, afterOptions, list;
         bool subfolderChosen = false, editAfterOptions = true, editAfterSameFolder = true;
     } shown;
     publish::CPasteToHtmlDlg dialog(m_Doc);
@@ -54,6 +57,9 @@ TEST_F(PasteToPage, TheCodeFollowsTheKindTheFolderAndTheOptions)
             platform::SendMessage(platform::GetDlgItem(d, IDC_PH_IN_SUBFOLDER), platform::BM_GETCHECK, 0, 0) == 1;
         EXPECT_EQ(text(IDC_PH_CODE), "");  // nothing until a movie is chosen
         dialog.ChooseSwf((m_Folder / "notes.txt").string());
+        // A file named like a movie that is none: the reader says so.
+        dialog.ChooseSwf((m_Folder / "notes.swf").string());
+        shown.notAMovie = text(IDC_PH_CODE);
         dialog.ChooseSwf(swf.string());
         shown.codeOnly = text(IDC_PH_CODE);
         shown.list = text(IDC_PH_UPLOAD_LIST);
@@ -70,6 +76,7 @@ TEST_F(PasteToPage, TheCodeFollowsTheKindTheFolderAndTheOptions)
         platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));  // "Close"
     });
     driver.ExpectMessage("Not a swf file.", platform::IDOK);
+    driver.ExpectMessage("Illegal Header - not a Shockwave Flash File", platform::IDOK);
     driver.ExpectMessage("The responsive example was designed for movies greater than 600 pixels wide. Sorry.",
                          platform::IDOK);
     // The options put the movie beside the page: the code follows them.
@@ -82,6 +89,8 @@ TEST_F(PasteToPage, TheCodeFollowsTheKindTheFolderAndTheOptions)
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 
     EXPECT_TRUE(shown.subfolderChosen);
+    EXPECT_NE(shown.notAMovie.find("notes.swf\", \"notes\", \"0\", \"0\", \"4.0.0\""), std::string::npos)
+        << shown.notAMovie;
     EXPECT_NE(shown.codeOnly.find("paste following code between <head> and </head> tags"), std::string::npos);
     EXPECT_NE(shown.codeOnly.find("graphics/movie.swf"), std::string::npos) << shown.codeOnly;
     EXPECT_EQ(shown.codeOnly.find("<body"), std::string::npos);
