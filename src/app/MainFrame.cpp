@@ -1442,6 +1442,12 @@ ui::CCmdUI CMainFrame::QueryCommand(UINT id)
 {
     ui::CCmdUI state;
     state.m_nID = id;
+    // While the reader asks a question the document has no frames yet:
+    // nothing can be chosen, and no command's state may look into it.
+    if (const CZevDoc* doc = GetZevDoc(); doc && doc->IsReading()) {
+        state.Enable(false);
+        return state;
+    }
     if (OnCmdMsg(id, ui::CN_UPDATE_COMMAND_UI, &state))
         return state;
     // The application's own commands, then: no handler, no entry to choose.
