@@ -1143,6 +1143,8 @@ void CMainFrame::MapCommands()
     });
     m_pDocumentCommands->SetSceneRenamed([this](int index, const std::string& oldName, const std::string& newName) {
         m_pEditCommands->SceneRenamed(index, oldName, newName);
+        // The navigation bar names the current scene.
+        m_pBars->FrameChanged();
     });
     m_pDocumentCommands->SetAskPlayFolder(
         [this](const std::string& current, const std::string& caption) { return AskPlayFolder(current, caption); });

@@ -19,6 +19,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "shapedialogs.h"
 #include "timeline/ScoreDlg.h"
+#include "scenelists.h"
 #include "ui/controls/BitmapCell.h"
 #include "ui/controls/ProgressCtrlExx.h"
 #include "ui/controls/ScrollBtn.h"
@@ -127,6 +128,23 @@ TEST_F(ToolBarsTest, TheNavigationBarFollowsTheFrameAndItsScrollerMovesIt)
         EXPECT_EQ(picture.GetPixel(2, 1), ui::RGB(224, 224, 224)) << "its light top edge";
         EXPECT_EQ(picture.GetPixel(button == first ? 4 : 8, 8), ui::RGB(0, 0, 0)) << "the glyph's bar";
     }
+}
+
+// Rename Scene... on the current scene: the navigation bar names it anew.
+TEST_F(ToolBarsTest, ARenamedSceneShowsItsNewNameInTheNavigationBar)
+{
+    ASSERT_TRUE(OpenSteps());
+    doc.AddNewScene("Credits");
+    frame.GoToFrame(doc.GetCurSceneStartFrame());
+    ASSERT_EQ(Text(Nav(), ID_NAV_SCENE_LABEL), " Credits");
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_RENAME_SCENE, [](HWND dialog) {
+        platform::SetWindowText(platform::GetDlgItem(dialog, IDC_RENAME_SCENE_NAME), "Titles");
+        platform::SendMessage(dialog, platform::WM_COMMAND, ui::IDOK, 0);
+    });
+    frame.RunCommand(33202);
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(Text(Nav(), ID_NAV_SCENE_LABEL), " Titles");
 }
 
 TEST_F(ToolBarsTest, IntervalsAndScrollerWidths)
