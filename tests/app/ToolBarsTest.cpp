@@ -19,6 +19,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "shapedialogs.h"
 #include "timeline/ScoreDlg.h"
+#include "resource.h"
 #include "scenelists.h"
 #include "ui/controls/BitmapCell.h"
 #include "ui/controls/ProgressCtrlExx.h"
@@ -130,8 +131,9 @@ TEST_F(ToolBarsTest, TheNavigationBarFollowsTheFrameAndItsScrollerMovesIt)
     }
 }
 
-// Rename Scene... on the current scene: the navigation bar names it anew.
-TEST_F(ToolBarsTest, ARenamedSceneShowsItsNewNameInTheNavigationBar)
+// Rename Scene... on the current scene, and the score's Rename... on the
+// current key frame: the navigation bar names each anew.
+TEST_F(ToolBarsTest, ARenamedSceneOrKeyFrameShowsItsNewNameInTheNavigationBar)
 {
     ASSERT_TRUE(OpenSteps());
     doc.AddNewScene("Credits");
@@ -145,6 +147,16 @@ TEST_F(ToolBarsTest, ARenamedSceneShowsItsNewNameInTheNavigationBar)
     frame.RunCommand(33202);
     ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(Text(Nav(), ID_NAV_SCENE_LABEL), " Titles");
+
+    frame.ShowScoreWindow();
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    driver.ExpectDialog(IDD_RENAME_FRAME, [](HWND dialog) {
+        platform::SetWindowText(platform::GetDlgItem(dialog, IDC_RENAME_FRAME_NAME), "Start");
+        platform::SendMessage(dialog, platform::WM_COMMAND, ui::IDOK, 0);
+    });
+    frame.GetScoreWindow()->RunFrameMenuCommand(33182);  // the ruler menu's Rename...
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(Text(Nav(), ID_NAV_FRAME_LABEL), " Start");
 }
 
 TEST_F(ToolBarsTest, IntervalsAndScrollerWidths)
