@@ -1143,6 +1143,8 @@ void CMainFrame::MapCommands()
     });
     m_pDocumentCommands->SetSceneRenamed([this](int index, const std::string& oldName, const std::string& newName) {
         m_pEditCommands->SceneRenamed(index, oldName, newName);
+        // The navigation bar names the current scene.
+        m_pBars->FrameChanged();
     });
     m_pDocumentCommands->SetAskPlayFolder(
         [this](const std::string& current, const std::string& caption) { return AskPlayFolder(current, caption); });
@@ -1442,6 +1444,12 @@ ui::CCmdUI CMainFrame::QueryCommand(UINT id)
 {
     ui::CCmdUI state;
     state.m_nID = id;
+    // While the reader asks a question the document has no frames yet:
+    // nothing can be chosen, and no command's state may look into it.
+    if (const CZevDoc* doc = GetZevDoc(); doc && doc->IsReading()) {
+        state.Enable(false);
+        return state;
+    }
     if (OnCmdMsg(id, ui::CN_UPDATE_COMMAND_UI, &state))
         return state;
     // The application's own commands, then: no handler, no entry to choose.

@@ -1,6 +1,7 @@
 // The Scenes and Pages palettes on the main frame: opening and closing them
 // with their caption bars, and the scene list's commands their buttons post.
 #include "app/MainFrame.h"
+#include "app/bars/MainBars.h"
 #include "editing/commands/EditCommands.h"
 #include "app/TitleBarDlg.h"
 #include "app/ZevApp.h"
@@ -59,6 +60,7 @@ public:
         m_Frame.StageChanged();
         if (m_Frame.HasEditCommands())
             m_Frame.EditCommands().SceneRenamed(index, old, name);
+        m_Frame.GetBars().FrameChanged();
         return true;
     }
 

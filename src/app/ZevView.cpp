@@ -389,6 +389,9 @@ bool CZevView::ForwardToTools(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!m_pStageInput)
         return false;
+    // No tool works on a document whose records are still being read.
+    if (const CZevDoc* doc = m_Frame.GetZevDoc(); doc && doc->IsReading())
+        return false;
     const unsigned flags = static_cast<unsigned>(wParam);
     const IntPoint point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {

@@ -207,6 +207,8 @@ public:
     void SetDocFolder(const std::string& folder) override { m_DocumentFolder = folder; }
     int GetLoadingFileVersion() const override { return m_Reading.m_LoadedVersion; }
     bool IsBeingOpened() const override { return m_Opening != 0; }
+    // The file's records are being read into the document.
+    bool IsReading() const { return m_InParse != 0; }
     // The movie services' reading of other documents (ZevDocMovieLoad.cpp).
     void SetReadBases(const int (&bases)[8]) override;
     int ReadPreviewFile(const std::string& path) override;

@@ -762,10 +762,7 @@ void CZevDoc::CollectMovieResources(CZevMovie* movie)
         for (int i = 0; i < GetLibMovieClipCount(); ++i) {
             CLibMovieClip* clip = GetLibMovieClip(i);
             CZevMovie* library = clip ? clip->GetMovie() : nullptr;
-            std::string name;
-            if (library && library != movie)
-                library->GetLinkageOrClassName(name, *this);
-            if (library && library != movie && library->GetUseCount() == 1 && !name.empty())
+            if (library && library != movie && library->GetUseCount() == 1 && library->IsExportedSymbol(*this))
                 CollectMovieResources(library);
         }
     }

@@ -151,5 +151,7 @@ void CScoreDlg::RenameCurrentKeyFrame()
     doc->SetModifiedFlag(1);
     m_Host.KeyFrameRenamed(*key, before);
     RefreshAll();
+    // The navigation bar and the other lists name the frame anew.
+    m_Host.FrameNamesChanged();
     m_Host.ScoreSelectionChanged();
 }

@@ -19,6 +19,8 @@
 #include "platform/ui/DialogDriver.h"
 #include "shapedialogs.h"
 #include "timeline/ScoreDlg.h"
+#include "resource.h"
+#include "scenelists.h"
 #include "ui/controls/BitmapCell.h"
 #include "ui/controls/ProgressCtrlExx.h"
 #include "ui/controls/ScrollBtn.h"
@@ -127,6 +129,34 @@ TEST_F(ToolBarsTest, TheNavigationBarFollowsTheFrameAndItsScrollerMovesIt)
         EXPECT_EQ(picture.GetPixel(2, 1), ui::RGB(224, 224, 224)) << "its light top edge";
         EXPECT_EQ(picture.GetPixel(button == first ? 4 : 8, 8), ui::RGB(0, 0, 0)) << "the glyph's bar";
     }
+}
+
+// Rename Scene... on the current scene, and the score's Rename... on the
+// current key frame: the navigation bar names each anew.
+TEST_F(ToolBarsTest, ARenamedSceneOrKeyFrameShowsItsNewNameInTheNavigationBar)
+{
+    ASSERT_TRUE(OpenSteps());
+    doc.AddNewScene("Credits");
+    frame.GoToFrame(doc.GetCurSceneStartFrame());
+    ASSERT_EQ(Text(Nav(), ID_NAV_SCENE_LABEL), " Credits");
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_RENAME_SCENE, [](HWND dialog) {
+        platform::SetWindowText(platform::GetDlgItem(dialog, IDC_RENAME_SCENE_NAME), "Titles");
+        platform::SendMessage(dialog, platform::WM_COMMAND, ui::IDOK, 0);
+    });
+    frame.RunCommand(33202);
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(Text(Nav(), ID_NAV_SCENE_LABEL), " Titles");
+
+    frame.ShowScoreWindow();
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    driver.ExpectDialog(IDD_RENAME_FRAME, [](HWND dialog) {
+        platform::SetWindowText(platform::GetDlgItem(dialog, IDC_RENAME_FRAME_NAME), "Start");
+        platform::SendMessage(dialog, platform::WM_COMMAND, ui::IDOK, 0);
+    });
+    frame.GetScoreWindow()->RunFrameMenuCommand(33182);  // the ruler menu's Rename...
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(Text(Nav(), ID_NAV_FRAME_LABEL), " Start");
 }
 
 TEST_F(ToolBarsTest, IntervalsAndScrollerWidths)

@@ -5,7 +5,8 @@ X server.
 While the "Cannot Find File" dialog asks for the picture, the stage behind it
 shows the empty stage of the document being opened (its background colour, no
 object drawn), not a half-loaded movie; once the dialog is skipped the movie
-is drawn.
+is drawn. Then File > Open of a document with a tag this version does not
+know: its question, and Yes reads on.
 
 Usage: drive_missing_media.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE_FILL.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -65,6 +66,32 @@ if check(find_window("Open", timeout=15) is not None, "Ctrl+O opens the file pro
         if check(window is not None, "skipping the picture opens the document"):
             shot = screenshot(window, "opened")
             check(len(where(shot, bytes(BLUE))) > 10000, "then the movie is drawn")
+# A document with a tag this version does not know: the program lives on
+# while the question is up (the stage and the tools meet a document with no
+# frames read yet), and Yes reads on.
+if window:
+    text = open(STEPS, encoding="latin-1").read()
+    unknown = os.path.join(WORK, "unknown.zev")
+    with open(unknown, "w", encoding="latin-1", newline="") as f:
+        f.write(text.replace("$fnm$\n", "$later$\n1\n$fnm$\n", 1))
+    xdotool("key", "ctrl+o")
+    if check(find_window("Open", timeout=15) is not None, "Ctrl+O opens the file prompt again"):
+        settle()
+        xdotool("type", "--delay", "5", unknown)
+        xdotool("key", "Return")
+        asking = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and
+                                          find_node(w, text="Unknown tag encountered: $later$\r\n"
+                                                    "Do you wish to continue reading the file?")), None),
+                          what="the open asks whether to read past the unknown tag")
+        if asking is not None:
+            x, y, w, h = next(w for w in read_tree()["windows"] if w["title"].endswith(" - Pellwick"))["rect"]
+            xdotool("mousemove", str(x + w // 3), str(y + h // 2))
+            settle()
+            screenshot(window, "behind-question")
+            check(program.running(), "the program lives on while the question is up")
+            xdotool("key", "Return")
+            window = program.wait_window("unknown.zev - Pellwick", timeout=20)
+            check(window is not None and "Frame 1 of 6" in status_text(), "Yes reads the rest of the document")
 if window:
     close_without_saving(program, window)
 else:

@@ -606,10 +606,7 @@ SwfStatus CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a
                 library->SetSwfCharacterId(0);
                 continue;
             }
-            std::string name;
-            if (library)
-                library->GetLinkageOrClassName(name, m_Doc);
-            if (library && library != &movie && library->GetUseCount() == 1 && !name.empty() &&
+            if (library && library != &movie && library->GetUseCount() == 1 && library->IsExportedSymbol(m_Doc) &&
                 !library->m_ExportVisited) {
                 library->m_ExportVisited = 1;
                 if (SwfStatus done = ExportAllSprites(*library, nextId, a, b, c); !done)

@@ -221,6 +221,10 @@ render::CBandSplit& PlaybackBandSplit()
 void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
                        FrameLook look, const FrameTweenOptions& options, CFrameTweens* tweens)
 {
+    // A document being read has no key frames yet while a question of the
+    // reader is up, and the stage is painted behind it.
+    if (keyFrame < 0 || keyFrame >= movie.m_KeyFrames.GetSize())
+        return;
     CVKeyFrame* frame = movie.m_KeyFrames.GetAt(keyFrame);
     if (!frame)
         return;

@@ -355,6 +355,9 @@ public:
     // The class name ("$cl$") when the document exports for a player above 8,
     // else the linkage identifier ("$lnk$").
     void GetLinkageOrClassName(std::string& name, const CDocumentHost& document) const;
+    // Whether script can name the timeline: in an ActionScript 3 document a
+    // class name with the export flag set, else a linkage identifier.
+    bool IsExportedSymbol(const CDocumentHost& document) const;
     void SetLinkageOrClassName(const CDocumentHost& document, const std::string& name);
     void GetLinkageSettings(std::string& linkage, std::string& className, std::string& baseClass, int& option,
         int& exported) const;

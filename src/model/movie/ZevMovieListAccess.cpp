@@ -211,6 +211,11 @@ void CZevMovie::GetLinkageOrClassName(std::string& name, const CDocumentHost& do
     name = UsesClassNames(document) ? m_ClassName : m_Linkage;
 }
 
+bool CZevMovie::IsExportedSymbol(const CDocumentHost& document) const
+{
+    return document.IsAS3() ? !m_ClassName.empty() && m_Exported != 0 : !m_Linkage.empty();
+}
+
 void CZevMovie::SetLinkageOrClassName(const CDocumentHost& document, const std::string& name)
 {
     (UsesClassNames(document) ? m_ClassName : m_Linkage) = name;

@@ -1,6 +1,7 @@
 // "Export" on the link-name pages decides what an ActionScript 3 movie
 // carries: a clip, binary or font whose flag is cleared loses its class
-// binding (and a binary its data), read back by the independent swf-parser
+// binding (and a binary its data; a clip that no timeline places stays out
+// altogether), read back by the independent swf-parser
 // from the movie of the saved and reopened document.
 #include "../AppTestSupport.h"
 
@@ -172,8 +173,11 @@ TEST_F(LinkNameExportClientTest, AClearedExportFlagLeavesTheClassOutOfTheMovie)
     const clients::ParseResult parsed = clients::ParseSwf(swf);
     ASSERT_TRUE(parsed.ok) << parsed.error;
     std::set<std::string> classes;
-    int binaries = 0;
+    int binaries = 0, sprites = 0;
     for (const json& tag : parsed.movie["tags"]) {
+        // No timeline places the clips: only one the script can name goes in.
+        if (tag["type"] == "DefineSprite")
+            ++sprites;
         if (tag["type"] == "SymbolClass")
             for (const json& symbol : tag["symbols"])
                 classes.insert(symbol["name"].get<std::string>());
@@ -188,6 +192,7 @@ TEST_F(LinkNameExportClientTest, AClearedExportFlagLeavesTheClassOutOfTheMovie)
     EXPECT_TRUE(classes.count("Heading"));
     EXPECT_FALSE(classes.count("Caption"));
     EXPECT_EQ(binaries, 1);
+    EXPECT_EQ(sprites, 1);
 }
 
 }  // namespace
