@@ -22,11 +22,11 @@
 #include "model/font/ShapeFont.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "platform/StoredFolder.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
-#include "platform/StoredFolder.h"
 #include "publish/SwfExportDriver.h"
 #include "script/as3/As3Tables.h"
 #include "script/as3/ClassPaths.h"
@@ -376,12 +376,13 @@ TEST_F(As3Document, EmbeddedFilesThatCannotBeCarriedStopTheExport)
         std::string expected;
     };
     const Case cases[] = {
-        {"missing SWF file", [](As3TestDocument& t) { t.PlacedSwf("movie", t.m_Folder / "gone.swf", true); },
+        // Paths in their stored form, as a saved document holds them.
+        {"missing SWF file", [](As3TestDocument& t) { t.PlacedSwf("movie", platform::StoredPathOf(t.m_Folder / "gone.swf"), true); },
          "SWF movie \"movie\": the file"},
         {"file that is no SWF movie",
          [](As3TestDocument& t) {
              t.ClassFileIn("", "notes.swf", "just text");
-             t.PlacedSwf("movie", t.m_Folder / "notes.swf", true);
+             t.PlacedSwf("movie", platform::StoredPathOf(t.m_Folder / "notes.swf"), true);
          },
          "is not a SWF movie"},
         {"member embedding a font",
@@ -403,6 +404,7 @@ TEST_F(As3Document, EmbeddedFilesThatCannotBeCarriedStopTheExport)
         SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), {});
         EXPECT_FALSE(result.ok) << c.name;
         EXPECT_NE(result.problem.find(c.expected), std::string::npos) << c.name << ": " << result.problem;
+        EXPECT_EQ(result.problem.find('\\'), std::string::npos) << c.name << ", a path as the user reads it: " << result.problem;
         std::ifstream in(out);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(text, "before") << c.name;

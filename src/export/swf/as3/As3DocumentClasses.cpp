@@ -645,11 +645,11 @@ bool RegisterEmbeddedSwf(CZevDoc& doc, CShapeSwf& swf, size_t number, const std:
     const std::string what = "SWF movie \"" + swf.Name() + "\"";
     const std::string path = doc.ResolvePath(swf.m_strSwfPath);
     if (!IsReadableFile(path)) {
-        error = what + ": the file " + path + " cannot be read";
+        error = what + ": the file " + platform::ShownPathOf(path) + " cannot be read";
         return false;
     }
     if (!IsSwfFile(path)) {
-        error = what + ": the file " + path + " is not a SWF movie";
+        error = what + ": the file " + platform::ShownPathOf(path) + " is not a SWF movie";
         return false;
     }
     std::string name = "__EmbedSwf" + std::to_string(number);
@@ -969,7 +969,7 @@ static bool AddClassFileEmbeds(CAs3Tables& tables, ExportScriptDocument& script,
         const std::string qualified = Qualified(asset.package, asset.className);
         if (!embeddedNames.insert(qualified).second)
             continue;
-        const std::string what = "class " + qualified + " (embedded file " + asset.source + ")";
+        const std::string what = "class " + qualified + " (embedded file " + platform::ShownPathOf(asset.source) + ")";
         As3EmbeddedFile file;
         const AssetKind* kind = nullptr;
         // Told already as not found: its class is made so that the code
