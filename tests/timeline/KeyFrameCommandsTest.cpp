@@ -688,6 +688,16 @@ TEST_F(KeyFramesPaletteTest, ASecondSceneBringsTheSceneSelector)
     EXPECT_EQ(doc.m_CurrentScene, 0);
     EXPECT_EQ(frame.State().m_CurrentFrame, 0);
     EXPECT_EQ(palette->RowFrames(), (std::vector<int>{0, 1, 2, 3}));
+
+    // The other scene's selection does not count as chosen here: a Ctrl+click keeps the current key frame.
+    CZevMovie& movie = doc.CurrentMovie();
+    movie.m_KeyFrames.GetAt(4)->SetName("E");
+    Select("E");
+    frame.OnIdle(0);
+    platform::SetKeyState(VK_CONTROL, true);
+    Click(*palette, 1);
+    platform::SetKeyState(VK_CONTROL, false);
+    EXPECT_EQ(Order(), "[A][B]CD[E]");
 }
 
 }  // namespace
