@@ -266,10 +266,18 @@ void CFramesDlg::OnChooseRow(int frame)
     if (!doc || frame < 0 || frame >= doc->CurrentMovie().GetKeyFrameCount())
         return;
     CZevMovie& movie = doc->CurrentMovie();
+    const int count = movie.GetKeyFrameCount();
+    const int first = std::clamp(doc->GetCurSceneStartFrame(), 0, count);
+    const int end = std::clamp(doc->GetCurSceneEndFrame(), first, count);
     if (GetKeyState(VK_CONTROL) < 0) {
-        // With nothing chosen yet the current key frame's row is shown chosen: it stays in the selection.
+        // With nothing chosen yet in this scene the current key frame's row is shown chosen: it stays in the
+        // selection. Key frames left selected in another scene do not count.
         const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
-        if (CountSelectedKeyFrames(movie) == 0)
+        bool chosen = false;
+        for (int i = first; i < end && !chosen; ++i)
+            chosen = movie.m_KeyFrames.GetAt(i) && !movie.m_KeyFrames.GetAt(i)->IsGroup() &&
+                     movie.m_KeyFrames.GetAt(i)->IsSelected();
+        if (!chosen)
             if (CVKeyFrame* shown = current >= 0 && current < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(current)
                                                                                          : nullptr;
                 shown && current != frame)
@@ -281,9 +289,7 @@ void CFramesDlg::OnChooseRow(int frame)
     }
     // The stage follows the selection only while it is one key frame.
     int selected = 0, only = -1;
-    const int count = movie.GetKeyFrameCount();
-    for (int i = std::clamp(doc->GetCurSceneStartFrame(), 0, count); i < std::min(doc->GetCurSceneEndFrame(), count);
-         ++i)
+    for (int i = first; i < end; ++i)
         if (const CVKeyFrame* key = movie.m_KeyFrames.GetAt(i); key && key->IsSelected()) {
             ++selected;
             only = key->IsGroup() ? -1 : i;

@@ -31,6 +31,9 @@ constexpr Tab kTabs[] = {{CScoreDlg::kSelectionPage, "Score/Timeline"},
 constexpr int kTabWidth = 120;
 constexpr int kRowHeight = ScoreGeometry::kRowHeight;
 constexpr int kGroupIndent = 13;
+// The name column's right part that holds an object's two kind icons.
+constexpr int kKindIconsWidth = 31;
+constexpr int kKindIconWidth = 10;
 // Command of the main window: the current key frame's duration dialog.
 constexpr unsigned kCmdFrameDuration = 826;
 
@@ -135,6 +138,7 @@ bool CScoreDlg::Create(ui::CWnd* owner)
         return false;
     m_hCollapse = CreateCollapseButton(m_hWnd);
     m_EffectIcons.LoadBitmap(kEffectIconStrip);
+    m_KindIcons.LoadBitmap(kKindIconStrip);
     for (const PageButton& b : kPageButtons) {
         CreateParams button;
         button.className = "Button";
@@ -272,11 +276,13 @@ int CScoreDlg::CurrentSceneFrame() const { return m_Host.GetScoreFrameState().m_
 
 void CScoreDlg::RefreshAll()
 {
-    const CZevDoc* doc = m_Host.GetScoreDocument();
+    CZevDoc* doc = m_Host.GetScoreDocument();
     if (doc) {
         // The stage marks the rotation centres the pages' changes leave.
         doc->CurrentMovie().FindRotationCentres(0);
         doc->CurrentMovie().CountEffectFrames(0);
+        // For the masked objects' icon.
+        doc->CurrentMovie().MarkMaskedLayers();
     }
     m_Rows = doc ? BuildSelectionRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), m_Expanded) : ScoreRows{};
     m_EffectRows = doc ? BuildEffectRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), m_Expanded) : ScoreRows{};
@@ -301,7 +307,8 @@ void CScoreDlg::FitNameColumn()
         for (const auto& row : *rows)
             if (row)
                 widest = std::max(widest, 3 + kGroupIndent * (GroupDepth(row->GetShape()) + 1) +
-                                              dc.GetTextExtent(row->Name()).cx + 4);
+                                              dc.GetTextExtent(row->Name()).cx +
+                                              (rows == &m_ActionRows ? 4 : kKindIconsWidth + 3));
     int limit = kMinNameColumnWidth;
     if (m_hWnd) {
         RECT client;
@@ -472,7 +479,7 @@ void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, in
     // The name column, highlighted while the object is selected in the current frame.
     const int current = CurrentSceneFrame();
     const bool highlighted = row.GetPresence(current) == kScoreSelected;
-    RECT name{0, top, NameColumnWidth() - 1, bottom - 1};
+    RECT name{0, top, NameColumnWidth() - kKindIconsWidth, bottom - 1};
     dc.FillRect(name, highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHT) : ui::RGB(255, 255, 255));
     int left = 3 + kGroupIndent * GroupDepth(row.GetShape());
     if (row.IsGroup()) {
@@ -483,11 +490,12 @@ void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, in
             dc.FillSolidRect(left + 5, top + 7, 1, 5, ui::RGB(0, 0, 0));
     }
     left += kGroupIndent;
-    RECT text{left, top, NameColumnWidth() - 4, bottom - 1};
+    RECT text{left, top, NameColumnWidth() - kKindIconsWidth - 3, bottom - 1};
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHTTEXT) : ui::RGB(0, 0, 0));
     dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
     dc.SetTextColor(ui::RGB(0, 0, 0));
+    DrawKindIcons(dc, row, top);
     // The frame cells: the current frame's column, the grid, the markers.
     const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
     for (int f = m_nFirstVisible; f < row.FrameCount(); ++f) {
@@ -514,6 +522,22 @@ void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, in
                 else if (state == kScoreSelected)
                     dc.SetPixel(x - 2 + dx, top + 7 + dy, kSelectedMarker);
             }
+    }
+}
+
+void CScoreDlg::DrawKindIcons(ui::CDC& dc, const CScoreItem& row, int top) const
+{
+    const CDibSurface* strip = ui::BitmapSurface(m_KindIcons);
+    if (!strip || !row.GetShape())
+        return;
+    const int left = NameColumnWidth() - kKindIconsWidth;
+    const int icons[] = {KindIconOffset(*row.GetShape()), MaskIconOffset(*row.GetShape())};
+    for (int i = 0; i < 2; ++i) {
+        if (icons[i] < 0 || icons[i] + kKindIconWidth > strip->GetWidth())
+            continue;
+        for (int y = 0; y < strip->GetHeight(); ++y)
+            dc.DrawPixels(strip->GetBits() + static_cast<std::size_t>(y) * strip->GetWidth() + icons[i],
+                          kKindIconWidth, 1, left + 15 * i, top + 4 + y);
     }
 }
 

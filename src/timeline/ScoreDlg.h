@@ -213,6 +213,8 @@ private:
     void DrawTabs(ui::CDC& dc, int width) const;
     void DrawRuler(ui::CDC& dc, int width);
     void DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
+    // The object's kind and mask icons at the right of the name column.
+    void DrawKindIcons(ui::CDC& dc, const CScoreItem& row, int top) const;
     void DrawActionSoundRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
     void DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top, int width) const;
     // The story board's thumbnails in the area below the ruler.
@@ -291,4 +293,5 @@ private:
     EffectSpanDrag m_SpanDrag;
     // The icons of the effect spans, loaded with the window.
     ui::CBitmap m_EffectIcons;
+    ui::CBitmap m_KindIcons;
 };

@@ -112,10 +112,11 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
     dc.FillSolidRect(0, top, width, kRowHeight, ui::RGB(255, 255, 255));
     for (int x = 0; x < width; x += 2)
         dc.SetPixel(x, bottom - 1, kSeparator);
-    RECT text{3 + 13 * GroupDepth(row.GetShape()) + 13, top, NameColumnWidth() - 4, bottom - 1};
+    RECT text{3 + 13 * GroupDepth(row.GetShape()) + 13, top, NameColumnWidth() - 34, bottom - 1};
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(ui::RGB(0, 0, 0));
     dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+    DrawKindIcons(dc, row, top);
     // Effect rows have no grid: a span is a grey outline with the icon of
     // its kinds, an entrance icon at its left, an exit icon at its right.
     const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};

@@ -459,6 +459,49 @@ int IconOffset(const std::string& kinds, std::initializer_list<std::pair<const c
 
 }  // namespace
 
+int KindIconOffset(const CShapeParent& s)
+{
+    // The first kind that holds wins: a button or a picture is a clip too.
+    const std::pair<bool, int> kinds[] = {
+        {s.IsButton(), 0},
+        {s.IsText() && !s.IsTextField(), 10},
+        {s.IsTextField(), 60},
+        {s.IsSwf(), 40},
+        {s.IsFlv() || s.IsFlvSprite(), 50},
+        {s.IsGifSprite(), 290},
+        {s.IsImported3DSprite(), 300},
+        {s.IsScrollBar(), 150},
+        {s.IsPushButton(), 160},
+        {s.IsCheckBox(), 170},
+        {s.IsSlider(), 210},
+        {s.IsListBox(), 180},
+        {s.IsComboBox(), 190},
+        {s.IsScrollPane(), 200},
+        {s.IsSlideShow(), 220},
+        {s.IsMediaPlayer(), 230},
+        {s.IsColorPicker(), 240},
+        {s.IsDateChooser(), 250},
+        {s.IsKnob(), 260},
+        {s.IsRichTextEditor(), 270},
+        {s.IsSpectrumAnalyzer(), 280},
+        {s.IsMenu(), 310},
+        {s.IsTree(), 320},
+        {s.IsWindow(), 320},
+        {s.IsDiv(), 330},
+        {s.IsSprite(), 30},
+        {s.HasFillBitmap(), 20},
+    };
+    for (const auto& [holds, offset] : kinds)
+        if (holds)
+            return offset;
+    return -1;
+}
+
+int MaskIconOffset(const CShapeParent& shape)
+{
+    return shape.IsMask() ? 80 : shape.m_MaskedMark ? 70 : -1;
+}
+
 EffectIcons CEffectScoreItem::Icons(int first) const
 {
     auto frames = [this](std::initializer_list<std::pair<Kind, char>> kinds, int shift, bool firstLast) {

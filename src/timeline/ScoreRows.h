@@ -152,6 +152,12 @@ struct EffectIcons {
 };
 inline constexpr int kEffectIconStrip = 4376;
 
+// Where the object's icons start in the kind-icon strip (cells 10 wide): its
+// kind's, and the mask's or the masked object's; -1 for none.
+inline constexpr int kKindIconStrip = 4367;
+int KindIconOffset(const CShapeParent& shape);
+int MaskIconOffset(const CShapeParent& shape);
+
 // One span per effect kind of the object, each -1 while the object has no
 // such effect: start and length (in frames) of the entrance and exit kinds,
 // first and last frame of spin and continuous rotation, and the first frame

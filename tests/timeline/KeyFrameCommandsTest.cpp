@@ -688,6 +688,16 @@ TEST_F(KeyFramesPaletteTest, ASecondSceneBringsTheSceneSelector)
     EXPECT_EQ(doc.m_CurrentScene, 0);
     EXPECT_EQ(frame.State().m_CurrentFrame, 0);
     EXPECT_EQ(palette->RowFrames(), (std::vector<int>{0, 1, 2, 3}));
+
+    // The other scene's selection does not count as chosen here: a Ctrl+click keeps the current key frame.
+    CZevMovie& movie = doc.CurrentMovie();
+    movie.m_KeyFrames.GetAt(4)->SetName("E");
+    Select("E");
+    frame.OnIdle(0);
+    platform::SetKeyState(VK_CONTROL, true);
+    Click(*palette, 1);
+    platform::SetKeyState(VK_CONTROL, false);
+    EXPECT_EQ(Order(), "[A][B]CD[E]");
 }
 
 }  // namespace
@@ -840,6 +850,50 @@ TEST_F(KeyFrameCommandsTest, EffectSpansShowTheIconsOfTheirKinds)
     // No grid: the row is white between the spans and in the frames after them.
     for (int x = 166; x < 175; ++x)
         EXPECT_EQ(at(x, top + 1), ui::RGB(255, 255, 255)) << x;
+}
+
+// The name column ends in the object's kind icon and, 15 pixels on, its mask
+// icon: the mask's on the mask, the masked one's on the object under it.
+TEST_F(KeyFrameCommandsTest, TheNameColumnShowsTheKindAndMaskIcons)
+{
+    const ScoreRows rows = BuildSelectionRows(doc.CurrentMovie(), 0, 4, {});
+    ASSERT_EQ(rows.size(), 3u);
+    rows[0]->GetShape()->SetIsMask(1);
+    rows[0]->GetShape()->SetMaskDepth(1);
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    ui::CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(kKindIconStrip));
+    const CDibSurface* strip = ui::BitmapSurface(bitmap);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->GetWidth(), 34 * 10);
+    EXPECT_EQ(strip->GetHeight(), 11);
+    for (const int page : {CScoreDlg::kSelectionPage, CScoreDlg::kEffectsPage}) {
+        score->SetPage(page);
+        score->RefreshAll();
+        CDibSurface surface;
+        ASSERT_TRUE(ui::PaintWindow(score->m_hWnd, surface));
+        const RECT insets = GetNonClientInsets(score->m_hWnd);
+        const int icons = score->NameColumnWidth() - 31;
+        // What the icon places of each row show: the strip's cell, or white (-1).
+        struct Row {
+            const char* name;
+            int kind, mask;
+        } expected[] = {{"S3, the mask", -1, 80}, {"S2, under it", -1, 70}, {"S1", -1, -1}};
+        for (int r = 0; r < 3; ++r) {
+            const int top = CScoreDlg::kListTop + r * ScoreGeometry::kRowHeight;
+            for (int i = 0; i < 2; ++i) {
+                const int offset = i == 0 ? expected[r].kind : expected[r].mask;
+                int differing = 0;
+                for (int y = 0; y < 11; ++y)
+                    for (int x = 0; x < 10; ++x)
+                        differing += surface.GetPixel(insets.left + icons + 15 * i + x, insets.top + top + 4 + y) !=
+                                     (offset < 0 ? ui::RGB(255, 255, 255) : strip->GetPixel(offset + x, y));
+                EXPECT_EQ(differing, 0) << page << " " << expected[r].name << " icon " << i;
+            }
+        }
+    }
 }
 
 }  // namespace

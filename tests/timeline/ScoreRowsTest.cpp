@@ -447,6 +447,26 @@ TEST_F(ScoreRowsTest, OverviewWorksOutTheMaskLinksOfTheKeyFramesItLists)
 
 }  // namespace
 
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/text/ShapeText.h"
+
+namespace {
+
+// The first kind that holds names the icon: a button, a video clip and an
+// animated picture are clips too.
+TEST(KindIcons, TheFirstKindThatHoldsNamesTheIcon)
+{
+    const std::pair<std::unique_ptr<CShapeParent>, int> cases[] = {
+        {std::make_unique<CShapeButton>(), 0},     {std::make_unique<CShapeText>(), 10},
+        {std::make_unique<CShapeFlvSprite>(), 50}, {std::make_unique<CShapeGifSprite>(), 290},
+        {std::make_unique<CShapeSprite>("c"), 30},
+    };
+    for (const auto& [shape, offset] : cases)
+        EXPECT_EQ(KindIconOffset(*shape), offset) << shape->GetRuntimeClass();
+}
+
+}  // namespace
+
 #include "timeline/MovieOverview.h"
 
 namespace {

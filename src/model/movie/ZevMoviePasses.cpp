@@ -281,6 +281,7 @@ void CZevMovie::CollectReferencedFiles(std::vector<std::string>& list) const
 
 void CZevMovie::MarkMaskedLayers()
 {
+    ForEachDefinition(m_ShapeParents, [](CShapeParent& p) { p.m_MaskedMark = 0; });
     ForEachDefinition(m_ShapeParents, [&](CShapeParent& mask) {
         if (!mask.IsMask())
             return;
