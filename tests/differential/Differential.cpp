@@ -100,6 +100,22 @@ bool HasField(const Document& d)
 {
     return std::any_of(d.objects.begin(), d.objects.end(), [](const Object& o) { return o.kind == Kind::Field; });
 }
+// A shown text field's box covers the point where button `o` is pressed.
+bool FieldOverPress(const Document& d, const Object& o)
+{
+    if (o.kind != Kind::Button)
+        return false;
+    const auto [x, y] = PressPoint(d, static_cast<int>(&o - d.objects.data()), 0);
+    for (std::size_t i = 0; i < d.objects.size(); ++i) {
+        double opacity = 1;
+        if (d.objects[i].kind != Kind::Field)
+            continue;
+        const Box box = FieldBox(d, i, 0, opacity);
+        if (opacity > 0 && x >= box.left && x < box.right && y >= box.top && y < box.bottom)
+            return true;
+    }
+    return false;
+}
 // The page's text areas as a page shows them: their ids, boxes on the
 // canvas, opacity and whether they show.
 const char* const kFieldsShown =
@@ -166,7 +182,8 @@ void RunAll(std::vector<std::function<void()>>& tasks, int jobs)
 // nearest in colour of the other picture's pixels at most that far, both
 // ways: edges smoothed a pixel apart agree, a thing drawn elsewhere, in
 // another colour or opacity does not.
-double Psnr(const rendertest::Picture& a, const rendertest::Picture& b, const Box& box, int reach = 0)
+double Psnr(const rendertest::Picture& a, const rendertest::Picture& b, const Box& box, int reach = 0,
+            const std::vector<Box>& skip = {})
 {
     if (a.width != b.width || a.height != b.height)
         return 0;
@@ -193,6 +210,10 @@ double Psnr(const rendertest::Picture& a, const rendertest::Picture& b, const Bo
     long count = 0;
     for (int y = std::max(0, box.top); y < std::min(a.height, box.bottom); ++y)
         for (int x = std::max(0, box.left); x < std::min(a.width, box.right); ++x) {
+            if (std::any_of(skip.begin(), skip.end(), [&](const Box& s) {
+                    return x >= s.left && x < s.right && y >= s.top && y < s.bottom;
+                }))
+                continue;
             one += nearest(a, b, x, y);
             other += reach ? nearest(b, a, x, y) : 0;
             ++count;
@@ -259,6 +280,11 @@ const std::vector<Known>& KnownDifferences()
         // The program's own runtime.
         {"a text field is refused", Runtime::Own,
          [](const Document&, const Object& o) { return o.kind == Kind::Field; }},
+        // A page's text fields are text areas standing over its canvas,
+        // above whatever the canvas draws: a press within one goes to the
+        // field, though the stage and the movie have the button in front.
+        {"a press within a text field's text area goes to the field, not to the button", Runtime::CreateJs,
+         FieldOverPress},
         // Found by this check.
         {"a drawn symbol's picture fill stands shifted against render's tiles (the pages and the SWF agree)",
          Runtime::CreateJs,
@@ -304,17 +330,29 @@ namespace {
 
 // Whether the known difference names each object whose box the difference
 // names ("drawn0 (12,3 to 40,50): ..."): it explains a picture only where
-// its objects fall short. A difference of no box (a refusal, the whole
-// picture alone) needs the document named.
-bool NamesEveryBox(const Known& known, const Document& document, const std::string& what)
+// its objects fall short, or where another box holds outside the boxes of
+// named objects that overlap it (the named object's fault seen through
+// it). A difference of no box (a refusal, the whole picture alone) needs
+// the document named.
+bool NamesEveryBox(const Known& known, const Document& document, const Difference& difference)
 {
     static const std::regex box("\\b([a-z]+)([0-9]+) \\(-?[0-9]+,");
+    // A region's name ("drawn0") is its kind and index.
+    const auto named = [&](const std::string& name) {
+        const std::size_t digits = name.find_first_of("0123456789");
+        const std::size_t index = digits == std::string::npos ? document.objects.size() : std::stoul(name.substr(digits));
+        return index < document.objects.size() && known.names(document, document.objects[index]);
+    };
+    const std::string& what = difference.what;
     bool any = false;
     for (auto it = std::sregex_iterator(what.begin(), what.end(), box); it != std::sregex_iterator(); ++it) {
         const std::size_t index = std::stoul((*it)[2].str());
         if (index >= document.objects.size() || (*it)[1].str() != KindName(document.objects[index].kind))
             continue;
-        if (!known.names(document, document.objects[index]))
+        const auto within = difference.shortWithin.find((*it)[1].str() + (*it)[2].str());
+        if (!known.names(document, document.objects[index]) &&
+            (within == difference.shortWithin.end() ||
+             !std::all_of(within->second.begin(), within->second.end(), named)))
             return false;
         any = true;
     }
@@ -330,7 +368,7 @@ std::vector<Difference> Verdict::Unexplained(const Document& document) const
         bool explained = false;
         for (const Known& k : KnownDifferences())
             explained = explained || (k.runtime == d.runtime && Names(k, document) &&
-                                      NamesEveryBox(k, document, d.what) &&
+                                      NamesEveryBox(k, document, d) &&
                                       (!k.sharedWith || std::find(d.agrees.begin(), d.agrees.end(), *k.sharedWith) !=
                                                             d.agrees.end()));
         if (!explained)
@@ -576,6 +614,25 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
             if (low.empty())
                 return;
             Difference difference{runtime, frame, what + ": " + low + ", " + shot.string()};
+            // Each box short of `render` that holds outside the others
+            // short of it that overlap it.
+            std::vector<Region> shortRegions;
+            for (const Region& region : Regions(d, frame))
+                if (Psnr(got, want, region.box, 1) < kLeastRegionPsnr)
+                    shortRegions.push_back(region);
+            for (const Region& region : shortRegions) {
+                std::vector<Box> others;
+                std::vector<std::string> names;
+                for (const Region& other : shortRegions)
+                    if (other.name != region.name && other.box.left < region.box.right &&
+                        region.box.left < other.box.right && other.box.top < region.box.bottom &&
+                        region.box.top < other.box.bottom) {
+                        others.push_back(other.box);
+                        names.push_back(other.name);
+                    }
+                if (!others.empty() && Psnr(got, want, region.box, 1, others) >= kLeastRegionPsnr)
+                    difference.shortWithin[region.name] = names;
+            }
             // The same moment in the other players, for a difference known
             // to be shared.
             const std::string name = shot.filename().string().substr(std::string(RuntimeName(runtime)).size());
