@@ -1604,9 +1604,9 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                 SeparateTransparencies(look.path, tween->GetBodyColorAt(step), tween->GetBodyTransparencyAt(step),
                                        tween->GetBorderColorAt(step), tween->GetBorderTransparencyAt(step));
             if (bitmap && look.outline.Filled && look.path.ok) {
-                const double terms[6] = {tween->GetBitmapScaleXAt(step, false), tween->GetBitmapSkew0At(step, false),
-                                         tween->GetBitmapSkew1At(step, false),  tween->GetBitmapScaleYAt(step, false),
-                                         tween->GetBitmapXAt(step, false),      tween->GetBitmapYAt(step, false)};
+                // The fill turns and scales with the step's effects, as its points do.
+                double terms[6];
+                StepPictureTerms(*tween, step, terms);
                 AddBitmap(look.path, BitmapItems(*bitmap, terms));
             }
             if (split) {
