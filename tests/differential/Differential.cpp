@@ -39,21 +39,28 @@ namespace {
 const char* const kReady = "window.MC && MC.root() && MC.root().stage && (!window._preloader || _preloader.loaded)";
 const char* const kOwnReady = "window.Core && Core.root() && (window.MC = {root: Core.root}) && (Core.paused = true)";
 
-// The object stands less than opaque at a compared frame: its key frame's
-// transparency, or a change of it over the span the frame is inside.
-bool SeenFaded(const Document& d, const Object& o)
+// The object's `value` stands other than `plain` at a compared frame: its
+// key frame's, or a change of it over the span the frame is inside.
+bool SeenOtherThan(const Document& d, const Object& o, int Pose::*value, int plain)
 {
     for (int m : d.moments) {
         int k = 0;
         while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
             ++k;
         const std::size_t at = static_cast<std::size_t>(k);
-        if (at < o.poses.size() && (o.poses[at].transparency > 0 ||
+        if (at < o.poses.size() && (o.poses[at].*value != plain ||
                                     (m > d.FrameOfKey(k) && at + 1 < o.poses.size() &&
-                                     o.poses[at + 1].transparency != o.poses[at].transparency)))
+                                     o.poses[at + 1].*value != o.poses[at].*value)))
             return true;
     }
     return false;
+}
+// Less than opaque at a compared frame.
+bool SeenFaded(const Document& d, const Object& o) { return SeenOtherThan(d, o, &Pose::transparency, 0); }
+// In another colour than its first key frame's at a compared frame.
+bool SeenRecoloured(const Document& d, const Object& o)
+{
+    return !o.poses.empty() && SeenOtherThan(d, o, &Pose::colour, o.poses[0].colour);
 }
 // A drawn symbol with a border, or a freehand stroke drawn as one: its
 // outline always has a border (a closed stroke's edge, an open one's line).
@@ -306,6 +313,11 @@ const std::vector<Known>& KnownDifferences()
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
         {"a drawn symbol's border fades with its body (the players agree)", Runtime::Own,
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
+        // The movie gives a symbol its colour change by its placement's
+        // colour transform, which tints its border with the body; the stage
+        // and both pages keep the border's own colour.
+        {"a drawn symbol's border takes its body's colour change in the movie", Runtime::Swf,
+         [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenRecoloured(d, o); }},
         // A picture fill has no colour of its own in the movie: the shape
         // fades by its placement's colour transform, which fades its border
         // with it, where the stage keeps the border at its own transparency.
