@@ -340,35 +340,36 @@ bool Names(const Known& known, const Document& document)
 
 namespace {
 
-// Whether the known difference names each object whose box the difference
-// names ("drawn0 (12,3 to 40,50): ..."): it explains a picture only where
-// its objects fall short, or where another box holds outside the boxes of
-// named objects that overlap it (the named object's fault seen through
-// it). A difference of no box (a refusal, the whole picture alone) needs
-// the document named.
-bool NamesEveryBox(const Known& known, const Document& document, const Difference& difference)
+// Whether the known differences name each object whose box the difference
+// names ("drawn0 (12,3 to 40,50): ..."), each box by one of them: they
+// explain a picture only where their objects fall short, or where another
+// box holds outside the boxes of named objects that overlap it (a named
+// object's fault seen through it). A difference of no box (a refusal, the
+// whole picture alone) needs the document named.
+bool NamesEveryBox(const std::vector<const Known*>& knowns, const Document& document, const Difference& difference)
 {
     static const std::regex box("\\b([a-z]+)([0-9]+) \\(-?[0-9]+,");
+    const auto namedObject = [&](std::size_t index) {
+        return index < document.objects.size() && std::any_of(knowns.begin(), knowns.end(), [&](const Known* k) {
+                   return k->names(document, document.objects[index]);
+               });
+    };
     // A region's name ("drawn0") is its kind and index.
     const auto named = [&](const std::string& name) {
         const std::size_t digits = name.find_first_of("0123456789");
-        const std::size_t index = digits == std::string::npos ? document.objects.size() : std::stoul(name.substr(digits));
-        return index < document.objects.size() && known.names(document, document.objects[index]);
+        return digits != std::string::npos && namedObject(std::stoul(name.substr(digits)));
     };
     const std::string& what = difference.what;
-    bool any = false;
     for (auto it = std::sregex_iterator(what.begin(), what.end(), box); it != std::sregex_iterator(); ++it) {
         const std::size_t index = std::stoul((*it)[2].str());
         if (index >= document.objects.size() || (*it)[1].str() != KindName(document.objects[index].kind))
             continue;
         const auto within = difference.shortWithin.find((*it)[1].str() + (*it)[2].str());
-        if (!known.names(document, document.objects[index]) &&
-            (within == difference.shortWithin.end() ||
-             !std::all_of(within->second.begin(), within->second.end(), named)))
+        if (!namedObject(index) && (within == difference.shortWithin.end() ||
+                                    !std::all_of(within->second.begin(), within->second.end(), named)))
             return false;
-        any = true;
     }
-    return any || Names(known, document);
+    return !knowns.empty();
 }
 
 }  // namespace
@@ -377,13 +378,14 @@ std::vector<Difference> Verdict::Unexplained(const Document& document) const
 {
     std::vector<Difference> out;
     for (const Difference& d : differences) {
-        bool explained = false;
+        // The known differences of its runtime that name the document (and
+        // agree with the runtime they are shared with).
+        std::vector<const Known*> knowns;
         for (const Known& k : KnownDifferences())
-            explained = explained || (k.runtime == d.runtime && Names(k, document) &&
-                                      NamesEveryBox(k, document, d) &&
-                                      (!k.sharedWith || std::find(d.agrees.begin(), d.agrees.end(), *k.sharedWith) !=
-                                                            d.agrees.end()));
-        if (!explained)
+            if (k.runtime == d.runtime && Names(k, document) &&
+                (!k.sharedWith || std::find(d.agrees.begin(), d.agrees.end(), *k.sharedWith) != d.agrees.end()))
+                knowns.push_back(&k);
+        if (!NamesEveryBox(knowns, document, d))
             out.push_back(d);
     }
     return out;
