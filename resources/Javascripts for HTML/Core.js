@@ -221,11 +221,13 @@
   };
 
   D.prototype.draw = function (ctx, stage) {
-    if (!(this.alpha > 0)) return;
+    // A fade effect's own factor (`fade`) times the object's alpha.
+    var alpha = Math.min(1, this.alpha) * (this.fade === undefined ? 1 : this.fade);
+    if (!(alpha > 0)) return;
     ctx.save();
     if (this.mask) this.mask.clip(ctx);
     this.transform(ctx);
-    ctx.globalAlpha *= Math.min(1, this.alpha);
+    ctx.globalAlpha *= alpha;
     if (this.kind === D.VECTOR) {
       drawVector(ctx, this.src);
     } else if (this.kind === D.TEXT) {

@@ -39,21 +39,28 @@ namespace {
 const char* const kReady = "window.MC && MC.root() && MC.root().stage && (!window._preloader || _preloader.loaded)";
 const char* const kOwnReady = "window.Core && Core.root() && (window.MC = {root: Core.root}) && (Core.paused = true)";
 
-// The object stands less than opaque at a compared frame: its key frame's
-// transparency, or a change of it over the span the frame is inside.
-bool SeenFaded(const Document& d, const Object& o)
+// The object's `value` stands other than `plain` at a compared frame: its
+// key frame's, or a change of it over the span the frame is inside.
+bool SeenOtherThan(const Document& d, const Object& o, int Pose::*value, int plain)
 {
     for (int m : d.moments) {
         int k = 0;
         while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
             ++k;
         const std::size_t at = static_cast<std::size_t>(k);
-        if (at < o.poses.size() && (o.poses[at].transparency > 0 ||
+        if (at < o.poses.size() && (o.poses[at].*value != plain ||
                                     (m > d.FrameOfKey(k) && at + 1 < o.poses.size() &&
-                                     o.poses[at + 1].transparency != o.poses[at].transparency)))
+                                     o.poses[at + 1].*value != o.poses[at].*value)))
             return true;
     }
     return false;
+}
+// Less than opaque at a compared frame.
+bool SeenFaded(const Document& d, const Object& o) { return SeenOtherThan(d, o, &Pose::transparency, 0); }
+// In another colour than its first key frame's at a compared frame.
+bool SeenRecoloured(const Document& d, const Object& o)
+{
+    return !o.poses.empty() && SeenOtherThan(d, o, &Pose::colour, o.poses[0].colour);
 }
 // A drawn symbol with a border, or a freehand stroke drawn as one: its
 // outline always has a border (a closed stroke's edge, an open one's line).
@@ -99,6 +106,22 @@ bool SeenEasedFade(const Document& d, const Object& o)
 bool HasField(const Document& d)
 {
     return std::any_of(d.objects.begin(), d.objects.end(), [](const Object& o) { return o.kind == Kind::Field; });
+}
+// A shown text field's box covers the point where button `o` is pressed.
+bool FieldOverPress(const Document& d, const Object& o)
+{
+    if (o.kind != Kind::Button)
+        return false;
+    const auto [x, y] = PressPoint(d, static_cast<int>(&o - d.objects.data()), 0);
+    for (std::size_t i = 0; i < d.objects.size(); ++i) {
+        double opacity = 1;
+        if (d.objects[i].kind != Kind::Field)
+            continue;
+        const Box box = FieldBox(d, i, 0, opacity);
+        if (opacity > 0 && x >= box.left && x < box.right && y >= box.top && y < box.bottom)
+            return true;
+    }
+    return false;
 }
 // The page's text areas as a page shows them: their ids, boxes on the
 // canvas, opacity and whether they show.
@@ -166,7 +189,8 @@ void RunAll(std::vector<std::function<void()>>& tasks, int jobs)
 // nearest in colour of the other picture's pixels at most that far, both
 // ways: edges smoothed a pixel apart agree, a thing drawn elsewhere, in
 // another colour or opacity does not.
-double Psnr(const rendertest::Picture& a, const rendertest::Picture& b, const Box& box, int reach = 0)
+double Psnr(const rendertest::Picture& a, const rendertest::Picture& b, const Box& box, int reach = 0,
+            const std::vector<Box>& skip = {})
 {
     if (a.width != b.width || a.height != b.height)
         return 0;
@@ -193,6 +217,10 @@ double Psnr(const rendertest::Picture& a, const rendertest::Picture& b, const Bo
     long count = 0;
     for (int y = std::max(0, box.top); y < std::min(a.height, box.bottom); ++y)
         for (int x = std::max(0, box.left); x < std::min(a.width, box.right); ++x) {
+            if (std::any_of(skip.begin(), skip.end(), [&](const Box& s) {
+                    return x >= s.left && x < s.right && y >= s.top && y < s.bottom;
+                }))
+                continue;
             one += nearest(a, b, x, y);
             other += reach ? nearest(b, a, x, y) : 0;
             ++count;
@@ -259,6 +287,11 @@ const std::vector<Known>& KnownDifferences()
         // The program's own runtime.
         {"a text field is refused", Runtime::Own,
          [](const Document&, const Object& o) { return o.kind == Kind::Field; }},
+        // A page's text fields are text areas standing over its canvas,
+        // above whatever the canvas draws: a press within one goes to the
+        // field, though the stage and the movie have the button in front.
+        {"a press within a text field's text area goes to the field, not to the button", Runtime::CreateJs,
+         FieldOverPress},
         // Found by this check.
         {"a drawn symbol's picture fill stands shifted against render's tiles (the pages and the SWF agree)",
          Runtime::CreateJs,
@@ -280,6 +313,11 @@ const std::vector<Known>& KnownDifferences()
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
         {"a drawn symbol's border fades with its body (the players agree)", Runtime::Own,
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
+        // The movie gives a symbol its colour change by its placement's
+        // colour transform, which tints its border with the body; the stage
+        // and both pages keep the border's own colour.
+        {"a drawn symbol's border takes its body's colour change in the movie", Runtime::Swf,
+         [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenRecoloured(d, o); }},
         // A picture fill has no colour of its own in the movie: the shape
         // fades by its placement's colour transform, which fades its border
         // with it, where the stage keeps the border at its own transparency.
@@ -302,23 +340,36 @@ bool Names(const Known& known, const Document& document)
 
 namespace {
 
-// Whether the known difference names each object whose box the difference
-// names ("drawn0 (12,3 to 40,50): ..."): it explains a picture only where
-// its objects fall short. A difference of no box (a refusal, the whole
-// picture alone) needs the document named.
-bool NamesEveryBox(const Known& known, const Document& document, const std::string& what)
+// Whether the known differences name each object whose box the difference
+// names ("drawn0 (12,3 to 40,50): ..."), each box by one of them: they
+// explain a picture only where their objects fall short, or where another
+// box holds outside the boxes of named objects that overlap it (a named
+// object's fault seen through it). A difference of no box (a refusal, the
+// whole picture alone) needs the document named.
+bool NamesEveryBox(const std::vector<const Known*>& knowns, const Document& document, const Difference& difference)
 {
     static const std::regex box("\\b([a-z]+)([0-9]+) \\(-?[0-9]+,");
-    bool any = false;
+    const auto namedObject = [&](std::size_t index) {
+        return index < document.objects.size() && std::any_of(knowns.begin(), knowns.end(), [&](const Known* k) {
+                   return k->names(document, document.objects[index]);
+               });
+    };
+    // A region's name ("drawn0") is its kind and index.
+    const auto named = [&](const std::string& name) {
+        const std::size_t digits = name.find_first_of("0123456789");
+        return digits != std::string::npos && namedObject(std::stoul(name.substr(digits)));
+    };
+    const std::string& what = difference.what;
     for (auto it = std::sregex_iterator(what.begin(), what.end(), box); it != std::sregex_iterator(); ++it) {
         const std::size_t index = std::stoul((*it)[2].str());
         if (index >= document.objects.size() || (*it)[1].str() != KindName(document.objects[index].kind))
             continue;
-        if (!known.names(document, document.objects[index]))
+        const auto within = difference.shortWithin.find((*it)[1].str() + (*it)[2].str());
+        if (!namedObject(index) && (within == difference.shortWithin.end() ||
+                                    !std::all_of(within->second.begin(), within->second.end(), named)))
             return false;
-        any = true;
     }
-    return any || Names(known, document);
+    return !knowns.empty();
 }
 
 }  // namespace
@@ -327,13 +378,14 @@ std::vector<Difference> Verdict::Unexplained(const Document& document) const
 {
     std::vector<Difference> out;
     for (const Difference& d : differences) {
-        bool explained = false;
+        // The known differences of its runtime that name the document (and
+        // agree with the runtime they are shared with).
+        std::vector<const Known*> knowns;
         for (const Known& k : KnownDifferences())
-            explained = explained || (k.runtime == d.runtime && Names(k, document) &&
-                                      NamesEveryBox(k, document, d.what) &&
-                                      (!k.sharedWith || std::find(d.agrees.begin(), d.agrees.end(), *k.sharedWith) !=
-                                                            d.agrees.end()));
-        if (!explained)
+            if (k.runtime == d.runtime && Names(k, document) &&
+                (!k.sharedWith || std::find(d.agrees.begin(), d.agrees.end(), *k.sharedWith) != d.agrees.end()))
+                knowns.push_back(&k);
+        if (!NamesEveryBox(knowns, document, d))
             out.push_back(d);
     }
     return out;
@@ -576,6 +628,25 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
             if (low.empty())
                 return;
             Difference difference{runtime, frame, what + ": " + low + ", " + shot.string()};
+            // Each box short of `render` that holds outside the others
+            // short of it that overlap it.
+            std::vector<Region> shortRegions;
+            for (const Region& region : Regions(d, frame))
+                if (Psnr(got, want, region.box, 1) < kLeastRegionPsnr)
+                    shortRegions.push_back(region);
+            for (const Region& region : shortRegions) {
+                std::vector<Box> others;
+                std::vector<std::string> names;
+                for (const Region& other : shortRegions)
+                    if (other.name != region.name && other.box.left < region.box.right &&
+                        region.box.left < other.box.right && other.box.top < region.box.bottom &&
+                        region.box.top < other.box.bottom) {
+                        others.push_back(other.box);
+                        names.push_back(other.name);
+                    }
+                if (!others.empty() && Psnr(got, want, region.box, 1, others) >= kLeastRegionPsnr)
+                    difference.shortWithin[region.name] = names;
+            }
             // The same moment in the other players, for a difference known
             // to be shared.
             const std::string name = shot.filename().string().substr(std::string(RuntimeName(runtime)).size());

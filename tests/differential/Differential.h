@@ -38,6 +38,9 @@ struct Difference {
     // The other runtimes whose picture of the same moment agrees with this
     // one's (as closely as a picture must agree with `render`).
     std::vector<Runtime> agrees;
+    // Boxes that fall short only where others that fall short overlap
+    // them: the box's name, and theirs.
+    std::map<std::string, std::vector<std::string>> shortWithin;
 };
 
 // A difference today's outputs are known to have: the runtime and the

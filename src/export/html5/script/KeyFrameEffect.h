@@ -57,6 +57,9 @@ KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record, const CTweenShape* t
 // frames' as the stage blends its colours: a short tween's frame gradient
 // keeps its first key frame's bands. Null without a frame gradient.
 std::unique_ptr<CGradient> StepGradient(const CTweenShape& tween, int step);
+// A tween's picture-fill matrix at a step (ta, tb, tc, td, tx, ty), its
+// effects acting on the fill as on the outline's points.
+void StepPictureTerms(CTweenShape& tween, int step, double (&terms)[6]);
 // Moves and scales the outline's points by the effect's map.
 void ApplyToOutline(const KeyFrameEffect& k, SwfOutline& o);
 

@@ -494,8 +494,10 @@ private:
     // A vector shape of a clip or a button state as its record has it, its
     // gradient or picture laid over its box, declared as `v`.
     bool DeclareMemberVector(ShapeByFrame& r, const std::string& v);
+    // `fade`: a body transparency laid over a gradient's bands.
     VectorPath StyledPath(const SwfOutline& o, unsigned fill, float thickness, unsigned border,
-                          const CGradient* gradient, float left, float top, float width, float height) const;
+                          const CGradient* gradient, float left, float top, float width, float height,
+                          int fade = 0) const;
     std::string Visibility(const std::vector<std::pair<int, int>>& shown, bool always) const;
     std::string FontText(const CShapeParent& d) const;
 };
@@ -1125,6 +1127,10 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                 tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, step);
                 AddGradient(p, GradientItems(*g, static_cast<float>(box.left), static_cast<float>(box.top),
                                              static_cast<float>(box.Width()), static_cast<float>(box.Height())));
+                // The bands carry the fade, which the border then needs too.
+                if (!split)
+                    SeparateTransparencies(p, tween.GetBodyColorAt(step), tween.GetBodyTransparencyAt(step),
+                                           tween.GetBorderColorAt(step), tween.GetBorderTransparencyAt(step));
             } else if (bitmap && o.Filled) {
                 const double terms[6] = {tween.GetBitmapScaleXAt(step, false), tween.GetBitmapSkew0At(step, false),
                                          tween.GetBitmapSkew1At(step, false),  tween.GetBitmapScaleYAt(step, false),
@@ -1365,11 +1371,12 @@ bool OwnWriter::DeclareMemberVector(ShapeByFrame& r, const std::string& v)
 }
 
 VectorPath OwnWriter::StyledPath(const SwfOutline& o, unsigned fill, float thickness, unsigned border,
-                                 const CGradient* gradient, float left, float top, float width, float height) const
+                                 const CGradient* gradient, float left, float top, float width, float height,
+                                 int fade) const
 {
     VectorPath p = Path(o, fill, o.Filled, o.Lined ? thickness : 0.0f, border, m_X0, m_Y0);
     if (p.ok && gradient && o.Filled && gradient->GetBandCount() > 0)
-        AddGradient(p, GradientItems(*gradient, left, top, width, height));
+        AddGradient(p, GradientItems(*gradient, left, top, width, height, fade));
     return p;
 }
 
@@ -1543,9 +1550,11 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         key.mask = MaskText(maskRecord);
         CRect box;
         r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+        // Split from its border, the body's transparency is in its bands.
         key.path = StyledPath(key.outline, r->GetBodyColor(), key.thickness, r->GetOutlineColor(), r->GetGradient(),
                               static_cast<float>(box.left), static_cast<float>(box.top),
-                              static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top));
+                              static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top),
+                              split ? effect.body : 0);
         if (bitmap && key.outline.Filled && key.path.ok) {
             float t[6] = {r->GetBsx(), r->GetBco(), r->GetBsi(), r->GetBsy(), r->GetFillBitmapX(), r->GetFillBitmapY()};
             if (effect.moves)
@@ -1590,10 +1599,14 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
                                    tween->GetBorderColorAt(step), stepGradient.get(),
                                    static_cast<float>(frameBox.left), static_cast<float>(frameBox.top),
                                    static_cast<float>(frameBox.Width()), static_cast<float>(frameBox.Height()));
+            // The bands carry the fade, which the border then needs too.
+            if (stepGradient && !split)
+                SeparateTransparencies(look.path, tween->GetBodyColorAt(step), tween->GetBodyTransparencyAt(step),
+                                       tween->GetBorderColorAt(step), tween->GetBorderTransparencyAt(step));
             if (bitmap && look.outline.Filled && look.path.ok) {
-                const double terms[6] = {tween->GetBitmapScaleXAt(step, false), tween->GetBitmapSkew0At(step, false),
-                                         tween->GetBitmapSkew1At(step, false),  tween->GetBitmapScaleYAt(step, false),
-                                         tween->GetBitmapXAt(step, false),      tween->GetBitmapYAt(step, false)};
+                // The fill turns and scales with the step's effects, as its points do.
+                double terms[6];
+                StepPictureTerms(*tween, step, terms);
                 AddBitmap(look.path, BitmapItems(*bitmap, terms));
             }
             if (split) {
@@ -1616,7 +1629,7 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     VectorPath inner = StyledPath(base, r0->GetBodyColor(), thickness0, r0->GetOutlineColor(), r0->GetGradient(),
                                   static_cast<float>(box0.left), static_cast<float>(box0.top),
                                   static_cast<float>(box0.right - box0.left),
-                                  static_cast<float>(box0.bottom - box0.top));
+                                  static_cast<float>(box0.bottom - box0.top), split ? r0->GetBodyTransparency() : 0);
     if (!inner.ok) {
         Skip("vector shape without outline");
         return;
@@ -2326,10 +2339,12 @@ void OwnWriter::WriteObject(CShapeParent& d)
                 const std::string head = name + ".t(" + std::to_string(a) + "," + std::to_string(b);
                 const std::string head2 = name + ".t2(" + std::to_string(a) + "," + std::to_string(b);
                 const std::string z = std::to_string(e->GetZoomPercent() / 100);
+                // A fade of its own, over the object's transparency and its
+                // tweens: the stage draws the product of the two.
                 if (e->IsFadeIn())
-                    m_Out << head << ",'alpha',0," << (cut ? v(0, 1) : "1") << ");" << kOwnEol;
+                    m_Out << head << ",'fade',0," << (cut ? v(0, 1) : "1") << ");" << kOwnEol;
                 else if (e->IsFadeOut())
-                    m_Out << head << ",'alpha',1,0);" << kOwnEol;
+                    m_Out << head << ",'fade',1,0);" << kOwnEol;
                 else if (e->IsExpand())
                     m_Out << head2 << ",'scaleX',.05," << (cut ? v(0.05f, 1) : "1") << ",'scaleY',.05,"
                           << (cut ? v(0.05f, 1) : "1") << ");" << kOwnEol;

@@ -332,6 +332,25 @@ KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record, const CTweenShape* t
     return k;
 }
 
+void StepPictureTerms(CTweenShape& tween, int step, double (&terms)[6])
+{
+    const double A = tween.GetBitmapScaleXAt(step, false), B = tween.GetBitmapScaleYAt(step, false);
+    const double C = tween.GetBitmapSkew0At(step, false), D = tween.GetBitmapSkew1At(step, false);
+    const auto tx = static_cast<float>(tween.GetBitmapXAt(step, false));
+    const auto ty = static_cast<float>(tween.GetBitmapYAt(step, false));
+    CTweenShape::EffectTransform e;
+    e.refX = tx / 2.0f;
+    e.refY = ty / 2.0f;
+    tween.ComputeEffectTransform(e, step, false);
+    const double k = e.zoom, a = e.sx, b = e.k0, c = e.k1, d = e.sy;
+    terms[0] = (A * a + C * b) * k;
+    terms[1] = (C * d + A * c) * k;
+    terms[2] = (D * a + B * b) * k;
+    terms[3] = (B * d + D * c) * k;
+    terms[4] = (tx / 2.0 + e.dx) * k * a + e.refX * k + (ty / 2.0 + e.dy) * k * b;
+    terms[5] = (ty / 2.0 + e.dy) * k * d + e.refY * k + (tx / 2.0 + e.dx) * k * c;
+}
+
 std::unique_ptr<CGradient> StepGradient(const CTweenShape& tween, int step)
 {
     const CGradient* frame = tween.GetFrameGradient(step);
@@ -2036,19 +2055,8 @@ void TimelineWriter::StepPicture(CTweenShape& tween, int step, VectorStyle& s) c
     if (std::find(m_C.preloaded.begin(), m_C.preloaded.end(), asset) == m_C.preloaded.end())
         return;
     s.image = asset;
-    const double A = tween.GetBitmapScaleXAt(step, false), B = tween.GetBitmapScaleYAt(step, false);
-    const double C = tween.GetBitmapSkew0At(step, false), D = tween.GetBitmapSkew1At(step, false);
-    const auto tx = static_cast<float>(tween.GetBitmapXAt(step, false));
-    const auto ty = static_cast<float>(tween.GetBitmapYAt(step, false));
-    // The tween's effects act on the fill as on the outline's points.
-    CTweenShape::EffectTransform e;
-    e.refX = tx / 2.0f;
-    e.refY = ty / 2.0f;
-    tween.ComputeEffectTransform(e, step, false);
-    const double k = e.zoom, a = e.sx, b = e.k0, c = e.k1, d = e.sy;
-    const double terms[6] = {(A * a + C * b) * k, (C * d + A * c) * k, (D * a + B * b) * k, (B * d + D * c) * k,
-                             (tx / 2.0 + e.dx) * k * a + e.refX * k + (ty / 2.0 + e.dy) * k * b,
-                             (ty / 2.0 + e.dy) * k * d + e.refY * k + (tx / 2.0 + e.dx) * k * c};
+    double terms[6];
+    StepPictureTerms(tween, step, terms);
     for (int i = 0; i < 6; ++i)
         s.bitmapTerms[i] = static_cast<float>(terms[i]);
 }
