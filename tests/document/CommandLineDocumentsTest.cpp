@@ -131,6 +131,35 @@ TEST(CommandLineDocuments, AMovedPictureIsNamedAndTheCommandsFinish)
     }
 }
 
+// A picture-filled shape made a symbol in the window keeps its picture where
+// the shape had it, on the stage and in the movie's picture, turned or not.
+TEST(CommandLineDocuments, APictureFilledSymbolDrawsItsPictureWhereTheShapeDid)
+{
+    const fs::path folder = FreshFolder("cli-picture-symbol");
+    const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+    fs::copy_file(data / "picture-fill.png", folder / "picture-fill.png");
+    const auto render = [&](const std::string& document, bool movie) {
+        fs::copy_file(data / document, folder / document, fs::copy_options::overwrite_existing);
+        const fs::path out = folder / (document + (movie ? ".movie.png" : ".png"));
+        std::vector<std::string> args = {"render", (folder / document).string(), "-o", out.string()};
+        if (movie)
+            args.push_back("--movie");
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+        EXPECT_EQ(run.exitCode, 0) << document << ": " << run.err;
+        return ReadBytes(out);
+    };
+    const std::pair<const char*, const char*> pairs[] = {{"picture-fill.zev", "picture-symbol.zev"},
+                                                         {"picture-turned.zev", "picture-symbol-turned.zev"}};
+    for (const auto& [shape, symbol] : pairs) {
+        for (const bool movie : {false, true}) {
+            SCOPED_TRACE(std::string(symbol) + (movie ? " in the movie" : " on the stage"));
+            const std::string expected = render(shape, movie);
+            EXPECT_FALSE(expected.empty());
+            EXPECT_TRUE(render(symbol, movie) == expected);
+        }
+    }
+}
+
 // A picture that is there but cannot be read (more pixels than a picture
 // is decoded with, or a folder of that name) fails every output that would
 // leave it out, named as the file system has it; nothing is written.

@@ -508,8 +508,12 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             fill.Fill(list);
         } else if (const CShapeBitmap* bitmap = DrawnPlain(request) ? nullptr : FillBitmapOf(definition)) {
             // The fill origin in view pixels; the bitmap steps with the zoom.
-            const float xo = GetFillBitmapX() + (request.noMarkers ? 0.0f : request.fillOffsetX);
-            const float yo = GetFillBitmapY() + (request.noMarkers ? 0.0f : request.fillOffsetY);
+            // A symbol's drawing keeps its fill in its own space: the placing
+            // record's translation in place of the drawing's carries it.
+            const float xo = GetFillBitmapX() + (request.look ? request.look->x - m_X
+                                                 : request.noMarkers ? 0.0f : request.fillOffsetX);
+            const float yo = GetFillBitmapY() + (request.look ? request.look->y - m_Y
+                                                 : request.noMarkers ? 0.0f : request.fillOffsetY);
             // Rounded down from the half, left of the view's corner too. A
             // scaled or turned draw carries the origin with the outline: the
             // tiles stay where they lie on the shape.
