@@ -108,9 +108,17 @@
     this.t(first, last, p1, from1, to1, ease, options);
     return this.t(first, last, p2, from2, to2, ease, options);
   };
+  // A frame list: [a, -b] stands for every frame from a to b.
+  function frameList(list) {
+    if (list.length !== 2 || list[1] >= 0) return list;
+    var out = [];
+    for (var f = list[0]; f <= -list[1]; f++) out.push(f);
+    return out;
+  }
   // Straight tweens through a value at each key frame: one call for what
   // would be a tween from each key frame to the next.
   D.prototype.k = function (frames, prop, values, options) {
+    frames = frameList(frames);
     for (var i = 0; i + 1 < frames.length; i++)
       this.t(frames[i], frames[i + 1], prop, values[i], values[i + 1], null, options);
     return this;
@@ -135,6 +143,7 @@
   // src[n]) and `values` holds every value at the first frame, then every
   // value at the next, and so on.
   D.prototype.K = function (frames, props, values) {
+    frames = frameList(frames);
     props = this.numbers(props);
     var n = props.length;
     for (var j = 0; j < n; j++) {
@@ -145,15 +154,17 @@
     return this;
   };
   // The same for numbers of the path, given as changes: at the first frame
-  // from the number as declared, at each next from the frame before.
+  // from the number as declared, at each next from the frame before. With
+  // a row fewer than the frames, the first frame has them as declared.
   D.prototype.P = function (frames, numbers, changes) {
+    frames = frameList(frames);
     numbers = this.numbers(numbers);
     var n = numbers.length, values = [];
     for (var j = 0; j < n; j++) values.push(this.src[numbers[j]]);
     for (var i = 0; i < changes.length; i++) {
       values.push(values[i] + changes[i]);
     }
-    return this.K(frames, numbers, values.slice(n));
+    return this.K(frames, numbers, changes.length < n * frames.length ? values : values.slice(n));
   };
   // A button's actions, run in the order they were given on a press.
   D.prototype.act = function (run) {
@@ -190,6 +201,10 @@
       } else if (frame >= on.b || on.from === on.to) {
         // A hold needs no blend: so an object (a mask) can be held too.
         value = on.to;
+      } else if (typeof on.from !== "number") {
+        // What is not a number (a colour's text, a gradient's bands, a
+        // mask) steps: it holds until the tween's last frame.
+        value = on.from;
       } else {
         var k = (frame - on.a) / (on.b - on.a);
         if (on.ease) k = on.ease(k);

@@ -262,11 +262,17 @@ private:
         return s + "]";
     }
     // The frame list's name, declared on its first use; two frames stand as
-    // they are.
-    std::string FrameList(const std::string& frames, bool two)
+    // they are, and three or more that follow on one another as the first
+    // and the last negated.
+    std::string FrameList(const Run& run, bool two)
     {
+        const std::string frames = Frames(run);
         if (two)
             return frames;
+        const std::vector<int> list = run.Frames();
+        if (list.size() > 2 && list.back() - list.front() + 1 == static_cast<int>(list.size()) &&
+            std::is_sorted(list.begin(), list.end()) && list.front() >= 0)
+            return "[" + std::to_string(list.front()) + ",-" + std::to_string(list.back()) + "]";
         auto [at, added] = m_FrameLists.try_emplace(frames, "k" + std::to_string(m_FrameLists.size()));
         if (added)
             m_Out << "var " << at->second << " = " << frames << ";" << kOwnEol;
@@ -279,7 +285,7 @@ private:
                   << "," << run.last << run.tail << ");" << kOwnEol;
             return;
         }
-        const std::string list = FrameList(Frames(run), false);
+        const std::string list = FrameList(run, false);
         m_Out << m_Name << ".k(" << list << ",'" << run.prop << "',[";
         for (std::size_t i = 0; i < run.values.size(); ++i)
             m_Out << (i ? "," : "") << run.values[i];
@@ -344,11 +350,15 @@ private:
     void WriteGroup(const std::vector<std::size_t>& group)
     {
         const Run& first = m_Done[group[0]];
-        const std::string list = FrameList(Frames(first), first.frames.size() == 2);
+        const std::string list = FrameList(first, first.frames.size() == 2);
         if (const std::vector<std::string> changes = Changes(group); !changes.empty()) {
             m_Out << m_Name << ".P(" << list << ",[" << Numbers(group) << "],[";
-            for (std::size_t i = 0; i < changes.size(); ++i)
-                m_Out << (i ? "," : "") << changes[i];
+            // Where the first frame has the numbers as declared, its row of
+            // zeros is left out.
+            const bool declaredFirst = std::all_of(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(group.size()),
+                                                   [](const std::string& c) { return c == "0"; });
+            for (std::size_t i = declaredFirst ? group.size() : 0; i < changes.size(); ++i)
+                m_Out << (i > (declaredFirst ? group.size() : 0) ? "," : "") << changes[i];
             m_Out << "]);" << kOwnEol;
             return;
         }
@@ -471,6 +481,24 @@ private:
     void HoldAt(const std::string& name, const VectorPath& declared, int frame, const VectorPath& path,
                 const Sample& sample, const std::vector<bool>& started, bool colour, bool alpha);
     void WriteEffectVector(CShapeParent& d, int first, int last);
+    // A frame the stage's own shape draws: its path, the name of the mask
+    // it is drawn through (empty without) and its alpha.
+    struct StepShape {
+        int at = 0;
+        VectorPath path;
+        std::string mask;
+        double alpha = 1;
+    };
+    // Writes `steps` (by frame) to `out`: the frames that follow on one
+    // another and differ in their numbers and colours alone are one object
+    // stepping through them, the others an object each.
+    void WriteStepShapes(std::ostream& out, const std::vector<StepShape>& steps);
+    // Tweens of the path numbers `numbers` (items of each of `paths`, the
+    // path at each of `frames`) as straight steps whose frames every number
+    // lies on within `near`: the numbers share their steps, so they share
+    // one call a step list (a morph without easing is one step).
+    void ChainNumbers(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
+                      const std::vector<std::size_t>& numbers, double near);
     // A movie clip: a container of its timeline's first key frame, placed
     // by chains of its matrix terms, place and alpha frame by frame.
     void WriteClip(CShapeParent& d, int first, int last);
@@ -1055,6 +1083,127 @@ std::vector<OwnWriter::VectorKey> OwnWriter::VectorKeys(CShapeParent& d, int fir
     return keys;
 }
 
+namespace {
+
+// The items of a step shape whose changes are written as changes of
+// numbers: its path numbers, the border's width and a gradient's place.
+std::vector<std::size_t> SteppingNumbers(const VectorPath& p)
+{
+    std::vector<std::size_t> out{2};
+    if (p.gradient)
+        for (std::size_t i = 0; i < p.placeSize; ++i)
+            out.push_back(p.placeAt + i);
+    out.insert(out.end(), p.numbers.begin(), p.numbers.end());
+    return out;
+}
+
+}  // namespace
+
+void OwnWriter::ChainNumbers(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
+                             const std::vector<std::size_t>& numbers, double near)
+{
+    const auto value = [&](std::size_t f, std::size_t at) { return std::stod(paths[f]->items[at]); };
+    std::vector<std::size_t> moving;
+    for (std::size_t at : numbers)
+        for (std::size_t f = 1; f < paths.size(); ++f)
+            if (paths[f]->items[at] != paths[0]->items[at]) {
+                moving.push_back(at);
+                break;
+            }
+    const auto straight = [&](std::size_t f, std::size_t h) {
+        for (std::size_t at : moving) {
+            const double from = value(f, at), to = value(h, at);
+            for (std::size_t g = f + 1; g < h; ++g) {
+                const double q = static_cast<double>(frames[g] - frames[f]) / static_cast<double>(frames[h] - frames[f]);
+                if (std::fabs(from + (to - from) * q - value(g, at)) > near)
+                    return false;
+            }
+        }
+        return true;
+    };
+    std::vector<std::size_t> breaks{0};
+    while (breaks.back() + 1 < paths.size()) {
+        std::size_t h = breaks.back() + 1;
+        while (h + 1 < paths.size() && straight(breaks.back(), h + 1))
+            ++h;
+        breaks.push_back(h);
+    }
+    for (std::size_t at : moving)
+        for (std::size_t b = 0; b + 1 < breaks.size(); ++b) {
+            const std::size_t f = breaks[b], h = breaks[b + 1];
+            runs.Add("src[" + std::to_string(at) + "]", frames[f], paths[f]->items[at], frames[h],
+                     paths[h]->items[at], frames[h], paths[h]->items[at]);
+        }
+}
+
+void OwnWriter::WriteStepShapes(std::ostream& out, const std::vector<StepShape>& steps)
+{
+    // One object steps through frames whose markers stand alike: what else
+    // differs (colours, bands, a mask) steps with them.
+    const auto alike = [](const StepShape& a, const StepShape& b) {
+        if (b.at != a.at + 1 || a.path.layout != b.path.layout || a.path.items.size() != b.path.items.size() ||
+            a.path.numbers != b.path.numbers || a.path.gradient != b.path.gradient ||
+            a.path.bitmap != b.path.bitmap || a.path.placeAt != b.path.placeAt)
+            return false;
+        for (std::size_t i = 0; i < a.path.items.size(); ++i)
+            if ((a.path.items[i].starts_with('$') || b.path.items[i].starts_with('$')) &&
+                a.path.items[i] != b.path.items[i])
+                return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < steps.size();) {
+        std::size_t j = i;
+        while (j + 1 < steps.size() && alike(steps[j], steps[j + 1]))
+            ++j;
+        const StepShape& s = steps[i];
+        const std::string name = "v" + std::to_string(m_Object++);
+        out << "var " << name << " = new D(D.VECTOR, [" << Joined(s.path) << "]);" << kOwnEol;
+        if (!s.mask.empty())
+            out << name << ".mask = " << s.mask << ";" << kOwnEol;
+        if (s.alpha < 1)
+            out << name << ".alpha = " << Real(s.alpha) << ";" << kOwnEol;
+        if (j > i) {
+            // One object through the frames: a row of changes a frame costs
+            // less than each frame's shape declared again.
+            VectorPath declared;
+            declared.items = s.path.items;
+            declared.numbers = SteppingNumbers(s.path);
+            std::vector<bool> number(s.path.items.size(), false);
+            for (std::size_t at : declared.numbers)
+                number[at] = true;
+            KeyRuns runs(out, m_FrameLists, name);
+            runs.Declared(declared);
+            const auto changes = [&](const auto& value) {
+                for (std::size_t f = i + 1; f <= j; ++f)
+                    if (value(steps[f]) != value(s))
+                        return true;
+                return false;
+            };
+            const auto itemAt = [](std::size_t at) { return [at](const StepShape& t) { return t.path.items[at]; }; };
+            std::vector<int> frames;
+            std::vector<const VectorPath*> paths;
+            for (std::size_t f = i; f <= j; ++f) {
+                frames.push_back(steps[f].at);
+                paths.push_back(&steps[f].path);
+            }
+            ChainNumbers(runs, frames, paths, declared.numbers, 0.25);
+            const auto stepping = [&](const std::string& prop, const auto& value) {
+                for (std::size_t f = i; changes(value) && f < j; ++f)
+                    runs.Add(prop, steps[f].at, value(steps[f]), steps[f + 1].at, value(steps[f + 1]),
+                             steps[f + 1].at, value(steps[f + 1]));
+            };
+            for (std::size_t at = 0; at < s.path.items.size(); ++at)
+                if (!number[at] && !s.path.items[at].starts_with('$'))
+                    stepping("src[" + std::to_string(at) + "]", itemAt(at));
+            stepping("alpha", [](const StepShape& t) { return Real(t.alpha); });
+            stepping("mask", [](const StepShape& t) { return t.mask.empty() ? std::string("null") : t.mask; });
+            runs.Flush();
+        }
+        out << "root.addChild(" << name << "," << s.at << "," << steps[j].at << ");" << kOwnEol;
+        i = j + 1;
+    }
+}
+
 // A vector shape: its outline at its first key frame, and value tweens of
 // its path, colour and alpha from key frame to key frame; spans the tweens
 // cannot draw are drawn from the model's in-between shapes.
@@ -1109,6 +1258,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                         Path(TweenShapeOutline(*moving, step, 0, 0), 0, true, 0.0f, 0, m_X0, m_Y0));
                 movingMask = MovingMask(m_S[k] + 1, steps);
             }
+        std::vector<StepShape> shapes;
         for (int step = 1; step < m_S[k + 1] - m_S[k]; ++step) {
             const SwfOutline o = TweenShapeOutline(tween, step, 0, 0);
             VectorPath p = Path(o, tween.GetBodyColorAt(step), o.Filled,
@@ -1141,16 +1291,10 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                         maskText = MaskText(TweenShapeOutline(*moving, step, 0, 0));
                 mask = MaskAt(m_S[k] + step, maskText);
             }
-            const std::string s = "v" + std::to_string(m_Object++);
-            sampled << "var " << s << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
-            if (!mask.empty())
-                sampled << s << ".mask = " << mask << ";" << kOwnEol;
             const int tr = p.gradient || split ? 0 : std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
-            if (tr > 0)
-                sampled << s << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
-            const int at = m_S[k] + step;
-            sampled << "root.addChild(" << s << "," << at << "," << at << ");" << kOwnEol;
+            shapes.push_back({m_S[k] + step, std::move(p), mask, 1.0 - tr / 255.0});
         }
+        WriteStepShapes(sampled, shapes);
     };
     // Toward a key frame without the shape: the stage's in-betweens when
     // the model tweens it there, else the shape as it is.
@@ -1750,6 +1894,7 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     }
     ShownFrames shown;
     std::ostringstream sampled;
+    std::vector<StepShape> shapes;
     for (std::size_t f = 0; f < looks.size(); ++f) {
         const int at = start + static_cast<int>(f);
         if (places[f].fits) {
@@ -1759,18 +1904,10 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         const FrameLook& look = looks[f];
         if (!look.present || !look.path.ok)
             continue;
-        const std::string each = "v" + std::to_string(m_Object++);
-        sampled << "var " << each << " = new D(D.VECTOR, [";
-        for (std::size_t i = 0; i < look.path.items.size(); ++i)
-            sampled << (i ? "," : "") << look.path.items[i];
-        sampled << "]);" << kOwnEol;
         const int tr = std::clamp(look.transparency, 0, 255);
-        if (tr > 0)
-            sampled << each << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
-        if (const std::string mask = MaskAt(at, look.mask); !mask.empty())
-            sampled << each << ".mask = " << mask << ";" << kOwnEol;
-        sampled << "root.addChild(" << each << "," << at << "," << at << ");" << kOwnEol;
+        shapes.push_back({at, look.path, MaskAt(at, look.mask), 1.0 - tr / 255.0});
     }
+    WriteStepShapes(sampled, shapes);
     if (!shown.runs.empty())
         m_Out << "root.addChild(" << wrapper << Visibility(shown.runs, false) << ");" << kOwnEol;
     m_Out << sampled.str();
