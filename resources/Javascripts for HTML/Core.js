@@ -155,7 +155,8 @@
   };
   // The same for numbers of the path, given as changes: at the first frame
   // from the number as declared, at each next from the frame before. With
-  // a row fewer than the frames, the first frame has them as declared.
+  // a row fewer than the frames, the first frame has them as declared; one
+  // frame alone is a hold there.
   D.prototype.P = function (frames, numbers, changes) {
     frames = frameList(frames);
     numbers = this.numbers(numbers);
@@ -163,6 +164,10 @@
     for (var j = 0; j < n; j++) values.push(this.src[numbers[j]]);
     for (var i = 0; i < changes.length; i++) {
       values.push(values[i] + changes[i]);
+    }
+    if (frames.length === 1) {
+      var row = values.slice(n);
+      return this.K([frames[0], frames[0]], numbers, row.concat(row));
     }
     return this.K(frames, numbers, changes.length < n * frames.length ? values : values.slice(n));
   };

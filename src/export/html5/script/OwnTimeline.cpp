@@ -352,13 +352,23 @@ private:
         const Run& first = m_Done[group[0]];
         const std::string list = FrameList(first, first.frames.size() == 2);
         if (const std::vector<std::string> changes = Changes(group); !changes.empty()) {
-            m_Out << m_Name << ".P(" << list << ",[" << Numbers(group) << "],[";
-            // Where the first frame has the numbers as declared, its row of
-            // zeros is left out.
-            const bool declaredFirst = std::all_of(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(group.size()),
-                                                   [](const std::string& c) { return c == "0"; });
-            for (std::size_t i = declaredFirst ? group.size() : 0; i < changes.size(); ++i)
-                m_Out << (i > (declaredFirst ? group.size() : 0) ? "," : "") << changes[i];
+            const auto zeros = [&](std::size_t from) {
+                return std::all_of(changes.begin() + static_cast<std::ptrdiff_t>(from),
+                                   changes.begin() + static_cast<std::ptrdiff_t>(from + group.size()),
+                                   [](const std::string& c) { return c == "0"; });
+            };
+            // A hold at one frame is that frame alone, its second row left
+            // out; where the first frame has the numbers as declared, its
+            // row of zeros is left out.
+            const std::vector<int> frames = first.Frames();
+            const bool hold = frames.size() == 2 && frames[0] == frames[1] && zeros(group.size());
+            const bool declaredFirst = !hold && zeros(0);
+            const std::size_t from = declaredFirst ? group.size() : 0;
+            const std::size_t to = hold ? group.size() : changes.size();
+            m_Out << m_Name << ".P(" << (hold ? "[" + std::to_string(frames[0]) + "]" : list) << ",["
+                  << Numbers(group) << "],[";
+            for (std::size_t i = from; i < to; ++i)
+                m_Out << (i > from ? "," : "") << changes[i];
             m_Out << "]);" << kOwnEol;
             return;
         }
@@ -986,9 +996,9 @@ void OwnWriter::HoldAt(const std::string& name, const VectorPath& declared, int 
             holds.Add("src[" + std::to_string(path.numbers[i]) + "]", frame, v, frame, v, frame, v);
         }
     holds.Flush();
+    // A hold needs no blend: the colour as the page writes it.
     if (colour)
-        m_Out << at << "'src[4]',0x" << Hex6(sample.colour) << ",0x" << Hex6(sample.colour)
-              << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
+        m_Out << at << "'src[4]','#" << Hex6(sample.colour) << "','#" << Hex6(sample.colour) << "');" << kOwnEol;
     if (alpha)
         m_Out << at << "'alpha'," << Real(sample.alpha) << "," << Real(sample.alpha) << ");" << kOwnEol;
 }
@@ -2205,19 +2215,30 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
     static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
     static const double kNear[] = {0.002, 0.002, 0.002, 0.002, 0.1, 0.1, 0.004};
     static const int kPlaces[] = {4, 4, 4, 4, 2, 2, 3};
+    static const double kRest[] = {1, 0, 0, 1, 0, 0, 1};
     KeyRuns chains(m_Out, m_FrameLists, name);
+    std::size_t firstShown = 0;
+    while (firstShown < frames.size() && !frames[firstShown].present)
+        ++firstShown;
+    const auto still = [&](int term) {
+        for (const Placement& p : frames)
+            if (p.present && std::fabs(p.v[term] - frames[firstShown].v[term]) > kNear[term] / 4)
+                return false;
+        return true;
+    };
+    // An object stands unturned, in place and opaque until told: terms at
+    // those values throughout need no line (the matrix only as a whole).
+    const auto rests = [&](int term) {
+        return still(term) && Fixed(frames[firstShown].v[term], kPlaces[term]) == Fixed(kRest[term], kPlaces[term]);
+    };
+    const bool unturned = rests(0) && rests(1) && rests(2) && rests(3);
     for (int term = 0; term < 7; ++term) {
         const auto text = [&](double v) { return Fixed(v, kPlaces[term]); };
-        std::size_t f = 0;
-        while (f < frames.size() && !frames[f].present)
-            ++f;
-        const double firstValue = frames[f].v[term];
-        bool still = true;
-        for (const Placement& p : frames)
-            if (p.present && std::fabs(p.v[term] - firstValue) > kNear[term] / 4)
-                still = false;
-        if (still) {
-            m_Out << name << ".setFrameProp(0,'" << kTerms[term] << "'," << text(firstValue) << ");" << kOwnEol;
+        if (term < 4 ? unturned : rests(term))
+            continue;
+        if (still(term)) {
+            m_Out << name << ".setFrameProp(0,'" << kTerms[term] << "'," << text(frames[firstShown].v[term]) << ");"
+                  << kOwnEol;
             continue;
         }
         std::vector<std::optional<double>> values(frames.size());
