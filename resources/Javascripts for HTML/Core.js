@@ -171,6 +171,19 @@
     }
     return this.K(frames, numbers, changes.length < n * frames.length ? values : values.slice(n));
   };
+  // Numbers of the path that morph through the frames from the path as
+  // declared: at each frame the number and its change times the frame's
+  // progress, 0 at the first frame and 1 at the last.
+  D.prototype.M = function (frames, numbers, changes, progress) {
+    frames = frameList(frames);
+    numbers = this.numbers(numbers);
+    var n = numbers.length, values = [];
+    for (var i = 0; i < frames.length; i++) {
+      var p = i === 0 ? 0 : i === frames.length - 1 ? 1 : progress[i - 1];
+      for (var j = 0; j < n; j++) values.push(this.src[numbers[j]] + changes[j] * p);
+    }
+    return this.K(frames, numbers, values);
+  };
   // A button's actions, run in the order they were given on a press.
   D.prototype.act = function (run) {
     (this.acts = this.acts || []).push(run);

@@ -57,6 +57,21 @@ std::string Real(double v)
     return s == "-0" ? "0" : s;
 }
 
+// A number with at most `places` decimals, without trailing zeros.
+std::string Fixed(double v, int places)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", places, std::isfinite(v) ? v : 0.0);
+    std::string s = buf;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.')
+            s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
 std::string IntText(double v) { return std::to_string(static_cast<long long>(std::isfinite(v) ? std::trunc(v) : 0)); }
 
 std::string Hex6(unsigned c)
@@ -207,6 +222,26 @@ public:
             if (path.numbers[i] < path.items.size())
                 m_Declared["src[" + std::to_string(path.numbers[i]) + "]"] = path.items[path.numbers[i]];
     }
+    // Path numbers `numbers` that morph through `frames` from the declared
+    // path: at each frame the declared number and its change times the
+    // frame's progress (0 at the first frame, 1 at the last, `progress`
+    // between), as a tween eases one outline into another.
+    void Morph(const std::vector<int>& frames, const std::vector<std::size_t>& numbers,
+               const std::vector<std::string>& changes, const std::vector<std::string>& progress)
+    {
+        const bool run = frames.back() - frames.front() + 1 == static_cast<int>(frames.size());
+        std::string list = "[" + std::to_string(frames.front());
+        for (std::size_t i = 1; i < frames.size() && !run; ++i)
+            list += "," + std::to_string(frames[i]);
+        list += run ? ",-" + std::to_string(frames.back()) + "]" : "]";
+        m_Out << m_Name << ".M(" << list << ",[" << NumberList(numbers) << "],[";
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            m_Out << (i ? "," : "") << changes[i];
+        m_Out << "],[";
+        for (std::size_t i = 0; i < progress.size(); ++i)
+            m_Out << (i ? "," : "") << progress[i];
+        m_Out << "]);" << kOwnEol;
+    }
     // Writes every run: what is written after them comes after them in
     // the object's tween lists too.
     void Flush()
@@ -325,6 +360,10 @@ private:
         std::vector<std::size_t> numbers;
         for (std::size_t j : group)
             numbers.push_back(std::stoul(PropName(m_Done[j].prop)));
+        return NumberList(numbers);
+    }
+    std::string NumberList(const std::vector<std::size_t>& numbers) const
+    {
         auto follows = [&](std::size_t a, std::size_t b) {
             if (b <= a || b >= m_Items.size())
                 return false;
@@ -509,6 +548,13 @@ private:
     // one call a step list (a morph without easing is one step).
     void ChainNumbers(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
                       const std::vector<std::size_t>& numbers, double near);
+    // Writes the numbers `moving` of `paths` at `frames` as one morph from
+    // the first path to the last, eased, where every number at each frame
+    // lies within `near` of it; false where they do not.
+    bool Morph(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
+               const std::vector<std::size_t>& moving, double near) const;
+    // A mask's outlines at `frames` as one morph of its moving numbers.
+    bool MorphAll(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths) const;
     // A movie clip: a container of its timeline's first key frame, placed
     // by chains of its matrix terms, place and alpha frame by frame.
     void WriteClip(CShapeParent& d, int first, int last);
@@ -707,7 +753,13 @@ std::string OwnWriter::MovingMask(int start, const std::vector<VectorPath>& path
     m_Out << "var " << m.name << " = new D(D.VECTOR, [" << texts[0] << "]);" << kOwnEol;
     KeyRuns chains(m_Out, m_FrameLists, m.name);
     chains.Declared(paths[0]);
-    for (std::size_t i = 0; i < paths[0].values.size(); ++i) {
+    std::vector<int> frames;
+    std::vector<const VectorPath*> at;
+    for (std::size_t f = 0; f < paths.size(); ++f) {
+        frames.push_back(start + static_cast<int>(f));
+        at.push_back(&paths[f]);
+    }
+    for (std::size_t i = 0; i < paths[0].values.size() && !MorphAll(chains, frames, at); ++i) {
         std::vector<std::optional<double>> values;
         bool moves = false;
         for (const VectorPath& p : paths) {
@@ -1109,6 +1161,55 @@ std::vector<std::size_t> SteppingNumbers(const VectorPath& p)
 
 }  // namespace
 
+bool OwnWriter::Morph(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
+                      const std::vector<std::size_t>& moving, double near) const
+{
+    if (paths.size() < 3 || moving.empty())
+        return false;
+    const std::size_t last = paths.size() - 1;
+    const auto value = [&](std::size_t f, std::size_t at) { return std::stod(paths[f]->items[at]); };
+    std::vector<double> from, change;
+    std::vector<std::string> changes;
+    double square = 0;
+    for (std::size_t at : moving) {
+        from.push_back(value(0, at));
+        change.push_back(value(last, at) - from.back());
+        square += change.back() * change.back();
+        changes.push_back(DecimalDifference(paths[last]->items[at], paths[0]->items[at]));
+        if (changes.back().empty())
+            return false;
+    }
+    if (square < 1e-6)
+        return false;
+    // Each frame's progress as the least squares fit, as written.
+    std::vector<std::string> progress;
+    for (std::size_t f = 1; f < last; ++f) {
+        double dot = 0;
+        for (std::size_t i = 0; i < moving.size(); ++i)
+            dot += change[i] * (value(f, moving[i]) - from[i]);
+        progress.push_back(Fixed(dot / square, 4));
+        const double p = std::stod(progress.back());
+        for (std::size_t i = 0; i < moving.size(); ++i)
+            if (std::fabs(from[i] + change[i] * p - value(f, moving[i])) > near)
+                return false;
+    }
+    runs.Morph(frames, moving, changes, progress);
+    return true;
+}
+
+bool OwnWriter::MorphAll(KeyRuns& runs, const std::vector<int>& frames,
+                         const std::vector<const VectorPath*>& paths) const
+{
+    std::vector<std::size_t> moving;
+    for (std::size_t at : paths[0]->numbers)
+        for (std::size_t f = 1; f < paths.size(); ++f)
+            if (paths[f]->items[at] != paths[0]->items[at]) {
+                moving.push_back(at);
+                break;
+            }
+    return Morph(runs, frames, paths, moving, 0.25);
+}
+
 void OwnWriter::ChainNumbers(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
                              const std::vector<std::size_t>& numbers, double near)
 {
@@ -1138,6 +1239,8 @@ void OwnWriter::ChainNumbers(KeyRuns& runs, const std::vector<int>& frames, cons
             ++h;
         breaks.push_back(h);
     }
+    if (breaks.size() > 2 && Morph(runs, frames, paths, moving, near))
+        return;
     for (std::size_t at : moving)
         for (std::size_t b = 0; b + 1 < breaks.size(); ++b) {
             const std::size_t f = breaks[b], h = breaks[b + 1];
@@ -1645,21 +1748,6 @@ WrapperPlace FitPlaceAsWalked(const SwfOutline& from, const SwfOutline& to)
     return w;
 }
 
-// A number with at most `places` decimals, without trailing zeros.
-std::string Fixed(double v, int places)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", places, std::isfinite(v) ? v : 0.0);
-    std::string s = buf;
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.')
-            s.pop_back();
-    }
-    return s == "-0" ? "0" : s;
-}
-
 }  // namespace
 
 // A vector shape with transitions or turns. The stage scales, turns and
@@ -2114,7 +2202,15 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
         m_Out << "var " << run.mask << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
         KeyRuns chains(m_Out, m_FrameLists, run.mask);
         chains.Declared(p);
-        for (std::size_t i = 0; i < p.values.size(); ++i) {
+        std::vector<int> morphFrames;
+        std::vector<const VectorPath*> morphPaths;
+        for (std::size_t f = run.a; f <= run.b; ++f)
+            if (shown[f]) {
+                morphFrames.push_back(start + static_cast<int>(f));
+                morphPaths.push_back(&paths[f]);
+            }
+        const bool morphs = MorphAll(chains, morphFrames, morphPaths);
+        for (std::size_t i = 0; i < p.values.size() && !morphs; ++i) {
             std::vector<std::optional<double>> values(run.b - run.a + 1);
             bool moves = false;
             for (std::size_t f = run.a; f <= run.b; ++f)
