@@ -548,13 +548,16 @@ private:
     // one call a step list (a morph without easing is one step).
     void ChainNumbers(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
                       const std::vector<std::size_t>& numbers, double near);
-    // Writes the numbers `moving` of `paths` at `frames` as one morph from
-    // the first path to the last, eased, where every number at each frame
-    // lies within `near` of it; false where they do not.
+    // Writes the numbers of `moving` in `paths` at `frames` as one morph
+    // from the first path to the last, eased, that every such number at
+    // each frame lies within `near` of; false where too few do.
+    // `moving` keeps the numbers the morph leaves.
     bool Morph(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
-               const std::vector<std::size_t>& moving, double near) const;
-    // A mask's outlines at `frames` as one morph of its moving numbers.
-    bool MorphAll(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths) const;
+               std::vector<std::size_t>& moving, double near) const;
+    // A mask's outlines at `frames` as one morph of the numbers that move;
+    // the numbers it leaves.
+    std::vector<std::size_t> MorphAll(KeyRuns& runs, const std::vector<int>& frames,
+                                      const std::vector<const VectorPath*>& paths) const;
     // A movie clip: a container of its timeline's first key frame, placed
     // by chains of its matrix terms, place and alpha frame by frame.
     void WriteClip(CShapeParent& d, int first, int last);
@@ -759,7 +762,10 @@ std::string OwnWriter::MovingMask(int start, const std::vector<VectorPath>& path
         frames.push_back(start + static_cast<int>(f));
         at.push_back(&paths[f]);
     }
-    for (std::size_t i = 0; i < paths[0].values.size() && !MorphAll(chains, frames, at); ++i) {
+    const std::vector<std::size_t> left = MorphAll(chains, frames, at);
+    for (std::size_t i = 0; i < paths[0].values.size(); ++i) {
+        if (!std::binary_search(left.begin(), left.end(), paths[0].numbers[i]))
+            continue;
         std::vector<std::optional<double>> values;
         bool moves = false;
         for (const VectorPath& p : paths) {
@@ -1162,43 +1168,69 @@ std::vector<std::size_t> SteppingNumbers(const VectorPath& p)
 }  // namespace
 
 bool OwnWriter::Morph(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
-                      const std::vector<std::size_t>& moving, double near) const
+                      std::vector<std::size_t>& moving, double near) const
 {
-    if (paths.size() < 3 || moving.empty())
+    if (paths.size() < 3 || moving.size() < 2)
         return false;
     const std::size_t last = paths.size() - 1;
     const auto value = [&](std::size_t f, std::size_t at) { return std::stod(paths[f]->items[at]); };
-    std::vector<double> from, change;
+    const auto change = [&](std::size_t at) { return value(last, at) - value(0, at); };
+    const auto fits = [&](std::size_t f, std::size_t at, double p) {
+        return std::fabs(value(0, at) + change(at) * p - value(f, at)) <= near;
+    };
+    // Each frame's progress as the least squares fit of the numbers, as
+    // written: first of all of them, then of those that fit it.
+    std::vector<std::size_t> fitted = moving;
+    std::vector<std::string> progress;
+    for (int round = 0; round < 2; ++round) {
+        progress.clear();
+        for (std::size_t f = 1; f < last; ++f) {
+            double dot = 0, square = 0;
+            for (std::size_t at : fitted)
+                dot += change(at) * (value(f, at) - value(0, at)), square += change(at) * change(at);
+            if (square < 1e-6)
+                return false;
+            progress.push_back(Fixed(dot / square, 4));
+        }
+        fitted.clear();
+        for (std::size_t at : moving) {
+            bool all = true;
+            for (std::size_t f = 1; f < last && all; ++f)
+                all = fits(f, at, std::stod(progress[f - 1]));
+            if (all)
+                fitted.push_back(at);
+        }
+        // A morph of a few of the numbers saves nothing.
+        if (fitted.size() < 2 || fitted.size() * 2 < moving.size())
+            return false;
+    }
     std::vector<std::string> changes;
-    double square = 0;
-    for (std::size_t at : moving) {
-        from.push_back(value(0, at));
-        change.push_back(value(last, at) - from.back());
-        square += change.back() * change.back();
+    for (std::size_t at : fitted) {
         changes.push_back(DecimalDifference(paths[last]->items[at], paths[0]->items[at]));
         if (changes.back().empty())
             return false;
     }
-    if (square < 1e-6)
-        return false;
-    // Each frame's progress as the least squares fit, as written.
-    std::vector<std::string> progress;
-    for (std::size_t f = 1; f < last; ++f) {
-        double dot = 0;
-        for (std::size_t i = 0; i < moving.size(); ++i)
-            dot += change[i] * (value(f, moving[i]) - from[i]);
-        progress.push_back(Fixed(dot / square, 4));
-        const double p = std::stod(progress.back());
-        for (std::size_t i = 0; i < moving.size(); ++i)
-            if (std::fabs(from[i] + change[i] * p - value(f, moving[i])) > near)
-                return false;
+    std::vector<std::size_t> left;
+    std::set_difference(moving.begin(), moving.end(), fitted.begin(), fitted.end(), std::back_inserter(left));
+    moving = left;
+    // Where every frame lies on the straight blend, one tween.
+    bool straight = true;
+    for (std::size_t f = 1; f < last && straight; ++f)
+        for (std::size_t at : fitted)
+            straight = straight && fits(f, at, static_cast<double>(frames[f] - frames[0]) /
+                                                   static_cast<double>(frames[last] - frames[0]));
+    if (!straight) {
+        runs.Morph(frames, fitted, changes, progress);
+        return true;
     }
-    runs.Morph(frames, moving, changes, progress);
+    for (std::size_t at : fitted)
+        runs.Add("src[" + std::to_string(at) + "]", frames[0], paths[0]->items[at], frames[last],
+                 paths[last]->items[at], frames[last], paths[last]->items[at]);
     return true;
 }
 
-bool OwnWriter::MorphAll(KeyRuns& runs, const std::vector<int>& frames,
-                         const std::vector<const VectorPath*>& paths) const
+std::vector<std::size_t> OwnWriter::MorphAll(KeyRuns& runs, const std::vector<int>& frames,
+                                             const std::vector<const VectorPath*>& paths) const
 {
     std::vector<std::size_t> moving;
     for (std::size_t at : paths[0]->numbers)
@@ -1207,7 +1239,8 @@ bool OwnWriter::MorphAll(KeyRuns& runs, const std::vector<int>& frames,
                 moving.push_back(at);
                 break;
             }
-    return Morph(runs, frames, paths, moving, 0.25);
+    Morph(runs, frames, paths, moving, 0.25);
+    return moving;
 }
 
 void OwnWriter::ChainNumbers(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
@@ -1232,15 +1265,20 @@ void OwnWriter::ChainNumbers(KeyRuns& runs, const std::vector<int>& frames, cons
         }
         return true;
     };
-    std::vector<std::size_t> breaks{0};
-    while (breaks.back() + 1 < paths.size()) {
-        std::size_t h = breaks.back() + 1;
-        while (h + 1 < paths.size() && straight(breaks.back(), h + 1))
-            ++h;
-        breaks.push_back(h);
-    }
+    const auto breaksOf = [&] {
+        std::vector<std::size_t> breaks{0};
+        while (breaks.back() + 1 < paths.size()) {
+            std::size_t h = breaks.back() + 1;
+            while (h + 1 < paths.size() && straight(breaks.back(), h + 1))
+                ++h;
+            breaks.push_back(h);
+        }
+        return breaks;
+    };
+    std::vector<std::size_t> breaks = breaksOf();
+    // What the morph leaves steps on its own.
     if (breaks.size() > 2 && Morph(runs, frames, paths, moving, near))
-        return;
+        breaks = breaksOf();
     for (std::size_t at : moving)
         for (std::size_t b = 0; b + 1 < breaks.size(); ++b) {
             const std::size_t f = breaks[b], h = breaks[b + 1];
@@ -2209,8 +2247,10 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
                 morphFrames.push_back(start + static_cast<int>(f));
                 morphPaths.push_back(&paths[f]);
             }
-        const bool morphs = MorphAll(chains, morphFrames, morphPaths);
-        for (std::size_t i = 0; i < p.values.size() && !morphs; ++i) {
+        const std::vector<std::size_t> left = MorphAll(chains, morphFrames, morphPaths);
+        for (std::size_t i = 0; i < p.values.size(); ++i) {
+            if (!std::binary_search(left.begin(), left.end(), p.numbers[i]))
+                continue;
             std::vector<std::optional<double>> values(run.b - run.a + 1);
             bool moves = false;
             for (std::size_t f = run.a; f <= run.b; ++f)
