@@ -12,7 +12,7 @@
 
   // Markers of vector arrays: stroke, fill, move, line, curve, draw.
   window.$s = "s"; window.$f = "f"; window.$m = "m"; window.$l = "l"; window.$c = "c"; window.$d = "d"; window.$g = "g";
-  window.$b = "b";
+  window.$b = "b"; window.$r = "r"; window.$q = "q";
 
   function hexColour(n) {
     return "#" + ("000000" + (Math.round(n) & 0xffffff).toString(16)).slice(-6);
@@ -26,6 +26,24 @@
     return out;
   }
   var ELEMENT = /^([A-Za-z_$][\w$]*)\[(\d+)\]$/;
+  // A vector array whose lines and curves may be given from the point
+  // before them ($r dx dy, $q cx cy x y): every point from the origin.
+  function absolute(src) {
+    var x = 0, y = 0;
+    for (var i = 0; i < src.length;) {
+      switch (src[i]) {
+        case "s": case "b": i += 3; break;
+        case "f": i += 2; break;
+        case "g": i += 10; break;
+        case "r": src[i] = "l"; src[i + 1] += x; src[i + 2] += y; // falls through
+        case "m": case "l": x = src[i + 1]; y = src[i + 2]; i += 3; break;
+        case "q": src[i] = "c"; src[i + 1] += x; src[i + 2] += y; src[i + 3] += x; src[i + 4] += y; // falls through
+        case "c": x = src[i + 3]; y = src[i + 4]; i += 5; break;
+        default: i += 1;
+      }
+    }
+    return src;
+  }
 
   function D(kind, source, place) {
     this.kind = kind;
@@ -40,7 +58,7 @@
     } else if (kind === D.BITMAP) {
       this.image = loadImage(source);
     } else if (kind === D.VECTOR) {
-      this.src = source || [];
+      this.src = absolute(source || []);
     }
     if (place) {
       if (place.x !== undefined) this.x = place.x;

@@ -177,6 +177,63 @@ std::string Joined(const VectorPath& p)
     return s;
 }
 
+// A vector array as declared: each line and curve after the first point
+// from the point before it ($r dx dy, $q cx cy x y), which the runtime adds
+// up again. An outline of many short edges repeats the same few numbers.
+std::string Declared(const std::string& joined)
+{
+    std::vector<std::string> items;
+    std::string item;
+    int depth = 0;
+    char quote = 0;
+    for (char c : joined) {
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '[') {
+            ++depth;
+        } else if (c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            items.push_back(std::move(item));
+            item.clear();
+            continue;
+        }
+        item += c;
+    }
+    items.push_back(std::move(item));
+    std::string px, py;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const bool line = items[i] == "$l" && i + 2 < items.size();
+        const bool curve = items[i] == "$c" && i + 4 < items.size();
+        if (items[i] == "$m" && i + 2 < items.size()) {
+            px = items[i + 1], py = items[i + 2];
+            i += 2;
+        } else if ((line || curve) && !px.empty()) {
+            const std::size_t n = line ? 2 : 4;
+            std::vector<std::string> moved;
+            for (std::size_t j = 0; j < n; ++j)
+                moved.push_back(DecimalDifference(items[i + 1 + j], j % 2 ? py : px));
+            const std::string x = items[i + n - 1], y = items[i + n];
+            if (std::none_of(moved.begin(), moved.end(), [](const std::string& m) { return m.empty(); })) {
+                items[i] = line ? "$r" : "$q";
+                std::copy(moved.begin(), moved.end(), items.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            }
+            px = x, py = y;
+            i += n;
+        } else if (line || curve) {
+            i += line ? 2 : 4;
+        }
+    }
+    std::string s;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        s += (i ? "," : "") + items[i];
+    return s;
+}
+
+std::string Declared(const VectorPath& p) { return Declared(Joined(p)); }
+
 // Straight tweens of an object's values from key frame to key frame. While
 // each tween of a value begins where its last one ended, they are written as
 // one call with the value at each key frame, and the frames are declared
@@ -719,7 +776,7 @@ std::string OwnWriter::MaskName(const std::string& text)
     if (auto found = m_Masks.find(text); found != m_Masks.end())
         return found->second;
     const std::string name = "v" + std::to_string(m_Object++);
-    m_Out << "var " << name << " = new D(D.VECTOR, [" << text << "]);" << kOwnEol;
+    m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(text) << "]);" << kOwnEol;
     return m_Masks[text] = name;
 }
 
@@ -753,7 +810,7 @@ std::string OwnWriter::MovingMask(int start, const std::vector<VectorPath>& path
             return m.name;
     }
     Moving m{"v" + std::to_string(m_Object++), {}};
-    m_Out << "var " << m.name << " = new D(D.VECTOR, [" << texts[0] << "]);" << kOwnEol;
+    m_Out << "var " << m.name << " = new D(D.VECTOR, [" << Declared(texts[0]) << "]);" << kOwnEol;
     KeyRuns chains(m_Out, m_FrameLists, m.name);
     chains.Declared(paths[0]);
     std::vector<int> frames;
@@ -880,10 +937,7 @@ bool OwnWriter::DeclareOutlinedText(std::ostream& out, const ShapeByFrame& r, co
     const VectorPath p = Path(o, r.GetBodyColor(), true, 0.0f, 0, 0, 0);
     if (!p.ok)
         return false;
-    out << "var " << v << " = new D(D.VECTOR, [";
-    for (std::size_t i = 0; i < p.items.size(); ++i)
-        out << (i ? "," : "") << p.items[i];
-    out << "]);" << kOwnEol;
+    out << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
     return true;
 }
 
@@ -930,10 +984,7 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
                                      o->GetFillBitmapX() - dx + m_X0, o->GetFillBitmapY() - dy + m_Y0};
             AddBitmap(p, BitmapItems(*bitmap, terms));
         }
-        decl << "var " << v << " = new D(D.VECTOR, [";
-        for (std::size_t i = 0; i < p.items.size(); ++i)
-            decl << (i ? "," : "") << p.items[i];
-        decl << "]);" << kOwnEol;
+        decl << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
     } else {
         return false;
     }
@@ -1308,7 +1359,7 @@ void OwnWriter::WriteStepShapes(std::ostream& out, const std::vector<StepShape>&
             ++j;
         const StepShape& s = steps[i];
         const std::string name = "v" + std::to_string(m_Object++);
-        out << "var " << name << " = new D(D.VECTOR, [" << Joined(s.path) << "]);" << kOwnEol;
+        out << "var " << name << " = new D(D.VECTOR, [" << Declared(s.path) << "]);" << kOwnEol;
         if (!s.mask.empty())
             out << name << ".mask = " << s.mask << ";" << kOwnEol;
         if (s.alpha < 1)
@@ -1370,10 +1421,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         Skip("vector shape without outline");
         return;
     }
-    m_Out << "var " << name << " = new D(D.VECTOR, [";
-    for (std::size_t i = 0; i < f.path.items.size(); ++i)
-        m_Out << (i ? "," : "") << f.path.items[i];
-    m_Out << "]);" << kOwnEol;
+    m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(f.path) << "]);" << kOwnEol;
     if (f.sample.alpha < 1)
         m_Out << name << ".alpha = " << Real(f.sample.alpha) << ";" << kOwnEol;
     // A picture's page motion script drives the object from its declaration.
@@ -1496,10 +1544,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             shown.clear();
             const std::string each = k == first ? name : "v" + std::to_string(m_Object++);
             if (k != first) {
-                m_Out << "var " << each << " = new D(D.VECTOR, [";
-                for (std::size_t i = 0; i < keys[k].path.items.size(); ++i)
-                    m_Out << (i ? "," : "") << keys[k].path.items[i];
-                m_Out << "]);" << kOwnEol;
+                m_Out << "var " << each << " = new D(D.VECTOR, [" << Declared(keys[k].path) << "]);" << kOwnEol;
                 if (keys[k].sample.alpha < 1)
                     m_Out << each << ".alpha = " << Real(keys[k].sample.alpha) << ";" << kOwnEol;
             }
@@ -1653,7 +1698,7 @@ bool OwnWriter::DeclareMemberVector(ShapeByFrame& r, const std::string& v)
     }
     if (!p.ok)
         return false;
-    m_Out << "var " << v << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
+    m_Out << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
     if (const int tr = std::clamp(r.GetBodyTransparency(), 0, 255); tr > 0 && !p.gradient)
         m_Out << v << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
     return true;
@@ -1968,10 +2013,7 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     if (anyFits)
         m_Out << "var " << wrapper << " = new D(D.CONTAINER);" << kOwnEol;
     if (anyFits) {
-        m_Out << "var " << name << " = new D(D.VECTOR, [";
-        for (std::size_t i = 0; i < inner.items.size(); ++i)
-            m_Out << (i ? "," : "") << inner.items[i];
-        m_Out << "]);" << kOwnEol;
+        m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(inner) << "]);" << kOwnEol;
         if (alpha0 < 1)
             m_Out << name << ".alpha = " << Real(alpha0) << ";" << kOwnEol;
         m_Out << wrapper << ".addChild(" << name << ");" << kOwnEol;
@@ -2237,7 +2279,7 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
             continue;
         }
         run.mask = "v" + std::to_string(m_Object++);
-        m_Out << "var " << run.mask << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
+        m_Out << "var " << run.mask << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
         KeyRuns chains(m_Out, m_FrameLists, run.mask);
         chains.Declared(p);
         std::vector<int> morphFrames;
