@@ -189,6 +189,14 @@
     }
     return this.K(frames, numbers, changes.length < n * frames.length ? values : values.slice(n));
   };
+  // `P` with each row's changes after its first two given from the change
+  // two before them.
+  D.prototype.R = function (frames, numbers, changes) {
+    var n = this.numbers(numbers).length;
+    for (var i = 0; i < changes.length; i++)
+      if (i % n > 1) changes[i] += changes[i - 2];
+    return this.P(frames, numbers, changes);
+  };
   // Numbers of the path that morph through the frames from the path as
   // declared: at each frame the number and its change times the frame's
   // progress, 0 at the first frame and 1 at the last.

@@ -1935,10 +1935,11 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          // thinner than the blend the page and the SWF draw.
          29,
          true,
-         // Written as changes: the width 2 to 6 to 3 (+4, -3) is the last
-         // number of each frame's row.
-         // The first frame's numbers are those declared: no row of zeros.
-         {"var k0 = [0,5,10];", "v0.P(k0,[6,9,12,15,18,21,24,27,30,33,2],[220,", ",4,-120,", ",-3]);"}},
+         // Written as changes along the outline (`R`): each after a row's
+         // first two from the change two before it, the width's (2 to 6 to
+         // 3) last; the first frame's numbers are those declared, so no row.
+         {"var k0 = [0,5,10];", "v0.R(k0,[6,9,12,15,18,21,24,27,30,33,2],[220,220,0.1,", ",-216.1,-120,-120,",
+          ",117]);"}},
         // A square whose span is eased, and a shape whose key frames share
         // no points: the stage's in-betweens are not a straight blend.
         {"eased",
@@ -2378,7 +2379,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          true,
          // The faded steps are one object; the last frame's mask stands
          // still, so the mask steps with the alpha.
-         {"v0.P([1,5],[6,", "v4.mask = v0;", "v4.K([1,-6],['alpha','mask'],"}},
+         {"v0.R([1,5],[6,", "v4.mask = v0;", "v4.K([1,-6],['alpha','mask'],"}},
         // A mask of 30 corners crossing a clip and growing, beside a shape
         // of 30 corners that moves and grows: each outline's numbers tween
         // through their key frames together, one array of them a key frame.
@@ -2418,7 +2419,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {"=D.mask([M,", ",{$:[", "]}).m([", ").d(["},
          30,
          true,
-         {".mask = v", "v2.P(k0,[6,-10,13,16,19,-24,", "v3.P(k0,[6,-100],"}},
+         {".mask = v", "v2.P(k0,[6,-10,13,16,19,-24,", "v3.R(k0,[6,-100],"}},
         // A circle over a square that comes in at the second key frame,
         // under it by its level, as a clip converted back to its shape
         // leaves it: the page keeps the circle on top, as the movie does.

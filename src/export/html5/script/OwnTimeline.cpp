@@ -461,11 +461,21 @@ private:
             const bool declaredFirst = !hold && zeros(0);
             const std::size_t from = declaredFirst ? group.size() : 0;
             const std::size_t to = hold ? group.size() : changes.size();
-            m_Out << m_Name << ".P(" << (hold ? "[" + std::to_string(frames[0]) + "]" : list) << ",["
-                  << Numbers(group) << "],[";
-            for (std::size_t i = from; i < to; ++i)
-                m_Out << (i > from ? "," : "") << changes[i];
-            m_Out << "]);" << kOwnEol;
+            // The changes of an outline that bends as it moves vary little
+            // from a point to the next: a row may give each change from the
+            // one two before it (the same axis of the point before), `R`.
+            std::string plain, along;
+            bool exact = true;
+            for (std::size_t i = from; i < to; ++i) {
+                plain += (i > from ? "," : "") + changes[i];
+                const std::size_t j = (i - from) % group.size();
+                const std::string step = j < 2 ? changes[i] : DecimalDifference(changes[i], changes[i - 2]);
+                exact = exact && !step.empty();
+                along += (i > from ? "," : "") + step;
+            }
+            const bool r = exact && along.size() * 10 < plain.size() * 9;
+            m_Out << m_Name << (r ? ".R(" : ".P(") << (hold ? "[" + std::to_string(frames[0]) + "]" : list) << ",["
+                  << Numbers(group) << "],[" << (r ? along : plain) << "]);" << kOwnEol;
             return;
         }
         m_Out << m_Name << ".K(" << list << ",[";
