@@ -2352,7 +2352,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {"=D.mask([M,", "],[M,", ",{$:", "{seg:-1}", ".tw(Tw.get(v1,{$:"},
          30,
          true,
-         {".mask = v", "'mask',null,null);"}},
+         // On the own runtime the mask steps from run to run, none once it
+         // is gone.
+         {".mask = v", ",'mask',[v1,", ",null]);"}},
         // An octagon fading in under a round mask that crosses it: the own
         // page draws its in-betweens one by one, through one mask whose
         // points tween.

@@ -2323,11 +2323,16 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
     }
     if (runs.front().mask != "null")
         m_Out << name << ".mask = " << runs.front().mask << ";" << kOwnEol;
-    // A hold of an object that is no number: its mask from run to run.
-    if (runs.size() > 1)
-        for (const Run& run : runs)
-            m_Out << name << ".t(" << start + static_cast<int>(run.a) << "," << start + static_cast<int>(run.b)
-                  << ",'mask'," << run.mask << "," << run.mask << ");" << kOwnEol;
+    // What is no number steps: its mask from run to run, each from its
+    // run's first frame.
+    if (runs.size() > 1) {
+        std::string frames, masks;
+        for (const Run& run : runs) {
+            frames += (frames.empty() ? "" : ",") + std::to_string(start + static_cast<int>(run.a));
+            masks += (masks.empty() ? "" : ",") + run.mask;
+        }
+        m_Out << name << ".k([" << frames << "],'mask',[" << masks << "]);" << kOwnEol;
+    }
 }
 
 void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
