@@ -69,6 +69,8 @@ int main(int argc, char** argv)
     const bench::ScratchFolder scratch("pellwick-html5-differential-size-bench");
     const rc::Gen<differential::Document> generator = differential::Documents();
     std::map<std::string, Ratios> kinds;
+    // Own pages over their goal, worst first: what is left to work on.
+    std::vector<std::pair<double, std::string>> overOwn;
     int built = 0;
     for (int i = 0; i < count; ++i) {
         const differential::Document d =
@@ -98,6 +100,13 @@ int main(int argc, char** argv)
         std::set<std::string> names;
         for (const differential::Object& o : d.objects)
             names.insert(differential::KindName(o.kind));
+        if (own > 1.5) {
+            std::string what = "#" + std::to_string(i) + " " + bench::Fixed(own, 2) + " (" +
+                               std::to_string(static_cast<long long>(swfGz)) + " B SWF):";
+            for (const std::string& name : names)
+                what += " " + name;
+            overOwn.emplace_back(own, what);
+        }
         for (const std::string& name : names) {
             Ratios& r = kinds[name];
             r.own.push_back(own);
@@ -117,6 +126,10 @@ int main(int argc, char** argv)
                    bench::Fixed(r.worstCreateJs, 2) + " (#" + std::to_string(r.worstCreateJsAt) + ")"});
     table.Print("html5 sizes of " + std::to_string(built) + " generated documents (seed " + std::to_string(seed) +
                 "): page script over SWF, gzip level 9, by the kinds each holds");
+    std::sort(overOwn.rbegin(), overOwn.rend());
+    std::printf("own pages over 1.5 x: %zu\n", overOwn.size());
+    for (const auto& [ratio, what] : overOwn)
+        std::printf("  %s\n", what.c_str());
     for (const auto& [name, r] : kinds) {
         bench::PrintGoal("pages of documents with a " + name + ", own", "every one at most 1.5 x the SWF (gzip)",
                          bench::Fixed(r.worstOwn) + " x", r.worstOwn <= 1.5);

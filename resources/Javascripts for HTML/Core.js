@@ -12,7 +12,7 @@
 
   // Markers of vector arrays: stroke, fill, move, line, curve, draw.
   window.$s = "s"; window.$f = "f"; window.$m = "m"; window.$l = "l"; window.$c = "c"; window.$d = "d"; window.$g = "g";
-  window.$b = "b";
+  window.$b = "b"; window.$r = "r"; window.$q = "q";
 
   function hexColour(n) {
     return "#" + ("000000" + (Math.round(n) & 0xffffff).toString(16)).slice(-6);
@@ -26,6 +26,24 @@
     return out;
   }
   var ELEMENT = /^([A-Za-z_$][\w$]*)\[(\d+)\]$/;
+  // A vector array whose lines and curves may be given from the point
+  // before them ($r dx dy, $q cx cy x y): every point from the origin.
+  function absolute(src) {
+    var x = 0, y = 0;
+    for (var i = 0; i < src.length;) {
+      switch (src[i]) {
+        case "s": case "b": i += 3; break;
+        case "f": i += 2; break;
+        case "g": i += 10; break;
+        case "r": src[i] = "l"; src[i + 1] += x; src[i + 2] += y; // falls through
+        case "m": case "l": x = src[i + 1]; y = src[i + 2]; i += 3; break;
+        case "q": src[i] = "c"; src[i + 1] += x; src[i + 2] += y; src[i + 3] += x; src[i + 4] += y; // falls through
+        case "c": x = src[i + 3]; y = src[i + 4]; i += 5; break;
+        default: i += 1;
+      }
+    }
+    return src;
+  }
 
   function D(kind, source, place) {
     this.kind = kind;
@@ -40,7 +58,7 @@
     } else if (kind === D.BITMAP) {
       this.image = loadImage(source);
     } else if (kind === D.VECTOR) {
-      this.src = source || [];
+      this.src = absolute(source || []);
     }
     if (place) {
       if (place.x !== undefined) this.x = place.x;
@@ -108,9 +126,17 @@
     this.t(first, last, p1, from1, to1, ease, options);
     return this.t(first, last, p2, from2, to2, ease, options);
   };
+  // A frame list: [a, -b] stands for every frame from a to b.
+  function frameList(list) {
+    if (list.length !== 2 || list[1] >= 0) return list;
+    var out = [];
+    for (var f = list[0]; f <= -list[1]; f++) out.push(f);
+    return out;
+  }
   // Straight tweens through a value at each key frame: one call for what
   // would be a tween from each key frame to the next.
   D.prototype.k = function (frames, prop, values, options) {
+    frames = frameList(frames);
     for (var i = 0; i + 1 < frames.length; i++)
       this.t(frames[i], frames[i + 1], prop, values[i], values[i + 1], null, options);
     return this;
@@ -135,6 +161,7 @@
   // src[n]) and `values` holds every value at the first frame, then every
   // value at the next, and so on.
   D.prototype.K = function (frames, props, values) {
+    frames = frameList(frames);
     props = this.numbers(props);
     var n = props.length;
     for (var j = 0; j < n; j++) {
@@ -145,15 +172,43 @@
     return this;
   };
   // The same for numbers of the path, given as changes: at the first frame
-  // from the number as declared, at each next from the frame before.
+  // from the number as declared, at each next from the frame before. With
+  // a row fewer than the frames, the first frame has them as declared; one
+  // frame alone is a hold there.
   D.prototype.P = function (frames, numbers, changes) {
+    frames = frameList(frames);
     numbers = this.numbers(numbers);
     var n = numbers.length, values = [];
     for (var j = 0; j < n; j++) values.push(this.src[numbers[j]]);
     for (var i = 0; i < changes.length; i++) {
       values.push(values[i] + changes[i]);
     }
-    return this.K(frames, numbers, values.slice(n));
+    if (frames.length === 1) {
+      var row = values.slice(n);
+      return this.K([frames[0], frames[0]], numbers, row.concat(row));
+    }
+    return this.K(frames, numbers, changes.length < n * frames.length ? values : values.slice(n));
+  };
+  // `P` with each row's changes after its first two given from the change
+  // two before them.
+  D.prototype.R = function (frames, numbers, changes) {
+    var n = this.numbers(numbers).length;
+    for (var i = 0; i < changes.length; i++)
+      if (i % n > 1) changes[i] += changes[i - 2];
+    return this.P(frames, numbers, changes);
+  };
+  // Numbers of the path that morph through the frames from the path as
+  // declared: at each frame the number and its change times the frame's
+  // progress, 0 at the first frame and 1 at the last.
+  D.prototype.M = function (frames, numbers, changes, progress) {
+    frames = frameList(frames);
+    numbers = this.numbers(numbers);
+    var n = numbers.length, values = [];
+    for (var i = 0; i < frames.length; i++) {
+      var p = i === 0 ? 0 : i === frames.length - 1 ? 1 : progress[i - 1];
+      for (var j = 0; j < n; j++) values.push(this.src[numbers[j]] + changes[j] * p);
+    }
+    return this.K(frames, numbers, values);
   };
   // A button's actions, run in the order they were given on a press.
   D.prototype.act = function (run) {
@@ -190,6 +245,10 @@
       } else if (frame >= on.b || on.from === on.to) {
         // A hold needs no blend: so an object (a mask) can be held too.
         value = on.to;
+      } else if (typeof on.from !== "number") {
+        // What is not a number (a colour's text, a gradient's bands, a
+        // mask) steps: it holds until the tween's last frame.
+        value = on.from;
       } else {
         var k = (frame - on.a) / (on.b - on.a);
         if (on.ease) k = on.ease(k);

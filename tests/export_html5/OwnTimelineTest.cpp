@@ -44,10 +44,11 @@ TEST_F(TweenedPage, AStraightMoveTweensThePathNumbersOnBothRuntimes)
     // own runtime, 36 from its centre on the CreateJS one. The last key
     // frame's tween ends on it with the exact value. Every x moves alike:
     // one call for all of them, on the own runtime as changes from the
-    // declared path (311 + 100).
+    // declared path (311 + 100), which the first frame has as it stands;
+    // each point's change after the first as it differs from the point
+    // before's: none.
     const std::string own = Script(1);
-    EXPECT_NE(own.find("v0.P([0,10],[6,9,12,15,18,21],[0,0,0,0,0,0,100,100,100,100,100,100]);"), std::string::npos)
-        << own;
+    EXPECT_NE(own.find("v0.R([0,10],[6,9,12,15,18,21],[100,100,0,0,0,0]);"), std::string::npos) << own;
     EXPECT_NE(own.find("root.addChild(v0);"), std::string::npos) << own;
     EXPECT_EQ(own.find("new D(D.VECTOR", own.find("root.addChild(v0);")), std::string::npos) << own;
     const std::string createJs = Script(0);
@@ -60,9 +61,13 @@ TEST_F(TweenedPage, AStraightMoveTweensThePathNumbersOnBothRuntimes)
 TEST_F(TweenedPage, AnEasedSpanShowsTheStagesInBetweens)
 {
     Build(2);
+    // On the own runtime one object eases through them: its numbers' change
+    // from the first in-between to the last, and each one's progress.
     const std::string own = Script(1);
-    EXPECT_NE(own.find("root.addChild(v1,1,1);"), std::string::npos) << own;
-    EXPECT_NE(own.find("root.addChild(v9,9,9);"), std::string::npos) << own;
+    EXPECT_NE(own.find("v1.M([1,-9],[6,9,12,15,18,21],[80,80,80,80,80,80],[0.2125,0.4,0.5625,0.7,0.8125,0.9,0.9625]);"),
+              std::string::npos)
+        << own;
+    EXPECT_NE(own.find("root.addChild(v1,1,9);"), std::string::npos) << own;
     const std::string createJs = Script(0);
     EXPECT_NE(createJs.find("_m.add(v1,[1,2]);"), std::string::npos) << createJs;
     EXPECT_NE(createJs.find("_m.add(v9,[9,10]);"), std::string::npos) << createJs;

@@ -1935,9 +1935,11 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          // thinner than the blend the page and the SWF draw.
          29,
          true,
-         // Written as changes: the width 2 to 6 to 3 (+4, -3) is the last
-         // number of each frame's row.
-         {"var k0 = [0,5,10];", "v0.P(k0,[6,9,12,15,18,21,24,27,30,33,2],[0,", ",4,-120,", ",-3]);"}},
+         // Written as changes along the outline (`R`): each after a row's
+         // first two from the change two before it, the width's (2 to 6 to
+         // 3) last; the first frame's numbers are those declared, so no row.
+         {"var k0 = [0,5,10];", "v0.R(k0,[6,9,12,15,18,21,24,27,30,33,2],[220,220,0.1,", ",-216.1,-120,-120,",
+          ",117]);"}},
         // A square whose span is eased, and a shape whose key frames share
         // no points: the stage's in-betweens are not a straight blend.
         {"eased",
@@ -2034,6 +2036,37 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {"$g,[\"#FFF\",\"#40a020\",\"#802020\"],[0,0.6,1],0,"},
+         1,
+         false},
+        // The shaded square eased as it crosses, fading and changing its
+        // colour: the stage's steps are one object whose numbers ease from
+        // the first step to the last while its colour and bands step.
+        {"shaded-eased",
+         [&] {
+             NSidedByFrame* shaded = Polygon(Main(), Definition(Main(), "shaded"), 0, 150, 150, 4, 50, 0x2040C0);
+             auto gradient = std::make_unique<CGradient>();
+             for (auto [position, colour] : {std::pair{0.0f, 0xFFFFFFu}, {1.0f, 0x202080u}}) {
+                 auto band = std::make_unique<CGradientBand>();
+                 band->m_Position = position;
+                 band->m_Color = colour;
+                 gradient->AddBand(std::move(band));
+             }
+             shaded->SetGradient(gradient.release());
+             shaded->SetEasing(2);
+             CVKeyFrame* frame = Main().m_KeyFrames.GetAt(0)->Duplicate();
+             Main().AddKeyFrame(frame);
+             ShapeByFrame* r = frame->FindShapeByDefinition(shaded->GetShape());
+             for (int i = 0; i < r->GetVertexCount(); ++i)
+                 r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + 260);
+             r->SetBodyColor(0x20C040);
+             r->SetBodyTransparency(150);
+             m_Doc.GetKeyFrame(0)->SetTweensRaw(6);
+             frame->SetTweensRaw(0);
+         },
+         {},
+         30,
+         true,
+         {"v1.M([1,-6],", "v1.K([1,-6],[4,6],['#9f6120',[\"rgba(255,255,255,0.92)\","},
          1,
          false},
         // A line of text moving and fading, beside a shape: drawn by the
@@ -2217,7 +2250,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {".tw(Tw.get(v", ",{$:", ".mask=v"},
          30,
          true,
-         {".mask = v"}},
+         // The eased span's steps are one object easing from its first
+         // outline to its last; the key frame after it a hold at one frame.
+         {".mask = v", "v2.M([6,-8],[6,9,12,-21,24,-33],", "v0.P([5],[6,-34],"}},
         // A square that turns as it crosses the stage and a line of text,
         // both under one still round mask.
         {"masked-turning",
@@ -2317,7 +2352,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {"=D.mask([M,", "],[M,", ",{$:", "{seg:-1}", ".tw(Tw.get(v1,{$:"},
          30,
          true,
-         {".mask = v", "'mask',null,null);"}},
+         // On the own runtime the mask steps from run to run, none once it
+         // is gone.
+         {".mask = v", ",'mask',[v1,", ",null]);"}},
         // An octagon fading in under a round mask that crosses it: the own
         // page draws its in-betweens one by one, through one mask whose
         // points tween.
@@ -2342,7 +2379,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {},
          30,
          true,
-         {"v0.P([1,5],[6,", "v3.mask = v0;", "v7.mask = v0;"}},
+         // The faded steps are one object; the last frame's mask stands
+         // still, so the mask steps with the alpha.
+         {"v0.R([1,5],[6,", "v4.mask = v0;", "v4.K([1,-6],['alpha','mask'],"}},
         // A mask of 30 corners crossing a clip and growing, beside a shape
         // of 30 corners that moves and grows: each outline's numbers tween
         // through their key frames together, one array of them a key frame.
@@ -2382,7 +2421,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {"=D.mask([M,", ",{$:[", "]}).m([", ").d(["},
          30,
          true,
-         {".mask = v", "v2.P(k0,[6,-10,13,16,19,-24,", "v3.P(k0,[6,-100],"}},
+         {".mask = v", "v2.P(k0,[6,-10,13,16,19,-24,", "v3.R(k0,[6,-100],"}},
         // A circle over a square that comes in at the second key frame,
         // under it by its level, as a clip converted back to its shape
         // leaves it: the page keeps the circle on top, as the movie does.
@@ -2477,7 +2516,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                         ++through;
                         EXPECT_EQ(text.compare(m + 8, mask.size() + 1, mask + ";"), 0) << text;
                     }
-                    EXPECT_GE(through, 4) << "the object and the eased span's three steps\n" << text;
+                    EXPECT_GE(through, 2) << "the object and the eased span's steps\n" << text;
                 }
             } else {
                 for (const std::string& form : doc.chained)

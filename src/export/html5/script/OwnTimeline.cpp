@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +55,21 @@ std::string Real(double v)
     if (!s.empty() && s.back() == '.')
         s.pop_back();
     s.erase(0, s.find_first_not_of(' '));
+    return s == "-0" ? "0" : s;
+}
+
+// A number with at most `places` decimals, without trailing zeros.
+std::string Fixed(double v, int places)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", places, std::isfinite(v) ? v : 0.0);
+    std::string s = buf;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.')
+            s.pop_back();
+    }
     return s == "-0" ? "0" : s;
 }
 
@@ -162,6 +178,63 @@ std::string Joined(const VectorPath& p)
     return s;
 }
 
+// A vector array as declared: each line and curve after the first point
+// from the point before it ($r dx dy, $q cx cy x y), which the runtime adds
+// up again. An outline of many short edges repeats the same few numbers.
+std::string Declared(const std::string& joined)
+{
+    std::vector<std::string> items;
+    std::string item;
+    int depth = 0;
+    char quote = 0;
+    for (char c : joined) {
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '[') {
+            ++depth;
+        } else if (c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            items.push_back(std::move(item));
+            item.clear();
+            continue;
+        }
+        item += c;
+    }
+    items.push_back(std::move(item));
+    std::string px, py;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const bool line = items[i] == "$l" && i + 2 < items.size();
+        const bool curve = items[i] == "$c" && i + 4 < items.size();
+        if (items[i] == "$m" && i + 2 < items.size()) {
+            px = items[i + 1], py = items[i + 2];
+            i += 2;
+        } else if ((line || curve) && !px.empty()) {
+            const std::size_t n = line ? 2 : 4;
+            std::vector<std::string> moved;
+            for (std::size_t j = 0; j < n; ++j)
+                moved.push_back(DecimalDifference(items[i + 1 + j], j % 2 ? py : px));
+            const std::string x = items[i + n - 1], y = items[i + n];
+            if (std::none_of(moved.begin(), moved.end(), [](const std::string& m) { return m.empty(); })) {
+                items[i] = line ? "$r" : "$q";
+                std::copy(moved.begin(), moved.end(), items.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            }
+            px = x, py = y;
+            i += n;
+        } else if (line || curve) {
+            i += line ? 2 : 4;
+        }
+    }
+    std::string s;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        s += (i ? "," : "") + items[i];
+    return s;
+}
+
+std::string Declared(const VectorPath& p) { return Declared(Joined(p)); }
+
 // Straight tweens of an object's values from key frame to key frame. While
 // each tween of a value begins where its last one ended, they are written as
 // one call with the value at each key frame, and the frames are declared
@@ -206,6 +279,26 @@ public:
         for (std::size_t i = 0; i < path.numbers.size(); ++i)
             if (path.numbers[i] < path.items.size())
                 m_Declared["src[" + std::to_string(path.numbers[i]) + "]"] = path.items[path.numbers[i]];
+    }
+    // Path numbers `numbers` that morph through `frames` from the declared
+    // path: at each frame the declared number and its change times the
+    // frame's progress (0 at the first frame, 1 at the last, `progress`
+    // between), as a tween eases one outline into another.
+    void Morph(const std::vector<int>& frames, const std::vector<std::size_t>& numbers,
+               const std::vector<std::string>& changes, const std::vector<std::string>& progress)
+    {
+        const bool run = frames.back() - frames.front() + 1 == static_cast<int>(frames.size());
+        std::string list = "[" + std::to_string(frames.front());
+        for (std::size_t i = 1; i < frames.size() && !run; ++i)
+            list += "," + std::to_string(frames[i]);
+        list += run ? ",-" + std::to_string(frames.back()) + "]" : "]";
+        m_Out << m_Name << ".M(" << list << ",[" << NumberList(numbers) << "],[";
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            m_Out << (i ? "," : "") << changes[i];
+        m_Out << "],[";
+        for (std::size_t i = 0; i < progress.size(); ++i)
+            m_Out << (i ? "," : "") << progress[i];
+        m_Out << "]);" << kOwnEol;
     }
     // Writes every run: what is written after them comes after them in
     // the object's tween lists too.
@@ -262,11 +355,17 @@ private:
         return s + "]";
     }
     // The frame list's name, declared on its first use; two frames stand as
-    // they are.
-    std::string FrameList(const std::string& frames, bool two)
+    // they are, and three or more that follow on one another as the first
+    // and the last negated.
+    std::string FrameList(const Run& run, bool two)
     {
+        const std::string frames = Frames(run);
         if (two)
             return frames;
+        const std::vector<int> list = run.Frames();
+        if (list.size() > 2 && list.back() - list.front() + 1 == static_cast<int>(list.size()) &&
+            std::is_sorted(list.begin(), list.end()) && list.front() >= 0)
+            return "[" + std::to_string(list.front()) + ",-" + std::to_string(list.back()) + "]";
         auto [at, added] = m_FrameLists.try_emplace(frames, "k" + std::to_string(m_FrameLists.size()));
         if (added)
             m_Out << "var " << at->second << " = " << frames << ";" << kOwnEol;
@@ -279,7 +378,7 @@ private:
                   << "," << run.last << run.tail << ");" << kOwnEol;
             return;
         }
-        const std::string list = FrameList(Frames(run), false);
+        const std::string list = FrameList(run, false);
         m_Out << m_Name << ".k(" << list << ",'" << run.prop << "',[";
         for (std::size_t i = 0; i < run.values.size(); ++i)
             m_Out << (i ? "," : "") << run.values[i];
@@ -319,6 +418,10 @@ private:
         std::vector<std::size_t> numbers;
         for (std::size_t j : group)
             numbers.push_back(std::stoul(PropName(m_Done[j].prop)));
+        return NumberList(numbers);
+    }
+    std::string NumberList(const std::vector<std::size_t>& numbers) const
+    {
         auto follows = [&](std::size_t a, std::size_t b) {
             if (b <= a || b >= m_Items.size())
                 return false;
@@ -344,12 +447,36 @@ private:
     void WriteGroup(const std::vector<std::size_t>& group)
     {
         const Run& first = m_Done[group[0]];
-        const std::string list = FrameList(Frames(first), first.frames.size() == 2);
+        const std::string list = FrameList(first, first.frames.size() == 2);
         if (const std::vector<std::string> changes = Changes(group); !changes.empty()) {
-            m_Out << m_Name << ".P(" << list << ",[" << Numbers(group) << "],[";
-            for (std::size_t i = 0; i < changes.size(); ++i)
-                m_Out << (i ? "," : "") << changes[i];
-            m_Out << "]);" << kOwnEol;
+            const auto zeros = [&](std::size_t from) {
+                return std::all_of(changes.begin() + static_cast<std::ptrdiff_t>(from),
+                                   changes.begin() + static_cast<std::ptrdiff_t>(from + group.size()),
+                                   [](const std::string& c) { return c == "0"; });
+            };
+            // A hold at one frame is that frame alone, its second row left
+            // out; where the first frame has the numbers as declared, its
+            // row of zeros is left out.
+            const std::vector<int> frames = first.Frames();
+            const bool hold = frames.size() == 2 && frames[0] == frames[1] && zeros(group.size());
+            const bool declaredFirst = !hold && zeros(0);
+            const std::size_t from = declaredFirst ? group.size() : 0;
+            const std::size_t to = hold ? group.size() : changes.size();
+            // The changes of an outline that bends as it moves vary little
+            // from a point to the next: a row may give each change from the
+            // one two before it (the same axis of the point before), `R`.
+            std::string plain, along;
+            bool exact = true;
+            for (std::size_t i = from; i < to; ++i) {
+                plain += (i > from ? "," : "") + changes[i];
+                const std::size_t j = (i - from) % group.size();
+                const std::string step = j < 2 ? changes[i] : DecimalDifference(changes[i], changes[i - 2]);
+                exact = exact && !step.empty();
+                along += (i > from ? "," : "") + step;
+            }
+            const bool r = exact && along.size() * 10 < plain.size() * 9;
+            m_Out << m_Name << (r ? ".R(" : ".P(") << (hold ? "[" + std::to_string(frames[0]) + "]" : list) << ",["
+                  << Numbers(group) << "],[" << (r ? along : plain) << "]);" << kOwnEol;
             return;
         }
         m_Out << m_Name << ".K(" << list << ",[";
@@ -471,6 +598,34 @@ private:
     void HoldAt(const std::string& name, const VectorPath& declared, int frame, const VectorPath& path,
                 const Sample& sample, const std::vector<bool>& started, bool colour, bool alpha);
     void WriteEffectVector(CShapeParent& d, int first, int last);
+    // A frame the stage's own shape draws: its path, the name of the mask
+    // it is drawn through (empty without) and its alpha.
+    struct StepShape {
+        int at = 0;
+        VectorPath path;
+        std::string mask;
+        double alpha = 1;
+    };
+    // Writes `steps` (by frame) to `out`: the frames that follow on one
+    // another and differ in their numbers and colours alone are one object
+    // stepping through them, the others an object each.
+    void WriteStepShapes(std::ostream& out, const std::vector<StepShape>& steps);
+    // Tweens of the path numbers `numbers` (items of each of `paths`, the
+    // path at each of `frames`) as straight steps whose frames every number
+    // lies on within `near`: the numbers share their steps, so they share
+    // one call a step list (a morph without easing is one step).
+    void ChainNumbers(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
+                      const std::vector<std::size_t>& numbers, double near);
+    // Writes the numbers of `moving` in `paths` at `frames` as one morph
+    // from the first path to the last, eased, that every such number at
+    // each frame lies within `near` of; false where too few do.
+    // `moving` keeps the numbers the morph leaves.
+    bool Morph(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
+               std::vector<std::size_t>& moving, double near) const;
+    // A mask's outlines at `frames` as one morph of the numbers that move;
+    // the numbers it leaves.
+    std::vector<std::size_t> MorphAll(KeyRuns& runs, const std::vector<int>& frames,
+                                      const std::vector<const VectorPath*>& paths) const;
     // A movie clip: a container of its timeline's first key frame, placed
     // by chains of its matrix terms, place and alpha frame by frame.
     void WriteClip(CShapeParent& d, int first, int last);
@@ -634,7 +789,7 @@ std::string OwnWriter::MaskName(const std::string& text)
     if (auto found = m_Masks.find(text); found != m_Masks.end())
         return found->second;
     const std::string name = "v" + std::to_string(m_Object++);
-    m_Out << "var " << name << " = new D(D.VECTOR, [" << text << "]);" << kOwnEol;
+    m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(text) << "]);" << kOwnEol;
     return m_Masks[text] = name;
 }
 
@@ -668,10 +823,19 @@ std::string OwnWriter::MovingMask(int start, const std::vector<VectorPath>& path
             return m.name;
     }
     Moving m{"v" + std::to_string(m_Object++), {}};
-    m_Out << "var " << m.name << " = new D(D.VECTOR, [" << texts[0] << "]);" << kOwnEol;
+    m_Out << "var " << m.name << " = new D(D.VECTOR, [" << Declared(texts[0]) << "]);" << kOwnEol;
     KeyRuns chains(m_Out, m_FrameLists, m.name);
     chains.Declared(paths[0]);
+    std::vector<int> frames;
+    std::vector<const VectorPath*> at;
+    for (std::size_t f = 0; f < paths.size(); ++f) {
+        frames.push_back(start + static_cast<int>(f));
+        at.push_back(&paths[f]);
+    }
+    const std::vector<std::size_t> left = MorphAll(chains, frames, at);
     for (std::size_t i = 0; i < paths[0].values.size(); ++i) {
+        if (!std::binary_search(left.begin(), left.end(), paths[0].numbers[i]))
+            continue;
         std::vector<std::optional<double>> values;
         bool moves = false;
         for (const VectorPath& p : paths) {
@@ -786,10 +950,7 @@ bool OwnWriter::DeclareOutlinedText(std::ostream& out, const ShapeByFrame& r, co
     const VectorPath p = Path(o, r.GetBodyColor(), true, 0.0f, 0, 0, 0);
     if (!p.ok)
         return false;
-    out << "var " << v << " = new D(D.VECTOR, [";
-    for (std::size_t i = 0; i < p.items.size(); ++i)
-        out << (i ? "," : "") << p.items[i];
-    out << "]);" << kOwnEol;
+    out << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
     return true;
 }
 
@@ -836,10 +997,7 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
                                      o->GetFillBitmapX() - dx + m_X0, o->GetFillBitmapY() - dy + m_Y0};
             AddBitmap(p, BitmapItems(*bitmap, terms));
         }
-        decl << "var " << v << " = new D(D.VECTOR, [";
-        for (std::size_t i = 0; i < p.items.size(); ++i)
-            decl << (i ? "," : "") << p.items[i];
-        decl << "]);" << kOwnEol;
+        decl << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
     } else {
         return false;
     }
@@ -960,9 +1118,9 @@ void OwnWriter::HoldAt(const std::string& name, const VectorPath& declared, int 
             holds.Add("src[" + std::to_string(path.numbers[i]) + "]", frame, v, frame, v, frame, v);
         }
     holds.Flush();
+    // A hold needs no blend: the colour as the page writes it.
     if (colour)
-        m_Out << at << "'src[4]',0x" << Hex6(sample.colour) << ",0x" << Hex6(sample.colour)
-              << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
+        m_Out << at << "'src[4]','#" << Hex6(sample.colour) << "','#" << Hex6(sample.colour) << "');" << kOwnEol;
     if (alpha)
         m_Out << at << "'alpha'," << Real(sample.alpha) << "," << Real(sample.alpha) << ");" << kOwnEol;
 }
@@ -1057,6 +1215,210 @@ std::vector<OwnWriter::VectorKey> OwnWriter::VectorKeys(CShapeParent& d, int fir
     return keys;
 }
 
+namespace {
+
+// The items of a step shape whose changes are written as changes of
+// numbers: its path numbers, the border's width and a gradient's place.
+std::vector<std::size_t> SteppingNumbers(const VectorPath& p)
+{
+    std::vector<std::size_t> out{2};
+    if (p.gradient)
+        for (std::size_t i = 0; i < p.placeSize; ++i)
+            out.push_back(p.placeAt + i);
+    out.insert(out.end(), p.numbers.begin(), p.numbers.end());
+    return out;
+}
+
+}  // namespace
+
+bool OwnWriter::Morph(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
+                      std::vector<std::size_t>& moving, double near) const
+{
+    if (paths.size() < 3 || moving.size() < 2)
+        return false;
+    const std::size_t last = paths.size() - 1;
+    const auto value = [&](std::size_t f, std::size_t at) { return std::stod(paths[f]->items[at]); };
+    const auto change = [&](std::size_t at) { return value(last, at) - value(0, at); };
+    const auto fits = [&](std::size_t f, std::size_t at, double p) {
+        return std::fabs(value(0, at) + change(at) * p - value(f, at)) <= near;
+    };
+    // Each frame's progress as the least squares fit of the numbers, as
+    // written: first of all of them, then of those that fit it.
+    std::vector<std::size_t> fitted = moving;
+    std::vector<std::string> progress;
+    for (int round = 0; round < 2; ++round) {
+        progress.clear();
+        for (std::size_t f = 1; f < last; ++f) {
+            double dot = 0, square = 0;
+            for (std::size_t at : fitted)
+                dot += change(at) * (value(f, at) - value(0, at)), square += change(at) * change(at);
+            if (square < 1e-6)
+                return false;
+            progress.push_back(Fixed(dot / square, 4));
+        }
+        fitted.clear();
+        for (std::size_t at : moving) {
+            bool all = true;
+            for (std::size_t f = 1; f < last && all; ++f)
+                all = fits(f, at, std::stod(progress[f - 1]));
+            if (all)
+                fitted.push_back(at);
+        }
+        // A morph of a few of the numbers saves nothing.
+        if (fitted.size() < 2 || fitted.size() * 2 < moving.size())
+            return false;
+    }
+    std::vector<std::string> changes;
+    for (std::size_t at : fitted) {
+        changes.push_back(DecimalDifference(paths[last]->items[at], paths[0]->items[at]));
+        if (changes.back().empty())
+            return false;
+    }
+    std::vector<std::size_t> left;
+    std::set_difference(moving.begin(), moving.end(), fitted.begin(), fitted.end(), std::back_inserter(left));
+    moving = left;
+    // Where every frame lies on the straight blend, one tween.
+    bool straight = true;
+    for (std::size_t f = 1; f < last && straight; ++f)
+        for (std::size_t at : fitted)
+            straight = straight && fits(f, at, static_cast<double>(frames[f] - frames[0]) /
+                                                   static_cast<double>(frames[last] - frames[0]));
+    if (!straight) {
+        runs.Morph(frames, fitted, changes, progress);
+        return true;
+    }
+    for (std::size_t at : fitted)
+        runs.Add("src[" + std::to_string(at) + "]", frames[0], paths[0]->items[at], frames[last],
+                 paths[last]->items[at], frames[last], paths[last]->items[at]);
+    return true;
+}
+
+std::vector<std::size_t> OwnWriter::MorphAll(KeyRuns& runs, const std::vector<int>& frames,
+                                             const std::vector<const VectorPath*>& paths) const
+{
+    std::vector<std::size_t> moving;
+    for (std::size_t at : paths[0]->numbers)
+        for (std::size_t f = 1; f < paths.size(); ++f)
+            if (paths[f]->items[at] != paths[0]->items[at]) {
+                moving.push_back(at);
+                break;
+            }
+    Morph(runs, frames, paths, moving, 0.25);
+    return moving;
+}
+
+void OwnWriter::ChainNumbers(KeyRuns& runs, const std::vector<int>& frames, const std::vector<const VectorPath*>& paths,
+                             const std::vector<std::size_t>& numbers, double near)
+{
+    const auto value = [&](std::size_t f, std::size_t at) { return std::stod(paths[f]->items[at]); };
+    std::vector<std::size_t> moving;
+    for (std::size_t at : numbers)
+        for (std::size_t f = 1; f < paths.size(); ++f)
+            if (paths[f]->items[at] != paths[0]->items[at]) {
+                moving.push_back(at);
+                break;
+            }
+    const auto straight = [&](std::size_t f, std::size_t h) {
+        for (std::size_t at : moving) {
+            const double from = value(f, at), to = value(h, at);
+            for (std::size_t g = f + 1; g < h; ++g) {
+                const double q = static_cast<double>(frames[g] - frames[f]) / static_cast<double>(frames[h] - frames[f]);
+                if (std::fabs(from + (to - from) * q - value(g, at)) > near)
+                    return false;
+            }
+        }
+        return true;
+    };
+    const auto breaksOf = [&] {
+        std::vector<std::size_t> breaks{0};
+        while (breaks.back() + 1 < paths.size()) {
+            std::size_t h = breaks.back() + 1;
+            while (h + 1 < paths.size() && straight(breaks.back(), h + 1))
+                ++h;
+            breaks.push_back(h);
+        }
+        return breaks;
+    };
+    std::vector<std::size_t> breaks = breaksOf();
+    // What the morph leaves steps on its own.
+    if (breaks.size() > 2 && Morph(runs, frames, paths, moving, near))
+        breaks = breaksOf();
+    for (std::size_t at : moving)
+        for (std::size_t b = 0; b + 1 < breaks.size(); ++b) {
+            const std::size_t f = breaks[b], h = breaks[b + 1];
+            runs.Add("src[" + std::to_string(at) + "]", frames[f], paths[f]->items[at], frames[h],
+                     paths[h]->items[at], frames[h], paths[h]->items[at]);
+        }
+}
+
+void OwnWriter::WriteStepShapes(std::ostream& out, const std::vector<StepShape>& steps)
+{
+    // One object steps through frames whose markers stand alike: what else
+    // differs (colours, bands, a mask) steps with them.
+    const auto alike = [](const StepShape& a, const StepShape& b) {
+        if (b.at != a.at + 1 || a.path.layout != b.path.layout || a.path.items.size() != b.path.items.size() ||
+            a.path.numbers != b.path.numbers || a.path.gradient != b.path.gradient ||
+            a.path.bitmap != b.path.bitmap || a.path.placeAt != b.path.placeAt)
+            return false;
+        for (std::size_t i = 0; i < a.path.items.size(); ++i)
+            if ((a.path.items[i].starts_with('$') || b.path.items[i].starts_with('$')) &&
+                a.path.items[i] != b.path.items[i])
+                return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < steps.size();) {
+        std::size_t j = i;
+        while (j + 1 < steps.size() && alike(steps[j], steps[j + 1]))
+            ++j;
+        const StepShape& s = steps[i];
+        const std::string name = "v" + std::to_string(m_Object++);
+        out << "var " << name << " = new D(D.VECTOR, [" << Declared(s.path) << "]);" << kOwnEol;
+        if (!s.mask.empty())
+            out << name << ".mask = " << s.mask << ";" << kOwnEol;
+        if (s.alpha < 1)
+            out << name << ".alpha = " << Real(s.alpha) << ";" << kOwnEol;
+        if (j > i) {
+            // One object through the frames: a row of changes a frame costs
+            // less than each frame's shape declared again.
+            VectorPath declared;
+            declared.items = s.path.items;
+            declared.numbers = SteppingNumbers(s.path);
+            std::vector<bool> number(s.path.items.size(), false);
+            for (std::size_t at : declared.numbers)
+                number[at] = true;
+            KeyRuns runs(out, m_FrameLists, name);
+            runs.Declared(declared);
+            const auto changes = [&](const auto& value) {
+                for (std::size_t f = i + 1; f <= j; ++f)
+                    if (value(steps[f]) != value(s))
+                        return true;
+                return false;
+            };
+            const auto itemAt = [](std::size_t at) { return [at](const StepShape& t) { return t.path.items[at]; }; };
+            std::vector<int> frames;
+            std::vector<const VectorPath*> paths;
+            for (std::size_t f = i; f <= j; ++f) {
+                frames.push_back(steps[f].at);
+                paths.push_back(&steps[f].path);
+            }
+            ChainNumbers(runs, frames, paths, declared.numbers, 0.25);
+            const auto stepping = [&](const std::string& prop, const auto& value) {
+                for (std::size_t f = i; changes(value) && f < j; ++f)
+                    runs.Add(prop, steps[f].at, value(steps[f]), steps[f + 1].at, value(steps[f + 1]),
+                             steps[f + 1].at, value(steps[f + 1]));
+            };
+            for (std::size_t at = 0; at < s.path.items.size(); ++at)
+                if (!number[at] && !s.path.items[at].starts_with('$'))
+                    stepping("src[" + std::to_string(at) + "]", itemAt(at));
+            stepping("alpha", [](const StepShape& t) { return Real(t.alpha); });
+            stepping("mask", [](const StepShape& t) { return t.mask.empty() ? std::string("null") : t.mask; });
+            runs.Flush();
+        }
+        out << "root.addChild(" << name << "," << s.at << "," << steps[j].at << ");" << kOwnEol;
+        i = j + 1;
+    }
+}
+
 // A vector shape: its outline at its first key frame, and value tweens of
 // its path, colour and alpha from key frame to key frame; spans the tweens
 // cannot draw are drawn from the model's in-between shapes.
@@ -1072,10 +1434,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         Skip("vector shape without outline");
         return;
     }
-    m_Out << "var " << name << " = new D(D.VECTOR, [";
-    for (std::size_t i = 0; i < f.path.items.size(); ++i)
-        m_Out << (i ? "," : "") << f.path.items[i];
-    m_Out << "]);" << kOwnEol;
+    m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(f.path) << "]);" << kOwnEol;
     if (f.sample.alpha < 1)
         m_Out << name << ".alpha = " << Real(f.sample.alpha) << ";" << kOwnEol;
     // A picture's page motion script drives the object from its declaration.
@@ -1111,6 +1470,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                         Path(TweenShapeOutline(*moving, step, 0, 0), 0, true, 0.0f, 0, m_X0, m_Y0));
                 movingMask = MovingMask(m_S[k] + 1, steps);
             }
+        std::vector<StepShape> shapes;
         for (int step = 1; step < m_S[k + 1] - m_S[k]; ++step) {
             const SwfOutline o = TweenShapeOutline(tween, step, 0, 0);
             VectorPath p = Path(o, tween.GetBodyColorAt(step), o.Filled,
@@ -1147,16 +1507,10 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                         maskText = MaskText(TweenShapeOutline(*moving, step, 0, 0));
                 mask = MaskAt(m_S[k] + step, maskText);
             }
-            const std::string s = "v" + std::to_string(m_Object++);
-            sampled << "var " << s << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
-            if (!mask.empty())
-                sampled << s << ".mask = " << mask << ";" << kOwnEol;
             const int tr = p.gradient || split ? 0 : std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
-            if (tr > 0)
-                sampled << s << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
-            const int at = m_S[k] + step;
-            sampled << "root.addChild(" << s << "," << at << "," << at << ");" << kOwnEol;
+            shapes.push_back({m_S[k] + step, std::move(p), mask, 1.0 - tr / 255.0});
         }
+        WriteStepShapes(sampled, shapes);
     };
     // Toward a key frame without the shape: the stage's in-betweens when
     // the model tweens it there, else the shape as it is.
@@ -1207,10 +1561,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             shown.clear();
             const std::string each = k == first ? name : "v" + std::to_string(m_Object++);
             if (k != first) {
-                m_Out << "var " << each << " = new D(D.VECTOR, [";
-                for (std::size_t i = 0; i < keys[k].path.items.size(); ++i)
-                    m_Out << (i ? "," : "") << keys[k].path.items[i];
-                m_Out << "]);" << kOwnEol;
+                m_Out << "var " << each << " = new D(D.VECTOR, [" << Declared(keys[k].path) << "]);" << kOwnEol;
                 if (keys[k].sample.alpha < 1)
                     m_Out << each << ".alpha = " << Real(keys[k].sample.alpha) << ";" << kOwnEol;
             }
@@ -1364,7 +1715,7 @@ bool OwnWriter::DeclareMemberVector(ShapeByFrame& r, const std::string& v)
     }
     if (!p.ok)
         return false;
-    m_Out << "var " << v << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
+    m_Out << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
     if (const int tr = std::clamp(r.GetBodyTransparency(), 0, 255); tr > 0 && !p.gradient)
         m_Out << v << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
     return true;
@@ -1496,21 +1847,6 @@ WrapperPlace FitPlaceAsWalked(const SwfOutline& from, const SwfOutline& to)
     w.rotation = static_cast<float>(t * 180.0 / 3.14159265358979);
     w.scaleX = static_cast<float>(sx), w.scaleY = static_cast<float>(sy);
     return w;
-}
-
-// A number with at most `places` decimals, without trailing zeros.
-std::string Fixed(double v, int places)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", places, std::isfinite(v) ? v : 0.0);
-    std::string s = buf;
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.')
-            s.pop_back();
-    }
-    return s == "-0" ? "0" : s;
 }
 
 }  // namespace
@@ -1701,10 +2037,7 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     if (anyFits)
         m_Out << "var " << wrapper << " = new D(D.CONTAINER);" << kOwnEol;
     if (anyFits) {
-        m_Out << "var " << name << " = new D(D.VECTOR, [";
-        for (std::size_t i = 0; i < inner.items.size(); ++i)
-            m_Out << (i ? "," : "") << inner.items[i];
-        m_Out << "]);" << kOwnEol;
+        m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(inner) << "]);" << kOwnEol;
         if (alpha0 < 1)
             m_Out << name << ".alpha = " << Real(alpha0) << ";" << kOwnEol;
         m_Out << wrapper << ".addChild(" << name << ");" << kOwnEol;
@@ -1763,6 +2096,7 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     }
     ShownFrames shown;
     std::ostringstream sampled;
+    std::vector<StepShape> shapes;
     for (std::size_t f = 0; f < looks.size(); ++f) {
         const int at = start + static_cast<int>(f);
         if (places[f].fits) {
@@ -1772,18 +2106,10 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         const FrameLook& look = looks[f];
         if (!look.present || !look.path.ok)
             continue;
-        const std::string each = "v" + std::to_string(m_Object++);
-        sampled << "var " << each << " = new D(D.VECTOR, [";
-        for (std::size_t i = 0; i < look.path.items.size(); ++i)
-            sampled << (i ? "," : "") << look.path.items[i];
-        sampled << "]);" << kOwnEol;
         const int tr = std::clamp(look.transparency, 0, 255);
-        if (tr > 0)
-            sampled << each << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
-        if (const std::string mask = MaskAt(at, look.mask); !mask.empty())
-            sampled << each << ".mask = " << mask << ";" << kOwnEol;
-        sampled << "root.addChild(" << each << "," << at << "," << at << ");" << kOwnEol;
+        shapes.push_back({at, look.path, MaskAt(at, look.mask), 1.0 - tr / 255.0});
     }
+    WriteStepShapes(sampled, shapes);
     if (!shown.runs.empty())
         m_Out << "root.addChild(" << wrapper << Visibility(shown.runs, false) << ");" << kOwnEol;
     m_Out << sampled.str();
@@ -1977,10 +2303,20 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
             continue;
         }
         run.mask = "v" + std::to_string(m_Object++);
-        m_Out << "var " << run.mask << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
+        m_Out << "var " << run.mask << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
         KeyRuns chains(m_Out, m_FrameLists, run.mask);
         chains.Declared(p);
+        std::vector<int> morphFrames;
+        std::vector<const VectorPath*> morphPaths;
+        for (std::size_t f = run.a; f <= run.b; ++f)
+            if (shown[f]) {
+                morphFrames.push_back(start + static_cast<int>(f));
+                morphPaths.push_back(&paths[f]);
+            }
+        const std::vector<std::size_t> left = MorphAll(chains, morphFrames, morphPaths);
         for (std::size_t i = 0; i < p.values.size(); ++i) {
+            if (!std::binary_search(left.begin(), left.end(), p.numbers[i]))
+                continue;
             std::vector<std::optional<double>> values(run.b - run.a + 1);
             bool moves = false;
             for (std::size_t f = run.a; f <= run.b; ++f)
@@ -2001,11 +2337,16 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
     }
     if (runs.front().mask != "null")
         m_Out << name << ".mask = " << runs.front().mask << ";" << kOwnEol;
-    // A hold of an object that is no number: its mask from run to run.
-    if (runs.size() > 1)
-        for (const Run& run : runs)
-            m_Out << name << ".t(" << start + static_cast<int>(run.a) << "," << start + static_cast<int>(run.b)
-                  << ",'mask'," << run.mask << "," << run.mask << ");" << kOwnEol;
+    // What is no number steps: its mask from run to run, each from its
+    // run's first frame.
+    if (runs.size() > 1) {
+        std::string frames, masks;
+        for (const Run& run : runs) {
+            frames += (frames.empty() ? "" : ",") + std::to_string(start + static_cast<int>(run.a));
+            masks += (masks.empty() ? "" : ",") + run.mask;
+        }
+        m_Out << name << ".k([" << frames << "],'mask',[" << masks << "]);" << kOwnEol;
+    }
 }
 
 void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
@@ -2081,19 +2422,30 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
     static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
     static const double kNear[] = {0.002, 0.002, 0.002, 0.002, 0.1, 0.1, 0.004};
     static const int kPlaces[] = {4, 4, 4, 4, 2, 2, 3};
+    static const double kRest[] = {1, 0, 0, 1, 0, 0, 1};
     KeyRuns chains(m_Out, m_FrameLists, name);
+    std::size_t firstShown = 0;
+    while (firstShown < frames.size() && !frames[firstShown].present)
+        ++firstShown;
+    const auto still = [&](int term) {
+        for (const Placement& p : frames)
+            if (p.present && std::fabs(p.v[term] - frames[firstShown].v[term]) > kNear[term] / 4)
+                return false;
+        return true;
+    };
+    // An object stands unturned, in place and opaque until told: terms at
+    // those values throughout need no line (the matrix only as a whole).
+    const auto rests = [&](int term) {
+        return still(term) && Fixed(frames[firstShown].v[term], kPlaces[term]) == Fixed(kRest[term], kPlaces[term]);
+    };
+    const bool unturned = rests(0) && rests(1) && rests(2) && rests(3);
     for (int term = 0; term < 7; ++term) {
         const auto text = [&](double v) { return Fixed(v, kPlaces[term]); };
-        std::size_t f = 0;
-        while (f < frames.size() && !frames[f].present)
-            ++f;
-        const double firstValue = frames[f].v[term];
-        bool still = true;
-        for (const Placement& p : frames)
-            if (p.present && std::fabs(p.v[term] - firstValue) > kNear[term] / 4)
-                still = false;
-        if (still) {
-            m_Out << name << ".setFrameProp(0,'" << kTerms[term] << "'," << text(firstValue) << ");" << kOwnEol;
+        if (term < 4 ? unturned : rests(term))
+            continue;
+        if (still(term)) {
+            m_Out << name << ".setFrameProp(0,'" << kTerms[term] << "'," << text(frames[firstShown].v[term]) << ");"
+                  << kOwnEol;
             continue;
         }
         std::vector<std::optional<double>> values(frames.size());
