@@ -29,6 +29,7 @@ struct Read {
     int ok = 0;
     std::string message;
     int linesRead = 0;
+    std::string readerClass;  // the class the parse-failure report names
 };
 
 // Reads one record (its class tag first) as the document reader does.
@@ -47,6 +48,7 @@ Read ReadRecord(const std::string& text, int version = kZevFormatVersion)
     read.ok = read.action->Load(reader);
     read.message = messages.shown.empty() ? std::string() : messages.shown.back().text;
     read.linesRead = state.m_ReaderLine;
+    read.readerClass = state.m_ReaderClass;
     return read;
 }
 
@@ -217,6 +219,10 @@ TEST(ActionRecords, AWrongLineStopsTheReadWithItsMessage)
         EXPECT_EQ(read.ok, 0);
         EXPECT_EQ(read.message, c.message);
     }
+    // The frame kind's report names it "CGetUrl", unlike its tag messages.
+    EXPECT_EQ(ReadRecord(Lines({"$gur$", "$win$", "w"})).readerClass, "CGetUrl");
+    EXPECT_EQ(ReadRecord(Lines({"$fsc$", "$url$", "u", "$lev$", "w"})).readerClass, "CGetUrl");
+    EXPECT_EQ(ReadRecord(Lines({"$bgur$", "$url$", "u", "$lev$", "w"})).readerClass, "CBtnGetURL");
     // An event value that is no number counts as 0; one outside 0 and 1
     // stops the read with the tag. A script cut short by the end of the
     // file keeps the lines read.

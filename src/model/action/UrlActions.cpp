@@ -41,7 +41,13 @@ int CGetURL::LoadUrl(CRecordReader& reader, const char* className)
 
 int CGetURL::Save(CRecordWriter& writer) const { return SaveUrl(writer, "$gur$", false); }
 
-int CGetURL::Load(CRecordReader& reader) { return LoadUrl(reader, "CGetURL"); }
+int CGetURL::Load(CRecordReader& reader)
+{
+    const int ok = LoadUrl(reader, "CGetURL");
+    // The tag messages say CGetURL; the parse-failure report has always said CGetUrl.
+    reader.SetClass("CGetUrl");
+    return ok;
+}
 
 CAction* CGetURL::Clone() const { return CloneAs<CGetURL>(); }
 
