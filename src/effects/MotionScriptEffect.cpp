@@ -35,6 +35,24 @@ float NumberFromText(std::string text)
     return std::strtof(text.c_str(), nullptr);
 }
 
+std::vector<std::string> AttachableClipNames()
+{
+    std::vector<std::string> names;
+    const auto* doc = dynamic_cast<const CZevDoc*>(&GetDocumentHost());
+    if (!doc)
+        return names;
+    for (int i = 0; i < doc->GetLibMovieClipCount(); ++i) {
+        const CLibMovieClip* clip = doc->GetLibMovieClip(i);
+        const CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
+        if (!movie || clip->m_IsComponent || movie->m_IsComponentTimeline || !movie->IsExportedSymbol(*doc))
+            continue;
+        std::string name;
+        movie->GetLinkageOrClassName(name, *doc);
+        names.push_back(name);
+    }
+    return names;
+}
+
 }  // namespace effects
 
 // ---- The parameter list ----
@@ -199,36 +217,11 @@ void CMotionScriptEffect::AddRotationSpeedParm(int speed)
                  speed + 2);
 }
 
-namespace {
-
-// The linkage names the particle rows offer after "default_particle": the
-// exported library clips of the open document that are no components, in
-// library order.
-std::vector<std::string> OfferedLinkageNames()
-{
-    std::vector<std::string> names;
-    const auto* doc = dynamic_cast<const CZevDoc*>(&GetDocumentHost());
-    if (!doc)
-        return names;
-    for (int i = 0; i < doc->GetLibMovieClipCount(); ++i) {
-        const CLibMovieClip* clip = doc->GetLibMovieClip(i);
-        const CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
-        if (!movie || clip->m_IsComponent || !movie->m_Exported)
-            continue;
-        std::string name;
-        movie->GetLinkageOrClassName(name, *doc);
-        names.push_back(name);
-    }
-    return names;
-}
-
-}  // namespace
-
 void CMotionScriptEffect::AddSymbolLinkageParm(const std::string& current)
 {
     std::vector<std::string> choices{"default_particle"};
     int selected = 0;
-    for (const std::string& name : OfferedLinkageNames()) {
+    for (const std::string& name : effects::AttachableClipNames()) {
         choices.push_back(name);
         if (name == current)
             selected = static_cast<int>(choices.size()) - 1;
@@ -358,7 +351,7 @@ void CMotionScriptEffect::GetRotationSpeedParm(const CMotionScriptParmList& list
 void CMotionScriptEffect::GetSymbolLinkageParm(const CMotionScriptParmList& list, std::string& out)
 {
     const int index = ReadInteger(list, kSymbolLinkage, 0);
-    const std::vector<std::string> names = OfferedLinkageNames();
+    const std::vector<std::string> names = effects::AttachableClipNames();
     out = index >= 1 && index <= static_cast<int>(names.size()) ? names[static_cast<size_t>(index - 1)] : std::string();
 }
 

@@ -406,5 +406,8 @@ std::string ColorValueText(int colour);
 int ColorFromValueText(const std::string& text);
 // The number of a row's text, a decimal comma read as a point.
 float NumberFromText(std::string text);
+// The names of the open document's library clips that script can attach,
+// in library order: exported for the document, no component's timeline.
+std::vector<std::string> AttachableClipNames();
 
 }  // namespace effects

@@ -147,6 +147,13 @@ TEST_F(ToolBarsTest, ARenamedSceneOrKeyFrameShowsItsNewNameInTheNavigationBar)
     frame.RunCommand(33202);
     ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(Text(Nav(), ID_NAV_SCENE_LABEL), " Titles");
+    // Undo and redo show the name each puts back.
+    frame.RunCommand(ID_EDIT_UNDO);
+    ASSERT_EQ(doc.GetSceneName(doc.GetSceneCount() - 1), "Credits");
+    EXPECT_EQ(Text(Nav(), ID_NAV_SCENE_LABEL), " Credits");
+    frame.RunCommand(ID_EDIT_REDO);
+    ASSERT_EQ(doc.GetSceneName(doc.GetSceneCount() - 1), "Titles");
+    EXPECT_EQ(Text(Nav(), ID_NAV_SCENE_LABEL), " Titles");
 
     frame.ShowScoreWindow();
     ASSERT_NE(frame.GetScoreWindow(), nullptr);
@@ -157,6 +164,8 @@ TEST_F(ToolBarsTest, ARenamedSceneOrKeyFrameShowsItsNewNameInTheNavigationBar)
     frame.GetScoreWindow()->RunFrameMenuCommand(33182);  // the ruler menu's Rename...
     ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(Text(Nav(), ID_NAV_FRAME_LABEL), " Start");
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(Nav(), ID_NAV_FRAME_LABEL), " Key frame 3");
 }
 
 TEST_F(ToolBarsTest, IntervalsAndScrollerWidths)

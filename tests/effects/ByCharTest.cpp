@@ -896,6 +896,40 @@ TEST_F(ByCharBuild, ALinkageNameWithAQuoteStaysOneNameInTheScript)
     EXPECT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
 }
 
+// The particles' and the shapes' "Symbol library linkage ID" offer the
+// clips script can attach: by linkage name alone in an ActionScript 1/2
+// document, whatever the export flag; never a clip without a name, nor a
+// component's timeline.
+TEST_F(ByCharBuild, TheLinkageChoicesOfferTheClipsScriptCanAttach)
+{
+    const auto addClip = [this](const char* linkage, int exported, bool componentTimeline) {
+        auto* movie = new CZevMovie;
+        movie->SetDocument(&m_Doc);
+        movie->m_IsMainMovie = 0;
+        movie->SetKeyFrameCount(1);
+        movie->AppendNewKeyFrame();
+        movie->m_Linkage = linkage;
+        movie->SetExportFlag(exported);
+        movie->m_IsComponentTimeline = componentTimeline ? 1 : 0;
+        ASSERT_TRUE(m_Doc.AddLibMovieClip(new CLibMovieClip(movie), true));
+    };
+    addClip("", 1, false);
+    addClip("hidden", 0, false);
+    addClip("skin", 1, true);
+    addClip("spark", 1, false);
+    ASSERT_FALSE(m_Doc.IsAS3());
+    const auto choices = [](CMotionScriptEffect& effect) {
+        for (const effects::ParameterRow& row : effects::ListParameterRows(effect))
+            if (row.label == "Symbol library linkage ID")
+                return row.choices;
+        return std::vector<std::string>{};
+    };
+    CParticlesAS particles;
+    CShapesAS shapes;
+    EXPECT_EQ(choices(particles), (std::vector<std::string>{"default_particle", "hidden", "spark"}));
+    EXPECT_EQ(choices(shapes), (std::vector<std::string>{"star", "flower", "heart", "hidden", "spark"}));
+}
+
 // An ActionScript 3 movie cannot run the effect's ActionScript 1/2 code: it
 // carries each text as a version 8 movie of its own, then the placed SWF
 // movies, one count numbering both. A clip with a motion script of its own

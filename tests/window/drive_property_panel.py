@@ -264,6 +264,38 @@ if check(color is not None, "the window has the Color/fill row"):
         check(wait_for(lambda t: (find_node(tree_window("Shape Fill", 5), id=1195) or {}).get("enabled"),
                        timeout=10) is not None, "a third marker placed, delete is enabled")
         screenshot(find_window("Shape Fill"), "gradient-page")
+        # The sliders of "RGB and HSL Sliders", moved by keys, write the
+        # page's edit boxes: each group follows the other.
+        def channels(tree=None):
+            fill = tree_window("Shape Fill", 5) if tree is None else \
+                next((w for w in tree["windows"] if w["title"] == "Shape Fill"), None)
+            return tuple((find_node(fill, id=i) or {}).get("text") for i in (1080, 1081, 1082))
+
+        def slider_keys(slider_id, *keys):
+            if slider_id:  # a click gives the slider the keys (and moves it a page)
+                click_node(find_node(tree_window("RGB and HSL Sliders", 5), id=slider_id))
+            xdotool("key", *keys)
+
+        def shows(expected, what):
+            got = wait_for(lambda t: channels(t) == expected and channels(t), timeout=10)
+            check(got is not None, f"{what} {expected} (the page shows {channels()})")
+
+        click_node(find_node(tree_window("Shape Fill"), id=97))
+        if tree_window("RGB and HSL Sliders", what="the sliders button opens RGB and HSL Sliders"):
+            _, green, blue = (int(c) for c in channels())
+            low = min(green, blue)
+            slider_keys(1095, "End")  # red to 255
+            shows(("255", str(green), str(blue)), "red's End gives")
+            slider_keys(1092, "End")  # hue 360: red at the value, the others at the smallest channel
+            shows(("255", str(low), str(low)), "hue's End gives")
+            slider_keys(None, "Left")  # hue 359: blue goes up by a sixtieth of the chroma, truncated
+            shows(("255", str(low), str(low + (255 - low) // 60)), "one step of the hue back gives")
+            slider_keys(1093, "Home")  # no saturation: the grey of the value
+            shows(("255", "255", "255"), "saturation's Home gives")
+            click_node(find_node(tree_window("Shape Fill"), id=97))
+            check(wait_for(lambda t: not any(w["title"] == "RGB and HSL Sliders" and w["visible"]
+                                             for w in t["windows"]), timeout=10) is not None,
+                  "a second press of the sliders button closes them")
         xdotool("key", "Escape")
         settle()
 

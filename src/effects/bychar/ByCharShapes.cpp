@@ -169,26 +169,6 @@ constexpr Label kFadeSpeed{3535, "Fade speed"};
 const std::vector<std::string> kPredefinedShapes = {"star", "flower", "heart"};
 const std::vector<std::string> kFadeSpeeds = {"very slow", "slow", "medium", "fast", "very fast"};
 
-// The exported library clips of the open document that are no components'
-// timelines, by their linkage (class) names.
-std::vector<std::string> LibraryClipNames()
-{
-    std::vector<std::string> names;
-    const auto* doc = dynamic_cast<const CZevDoc*>(&GetDocumentHost());
-    if (!doc)
-        return names;
-    for (int i = 0; i < doc->GetLibMovieClipCount(); ++i) {
-        const CLibMovieClip* clip = doc->GetLibMovieClip(i);
-        const CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
-        if (!movie || clip->m_IsComponent || !movie->m_Exported)
-            continue;
-        std::string name;
-        movie->GetLinkageOrClassName(name, *doc);
-        names.push_back(name);
-    }
-    return names;
-}
-
 std::unique_ptr<CFilterGradientBand> MakeBand(uint32_t colour, float position, int transparency)
 {
     auto band = std::make_unique<CFilterGradientBand>();
@@ -275,7 +255,7 @@ void CShapesAS::AddSymbolLinkageParm(const std::string& current)
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i] == current)
             selected = static_cast<int>(i);
-    for (const std::string& name : LibraryClipNames()) {
+    for (const std::string& name : effects::AttachableClipNames()) {
         items.push_back(name);
         if (name == current)
             selected = static_cast<int>(items.size()) - 1;
@@ -292,7 +272,7 @@ void CShapesAS::GetSymbolLinkageParm(const CMotionScriptParmList& list, std::str
         out = kPredefinedShapes[static_cast<size_t>(index)];
         return;
     }
-    const std::vector<std::string> names = LibraryClipNames();
+    const std::vector<std::string> names = effects::AttachableClipNames();
     const size_t clip = static_cast<size_t>(index - 3);
     out = clip < names.size() ? names[clip] : kPredefinedShapes[0];
 }
