@@ -18,6 +18,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
@@ -173,7 +174,8 @@ std::string WritePreloaderPreview(CZevDoc& doc, bool dialup, const std::string& 
     current.Restore();
     if (!exported.ok) {
         if (!exported.problem.empty())
-            platform::AfxMessageBox(exported.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            platform::AfxMessageBox(platform::PathText(exported.problem),
+                                    platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return {};
     }
     PreviewPageLook look;

@@ -21,6 +21,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "publish/PageText.h"
 #include "resource.h"
 #include "ui/dialogs/SmallDialogs.h"
@@ -99,7 +100,7 @@ SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport
     ShowSwfExportMessages(doc, result);
     if (!result.ok && result.timelineFailed) {
         if (!result.problem.empty())
-            platform::AfxMessageBox(result.problem, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            platform::AfxMessageBox(platform::PathText(result.problem), platform::MB_OK | platform::MB_ICONEXCLAMATION);
         platform::AfxMessageBox(platform::LoadString(IDS_SWF_NOT_CREATED), platform::MB_OK);
         result.problemTold = true;
     }

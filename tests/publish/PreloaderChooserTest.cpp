@@ -6,6 +6,7 @@
 #include "effects/ParameterLists.h"
 #include "effects/ParameterRows.h"
 #include "effects/Preloaders.h"
+#include "platform/StoredFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -230,4 +231,26 @@ TEST_F(PreloaderChooser, ThePreviewFollowsThePickAndTheSpeed)
     EXPECT_NE(dsl, dialup);
     EXPECT_EQ(m_Doc.m_PreloaderEffect, nullptr);
     EXPECT_EQ(m_Doc.m_HasPreloader, 0);
+}
+
+// A preloader movie that cannot be read is named in the preview's messages
+// with its folder spelt as the windows spell it.
+TEST_F(PreloaderChooser, APreloaderMovieThatCannotBeReadIsNamedInThePreviewsMessages)
+{
+    BuildMovingDocument();
+    m_Doc.m_SwfVersion = 8;
+    const std::filesystem::path gone = m_Folder / "intro \xC3\xA9" / "gone.zev";
+    auto file = std::make_unique<CZevFilePreloader>();
+    file->m_FileName = platform::PathText(gone);
+    m_Doc.m_PreloaderEffect = std::move(file);
+    platform::DialogDriver driver;
+    EXPECT_EQ(publish::WritePreloaderPreview(m_Doc, false, m_Folder.string()), "");
+    int naming = 0;
+    std::string told;
+    for (const platform::MessageRequest& shown : driver.messages) {
+        told += shown.text + "\n";
+        naming += shown.text == "the preloader movie " + platform::PathText(gone) + " could not be read";
+    }
+    // Once by the export as the movie fails, once by the preview.
+    EXPECT_EQ(naming, 2) << told;
 }
