@@ -57,6 +57,19 @@ public:
     // floor(sqrt(v)) with v clamped to 0...65536, at most 255.
     static int SqrtIndex(int v);
 
+    // The four matrix terms (scale x, scale y, skew 0, skew 1) with a turning
+    // effect's factors worked in, for a draw that leaves the points' turn
+    // out of the fill: through the points' matrix the turn would also carry
+    // the gradient's centre about the stage's corner.
+    struct Terms {
+        float scaleX, scaleY, skew0, skew1;
+    };
+    Terms TermsTurnedBy(float sx, float sy, float r1, float r2) const
+    {
+        return {m_ScaleX * sx + m_RotateSkew0 * r2, m_ScaleY * sy + m_RotateSkew1 * r1,
+                m_RotateSkew0 * sy + m_ScaleX * r2, m_RotateSkew1 * sx + m_ScaleY * r1};
+    }
+
     std::vector<std::unique_ptr<CGradientBand>> m_GradientBands;
     int32_t m_Valid = 1;
     int32_t m_Linear = 1;  // 1 linear, 0 radial

@@ -188,17 +188,20 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
             PixelRect box;
             GetFrameBoundsWithEffects(box, IntPoint{}, scale, frame);
             const auto ox = static_cast<float>(offset.x), oy = static_cast<float>(offset.y);
+            // A turn goes into the fill's own terms.
+            CGradient::Terms f{gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
+                               gradient->m_RotateSkew1};
+            if (HasRotateEffect() || HasSpinningGroup())
+                f = gradient->TermsTurnedBy(e.sx, e.sy, e.k0, e.k1);
             if (gradient->m_Linear) {
                 CLinGradientPolygon fill(&surface, mask, masked, antiAlias, factor, shift, gradient, box.left, box.top,
-                                         box.right, box.bottom, 0, 0, s, e.sx, e.sy, e.k1, e.k0, gradient->m_ScaleX,
-                                         gradient->m_ScaleY, gradient->m_RotateSkew0, gradient->m_RotateSkew1, 0, 0,
-                                         0, 0, ox, oy);
+                                         box.right, box.bottom, 0, 0, s, 1, 1, 0, 0, f.scaleX, f.scaleY, f.skew0,
+                                         f.skew1, 0, 0, 0, 0, ox, oy);
                 fill.Fill(list);
             } else {
                 CRadGradientPolygon fill(&surface, mask, masked, antiAlias, factor, shift, gradient, box.left, box.top,
-                                         box.right, box.bottom, 0, 0, s, e.sx, e.sy, e.k1, e.k0, gradient->m_ScaleX,
-                                         gradient->m_ScaleY, gradient->m_RotateSkew0, gradient->m_RotateSkew1, 0, 0,
-                                         0, 0, ox, oy);
+                                         box.right, box.bottom, 0, 0, s, 1, 1, 0, 0, f.scaleX, f.scaleY, f.skew0,
+                                         f.skew1, 0, 0, 0, 0, ox, oy);
                 fill.Fill(list);
             }
         } else if (bodyT == 0) {

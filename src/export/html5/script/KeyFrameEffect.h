@@ -25,6 +25,12 @@ struct KeyFrameEffect {
     // A shift after the map: a turned symbol stands by its centre, as the
     // stage and the movie draw it.
     float sx = 0, sy = 0;
+    // A rotate effect's factors without its scale (x scale, y scale, the two
+    // turn terms) and the turned shape's box (left, top, right, bottom): the
+    // stage lays a gradient over that box with the turn in its own terms.
+    bool turnsGradient = false;
+    float turn[4] = {1, 1, 0, 0};
+    float box[4] = {0, 0, 0, 0};
 
     void Map(float& x, float& y) const
     {
@@ -56,7 +62,12 @@ KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record, const CTweenShape* t
 // A tween's gradient at a step with its bands blended between the key
 // frames' as the stage blends its colours: a short tween's frame gradient
 // keeps its first key frame's bands. Null without a frame gradient.
-std::unique_ptr<CGradient> StepGradient(const CTweenShape& tween, int step);
+// A turning tween's gradient has the step's turn in its own terms, as the
+// stage draws it.
+std::unique_ptr<CGradient> StepGradient(CTweenShape& tween, int step);
+// A clone of `g` with the key frame's turn in its terms, or null when the
+// effect does not turn the gradient.
+std::unique_ptr<CGradient> TurnedGradient(const CGradient& g, const KeyFrameEffect& k);
 // A tween's picture-fill matrix at a step (ta, tb, tc, td, tx, ty), its
 // effects acting on the fill as on the outline's points.
 void StepPictureTerms(CTweenShape& tween, int step, double (&terms)[6]);

@@ -1886,10 +1886,14 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         key.mask = MaskText(maskRecord);
         CRect box;
         r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+        float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
+        float width = static_cast<float>(box.right - box.left), height = static_cast<float>(box.bottom - box.top);
+        const std::unique_ptr<CGradient> turned = r->GetGradient() ? TurnedGradient(*r->GetGradient(), effect) : nullptr;
+        if (turned)
+            left = effect.box[0], top = effect.box[1], width = effect.box[2] - left, height = effect.box[3] - top;
         // Split from its border, the body's transparency is in its bands.
-        key.path = StyledPath(key.outline, r->GetBodyColor(), key.thickness, r->GetOutlineColor(), r->GetGradient(),
-                              static_cast<float>(box.left), static_cast<float>(box.top),
-                              static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top),
+        key.path = StyledPath(key.outline, r->GetBodyColor(), key.thickness, r->GetOutlineColor(),
+                              turned ? turned.get() : r->GetGradient(), left, top, width, height,
                               split ? effect.body : 0);
         if (bitmap && key.outline.Filled && key.path.ok) {
             float t[6] = {r->GetBsx(), r->GetBco(), r->GetBsi(), r->GetBsy(), r->GetFillBitmapX(), r->GetFillBitmapY()};

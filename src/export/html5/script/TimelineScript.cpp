@@ -312,6 +312,14 @@ KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record, const CTweenShape* t
         e.rotation2 == 0.0f)
         return k;
     k.moves = true;
+    if (const auto* vector = dynamic_cast<const ShapeWVByFrame*>(&record); vector && d->HasRotateEffect()) {
+        PixelRect box;
+        vector->GetEffectBoundingRect(box, IntPoint{0, 0}, 1.0f, request);
+        k.turnsGradient = true;
+        k.turn[0] = e.scaleX, k.turn[1] = e.scaleY, k.turn[2] = e.rotation1, k.turn[3] = e.rotation2;
+        k.box[0] = static_cast<float>(box.left), k.box[1] = static_cast<float>(box.top);
+        k.box[2] = static_cast<float>(box.right), k.box[3] = static_cast<float>(box.bottom);
+    }
     k.a = e.scale * e.scaleX;
     k.c = e.scale * e.rotation1;
     k.b = e.scale * e.rotation2;
@@ -351,12 +359,20 @@ void StepPictureTerms(CTweenShape& tween, int step, double (&terms)[6])
     terms[5] = (ty / 2.0 + e.dy) * k * d + e.refY * k + (tx / 2.0 + e.dx) * k * c;
 }
 
-std::unique_ptr<CGradient> StepGradient(const CTweenShape& tween, int step)
+std::unique_ptr<CGradient> StepGradient(CTweenShape& tween, int step)
 {
     const CGradient* frame = tween.GetFrameGradient(step);
     if (!frame)
         return nullptr;
     std::unique_ptr<CGradient> g = frame->Clone();
+    if (tween.HasRotateEffect() || tween.HasSpinningGroup()) {
+        CTweenShape::EffectTransform e;
+        e.refX = tween.m_fStartX;
+        e.refY = tween.m_fStartY;
+        tween.ComputeEffectTransform(e, step, false);
+        const CGradient::Terms t = frame->TermsTurnedBy(e.sx, e.sy, e.k0, e.k1);
+        g->m_ScaleX = t.scaleX, g->m_ScaleY = t.scaleY, g->m_RotateSkew0 = t.skew0, g->m_RotateSkew1 = t.skew1;
+    }
     const CGradient* a = tween.GetStartState() ? tween.GetStartState()->GetGradient() : nullptr;
     const CGradient* b = tween.GetEndState() ? tween.GetEndState()->GetGradient() : nullptr;
     // A longer tween blends its frame gradients' bands itself.
@@ -365,6 +381,17 @@ std::unique_ptr<CGradient> StepGradient(const CTweenShape& tween, int step)
     const int we = std::clamp(step * (512 / (tween.GetCount() + 1)), 0, 512), ws = 512 - we;
     BlendGradientBands(*a, *b, tween.GetStartBodyTransparency(), tween.GetEndBodyTransparency(), ws, we, *g);
     return g;
+}
+
+std::unique_ptr<CGradient> TurnedGradient(const CGradient& g, const KeyFrameEffect& k)
+{
+    if (!k.turnsGradient)
+        return nullptr;
+    std::unique_ptr<CGradient> turned = g.Clone();
+    const CGradient::Terms t = g.TermsTurnedBy(k.turn[0], k.turn[1], k.turn[2], k.turn[3]);
+    turned->m_ScaleX = t.scaleX, turned->m_ScaleY = t.scaleY, turned->m_RotateSkew0 = t.skew0,
+    turned->m_RotateSkew1 = t.skew1;
+    return turned;
 }
 
 void ApplyToOutline(const KeyFrameEffect& k, SwfOutline& o)
@@ -1999,11 +2026,16 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     s.fill = record.GetBodyColor();
     s.fillTransparency = keyEffect.body;
     s.gradientTransparency = keyEffect.body;
-    if (const CGradient* g = record.GetGradient()) {
+    std::unique_ptr<CGradient> turned;
+    if (const CGradient* g = record.GetGradient(); g && (turned = TurnedGradient(*g, keyEffect))) {
+        s.gradient = turned.get();
+        s.boxLeft = keyEffect.box[0], s.boxTop = keyEffect.box[1];
+        s.boxWidth = keyEffect.box[2] - keyEffect.box[0], s.boxHeight = keyEffect.box[3] - keyEffect.box[1];
+    } else if (g) {
         CRect box;
         record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
         s.gradient = g;
-        // The square scales with the shape; a turn keeps it upright.
+        // The square scales with the shape.
         float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
         float right = static_cast<float>(box.right), bottom = static_cast<float>(box.bottom);
         keyEffect.Map(left, top);

@@ -541,20 +541,27 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             gradient->BuildColorTable(bodyT, tables);
             // The gradient maps a pixel's offset from the origin, so its box
             // is measured from the origin too.
-            const PixelRect box = GradientBox(request);
+            PixelRect box = GradientBox(request);
+            float m[4] = {L, N, O, M};
+            CGradient::Terms f{gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
+                               gradient->m_RotateSkew1};
+            if (definition.HasRotateEffect()) {
+                // The turn goes into the fill's own terms, over the box of
+                // the turned shape.
+                f = gradient->TermsTurnedBy(e.scaleX, e.scaleY, e.rotation1, e.rotation2);
+                m[0] = m[1] = 1.0f, m[2] = m[3] = 0.0f;
+                GetEffectBoundingRect(box, IntPoint{0, 0}, request.zoom, request);
+            }
+            const auto ox = static_cast<float>(request.origin.x), oy = static_cast<float>(request.origin.y);
             if (gradient->m_Linear) {
                 CLinGradientPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, &tables,
-                                         box.left, box.top, box.right, box.bottom, 0, 0, s, L, N, O, M,
-                                         gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
-                                         gradient->m_RotateSkew1, 0, 0, 0, 0, static_cast<float>(request.origin.x),
-                                         static_cast<float>(request.origin.y));
+                                         box.left, box.top, box.right, box.bottom, 0, 0, s, m[0], m[1], m[2], m[3],
+                                         f.scaleX, f.scaleY, f.skew0, f.skew1, 0, 0, 0, 0, ox, oy);
                 fill.Fill(list);
             } else {
                 CRadGradientPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, &tables,
-                                         box.left, box.top, box.right, box.bottom, 0, 0, s, L, N, O, M,
-                                         gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
-                                         gradient->m_RotateSkew1, 0, 0, 0, 0, static_cast<float>(request.origin.x),
-                                         static_cast<float>(request.origin.y));
+                                         box.left, box.top, box.right, box.bottom, 0, 0, s, m[0], m[1], m[2], m[3],
+                                         f.scaleX, f.scaleY, f.skew0, f.skew1, 0, 0, 0, 0, ox, oy);
                 fill.Fill(list);
             }
         } else if (int left = 0, span = 0; IsCharGlyph() && pr.factor > 1 &&
