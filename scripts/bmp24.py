@@ -1,5 +1,6 @@
 """Writes a 24-bit uncompressed BMP from rows of (r, g, b) pixels, top row
-first: the form the program's resource loader reads."""
+first: the form the program's resource loader reads; and a larger PPM of the
+same rows for looking at the pictures."""
 import struct
 
 
@@ -16,3 +17,11 @@ def write_bmp(path, rows):
     with open(path, "wb") as f:
         f.write(b"BM" + struct.pack("<IHHI", 14 + len(header) + len(pixels), 0, 0, 14 + len(header)))
         f.write(header + pixels)
+
+
+def write_preview(path, rows, scale=8):
+    height, width = len(rows), len(rows[0])
+    with open(path, "wb") as f:
+        f.write(b"P6 %d %d 255\n" % (width * scale, height * scale))
+        for row in rows:
+            f.write(b"".join(bytes(p) * scale for p in row) * scale)

@@ -11,7 +11,7 @@ strip eight times enlarged for looking at."""
 import os
 import sys
 
-from bmp24 import write_bmp
+from bmp24 import write_bmp, write_preview
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "resources", "images", "score_effects.bmp")
@@ -137,15 +137,6 @@ def strip():
     assert len(CELLS) == COUNT
     cells = [cell(kinds) for kinds in CELLS]
     return [[cells[x // W][y][x % W] for x in range(W * COUNT)] for y in range(H)]
-
-
-def write_preview(path, rows, scale=8):
-    height, width = len(rows), len(rows[0])
-    with open(path, "wb") as f:
-        f.write(b"P6 %d %d 255\n" % (width * scale, height * scale))
-        for row in rows:
-            line = b"".join(bytes(p) * scale for p in row)
-            f.write(line * scale)
 
 
 rows = strip()

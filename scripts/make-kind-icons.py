@@ -9,7 +9,7 @@ strip eight times enlarged for looking at."""
 import os
 import sys
 
-from bmp24 import write_bmp
+from bmp24 import write_bmp, write_preview
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "resources", "images", "score_kinds.bmp")
@@ -217,14 +217,6 @@ def strip():
             CELLS[i](c)
         cells.append(c.px)
     return [[cells[x // W][y][x % W] for x in range(W * COUNT)] for y in range(H)]
-
-
-def write_preview(path, rows, scale=8):
-    height, width = len(rows), len(rows[0])
-    with open(path, "wb") as f:
-        f.write(b"P6 %d %d 255\n" % (width * scale, height * scale))
-        for row in rows:
-            f.write(b"".join(bytes(p) * scale for p in row) * scale)
 
 
 rows = strip()

@@ -10,7 +10,7 @@ import math
 import os
 import sys
 
-from bmp24 import write_bmp
+from bmp24 import write_bmp, write_preview
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "resources", "images", "tree_rows.bmp")
@@ -388,15 +388,6 @@ def strip():
         NAMES.get(i, neutral)(cell)
         cells.append(cell)
     return [[cells[x // W].px[y][x % W] for x in range(W * COUNT)] for y in range(H)]
-
-
-def write_preview(path, rows, scale=8):
-    height, width = len(rows), len(rows[0])
-    with open(path, "wb") as f:
-        f.write(b"P6 %d %d 255\n" % (width * scale, height * scale))
-        for row in rows:
-            line = b"".join(bytes(p) * scale for p in row)
-            f.write(line * scale)
 
 
 rows = strip()
