@@ -9,6 +9,7 @@
 #include "editing/commands/EditingHost.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/dialogs/ColorDlgs.h"
+#include "editing/dialogs/FillDlg.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/DialogValues.h"
@@ -93,7 +94,7 @@ CDropShadowDlg::CDropShadowDlg(int shadow, int xOffset, int yOffset, int transpa
       m_nDirection(DirectionOf(xOffset, yOffset)),
       m_nXOffset(std::abs(xOffset)),
       m_nYOffset(std::abs(yOffset)),
-      m_nTransparency(PercentOf(std::clamp(transparency, 0, 255))),
+      m_nTransparency(editing::TransparencyToPercent(std::clamp(transparency, 0, 255))),
       m_crShadow(color),
       m_nOpenedTransparency(std::clamp(transparency, 0, 255)),
       m_pHost(host),
@@ -305,8 +306,7 @@ void CDropShadowDlg::OnOK()
     int dx = 0, dy = 0;
     SignedOffsets(m_nDirection, m_nXOffset, m_nYOffset, dx, dy);
     const int on = m_bShadow;
-    const int transparency = m_nTransparency == PercentOf(m_nOpenedTransparency) ? m_nOpenedTransparency
-                                                                                : TransparencyOf(m_nTransparency);
+    const int transparency = editing::TransparencyOfShownPercent(m_nTransparency, m_nOpenedTransparency);
     const platform::COLORREF color = m_crShadow;
     if (m_pHost) {
         editing::ChangeOverScope(*m_pHost, "Drop shadow", [=](CVKeyFrame& frame) {

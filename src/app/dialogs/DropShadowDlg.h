@@ -42,10 +42,8 @@ public:
                    CEditingHost* host, ui::CWnd* mainFrame);
 
     // Signed offsets to a direction (0 down right, 1 down left, 2 up left,
-    // 3 up right) and sizes; 0-255 to a percentage; and back.
+    // 3 up right) and sizes, and back.
     static int DirectionOf(int x, int y);
-    static int PercentOf(int transparency) { return static_cast<int>(transparency * 100 / 255.0 + 0.5); }
-    static int TransparencyOf(int percent) { return static_cast<int>(percent * 255 / 100.0 + 0.5); }
     static void SignedOffsets(int direction, int x, int y, int& dx, int& dy);
 
     // The colour chooser's answer.

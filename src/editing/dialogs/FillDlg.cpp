@@ -68,6 +68,11 @@ int TransparencyToPercent(int transparency) { return static_cast<int>(transparen
 
 int PercentToTransparency(int percent) { return static_cast<int>(percent * 255.0 / 100.0 + 0.5); }
 
+int TransparencyOfShownPercent(int percent, int opened)
+{
+    return percent == TransparencyToPercent(opened) ? opened : PercentToTransparency(percent);
+}
+
 // ---- the pages' spins
 
 namespace {

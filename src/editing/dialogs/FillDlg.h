@@ -34,6 +34,9 @@ constexpr int kToolGradientEyeDropper = 701;
 // Transparency 0..255 as the dialog's percent and back, rounded.
 int TransparencyToPercent(int transparency);
 int PercentToTransparency(int percent);
+// The transparency a dialog's percent gives: the value it was opened with
+// while the percent is still the one shown for it, not that one's rounding.
+int TransparencyOfShownPercent(int percent, int opened);
 
 class CFillDlg;
 
@@ -239,8 +242,7 @@ public:
     // its rounding.
     int GetTransparency() const
     {
-        return m_nTransparency == TransparencyToPercent(m_nGivenTransparency) ? m_nGivenTransparency
-                                                                              : PercentToTransparency(m_nTransparency);
+        return TransparencyOfShownPercent(m_nTransparency, m_nGivenTransparency);
     }
     void SetTransparency(int transparency)
     {
