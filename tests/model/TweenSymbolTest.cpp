@@ -259,6 +259,25 @@ TEST(SymbolTweenDrawing, UprightBoxesTakeTheStartSizeAndASliderIs19Thick)
     end.SetShape(nullptr);
 }
 
+// A placed movie's box turning about its middle, which stands on the stage
+// point (100, 60): half way the middle is still there.
+TEST(SymbolTweenDrawing, APlacedMovieTurningAboutItsMiddleKeepsTheMiddleInPlace)
+{
+    SwfPair p;
+    p.Pivot(100, 60);
+    p.swf.m_fPivotLocalX = p.swf.m_fPivotLocalY = 20;
+    Turn(p.start, 0);
+    Turn(p.end, 90);
+    CDibSurface surface;
+    surface.Create(200, 120);
+    surface.Clear(255, 255, 255);
+    p.Tween(1)->RenderFrame(nullptr, surface, nullptr, 1, 0, {}, 1.0f, 1);
+    const PixelRect ink = InkBox(surface);
+    EXPECT_NEAR((ink.left + ink.right) / 2, 100, 1);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2, 60, 1);
+    EXPECT_NEAR(ink.Width(), 57, 2);
+}
+
 TEST(SymbolTweenDrawing, AShortTextFieldDrawsNoScrollBar)
 {
     CTextField field("f");

@@ -352,8 +352,9 @@ void CTweenSymbolShape::DrawTransformedBox(CDibSurface& surface, CMask* mask, in
         box = swf->m_rcFrame;
     else if (const auto* imported = dynamic_cast<const CShapeSpriteImport*>(m_pDefinition))
         box = imported->m_rcDesign;
+    // The pivot's offset turns with the box.
     auto corner = [&](int u, int v) {
-        const auto fu = static_cast<float>(u), fv = static_cast<float>(v);
+        const float fu = static_cast<float>(u) + dx, fv = static_cast<float>(v) + dy;
         return IntPoint{static_cast<int>(zoom * (a * fu + c * fv + x) + static_cast<float>(offset.x)),
                         static_cast<int>(zoom * (b * fu + d * fv + y) + static_cast<float>(offset.y))};
     };

@@ -175,10 +175,15 @@ void CNonTextByFrame::Draw(const ShapeDrawRequest& request)
     const float m00 = request.a, m11 = request.d, m10 = request.b, m01 = request.c;
     const CPlacementMatrix m = DrawMatrix(request, e);
     float tx = e.tx, ty = e.ty;
+    const float dx = request.vertexOffsetX, dy = request.vertexOffsetY;
     if (request.fold) {
-        const float dx = request.vertexOffsetX, dy = request.vertexOffsetY;
         tx = (e.tx + dx) * m00 + (e.ty + dy) * m01;
         ty = (e.ty + dy) * m11 + (e.tx + dx) * m10;
+    } else {
+        // A tween turning the symbol about its pivot places its own point
+        // there: the offset turns with the drawing.
+        tx += m.m_Sx * dx + m.m_Sin * dy;
+        ty += m.m_Cos * dx + m.m_Sy * dy;
     }
     int body = m_BodyTransparency, border = outline->m_BorderTransparency;
     if (request.bodyTransparency != ShapeDrawRequest::kUnsetInt)
