@@ -331,6 +331,44 @@ TEST_F(GroupRecordTest, GroupRecordReadsItsCountsAndDropsWhatNamesNothing)
     EXPECT_EQ(m_Messages.LastText(), "bad value for $ngi$ in CShapeGroup");
 }
 
+// A widget group reads its size and place, then the plain group's lines;
+// every message names the widget group, and its place the long tag.
+TEST_F(GroupRecordTest, AWidgetGroupsReadingNamesItself)
+{
+    NewGroupDefinition("G1");
+    const std::vector<std::string> lines = {"$w$", "200", "$h$", "45", "$x$", "204", "$y$", "193",
+                                            "$p$", "0",   "$gp$", "-1", "$ngi$", "1"};
+    const auto body = [&](size_t broken) {
+        std::string text;
+        for (size_t i = 0; i < lines.size(); ++i)
+            text += (i == broken ? std::string("$zz$") : lines[i]) + "\n";
+        return text;
+    };
+    {
+        CJQueryShapeGroup group;
+        RecordReading r(body(lines.size()), m_Movie);
+        ASSERT_EQ(group.Load(r.reader), 1);
+        EXPECT_EQ(group.GetChildCount(), 1);
+        EXPECT_FLOAT_EQ(group.m_X, 204.0f);
+    }
+    const std::pair<size_t, const char*> cases[] = {
+        {0, "expected $w$ in CJQueryShapeGroup"},          {2, "expected $h$ in CJQueryShapeGroup"},
+        {4, "expected $xtranslate$ in CJQueryShapeGroup"}, {6, "expected $ytranslate$ in CJQueryShapeGroup"},
+        {8, "expected $p$ in CJQueryShapeGroup"},          {10, "expected $gp$ in CJQueryShapeGroup"},
+        {12, "expected $ngi$ in CJQueryShapeGroup"}};
+    for (const auto& [broken, message] : cases) {
+        CJQueryShapeGroup group;
+        RecordReading r(body(broken), m_Movie);
+        EXPECT_EQ(group.Load(r.reader), 0) << message;
+        EXPECT_EQ(m_Messages.LastText(), message);
+    }
+    // Before the child count was written, a group has none to read.
+    CJQueryShapeGroup old;
+    RecordReading v34(body(lines.size()).substr(0, body(lines.size()).find("$ngi$")), m_Movie, 34);
+    ASSERT_EQ(old.Load(v34.reader), 1);
+    EXPECT_EQ(old.GetChildCount(), 0);
+}
+
 TEST_F(GroupRecordTest, TextGroupsDuplicateAsTextGroups)
 {
     auto* definition = new CTextGroupParent("T1");

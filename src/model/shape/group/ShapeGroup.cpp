@@ -178,7 +178,12 @@ int CShapeGroup::SaveGroupLines(CRecordWriter& writer, int wholeDocument)
 
 int CShapeGroup::Load(CRecordReader& reader)
 {
-    reader.SetClass("CShapeGroup");
+    return LoadReferences(reader, "CShapeGroup");
+}
+
+int CShapeGroup::LoadReferences(CRecordReader& reader, const char* className)
+{
+    reader.SetClass(className);
     CZevMovie* movie = reader.CurrentMovie();
     const int base = reader.State().m_ShapeParentBase;
     auto definitionAt = [&](int value) -> CShapeParent* {

@@ -23,6 +23,9 @@ public:
     // children follow as records of their own.
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
+    // The definition and group references and the child count, with the
+    // messages naming `className`.
+    int LoadReferences(CRecordReader& reader, const char* className);
 
     // ---- Children ----
     int GetChildCount() const override { return m_Children.GetSize(); }

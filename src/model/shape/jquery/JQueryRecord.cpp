@@ -226,9 +226,10 @@ int CJQueryShapeGroup::Load(CRecordReader& reader)
 {
     reader.SetClass("CJQueryShapeGroup");
     if (!reader.Float(m_Width, "$w$") || !reader.Float(m_Height, "$h$") ||
-        !reader.Float(m_X, "$x$", "$xtranslate$") || !reader.Float(m_Y, "$y$", "$ytranslate$"))
+        !reader.Float(m_X, "$x$", "$xtranslate$", "$xtranslate$") ||
+        !reader.Float(m_Y, "$y$", "$ytranslate$", "$ytranslate$"))
         return 0;
-    return CShapeGroup::Load(reader);
+    return LoadReferences(reader, "CJQueryShapeGroup");
 }
 
 ShapeByFrame* CJQueryShapeGroup::CopyTo(ShapeByFrame& target) const
