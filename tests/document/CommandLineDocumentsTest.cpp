@@ -161,62 +161,75 @@ TEST(CommandLineDocuments, APictureFilledSymbolDrawsItsPictureWhereTheShapeDid)
     }
 }
 
-// A drawn symbol whose key frames turn it about the middle of its drawing
-// (300, 20 and 100 degrees) plays its in-between turned half way about that
-// point: the frame looks as a key frame holding the 340-degree turn.
+// A symbol whose key frames turn it about one of its own points (300, 20
+// and 100 degrees) plays its in-between turned half way about that point:
+// the frame looks as a key frame holding the 340-degree turn. A drawn
+// symbol turns about the middle of its drawing, a text about a point of its
+// first line.
 TEST(CommandLineDocuments, ASymbolTurningAboutOnePointTurnsAboutItBetweenKeyFrames)
 {
     const fs::path folder = FreshFolder("cli-turning-symbol");
     const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
     fs::copy_file(data / "picture-fill.png", folder / "picture-fill.png");
-    std::string source = ReadBytes(data / "picture-symbol.zev");
-    std::erase(source, '\r');
-    const size_t first = source.find("$kf$\n"), last = source.find("$end$\n");
-    ASSERT_NE(first, std::string::npos);
-    ASSERT_NE(last, std::string::npos);
-    // The key frame turned by `degrees` with the drawing's middle (50, 40)
-    // on (284, 188), showing `tweens` in-betweens after it.
-    const auto turned = [&](double degrees, int tweens) {
-        const double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
-        const std::vector<std::pair<std::string, std::string>> values = {
-            {"$t$", std::to_string(tweens)}, {"$x$", std::to_string(284 - (c * 50 - s * 40))},
-            {"$y$", std::to_string(188 - (s * 50 + c * 40))}, {"$sx$", std::to_string(c)}, {"$sy$", std::to_string(c)},
-            {"$cos$", std::to_string(s)}, {"$sin$", std::to_string(-s)}};
-        std::string frame = source.substr(first, last - first);
-        for (const auto& [tag, value] : values) {
-            const size_t at = frame.find("\n" + tag + "\n") + tag.size() + 2;
-            frame.replace(at, frame.find('\n', at) - at, value);
-        }
-        return frame;
+    struct Case {
+        const char* document;
+        double ownX, ownY, stageX, stageY;
     };
-    const auto document = [&](const std::string& name, const std::vector<std::string>& frames) {
-        std::string head = source.substr(0, first);
-        // A stage large enough for the turning drawing, and the key frames.
-        for (const auto& [tag, value] : {std::pair{"$mw$\n", std::string("600")}, std::pair{"$mh$\n", std::string("450")},
-                 std::pair{"$nfr$\n", std::to_string(frames.size())}}) {
-            const size_t at = head.find(tag) + std::string(tag).size();
-            head.replace(at, head.find('\n', at) - at, value);
-        }
-        std::string text = head;
-        for (const std::string& f : frames)
-            text += f;
-        Write(folder / name, text + "$end$\n");
-        const fs::path pictures = folder / (name.substr(0, name.find('.')) + "-frames");
-        const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
-            {"export", (folder / name).string(), "--frames", pictures.string(), "--format", "bmp"});
-        EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err;
-        return pictures;
-    };
-    const fs::path turning = document("turning.zev", {turned(300, 1), turned(20, 1), turned(100, 0)});
-    const fs::path still = document("still.zev", {turned(340, 0)});
-    const std::string between = ReadBytes(turning / "capture00002.bmp"), expected = ReadBytes(still / "capture00001.bmp");
-    ASSERT_EQ(between.size(), expected.size());
-    ASSERT_GT(between.size(), 54u);
-    int differing = 0;
-    for (size_t i = 54; i + 2 < between.size(); i += 3)
-        differing += between.compare(i, 3, expected, i, 3) != 0;
-    // Sub-pixel rounding may touch an edge pixel or two.
-    EXPECT_LE(differing, 4);
+    for (const Case& c : {Case{"picture-symbol.zev", 50, 40, 284, 188}, Case{"justified.zev", 40, 20, 300, 220}}) {
+        SCOPED_TRACE(c.document);
+        std::string source = ReadBytes(data / c.document);
+        std::erase(source, '\r');
+        const size_t first = source.find("$kf$\n"), last = source.find("$end$\n");
+        ASSERT_NE(first, std::string::npos);
+        ASSERT_NE(last, std::string::npos);
+        // The key frame turned by `degrees` with the symbol's own point on the
+        // stage point, showing `tweens` in-betweens after it.
+        const auto turned = [&](double degrees, int tweens) {
+            const double cs = std::cos(degrees * M_PI / 180), sn = std::sin(degrees * M_PI / 180);
+            const std::vector<std::pair<std::string, std::string>> values = {
+                {"$t$", std::to_string(tweens)},
+                {"$x$", std::to_string(c.stageX - (cs * c.ownX - sn * c.ownY))},
+                {"$y$", std::to_string(c.stageY - (sn * c.ownX + cs * c.ownY))},
+                {"$sx$", std::to_string(cs)}, {"$sy$", std::to_string(cs)}, {"$cos$", std::to_string(sn)},
+                {"$sin$", std::to_string(-sn)}};
+            std::string frame = source.substr(first, last - first);
+            for (const auto& [tag, value] : values) {
+                const size_t at = frame.find("\n" + tag + "\n") + tag.size() + 2;
+                frame.replace(at, frame.find('\n', at) - at, value);
+            }
+            return frame;
+        };
+        const auto document = [&](const std::string& name, const std::vector<std::string>& frames) {
+            std::string head = source.substr(0, first);
+            // A stage large enough for the turning symbol, and the key frames.
+            for (const auto& [tag, value] : {std::pair{"$mw$\n", std::string("600")},
+                     std::pair{"$mh$\n", std::string("450")}, std::pair{"$nfr$\n", std::to_string(frames.size())}}) {
+                const size_t at = head.find(tag) + std::string(tag).size();
+                head.replace(at, head.find('\n', at) - at, value);
+            }
+            std::string text = head;
+            for (const std::string& f : frames)
+                text += f;
+            Write(folder / name, text + "$end$\n");
+            const fs::path pictures = folder / (name.substr(0, name.find('.')) + "-frames");
+            fs::remove_all(pictures);
+            const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
+                {"export", (folder / name).string(), "--frames", pictures.string(), "--format", "bmp"});
+            EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err;
+            return pictures;
+        };
+        const fs::path turning = document("turning.zev", {turned(300, 1), turned(20, 1), turned(100, 0)});
+        const fs::path still = document("still.zev", {turned(340, 0)});
+        const std::string between = ReadBytes(turning / "capture00002.bmp");
+        const std::string expected = ReadBytes(still / "capture00001.bmp");
+        ASSERT_EQ(between.size(), expected.size());
+        ASSERT_GT(between.size(), 54u);
+        int differing = 0;
+        for (size_t i = 54; i + 2 < between.size(); i += 3)
+            differing += between.compare(i, 3, expected, i, 3) != 0;
+        // Sub-pixel rounding may touch an edge pixel or two.
+        EXPECT_LE(differing, 4);
+    }
 }
 
 // A picture that is there but cannot be read (more pixels than a picture

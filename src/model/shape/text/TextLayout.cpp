@@ -280,7 +280,12 @@ void CTextByFrame::Draw(const ShapeDrawRequest& request)
         offsetX = (own.m_Sy * e.offsetX - own.m_Sin * e.offsetY) / det;
         offsetY = (own.m_Sx * e.offsetY - own.m_Cos * e.offsetX) / det;
     }
-    const float ox = s != 0 ? offsetX / s : 0, oy = s != 0 ? offsetY / s : 0;
+    float ox = s != 0 ? offsetX / s : 0, oy = s != 0 ? offsetY / s : 0;
+    // A tween turning the text about its pivot hands the pivot's offset in
+    // the text's own units, where the pen's offsets are.
+    if (!request.fold && (request.vertexOffsetX != 0 || request.vertexOffsetY != 0) &&
+        e.offsetX == request.vertexOffsetX && e.offsetY == request.vertexOffsetY)
+        ox = request.vertexOffsetX, oy = request.vertexOffsetY;
     int body = m_BodyTransparency;
     if (request.bodyTransparency != ShapeDrawRequest::kUnsetInt)
         body = request.bodyTransparency;
