@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -253,6 +254,29 @@ TEST_F(ActionClients, AClipsInitActionsRunFirstWithoutAConstantPool)
     const clients::RuffleResult run = clients::RunRuffle(out, options);
     ASSERT_TRUE(run.ran) << run.report;
     EXPECT_EQ(run.traces, (std::vector<std::string>{"init", "init", "frame"})) << run.report;
+}
+
+// "#include" reads a name without a folder beside the document, wherever the
+// program was started: in a frame script, a button's and a clip's handlers.
+TEST_F(ActionClients, IncludedFilesAreReadFromTheDocumentsFolder)
+{
+    const fs::path folder = clients::ClientOutput("actions", "include-doc");
+    fs::create_directories(folder / "parts");
+    std::ofstream(folder / "frame.as", std::ios::binary) << "trace(\"frame \" + (1 + 2));\r\n";
+    std::ofstream(folder / "parts" / "clip.as", std::ios::binary) << "trace(\"clip\");\r\n";
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting("#include \"frame.as\""));
+    action_document::AddClip(m_Doc, "mc", 200, 200)->AddAction(
+        new CSpriteActionScripting("onClipEvent (load) {\r\n#include \"parts\\\\clip.as\"\r\n}"));
+    ASSERT_EQ(m_Doc.OnSaveDocument(folder / "include.zev"), 1) << m_Messages.LastText();
+    ASSERT_NE(fs::current_path(), folder);
+    const fs::path out = clients::ClientOutput("actions", "include.swf");
+    const SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
+    ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+    clients::RuffleOptions options;
+    options.traces = 2;
+    const clients::RuffleResult run = clients::RunRuffle(out, options);
+    ASSERT_TRUE(run.ran) << run.report;
+    EXPECT_EQ(run.traces, (std::vector<std::string>{"frame 3", "clip"})) << run.report;
 }
 
 // An ActionScript 3 movie, saved and opened again, runs its frame's script
