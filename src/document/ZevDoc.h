@@ -89,6 +89,7 @@ public:
     bool GetCompressSwf() const override;
     bool IsAS3() const override;
     bool GetTextVarNameIsObjectName() const override;
+    std::string GetDocumentFolder() const override;
     int GetCodePage() const override;
     int GetLeadingFrames() const override;
     int GetSceneCount() const override;

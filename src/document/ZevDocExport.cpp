@@ -29,6 +29,7 @@
 #include "format/swf/ExportSwf.h"
 #include "model/sound/SwfSound.h"
 #include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "ExportStrings.h"
@@ -199,6 +200,10 @@ bool CZevDocSwfLink::GetCompressSwf() const { return m_Doc.m_CompressSwf != 0; }
 bool CZevDocSwfLink::IsAS3() const { return m_Doc.IsAS3(); }
 
 bool CZevDocSwfLink::GetTextVarNameIsObjectName() const { return m_Doc.m_VarNameIsObjectName != 0; }
+std::string CZevDocSwfLink::GetDocumentFolder() const
+{
+    return m_Doc.GetDocFolder().empty() ? std::string() : platform::MapPath(m_Doc.GetDocFolder()).string();
+}
 int CZevDocSwfLink::GetCodePage() const { return platform::GetCodePage(); }
 int CZevDocSwfLink::GetLeadingFrames() const { return m_Doc.m_LeadingFrames; }
 int CZevDocSwfLink::GetSceneCount() const { return m_Doc.GetSceneCount(); }

@@ -365,7 +365,7 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
             if (HasScriptedMotion(*d, m_As3)) {
                 all(plan.place, t->IsTextTween() ? 6 : 10);
                 plan.place[0] = t->IsTextTween() ? 15 : 16;
-            } else if (t->IsComponentTween()) {
+            } else if (t->IsComponentTween() || plan.threeD) {
                 pick(kNamed);
             } else if (t->IsSwfTween() || (IsSpriteKind(*t) && !t->IsButtonTween()) || t->IsFlvTween() ||
                        (t->IsTextFieldTween() && namedField)) {
@@ -612,6 +612,8 @@ SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int 
         // (its template is missing) stays empty.
         CEffect* effect = SpriteMaking3dEffect(t, d, m_As3);
         plan.charId = nextId + effect->Get3dSpriteIdCount();
+        // Scripts reach the effect's clip by the object's name.
+        plan.instanceName = MotionScriptInstanceName(*state.movie, d);
         if (defs) {
             SimpleScriptDocument scripts(m_Writer.m_Version);
             int counter = nextId + 1, x = 0, y = 0;

@@ -948,11 +948,14 @@ SwfStatus CSwfMovieWriter::WriteInitClips(CZevMovie& main)
             const int id = clip.movie->GetSwfCharacterId();
             if (clip.order != order || id <= 0)
                 continue;
+            // Init actions push their strings as they stand: no pool of their own.
             m_Writer.m_InitActionMode = 1;
+            m_Writer.m_NoConstantPool = 1;
             m_Writer.BeginDoInitAction();
             m_Writer.WriteUI16(id);
             SwfStatus done = scripts.WriteInitClipActions(clip.script);
             m_Writer.EndActionTag();
+            m_Writer.m_NoConstantPool = 0;
             m_Writer.m_InitActionMode = 0;
             if (!done)
                 return done;

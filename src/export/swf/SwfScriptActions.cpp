@@ -47,6 +47,8 @@ CSwfActionWriter::CSwfActionWriter(CExportSwf& writer, int version, std::map<std
     // The writer reads the document through its link, which is no CZevDoc.
     const SwfDocument* document = writer.GetDocument();
     m_VariableNames = version >= 6 && document && !document->GetTextVarNameIsObjectName();
+    if (document)
+        m_IncludeFolder = document->GetDocumentFolder();
 }
 
 const std::string* CSwfActionWriter::ScriptText(const CAction& action)
@@ -115,13 +117,13 @@ int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CE
         case ScriptMode::Frame:
             generated = ParseAndGenerate<CActionScriptCompiler>(text, m_Version, [&](CJSCompiler& compiler) {
                 CExportSwf1stPass measuring;
-                return GenerateFrameScript(compiler, measuring, writer, m_Version).ok;
+                return GenerateFrameScript(compiler, measuring, writer, m_Version, m_IncludeFolder).ok;
             });
             break;
         case ScriptMode::Button:
             generated = ParseAndGenerate<CBtnActionScriptCompiler>(text, m_Version, [&](CJSCompiler& compiler) {
                 int last = -1;
-                const bool ok = GenerateButtonScript(compiler, writer, m_Version, last).ok;
+                const bool ok = GenerateButtonScript(compiler, writer, m_Version, last, m_IncludeFolder).ok;
                 if (last >= 0)
                     m_LastButtonRecord = last;
                 return ok;
@@ -130,7 +132,7 @@ int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CE
         case ScriptMode::Clip:
             generated = ParseAndGenerate<CSpriteActionScriptCompiler>(
                 text, m_Version,
-                [&](CJSCompiler& compiler) { return GenerateClipScript(compiler, writer, m_Version).ok; });
+                [&](CJSCompiler& compiler) { return GenerateClipScript(compiler, writer, m_Version, m_IncludeFolder).ok; });
             break;
         }
         for (const auto& message : heard.shown) {
@@ -285,6 +287,7 @@ SwfStatus CSwfActionWriter::WriteInitClipActions(const std::string& text)
         auto generate = [&](CExportSwf& into) {
             Avm1Generator generator(into, m_Version);
             generator.scriptDocument = compiler.m_Document;
+            generator.includeFolder = m_IncludeFolder;
             for (int i = 0; i < compiler.GetInitClipFunctionCount(); ++i)
                 generator.Statement(compiler.GetInitClipFunction(i));
             for (int i = 0; i < compiler.GetInitClipCount(); ++i)

@@ -96,6 +96,8 @@ private:
     int m_Version;
     std::map<std::string, int>& m_Skipped;
     std::string m_Where;
+    // Where "#include" reads names without a folder from.
+    std::string m_IncludeFolder;
     // Where the last button record a script wrote starts; -1 for none.
     int m_LastButtonRecord = -1;
     bool m_Failed = false;

@@ -96,4 +96,7 @@ public:
     virtual void AddSymbolClass(std::unique_ptr<CSymbolClass> /*record*/) {}
     // The package the document's own ActionScript 3 classes live in.
     virtual std::string GetClassPackageName() const { return {}; }
+    // The folder "#include" reads names without a folder from: the
+    // document's own; empty for a document never saved.
+    virtual std::string GetDocumentFolder() const { return {}; }
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -220,6 +221,62 @@ TEST_F(ActionClients, AClipsParametersReachItsScript)
         "trace(greeting + \"|\" + shown + \"|\" + flag + \"|\" + tint + \"|\" + (speed * 2) + \"|\" + list.length);\r\nstop();"));
 
     ExpectTraces("clip-parameters.swf", {"say \"hi\" \\ ok|false|1|16711680|9|2"});
+}
+
+// A clip's init actions run before any frame script, and their block pushes
+// its strings as they stand, repeated ones too: no constant pool of its own.
+TEST_F(ActionClients, AClipsInitActionsRunFirstWithoutAConstantPool)
+{
+    CShapeSprite* clip = action_document::AddClip(m_Doc, "mc", 200, 200);
+    clip->GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(
+        "#initclip\r\ntrace(\"init\");\r\ntrace(\"init\");\r\n#endinitclip\r\ntrace(\"frame\");\r\nstop();"));
+    m_Doc.m_CompressSwf = 0;
+    const fs::path out = clients::ClientOutput("actions", "init-clip.swf");
+    const SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
+    ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+    const clients::ParseResult parsed = clients::ParseSwf(out);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::vector<std::string> actions, pushed;
+    for (const auto& t : parsed.movie["tags"])
+        if (t["type"] == "DoInitAction")
+            for (const auto& a : t["decoded"]) {
+                actions.push_back(a["action"].get<std::string>());
+                if (a["action"] == "Push")
+                    for (const auto& v : a["values"])
+                        if (v.contains("value") && v["value"].is_string())
+                            pushed.push_back(v["value"].get<std::string>());
+            }
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "ConstantPool"), 0) << ::testing::PrintToString(actions);
+    EXPECT_EQ(pushed, (std::vector<std::string>{"init", "trace", "init", "trace"}))
+        << ::testing::PrintToString(actions);
+    clients::RuffleOptions options;
+    options.traces = 3;
+    const clients::RuffleResult run = clients::RunRuffle(out, options);
+    ASSERT_TRUE(run.ran) << run.report;
+    EXPECT_EQ(run.traces, (std::vector<std::string>{"init", "init", "frame"})) << run.report;
+}
+
+// "#include" reads a name without a folder beside the document, wherever the
+// program was started: in a frame script, a button's and a clip's handlers.
+TEST_F(ActionClients, IncludedFilesAreReadFromTheDocumentsFolder)
+{
+    const fs::path folder = clients::ClientOutput("actions", "include-doc");
+    fs::create_directories(folder / "parts");
+    std::ofstream(folder / "frame.as", std::ios::binary) << "trace(\"frame \" + (1 + 2));\r\n";
+    std::ofstream(folder / "parts" / "clip.as", std::ios::binary) << "trace(\"clip\");\r\n";
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting("#include \"frame.as\""));
+    action_document::AddClip(m_Doc, "mc", 200, 200)->AddAction(
+        new CSpriteActionScripting("onClipEvent (load) {\r\n#include \"parts\\\\clip.as\"\r\n}"));
+    ASSERT_EQ(m_Doc.OnSaveDocument(folder / "include.zev"), 1) << m_Messages.LastText();
+    ASSERT_NE(fs::current_path(), folder);
+    const fs::path out = clients::ClientOutput("actions", "include.swf");
+    const SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
+    ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+    clients::RuffleOptions options;
+    options.traces = 2;
+    const clients::RuffleResult run = clients::RunRuffle(out, options);
+    ASSERT_TRUE(run.ran) << run.report;
+    EXPECT_EQ(run.traces, (std::vector<std::string>{"frame 3", "clip"})) << run.report;
 }
 
 // An ActionScript 3 movie, saved and opened again, runs its frame's script

@@ -20,6 +20,7 @@
 #include "editing/tools/TextTools.h"
 #include "effects/ThreeDCatalogue.h"
 #include "effects/ThreeDEffects.h"
+#include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -86,7 +87,8 @@ void ChooseTossing(CShapeParent& shape, CMainFrame& frame, CZevDoc& doc)
 // catch up its first frames at once, so the turning is looked for at
 // several moments.
 void SaveExportAndPlay(CZevDoc& doc, const fs::path& folder, const std::string& name,
-                       std::vector<render::Image>& turning, render::Image& rest)
+                       std::vector<render::Image>& turning, render::Image& rest,
+                       std::vector<std::string>* traces = nullptr, std::string* placedAs = nullptr)
 {
     const fs::path saved = folder / (name + ".zev"), swf = folder / (name + ".swf");
     ASSERT_EQ(doc.OnSaveDocument(saved), 1);
@@ -104,6 +106,10 @@ void SaveExportAndPlay(CZevDoc& doc, const fs::path& folder, const std::string& 
             EXPECT_EQ(tag["frameCount"], 40) << "Tossing runs 40 frames";
         }
     EXPECT_EQ(sprites, 1);
+    if (placedAs)
+        for (const auto& tag : parsed.movie["tags"])
+            if (tag.value("type", "") == "PlaceObject" && tag.contains("name"))
+                *placedAs = tag["name"].get<std::string>();
 
     clients::BatchMovie played;
     played.swf = swf;
@@ -115,6 +121,8 @@ void SaveExportAndPlay(CZevDoc& doc, const fs::path& folder, const std::string& 
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({played});
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].ok) << results[0].report;
+    if (traces)
+        *traces = results[0].traces;
     std::vector<fs::path> shots = {played.options.screenshot};
     for (const auto& [ms, shot] : played.options.laterShots)
         shots.push_back(shot);
@@ -143,9 +151,19 @@ TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThe
     CShapeParent* shape = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
     ChooseTossing(*shape, frame, doc);
     ASSERT_EQ(shape->Get3dEffectCount(), 1);
+    // A script reaches the effect's clip by the object's name, its blanks
+    // and points left out.
+    shape->SetName("blue box.1");
+    doc.CurrentMovie().GetKeyFrame(0)->AddAction(
+        new CActionScripting("trace(typeof(bluebox1) + \" \" + bluebox1._name);"));
     std::vector<render::Image> turning;
     render::Image rest;
-    SaveExportAndPlay(doc, folder, "tossing", turning, rest);
+    std::vector<std::string> traces;
+    std::string placedAs;
+    SaveExportAndPlay(doc, folder, "tossing", turning, rest, &traces, &placedAs);
+    EXPECT_EQ(placedAs, "bluebox1");
+    ASSERT_FALSE(traces.empty()) << "the frame script traced nothing";
+    EXPECT_EQ(traces.front(), "movieclip bluebox1");
     // At rest the extruded square faces the viewer at its own 120 by 80
     // pixels; before, it is turned and lifted. It is the blue one (the
     // movie's other shapes are orange and green).

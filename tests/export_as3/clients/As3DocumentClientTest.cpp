@@ -667,7 +667,8 @@ std::vector<DocumentCase> Cases()
                      },
                      {"test inner 2", "true true"}});
     // A 3D effect that does not loop plays its frames once and stays on the
-    // last; one that loops goes round again.
+    // last; one that loops goes round again. Either clip is the object's by
+    // its name and takes properties of the script's own.
     for (const int loop : {0, 1})
         cases.push_back({std::string("three_d_effect_loop_") + std::to_string(loop), 10,
                          [loop](As3Clients& t) {
@@ -683,10 +684,12 @@ std::vector<DocumentCase> Cases()
                                                   "var seen:int = 0;\n"
                                                   "addEventListener(Event.ENTER_FRAME, function(e:Event):void {\n"
                                                   "  var clip:MovieClip = MovieClip(getChildAt(0));\n"
-                                                  "  if (++seen == 9) trace(clip.totalFrames, clip.currentFrame);\n});\n"
-                                                  "stop();");
+                                                  "  if (++seen != 9) return;\n"
+                                                  "  clip.note = \"kept\";\n"
+                                                  "  trace(clip.totalFrames, clip.currentFrame, clip == cube, clip.note);\n"
+                                                  "});\nstop();");
                          },
-                         {loop ? "6 4" : "6 6"}});
+                         {loop ? "6 4 true kept" : "6 6 true kept"}});
     // More top-level names than the name table usually holds: the table
     // grows past its warning and every name keeps its own entry.
     cases.push_back({"a_name_pool_past_its_usual_size", 9,

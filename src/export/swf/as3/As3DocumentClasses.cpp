@@ -1211,7 +1211,8 @@ static bool AddButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>
 }
 
 // An object's 3D effect that plays once shows as a clip that must stop on
-// its last frame, which only a class of its own can do here.
+// its last frame, which only a class of its own can do here; dynamic, as
+// every clip's class, so scripts may give the clip properties of their own.
 static bool AddStopClasses(CZevMovie& root, const std::string& documentPackage, CPackageFile& importer,
                            ExportScriptDocument& script, const RecordingMessageSink& messages,
                            const std::function<std::string(const std::string&)>& firstError,
@@ -1232,9 +1233,9 @@ static bool AddStopClasses(CZevMovie& root, const std::string& documentPackage, 
             const int last = effect->Get3dSpriteIdCount() - 2;  // the sprite's frames less one
             const std::string frame = "frame" + std::to_string(last + 1);
             const std::string source = "package " + documentPackage +
-                                       " {\r\nimport flash.display.MovieClip;\r\npublic class " + name +
+                                       " {\r\nimport flash.display.MovieClip;\r\npublic dynamic class " + name +
                                        " extends MovieClip {\r\npublic function " + name + "() { addFrameScript(" +
-                                       std::to_string(last) + ", " + frame + "); }\r\npublic function " + frame +
+                                       std::to_string(last) + ", " + frame + "); }\r\nfunction " + frame +
                                        "():* { stop(); }\r\n}\r\n}\r\n";
             LoadGeneratedClass(importer, script, documentPackage, name, source);
             if (!messages.texts.empty()) {
