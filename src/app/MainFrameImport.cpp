@@ -452,6 +452,7 @@ bool CMainFrame::ImportVectorFile(const std::string& path, bool svgOnly)
         return false;
     }
     vector_import::ImportOptions options;
+    options.keepSvgShapesBeforeAFailure = true;
     if (ext == "emf") {
         CImportedSwfFolder folder(IDD_IMPORTED_EMF_FOLDER, CImportedSwfFolder::FolderOf(path), this);
         if (folder.DoModal() != ui::IDOK)
@@ -485,13 +486,14 @@ bool CMainFrame::ImportVectorFile(const std::string& path, bool svgOnly)
     // The import may have moved to a fresh modified frame.
     frame = doc->GetCurrentKeyFrame();
     bool any = false;
-    if (outcome.ok && frame) {
+    if ((outcome.ok || outcome.kept) && frame) {
         for (ShapeByFrame* record : frame->CurrentShapes())
             any = any || (record && record->IsSelected());
         if (any)
             frame->CenterOnStage();
         State().m_bShapesSelected = any ? 1 : 0;
-        doc->SetModifiedFlag(1);
+        if (outcome.ok || any)
+            doc->SetModifiedFlag(1);
     }
     InvalidateStage();
     TimelineChanged();

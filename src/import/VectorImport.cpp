@@ -94,7 +94,8 @@ ImportOutcome ImportFile(CZevDoc& doc, const std::string& path, const ImportOpti
     frame->DeselectShapes();
     CImportSnapshot snapshot(doc);
     ImportOutcome outcome = importer(doc, path, options);
-    if (!outcome.ok) {
+    outcome.kept = !outcome.ok && options.keepSvgShapesBeforeAFailure && importer == ImportSvgFile;
+    if (!outcome.ok && !outcome.kept) {
         snapshot.Rollback();
         import_media::RemoveFiles(outcome.mediaFiles);
         outcome.mediaFiles.clear();

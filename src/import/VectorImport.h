@@ -15,6 +15,9 @@ struct ImportOptions {
     std::string imageFolder;
     // Point reduction of metafile polygons: 0 none, 1 "2 to 1", 2 "4 to 1", 3 "9 to 1".
     int reductionLevel = 1;
+    // An SVG drawing keeps what it gave before the element that failed; the
+    // command line writes nothing then.
+    bool keepSvgShapesBeforeAFailure = false;
 };
 
 struct ImportOutcome {
@@ -26,6 +29,8 @@ struct ImportOutcome {
     float canvas[4] = {0, 0, 0, 0};
     // Pictures written beside the document; a failed import removes them.
     std::vector<std::string> mediaFiles{};
+    // Not ok, but the shapes read before the failure stay in the key frame.
+    bool kept = false;
 };
 
 using Importer = ImportOutcome (*)(CZevDoc& doc, const std::string& path, const ImportOptions& options);

@@ -337,10 +337,24 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
         // the name the code refers to.
         const fs::path scriptDir =
             m_pWizard->m_sScriptSubfolder.empty() ? fs::path(m_sTempFolder) : fs::path(m_sTempFolder) / m_pWizard->m_sScriptSubfolder;
+        std::string problem;
         for (const char* ext : {".js", ".css"}) {
-            const fs::path written = scriptDir / ("~" + stem + ext);
-            if (fs::exists(written, ec))
-                fs::rename(written, scriptDir / (stem + ext), ec);
+            const fs::path written = scriptDir / ("~" + stem + ext), target = scriptDir / (stem + ext);
+            if (!fs::exists(written, ec))
+                continue;
+            fs::rename(written, target, ec);
+            if (ec) {
+                // Nothing is listed that the user's page would miss on the server.
+                if (problem.empty())
+                    problem = "Could not create the file " + target.string() + ": " + ec.message();
+                fs::remove(written, ec);
+            }
+        }
+        if (!problem.empty()) {
+            Html5WizardWarn(platform::PathText(problem));
+            if (m_hWnd)
+                SetDlgItemText(IDC_H5W_FILE_LIST, "");
+            return;
         }
         std::vector<std::string> first, rest;
         for (std::string path : result.written) {

@@ -154,7 +154,9 @@ std::string WritePreloaderPreview(CZevDoc& doc, bool dialup, const std::string& 
     int error = 0;
     if (folder.empty() ||
         platform::WriteWholeFile(page, BlankTestPage(MarkOfWebSetting()), &error) != platform::WriteFailure::None) {
-        const std::string reason = folder.empty() ? problem : page.string() + ": " + std::strerror(error);
+        // The play folder is the user's: named as the windows spell it.
+        const std::string reason = folder.empty() ? platform::PathText(problem)
+                                                  : platform::PathText(page) + ": " + std::strerror(error);
         platform::AfxMessageBox(reason + "\n" + platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
         return {};
     }

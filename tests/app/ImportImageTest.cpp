@@ -564,3 +564,34 @@ TEST_F(ImportImageTest, AMetafileAsksForTheFolderOfItsImages)
 }
 
 }  // namespace
+
+namespace {
+
+// An SVG element that fails stops the reading there: what came before stays
+// in the key frame, selected, with the failing shape as far as it was read,
+// and the window tells the reader's error.
+TEST_F(ImportImageTest, AnSvgElementThatFailsKeepsTheShapesReadBeforeIt)
+{
+    const fs::path drawing = fs::current_path() / "stops.svg";
+    std::ofstream(drawing) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"200\">"
+                              "<rect x=\"10\" y=\"10\" width=\"50\" height=\"50\" fill=\"blue\"/>"
+                              "<rect x=\"100\" y=\"10\" width=\"50\" height=\"50\" transform=\"translate(1,2,3)\"/>"
+                              "<rect x=\"200\" y=\"10\" width=\"50\" height=\"50\" fill=\"green\"/></svg>\n";
+    CVKeyFrame& key = *doc.CurrentMovie().GetKeyFrame(0);
+    const size_t before = key.CurrentShapes().size();
+    std::string told;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_IMPORT_WARNINGS, [&told](HWND d) {
+        told = GetWindowText(GetDlgItem(d, IDC_IMPORT_WARNINGS_TEXT));
+        EndDialog(d, IDCANCEL);  // its close box
+    });
+    frame.ImportVectorFile(drawing.string(), true);
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_NE(told.find("too many arguments to translate"), std::string::npos) << told;
+    const auto shapes = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes();
+    ASSERT_EQ(shapes.size(), before + 2) << "the rectangle before the failing one and that one stay, none after";
+    EXPECT_TRUE(shapes.back()->IsSelected() && shapes[shapes.size() - 2]->IsSelected());
+    EXPECT_TRUE(doc.IsModified());
+}
+
+}  // namespace

@@ -36,11 +36,14 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
     const fs::path blocked = m_Folder / "blocked \u00e9";
     fs::create_directories(blocked);
     std::ofstream(blocked / "js") << "in the way\n";
+    // A folder where the animation's script goes: it cannot be written there.
+    const fs::path taken = m_Folder / "taken";
+    fs::create_directories(taken / "js" / "Dball-1.js");
     publish::RememberedWebAnswers().m_nWebEditorChoice = 6;  // the SWF wizard's None/Other
     publish::CAddToWebPageHtml5Wizard wizard(m_Doc);
     struct {
         bool noneChecked = false, backOnFirst = true;
-        std::string headCaption, bodyCaption, headCode, bodyCode, nextOnFiles, list, filesLink, filesCaption;
+        std::string headCaption, bodyCaption, headCode, bodyCode, nextOnFiles, list, filesLink, filesCaption, takenList;
         int startMethodAfterCode = -1;
     } seen;
     platform::DialogDriver driver;
@@ -76,6 +79,8 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
         seen.filesLink = wizard.m_pFilesPage->m_Link.m_LinkUrl;
         platform::ClickButton(item(d, IDC_H5W_NEXT));  // Finish without a folder: stays
         wizard.m_pFilesPage->WriteAnimationFiles(blocked.string());
+        wizard.m_pFilesPage->WriteAnimationFiles(taken.string());
+        seen.takenList = platform::GetWindowText(item(files, IDC_H5W_FILE_LIST));
         wizard.m_pFilesPage->WriteAnimationFiles(folder.string());
         seen.list = platform::GetWindowText(item(files, IDC_H5W_FILE_LIST));
         platform::ClickButton(item(d, IDC_H5W_NEXT));
@@ -85,6 +90,8 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
     driver.ExpectMessage("You didn't select/create a temporary folder.", platform::IDOK);
     // The folder as the windows spell it.
     driver.ExpectMessage("Couldn't create subdirectory " + m_Folder.string() + "/blocked \xE9/js", platform::IDOK);
+    driver.ExpectMessage("Could not create the file " + (taken / "js" / "Dball-1.js").string() + ": Is a directory",
+                         platform::IDOK);
     EXPECT_EQ(wizard.DoModal(), platform::IDOK);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 
@@ -106,6 +113,9 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
               "Next you need to add the above files to your Pagewright project. For help, see following tutorial:");
     EXPECT_NE(seen.filesLink.find("ualias=addfiles"), std::string::npos) << seen.filesLink;
     EXPECT_EQ(seen.list.rfind("js/Dball-1.js", 0), 0u) << seen.list;
+    EXPECT_EQ(seen.takenList, "") << "a script that could not be written is not listed as written";
+    for (const auto& entry : fs::recursive_directory_iterator(taken))
+        EXPECT_NE(entry.path().filename().string().front(), '~') << "a scratch file is left: " << entry.path();
     EXPECT_TRUE(fs::is_regular_file(folder / "js" / "Dball-1.js"));
     EXPECT_NE(ReadBytes(folder / "js" / "Dball-1.js").find("addEventListener(\"load\",init"), std::string::npos);
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {

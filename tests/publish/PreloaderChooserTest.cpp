@@ -2,6 +2,8 @@
 // statistics: what it offers, what it sets, and Cancel undoing the pick.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "PublishFixture.h"
 #include "effects/ParameterLists.h"
 #include "effects/ParameterRows.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Window.h"
 #include "preloaderchooser.h"
 #include "publish/PreloaderChooser.h"
+#include "publish/SwfPublishing.h"
 #include "publish/SwfStatistics.h"
 #include "swfstatistics.h"
 
@@ -253,4 +256,25 @@ TEST_F(PreloaderChooser, APreloaderMovieThatCannotBeReadIsNamedInThePreviewsMess
     }
     // Once by the export as the movie fails, once by the preview.
     EXPECT_EQ(naming, 2) << told;
+}
+
+TEST_F(PreloaderChooser, APlayFolderThePreviewCannotWriteIsNamedAsTheWindowsSpellIt)
+{
+    BuildMovingDocument();
+    // The user's play folder, named beyond ASCII; a folder where its page goes.
+    const std::filesystem::path play = m_Folder / "play \xC3\xA9";
+    std::filesystem::create_directories(play / "~test.html");
+    // A file where another play folder would have to be made.
+    std::ofstream(m_Folder / "file \xC3\xA9") << "in the way\n";
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {play, platform::PathText(play / "~test.html") + ": Is a directory"},
+        {m_Folder / "file \xC3\xA9" / "play", "cannot make the play folder " +
+                                                 platform::PathText(m_Folder / "file \xC3\xA9" / "play") + ": Not a directory"}};
+    for (const auto& [folder, reason] : cases) {
+        publish::SetPlayFolder(m_Doc, folder);
+        platform::DialogDriver driver;
+        EXPECT_EQ(publish::WritePreloaderPreview(m_Doc, false, ""), "");
+        ASSERT_EQ(driver.messages.size(), 1u) << folder;
+        EXPECT_EQ(driver.messages[0].text, reason + "\nCould not create the file");
+    }
 }
