@@ -866,7 +866,17 @@ void CScoreDlg::OnRulerDoubleClick(POINT point)
 bool CScoreDlg::PreTranslateMessage(MSG* msg)
 {
     m_ToolTips.RelayEvent(msg);
-    return m_Host.TranslateScoreKey(msg) || CWnd::PreTranslateMessage(msg);
+    return TranslateMenuKey(msg) || m_Host.TranslateScoreKey(msg) || CWnd::PreTranslateMessage(msg);
+}
+
+bool CScoreDlg::TranslateMenuKey(const MSG* msg)
+{
+    constexpr WPARAM kMenuKey = 0x5D;
+    if (msg->message != WM_KEYDOWN ||
+        (msg->wParam != kMenuKey && (msg->wParam != VK_F1 + 9 || !(platform::GetKeyState(VK_SHIFT) & 0x8000))))
+        return false;
+    OpenMenuFromKey();
+    return true;
 }
 
 LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -139,6 +139,10 @@ public:
     // Between messages: rebuilds when the document, the frame or the
     // selection changed since the rows were built.
     void OnFrameIdle();
+    // The menu key's request: the page's row menu inside the list's corner.
+    void OpenMenuFromKey();
+    // The menu key or Shift+F10 typed in the score or one of its controls.
+    bool TranslateMenuKey(const platform::MSG* msg);
 
     int GetCurrentPage() const { return m_nCurrentPage; }
     static constexpr int kCloneButtonId = 1630, kShiftButtonId = 1631, kEditButtonId = 30217;

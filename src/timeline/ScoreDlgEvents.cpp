@@ -208,6 +208,20 @@ void CScoreDlg::OnRButtonDown(POINT point)
         ShowEffectRowMenu(point);
 }
 
+void CScoreDlg::OpenMenuFromKey()
+{
+    constexpr int kInset = 5;
+    if (Signature() != m_Signature) {
+        RefreshAll();
+        return;
+    }
+    const POINT corner{kInset, kListTop + kInset};
+    if (m_nCurrentPage == kSelectionPage)
+        ShowSelectionMenu(corner);
+    else if (m_nCurrentPage == kEffectsPage)
+        ShowEffectRowMenu(corner);
+}
+
 void CScoreDlg::ShowEventMenu(POINT point)
 {
     const bool editable = m_Choice.sound || (m_Choice.action && m_Choice.action->HasParameters());
