@@ -377,6 +377,17 @@ TEST_F(EditCommandsTest, DepthCommandsReorderEveryKeyFrame)
     Select({2});
     EXPECT_FALSE(m_Commands.CanBringForward());
     EXPECT_TRUE(m_Commands.CanSendBackward());
+    // A member picked inside a group below S3: Bring Forward is offered,
+    // then refuses with the group message and changes nothing.
+    Open(m_Doc);
+    GroupAs({0, 1}, "G");
+    ASSERT_EQ(Layout(0), "G(S1 S2) S3");
+    Frame(0).DeselectAll(0);
+    Records(0)[0]->GetChildAt(0)->Select();
+    EXPECT_TRUE(m_Commands.CanBringForward());
+    m_Commands.BringForward();
+    EXPECT_EQ(m_Messages.LastText(), "Not yet working for group items.");
+    EXPECT_EQ(Layout(0), "G(S1 S2) S3");
 }
 
 TEST_F(EditCommandsTest, ADepthChangeIsOneUndoStepOfTheOrderAndTheLevels)
