@@ -112,10 +112,16 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
     dc.FillSolidRect(0, top, width, kRowHeight, ui::RGB(255, 255, 255));
     for (int x = 0; x < width; x += 2)
         dc.SetPixel(x, bottom - 1, kSeparator);
+    // The name, highlighted as on the selection page.
+    const std::vector<const CShapeParent*> selected = SelectedRowShapes();
+    const bool highlighted = std::find(selected.begin(), selected.end(), row.GetShape()) != selected.end();
+    dc.FillRect(RECT{0, top, NameColumnWidth() - 31, bottom - 1},
+                highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHT) : ui::RGB(255, 255, 255));
     RECT text{3 + 13 * GroupDepth(row.GetShape()) + 13, top, NameColumnWidth() - 34, bottom - 1};
     dc.SetBkMode(ui::TRANSPARENT);
-    dc.SetTextColor(ui::RGB(0, 0, 0));
+    dc.SetTextColor(highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHTTEXT) : ui::RGB(0, 0, 0));
     dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+    dc.SetTextColor(ui::RGB(0, 0, 0));
     DrawKindIcons(dc, row, top);
     // Effect rows have no grid: a span is a grey outline with the icon of
     // its kinds, an entrance icon at its left, an exit icon at its right.

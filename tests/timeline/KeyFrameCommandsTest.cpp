@@ -896,6 +896,31 @@ TEST_F(KeyFrameCommandsTest, TheNameColumnShowsTheKindAndMaskIcons)
     }
 }
 
+// The effects page's names are highlighted as the selection page's: the
+// object selected in the current key frame, and no other.
+TEST_F(KeyFrameCommandsTest, BothPagesHighlightTheNameOfTheSelectedObject)
+{
+    CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame);
+    shown.DeselectShapes();
+    shown.CurrentShapes().front()->Select();  // S1, the lowest: the third row
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    for (const int page : {CScoreDlg::kSelectionPage, CScoreDlg::kEffectsPage}) {
+        score->SetPage(page);
+        score->RefreshAll();
+        CDibSurface surface;
+        ASSERT_TRUE(ui::PaintWindow(score->m_hWnd, surface));
+        const RECT insets = GetNonClientInsets(score->m_hWnd);
+        std::vector<bool> highlighted;
+        for (int r = 0; r < 3; ++r)
+            highlighted.push_back(surface.GetPixel(insets.left + 2, insets.top + CScoreDlg::kListTop +
+                                                                        r * ScoreGeometry::kRowHeight + 2) ==
+                                  ui::GetSysColor(ui::COLOR_HIGHLIGHT));
+        EXPECT_EQ(highlighted, (std::vector<bool>{false, false, true})) << page;
+    }
+}
+
 }  // namespace
 
 namespace {
