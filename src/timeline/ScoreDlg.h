@@ -236,6 +236,9 @@ private:
     int m_nHoverCursor = 0;
     void OnRButtonDown(platform::POINT point);
     void ShowSelectionMenu(platform::POINT point);
+    // A group row's plus or minus box; a click on it opens or closes the group.
+    void DrawGroupBox(ui::CDC& dc, const CScoreItem& row, int top, platform::COLORREF minusPen) const;
+    void ToggleGroup(const CShapeParent* group);
     void ShowEventMenu(platform::POINT point);
     void DeleteSelectedObjectsInAllFrames();
     // Shift Right (1) or Left (-1): the selected objects one key frame

@@ -117,6 +117,8 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
     const bool highlighted = std::find(selected.begin(), selected.end(), row.GetShape()) != selected.end();
     dc.FillRect(RECT{0, top, NameColumnWidth() - 31, bottom - 1},
                 highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHT) : ui::RGB(255, 255, 255));
+    // The group box as on the selection page, its minus line grey.
+    DrawGroupBox(dc, row, top, ui::RGB(128, 128, 128));
     RECT text{3 + 13 * GroupDepth(row.GetShape()) + 13, top, NameColumnWidth() - 34, bottom - 1};
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHTTEXT) : ui::RGB(0, 0, 0));
