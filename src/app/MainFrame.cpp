@@ -1555,6 +1555,8 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
         return true;
     if (m_pScore && m_pScore->m_hWnd && msg->hwnd == m_pScore->m_hWnd)
         return m_pScore->PreTranslateMessage(msg) || TranslateFloatingAccelerator(msg);
+    if (m_pScore && m_pScore->m_hWnd && IsChild(m_pScore->m_hWnd, msg->hwnd) && m_pScore->TranslateMenuKey(msg))
+        return true;
     if (m_pOverview && m_pOverview->m_hWnd &&
         (msg->hwnd == m_pOverview->m_hWnd || IsChild(m_pOverview->m_hWnd, msg->hwnd)))
         return m_pOverview->PreTranslateMessage(msg) || TranslateFloatingAccelerator(msg);

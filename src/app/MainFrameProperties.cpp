@@ -124,9 +124,14 @@ CSelectionValues CMainFrame::SelectionValues()
     // windows leave the name empty. The actions and the bitmap caching are
     // the definitions' own.
     bool first = true;
-    for (const ShapeByFrame* record : frame->CurrentShapes()) {
-        if (!record || !record->IsSelectedEditable())
+    for (const ShapeByFrame* top : frame->CurrentShapes()) {
+        if (!top || !top->IsSelectedEditable())
             continue;
+        // A member picked inside a group: the window is the member's.
+        const ShapeByFrame* record = top;
+        if (top->IsSelectedInGroup())
+            if (const ShapeByFrame* member = const_cast<ShapeByFrame*>(top)->FindSelected())
+                record = member;
         const CObjectKind* kind = record->GetObjectKind();
         const std::string dialog = kind && kind->dialogClass ? kind->dialogClass : "";
         const CShapeParent* shape = record->GetShape();

@@ -7,6 +7,7 @@
 #include "app/ZevApp.h"
 #include "app/StageMenu.h"
 #include "app/bars/MainBars.h"
+#include "timeline/ScoreDlg.h"
 #include "model/movie/StageFrame.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
@@ -300,6 +301,14 @@ void CZevView::ZoomToMiddle(float zoom, POINT at)
 
 void CZevView::OpenMenuFromKey()
 {
+    // A click in the score makes it the active window while the keys stay
+    // with the stage: the menu key then asks for the score's menu.
+    if (CScoreDlg* score = m_Frame.GetScoreWindow(); score && score->m_hWnd &&
+                                                     platform::GetActiveWindow() == score->m_hWnd &&
+                                                     platform::IsWindowVisible(score->m_hWnd)) {
+        score->OpenMenuFromKey();
+        return;
+    }
     ShowStageMenu(m_Frame, platform::ClientToScreen(m_hWnd, POINT{kMenuKeyInset, kMenuKeyInset}));
 }
 
@@ -486,6 +495,12 @@ LRESULT CZevView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             }
             break;
         case kMenuKey: OpenMenuFromKey(); return 0;
+        case VK_F1 + 9:  // Shift+F10, the keyboard's other menu request
+            if (GetKeyState(VK_SHIFT) & 0x8000) {
+                OpenMenuFromKey();
+                return 0;
+            }
+            break;
         case VK_NEXT: m_Frame.RunCommand(ID_FRAME_NEXT); return 0;
         case VK_PRIOR: m_Frame.RunCommand(ID_FRAME_PREVIOUS); return 0;
         default: break;

@@ -481,15 +481,8 @@ void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, in
     const bool highlighted = row.GetPresence(current) == kScoreSelected;
     RECT name{0, top, NameColumnWidth() - kKindIconsWidth, bottom - 1};
     dc.FillRect(name, highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHT) : ui::RGB(255, 255, 255));
-    int left = 3 + kGroupIndent * GroupDepth(row.GetShape());
-    if (row.IsGroup()) {
-        const bool expanded = m_Expanded.count(row.GetShape()) != 0;
-        dc.FrameRect(RECT{left + 1, top + 5, left + 10, top + 14}, kMidGrey);
-        dc.FillSolidRect(left + 3, top + 9, 5, 1, ui::RGB(0, 0, 0));
-        if (!expanded)
-            dc.FillSolidRect(left + 5, top + 7, 1, 5, ui::RGB(0, 0, 0));
-    }
-    left += kGroupIndent;
+    DrawGroupBox(dc, row, top, ui::RGB(0, 0, 0));
+    const int left = 3 + kGroupIndent * GroupDepth(row.GetShape()) + kGroupIndent;
     RECT text{left, top, NameColumnWidth() - kKindIconsWidth - 3, bottom - 1};
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHTTEXT) : ui::RGB(0, 0, 0));
@@ -523,6 +516,33 @@ void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, in
                     dc.SetPixel(x - 2 + dx, top + 7 + dy, kSelectedMarker);
             }
     }
+}
+
+void CScoreDlg::DrawGroupBox(ui::CDC& dc, const CScoreItem& row, int top, COLORREF minusPen) const
+{
+    if (!row.IsGroup())
+        return;
+    const int left = 3 + kGroupIndent * GroupDepth(row.GetShape());
+    dc.FrameRect(RECT{left + 1, top + 5, left + 10, top + 14}, kMidGrey);
+    dc.FillSolidRect(left + 3, top + 9, 5, 1, minusPen);
+    if (m_Expanded.count(row.GetShape()) == 0)
+        dc.FillSolidRect(left + 5, top + 7, 1, 5, ui::RGB(0, 0, 0));
+}
+
+void CScoreDlg::ToggleGroup(const CShapeParent* group)
+{
+    if (!m_Expanded.erase(group)) {
+        m_Expanded.insert(group);
+    } else {
+        // Collapsing a group collapses every group inside it.
+        for (auto it = m_Expanded.begin(); it != m_Expanded.end();) {
+            bool inside = false;
+            for (const CShapeParent* g = (*it)->m_GroupDefinition; g && !inside; g = g->m_GroupDefinition)
+                inside = g == group;
+            it = inside ? m_Expanded.erase(it) : std::next(it);
+        }
+    }
+    RefreshAll();
 }
 
 void CScoreDlg::DrawKindIcons(ui::CDC& dc, const CScoreItem& row, int top) const
@@ -663,8 +683,13 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
                 platform::SetCapture(m_hWnd);
             return;
         }
+        const CScoreItem& effectRow = *m_EffectRows[static_cast<std::size_t>(index)];
+        if (OnGroupBox(effectRow, point, kListTop + (index - m_nTopRow) * kRowHeight)) {
+            ToggleGroup(effectRow.GetShape());
+            return;
+        }
         for (const auto& row : m_Rows)
-            if (row->GetShape() == m_EffectRows[static_cast<std::size_t>(index)]->GetShape())
+            if (row->GetShape() == effectRow.GetShape())
                 for (int f = 0; f < row->FrameCount(); ++f)
                     if (row->GetPresence(f) != kScoreAbsent) {
                         SelectInFrame(*row, f, (flags & MK_SHIFT) != 0);
@@ -699,18 +724,7 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
         return;
     }
     if (OnGroupBox(row, point, top)) {
-        if (!m_Expanded.erase(row.GetShape())) {
-            m_Expanded.insert(row.GetShape());
-        } else {
-            // Collapsing a group collapses every group inside it.
-            for (auto it = m_Expanded.begin(); it != m_Expanded.end();) {
-                bool inside = false;
-                for (const CShapeParent* g = (*it)->m_GroupDefinition; g && !inside; g = g->m_GroupDefinition)
-                    inside = g == row.GetShape();
-                it = inside ? m_Expanded.erase(it) : std::next(it);
-            }
-        }
-        RefreshAll();
+        ToggleGroup(row.GetShape());
         return;
     }
     // The name: the first frame of the scene that holds the object.
@@ -755,9 +769,11 @@ int CScoreDlg::CursorAt(POINT point) const
     if (m_nCurrentPage == kActionsSoundsPage)
         return EventAt(point).Empty() ? 0 : platform::IDC_HAND;
     if (m_nCurrentPage == kEffectsPage) {
-        if (point.x < NameColumnWidth() || index < 0 || index >= static_cast<int>(m_EffectRows.size()))
+        if (index < 0 || index >= static_cast<int>(m_EffectRows.size()))
             return 0;
         const auto& row = static_cast<const CEffectScoreItem&>(*m_EffectRows[static_cast<std::size_t>(index)]);
+        if (point.x < NameColumnWidth())
+            return OnGroupBox(row, point, top) ? platform::IDC_HAND : 0;
         RECT client{};
         GetClientRect(&client);
         EffectSpanDrag probe;
@@ -866,7 +882,17 @@ void CScoreDlg::OnRulerDoubleClick(POINT point)
 bool CScoreDlg::PreTranslateMessage(MSG* msg)
 {
     m_ToolTips.RelayEvent(msg);
-    return m_Host.TranslateScoreKey(msg) || CWnd::PreTranslateMessage(msg);
+    return TranslateMenuKey(msg) || m_Host.TranslateScoreKey(msg) || CWnd::PreTranslateMessage(msg);
+}
+
+bool CScoreDlg::TranslateMenuKey(const MSG* msg)
+{
+    constexpr WPARAM kMenuKey = 0x5D;
+    if (msg->message != WM_KEYDOWN ||
+        (msg->wParam != kMenuKey && (msg->wParam != VK_F1 + 9 || !(platform::GetKeyState(VK_SHIFT) & 0x8000))))
+        return false;
+    OpenMenuFromKey();
+    return true;
 }
 
 LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -139,6 +139,10 @@ public:
     // Between messages: rebuilds when the document, the frame or the
     // selection changed since the rows were built.
     void OnFrameIdle();
+    // The menu key's request: the page's row menu inside the list's corner.
+    void OpenMenuFromKey();
+    // The menu key or Shift+F10 typed in the score or one of its controls.
+    bool TranslateMenuKey(const platform::MSG* msg);
 
     int GetCurrentPage() const { return m_nCurrentPage; }
     static constexpr int kCloneButtonId = 1630, kShiftButtonId = 1631, kEditButtonId = 30217;
@@ -232,6 +236,9 @@ private:
     int m_nHoverCursor = 0;
     void OnRButtonDown(platform::POINT point);
     void ShowSelectionMenu(platform::POINT point);
+    // A group row's plus or minus box; a click on it opens or closes the group.
+    void DrawGroupBox(ui::CDC& dc, const CScoreItem& row, int top, platform::COLORREF minusPen) const;
+    void ToggleGroup(const CShapeParent* group);
     void ShowEventMenu(platform::POINT point);
     void DeleteSelectedObjectsInAllFrames();
     // Shift Right (1) or Left (-1): the selected objects one key frame

@@ -112,10 +112,18 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
     dc.FillSolidRect(0, top, width, kRowHeight, ui::RGB(255, 255, 255));
     for (int x = 0; x < width; x += 2)
         dc.SetPixel(x, bottom - 1, kSeparator);
+    // The name, highlighted as on the selection page.
+    const std::vector<const CShapeParent*> selected = SelectedRowShapes();
+    const bool highlighted = std::find(selected.begin(), selected.end(), row.GetShape()) != selected.end();
+    dc.FillRect(RECT{0, top, NameColumnWidth() - 31, bottom - 1},
+                highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHT) : ui::RGB(255, 255, 255));
+    // The group box as on the selection page, its minus line grey.
+    DrawGroupBox(dc, row, top, ui::RGB(128, 128, 128));
     RECT text{3 + 13 * GroupDepth(row.GetShape()) + 13, top, NameColumnWidth() - 34, bottom - 1};
     dc.SetBkMode(ui::TRANSPARENT);
-    dc.SetTextColor(ui::RGB(0, 0, 0));
+    dc.SetTextColor(highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHTTEXT) : ui::RGB(0, 0, 0));
     dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+    dc.SetTextColor(ui::RGB(0, 0, 0));
     DrawKindIcons(dc, row, top);
     // Effect rows have no grid: a span is a grey outline with the icon of
     // its kinds, an entrance icon at its left, an exit icon at its right.
@@ -206,6 +214,20 @@ void CScoreDlg::OnRButtonDown(POINT point)
         ShowSelectionMenu(point);
     else if (m_nCurrentPage == kEffectsPage && point.y >= kListTop)
         ShowEffectRowMenu(point);
+}
+
+void CScoreDlg::OpenMenuFromKey()
+{
+    constexpr int kInset = 5;
+    if (Signature() != m_Signature) {
+        RefreshAll();
+        return;
+    }
+    const POINT corner{kInset, kListTop + kInset};
+    if (m_nCurrentPage == kSelectionPage)
+        ShowSelectionMenu(corner);
+    else if (m_nCurrentPage == kEffectsPage)
+        ShowEffectRowMenu(corner);
 }
 
 void CScoreDlg::ShowEventMenu(POINT point)

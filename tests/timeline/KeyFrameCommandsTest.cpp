@@ -896,6 +896,63 @@ TEST_F(KeyFrameCommandsTest, TheNameColumnShowsTheKindAndMaskIcons)
     }
 }
 
+// The effects page's names are highlighted as the selection page's: the
+// object selected in the current key frame, and no other.
+TEST_F(KeyFrameCommandsTest, BothPagesHighlightTheNameOfTheSelectedObject)
+{
+    CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame);
+    shown.DeselectShapes();
+    shown.CurrentShapes().front()->Select();  // S1, the lowest: the third row
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    for (const int page : {CScoreDlg::kSelectionPage, CScoreDlg::kEffectsPage}) {
+        score->SetPage(page);
+        score->RefreshAll();
+        CDibSurface surface;
+        ASSERT_TRUE(ui::PaintWindow(score->m_hWnd, surface));
+        const RECT insets = GetNonClientInsets(score->m_hWnd);
+        std::vector<bool> highlighted;
+        for (int r = 0; r < 3; ++r)
+            highlighted.push_back(surface.GetPixel(insets.left + 2, insets.top + CScoreDlg::kListTop +
+                                                                        r * ScoreGeometry::kRowHeight + 2) ==
+                                  ui::GetSysColor(ui::COLOR_HIGHLIGHT));
+        EXPECT_EQ(highlighted, (std::vector<bool>{false, false, true})) << page;
+    }
+}
+
+// The effects page opens and closes groups by their boxes as the selection
+// page does; its minus line is grey, the plus sign's upright stays black.
+TEST_F(KeyFrameCommandsTest, TheEffectsPageOpensAndClosesGroupsByTheirBoxes)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "groups.zev").string()));
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kEffectsPage);
+    score->RefreshAll();
+    ASSERT_EQ(score->EffectRows().size(), 1u) << "G2, closed";
+    const int top = CScoreDlg::kListTop;
+    auto paint = [&] {
+        CDibSurface surface;
+        EXPECT_TRUE(ui::PaintWindow(score->m_hWnd, surface));
+        const RECT insets = GetNonClientInsets(score->m_hWnd);
+        // The box's left edge, its plus sign's upright, its bar.
+        return std::vector<COLORREF>{surface.GetPixel(insets.left + 4, insets.top + top + 9),
+                                     surface.GetPixel(insets.left + 8, insets.top + top + 7),
+                                     surface.GetPixel(insets.left + 6, insets.top + top + 9)};
+    };
+    const COLORREF grey = ui::RGB(128, 128, 128), black = ui::RGB(0, 0, 0), white = ui::RGB(255, 255, 255);
+    EXPECT_EQ(paint(), (std::vector<COLORREF>{grey, black, grey})) << "closed: a plus";
+    SendMessage(score->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, top + 9));
+    SendMessage(score->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(8, top + 9));
+    EXPECT_EQ(score->EffectRows().size(), 3u) << "G2, S3, G1";
+    EXPECT_EQ(paint(), (std::vector<COLORREF>{grey, white, grey})) << "open: a grey minus";
+    SendMessage(score->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, top + 9));
+    SendMessage(score->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(8, top + 9));
+    EXPECT_EQ(score->EffectRows().size(), 1u);
+}
+
 }  // namespace
 
 namespace {

@@ -11,7 +11,7 @@ answers the click.)
 Each saved document must hold the group the step leaves, and the stage must
 equal `pellwick render` of it. Last, P on the group asks which member to
 select: a click on a member's row leaves that member selected and the property
-window shows it, smaller than the group.
+window shows it, smaller than the group, in a drawn shape's window.
 
 Usage: drive_groups.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -149,7 +149,8 @@ if chooser is not None:
         group_name, member = labels[0], labels[1]
         click_node(member_rows[1])
         check(window_gone("Select Which Shape "), "a click on a member's row ends the choice")
-        title = wait_for(lambda t: (properties_title(t) or "").endswith(" " + member) and properties_title(t), 10)
+        # The member's own window (a drawn shape's), not the group's.
+        title = wait_for(lambda t: properties_title(t) == "Shape " + member, 10)
         check(title is not None, f"the property window opens for the member {member} ({properties_title(read_tree())})")
         settle()
         check((properties_title(read_tree()) or "").endswith(" " + member), "the member stays selected")

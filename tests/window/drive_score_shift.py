@@ -4,7 +4,9 @@ Rename... and the clone button.
 
 Opens a copy of SCORE.zev (three objects over four key frames, as FRAMES
 says) and shows the score with Shift+F3. A click on S1's name selects it;
-a right click and "Shift Right" (r) move each of its states one key frame
+the menu key and Shift+F10 open the row menu just inside the list's
+corner, with the keys on the stage and again with a button of the score
+focused; a right click and "Shift Right" (r) move each of its states one key frame
 later: it reaches the last key frame, so the movie gains a fifth key frame,
 a copy of the fourth. Ctrl+S saves; the program ends, opens the saved
 document again and its score shows the five key frames. The objects page's
@@ -96,6 +98,25 @@ def shift(score, first_row, row, key, name, button=False):
         settle()
 
 
+def menu_by_keys(score, how):
+    """The menu key and Shift+F10 after a click on a row's name: the row
+    menu just inside the list's corner, as a right click there would."""
+    frame = next(w for w in read_tree()["windows"] if w.get("title") == "Score/Timeline")["rect"]
+    # S3's marker in the first frame is centred at (153, 47) of the client
+    # area; the list starts 38 pixels down.
+    ring_top, ring_left = min(marker_tops(screenshot(score, "corner")))
+    corner = (frame[0] + ring_left + 2 - 153 + 5, frame[1] + ring_top + 2 - 47 + 38 + 5)
+    for key in ("Menu", "shift+F10"):
+        xdotool("key", key)
+        menu = wait_for(lambda tree: next(iter(shown_menus(tree)), None), 10)
+        labels = [r["label"] for r in menu["rows"]] if menu else []
+        at = menu["rect"] if menu else [0, 0, 0, 0]
+        check("Rename..." in labels and at[0] == corner[0] and corner[1] in (at[1], at[1] + at[3]),
+              f"{key} {how} opens the row menu at the list's corner {corner} ({labels}, {at})")
+        xdotool("key", "Escape")
+        settle()
+
+
 def saved_objects(document):
     """Per saved key frame: the definition indices of its objects."""
     text = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
@@ -109,6 +130,10 @@ program, window = open_document(document)
 score, first_row = show_score()
 if first_row is not None:
     # Rows top-most first: S3, S2, S1. S1 is in key frames 1, 2 and 4.
+    # After a click on its name the keys stay with the stage.
+    xdotool("mousemove", "--window", score, "60", str(first_row + 2 * ROW_HEIGHT + ROW_HEIGHT // 2), "click", "1")
+    settle()
+    menu_by_keys(score, "after a click on a name")
     shift(score, first_row, 2, "r", "Shift Right")
     check(save_by_keys(document), "Ctrl+S saves the shifted movie")
     right = [[1, 2], [0, 2], [0, 1], [1], [0, 1]]
@@ -134,10 +159,13 @@ if first_row is not None:
     check(saved_objects(document) == left,
           f"Shift Left: S2 one key frame earlier, gone from the first ({saved_objects(document)} == {left})")
 
-    # Rename... (e) of the row's menu names S3 anew.
+    # Rename... (e) of the row's menu names S3 anew. The keys are the
+    # score's now (its shift button was pressed); the menu keys open the row
+    # menu as on the stage's.
     y = str(first_row + ROW_HEIGHT // 2)
     xdotool("mousemove", "--window", score, "60", y, "click", "1")
     settle()
+    menu_by_keys(score, "with a button of the score focused")
     xdotool("click", "3")
     settle()
     xdotool("key", "e")

@@ -193,7 +193,8 @@ void CEditCommands::CopyObjects()
     CVKeyFrame* frame = CurrentKeyFrame();
     if (Busy() || !frame)
         return;
-    if (SelectedCount() == 0) {
+    // A member picked inside a group is a selection too, one these refuse.
+    if (SelectedCount() == 0 && !AnySelectedGroupMember(*frame)) {
         platform::AfxMessageBox("First select a shape.");
         return;
     }
@@ -219,7 +220,7 @@ void CEditCommands::CutObjects()
     CVKeyFrame* frame = CurrentKeyFrame();
     if (m_Host.IsPlaying() || !frame)
         return;
-    if (SelectedCount() == 0) {
+    if (SelectedCount() == 0 && !AnySelectedGroupMember(*frame)) {
         platform::AfxMessageBox("First select a shape.");
         return;
     }

@@ -338,10 +338,10 @@ bool DepthMovable(const CVKeyFrame* frame, bool top)
     const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
     if (records.size() < 2)
         return false;
-    bool any = false;
-    for (ShapeByFrame* record : records)
-        any = any || record->IsSelected();
-    return any && !(top ? records.back() : records.front())->IsSelected();
+    // A member picked inside a group counts, so the command can say it
+    // does not handle group items.
+    auto holds = [](const ShapeByFrame* record) { return record->IsSelected() || record->IsSelectedInGroup(); };
+    return std::any_of(records.begin(), records.end(), holds) && !holds(top ? records.back() : records.front());
 }
 
 bool MaskRuleAllows(const CVKeyFrame& frame, bool raise)

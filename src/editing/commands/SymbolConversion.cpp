@@ -339,6 +339,10 @@ CShapeParent* CSymbolContexts::ConvertSelectionToButton()
     }
     int hadEffects = 0;
     movie.StripEffectsFromSelection(hadEffects);
+    // A group passes the removal on to its members; its own effects go too.
+    for (ShapeByFrame* record : RecordsOf(*current))
+        if (record->IsGroup())
+            record->ShapeByFrame::RemoveAllEffects(hadEffects);
     if (hadEffects)
         platform::AfxMessageBox("Effects are being removed because a button state cannot support effects.\n\n"
                                 "If you are using Tarviston, add a movie clip to the button state and add the "

@@ -267,6 +267,19 @@ TEST_F(EditCommandsTest, RefusalsLeaveTheFrameAsItWas)
     EXPECT_FALSE(m_Commands.CanPaste());
     EXPECT_FALSE(m_Commands.PasteObjects(false));
     EXPECT_EQ(Records(0).size(), 3u);
+    // A member picked on its own inside a group (the property window's
+    // member choice leaves it so): the group message, not the empty one.
+    m_Host.m_Playing = false;
+    GroupAs({1, 2}, "G");
+    Frame(0).DeselectAll(0);
+    Records(0)[1]->GetChildAt(0)->Select();
+    const std::string layout = Layout(0);
+    m_Commands.CopyObjects();
+    EXPECT_EQ(m_Messages.LastText(), "Not yet working for group items.") << "copy";
+    m_Messages.shown.clear();
+    m_Commands.CutObjects();
+    EXPECT_EQ(m_Messages.LastText(), "Not yet working for group items.") << "cut";
+    EXPECT_EQ(Layout(0), layout);
 }
 
 // A shape drawn in an HTML5 style is a symbol of its drawing (the walk's
@@ -364,6 +377,17 @@ TEST_F(EditCommandsTest, DepthCommandsReorderEveryKeyFrame)
     Select({2});
     EXPECT_FALSE(m_Commands.CanBringForward());
     EXPECT_TRUE(m_Commands.CanSendBackward());
+    // A member picked inside a group below S3: Bring Forward is offered,
+    // then refuses with the group message and changes nothing.
+    Open(m_Doc);
+    GroupAs({0, 1}, "G");
+    ASSERT_EQ(Layout(0), "G(S1 S2) S3");
+    Frame(0).DeselectAll(0);
+    Records(0)[0]->GetChildAt(0)->Select();
+    EXPECT_TRUE(m_Commands.CanBringForward());
+    m_Commands.BringForward();
+    EXPECT_EQ(m_Messages.LastText(), "Not yet working for group items.");
+    EXPECT_EQ(Layout(0), "G(S1 S2) S3");
 }
 
 TEST_F(EditCommandsTest, ADepthChangeIsOneUndoStepOfTheOrderAndTheLevels)

@@ -13,6 +13,8 @@
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/SymbolContexts.h"
 #include "model/MainFrameState.h"
+#include "model/effect/Effect.h"
+#include "model/effect/EffectFactory.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/StageFrame.h"
 #include "model/movie/StageView.h"
@@ -316,6 +318,28 @@ TEST_F(SymbolConversionTest, RefusalsChangeNothing)
     EXPECT_NE(m_Messages.LastText().find("the selection is inside a group"), std::string::npos);
     EXPECT_EQ(Main().GetShapeParentCount(), definitions);
     EXPECT_EQ(Records(0).size(), 1u);
+}
+
+// A button state takes no effects: those of a selected group itself go too,
+// not only its members', and the message says so.
+TEST_F(SymbolConversionTest, AButtonLeavesNoEffectOnAGroupItTakes)
+{
+    for (ShapeByFrame* r : Records(0))
+        r->Select();
+    m_Commands.Group();
+    ShapeByFrame* group = Records(0).at(0);
+    ASSERT_TRUE(group->IsGroup());
+    CEffect* fade = CreateEffectForTag("$fai$");
+    ASSERT_NE(fade, nullptr);
+    group->GetShape()->AddTransition(fade);
+    m_Messages.shown.clear();
+    CShapeParent* button = m_Contexts.ConvertSelectionToButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(m_Messages.LastText().find("Effects are being removed"), std::string::npos);
+    const auto up = RecordsOf(*button->GetMovie()->GetKeyFrame(0));
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_TRUE(up[0]->IsGroup());
+    EXPECT_EQ(up[0]->GetShape()->GetTransitionCount(), 0);
 }
 
 TEST_F(SymbolConversionTest, AddCommandsOpenAnEmptySymbolPlacedOnTheStage)
