@@ -5,5 +5,5 @@
 #include <string>
 
 // The file's name without folder and extension, then "_zev", without
-// blanks, "~", "." or "-": the same when the file is opened and saved.
-std::string MovieTitleOf(const std::filesystem::path& path);
+// blanks; a save also drops "~", "." and "-".
+std::string MovieTitleOf(const std::filesystem::path& path, bool saving);

@@ -146,7 +146,7 @@ bool CZevDoc::BeginOpening(const fs::path& path, bool& existed)
     if (error)
         common::Tell("couldn't set current working directory");
 
-    m_MovieTitle = MovieTitleOf(path);
+    m_MovieTitle = MovieTitleOf(path, false);
 
     if (!HasExtension(path.string(), "zev")) {
         m_Opening = 0;

@@ -82,10 +82,10 @@ private:
 
 }  // namespace
 
-std::string MovieTitleOf(const fs::path& path)
+std::string MovieTitleOf(const fs::path& path, bool saving)
 {
     std::string title = path.stem().string() + "_zev";
-    std::erase_if(title, [](char c) { return c == ' ' || c == '~' || c == '.' || c == '-'; });
+    std::erase_if(title, [saving](char c) { return c == ' ' || (saving && (c == '~' || c == '.' || c == '-')); });
     return title;
 }
 
@@ -307,7 +307,7 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
             common::Tell("Finish editing the bones before saving the document.");
         return 0;
     }
-    m_MovieTitle = MovieTitleOf(path);
+    m_MovieTitle = MovieTitleOf(path, true);
     m_SaveAttempted = 1;
     const CFileSizeSignalIgnored fileSizeSignal;
 

@@ -49,7 +49,8 @@ void ScaleTweensTree(CZevMovie& movie, int oldRate, int newRate)
                     continue;
                 const double frames = static_cast<double>(newRate) / oldRate * (frame->GetTweens() + 1);
                 const long long scaled = static_cast<long long>(frames) - 1;
-                frame->SetTweensRaw(static_cast<int>(std::clamp<long long>(scaled, 0, kMaxTweenCount)));
+                // A count that lands on the default follows the default again.
+                frame->SetTweens(static_cast<int>(std::clamp<long long>(scaled, 0, kMaxTweenCount)));
             }
         });
 }

@@ -749,10 +749,10 @@ TEST_F(DocumentFileTest, OpenChecksTheExtensionAndKeepsTheOldDocumentOnAnUnreada
 {
     const fs::path good = WriteFile("My good-doc.zev", Minimal());
     ASSERT_EQ(m_Doc.OnOpenDocument(good), 1) << m_Messages.LastText();
-    // The title drops what a save drops: blanks, "~", "." and "-".
-    EXPECT_EQ(m_Doc.m_MovieTitle, "Mygooddoc_zev");
+    // Opening drops only the blanks from the title; a save also drops "~", "." and "-".
+    EXPECT_EQ(m_Doc.m_MovieTitle, "Mygood-doc_zev");
     ASSERT_EQ(m_Doc.OnOpenDocument(WriteFile("My ~Movie-Final.2.zev", Minimal())), 1) << m_Messages.LastText();
-    EXPECT_EQ(m_Doc.m_MovieTitle, "MyMovieFinal2_zev");
+    EXPECT_EQ(m_Doc.m_MovieTitle, "My~Movie-Final.2_zev");
     ASSERT_EQ(m_Doc.OnOpenDocument(good), 1) << m_Messages.LastText();
     EXPECT_EQ(m_Doc.IsModified(), 0);
     // References are stored relative to the folder, which is kept in stored form.

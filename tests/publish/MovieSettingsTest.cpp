@@ -87,9 +87,17 @@ TEST_F(MovieSettings, SpeedChangeRescalesFrameCountedTweens)
             delete s;
         }
     }
+    // A count rescaled onto the document's default follows the default again.
+    m_Doc.m_DefaultTweens = 6;
+    m_Doc.m_FrameRate = 24;
+    CVKeyFrame* frame = m_Doc.GetKeyFrame(0);
+    frame->SetTweenUnit(1);
+    frame->SetTweensRaw(13);
+    EXPECT_TRUE(publish::ApplyMovieSpeed(m_Doc, 12));
+    EXPECT_EQ(frame->m_Tweens, -1) << "13 tweens at 24 fps are the default 6 at 12 fps";
     // The same rate again rescales nothing.
     m_Doc.SetModifiedFlag(0);
-    EXPECT_FALSE(publish::ApplyMovieSpeed(m_Doc, 30));
+    EXPECT_FALSE(publish::ApplyMovieSpeed(m_Doc, 12));
     EXPECT_FALSE(m_Doc.IsModified());
 }
 
