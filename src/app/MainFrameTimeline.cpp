@@ -576,7 +576,10 @@ void CMainFrame::MapKeyFrameCommands()
         if (dialog.m_bGoTo && dialog.m_nSelected >= 0 && dialog.m_nSelected < doc->CurrentMovie().GetKeyFrameCount())
             GoToFrame(dialog.m_nSelected);
     });
-    OnUpdateId(ID_STORY_BOARD, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && GetZevDoc() != nullptr); });
+    OnUpdateId(ID_STORY_BOARD, [this](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying && GetZevDoc() != nullptr && !IsEditingSymbol() && !IsEditingButtonStates() &&
+                   !IsBonesMode());
+    });
     OnCommandId(ID_MOVIE_DEPENDENCIES, [this] {
         CZevDoc* doc = GetZevDoc();
         if (m_bPlaying || !doc)

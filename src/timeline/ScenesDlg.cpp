@@ -192,6 +192,18 @@ void CScenesDlg::OnChooseRow(int index)
     Refresh();
 }
 
+void CScenesDlg::OnChooseRoot()
+{
+    CZevDoc* doc = m_Host.GetScenesDocument();
+    if (!doc || GetKeyState(VK_CONTROL) < 0)
+        return;
+    for (int i = 0; i < doc->GetSceneCount(); ++i)
+        doc->GetScene(i)->Deselect();
+    // Not rebuilt at idle: a rebuild selects the current scene again.
+    m_Signature = Signature();
+    UpdateButtons();
+}
+
 bool CScenesDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
@@ -219,6 +231,8 @@ bool CScenesDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
             const LPARAM row = TreeGetItemData(m_hTree, change->itemNew);
             if (row != kRootRow)
                 OnChooseRow(static_cast<int>(row));
+            else
+                OnChooseRoot();
         }
         *result = 0;
         return true;

@@ -119,6 +119,8 @@ protected:
 private:
     void UpdateButtons();
     void OnChooseRow(int scene);
+    // The root row alone leaves no scene selected, until the list is built again.
+    void OnChooseRoot();
     std::string Signature() const;
 
     CScenesHost& m_Host;

@@ -15,8 +15,10 @@
 #include "app/dialogs/ComponentContentDlgs.h"
 #include "app/dialogs/ComponentSkinDlgs.h"
 #include "componentskins.h"
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -460,6 +462,18 @@ TEST_F(ComponentSkinsTest, TheContentDialogStoresAFileLinkOrTextPage)
              ClickButton(GetDlgItem(d, IDOK));
          },
          5, "Banner", -1},  // the page's movie size stays until another file is chosen
+        {"a picture named like the clip is the one the page shows",
+         [&](HWND d) {
+             auto* picture = new CShapeBitmap(photo.string());
+             picture->SetExportName(doc, "Banner");
+             auto* entry = new CLibBitmap(picture);
+             entry->OwnItem();
+             doc.AddLibBitmap(entry);
+             ClickButton(GetDlgItem(d, IDC_SC_SOURCE_LINK));
+             SelectListItem(GetDlgItem(d, IDC_SC_LINK), 0);
+             ClickButton(GetDlgItem(d, IDOK));
+         },
+         6, "Banner", -1},
         {"text typed after choosing a file is what is kept",
          [&](HWND d) {
              ClickButton(GetDlgItem(d, IDC_SC_SOURCE_FILE));

@@ -988,6 +988,12 @@ TEST_F(KeyFrameCommandsTest, TheStoryBoardGoesToTheFrameClickedOnlyWithGoTo)
     EXPECT_EQ(title, "Story Board of Frames 1 to 4");
     EXPECT_FALSE(paging);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+
+    // Not offered while a button's states are edited.
+    EXPECT_TRUE(frame.QueryCommand(33067).m_bEnabled);
+    doc.CurrentMovie().m_ExportsInline = 1;
+    EXPECT_FALSE(frame.QueryCommand(33067).m_bEnabled);
+    doc.CurrentMovie().m_ExportsInline = 0;
 }
 
 TEST_F(KeyFrameCommandsTest, AClickOnTheRulerCentresTheStoryBoardOnTheFrame)

@@ -63,6 +63,13 @@ protected:
         ASSERT_LT(static_cast<std::size_t>(row), items.size());
         TreeSelectItem(palette.GetTree(), items[static_cast<std::size_t>(row)]);
     }
+    void ClickRoot(CScenesDlg& palette)
+    {
+        const auto root = TreeGetChildren(palette.GetTree(), TVI_ROOT);
+        ASSERT_EQ(root.size(), 1u);
+        TreeSelectItem(palette.GetTree(), root[0]);
+        frame.OnIdle(0);
+    }
     void Press(CScenesDlg& palette, int id)
     {
         SendMessage(palette.m_hWnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
@@ -132,6 +139,11 @@ TEST_F(ScenesPaletteTest, DeleteAsksFirstAndKeepsAtLeastOneScene)
     Press(*palette, IDC_SCENES_DELETE);
     EXPECT_EQ(Layout(), "[X]:ab|Z:d");
     EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 3);
+
+    // The root row alone selects no scene: Delete takes none away.
+    ClickRoot(*palette);
+    Press(*palette, IDC_SCENES_DELETE);
+    EXPECT_EQ(Layout(), "[X]:ab|Z:d");
 }
 
 TEST_F(ScenesPaletteTest, WithOneSceneLeftNeitherUpNorDownIsOffered)
@@ -181,6 +193,13 @@ TEST_F(ScenesPaletteTest, ThePagesPaletteEditsTheSelectedPagesThemeAndDialogStyl
     frame.RunCommand(editing::kCmdRedo);
     EXPECT_EQ(doc.GetScene(1)->GetTheme(), "c");
     EXPECT_EQ(doc.GetScene(1)->IsDialog(), 1);
+
+    // With the root row alone selected no page is: nothing is edited.
+    ClickRoot(*palette);
+    driver.ExpectMessage("No page has been selected", IDOK);
+    Press(*palette, IDC_SCENES_PLAY);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(doc.GetScene(1)->GetTheme(), "c");
 
     frame.RunCommand(kCmdClosePagesList);
     EXPECT_EQ(frame.GetPagesPalette(), nullptr);

@@ -313,10 +313,11 @@ int ContentKindFor(const CZevDoc& doc, int source, const std::string& content, i
     }
     int clips = 0;
     const std::vector<std::string> names = CSetContentDlg::LinkNames(doc, &clips);
-    const auto found = std::find(names.begin(), names.end(), content);
-    if (found == names.end())
-        return kind;
-    return found - names.begin() < clips ? 5 : 6;
+    // A picture of the name is what the page shows, even where a clip has it too.
+    const auto pictures = names.begin() + clips;
+    if (std::find(pictures, names.end(), content) != names.end())
+        return 6;
+    return std::find(names.begin(), pictures, content) != pictures ? 5 : kind;
 }
 
 bool EditContentPageSource(CContentPage& page, CZevDoc& doc, bool as3, ui::CWnd* parent)

@@ -324,10 +324,8 @@ void CMovieEdits::MorphSource()
             continue;
         candidates.push_back(record);
         std::string name = definition->Name();
-        if (name == "0")
-            for (int i = 0; i < movie->GetShapeParentCount(); ++i)
-                if (movie->GetShapeParent(i) == definition)
-                    name = "S " + std::to_string(i + 1);
+        if (name.empty())
+            name = "S " + std::to_string(movie->FindShapeParent(definition) + 1);
         entries.push_back(name);
         if (selected && chosen == 0)
             chosen = static_cast<int>(candidates.size());

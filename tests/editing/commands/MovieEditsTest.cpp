@@ -252,11 +252,14 @@ protected:
 TEST_F(MorphSourceTest, AShapeMissingFromHereOnBecomesTheSelectedShapesSource)
 {
     ASSERT_TRUE(Enabled(kCmdMorphSource));
+    // An unnamed shape is listed by its place among the movie's shapes.
+    m_Circle->SetName("");
+    const std::string circle = "S " + std::to_string(m_Doc.CurrentMovie().FindShapeParent(m_Circle) + 1);
     m_MorphChoice = 1;
     Run(kCmdMorphSource);
     // The rectangle goes on unselected: not offered. The triangle is the
     // selected one and comes chosen.
-    EXPECT_EQ(m_Entries, (std::vector<std::string>{m_Circle->Name(), m_Triangle->Name()}));
+    EXPECT_EQ(m_Entries, (std::vector<std::string>{circle, m_Triangle->Name()}));
     EXPECT_EQ(m_Preselected, 2);
     EXPECT_EQ(Record(1, 1).GetShape(), m_Circle);
     EXPECT_GE(m_Circle->GetVertexParentCount(), m_Triangle->GetVertexParentCount());
