@@ -1,7 +1,5 @@
 #include "model/vertex/AntiAlias.h"
 
-#include <algorithm>
-
 namespace {
 
 void Append(SubdividedPoint* points, int& count, double x, double y)
@@ -11,11 +9,20 @@ void Append(SubdividedPoint* points, int& count, double x, double y)
     ++count;
 }
 
-bool SmallEnough(double limit, double x0, double y0, double cx, double cy, double x1, double y1)
+// The comparisons of std::max and std::min over {x1, x0, cx}, in their order
+// (the same result for ties and NaNs), written out so the halving inlines them.
+inline bool SmallEnough(double limit, double x0, double y0, double cx, double cy, double x1, double y1)
 {
-    const double w = std::max({x1, x0, cx}) - std::min({x1, x0, cx});
-    const double h = std::max({y1, y0, cy}) - std::min({y1, y0, cy});
-    return w + h < limit;
+    double maxX = x1, minX = x1, maxY = y1, minY = y1;
+    if (maxX < x0) maxX = x0;
+    if (maxX < cx) maxX = cx;
+    if (x0 < minX) minX = x0;
+    if (cx < minX) minX = cx;
+    if (maxY < y0) maxY = y0;
+    if (maxY < cy) maxY = cy;
+    if (y0 < minY) minY = y0;
+    if (cy < minY) minY = cy;
+    return (maxX - minX) + (maxY - minY) < limit;
 }
 
 // The halving below a limit that is the same at every level: the box's
@@ -34,6 +41,40 @@ void Halve(double limit, int depth, double x0, double y0, double cx, double cy, 
     Halve(limit, depth - 1, mx, my, m2x, m2y, x1, y1, points, count);
 }
 
+// Halve's order of points without its calls: the left half goes on at once
+// and the right halves wait on a stack as deep as the depth.
+void HalveInPlace(double limit, int depth, double x0, double y0, double cx, double cy, double x1, double y1,
+                  SubdividedPoint* points, int& count)
+{
+    constexpr int kMaxDepth = 16;
+    if (depth > kMaxDepth) {
+        Halve(limit, depth, x0, y0, cx, cy, x1, y1, points, count);
+        return;
+    }
+    struct Half {
+        double x0, y0, cx, cy, x1, y1;
+        int depth;
+    };
+    Half waiting[kMaxDepth];
+    int pending = 0;
+    for (;;) {
+        if (depth <= 0 || SmallEnough(limit, x0, y0, cx, cy, x1, y1)) {
+            Append(points, count, x1, y1);
+            if (pending == 0)
+                return;
+            const Half& h = waiting[--pending];
+            x0 = h.x0, y0 = h.y0, cx = h.cx, cy = h.cy, x1 = h.x1, y1 = h.y1, depth = h.depth;
+            continue;
+        }
+        const double m1x = (x0 + cx) / 2, m1y = (y0 + cy) / 2;
+        const double m2x = (cx + x1) / 2, m2y = (cy + y1) / 2;
+        const double mx = (m1x + m2x) / 2, my = (m1y + m2y) / 2;
+        --depth;
+        waiting[pending++] = {mx, my, m2x, m2y, x1, y1, depth};
+        cx = m1x, cy = m1y, x1 = mx, y1 = my;
+    }
+}
+
 }  // namespace
 
 void CAntiAlias::Subdivide(float scale, int depth, int factor, double x0, double y0, double cx, double cy, double x1,
@@ -44,7 +85,7 @@ void CAntiAlias::Subdivide(float scale, int depth, int factor, double x0, double
         u = static_cast<int>(4.0f * scale);
     else if (factor == 1)
         u = 8;
-    Halve(static_cast<double>(factor) * u, depth, x0, y0, cx, cy, x1, y1, points, count);
+    HalveInPlace(static_cast<double>(factor) * u, depth, x0, y0, cx, cy, x1, y1, points, count);
 }
 
 void CAntiAlias::SubdivideFine(float scale, int depth, int factor, double x0, double y0, double cx, double cy,
