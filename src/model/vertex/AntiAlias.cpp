@@ -51,27 +51,40 @@ void HalveInPlace(double limit, int depth, double x0, double y0, double cx, doub
         Halve(limit, depth, x0, y0, cx, cy, x1, y1, points, count);
         return;
     }
+    // x and y side by side: each lane's arithmetic and comparisons are the
+    // scalar ones, so the points stay the same bit for bit.
+    using Pair = double __attribute__((vector_size(16)));
     struct Half {
-        double x0, y0, cx, cy, x1, y1;
+        Pair p0, c, p1;
         int depth;
     };
     Half waiting[kMaxDepth];
     int pending = 0;
+    Pair p0{x0, y0}, c{cx, cy}, p1{x1, y1};
     for (;;) {
-        if (depth <= 0 || SmallEnough(limit, x0, y0, cx, cy, x1, y1)) {
-            Append(points, count, x1, y1);
+        bool small = depth <= 0;
+        if (!small) {
+            Pair hi = p1, lo = p1;
+            hi = hi < p0 ? p0 : hi;
+            hi = hi < c ? c : hi;
+            lo = p0 < lo ? p0 : lo;
+            lo = c < lo ? c : lo;
+            const Pair size = hi - lo;
+            small = size[0] + size[1] < limit;
+        }
+        if (small) {
+            Append(points, count, p1[0], p1[1]);
             if (pending == 0)
                 return;
             const Half& h = waiting[--pending];
-            x0 = h.x0, y0 = h.y0, cx = h.cx, cy = h.cy, x1 = h.x1, y1 = h.y1, depth = h.depth;
+            p0 = h.p0, c = h.c, p1 = h.p1, depth = h.depth;
             continue;
         }
-        const double m1x = (x0 + cx) / 2, m1y = (y0 + cy) / 2;
-        const double m2x = (cx + x1) / 2, m2y = (cy + y1) / 2;
-        const double mx = (m1x + m2x) / 2, my = (m1y + m2y) / 2;
+        const Pair m1 = (p0 + c) / 2, m2 = (c + p1) / 2;
+        const Pair m = (m1 + m2) / 2;
         --depth;
-        waiting[pending++] = {mx, my, m2x, m2y, x1, y1, depth};
-        cx = m1x, cy = m1y, x1 = mx, y1 = my;
+        waiting[pending++] = {m, m2, p1, depth};
+        c = m1, p1 = m;
     }
 }
 
