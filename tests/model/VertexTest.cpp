@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +64,68 @@ TEST(Subdivision, FineSplitsTheFirstTimeFromFactorTimesOneAndRoundsToFloat)
     n = 0;
     CAntiAlias::Subdivide(1.0f, 0, 1, 0, 0, 0, 0, 0.1, 0.0, p, n);
     EXPECT_EQ(p[0].x, static_cast<double>(0.1f));
+}
+
+// The halving by its plain definition: split while the box (width plus
+// height, by std::max and std::min of the three points) is not below the
+// limit and depth is left, each half at one level less.
+void HalveByDefinition(double limit, int depth, double x0, double y0, double cx, double cy, double x1, double y1,
+                       std::vector<SubdividedPoint>& out)
+{
+    const double w = std::max({x1, x0, cx}) - std::min({x1, x0, cx});
+    const double h = std::max({y1, y0, cy}) - std::min({y1, y0, cy});
+    if (depth <= 0 || w + h < limit) {
+        out.push_back({static_cast<float>(x1), static_cast<float>(y1)});
+        return;
+    }
+    const double m1x = (x0 + cx) / 2, m1y = (y0 + cy) / 2;
+    const double m2x = (cx + x1) / 2, m2y = (cy + y1) / 2;
+    const double mx = (m1x + m2x) / 2, my = (m1y + m2y) / 2;
+    HalveByDefinition(limit, depth - 1, x0, y0, m1x, m1y, mx, my, out);
+    HalveByDefinition(limit, depth - 1, mx, my, m2x, m2y, x1, y1, out);
+}
+
+TEST(Subdivision, PointsAreThoseOfThePlainHalvingBitForBit)
+{
+    std::mt19937 random(125);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    // Ties, signed zeros, NaNs and infinities decide the box by which of
+    // equal or unordered values the comparisons keep.
+    const double special[] = {0.0, -0.0, 8.0, -8.0, nan, -nan, inf, -inf, 1e300, -1e300};
+    std::vector<SubdividedPoint> points(1 << 17);
+    std::vector<SubdividedPoint> expected;
+    for (int round = 0; round < 4000; ++round) {
+        double c[6];
+        for (double& v : c) {
+            switch (random() % 4) {
+                case 0: v = special[random() % std::size(special)]; break;
+                case 1: v = std::uniform_real_distribution<double>(-20, 20)(random); break;
+                case 2: v = std::uniform_real_distribution<double>(-5000, 5000)(random); break;
+                default: v = static_cast<double>(static_cast<int>(random() % 9) - 4); break;
+            }
+        }
+        // Deeper than the callers' 4 (to the in-place stack's 16 and past it)
+        // only where every coordinate is finite and small, so the boxes end.
+        bool small = true;
+        for (double v : c)
+            small = small && std::isfinite(v) && std::fabs(v) <= 5000;
+        const int depth = small && round % 7 == 0 ? 16 + round % 2 : static_cast<int>(random() % 7) - 1;
+        const float scale = std::array{0.5f, 1.0f, 2.9f, 7.0f}[random() % 4];
+        const int factor = std::array{1, 4, 8}[random() % 3];
+        const int u = scale > 1.0f ? static_cast<int>(4.0f * scale) : (factor == 1 ? 8 : 4);
+        const double limit = static_cast<double>(factor) * u;
+        int n = 0;
+        CAntiAlias::Subdivide(scale, depth, factor, c[0], c[1], c[2], c[3], c[4], c[5], points.data(), n);
+        expected.clear();
+        HalveByDefinition(limit, depth, c[0], c[1], c[2], c[3], c[4], c[5], expected);
+        ASSERT_EQ(n, static_cast<int>(expected.size())) << "round " << round;
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(points[i].x), std::bit_cast<std::uint64_t>(expected[i].x))
+                << "round " << round << ", point " << i;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(points[i].y), std::bit_cast<std::uint64_t>(expected[i].y))
+                << "round " << round << ", point " << i;
+        }
+    }
 }
 
 struct EmitFixture : ::testing::Test {
