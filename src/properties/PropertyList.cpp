@@ -106,10 +106,10 @@ bool CBasePropertyList::Create(ui::CWnd* parent, const RECT& rect, int id)
         SetFont(font, false);
     const RECT none{0, 0, 10, 10};
     if (!m_TextEditor.CreateEx(0, "Edit", "", WS_CHILD | ES_AUTOHSCROLL, none, this, kEditId) ||
-        !m_BrowseButton.CreateEx(0, "Button", "...", WS_CHILD | BS_PUSHBUTTON, none, this, kBrowseButtonId) ||
+        !m_BrowseButton.CreateEx(0, "Button", "...", WS_CHILD | BS_OWNERDRAW, none, this, kBrowseButtonId) ||
         !m_VScroll.CreateEx(0, SCROLLBAR_CLASS, "", std::uint32_t{WS_CHILD} | SBS_VERT, none, this, kScrollBarId))
         return false;
-    for (ui::CWnd* editor : {static_cast<ui::CWnd*>(&m_TextEditor), &m_BrowseButton})
+    for (ui::CWnd* editor : {static_cast<ui::CWnd*>(&m_TextEditor), static_cast<ui::CWnd*>(&m_BrowseButton)})
         if (font)
             editor->SetFont(font, false);
     if (platform::LOGFONT log; font && platform::GetFontInfo(font, &log)) {

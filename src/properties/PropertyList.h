@@ -13,6 +13,7 @@
 #include "properties/PropertyItem.h"
 #include "ui/Wnd.h"
 #include "ui/controls/CboDlg.h"
+#include "ui/controls/ColorBtn.h"
 
 namespace properties {
 
@@ -150,7 +151,7 @@ private:
     void HideChoice();
     CCboDlg m_ChoiceEditor;
     bool m_bChoiceCreated = false;
-    ui::CWnd m_BrowseButton;
+    ui::CFlatEllipsisBtn m_BrowseButton;
     // Shown at the right while the rows do not all fit.
     ui::CWnd m_VScroll;
     void UpdateScrollBar();

@@ -10,6 +10,7 @@
 #include "properties/PropertyList.h"
 #include "properties/PropertyPages.h"
 #include "properties/PropertyRows.h"
+#include "ui/Paint.h"
 
 using namespace properties;
 
@@ -191,6 +192,29 @@ TEST_F(PropertyListTest, EnterCommitsEscapeDropsArrowsMoveOn)
     EXPECT_EQ(rows[2].label, "  Name");
     EXPECT_EQ(rows[2].value, "box");
     EXPECT_TRUE(rows[2].selected);
+}
+
+// A row edited through a window shows the flat "..." button: a raised
+// one-pixel border and three dots, not a caption.
+TEST_F(PropertyListTest, ABrowseRowShowsTheFlatEllipsisButton)
+{
+    list_.AddItem(new CMotionPathPropertyItem());
+    Click(3);
+    const platform::HWND button = platform::GetDlgItem(list_.m_hWnd, CPropertyList::kBrowseButtonId);
+    ASSERT_TRUE(platform::IsWindowVisible(button));
+    CDibSurface look;
+    ASSERT_TRUE(ui::PaintWindow(button, look));
+    platform::RECT r{};
+    platform::GetWindowRect(button, &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    ASSERT_EQ(w, 16);
+    for (int x = 0; x < w; ++x)
+        EXPECT_EQ(look.GetPixel(x, h - 1), ui::RGB(0, 0, 0)) << "bottom edge at " << x;
+    for (int x = 0; x < w - 1; ++x)
+        EXPECT_EQ(look.GetPixel(x, 0), ui::RGB(224, 224, 224)) << "top edge at " << x;
+    const auto face = look.GetPixel(1, 1);
+    for (int x = 1; x < w - 1; ++x)
+        EXPECT_EQ(look.GetPixel(x, h - 6), x == 4 || x == 7 || x == 10 ? ui::RGB(0, 0, 0) : face) << "dot row at " << x;
 }
 
 TEST_F(PropertyListTest, TheColumnBoundaryDragsWithoutPickingARow)
