@@ -67,16 +67,7 @@ ShapeByFrame* DuplicateRecord(const ShapeByFrame& record, CZevMovie& movie)
         return copy;
     if (!record.IsSymbol() || !record.GetShape())
         return nullptr;
-    std::string name;
-    if (record.IsButton())
-        movie.MakeUniqueButtonName(name);
-    else if (record.IsSprite())
-        movie.MakeUniqueClipName(name);
-    else if (record.IsTextField())
-        movie.MakeUniqueTextName(name);
-    else
-        name = GetDocumentHost().MakeUniqueShapeName("S");
-    CShapeParent* definition = record.GetShape()->DuplicateWithName(name);
+    CShapeParent* definition = record.GetShape()->DuplicateWithName(record.MakeDuplicateName());
     ShapeByFrame* copy = definition ? record.Clone() : nullptr;
     if (!copy) {
         delete definition;

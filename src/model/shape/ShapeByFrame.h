@@ -456,6 +456,8 @@ public:
     // A record of a copy of the definition under a fresh default name, the
     // copy placed on top and added to the current movie.
     virtual ShapeByFrame* DuplicateWithNewDefinition() const;
+    // The fresh default name of a duplicate's definition, by the record's kind.
+    std::string MakeDuplicateName() const;
     // Bones list their definition for a partial write of `movie`; other
     // kinds have nothing to add.
     virtual void CollectDefinition(CZevMovie& /*movie*/) const {}

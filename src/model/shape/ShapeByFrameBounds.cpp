@@ -5,6 +5,7 @@
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ObjectKinds.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/vertex/VertexByFrame.h"
@@ -155,26 +156,35 @@ void CShapeParent::ApplyMotionPathInMovie(CZevMovie& movie, const CVKeyFrame* ke
     }
 }
 
-ShapeByFrame* ShapeByFrame::DuplicateWithNewDefinition() const
+std::string ShapeByFrame::MakeDuplicateName() const
 {
-    if (!m_Shape)
-        return nullptr;
     CDocumentHost& host = GetDocumentHost();
-    CZevMovie* movie = host.GetCurrentMovie();
-    std::string name;
+    const CZevMovie* movie = host.GetCurrentMovie();
     if (IsGroup())
-        name = host.MakeUniqueShapeName("G");
-    else if (IsJQuery() && movie && GetObjectKind())
-        name = movie->MakeUniqueKindName(*GetObjectKind());
+        return host.MakeUniqueShapeName("G");
+    const CObjectKind* kind = GetObjectKind();
+    std::string name;
+    if (IsJQuery() && movie && kind)
+        name = movie->MakeUniqueKindName(*kind);
     else if (IsButton() && movie)
         movie->MakeUniqueButtonName(name);
+    else if (movie && kind && (kind->nameUse & kNameOnCopy))
+        name = movie->MakeUniqueKindName(*kind);
     else if (IsTextField() && movie)
         movie->MakeUniqueTextName(name);
     else if (IsSprite() && movie)
         movie->MakeUniqueClipName(name);
     else
         name = host.MakeUniqueShapeName("S");
-    CShapeParent* definition = m_Shape->DuplicateWithName(name);
+    return name;
+}
+
+ShapeByFrame* ShapeByFrame::DuplicateWithNewDefinition() const
+{
+    if (!m_Shape)
+        return nullptr;
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    CShapeParent* definition = m_Shape->DuplicateWithName(MakeDuplicateName());
     if (!definition)
         return nullptr;
     ShapeByFrame* copy = CloneForShape(definition);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,39 @@ TEST_F(EditCommandsTest, AShapeDrawnAsASymbolPastesBesideItself)
     EXPECT_EQ(BoundsOf(*pasted).left, BoundsOf(*drawn).left + 3.0f);
     m_Commands.Undo();
     EXPECT_EQ(Records(0).size(), before);
+}
+
+// A pasted component is named after its kind, as the tool that draws one
+// names it; a slider has no name of its own and is named as a symbol.
+TEST_F(EditCommandsTest, PastedComponentsAreNamedAfterTheirKind)
+{
+    ASSERT_TRUE(m_Doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "document" / "every-component.zev"));
+    std::vector<std::string> originals;
+    for (ShapeByFrame* r : Records(0)) {
+        r->Select();
+        originals.push_back(NameOf(*r));
+    }
+    m_Commands.CopyObjects();
+    ASSERT_TRUE(m_Commands.PasteObjects(false)) << m_Messages.LastText();
+    const auto records = Records(0);
+    ASSERT_EQ(records.size(), 2 * originals.size());
+    std::map<std::string, std::string> pasted;
+    for (std::size_t i = 0; i < originals.size(); ++i)
+        pasted[originals[i]] = NameOf(*records[originals.size() + i]);
+    const std::map<std::string, std::string> expected = {{"okButton", "pushbutton2"}, {"fruit", "listbox2"},
+        {"volume", "S1"}, {"pane", "contentpane2"}, {"show", "slideshow2"}, {"player", "mediaplayer2"},
+        {"menu", "menu2"}, {"tree", "tree2"}, {"panel", "window2"}, {"scroller", "scrollbar2"},
+        {"agree", "checkbox2"}, {"colour", "combobox2"}, {"spectrum", "spectrumanalyzer2"},
+        {"notes", "texteditor2"}, {"when", "datechooser2"}, {"tint", "colorpicker2"}, {"dial", "knob2"}};
+    EXPECT_EQ(pasted, expected);
+
+    // A static text takes the text shapes' name.
+    ASSERT_TRUE(m_Doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "document" / "justified.zev"));
+    ASSERT_EQ(Records(0).size(), 1u);
+    Records(0)[0]->Select();
+    m_Commands.CopyObjects();
+    ASSERT_TRUE(m_Commands.PasteObjects(false)) << m_Messages.LastText();
+    EXPECT_EQ(Names(0), (std::vector<std::string>{NameOf(*Records(0)[0]), "T2"}));
 }
 
 TEST_F(EditCommandsTest, ACopyOutlivesTheProgramThroughTheDataFolder)
