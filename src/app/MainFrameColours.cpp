@@ -26,6 +26,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -209,6 +210,11 @@ void CMainFrame::MapColourCommands()
         if (const ShapeByFrame* record = editing::TopmostSelected(*this)) {
             color = record->m_BorderColor;
             transparency = record->m_BorderTransparency;
+            // A shape drawn as a symbol keeps its line on its outline, not on its own record.
+            if (dynamic_cast<const CNonTextByFrame*>(record)) {
+                color = record->GetOutlineColor();
+                transparency = record->GetOutlineTransparency();
+            }
         }
         OpenColorDialog(new editing::CBorderColorDlg(color, transparency, this, this),
                         editing::ScreenColorTemplate(IDD_LINE_COLOR));

@@ -229,6 +229,33 @@ s.drag(40, 30, 140, 90)
 rect = drawn("rect", (40, 30, 140, 90), "rectangle")
 check(pixel(rect, 90, 60) == (255, 255, 207), f"the rectangle is filled with the new-shape colour {pixel(rect, 90, 60)}")
 
+# Line Color on the new rectangle (still selected): red typed and OK'd, the
+# window opened again starts from the rectangle's line, not the default.
+LINE_COLOR = ("Objects", "Fill and Border", "Line Color...")
+
+
+def line_colour_hex():
+    box = wait_for(lambda t: find_node(next((w for w in t["windows"] if w["title"] == "Line Color" and w["visible"]),
+                                            None), id=1696, visible=True), 20, "Line Color shows its hex box")
+    return box, (box or {}).get("text", "").upper()
+
+
+if menu_by_clicks(*LINE_COLOR):
+    box, shown = line_colour_hex()
+    if check(box is not None, "Line Color opens on the selected rectangle"):
+        retype(box, "#FF0000")
+        click_node(find_node(tree_window("Line Color", 10), id=1))
+        check(window_gone("Line Color"), "OK closes Line Color")
+        rect = drawn("rect-red", (40, 30, 140, 90), "the rectangle's red line")
+        r, g, b = pixel(rect, 40, 60)
+        check(r > 200 and g < 80 and b < 80, f"the saved rectangle has a red line {(r, g, b)}")
+if menu_by_clicks(*LINE_COLOR):
+    box, shown = line_colour_hex()
+    check(shown == "#FF0000", f"Line Color opened again starts from the rectangle's red line ({shown})")
+    if box:
+        click_node(find_node(tree_window("Line Color", 10), id=1156))
+        window_gone("Line Color")
+
 # 2. Ellipse: its own button, box (200, 30)-(300, 80).
 s.palette("ellipse")
 s.drag(200, 30, 300, 80)
