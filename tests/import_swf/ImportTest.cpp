@@ -714,16 +714,37 @@ TEST_F(SwfImport, AFontBoundInOneMovieIsCopiedIntoAnother)
     EXPECT_FLOAT_EQ(copy->GetFont()->GetGlyphAt(0)->m_fWidth, 51.0f);
 }
 
+// A 4 x 2 JPEG picture of one colour, 0x2060C0.
+Bytes SolidJpeg()
+{
+    render::Image picture;
+    EXPECT_TRUE(render::AllocateImage(picture, 4, 2, false));
+    std::fill(picture.pixels.begin(), picture.pixels.end(), 0xFF2060C0u);
+    std::string jpeg;
+    EXPECT_TRUE(render::EncodeJpeg(picture, 95, jpeg));
+    return Bytes(jpeg.begin(), jpeg.end());
+}
+
 TEST_F(SwfImport, BitmapsAreWrittenBesideTheDocumentAndFillTheirShapes)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-bitmaps";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    const Bytes jpeg = SolidJpeg();
+    // The segments before the frame header go to the shared tables.
+    size_t frame = 2;
+    while (frame + 3 < jpeg.size() && jpeg[frame] == 0xFF && jpeg[frame + 1] != 0xC0)
+        frame += 2 + (jpeg[frame + 2] << 8 | jpeg[frame + 3]);
+    ASSERT_LT(frame + 1, jpeg.size());
+    ASSERT_EQ(jpeg[frame + 1], 0xC0);
     // A JPEG behind the end-and-start pair older writers put first; shared
     // tables and a picture that goes with them; a damaged lossless picture.
-    Bytes jpeg2 = {7, 0, 0xFF, 0xD9, 0xFF, 0xD8, 0xFF, 0xD8, 0xAA, 0xFF, 0xD9};
-    Bytes tables = {0xFF, 0xD8, 0xBB, 0xFF, 0xD9};
-    Bytes bits = {8, 0, 0xFF, 0xD8, 0xCC, 0xFF, 0xD9};
+    Bytes jpeg2 = {7, 0, 0xFF, 0xD9, 0xFF, 0xD8};
+    jpeg2.insert(jpeg2.end(), jpeg.begin(), jpeg.end());
+    Bytes tables(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(frame));
+    tables.insert(tables.end(), {0xFF, 0xD9});
+    Bytes bits = {8, 0, 0xFF, 0xD8};
+    bits.insert(bits.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(frame), jpeg.end());
     Bytes damaged = {9, 0, 5, 2, 0, 2, 0, 0x78, 0x9C, 1, 2, 3};
     // A colour-mapped one whose stream breaks inside its colour table.
     Bytes damagedTable = {10, 0, 3, 2, 0, 2, 0, 1, 0x78, 0x9C, 1, 2, 3};
@@ -742,8 +763,9 @@ TEST_F(SwfImport, BitmapsAreWrittenBesideTheDocumentAndFillTheirShapes)
         std::ifstream in(folder / name, std::ios::binary);
         return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
-    EXPECT_EQ(read("m_Img1.jpg"), (Bytes{0xFF, 0xD8, 0xAA, 0xFF, 0xD9}));
-    EXPECT_EQ(read("m_Img2.jpg"), (Bytes{0xFF, 0xD8, 0xBB, 0xCC, 0xFF, 0xD9}));
+    // Both come out as the one picture they hold.
+    EXPECT_EQ(read("m_Img1.jpg"), jpeg);
+    EXPECT_EQ(read("m_Img2.jpg"), jpeg);
     const Bytes png = read("m_Img0.png");
     ASSERT_GE(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
@@ -766,12 +788,7 @@ TEST_F(SwfImport, BitmapsKeepTheirTransparency)
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-alpha";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    render::Image picture;
-    ASSERT_TRUE(render::AllocateImage(picture, 4, 2, false));
-    std::fill(picture.pixels.begin(), picture.pixels.end(), 0xFF2060C0u);
-    std::string jpeg;
-    ASSERT_TRUE(render::EncodeJpeg(picture, 95, jpeg));
-    const Bytes jpegBytes(jpeg.begin(), jpeg.end());
+    const Bytes jpegBytes = SolidJpeg();
     const Bytes alpha = {0, 0, 128, 128, 255, 255, 255, 0};
     const Bytes damaged = Jpeg3Bitmap(7, jpegBytes, {255, 255, 255});  // a plane too short
     swfimport::SwfImportOptions options;

@@ -1,6 +1,7 @@
-// Bitmaps of a SWF movie: JPEG data is written out as the JPEG file it
-// holds, lossless data decoded and written as a PNG picture, beside the
-// document; shapes that fill with a bitmap take the file as their fill.
+// Bitmaps of a SWF movie: JPEG data that decodes is written out as the
+// JPEG file it holds, lossless data decoded and written as a PNG picture,
+// beside the document; shapes that fill with a bitmap take the file as
+// their fill.
 #include <algorithm>
 
 #include "document/ZevDoc.h"
@@ -109,6 +110,13 @@ void CInputScript::ImportBitmap(int code)
         }
         if (code == kDefineBitsJpeg3 && extension == ".jpg" && end < m_Bytes.Limit()) {
             ImportJpegWithAlpha(id, data, m_Bytes.Data() + end, m_Bytes.Limit() - end);
+            return;
+        }
+        // The file is written as it stands, so a picture that does not
+        // decode would leave the document a fill it cannot draw.
+        render::Image picture;
+        if (extension == ".jpg" && render::DecodeJpeg(data.data(), data.size(), picture) != render::kImageOk) {
+            Warn("Unable to read JPEG data");
             return;
         }
         DefineBitmap(id, extension, std::string(data.begin(), data.end()));

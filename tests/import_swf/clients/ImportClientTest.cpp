@@ -786,6 +786,11 @@ TEST(ImportClients, ExtractedMediaTakeNewNamesAndGoWhenTheImportFails)
     still[4] = static_cast<uint8_t>(still.size()), still[5] = static_cast<uint8_t>(still.size() >> 8);
     still[6] = static_cast<uint8_t>(still.size() >> 16), still[7] = static_cast<uint8_t>(still.size() >> 24);
 
+    // JPEG data that does not decode, and a shape that fills with it.
+    const Bytes undecodable = Movie({Tag(21, {3, 0, 0xFF, 0xD8, 0xFF, 0xDB, 0x12, 0x34, 0x56, 0x78, 0xFF, 0xD9}),
+                                     BitmapRectangle(4, 3, 0, 0, 2000, 2000, 1), PlaceObject2(1, 4, 0, 0), ShowFrame()},
+                                    6, 200, 150);
+
     // A metafile of a real producer with one bitmap record.
     std::ifstream emfFile(PELLWICK_SOURCE_DIR "/tests/data/import/metafile/picture.emf", std::ios::binary);
     const Bytes emf((std::istreambuf_iterator<char>(emfFile)), std::istreambuf_iterator<char>());
@@ -809,6 +814,8 @@ TEST(ImportClients, ExtractedMediaTakeNewNamesAndGoWhenTheImportFails)
         {"too-long", &still, kNone, 1, "more than 65536 frames", "", ""},
         // The media are written, the document is not: none of them stay.
         {"unsaveable", &small, kUnsaveable, 1, "Imported 1 key frames", "", ""},
+        // Refused, and the rest of the movie imported.
+        {"jpeg-undecodable", &undecodable, kNone, 0, "Unable to read JPEG data", "", ""},
         // The document named without a folder: the media go beside it all the same.
         {"relative", &media, kRelative, 0, "Imported 1 key frames", "red_Img0.png", "red_Aud0.mp3"},
         {"emf-relative", &emf, kRelative, 0, "", "red_Img0.bmp", ""},
