@@ -2307,9 +2307,16 @@ void TimelineWriter::WriteTracks()
             m_Out << "]);\r\n";
             continue;
         }
+        // An object's matrix starts as identity and it starts opaque: the
+        // first place names its other terms only.
+        static const char* const kRest[] = {"1", "0", "0", "1", nullptr, nullptr, "1"};
         std::string first;
-        for (int v = 1; v < 8; ++v)
-            first += (v > 1 ? "," : "") + term(samples[0], v);
+        for (int v = 1; v < 8; ++v) {
+            const std::string t = term(samples[0], v), rest = kRest[v - 1] ? kRest[v - 1] : "";
+            const std::string name = kTerms[v - 1];
+            if (rest.empty() || (t != name + ":" + rest && !(rest == "0" && t == name + ":-0")))
+                first += (first.empty() ? "" : ",") + t;
+        }
         m_Out << name << ".set({" << first << "});\r\n";
         std::string chain;
         int end = 0;
@@ -2373,6 +2380,10 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
         s.boxLeft = left, s.boxTop = top, s.boxWidth = right - left, s.boxHeight = bottom - top;
         m_Untinted.insert(name);
     }
+    // Without a fill, or filled with a picture, the drawing shows no fill
+    // colour: the runtime's tint would set nothing.
+    if (!o.Filled || !s.image.empty())
+        m_Untinted.insert(name);
     const std::string inner = name + "_";
     if (!DeclareVector(inner, o, s, false, 0, 0))
         return false;
