@@ -2160,11 +2160,14 @@ Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y
     return p;
 }
 
+// The terms an object does not stand at until told: unturned, at 0, opaque.
 void OwnWriter::WritePlacement(const std::string& v, const Placement& at)
 {
     static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
+    static const char* const kRest[] = {"1", "0", "0", "1", "0", "0", "1"};
     for (int i = 0; i < 7; ++i)
-        m_Out << v << "." << kTerms[i] << " = " << Fixed(at.v[i], i < 4 || i == 6 ? 4 : 2) << ";" << kOwnEol;
+        if (const std::string value = Fixed(at.v[i], i < 4 || i == 6 ? 4 : 2); value != kRest[i])
+            m_Out << v << "." << kTerms[i] << " = " << value << ";" << kOwnEol;
 }
 
 void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& container, int depth)
@@ -2195,12 +2198,9 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
         } else if (r->IsText()) {
             declared = DeclareOutlinedText(m_Out, *r, v, 0, 0);
         } else if (dynamic_cast<const CNonTextByFrame*>(r)) {
-            // A drawn shape made a symbol: its drawing about its corner in a
-            // container its terms place, as on the main timeline.
-            const std::string drawing = v + "_";
-            if (Declare(*r, drawing, {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
-                m_Out << "var " << v << " = new D(D.CONTAINER);" << kOwnEol << v << ".addChild(" << drawing << ");"
-                      << kOwnEol;
+            // A drawn shape made a symbol: its drawing about its corner, its
+            // terms placing it, as on the main timeline.
+            if (Declare(*r, v, {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
                 WritePlacement(v, PlacementOf(*r, r->GetBodyTransparency(), 0, 0));
                 declared = true;
             }
