@@ -68,6 +68,9 @@
     }
   }
   D.CONTAINER = 0; D.TEXT = 1; D.BITMAP = 2; D.VECTOR = 3; D.BUTTON = 4;
+  // The pages' short forms of a vector object and a container.
+  D.v = function (source) { return new D(D.VECTOR, source); };
+  D.c = function () { return new D(D.CONTAINER); };
 
   // Pictures by name, each loaded once; every stage draws again when one
   // comes in. A timeline starts once the pictures its page asked for are
@@ -121,7 +124,9 @@
     this.bounds = { x: left, y: top, w: width, h: height };
     return this;
   };
+  // Without `to` a tween holds `from`.
   D.prototype.t = function (first, last, prop, from, to, ease, options) {
+    if (arguments.length === 4) to = from;
     // What the property shows before its first tween: its declared value.
     if (!(prop in this.base)) this.base[prop] = this.getProp(prop);
     (this.tweens[prop] = this.tweens[prop] || []).push({
@@ -199,8 +204,10 @@
   };
   // `P` with each row's changes after its first two given from the change
   // two before them.
+  // A last row cut short ends in steps of zero.
   D.prototype.R = function (frames, numbers, changes) {
     var n = this.numbers(numbers).length;
+    while (changes.length % n) changes.push(0);
     for (var i = 0; i < changes.length; i++)
       if (i % n > 1) changes[i] += changes[i - 2];
     return this.P(frames, numbers, changes);

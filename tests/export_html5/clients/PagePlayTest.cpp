@@ -1455,8 +1455,8 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
         // which no wrapper gives: those are sampled.
         auto declared = [&](const std::string& fill) {
             std::size_t n = 0;
-            for (std::size_t at = script.find("new D(D.VECTOR"); at != std::string::npos;
-                 at = script.find("new D(D.VECTOR", at + 1))
+            for (std::size_t at = script.find(" = D.v(["); at != std::string::npos;
+                 at = script.find(" = D.v([", at + 1))
                 n += script.compare(script.find("$f,", at) + 3, fill.size(), fill) == 0 ? 1 : 0;
             return n;
         };
@@ -2133,7 +2133,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          true,
          // On the own runtime the clip is one container whose terms tween
          // through its key frames, one call a term; the button keeps its states.
-         {" = new D(D.CONTAINER);", ".K([0,5,-9],['ms','mr','x','y','alpha'],[1,0,121,97,1,0.866,0.5,351,167,0.608,", "btn0.up = "}},
+         {" = D.c();", ".K([0,5,-9],['ms','mr','x','y','alpha'],[1,0,121,97,1,0.866,0.5,351,167,0.608,", "btn0.up = "}},
         // A clip holding a square and a turned clip of a triangle, moving:
         // on the own runtime containers within a container.
         {"nested",
@@ -2487,7 +2487,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", text) ||
                         platform::ReadWholeFile(Output(name) / "page.html", text));
             if (own) {
-                EXPECT_NE(text.find("new D(D.VECTOR, [$s,"), std::string::npos) << text;
+                EXPECT_NE(text.find(" = D.v([$s,"), std::string::npos) << text;
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
                 // The steady shape's points tween together, named as one run of the path's numbers.
                 if (std::string(doc.name) == "steady") {

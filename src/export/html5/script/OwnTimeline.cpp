@@ -482,14 +482,21 @@ private:
             // from a point to the next: a row may give each change from the
             // one two before it (the same axis of the point before), `R`.
             std::string plain, along;
+            std::vector<std::string> steps;
             bool exact = true;
             for (std::size_t i = from; i < to; ++i) {
                 plain += (i > from ? "," : "") + changes[i];
                 const std::size_t j = (i - from) % group.size();
-                const std::string step = j < 2 ? changes[i] : DecimalDifference(changes[i], changes[i - 2]);
-                exact = exact && !step.empty();
-                along += (i > from ? "," : "") + step;
+                steps.push_back(j < 2 ? changes[i] : DecimalDifference(changes[i], changes[i - 2]));
+                exact = exact && !steps.back().empty();
             }
+            // The last row's steps of zero at its end are left out, its
+            // first kept: a row that moves the outline as one is two numbers.
+            const std::size_t lastRow = steps.size() - group.size();
+            while (steps.size() > lastRow + 1 && steps.back() == "0")
+                steps.pop_back();
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                along += (i ? "," : "") + steps[i];
             const bool r = exact && along.size() * 10 < plain.size() * 9;
             m_Out << m_Name << (r ? ".R(" : ".P(") << (hold ? "[" + std::to_string(frames[0]) + "]" : list) << ",["
                   << Numbers(group) << "],[" << (r ? along : plain) << "]);" << kOwnEol;
@@ -802,7 +809,7 @@ std::string OwnWriter::MaskName(const std::string& text)
     if (auto found = m_Masks.find(text); found != m_Masks.end())
         return found->second;
     const std::string name = "v" + std::to_string(m_Object++);
-    m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(text) << "]);" << kOwnEol;
+    m_Out << "var " << name << " = D.v([" << Declared(text) << "]);" << kOwnEol;
     return m_Masks[text] = name;
 }
 
@@ -836,7 +843,7 @@ std::string OwnWriter::MovingMask(int start, const std::vector<VectorPath>& path
             return m.name;
     }
     Moving m{"v" + std::to_string(m_Object++), {}};
-    m_Out << "var " << m.name << " = new D(D.VECTOR, [" << Declared(texts[0]) << "]);" << kOwnEol;
+    m_Out << "var " << m.name << " = D.v([" << Declared(texts[0]) << "]);" << kOwnEol;
     KeyRuns chains(m_Out, m.name);
     chains.Declared(paths[0]);
     std::vector<int> frames;
@@ -963,7 +970,7 @@ bool OwnWriter::DeclareOutlinedText(std::ostream& out, const ShapeByFrame& r, co
     const VectorPath p = Path(o, r.GetBodyColor(), true, 0.0f, 0, 0, 0);
     if (!p.ok)
         return false;
-    out << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
+    out << "var " << v << " = D.v([" << Declared(p) << "]);" << kOwnEol;
     return true;
 }
 
@@ -1010,12 +1017,12 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
                                      o->GetFillBitmapX() - dx + m_X0, o->GetFillBitmapY() - dy + m_Y0};
             AddBitmap(p, BitmapItems(*bitmap, terms));
         }
-        decl << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
+        decl << "var " << v << " = D.v([" << Declared(p) << "]);" << kOwnEol;
     } else {
         return false;
     }
     if (wrap)
-        m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
+        m_Out << "var " << name << " = D.c();" << kOwnEol;
     m_Out << decl.str();
     if (wrap)
         m_Out << v << ".setFrameProp(0,'x'," << -ox << ");" << kOwnEol << v << ".setFrameProp(0,'y'," << -oy << ");"
@@ -1039,7 +1046,7 @@ void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
         if (!frame || frame->IsGroup() || frame->CurrentShapes().empty())
             continue;
         const std::string state = std::string(1, kLetters[s]) + k;
-        m_Out << "var " << state << " = new D(D.CONTAINER);" << kOwnEol;
+        m_Out << "var " << state << " = D.c();" << kOwnEol;
         for (ShapeByFrame* member : DrawnRecords(*frame)) {
             const CShapeParent* md = member ? member->GetShape() : nullptr;
             if (!md)
@@ -1131,11 +1138,12 @@ void OwnWriter::HoldAt(const std::string& name, const VectorPath& declared, int 
             holds.Add("src[" + std::to_string(path.numbers[i]) + "]", frame, v, frame, v, frame, v);
         }
     holds.Flush();
-    // A hold needs no blend: the colour as the page writes it.
+    // A hold needs no blend: the colour as the page writes it; a tween
+    // given one value holds it.
     if (colour)
-        m_Out << at << "'src[4]','#" << Hex6(sample.colour) << "','#" << Hex6(sample.colour) << "');" << kOwnEol;
+        m_Out << at << "'src[4]','#" << Hex6(sample.colour) << "');" << kOwnEol;
     if (alpha)
-        m_Out << at << "'alpha'," << Real(sample.alpha) << "," << Real(sample.alpha) << ");" << kOwnEol;
+        m_Out << at << "'alpha'," << Real(sample.alpha) << ");" << kOwnEol;
 }
 
 bool OwnWriter::BorderFadesAlone(CShapeParent& d, int first, int last) const
@@ -1385,7 +1393,7 @@ void OwnWriter::WriteStepShapes(std::ostream& out, const std::vector<StepShape>&
             ++j;
         const StepShape& s = steps[i];
         const std::string name = "v" + std::to_string(m_Object++);
-        out << "var " << name << " = new D(D.VECTOR, [" << Declared(s.path) << "]);" << kOwnEol;
+        out << "var " << name << " = D.v([" << Declared(s.path) << "]);" << kOwnEol;
         if (!s.mask.empty())
             out << name << ".mask = " << s.mask << ";" << kOwnEol;
         if (s.alpha < 1)
@@ -1447,7 +1455,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         Skip("vector shape without outline");
         return;
     }
-    m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(f.path) << "]);" << kOwnEol;
+    m_Out << "var " << name << " = D.v([" << Declared(f.path) << "]);" << kOwnEol;
     if (f.sample.alpha < 1)
         m_Out << name << ".alpha = " << Real(f.sample.alpha) << ";" << kOwnEol;
     // A picture's page motion script drives the object from its declaration.
@@ -1574,7 +1582,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             shown.clear();
             const std::string each = k == first ? name : "v" + std::to_string(m_Object++);
             if (k != first) {
-                m_Out << "var " << each << " = new D(D.VECTOR, [" << Declared(keys[k].path) << "]);" << kOwnEol;
+                m_Out << "var " << each << " = D.v([" << Declared(keys[k].path) << "]);" << kOwnEol;
                 if (keys[k].sample.alpha < 1)
                     m_Out << each << ".alpha = " << Real(keys[k].sample.alpha) << ";" << kOwnEol;
             }
@@ -1727,7 +1735,7 @@ bool OwnWriter::DeclareMemberVector(ShapeByFrame& r, const std::string& v)
     }
     if (!p.ok)
         return false;
-    m_Out << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
+    m_Out << "var " << v << " = D.v([" << Declared(p) << "]);" << kOwnEol;
     if (const int tr = std::clamp(r.GetBodyTransparency(), 0, 255); tr > 0 && !p.gradient)
         m_Out << v << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
     return true;
@@ -2051,9 +2059,9 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     const std::string name = anyFits ? "v" + std::to_string(m_Object++) : std::string();
     const std::string wrapper = anyFits ? "v_" + std::to_string(m_Wrapper++) : std::string();
     if (anyFits)
-        m_Out << "var " << wrapper << " = new D(D.CONTAINER);" << kOwnEol;
+        m_Out << "var " << wrapper << " = D.c();" << kOwnEol;
     if (anyFits) {
-        m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(inner) << "]);" << kOwnEol;
+        m_Out << "var " << name << " = D.v([" << Declared(inner) << "]);" << kOwnEol;
         if (alpha0 < 1)
             m_Out << name << ".alpha = " << Real(alpha0) << ";" << kOwnEol;
         m_Out << wrapper << ".addChild(" << name << ");" << kOwnEol;
@@ -2205,7 +2213,7 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
                 declared = true;
             }
         } else if (IsPlainClip(*md)) {
-            m_Out << "var " << v << " = new D(D.CONTAINER);" << kOwnEol;
+            m_Out << "var " << v << " = D.c();" << kOwnEol;
             DeclareClipContents(*md, v, depth + 1);
             WritePlacement(v, PlacementOf(*r, r->GetBodyTransparency(), 0, 0));
             declared = true;
@@ -2319,7 +2327,7 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
             continue;
         }
         run.mask = "v" + std::to_string(m_Object++);
-        m_Out << "var " << run.mask << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
+        m_Out << "var " << run.mask << " = D.v([" << Declared(p) << "]);" << kOwnEol;
         KeyRuns chains(m_Out, run.mask);
         chains.Declared(p);
         std::vector<int> morphFrames;
@@ -2411,7 +2419,7 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
         if (d.IsNonText() && !ColourlessDrawing(d))
             drawing = name;
     } else {
-        m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
+        m_Out << "var " << name << " = D.c();" << kOwnEol;
         if (IsPlainClip(d)) {
             DeclareClipContents(d, name, 0);
         } else if (r && r->IsText()) {
@@ -2651,7 +2659,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
                                            s.y + static_cast<float>(m_Y0))) {
                 // Its lines in one outline, about the same centre.
             } else if (r->IsText() && text.find_first_of("\r\n") != std::string::npos) {
-                m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
+                m_Out << "var " << name << " = D.c();" << kOwnEol;
                 const CShapeFont* font = d.GetFont();
                 const int step = font ? static_cast<int>(static_cast<float>(font->GetLineHeight()) *
                                                          (static_cast<float>(d.GetFontSize()) / 51.0f) *
