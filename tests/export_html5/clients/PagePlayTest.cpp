@@ -2134,6 +2134,25 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          // On the own runtime the clip is one container whose terms tween
          // through its key frames, one call a term; the button keeps its states.
          {" = D.c();", ".K([0,5,-9],['ms','mr','x','y','alpha'],[1,0,121,97,1,0.866,0.5,351,167,0.608,", "btn0.up = "}},
+        // A clip that leaves the stage for a key frame and is placed again:
+        // gone through the key frame it is missing from, then a new instance
+        // in a gap-kept add of its own.
+        {"re-placed",
+         [&] {
+             keys({3, 2, 0});
+             CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0, 12, 40, 0xC03030);
+             Place<CSpriteByFrame>(clip, 0, 150, 150);
+             Place<CSpriteByFrame>(clip, 2, 400, 250);
+             NSidedShape* d = Definition(Main(), "mark");
+             for (int k : {0, 1, 2})
+                 Polygon(Main(), d, k, 450, 100, 5, 30, 0x2060A0);
+         },
+         {".add(mc0,[0,4]);", ".add(mc1,[7,8]);"},
+         30,
+         true,
+         {},
+         2},
         // A clip holding a square and a turned clip of a triangle, moving:
         // on the own runtime containers within a container.
         {"nested",
