@@ -12,7 +12,7 @@
 
   // Markers of vector arrays: stroke, fill, move, line, curve, draw.
   window.$s = "s"; window.$f = "f"; window.$m = "m"; window.$l = "l"; window.$c = "c"; window.$d = "d"; window.$g = "g";
-  window.$b = "b"; window.$r = "r"; window.$q = "q";
+  window.$b = "b"; window.$r = "r"; window.$q = "q"; window.$n = "n";
 
   function hexColour(n) {
     return "#" + ("000000" + (Math.round(n) & 0xffffff).toString(16)).slice(-6);
@@ -27,7 +27,8 @@
   }
   var ELEMENT = /^([A-Za-z_$][\w$]*)\[(\d+)\]$/;
   // A vector array whose lines and curves may be given from the point
-  // before them ($r dx dy, $q cx cy x y): every point from the origin.
+  // before them ($r dx dy, $q cx cy x y): every point from the origin; a
+  // move and a line to the same point may be one ($n x y).
   function absolute(src) {
     var x = 0, y = 0;
     for (var i = 0; i < src.length;) {
@@ -35,6 +36,7 @@
         case "s": case "b": i += 3; break;
         case "f": i += 2; break;
         case "g": i += 10; break;
+        case "n": src.splice(i, 3, "m", src[i + 1], src[i + 2], "l", src[i + 1], src[i + 2]); break;
         case "r": src[i] = "l"; src[i + 1] += x; src[i + 2] += y; // falls through
         case "m": case "l": x = src[i + 1]; y = src[i + 2]; i += 3; break;
         case "q": src[i] = "c"; src[i + 1] += x; src[i + 2] += y; src[i + 3] += x; src[i + 4] += y; // falls through
@@ -66,6 +68,9 @@
     }
   }
   D.CONTAINER = 0; D.TEXT = 1; D.BITMAP = 2; D.VECTOR = 3; D.BUTTON = 4;
+  // The pages' short forms of a vector object and a container.
+  D.v = function (source) { return new D(D.VECTOR, source); };
+  D.c = function () { return new D(D.CONTAINER); };
 
   // Pictures by name, each loaded once; every stage draws again when one
   // comes in. A timeline starts once the pictures its page asked for are
@@ -110,11 +115,18 @@
     this.base[prop] = value;
     return this;
   };
+  // Several of them at once: {x: 10, y: 20}.
+  D.prototype.S = function (values) {
+    for (var prop in values) this.setFrameProp(0, prop, values[prop]);
+    return this;
+  };
   D.prototype.setBounds = function (left, top, width, height) {
     this.bounds = { x: left, y: top, w: width, h: height };
     return this;
   };
+  // Without `to` a tween holds `from`.
   D.prototype.t = function (first, last, prop, from, to, ease, options) {
+    if (arguments.length === 4) to = from;
     // What the property shows before its first tween: its declared value.
     if (!(prop in this.base)) this.base[prop] = this.getProp(prop);
     (this.tweens[prop] = this.tweens[prop] || []).push({
@@ -126,11 +138,12 @@
     this.t(first, last, p1, from1, to1, ease, options);
     return this.t(first, last, p2, from2, to2, ease, options);
   };
-  // A frame list: [a, -b] stands for every frame from a to b.
+  // A frame list: a, -b stands for every frame from a to b.
   function frameList(list) {
-    if (list.length !== 2 || list[1] >= 0) return list;
     var out = [];
-    for (var f = list[0]; f <= -list[1]; f++) out.push(f);
+    for (var i = 0; i < list.length; i++)
+      if (list[i] >= 0) out.push(list[i]);
+      else for (var f = out[out.length - 1] + 1; f <= -list[i]; f++) out.push(f);
     return out;
   }
   // Straight tweens through a value at each key frame: one call for what
@@ -191,8 +204,10 @@
   };
   // `P` with each row's changes after its first two given from the change
   // two before them.
+  // A last row cut short ends in steps of zero.
   D.prototype.R = function (frames, numbers, changes) {
     var n = this.numbers(numbers).length;
+    while (changes.length % n) changes.push(0);
     for (var i = 0; i < changes.length; i++)
       if (i % n > 1) changes[i] += changes[i - 2];
     return this.P(frames, numbers, changes);
@@ -220,14 +235,20 @@
     return this;
   };
   // A property by name, or an element of an array property ("src[4]").
+  // A turn with an even scale is two terms of the matrix: `ms` is both ma
+  // and md, `mr` is mb and, negated, mc.
   D.prototype.setProp = function (prop, value, options) {
     var colour = (options & 1) !== 0 || prop === "color";
     if (colour && typeof value === "number") value = hexColour(value);
+    if (prop === "ms") { this.ma = this.md = value; return; }
+    if (prop === "mr") { this.mb = value; this.mc = value === undefined ? value : -value; return; }
     var m = ELEMENT.exec(prop);
     if (m && this[m[1]]) this[m[1]][+m[2]] = value;
     else this[prop] = value;
   };
   D.prototype.getProp = function (prop) {
+    if (prop === "ms") return this.ma;
+    if (prop === "mr") return this.mb;
     var m = ELEMENT.exec(prop);
     return m && this[m[1]] ? this[m[1]][+m[2]] : this[prop];
   };
@@ -259,11 +280,14 @@
     if (this.mask) this.mask.seek(frame);
     for (var c = 0; c < this.children.length; c++) this.children[c].seek(frame);
   };
-  // The object's own place, turn, matrix and scale on the context.
+  // The object's own place, turn, matrix and scale on the context; a term
+  // of the matrix never given stands at rest.
+  function term(v, rest) { return v === undefined ? rest : v; }
   D.prototype.transform = function (ctx) {
     ctx.translate(this.x, this.y);
     if (this.rotation) ctx.rotate(this.rotation * Math.PI / 180);
-    if (this.ma !== undefined) ctx.transform(this.ma, this.mb, this.mc, this.md, 0, 0);
+    if (this.ma !== undefined || this.mb !== undefined || this.mc !== undefined || this.md !== undefined)
+      ctx.transform(term(this.ma, 1), term(this.mb, 0), term(this.mc, 0), term(this.md, 1), 0, 0);
     if (this.scaleX !== 1 || this.scaleY !== 1) ctx.scale(this.scaleX, this.scaleY);
   };
   // Clips the context to this vector object's outline, where it stands.

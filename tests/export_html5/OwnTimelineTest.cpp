@@ -46,11 +46,11 @@ TEST_F(TweenedPage, AStraightMoveTweensThePathNumbersOnBothRuntimes)
     // one call for all of them, on the own runtime as changes from the
     // declared path (311 + 100), which the first frame has as it stands;
     // each point's change after the first as it differs from the point
-    // before's: none.
+    // before's: none, and the row's zeros at its end are left out.
     const std::string own = Script(1);
-    EXPECT_NE(own.find("v0.R([0,10],[6,9,12,15,18,21],[100,100,0,0,0,0]);"), std::string::npos) << own;
+    EXPECT_NE(own.find("v0.R([0,10],[6,9,12,15,18,21],[100,100]);"), std::string::npos) << own;
     EXPECT_NE(own.find("root.addChild(v0);"), std::string::npos) << own;
-    EXPECT_EQ(own.find("new D(D.VECTOR", own.find("root.addChild(v0);")), std::string::npos) << own;
+    EXPECT_EQ(own.find(" = D.v([", own.find("root.addChild(v0);")), std::string::npos) << own;
     const std::string createJs = Script(0);
     EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:[1,4,7,10,13,16]}).m([136,136,96,56,96,136],10));"), std::string::npos)
         << createJs;

@@ -1455,8 +1455,8 @@ TEST_F(PagePlay, KeyFramesShowTheirTransitions)
         // which no wrapper gives: those are sampled.
         auto declared = [&](const std::string& fill) {
             std::size_t n = 0;
-            for (std::size_t at = script.find("new D(D.VECTOR"); at != std::string::npos;
-                 at = script.find("new D(D.VECTOR", at + 1))
+            for (std::size_t at = script.find(" = D.v(["); at != std::string::npos;
+                 at = script.find(" = D.v([", at + 1))
                 n += script.compare(script.find("$f,", at) + 3, fill.size(), fill) == 0 ? 1 : 0;
             return n;
         };
@@ -1938,7 +1938,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          // Written as changes along the outline (`R`): each after a row's
          // first two from the change two before it, the width's (2 to 6 to
          // 3) last; the first frame's numbers are those declared, so no row.
-         {"var k0 = [0,5,10];", "v0.R(k0,[6,9,12,15,18,21,24,27,30,33,2],[220,220,0.1,", ",-216.1,-120,-120,",
+         {"v0.R([0,5,10],[6,9,12,15,18,21,24,27,30,33,2],[220,220,0.1,", ",-216.1,-120,-120,",
           ",117]);"}},
         // A square whose span is eased, and a shape whose key frames share
         // no points: the stage's in-betweens are not a straight blend.
@@ -2081,7 +2081,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 0, 450, 300, 5, 30, 0x2060A0);
              Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
          },
-         {".set({ma:1,mb:0,mc:0,md:1,mx:", ".t({mx:-51,my:-30,alpha:0.76},6)"},
+         {".set({mx:", ".t({mx:-51,my:-30,alpha:0.76},6)"},
          30},
         // A line of text that spins as it crosses the stage, its colour
         // eased: one object whose matrix follows the turn, its colour a
@@ -2128,12 +2128,31 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (auto [k, x] : {std::pair{0, 450.0f}, {1, 520.0f}, {2, 520.0f}})
                  Place<CButtonByFrame>(button, k, x, 100 + 60.0f * k);
          },
-         {".tw(Tw.get(mc", ".tw(Tw.get(btn", ".set({ma:1,mb:0,mc:0,md:1,mx:", "{mx:", "},1).t({ma:"},
+         {".tw(Tw.get(mc", ".tw(Tw.get(btn", ".set({mx:", "{mx:", "},1).t({ma:"},
          30,
          true,
          // On the own runtime the clip is one container whose terms tween
          // through its key frames, one call a term; the button keeps its states.
-         {" = new D(D.CONTAINER);", ".K(k0,['ma','mb','mc','md','x','y','alpha'],[1,0,0,1,121,97,1,0.866,0.5,-0.5,0.866,351,167,0.608,", "btn0.up = "}},
+         {" = D.c();", ".K([0,5,-9],['ms','mr','x','y','alpha'],[1,0,121,97,1,0.866,0.5,351,167,0.608,", "btn0.up = "}},
+        // A clip that leaves the stage for a key frame and is placed again:
+        // gone through the key frame it is missing from, then a new instance
+        // in a gap-kept add of its own.
+        {"re-placed",
+         [&] {
+             keys({3, 2, 0});
+             CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0, 12, 40, 0xC03030);
+             Place<CSpriteByFrame>(clip, 0, 150, 150);
+             Place<CSpriteByFrame>(clip, 2, 400, 250);
+             NSidedShape* d = Definition(Main(), "mark");
+             for (int k : {0, 1, 2})
+                 Polygon(Main(), d, k, 450, 100, 5, 30, 0x2060A0);
+         },
+         {".add(mc0,[0,4]);", ".add(mc1,[7,8]);"},
+         30,
+         true,
+         {},
+         2},
         // A clip holding a square and a turned clip of a triangle, moving:
         // on the own runtime containers within a container.
         {"nested",
@@ -2421,7 +2440,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {"=D.mask([M,", ",{$:[", "]}).m([", ").d(["},
          30,
          true,
-         {".mask = v", "v2.P(k0,[6,-10,13,16,19,-24,", "v3.R(k0,[6,-100],"}},
+         {".mask = v", "v2.P([0,5,9],[6,-10,13,16,19,-24,", "v3.R([0,5,9],[6,-100],"}},
         // A circle over a square that comes in at the second key frame,
         // under it by its level, as a clip converted back to its shape
         // leaves it: the page keeps the circle on top, as the movie does.
@@ -2487,7 +2506,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", text) ||
                         platform::ReadWholeFile(Output(name) / "page.html", text));
             if (own) {
-                EXPECT_NE(text.find("new D(D.VECTOR, [$s,"), std::string::npos) << text;
+                EXPECT_NE(text.find(" = D.v([$s,"), std::string::npos) << text;
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
                 // The steady shape's points tween together, named as one run of the path's numbers.
                 if (std::string(doc.name) == "steady") {
@@ -2497,7 +2516,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                 // place is among the numbers that tween.
                 if (std::string(doc.name) == "shaded-growing") {
                     EXPECT_EQ(text.find("$g,", text.find("$g,") + 1), std::string::npos) << text;
-                    EXPECT_NE(text.find("v0.P(k0,[9,12,13,"), std::string::npos) << text;
+                    EXPECT_NE(text.find("v0.P([0,6,11],[9,12,13,"), std::string::npos) << text;
                 }
                 for (const std::string& form : doc.ownForms)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;

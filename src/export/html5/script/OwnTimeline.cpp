@@ -41,6 +41,10 @@ namespace html5 {
 namespace {
 
 constexpr const char* kOwnEol = "\r\n";
+// A colour tween's options as numbers: TweenOptions.COLOR_RGB | EVAL_PROP,
+// eased straight (no ease is Ease.LINEAR).
+constexpr const char* kColourOptions = "3";
+constexpr const char* kColourTail = ",null,3";
 
 // "%#7.2f" without trailing zeros, point and leading blanks.
 std::string Real(double v)
@@ -227,9 +231,18 @@ std::string Declared(const std::string& joined)
             i += line ? 2 : 4;
         }
     }
+    // Every outline starts with a line to its own first point: `$n x y` is
+    // the move and that line.
     std::string s;
-    for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i] == "$m" && i + 5 < items.size() && items[i + 3] == "$r" && items[i + 4] == "0" &&
+            items[i + 5] == "0") {
+            s += (i ? ",$n," : "$n,") + items[i + 1] + "," + items[i + 2];
+            i += 5;
+            continue;
+        }
         s += (i ? "," : "") + items[i];
+    }
     return s;
 }
 
@@ -237,16 +250,14 @@ std::string Declared(const VectorPath& p) { return Declared(Joined(p)); }
 
 // Straight tweens of an object's values from key frame to key frame. While
 // each tween of a value begins where its last one ended, they are written as
-// one call with the value at each key frame, and the frames are declared
-// once for every value and object that shares them: a tween call per value
+// one call with the value at each key frame: a tween call per value
 // per key frame made pages several times their movie's size. Values that
 // tween through the same frames share one call (`K`) with the values of
 // all of them at each frame: a moving outline of many corners is then one
 // array per key frame, not a call per number.
 class KeyRuns {
 public:
-    KeyRuns(std::ostream& out, std::map<std::string, std::string>& frameLists, std::string name)
-        : m_Out(out), m_FrameLists(frameLists), m_Name(std::move(name))
+    KeyRuns(std::ostream& out, std::string name) : m_Out(out), m_Name(std::move(name))
     {
     }
     // The tween of `prop` from `from` at frame `a` to `to` at the key frame
@@ -354,22 +365,27 @@ private:
             s += (i ? "," : "") + std::to_string(frames[i]);
         return s + "]";
     }
-    // The frame list's name, declared on its first use; two frames stand as
-    // they are, and three or more that follow on one another as the first
-    // and the last negated.
+    // The frame list as it stands, three or more frames that follow on one
+    // another as the first and the last negated: a list named once and
+    // used by name came out larger gzipped than the list written out.
     std::string FrameList(const Run& run, bool two)
     {
-        const std::string frames = Frames(run);
-        if (two)
-            return frames;
         const std::vector<int> list = run.Frames();
-        if (list.size() > 2 && list.back() - list.front() + 1 == static_cast<int>(list.size()) &&
-            std::is_sorted(list.begin(), list.end()) && list.front() >= 0)
-            return "[" + std::to_string(list.front()) + ",-" + std::to_string(list.back()) + "]";
-        auto [at, added] = m_FrameLists.try_emplace(frames, "k" + std::to_string(m_FrameLists.size()));
-        if (added)
-            m_Out << "var " << at->second << " = " << frames << ";" << kOwnEol;
-        return at->second;
+        if (two || list.size() < 3 || !std::is_sorted(list.begin(), list.end()) || list.front() < 0)
+            return Frames(run);
+        std::string s = "[";
+        for (std::size_t i = 0; i < list.size();) {
+            std::size_t j = i;
+            while (j + 1 < list.size() && list[j + 1] == list[j] + 1)
+                ++j;
+            s += (i ? "," : "") + std::to_string(list[i]);
+            if (j >= i + 2)
+                s += ",-" + std::to_string(list[j]);
+            else
+                j = i;
+            i = j + 1;
+        }
+        return s + "]";
     }
     void Write(const Run& run)
     {
@@ -466,14 +482,21 @@ private:
             // from a point to the next: a row may give each change from the
             // one two before it (the same axis of the point before), `R`.
             std::string plain, along;
+            std::vector<std::string> steps;
             bool exact = true;
             for (std::size_t i = from; i < to; ++i) {
                 plain += (i > from ? "," : "") + changes[i];
                 const std::size_t j = (i - from) % group.size();
-                const std::string step = j < 2 ? changes[i] : DecimalDifference(changes[i], changes[i - 2]);
-                exact = exact && !step.empty();
-                along += (i > from ? "," : "") + step;
+                steps.push_back(j < 2 ? changes[i] : DecimalDifference(changes[i], changes[i - 2]));
+                exact = exact && !steps.back().empty();
             }
+            // The last row's steps of zero at its end are left out, its
+            // first kept: a row that moves the outline as one is two numbers.
+            const std::size_t lastRow = steps.size() - group.size();
+            while (steps.size() > lastRow + 1 && steps.back() == "0")
+                steps.pop_back();
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                along += (i ? "," : "") + steps[i];
             const bool r = exact && along.size() * 10 < plain.size() * 9;
             m_Out << m_Name << (r ? ".R(" : ".P(") << (hold ? "[" + std::to_string(frames[0]) + "]" : list) << ",["
                   << Numbers(group) << "],[" << (r ? along : plain) << "]);" << kOwnEol;
@@ -489,7 +512,6 @@ private:
         m_Out << "]);" << kOwnEol;
     }
     std::ostream& m_Out;
-    std::map<std::string, std::string>& m_FrameLists;
     std::vector<Run> m_Runs, m_Done;
     std::map<std::string, std::string> m_Declared;
     // The declared path's items, to tell which numbers follow on one another.
@@ -558,8 +580,6 @@ private:
         std::map<int, std::string> outlines;  // by frame
     };
     std::vector<Moving> m_Moving;
-    // Frame lists of the key-frame tweens, by their text: each declared once.
-    std::map<std::string, std::string> m_FrameLists;
     Sample SampleOf(const ShapeByFrame& r) const;
     bool Declare(ShapeByFrame& r, const std::string& name, const std::string& wrapper, const std::string& colour,
                  bool wrap, int ox, int oy);
@@ -789,7 +809,7 @@ std::string OwnWriter::MaskName(const std::string& text)
     if (auto found = m_Masks.find(text); found != m_Masks.end())
         return found->second;
     const std::string name = "v" + std::to_string(m_Object++);
-    m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(text) << "]);" << kOwnEol;
+    m_Out << "var " << name << " = D.v([" << Declared(text) << "]);" << kOwnEol;
     return m_Masks[text] = name;
 }
 
@@ -823,8 +843,8 @@ std::string OwnWriter::MovingMask(int start, const std::vector<VectorPath>& path
             return m.name;
     }
     Moving m{"v" + std::to_string(m_Object++), {}};
-    m_Out << "var " << m.name << " = new D(D.VECTOR, [" << Declared(texts[0]) << "]);" << kOwnEol;
-    KeyRuns chains(m_Out, m_FrameLists, m.name);
+    m_Out << "var " << m.name << " = D.v([" << Declared(texts[0]) << "]);" << kOwnEol;
+    KeyRuns chains(m_Out, m.name);
     chains.Declared(paths[0]);
     std::vector<int> frames;
     std::vector<const VectorPath*> at;
@@ -950,7 +970,7 @@ bool OwnWriter::DeclareOutlinedText(std::ostream& out, const ShapeByFrame& r, co
     const VectorPath p = Path(o, r.GetBodyColor(), true, 0.0f, 0, 0, 0);
     if (!p.ok)
         return false;
-    out << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
+    out << "var " << v << " = D.v([" << Declared(p) << "]);" << kOwnEol;
     return true;
 }
 
@@ -997,12 +1017,12 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
                                      o->GetFillBitmapX() - dx + m_X0, o->GetFillBitmapY() - dy + m_Y0};
             AddBitmap(p, BitmapItems(*bitmap, terms));
         }
-        decl << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
+        decl << "var " << v << " = D.v([" << Declared(p) << "]);" << kOwnEol;
     } else {
         return false;
     }
     if (wrap)
-        m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
+        m_Out << "var " << name << " = D.c();" << kOwnEol;
     m_Out << decl.str();
     if (wrap)
         m_Out << v << ".setFrameProp(0,'x'," << -ox << ");" << kOwnEol << v << ".setFrameProp(0,'y'," << -oy << ");"
@@ -1026,7 +1046,7 @@ void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
         if (!frame || frame->IsGroup() || frame->CurrentShapes().empty())
             continue;
         const std::string state = std::string(1, kLetters[s]) + k;
-        m_Out << "var " << state << " = new D(D.CONTAINER);" << kOwnEol;
+        m_Out << "var " << state << " = D.c();" << kOwnEol;
         for (ShapeByFrame* member : DrawnRecords(*frame)) {
             const CShapeParent* md = member ? member->GetShape() : nullptr;
             if (!md)
@@ -1110,7 +1130,7 @@ void OwnWriter::HoldAt(const std::string& name, const VectorPath& declared, int 
     const std::string at = name + ".t(" + std::to_string(frame) + "," + std::to_string(frame) + ",";
     // Absolute: the values stand in the page already, and the repeated
     // row costs next to nothing.
-    KeyRuns holds(m_Out, m_FrameLists, name);
+    KeyRuns holds(m_Out, name);
     holds.Declared(declared);
     for (std::size_t i = 0; i < path.values.size() && i < started.size(); ++i)
         if (started[i]) {
@@ -1118,11 +1138,12 @@ void OwnWriter::HoldAt(const std::string& name, const VectorPath& declared, int 
             holds.Add("src[" + std::to_string(path.numbers[i]) + "]", frame, v, frame, v, frame, v);
         }
     holds.Flush();
-    // A hold needs no blend: the colour as the page writes it.
+    // A hold needs no blend: the colour as the page writes it; a tween
+    // given one value holds it.
     if (colour)
-        m_Out << at << "'src[4]','#" << Hex6(sample.colour) << "','#" << Hex6(sample.colour) << "');" << kOwnEol;
+        m_Out << at << "'src[4]','#" << Hex6(sample.colour) << "');" << kOwnEol;
     if (alpha)
-        m_Out << at << "'alpha'," << Real(sample.alpha) << "," << Real(sample.alpha) << ");" << kOwnEol;
+        m_Out << at << "'alpha'," << Real(sample.alpha) << ");" << kOwnEol;
 }
 
 bool OwnWriter::BorderFadesAlone(CShapeParent& d, int first, int last) const
@@ -1372,7 +1393,7 @@ void OwnWriter::WriteStepShapes(std::ostream& out, const std::vector<StepShape>&
             ++j;
         const StepShape& s = steps[i];
         const std::string name = "v" + std::to_string(m_Object++);
-        out << "var " << name << " = new D(D.VECTOR, [" << Declared(s.path) << "]);" << kOwnEol;
+        out << "var " << name << " = D.v([" << Declared(s.path) << "]);" << kOwnEol;
         if (!s.mask.empty())
             out << name << ".mask = " << s.mask << ";" << kOwnEol;
         if (s.alpha < 1)
@@ -1386,7 +1407,7 @@ void OwnWriter::WriteStepShapes(std::ostream& out, const std::vector<StepShape>&
             std::vector<bool> number(s.path.items.size(), false);
             for (std::size_t at : declared.numbers)
                 number[at] = true;
-            KeyRuns runs(out, m_FrameLists, name);
+            KeyRuns runs(out, name);
             runs.Declared(declared);
             const auto changes = [&](const auto& value) {
                 for (std::size_t f = i + 1; f <= j; ++f)
@@ -1434,7 +1455,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         Skip("vector shape without outline");
         return;
     }
-    m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(f.path) << "]);" << kOwnEol;
+    m_Out << "var " << name << " = D.v([" << Declared(f.path) << "]);" << kOwnEol;
     if (f.sample.alpha < 1)
         m_Out << name << ".alpha = " << Real(f.sample.alpha) << ";" << kOwnEol;
     // A picture's page motion script drives the object from its declaration.
@@ -1561,7 +1582,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
             shown.clear();
             const std::string each = k == first ? name : "v" + std::to_string(m_Object++);
             if (k != first) {
-                m_Out << "var " << each << " = new D(D.VECTOR, [" << Declared(keys[k].path) << "]);" << kOwnEol;
+                m_Out << "var " << each << " = D.v([" << Declared(keys[k].path) << "]);" << kOwnEol;
                 if (keys[k].sample.alpha < 1)
                     m_Out << each << ".alpha = " << Real(keys[k].sample.alpha) << ";" << kOwnEol;
             }
@@ -1582,7 +1603,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         m_Out << sampled.str();
         return;
     }
-    KeyRuns runs(m_Out, m_FrameLists, name);
+    KeyRuns runs(m_Out, name);
     runs.Declared(f.path);
     int prev = first, heldAt = -1;
     for (int k = first; k <= last; ++k) {
@@ -1626,8 +1647,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                 colourStarted = true;
                 const unsigned v = atLast ? b.sample.colour : ShortColour(lastColour, b.sample.colour, n);
                 runs.Add("src[4]", m, "0x" + Hex6(lastColour), w, "0x" + Hex6(b.sample.colour), end, "0x" + Hex6(v),
-                         ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP",
-                         "TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP");
+                         kColourTail, kColourOptions);
                 lastColour = b.sample.colour;
             }
             if (b.sample.alpha != lastAlpha || alphaStarted) {
@@ -1715,7 +1735,7 @@ bool OwnWriter::DeclareMemberVector(ShapeByFrame& r, const std::string& v)
     }
     if (!p.ok)
         return false;
-    m_Out << "var " << v << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
+    m_Out << "var " << v << " = D.v([" << Declared(p) << "]);" << kOwnEol;
     if (const int tr = std::clamp(r.GetBodyTransparency(), 0, 255); tr > 0 && !p.gradient)
         m_Out << v << ".alpha = " << Real(1.0 - tr / 255.0) << ";" << kOwnEol;
     return true;
@@ -2039,9 +2059,9 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
     const std::string name = anyFits ? "v" + std::to_string(m_Object++) : std::string();
     const std::string wrapper = anyFits ? "v_" + std::to_string(m_Wrapper++) : std::string();
     if (anyFits)
-        m_Out << "var " << wrapper << " = new D(D.CONTAINER);" << kOwnEol;
+        m_Out << "var " << wrapper << " = D.c();" << kOwnEol;
     if (anyFits) {
-        m_Out << "var " << name << " = new D(D.VECTOR, [" << Declared(inner) << "]);" << kOwnEol;
+        m_Out << "var " << name << " = D.v([" << Declared(inner) << "]);" << kOwnEol;
         if (alpha0 < 1)
             m_Out << name << ".alpha = " << Real(alpha0) << ";" << kOwnEol;
         m_Out << wrapper << ".addChild(" << name << ");" << kOwnEol;
@@ -2148,11 +2168,14 @@ Placement PlacementOf(const ShapeByFrame& state, int transparency, int x0, int y
     return p;
 }
 
+// The terms an object does not stand at until told: unturned, at 0, opaque.
 void OwnWriter::WritePlacement(const std::string& v, const Placement& at)
 {
     static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
+    static const char* const kRest[] = {"1", "0", "0", "1", "0", "0", "1"};
     for (int i = 0; i < 7; ++i)
-        m_Out << v << "." << kTerms[i] << " = " << Fixed(at.v[i], i < 4 || i == 6 ? 4 : 2) << ";" << kOwnEol;
+        if (const std::string value = Fixed(at.v[i], i < 4 || i == 6 ? 4 : 2); value != kRest[i])
+            m_Out << v << "." << kTerms[i] << " = " << value << ";" << kOwnEol;
 }
 
 void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& container, int depth)
@@ -2183,17 +2206,14 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
         } else if (r->IsText()) {
             declared = DeclareOutlinedText(m_Out, *r, v, 0, 0);
         } else if (dynamic_cast<const CNonTextByFrame*>(r)) {
-            // A drawn shape made a symbol: its drawing about its corner in a
-            // container its terms place, as on the main timeline.
-            const std::string drawing = v + "_";
-            if (Declare(*r, drawing, {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
-                m_Out << "var " << v << " = new D(D.CONTAINER);" << kOwnEol << v << ".addChild(" << drawing << ");"
-                      << kOwnEol;
+            // A drawn shape made a symbol: its drawing about its corner, its
+            // terms placing it, as on the main timeline.
+            if (Declare(*r, v, {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
                 WritePlacement(v, PlacementOf(*r, r->GetBodyTransparency(), 0, 0));
                 declared = true;
             }
         } else if (IsPlainClip(*md)) {
-            m_Out << "var " << v << " = new D(D.CONTAINER);" << kOwnEol;
+            m_Out << "var " << v << " = D.c();" << kOwnEol;
             DeclareClipContents(*md, v, depth + 1);
             WritePlacement(v, PlacementOf(*r, r->GetBodyTransparency(), 0, 0));
             declared = true;
@@ -2307,8 +2327,8 @@ void OwnWriter::WriteMaskOf(CShapeParent& d, const std::string& name, int first,
             continue;
         }
         run.mask = "v" + std::to_string(m_Object++);
-        m_Out << "var " << run.mask << " = new D(D.VECTOR, [" << Declared(p) << "]);" << kOwnEol;
-        KeyRuns chains(m_Out, m_FrameLists, run.mask);
+        m_Out << "var " << run.mask << " = D.v([" << Declared(p) << "]);" << kOwnEol;
+        KeyRuns chains(m_Out, run.mask);
         chains.Declared(p);
         std::vector<int> morphFrames;
         std::vector<const VectorPath*> morphPaths;
@@ -2393,8 +2413,13 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
     std::string drawing;
     if (d.IsButton() && r) {
         DeclareButton(*r, name);
+    } else if (r && !IsPlainClip(d) && !r->IsText() && Declare(*r, name, {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
+        // A symbol's drawing is the object itself, about its corner: its
+        // terms place it as a container's would, with one line less.
+        if (d.IsNonText() && !ColourlessDrawing(d))
+            drawing = name;
     } else {
-        m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
+        m_Out << "var " << name << " = D.c();" << kOwnEol;
         if (IsPlainClip(d)) {
             DeclareClipContents(d, name, 0);
         } else if (r && r->IsText()) {
@@ -2410,13 +2435,6 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
                 drawing.clear();
             }
             m_Out << name << ".addChild(" << name << "_);" << kOwnEol;
-        } else if (r) {
-            // A symbol's drawing about its corner; the container's terms place it.
-            if (Declare(*r, name + "_", {}, Hex6(r->GetBodyColor()), false, 0, 0)) {
-                m_Out << name << ".addChild(" << name << "_);" << kOwnEol;
-                if (d.IsNonText() && !ColourlessDrawing(d))
-                    drawing = name + "_";
-            }
         }
     }
     if (!drawing.empty())
@@ -2427,7 +2445,7 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
     static const double kNear[] = {0.002, 0.002, 0.002, 0.002, 0.1, 0.1, 0.004};
     static const int kPlaces[] = {4, 4, 4, 4, 2, 2, 3};
     static const double kRest[] = {1, 0, 0, 1, 0, 0, 1};
-    KeyRuns chains(m_Out, m_FrameLists, name);
+    KeyRuns chains(m_Out, name);
     std::size_t firstShown = 0;
     while (firstShown < frames.size() && !frames[firstShown].present)
         ++firstShown;
@@ -2437,27 +2455,34 @@ void OwnWriter::WriteClip(CShapeParent& d, int first, int last)
                 return false;
         return true;
     };
-    // An object stands unturned, in place and opaque until told: terms at
-    // those values throughout need no line (the matrix only as a whole).
+    // An object stands unturned, in place and opaque until told: a term at
+    // that value throughout needs no line.
     const auto rests = [&](int term) {
         return still(term) && Fixed(frames[firstShown].v[term], kPlaces[term]) == Fixed(kRest[term], kPlaces[term]);
     };
-    const bool unturned = rests(0) && rests(1) && rests(2) && rests(3);
+    // A turn with an even scale has md = ma and mc = -mb at every frame:
+    // `ms` and `mr` stand for the four terms.
+    bool even = true;
+    for (const Placement& p : frames)
+        even = even && (!p.present || (Fixed(p.v[0], 4) == Fixed(p.v[3], 4) && Fixed(p.v[1], 4) == Fixed(-p.v[2], 4)));
+    std::string held;
     for (int term = 0; term < 7; ++term) {
         const auto text = [&](double v) { return Fixed(v, kPlaces[term]); };
-        if (term < 4 ? unturned : rests(term))
+        if (rests(term) || (even && (term == 2 || term == 3)))
             continue;
+        const std::string prop = even && term < 2 ? (term == 0 ? "ms" : "mr") : kTerms[term];
         if (still(term)) {
-            m_Out << name << ".setFrameProp(0,'" << kTerms[term] << "'," << text(frames[firstShown].v[term]) << ");"
-                  << kOwnEol;
+            held += (held.empty() ? "" : ",") + prop + ":" + text(frames[firstShown].v[term]);
             continue;
         }
         std::vector<std::optional<double>> values(frames.size());
         for (std::size_t i = 0; i < frames.size(); ++i)
             if (frames[i].present)
                 values[i] = frames[i].v[term];
-        Chain(chains, kTerms[term], start, values, kNear[term], kPlaces[term]);
+        Chain(chains, prop, start, values, kNear[term], kPlaces[term]);
     }
+    if (!held.empty())
+        m_Out << name << ".S({" << held << "});" << kOwnEol;
     chains.Flush();
     WriteMaskOf(d, name, first, last);
     ShownFrames shown;
@@ -2491,13 +2516,12 @@ void OwnWriter::WriteColourChain(const std::string& name, int start, const std::
         return true;
     };
     // Runs that follow on one another are one call through their frames.
-    KeyRuns runs(m_Out, m_FrameLists, name);
+    KeyRuns runs(m_Out, name);
     auto tween = [&](std::size_t a, std::size_t b) {
         const int from = start + static_cast<int>(a), to = start + static_cast<int>(b);
         const std::string colour = "0x" + Hex6(frames[b].colour);
         runs.Add("src[4]", from, "0x" + Hex6(frames[a].colour), to, colour, to, colour,
-                 ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP",
-                 "TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP");
+                 kColourTail, kColourOptions);
     };
     for (std::size_t i = 0; i < shown.size();) {
         std::size_t j = i;
@@ -2635,7 +2659,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
                                            s.y + static_cast<float>(m_Y0))) {
                 // Its lines in one outline, about the same centre.
             } else if (r->IsText() && text.find_first_of("\r\n") != std::string::npos) {
-                m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
+                m_Out << "var " << name << " = D.c();" << kOwnEol;
                 const CShapeFont* font = d.GetFont();
                 const int step = font ? static_cast<int>(static_cast<float>(font->GetLineHeight()) *
                                                          (static_cast<float>(d.GetFontSize()) / 51.0f) *
@@ -2793,7 +2817,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
             closing[4] = w;
             m_Out << name << ".t(" << m << "," << end << (isText ? ",'color', " : ",'src[4]', ") << "0x"
                   << Hex6(prev.colour) << ",0x" << Hex6(atLast ? s.colour : ShortColour(prev.colour, s.colour, n))
-                  << ",Ease.LINEAR,TweenOptions.COLOR_RGB | TweenOptions.EVAL_PROP);" << kOwnEol;
+                  << kColourTail << ");" << kOwnEol;
             prev.colour = s.colour;
         }
     }

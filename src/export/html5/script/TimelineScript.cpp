@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <cctype>
 #include <filesystem>
@@ -685,6 +686,7 @@ public:
     }
 
     void Write();
+    void WriteTimeline();
 
 private:
     TimelineContext& m_C;
@@ -740,6 +742,8 @@ private:
     // Drawn symbols filled with a gradient: the stage draws its bands, the
     // symbol's colour shows nowhere.
     std::set<std::string> m_Untinted;
+    // Symbols declared as their drawing, without a container.
+    std::set<std::string> m_OwnDrawing;
     void WriteTracks();
     void WriteTint(const std::string& name, const std::vector<std::pair<int, unsigned>>& samples);
     void Place(const std::string& name, int first, int end);
@@ -788,7 +792,79 @@ private:
     std::string AddLine(const std::string& name, const ShownFrames& frames) const;
 };
 
+namespace {
+
+constexpr const char* kPlaceMark = "\x01place ";
+
+// A timeline's text with each place mark (kPlaceMark name first end '\x01')
+// of an object gathered into its first: one add with every frame range, a
+// range that starts where the one before it ends joined to it. The runtime
+// joins a second add of an object to its first in the same way.
+std::string JoinPlaces(const std::string& text, const std::string& timeline, int frameCount)
+{
+    struct Runs {
+        std::size_t at;
+        std::vector<std::pair<int, int>> runs;
+    };
+    std::map<std::string, Runs> objects;
+    std::vector<std::pair<std::size_t, std::size_t>> marks;  // [begin, end) in the text
+    for (std::size_t at = text.find(kPlaceMark); at != std::string::npos; at = text.find(kPlaceMark, at)) {
+        const std::size_t begin = at + std::strlen(kPlaceMark), end = text.find('\x01', begin);
+        std::istringstream mark(text.substr(begin, end - begin));
+        std::string name;
+        int first = 0, last = 0;
+        mark >> name >> first >> last;
+        auto& runs = objects.try_emplace(name, Runs{marks.size(), {}}).first->second.runs;
+        if (!runs.empty() && runs.back().second == first)
+            runs.back().second = last;
+        else
+            runs.emplace_back(first, last);
+        marks.emplace_back(at, end + 1);
+        at = end + 1;
+    }
+    std::vector<std::string> lines(marks.size());
+    for (const auto& [name, object] : objects) {
+        std::ostringstream line;
+        line << timeline << ".add(" << name;
+        const auto& runs = object.runs;
+        if (!(runs.size() == 1 && runs[0].first == 0 && runs[0].second >= frameCount)) {
+            line << ",[";
+            for (std::size_t i = 0; i < runs.size(); ++i)
+                line << (i ? "," : "") << runs[i].first << "," << runs[i].second;
+            line << "]";
+        }
+        line << ");\r\n";
+        lines[object.at] = line.str();
+    }
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        out.append(text, from, marks[i].first - from);
+        out += lines[i];
+        from = marks[i].second;
+    }
+    out.append(text, from, std::string::npos);
+    return out;
+}
+
+}  // namespace
+
 void TimelineWriter::Write()
+{
+    std::stringbuf body;
+    struct Restore {
+        std::ostream& out;
+        std::streambuf* page;
+        ~Restore() { out.rdbuf(page); }
+    };
+    {
+        const Restore restore{m_Out, m_Out.rdbuf(&body)};
+        WriteTimeline();
+    }
+    m_Out << JoinPlaces(body.str(), m_Timeline, m_FrameCount);
+}
+
+void TimelineWriter::WriteTimeline()
 {
     int position = 0, last = -1;
     m_Start.assign(m_Movie.GetKeyFrameCount(), -1);
@@ -1966,12 +2042,10 @@ void TimelineWriter::WriteFrameActions()
     }
 }
 
+// A mark that `Write` turns into the object's add, with its other places.
 void TimelineWriter::Place(const std::string& name, int first, int end)
 {
-    m_Out << m_Timeline << ".add(" << name;
-    if (!(first == 0 && end >= m_FrameCount))
-        m_Out << ",[" << first << "," << end << "]";
-    m_Out << ");\r\n";
+    m_Out << kPlaceMark << name << ' ' << first << ' ' << end << '\x01';
 }
 
 std::string TimelineWriter::AudioElement(const CSwfSound& sound) { return PageAudioElementIn(m_C, sound); }
@@ -2099,8 +2173,18 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
     std::ostream& out = to ? *to : m_Out;
     const PathItems p = MakePathItems(o, ox, oy, m_C.precision);
     out << "var " << name << (mask ? "=D.mask(" : "=D.v(") << "[";
-    for (std::size_t i = 0; i < p.items.size(); ++i)
-        out << (i ? "," : "") << p.items[i];
+    const auto& items = p.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // An outline's move and the line to its own first point are one
+        // item, N x y, that the runtime writes out again.
+        if (!mask && items[i] == "M" && i + 5 < items.size() && items[i + 3] == "L" && items[i + 4] == items[i + 1] &&
+            items[i + 5] == items[i + 2]) {
+            out << (i ? "," : "") << "N," << items[i + 1] << "," << items[i + 2];
+            i += 5;
+            continue;
+        }
+        out << (i ? "," : "") << items[i];
+    }
     out << "]";
     const int count = p.count, closingCurve = p.closingCurve;
     if (mask) {
@@ -2200,7 +2284,7 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
 }
 
 // A drawn symbol's colour as the stage blends it: a step for each straight
-// run of frames, on the drawing inside the symbol's container. Nothing for
+// run of frames, on the symbol's drawing. Nothing for
 // a colour that never changes.
 void TimelineWriter::WriteTint(const std::string& name, const std::vector<std::pair<int, unsigned>>& samples)
 {
@@ -2231,7 +2315,7 @@ void TimelineWriter::WriteTint(const std::string& name, const std::vector<std::p
         // Across frames the symbol is not shown it keeps its colour.
         const int from = samples[j].first == samples[j - 1].first + 1 ? samples[i].first : samples[j].first - 1;
         if (c != samples[i].second || !chain.empty())
-            ChainStep(chain, end, m_Timeline, name + "_", from, samples[j].first,
+            ChainStep(chain, end, m_Timeline, m_OwnDrawing.count(name) ? name : name + "_", from, samples[j].first,
                       "r:" + std::to_string(c & 0xFF) + ",g:" + std::to_string((c >> 8) & 0xFF) +
                           ",b:" + std::to_string(c >> 16),
                       samples[j].first - from);
@@ -2295,22 +2379,33 @@ void TimelineWriter::WriteTracks()
         auto term = [&](const std::array<double, 8>& e, int v) {
             return kTerms[v - 1] + std::string(":") + (v == 7 ? ShortNumber(e[v]) : PlainFloat(e[v]));
         };
+        // The samples as a list of keys, each frame's terms at once; or the
+        // first place and a chain of steps, each naming the terms that
+        // change, the shorter where both show the frames alike.
+        std::ostringstream keys;
         if (!merged) {
-            m_Out << name << ".keys([";
+            keys << name << ".keys([";
             for (std::size_t i = 0; i < samples.size(); ++i) {
                 const auto& e = samples[i];
-                m_Out << (i ? "," : "") << "[" << static_cast<int>(e[0]);
+                keys << (i ? "," : "") << "[" << static_cast<int>(e[0]);
                 for (int v = 1; v < 7; ++v)
-                    m_Out << "," << PlainFloat(e[v]);
-                m_Out << "," << ShortNumber(e[7]) << "]";
+                    keys << "," << PlainFloat(e[v]);
+                keys << "," << ShortNumber(e[7]) << "]";
             }
-            m_Out << "]);\r\n";
-            continue;
+            keys << "]);\r\n";
         }
+        std::ostringstream placed;
+        // An object's matrix starts as identity and it starts opaque: the
+        // first place names its other terms only.
+        static const char* const kRest[] = {"1", "0", "0", "1", nullptr, nullptr, "1"};
         std::string first;
-        for (int v = 1; v < 8; ++v)
-            first += (v > 1 ? "," : "") + term(samples[0], v);
-        m_Out << name << ".set({" << first << "});\r\n";
+        for (int v = 1; v < 8; ++v) {
+            const std::string t = term(samples[0], v), rest = kRest[v - 1] ? kRest[v - 1] : "";
+            const std::string name = kTerms[v - 1];
+            if (rest.empty() || (t != name + ":" + rest && !(rest == "0" && t == name + ":-0")))
+                first += (first.empty() ? "" : ",") + t;
+        }
+        placed << name << ".set({" << first << "});\r\n";
         std::string chain;
         int end = 0;
         std::size_t at = 0;
@@ -2329,7 +2424,9 @@ void TimelineWriter::WriteTracks()
             at = j;
         }
         if (!chain.empty())
-            m_Out << chain << ");\r\n";
+            placed << chain << ");\r\n";
+        const std::string chained = placed.str(), listed = keys.str();
+        m_Out << (merged || chained.size() < listed.size() ? chained : listed);
     }
 }
 
@@ -2372,6 +2469,18 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
         s.gradient = g;
         s.boxLeft = left, s.boxTop = top, s.boxWidth = right - left, s.boxHeight = bottom - top;
         m_Untinted.insert(name);
+    }
+    // Without a fill, or filled with a picture, the drawing shows no fill
+    // colour: the runtime's tint would set nothing.
+    if (!o.Filled || !s.image.empty())
+        m_Untinted.insert(name);
+    // Without a shadow the drawing is the object itself: the keys place a
+    // shape as they place a container.
+    if (!s.shadow || ShadowLine(*s.shadow, name).empty()) {
+        if (!DeclareVector(name, o, s, false, 0, 0))
+            return false;
+        m_OwnDrawing.insert(name);
+        return true;
     }
     const std::string inner = name + "_";
     if (!DeclareVector(inner, o, s, false, 0, 0))
