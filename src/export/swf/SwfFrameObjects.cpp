@@ -308,6 +308,7 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
             // A tween without an easing runs straight, inside 0..1.
             morph.easingStaysInRange = !t->m_pEasing || t->m_pEasing->StaysInRange();
             morph.rotates = t->HasRotateEffect();
+            morph.nonMorphable = t->IsNonMorphable();
             if (!wasPresent && !animated && (!fillBitmap || t->GetStartBodyTransparency() == 0)) {
                 plan.define[0] = plan.place[0] = 1;
                 marks.morphPlaced = false;
