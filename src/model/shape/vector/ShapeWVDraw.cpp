@@ -521,7 +521,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             // Rounded down from the half, left of the view's corner too. A
             // scaled or turned draw carries the origin with the outline: the
             // tiles stay where they lie on the shape.
-            float ox = xo * s, oy = yo * s;
+            float ox = (xo + wayBackX) * s, oy = (yo + wayBackY) * s;
             if (L != 1.0f || N != 1.0f || M != 0.0f || O != 0.0f) {
                 const float rx = (xo - e.tx + wayBackX) * t.scale, ry = (yo - e.ty + wayBackY) * t.scale;
                 ox = s * e.tx + L * rx + M * ry;
