@@ -43,7 +43,7 @@ const char* const kOwnReady = "window.Core && Core.root() && (window.MC = {root:
 // key frame's, or a change of it over the span the frame is inside.
 bool SeenOtherThan(const Document& d, const Object& o, int Pose::*value, int plain)
 {
-    for (int m : d.moments) {
+    for (int m : d.ComparedFrames()) {
         int k = 0;
         while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
             ++k;
@@ -91,7 +91,7 @@ bool HasGradient(const Object& o)
 // transparency differ, the span eased.
 bool SeenEasedFade(const Document& d, const Object& o)
 {
-    for (int m : d.moments) {
+    for (int m : d.ComparedFrames()) {
         int k = 0;
         while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
             ++k;
@@ -439,13 +439,8 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
         }
         SetDocumentHost(previous);
         job.problem = problem;
-        for (int m : documents[i].moments)
-            job.frames.insert(m);
+        job.frames = documents[i].ComparedFrames();
         job.buttons = documents[i].ClickedButtons();
-        for (int b : job.buttons) {
-            job.frames.insert(0);
-            job.frames.insert(documents[i].FrameOfKey(documents[i].objects[static_cast<std::size_t>(b)].target));
-        }
     }
 
     // The exports and drawings, a few programs at a time.
