@@ -69,6 +69,16 @@ bool BorderedSymbol(const Object& o)
     return (o.kind == Kind::Drawn && o.border) || (o.kind == Kind::Freehand && o.symbol);
 }
 
+// Less than opaque by its fade-in at a compared frame: the fade runs over
+// every key frame but the last.
+bool SeenFadingIn(const Document& d, const Object& o)
+{
+    if (o.effect != Effect::FadeIn)
+        return false;
+    const std::set<int> frames = d.ComparedFrames();
+    return !frames.empty() && *frames.begin() < d.FrameOfKey(d.KeyFrames() - 1);
+}
+
 // A shape filled with a picture whose border shows, alone or in a group.
 bool BorderedPicture(const Object& o)
 {
@@ -320,9 +330,12 @@ const std::vector<Known>& KnownDifferences()
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenRecoloured(d, o); }},
         // A picture fill has no colour of its own in the movie: the shape
         // fades by its placement's colour transform, which fades its border
-        // with it, where the stage keeps the border at its own transparency.
+        // with it, where the stage keeps the border at its own transparency
+        // (a fade-in's border, faded already, fades twice).
         {"a picture-filled shape's border fades with its body in the movie", Runtime::Swf,
-         [](const Document& d, const Object& o) { return BorderedPicture(o) && SeenFaded(d, o); }},
+         [](const Document& d, const Object& o) {
+             return BorderedPicture(o) && (SeenFaded(d, o) || SeenFadingIn(d, o));
+         }},
         // Between key frames the stage blends a gradient's colours by the
         // frame's place in the span, whatever its easing; the movie's morph
         // blends them by the eased ratio.
