@@ -474,8 +474,19 @@ SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, 
         e.refY = t.GetTranslateYAt(0);
         t.ComputeEffectTransform(e, 0, true);
         const float perUnit = static_cast<float>(text->m_FontSize) / 51.0f;
-        xOffset = -e.dx / perUnit;
-        yOffset = -e.dy / perUnit;
+        // The offset is the stage's: the text's own turn and size, which
+        // its placement puts the glyphs through, are taken off it first.
+        const auto sx = static_cast<float>(t.GetSymbolScaleX(0, false));
+        const auto sy = static_cast<float>(t.GetSymbolScaleY(0, false));
+        const auto k0 = static_cast<float>(t.GetSymbolSkew0(0, false));
+        const auto k1 = static_cast<float>(t.GetSymbolSkew1(0, false));
+        float dx = e.dx, dy = e.dy;
+        if (const float det = sx * sy - k0 * k1; std::fabs(det) > 1e-6f) {
+            dx = (sy * e.dx - k1 * e.dy) / det;
+            dy = (sx * e.dy - k0 * e.dx) / det;
+        }
+        xOffset = -dx / perUnit;
+        yOffset = -dy / perUnit;
     }
     if (d.HasShadow()) {
         // The shadow is the text in the shadow's colour, under its own id.
