@@ -814,7 +814,10 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
         m.TranslateX = ClampedCast<int32_t>(e.zoom * e.refX * 20.0f) - state.originX;
         m.TranslateY = ClampedCast<int32_t>(e.zoom * e.refY * 20.0f) - state.originY;
         m.HasScale = true;
-        if (IsSpriteKind(t) && !t.IsButtonTween() && (e.dx != 0.0f || e.dy != 0.0f)) {
+        // A turning clip's way back is 0 where the key frames' boxes mix to a
+        // centre on its origin; its box at the step is elsewhere all the same.
+        const bool turning = t.HasRotateEffect() || t.HasSpinningGroup();
+        if (IsSpriteKind(t) && !t.IsButtonTween() && (e.dx != 0.0f || e.dy != 0.0f || turning)) {
             // A turning clip turns about the centre of its box at this step,
             // as the stage draws the step; its members stand from its origin,
             // so the way back, measured on the stage, turns and scales with
