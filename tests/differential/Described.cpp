@@ -72,6 +72,16 @@ std::vector<int> Document::ClickedButtons() const
     return buttons;
 }
 
+std::set<int> Document::ComparedFrames() const
+{
+    std::set<int> frames(moments.begin(), moments.end());
+    for (int b : ClickedButtons()) {
+        frames.insert(0);
+        frames.insert(FrameOfKey(objects[static_cast<std::size_t>(b)].target));
+    }
+    return frames;
+}
+
 std::vector<std::string> Changes(const Object& object, int k)
 {
     std::vector<std::string> changes;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +90,9 @@ struct Document {
     int FrameOfKey(int k) const;
     // The buttons that are clicked: each button of a document without a mask.
     std::vector<int> ClickedButtons() const;
+    // Every frame a picture is compared at: the moments, and where the
+    // clicked buttons are pressed and lead.
+    std::set<int> ComparedFrames() const;
 };
 
 constexpr int kStageWidth = 320;

@@ -43,7 +43,7 @@ const char* const kOwnReady = "window.Core && Core.root() && (window.MC = {root:
 // key frame's, or a change of it over the span the frame is inside.
 bool SeenOtherThan(const Document& d, const Object& o, int Pose::*value, int plain)
 {
-    for (int m : d.moments) {
+    for (int m : d.ComparedFrames()) {
         int k = 0;
         while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
             ++k;
@@ -69,6 +69,16 @@ bool BorderedSymbol(const Object& o)
     return (o.kind == Kind::Drawn && o.border) || (o.kind == Kind::Freehand && o.symbol);
 }
 
+// Less than opaque by its fade-in at a compared frame: the fade runs over
+// every key frame but the last.
+bool SeenFadingIn(const Document& d, const Object& o)
+{
+    if (o.effect != Effect::FadeIn)
+        return false;
+    const std::set<int> frames = d.ComparedFrames();
+    return !frames.empty() && *frames.begin() < d.FrameOfKey(d.KeyFrames() - 1);
+}
+
 // A shape filled with a picture whose border shows, alone or in a group.
 bool BorderedPicture(const Object& o)
 {
@@ -91,7 +101,7 @@ bool HasGradient(const Object& o)
 // transparency differ, the span eased.
 bool SeenEasedFade(const Document& d, const Object& o)
 {
-    for (int m : d.moments) {
+    for (int m : d.ComparedFrames()) {
         int k = 0;
         while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
             ++k;
@@ -320,9 +330,12 @@ const std::vector<Known>& KnownDifferences()
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenRecoloured(d, o); }},
         // A picture fill has no colour of its own in the movie: the shape
         // fades by its placement's colour transform, which fades its border
-        // with it, where the stage keeps the border at its own transparency.
+        // with it, where the stage keeps the border at its own transparency
+        // (a fade-in's border, faded already, fades twice).
         {"a picture-filled shape's border fades with its body in the movie", Runtime::Swf,
-         [](const Document& d, const Object& o) { return BorderedPicture(o) && SeenFaded(d, o); }},
+         [](const Document& d, const Object& o) {
+             return BorderedPicture(o) && (SeenFaded(d, o) || SeenFadingIn(d, o));
+         }},
         // Between key frames the stage blends a gradient's colours by the
         // frame's place in the span, whatever its easing; the movie's morph
         // blends them by the eased ratio.
@@ -439,13 +452,8 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
         }
         SetDocumentHost(previous);
         job.problem = problem;
-        for (int m : documents[i].moments)
-            job.frames.insert(m);
+        job.frames = documents[i].ComparedFrames();
         job.buttons = documents[i].ClickedButtons();
-        for (int b : job.buttons) {
-            job.frames.insert(0);
-            job.frames.insert(documents[i].FrameOfKey(documents[i].objects[static_cast<std::size_t>(b)].target));
-        }
     }
 
     // The exports and drawings, a few programs at a time.

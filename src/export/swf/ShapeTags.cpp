@@ -10,6 +10,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/tween/TweenShape.h"
+#include "model/tween/TweenShapeWV.h"
 #include "model/vertex/VertexByFrame.h"
 
 namespace {
@@ -350,7 +351,9 @@ void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, int frame, int 
     const int fills = tween.m_bFilled ? 1 : 0;
     writer.WriteStyleCount(fills);
     if (fills) {
-        const CGradient* gradient = tween.GetFrameGradient(frame);
+        // The step's bands as the stage blends them, a short tween's too.
+        const std::unique_ptr<CGradient> stepGradient = StepBandsGradient(tween, frame);
+        const CGradient* gradient = stepGradient.get();
         if (const CShapeBitmap* bitmap = PresentFillBitmap(tween.GetDefinition())) {
             const double A = Trunc(20.0 * tween.GetBitmapScaleXAt(frame, true));
             const double B = Trunc(20.0 * tween.GetBitmapScaleYAt(frame, true));

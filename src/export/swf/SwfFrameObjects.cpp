@@ -308,6 +308,7 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
             // A tween without an easing runs straight, inside 0..1.
             morph.easingStaysInRange = !t->m_pEasing || t->m_pEasing->StaysInRange();
             morph.rotates = t->HasRotateEffect();
+            morph.nonMorphable = t->IsNonMorphable();
             if (!wasPresent && !animated && (!fillBitmap || t->GetStartBodyTransparency() == 0)) {
                 plan.define[0] = plan.place[0] = 1;
                 marks.morphPlaced = false;
@@ -473,8 +474,19 @@ SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, 
         e.refY = t.GetTranslateYAt(0);
         t.ComputeEffectTransform(e, 0, true);
         const float perUnit = static_cast<float>(text->m_FontSize) / 51.0f;
-        xOffset = -e.dx / perUnit;
-        yOffset = -e.dy / perUnit;
+        // The offset is the stage's: the text's own turn and size, which
+        // its placement puts the glyphs through, are taken off it first.
+        const auto sx = static_cast<float>(t.GetSymbolScaleX(0, false));
+        const auto sy = static_cast<float>(t.GetSymbolScaleY(0, false));
+        const auto k0 = static_cast<float>(t.GetSymbolSkew0(0, false));
+        const auto k1 = static_cast<float>(t.GetSymbolSkew1(0, false));
+        float dx = e.dx, dy = e.dy;
+        if (const float det = sx * sy - k0 * k1; std::fabs(det) > 1e-6f) {
+            dx = (sy * e.dx - k1 * e.dy) / det;
+            dy = (sx * e.dy - k0 * e.dx) / det;
+        }
+        xOffset = -dx / perUnit;
+        yOffset = -dy / perUnit;
     }
     if (d.HasShadow()) {
         // The shadow is the text in the shadow's colour, under its own id.
@@ -804,7 +816,10 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
         m.TranslateX = ClampedCast<int32_t>(e.zoom * e.refX * 20.0f) - state.originX;
         m.TranslateY = ClampedCast<int32_t>(e.zoom * e.refY * 20.0f) - state.originY;
         m.HasScale = true;
-        if (IsSpriteKind(t) && !t.IsButtonTween() && (e.dx != 0.0f || e.dy != 0.0f)) {
+        // A turning clip's way back is 0 where the key frames' boxes mix to a
+        // centre on its origin; its box at the step is elsewhere all the same.
+        const bool turning = t.HasRotateEffect() || t.HasSpinningGroup();
+        if (IsSpriteKind(t) && !t.IsButtonTween() && (e.dx != 0.0f || e.dy != 0.0f || turning)) {
             // A turning clip turns about the centre of its box at this step,
             // as the stage draws the step; its members stand from its origin,
             // so the way back, measured on the stage, turns and scales with
@@ -820,6 +835,16 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
             const float dx = x0 - cx, dy = y0 - cy;
             m.TranslateX = ClampedCast<int32_t>((cx + (e.sx * dx + e.k0 * dy) * e.zoom) * 20.0f) - state.originX;
             m.TranslateY = ClampedCast<int32_t>((cy + (e.k1 * dx + e.sy * dy) * e.zoom) * 20.0f) - state.originY;
+        }
+        if (t.IsNonTextTween() && t.HasRotateEffect()) {
+            // A drawn symbol turned by its effect stands with its middle at
+            // the centre of its box at this step, as the stage draws it.
+            if (const std::unique_ptr<ShapeByFrame> step(t.CreateFrameState(s)); step) {
+                CRect box;
+                step->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+                m.TranslateX = ClampedCast<int32_t>(static_cast<float>(box.left + box.right) * 10.0f) - state.originX;
+                m.TranslateY = ClampedCast<int32_t>(static_cast<float>(box.top + box.bottom) * 10.0f) - state.originY;
+            }
         }
         if (m_As3 && t.IsFlvSpriteTween() && d.GetMotionScriptEffectCount() == 0) {
             // The video's class shows it from its corner; the clip stands at

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "model/DocumentHost.h"
 #include "model/easing/EasingEqn.h"
@@ -233,6 +234,23 @@ int CTweenShape::TransparencyAt(const int (&values)[2], const int (&overrides)[2
     if (overrides[0] <= 0)
         return v;
     return Raise(v, c);
+}
+
+bool CTweenShape::IsNonMorphable() const
+{
+    const auto strays = [&](int start, int end, int (CTweenShape::*at)(int) const) {
+        for (int s = 1; s <= m_nCount; ++s) {
+            const float t = GetProgress(s);
+            const int blended = start + static_cast<int>(static_cast<float>(end - start) * t);
+            if (std::abs(blended - std::clamp((this->*at)(s), 0, 255)) > 2)
+                return true;
+        }
+        return false;
+    };
+    const bool outlined = m_BorderWidth[0] != 0 || m_BorderWidth[1] != 0;
+    return strays(GetStartBodyTransparency(), GetEndBodyTransparency(), &CTweenShape::GetBodyTransparencyAt) ||
+           (outlined &&
+            strays(GetStartBorderTransparency(), GetEndBorderTransparency(), &CTweenShape::GetBorderTransparencyAt));
 }
 
 int CTweenShape::Supplied(const int (&pair)[2], int frame) const

@@ -216,6 +216,10 @@ public:
     {
         return TransparencyAt(m_BorderTransparency, m_BorderOverride, frame);
     }
+    // A morph blends its key frames' transparencies by the eased progress;
+    // a transition fades by the frame's own place in the span, which an
+    // eased progress does not follow, and then each step is drawn afresh.
+    bool IsNonMorphable() const;
 
     // ---- Effects ----
     float GetStartZoom() const;

@@ -151,6 +151,22 @@ void BlendGradientBands(const CGradient& start, const CGradient& end, int ts, in
     }
 }
 
+std::unique_ptr<CGradient> StepBandsGradient(const CTweenShape& tween, int step)
+{
+    const CGradient* frame = tween.GetFrameGradient(step);
+    if (!frame)
+        return nullptr;
+    std::unique_ptr<CGradient> g = frame->Clone();
+    const CGradient* a = tween.GetStartState() ? tween.GetStartState()->GetGradient() : nullptr;
+    const CGradient* b = tween.GetEndState() ? tween.GetEndState()->GetGradient() : nullptr;
+    // A longer tween blends its frame gradients' bands itself.
+    if (tween.GetCount() >= 3 || !a || !b)
+        return g;
+    const int we = std::clamp(step * (512 / (tween.GetCount() + 1)), 0, 512), ws = 512 - we;
+    BlendGradientBands(*a, *b, tween.GetStartBodyTransparency(), tween.GetEndBodyTransparency(), ws, we, *g);
+    return g;
+}
+
 CTweenShapeWV::~CTweenShapeWV() = default;
 
 CTweenVertex* CTweenShapeWV::GetTweenVertex(int i) const

@@ -17,6 +17,10 @@ class CVertexByFrame;
 // `ws` and `we` (of 512), each side's transparency raised by its body's
 // (`ts`, `te`); bands past the fewest of the three are left as they are.
 void BlendGradientBands(const CGradient& start, const CGradient& end, int ts, int te, int ws, int we, CGradient& g);
+// A tween's frame gradient at `step` with its bands as the stage blends
+// its colours there: a short tween's frame gradients keep the first key
+// frame's bands. Null without a frame gradient.
+std::unique_ptr<CGradient> StepBandsGradient(const CTweenShape& tween, int step);
 
 class CTweenShapeWV : public CTweenShape {
 public:

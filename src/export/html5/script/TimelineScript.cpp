@@ -362,25 +362,15 @@ void StepPictureTerms(CTweenShape& tween, int step, double (&terms)[6])
 
 std::unique_ptr<CGradient> StepGradient(CTweenShape& tween, int step)
 {
-    const CGradient* frame = tween.GetFrameGradient(step);
-    if (!frame)
-        return nullptr;
-    std::unique_ptr<CGradient> g = frame->Clone();
-    if (tween.HasRotateEffect() || tween.HasSpinningGroup()) {
+    std::unique_ptr<CGradient> g = StepBandsGradient(tween, step);
+    if (g && (tween.HasRotateEffect() || tween.HasSpinningGroup())) {
         CTweenShape::EffectTransform e;
         e.refX = tween.m_fStartX;
         e.refY = tween.m_fStartY;
         tween.ComputeEffectTransform(e, step, false);
-        const CGradient::Terms t = frame->TermsTurnedBy(e.sx, e.sy, e.k0, e.k1);
+        const CGradient::Terms t = g->TermsTurnedBy(e.sx, e.sy, e.k0, e.k1);
         g->m_ScaleX = t.scaleX, g->m_ScaleY = t.scaleY, g->m_RotateSkew0 = t.skew0, g->m_RotateSkew1 = t.skew1;
     }
-    const CGradient* a = tween.GetStartState() ? tween.GetStartState()->GetGradient() : nullptr;
-    const CGradient* b = tween.GetEndState() ? tween.GetEndState()->GetGradient() : nullptr;
-    // A longer tween blends its frame gradients' bands itself.
-    if (tween.GetCount() >= 3 || !a || !b)
-        return g;
-    const int we = std::clamp(step * (512 / (tween.GetCount() + 1)), 0, 512), ws = 512 - we;
-    BlendGradientBands(*a, *b, tween.GetStartBodyTransparency(), tween.GetEndBodyTransparency(), ws, we, *g);
     return g;
 }
 

@@ -367,7 +367,11 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
 
     EffectTransform e = ApplyEffectTransform(request);
     float fillOffsetX = request.fillOffsetX, fillOffsetY = request.fillOffsetY;
+    // A member of a turning clip goes the way back to the clip's origin,
+    // its picture tiles with it.
+    float wayBackX = 0.0f, wayBackY = 0.0f;
     if (request.fold) {
+        wayBackX = e.offsetX, wayBackY = e.offsetY;
         e.offsetX += e.tx, e.offsetY += e.ty;
         fillOffsetX -= e.tx, fillOffsetY -= e.ty;
         e.tx = e.ty = 0.0f;
@@ -517,9 +521,9 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             // Rounded down from the half, left of the view's corner too. A
             // scaled or turned draw carries the origin with the outline: the
             // tiles stay where they lie on the shape.
-            float ox = xo * s, oy = yo * s;
+            float ox = (xo + wayBackX) * s, oy = (yo + wayBackY) * s;
             if (L != 1.0f || N != 1.0f || M != 0.0f || O != 0.0f) {
-                const float rx = (xo - e.tx) * t.scale, ry = (yo - e.ty) * t.scale;
+                const float rx = (xo - e.tx + wayBackX) * t.scale, ry = (yo - e.ty + wayBackY) * t.scale;
                 ox = s * e.tx + L * rx + M * ry;
                 oy = s * e.ty + O * rx + N * ry;
             }
