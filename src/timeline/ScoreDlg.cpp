@@ -31,8 +31,6 @@ constexpr Tab kTabs[] = {{CScoreDlg::kSelectionPage, "Score/Timeline"},
 constexpr int kTabWidth = 120;
 constexpr int kRowHeight = ScoreGeometry::kRowHeight;
 constexpr int kGroupIndent = 13;
-// The name column's right part that holds an object's two kind icons.
-constexpr int kKindIconsWidth = 31;
 constexpr int kKindIconWidth = 10;
 // Command of the main window: the current key frame's duration dialog.
 constexpr unsigned kCmdFrameDuration = 826;
@@ -553,12 +551,15 @@ void CScoreDlg::DrawKindIcons(ui::CDC& dc, const CScoreItem& row, int top) const
     const int left = NameColumnWidth() - kKindIconsWidth;
     const int icons[] = {KindIconOffset(*row.GetShape()), MaskIconOffset(*row.GetShape())};
     for (int i = 0; i < 2; ++i) {
-        if (icons[i] < 0 || icons[i] + kKindIconWidth > strip->GetWidth())
-            continue;
-        for (int y = 0; y < strip->GetHeight(); ++y)
-            dc.DrawPixels(strip->GetBits() + static_cast<std::size_t>(y) * strip->GetWidth() + icons[i],
-                          kKindIconWidth, 1, left + 15 * i, top + 4 + y);
+        if (icons[i] >= 0 && icons[i] + kKindIconWidth <= strip->GetWidth())
+            DrawStripPart(dc, *strip, icons[i], kKindIconWidth, left + 15 * i, top + 4);
     }
+}
+
+void CScoreDlg::DrawStripPart(ui::CDC& dc, const CDibSurface& strip, int from, int width, int x, int y)
+{
+    for (int row = 0; row < strip.GetHeight(); ++row)
+        dc.DrawPixels(strip.GetBits() + static_cast<std::size_t>(row) * strip.GetWidth() + from, width, 1, x, y + row);
 }
 
 bool CScoreDlg::OnPaint(ui::CDC* dc)

@@ -22,6 +22,7 @@ class CZevDoc;
 class CShapeParent;
 class CVKeyFrame;
 class CZevMovieHolder;
+class CDibSurface;
 namespace ui {
 class CMenu;
 }
@@ -123,6 +124,8 @@ public:
     // The name column is at least this wide; longer names widen it, up to
     // half the window.
     static constexpr int kMinNameColumnWidth = 150;
+    // The name column's right part that holds an object's two kind icons.
+    static constexpr int kKindIconsWidth = 31;
     int NameColumnWidth() const { return m_nNameWidth; }
     int FrameAreaLeft() const { return m_nNameWidth + 3; }
 
@@ -219,6 +222,8 @@ private:
     void DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
     // The object's kind and mask icons at the right of the name column.
     void DrawKindIcons(ui::CDC& dc, const CScoreItem& row, int top) const;
+    // Columns `from` to `from + width` of an icon strip, drawn at (x, y).
+    static void DrawStripPart(ui::CDC& dc, const CDibSurface& strip, int from, int width, int x, int y);
     void DrawActionSoundRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
     void DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top, int width) const;
     // The story board's thumbnails in the area below the ruler.

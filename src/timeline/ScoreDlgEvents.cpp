@@ -115,11 +115,11 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
     // The name, highlighted as on the selection page.
     const std::vector<const CShapeParent*> selected = SelectedRowShapes();
     const bool highlighted = std::find(selected.begin(), selected.end(), row.GetShape()) != selected.end();
-    dc.FillRect(RECT{0, top, NameColumnWidth() - 31, bottom - 1},
+    dc.FillRect(RECT{0, top, NameColumnWidth() - kKindIconsWidth, bottom - 1},
                 highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHT) : ui::RGB(255, 255, 255));
     // The group box as on the selection page, its minus line grey.
     DrawGroupBox(dc, row, top, ui::RGB(128, 128, 128));
-    RECT text{3 + 13 * GroupDepth(row.GetShape()) + 13, top, NameColumnWidth() - 34, bottom - 1};
+    RECT text{3 + 13 * GroupDepth(row.GetShape()) + 13, top, NameColumnWidth() - kKindIconsWidth - 3, bottom - 1};
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHTTEXT) : ui::RGB(0, 0, 0));
     dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
@@ -140,10 +140,7 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
         const int from = rightAligned ? icon + 12 - w : icon;
         if (from + w > strip->GetWidth())
             return;
-        const int x = rightAligned ? pixels.right - 1 - w : pixels.left + 1;
-        for (int y = 0; y < strip->GetHeight(); ++y)
-            dc.DrawPixels(strip->GetBits() + static_cast<std::size_t>(y) * strip->GetWidth() + from, w, 1, x,
-                          top + 4 + y);
+        DrawStripPart(dc, *strip, from, w, rightAligned ? pixels.right - 1 - w : pixels.left + 1, top + 4);
     };
     const EffectSpans& s = row.Spans();
     const EffectIcons icons = row.Icons(m_nFirstVisible);
