@@ -64,6 +64,14 @@ public:
     struct Terms {
         float scaleX, scaleY, skew0, skew1;
     };
+    Terms GetTerms() const { return {m_ScaleX, m_ScaleY, m_RotateSkew0, m_RotateSkew1}; }
+    void SetTerms(const Terms& t)
+    {
+        m_ScaleX = t.scaleX;
+        m_ScaleY = t.scaleY;
+        m_RotateSkew0 = t.skew0;
+        m_RotateSkew1 = t.skew1;
+    }
     Terms TermsTurnedBy(float sx, float sy, float r1, float r2) const
     {
         return {m_ScaleX * sx + m_RotateSkew0 * r2, m_ScaleY * sy + m_RotateSkew1 * r1,

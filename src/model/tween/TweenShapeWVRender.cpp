@@ -189,8 +189,7 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
             GetFrameBoundsWithEffects(box, IntPoint{}, scale, frame);
             const auto ox = static_cast<float>(offset.x), oy = static_cast<float>(offset.y);
             // A turn goes into the fill's own terms.
-            CGradient::Terms f{gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
-                               gradient->m_RotateSkew1};
+            CGradient::Terms f = gradient->GetTerms();
             if (HasRotateEffect() || HasSpinningGroup())
                 f = gradient->TermsTurnedBy(e.sx, e.sy, e.k0, e.k1);
             if (gradient->m_Linear) {

@@ -368,8 +368,7 @@ std::unique_ptr<CGradient> StepGradient(CTweenShape& tween, int step)
         e.refX = tween.m_fStartX;
         e.refY = tween.m_fStartY;
         tween.ComputeEffectTransform(e, step, false);
-        const CGradient::Terms t = g->TermsTurnedBy(e.sx, e.sy, e.k0, e.k1);
-        g->m_ScaleX = t.scaleX, g->m_ScaleY = t.scaleY, g->m_RotateSkew0 = t.skew0, g->m_RotateSkew1 = t.skew1;
+        g->SetTerms(g->TermsTurnedBy(e.sx, e.sy, e.k0, e.k1));
     }
     return g;
 }
@@ -379,9 +378,7 @@ std::unique_ptr<CGradient> TurnedGradient(const CGradient& g, const KeyFrameEffe
     if (!k.turnsGradient)
         return nullptr;
     std::unique_ptr<CGradient> turned = g.Clone();
-    const CGradient::Terms t = g.TermsTurnedBy(k.turn[0], k.turn[1], k.turn[2], k.turn[3]);
-    turned->m_ScaleX = t.scaleX, turned->m_ScaleY = t.scaleY, turned->m_RotateSkew0 = t.skew0,
-    turned->m_RotateSkew1 = t.skew1;
+    turned->SetTerms(g.TermsTurnedBy(k.turn[0], k.turn[1], k.turn[2], k.turn[3]));
     return turned;
 }
 

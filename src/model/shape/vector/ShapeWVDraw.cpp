@@ -547,8 +547,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             // is measured from the origin too.
             PixelRect box = GradientBox(request);
             float m[4] = {L, N, O, M};
-            CGradient::Terms f{gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
-                               gradient->m_RotateSkew1};
+            CGradient::Terms f = gradient->GetTerms();
             if (definition.HasRotateEffect()) {
                 // The turn goes into the fill's own terms, over the box of
                 // the turned shape.
