@@ -122,7 +122,22 @@ def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what)
     if not condition:
         failures.append(what)
+        print("     shown then: " + _shown_windows())
     return condition
+
+
+def _shown_windows():
+    """The visible top-level windows of the tree with the texts they hold:
+    what a failed check met (a message it did not expect, a window left open)."""
+    tree = read_tree()
+    if not tree:
+        return "(no window tree)"
+    shown = []
+    for w in tree.get("windows", []):
+        if w.get("visible"):
+            texts = [n["text"] for n in find_nodes(w) if n is not w and n.get("text")]
+            shown.append(f"{w.get('title', '')!r} {texts[:6]}")
+    return "; ".join(shown)[:700] or "(none)"
 
 
 # The pointer's last move, and the place and time of the last single click.

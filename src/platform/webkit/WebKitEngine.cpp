@@ -258,10 +258,14 @@ private:
     static WebKitUserContentFilter* CompileFilter(WebKitUserContentFilterStore* store, const char* name,
                                                   const char* rules) {
         GBytes* bytes = g_bytes_new_static(rules, std::strlen(rules));
+        // On the heap: a compilation that outlasts the wait below still
+        // reports, and then finds the wait given up rather than a gone frame.
         struct Wait {
             WebKitUserContentFilter* filter = nullptr;
             bool done = false;
-        } wait;
+            bool abandoned = false;
+        };
+        auto* wait = new Wait;
         webkit_user_content_filter_store_save(
             store, name, bytes, nullptr,
             [](GObject* source, GAsyncResult* result, gpointer data) {
@@ -269,14 +273,28 @@ private:
                 w->filter = webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(source),
                                                                          result, nullptr);
                 w->done = true;
+                if (w->abandoned) {
+                    if (w->filter)
+                        webkit_user_content_filter_unref(w->filter);
+                    delete w;
+                }
             },
-            &wait);
-        // A few milliseconds; the view is of no use before it anyway.
+            wait);
+        // A few milliseconds; the view is of no use before it anyway. The
+        // loop does not block, so that the limit holds when nothing comes.
         const gint64 end = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
-        while (!wait.done && g_get_monotonic_time() < end)
-            g_main_context_iteration(nullptr, TRUE);
+        while (!wait->done && g_get_monotonic_time() < end) {
+            if (!g_main_context_iteration(nullptr, FALSE))
+                g_usleep(1000);
+        }
         g_bytes_unref(bytes);
-        return wait.filter;
+        if (!wait->done) {
+            wait->abandoned = true;
+            return nullptr;
+        }
+        WebKitUserContentFilter* filter = wait->filter;
+        delete wait;
+        return filter;
     }
 
     GlibLoop loop_;
