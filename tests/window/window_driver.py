@@ -966,10 +966,25 @@ def print_stacks(pid):
                              capture_output=True, text=True, timeout=90).stdout
     except subprocess.TimeoutExpired:
         return
-    lines = [l for l in out.splitlines() if l.startswith(("Thread ", "#"))]
-    print(f"the program {pid} did not end; its threads:")
-    # gdb lists the main thread last: the end is what is kept.
-    print("\n".join(lines[-400:]))
+    threads, current = [], None
+    for line in out.splitlines():
+        if line.startswith("Thread "):
+            current = [line]
+            threads.append(current)
+        elif line.startswith("#") and current is not None:
+            current.append(line)
+    # gdb lists the main thread last; it comes first here, where a log cut
+    # short keeps it, and the helper threads that only wait are counted.
+    threads.reverse()
+    print(f"the program {pid} did not end; its threads, the main one first:")
+    idle = 0
+    for thread in threads:
+        if thread is not threads[0] and all("futex" in l or "poll" in l or "clone" in l or "start_thread" in l
+                                            or "pthread_cond" in l or " in  () " in l for l in thread[1:]):
+            idle += 1
+            continue
+        print("\n".join(thread))
+    print(f"and {idle} waiting threads")
 
 
 class ShownDialog:
