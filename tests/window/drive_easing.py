@@ -4,8 +4,10 @@
 A red square moves 200 pixels right over eight in-betweens. Selected, its
 property row "Ease in/out" opens the picker from the row's "..." button:
 the list offers the equations of the style with "Linear tweening" chosen and the curve
-drawn. Two picks then Cancel leave the tween linear (the picker opens on
-"Linear tweening" again); "Quadratic ease in" then OK puts the easing on
+drawn, Preview all and Replay hidden, the preview showing the blank page
+(with its mark of the web). Two picks then Cancel leave the tween linear
+(the picker opens on "Linear tweening" again, after saying it could not
+write the blank page where a folder stands in its place); "Quadratic ease in" then OK puts the easing on
 the tween: the saved document's in-betweens, as `pellwick render` draws
 them, lie where 200 * p * p puts them, and one Ctrl+Z makes it linear again.
 
@@ -16,6 +18,7 @@ import re
 import shutil
 import subprocess
 import sys
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -107,6 +110,46 @@ def chosen():
     return [r["label"] for r in (wait_for(picker_list) or {}).get("rows", []) if r["selected"]]
 
 
+BLANK_PAGE = ['<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN">', "<html>", "<head>", "<title></title>",
+              "<!-- saved from url=(0013)about:internet -->", "</head>", '<BODY BGCOLOR="#ffffff">', "</BODY>",
+              "</html>"]
+
+
+def preview_page():
+    """The page the picker's preview shows, once loaded."""
+    def loaded(tree):
+        view = find_node(next((w for w in tree["windows"] if w["title"] == "Ease In/Out" and w["visible"]), None),
+                         id=1024)
+        page = (view or {}).get("page")
+        return page if page and not page["loading"] and page["loads"] and page["url"] else None
+    return wait_for(loaded, what="the preview shows its page")
+
+
+def html5_controls(picker):
+    """The HTML5 style's picker: no Preview all or Replay, a blank white page
+    (with the mark of the web a new user has on), the note and the help tip."""
+    # The tree leaves hidden controls out.
+    shown = [i for i in (1748, 1596) if (find_node(picker, id=i) or {}).get("visible")]
+    check(not shown, f"Preview all and Replay are hidden ({shown})")
+    note = (find_node(picker, id=1867) or {}).get("text")
+    check(note == "* Requires many tweens for proper behavior", f"the note explains the asterisk ({note})")
+    tip = (find_node(picker, id=1674) or {}).get("tip")
+    check(tip == "Help", f"the help button's tip ({tip})")
+    page = preview_page()
+    path = urllib.parse.unquote(urllib.parse.urlparse(page["url"]).path) if page else ""
+    check(os.path.basename(path) == "~test.html", f"the preview shows the blank page ({page and page['url']})")
+    lines = open(path, encoding="latin-1").read().splitlines() if os.path.isfile(path) else []
+    check(lines == BLANK_PAGE, f"the blank page's lines ({lines})")
+    click_node(find_node(picker, id=1674))
+    help_title = (wait_for(lambda t: next((n["page"]["title"] for w in t["windows"] if w["title"] == "Help"
+                                           for n in find_nodes(w) if n.get("page", {}).get("title")), None),
+                           what="the help page loads") or "")
+    check(help_title == "Ease In/Out", f"the help button shows the picker's help page ({help_title})")
+    xdotool("key", "Escape")
+    check(wait_for(lambda t: all(w["title"] != "Help" for w in t["windows"])) is not None, "Escape closes the help")
+    return path
+
+
 def curve_drawn(picker):
     """Red pixels of the curve inside the curve button."""
     shot = screenshot(find_window("Ease In/Out", 5), "curve")
@@ -144,13 +187,22 @@ if picker is not None:
     # The HTML5 style leaves out the exponential, overshooting and elastic ones.
     check(len(rows) == 22, f"the list offers the 22 equations of the HTML5 style ({len(rows)})")
     check(chosen() == ["Linear tweening"], f"the linear tween is chosen ({chosen()})")
+    blank = html5_controls(picker)
     pick("Quadratic ease in")
     check(curve_drawn(tree_window("Ease In/Out")) > 20, "the curve of the chosen equation is drawn")
     pick("Bounce ease out*")
     check(not any(r["label"].startswith("Elastic") for r in rows), "no elastic equation is offered")
     click_node(find_node(tree_window("Ease In/Out"), id=2))
     check(window_gone("Ease In/Out"), "Cancel closes the picker")
+    # A folder where the blank page goes: the picker says so and goes on.
+    taken = os.path.isfile(blank)
+    if taken:
+        os.remove(blank)
+        os.mkdir(blank)
     picker = open_picker()
+    if taken:
+        answer_message("Could not create the file", "the picker names the blank page it cannot write")
+        os.rmdir(blank)
 if picker is not None:
     check(chosen() == ["Linear tweening"], f"after Cancel the tween is linear still ({chosen()})")
     pick("Quadratic ease in")
