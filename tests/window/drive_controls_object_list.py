@@ -10,7 +10,9 @@ object (a tick beside each of the three rows); after five Shift+Down moves
 of them a click on a row again selects that one object. Cut, Copy and Delete wait for
 a selection, "to file" for a copy. The buttons carry their tips; Down and
 Ctrl+Up reorder (the saved levels follow); lock and lock all show their
-marker at once (13 pixels further right beside a tick); a double click
+marker at once (13 pixels further right beside a tick); Ctrl+H greys a
+hidden object's row and gives it back; keys typed into a row's label stay
+there (Delete and P rename, not delete or open properties); a double click
 opens the properties; a list dragged elsewhere opens there again after F9
 twice, and its collapse button leaves its title bar at its top right.
 
@@ -152,9 +154,10 @@ def more_of_the_list(objects):
     unlocked = lock_marks(objects, "all-unlocked", [])
     check(unlocked == {}, f"lock all again unlocks every object ({unlocked})")
     hidden_grey(objects)
+    renamed_by_keys(objects)
     shown = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
     check(shown is None, "the property window is not shown before the double click")
-    xdotool("mousemove", "--window", objects, label_x, str(row_y(1)), "click", "--repeat", "2", "1")
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(2)), "click", "--repeat", "2", "1")
     panel = wait_for(lambda t: find_node(t, **{"class": "PellwickProperties", "visible": True}), 10)
     check(panel is not None, "a double click on a row opens the object's properties")
     if panel:  # it covers the list's caption
@@ -184,6 +187,22 @@ def hidden_grey(objects):
     shown = grey_in_rows(objects, "shown-again")
     check(grey[3] >= 10 and max(grey[1], grey[2]) <= 3, f"a hidden object's row is grey ({grey})")
     check(shown[3] <= 3, f"shown again, its row is black again ({shown})")
+
+
+def renamed_by_keys(objects):
+    """A click on the selected S3's label edits it: Delete and P go to the
+    editor, not to the main window's Delete Objects and Properties."""
+    # On the text (label_x is on the row's picture), the second click 6
+    # pixels aside, so that it is no double click.
+    for x in (int(label_x) + 22, int(label_x) + 28):
+        xdotool("mousemove", "--window", objects, str(x), str(row_y(1)), "click", "1")
+        settle()
+    editor = wait_for(lambda t: find_node(find_node(list_window(t) or {}, id=1366), **{"class": "Edit"}), 10)
+    if not check(editor is not None, "a click on the selected row's label edits it"):
+        return
+    xdotool("key", "End", "Delete", "p", "Return")
+    settle()
+    rows_become(["Objects", "S3p", "S2", "S1"], "Delete and P typed into the label rename S3")
 
 
 def place_kept(objects):
