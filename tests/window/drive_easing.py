@@ -3,13 +3,16 @@
 
 A red square moves 200 pixels right over eight in-betweens. Selected, its
 property row "Ease in/out" opens the picker from the row's "..." button:
-the list offers the equations of the style with "Linear tweening" chosen and the curve
-drawn, Preview all and Replay hidden, the preview showing the blank page
-(with its mark of the web). Two picks then Cancel leave the tween linear
-(the picker opens on "Linear tweening" again, after saying it could not
-write the blank page where a folder stands in its place); "Quadratic ease in" then OK puts the easing on
-the tween: the saved document's in-betweens, as `pellwick render` draws
-them, lie where 200 * p * p puts them, and one Ctrl+Z makes it linear again.
+its tween eased by "Elastic ease out", which the style does not offer: the
+list offers the style's equations with none chosen and no curve, Preview
+all and Replay hidden, the preview showing the blank page (with its mark of
+the web), help showing the picker's page. A pick draws its curve. Two
+picks then Cancel leave the tween as it was (the picker opens with nothing
+chosen again, after saying it could not write the blank page where a
+folder stands in its place); "Quadratic ease in" then OK puts the easing
+on the tween: the saved document's in-betweens, as `pellwick render` draws
+them, lie where 200 * p * p puts them, the picker opens on it, and one
+Ctrl+Z makes the tween elastic again, drawn as before.
 
 Usage: drive_easing.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -26,7 +29,12 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, FIXTURE = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
 document = os.path.join(WORK, "square.zev")
-shutil.copy(FIXTURE, document)
+# The tween eased by "Elastic ease out" (23), made in a style that offers
+# it: the HTML5 style's list has no such entry.
+with open(FIXTURE, encoding="latin-1") as f:
+    text = f.read()
+with open(document, "w", encoding="latin-1", newline="") as f:
+    f.write(re.sub(r"\n\$ea\$\n0\n", "\n$ea$\n23\n", text, count=1))
 
 
 def left_edge(frame, name):
@@ -167,6 +175,7 @@ def curve_drawn(picker):
 
 
 start_edge = left_edge(1, "start")
+elastic = read_ppm(render(document, 4, "elastic4"))
 linear = render(document, 1, "frame1")
 program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
@@ -186,7 +195,8 @@ if picker is not None:
     rows = (picker_list(read_tree()) or {}).get("rows", [])
     # The HTML5 style leaves out the exponential, overshooting and elastic ones.
     check(len(rows) == 22, f"the list offers the 22 equations of the HTML5 style ({len(rows)})")
-    check(chosen() == ["Linear tweening"], f"the linear tween is chosen ({chosen()})")
+    check(chosen() == [], f"no entry is chosen for the elastic tween ({chosen()})")
+    check(curve_drawn(picker) == 0, "and no curve is drawn")
     blank = html5_controls(picker)
     pick("Quadratic ease in")
     check(curve_drawn(tree_window("Ease In/Out")) > 20, "the curve of the chosen equation is drawn")
@@ -204,7 +214,7 @@ if picker is not None:
         answer_message("Could not create the file", "the picker names the blank page it cannot write")
         os.rmdir(blank)
 if picker is not None:
-    check(chosen() == ["Linear tweening"], f"after Cancel the tween is linear still ({chosen()})")
+    check(chosen() == [], f"after Cancel the tween is elastic still ({chosen()})")
     pick("Quadratic ease in")
     click_node(find_node(tree_window("Ease In/Out"), id=1))
     check(window_gone("Ease In/Out"), "OK closes the picker")
@@ -214,11 +224,15 @@ if picker is not None:
         p = (frame - 1) / 9.0
         edge = left_edge(frame, f"eased{frame}") - start_edge
         check(abs(edge - 200 * p * p) <= 2.5, f"frame {frame} puts the square at {200 * p * p:.1f}: {edge}")
+    picker = open_picker()
+    if picker is not None:
+        check(chosen() == ["Quadratic ease in"], f"opened again, the quadratic ease in is chosen ({chosen()})")
+        click_node(find_node(picker, id=2))
+        check(window_gone("Ease In/Out"), "Cancel closes the picker")
     chord(window, "ctrl+z")
     settle()
     check(save_by_keys(document), "Ctrl+S saves after Ctrl+Z")
-    check(easings()[:1] == [0], f"one Ctrl+Z makes the tween linear again ({easings()})")
-    edge = left_edge(4, "undone4") - start_edge
-    check(abs(edge - 200 / 3.0) <= 2.5, f"after Ctrl+Z frame 4 is linear again: {edge}")
+    check(easings()[:1] == [23], f"one Ctrl+Z makes the tween elastic again ({easings()})")
+    check(read_ppm(render(document, 4, "undone4")) == elastic, "after Ctrl+Z frame 4 is drawn as before")
 close_without_saving(program, window)
 finish()
