@@ -8,8 +8,8 @@ selected on the stage. A click on a row selects that object on the stage
 area clears the stage's selection (no tick) and Ctrl+A there selects every
 object (a tick beside each of the three rows); after five Shift+Down moves
 of them a click on a row again selects that one object. Cut, Copy and Delete wait for
-a selection, "to file" for a copy. The buttons carry their tips; Down and
-Ctrl+Up reorder (the saved levels follow); lock and lock all show their
+a selection, "to file" for a copy. The buttons carry their tips; Down, Up,
+Ctrl+Down and Ctrl+Up in the tree reorder (the saved levels follow); lock and lock all show their
 marker at once (13 pixels further right beside a tick); Ctrl+H greys a
 hidden object's row and gives it back; keys typed into a row's label stay
 there (Delete and P rename, not delete or open properties); a double click
@@ -133,11 +133,16 @@ def more_of_the_list(objects):
     rows_become(["Objects", "S3", "S1", "S2"], "Down sends the selected S2 backward")
     check(save_by_keys(document), "Ctrl+S from the list saves the document")
     check(levels() == {"S1": 1, "S2": 0, "S3": 2}, f"the saved levels follow ({levels()})")
-    xdotool("mousemove", "--window", objects, label_x, str(row_y(3)), "click", "1")
+    press(1367)
+    rows_become(["Objects", "S3", "S2", "S1"], "Up brings S2 forward again")
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(2)), "click", "1")
     settle()
+    xdotool("key", "ctrl+Down")
+    settle()
+    rows_become(["Objects", "S3", "S1", "S2"], "Ctrl+Down in the tree sends S2 backward")
     xdotool("key", "ctrl+Up")
     settle()
-    rows_become(["Objects", "S3", "S2", "S1"], "Ctrl+Up in the tree brings S2 forward again")
+    rows_become(["Objects", "S3", "S2", "S1"], "Ctrl+Up in the tree brings it forward")
     press(1374)
     locked = lock_marks(objects, "locked", [2])
     check(list(locked) == [2], f"lock marks the selected S2 alone ({locked})")
