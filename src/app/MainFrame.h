@@ -346,6 +346,7 @@ public:
     // The current tool's hover state at the pointer's last place, and the
     // stage's cursor when the pointer rests on it (MainFrameTools.cpp).
     void FindHoverShape() override;
+    void ObjectFlagsChanged() override;
     void StoreDefaultTweens(int tweens) override;
     void RememberActiveOverlay() override;
     void ClearPasteBuffer() override;

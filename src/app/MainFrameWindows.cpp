@@ -104,6 +104,15 @@ void CMainFrame::RefreshObjectList(bool withScore)
         RefreshScore();
 }
 
+void CMainFrame::ObjectFlagsChanged()
+{
+    FindHoverShape();
+    InvalidateStage();
+    UpdatePropertiesPanel();
+    RefreshObjectList(false);
+    RefreshMovieOverview();
+}
+
 CTreeList* CMainFrame::FindTreeList(int id)
 {
     return id == kListOfObjects && m_pObjectListLink ? &m_pObjectListLink->List() : nullptr;

@@ -197,9 +197,14 @@ void CShapesDlg::OnCollapse() {
 LRESULT CShapesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_MOVE:
+        // The window's own corner: the move reports that corner here, not
+        // a client origin below the caption, so taking the caption's height
+        // off would raise the list at every opening.
         if (m_bInitialized && m_pMainFrame) {
-            m_pMainFrame->WriteSetting("nXShapesDlg", GET_X_LPARAM(lParam));
-            m_pMainFrame->WriteSetting("nYShapesDlg", GET_Y_LPARAM(lParam) - 24);
+            RECT r;
+            GetWindowRect(&r);
+            m_pMainFrame->WriteSetting("nXShapesDlg", r.left);
+            m_pMainFrame->WriteSetting("nYShapesDlg", r.top);
         }
         break;
     case WM_CLOSE:

@@ -8,13 +8,20 @@ selected on the stage. A click on a row selects that object on the stage
 area clears the stage's selection (no tick) and Ctrl+A there selects every
 object (a tick beside each of the three rows); after five Shift+Down moves
 of them a click on a row again selects that one object. Cut, Copy and Delete wait for
-a selection, "to file" for a copy.
+a selection, "to file" for a copy. The buttons carry their tips; Down, Up,
+Ctrl+Down and Ctrl+Up in the tree reorder (the saved levels follow); lock and lock all show their
+marker at once (13 pixels further right beside a tick); Ctrl+H greys a
+hidden object's row and gives it back; keys typed into a row's label stay
+there (Delete and P rename, not delete or open properties); a double click
+opens the properties; a list dragged elsewhere opens there again after F9
+twice, and its collapse button leaves its title bar at its top right.
 
 Usage: drive_controls_object_list.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -27,7 +34,7 @@ PELLWICK, XVFB_DIR, WORK, SCORE = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
 TICK = bytes((32, 32, 32))
 # The list's Cut, Copy, "to file" and Delete buttons.
-BUTTONS = {"Cut": 1369, "Copy": 1370, "to file": 1372, "Delete": 1373}
+BUTTONS = {"Cut": 1369, "Copy": 1370, "to file": 1372, "Delete": 1373, "lock": 1374, "lock all": 1375}
 
 # Where the tree's rows lie in the window, as the program lays the list out.
 out = subprocess.run([PELLWICK, "dialog", "455", "--dpi", "96", "--layout", "-o", os.path.join(WORK, "layout.png")],
@@ -66,6 +73,171 @@ def ticks(objects, name, count, timeout=10):
         if len(found) == count or time.time() > deadline:
             return found
         settle()
+
+
+TIPS = {1367: "Move Up", 1368: "Move Down", 1369: "Cut", 1370: "Copy", 1371: "Paste", 1372: "Paste to File",
+        1373: "Delete", 1374: "Lock/Unlock", 1375: "Lock All/Unlock All", 1626: "Collapse to Title Bar"}
+LOCK_BLUE = bytes((48, 128, 224))
+
+
+def list_window(tree):
+    """The shown list (its title bar, once collapsed, has the same title)."""
+    return next((w for w in tree["windows"] if w["title"] == "Objects" and w["visible"] and find_node(w, id=1366)), None)
+
+
+def labels(tree=None):
+    """The tree's rows, top down, as they show."""
+    node = find_node(list_window(tree or read_tree()) or {}, id=1366)
+    return [r["label"] for r in (node or {}).get("rows", [])]
+
+
+def rows_become(wanted, what):
+    got = wait_for(lambda t: labels(t) == wanted or None, 10)
+    check(got is not None, f"{what}: the rows read {wanted} ({labels()})")
+
+
+def levels():
+    """Each object's level in the saved document."""
+    with open(document, encoding="latin-1") as f:
+        return {n: int(v) for n, v in re.findall(r"\n\$n\$\n(S\d)\n(?:.*\n){1,6}?\$l\$\n(\d+)", f.read())}
+
+
+def lock_marks(objects, name, rows, timeout=5):
+    """The left edge of the lock marker in each row that shows one, by row
+    (1: the first object), waiting up to `timeout` for those `rows`."""
+    deadline = time.time() + timeout
+    while True:
+        found = {}
+        for x, y in where(screenshot(objects, name), LOCK_BLUE):
+            row = (y - oy - tree["rect"][1] - 1) // row_height
+            found[row] = min(found.get(row, x), x)
+        if sorted(found) == rows or time.time() > deadline:
+            return found
+        settle()
+
+
+def press(ident):
+    click_node(find_node(wait_for(list_window), id=ident))
+    settle()
+
+
+def more_of_the_list(objects):
+    """Tips, the order and lock buttons and keys, a double click, the
+    window's place kept over F9 twice, and the collapse button."""
+    node = wait_for(list_window)
+    tips = {i: (find_node(node, id=i) or {}).get("tip") for i in TIPS}
+    check(tips == TIPS, f"the list's buttons carry their tips ({tips})")
+    start_rows = labels()
+    check(start_rows == ["Objects", "S3", "S2", "S1"], f"the top-most object first ({start_rows})")
+    press(1368)
+    rows_become(["Objects", "S3", "S1", "S2"], "Down sends the selected S2 backward")
+    check(save_by_keys(document), "Ctrl+S from the list saves the document")
+    check(levels() == {"S1": 1, "S2": 0, "S3": 2}, f"the saved levels follow ({levels()})")
+    press(1367)
+    rows_become(["Objects", "S3", "S2", "S1"], "Up brings S2 forward again")
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(2)), "click", "1")
+    settle()
+    xdotool("key", "ctrl+Down")
+    settle()
+    rows_become(["Objects", "S3", "S1", "S2"], "Ctrl+Down in the tree sends S2 backward")
+    xdotool("key", "ctrl+Up")
+    settle()
+    rows_become(["Objects", "S3", "S2", "S1"], "Ctrl+Up in the tree brings it forward")
+    press(1374)
+    locked = lock_marks(objects, "locked", [2])
+    check(list(locked) == [2], f"lock marks the selected S2 alone ({locked})")
+    xdotool(*work_area)
+    settle(1)
+    unselected = lock_marks(objects, "locked-unselected", [2])
+    check(list(unselected) == [2] and locked.get(2, 0) - unselected[2] == 13,
+          f"without the tick the lock marker stands 13 pixels further left ({locked} -> {unselected})")
+    buttons_enabled({"lock": False, "lock all": True}, "nothing selected")
+    press(1375)
+    all_locked = lock_marks(objects, "all-locked", [1, 2, 3])
+    check(sorted(all_locked) == [1, 2, 3], f"lock all locks every object ({all_locked})")
+    press(1375)
+    unlocked = lock_marks(objects, "all-unlocked", [])
+    check(unlocked == {}, f"lock all again unlocks every object ({unlocked})")
+    hidden_grey(objects)
+    renamed_by_keys(objects)
+    shown = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
+    check(shown is None, "the property window is not shown before the double click")
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(2)), "click", "--repeat", "2", "1")
+    panel = wait_for(lambda t: find_node(t, **{"class": "PellwickProperties", "visible": True}), 10)
+    check(panel is not None, "a double click on a row opens the object's properties")
+    if panel:  # it covers the list's caption
+        check(close_by_caption(panel["title"]), "the properties close by their caption")
+    place_kept(objects)
+
+
+def grey_in_rows(objects, name):
+    """The pixels of each object's row in the grey of a hidden object's label."""
+    counts = {}
+    shot = screenshot(objects, name)
+    for _, y in where(shot, bytes((191, 191, 191))) + where(shot, bytes((192, 192, 192))):
+        row = (y - oy - tree["rect"][1] - 1) // row_height
+        counts[row] = counts.get(row, 0) + 1
+    return {row: counts.get(row, 0) for row in (1, 2, 3)}
+
+
+def hidden_grey(objects):
+    """Ctrl+H hides the selected S1: its row turns grey; again, it shows."""
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(3)), "click", "1")
+    settle()
+    chord(window, "ctrl+h")
+    settle(1)
+    grey = grey_in_rows(objects, "hidden")
+    chord(window, "ctrl+h")
+    settle(1)
+    shown = grey_in_rows(objects, "shown-again")
+    check(grey[3] >= 10 and max(grey[1], grey[2]) <= 3, f"a hidden object's row is grey ({grey})")
+    check(shown[3] <= 3, f"shown again, its row is black again ({shown})")
+
+
+def renamed_by_keys(objects):
+    """A click on the selected S3's label edits it: Delete and P go to the
+    editor, not to the main window's Delete Objects and Properties."""
+    # On the text (label_x is on the row's picture), the second click 6
+    # pixels aside, so that it is no double click.
+    for x in (int(label_x) + 22, int(label_x) + 28):
+        xdotool("mousemove", "--window", objects, str(x), str(row_y(1)), "click", "1")
+        settle()
+    editor = wait_for(lambda t: find_node(find_node(list_window(t) or {}, id=1366), **{"class": "Edit"}), 10)
+    if not check(editor is not None, "a click on the selected row's label edits it"):
+        return
+    xdotool("key", "End", "Delete", "p", "Return")
+    settle()
+    rows_become(["Objects", "S3p", "S2", "S1"], "Delete and P typed into the label rename S3")
+
+
+def place_kept(objects):
+    """A moved list comes back where it was left; the collapse button leaves its title bar in its place."""
+    x, y, _, _ = wait_for(list_window)["rect"]
+    # Dragged by its caption, 200 pixels left and down.
+    xdotool("mousemove", str(x + 40), str(y + 11), "mousedown", "1")
+    for step in range(1, 5):
+        xdotool("mousemove", str(x + 40 - 50 * step), str(y + 11 + 50 * step))
+    xdotool("mouseup", "1")
+    settle()
+    before = wait_for(list_window)["rect"]
+    check(before[:2] == [x - 200, y + 200], f"the caption drags the list ({[x, y]} -> {before})")
+    chord(window, "F9")
+    check(window_gone("Objects"), "F9 closes the list")
+    chord(window, "F9")
+    again = wait_for(list_window, what="F9 opens the list again")
+    check(again is not None and again["rect"] == before,
+          f"the list opens where it was moved to ({before} -> {again and again['rect']})")
+    check(close_by_caption("Objects"), "the close box closes the list")
+    chord(window, "F9")
+    again = wait_for(list_window, what="F9 opens the list after its close box")
+    check(again is not None and again["rect"] == before, f"there too ({again and again['rect']})")
+    if again:
+        press(1626)
+        check(wait_for(lambda t: list_window(t) is None, 10), "the collapse button hides the list")
+        bar = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Objects"
+                                       and not find_node(w, id=1366)), None), 10)
+        check(bar is not None and bar["rect"][0] + bar["rect"][2] == before[0] + before[2]
+              and bar["rect"][1] == before[1], f"its title bar takes its right top corner ({before} -> {bar and bar['rect']})")
 
 
 document = os.path.join(WORK, "score.zev")
@@ -117,6 +289,7 @@ if check(objects is not None, "F9 opens the List of Objects"):
     if check(program.running(), "the program still runs after a click on the list that follows five moves"):
         moved = ticks(objects, "after-moves", 1)
         check(len(moved) == 1, f"after five Shift+Down moves a click on the second row selects it alone ({moved})")
+    more_of_the_list(objects)
     close_without_saving(program, window)
 else:
     program.process.kill()

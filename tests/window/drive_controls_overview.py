@@ -55,6 +55,17 @@ def ticks_right_of(shot, right):
     return bands([(x, y) for x, y in where(shot, TICK) if right < x <= right + 16])
 
 
+def hidden_unticked(overview, right):
+    """Ctrl+H hides the selected S3 and S2, which leaves nothing selected:
+    the overview drops their ticks at once."""
+    chord(window, "ctrl+h")
+    settle(1)
+    ticks = ticks_right_of(screenshot(overview, "hidden"), right)
+    check(ticks == [], f"hidden, S3 and S2 lose their ticks ({ticks})")
+    chord(window, "ctrl+h")
+    settle()
+
+
 document = os.path.join(WORK, "score.zev")
 shutil.copy(SCORE, document)
 program, window = open_document(document)
@@ -121,6 +132,7 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
             ticks = ticks_right_of(shot, right)
             check(len(ticks) == 2 and ticks[1][0] - ticks[0][0] in range(row_height - 2, row_height + 3),
                   f"S3 and S2 selected on the stage: ticks beside both rows ({ticks})")
+            hidden_unticked(overview, right)
 
         # The current key frame's row: a click selects it alone, a right click
         # offers Rename, and the name typed reaches the saved document.

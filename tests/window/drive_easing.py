@@ -3,11 +3,16 @@
 
 A red square moves 200 pixels right over eight in-betweens. Selected, its
 property row "Ease in/out" opens the picker from the row's "..." button:
-the list offers the equations of the style with "Linear tweening" chosen and the curve
-drawn. Two picks then Cancel leave the tween linear (the picker opens on
-"Linear tweening" again); "Quadratic ease in" then OK puts the easing on
-the tween: the saved document's in-betweens, as `pellwick render` draws
-them, lie where 200 * p * p puts them, and one Ctrl+Z makes it linear again.
+its tween eased by "Elastic ease out", which the style does not offer: the
+list offers the style's equations with none chosen and no curve, Preview
+all and Replay hidden, the preview showing the blank page (with its mark of
+the web), help showing the picker's page. A pick draws its curve. Two
+picks then Cancel leave the tween as it was (the picker opens with nothing
+chosen again, after saying it could not write the blank page where a
+folder stands in its place); "Quadratic ease in" then OK puts the easing
+on the tween: the saved document's in-betweens, as `pellwick render` draws
+them, lie where 200 * p * p puts them, the picker opens on it, and one
+Ctrl+Z makes the tween elastic again, drawn as before.
 
 Usage: drive_easing.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -16,6 +21,7 @@ import re
 import shutil
 import subprocess
 import sys
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -23,7 +29,12 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, FIXTURE = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
 document = os.path.join(WORK, "square.zev")
-shutil.copy(FIXTURE, document)
+# The tween eased by "Elastic ease out" (23), made in a style that offers
+# it: the HTML5 style's list has no such entry.
+with open(FIXTURE, encoding="latin-1") as f:
+    text = f.read()
+with open(document, "w", encoding="latin-1", newline="") as f:
+    f.write(re.sub(r"\n\$ea\$\n0\n", "\n$ea$\n23\n", text, count=1))
 
 
 def left_edge(frame, name):
@@ -107,6 +118,46 @@ def chosen():
     return [r["label"] for r in (wait_for(picker_list) or {}).get("rows", []) if r["selected"]]
 
 
+BLANK_PAGE = ['<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN">', "<html>", "<head>", "<title></title>",
+              "<!-- saved from url=(0013)about:internet -->", "</head>", '<BODY BGCOLOR="#ffffff">', "</BODY>",
+              "</html>"]
+
+
+def preview_page():
+    """The page the picker's preview shows, once loaded."""
+    def loaded(tree):
+        view = find_node(next((w for w in tree["windows"] if w["title"] == "Ease In/Out" and w["visible"]), None),
+                         id=1024)
+        page = (view or {}).get("page")
+        return page if page and not page["loading"] and page["loads"] and page["url"] else None
+    return wait_for(loaded, what="the preview shows its page")
+
+
+def html5_controls(picker):
+    """The HTML5 style's picker: no Preview all or Replay, a blank white page
+    (with the mark of the web a new user has on), the note and the help tip."""
+    # The tree leaves hidden controls out.
+    shown = [i for i in (1748, 1596) if (find_node(picker, id=i) or {}).get("visible")]
+    check(not shown, f"Preview all and Replay are hidden ({shown})")
+    note = (find_node(picker, id=1867) or {}).get("text")
+    check(note == "* Requires many tweens for proper behavior", f"the note explains the asterisk ({note})")
+    tip = (find_node(picker, id=1674) or {}).get("tip")
+    check(tip == "Help", f"the help button's tip ({tip})")
+    page = preview_page()
+    path = urllib.parse.unquote(urllib.parse.urlparse(page["url"]).path) if page else ""
+    check(os.path.basename(path) == "~test.html", f"the preview shows the blank page ({page and page['url']})")
+    lines = open(path, encoding="latin-1").read().splitlines() if os.path.isfile(path) else []
+    check(lines == BLANK_PAGE, f"the blank page's lines ({lines})")
+    click_node(find_node(picker, id=1674))
+    help_title = (wait_for(lambda t: next((n["page"]["title"] for w in t["windows"] if w["title"] == "Help"
+                                           for n in find_nodes(w) if n.get("page", {}).get("title")), None),
+                           what="the help page loads") or "")
+    check(help_title == "Ease In/Out", f"the help button shows the picker's help page ({help_title})")
+    xdotool("key", "Escape")
+    check(wait_for(lambda t: all(w["title"] != "Help" for w in t["windows"])) is not None, "Escape closes the help")
+    return path
+
+
 def curve_drawn(picker):
     """Red pixels of the curve inside the curve button."""
     shot = screenshot(find_window("Ease In/Out", 5), "curve")
@@ -124,6 +175,7 @@ def curve_drawn(picker):
 
 
 start_edge = left_edge(1, "start")
+elastic = read_ppm(render(document, 4, "elastic4"))
 linear = render(document, 1, "frame1")
 program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
@@ -143,16 +195,26 @@ if picker is not None:
     rows = (picker_list(read_tree()) or {}).get("rows", [])
     # The HTML5 style leaves out the exponential, overshooting and elastic ones.
     check(len(rows) == 22, f"the list offers the 22 equations of the HTML5 style ({len(rows)})")
-    check(chosen() == ["Linear tweening"], f"the linear tween is chosen ({chosen()})")
+    check(chosen() == [], f"no entry is chosen for the elastic tween ({chosen()})")
+    check(curve_drawn(picker) == 0, "and no curve is drawn")
+    blank = html5_controls(picker)
     pick("Quadratic ease in")
     check(curve_drawn(tree_window("Ease In/Out")) > 20, "the curve of the chosen equation is drawn")
     pick("Bounce ease out*")
     check(not any(r["label"].startswith("Elastic") for r in rows), "no elastic equation is offered")
     click_node(find_node(tree_window("Ease In/Out"), id=2))
     check(window_gone("Ease In/Out"), "Cancel closes the picker")
+    # A folder where the blank page goes: the picker says so and goes on.
+    taken = os.path.isfile(blank)
+    if taken:
+        os.remove(blank)
+        os.mkdir(blank)
     picker = open_picker()
+    if taken:
+        answer_message("Could not create the file", "the picker names the blank page it cannot write")
+        os.rmdir(blank)
 if picker is not None:
-    check(chosen() == ["Linear tweening"], f"after Cancel the tween is linear still ({chosen()})")
+    check(chosen() == [], f"after Cancel the tween is elastic still ({chosen()})")
     pick("Quadratic ease in")
     click_node(find_node(tree_window("Ease In/Out"), id=1))
     check(window_gone("Ease In/Out"), "OK closes the picker")
@@ -162,11 +224,15 @@ if picker is not None:
         p = (frame - 1) / 9.0
         edge = left_edge(frame, f"eased{frame}") - start_edge
         check(abs(edge - 200 * p * p) <= 2.5, f"frame {frame} puts the square at {200 * p * p:.1f}: {edge}")
+    picker = open_picker()
+    if picker is not None:
+        check(chosen() == ["Quadratic ease in"], f"opened again, the quadratic ease in is chosen ({chosen()})")
+        click_node(find_node(picker, id=2))
+        check(window_gone("Ease In/Out"), "Cancel closes the picker")
     chord(window, "ctrl+z")
     settle()
     check(save_by_keys(document), "Ctrl+S saves after Ctrl+Z")
-    check(easings()[:1] == [0], f"one Ctrl+Z makes the tween linear again ({easings()})")
-    edge = left_edge(4, "undone4") - start_edge
-    check(abs(edge - 200 / 3.0) <= 2.5, f"after Ctrl+Z frame 4 is linear again: {edge}")
+    check(easings()[:1] == [23], f"one Ctrl+Z makes the tween elastic again ({easings()})")
+    check(read_ppm(render(document, 4, "undone4")) == elastic, "after Ctrl+Z frame 4 is drawn as before")
 close_without_saving(program, window)
 finish()

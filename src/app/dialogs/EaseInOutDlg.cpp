@@ -16,6 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "publish/EmbedCode.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
@@ -92,8 +93,7 @@ bool WriteBlankPage(const std::string& path)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
-    out << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">\n<html>\n<head>\n<title></title>\n"
-           "</head>\n<BODY BGCOLOR=\"#ffffff\">\n</BODY>\n</html>\n";
+    out << publish::BlankTestPage(publish::MarkOfWebSetting());
     return static_cast<bool>(out);
 }
 

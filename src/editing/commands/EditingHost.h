@@ -45,6 +45,14 @@ public:
     // The objects shown changed under a resting pointer: the hover state
     // and the cursor follow at once, not at the next move.
     virtual void FindHoverShape() {}
+    // Objects were locked or unlocked, hidden or shown: besides the stage
+    // and the hover state, the property panel and the lists that mark such
+    // objects show it.
+    virtual void ObjectFlagsChanged()
+    {
+        FindHoverShape();
+        StageChanged();
+    }
     // A menu item's text follows a state (Hide Points / Show Points).
     virtual void SetCommandText(unsigned id, const std::string& text) = 0;
     // The user's default tween count for new documents took a new value.

@@ -208,7 +208,7 @@ void CMovieEdits::LockSelected()
     for (ShapeByFrame* record : RecordsOf(*frame))
         if (record->IsSelected() && record->GetShape())
             record->GetShape()->m_Locked = record->GetShape()->m_Locked ? 0 : 1;
-    m_Host.StageChanged();
+    m_Host.ObjectFlagsChanged();
 }
 
 void CMovieEdits::LockAll()
@@ -220,7 +220,7 @@ void CMovieEdits::LockAll()
     for (ShapeByFrame* record : RecordsOf(*frame))
         if (record->GetShape())
             record->GetShape()->m_Locked = m_AllLocked ? 1 : 0;
-    m_Host.StageChanged();
+    m_Host.ObjectFlagsChanged();
 }
 
 bool CMovieEdits::CanMorphSource() const

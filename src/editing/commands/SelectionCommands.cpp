@@ -127,8 +127,7 @@ void CSelectionCommands::HideOrShowObjects()
         m_Host.SetCommandText(kCmdHideObjects, kShowText);
     }
     doc->CurrentMovie().SetFramesChanged();
-    m_Host.FindHoverShape();
-    m_Host.StageChanged();
+    m_Host.ObjectFlagsChanged();
 }
 
 void CSelectionCommands::SelectSameColor()
