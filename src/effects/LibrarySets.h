@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/DefinitionXml.h"
 #include "effects/MotionScriptEffect.h"
 #include "effects/Parameters.h"
 #include "effects/ScriptText.h"
@@ -20,25 +21,6 @@ class CHeldEffect;
 class CShapeParent;
 class CShapeSprite;
 class ShapeByFrame;
-
-// One entry of a definition's "parameters".
-struct LibraryDefinitionEntry {
-    std::string title, type, min, max, defaultValue, labels, help;
-    // The code name: stored value name, variable name and placeholder.
-    std::string codeName;
-};
-
-// What a definition file holds.
-struct LibraryDefinition {
-    std::string id;
-    std::string flashRequired, as1Equivalent;
-    std::vector<LibraryDefinitionEntry> entries;
-    std::string code;
-};
-
-// Parses a definition's text; false with a readable error for text that is
-// not well-formed XML.
-bool ParseLibraryDefinition(std::string_view text, LibraryDefinition& definition, std::string& error);
 
 class CMotionScriptParameters : public CMotionScriptEffect {
 public:

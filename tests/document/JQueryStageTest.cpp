@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -593,30 +594,42 @@ TEST_F(JQueryStage, SketchesAreDrawnWhereTheGroupsLayThemOut)
     EXPECT_GT(inked(20, 268, 20 + cw, 268 + 46), 40);
 }
 
-// A widget whose definition file is missing from the installation says so
-// when its document is opened, once, and keeps the attributes it was saved
-// with.
-TEST_F(JQueryStage, AMissingDefinitionFileIsToldAndTheSavedAttributesStay)
+// A widget whose definition file is missing from the installation, or is
+// not well-formed XML, says so when its document is opened, once, and keeps
+// the attributes it was saved with.
+TEST_F(JQueryStage, ADefinitionFileMissingOrMalformedIsToldAndTheSavedAttributesStay)
 {
     auto& button = Widget<CShapeJQueryButton, CJQueryButtonByFrame>("b", "OK", true, false);
     button.GetShape()->SetNumberAttribute("data-icon", 1);
     m_Doc.GetKeyFrame(0)->AddShape(&button);
-    const fs::path empty = platform::TempFolder() / "jquery-no-widgets";
-    fs::create_directories(empty);
-    const char* home = std::getenv("PELLWICK_HOME");
-    const std::string saved = home ? home : "";
-    ::setenv("PELLWICK_HOME", empty.c_str(), 1);
-    const size_t before = m_Messages.shown.size();
-    {
+    const fs::path home = platform::TempFolder() / "jquery-widgets";
+    const fs::path file = home / "Bin" / "Html5" / "JQuery Mobile Widgets" / "button.xml";
+    const struct {
+        const char* text;  // null: no file
+        std::string told;
+    } cases[] = {
+        {nullptr, "Could not open the file " + file.string()},
+        {"<widget id=\"button\">\n<parameters>\n</widget>\n",
+         " has the following xml error:\r\n line 4: Premature end of data in tag widget line 1"},
+    };
+    const char* installed = std::getenv("PELLWICK_HOME");
+    const std::string saved = installed ? installed : "";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        fs::remove_all(home);
+        fs::create_directories(file.parent_path());
+        if (c.text)
+            std::ofstream(file, std::ios::binary) << c.text;
+        ::setenv("PELLWICK_HOME", home.c_str(), 1);
+        const size_t before = m_Messages.shown.size();
         Reopened again(m_Doc, "no-definition.zev");
-        if (home)
+        if (installed)
             ::setenv("PELLWICK_HOME", saved.c_str(), 1);
         else
             ::unsetenv("PELLWICK_HOME");
         ASSERT_TRUE(again.saved && again.opened) << m_Messages.LastText();
-        const fs::path file = empty / "Bin" / "Html5" / "JQuery Mobile Widgets" / "button.xml";
         ASSERT_EQ(m_Messages.shown.size(), before + 1) << m_Messages.LastText();
-        EXPECT_EQ(m_Messages.LastText(), "Could not open the file " + file.string());
+        EXPECT_EQ(m_Messages.LastText(), c.told);
         // Asking again does not tell it twice.
         std::string icon = "unset";
         again.Frame().GetShapeAt(0)->GetShape()->GetAttribute("data-icon", icon);
@@ -627,7 +640,7 @@ TEST_F(JQueryStage, AMissingDefinitionFileIsToldAndTheSavedAttributesStay)
         ASSERT_TRUE(read->m_Parameters.GetNameValueAt(0, name, value));
         EXPECT_EQ(name + "=" + value, "data-icon=1");
     }
-    fs::remove_all(empty);
+    fs::remove_all(home);
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 #include <cstdlib>
 
 #include "common/Notices.h"
-#include "common/Xml.h"
+#include "common/DefinitionXml.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/ModelStrings.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 
@@ -112,34 +113,33 @@ void CJQueryWidgetParameters::LoadWidgetDefinition(const char* fileName)
         common::Tell("Could not open the file " + path.string());
         return;
     }
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }),
-               text.end());
-    CXmlDocument xml;
-    xml.Parse(text);
-    CXmlElement* root = xml.GetRoot();
-    if (std::string id = root->GetAttribute("id"); !id.empty())
-        m_WidgetId = id;
-    CXmlElement* parameters = xml.FindFirstChild(root, "parameters");
-    if (!parameters)
+    LibraryDefinition definition;
+    std::string error;
+    if (!ParseLibraryDefinition(text, definition, error)) {
+        // The set's own name leads the message; a widget's is empty.
+        common::Tell(" " + ModelString(IDS_XML_ERROR) + " " + error);
         return;
-    for (CXmlElement* p = xml.FindFirstChild(parameters, "parameter"); p; p = xml.FindNextChild(parameters)) {
+    }
+    if (!definition.id.empty())
+        m_WidgetId = definition.id;
+    for (const LibraryDefinitionEntry& entry : definition.entries) {
         CJQueryParameter parameter;
         // A parameter of no known type would put the pairs out of step
         // with the typed list: it is left out.
-        if (!KindOf(p->GetAttribute("type"), parameter.kind))
+        if (!KindOf(entry.type, parameter.kind))
             continue;
-        parameter.title = p->GetAttribute("title");
-        parameter.help = p->GetAttribute("help");
-        parameter.min = p->GetAttribute("min");
-        parameter.max = p->GetAttribute("max");
-        std::string value = p->GetAttribute("default");
+        parameter.title = entry.title;
+        parameter.help = entry.help;
+        parameter.min = entry.min;
+        parameter.max = entry.max;
+        std::string value = entry.defaultValue;
         if (parameter.IsChoice()) {
-            parameter.labels = SplitLabels(p->GetAttribute("labels"));
+            parameter.labels = SplitLabels(entry.labels);
             const auto at = std::find(parameter.labels.begin(), parameter.labels.end(), value);
             if (at != parameter.labels.end())
                 value = std::to_string(at - parameter.labels.begin());
         }
-        m_Names.push_back(p->GetValue());
+        m_Names.push_back(entry.codeName);
         m_Values.push_back(value);
         m_Types.push_back(std::move(parameter));
     }

@@ -35,7 +35,8 @@ public:
 
     // Reads `fileName` from the program's widget folder once: a failed read
     // is not tried again. A file that cannot be read gives no parameters
-    // and the message "Could not open the file <path>".
+    // and the message "Could not open the file <path>"; one that is not
+    // well-formed XML, the parser's error.
     void LoadWidgetDefinition(const char* fileName);
     int GetParameterCount() const { return static_cast<int>(m_Types.size()); }
     const CJQueryParameter* GetParameter(int index) const
