@@ -355,7 +355,7 @@ public:
                 for (std::size_t j : group)
                     written[j] = true;
                 if (group.size() == 1)
-                    Write(m_Done[i], !m_Tweened.count(m_Done[i].prop));
+                    Write(m_Done[i]);
                 else
                     WriteGroup(group);
                 for (std::size_t j : group)
@@ -417,16 +417,22 @@ private:
         const std::size_t i = std::stoul(at);
         return i < m_Items.size() && m_Items[i] == value;
     }
-    void Write(const Run& run, bool first)
+    // The first tween of a stepping value from what was declared shows
+    // the declared value until its last frame: a hold there. (Dropping the
+    // first frame of a longer list breaks the repeats deflate finds.)
+    bool FromDeclared(const Run& run) const
     {
+        return run.frames.size() == 2 && !m_Tweened.count(run.prop) && run.tail.empty() && run.options.empty() &&
+               DeclaredSteps(run.prop, run.values[0]);
+    }
+    void Write(const Run& run)
+    {
+        if (FromDeclared(run)) {
+            m_Out << m_Name << ".t(" << run.end << "," << run.end << ",'" << run.prop << "'," << run.last << ");"
+                  << kOwnEol;
+            return;
+        }
         if (run.frames.size() == 2) {
-            // The first tween of a stepping value from what was declared
-            // shows the declared value until its last frame: a hold there.
-            if (first && run.tail.empty() && run.options.empty() && DeclaredSteps(run.prop, run.values[0])) {
-                m_Out << m_Name << ".t(" << run.end << "," << run.end << ",'" << run.prop << "'," << run.last << ");"
-                      << kOwnEol;
-                return;
-            }
             m_Out << m_Name << ".t(" << run.frames[0] << "," << run.end << ",'" << run.prop << "'," << run.values[0]
                   << "," << run.last << run.tail << ");" << kOwnEol;
             return;
