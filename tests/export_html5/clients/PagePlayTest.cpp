@@ -2066,7 +2066,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {},
          30,
          true,
-         {"v1.M([1,-6],", "v1.K([1,-6],[4,6],['#9f6120',[\"rgba(255,255,255,0.92)\","},
+         {"v1.M([1,-6],", "$f,0,$g,", "v1.k([1,-6],'src[6]',[[\"rgba(255,255,255,0.92)\","},
          1,
          false},
         // A line of text moving and fading, beside a shape: drawn by the
@@ -2271,7 +2271,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          true,
          // The eased span's steps are one object easing from its first
          // outline to its last; the key frame after it a hold at one frame.
-         {".mask = v", "v2.M([6,-8],[6,9,12,-21,24,-33],", "v0.P([5],[6,-34],"}},
+         {".mask = v", "v2.M([6,-8],[6,9,12,-21,24,-33],", "v0.R([5],[6,-34],"}},
         // A square that turns as it crosses the stage and a line of text,
         // both under one still round mask.
         {"masked-turning",
@@ -2510,13 +2510,13 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
                 // The steady shape's points tween together, named as one run of the path's numbers.
                 if (std::string(doc.name) == "steady") {
-                    EXPECT_NE(text.find("v0.P([0,4],[6,-34],"), std::string::npos) << text;
+                    EXPECT_NE(text.find("v0.R([0,4],[6,-34],"), std::string::npos) << text;
                 }
                 // The growing gradient square is one object: its gradient's
                 // place is among the numbers that tween.
                 if (std::string(doc.name) == "shaded-growing") {
                     EXPECT_EQ(text.find("$g,", text.find("$g,") + 1), std::string::npos) << text;
-                    EXPECT_NE(text.find("v0.P([0,6,11],[9,12,13,"), std::string::npos) << text;
+                    EXPECT_NE(text.find("v0.R([0,6,11],[9,12,13,"), std::string::npos) << text;
                 }
                 for (const std::string& form : doc.ownForms)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;

@@ -9,9 +9,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 #include "export/html5/script/ClipWalkers.h"
 #include "export/html5/script/Escape.h"
@@ -122,6 +124,9 @@ struct VectorPath {
 // Puts a gradient's items after the fill colour, before the path numbers.
 void AddGradient(VectorPath& p, const std::vector<std::string>& items)
 {
+    // The runtime fills with the bands alone: the fill colour is never seen.
+    if (p.items[4] != "''")
+        p.items[4] = "0";
     p.items.insert(p.items.begin() + 5, items.begin(), items.end());
     for (std::size_t& at : p.numbers)
         at += items.size();
@@ -172,6 +177,17 @@ void SeparateTransparencies(VectorPath& p, unsigned fill, int fillTransparency, 
     p.items[1] = "'" + CanvasColor(border, std::clamp(borderTransparency, 0, 255)) + "'";
     if (!p.gradient && p.items[4] != "''")
         p.items[4] = "'" + CanvasColor(fill, std::clamp(fillTransparency, 0, 255)) + "'";
+}
+
+// The bytes `text` takes deflated, as a page is served.
+std::size_t Deflated(const std::string& text)
+{
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::vector<Bytef> out(size);
+    if (compress2(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()), 9) !=
+        Z_OK)
+        return text.size();
+    return size;
 }
 
 std::string Joined(const VectorPath& p)
@@ -342,6 +358,8 @@ public:
                     Write(m_Done[i]);
                 else
                     WriteGroup(group);
+                for (std::size_t j : group)
+                    m_Tweened.insert(m_Done[j].prop);
             }
         m_Done.clear();
     }
@@ -387,8 +405,33 @@ private:
         }
         return s + "]";
     }
+    // Whether the path item `prop` is declared as `value`, a text or an
+    // array: such a value steps, holding until its tween's last frame.
+    bool DeclaredSteps(const std::string& prop, const std::string& value) const
+    {
+        if (value.empty() || (value[0] != '\'' && value[0] != '"' && value[0] != '['))
+            return false;
+        const std::string at = PropName(prop);
+        if (at.empty() || at[0] == '\'')
+            return false;
+        const std::size_t i = std::stoul(at);
+        return i < m_Items.size() && m_Items[i] == value;
+    }
+    // The first tween of a stepping value from what was declared shows
+    // the declared value until its last frame: a hold there. (Dropping the
+    // first frame of a longer list breaks the repeats deflate finds.)
+    bool FromDeclared(const Run& run) const
+    {
+        return run.frames.size() == 2 && !m_Tweened.count(run.prop) && run.tail.empty() && run.options.empty() &&
+               DeclaredSteps(run.prop, run.values[0]);
+    }
     void Write(const Run& run)
     {
+        if (FromDeclared(run)) {
+            m_Out << m_Name << ".t(" << run.end << "," << run.end << ",'" << run.prop << "'," << run.last << ");"
+                  << kOwnEol;
+            return;
+        }
         if (run.frames.size() == 2) {
             m_Out << m_Name << ".t(" << run.frames[0] << "," << run.end << ",'" << run.prop << "'," << run.values[0]
                   << "," << run.last << run.tail << ");" << kOwnEol;
@@ -480,7 +523,9 @@ private:
             const std::size_t to = hold ? group.size() : changes.size();
             // The changes of an outline that bends as it moves vary little
             // from a point to the next: a row may give each change from the
-            // one two before it (the same axis of the point before), `R`.
+            // one two before it (the same axis of the point before), `R`:
+            // where that is much shorter, or smaller deflated (numbers of
+            // the same length repeat).
             std::string plain, along;
             std::vector<std::string> steps;
             bool exact = true;
@@ -497,7 +542,7 @@ private:
                 steps.pop_back();
             for (std::size_t i = 0; i < steps.size(); ++i)
                 along += (i ? "," : "") + steps[i];
-            const bool r = exact && along.size() * 10 < plain.size() * 9;
+            const bool r = exact && (along.size() * 10 < plain.size() * 9 || Deflated(along) < Deflated(plain));
             m_Out << m_Name << (r ? ".R(" : ".P(") << (hold ? "[" + std::to_string(frames[0]) + "]" : list) << ",["
                   << Numbers(group) << "],[" << (r ? along : plain) << "]);" << kOwnEol;
             return;
@@ -516,6 +561,8 @@ private:
     std::map<std::string, std::string> m_Declared;
     // The declared path's items, to tell which numbers follow on one another.
     std::vector<std::string> m_Items;
+    // The properties tweened already.
+    std::set<std::string> m_Tweened;
     std::string m_Name;
 };
 
@@ -1263,8 +1310,22 @@ bool OwnWriter::Morph(KeyRuns& runs, const std::vector<int>& frames, const std::
     const auto fits = [&](std::size_t f, std::size_t at, double p) {
         return std::fabs(value(0, at) + change(at) * p - value(f, at)) <= near;
     };
+    const auto fitting = [&](const auto& progressAt) {
+        std::vector<std::size_t> out;
+        for (std::size_t at : moving) {
+            bool all = true;
+            for (std::size_t f = 1; f < last && all; ++f)
+                all = fits(f, at, progressAt(f));
+            if (all)
+                out.push_back(at);
+        }
+        return out;
+    };
     // Each frame's progress as the least squares fit of the numbers, as
-    // written: first of all of them, then of those that fit it.
+    // written: first of all of them, then of those that fit it. A few
+    // numbers far off the rest (a gradient's box) can pull the first fit
+    // from every other number: those that follow the straight blend are
+    // then the ones to fit.
     std::vector<std::size_t> fitted = moving;
     std::vector<std::string> progress;
     for (int round = 0; round < 2; ++round) {
@@ -1277,13 +1338,13 @@ bool OwnWriter::Morph(KeyRuns& runs, const std::vector<int>& frames, const std::
                 return false;
             progress.push_back(Fixed(dot / square, 4));
         }
-        fitted.clear();
-        for (std::size_t at : moving) {
-            bool all = true;
-            for (std::size_t f = 1; f < last && all; ++f)
-                all = fits(f, at, std::stod(progress[f - 1]));
-            if (all)
-                fitted.push_back(at);
+        fitted = fitting([&](std::size_t f) { return std::stod(progress[f - 1]); });
+        if (round == 0) {
+            std::vector<std::size_t> straight = fitting([&](std::size_t f) {
+                return static_cast<double>(frames[f] - frames[0]) / static_cast<double>(frames[last] - frames[0]);
+            });
+            if (straight.size() > fitted.size())
+                fitted = std::move(straight);
         }
         // A morph of a few of the numbers saves nothing.
         if (fitted.size() < 2 || fitted.size() * 2 < moving.size())
@@ -1471,6 +1532,8 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
     float lastAlpha = f.sample.alpha;
     bool colourStarted = false, alphaStarted = false;
     const bool filled = f.path.items[4] != "''";
+    // A gradient's bands draw the fill, whatever its colour.
+    const bool coloured = filled && !f.path.gradient;
     std::ostringstream sampled;
     // The model's tween of the shape from key frame k, kept in `built`
     // until its DeleteTweenShapes.
@@ -1643,7 +1706,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                          PathNumber(atLast ? to : Short(last_[i], to, n), m_C.precision));
                 last_[i] = to;
             }
-            if (filled && (b.sample.colour != lastColour || colourStarted)) {
+            if (coloured && (b.sample.colour != lastColour || colourStarted)) {
                 colourStarted = true;
                 const unsigned v = atLast ? b.sample.colour : ShortColour(lastColour, b.sample.colour, n);
                 runs.Add("src[4]", m, "0x" + Hex6(lastColour), w, "0x" + Hex6(b.sample.colour), end, "0x" + Hex6(v),
@@ -1686,7 +1749,7 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
                     }
                 show(w, w);
             }
-            const bool colour = filled && (b.sample.colour != lastColour || colourStarted);
+            const bool colour = coloured && (b.sample.colour != lastColour || colourStarted);
             const bool alpha = b.sample.alpha != lastAlpha || alphaStarted;
             HoldAt(name, f.path, w, b.path, b.sample, sameLayout ? started : std::vector<bool>{}, colour, alpha);
             heldAt = sameLayout ? w : -1;

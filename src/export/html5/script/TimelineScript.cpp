@@ -736,12 +736,24 @@ private:
     void Place(const std::string& name, int first, int end);
     // The objects added next stand at the definition's depth, as the movie
     // stacks them, whichever key frame first shows them.
+    // Objects added before a timeline's first depth stand under all
+    // others, as depth 0 does while no definition stands lower: a first
+    // depth of 0 then goes unsaid.
     void Depth(const CShapeParent& d)
     {
         if (d.GetLevel() == m_Depth)
             return;
+        const bool unsaid = m_Depth == INT_MIN && d.GetLevel() == 0 && !AnyLevelBelowZero();
         m_Depth = d.GetLevel();
-        m_Out << m_Timeline << ".z(" << m_Depth << ");\r\n";
+        if (!unsaid)
+            m_Out << m_Timeline << ".z(" << m_Depth << ");\r\n";
+    }
+    bool AnyLevelBelowZero() const
+    {
+        for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i)
+            if (const CShapeParent* d = m_Movie.GetShapeParent(i); d && d->GetLevel() < 0)
+                return true;
+        return false;
     }
     int m_Depth = INT_MIN;
     std::string AudioElement(const CSwfSound& sound);
@@ -874,7 +886,9 @@ void TimelineWriter::WriteTimeline()
             m_KeyIndex.push_back(only), m_Start[only] = 0;
         m_FrameCount = 1;
     }
-    m_Out << m_Timeline << ".frames(" << m_FrameCount << ");\r\n";
+    // A timeline has one frame until told more.
+    if (m_FrameCount > 1)
+        m_Out << m_Timeline << ".frames(" << m_FrameCount << ");\r\n";
     if (m_Movie.m_IsMainMovie && m_C.depth == 0)
         m_C.mainFrameCount = m_FrameCount;
 
@@ -2185,17 +2199,18 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
         out << "," << count << "," << closingCurve;
     const bool image = s.filled && !s.image.empty();
     const bool gradient = !image && s.filled && s.gradient && s.gradient->GetBandCount() > 0;
+    // What is not there is 0: the runtime takes it as it takes null.
     if (!s.filled || gradient || image)
-        out << ",null";
+        out << ",0";
     else
         out << "," << JsString(CanvasColor(s.fill, s.fillTransparency));
     if (s.thickness > 0)
         out << "," << PlainFloat(s.thickness) << "," << JsString(CanvasColor(s.border, s.borderTransparency));
     else if (gradient || image)
-        out << ",null,null";
+        out << ",0,0";
     if (image) {
         const float* t = s.bitmapTerms;
-        out << ",null,null,null,{ta:" << PlainFloat(t[0]) << ",tb:" << PlainFloat(t[1]) << ",tc:" << PlainFloat(t[2])
+        out << ",0,0,0,{ta:" << PlainFloat(t[0]) << ",tb:" << PlainFloat(t[1]) << ",tc:" << PlainFloat(t[2])
               << ",td:" << PlainFloat(t[3]) << ",tx:" << PlainFloat(t[4] - ox) << ",ty:" << PlainFloat(t[5] - oy)
               << "},_preloader.getAsset(" << JsString(s.image) << ")";
         // A fading picture: its opacity, as the fill's colour carries a
