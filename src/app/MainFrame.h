@@ -480,6 +480,7 @@ public:
     // The same for the tool palettes, the property window and the fill
     // window, whose messages reach the frame first.
     bool TranslatePaletteShortcut(platform::MSG* msg);
+    bool ClosePaletteByKey(const platform::MSG& msg);
     // ---- the Scenes and Pages palettes (MainFrameScenes.cpp)
     CScenesDlg* GetScenesPalette() const { return m_pScenes.get(); }
     CScenesDlg* GetPagesPalette() const { return m_pPages.get(); }

@@ -27,6 +27,7 @@
 #include "properties/PropertyList.h"
 #include "platform/Ascii.h"
 #include "platform/Messages.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
 #include "timeline/KeyFramesDlg.h"
@@ -363,6 +364,8 @@ bool CMainFrame::TranslatePaletteShortcut(MSG* msg)
                             m_pColorDialog ? m_pColorDialog->m_hWnd : nullptr};
     if (std::none_of(std::begin(windows), std::end(windows), within))
         return false;
+    if ((within(windows[0]) || within(windows[1])) && ClosePaletteByKey(*msg))
+        return true;
     // The property grid keeps Enter (its row's editor) and the arrows (its
     // rows); a button of the fill window keeps Enter (it presses it) and the
     // arrows (they walk its group).
@@ -397,6 +400,21 @@ bool CMainFrame::TranslatePaletteShortcut(MSG* msg)
     if (palette && key && !paletteKey && !field && m_pView && m_pView->m_hWnd)
         msg->hwnd = m_pView->m_hWnd;
     return false;
+}
+
+bool CMainFrame::ClosePaletteByKey(const MSG& msg)
+{
+    if (msg.message != WM_SYSKEYDOWN || msg.wParam != VK_F1 + 3 || (GetKeyState(VK_CONTROL) & 0x8000))
+        return false;
+    // Alt+F4 asks the palette itself to close, which it never does. Where
+    // the display has the keyboard on another of our windows (clicks do not
+    // move it without a window manager), the key is that window's.
+    const HWND palette = platform::GetTopLevel(msg.hwnd);
+    const HWND shown = platform::DisplayKeyWindow();
+    if (shown && shown != palette)
+        return false;
+    platform::SendMessage(palette, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
 }
 
 bool CMainFrame::PreTranslateFloating(MSG* msg)

@@ -384,8 +384,10 @@ void SdlDisplay::Handle(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (const unsigned vk = VirtualKey(e.key.keysym.sym))
+        if (const unsigned vk = VirtualKey(e.key.keysym.sym)) {
+            SetDisplayKeyWindow(WindowOf(e.key.windowID));
             e.type == SDL_KEYDOWN ? InjectKeyDown(vk) : InjectKeyUp(vk);
+        }
         break;
     case SDL_TEXTINPUT:
         InjectTextUtf8(e.text.text);

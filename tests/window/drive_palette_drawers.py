@@ -64,6 +64,15 @@ def palette_button(tip):
     return wait_for(find, 10, f"the Tools palette has the button \"{tip}\"")
 
 
+def tools_palette(tree):
+    return next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
+
+
+def palette_buttons(tree):
+    palette = tools_palette(tree)
+    return [b for b in find_nodes(palette, **{"class": "Button"}) if b.get("tip")] if palette else []
+
+
 def popup():
     return wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
                                     and w.get("rows")), None), 8)
@@ -117,19 +126,26 @@ def stage_menu(expected, what):
 
 # ---- HTML5 style (the style a new user starts in): its drawers
 program = run_style(6196)
+# First Alt+F4 on the palette, a button of it pressed: a palette cannot be
+# closed, and the program goes on to open the drawers below (the close it
+# would start ends the program within a second). After them the same keys
+# on the main window end it.
+select = palette_button("Select/move objects")
+if select:
+    press(select, mark=False)
+    chord(find_window("Tools", 10), "alt+F4")
+    check(settle(timeout=20) and program.running() and palette_button("Select/move objects") is not None,
+          "Alt+F4 on the Tools palette leaves it and the program as they were")
 drawer_of("Effects: CSS3 animation, Motion scripts, Spin/Rotate, Fade/Size, Drop shadow", HTML5_EFFECTS,
           "HTML5 effects")
 drawer_of("Html5 Components: Slide Show, Video, Div with custom Html5", HTML5_COMPONENTS, "HTML5 components")
 drawer_of("Create empty button or convert selected objects to a button", BUTTON, "button")
 drawer_of("Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", TRANSFORMS, "transforms")
+check(program.running(), "the program still runs after Alt+F4 on the palette and the drawers")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 SCOPE_TIP = "Selection scope (this frame, all frames, this frame to start, this frame to end)"
 SCOPES = ["This Frame", "All Frames", "This Frame to First Frame", "This Frame To Last Frame"]
-
-
-def tools_palette(tree):
-    return next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
 
 
 def scope_list(tree):
@@ -146,11 +162,6 @@ def scope_shown(item):
         return node if node and node.get("rows") and node["rows"][item]["selected"] and entry and entry["checked"] \
             else None
     return wait_for(both, 10)
-
-
-def palette_buttons(tree):
-    palette = tools_palette(tree)
-    return [b for b in find_nodes(palette, **{"class": "Button"}) if b.get("tip")] if palette else []
 
 
 def scope_by_menu(item):

@@ -826,6 +826,10 @@ LRESULT CToolPalette::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ChooseFromDrawer(static_cast<int>(wParam), static_cast<int>(lParam));
         return 0;
     }
+    // The user cannot close the palette (Alt+F4, a window manager's close):
+    // the main window makes and removes it.
+    if (message == WM_CLOSE)
+        return 0;
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

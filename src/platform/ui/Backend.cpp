@@ -347,6 +347,14 @@ void InjectKey(unsigned virtualKey) {
     InjectKeyUp(virtualKey);
 }
 
+namespace {
+HWND g_displayKeyWindow = nullptr;
+}  // namespace
+
+void SetDisplayKeyWindow(HWND hwnd) { g_displayKeyWindow = hwnd; }
+
+HWND DisplayKeyWindow() { return IsWindow(g_displayKeyWindow) ? g_displayKeyWindow : nullptr; }
+
 void InjectText(const std::string& text) {
     HWND focus = KeyTarget();
     for (char c : text)

@@ -111,6 +111,11 @@ void InjectKeyDown(unsigned virtualKey);
 void InjectKeyUp(unsigned virtualKey);
 // Down and up.
 void InjectKey(unsigned virtualKey);
+// The top-level window the display gave its last key to, null where it
+// does not say. With no window manager a click does not move the
+// display's keyboard, so it can part from the focus the keys go to.
+void SetDisplayKeyWindow(HWND hwnd);
+HWND DisplayKeyWindow();
 // Characters in the code page, one WM_CHAR each, to the focus window.
 void InjectText(const std::string& text);
 // Typed text as the display gives it (UTF-8), in the code page.
