@@ -227,7 +227,8 @@ if check(root_paths_command() is not None, "Root Paths for Classes... shows its 
           f"Del of the first folder leaves nothing selected ({folders()}, {buttons_enabled()})")
     # Two equal orders keep the dialog open; "Don't search" lets it close.
     pick_order(PROJECT, "Search last")
-    close_by_caption(PATHS)
+    x, y, w, h = tree_window(PATHS, 5)["rect"]
+    xdotool("mousemove", str(x + w - 14), str(y + 11), "click", "1")  # its close box
     check(answer_message("Search orders for current project and core classes are the same. Change one.",
                          "two orders both last are refused") is not None, "the close box shows the refusal")
     check(showing(PATHS), "and the dialog stays")
