@@ -7,7 +7,8 @@ and a text. A click on each and P (or the open window following the click)
 shows that kind's own window: its caption and the rows of its All tab are
 compared with a table of the kind. A click on a row shows its help below the
 tabs; the clip's and the button's windows have their two buttons above the
-tabs. On the Behavior tab the text's Is a button makes it a button (the
+tabs. The group's tabs hold no Look rows, its two effects and Is a button,
+which makes it a button (Ctrl+Z gives the group back). On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
 document saved and opened again shows both. A list box of the test data
@@ -187,6 +188,27 @@ if choose("Is a button", "yes", shown=False):
     word, expected = KINDS["text"]
     check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith(word) and labels_of(t) == expected)
           is not None, "Ctrl+Z: the text's own window again")
+
+# A group's tabs: no Look rows, its two effects, Is a button; made a button
+# it shows the button's window, and Ctrl+Z gives the group back.
+if kind_window("group", GROUP_A):
+    check(window_of(read_tree())["title"] == "Group G1", f"the caption names the group "
+                                                             f"({window_of(read_tree())['title']!r})")
+    pages = {}
+    for name in ("Look", "Effects", "Behavior"):
+        tab(name)
+        pages[name] = labels_of(read_tree())
+    check(pages == {"Look": [], "Effects": ["Fade/size", "Spin/rotate"], "Behavior": ["Is a button"]},
+          f"the group's tabs hold its rows ({pages})")
+    if choose("Is a button", "yes", shown=False):
+        check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Button")) is not None,
+              "the group made a button shows the button's window")
+        chord(window, "ctrl+z")
+        settle()
+        check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Group")
+                       and labels_of(t) == KINDS["group"][1]) is not None,
+              f"Ctrl+Z: the group's own window again ({(window_of(read_tree()) or {}).get('title')!r}, "
+              f"{labels_of(read_tree())})")
 
 # The drawn shape made a mask and the button's hit area, saved.
 if kind_window("drawn shape", DRAWN):
