@@ -5,7 +5,11 @@ Opens a copy of a document set to player 8: the command first asks to
 switch the export to ActionScript 3. No leaves the document as it was and
 shows no dialog; Yes switches it to version 9 and shows the dialog, where
 the typed name becomes the document class; Ctrl+S saves both. Root Paths
-for Classes... then opens its dialog without asking.
+for Classes... then opens its dialog without asking: folders are added
+through the folder chooser, moved up and deleted, the buttons greyed where
+they cannot act; both orders "Search last" keep the dialog open with its
+refusal, "Don't search" lets the close box end it, and the orders and the
+folder hold when it opens again (the folder also in the settings at exit).
 
 New Class... shows the saving instructions ("Don't show again" ticked),
 then the class editor: the typed class Main, saved as Other.as, is refused
@@ -19,6 +23,7 @@ Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -128,17 +133,115 @@ check(version == "9", f"the saved document is set to player 9 ({version})")
 check(class_name == "Main", f"the saved document class is Main without blanks ({class_name!r})")
 
 # Root Paths for Classes... on the ActionScript 3 document: no question,
-# its dialog at once; Escape leaves it.
-xdotool("mousemove", "1279", "1023")
-settle(1.5)
-for key in ["F10", "c", "r"]:
-    xdotool("key", key)
-    settle(0.8)
-paths = find_window("Root Paths for Classes", timeout=15)
-if check(paths is not None, "Root Paths for Classes... shows its dialog"):
+# its dialog at once.
+PATHS = "Root Paths for Classes"
+PROJECT, CORE, FOLDERS, ADD, DEL, UP, DOWN, HELP = 30039, 30040, 1235, 1237, 1236, 1238, 1239, 1674
+ORDERS = ["Search first", "Search last", "Don't search"]
+
+
+def root_paths_command():
+    xdotool("mousemove", "1279", "1023")
+    settle(1.5)
+    for key in ["F10", "c", "r"]:
+        xdotool("key", key)
+        settle(0.8)
+    return tree_window(PATHS, 15)
+
+
+def paths_control(id):
+    return find_node(tree_window(PATHS, 5) or {}, id=id) or {}
+
+
+def folders():
+    """The folder list's rows and its selected row (None when none)."""
+    rows = paths_control(FOLDERS).get("rows", [])
+    return [r["label"] for r in rows], next((i for i, r in enumerate(rows) if r["selected"]), None)
+
+
+def order(id):
+    return next((r["label"] for r in paths_control(id).get("rows", []) if r["selected"]), None)
+
+
+def buttons_enabled():
+    return [paths_control(id).get("enabled") for id in (DEL, UP, DOWN)]
+
+
+def pick_order(id, label):
+    click_node(paths_control(id))
     settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == label), None),
+                     what=f"the order list offers {label}")
+    if entry:
+        click_node(entry)
+        settle()
+    return check(wait_for(lambda t: order(id) == label or None, 10) is not None, f"the order shows {label}")
+
+
+def add_folder(folder):
+    click_node(paths_control(ADD))
+    chooser = tree_window("Select Folder", 15, "add opens the folder chooser")
+    edit = find_node(chooser, id=14148) if chooser else None
+    if check(edit is not None, "the chooser has its path box"):
+        click_node(edit)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "10", folder)
+        click_node(find_node(tree_window("Select Folder"), id=1))
+        check(window_gone("Select Folder", 15), "the typed folder is taken")
+        settle()
+
+
+lib_a, lib_b = os.path.join(WORK, "lib_a"), os.path.join(WORK, "lib_b")
+for folder in (lib_a, lib_b):
+    os.makedirs(folder, exist_ok=True)
+if check(root_paths_command() is not None, "Root Paths for Classes... shows its dialog"):
+    settle()
+    tips = [paths_control(id).get("tip") for id in (ADD, DEL, UP, DOWN, HELP)]
+    check(tips == ["Add Action", "Delete Action", "Move Action Up", "Move Action Down", "Help"],
+          f"the buttons have their tips ({tips})")
+    offered = [[r["label"] for r in paths_control(id).get("rows", [])] for id in (PROJECT, CORE)]
+    check(offered == [ORDERS, ORDERS], f"both order lists offer the three orders ({offered})")
+    check((order(PROJECT), order(CORE)) == ("Search first", "Search last"),
+          f"the project folder is searched first, the core classes last ({order(PROJECT)}, {order(CORE)})")
+    check(folders() == ([], None) and buttons_enabled() == [False, False, False],
+          f"no folders at first, Del, up and down greyed ({folders()}, {buttons_enabled()})")
+    click_node(paths_control(HELP))
+    helped = wait_for(lambda t: next((n["page"] for w in t["windows"] if w["title"] == "Help" and w["visible"]
+                                      for n in find_nodes(w) if n.get("page") and n["page"]["title"]), None),
+                      timeout=30, what="the help button opens the help window")
+    check(helped is not None and helped["url"].endswith("/classpaths.htm"),
+          f"the help window shows the dialog's page ({helped})")
     xdotool("key", "Escape")
-    check(window_gone("Root Paths for Classes"), "Escape closes it")
+    check(wait_for(lambda t: all(w["title"] != "Help" for w in t["windows"])) is not None, "Escape closes it")
+    add_folder(lib_a)
+    add_folder(lib_b)
+    check(folders() == ([lib_a, lib_b], 1) and buttons_enabled() == [True, True, False],
+          f"each folder added goes last, selected; the last cannot go down ({folders()}, {buttons_enabled()})")
+    click_node(paths_control(UP))
+    settle()
+    check(folders() == ([lib_b, lib_a], 0) and buttons_enabled() == [True, False, True],
+          f"up moves the folder above, still selected; the first cannot go up ({folders()}, {buttons_enabled()})")
+    click_node(paths_control(DEL))
+    settle()
+    check(folders() == ([lib_a], None) and buttons_enabled() == [False, False, False],
+          f"Del of the first folder leaves nothing selected ({folders()}, {buttons_enabled()})")
+    # Two equal orders keep the dialog open; "Don't search" lets it close.
+    pick_order(PROJECT, "Search last")
+    x, y, w, h = tree_window(PATHS, 5)["rect"]
+    xdotool("mousemove", str(x + w - 14), str(y + 11), "click", "1")  # its close box
+    check(answer_message("Search orders for current project and core classes are the same. Change one.",
+                         "two orders both last are refused") is not None, "the close box shows the refusal")
+    check(showing(PATHS), "and the dialog stays")
+    pick_order(CORE, "Don't search")
+    check(close_by_caption(PATHS), "with the core classes not searched the close box ends the dialog")
+    # The orders hold for the rest of the run, the first folder is selected.
+    if check(root_paths_command() is not None, "Root Paths for Classes... again"):
+        settle()
+        check((order(PROJECT), order(CORE)) == ("Search last", "Don't search"),
+              f"the orders picked are kept ({order(PROJECT)}, {order(CORE)})")
+        check(folders() == ([lib_a], 0), f"the folder is kept and selected ({folders()})")
+        xdotool("key", "Escape")
+        check(window_gone(PATHS), "Escape closes it")
 
 # New Class...: the instructions first, then the class editor.
 classes_command("n")
@@ -198,6 +301,12 @@ if showing(EDITOR_TITLE):
 xdotool("key", "alt+F4")
 code, err = program.end()
 check(code == 0, f"Alt+F4 after the save ends with 0 ({code}) {err.strip()[-300:]}")
+with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="latin-1") as f:
+    # A string list: hex bytes over continued lines, each string ending in a zero.
+    value = re.match(r"(?:[0-9a-f]{2},?|\\\n\s*)*", f.read().partition('"SharedClassPaths"=hex(7):')[2])[0]
+    octets = [int(x, 16) for x in re.findall("[0-9a-f]{2}", value)]
+stored = [t for t in bytes(octets).decode("latin-1").split("\0") if t]
+check(stored == [lib_a], f"the settings keep the folder list for the next start ({stored})")
 
 # The saved document with Main as its class: the class file beside it runs in Ruffle.
 swf = os.path.join(WORK, "classes.swf")

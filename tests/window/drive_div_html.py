@@ -2,7 +2,8 @@
 """A div element's own HTML, edited in "Html Content for Div Element".
 
 In the HTML5 key-frame style, Objects > Add Component > Div Element with
-Custom Html and a drag on the stage place a div. P shows its window; the
+Custom Html and a drag on the stage place a div. P shows its window, "Div"
+and its name in the caption, five rows on All and none on Behavior; the
 "Html inside Div" row's "..." opens the editor, where two lines are typed
 and OK is clicked. The editor opened again and cancelled after typing keeps
 them. Ctrl+S saves; the page the program exports from the saved file shows
@@ -101,6 +102,21 @@ for step in range(1, 9):
 xdotool("mouseup", "1")
 settle()
 xdotool("key", "p")
+# Its window: "Div" and its name in the caption; each tab's rows, none on Behavior.
+panel = wait_for(lambda t: window_of(t), what="the div's property window shows")
+title = panel["title"] if panel else ""
+check(title == "Div div1", f"the caption is Div and the div's name ({title!r})")
+pages = {}
+for name in ("Look", "Effects", "Behavior", "All"):
+    tabs = find_node(window_of(read_tree()), **{"class": "SysTabControl32"})
+    row = next((r for r in (tabs or {}).get("rows", []) if r["label"] == name), None)
+    if check(row is not None, f"the window has the {name} tab"):
+        click_node(row)
+        settle()
+    pages[name] = list(rows_of(window_of(read_tree())))
+check(pages == {"Look": ["Position/size", "Html inside Div"], "Effects": ["CSS3 animation"], "Behavior": [],
+                "All": ["Look", "Position/size", "Html inside Div", "Effects", "CSS3 animation"]},
+      f"the div's tabs hold its rows ({pages})")
 editor = open_editor()
 if editor:
     settle()

@@ -7,7 +7,9 @@ and a text. A click on each and P (or the open window following the click)
 shows that kind's own window: its caption and the rows of its All tab are
 compared with a table of the kind. A click on a row shows its help below the
 tabs; the clip's and the button's windows have their two buttons above the
-tabs. On the Behavior tab the text's Is a button makes it a button (the
+tabs. The group's tabs hold no Look rows, its two effects and Is a button,
+which makes it a button (Ctrl+Z gives the group back); its help button shows
+the shapes' help page, a component's the components' page. On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
 document saved and opened again shows both. A list box of the test data
@@ -78,6 +80,17 @@ def labels_of(tree):
 def rows_of(tree):
     shown = shown_list(tree)
     return {r["label"].strip(): r for r in shown.get("rows", [])} if shown else {}
+
+
+def help_page(what):
+    """The property window's help button: the page its help window shows; Escape closes it."""
+    click_node(find_node(window_of(read_tree()), id=1674) or {"rect": [0, 0, 0, 0]})
+    page = wait_for(lambda t: next((n["page"] for w in t["windows"] if w["title"] == "Help" and w["visible"]
+                                    for n in find_nodes(w) if n.get("page") and n["page"]["title"]), None),
+                    timeout=30, what=f"the {what}'s help button opens the help window")
+    xdotool("key", "Escape")
+    check(wait_for(lambda t: all(w["title"] != "Help" for w in t["windows"])) is not None, "Escape closes it")
+    return os.path.basename(page["url"]) if page else None
 
 
 def at_stage(point):
@@ -188,6 +201,29 @@ if choose("Is a button", "yes", shown=False):
     check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith(word) and labels_of(t) == expected)
           is not None, "Ctrl+Z: the text's own window again")
 
+# A group's tabs: no Look rows, its two effects, Is a button; made a button
+# it shows the button's window, and Ctrl+Z gives the group back.
+if kind_window("group", GROUP_A):
+    check(window_of(read_tree())["title"] == "Group G1", f"the caption names the group "
+                                                             f"({window_of(read_tree())['title']!r})")
+    pages = {}
+    for name in ("Look", "Effects", "Behavior"):
+        tab(name)
+        pages[name] = labels_of(read_tree())
+    check(pages == {"Look": [], "Effects": ["Fade/size", "Spin/rotate"], "Behavior": ["Is a button"]},
+          f"the group's tabs hold its rows ({pages})")
+    shown = help_page("group")
+    check(shown == "shapepro.htm", f"the group's help is the shapes' page ({shown})")
+    if choose("Is a button", "yes", shown=False):
+        check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Button")) is not None,
+              "the group made a button shows the button's window")
+        chord(window, "ctrl+z")
+        settle()
+        check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Group")
+                       and labels_of(t) == KINDS["group"][1]) is not None,
+              f"Ctrl+Z: the group's own window again ({(window_of(read_tree()) or {}).get('title')!r}, "
+              f"{labels_of(read_tree())})")
+
 # The drawn shape made a mask and the button's hit area, saved.
 if kind_window("drawn shape", DRAWN):
     tab("Behavior")
@@ -238,6 +274,8 @@ tree = read_tree()
 check(shown is not None, f"the list box's window: {window_of(tree) and window_of(tree)['title']!r}, "
                          f"rows {labels_of(tree)}")
 check((rows_of(tree).get("Items") or {}).get("value") == "Pear", "its Items row names the list's item")
+shown = help_page("list box")
+check(shown == "componentprop.htm", f"a component's help is the components' page ({shown})")
 close_without_saving(program, window)
 
 # The components of the test data, one below the other: each its own

@@ -2588,6 +2588,20 @@ private:
         return count;
     }
 
+    void ConstructNamed(Cexpr_new* n, const std::string& package, const std::string& name) {
+        Cexpr* callee = n->classExpr.get();
+        if (!package.empty()) {
+            w.EmitAbcOpNsName(OP_findpropstrict, package, name);
+            int count = CallArguments(n->arguments.get(), callee, nullptr, nullptr, false);
+            w.EmitAbcOpNsNameCount(OP_constructprop, package, name, count);
+        } else {
+            // A member holding a class (an embedded asset) by its trait.
+            OpBare(OP_findpropstrict, name);
+            int count = CallArguments(n->arguments.get(), callee, nullptr, nullptr, false);
+            OpBare(OP_constructprop, name, count);
+        }
+    }
+
     void New(Cexpr* e) {
         auto* n = static_cast<Cexpr_new*>(e);
         Cexpr* callee = n->classExpr.get();
@@ -2610,16 +2624,12 @@ private:
             // A user class the construction alone found (a carried movie's
             // bytes class) is named in the package found for it.
             const std::string& package = !id->package.empty() || !n->IsNewFunction() ? id->package : n->package;
-            if (!package.empty()) {
-                w.EmitAbcOpNsName(OP_findpropstrict, package, name);
-                int count = CallArguments(n->arguments.get(), callee, nullptr, nullptr, false);
-                w.EmitAbcOpNsNameCount(OP_constructprop, package, name, count);
-            } else {
-                // A member holding a class (an embedded asset) by its trait.
-                OpBare(OP_findpropstrict, name);
-                int count = CallArguments(n->arguments.get(), callee, nullptr, nullptr, false);
-                OpBare(OP_constructprop, name, count);
-            }
+            ConstructNamed(n, package, name);
+            return;
+        }
+        // `new "Sprite"()`: the text names the built-in class, as a name would.
+        if (callee && callee->IsString() && dynamic_cast<Cexpr_newIntrinsicClass*>(n)) {
+            ConstructNamed(n, n->package, SourceText(callee));
             return;
         }
         if (callee && callee->kind == EK_OBJECT_PROPERTY && !callee->IsXmlAccess()) {

@@ -201,8 +201,10 @@ const std::vector<PlayerCase>& Cases() {
                    "  trace(a.length, a.foo, s.x, o.constructor == Object, e.message);\n"
                    "}\n"
                    "function g(o:Object):void { if (o is Array) { o.unshift(2); trace(o.length, o[0]); } }\n"
-                   "f([], new Sprite(), {}, new Error(\"m\")); g([7]); g(\"s\");"}},
-         {"1 undefined 5 true m", "2 2"}},
+                   "f([], new Sprite(), {}, new Error(\"m\")); g([7]); g(\"s\");\n"
+                   // A built-in class named by a string constructs that class.
+                   "trace(new \"Sprite\"() is Sprite, new \"Array\"(2).length);"}},
+         {"1 undefined 5 true m", "2 2", "true 2"}},
         // Members of the classes compiled here named by their traits: plain
         // names, this, closures, static code, typed objects and a class name;
         // names a closure's outer locals hide; a Proxy asked at run time.
