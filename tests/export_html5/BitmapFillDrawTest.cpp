@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "ExportFixture.h"
 #include "StageDrawing.h"
@@ -162,6 +163,19 @@ TEST_F(BitmapFillDraw, OnlyThePlainUprightPictureIsAnImageObject)
         EXPECT_EQ(html5::IsBitmapRecordDrawnAsPath(record), c.drawnAsPath);
         EXPECT_EQ(html5::IsBitmapShapeDrawnAsPath(Main(), d), c.drawnAsPath);
     }
+    // A picture as a saved document leaves it, not read until first used:
+    // its size is read for the test, as the stage reads it to draw it.
+    auto* unread = new CDavBitmap(Quads().string());
+    Main().AddShapeBitmap(unread);
+    NSidedShape* d = Definition(Main(), "unread");
+    d->SetFillBitmap(unread);
+    auto* record = new NSidedByFrame(d, 0, 0, 0, 1);
+    for (const auto& [x, y] : {std::pair{100, 50}, {140, 50}, {140, 90}, {100, 90}})
+        record->AddLineVertex(static_cast<float>(x), static_cast<float>(y), 0);
+    record->SetFillBitmapX(100);
+    record->SetFillBitmapY(50);
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+    EXPECT_FALSE(html5::IsBitmapRecordDrawnAsPath(record));
     // A definition without a picture, and no record at all.
     EXPECT_FALSE(html5::IsBitmapShapeDrawnAsPath(Main(), Definition(Main(), "plain colour")));
     EXPECT_FALSE(html5::IsBitmapRecordDrawnAsPath(nullptr));

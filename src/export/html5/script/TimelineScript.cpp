@@ -2816,9 +2816,13 @@ void ExportHtml5ComponentSkins(TimelineContext& context, CZevMovie& movie, const
 bool IsBitmapRecordDrawnAsPath(const ShapeByFrame* record)
 {
     const CShapeParent* d = record ? record->GetShape() : nullptr;
-    const CShapeBitmap* bitmap = d ? d->GetFillBitmap() : nullptr;
+    CShapeBitmap* bitmap = d ? d->GetFillBitmap() : nullptr;
     if (!bitmap)
         return false;
+    // Its size decides, and a saved document's picture is read only when
+    // first used: unread, the command line would outline what the window
+    // writes as an image.
+    bitmap->ReadOnFirstUse(GetDocumentHost());
     // A symbol's picture is its drawing's; any other a vector shape's own.
     const ShapeByFrame* o = nullptr;
     const bool symbol = d->IsNonText();
