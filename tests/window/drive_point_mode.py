@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Working on points stays on points: with Points > Select/Move > This Frame
-chosen, a corner of a rectangle taken in a band and removed with the
+chosen, every corner of a rectangle shows the dots of an unpicked point;
+a corner taken in a band and removed with the
 palette's delete-point button, the point tool is still the one checked in
 the Points menu; Objects > Select/Move goes back to objects.
 
@@ -93,6 +94,16 @@ def objects_rows():
     return rows
 
 
+UNPICKED = bytes((51, 51, 51))
+
+
+def unpicked_marks(points, name):
+    """For each screen point, how many pixels within 4 of it have the colour
+    of an unpicked point's dots."""
+    found = where(screenshot("root", name), UNPICKED)
+    return [sum(abs(x - px) <= 4 and abs(y - py) <= 4 for x, y in found) for px, py in points]
+
+
 view = find_node(read_tree(), **{"class": "PellwickStage"})
 if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a rectangle tool from the shapes drawer"):
     vx, vy = view["rect"][0], view["rect"][1]
@@ -105,6 +116,11 @@ if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a r
     else:
         close_menus()
     check(select_move_rows().get("This Frame") is True, "the point tool is the one checked")
+    # Every corner of the rectangle shows the dots of a point not picked, in
+    # the default colour of such marks.
+    corners = [(vx + 150, vy + 120), (vx + 300, vy + 120), (vx + 300, vy + 220), (vx + 150, vy + 220)]
+    dotted = unpicked_marks(corners, "unpicked-points")
+    check(all(n >= 6 for n in dotted), f"each corner shows the dots of an unpicked point ({dotted})")
     # A band around the top-left corner takes that point; the palette's
     # button deletes it.
     drag(vx + 135, vy + 105, vx + 165, vy + 135)
@@ -129,6 +145,8 @@ if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a r
         click_node(row)
         settle()
     check(objects_rows().get("Select/Move") is True, "Objects > Select/Move makes the object tool current")
+    dotted = unpicked_marks(corners[1:], "objects-again")
+    check(not any(dotted), f"with objects again no point shows its dots ({dotted})")
     check(select_move_rows().get("This Frame") is False, "and the point tool is no longer checked")
 close_without_saving(program, find_window(TITLE, 10) or window)
 finish()
