@@ -309,7 +309,7 @@ void CFramesDlg::OnFrameDuration()
     CVKeyFrame* key = current >= 0 && current < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(current) : nullptr;
     if (!key || key->IsGroup())
         return;
-    CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this);
+    CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this, m_Host.DurationDefaults());
     if (dialog.DoModal() != ui::IDOK)
         return;
     // One step for all of them, so one Ctrl+Z takes the change back.

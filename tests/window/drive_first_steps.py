@@ -21,6 +21,7 @@ Usage: drive_first_steps.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import shutil
 import sys
 
@@ -49,6 +50,48 @@ def click_select_button():
 def question(tree):
     return next((w for w in tree["windows"] if w["visible"] and
                  any(QUESTION in n.get("text", "") for n in find_nodes(w))), None)
+
+
+def default_settings(duration):
+    """The duration button's dialog and its "Default Settings...": 9 seconds
+    typed there and OK make the document's default count, saved as `$dt$`;
+    the key frame's own duration stays (Escape on the outer dialog)."""
+    click_node(duration)
+    outer = tree_window("Between This Key Frame and Next", 10, "the duration button opens the duration dialog")
+    button = find_node(outer or {}, id=1719)
+    if not check(button is not None and button["visible"], "the duration dialog offers Default Settings..."):
+        xdotool("key", "Escape")
+        return
+    click_node(button)
+    inner = tree_window("Default Settings", 10, "Default Settings... opens its dialog")
+    if inner is None:
+        return
+    shown = [i for i in (1674, 1719) if (find_node(inner, id=i) or {}).get("visible")]
+    check(not shown, f"Default Settings shows neither help nor Default Settings... ({shown})")
+    # A click in the value box drops its list, which Escape closes; the box
+    # shows seconds here and snaps each change to whole frames, so its text
+    # is chosen whole (Ctrl+A) and 9 typed over it reads 9.000 at once.
+    click_node(find_node(inner, id=1717))
+    settle()
+    if find_window("ComboLBox", 2) is not None:
+        xdotool("key", "Escape")
+        window_gone("ComboLBox")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "9")
+    settle()
+    shown = find_node(tree_window("Default Settings", 5) or {}, id=1717) or {}
+    check(shown.get("text") == "9.000", f"9 s typed in the box reads 9.000 ({shown.get('text')!r})")
+    click_node(find_node(inner, id=1))
+    check(window_gone("Default Settings"), "OK closes Default Settings")
+    check(find_window("Between This Key Frame and Next", 5) is not None, "and leaves the duration dialog open")
+    xdotool("key", "Escape")
+    check(window_gone("Between This Key Frame and Next"), "Escape closes the duration dialog")
+    check(save_by_keys(document), "Ctrl+S saves the document")
+    saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+    found = re.search(r"\$dt\$\n(\d+)", saved)
+    rate = int(re.search(r"\$fr\$\n(\d+)", saved).group(1))
+    check(found and int(found.group(1)) == 9 * rate - 1,
+          f"the saved document's default count is 9 s at {rate} frames a second ({found and found.group(1)})")
 
 
 document = os.path.join(WORK, "steps.zev")
@@ -160,6 +203,7 @@ if check(frames is not None, "the Key Frames palette shows"):
         screenshot("root", "key-frames")
         check(tip is not None and tip["rect"][0] >= 0 and tip["rect"][0] + tip["rect"][2] <= 1280,
               f"the tip shows whole on the screen ({tip and tip['rect']})")
+        default_settings(duration)
     chord(window, "ctrl+k")
     settle()
 

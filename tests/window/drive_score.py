@@ -624,6 +624,8 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
         duration = find_window("Between This Key Frame and Next", timeout=10)
         if check(duration is not None, "the row's ... button opens its duration"):
             settle()
+            defaults = find_node(tree_window("Between This Key Frame and Next", 5) or {}, id=1719)
+            check(defaults is not None and defaults["visible"], "with its Default Settings... button")
             xdotool("key", "Escape")
             check(window_gone("Between This Key Frame and Next"), "Escape closes it")
     settle()
