@@ -12,7 +12,9 @@
 - The Movie Overview (Alt+F3) has a Help button with its tip; it opens the
   overview's help page. Help > Help Topics (F1), with no web browser set up,
   shows the help's contents in the program's own help window. The Key
-  Frames palette's buttons have tips, whole on the screen beside its edge.
+  Frames palette's buttons have tips, whole on the screen beside its edge;
+  its duration button's dialog offers Default Settings..., where OK keeps
+  the document's new default count in the saved file.
 - Switching to the slide-show style asks before deleting the objects: Enter
   keeps them (No is the default); Yes deletes them, and one Edit > Undo
   brings them all back. The slider bar's section buttons fit their captions.
