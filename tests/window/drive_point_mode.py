@@ -107,6 +107,10 @@ def unpicked_marks(points, name, colour=UNPICKED):
 view = find_node(read_tree(), **{"class": "PellwickStage"})
 if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a rectangle tool from the shapes drawer"):
     vx, vy = view["rect"][0], view["rect"][1]
+    # A second rectangle first: the one drawn after it is the selection the
+    # point tool takes, so only that one shows its points.
+    drag(vx + 450, vy + 120, vx + 550, vy + 220)
+    check(palette_drawer_pick(PRIMITIVES, "Rectangle"), "the rectangle tool again")
     drag(vx + 150, vy + 120, vx + 300, vy + 220)
     entry = open_submenu(open_menu("Points"), "Select/Move")
     row = next((r for r in (entry or {}).get("rows", []) if r["label"].strip() == "This Frame"), None)
@@ -119,8 +123,10 @@ if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a r
     # Every corner of the rectangle shows the dots of a point not picked, in
     # the default colour of such marks.
     corners = [(vx + 150, vy + 120), (vx + 300, vy + 120), (vx + 300, vy + 220), (vx + 150, vy + 220)]
-    dotted = unpicked_marks(corners, "unpicked-points")
-    check(all(n >= 6 for n in dotted), f"each corner shows the dots of an unpicked point ({dotted})")
+    other = [(vx + 450, vy + 120), (vx + 550, vy + 220)]
+    dotted = unpicked_marks(corners + other, "unpicked-points")
+    check(all(n >= 6 for n in dotted[:4]), f"each corner shows the dots of an unpicked point ({dotted[:4]})")
+    check(not any(dotted[4:]), f"the rectangle not selected shows none ({dotted[4:]})")
     # Points > Color Unselected Points > Custom...: red from the chooser's
     # hex box dots the corners red.
     custom = open_submenu(open_menu("Points"), "Color Unselected Points")
