@@ -88,7 +88,18 @@ def default_settings(duration):
     check(find_window("Between This Key Frame and Next", 5) is not None, "and leaves the duration dialog open")
     xdotool("key", "Escape")
     check(window_gone("Between This Key Frame and Next"), "Escape closes the duration dialog")
-    check(save_by_keys(document), "Ctrl+S saves the document")
+    # Ctrl+S at the main window. After the nested dialogs no control has
+    # the keyboard, and on a loaded server the first chord was seen lost
+    # once: a second one then.
+    before = os.stat(document).st_mtime_ns
+    written = None
+    for _ in range(2):
+        chord(window, "ctrl+s")
+        written = wait_for(lambda t: os.stat(document).st_mtime_ns != before, 15)
+        if written is not None:
+            break
+    check(written is not None, "Ctrl+S saves the document")
+    settle()
     saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
     found = re.search(r"\$dt\$\n(\d+)", saved)
     rate = int(re.search(r"\$fr\$\n(\d+)", saved).group(1))
