@@ -51,6 +51,25 @@ constexpr UINT ID_EVENTS_OVERVIEW = 32907;
 constexpr UINT ID_BUTTON_ACTIONS = 32944;
 constexpr UINT ID_BUTTON_SOUND = 513;
 
+// The document's and the program's duration defaults, for the duration
+// dialogs' "Default Settings...".
+FrameDurationDefaults DurationDefaults(CMainFrame& frame)
+{
+    FrameDurationDefaults defaults;
+    CZevDoc* doc = frame.GetZevDoc();
+    if (!doc)
+        return defaults;
+    defaults.tweens = doc->m_DefaultTweens;
+    defaults.unit = frame.GetApp().m_Settings.nTweenUnit;
+    defaults.store = [&frame, doc](int tweens, int unit) {
+        doc->m_DefaultTweens = tweens;
+        frame.StoreDefaultTweens(tweens);
+        frame.GetApp().m_Settings.nTweenUnit = unit;
+        doc->SetModifiedFlag(1);
+    };
+    return defaults;
+}
+
 // The one selected button of the key frame: null with none, and `twice`
 // set when a second one is selected too.
 CShapeParent* SingleSelectedButton(const CVKeyFrame& key, bool& twice)
@@ -99,6 +118,7 @@ public:
     bool ScoreDocumentCommandsBlocked() override { return !m_Frame.FrameCommandsUsable() || m_Frame.IsBonesMode(); }
     bool ScoreShowsAllMasking() override { return m_Frame.PropertyCommands().ShowAllMasking(); }
     void KeyFramesClosed() override { m_Frame.PostCommand(ID_HIDE_KEY_FRAMES); }
+    FrameDurationDefaults DurationDefaults() override { return ::DurationDefaults(m_Frame); }
     void ShowFramesList() override
     {
         if (!m_Frame.IsKeyFramesListOpen())
@@ -465,16 +485,7 @@ void CMainFrame::MapScoreCommands()
         if (!doc || !key)
             return;
         const int index = State().m_CurrentFrame;
-        FrameDurationDefaults defaults;
-        defaults.tweens = doc->m_DefaultTweens;
-        defaults.unit = m_App.m_Settings.nTweenUnit;
-        defaults.store = [this, doc](int tweens, int unit) {
-            doc->m_DefaultTweens = tweens;
-            StoreDefaultTweens(tweens);
-            m_App.m_Settings.nTweenUnit = unit;
-            doc->SetModifiedFlag(1);
-        };
-        CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this, std::move(defaults));
+        CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this, DurationDefaults(*this));
         if (dialog.DoModal() != ui::IDOK)
             return;
         // One undo step of this frame's own.
@@ -496,6 +507,7 @@ void CMainFrame::MapScoreCommands()
             if (m_pScore)
                 m_pScore->RefreshAll();
         };
+        context.durationDefaults = [this] { return DurationDefaults(*this); };
         CFrameSound dialog(std::move(context), this);
         dialog.DoModal();
         if (dialog.Changed())

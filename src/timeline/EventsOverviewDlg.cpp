@@ -395,7 +395,9 @@ void CEventListBox::OnEditDuration()
     if (!doc || selected < 0 || selected >= static_cast<int>(rows.size()))
         return;
     CVKeyFrame* key = rows[static_cast<size_t>(selected)].keyFrame;
-    CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, m_pOwner);
+    const auto& defaults = m_pOwner->Context().durationDefaults;
+    CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, m_pOwner,
+                             defaults ? defaults() : FrameDurationDefaults{});
     if (dialog.DoModal() != ui::IDOK)
         return;
     if (SetFrameDurationAsStep(*key, dialog.m_nTweens, dialog.m_nUnit, doc->NewObjectId())) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "timeline/EventsOverview.h"
+#include "timeline/FrameDurationDefaults.h"
 #include "ui/Wnd.h"
 
 class CFrameSound;
@@ -26,6 +27,8 @@ struct EventsOverviewContext {
     int style = 0;                     // the interface style's command id
     // The score's action and sound rows are rebuilt.
     std::function<void()> refreshScore;
+    // The defaults a row's duration dialog offers to change.
+    std::function<FrameDurationDefaults()> durationDefaults;
 };
 
 // A drawn icon's place and what it stands for: a frame event (its key

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "timeline/FrameDurationDefaults.h"
 #include "ui/Wnd.h"
 
 enum : int { kDurationTweens = 0, kDurationSeconds = 1 };
@@ -23,13 +24,6 @@ class CVKeyFrame;
 // with no step, when the duration stays as it was.
 bool SetFrameDurationAsStep(CVKeyFrame& frame, int tweens, int unit, int stepId);
 
-// The defaults new key frames take: the document's tween count and the
-// program's unit; `store` keeps new ones.
-struct FrameDurationDefaults {
-    int tweens = 6;
-    int unit = 0;
-    std::function<void(int tweens, int unit)> store;
-};
 
 class CFrameDurationDlg : public ui::CDialog {
 public:

@@ -56,6 +56,10 @@ POINT CFrameTreeCtrl::MarkerPlace(const RECT& label) const
 
 LRESULT CFrameTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_LBUTTONDOWN && EditsOnClick(wParam, lParam))
+        return 0;
+    if (message == WM_KEYDOWN && wParam == VK_F1 + 1 && !IsEditingLabel() && EditLabel(TreeGetSelection(m_hWnd)))
+        return 0;
     if (message == WM_PAINT) {
         if (auto* dc = reinterpret_cast<ui::CDC*>(wParam)) {
             ui::PaintDefault(*dc, m_hWnd);

@@ -94,6 +94,16 @@ bool CFramesDlg::OnInitDialog()
         m_Tree.SubclassDlgItem(IDC_KEY_FRAMES_TREE, this);
         m_Marker.LoadBitmap(kFrameMarkerBitmap);
         m_Tree.SetMarkerBitmap(m_Marker.GetSafeHandle());
+        // A key frame's row takes the text typed over its label, until the
+        // list is filled again; an empty text keeps the label.
+        m_Tree.m_OnRename = [this](LPARAM row, const std::string& text) {
+            if (text.empty())
+                return false;
+            for (const TreeRow& shown : TreeVisibleRows(m_hTree))
+                if (TreeGetItemData(m_hTree, shown.item) == row)
+                    return TreeSetItemText(m_hTree, shown.item, text);
+            return false;
+        };
     }
     for (auto [id, glyph] : {std::pair{IDC_KEY_FRAMES_UP, ui::Glyph::Up}, {IDC_KEY_FRAMES_DOWN, ui::Glyph::Down},
                              {IDC_KEY_FRAMES_CUT, ui::Glyph::Cut}, {IDC_KEY_FRAMES_COPY, ui::Glyph::Copy},
@@ -252,7 +262,8 @@ void CFramesDlg::UpdateButtons()
 
 void CFramesDlg::OnFrameIdle()
 {
-    if (!m_hWnd || !platform::IsWindowVisible(m_hWnd))
+    // Filling the list again would take the row from under the edit box.
+    if (!m_hWnd || !platform::IsWindowVisible(m_hWnd) || m_Tree.IsEditingLabel())
         return;
     if (Signature() != m_Signature)
         Refresh();
@@ -309,7 +320,7 @@ void CFramesDlg::OnFrameDuration()
     CVKeyFrame* key = current >= 0 && current < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(current) : nullptr;
     if (!key || key->IsGroup())
         return;
-    CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this);
+    CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this, m_Host.DurationDefaults());
     if (dialog.DoModal() != ui::IDOK)
         return;
     // One step for all of them, so one Ctrl+Z takes the change back.
@@ -377,6 +388,9 @@ bool CFramesDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 bool CFramesDlg::PreTranslateMessage(MSG* msg)
 {
     m_ToolTips.RelayEvent(msg);
+    // While a label is typed the keys are the edit box's, not shortcuts.
+    if (m_Tree.IsEditingLabel())
+        return m_Tree.PreTranslateEdit(msg) || CDialog::PreTranslateMessage(msg);
     return m_Host.TranslateScoreKey(msg) || CDialog::PreTranslateMessage(msg);
 }
 

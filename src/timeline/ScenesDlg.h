@@ -57,30 +57,9 @@ public:
     virtual bool RenameScene(int scene, const std::string& name) = 0;
 };
 
-// The palettes' tree: a click on the label of the row that already has the
-// caret (or F2) opens an edit box over it; Enter or leaving it renames the
-// row's scene, Escape keeps the name.
-class CSceneTreeCtrl : public CFrameTreeCtrl {
-public:
-    CSceneTreeCtrl();
-    ~CSceneTreeCtrl() override;
-
-    // The row's data and the new text; true when the row takes it.
-    std::function<bool(platform::LPARAM row, const std::string& text)> m_OnRename;
-
-    bool EditLabel(platform::HTREEITEM item);
-    bool IsEditingLabel() const;
-    platform::HWND GetEditControl() const;
-    // Enter and Escape of the edit box before the dialog sees them.
-    bool PreTranslateEdit(platform::MSG* msg);
-
-protected:
-    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
-
-private:
-    std::unique_ptr<ui::CTreeLabelEdit> m_pEdit;
-    platform::HTREEITEM m_hEditItem = 0;
-};
+// The palettes' tree; its rows are renamed in place (the base's label
+// editing), each row's scene taking the new name.
+class CSceneTreeCtrl : public CFrameTreeCtrl {};
 
 class CScenesDlg : public ui::CDialog {
 public:

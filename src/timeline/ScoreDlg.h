@@ -12,6 +12,7 @@
 
 #include "platform/ui/WinTypes.h"
 #include "timeline/EffectSpanDrag.h"
+#include "timeline/FrameDurationDefaults.h"
 #include "timeline/MovieOverview.h"
 #include "timeline/ScoreRows.h"
 #include "timeline/StoryBoard.h"
@@ -79,6 +80,8 @@ public:
     // undo step.
     virtual void KeyFrameRenamed(CVKeyFrame& /*frame*/, const std::string& /*before*/) {}
     virtual void SceneRenamed(int /*index*/, const std::string& /*before*/, const std::string& /*after*/) {}
+    // The defaults a key frame's duration dialog offers to change.
+    virtual FrameDurationDefaults DurationDefaults() { return {}; }
     // The Key Frames palette: closed by the user; its saved place.
     virtual void KeyFramesClosed() {}
     virtual platform::POINT KeyFramesPosition() { return platform::POINT{0, 0}; }

@@ -12,7 +12,9 @@
 - The Movie Overview (Alt+F3) has a Help button with its tip; it opens the
   overview's help page. Help > Help Topics (F1), with no web browser set up,
   shows the help's contents in the program's own help window. The Key
-  Frames palette's buttons have tips, whole on the screen beside its edge.
+  Frames palette's buttons have tips, whole on the screen beside its edge;
+  its duration button's dialog offers Default Settings..., where OK keeps
+  the document's new default count in the saved file.
 - Switching to the slide-show style asks before deleting the objects: Enter
   keeps them (No is the default); Yes deletes them, and one Edit > Undo
   brings them all back. The slider bar's section buttons fit their captions.
@@ -21,6 +23,7 @@ Usage: drive_first_steps.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import shutil
 import sys
 
@@ -49,6 +52,59 @@ def click_select_button():
 def question(tree):
     return next((w for w in tree["windows"] if w["visible"] and
                  any(QUESTION in n.get("text", "") for n in find_nodes(w))), None)
+
+
+def default_settings(duration):
+    """The duration button's dialog and its "Default Settings...": 9 seconds
+    typed there and OK make the document's default count, saved as `$dt$`;
+    the key frame's own duration stays (Escape on the outer dialog)."""
+    click_node(duration)
+    outer = tree_window("Between This Key Frame and Next", 10, "the duration button opens the duration dialog")
+    button = find_node(outer or {}, id=1719)
+    if not check(button is not None and button["visible"], "the duration dialog offers Default Settings..."):
+        xdotool("key", "Escape")
+        return
+    click_node(button)
+    inner = tree_window("Default Settings", 10, "Default Settings... opens its dialog")
+    if inner is None:
+        return
+    shown = [i for i in (1674, 1719) if (find_node(inner, id=i) or {}).get("visible")]
+    check(not shown, f"Default Settings shows neither help nor Default Settings... ({shown})")
+    # A click in the value box drops its list, which Escape closes; the box
+    # shows seconds here and snaps each change to whole frames, so its text
+    # is chosen whole (Ctrl+A) and 9 typed over it reads 9.000 at once.
+    click_node(find_node(inner, id=1717))
+    settle()
+    if find_window("ComboLBox", 2) is not None:
+        xdotool("key", "Escape")
+        window_gone("ComboLBox")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "9")
+    settle()
+    shown = find_node(tree_window("Default Settings", 5) or {}, id=1717) or {}
+    check(shown.get("text") == "9.000", f"9 s typed in the box reads 9.000 ({shown.get('text')!r})")
+    click_node(find_node(inner, id=1))
+    check(window_gone("Default Settings"), "OK closes Default Settings")
+    check(find_window("Between This Key Frame and Next", 5) is not None, "and leaves the duration dialog open")
+    xdotool("key", "Escape")
+    check(window_gone("Between This Key Frame and Next"), "Escape closes the duration dialog")
+    # Ctrl+S at the main window. After the nested dialogs no control has
+    # the keyboard, and on a loaded server the first chord was seen lost
+    # once: a second one then.
+    before = os.stat(document).st_mtime_ns
+    written = None
+    for _ in range(2):
+        chord(window, "ctrl+s")
+        written = wait_for(lambda t: os.stat(document).st_mtime_ns != before, 15)
+        if written is not None:
+            break
+    check(written is not None, "Ctrl+S saves the document")
+    settle()
+    saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+    found = re.search(r"\$dt\$\n(\d+)", saved)
+    rate = int(re.search(r"\$fr\$\n(\d+)", saved).group(1))
+    check(found and int(found.group(1)) == 9 * rate - 1,
+          f"the saved document's default count is 9 s at {rate} frames a second ({found and found.group(1)})")
 
 
 document = os.path.join(WORK, "steps.zev")
@@ -160,6 +216,7 @@ if check(frames is not None, "the Key Frames palette shows"):
         screenshot("root", "key-frames")
         check(tip is not None and tip["rect"][0] >= 0 and tip["rect"][0] + tip["rect"][2] <= 1280,
               f"the tip shows whole on the screen ({tip and tip['rect']})")
+        default_settings(duration)
     chord(window, "ctrl+k")
     settle()
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Working on points stays on points: with Points > Select/Move > This Frame
-chosen, a corner of a rectangle taken in a band and removed with the
+chosen, every corner of a rectangle shows the dots of an unpicked point,
+red after Points > Color Unselected Points > Custom...; a corner taken in a band and removed with the
 palette's delete-point button, the point tool is still the one checked in
 the Points menu; Objects > Select/Move goes back to objects.
 
@@ -93,9 +94,23 @@ def objects_rows():
     return rows
 
 
+UNPICKED = bytes((51, 51, 51))
+
+
+def unpicked_marks(points, name, colour=UNPICKED):
+    """For each screen point, how many pixels within 4 of it have the colour
+    of an unpicked point's dots."""
+    found = where(screenshot("root", name), colour)
+    return [sum(abs(x - px) <= 4 and abs(y - py) <= 4 for x, y in found) for px, py in points]
+
+
 view = find_node(read_tree(), **{"class": "PellwickStage"})
 if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a rectangle tool from the shapes drawer"):
     vx, vy = view["rect"][0], view["rect"][1]
+    # A second rectangle first: the one drawn after it is the selection the
+    # point tool takes, so only that one shows its points.
+    drag(vx + 450, vy + 120, vx + 550, vy + 220)
+    check(palette_drawer_pick(PRIMITIVES, "Rectangle"), "the rectangle tool again")
     drag(vx + 150, vy + 120, vx + 300, vy + 220)
     entry = open_submenu(open_menu("Points"), "Select/Move")
     row = next((r for r in (entry or {}).get("rows", []) if r["label"].strip() == "This Frame"), None)
@@ -105,6 +120,33 @@ if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a r
     else:
         close_menus()
     check(select_move_rows().get("This Frame") is True, "the point tool is the one checked")
+    # Every corner of the rectangle shows the dots of a point not picked, in
+    # the default colour of such marks.
+    corners = [(vx + 150, vy + 120), (vx + 300, vy + 120), (vx + 300, vy + 220), (vx + 150, vy + 220)]
+    other = [(vx + 450, vy + 120), (vx + 550, vy + 220)]
+    dotted = unpicked_marks(corners + other, "unpicked-points")
+    check(all(n >= 6 for n in dotted[:4]), f"each corner shows the dots of an unpicked point ({dotted[:4]})")
+    check(not any(dotted[4:]), f"the rectangle not selected shows none ({dotted[4:]})")
+    # Points > Color Unselected Points > Custom...: red from the chooser's
+    # hex box dots the corners red.
+    custom = open_submenu(open_menu("Points"), "Color Unselected Points")
+    row = next((r for r in (custom or {}).get("rows", []) if r["label"].strip() == "Custom..."), None)
+    if check(row is not None, "Points > Color Unselected Points offers Custom..."):
+        click_node(row)
+        chooser = tree_window("Color Option", what="Custom... opens the colour chooser")
+        box = find_node(chooser or {}, id=1696, visible=True)
+        if check(box is not None, "the chooser has its hex box"):
+            click_node(box)
+            settle()
+            xdotool("key", "ctrl+a", "BackSpace")
+            xdotool("type", "#FF0000")
+            settle()
+            click_node(find_node(tree_window("Color Option"), id=1))
+            check(window_gone("Color Option"), "OK ends the colour chooser")
+            red = unpicked_marks(corners, "red-points", bytes((255, 0, 0)))
+            check(all(n >= 6 for n in red), f"each corner's dots are red now ({red})")
+    else:
+        close_menus()
     # A band around the top-left corner takes that point; the palette's
     # button deletes it.
     drag(vx + 135, vy + 105, vx + 165, vy + 135)
@@ -129,6 +171,8 @@ if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a r
         click_node(row)
         settle()
     check(objects_rows().get("Select/Move") is True, "Objects > Select/Move makes the object tool current")
+    dotted = unpicked_marks(corners[1:], "objects-again", bytes((255, 0, 0)))
+    check(not any(dotted), f"with objects again no point shows its dots ({dotted})")
     check(select_move_rows().get("This Frame") is False, "and the point tool is no longer checked")
 close_without_saving(program, find_window(TITLE, 10) or window)
 finish()

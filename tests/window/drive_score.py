@@ -24,7 +24,7 @@ goes to the key frame clicked. Copy and "Paste to File..." of the ruler's
 menu write the key frame as a document of its own: `pellwick info` reads
 one key frame in it, and `pellwick render` draws it as the copied one.
 Ctrl+E's Actions and Sounds Overview shows the stop action's icon, and the
-row's "..." button opens its duration. The actions page's "+ event" adds
+row's "..." button opens its duration, with Default Settings.... The actions page's "+ event" adds
 Play Movie to the current key frame.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
@@ -555,6 +555,22 @@ if check(score is not None, "the score is still open"):
         settle()
         after = [objs for objs, _ in objects_and_tweens(save_and_read())]
         check(after == before, f"the palette's Up moves key frame 3 back before key frame 2 ({after} == {before})")
+        # A click on the label of the current key frame's row opens its edit
+        # box: "P" and "h" typed there are the label's, not the shortcuts of
+        # Properties and Pan, and Return puts "Ph" on the row.
+        at = next((i for i, r in enumerate(key_frame_rows()) if r["label"].startswith("Intro")), None)
+        if check(at is not None, "the palette lists Intro"):
+            x, y, w, h = key_frame_rows()[at]["rect"]
+            xdotool("mousemove", str(x + 44), str(y + h // 2), "click", "1")  # on the label's text
+            edit = wait_for(lambda t: find_node(tree_window("Key Frames", 5) or {}, **{"class": "Edit"}), 10)
+            if check(edit is not None, "a click on the current row's label opens its edit box "
+                                       f"({[(r['label'], r['selected']) for r in key_frame_rows()]})"):
+                xdotool("type", "Ph")
+                xdotool("key", "Return")
+                settle()
+                labels = [r["label"] for r in key_frame_rows()]
+                check(labels[at] == "Ph" and find_window("Properties", 1) is None,
+                      f"the keys typed are the label's, not shortcuts ({labels})")
         # A Ctrl+click on the fourth row adds it to the selection: with two
         # key frames selected the stage stays on the current one.
         shown = re.search(r"Key frame \d+", status_text() or "")
@@ -624,6 +640,8 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
         duration = find_window("Between This Key Frame and Next", timeout=10)
         if check(duration is not None, "the row's ... button opens its duration"):
             settle()
+            defaults = find_node(tree_window("Between This Key Frame and Next", 5) or {}, id=1719)
+            check(defaults is not None and defaults["visible"], "with its Default Settings... button")
             xdotool("key", "Escape")
             check(window_gone("Between This Key Frame and Next"), "Escape closes it")
     settle()

@@ -33,6 +33,29 @@ namespace {
 
 constexpr unsigned kVkEscape = 27;
 
+// Whether the stage marks the points the user has not picked, once `id` is
+// the tool: the point tools show them, the tools that add or take points
+// only when no object was selected, every other tool hides them.
+int PointsShownFor(int id, int shownBefore, bool hasShapes, bool objectsSelected)
+{
+    for (int kind = 1; kind <= 2; ++kind)
+        for (int scope = 0; scope < 4; ++scope)
+            if (PointToolForScope(kind, scope) == id)
+                return hasShapes ? 1 : shownBefore;
+    switch (id) {
+    case kToolMovePoint:
+        return hasShapes ? 1 : shownBefore;
+    case kToolDeletePoint:
+    case kToolAddPoint:
+    case kToolAddPointAllFrames:
+    case kToolAddCurve:
+    case kToolExtendCurve:
+        return hasShapes && !objectsSelected ? 1 : shownBefore;
+    default:
+        return 0;
+    }
+}
+
 }  // namespace
 
 CToolRegistry::CToolRegistry(CToolFrame& frame) : m_Frame(frame) {}
@@ -315,6 +338,8 @@ bool CToolRegistry::SelectTool(int id)
                                     {kToolSelectObjectsToLast, 3}};
     CZevDoc* doc = m_Frame.GetToolDocument();
     CVKeyFrame* frame = doc ? doc->GetKeyFrame(state.m_CurrentFrame) : nullptr;
+    state.m_ShowPoints = PointsShownFor(id, state.m_ShowPoints, frame && frame->GetShapeCount() > 0,
+                                        frame && HasSelectedShapes(*frame));
     for (const auto& s : scopes)
         if (s[0] == id) {
             m_Frame.ToolState().m_SelectionScope = s[1];
