@@ -838,9 +838,10 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
             m.TranslateX = ClampedCast<int32_t>((cx + (e.sx * dx + e.k0 * dy) * e.zoom) * 20.0f) - state.originX;
             m.TranslateY = ClampedCast<int32_t>((cy + (e.k1 * dx + e.sy * dy) * e.zoom) * 20.0f) - state.originY;
         }
-        if (t.IsNonTextTween() && t.HasRotateEffect()) {
-            // A drawn symbol turned by its effect stands with its middle at
-            // the centre of its box at this step, as the stage draws it.
+        if ((t.IsNonTextTween() || t.IsTextTween()) && t.HasRotateEffect()) {
+            // A drawn symbol or a text turned by its effect stands with its
+            // middle at the centre of its box at this step, as the stage
+            // draws it.
             if (const std::unique_ptr<ShapeByFrame> step(t.CreateFrameState(s)); step) {
                 CRect box;
                 step->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
