@@ -69,6 +69,11 @@ bool BorderedSymbol(const Object& o)
     return (o.kind == Kind::Drawn && o.border) || (o.kind == Kind::Freehand && o.symbol);
 }
 
+bool ScaledBorderedClip(const Document& d, const Object& o)
+{
+    return o.kind == Kind::Clip && o.border && SeenOtherThan(d, o, &Pose::scale, 100);
+}
+
 // Less than opaque by its fade-in at a compared frame: the fade runs over
 // every key frame but the last.
 bool SeenFadingIn(const Document& d, const Object& o)
@@ -323,6 +328,16 @@ const std::vector<Known>& KnownDifferences()
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
         {"a drawn symbol's border fades with its body (the players agree)", Runtime::Own,
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
+        // The stage draws a clip's members with their own border width
+        // whatever the clip's size (only the view's zoom widens a border); a
+        // player scales a line with the placement that scales the clip, and
+        // both pages place the clip as the movie does.
+        {"a scaled clip's member borders widen or thin with it in the players", Runtime::Swf, ScaledBorderedClip,
+         Runtime::CreateJs},
+        {"a scaled clip's member borders widen or thin with it in the players", Runtime::CreateJs, ScaledBorderedClip,
+         Runtime::Swf},
+        {"a scaled clip's member borders widen or thin with it in the players", Runtime::Own, ScaledBorderedClip,
+         Runtime::Swf},
         // The movie gives a symbol its colour change by its placement's
         // colour transform, which tints its border with the body; the stage
         // and both pages keep the border's own colour.
