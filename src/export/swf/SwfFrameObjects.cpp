@@ -455,6 +455,31 @@ void CSwfMovieWriter::PlaceScrollBar(ObjectMarks& marks, const ObjectPlan& plan,
     marks.scrollBarShown = true;
 }
 
+namespace {
+
+// A turning text's glyphs are written about its turning centre at the first
+// step: the way from there to the text's place, in the text's own units (the
+// text's own turn and size, which its placement puts the glyphs through,
+// are taken off the stage's offset).
+void TextTurningOffset(CTweenShape& t, float& dx, float& dy)
+{
+    CTweenShape::EffectTransform e;
+    e.refX = t.GetTranslateXAt(0);
+    e.refY = t.GetTranslateYAt(0);
+    t.ComputeEffectTransform(e, 0, true);
+    const auto sx = static_cast<float>(t.GetSymbolScaleX(0, false));
+    const auto sy = static_cast<float>(t.GetSymbolScaleY(0, false));
+    const auto k0 = static_cast<float>(t.GetSymbolSkew0(0, false));
+    const auto k1 = static_cast<float>(t.GetSymbolSkew1(0, false));
+    dx = e.dx, dy = e.dy;
+    if (const float det = sx * sy - k0 * k1; std::fabs(det) > 1e-6f) {
+        dx = (sy * e.dx - k1 * e.dy) / det;
+        dy = (sx * e.dy - k0 * e.dx) / det;
+    }
+}
+
+}  // namespace
+
 SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
 {
     CTweenShape& t = *plan.tween;
@@ -471,22 +496,9 @@ SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, 
     float xOffset = 0.0f, yOffset = 0.0f;
     const auto* text = dynamic_cast<const CShapeText*>(&d);
     if (text && text->m_FontSize > 0 && (t.HasRotateEffect() || t.HasSpinningGroup())) {
-        CTweenShape::EffectTransform e;
-        e.refX = t.GetTranslateXAt(0);
-        e.refY = t.GetTranslateYAt(0);
-        t.ComputeEffectTransform(e, 0, true);
         const float perUnit = static_cast<float>(text->m_FontSize) / 51.0f;
-        // The offset is the stage's: the text's own turn and size, which
-        // its placement puts the glyphs through, are taken off it first.
-        const auto sx = static_cast<float>(t.GetSymbolScaleX(0, false));
-        const auto sy = static_cast<float>(t.GetSymbolScaleY(0, false));
-        const auto k0 = static_cast<float>(t.GetSymbolSkew0(0, false));
-        const auto k1 = static_cast<float>(t.GetSymbolSkew1(0, false));
-        float dx = e.dx, dy = e.dy;
-        if (const float det = sx * sy - k0 * k1; std::fabs(det) > 1e-6f) {
-            dx = (sy * e.dx - k1 * e.dy) / det;
-            dy = (sx * e.dy - k0 * e.dx) / det;
-        }
+        float dx = 0.0f, dy = 0.0f;
+        TextTurningOffset(t, dx, dy);
         xOffset = -dx / perUnit;
         yOffset = -dy / perUnit;
     }
@@ -845,8 +857,23 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
             if (const std::unique_ptr<ShapeByFrame> step(t.CreateFrameState(s)); step) {
                 CRect box;
                 step->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
-                m.TranslateX = ClampedCast<int32_t>(static_cast<float>(box.left + box.right) * 10.0f) - state.originX;
-                m.TranslateY = ClampedCast<int32_t>(static_cast<float>(box.top + box.bottom) * 10.0f) - state.originY;
+                float cx = static_cast<float>(box.left + box.right) / 2.0f;
+                float cy = static_cast<float>(box.top + box.bottom) / 2.0f;
+                if (t.IsTextTween()) {
+                    // The glyphs stand about the first step's centre, taken
+                    // through the text's own turn and size at this step; the
+                    // stage's way from this step's centre to the text's place
+                    // differs where the turn changes the box's shape.
+                    float ox = 0.0f, oy = 0.0f;
+                    TextTurningOffset(t, ox, oy);
+                    const float wantX = t.GetTranslateXAt(s) - cx, wantY = t.GetTranslateYAt(s) - cy;
+                    const float gotX = sx * ox + k1 * oy, gotY = k0 * ox + sy * oy;
+                    const float rx = wantX - gotX, ry = wantY - gotY;
+                    cx += (e.sx * rx + e.k0 * ry) * e.zoom;
+                    cy += (e.k1 * rx + e.sy * ry) * e.zoom;
+                }
+                m.TranslateX = ClampedCast<int32_t>(cx * 20.0f) - state.originX;
+                m.TranslateY = ClampedCast<int32_t>(cy * 20.0f) - state.originY;
             }
         }
         if (m_As3 && t.IsFlvSpriteTween() && d.GetMotionScriptEffectCount() == 0) {
