@@ -2,6 +2,7 @@
 // step, one morph, a symbol defined as it enters and then moved, or nothing
 // while it stays as it was), then defined and placed step by step.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -478,6 +479,34 @@ void TextTurningOffset(CTweenShape& t, float& dx, float& dy)
     }
 }
 
+// Where a drawn symbol or a text turned by its effect stands at step `s`
+// (`own`: its own scale x, scale y, skew 0, skew 1 there): the centre of its
+// box at this step, as the stage turns it. A text's glyphs stand about the
+// first step's centre, taken through its own turn and size at this step;
+// the stage's way from this step's centre to the text's place differs where
+// a turn changes the box's shape.
+bool TurnedByEffectAt(CTweenShape& t, int s, const CTweenShape::EffectTransform& e, const std::array<float, 4>& own,
+                      float& cx, float& cy)
+{
+    const std::unique_ptr<ShapeByFrame> step(t.CreateFrameState(s));
+    if (!step)
+        return false;
+    CRect box;
+    step->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    cx = static_cast<float>(box.left + box.right) / 2.0f;
+    cy = static_cast<float>(box.top + box.bottom) / 2.0f;
+    if (t.IsTextTween()) {
+        float ox = 0.0f, oy = 0.0f;
+        TextTurningOffset(t, ox, oy);
+        const auto [sx, sy, k0, k1] = own;
+        const float rx = t.GetTranslateXAt(s) - cx - (sx * ox + k1 * oy);
+        const float ry = t.GetTranslateYAt(s) - cy - (k0 * ox + sy * oy);
+        cx += (e.sx * rx + e.k0 * ry) * e.zoom;
+        cy += (e.k1 * rx + e.sy * ry) * e.zoom;
+    }
+    return true;
+}
+
 }  // namespace
 
 SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
@@ -851,27 +880,8 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
             m.TranslateY = ClampedCast<int32_t>((cy + (e.k1 * dx + e.sy * dy) * e.zoom) * 20.0f) - state.originY;
         }
         if ((t.IsNonTextTween() || t.IsTextTween()) && t.HasRotateEffect()) {
-            // A drawn symbol or a text turned by its effect stands with its
-            // middle at the centre of its box at this step, as the stage
-            // draws it.
-            if (const std::unique_ptr<ShapeByFrame> step(t.CreateFrameState(s)); step) {
-                CRect box;
-                step->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
-                float cx = static_cast<float>(box.left + box.right) / 2.0f;
-                float cy = static_cast<float>(box.top + box.bottom) / 2.0f;
-                if (t.IsTextTween()) {
-                    // The glyphs stand about the first step's centre, taken
-                    // through the text's own turn and size at this step; the
-                    // stage's way from this step's centre to the text's place
-                    // differs where the turn changes the box's shape.
-                    float ox = 0.0f, oy = 0.0f;
-                    TextTurningOffset(t, ox, oy);
-                    const float wantX = t.GetTranslateXAt(s) - cx, wantY = t.GetTranslateYAt(s) - cy;
-                    const float gotX = sx * ox + k1 * oy, gotY = k0 * ox + sy * oy;
-                    const float rx = wantX - gotX, ry = wantY - gotY;
-                    cx += (e.sx * rx + e.k0 * ry) * e.zoom;
-                    cy += (e.k1 * rx + e.sy * ry) * e.zoom;
-                }
+            float cx = 0.0f, cy = 0.0f;
+            if (TurnedByEffectAt(t, s, e, {sx, sy, k0, k1}, cx, cy)) {
                 m.TranslateX = ClampedCast<int32_t>(cx * 20.0f) - state.originX;
                 m.TranslateY = ClampedCast<int32_t>(cy * 20.0f) - state.originY;
             }
