@@ -69,6 +69,11 @@ bool BorderedSymbol(const Object& o)
     return (o.kind == Kind::Drawn && o.border) || (o.kind == Kind::Freehand && o.symbol);
 }
 
+bool ScaledBorderedClip(const Document& d, const Object& o)
+{
+    return o.kind == Kind::Clip && o.border && SeenOtherThan(d, o, &Pose::scale, 100);
+}
+
 // Less than opaque by its fade-in at a compared frame: the fade runs over
 // every key frame but the last.
 bool SeenFadingIn(const Document& d, const Object& o)
@@ -323,6 +328,16 @@ const std::vector<Known>& KnownDifferences()
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
         {"a drawn symbol's border fades with its body (the players agree)", Runtime::Own,
          [](const Document& d, const Object& o) { return BorderedSymbol(o) && SeenFaded(d, o); }, Runtime::Swf},
+        // The stage draws a clip's members with their own border width
+        // whatever the clip's size (only the view's zoom widens a border); a
+        // player scales a line with the placement that scales the clip, and
+        // both pages place the clip as the movie does.
+        {"a scaled clip's member borders widen or thin with it in the players", Runtime::Swf, ScaledBorderedClip,
+         Runtime::CreateJs},
+        {"a scaled clip's member borders widen or thin with it in the players", Runtime::CreateJs, ScaledBorderedClip,
+         Runtime::Swf},
+        {"a scaled clip's member borders widen or thin with it in the players", Runtime::Own, ScaledBorderedClip,
+         Runtime::Swf},
         // The movie gives a symbol its colour change by its placement's
         // colour transform, which tints its border with the body; the stage
         // and both pages keep the border's own colour.
@@ -362,27 +377,36 @@ namespace {
 bool NamesEveryBox(const std::vector<const Known*>& knowns, const Document& document, const Difference& difference)
 {
     static const std::regex box("\\b([a-z]+)([0-9]+) \\(-?[0-9]+,");
-    const auto namedObject = [&](std::size_t index) {
+    // A known difference shared with another runtime explains a box only
+    // where this picture agrees with that runtime's there.
+    const auto explains = [&](const Known* k, const std::string& region) {
+        return !k->sharedWith || difference.AgreesWith(*k->sharedWith, region);
+    };
+    const auto namedObject = [&](std::size_t index, const std::string& region) {
         return index < document.objects.size() && std::any_of(knowns.begin(), knowns.end(), [&](const Known* k) {
-                   return k->names(document, document.objects[index]);
+                   return k->names(document, document.objects[index]) && explains(k, region);
                });
     };
     // A region's name ("drawn0") is its kind and index.
     const auto named = [&](const std::string& name) {
         const std::size_t digits = name.find_first_of("0123456789");
-        return digits != std::string::npos && namedObject(std::stoul(name.substr(digits)));
+        return digits != std::string::npos && namedObject(std::stoul(name.substr(digits)), name);
     };
     const std::string& what = difference.what;
+    bool boxes = false;
     for (auto it = std::sregex_iterator(what.begin(), what.end(), box); it != std::sregex_iterator(); ++it) {
         const std::size_t index = std::stoul((*it)[2].str());
         if (index >= document.objects.size() || (*it)[1].str() != KindName(document.objects[index].kind))
             continue;
-        const auto within = difference.shortWithin.find((*it)[1].str() + (*it)[2].str());
-        if (!namedObject(index) && (within == difference.shortWithin.end() ||
-                                    !std::all_of(within->second.begin(), within->second.end(), named)))
+        boxes = true;
+        const std::string name = (*it)[1].str() + (*it)[2].str();
+        const auto within = difference.shortWithin.find(name);
+        if (!namedObject(index, name) && (within == difference.shortWithin.end() ||
+                                          !std::all_of(within->second.begin(), within->second.end(), named)))
             return false;
     }
-    return !knowns.empty();
+    // A difference of no box needs the whole picture to agree.
+    return std::any_of(knowns.begin(), knowns.end(), [&](const Known* k) { return boxes || explains(k, ""); });
 }
 
 }  // namespace
@@ -395,13 +419,18 @@ std::vector<Difference> Verdict::Unexplained(const Document& document) const
         // agree with the runtime they are shared with).
         std::vector<const Known*> knowns;
         for (const Known& k : KnownDifferences())
-            if (k.runtime == d.runtime && Names(k, document) &&
-                (!k.sharedWith || std::find(d.agrees.begin(), d.agrees.end(), *k.sharedWith) != d.agrees.end()))
+            if (k.runtime == d.runtime && Names(k, document))
                 knowns.push_back(&k);
         if (!NamesEveryBox(knowns, document, d))
             out.push_back(d);
     }
     return out;
+}
+
+bool Difference::AgreesWith(Runtime other, const std::string& name) const
+{
+    const auto found = shortAgainst.find(other);
+    return found != shortAgainst.end() && (name.empty() ? found->second.empty() : !found->second.count(name));
 }
 
 bool Verdict::Differs(Runtime runtime) const
@@ -617,13 +646,19 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
             whitenFields(got);
             whitenFields(want);
             // What falls short against `against`, named as `whose`; empty
-            // where the pictures agree.
-            const auto shortOf = [&](const rendertest::Picture& against, const std::string& whose) {
+            // where the pictures agree; `names` takes what falls short.
+            const auto shortOf = [&](const rendertest::Picture& against, const std::string& whose,
+                                     std::set<std::string>* names = nullptr) {
                 std::string low;
-                if (const double whole = Psnr(got, against, Box{0, 0, got.width, got.height}); whole < kLeastPsnr)
+                if (const double whole = Psnr(got, against, Box{0, 0, got.width, got.height}); whole < kLeastPsnr) {
                     low = Figure(whole) + " against " + whose + " (least " + Figure(kLeastPsnr) + ")";
+                    if (names)
+                        names->insert("");
+                }
                 for (const Region& region : Regions(d, frame))
                     if (const double psnr = Psnr(got, against, region.box, 1); psnr < kLeastRegionPsnr) {
+                        if (names)
+                            names->insert(region.name);
                         const Box& b = region.box;
                         low += (low.empty() ? "" : "; ") + region.name + " (" + std::to_string(b.left) + "," +
                                std::to_string(b.top) + " to " + std::to_string(b.right) + "," +
@@ -665,8 +700,7 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
                     rendertest::ReadPng((job.folder / (RuntimeName(other) + name)).string(), theirs, unread) &&
                     theirs.width == got.width && theirs.height == got.height) {
                     whitenFields(theirs);
-                    if (shortOf(theirs, RuntimeName(other)).empty())
-                        difference.agrees.push_back(other);
+                    shortOf(theirs, RuntimeName(other), &difference.shortAgainst[other]);
                 }
             }
             v.differences.push_back(std::move(difference));

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,9 +36,13 @@ struct Difference {
     Runtime runtime;
     int frame = -1;  // -1: the export or the page as a whole
     std::string what;
-    // The other runtimes whose picture of the same moment agrees with this
-    // one's (as closely as a picture must agree with `render`).
-    std::vector<Runtime> agrees;
+    // The other runtimes with a picture of the same moment, each with what
+    // of this one's falls short against it (as a picture must agree with
+    // `render`): the boxes' names, "" for the whole picture.
+    std::map<Runtime, std::set<std::string>> shortAgainst;
+    // Whether this picture agrees with `other`'s within the box `name`
+    // (the whole picture where `name` is empty).
+    bool AgreesWith(Runtime other, const std::string& name) const;
     // Boxes that fall short only where others that fall short overlap
     // them: the box's name, and theirs.
     std::map<std::string, std::vector<std::string>> shortWithin;
@@ -50,7 +55,7 @@ struct Known {
     Runtime runtime;
     std::function<bool(const Document&, const Object&)> names;
     // Set where the difference is known to be one the outputs share: it
-    // explains only a picture that agrees with that runtime's.
+    // explains only a box where the picture agrees with that runtime's.
     std::optional<Runtime> sharedWith = std::nullopt;
 };
 const std::vector<Known>& KnownDifferences();

@@ -198,6 +198,8 @@ TEST_F(Differential, OutputsShowWhatRenderShowsAndButtonsDoTheSame)
     const unsigned long long seed =
         std::getenv("PELLWICK_DIFFERENTIAL_SEED") ? std::strtoull(std::getenv("PELLWICK_DIFFERENTIAL_SEED"), nullptr, 10)
                                                  : kCiSeed;
+    // PELLWICK_DIFFERENTIAL_FROM starts at a later document of the seed, to play one again.
+    const int first = Setting("PELLWICK_DIFFERENTIAL_FROM", 0);
     const int batch = Setting("PELLWICK_DIFFERENTIAL_BATCH", 40);
     // A long run's shards each write below a folder of their own.
     const char* own = std::getenv("PELLWICK_DIFFERENTIAL_OUT");
@@ -208,7 +210,7 @@ TEST_F(Differential, OutputsShowWhatRenderShowsAndButtonsDoTheSame)
     std::vector<rc::Shrinkable<Document>> shrinkables;
     std::vector<Document> documents;
     const rc::Gen<Document> generator = Documents();
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < first + count; ++i) {
         shrinkables.push_back(generator(rc::Random(seed * 1000003ULL + static_cast<unsigned long long>(i))));
         documents.push_back(shrinkables.back().value());
     }
@@ -254,7 +256,8 @@ TEST_F(Differential, OutputsShowWhatRenderShowsAndButtonsDoTheSame)
         const std::vector<Difference> odd = verdicts[i].Unexplained(documents[i]);
         if (odd.empty())
             continue;
-        const std::string name = i < generated ? "document " + std::to_string(i) + " of seed " + std::to_string(seed)
+        const std::string name = i < generated ? "document " + std::to_string(first + static_cast<int>(i)) + " of seed " +
+                                                     std::to_string(seed)
                                                : "fixture " + names[i - generated];
         std::string smallest;
         if (i < generated && reported < shrinkLimit) {

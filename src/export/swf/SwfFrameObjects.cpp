@@ -2,6 +2,7 @@
 // step, one morph, a symbol defined as it enters and then moved, or nothing
 // while it stays as it was), then defined and placed step by step.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
+#include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -305,8 +307,9 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
             morph.edges = EdgeCount(*t);
             morph.outlined = t->GetBorderWidthAt(0) != 0 || t->GetBorderWidthAt(t->GetCount() + 1) != 0;
             morph.tweens = tweens;
-            // A tween without an easing runs straight, inside 0..1.
-            morph.easingStaysInRange = !t->m_pEasing || t->m_pEasing->StaysInRange();
+            // Without an easing only a motion path vouches for the progress.
+            const CMotionPath* path = d->GetMotionPath();
+            morph.easingStaysInRange = t->m_pEasing ? t->m_pEasing->StaysInRange() : path && path->StaysInRange();
             morph.rotates = t->HasRotateEffect();
             morph.nonMorphable = t->IsNonMorphable();
             if (!wasPresent && !animated && (!fillBitmap || t->GetStartBodyTransparency() == 0)) {
@@ -453,6 +456,59 @@ void CSwfMovieWriter::PlaceScrollBar(ObjectMarks& marks, const ObjectPlan& plan,
     marks.scrollBarShown = true;
 }
 
+namespace {
+
+// A turning text's glyphs are written about its turning centre at the first
+// step: the way from there to the text's place, in the text's own units (the
+// text's own turn and size, which its placement puts the glyphs through,
+// are taken off the stage's offset).
+void TextTurningOffset(CTweenShape& t, float& dx, float& dy)
+{
+    CTweenShape::EffectTransform e;
+    e.refX = t.GetTranslateXAt(0);
+    e.refY = t.GetTranslateYAt(0);
+    t.ComputeEffectTransform(e, 0, true);
+    const auto sx = static_cast<float>(t.GetSymbolScaleX(0, false));
+    const auto sy = static_cast<float>(t.GetSymbolScaleY(0, false));
+    const auto k0 = static_cast<float>(t.GetSymbolSkew0(0, false));
+    const auto k1 = static_cast<float>(t.GetSymbolSkew1(0, false));
+    dx = e.dx, dy = e.dy;
+    if (const float det = sx * sy - k0 * k1; std::fabs(det) > 1e-6f) {
+        dx = (sy * e.dx - k1 * e.dy) / det;
+        dy = (sx * e.dy - k0 * e.dx) / det;
+    }
+}
+
+// Where a drawn symbol or a text turned by its effect stands at step `s`
+// (`own`: its own scale x, scale y, skew 0, skew 1 there): the centre of its
+// box at this step, as the stage turns it. A text's glyphs stand about the
+// first step's centre, taken through its own turn and size at this step;
+// the stage's way from this step's centre to the text's place differs where
+// a turn changes the box's shape.
+bool TurnedByEffectAt(CTweenShape& t, int s, const CTweenShape::EffectTransform& e, const std::array<float, 4>& own,
+                      float& cx, float& cy)
+{
+    const std::unique_ptr<ShapeByFrame> step(t.CreateFrameState(s));
+    if (!step)
+        return false;
+    CRect box;
+    step->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    cx = static_cast<float>(box.left + box.right) / 2.0f;
+    cy = static_cast<float>(box.top + box.bottom) / 2.0f;
+    if (t.IsTextTween()) {
+        float ox = 0.0f, oy = 0.0f;
+        TextTurningOffset(t, ox, oy);
+        const auto [sx, sy, k0, k1] = own;
+        const float rx = t.GetTranslateXAt(s) - cx - (sx * ox + k1 * oy);
+        const float ry = t.GetTranslateYAt(s) - cy - (k0 * ox + sy * oy);
+        cx += (e.sx * rx + e.k0 * ry) * e.zoom;
+        cy += (e.k1 * rx + e.sy * ry) * e.zoom;
+    }
+    return true;
+}
+
+}  // namespace
+
 SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
 {
     CTweenShape& t = *plan.tween;
@@ -469,22 +525,9 @@ SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, 
     float xOffset = 0.0f, yOffset = 0.0f;
     const auto* text = dynamic_cast<const CShapeText*>(&d);
     if (text && text->m_FontSize > 0 && (t.HasRotateEffect() || t.HasSpinningGroup())) {
-        CTweenShape::EffectTransform e;
-        e.refX = t.GetTranslateXAt(0);
-        e.refY = t.GetTranslateYAt(0);
-        t.ComputeEffectTransform(e, 0, true);
         const float perUnit = static_cast<float>(text->m_FontSize) / 51.0f;
-        // The offset is the stage's: the text's own turn and size, which
-        // its placement puts the glyphs through, are taken off it first.
-        const auto sx = static_cast<float>(t.GetSymbolScaleX(0, false));
-        const auto sy = static_cast<float>(t.GetSymbolScaleY(0, false));
-        const auto k0 = static_cast<float>(t.GetSymbolSkew0(0, false));
-        const auto k1 = static_cast<float>(t.GetSymbolSkew1(0, false));
-        float dx = e.dx, dy = e.dy;
-        if (const float det = sx * sy - k0 * k1; std::fabs(det) > 1e-6f) {
-            dx = (sy * e.dx - k1 * e.dy) / det;
-            dy = (sx * e.dy - k0 * e.dx) / det;
-        }
+        float dx = 0.0f, dy = 0.0f;
+        TextTurningOffset(t, dx, dy);
         xOffset = -dx / perUnit;
         yOffset = -dy / perUnit;
     }
@@ -836,14 +879,11 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
             m.TranslateX = ClampedCast<int32_t>((cx + (e.sx * dx + e.k0 * dy) * e.zoom) * 20.0f) - state.originX;
             m.TranslateY = ClampedCast<int32_t>((cy + (e.k1 * dx + e.sy * dy) * e.zoom) * 20.0f) - state.originY;
         }
-        if (t.IsNonTextTween() && t.HasRotateEffect()) {
-            // A drawn symbol turned by its effect stands with its middle at
-            // the centre of its box at this step, as the stage draws it.
-            if (const std::unique_ptr<ShapeByFrame> step(t.CreateFrameState(s)); step) {
-                CRect box;
-                step->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
-                m.TranslateX = ClampedCast<int32_t>(static_cast<float>(box.left + box.right) * 10.0f) - state.originX;
-                m.TranslateY = ClampedCast<int32_t>(static_cast<float>(box.top + box.bottom) * 10.0f) - state.originY;
+        if ((t.IsNonTextTween() || t.IsTextTween()) && t.HasRotateEffect()) {
+            float cx = 0.0f, cy = 0.0f;
+            if (TurnedByEffectAt(t, s, e, {sx, sy, k0, k1}, cx, cy)) {
+                m.TranslateX = ClampedCast<int32_t>(cx * 20.0f) - state.originX;
+                m.TranslateY = ClampedCast<int32_t>(cy * 20.0f) - state.originY;
             }
         }
         if (m_As3 && t.IsFlvSpriteTween() && d.GetMotionScriptEffectCount() == 0) {
