@@ -49,10 +49,6 @@ ChoiceOf Choice(int CSelectionProperties::*field)
 {
     return [field](const R& r) { return r.values.any ? r.s().*field : -1; };
 }
-TextOf Constant(const char* text)
-{
-    return [text](const R&) { return std::string(text); };
-}
 
 std::string Mark(bool enabled) { return enabled ? "+" : "-"; }
 
@@ -201,7 +197,7 @@ CPropertyRowDef MotionPath(Pred present)
 }
 CPropertyRowDef MorphingHints(Pred present, Pred enabled = Clear)
 {
-    return Text<CMorphingHintsPropertyItem>(B, Constant("none"), enabled, present);
+    return Text<CMorphingHintsPropertyItem>(B, Field(&CSelectionProperties::m_sSymbolPuNu), enabled, present);
 }
 CPropertyRowDef IsAMask(Pred present, Pred enabled)
 {

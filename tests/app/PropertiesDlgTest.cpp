@@ -358,6 +358,15 @@ TEST_F(PropertiesDlgTest, EnabledRulesAndRefreshReadTheSameValues)
     EXPECT_EQ(Row(drawn->GetAllList(), "Position/size")->m_strValue, "(5.0, 6.0)");
     EXPECT_EQ(Row(drawn->GetLookList(), "Position/size")->m_strValue, "(5.0, 6.0)");
     drawn->DestroyWindow();
+
+    // The morphing-hints row shows whether the object has a hint.
+    for (const char* hint : {"yes", "none"}) {
+        shape.summary.m_sSymbolPuNu = hint;
+        std::unique_ptr<CPropertiesDlg> hinted = Open(shape, kStyleAdvanced);
+        ASSERT_TRUE(Row(hinted->GetAllList(), "Morphing hints"));
+        EXPECT_EQ(Row(hinted->GetAllList(), "Morphing hints")->m_strValue, hint);
+        hinted->DestroyWindow();
+    }
 }
 
 // The component kinds: their rows per style and page.

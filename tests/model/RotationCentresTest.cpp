@@ -63,21 +63,28 @@ TEST_F(CentresTest, ASymbolTurningAboutOnePointOverTwoPairsGetsIt)
     EXPECT_EQ(moving->m_RotationCenterFound, 0);
 }
 
-TEST_F(CentresTest, ScalingButtonsAndSizeZeroTextsGetNone)
+// A symbol hinted "Motion is not principally rotation" is left alone too,
+// its stale centre cleared.
+TEST_F(CentresTest, ScalingButtonsHintedSymbolsAndSizeZeroTextsGetNone)
 {
     auto* scaled = new CShapeNonText("s");
     auto* button = new CShapeButton("b");
+    auto* hinted = new CShapeNonText("h");
+    hinted->m_bNotRotation = 1;
+    hinted->m_RotationCenterFound = 1;
     auto* empty = new SizedText("t");
     empty->m_Size = 0;
     const double angles[] = {0, 45, 100};
     for (int f = 0; f < 3; ++f) {
         PlaceTurned(m_Movie, scaled, f, angles[f], 20, -10, 300, 200, f == 2 ? 1.2f : 1.0f);
         PlaceTurned(m_Movie, button, f, angles[f], 20, -10, 300, 200);
+        PlaceTurned(m_Movie, hinted, f, angles[f], 20, -10, 300, 200);
         PlaceTurned(m_Movie, empty, f, angles[f], 20, -10, 300, 200);
     }
     m_Movie.FindRotationCentres(0);
     EXPECT_EQ(scaled->m_RotationCenterFound, 0);
     EXPECT_EQ(button->m_RotationCenterFound, 0);
+    EXPECT_EQ(hinted->m_RotationCenterFound, 0);
     EXPECT_EQ(empty->m_RotationCenterFound, 0);
     EXPECT_FALSE(std::isnan(empty->m_RotationCenterX));
 }

@@ -10,7 +10,10 @@ Cancel leaves the square without a path (the saved document has no path
 record). Linear then OK gives it the path: the middle key frame of the
 saved document, as `pellwick render` draws it, puts the square's centre on
 the straight line from its first centre to its last, within a pixel; the
-document opened again shows the path in the property row.
+document opened again shows the path in the property row ("linear"). There
+the View box's "last frame" shows the square at the line's right end, and
+None then OK takes the path away: the row reads "none", the saved document
+has no path record.
 
 Usage: drive_motion_path.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -103,20 +106,47 @@ def pick(label):
 
 
 def red_pixels(dialog):
-    """Red pixels inside the preview canvas: the square, and the path's
-    line when one is drawn."""
+    """Red pixels inside the preview canvas (the square, and the path's line
+    when one is drawn): their count and their mean x."""
     shot = screenshot(find_window(TITLE, 5), "preview")
     canvas = find_node(dialog, id=1988)
     x, y, w, h = canvas["rect"]
     px, py = dialog["rect"][0], dialog["rect"][1]
     sw, _, pixels = read_ppm(shot)
-    red = 0
+    red, across = 0, 0
     for row in range(y - py, y - py + h):
         for col in range(x - px, x - px + w):
             i = (row * sw + col) * 3
             if pixels[i] > 200 and pixels[i + 1] < 80 and pixels[i + 2] < 80:
                 red += 1
-    return red
+                across += col
+    return red, (across / red if red else 0.0)
+
+
+def preview_until(test):
+    """The preview's red pixels once `test` holds for them, else None."""
+    return wait_for(lambda t: (lambda seen: seen if test(*seen) else None)(red_pixels(tree_window(TITLE))),
+                    timeout=10)
+
+
+def view_last_frame():
+    """The View box dropped by a click and "last frame" clicked in its list."""
+    combo = find_node(tree_window(TITLE), id=30029)
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+    settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == "last frame"), None),
+                     what="the View box lists last frame")
+    if entry is not None:
+        click_node(entry)
+        settle()
+    return (find_node(tree_window(TITLE), id=30029) or {}).get("text")
+
+
+def row_value():
+    row = wait_for(path_row, what="the property window shows Motion path")
+    return (row or {}).get("value")
 
 
 first, last = centre(1, "first"), centre(19, "last")
@@ -140,11 +170,13 @@ if dialog is not None:
     check(chosen() == ["None"], f"a square without a path has None chosen ({chosen()})")
     view = find_node(tree_window(TITLE), id=30029) or {}
     check(view.get("text") == "first frame", f"the view shows the first frame ({view.get('text')})")
-    square = wait_for(lambda t: red_pixels(tree_window(TITLE)) or None, timeout=10)
+    title = press_help(tree_window(TITLE), ("help",))
+    check(title == "Motion Path", f"help shows the dialog's page ({title})")
+    square = preview_until(lambda red, _: red > 0)
     check(square is not None, "the preview shows the square")
     pick("Linear")
     # The preview is drawn a quarter second after the pick: wait on the picture.
-    drawn = wait_for(lambda t: red_pixels(tree_window(TITLE)) > (square or 0) + 50 or None, timeout=10)
+    drawn = preview_until(lambda red, _: red > (square or (0,))[0] + 50)
     check(drawn is not None, "Linear draws the path over the preview")
     click_node(find_node(tree_window(TITLE), id=2))
     check(window_gone(TITLE), "Cancel closes the dialog")
@@ -171,9 +203,22 @@ xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52),
 settle()
 xdotool("key", "p")
 dialog = open_dialog()
+check(row_value() == "linear", f"the reopened document's row shows linear ({row_value()})")
 if dialog is not None:
     check(chosen() == ["Linear"], f"the reopened document's square has Linear chosen ({chosen()})")
-    click_node(find_node(tree_window(TITLE), id=2))
-    check(window_gone(TITLE), "Cancel closes the dialog")
+    at_first = preview_until(lambda red, _: red > 0)
+    check(view_last_frame() == "last frame", "the View box shows the last frame")
+    # The square moves from the line's left end to its right end.
+    at_last = preview_until(lambda red, x: at_first and x > at_first[1] + 20)
+    check(at_last is not None, f"the last frame's preview shows the square at the right ({at_first})")
+    pick("None")
+    check(preview_until(lambda red, _: at_last and red < at_last[0] - 50) is not None,
+          "None takes the path's line off the preview")
+    click_node(find_node(tree_window(TITLE), id=1))
+    check(window_gone(TITLE), "OK closes the dialog")
+    check(wait_for(lambda t: (path_row(t) or {}).get("value") == "none") is not None,
+          f"the row shows none after None and OK ({row_value()})")
+    check(save_by_keys(document), "Ctrl+S saves without the path")
+    check(saved_paths() == 0, f"None and OK take the saved path away ({saved_paths()})")
 close_without_saving(program, window)
 finish()

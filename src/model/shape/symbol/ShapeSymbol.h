@@ -30,6 +30,8 @@ public:
     CSwfSound* GetUpSound() const override { return m_pUpSound; }
     CSwfSound* GetOverSound() const override { return m_pOverSound; }
     CSwfSound* GetDownSound() const override { return m_pDownSound; }
+    void* GetPu() const override { return m_bMorphHint ? const_cast<CShapeSymbol*>(this) : nullptr; }
+    void* GetNu() const override { return m_bNotRotation ? const_cast<CShapeSymbol*>(this) : nullptr; }
     void CopyAttributesTo(CShapeParent& target) const override;
     // Gives back the holders and sounds; those nobody uses any more leave
     // the movie.
