@@ -28,6 +28,20 @@ os.makedirs(os.path.dirname(moved))
 shutil.copy(os.path.join(os.path.dirname(PICTURE_FILL), "picture-fill.png"), moved)
 check(not os.path.exists(os.path.join(WORK, "picture-fill.png")), "the picture is not beside the document")
 
+
+
+def fill_matrix(path):
+    """The saved picture matrix of the document's one drawn shape: $bsx$,
+    $bsy$, $bco$, $bsi$, $btx$, $bty$."""
+    lines = open(path, encoding="latin-1").read().replace("\r", "").split("\n")
+    at = lines.index("$ns$")
+    return tuple(float(lines[at + 2 + 2 * i]) for i in range(6))
+
+
+def near(values, expected):
+    return len(values) == len(expected) and all(abs(v - e) < 1e-3 for v, e in zip(values, expected))
+
+
 program = Program(document)
 asking = tree_window("Cannot Find File", timeout=30, what="the open asks for the moved picture")
 if asking:
@@ -60,6 +74,25 @@ if check(window is not None, "OK opens the document"):
           "the saved document names the picture at its new place, in its own form")
     check(stage_shows(window, render(document, 1, "render"), "stage"),
           "the stage equals pellwick render of the saved document (its picture drawn)")
+    # The picture goes with its shape: three steps right by the arrow key,
+    # then Rotate Right 90 about the shape's middle (287, 188); Ctrl+Z takes
+    # the turn back.
+    chord(window, "ctrl+a")
+    settle()
+    for _ in range(3):
+        xdotool("key", "Right")
+        settle(0.1)
+    check(save_by_keys(document) and fill_matrix(document) == (1, 1, 0, 0, 237, 148),
+          f"the moved shape's picture moved with it ({fill_matrix(document)})")
+    if menu_by_clicks("Objects", "Transforms", "Rotate Right 90\xb0"):
+        check(save_by_keys(document) and near(fill_matrix(document), (0, 0, 1, -1, 327, 138)),
+              f"the turned shape's picture turned with it about the middle (287, 188) ({fill_matrix(document)})")
+        check(stage_shows(window, render(document, 1, "turned"), "turned-stage"),
+              "the stage shows the turned picture as pellwick render does")
+        chord(window, "ctrl+z")
+        settle()
+        check(save_by_keys(document) and fill_matrix(document) == (1, 1, 0, 0, 237, 148),
+              f"Ctrl+Z puts the picture back ({fill_matrix(document)})")
     close_without_saving(program, window)
     # Opened again, the saved path is found without asking, and the movie's
     # dependency list (Ctrl+D) names the picture at its new place.
