@@ -38,6 +38,29 @@ def fill_matrix(path):
     return tuple(float(lines[at + 2 + 2 * i]) for i in range(6))
 
 
+def without_fill(path):
+    """The saved document without its picture matrix."""
+    lines = open(path, encoding="latin-1").read().replace("\r", "").split("\n")
+    at = lines.index("$ns$")
+    return lines[:at] + lines[at + 13:]
+
+
+def drag(origin, start, end):
+    """A press at the stage point `start`, moves to `end`, a release."""
+    def move(x, y):
+        xdotool("mousemove", str(origin[0] + x), str(origin[1] + y))
+    move(*start)
+    settle(0.2)
+    xdotool("mousedown", "1")
+    settle(0.2)
+    for i in range(1, 9):
+        move(start[0] + (end[0] - start[0]) * i // 8, start[1] + (end[1] - start[1]) * i // 8)
+        time.sleep(0.05)  # pointer moves a drag is made of, not a wait on the program
+    settle(0.3)
+    xdotool("mouseup", "1")
+    settle(0.5)
+
+
 def near(values, expected):
     return len(values) == len(expected) and all(abs(v - e) < 1e-3 for v, e in zip(values, expected))
 
@@ -93,6 +116,34 @@ if check(window is not None, "OK opens the document"):
         settle()
         check(save_by_keys(document) and fill_matrix(document) == (1, 1, 0, 0, 237, 148),
               f"Ctrl+Z puts the picture back ({fill_matrix(document)})")
+    # Shift Image Fill moves the picture alone: two steps down by the key,
+    # then a drag of (20, 10) on the stage; Scale Image Fill's right handle
+    # dragged by half the shape's width of 100 stretches it across by 1.5.
+    # (Points of the drags are in the movie frame, where the shape spans
+    # (33, 20)-(133, 100).)
+    outline = without_fill(document)
+    origin = first_frame_origin(program, window, document)
+    if menu_by_clicks("Objects", "Transforms", "Shift Image Fill"):
+        for _ in range(2):
+            xdotool("key", "Down")
+            settle(0.1)
+        check(save_by_keys(document) and fill_matrix(document) == (1, 1, 0, 0, 237, 150),
+              f"the key shifts the picture ({fill_matrix(document)})")
+        drag(origin, (83, 60), (103, 70))
+        check(save_by_keys(document) and fill_matrix(document) == (1, 1, 0, 0, 257, 160),
+              f"the drag shifts the picture ({fill_matrix(document)})")
+        check(without_fill(document) == outline, "the shape itself stays where it was")
+    if menu_by_clicks("Objects", "Transforms", "Scale Image Fill"):
+        drag(origin, (133, 60), (183, 60))
+        check(save_by_keys(document) and near(fill_matrix(document), (1.5, 1, 0, 0, 267, 160)),
+              f"the right handle stretches the picture from the shape's left edge ({fill_matrix(document)})")
+        check(without_fill(document) == outline, "the shape itself keeps its size")
+        # Inside the fill tool's dashed outline and handles.
+        inside = (40, 28, 80, 64)
+        shot = screenshot(window, "stretched-stage")
+        check(crop(shot, origin[0] + inside[0], origin[1] + inside[1], *inside[2:])
+              == crop(render(document, 1, "stretched"), *inside),
+              "the stage shows the stretched picture as pellwick render does")
     close_without_saving(program, window)
     # Opened again, the saved path is found without asking, and the movie's
     # dependency list (Ctrl+D) names the picture at its new place.
