@@ -144,6 +144,17 @@ if check(window is not None, "OK opens the document"):
         check(crop(shot, origin[0] + inside[0], origin[1] + inside[1], *inside[2:])
               == crop(render(document, 1, "stretched"), *inside),
               "the stage shows the stretched picture as pellwick render does")
+    # Rotate Image Fill: a drag from right of the middle to below it turns the
+    # picture a quarter clockwise about the middle; Ctrl+Z takes it back.
+    if menu_by_clicks("Objects", "Transforms", "Rotate Image Fill"):
+        drag(origin, (123, 60), (83, 100))
+        check(save_by_keys(document) and near(fill_matrix(document), (0, 0, 1.5, -1, 315, 168)),
+              f"the drag turns the picture about the shape's middle ({fill_matrix(document)})")
+        check(without_fill(document) == outline, "the shape itself does not turn")
+        chord(window, "ctrl+z")
+        settle()
+        check(save_by_keys(document) and near(fill_matrix(document), (1.5, 1, 0, 0, 267, 160)),
+              f"Ctrl+Z takes the turn back ({fill_matrix(document)})")
     close_without_saving(program, window)
     # Opened again, the saved path is found without asking, and the movie's
     # dependency list (Ctrl+D) names the picture at its new place.
