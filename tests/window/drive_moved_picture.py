@@ -30,12 +30,15 @@ check(not os.path.exists(os.path.join(WORK, "picture-fill.png")), "the picture i
 
 
 
-def fill_matrix(path):
-    """The saved picture matrix of the document's one drawn shape: $bsx$,
-    $bsy$, $bco$, $bsi$, $btx$, $bty$."""
+def fill_matrix(path, shape=0):
+    """The saved picture matrix of the document's drawn shape (the first
+    unless told): $bsx$, $bsy$, $bco$, $bsi$, $btx$, $bty$; () when there
+    is no such shape."""
     lines = open(path, encoding="latin-1").read().replace("\r", "").split("\n")
-    at = lines.index("$ns$")
-    return tuple(float(lines[at + 2 + 2 * i]) for i in range(6))
+    starts = [i for i, line in enumerate(lines) if line == "$ns$"]
+    if shape >= len(starts):
+        return ()
+    return tuple(float(lines[starts[shape] + 2 + 2 * i]) for i in range(6))
 
 
 def without_fill(path):
@@ -155,6 +158,17 @@ if check(window is not None, "OK opens the document"):
         settle()
         check(save_by_keys(document) and near(fill_matrix(document), (1.5, 1, 0, 0, 267, 160)),
               f"Ctrl+Z takes the turn back ({fill_matrix(document)})")
+    # A pasted copy stands 3 pixels right and down, its picture with it;
+    # Ctrl+Z takes the copy away.
+    chord(window, "ctrl+c")
+    settle()
+    chord(window, "ctrl+v")
+    settle()
+    check(save_by_keys(document) and near(fill_matrix(document, 1), (1.5, 1, 0, 0, 270, 163)),
+          f"the pasted copy's picture moved with it ({fill_matrix(document, 1)})")
+    chord(window, "ctrl+z")
+    settle()
+    check(save_by_keys(document) and fill_matrix(document, 1) == (), "Ctrl+Z takes the pasted copy away")
     close_without_saving(program, window)
     # Opened again, the saved path is found without asking, and the movie's
     # dependency list (Ctrl+D) names the picture at its new place.
