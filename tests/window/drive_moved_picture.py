@@ -169,6 +169,15 @@ if check(window is not None, "OK opens the document"):
     chord(window, "ctrl+z")
     settle()
     check(save_by_keys(document) and fill_matrix(document, 1) == (), "Ctrl+Z takes the pasted copy away")
+    # Scale/Resize: the shape's right handle dragged by half its width
+    # stretches shape and picture alike from the left edge.
+    chord(window, "ctrl+a")
+    settle()
+    if menu_by_clicks("Objects", "Transforms", "Scale/Resize"):
+        drag(origin, (133, 60), (183, 60))
+        check(save_by_keys(document) and near(fill_matrix(document), (2.25, 1, 0, 0, 282, 160)),
+              f"the stretched shape's picture stretched with it ({fill_matrix(document)})")
+        check(without_fill(document) != outline, "the drag stretches the shape")
     close_without_saving(program, window)
     # Opened again, the saved path is found without asking, and the movie's
     # dependency list (Ctrl+D) names the picture at its new place.
