@@ -3,7 +3,10 @@
 server: "Cannot Find File" asks for it, naming it as the file system has it,
 "..." points it at the new place, OK opens the document with the picture
 drawn, Ctrl+S saves the new path in the document's own form, and the
-document opened again lists it in its dependencies (Ctrl+D).
+document opened again lists it in its dependencies (Ctrl+D). On the way
+the picture-filled shape is moved, turned, pasted and stretched, and its
+picture shifted, stretched and turned alone, each checked in the saved
+picture matrix.
 
 Usage: drive_moved_picture.py PELLWICK XVFB_DIR WORK_DIR PICTURE_FILL.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
