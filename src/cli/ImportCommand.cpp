@@ -61,10 +61,6 @@ void MoveSelection(CVKeyFrame& frame, float dx, float dy)
     for (ShapeByFrame* record : frame.CurrentShapes())
         if (record && record->IsSelected()) {
             record->MoveBy(dx, dy);
-            if (record->GetShape() && record->GetShape()->GetFillBitmap()) {
-                record->SetFillBitmapX(record->GetFillBitmapX() + dx);
-                record->SetFillBitmapY(record->GetFillBitmapY() + dy);
-            }
         }
 }
 

@@ -3,7 +3,10 @@
 server: "Cannot Find File" asks for it, naming it as the file system has it,
 "..." points it at the new place, OK opens the document with the picture
 drawn, Ctrl+S saves the new path in the document's own form, and the
-document opened again lists it in its dependencies (Ctrl+D).
+document opened again lists it in its dependencies (Ctrl+D). On the way
+the picture-filled shape is moved, turned, pasted and stretched, and its
+picture shifted, stretched and turned alone, each checked in the saved
+picture matrix.
 
 Usage: drive_moved_picture.py PELLWICK XVFB_DIR WORK_DIR PICTURE_FILL.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -27,6 +30,46 @@ moved = os.path.join(WORK, "pictures", "picture-fill.png")
 os.makedirs(os.path.dirname(moved))
 shutil.copy(os.path.join(os.path.dirname(PICTURE_FILL), "picture-fill.png"), moved)
 check(not os.path.exists(os.path.join(WORK, "picture-fill.png")), "the picture is not beside the document")
+
+
+
+def fill_matrix(path, shape=0):
+    """The saved picture matrix of the document's drawn shape (the first
+    unless told): $bsx$, $bsy$, $bco$, $bsi$, $btx$, $bty$; () when there
+    is no such shape."""
+    lines = open(path, encoding="latin-1").read().replace("\r", "").split("\n")
+    starts = [i for i, line in enumerate(lines) if line == "$ns$"]
+    if shape >= len(starts):
+        return ()
+    return tuple(float(lines[starts[shape] + 2 + 2 * i]) for i in range(6))
+
+
+def without_fill(path):
+    """The saved document without its picture matrix."""
+    lines = open(path, encoding="latin-1").read().replace("\r", "").split("\n")
+    at = lines.index("$ns$")
+    return lines[:at] + lines[at + 13:]
+
+
+def drag(origin, start, end):
+    """A press at the stage point `start`, moves to `end`, a release."""
+    def move(x, y):
+        xdotool("mousemove", str(origin[0] + x), str(origin[1] + y))
+    move(*start)
+    settle(0.2)
+    xdotool("mousedown", "1")
+    settle(0.2)
+    for i in range(1, 9):
+        move(start[0] + (end[0] - start[0]) * i // 8, start[1] + (end[1] - start[1]) * i // 8)
+        time.sleep(0.05)  # pointer moves a drag is made of, not a wait on the program
+    settle(0.3)
+    xdotool("mouseup", "1")
+    settle(0.5)
+
+
+def near(values, expected):
+    return len(values) == len(expected) and all(abs(v - e) < 1e-3 for v, e in zip(values, expected))
+
 
 program = Program(document)
 asking = tree_window("Cannot Find File", timeout=30, what="the open asks for the moved picture")
@@ -60,6 +103,84 @@ if check(window is not None, "OK opens the document"):
           "the saved document names the picture at its new place, in its own form")
     check(stage_shows(window, render(document, 1, "render"), "stage"),
           "the stage equals pellwick render of the saved document (its picture drawn)")
+    # The picture goes with its shape: three steps right by the arrow key,
+    # then Rotate Right 90 about the shape's middle (287, 188); Ctrl+Z takes
+    # the turn back.
+    chord(window, "ctrl+a")
+    settle()
+    for _ in range(3):
+        xdotool("key", "Right")
+        settle(0.1)
+    check(save_by_keys(document) and fill_matrix(document) == (1, 1, 0, 0, 237, 148),
+          f"the moved shape's picture moved with it ({fill_matrix(document)})")
+    if menu_by_clicks("Objects", "Transforms", "Rotate Right 90\xb0"):
+        check(save_by_keys(document) and near(fill_matrix(document), (0, 0, 1, -1, 327, 138)),
+              f"the turned shape's picture turned with it about the middle (287, 188) ({fill_matrix(document)})")
+        check(stage_shows(window, render(document, 1, "turned"), "turned-stage"),
+              "the stage shows the turned picture as pellwick render does")
+        chord(window, "ctrl+z")
+        settle()
+        check(save_by_keys(document) and fill_matrix(document) == (1, 1, 0, 0, 237, 148),
+              f"Ctrl+Z puts the picture back ({fill_matrix(document)})")
+    # Shift Image Fill moves the picture alone: two steps down by the key,
+    # then a drag of (20, 10) on the stage; Scale Image Fill's right handle
+    # dragged by half the shape's width of 100 stretches it across by 1.5.
+    # (Points of the drags are in the movie frame, where the shape spans
+    # (33, 20)-(133, 100).)
+    outline = without_fill(document)
+    origin = first_frame_origin(program, window, document)
+    if menu_by_clicks("Objects", "Transforms", "Shift Image Fill"):
+        for _ in range(2):
+            xdotool("key", "Down")
+            settle(0.1)
+        check(save_by_keys(document) and fill_matrix(document) == (1, 1, 0, 0, 237, 150),
+              f"the key shifts the picture ({fill_matrix(document)})")
+        drag(origin, (83, 60), (103, 70))
+        check(save_by_keys(document) and fill_matrix(document) == (1, 1, 0, 0, 257, 160),
+              f"the drag shifts the picture ({fill_matrix(document)})")
+        check(without_fill(document) == outline, "the shape itself stays where it was")
+    if menu_by_clicks("Objects", "Transforms", "Scale Image Fill"):
+        drag(origin, (133, 60), (183, 60))
+        check(save_by_keys(document) and near(fill_matrix(document), (1.5, 1, 0, 0, 267, 160)),
+              f"the right handle stretches the picture from the shape's left edge ({fill_matrix(document)})")
+        check(without_fill(document) == outline, "the shape itself keeps its size")
+        # Inside the fill tool's dashed outline and handles.
+        inside = (40, 28, 80, 64)
+        shot = screenshot(window, "stretched-stage")
+        check(crop(shot, origin[0] + inside[0], origin[1] + inside[1], *inside[2:])
+              == crop(render(document, 1, "stretched"), *inside),
+              "the stage shows the stretched picture as pellwick render does")
+    # Rotate Image Fill: a drag from right of the middle to below it turns the
+    # picture a quarter clockwise about the middle; Ctrl+Z takes it back.
+    if menu_by_clicks("Objects", "Transforms", "Rotate Image Fill"):
+        drag(origin, (123, 60), (83, 100))
+        check(save_by_keys(document) and near(fill_matrix(document), (0, 0, 1.5, -1, 315, 168)),
+              f"the drag turns the picture about the shape's middle ({fill_matrix(document)})")
+        check(without_fill(document) == outline, "the shape itself does not turn")
+        chord(window, "ctrl+z")
+        settle()
+        check(save_by_keys(document) and near(fill_matrix(document), (1.5, 1, 0, 0, 267, 160)),
+              f"Ctrl+Z takes the turn back ({fill_matrix(document)})")
+    # A pasted copy stands 3 pixels right and down, its picture with it;
+    # Ctrl+Z takes the copy away.
+    chord(window, "ctrl+c")
+    settle()
+    chord(window, "ctrl+v")
+    settle()
+    check(save_by_keys(document) and near(fill_matrix(document, 1), (1.5, 1, 0, 0, 270, 163)),
+          f"the pasted copy's picture moved with it ({fill_matrix(document, 1)})")
+    chord(window, "ctrl+z")
+    settle()
+    check(save_by_keys(document) and fill_matrix(document, 1) == (), "Ctrl+Z takes the pasted copy away")
+    # Scale/Resize: the shape's right handle dragged by half its width
+    # stretches shape and picture alike from the left edge.
+    chord(window, "ctrl+a")
+    settle()
+    if menu_by_clicks("Objects", "Transforms", "Scale/Resize"):
+        drag(origin, (133, 60), (183, 60))
+        check(save_by_keys(document) and near(fill_matrix(document), (2.25, 1, 0, 0, 282, 160)),
+              f"the stretched shape's picture stretched with it ({fill_matrix(document)})")
+        check(without_fill(document) != outline, "the drag stretches the shape")
     close_without_saving(program, window)
     # Opened again, the saved path is found without asking, and the movie's
     # dependency list (Ctrl+D) names the picture at its new place.

@@ -131,6 +131,11 @@ ShapeByFrame* ShapeByFrame::MoveBy(float dx, float dy)
 {
     m_X += dx;
     m_Y += dy;
+    // A picture fill is placed in stage pixels: it travels with the shape.
+    if (m_Shape && m_Shape->GetFillBitmap()) {
+        SetFillBitmapX(GetFillBitmapX() + dx);
+        SetFillBitmapY(GetFillBitmapY() + dy);
+    }
     return this;
 }
 
