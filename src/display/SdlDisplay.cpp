@@ -311,6 +311,8 @@ void SdlDisplay::CursorChanged(HCURSOR cursor) {
         SDL_SetCursor(c);
 }
 
+void SdlDisplay::PointerMoved(const POINT& screen) { SDL_WarpMouseGlobal(screen.x, screen.y); }
+
 int SdlDisplay::XErrorCount() { return x11::ErrorCount(); }
 
 bool SdlDisplay::Sync() { return xDisplay_ && x11::Sync(xDisplay_); }

@@ -39,6 +39,7 @@ public:
     void WindowMoved(platform::HWND hwnd, const platform::RECT& screenRect) override;
     void WindowPainted(platform::HWND hwnd, int width, int height, const std::uint32_t* pixels) override;
     void CursorChanged(platform::HCURSOR cursor) override;
+    void PointerMoved(const platform::POINT& screen) override;
     bool WaitForInput(platform::HWND modal, int ms) override;
     void Wake() override;
     bool Sync() override;

@@ -11,7 +11,9 @@ filter: the saved document holds it with the typed value, the exported
 movie's placement carries the blur, and the dialog opened on the reopened
 document lists it. "add" Glow then Cancel leaves the document as it was.
 Last, the extent's "..." opens "Specify Value by Frame" on the schedule;
-its last point dragged down to 0% and OK, then OK and saved: the document
+a middle point dragged past its neighbour and over the top, and the last
+point dragged left and down below the plot: each stops at its limit with
+the pointer held there. OK, then OK and saved: the document
 holds the schedule, and the exported movie places the clip with the full
 blur in its first frames and none in the last frame that shows it.
 
@@ -228,6 +230,22 @@ def spread_control(tree, id):
     return find_node(shown, id=id) if shown else None
 
 
+def pointer():
+    out = xdotool("getmouselocation", "--shell")
+    where_ = dict(line.split("=", 1) for line in out.split())
+    return int(where_["X"]), int(where_["Y"])
+
+
+def pointer_at(px, py, timeout=5):
+    """Whether the pointer reaches (px, py) within the time (the program moves it)."""
+    deadline = time.time() + timeout
+    while pointer() != (px, py):
+        if time.time() > deadline:
+            return False
+        time.sleep(0.02)
+    return True
+
+
 def saved_schedules():
     with open(document, encoding="latin-1") as f:
         return re.findall(r"(#-?\d+\|\d+(?:#-?\d+\|\d+)*)", f.read())
@@ -258,11 +276,41 @@ if open_dialog():
                 check(len(squares) >= 6 * 40, f"the six points of the schedule show ({len(squares)} black pixels)")
                 if squares:
                     right = max(px for px, _ in squares)
+                    # The plot from the squares: each spans its point's x - 3 to x + 4.
+                    left, top = min(px for px, _ in squares) + 3, min(py for _, py in squares) + 3
+                    step = (right - 4 - left) // 10
+                    grey = {}
+                    for gx, gy in where(shot, bytes((127, 127, 127))):
+                        if x <= gx < x + w and y <= gy < y + h:
+                            grey[gy] = grey.get(gy, 0) + 1
+                    bottom = max(gy for gy, n in grey.items() if n > 5 * step)
+                    # The pointer: the arrow over a point, the points cursor beside them.
+                    for px, py, cursor, what in ((left + 3 * step, top + 3 * step, 4341, "beside the points"),
+                                                 (left + 2 * step, top, 32512, "over a point")):
+                        xdotool("mousemove", str(px), str(py))
+                        check(wait_for(lambda t: t.get("cursor") == cursor, 10) is not None,
+                              f"the canvas shows cursor {cursor} {what} ({read_tree().get('cursor')})")
+                    # The point at 40 % past its neighbour at 60 % and over the
+                    # top: held at 59 % and 100 %, the pointer with it.
+                    xdotool("mousemove", str(left + 4 * step), str(top), "mousedown", "1")
+                    xdotool("mousemove", str(left + 8 * step), str(y - 30))
+                    settle()
+                    held = (left + int(59 * step * 0.1) + 1, top)
+                    check(pointer_at(*held), f"a point dragged past its neighbour and over the top puts the pointer "
+                          f"where it is held ({pointer()} against {held})")
+                    xdotool("mouseup", "1")
                     last = [(px, py) for px, py in squares if px > right - 8]
                     lx, ly = sum(p[0] for p in last) // len(last), sum(p[1] for p in last) // len(last)
                     xdotool("mousemove", str(lx), str(ly), "mousedown", "1")
                     xdotool("mousemove", str(lx - 40), str(ly + 30))
+                    settle()
+                    check(pointer_at(right - 3, ly + 30),
+                          f"the last point dragged sideways holds the pointer at 100 % ({pointer()})")
                     xdotool("mousemove", str(lx - 40), str(y + h + 40))
+                    settle()
+                    check(pointer_at(right - 3, bottom),
+                          f"dragged below the plot, the pointer is held on its bottom line ({pointer()} against "
+                          f"{(right - 3, bottom)})")
                     xdotool("mouseup", "1")
                     settle()
                     screenshot("root", "schedule-dragged")
@@ -272,7 +320,7 @@ if open_dialog():
     check(window_gone(TITLE), "OK closes the filter dialog")
     check(save_by_keys(document), "Ctrl+S saves the schedule")
     schedules = saved_schedules()
-    check(any(s.endswith("#0|100") and s.startswith("#100|0") for s in schedules),
+    check("#100|0#100|20#100|59#100|60#100|80#0|100" in schedules,
           f"the saved extent's schedule ends at 0% on the last frame ({schedules})")
 close_without_saving(program, window)
 scheduled = os.path.join(WORK, "scheduled.swf")

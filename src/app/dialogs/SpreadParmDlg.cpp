@@ -228,7 +228,9 @@ void CSpreadCanvas::OnMouseMove(platform::UINT flags, platform::POINT point)
         ui::CButton::OnMouseMove(flags, point);
         return;
     }
-    DragTo(point);
+    platform::POINT held{};
+    if (!DragTo(point, &held))
+        platform::SetCursorPos(platform::ClientToScreen(m_hWnd, held));
     Invalidate();
 }
 

@@ -191,6 +191,11 @@ HWND KeyTarget() { return nullptr; }
 
 POINT GetCursorPos() { return S().cursorPos; }
 
+void SetCursorPos(POINT screen) {
+    S().cursorPos = screen;
+    CurrentBackend().PointerMoved(screen);
+}
+
 bool TrackMouseLeave(HWND hwnd) {
     if (!IsWindow(hwnd))
         return false;

@@ -22,6 +22,8 @@ public:
     // Pixels of a painted top-level window: words of blue, green, red, rows top-down.
     virtual void WindowPainted(HWND /*hwnd*/, int /*width*/, int /*height*/, const std::uint32_t* /*pixels*/) {}
     virtual void CursorChanged(HCURSOR /*cursor*/) {}
+    // The program put the pointer at a screen point.
+    virtual void PointerMoved(const POINT& /*screen*/) {}
     // A modal loop has nothing to do: wait up to `ms` (-1: no limit) for
     // input. False when no input will come (the loop then ends).
     virtual bool WaitForInput(HWND /*modal*/, int /*ms*/) { return false; }
@@ -121,6 +123,8 @@ void InjectText(const std::string& text);
 // Typed text as the display gives it (UTF-8), in the code page.
 void InjectTextUtf8(std::string_view utf8);
 POINT GetCursorPos();
+// Puts the pointer at a screen point (a drag held at a limit).
+void SetCursorPos(POINT screen);
 
 // --- modal hook: lets a test driver answer modal dialogs.
 class ModalHook {
