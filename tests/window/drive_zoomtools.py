@@ -98,6 +98,41 @@ if not check(box1 is not None, "the red rectangle shows"):
 width = lambda b: b[2] - b[0] + 1  # noqa: E731
 check(abs(width(box1) - 60) <= 1, f"at zoom 1 the rectangle is 60 pixels wide ({box1})")
 
+
+
+def drag_from(box, dx, dy):
+    """A press on the middle of a box of window pixels, a drag by (dx, dy)
+    in three moves and the release."""
+    out = xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in out.split())
+    x = int(values["X"]) + (box[0] + box[2]) // 2
+    y = int(values["Y"]) + (box[1] + box[3]) // 2
+    xdotool("mousemove", str(x), str(y))
+    settle()
+    xdotool("mousedown", "1")
+    settle()
+    for part in (1, 2, 3):
+        xdotool("mousemove", str(x + dx * part // 3), str(y + dy * part // 3))
+        settle()
+    xdotool("mouseup", "1")
+    settle()
+
+
+def tool_checked(label):
+    return (menu_entry(read_tree(), "Options", label) or {}).get("checked")
+
+
+# Pan is one-shot: the stage follows the pointer by the whole drag, and the
+# release gives the previous tool back.
+if check(menu_command("Options", "Pan"), "Pan is chosen"):
+    check(tool_checked("Pan") is True, "Pan is the current tool")
+    drag_from(box1, 40, 25)
+    panned = red_box("panned")
+    check(panned == (box1[0] + 40, box1[1] + 25, box1[2] + 40, box1[3] + 25),
+          f"a pan drag of (40, 25) moves the stage by (40, 25) ({box1} -> {panned})")
+    check(tool_checked("Pan") is False, "the release ends Pan")
+    box1 = panned or box1
+
 # Zoom In on Click is the third entry of Options; two clicks, two steps.
 options(2)
 click_middle(box1)
@@ -127,6 +162,10 @@ if box:
     click_middle(box)
 box = red_box("half")
 check(box is not None and abs(width(box) - 30) <= 1, f"one more click zooms out to 0.5 ({box})")
+if box:
+    click_middle(box)
+box = red_box("half-again")
+check(box is not None and abs(width(box) - 30) <= 1, f"zoom out at 0.5 stays at 0.5 ({box})")
 
 
 def shown_zoom():
@@ -161,6 +200,30 @@ if check(box is not None and menu_command("Options", "Zoom Dragged Rectangle"), 
     zoom = wait_for(lambda tree: shown_zoom() if shown_zoom() != 300 else None, 10)
     check(zoom is not None and zoom > 3200 and zoom % 300 == 0,
           f"a 30 x 20 band at 300 % zooms by whole steps past 3200 % ({status_text()!r})")
+    check(tool_checked("Zoom In on Click") is True and tool_checked("Zoom Dragged Rectangle") is False,
+          "after the band the click-zoom tool is current again")
+
+# Reposition Movie Frame at zoom 1: the frame follows the whole drag, the
+# document is changed, and the select tool takes over after one drag.
+chord(window, "F4")
+wait_for(lambda tree: shown_zoom() == 100, 10)
+at = stage_position(screenshot(window, "before-move"), expected)
+check(at == shown, f"No Zoom centres the frame where it started ({at}, {shown})")
+if at and check(menu_command("Options", "Reposition Movie Frame..."), "Reposition Movie Frame... is chosen"):
+    drag_from((at[0] + 50, at[1] + 50, at[0] + 50, at[1] + 50), 30, 20)
+    moved = None
+    deadline = time.time() + 10
+    while moved is None and time.time() < deadline:
+        moved = stage_position(screenshot(window, "moved"), expected)
+    check(moved == (at[0] + 30, at[1] + 20), f"the movie frame moves by the drag (30, 20) ({at} -> {moved})")
+    check(tool_checked("Reposition Movie Frame...") is False, "one drag ends the tool")
+    # The move changed the document: closing asks to save it.
+    chord(window, "alt+F4")
+    check(answer_message("Save changes to red.zev?", "closing after the move asks to save", key="n") is not None,
+          "the move marks the document changed")
+    code, err = program.end()
+    check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
+    finish()
 
 close_without_saving(program, window)
 finish()
