@@ -217,6 +217,21 @@ if at and check(menu_command("Options", "Reposition Movie Frame..."), "Repositio
         moved = stage_position(screenshot(window, "moved"), expected)
     check(moved == (at[0] + 30, at[1] + 20), f"the movie frame moves by the drag (30, 20) ({at} -> {moved})")
     check(tool_checked("Reposition Movie Frame...") is False, "one drag ends the tool")
+    # Pan over the scale handles: the handles are back after the release.
+    box = red_box("to-select")
+    if box:
+        click_middle(box)
+        chord(window, "s")
+        scaling = lambda: (menu_entry(read_tree(), "Objects", "Transforms", "Scale/Resize") or {}).get("checked")  # noqa: E731
+        if check(wait_for(lambda tree: scaling(), 5), "S shows the scale handles on the picked rectangle"):
+            before = red_box("scaling")
+            menu_command("Options", "Pan")
+            check(scaling() is False, "Pan sets the handles aside")
+            drag_from(before, -20, 10)
+            after = red_box("panned-scaling")
+            check(after == (before[0] - 20, before[1] + 10, before[2] - 20, before[3] + 10),
+                  f"the pan moves the stage by (-20, 10) ({before} -> {after})")
+            check(wait_for(lambda tree: scaling(), 5), "after the pan the scale handles are back")
     # The move changed the document: closing asks to save it.
     chord(window, "alt+F4")
     check(answer_message("Save changes to red.zev?", "closing after the move asks to save", key="n") is not None,
