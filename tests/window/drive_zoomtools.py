@@ -139,6 +139,31 @@ click_middle(box1)
 box2 = red_box("zoom2")
 check(box2 is not None and abs(width(box2) - 120) <= 2, f"a click zooms in to 2 ({box2})")
 check((menu_entry(read_tree(), "Options", "No Zoom") or {}).get("checked") is False, "at zoom 2 No Zoom is not checked")
+
+
+def view_middle():
+    """The middle of the stage view's client area, in window pixels."""
+    view = find_node(read_tree(), **{"class": "PellwickStage"})
+    if not view:
+        return None
+    x, y, w, h = view["rect"]
+    for bar in find_nodes(view, **{"class": "ScrollBar"}):
+        if bar.get("visible", True):
+            if bar["rect"][3] > bar["rect"][2]:
+                w -= bar["rect"][2]
+            else:
+                h -= bar["rect"][3]
+    out = xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in out.split())
+    return x - int(values["X"]) + w // 2, y - int(values["Y"]) + h // 2
+
+
+# The clicked stage point (the rectangle's middle) is now the view's middle.
+middle = view_middle()
+if box2 and middle:
+    at = ((box2[0] + box2[2]) / 2, (box2[1] + box2[3]) / 2)
+    check(abs(at[0] - middle[0]) <= 2 and abs(at[1] - middle[1]) <= 2,
+          f"the clicked point lies in the middle of the view ({at}, {middle})")
 if box2:
     click_middle(box2)
     box3 = red_box("zoom3")
