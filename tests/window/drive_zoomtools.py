@@ -5,7 +5,10 @@ Opens a document with one red rectangle, chooses Options > Zoom In on Click
 with the menu's keys and clicks the rectangle: each click zooms one whole
 step about the clicked point and the tool stays armed. Options > Zoom Out on
 Click then steps back; at zoom 1 the canvas is centred again, so the movie
-frame shows where it showed at the start.
+frame shows where it showed at the start. Pan and Zoom Dragged Rectangle
+are one-shot and hand back the tool (and, for Pan, the scale handles) they
+found; Reposition Movie Frame... moves the frame by the drag, changes the
+document and hands over to the select tool.
 
 Usage: drive_zoomtools.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -210,18 +213,7 @@ settle()
 check(shown_zoom() == 300, f"three clicks give 300 % ({status_text()!r})")
 box = red_box("before-band")
 if check(box is not None and menu_command("Options", "Zoom Dragged Rectangle"), "Zoom Dragged Rectangle is chosen"):
-    out = xdotool("getwindowgeometry", "--shell", window)
-    values = dict(line.split("=", 1) for line in out.split())
-    x = int(values["X"]) + (box[0] + box[2]) // 2
-    y = int(values["Y"]) + (box[1] + box[3]) // 2
-    xdotool("mousemove", str(x), str(y))
-    settle()
-    xdotool("mousedown", "1")
-    settle()
-    for dx, dy in ((10, 7), (20, 14), (30, 20)):
-        xdotool("mousemove", str(x + dx), str(y + dy))
-        settle()
-    xdotool("mouseup", "1")
+    drag_from(box, 30, 20)
     zoom = wait_for(lambda tree: shown_zoom() if shown_zoom() != 300 else None, 10)
     check(zoom is not None and zoom > 3200 and zoom % 300 == 0,
           f"a 30 x 20 band at 300 % zooms by whole steps past 3200 % ({status_text()!r})")
