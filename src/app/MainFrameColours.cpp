@@ -142,7 +142,8 @@ void CMainFrame::OpenDropShadow(bool checks, platform::UINT paletteCommand)
 {
     if (m_bPlaying || IsEditingSymbol() || IsBonesMode())
         return;
-    EndCurrentOperation(true, true);
+    // The selection's handles stay while its shadow is chosen.
+    EndCurrentOperation(false, false);
     if (paletteCommand && m_pToolPalette)
         m_pToolPalette->ShowEffectCommand(static_cast<int>(paletteCommand));
     if (checks && !State().m_bShapesSelected) {

@@ -86,9 +86,12 @@ TEST_F(DropShadowTest, TheDialogShowsPreviewsAndAppliesTheShadowAsOneUndoStep)
     First().Select();
     frame.State().UpdateSelectionKind();
     ASSERT_TRUE(frame.QueryCommand(kDropShadow).m_bEnabled);
+    frame.RunCommand(4147);  // Scale/Resize
+    ASSERT_EQ(frame.State().m_nCurrentOverlay, 4147);
     frame.RunCommand(kDropShadow);
     ASSERT_NE(Dialog(), nullptr);
     ASSERT_TRUE(IsWindowVisible(Dialog()->m_hWnd));
+    EXPECT_EQ(frame.State().m_nCurrentOverlay, 4147) << "the scale handles stay while the shadow is chosen";
     EXPECT_EQ(SendMessage(GetDlgItem(Dialog()->m_hWnd, IDC_SHADOW_DOWN_LEFT), BM_GETCHECK, 0, 0), 1);
     EXPECT_EQ(GetWindowText(GetDlgItem(Dialog()->m_hWnd, IDC_SHADOW_X)), "5");
     EXPECT_EQ(GetWindowText(GetDlgItem(Dialog()->m_hWnd, IDC_SHADOW_Y)), "8");

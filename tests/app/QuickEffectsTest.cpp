@@ -242,6 +242,23 @@ TEST_F(QuickEffectsTest, QuickFadeInAddsModifiesAndRemovesAsOneUndoStepEach)
     Finish();
     EXPECT_EQ(FadeIns(), (std::vector<int>{3, 4, 5}));
 
+    // A locked object on top is passed over: the values come from the
+    // editable one below it, and the locked one keeps its own.
+    Records().back()->GetShape()->m_Locked = 1;
+    bool asked = false;
+    driver.ExpectDialog(IDD_FADE_IN, [&asked](HWND d) {
+        asked = true;
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES)), "4") << "the editable object's values";
+        SetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES), "6");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(kModifyFadeIn);
+    Finish();
+    EXPECT_TRUE(asked) << "a locked top object does not stop the command";
+    EXPECT_EQ(FadeIns(), (std::vector<int>{6, 6, 5}));
+    frame.RunCommand(ID_EDIT_UNDO);
+    Records().back()->GetShape()->m_Locked = 0;
+
     const std::filesystem::path saved = scratch.Path() / "quick.zev";
     ASSERT_TRUE(doc.OnSaveDocument(saved));
     ASSERT_TRUE(frame.OpenDocumentFile(saved.string()));

@@ -5,7 +5,10 @@ Opens a document with one red rectangle, chooses Options > Zoom In on Click
 with the menu's keys and clicks the rectangle: each click zooms one whole
 step about the clicked point and the tool stays armed. Options > Zoom Out on
 Click then steps back; at zoom 1 the canvas is centred again, so the movie
-frame shows where it showed at the start.
+frame shows where it showed at the start. Pan and Zoom Dragged Rectangle
+are one-shot and hand back the tool (and, for Pan, the scale handles) they
+found; Reposition Movie Frame... moves the frame by the drag, changes the
+document and hands over to the select tool.
 
 Usage: drive_zoomtools.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -98,12 +101,72 @@ if not check(box1 is not None, "the red rectangle shows"):
 width = lambda b: b[2] - b[0] + 1  # noqa: E731
 check(abs(width(box1) - 60) <= 1, f"at zoom 1 the rectangle is 60 pixels wide ({box1})")
 
+
+
+def drag_from(box, dx, dy):
+    """A press on the middle of a box of window pixels, a drag by (dx, dy)
+    in three moves and the release."""
+    out = xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in out.split())
+    x = int(values["X"]) + (box[0] + box[2]) // 2
+    y = int(values["Y"]) + (box[1] + box[3]) // 2
+    xdotool("mousemove", str(x), str(y))
+    settle()
+    xdotool("mousedown", "1")
+    settle()
+    for part in (1, 2, 3):
+        xdotool("mousemove", str(x + dx * part // 3), str(y + dy * part // 3))
+        settle()
+    xdotool("mouseup", "1")
+    settle()
+
+
+def tool_checked(label):
+    return (menu_entry(read_tree(), "Options", label) or {}).get("checked")
+
+
+# Pan is one-shot: the stage follows the pointer by the whole drag, and the
+# release gives the previous tool back.
+if check(menu_command("Options", "Pan"), "Pan is chosen"):
+    check(tool_checked("Pan") is True, "Pan is the current tool")
+    drag_from(box1, 40, 25)
+    panned = red_box("panned")
+    check(panned == (box1[0] + 40, box1[1] + 25, box1[2] + 40, box1[3] + 25),
+          f"a pan drag of (40, 25) moves the stage by (40, 25) ({box1} -> {panned})")
+    check(tool_checked("Pan") is False, "the release ends Pan")
+    box1 = panned or box1
+
 # Zoom In on Click is the third entry of Options; two clicks, two steps.
 options(2)
 click_middle(box1)
 box2 = red_box("zoom2")
 check(box2 is not None and abs(width(box2) - 120) <= 2, f"a click zooms in to 2 ({box2})")
 check((menu_entry(read_tree(), "Options", "No Zoom") or {}).get("checked") is False, "at zoom 2 No Zoom is not checked")
+
+
+def view_middle():
+    """The middle of the stage view's client area, in window pixels."""
+    view = find_node(read_tree(), **{"class": "PellwickStage"})
+    if not view:
+        return None
+    x, y, w, h = view["rect"]
+    for bar in find_nodes(view, **{"class": "ScrollBar"}):
+        if bar.get("visible", True):
+            if bar["rect"][3] > bar["rect"][2]:
+                w -= bar["rect"][2]
+            else:
+                h -= bar["rect"][3]
+    out = xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in out.split())
+    return x - int(values["X"]) + w // 2, y - int(values["Y"]) + h // 2
+
+
+# The clicked stage point (the rectangle's middle) is now the view's middle.
+middle = view_middle()
+if box2 and middle:
+    at = ((box2[0] + box2[2]) / 2, (box2[1] + box2[3]) / 2)
+    check(abs(at[0] - middle[0]) <= 2 and abs(at[1] - middle[1]) <= 2,
+          f"the clicked point lies in the middle of the view ({at}, {middle})")
 if box2:
     click_middle(box2)
     box3 = red_box("zoom3")
@@ -127,6 +190,10 @@ if box:
     click_middle(box)
 box = red_box("half")
 check(box is not None and abs(width(box) - 30) <= 1, f"one more click zooms out to 0.5 ({box})")
+if box:
+    click_middle(box)
+box = red_box("half-again")
+check(box is not None and abs(width(box) - 30) <= 1, f"zoom out at 0.5 stays at 0.5 ({box})")
 
 
 def shown_zoom():
@@ -146,21 +213,49 @@ settle()
 check(shown_zoom() == 300, f"three clicks give 300 % ({status_text()!r})")
 box = red_box("before-band")
 if check(box is not None and menu_command("Options", "Zoom Dragged Rectangle"), "Zoom Dragged Rectangle is chosen"):
-    out = xdotool("getwindowgeometry", "--shell", window)
-    values = dict(line.split("=", 1) for line in out.split())
-    x = int(values["X"]) + (box[0] + box[2]) // 2
-    y = int(values["Y"]) + (box[1] + box[3]) // 2
-    xdotool("mousemove", str(x), str(y))
-    settle()
-    xdotool("mousedown", "1")
-    settle()
-    for dx, dy in ((10, 7), (20, 14), (30, 20)):
-        xdotool("mousemove", str(x + dx), str(y + dy))
-        settle()
-    xdotool("mouseup", "1")
+    drag_from(box, 30, 20)
     zoom = wait_for(lambda tree: shown_zoom() if shown_zoom() != 300 else None, 10)
     check(zoom is not None and zoom > 3200 and zoom % 300 == 0,
           f"a 30 x 20 band at 300 % zooms by whole steps past 3200 % ({status_text()!r})")
+    check(tool_checked("Zoom In on Click") is True and tool_checked("Zoom Dragged Rectangle") is False,
+          "after the band the click-zoom tool is current again")
+
+# Reposition Movie Frame at zoom 1: the frame follows the whole drag, the
+# document is changed, and the select tool takes over after one drag.
+chord(window, "F4")
+wait_for(lambda tree: shown_zoom() == 100, 10)
+at = stage_position(screenshot(window, "before-move"), expected)
+check(at == shown, f"No Zoom centres the frame where it started ({at}, {shown})")
+if at and check(menu_command("Options", "Reposition Movie Frame..."), "Reposition Movie Frame... is chosen"):
+    drag_from((at[0] + 50, at[1] + 50, at[0] + 50, at[1] + 50), 30, 20)
+    moved = None
+    deadline = time.time() + 10
+    while moved is None and time.time() < deadline:
+        moved = stage_position(screenshot(window, "moved"), expected)
+    check(moved == (at[0] + 30, at[1] + 20), f"the movie frame moves by the drag (30, 20) ({at} -> {moved})")
+    check(tool_checked("Reposition Movie Frame...") is False, "one drag ends the tool")
+    # Pan over the scale handles: the handles are back after the release.
+    box = red_box("to-select")
+    if box:
+        click_middle(box)
+        chord(window, "s")
+        scaling = lambda: (menu_entry(read_tree(), "Objects", "Transforms", "Scale/Resize") or {}).get("checked")  # noqa: E731
+        if check(wait_for(lambda tree: scaling(), 5), "S shows the scale handles on the picked rectangle"):
+            before = red_box("scaling")
+            menu_command("Options", "Pan")
+            check(scaling() is False, "Pan sets the handles aside")
+            drag_from(before, -20, 10)
+            after = red_box("panned-scaling")
+            check(after == (before[0] - 20, before[1] + 10, before[2] - 20, before[3] + 10),
+                  f"the pan moves the stage by (-20, 10) ({before} -> {after})")
+            check(wait_for(lambda tree: scaling(), 5), "after the pan the scale handles are back")
+    # The move changed the document: closing asks to save it.
+    chord(window, "alt+F4")
+    check(answer_message("Save changes to red.zev?", "closing after the move asks to save", key="n") is not None,
+          "the move marks the document changed")
+    code, err = program.end()
+    check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
+    finish()
 
 close_without_saving(program, window)
 finish()
