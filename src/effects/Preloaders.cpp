@@ -12,7 +12,9 @@
 #include "model/action/ActionSupport.h"
 #include "model/effect/HeldEffect.h"
 #include "model/font/FontName.h"
+#include "model/font/GlyphBuilder.h"
 #include "platform/Folders.h"
+#include "ui/UiHost.h"
 
 namespace {
 
@@ -617,6 +619,11 @@ std::vector<std::pair<int, std::string>> ListedCharSets(const CFontName& name)
 
 void CTextPreloader::BuildParameters()
 {
+    // A new message starts in the face and set new texts get.
+    if (m_FontName.empty()) {
+        m_FontName = ui::UiHost().MessageFace();
+        m_CharSet = GetKeyboardCharSet();
+    }
     auto message = std::make_unique<effects::CTextParm>();
     message->SetLabelId(kMessageRow);
     message->SetName("Text message");

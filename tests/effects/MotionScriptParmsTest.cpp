@@ -11,6 +11,8 @@
 #include "effects/ParameterRows.h"
 #include "effects/Preloaders.h"
 #include "model/font/FontName.h"
+#include "platform/CodePage.h"
+#include "ui/UiHost.h"
 
 namespace {
 
@@ -361,6 +363,19 @@ TEST(MotionScriptParms, TheGradientBarsGradientRowsShowAndTakeBackTheBands)
 // styles, and the character sets of the chosen face.
 TEST(MotionScriptParms, TheTextMessagePicksItsFontStyleAndCharacterSet)
 {
+    // A new message has no face: its rows take the program's default face
+    // and set, and keep them once another row is edited.
+    {
+        const int codePage = platform::GetCodePage();
+        ASSERT_TRUE(platform::SetCodePage(1251));
+        CTextPreloader fresh;
+        std::string error;
+        EXPECT_TRUE(effects::EditParameterRow(fresh, "Font size", "20", error)) << error;
+        EXPECT_EQ(fresh.m_FontName, ui::UiHost().MessageFace());
+        EXPECT_EQ(fresh.m_CharSet, 204);
+        EXPECT_EQ(fresh.m_FontSize, 20);
+        platform::SetCodePage(codePage);
+    }
     std::vector<std::string> faces;
     for (const auto& name : BuildInstalledFontNames())
         if (name->GetCharSetCount() > 0)

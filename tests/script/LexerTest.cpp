@@ -138,6 +138,16 @@ TEST(Lexer, RegularExpressionAndXmlLiterals) {
         EXPECT_EQ(value.m_Text, "<a><b/></a>");
         EXPECT_FALSE(compiler.HasError());
     }
+    {
+        // A self-closing root with attributes ends at its "/>", a ">" inside
+        // a quoted value included.
+        CStreamString stream("a b=\"1\" c='x>y'/>;\r\nx", &document);
+        CTokenValue value;
+        compiler.ReadXmlLiteral(stream, value);
+        EXPECT_EQ(value.m_Text, "<a b=\"1\" c='x>y'/>");
+        EXPECT_FALSE(compiler.HasError());
+        EXPECT_EQ(compiler.PeekToken(stream), ';');
+    }
 }
 
 struct LexErrorCase {

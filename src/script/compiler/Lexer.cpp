@@ -387,6 +387,10 @@ void CJSCompiler::ReadXmlLiteral(CStreamString& stream, CTokenValue& value) {
     bool derived = false;
     int firstLine = m_CurrentLine;
     int semicolon = -1;
+    // Still in the root's start tag, and the quote of the attribute value
+    // being read there.
+    bool inRootTag = true;
+    char valueQuote = 0;
     for (;;) {
         char c;
         if (!stream.GetChar(c)) {
@@ -422,14 +426,21 @@ void CJSCompiler::ReadXmlLiteral(CStreamString& stream, CTokenValue& value) {
             derived = true;
         }
         text += quoteEscape ? std::string("&apos;") : std::string(1, c);
-        if (!derived && c == '>') {
+        if (inRootTag && valueQuote) {
+            if (c == valueQuote) valueQuote = 0;
+        } else if (inRootTag && derived && (c == '"' || c == '\'')) {
+            valueQuote = c;
+        } else if (inRootTag && c == '>') {
             // The root's start tag is complete: a self-closing root ends the
             // literal, any other gives the end tag to look for.
+            inRootTag = false;
             if (text.size() >= 2 && text[text.size() - 2] == '/') break;
-            size_t nameEnd = text.find_first_of(" \t\r\n/>", 1);
-            closing = "</" + text.substr(1, nameEnd - 1) + ">";
-            derived = true;
-            continue;
+            if (!derived) {
+                size_t nameEnd = text.find_first_of(" \t\r\n/>", 1);
+                closing = "</" + text.substr(1, nameEnd - 1) + ">";
+                derived = true;
+                continue;
+            }
         }
         if (derived && text.size() >= closing.size() &&
             text.compare(text.size() - closing.size(), closing.size(), closing) == 0)

@@ -758,8 +758,9 @@ const std::vector<PlayerCase>& Cases() {
                    "x.b[0].@y = \"9\"; x.b[1].@z = \"new\";\n"
                    "var o:Object = x; var i:int = 1;\n"
                    "trace(x.b[0].@y, x.b[0].children().length(), x.b[i].@z, o.b[1].@y, x.b[0]..c.length(), "
-                   "x.b[1].@*.length());"}},
-         {"1 2", "9 1 new 2 1 2"}},
+                   "x.b[1].@*.length());\n"
+                   "var lone:XML = <e k=\"3\" q='x>y'/>; trace(lone.@k, lone.@q);"}},
+         {"1 2", "9 1 new 2 1 2", "3 x>y"}},
         {"for_each_over_xml_lists",
          {{"a.as", "var x:XML = <x><i id=\"1\">a</i><i id=\"2\">b</i></x>;\n"
                    "var s:String = \"\"; for each (var item:XML in x.i) s += item.@id + item.text();\n"
