@@ -196,11 +196,15 @@ TEST_F(ShapeTags, TweenOutlineStartsAtTheStartShapeAndMovesWithTheTween)
     const SwfOutline half = TweenShapeOutline(tween, 1, 100, 0);
     EXPECT_EQ(half.Vertices[0].X, still.Vertices[0].X + 50 * 20 - 100);
 
+    BufferWriter keyStep;
+    WriteDefineTweenShape(*keyStep, tween, 10, 0, 0, 0);
     BufferWriter w;
     WriteDefineTweenShape(*w, tween, 11, 1, 0, 0);
     DecodedShape d = Decode(w.Written());
     EXPECT_EQ(d.id, 11);
-    EXPECT_EQ(m.start->m_ExportId, 11);
+    // The key frame's record keeps its first step's shape: a button's state
+    // is placed with it, not with an in-between's.
+    EXPECT_EQ(m.start->m_ExportId, 10);
     EXPECT_EQ(d.fillCount, 1);
     EXPECT_EQ(d.records[0].x, half.Vertices[0].X + 100);
 }

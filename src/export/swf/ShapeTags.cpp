@@ -415,7 +415,9 @@ void WriteDefineTweenShape(CExportSwf& writer, CTweenShape& tween, int id, int f
 {
     writer.FlushBits();
     writer.FlushBuffer(0);
-    if (ShapeByFrame* start = tween.GetStartState())
+    // The key frame's own record names the shape of its first step: a
+    // button's state is placed with it, never with an in-between's.
+    if (ShapeByFrame* start = tween.GetStartState(); start && frame == 0)
         start->m_ExportId = id;
     writer.BeginTag(kSwfTagDefineShape3);
     writer.WriteUI16(id);
