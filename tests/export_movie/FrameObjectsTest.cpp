@@ -20,6 +20,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/motionpath/MotionPath.h"
 #include "model/scene/Scene.h"
 #include "model/vertex/VertexByFrame.h"
 #include "platform/Folders.h"
@@ -175,20 +176,47 @@ TEST_F(FrameObjects, AHiddenShapeLeavesNothingInTheMovie)
 
 TEST_F(FrameObjects, AManyEdgedTweenIsOneMorphGivingWayToAShapeAtTheEnd)
 {
-    Frames({9, 0});
-    NSidedShape* moving = Definition(Main(), "moving");
-    Polygon(Main(), moving, 0, 250, 200, 10);
-    Polygon(Main(), moving, 1, 350, 220, 10);
-    swf_read::Movie movie = Export();
-    ASSERT_TRUE(movie.ok);
-    EXPECT_EQ(movie.frameCount, 11);
-    EXPECT_EQ(swf_read::Count(movie.tags, kDefineMorphShape), 1);
-    EXPECT_EQ(Codes(FrameTags(movie, 0)), (std::vector<int>{kDefineMorphShape, kPlaceObject2}));
-    // An in-between only moves the ratio on.
-    const std::vector<Tag> middle = FrameTags(movie, 5);
-    ASSERT_EQ(Codes(middle), (std::vector<int>{kPlaceObject2}));
-    EXPECT_EQ(middle[0].body[0], kHasMove | kHasRatio);
-    EXPECT_EQ(Codes(FrameTags(movie, 10)), (std::vector<int>{kRemoveObject2, kDefineShape3, kPlaceObject2}));
+    // Only a tween whose progress stays within 0..1 morphs: an easing that
+    // says so or, without one, a motion path; a plain tween is drawn step
+    // by step.
+    struct Case {
+        const char* what;
+        int easing;
+        bool path;
+        bool morphs;
+    } cases[] = {
+        {"an easing in range", 1, false, true},
+        {"a motion path", 0, true, true},
+        {"neither", 0, false, false},
+        {"an elastic easing with a path", 22, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        Frames({9, 0});
+        NSidedShape* moving = Definition(Main(), "moving");
+        Polygon(Main(), moving, 0, 250, 200, 10)->SetEasing(c.easing);
+        Polygon(Main(), moving, 1, 350, 220, 10);
+        if (c.path)
+            moving->SetMotionPath(new CLinearMotionPath);
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        EXPECT_EQ(movie.frameCount, 11);
+        if (!c.morphs) {
+            EXPECT_EQ(swf_read::Count(movie.tags, kDefineMorphShape), 0);
+            EXPECT_EQ(swf_read::Count(movie.tags, kDefineShape3), 11);
+            continue;
+        }
+        EXPECT_EQ(swf_read::Count(movie.tags, kDefineMorphShape), 1);
+        EXPECT_EQ(Codes(FrameTags(movie, 0)), (std::vector<int>{kDefineMorphShape, kPlaceObject2}));
+        // An in-between only moves the ratio on.
+        const std::vector<Tag> middle = FrameTags(movie, 5);
+        ASSERT_EQ(Codes(middle), (std::vector<int>{kPlaceObject2}));
+        EXPECT_EQ(middle[0].body[0], kHasMove | kHasRatio);
+        EXPECT_EQ(Codes(FrameTags(movie, 10)), (std::vector<int>{kRemoveObject2, kDefineShape3, kPlaceObject2}));
+    }
 }
 
 TEST_F(FrameObjects, AnEdgeLongerThanOneRecordKeepsATweenOutOfAMorph)

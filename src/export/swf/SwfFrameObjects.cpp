@@ -27,6 +27,7 @@
 #include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
+#include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -306,8 +307,9 @@ SwfStatus CSwfMovieWriter::PlanFrameObjects(const CZevMovie& movie, const CFrame
             morph.edges = EdgeCount(*t);
             morph.outlined = t->GetBorderWidthAt(0) != 0 || t->GetBorderWidthAt(t->GetCount() + 1) != 0;
             morph.tweens = tweens;
-            // A tween without an easing runs straight, inside 0..1.
-            morph.easingStaysInRange = !t->m_pEasing || t->m_pEasing->StaysInRange();
+            // Without an easing only a motion path vouches for the progress.
+            const CMotionPath* path = d->GetMotionPath();
+            morph.easingStaysInRange = t->m_pEasing ? t->m_pEasing->StaysInRange() : path && path->StaysInRange();
             morph.rotates = t->HasRotateEffect();
             morph.nonMorphable = t->IsNonMorphable();
             if (!wasPresent && !animated && (!fillBitmap || t->GetStartBodyTransparency() == 0)) {

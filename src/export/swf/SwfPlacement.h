@@ -10,8 +10,9 @@ class CExportSwf;
 
 // A morph costs 8·k·n + 5·tweens + 57 bytes against 2·(2n + 7)·(tweens + 1)
 // for a shape per step (n edges, a curve counting two; k = 2 with an
-// outline). Easings that leave 0..1, turning tweens and tweens that cannot
-// morph never become morphs.
+// outline). Easings that leave 0..1, a tween with neither an easing nor a
+// motion path, turning tweens and tweens that cannot morph never become
+// morphs.
 struct SwfMorphCase {
     int edges = 0;
     bool outlined = false;

@@ -186,10 +186,16 @@ TEST(EasedTweenClient, TheSwfMorphRatiosFollowTheEasing)
         for (const auto& tag : parsed.movie["tags"])
             if (tag["type"] == "PlaceObject" && tag.contains("ratio") && !tag["ratio"].is_null())
                 ratios.push_back(tag["ratio"].get<double>() / 65535.0);
+        // Without an easing (or a motion path) nothing vouches for a morph's
+        // progress: the square is drawn afresh at each step.
+        if (easing == 0) {
+            EXPECT_TRUE(ratios.empty());
+            continue;
+        }
         ASSERT_EQ(ratios.size(), 8u);
         for (size_t i = 0; i < ratios.size(); ++i) {
             const double p = (i + 1) / 9.0;
-            const double eased = easing == 0 ? p : easing == 1 ? p * p : 1 - std::pow(1 - p, 3);
+            const double eased = easing == 1 ? p * p : 1 - std::pow(1 - p, 3);
             EXPECT_NEAR(ratios[i], eased, 1e-3) << i;
         }
     }

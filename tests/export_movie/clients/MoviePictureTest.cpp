@@ -185,12 +185,12 @@ TEST_F(MoviePictures, RuffleShowsOurFramesAsWeDrawThem)
     Place<CTextByFrame>(OutlinedText("Pellwick 27", 400, 40), 0, 350, 300);
     Queue("text", {{0, 0, 0, 25}});
 
-    // A ten-sided shape tweened over 9 in-betweens.
+    // A ten-sided shape tweened over 9 in-betweens, eased (a morph).
     NewDocument();
     m_Doc.GetKeyFrame(0)->SetTweensRaw(9);
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
     NSidedShape* moving = Definition(Main(), "moving");
-    Polygon(Main(), moving, 0, 200, 200, 10, 60, 0x30A050);
+    Polygon(Main(), moving, 0, 200, 200, 10, 60, 0x30A050)->SetEasing(1);
     Polygon(Main(), moving, 1, 520, 320, 10, 90, 0x30A050);
     Queue("morph", {{0, 0, 0, 30}, {0, 5, 5, 30}, {1, 0, 10, 30}});
 
@@ -398,7 +398,7 @@ TEST_F(MoviePictures, BitmapFillsLieWhereTheStageDrawsThem)
 
 TEST_F(MoviePictures, TheShapesAfterAMorphReplaceIt)
 {
-    // A ten-sided shape morphs over 9 in-betweens, then moves on in steps
+    // A ten-sided shape morphs over 9 eased in-betweens, then moves on in steps
     // (one in-between is too few for a morph) and stops: the morph on the
     // stage must give way to each step and to the last key frame.
     NewDocument();
@@ -406,7 +406,7 @@ TEST_F(MoviePictures, TheShapesAfterAMorphReplaceIt)
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(1);
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
     NSidedShape* moving = Definition(Main(), "moving");
-    Polygon(Main(), moving, 0, 200, 200, 10, 60, 0x30A050);
+    Polygon(Main(), moving, 0, 200, 200, 10, 60, 0x30A050)->SetEasing(1);
     Polygon(Main(), moving, 1, 520, 320, 10, 90, 0x30A050);
     Polygon(Main(), moving, 2, 240, 420, 10, 50, 0x30A050);
     Queue("after-morph", {{1, 0, 10, 30}, {1, 1, 11, 30}, {2, 0, 12, 30}});
