@@ -4,7 +4,6 @@
 #include "app/MainFrame.h"
 
 #include <string>
-#include <vector>
 
 #include "app/dialogs/SpinRotateDlgs.h"
 #include "app/dialogs/TransitionDlgs.h"
@@ -122,19 +121,6 @@ bool AskValues(QuickEffect& values, int title, bool isNew, ui::CWnd* parent)
     return true;
 }
 
-// The record a modify starts from: the selected, editable one nearest the
-// top, or null.
-const ShapeByFrame* TopmostEditable(const CVKeyFrame* frame)
-{
-    if (!frame)
-        return nullptr;
-    const std::vector<ShapeByFrame*> records = editing::RecordsOf(*frame);
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        if ((*it)->IsSelectedAndEditable())
-            return *it;
-    return nullptr;
-}
-
 // Whether some record of the frame would take an effect of the kind.
 bool SomeRecordCouldTake(const CVKeyFrame& frame, Kind kind)
 {
@@ -197,7 +183,7 @@ void CMainFrame::MapQuickEffectCommands()
         if (refused())
             return;
         EndCurrentOperation(false, false);
-        const ShapeByFrame* top = TopmostEditable(editing::ShownKeyFrame(*this));
+        const ShapeByFrame* top = editing::TopmostSelectedEditable(*this);
         if (!top)
             return;
         QuickEffect values = StartingValues(top->GetShape(), kind);

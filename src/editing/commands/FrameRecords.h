@@ -50,6 +50,20 @@ inline ShapeByFrame* TopmostSelected(CEditingHost& host)
     return nullptr;
 }
 
+// The topmost selected record the user may edit (a modify starts from it),
+// or null: a locked one above it is passed over.
+inline ShapeByFrame* TopmostSelectedEditable(CEditingHost& host)
+{
+    CVKeyFrame* frame = ShownKeyFrame(host);
+    if (!frame)
+        return nullptr;
+    const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if ((*it)->IsSelectedAndEditable())
+            return *it;
+    return nullptr;
+}
+
 // Whether a fill command reaches the record: a movie clip, a button, a
 // component and placed media keep the colours of what they show.
 inline bool TakesFill(const ShapeByFrame& record)
