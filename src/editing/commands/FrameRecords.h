@@ -36,32 +36,33 @@ inline CVKeyFrame* ShownKeyFrame(CEditingHost& host)
     return frame && !frame->IsGroup() ? frame : nullptr;
 }
 
-// The topmost selected record of the shown key frame (the object whose values
-// a colour row starts from), or null.
-inline ShapeByFrame* TopmostSelected(CEditingHost& host)
+// The topmost record of the shown key frame that `takes` (checked after the
+// selection), or null.
+template <class Takes>
+ShapeByFrame* TopmostSelectedThat(CEditingHost& host, Takes takes)
 {
     CVKeyFrame* frame = ShownKeyFrame(host);
     if (!frame)
         return nullptr;
     const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
     for (auto it = records.rbegin(); it != records.rend(); ++it)
-        if ((*it)->IsSelected())
+        if ((*it)->IsSelected() && takes(**it))
             return *it;
     return nullptr;
+}
+
+// The topmost selected record of the shown key frame (the object whose values
+// a colour row starts from), or null.
+inline ShapeByFrame* TopmostSelected(CEditingHost& host)
+{
+    return TopmostSelectedThat(host, [](const ShapeByFrame&) { return true; });
 }
 
 // The topmost selected record the user may edit (a modify starts from it),
 // or null: a locked one above it is passed over.
 inline ShapeByFrame* TopmostSelectedEditable(CEditingHost& host)
 {
-    CVKeyFrame* frame = ShownKeyFrame(host);
-    if (!frame)
-        return nullptr;
-    const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        if ((*it)->IsSelectedAndEditable())
-            return *it;
-    return nullptr;
+    return TopmostSelectedThat(host, [](const ShapeByFrame& record) { return record.IsSelectedAndEditable(); });
 }
 
 // Whether a fill command reaches the record: a movie clip, a button, a
@@ -75,14 +76,7 @@ inline bool TakesFill(const ShapeByFrame& record)
 // The topmost selected record a fill reaches, or null.
 inline ShapeByFrame* TopmostSelectedFillable(CEditingHost& host)
 {
-    CVKeyFrame* frame = ShownKeyFrame(host);
-    if (!frame)
-        return nullptr;
-    const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        if ((*it)->IsSelected() && TakesFill(**it))
-            return *it;
-    return nullptr;
+    return TopmostSelectedThat(host, [](const ShapeByFrame& record) { return TakesFill(record); });
 }
 
 }  // namespace editing
