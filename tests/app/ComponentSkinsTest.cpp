@@ -88,6 +88,9 @@ protected:
         SetNumber("bDontAskGuideWizard", 1);
         SetNumber("nSkillLevel", 779);
         OpenStepsInMainFrame(doc, frame);
+        // The pickers' blank preview page goes to the working folder, which
+        // starting the program set to the test's own folder.
+        app.m_WorkingFolder = Stored(scratch.Path());
         Shown().DeselectShapes();
         doc.LoadComponentSkins();
         doc.LoadMediaPlayerStyles();
