@@ -173,11 +173,11 @@ bool ExportsForVersion6(const ExportSettings& s)
     return s.versionIndex == 0 && ((s.minimumVersion >= 6 && s.minimumVersion <= 10) || s.minimumVersion == 16);
 }
 
-std::string ChangeExportVersion(CZevDoc& doc, int chosen, bool* changed)
+std::string ChangeExportVersion(CZevDoc& doc, int chosen, bool* changed, bool keepAutomatic)
 {
     const int old = doc.m_SwfVersion;
     // Automatic stays as the document had it, whichever automatic it was.
-    const bool moved = !(chosen == -1 && old < 0) && chosen != old;
+    const bool moved = !(keepAutomatic && chosen == -1 && old < 0) && chosen != old;
     if (changed)
         *changed = moved;
     if (!moved)

@@ -62,8 +62,9 @@ bool ExportsForVersion6(const ExportSettings& settings);
 // Sets the document's player version (-1 automatic, 5 to 10): what depends
 // on it is rebuilt and the scripts are converted when it crosses between
 // ActionScript 1/2 and 3. Answers the report of removed code; `changed` says
-// whether the version moved.
-std::string ChangeExportVersion(CZevDoc& doc, int chosen, bool* changed = nullptr);
+// whether the version moved. With `keepAutomatic`, -1 leaves either
+// automatic setting (-1, or -2: at least 6) as it was.
+std::string ChangeExportVersion(CZevDoc& doc, int chosen, bool* changed = nullptr, bool keepAutomatic = true);
 
 // Stores the window's choices in the document and marks it modified. A
 // version change rebuilds what depends on it and converts the scripts when it

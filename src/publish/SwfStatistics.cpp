@@ -44,11 +44,12 @@ SwfExportResult MeasureSwfExport(CZevDoc& doc, const SwfExportOptions& options, 
     measure.scriptBytes = result.scriptBytes;
     measure.uncompressedLength = result.uncompressedLength;
     measure.fileSize = ec ? 0 : static_cast<long long>(size);
+    measure.version = result.version;
     return result;
 }
 
 CSwfStatisticsDlg::CSwfStatisticsDlg(CZevDoc& doc, const SwfMeasure& measure, ui::CWnd* parent)
-    : CDialog(IDD_SWF_STATISTICS, parent), m_Doc(doc)
+    : CDialog(IDD_SWF_STATISTICS, parent), m_Doc(doc), m_MeasuredVersion(measure.version)
 {
     const SwfSizeParts parts = DivideSwfSize(measure.soundBytes, measure.imageBytes, measure.scriptBytes,
                                              measure.uncompressedLength, measure.fileSize);
@@ -69,7 +70,9 @@ CSwfStatisticsDlg::CSwfStatisticsDlg(CZevDoc& doc, const SwfMeasure& measure, ui
 
 bool CSwfStatisticsDlg::OnInitDialog()
 {
-    m_Version = std::to_string(m_Doc.GetExportFlashVersion());
+    // Outside an export the document answers 6 for every automatic setting;
+    // the measured export knows what the features needed.
+    m_Version = std::to_string(m_MeasuredVersion > 0 ? m_MeasuredVersion : m_Doc.GetExportFlashVersion());
     return CDialog::OnInitDialog();
 }
 
@@ -92,7 +95,13 @@ void CSwfStatisticsDlg::OnChangeVersion()
     if (chooser.DoModal() != ui::IDOK)
         return;
     const int chosen = CFlashVersion::CodeOfIndex(chooser.m_nVersionIndex);
-    ShowRemovedAS1Code(ChangeExportVersion(m_Doc, chosen), this);
+    // The chooser names the minimum outright, so it replaces a raised
+    // automatic setting too: the export then writes the version shown.
+    bool changed = false;
+    const std::string removed = ChangeExportVersion(m_Doc, chosen, &changed, false);
+    if (changed)
+        m_Doc.OnSwfVersionChanged();
+    ShowRemovedAS1Code(removed, this);
     m_Version = std::to_string(chosen == -1 ? minimum : chosen);
     SetDlgItemText(IDC_STAT_VERSION, m_Version);
 }

@@ -31,6 +31,8 @@ struct SwfMeasure {
     long long scriptBytes = 0;
     long long uncompressedLength = 0;
     long long fileSize = 0;
+    // The player version the export was written for.
+    int version = 0;
 };
 
 // Exports the document to the measuring file, as the statistics command
@@ -51,6 +53,7 @@ private:
     void OnChangeVersion();
 
     CZevDoc& m_Doc;
+    int m_MeasuredVersion;
 };
 
 }  // namespace publish

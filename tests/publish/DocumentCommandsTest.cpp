@@ -460,6 +460,14 @@ TEST_F(DocumentCommands, StatisticsShowTheMeasuredPartsAndChangeTheVersion)
         script += "var line" + std::to_string(i) + " = \"a frame script long enough to weigh " + std::to_string(i) + "\";\n";
     m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(script));
     m_Doc.m_CompressSwf = 1;
+    // Automatic: the lowest version the movie needs, as the export writes it.
+    m_Doc.m_SwfVersion = -1;
+    const std::string written = (fs::temp_directory_path() / "statistics-version.swf").string();
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, written, 1, 1).ok);
+    std::string header(4, '\0');
+    std::ifstream(written, std::ios::binary).read(header.data(), 4);
+    fs::remove(written);
+    const int exportedVersion = static_cast<unsigned char>(header[3]);
 
     std::map<int, std::string> shown;
     std::string versionAfter;
@@ -483,7 +491,6 @@ TEST_F(DocumentCommands, StatisticsShowTheMeasuredPartsAndChangeTheVersion)
         platform::SelectListItem(platform::GetDlgItem(dialog, IDC_FLASH_VERSION_LIST), 3);  // "7 - ActionScript 1.0"
         platform::ClickButton(platform::GetDlgItem(dialog, platform::IDOK));
     });
-    const int versionBefore = m_Doc.GetExportFlashVersion();
     m_Commands.ShowSwfStatistics();
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_FALSE(fs::exists(publish::MeasuringExportPath()));
@@ -497,7 +504,7 @@ TEST_F(DocumentCommands, StatisticsShowTheMeasuredPartsAndChangeTheVersion)
               number(IDC_STAT_SOUND) + number(IDC_STAT_JPEG) + number(IDC_STAT_SCRIPTS) + number(IDC_STAT_VECTORS));
     EXPECT_EQ(shown[IDC_STAT_PRELOADER], "No");
     EXPECT_TRUE(preloaderChangeEnabled);
-    EXPECT_EQ(shown[IDC_STAT_VERSION], std::to_string(versionBefore));
+    EXPECT_EQ(shown[IDC_STAT_VERSION], std::to_string(exportedVersion));
     EXPECT_EQ(versionAfter, "7");
     EXPECT_EQ(m_Doc.m_SwfVersion, 7);
 }

@@ -233,9 +233,36 @@ for tag in tags:
         parts[kind] += at - start
 ratio = len(data) / len(body)
 expected = {1283: parts["sound"] * ratio / 1000, 1396: parts["scripts"] * ratio / 1000, 1285: len(data) / 1000}
-stats = watched(subprocess.Popen([PELLWICK, "dialog", "380", "--show", "--doc", weighed], env=ENV,
-                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
+after_stats = os.path.join(WORK, "after-stats.zev")
+stats = watched(subprocess.Popen([PELLWICK, "dialog", "380", "--show", "--doc", weighed, "--save", after_stats],
+                                 env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
+STAT_VERSION, STAT_CHANGE_VERSION, VERSION_LIST = 1620, 1621, 1625
+
+
+def version_dialog(keys):
+    """Change... beside the version, `keys` on its list, then Return (OK)
+    or Escape; the list's text as it opened."""
+    click_node(find_node(tree_window("SWF File Statistics", 10), id=STAT_CHANGE_VERSION))
+    chooser = tree_window("Flash Version", 20, "the version button opens the player versions")
+    opened = (find_node(chooser, id=VERSION_LIST) or {}).get("text")
+    if keys:
+        click_node(find_node(chooser, id=VERSION_LIST))
+        settle(0.3)
+        xdotool("key", *keys, "Return")
+        settle(0.3)
+    xdotool("key", "Return" if keys else "Escape")
+    window_gone("Flash Version")
+    return opened
+
+
 if check(focus("SWF File Statistics") is not None, "the statistics show on the document"):
+    # "Use above minimum version" on an automatic document: what the box
+    # then names is what the export writes, and the next opening offers it.
+    version_dialog(["Home"])
+    minimum_shown = (find_node(tree_window("SWF File Statistics", 10), id=STAT_VERSION) or {}).get("text")
+    reopened = version_dialog([])
+    check(reopened == "Use above minimum version", f"the version list opens on the minimum chosen: {reopened!r}")
+    focus("SWF File Statistics")
     xdotool("key", "Escape")
 try:
     out, err = stats.communicate(timeout=120)
@@ -249,4 +276,12 @@ if check(stats.returncode == 0, f"the statistics end cleanly ({stats.returncode}
         check(abs(int(shown[control]) - kilobytes) <= 1, f"statistics {control}: {shown[control]} KB, the file "
               f"{kilobytes:.1f} KB")
     check(int(shown[1283]) >= 3, f"the sound is measured ({shown[1283]} KB)")
+    stored = open(after_stats, "rb").read().replace(b"\r", b"").split(b"\n") if os.path.exists(after_stats) else []
+    setting = stored[stored.index(b"$fv$") + 1] if b"$fv$" in stored else None
+    check(setting == b"-1", f"the minimum is stored as the automatic version: {setting!r}")
+    written = os.path.join(WORK, "after-stats.swf")
+    made = subprocess.run([PELLWICK, "export", after_stats, "--swf", "-o", written], env=ENV, capture_output=True,
+                          text=True, timeout=120)
+    check(made.stdout.strip() == f"player version {minimum_shown}",
+          f"the version shown is the one exported: {minimum_shown!r} against {made.stdout.strip()!r}")
 sys.exit(1 if wd.failures else 0)

@@ -319,23 +319,27 @@ TEST(As3SavedDocumentClients, PlacedMoviesVideosAndScrollBarsPlayFromTheirPage)
     fs::copy_file(fs::path(PELLWICK_TEST_DATA) / "publish" / "player" / "blue.flv", site / "blue.flv");
     t.Doc().m_SwfVersion = 10;
     t.PlacedSwf("movie", site / "child.swf", false, 0, 100, 100);
-    auto* video = new CShapeFlvSprite("video");
-    video->InitMovie(t.Doc());
-    video->GetMovie()->AppendNewKeyFrame();
-    t.Main().AddShapeParent(video);
-    auto* file = new CShapeFlv("video", (site / "blue.flv").string(), 64, 48);
-    video->GetMovie()->AddShapeParent(file);
-    auto* shown = new CFlvByFrame;
-    shown->SetShape(file);
-    shown->m_X = -32;
-    shown->m_Y = -24;
-    video->GetMovie()->GetKeyFrame(0)->AddShape(shown);
-    t.Place<CFlvSpriteByFrame>(video, 0, 300, 100);
+    // Each video clip takes a class numbered in its turn.
+    for (const auto& [name, x] : {std::pair{"video", 300.0f}, std::pair{"second", 420.0f}}) {
+        auto* video = new CShapeFlvSprite(name);
+        video->InitMovie(t.Doc());
+        video->GetMovie()->AppendNewKeyFrame();
+        t.Main().AddShapeParent(video);
+        auto* file = new CShapeFlv(name, (site / "blue.flv").string(), 64, 48);
+        video->GetMovie()->AddShapeParent(file);
+        auto* shown = new CFlvByFrame;
+        shown->SetShape(file);
+        shown->m_X = -32;
+        shown->m_Y = -24;
+        video->GetMovie()->GetKeyFrame(0)->AddShape(shown);
+        t.Place<CFlvSpriteByFrame>(video, 0, x, 100);
+    }
     CTextField* field = t.PlacedField("notes");
     field->m_ScrollBar = 1;
     t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\nimport flash.display.DisplayObject;\n"
                          "var bar:DisplayObject = getChildByName('notessbar');\n"
-                         "trace(getQualifiedClassName(movie), getQualifiedClassName(video));\n"
+                         "trace(getQualifiedClassName(movie), getQualifiedClassName(video),\n"
+                         "      getQualifiedClassName(second));\n"
                          "trace(getQualifiedClassName(bar), bar.x == notes.x + notes.width, bar.y == notes.y);\n"
                          "stop();");
     const fs::path document = t.m_Folder / "placed.zev";
@@ -355,7 +359,8 @@ TEST(As3SavedDocumentClients, PlacedMoviesVideosAndScrollBarsPlayFromTheirPage)
         traces.push_back(line.get<std::string>());
     std::sort(traces.begin(), traces.end());
     EXPECT_EQ(traces, (std::vector<std::string>{"the placed movie plays",
-                                                "zq.instances::__ImportSwf0 zq.instances::__ImportFlv0",
+                                                "zq.instances::__ImportSwf0 zq.instances::__ImportFlv0 "
+                                                "zq.instances::__ImportFlv1",
                                                 "zq.instances::__TextFieldSB0 true true"}))
         << played.out;
     for (const auto& line : report["errors"])
