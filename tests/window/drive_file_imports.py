@@ -4,7 +4,8 @@ into the second key frame, in the real program on an X server.
 
 Opens a copy of a document of three shapes in two key frames and steps to
 the second key frame with ">". File > Import Image... takes a yellow PNG,
-File > Import SVG Graphic... a purple SVG, File > Import... with "Flash
+File > Import SVG Graphic... a purple SVG, File > Import Vector Graphic
+(Clip Art)... a green EPS after its note, File > Import... with "Flash
 Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF, and File >
 Import... with "Animated gif" (the movie turns ActionScript 3 first: Yes)
 the 24 x 16 GIF of two frames. Each arrives selected and centred on the
@@ -31,7 +32,7 @@ PELLWICK, XVFB_DIR, WORK, STEPS, PICTURE, DRAWING, ANIMATION = sys.argv[1:8]
 start(PELLWICK, XVFB_DIR, WORK)
 
 STAGE_CENTRE = (150, 100)  # of the 300 x 200 stage
-YELLOW, PURPLE = (240, 220, 0), (110, 0, 150)
+YELLOW, PURPLE, GREEN = (240, 220, 0), (110, 0, 150), (0, 153, 0)
 PURPLE_STORED = "9830510"  # the drawing's fill as the document keeps it (blue, green, red bytes)
 # File > Import...'s kinds, and OK of its dialogs.
 KIND_GIF, KIND_SWF, OK, YES = 30087, 1758, 1, 6
@@ -171,6 +172,11 @@ for source, copy in ((PICTURE, picture), (DRAWING, drawing), (ANIMATION, animati
     shutil.copy(source, copy)
 movie = os.path.join(WORK, "green.swf")
 write_swf(movie, 60, 40)
+# A 40 x 30 path filled green: the comment line after the fill finishes it.
+eps = os.path.join(WORK, "path.eps")
+with open(eps, "w") as f:
+    f.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 300 200\n0 0.6 0 setrgbcolor\nnewpath\n0 0 moveto\n"
+            "40 0 lineto\n40 30 lineto\n0 30 lineto\nclosepath\nfill\n%%EOF\n")
 before = key_frames(document)
 
 program, window = open_document(document)
@@ -199,6 +205,15 @@ menu_by_clicks("File", "Import SVG Graphic...")
 if open_file("Import Vector Graphic (Clip Art)", drawing):
     box = centred(80, 50)
     arrived("the SVG", "S5", box, lambda shot: filled(shot, box, PURPLE), "drawing")
+
+# An EPS drawing by Import Vector Graphic (Clip Art)...: the program says
+# first that only paths come in; the filled path arrives in its colour.
+menu_by_clicks("File", "Import Vector Graphic (Clip Art)...")
+if open_file("Import Vector Graphic (Clip Art)", eps):
+    check(answer_message("Importing eps files is under development. So far, only paths with vector data can be "
+                         "imported.", "the EPS import says what it reads") is not None, "the EPS note is told")
+    box = centred(40, 30)
+    arrived("the EPS", "S6", box, lambda shot: filled(shot, box, GREEN), "eps")
 
 # The SWF comes in as an object, the dialog's first choice; its note is closed.
 if choose_kind(KIND_SWF, "Flash Movie"):
@@ -233,8 +248,8 @@ if choose_kind(KIND_GIF, "Animated gif"):
 check(save_by_keys(document), "Ctrl+S saves")
 after = key_frames(document)
 check(after[0] == before[0], "the first key frame is saved as it was")
-check(records(after[1]) == records(before[1]) + ["ns", "ns", "sws", "fgs"],
-      f"the second key frame holds the picture, the drawing, the SWF and the GIF on top ({records(after[1])})")
+check(records(after[1]) == records(before[1]) + ["ns", "ns", "ns", "sws", "fgs"],
+      f"the second key frame holds the picture, the drawings, the SWF and the GIF on top ({records(after[1])})")
 check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
 lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")
 check(all(name in lines for name in ("yellow.png", "green.swf", "two-frames.gif")),
