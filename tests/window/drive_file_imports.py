@@ -5,7 +5,8 @@ into the second key frame, in the real program on an X server.
 Opens a copy of a document of three shapes in two key frames and steps to
 the second key frame with ">". File > Import Image... takes a yellow PNG,
 File > Import SVG Graphic... a purple SVG, File > Import Vector Graphic
-(Clip Art)... a green EPS after its note, File > Import... with "Flash
+(Clip Art)... a green EPS after its note and a red WMF after the point
+reduction, File > Import... with "Flash
 Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF, and File >
 Import... with "Animated gif" (the movie turns ActionScript 3 first: Yes)
 the 24 x 16 GIF of two frames. Each arrives selected and centred on the
@@ -32,10 +33,11 @@ PELLWICK, XVFB_DIR, WORK, STEPS, PICTURE, DRAWING, ANIMATION = sys.argv[1:8]
 start(PELLWICK, XVFB_DIR, WORK)
 
 STAGE_CENTRE = (150, 100)  # of the 300 x 200 stage
-YELLOW, PURPLE, GREEN = (240, 220, 0), (110, 0, 150), (0, 153, 0)
+YELLOW, PURPLE, GREEN, RED = (240, 220, 0), (110, 0, 150), (0, 153, 0), (255, 0, 0)
 PURPLE_STORED = "9830510"  # the drawing's fill as the document keeps it (blue, green, red bytes)
 # File > Import...'s kinds, and OK of its dialogs.
 KIND_GIF, KIND_SWF, OK, YES = 30087, 1758, 1, 6
+TWO_TO_ONE = 1224  # of "Reduction in Points"
 
 
 def write_swf(path, width, height):
@@ -172,6 +174,13 @@ for source, copy in ((PICTURE, picture), (DRAWING, drawing), (ANIMATION, animati
     shutil.copy(source, copy)
 movie = os.path.join(WORK, "green.swf")
 write_swf(movie, 60, 40)
+# A placeable-less WMF in text mode: a red brush, a 50 x 20 rectangle.
+wmf = os.path.join(WORK, "box.wmf")
+wmf_records = [(0x103, 1), (0x2FC, 0, 0x00FF, 0), (0x12D, 0), (0x41B, 20, 50, 0, 0)]
+body = b"".join(struct.pack("<I", len(r) + 2) + struct.pack(f"<{len(r)}H", *r) for r in wmf_records)
+body += struct.pack("<IH", 3, 0)
+with open(wmf, "wb") as f:
+    f.write(struct.pack("<HHHIHIH", 1, 9, 0x300, 9 + len(body) // 2, 2, 7, 0) + body)
 # A 40 x 30 path filled green: the comment line after the fill finishes it.
 eps = os.path.join(WORK, "path.eps")
 with open(eps, "w") as f:
@@ -215,6 +224,18 @@ if open_file("Import Vector Graphic (Clip Art)", eps):
     box = centred(40, 30)
     arrived("the EPS", "S6", box, lambda shot: filled(shot, box, GREEN), "eps")
 
+# A WMF drawing the same way: "Reduction in Points" asks first, "2 to 1"
+# chosen; its rectangle arrives in its brush's colour.
+menu_by_clicks("File", "Import Vector Graphic (Clip Art)...")
+if open_file("Import Vector Graphic (Clip Art)", wmf):
+    reduction = tree_window("Reduction in Points", 20, "the WMF import asks for the point reduction")
+    if reduction:
+        check((find_node(reduction, id=TWO_TO_ONE) or {}).get("checked") is True, "\"2 to 1\" is the first choice")
+        click_node(find_node(reduction, id=OK))
+        check(window_gone("Reduction in Points"), "OK takes the reduction")
+    box = centred(50, 20)
+    arrived("the WMF", "S7", box, lambda shot: filled(shot, box, RED), "wmf")
+
 # The SWF comes in as an object, the dialog's first choice; its note is closed.
 if choose_kind(KIND_SWF, "Flash Movie"):
     dialog = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in")
@@ -248,7 +269,7 @@ if choose_kind(KIND_GIF, "Animated gif"):
 check(save_by_keys(document), "Ctrl+S saves")
 after = key_frames(document)
 check(after[0] == before[0], "the first key frame is saved as it was")
-check(records(after[1]) == records(before[1]) + ["ns", "ns", "ns", "sws", "fgs"],
+check(records(after[1]) == records(before[1]) + ["ns", "ns", "ns", "ns", "sws", "fgs"],
       f"the second key frame holds the picture, the drawings, the SWF and the GIF on top ({records(after[1])})")
 check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
 lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")
