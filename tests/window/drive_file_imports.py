@@ -6,7 +6,8 @@ Opens a copy of a document of three shapes in two key frames and steps to
 the second key frame with ">". File > Import Image... takes a yellow PNG,
 File > Import SVG Graphic... a purple SVG, File > Import Vector Graphic
 (Clip Art)... a green EPS after its note and a red WMF after the point
-reduction, File > Import... with "Flash
+reduction, an SVG whose second element does not read (Import Warnings,
+closed by Escape; the square before it stays), File > Import... with "Flash
 Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF, and File >
 Import... with "Animated gif" (the movie turns ActionScript 3 first: Yes)
 the 24 x 16 GIF of two frames. Each arrives selected and centred on the
@@ -33,7 +34,7 @@ PELLWICK, XVFB_DIR, WORK, STEPS, PICTURE, DRAWING, ANIMATION = sys.argv[1:8]
 start(PELLWICK, XVFB_DIR, WORK)
 
 STAGE_CENTRE = (150, 100)  # of the 300 x 200 stage
-YELLOW, PURPLE, GREEN, RED = (240, 220, 0), (110, 0, 150), (0, 153, 0), (255, 0, 0)
+YELLOW, PURPLE, GREEN, RED, BLUE = (240, 220, 0), (110, 0, 150), (0, 153, 0), (255, 0, 0), (0, 0, 255)
 PURPLE_STORED = "9830510"  # the drawing's fill as the document keeps it (blue, green, red bytes)
 # File > Import...'s kinds, and OK of its dialogs.
 KIND_GIF, KIND_SWF, OK, YES = 30087, 1758, 1, 6
@@ -181,6 +182,10 @@ body = b"".join(struct.pack("<I", len(r) + 2) + struct.pack(f"<{len(r)}H", *r) f
 body += struct.pack("<IH", 3, 0)
 with open(wmf, "wb") as f:
     f.write(struct.pack("<HHHIHIH", 1, 9, 0x300, 9 + len(body) // 2, 2, 7, 0) + body)
+broken = os.path.join(WORK, "broken.svg")
+with open(broken, "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200"><rect width="30" height="30" '
+            'fill="blue"/><rect width="5" height="5" transform="translate(1,2,3)"/></svg>\n')
 # A 40 x 30 path filled green: the comment line after the fill finishes it.
 eps = os.path.join(WORK, "path.eps")
 with open(eps, "w") as f:
@@ -236,6 +241,19 @@ if open_file("Import Vector Graphic (Clip Art)", wmf):
     box = centred(50, 20)
     arrived("the WMF", "S7", box, lambda shot: filled(shot, box, RED), "wmf")
 
+# An SVG whose second element does not read: Import Warnings names what
+# went wrong, Escape closes it, and the square read before it stays, centred.
+menu_by_clicks("File", "Import SVG Graphic...")
+if open_file("Import Vector Graphic (Clip Art)", broken):
+    warnings = tree_window("Import Warnings", 20, "the failed element is told in Import Warnings")
+    told = " ".join(n.get("text", "") for n in find_nodes(warnings)) if warnings else ""
+    check("too many arguments to translate" in told, f"the warning says what did not read ({told[:120]!r})")
+    xdotool("key", "Escape")
+    check(window_gone("Import Warnings"), "Escape closes Import Warnings")
+    # Its middle: the selection's handles lie around it.
+    check(filled(screenshot(window, "broken-svg"), centred(26, 26), BLUE),
+          "the square read before the failure is on the stage, centred")
+
 # The SWF comes in as an object, the dialog's first choice; its note is closed.
 if choose_kind(KIND_SWF, "Flash Movie"):
     dialog = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in")
@@ -269,8 +287,9 @@ if choose_kind(KIND_GIF, "Animated gif"):
 check(save_by_keys(document), "Ctrl+S saves")
 after = key_frames(document)
 check(after[0] == before[0], "the first key frame is saved as it was")
-check(records(after[1]) == records(before[1]) + ["ns", "ns", "ns", "ns", "sws", "fgs"],
-      f"the second key frame holds the picture, the drawings, the SWF and the GIF on top ({records(after[1])})")
+check(records(after[1]) == records(before[1]) + ["ns", "ns", "ns", "ns", "ns", "ns", "sws", "fgs"],
+      f"the second key frame holds the picture, the drawings (the broken one's two shapes), the SWF and the GIF "
+      f"on top ({records(after[1])})")
 check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
 lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")
 check(all(name in lines for name in ("yellow.png", "green.swf", "two-frames.gif")),
