@@ -13,7 +13,7 @@ Import... with "Animated gif" (the movie turns ActionScript 3 first: Yes)
 the 24 x 16 GIF of two frames. Each arrives selected and centred on the
 stage, in the List of Objects and in the status bar; the stage shows the
 picture and the drawing in their colours, the SWF and the GIF as crossed
-boxes of their sizes. Ctrl+S: the saved second key frame holds the four,
+boxes of their sizes. Ctrl+S: the saved second key frame holds them all,
 the first is as it was, and `pellwick render` of the saved file at that
 frame is what the stage shows.
 
