@@ -143,6 +143,13 @@ def rmse(a, b):
         return 1.0
 
 
+def probe(path, entries):
+    """ffprobe's `entries` of the video stream of `path`, its frames counted, as CSV."""
+    run = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                          "stream=" + entries, "-of", "csv=p=0", path], capture_output=True, text=True, timeout=60)
+    return run.stdout + run.stderr
+
+
 def selected_compressor():
     listed = control(COMPRESSION, 30180)
     return next((r for r in (listed or {}).get("rows", []) if r["selected"]), None)
@@ -211,28 +218,22 @@ shots = sorted(glob.glob(os.path.join(avi_captures, "*.png")))
 if shots:
     matched = shows_frames(shots, [movie_frame(document, frame) for frame in range(1, 7)], "the AVI's captures")
     check(matched is not None and len(set(matched)) > 1, f"the movie plays on while it is captured ({matched})")
+
 # .1 s between captures, "0%": 10 frames a second.
-probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                        "stream=nb_read_frames,width,height,r_frame_rate", "-of", "csv=p=0", avi],
-                       capture_output=True, text=True, timeout=60)
-check(probe.stdout == "300,200,10/1,4\n", f"ffprobe reads four frames at 10 a second ({probe.stdout!r} {probe.stderr})")
-probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                        "stream=codec_name,nb_read_frames,r_frame_rate", "-of", "csv=p=0", avi, ],
-                       capture_output=True, text=True, timeout=60)
-check(probe.stdout.startswith("mjpeg,"), f"the first video has the compressor offered ({probe.stdout!r})")
-probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                        "stream=codec_name,nb_read_frames,r_frame_rate", "-of", "csv=p=0", again],
-                       capture_output=True, text=True, timeout=60)
-check(probe.stdout == "mpeg4,10/1,4\n", f"the second video has the same four frames in mpeg4 ({probe.stdout!r} "
-                                          f"{probe.stderr})")
+read = probe(avi, "nb_read_frames,width,height,r_frame_rate")
+check(read == "300,200,10/1,4\n", f"ffprobe reads four frames at 10 a second ({read!r})")
+read = probe(avi, "codec_name")
+check(read == "mjpeg\n", f"the first video has the compressor offered ({read!r})")
+read = probe(again, "codec_name,nb_read_frames,r_frame_rate")
+check(read == "mpeg4,10/1,4\n", f"the second video has the same four frames in mpeg4 ({read!r})")
 check(not os.path.exists(refused), "a cancelled compressor leaves no file")
 # The frames in order: each the capture it was built from.
 if shots and os.path.exists(again):
-    for index, shot in enumerate(shots):
+    for index in range(len(shots)):
         frame = os.path.join(WORK, f"again-{index + 1}.png")
         subprocess.run(["ffmpeg", "-v", "error", "-y", "-i", again, "-vf", f"select=eq(n\\,{index})", "-frames:v", "1",
                         frame], capture_output=True, timeout=60)
-        apart = [rmse(frame, shot) for shot in shots]
+        apart = [rmse(frame, capture) for capture in shots]
         check(apart[index] <= min(apart), f"video frame {index + 1} is capture {index + 1} ({apart})")
 
 screenshot(window, "after-gif")
