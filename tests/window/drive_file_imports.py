@@ -5,7 +5,8 @@ into the second key frame, in the real program on an X server.
 Opens a copy of a document of three shapes in two key frames and steps to
 the second key frame with ">". File > Import Image... takes a yellow PNG,
 File > Import SVG Graphic... a purple SVG, File > Import Vector Graphic
-(Clip Art)... a green EPS after its note and a red WMF after the point
+(Clip Art)... a green EPS after its note (Ctrl+Z takes it away, Ctrl+Y
+brings it back) and a red WMF after the point
 reduction, an SVG whose second element does not read (Import Warnings,
 closed by Escape; the square before it stays), File > Import... with "Flash
 Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF, and File >
@@ -228,6 +229,12 @@ if open_file("Import Vector Graphic (Clip Art)", eps):
                          "imported.", "the EPS import says what it reads") is not None, "the EPS note is told")
     box = centred(40, 30)
     arrived("the EPS", "S6", box, lambda shot: filled(shot, box, GREEN), "eps")
+    # The import is one step of its own: Ctrl+Z shows the SVG drawing under
+    # the path again, Ctrl+Y brings the path back.
+    for keys, colour, what in (("ctrl+z", PURPLE, "the SVG drawing under it"), ("ctrl+y", GREEN, "the EPS path")):
+        chord(window, keys)
+        check(wait_for(lambda t: filled(screenshot(window, "eps-" + keys), box, colour), 10) is not None,
+              f"{keys}: the stage shows {what}")
 
 # A WMF drawing the same way: "Reduction in Points" asks first, "2 to 1"
 # chosen; its rectangle arrives in its brush's colour.
