@@ -2,7 +2,10 @@
 """The export settings of an opened movie on a real X server: a version 8
 movie with ActionScript 1 frame scripts, version 9 chosen in the list. The
 program asks first whether to change; No puts the list back on 8, Yes keeps
-9, and the saved document has 9.
+9, and the saved document has 9. Then File > Export/Publish Movie > Add
+Flash Movie to Web Page (Expert Mode)...: the method chooser's Cancel and
+Enter, and the paste-code window's "Create Flash movie", Options... and
+Close.
 
 Usage: drive_export_version.py PELLWICK XVFB_DIR WORK_DIR TIMELINE8.zev WINDOW_DRIVER_DIR
 Exit 77 (skipped) when the X server or xdotool is missing.
@@ -125,24 +128,112 @@ def open_export_entry(entry, title):
     return tree_window(title, timeout=60, what=f"{title} opens")
 
 
-# Adding the movie to a page of one's own: the chooser, then the paste-code
-# window with the movie code kind chosen; Close ends it.
-IDC_ATP_PASTE_CODE, IDC_PH_CODE_ONLY = 1610, 1757
-chooser = open_export_entry("Add Flash Movie to Web Page (Expert Mode)...", "Add to Existing Web Page")
+# Adding the movie to a page of one's own. The chooser starts on editing the
+# page: Cancel opens nothing, Enter opens the page editor. With the paste
+# choice, the paste-code window starts on the movie code only; "Create Flash
+# movie" proposes the document's name, writes the movie where the user says
+# and shows its code, and asks again at every click; Options... with the
+# loop turned over changes the code at once; Close ends it.
+IDC_ATP_EDIT_PAGE, IDC_ATP_PASTE_CODE, IDC_PH_CODE_ONLY = 1609, 1610, 1757
+IDC_PH_CREATE_SWF, IDC_PH_SWF_PATH, IDC_PH_CODE, IDC_PH_UPLOAD_LIST, IDC_PH_OPTIONS = 1342, 1333, 1613, 30049, 1746
+IDC_ES_LOOP, NAME_EDIT = 1676, 1152
+CHOOSER, PASTE, EDITOR = "Add to Existing Web Page", "Copy and Paste to Existing Web Page", \
+    "Add Flash Movie to Existing Web Page"
+HTML_SETTINGS = "Export Options -- HTML Settings"
+EXPERT = "Add Flash Movie to Web Page (Expert Mode)..."
+
+
+def paste_window(what):
+    return tree_window(PASTE, timeout=30, what=what)
+
+
+def create_swf(path, proposed):
+    """A click on "Create Flash movie": the Save As dialog proposes
+    `proposed`; `path` typed there is written."""
+    click_node(find_node(paste_window("the paste window shows"), id=IDC_PH_CREATE_SWF))
+    save = tree_window("Save As", timeout=30, what="Create Flash movie asks where")
+    if not save:
+        return None
+    name = (find_node(save, id=NAME_EDIT) or {}).get("text", "")
+    check(os.path.basename(name) == proposed, f"the movie's name is proposed as {proposed!r} ({name!r})")
+    click_node(find_node(save, id=NAME_EDIT))
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", path)
+    xdotool("key", "Return")
+    return wait_for(lambda t: next((w for w in t["windows"] if w["title"] == PASTE and
+                                    os.path.basename(path) in (find_node(w, id=IDC_PH_CODE) or {}).get("text", "")),
+                                   None), timeout=60, what=f"the code of {os.path.basename(path)} shows")
+
+
+def loop_line(paste):
+    code = (find_node(paste, id=IDC_PH_CODE) or {}).get("text", "") if paste else ""
+    return next((line.strip() for line in code.splitlines() if "loop" in line), None)
+
+
+chooser = open_export_entry(EXPERT, CHOOSER)
+if chooser:
+    check((find_node(chooser, id=IDC_ATP_EDIT_PAGE) or {}).get("checked") is True,
+          "the chooser starts on editing the page")
+    click_node(find_node(chooser, id=2))
+    check(window_gone(CHOOSER), "Cancel closes the chooser")
+# A command the chooser had posted would run before the menu opens again.
+chooser = open_export_entry(EXPERT, CHOOSER)
+check(not showing(PASTE) and not showing(EDITOR), "Cancel opened neither the paste window nor the page editor")
+if chooser:
+    xdotool("key", "Return")  # Next ... with the first method
+    if tree_window(EDITOR, timeout=30, what="Enter opens the page editor"):
+        check(not showing(PASTE), "the first method opens only the page editor")
+        close_by_caption(EDITOR)
+        check(window_gone(EDITOR), "the page editor closes")
+chooser = open_export_entry(EXPERT, CHOOSER)
 if chooser:
     paste_radio = find_node(chooser, id=IDC_ATP_PASTE_CODE)
     if check(paste_radio is not None, "the chooser offers to paste code"):
         click_node(paste_radio)
         settle()
         xdotool("key", "Return")  # Next ...
-        paste = tree_window("Copy and Paste to Existing Web Page", timeout=30, what="Next opens the paste window")
+        paste = paste_window("Next opens the paste window")
         if paste:
             check((find_node(paste, id=IDC_PH_CODE_ONLY) or {}).get("checked") is True,
                   "the paste window starts on the movie code only")
-            close = find_node(paste, text="Close")
+            first, second = os.path.join(WORK, "first.swf"), os.path.join(WORK, "second.swf")
+            for path in (first, second):
+                if os.path.exists(path):
+                    os.remove(path)
+            shown = create_swf(first, "scripted")
+            check(os.path.exists(first), "Create Flash movie writes the movie where typed")
+            check(shown is not None and (find_node(shown, id=IDC_PH_SWF_PATH) or {}).get("text") == first,
+                  "the movie's path shows")
+            check(shown is not None and (find_node(shown, id=IDC_PH_CREATE_SWF) or {}).get("checked") is True,
+                  "the box keeps its tick")
+            listed = (find_node(shown, id=IDC_PH_UPLOAD_LIST) or {}).get("text", "") if shown else ""
+            check("first.swf [ftp as binary]" in listed, f"the movie is listed for upload ({listed!r})")
+            # The second click clears the box and still asks, and exports again.
+            shown = create_swf(second, "scripted")
+            check(os.path.exists(second), "the second click writes the movie again")
+            check(shown is not None and not (find_node(shown, id=IDC_PH_CREATE_SWF) or {}).get("checked"),
+                  "the second click clears the tick")
+            looped = loop_line(shown) or ""
+            loops = '"true"' in looped
+            check(loops or '"false"' in looped, f"the code names the movie's loop ({looped!r})")
+            click_node(find_node(paste_window("the paste window shows"), id=IDC_PH_OPTIONS))
+            options = tree_window(HTML_SETTINGS, timeout=30, what="Options... opens the HTML settings")
+            if options:
+                check(bool((find_node(options, id=IDC_ES_LOOP) or {}).get("checked")) == loops,
+                      "the settings show the movie's loop")
+                click_node(find_node(options, id=IDC_ES_LOOP))
+                settle()
+                click_node(find_node(tree_window(HTML_SETTINGS), id=1))
+                check(window_gone(HTML_SETTINGS), "OK closes the HTML settings")
+            turned = looped.replace("true", "false") if loops else looped.replace("false", "true")
+            changed = wait_for(lambda t: next((loop_line(w) for w in t["windows"] if w["title"] == PASTE and
+                                               loop_line(w) == turned), None),
+                               timeout=20, what="the code's loop changes")
+            check(changed is not None, f"the code's loop follows the settings at once ({changed!r})")
+            close = find_node(paste_window("the paste window shows"), text="Close")
             if check(close is not None, "the paste window has Close"):
                 click_node(close)
-            check(wait_for(lambda t: not showing("Copy and Paste to Existing Web Page"), timeout=20) is not None,
+            check(wait_for(lambda t: not showing(PASTE), timeout=20) is not None,
                   "Close ends the paste window")
 close_without_saving(program, window)
 finish()

@@ -4,13 +4,17 @@ into the second key frame, in the real program on an X server.
 
 Opens a copy of a document of three shapes in two key frames and steps to
 the second key frame with ">". File > Import Image... takes a yellow PNG,
-File > Import SVG Graphic... a purple SVG, File > Import... with "Flash
+File > Import SVG Graphic... a purple SVG, File > Import Vector Graphic
+(Clip Art)... a green EPS after its note (Ctrl+Z takes it away, Ctrl+Y
+brings it back) and a red WMF after the point
+reduction, an SVG whose second element does not read (Import Warnings,
+closed by Escape; the square before it stays), File > Import... with "Flash
 Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF, and File >
 Import... with "Animated gif" (the movie turns ActionScript 3 first: Yes)
 the 24 x 16 GIF of two frames. Each arrives selected and centred on the
 stage, in the List of Objects and in the status bar; the stage shows the
 picture and the drawing in their colours, the SWF and the GIF as crossed
-boxes of their sizes. Ctrl+S: the saved second key frame holds the four,
+boxes of their sizes. Ctrl+S: the saved second key frame holds them all,
 the first is as it was, and `pellwick render` of the saved file at that
 frame is what the stage shows.
 
@@ -31,10 +35,11 @@ PELLWICK, XVFB_DIR, WORK, STEPS, PICTURE, DRAWING, ANIMATION = sys.argv[1:8]
 start(PELLWICK, XVFB_DIR, WORK)
 
 STAGE_CENTRE = (150, 100)  # of the 300 x 200 stage
-YELLOW, PURPLE = (240, 220, 0), (110, 0, 150)
+YELLOW, PURPLE, GREEN, RED, BLUE = (240, 220, 0), (110, 0, 150), (0, 153, 0), (255, 0, 0), (0, 0, 255)
 PURPLE_STORED = "9830510"  # the drawing's fill as the document keeps it (blue, green, red bytes)
 # File > Import...'s kinds, and OK of its dialogs.
 KIND_GIF, KIND_SWF, OK, YES = 30087, 1758, 1, 6
+TWO_TO_ONE = 1224  # of "Reduction in Points"
 
 
 def write_swf(path, width, height):
@@ -171,6 +176,22 @@ for source, copy in ((PICTURE, picture), (DRAWING, drawing), (ANIMATION, animati
     shutil.copy(source, copy)
 movie = os.path.join(WORK, "green.swf")
 write_swf(movie, 60, 40)
+# A placeable-less WMF in text mode: a red brush, a 50 x 20 rectangle.
+wmf = os.path.join(WORK, "box.wmf")
+wmf_records = [(0x103, 1), (0x2FC, 0, 0x00FF, 0), (0x12D, 0), (0x41B, 20, 50, 0, 0)]
+body = b"".join(struct.pack("<I", len(r) + 2) + struct.pack(f"<{len(r)}H", *r) for r in wmf_records)
+body += struct.pack("<IH", 3, 0)
+with open(wmf, "wb") as f:
+    f.write(struct.pack("<HHHIHIH", 1, 9, 0x300, 9 + len(body) // 2, 2, 7, 0) + body)
+broken = os.path.join(WORK, "broken.svg")
+with open(broken, "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200"><rect width="30" height="30" '
+            'fill="blue"/><rect width="5" height="5" transform="translate(1,2,3)"/></svg>\n')
+# A 40 x 30 path filled green: the comment line after the fill finishes it.
+eps = os.path.join(WORK, "path.eps")
+with open(eps, "w") as f:
+    f.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 300 200\n0 0.6 0 setrgbcolor\nnewpath\n0 0 moveto\n"
+            "40 0 lineto\n40 30 lineto\n0 30 lineto\nclosepath\nfill\n%%EOF\n")
 before = key_frames(document)
 
 program, window = open_document(document)
@@ -199,6 +220,46 @@ menu_by_clicks("File", "Import SVG Graphic...")
 if open_file("Import Vector Graphic (Clip Art)", drawing):
     box = centred(80, 50)
     arrived("the SVG", "S5", box, lambda shot: filled(shot, box, PURPLE), "drawing")
+
+# An EPS drawing by Import Vector Graphic (Clip Art)...: the program says
+# first that only paths come in; the filled path arrives in its colour.
+menu_by_clicks("File", "Import Vector Graphic (Clip Art)...")
+if open_file("Import Vector Graphic (Clip Art)", eps):
+    check(answer_message("Importing eps files is under development. So far, only paths with vector data can be "
+                         "imported.", "the EPS import says what it reads") is not None, "the EPS note is told")
+    box = centred(40, 30)
+    arrived("the EPS", "S6", box, lambda shot: filled(shot, box, GREEN), "eps")
+    # The import is one step of its own: Ctrl+Z shows the SVG drawing under
+    # the path again, Ctrl+Y brings the path back.
+    for keys, colour, what in (("ctrl+z", PURPLE, "the SVG drawing under it"), ("ctrl+y", GREEN, "the EPS path")):
+        chord(window, keys)
+        check(wait_for(lambda t: filled(screenshot(window, "eps-" + keys), box, colour), 10) is not None,
+              f"{keys}: the stage shows {what}")
+
+# A WMF drawing the same way: "Reduction in Points" asks first, "2 to 1"
+# chosen; its rectangle arrives in its brush's colour.
+menu_by_clicks("File", "Import Vector Graphic (Clip Art)...")
+if open_file("Import Vector Graphic (Clip Art)", wmf):
+    reduction = tree_window("Reduction in Points", 20, "the WMF import asks for the point reduction")
+    if reduction:
+        check((find_node(reduction, id=TWO_TO_ONE) or {}).get("checked") is True, "\"2 to 1\" is the first choice")
+        click_node(find_node(reduction, id=OK))
+        check(window_gone("Reduction in Points"), "OK takes the reduction")
+    box = centred(50, 20)
+    arrived("the WMF", "S7", box, lambda shot: filled(shot, box, RED), "wmf")
+
+# An SVG whose second element does not read: Import Warnings names what
+# went wrong, Escape closes it, and the square read before it stays, centred.
+menu_by_clicks("File", "Import SVG Graphic...")
+if open_file("Import Vector Graphic (Clip Art)", broken):
+    warnings = tree_window("Import Warnings", 20, "the failed element is told in Import Warnings")
+    told = " ".join(n.get("text", "") for n in find_nodes(warnings)) if warnings else ""
+    check("too many arguments to translate" in told, f"the warning says what did not read ({told[:120]!r})")
+    xdotool("key", "Escape")
+    check(window_gone("Import Warnings"), "Escape closes Import Warnings")
+    # Its middle: the selection's handles lie around it.
+    check(filled(screenshot(window, "broken-svg"), centred(26, 26), BLUE),
+          "the square read before the failure is on the stage, centred")
 
 # The SWF comes in as an object, the dialog's first choice; its note is closed.
 if choose_kind(KIND_SWF, "Flash Movie"):
@@ -233,8 +294,9 @@ if choose_kind(KIND_GIF, "Animated gif"):
 check(save_by_keys(document), "Ctrl+S saves")
 after = key_frames(document)
 check(after[0] == before[0], "the first key frame is saved as it was")
-check(records(after[1]) == records(before[1]) + ["ns", "ns", "sws", "fgs"],
-      f"the second key frame holds the picture, the drawing, the SWF and the GIF on top ({records(after[1])})")
+check(records(after[1]) == records(before[1]) + ["ns", "ns", "ns", "ns", "ns", "ns", "sws", "fgs"],
+      f"the second key frame holds the picture, the drawings (the broken one's two shapes), the SWF and the GIF "
+      f"on top ({records(after[1])})")
 check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
 lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")
 check(all(name in lines for name in ("yellow.png", "green.swf", "two-frames.gif")),

@@ -8,7 +8,8 @@ written where typed, its frames the movie's frames at the capture times
 options writes nothing. As AVI/MP4 Movie... to an AVI captures the page
 playing the movie into the folder picked, then builds the video in the file
 named after them in "Building AVI..." with the chosen compressor: ffprobe
-reads its frames and rate.
+reads its frames and rate; a different compression of the same captures
+writes another file, and a cancelled one none.
 
 Usage: drive_html5_gif.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool, ImageMagick or ffprobe is missing.
@@ -125,9 +126,35 @@ if os.path.exists(gif):
 # As AVI/MP4 Movie... to an AVI: the movie's time, then the captures of the
 # page playing the test movie slowed down go to the folder picked, and
 # "Building AVI..." makes the video of them in the file named afterwards,
-# with the compressor chosen.
+# with the compressor chosen; again, into another file with another
+# compressor, its frames the captures in order; and once more with the
+# compressor's list cancelled, which writes nothing.
 AVI_OPTIONS, COMPRESSION, BUILDING = "AVI Export Screen Capture Options", "Video Compression", "Building AVI..."
 avi = os.path.join(WORK, "steps-video.avi")
+again, refused = os.path.join(WORK, "steps-again.avi"), os.path.join(WORK, "steps-refused.avi")
+
+
+def rmse(a, b):
+    """How far apart two pictures are (ImageMagick's normalised RMSE); 1 when they cannot be compared."""
+    run = subprocess.run(["compare", "-metric", "RMSE", a, b, "null:"], capture_output=True, text=True)
+    try:
+        return float(run.stderr.split("(")[1].split(")")[0])
+    except (ValueError, IndexError):
+        return 1.0
+
+
+def probe(path, entries):
+    """ffprobe's `entries` of the video stream of `path`, its frames counted, as CSV."""
+    run = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                          "stream=" + entries, "-of", "csv=p=0", path], capture_output=True, text=True, timeout=60)
+    return run.stdout + run.stderr
+
+
+def selected_compressor():
+    listed = control(COMPRESSION, 30180)
+    return next((r for r in (listed or {}).get("rows", []) if r["selected"]), None)
+
+
 if menu_by_clicks("File", "Export/Publish Movie", "As AVI/MP4 Movie..."):
     # The first key frame holds nearly all of the test movie's frames.
     timed = tree_window("Movie Duration", what="the movie's time is asked for")
@@ -154,10 +181,35 @@ if menu_by_clicks("File", "Export/Publish Movie", "As AVI/MP4 Movie..."):
     check(status == "File 0 of 4 (0 %)", f"Building AVI... starts at the first of four files ({status!r})")
     if chosen:
         click_id(COMPRESSION, 1, "the chooser has OK")
-    asked = shown_text("Do you want to try a different compression?", "the other compression is offered")
-    if asked:
-        settle()
-        click_node(find_node(next(w for w in read_tree()["windows"] if find_node(w, text=asked["text"])), id=7))
+    # Yes builds the same captures again into another file, with the
+    # compressor picked in the list; then once more, with the list cancelled.
+    for answer, path, codec in ((6, again, "mpeg4"), (6, refused, None), (7, None, None)):
+        asked = shown_text("Do you want to try a different compression?", "the other compression is offered")
+        if asked:
+            settle()
+            click_node(find_node(next(w for w in read_tree()["windows"] if find_node(w, text=asked["text"])),
+                                 id=answer))
+        if path is None:
+            break
+        if type_path("AVI files (*.avi)", NAME_EDIT, path):
+            xdotool("key", "Return")
+            settle()
+        if not tree_window(COMPRESSION, 30, "the compressor chooser shows again"):
+            continue
+        if codec:
+            click_node(selected_compressor())
+            for _ in range(12):
+                row = selected_compressor()
+                if row is None or row["label"].startswith(codec + " - "):
+                    break
+                xdotool("key", "Down")
+                settle()
+            check(row is not None and row["label"].startswith(codec + " - "), f"{codec} is picked in the list")
+            click_id(COMPRESSION, 1, "the chooser has OK")
+        else:
+            click_id(COMPRESSION, 2, "the chooser has Cancel")
+            check(answer_message("Error: AVISaveOptions", "a cancelled compressor is told") is not None,
+                  "\"Error: AVISaveOptions\" is told")
     click_id("Add Audio to AVI", 1, "No ends with Add Audio to AVI")
     check(window_gone("Add Audio to AVI"), "its OK closes it")
 check(sorted(os.listdir(avi_captures)) == [f"capture{n:05d}.png" for n in range(1, 5)],
@@ -166,11 +218,23 @@ shots = sorted(glob.glob(os.path.join(avi_captures, "*.png")))
 if shots:
     matched = shows_frames(shots, [movie_frame(document, frame) for frame in range(1, 7)], "the AVI's captures")
     check(matched is not None and len(set(matched)) > 1, f"the movie plays on while it is captured ({matched})")
+
 # .1 s between captures, "0%": 10 frames a second.
-probe = subprocess.run(["ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                        "stream=nb_read_frames,width,height,r_frame_rate", "-of", "csv=p=0", avi],
-                       capture_output=True, text=True, timeout=60)
-check(probe.stdout == "300,200,10/1,4\n", f"ffprobe reads four frames at 10 a second ({probe.stdout!r} {probe.stderr})")
+read = probe(avi, "nb_read_frames,width,height,r_frame_rate")
+check(read == "300,200,10/1,4\n", f"ffprobe reads four frames at 10 a second ({read!r})")
+read = probe(avi, "codec_name")
+check(read == "mjpeg\n", f"the first video has the compressor offered ({read!r})")
+read = probe(again, "codec_name,nb_read_frames,r_frame_rate")
+check(read == "mpeg4,10/1,4\n", f"the second video has the same four frames in mpeg4 ({read!r})")
+check(not os.path.exists(refused), "a cancelled compressor leaves no file")
+# The frames in order: each the capture it was built from.
+if shots and os.path.exists(again):
+    for index in range(len(shots)):
+        frame = os.path.join(WORK, f"again-{index + 1}.png")
+        subprocess.run(["ffmpeg", "-v", "error", "-y", "-i", again, "-vf", f"select=eq(n\\,{index})", "-frames:v", "1",
+                        frame], capture_output=True, timeout=60)
+        apart = [rmse(frame, capture) for capture in shots]
+        check(apart[index] <= min(apart), f"video frame {index + 1} is capture {index + 1} ({apart})")
 
 screenshot(window, "after-gif")
 close_without_saving(program, find_window(TITLE, 10) or window)
