@@ -159,6 +159,9 @@ TEST_F(CssDialogsTest, TheLetterEffectKeepsThePartsChosenAndCancelUndoesAPreview
                 ASSERT_NE(dialog.m_pOptionsPage->GetOptions(), nullptr) << "the options start at their defaults";
                 EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_TX_PAGES)),
                           (std::vector<std::string>{"In Effect", "Out Effect", "Options"}));
+                // The help button shows the help picture and the tip Help.
+                EXPECT_NE(SendMessage(GetDlgItem(d, IDC_TX_HELP), BM_GETIMAGE, 0, 0), 0);
+                EXPECT_EQ(dialog.m_HelpTip.GetText(GetDlgItem(d, IDC_TX_HELP)), "Help");
                 Command(d, IDOK);
             }});
         EXPECT_EQ(shape->GetTextillateEffectCount(), 0) << "the options alone make no effect";

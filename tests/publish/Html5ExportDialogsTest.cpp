@@ -279,8 +279,9 @@ TEST_F(Html5ExportDialogs, CancelSaysThePageWasNotSaved)
     bool exported = false;
     dialog.m_Export = [&](const std::string&) { exported = true; };
     platform::DialogDriver driver;
-    driver.ExpectDialog(IDD_EXPORT_HTML5, [](HWND d) {
+    driver.ExpectDialog(IDD_EXPORT_HTML5, [&dialog](HWND d) {
         EXPECT_NE(platform::SendMessage(Item(d, IDC_H5_HELP), platform::BM_GETIMAGE, 0, 0), 0) << "help picture";
+        EXPECT_EQ(dialog.m_HelpTip.GetText(Item(d, IDC_H5_HELP)), "Help");
         Click(d, platform::IDCANCEL);
     });
     driver.ExpectMessage("Html file not saved.", platform::IDOK);

@@ -96,9 +96,11 @@ public:
     CTextillateIn* m_pInPage = nullptr;
     CTextillateOut* m_pOutPage = nullptr;
     CTextillateOptions* m_pOptionsPage = nullptr;
+    ui::CToolTipCtrl m_HelpTip;
 
 protected:
     bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     void OnOK() override;
     void OnCancel() override;
