@@ -105,8 +105,21 @@ CTextillateInEffectParameters* CTextillateIn::MakeEffect(const std::string& name
 bool CTextillateIn::OnInitDialog()
 {
     CTextillatePage::OnInitDialog();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_TX_ADD), ui::Glyph::Add);
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_TX_DELETE), ui::Glyph::Delete);
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_TX_ADD), "Add Action");
+        m_ToolTip.AddTool(GetDlgItem(IDC_TX_DELETE), "Delete Action");
+        m_ToolTip.Activate(true);
+    }
     ShowEffectName();
     return true;
+}
+
+bool CTextillateIn::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CTextillatePage::PreTranslateMessage(msg);
 }
 
 void CTextillateIn::ShowEffectName() { SetDlgItemText(IDC_TX_NAME, m_pEffect ? m_pEffect->GetDisplayName() : "none"); }
