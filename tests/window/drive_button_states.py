@@ -15,9 +15,9 @@ them. In the states the compact bar names the state shown in
 place of the frame navigation. Then the Movie Overview
 (Alt+F3): each of the button's state rows opens the states at its own state.
 In the Up state the File menu offers Import Image and not the vector
-imports, and Import... only the picture kind; a picture imported there
-shows in the state, and is one undo step. The bar's Main movie button
-leaves the states. Last, the program closes without saving.
+imports, Import... only the picture kind, and Onion Skinning... is off; a
+picture imported there shows in the state, and is one undo step. The bar's
+Main movie button leaves the states. Last, the program closes without saving.
 
 Usage: drive_button_states.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -312,6 +312,9 @@ if overview:
     wanted = {"Import Image...": True, "Import...": True, "Import SVG Graphic...": False,
               "Import Vector Graphic (Clip Art)...": False}
     check(imports == wanted, f"in the Up state the File menu's imports are {wanted} ({imports})")
+    onion = {i["text"]: i["enabled"] for i in (menu_entry(read_tree(), "Options") or {}).get("items", [])
+             if i["text"].startswith("Onion")}
+    check(onion == {"Onion Skinning...": False}, f"in the Up state Onion Skinning... is off ({onion})")
     # File > Import... there offers only the picture kind; Cancel leaves it.
     if menu_command("File", "Import...") and (chooser := tree_window("Import", what="Import... asks the kind")):
         kinds = {k: (find_node(chooser, id=k) or {}).get("enabled") for k in IMPORT_KINDS}
