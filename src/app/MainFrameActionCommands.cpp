@@ -130,7 +130,9 @@ void CMainFrame::MapActionCommands()
     OnCommandId(kCmdImportChooser, [this] {
         if (m_bPlaying || IsBonesMode())
             return;
-        CMenuImportDlg dialog(this, IsEditingSymbol());
+        // A button's states take pictures only, as the File menu's own
+        // imports there say, whether or not the button was made this run.
+        CMenuImportDlg dialog(this, IsEditingSymbol() || IsEditingButtonStates());
         if (dialog.DoModal() == platform::IDOK && dialog.m_nKind >= 0 && dialog.m_nKind < 6)
             PostCommand(static_cast<int>(CMenuImportDlg::kCommands[dialog.m_nKind]));
     });

@@ -74,7 +74,7 @@ const std::vector<Command>& Commands()
          "from 1, scale S, default 1)",
          RunRender},
         {"export", "export FILE.zev --swf -o OUT.swf [--page] [--trace-prelude] | --svg -o OUT.svg [--frame N] | --html5 -o PAGE.html [--style keyframes|pages|slideshow] | --frames DIR [--format png|jpg|bmp] | --frames FIRST.png | --avi OUT.avi [--codec NAME] | --mp4 OUT.mp4 [--codec NAME] | --gif OUT.gif",
-         "write the document as a SWF movie (printing the player version it needs; --page: with its web page), a key frame as SVG, an HTML5 page, one picture per frame, an AVI or MP4 video or an animated GIF", RunPublishExport},
+         "write the document as a SWF movie (printing the player version it needs; --page: with its web page, one folder up when the movie is in the SWF subfolder the page settings name), a key frame as SVG, an HTML5 page, one picture per frame, an AVI or MP4 video or an animated GIF", RunPublishExport},
         {"play", "play FILE.zev [--player]", "play the movie in the web browser, or in the stand-alone player the settings name", RunPlay},
         {"import", "import FILE [--into DOC.zev] [--as-object] -o OUT.zev",
          "add an SVG, EPS, EMF or WMF drawing or a SWF movie to a new document or to DOC, printing the report "

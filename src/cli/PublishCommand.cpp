@@ -22,6 +22,7 @@
 #include "format/swf/ExportSwf0.h"
 #include "media/VideoWriter.h"
 #include "model/DocumentHost.h"
+#include "platform/Ascii.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Resources.h"
@@ -145,6 +146,18 @@ std::string CodecList(media::VideoContainer container)
     return list.empty() ? "none" : list;
 }
 
+// The page goes beside its movie; a movie in the folder the page settings
+// name for it goes one folder below its page, where the page looks for it.
+std::string PagePathOf(const CZevDoc& doc, const std::string& swf)
+{
+    const fs::path movie = fs::absolute(swf);
+    fs::path folder = movie.parent_path();
+    if (!doc.m_SwfSubfolder.empty() && folder.has_parent_path() &&
+        platform::AsciiLower(folder.filename().string()) == platform::AsciiLower(doc.m_SwfSubfolder))
+        folder = folder.parent_path();
+    return (folder / movie.stem()).string() + ".html";
+}
+
 int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, ProgressLine& progress)
 {
     SwfExportOptions options;
@@ -186,7 +199,7 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
                          r.output.c_str());
         return 1;
     }
-    const std::string pagePath = fs::path(r.output).replace_extension(".html").string();
+    const std::string pagePath = PagePathOf(doc, r.output);
     publish::PagePublishResult page;
     if (r.page) {
         page = publish::WriteSwfHtmlPage(doc, r.output, pagePath, result.version);

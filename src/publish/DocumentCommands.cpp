@@ -20,6 +20,7 @@
 #include "platform/FileSystem.h"
 #include "media/VideoWriter.h"
 #include "model/MainFrameState.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -113,13 +114,26 @@ bool CDocumentCommands::Guard(bool dropOverlay, bool dropToolState)
     return true;
 }
 
+namespace {
+
+// A symbol edited in place carries the inline mark on its timeline; a
+// button read from a file has only its holder's state-timeline mark.
+bool EditsSymbol(const CZevDoc& doc)
+{
+    const CZevMovie& current = doc.CurrentMovie();
+    return current.m_ExportsInline != 0 ||
+           (!current.m_IsMainMovie && doc.m_CurrentHolder && doc.m_CurrentHolder->m_IsStateTimeline);
+}
+
+}  // namespace
+
 bool CDocumentCommands::Enabled(EnableRule rule) const
 {
     const CZevDoc* doc = Document();
     if (rule == EnableRule::Always)
         return doc != nullptr;
     if (rule == EnableRule::NoSymbolIdle)
-        return doc && !m_Host.IsPlaying() && !m_Host.IsBonesMode() && doc->CurrentMovie().m_ExportsInline == 0;
+        return doc && !m_Host.IsPlaying() && !m_Host.IsBonesMode() && !EditsSymbol(*doc);
     if (rule == EnableRule::EditBufferFull) {
         if (!doc || m_Host.IsPlaying() || m_Host.IsBonesMode())
             return false;
@@ -128,11 +142,9 @@ bool CDocumentCommands::Enabled(EnableRule rule) const
     }
     if (!doc || m_Host.IsPlaying() || m_Host.IsBonesMode())
         return false;
-    const CZevMovie& current = doc->CurrentMovie();
-    // A symbol edited in place carries the inline mark on its timeline.
-    if (current.m_ExportsInline != 0)
+    if (EditsSymbol(*doc))
         return false;
-    return current.m_IsMainMovie != 0 || rule == EnableRule::PlayIdle;
+    return doc->CurrentMovie().m_IsMainMovie != 0 || rule == EnableRule::PlayIdle;
 }
 
 void CDocumentCommands::WarnSingleFramePreloader(const CZevDoc& doc) const

@@ -7,6 +7,7 @@
 #include "common/Registry.h"
 #include "document/ZevDoc.h"
 #include "export/swf/SwfMovieExport.h"
+#include "publish/HelpTip.h"
 #include "publish/ScriptVersion.h"
 #include "exportsettings.h"
 #include "platform/Messages.h"
@@ -314,7 +315,14 @@ bool CHtmlSettingsDlg::OnInitDialog()
     AddStrings(GetDlgItem(IDC_ES_EMBED), {"swfobject.js", "AC_RunActiveContent.js"});
     CDialog::OnInitDialog();
     InitHtmlControls(StoredInterfaceStyle());
+    AttachHelpTip(m_HelpTip, *this);
     return true;
+}
+
+bool CHtmlSettingsDlg::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void CHtmlSettingsDlg::DoDataExchange(ui::CDataExchange* dx)

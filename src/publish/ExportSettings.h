@@ -108,6 +108,9 @@ public:
     CHtmlSettingsDlg(int loop, int transparent, int fullScreen, int viewport, std::string flashVars,
                      std::string subfolder, int embedIndex, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
+
+    ui::CToolTipCtrl m_HelpTip;
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;

@@ -12,6 +12,7 @@
 #include "model/MainFrameState.h"
 #include "platform/Messages.h"
 #include "platform/StoredFolder.h"
+#include "publish/HelpTip.h"
 #include "publish/SwfPublishing.h"
 #include "ui/DataChecks.h"
 #include "ui/UiHost.h"
@@ -151,6 +152,7 @@ bool Html5ExportSettings::OnInitDialog()
     FillCombo(GetDlgItem(IDC_H5S_ONLOAD), {"body tag onload", "window.addEventListener"});
     CDialog::OnInitDialog();
     ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_H5_HELP), ui::Glyph::Help);
+    AttachHelpTip(m_HelpTip, *this);
     if (ui::CWnd* library = GetDlgItem(IDC_H5S_LIBRARY)) {
         const int count = static_cast<int>(library->SendMessage(platform::CB_GETCOUNT));
         if (m_nLibrary >= 0 && m_nLibrary < count)
@@ -173,6 +175,12 @@ bool Html5ExportSettings::OnInitDialog()
     }
     EnableSubfolder(m_nSubfolderChoice == 1);
     return true;
+}
+
+bool Html5ExportSettings::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void Html5ExportSettings::DoDataExchange(ui::CDataExchange* dx)
@@ -337,9 +345,16 @@ bool CExportHtml5::OnInitDialog()
 {
     CDialog::OnInitDialog();
     ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_H5_HELP), ui::Glyph::Help);
+    AttachHelpTip(m_HelpTip, *this);
     m_Doc.m_Settings.m_HtmlFileName.clear();
     SetDlgItemText(IDC_H5_FILES, {});
     return true;
+}
+
+bool CExportHtml5::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return CDialog::PreTranslateMessage(msg);
 }
 
 void CExportHtml5::DoDataExchange(ui::CDataExchange* dx)

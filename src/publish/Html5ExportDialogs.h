@@ -36,6 +36,7 @@ public:
                         int viewport, CDocumentSettings& session, ui::CWnd* parent = nullptr);
     bool OnInitDialog() override;
     void OnOK() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
     int m_nLibrary;
     int m_bCenterDiv, m_bCanvasAbsolute, m_bCanvasResponsive, m_bCanvasInTable;
@@ -46,6 +47,7 @@ public:
     int m_nPrecision;
     std::string m_sSubfolder;
     int m_bViewport;
+    ui::CToolTipCtrl m_HelpTip;
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
@@ -85,6 +87,7 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
     // Rebuilds the upload list from the path and the document's settings.
     void UpdateFileList();
@@ -99,6 +102,7 @@ public:
     // The page's path from the save prompt, starting from a file name;
     // empty when cancelled. The file dialog unless set.
     std::function<std::string(const std::string& defaultName)> m_AskPath;
+    ui::CToolTipCtrl m_HelpTip;
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;

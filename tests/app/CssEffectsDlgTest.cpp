@@ -159,6 +159,15 @@ TEST_F(CssDialogsTest, TheLetterEffectKeepsThePartsChosenAndCancelUndoesAPreview
                 ASSERT_NE(dialog.m_pOptionsPage->GetOptions(), nullptr) << "the options start at their defaults";
                 EXPECT_EQ(GetListItems(GetDlgItem(d, IDC_TX_PAGES)),
                           (std::vector<std::string>{"In Effect", "Out Effect", "Options"}));
+                // The help button and the effect pages' add and Del show
+                // their pictures and tips.
+                EXPECT_NE(SendMessage(GetDlgItem(d, IDC_TX_HELP), BM_GETIMAGE, 0, 0), 0);
+                EXPECT_EQ(dialog.m_HelpTip.GetText(GetDlgItem(d, IDC_TX_HELP)), "Help");
+                for (CTextillateIn* page : {dialog.m_pInPage, static_cast<CTextillateIn*>(dialog.m_pOutPage)})
+                    for (const auto& [id, tip] : {std::pair{IDC_TX_ADD, "Add Action"}, {IDC_TX_DELETE, "Delete Action"}}) {
+                        EXPECT_NE(SendMessage(GetDlgItem(page->m_hWnd, id), BM_GETIMAGE, 0, 0), 0) << tip;
+                        EXPECT_EQ(page->m_ToolTip.GetText(GetDlgItem(page->m_hWnd, id)), tip);
+                    }
                 Command(d, IDOK);
             }});
         EXPECT_EQ(shape->GetTextillateEffectCount(), 0) << "the options alone make no effect";

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The HTML5 style's exports on a real X server, by the menu's keys: File >
 Export/Publish Movie > As Html5 Web Page... asks for the page's name and
-writes the page that `pellwick export --html5` writes; As Flash Animation
-warns what such an export loses, then names the movie and the page in the
-SWF and HTML export dialog, writes both and says where.
+writes the page that `pellwick export --html5` writes (the pointer resting
+on the help buttons of the export window and of its settings shows the tip
+Help); As Flash Animation warns what such an export loses, then names the
+movie and the page in the SWF and HTML export dialog, writes both and says
+where.
 
 Usage: drive_html5_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev WINDOW_DRIVER_DIR CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -82,6 +84,21 @@ def list_text():
     return node.get("text", "") if node else ""
 
 
+def help_tip(title):
+    """The pointer rests on the help button of the shown window of that title
+    until its tip shows "Help"; whether it did. The pointer leaves after."""
+    node = find_node(tree_window(title, 10) or {}, id=1674)
+    if not node:
+        return False
+    x, y, w, h = node["rect"]
+    xdotool("mousemove", str(x + w // 2 - 1), str(y + h // 2))
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    tip = wait_for(lambda tree: next((t for t in tree["windows"] if t["class"].lower() == "tooltips_class32"
+                                      and t["visible"] and t.get("text") == "Help"), None), 10)
+    xdotool("mousemove", "1279", "1023")
+    return tip is not None
+
+
 def export_html5(page, settings=None):
     """File > Export/Publish Movie > As Html5 Web Page...: the export window,
     the settings changed through Options... when asked, the page chosen
@@ -98,8 +115,10 @@ def export_html5(page, settings=None):
         return
     check(list_text() == "", "the upload list is empty until a page is chosen")
     if settings:
+        check(help_tip("Export as Html5"), "the export window's help button has the tip Help")
         click_id("Export as Html5", 1746, "the export window has Options...")
         tree_window("Html5 Export Settings", 20, "Options... opens the settings")
+        check(help_tip("Html5 Export Settings"), "the settings' help button has the tip Help")
         settings()
         click_id("Html5 Export Settings", 1, "the settings have OK")
     click_id("Export as Html5", 1334, "the export window has its browse button")

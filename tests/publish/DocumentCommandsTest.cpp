@@ -15,6 +15,7 @@
 #include "model/action/ActionKinds.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/holder/CurrentMovieGuard.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/sound/SoundPreview.h"
 #include "model/sound/SwfSound.h"
@@ -266,6 +267,16 @@ TEST_F(DocumentCommands, RefusedWhilePlayingOrAwayFromTheMainTimeline)
     EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::MainTimelineIdle));
     EXPECT_TRUE(m_Commands.Enabled(publish::EnableRule::Always));
     Main().m_ExportsInline = 0;
+    // A button's states as a file gives them back: the holder's state mark
+    // alone, no inline mark on the timeline. Play and Onion Skinning stay off.
+    CShapeSprite* button = AddClip(Main(), "button", {0});
+    button->GetMovieHolder()->m_IsStateTimeline = 1;
+    ASSERT_EQ(button->GetMovie()->m_ExportsInline, 0);
+    CCurrentMovieGuard editing(m_Doc);
+    editing.SwitchTo(button->GetMovieHolder());
+    EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::PlayIdle));
+    EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::NoSymbolIdle));
+    EXPECT_TRUE(m_Commands.Enabled(publish::EnableRule::Always));
 }
 
 // Play in Web Browser while a clip of an ActionScript 3 document is edited

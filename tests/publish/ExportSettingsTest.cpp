@@ -367,15 +367,16 @@ TEST(ExportSettingsWindow, TheHtmlPageWritesEachChangeAtOnce)
 TEST(ExportSettingsWindow, TheHtmlSettingsDialogWorksOnCopies)
 {
     platform::DialogDriver driver;
-    driver.ExpectDialog(IDD_HTML_SETTINGS, [](platform::HWND d) {
+    publish::CHtmlSettingsDlg dialog(1, 0, 0, 1, "a=1", "graphics", 0);
+    driver.ExpectDialog(IDD_HTML_SETTINGS, [&dialog](platform::HWND d) {
         EXPECT_TRUE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_ES_SWF_FOLDER)));
         EXPECT_NE(platform::SendMessage(platform::GetDlgItem(d, IDC_ES_HELP), platform::BM_GETIMAGE, 0, 0), 0);
+        EXPECT_EQ(dialog.m_HelpTip.GetText(platform::GetDlgItem(d, IDC_ES_HELP)), "Help");
         platform::ClickButton(platform::GetDlgItem(d, IDC_ES_TRANSPARENT));
         platform::ClickButton(platform::GetDlgItem(d, IDC_ES_SAME_FOLDER));
         EXPECT_FALSE(platform::IsWindowEnabled(platform::GetDlgItem(d, IDC_ES_SWF_FOLDER)));
         platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
     });
-    publish::CHtmlSettingsDlg dialog(1, 0, 0, 1, "a=1", "graphics", 0);
     EXPECT_EQ(dialog.m_nSubfolderChoice, 1);
     ASSERT_EQ(dialog.DoModal(), platform::IDOK);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();

@@ -12,6 +12,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "publish/Html5ExportDialogs.h"
+#include "ui/UiHost.h"
 #include "ui/dialogs/JQueryWidgetText.h"
 
 namespace {
@@ -273,20 +274,29 @@ TEST_F(Html5ExportDialogs, TheUploadListFollowsThePathAndTheSettings)
     EXPECT_TRUE(own.starts_with("index.html\r\nCore.js ")) << own;
 }
 
+// The help button opens the export's page, the slide show's in its style.
 TEST_F(Html5ExportDialogs, CancelSaysThePageWasNotSaved)
 {
-    publish::CExportHtml5 dialog(IDD_EXPORT_HTML5, m_Doc);
-    bool exported = false;
-    dialog.m_Export = [&](const std::string&) { exported = true; };
-    platform::DialogDriver driver;
-    driver.ExpectDialog(IDD_EXPORT_HTML5, [](HWND d) {
-        EXPECT_NE(platform::SendMessage(Item(d, IDC_H5_HELP), platform::BM_GETIMAGE, 0, 0), 0) << "help picture";
-        Click(d, platform::IDCANCEL);
-    });
-    driver.ExpectMessage("Html file not saved.", platform::IDOK);
-    EXPECT_EQ(dialog.DoModal(), platform::IDCANCEL);
-    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
-    EXPECT_FALSE(exported);
+    for (const auto& [style, page] : {std::pair{kStyleHtml5KeyFrames, 6255}, {kStyleSlideShow, 6282}}) {
+        ScopedStyle shown(style);
+        const unsigned templateId = style == kStyleSlideShow ? IDD_EXPORT_SLIDESHOW : IDD_EXPORT_HTML5;
+        publish::CExportHtml5 dialog(templateId, m_Doc);
+        bool exported = false;
+        dialog.m_Export = [&](const std::string&) { exported = true; };
+        platform::DialogDriver driver;
+        driver.ExpectDialog(templateId, [&dialog](HWND d) {
+            EXPECT_NE(platform::SendMessage(Item(d, IDC_H5_HELP), platform::BM_GETIMAGE, 0, 0), 0) << "help picture";
+            EXPECT_EQ(dialog.m_HelpTip.GetText(Item(d, IDC_H5_HELP)), "Help");
+            Click(d, IDC_H5_HELP);
+            Click(d, platform::IDCANCEL);
+        });
+        driver.ExpectMessage("Html file not saved.", platform::IDOK);
+        ui::UiHost().lastHelpId = 0;
+        EXPECT_EQ(dialog.DoModal(), platform::IDCANCEL);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_FALSE(exported);
+        EXPECT_EQ(ui::UiHost().lastHelpId, page) << style;
+    }
 }
 
 // Only the empty text is refused, and only where a label is required.

@@ -355,6 +355,32 @@ TEST_F(PublishDriver, TheFilesToUploadAreNamedFromThePagesFolder)
     }
 }
 
+// With a SWF subfolder in the page settings, a movie written into that
+// folder gets its page one folder up, where the page's own reference to it
+// leads; a movie elsewhere keeps its page beside it, with the warning.
+TEST_F(PublishDriver, APageStandsAboveTheSubfolderItsMovieIsIn)
+{
+    BuildMovingDocument();
+    m_Doc.m_SwfSubfolder = "Media";
+    const fs::path doc = m_Folder / "sub.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+    const struct {
+        fs::path swf, page;
+        bool warned;
+    } cases[] = {{m_Folder / "site" / "media" / "movie.swf", m_Folder / "site" / "movie.html", false},
+                 {m_Folder / "flat" / "movie.swf", m_Folder / "flat" / "movie.html", true}};
+    for (const auto& c : cases) {
+        fs::create_directories(c.swf.parent_path());
+        const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "--page", "-o", c.swf.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_TRUE(fs::exists(c.page)) << run.out;
+        EXPECT_TRUE(fs::exists(c.page.parent_path() / "swfobject.js")) << run.out;
+        EXPECT_NE(ReadBytes(c.page.string()).find("\"Media/movie.swf\""), std::string::npos);
+        EXPECT_EQ(fs::exists(c.page.parent_path() / "Media" / "movie.swf") || fs::exists(c.page.parent_path() / "media" / "movie.swf"), !c.warned);
+        EXPECT_EQ(run.err.find("There is an inconsistency") != std::string::npos, c.warned) << run.err;
+    }
+}
+
 // Play in Web Browser writes the test movie and its page and hands the page
 // to the user's browser; the stand-alone player is the program the
 // settings name.

@@ -15,8 +15,9 @@ them. In the states the compact bar names the state shown in
 place of the frame navigation. Then the Movie Overview
 (Alt+F3): each of the button's state rows opens the states at its own state.
 In the Up state the File menu offers Import Image and not the vector
-imports; a picture imported there shows in the state, and is one undo step. The bar's Main movie
-button leaves the states. Last, the program closes without saving.
+imports, Import... only the picture kind, and Onion Skinning... is off; a
+picture imported there shows in the state, and is one undo step. The bar's
+Main movie button leaves the states. Last, the program closes without saving.
 
 Usage: drive_button_states.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -37,6 +38,8 @@ start(PELLWICK, XVFB_DIR, WORK)
 STATES = {"Up": 504, "Over": 505, "Down": 506}
 MAIN_MOVIE = 959  # the symbol bar's button back to the timeline holding the button
 STAGE_ID = 59648
+# File > Import...'s kinds: the picture first, then GIF, SWF, video, vector drawing, 3D model.
+IMPORT_KINDS = (1757, 30087, 1758, 1300, 1805, 30088)
 
 
 def main_window(tree):
@@ -309,6 +312,17 @@ if overview:
     wanted = {"Import Image...": True, "Import...": True, "Import SVG Graphic...": False,
               "Import Vector Graphic (Clip Art)...": False}
     check(imports == wanted, f"in the Up state the File menu's imports are {wanted} ({imports})")
+    onion = {i["text"]: i["enabled"] for i in (menu_entry(read_tree(), "Options") or {}).get("items", [])
+             if i["text"].startswith("Onion")}
+    check(onion == {"Onion Skinning...": False}, f"in the Up state Onion Skinning... is off ({onion})")
+    # File > Import... there offers only the picture kind; Cancel leaves it.
+    if menu_command("File", "Import...") and (chooser := tree_window("Import", what="Import... asks the kind")):
+        kinds = {k: (find_node(chooser, id=k) or {}).get("enabled") for k in IMPORT_KINDS}
+        check(kinds == {k: k == IMPORT_KINDS[0] for k in IMPORT_KINDS},
+              f"in the Up state Import... offers the picture kind alone ({kinds})")
+        click_node(find_node(chooser, id=2))
+        check(window_gone("Import"), "Cancel closes the kinds")
+        settle()
     picture = os.path.join(WORK, "state.png")
     subprocess.run(["convert", "-size", "40x30", "xc:#2060e0", picture], check=True, timeout=60)
 

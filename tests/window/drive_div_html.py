@@ -4,9 +4,10 @@
 In the HTML5 key-frame style, Objects > Add Component > Div Element with
 Custom Html and a drag on the stage place a div. P shows its window, "Div"
 and its name in the caption, five rows on All and none on Behavior; the
-"Html inside Div" row's "..." opens the editor, where two lines are typed
-and OK is clicked. The editor opened again and cancelled after typing keeps
-them. Ctrl+S saves; the page the program exports from the saved file shows
+"Html inside Div" row's "..." opens the editor, made larger (the text
+stretches, OK and Cancel keep to the corner), where two lines are typed
+and OK is clicked. The editor opened again, at that size, and cancelled
+after typing keeps them. Ctrl+S saves; the page the program exports from the saved file shows
 both lines in Chromium.
 
 Usage: drive_div_html.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev CLIENTS_DIR
@@ -118,8 +119,26 @@ check(pages == {"Look": ["Position/size", "Html inside Div"], "Effects": ["CSS3 
                 "All": ["Look", "Position/size", "Html inside Div", "Effects", "CSS3 animation"]},
       f"the div's tabs hold its rows ({pages})")
 editor = open_editor()
+size = None
 if editor:
     settle()
+    # Made larger by the window manager's way: the text stretches, OK and
+    # Cancel keep to the bottom right; the next opening has that size.
+    before = {i: find_node(editor, id=i)["rect"] for i in (30186, 1, 2)}
+    found = find_window(EDITOR, 5)
+    if found:
+        xdotool("windowsize", found, str(editor["rect"][2] + 120), str(editor["rect"][3] + 80))
+    grown = wait_for(lambda t: (lambda w: w if w and w["rect"][2] >= editor["rect"][2] + 100 else None)(
+        next((w for w in t["windows"] if w["title"] == EDITOR and w["visible"]), None)), what="the editor grows")
+    if grown:
+        size = grown["rect"][2:]
+        after = {i: find_node(grown, id=i)["rect"] for i in (30186, 1, 2)}
+        dw, dh = size[0] - editor["rect"][2], size[1] - editor["rect"][3]
+        check(after[30186][2:] == [before[30186][2] + dw, before[30186][3] + dh],
+              f"the text stretches with the editor ({before[30186]} -> {after[30186]}, by {dw} x {dh})")
+        check(all(after[i][2:] == before[i][2:] and after[i][0] - grown["rect"][0] == before[i][0] - editor["rect"][0] + dw
+                  and after[i][1] - grown["rect"][1] == before[i][1] - editor["rect"][1] + dh for i in (1, 2)),
+              f"OK and Cancel keep to the bottom right ({before[1]}, {before[2]} -> {after[1]}, {after[2]})")
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "10", "<p id=\"one\">One</p>")
     xdotool("key", "Return")
@@ -130,6 +149,8 @@ if editor:
     settle()
 # Typed and cancelled: the text stays as it was.
 editor = open_editor()
+if editor and size:
+    check(editor["rect"][2:] == size, f"the editor opens again at the size it was left ({editor['rect']}, {size})")
 if editor:
     node = find_node(editor, id=30186)
     shown = node.get("text", "") if node else ""

@@ -12,6 +12,8 @@
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
+#include "publish/HelpTip.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 
 namespace {
@@ -103,8 +105,21 @@ CTextillateInEffectParameters* CTextillateIn::MakeEffect(const std::string& name
 bool CTextillateIn::OnInitDialog()
 {
     CTextillatePage::OnInitDialog();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_TX_ADD), ui::Glyph::Add);
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_TX_DELETE), ui::Glyph::Delete);
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_TX_ADD), "Add Action");
+        m_ToolTip.AddTool(GetDlgItem(IDC_TX_DELETE), "Delete Action");
+        m_ToolTip.Activate(true);
+    }
     ShowEffectName();
     return true;
+}
+
+bool CTextillateIn::PreTranslateMessage(platform::MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return CTextillatePage::PreTranslateMessage(msg);
 }
 
 void CTextillateIn::ShowEffectName() { SetDlgItemText(IDC_TX_NAME, m_pEffect ? m_pEffect->GetDisplayName() : "none"); }
@@ -217,6 +232,8 @@ TStackedPage* CTextillate::CreatePage(platform::UINT pageId)
 bool CTextillate::OnInitDialog()
 {
     TStackedDialog::OnInitDialog();
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_TX_HELP), ui::Glyph::Help);
+    publish::AttachHelpTip(m_HelpTip, *this);
     if (m_Text.GetTextillateEffectCount() > 0)
         m_pBackup.reset(m_Text.GetTextillateEffectAt(0)->Clone());
     const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_TX_PAGES);
@@ -231,6 +248,12 @@ bool CTextillate::OnInitDialog()
     platform::SendMessage(list, platform::LB_SETCURSEL, 0, 0);
     m_nSelection = 0;
     return true;
+}
+
+bool CTextillate::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return TStackedDialog::PreTranslateMessage(msg);
 }
 
 void CTextillate::OnSelectorChange()

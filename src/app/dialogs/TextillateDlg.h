@@ -50,8 +50,11 @@ public:
     void ChooseEffect(const std::string& name, const std::string& file);
     void OnDeleteEffect();
 
+    ui::CToolTipCtrl m_ToolTip;
+
 protected:
     bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     void UpdateControls() override;
     virtual CTextillateInEffectParameters* MakeEffect(const std::string& name, const std::string& file) const;
@@ -96,9 +99,11 @@ public:
     CTextillateIn* m_pInPage = nullptr;
     CTextillateOut* m_pOutPage = nullptr;
     CTextillateOptions* m_pOptionsPage = nullptr;
+    ui::CToolTipCtrl m_HelpTip;
 
 protected:
     bool OnInitDialog() override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     void OnOK() override;
     void OnCancel() override;
