@@ -8,7 +8,8 @@ Click then steps back; at zoom 1 the canvas is centred again, so the movie
 frame shows where it showed at the start. Pan and Zoom Dragged Rectangle
 are one-shot and hand back the tool (and, for Pan, the scale handles) they
 found; Reposition Movie Frame... moves the frame by the drag, changes the
-document and hands over to the select tool.
+document and hands over to the select tool; at zoom 2 the stage follows the
+drag while the frame's place grows by half of it.
 
 Usage: drive_zoomtools.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
