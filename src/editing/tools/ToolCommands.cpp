@@ -206,6 +206,21 @@ bool ArmsChangeAllInstances(int id)
     }
 }
 
+// A fill's handles belong to one object: the fill commands are offered
+// only while a single object is selected.
+bool IsFillOverlay(int id)
+{
+    return id == kOverlayGradient || id == kOverlayGradientScale || id == kOverlayBitmapScale ||
+           id == kOverlayBitmapRotate || id == kOverlayBitmapShift;
+}
+
+bool SoleSelection(const CVKeyFrame& frame)
+{
+    const auto records = frame.CurrentShapes();
+    return std::count_if(records.begin(), records.end(),
+                         [](const ShapeByFrame* r) { return r && r->IsSelectedAndEditable(); }) == 1;
+}
+
 }  // namespace
 
 bool CToolFrame::AskPolygonSides(int& sides)
@@ -330,7 +345,7 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 if (CZevDoc* doc = frame.GetToolDocument())
                     if (CVKeyFrame* keyFrame = doc->GetKeyFrame(frame.ToolState().m_CurrentFrame))
                         if (COverlay* overlay = registry.FindOverlay(id))
-                            admits = overlay->Admits(*keyFrame);
+                            admits = overlay->Admits(*keyFrame) && (!IsFillOverlay(id) || SoleSelection(*keyFrame));
             cmd->Enable(usable() && admits);
             cmd->SetCheck(current ? 1 : 0);
         });
