@@ -465,7 +465,8 @@ with open(os.path.join(WORK, "gradient.svg"), "w") as f:
             '<linearGradient id="g" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#ff0000"/>'
             '<stop offset="1" stop-color="#0000ff"/></linearGradient></defs>'
             '<rect x="100" y="100" width="200" height="100" fill="url(#g)"/>'
-            '<rect x="330" y="230" width="40" height="40" fill="url(#g)"/></svg>')
+            '<rect x="330" y="230" width="40" height="40" fill="url(#g)"/>'
+            '<rect x="30" y="230" width="40" height="40" fill="#00ff00"/></svg>')
 gradient_doc = os.path.join(WORK, "gradient.zev")
 subprocess.run([PELLWICK, "import", os.path.join(WORK, "gradient.svg"), "-o", gradient_doc], env=ENV, check=True)
 g = Session.__new__(Session)
@@ -480,17 +481,24 @@ while g.window and g.frame is None and time.time() < deadline:
 if check(g.frame is not None, "the imported gradient rectangle is shown on the stage"):
     xdotool("key", "space")
     settle()
-    # The gradient commands work on one object: with both rectangles
-    # selected they are greyed, with the big one alone they are offered.
+    # The gradient commands work on one object: with a second gradient
+    # rectangle, or a plain one, shift-clicked beside the big one they are
+    # greyed; with the big one alone they are offered.
     def gradient_entries(tree):
         return [(menu_entry(tree, "Objects", "Transforms", label) or {}).get("enabled")
                 for label in ("Rotate/Shift Gradient Fill", "Scale Gradient Fill")]
 
-    g.click(200, 150)
-    xdotool("key", "ctrl+a")
-    check(wait_for(lambda t: gradient_entries(t) == [False, False] or None, 10) is not None,
-          f"with two gradient rectangles selected the gradient commands are greyed ({gradient_entries(read_tree())})")
-    g.click(50, 50)
+    for other, what in (((350, 250), "a second gradient rectangle"), ((50, 250), "a plain rectangle")):
+        g.click(200, 150)
+        g.move(*other)
+        settle(0.15)
+        xdotool("keydown", "shift")
+        xdotool("click", "1")
+        xdotool("keyup", "shift")
+        check(wait_for(lambda t: gradient_entries(t) == [False, False] or None, 10) is not None,
+              f"with {what} selected beside the gradient one the gradient commands are greyed "
+              f"({gradient_entries(read_tree())}, {status_text()!r})")
+        g.click(20, 20)
     g.click(200, 150)
     check(wait_for(lambda t: gradient_entries(t) == [True, True] or None, 10) is not None,
           f"with one gradient rectangle selected they are offered ({gradient_entries(read_tree())})")

@@ -206,19 +206,26 @@ bool ArmsChangeAllInstances(int id)
     }
 }
 
-// A fill's handles belong to one object: the fill commands are offered
-// only while a single object is selected.
+// A fill's handles belong to one object: the fill commands are offered only
+// while every selected object has the fill and exactly one does (a group
+// counts its members).
 bool IsFillOverlay(int id)
 {
     return id == kOverlayGradient || id == kOverlayGradientScale || id == kOverlayBitmapScale ||
            id == kOverlayBitmapRotate || id == kOverlayBitmapShift;
 }
 
-bool SoleSelection(const CVKeyFrame& frame)
+bool OneFilledSelection(const CVKeyFrame& frame, int id)
 {
-    const auto records = frame.CurrentShapes();
-    return std::count_if(records.begin(), records.end(),
-                         [](const ShapeByFrame* r) { return r && r->IsSelectedAndEditable(); }) == 1;
+    const bool gradient = id == kOverlayGradient || id == kOverlayGradientScale;
+    int count = 0;
+    for (const ShapeByFrame* record : frame.CurrentShapes()) {
+        const bool all = !record || (gradient ? record->CountSelectedWithGradient(count)
+                                              : record->CountSelectedWithFillBitmap(count));
+        if (!all)
+            return false;
+    }
+    return count == 1;
 }
 
 }  // namespace
@@ -345,7 +352,8 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 if (CZevDoc* doc = frame.GetToolDocument())
                     if (CVKeyFrame* keyFrame = doc->GetKeyFrame(frame.ToolState().m_CurrentFrame))
                         if (COverlay* overlay = registry.FindOverlay(id))
-                            admits = overlay->Admits(*keyFrame) && (!IsFillOverlay(id) || SoleSelection(*keyFrame));
+                            admits = overlay->Admits(*keyFrame) &&
+                                     (!IsFillOverlay(id) || OneFilledSelection(*keyFrame, id));
             cmd->Enable(usable() && admits);
             cmd->SetCheck(current ? 1 : 0);
         });
