@@ -150,7 +150,7 @@ void CMainFrame::OpenDropShadow(bool checks, platform::UINT paletteCommand)
         platform::AfxMessageBox("First select a shape.");
         return;
     }
-    const ShapeByFrame* record = editing::TopmostSelected(*this);
+    const ShapeByFrame* record = editing::TopmostSelectedEditable(*this);
     const CShapeParent* definition = record ? record->GetShape() : nullptr;
     if (!definition)
         return;

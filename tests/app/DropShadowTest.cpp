@@ -138,6 +138,29 @@ TEST_F(DropShadowTest, TheDialogShowsPreviewsAndAppliesTheShadowAsOneUndoStep)
     EXPECT_EQ(Shape().GetShadowTransparency(), 128);
 }
 
+TEST_F(DropShadowTest, ALockedObjectOnTopIsPassedOverForTheOneBelow)
+{
+    const std::vector<ShapeByFrame*> records = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes();
+    ASSERT_GE(records.size(), 2u);
+    ShapeByFrame& below = *records[records.size() - 2];
+    ShapeByFrame& top = *records.back();
+    ASSERT_NE(below.GetShape(), top.GetShape());
+    below.GetShape()->SetShadowOffsetX(-5);
+    below.GetShape()->SetShadowOffsetY(8);
+    top.GetShape()->SetShadowOffsetX(20);
+    top.GetShape()->SetShadowOffsetY(30);
+    top.GetShape()->m_Locked = 1;
+    below.Select();
+    top.Select();
+    frame.State().UpdateSelectionKind();
+    frame.RunCommand(kDropShadow);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Text(IDC_SHADOW_X), "5") << "the dialog starts from the editable object";
+    EXPECT_EQ(Text(IDC_SHADOW_Y), "8");
+    Click(IDCANCEL);
+    Pump();
+}
+
 TEST_F(DropShadowTest, TheArrowsStepTheTypedNumberAndTheSliderWritesTheTransparency)
 {
     Shape().SetShadow(true);

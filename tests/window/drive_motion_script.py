@@ -5,7 +5,9 @@
 On the moving red square the chooser opens in "Action script 1 based"
 with "No effect" chosen and its web view playing the movie. A click on
 "Bounce" puts the kind on the square: the grid shows its settings and the
-preview, built again, moves. OK, saved: the document holds the bounce.
+preview, built again, moves. Its Speed, Gravity and Drag coefficient rows
+take "very fast", "very high" and "very high"; OK, saved: the document holds
+the bounce with 70, 6 and 0.85, and reopened the rows show those choices.
 Ruffle plays the exported movie with the square's clip running the
 script: the square drops in and bounces (frames 12 and 30 differ, and
 frame 12 differs from the movie without the script). Reopened, the
@@ -86,6 +88,13 @@ def choose(label):
     return check(False, f"the row {label} comes into sight")
 
 
+PICKED = {"Speed": "very fast", "Gravity": "very high", "Drag coefficient": "very high"}
+
+
+def grid_rows(tree):
+    return {r["label"]: r for r in (control(tree, GRID) or {}).get("rows", [])}
+
+
 def saved_tags():
     with open(document, encoding="latin-1") as f:
         text = f.read()
@@ -130,10 +139,18 @@ if open_dialog(window):
             "loads", 0) > before) else None, 30, "Replay loads the preview again")
         check(again is not None, f"Replay loads the preview again (after {before} loads)")
         preview_moves("replayed")
+        # Each choice row keeps what it is given: the value it stands for is
+        # saved, and read back it picks the same choice again.
+        for label, choice in PICKED.items():
+            choose_in_row(grid_rows, label, choice)
     click_node(control(read_tree(), 1))
     check(window_gone(TITLE), "OK closes the chooser")
     check(save_by_keys(document), "Ctrl+S saves the motion script")
     check(saved_tags() == [BOUNCE_TAG], f"the saved square has the bounce ({saved_tags()})")
+    with open(document, encoding="latin-1") as f:
+        lines = f.read().split(BOUNCE_TAG, 1)[-1].split()[:16]
+    stored = {tag: lines[lines.index(tag) + 1] for tag in ("$sp$", "$gr$", "$dr$") if tag in lines}
+    check(stored == {"$sp$": "70", "$gr$": "6", "$dr$": "0.85"}, f"the choices are saved as what they stand for ({stored})")
 close_without_saving(program, window)
 
 # Ruffle: the scripted square drops in and bounces, so the same frame
@@ -175,6 +192,9 @@ program, window = open_document(document)
 stage_shows(window, render(document, 1, "reopened"), "reopened")
 if open_dialog(window):
     check(chosen_row(read_tree()) == "Bounce", f"the reopened square's bounce is chosen ({chosen_row(read_tree())})")
+    values = lambda t: {label: grid_rows(t).get(label, {}).get("value") for label in PICKED}  # noqa: E731
+    shown_values = wait_for(lambda t: values(t) if values(t) == PICKED else None, 10) or values(read_tree())
+    check(shown_values == PICKED, f"the reopened bounce shows the choices made ({shown_values})")
     choose("Blinds")
     click_node(control(read_tree(), 2))
     check(window_gone(TITLE), "Cancel closes the chooser")

@@ -13,8 +13,10 @@ it as the render draws: a blank view, or one that shows part of the frame,
 shows none.
 
 Blend Mode on the movie clip that crosses CLIP.zev: its preview plays the
-clip alone in the same way; Multiply is chosen and kept by OK, and the
-saved document's frames are what the preview showed.
+clip alone in the same way; the list holds the 14 modes with the new clip's
+Normal picked; Multiply is chosen and kept by OK, and the saved document's
+frames are what the preview showed. Opened again it shows Multiply; Screen
+then Cancel leaves Multiply saved.
 
 Usage: drive_previews.py PELLWICK XVFB_DIR WORK_DIR MINIMAL.zev STEPS.zev CLIP.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -142,6 +144,9 @@ for path, title, entry, style in PICKERS:
         shows_frames(pictures, renders, f"{title}'s preview")
     close_without_saving(program, window)
 
+BLEND_MODES = ["Normal", "Layer", "Multiply", "Screen", "Lighten", "Darken", "Difference", "Add", "Subtract",
+               "Invert", "Alpha", "Erase", "Overlay", "Hardlight"]
+
 # Blend Mode: the clip alone in its preview.
 use_style(SWF_STYLE)
 document = os.path.join(WORK, "clip.zev")
@@ -158,8 +163,11 @@ if check(stage is not None, "the stage shows the clip"):
     menu_command("Effects", "Blend Mode...")
     if tree_window("Blend Mode", 20, "Effects > Blend Mode... opens the dialog"):
         pictures = preview_moves("Blend Mode", "blend")
-        row = next((r for r in (control(read_tree(), "Blend Mode", MODES) or {}).get("rows", [])
-                    if r["label"] == "Multiply"), None)
+        rows = (control(read_tree(), "Blend Mode", MODES) or {}).get("rows", [])
+        check([r["label"] for r in rows] == BLEND_MODES, f"the dialog lists the 14 modes in order ({rows[:2]})")
+        picked = [r["label"] for r in rows if r["selected"]]
+        check(picked == ["Normal"], f"a new clip's mode is Normal ({picked})")
+        row = next((r for r in rows if r["label"] == "Multiply"), None)
         if check(row is not None, "the dialog lists Multiply"):
             click_node(row)
             settle()
@@ -168,6 +176,23 @@ if check(stage is not None, "the stage shows the clip"):
         check(save_by_keys(document), "Ctrl+S saves the clip with its blend mode")
         with open(document, encoding="latin-1") as f:
             check("\n$bm$\n3\n" in f.read().replace("\r\n", "\n"), "the saved clip blends by Multiply (3)")
+        # Opened again on Multiply; Screen picked, then Cancel puts Multiply back.
+        menu_command("Effects", "Blend Mode...")
+        if tree_window("Blend Mode", 20, "Blend Mode opens again"):
+            chosen = lambda t: next((r["label"] for r in (control(t, "Blend Mode", MODES) or {}).get("rows", [])  # noqa: E731
+                                     if r["selected"]), None)
+            check(wait_for(lambda t: chosen(t) == "Multiply" or None, 10) is not None,
+                  f"it opens on the stored Multiply ({chosen(read_tree())})")
+            row = next((r for r in (control(read_tree(), "Blend Mode", MODES) or {}).get("rows", [])
+                        if r["label"] == "Screen"), None)
+            if check(row is not None, "the dialog lists Screen"):
+                click_node(row)
+                settle()
+            click_node(control(read_tree(), "Blend Mode", 2) or {"rect": [0, 0, 0, 0]})
+            check(window_gone("Blend Mode", 20), "Cancel closes Blend Mode")
+            check(save_by_keys(document), "Ctrl+S saves after Cancel")
+            with open(document, encoding="latin-1") as f:
+                check("\n$bm$\n3\n" in f.read().replace("\r\n", "\n"), "Cancel put Multiply back")
         renders = movie_frames(document, "clip")
         if pictures and len(renders) > 1:
             shows_frames(pictures, renders, "Blend Mode's preview")

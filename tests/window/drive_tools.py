@@ -464,7 +464,9 @@ with open(os.path.join(WORK, "gradient.svg"), "w") as f:
     f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300"><defs>'
             '<linearGradient id="g" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#ff0000"/>'
             '<stop offset="1" stop-color="#0000ff"/></linearGradient></defs>'
-            '<rect x="100" y="100" width="200" height="100" fill="url(#g)"/></svg>')
+            '<rect x="100" y="100" width="200" height="100" fill="url(#g)"/>'
+            '<rect x="330" y="230" width="40" height="40" fill="url(#g)"/>'
+            '<rect x="30" y="230" width="40" height="40" fill="#00ff00"/></svg>')
 gradient_doc = os.path.join(WORK, "gradient.zev")
 subprocess.run([PELLWICK, "import", os.path.join(WORK, "gradient.svg"), "-o", gradient_doc], env=ENV, check=True)
 g = Session.__new__(Session)
@@ -479,7 +481,27 @@ while g.window and g.frame is None and time.time() < deadline:
 if check(g.frame is not None, "the imported gradient rectangle is shown on the stage"):
     xdotool("key", "space")
     settle()
+    # The gradient commands work on one object: with a second gradient
+    # rectangle, or a plain one, shift-clicked beside the big one they are
+    # greyed; with the big one alone they are offered.
+    def gradient_entries(tree):
+        return [(menu_entry(tree, "Objects", "Transforms", label) or {}).get("enabled")
+                for label in ("Rotate/Shift Gradient Fill", "Scale Gradient Fill")]
+
+    for other, what in (((350, 250), "a second gradient rectangle"), ((50, 250), "a plain rectangle")):
+        g.click(200, 150)
+        g.move(*other)
+        settle(0.15)
+        xdotool("keydown", "shift")
+        xdotool("click", "1")
+        xdotool("keyup", "shift")
+        check(wait_for(lambda t: gradient_entries(t) == [False, False] or None, 10) is not None,
+              f"with {what} selected beside the gradient one the gradient commands are greyed "
+              f"({gradient_entries(read_tree())}, {status_text()!r})")
+        g.click(20, 20)
     g.click(200, 150)
+    check(wait_for(lambda t: gradient_entries(t) == [True, True] or None, 10) is not None,
+          f"with one gradient rectangle selected they are offered ({gradient_entries(read_tree())})")
     # F10 opens File; Objects is the fourth menu, Transforms its fifth entry,
     # the gradient overlay the seventh entry of Transforms.
     menu(["Right"] * 3 + ["Down"] * 4 + ["Right"] + ["Down"] * 6 + ["Return"])

@@ -8,7 +8,8 @@ Click then steps back; at zoom 1 the canvas is centred again, so the movie
 frame shows where it showed at the start. Pan and Zoom Dragged Rectangle
 are one-shot and hand back the tool (and, for Pan, the scale handles) they
 found; Reposition Movie Frame... moves the frame by the drag, changes the
-document and hands over to the select tool.
+document and hands over to the select tool; at zoom 2 the stage follows the
+drag while the frame's place grows by half of it.
 
 Usage: drive_zoomtools.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -234,6 +235,27 @@ if at and check(menu_command("Options", "Reposition Movie Frame..."), "Repositio
         moved = stage_position(screenshot(window, "moved"), expected)
     check(moved == (at[0] + 30, at[1] + 20), f"the movie frame moves by the drag (30, 20) ({at} -> {moved})")
     check(tool_checked("Reposition Movie Frame...") is False, "one drag ends the tool")
+    # At zoom 2 the stage follows the whole drag, but the frame's offset
+    # grows by half of it: back at zoom 1 the frame stands (15, 10) further.
+    options(2)
+    box = red_box("to-zoom2")
+    if box:
+        click_middle(box)
+    box = red_box("zoom2-before-move")
+    if check(box is not None and abs(width(box) - 120) <= 2 and menu_command("Options", "Reposition Movie Frame..."),
+             f"Reposition Movie Frame... is chosen at zoom 2 ({box})"):
+        drag_from(box, 30, 20)
+        after = red_box("zoom2-moved")
+        check(after == (box[0] + 30, box[1] + 20, box[2] + 30, box[3] + 20),
+              f"at zoom 2 the stage follows the drag (30, 20) ({box} -> {after})")
+        chord(window, "F4")
+        wait_for(lambda tree: shown_zoom() == 100, 10)
+        back = None
+        deadline = time.time() + 10
+        while back is None and time.time() < deadline:
+            back = stage_position(screenshot(window, "zoom2-back"), expected)
+        check(back == (at[0] + 45, at[1] + 30),
+              f"the zoom-2 drag of (30, 20) added (15, 10) to the frame's place ({at} -> {back})")
     # Pan over the scale handles: the handles are back after the release.
     box = red_box("to-select")
     if box:

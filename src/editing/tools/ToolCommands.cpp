@@ -206,6 +206,28 @@ bool ArmsChangeAllInstances(int id)
     }
 }
 
+// A fill's handles belong to one object: the fill commands are offered only
+// while every selected object has the fill and exactly one does (a group
+// counts its members).
+bool IsFillOverlay(int id)
+{
+    return id == kOverlayGradient || id == kOverlayGradientScale || id == kOverlayBitmapScale ||
+           id == kOverlayBitmapRotate || id == kOverlayBitmapShift;
+}
+
+bool OneFilledSelection(const CVKeyFrame& frame, int id)
+{
+    const bool gradient = id == kOverlayGradient || id == kOverlayGradientScale;
+    int count = 0;
+    for (const ShapeByFrame* record : frame.CurrentShapes()) {
+        const bool all = !record || (gradient ? record->CountSelectedWithGradient(count)
+                                              : record->CountSelectedWithFillBitmap(count));
+        if (!all)
+            return false;
+    }
+    return count == 1;
+}
+
 }  // namespace
 
 bool CToolFrame::AskPolygonSides(int& sides)
@@ -330,7 +352,8 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 if (CZevDoc* doc = frame.GetToolDocument())
                     if (CVKeyFrame* keyFrame = doc->GetKeyFrame(frame.ToolState().m_CurrentFrame))
                         if (COverlay* overlay = registry.FindOverlay(id))
-                            admits = overlay->Admits(*keyFrame);
+                            admits = overlay->Admits(*keyFrame) &&
+                                     (!IsFillOverlay(id) || OneFilledSelection(*keyFrame, id));
             cmd->Enable(usable() && admits);
             cmd->SetCheck(current ? 1 : 0);
         });
