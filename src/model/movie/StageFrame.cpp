@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
+#include <condition_variable>
+#include <mutex>
 #include <typeinfo>
 #include <vector>
 
@@ -292,7 +293,10 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
         // start late. A thread that finds none left waits for those taken to
         // be done; no thread takes any once it waits, so the wait ends.
         constexpr int kTaken = 16;
-        std::atomic<int> next{0}, done{0};
+        std::atomic<int> next{0};
+        std::mutex doneLock;
+        std::condition_variable allDone;
+        int done = 0;
         std::function<void()> prepare;
         if (slices > 1) {
             rows.resize(static_cast<size_t>(count));
@@ -307,9 +311,14 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
                         if (!tween || !tween->FrameRows(origin, zoom, step, r.top, r.bottom))
                             r = {};
                     }
-                done.fetch_add(mine);
-                while (done.load() < count)
-                    std::this_thread::yield();
+                // Waited for asleep, never in turns: a thread that yields its
+                // core waits behind whatever else runs there.
+                std::unique_lock<std::mutex> lock(doneLock);
+                done += mine;
+                if (done >= count)
+                    allDone.notify_all();
+                else
+                    allDone.wait(lock, [&] { return done >= count; });
             };
         }
         // The tweens are built once and only read while the bands draw them.
