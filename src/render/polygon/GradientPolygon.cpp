@@ -18,23 +18,29 @@ int ScaleFor(int extent) {
     return 130560 / (extent == 0 ? 1 : extent);
 }
 
-// A row of ready pixels into the surface. Rows of a few hundred pixels are
-// copied row after row: 32-byte stores, each within a cache line where the
-// row starts on a 32-byte boundary, beat a call of memmove per row.
-__attribute__((target("avx2"))) void CopyRowWide(std::uint32_t* to, const std::uint32_t* from, int count) {
-    int i = 0;
-    for (; i + 8 <= count; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
-    for (; i < count; ++i)
-        to[i] = from[i];
+// A row of ready pixels into `rows` rows of the surface, `stride` pixels
+// apart. Rows of a few hundred pixels are copied row after row: 32-byte
+// stores, each within a cache line where the row starts on a 32-byte
+// boundary, beat a call of memmove per row.
+__attribute__((target("avx2"))) void CopyRowsWide(std::uint32_t* to, std::size_t stride, int rows,
+                                                  const std::uint32_t* from, int count) {
+    for (int row = 0; row < rows; ++row, to += stride) {
+        int i = 0;
+        for (; i + 8 <= count; i += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
+        for (; i < count; ++i)
+            to[i] = from[i];
+    }
 }
 
-void CopyRow(std::uint32_t* to, const std::uint32_t* from, int count) {
+void CopyRows(std::uint32_t* to, std::size_t stride, int rows, const std::uint32_t* from, int count) {
     static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide)
-        CopyRowWide(to, from, count);
-    else
+    if (wide) {
+        CopyRowsWide(to, stride, rows, from, count);
+        return;
+    }
+    for (int row = 0; row < rows; ++row, to += stride)
         std::copy(from, from + count, to);
 }
 
@@ -458,7 +464,7 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
             }
         }
         if (opaque) {
-            CopyRow(pixels + x1, m_ColumnPixels.data() + x1, x2 - x1 + 1);
+            CopyRows(pixels + x1, 0, 1, m_ColumnPixels.data() + x1, x2 - x1 + 1);
             return;
         }
         for (int c = x1; c <= x2; ++c) {
@@ -527,9 +533,16 @@ int CGradientPolygon::RepeatSteadyRows(int y, int count) {
         runs[used++] = {first, last};
     }
     std::uint32_t* pixels = m_pSurface->GetBits() + static_cast<std::size_t>(row) * width;
+    if (used == 1) {
+        // One run (a box, a column): every row in one call.
+        CopyRows(pixels + runs[0].first, static_cast<std::size_t>(width), count, m_ColumnPixels.data() + runs[0].first,
+                 runs[0].last - runs[0].first + 1);
+        return count;
+    }
     for (int k = 0; k < count; ++k, pixels += width)
         for (int i = 0; i < used; ++i)
-            CopyRow(pixels + runs[i].first, m_ColumnPixels.data() + runs[i].first, runs[i].last - runs[i].first + 1);
+            CopyRows(pixels + runs[i].first, 0, 1, m_ColumnPixels.data() + runs[i].first,
+                     runs[i].last - runs[i].first + 1);
     return count;
 }
 
