@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <typeinfo>
 #include <vector>
 
@@ -155,13 +157,15 @@ LastBand& ThisThreadsLastBand()
 }  // namespace
 
 void DrawViewInBands(CStageView& view, bool inBands, const std::function<void(CDibSurface&, CMask&)>& draw,
-                     render::CBandSplit* split)
+                     render::CBandSplit* split, const std::function<void()>& prepare)
 {
     CDibSurface& surface = view.GetDibSurface();
     CMask& mask = view.GetMask();
     const int width = surface.GetWidth(), height = surface.GetHeight();
     const int bands = inBands && surface.IsCreated() && mask.HasSize(width, height) ? render::BandsFor(height) : 1;
     if (bands <= 1) {
+        if (prepare)
+            prepare();
         draw(surface, mask);
         return;
     }
@@ -174,6 +178,8 @@ void DrawViewInBands(CStageView& view, bool inBands, const std::function<void(CD
     std::vector<std::atomic<bool>> taken(static_cast<size_t>(bands));
     taken[0] = true;
     render::RunBands(bands, [&](int slot) {
+        if (prepare)
+            prepare();
         const double start = ThreadCpuSeconds();
         int band = 0;
         if (slot > 0) {
@@ -282,16 +288,22 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
         // the tween keeps: a band draws only the tweens that meet it, and
         // works out none again.
         std::vector<CFrameTweens::Rows> rows;
+        // Taken a few at a time as each thread comes free: the tweens differ
+        // in cost (a text's letters are many outlines), and a thread may
+        // start late. A thread that finds none left waits for those taken to
+        // be done; no thread takes any once it waits, so the wait ends.
+        constexpr int kTaken = 16;
+        std::atomic<int> next{0};
+        std::mutex doneLock;
+        std::condition_variable allDone;
+        int done = 0;
+        std::function<void()> prepare;
         if (slices > 1) {
             rows.resize(static_cast<size_t>(count));
-            // Taken a few at a time as each thread comes free: the tweens
-            // differ in cost (a text's letters are many outlines), and a
-            // thread may start late.
-            constexpr int kTaken = 16;
-            std::atomic<int> next{0};
-            render::RunBands(slices, [&](int) {
+            prepare = [&] {
+                int mine = 0;
                 for (int first = next.fetch_add(kTaken); first < count; first = next.fetch_add(kTaken))
-                    for (int i = first; i < std::min(first + kTaken, count); ++i) {
+                    for (int i = first; i < std::min(first + kTaken, count); ++i, ++mine) {
                         CFrameTweens::Rows& r = rows[static_cast<size_t>(i)];
                         CTweenShape* tween = built.GetAt(i);
                         if (tween && toBuild[static_cast<size_t>(i)])
@@ -299,7 +311,15 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
                         if (!tween || !tween->FrameRows(origin, zoom, step, r.top, r.bottom))
                             r = {};
                     }
-            });
+                // Waited for asleep, never in turns: a thread that yields its
+                // core waits behind whatever else runs there.
+                std::unique_lock<std::mutex> lock(doneLock);
+                done += mine;
+                if (done >= count)
+                    allDone.notify_all();
+                else
+                    allDone.wait(lock, [&] { return done >= count; });
+            };
         }
         // The tweens are built once and only read while the bands draw them.
         DrawViewInBands(view, inBands, [&](CDibSurface& surface, CMask& mask) {
@@ -307,7 +327,7 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
             view.DrawStageBorder(surface, origin, zoom, s.stageColor, s.workAreaColor, true);
             view.DrawBackgroundImage(surface, origin, zoom);
             built.Draw(host, surface, mask, origin, zoom, step, rows.empty() ? nullptr : &rows);
-        }, &PlaybackBandSplit());
+        }, &PlaybackBandSplit(), prepare);
     }
     if (tweens) {
         // What the bands shared is of this drawing alone.

@@ -50,6 +50,8 @@ bool DrawsRecordInBands(const ShapeByFrame* record);
 // calling thread's band left it. What draw() tells or keeps outside the
 // pixels is for the first band alone (render::DrawsSideBand). With a split,
 // the rows are cut where it says and it learns what each band took; without,
-// in even shares.
+// in even shares. With `prepare`, every thread of the drawing calls it once
+// before it draws, and it returns once the work all of them share is done
+// (one wake of the threads for both).
 void DrawViewInBands(CStageView& view, bool inBands, const std::function<void(CDibSurface&, CMask&)>& draw,
-                     render::CBandSplit* split = nullptr);
+                     render::CBandSplit* split = nullptr, const std::function<void()>& prepare = {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <limits>
 
 #include "common/Mask.h"
@@ -15,6 +16,58 @@ namespace {
 
 int ScaleFor(int extent) {
     return 130560 / (extent == 0 ? 1 : extent);
+}
+
+// A row of ready pixels into `rows` rows of the surface, `stride` pixels
+// apart. Rows of a few hundred pixels are copied row after row: 32-byte
+// stores, each within a cache line where the row starts on a 32-byte
+// boundary, beat a call of memmove per row.
+__attribute__((target("avx2"))) void CopyRowsWide(std::uint32_t* to, std::size_t stride, int rows,
+                                                  const std::uint32_t* from, int count) {
+    for (int row = 0; row < rows; ++row, to += stride) {
+        int i = 0;
+        for (; i + 8 <= count; i += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
+        for (; i < count; ++i)
+            to[i] = from[i];
+    }
+}
+
+void CopyRows(std::uint32_t* to, std::size_t stride, int rows, const std::uint32_t* from, int count) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        CopyRowsWide(to, stride, rows, from, count);
+        return;
+    }
+    for (int row = 0; row < rows; ++row, to += stride)
+        std::copy(from, from + count, to);
+}
+
+// The terms of a linear fill's indices along a row, where nothing
+// saturates (CLinGradientPolygon::IndexRowInRange).
+struct LinearRow {
+    int first, centreX, centreY, offset;
+    double scale;
+    float s0, s1, s2, s3, q0, q2;
+};
+
+// The same steps in either build; the wide one takes eight columns at once
+// with the same roundings (AVX2 alone brings no fused multiply-adds).
+[[gnu::always_inline]] inline void LinearIndicesOf(const LinearRow& r, int count, int* __restrict out) {
+    for (int i = 0; i < count; ++i) {
+        const float dx = static_cast<float>(r.first + i);
+        const int u = static_cast<int>(dx * r.s0 + r.s2) - r.centreX;
+        const int v = static_cast<int>(dx * r.s1 + r.s3) - r.centreY;
+        const int t = static_cast<int>(static_cast<float>(u) * r.q0 + static_cast<float>(v) * r.q2) + r.offset;
+        out[i] = static_cast<int>(std::clamp(static_cast<double>(t) * r.scale, -1.0, 256.0));
+    }
+}
+
+void LinearIndices(const LinearRow& r, int count, int* out) { LinearIndicesOf(r, count, out); }
+
+__attribute__((target("avx2"))) void LinearIndicesWide(const LinearRow& r, int count, int* out) {
+    LinearIndicesOf(r, count, out);
 }
 
 }  // namespace
@@ -143,17 +196,13 @@ bool CLinGradientPolygon::IndexRowInRange(int x1, int x2, int row, int* out) con
     // The product of t and the scale stays below 2^53, so doubles hold it
     // exactly, and its quotient by 512 truncated toward 0 is the shift of
     // |p| with the sign put back.
-    const int centreX = m_nCenterX, centreY = m_nCenterY, originX = m_nOriginX, offset = static_cast<int>(half);
-    const double scale = m_nScaleX / 512.0;
-    const float s0 = s[0], s1 = s[1], s2 = dy * s[2], s3 = dy * s[3], q0 = q[0], q2 = q[2];
-    const int count = x2 - x1 + 1;
-    for (int i = 0; i < count; ++i) {
-        const float dx = static_cast<float>(x1 + i - originX);
-        const int u = static_cast<int>(dx * s0 + s2) - centreX;
-        const int v = static_cast<int>(dx * s1 + s3) - centreY;
-        const int t = static_cast<int>(static_cast<float>(u) * q0 + static_cast<float>(v) * q2) + offset;
-        out[i] = static_cast<int>(std::clamp(static_cast<double>(t) * scale, -1.0, 256.0));
-    }
+    const LinearRow r{x1 - m_nOriginX, m_nCenterX, m_nCenterY, static_cast<int>(half), m_nScaleX / 512.0,
+                      s[0], s[1], dy * s[2], dy * s[3], q[0], q[2]};
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        LinearIndicesWide(r, x2 - x1 + 1, out);
+    else
+        LinearIndices(r, x2 - x1 + 1, out);
     return true;
 }
 
@@ -415,7 +464,7 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
             }
         }
         if (opaque) {
-            std::copy(m_ColumnPixels.begin() + x1, m_ColumnPixels.begin() + x2 + 1, pixels + x1);
+            CopyRows(pixels + x1, 0, 1, m_ColumnPixels.data() + x1, x2 - x1 + 1);
             return;
         }
         for (int c = x1; c <= x2; ++c) {
@@ -484,10 +533,16 @@ int CGradientPolygon::RepeatSteadyRows(int y, int count) {
         runs[used++] = {first, last};
     }
     std::uint32_t* pixels = m_pSurface->GetBits() + static_cast<std::size_t>(row) * width;
+    if (used == 1) {
+        // One run (a box, a column): every row in one call.
+        CopyRows(pixels + runs[0].first, static_cast<std::size_t>(width), count, m_ColumnPixels.data() + runs[0].first,
+                 runs[0].last - runs[0].first + 1);
+        return count;
+    }
     for (int k = 0; k < count; ++k, pixels += width)
         for (int i = 0; i < used; ++i)
-            std::copy(m_ColumnPixels.data() + runs[i].first, m_ColumnPixels.data() + runs[i].last + 1,
-                      pixels + runs[i].first);
+            CopyRows(pixels + runs[i].first, 0, 1, m_ColumnPixels.data() + runs[i].first,
+                     runs[i].last - runs[i].first + 1);
     return count;
 }
 

@@ -43,11 +43,23 @@ CRenderBorders::CRenderBorders(CDibSurface* surface, CMask* mask, int masked, in
 
 bool CRenderBorders::MaskHolds() const { return m_bMasked && m_pMask && m_pMask->IsActive(); }
 
+bool CRenderBorders::OffBand(const OutlinePoint& a, const OutlinePoint& b) const
+{
+    if (!m_pSurface->IsBanded())
+        return false;
+    const long long reach = 2LL * std::max(m_nWidth, 1) + 2;
+    return !m_pSurface->MeetsBand(std::min<long long>(a.y, b.y) - reach, std::max<long long>(a.y, b.y) + reach);
+}
+
 void CRenderBorders::Segment(int from, int to, COLORREF colour, bool plainLine)
 {
     const OutlinePoint& a = m_Points[from];
     const OutlinePoint& b = m_Points[to];
     if (m_bAntiAlias) {
+        // Each segment is drawn from its own two ends: one wholly off a
+        // band's rows draws nothing there.
+        if (OffBand(a, b))
+            return;
         if (MaskHolds())
             m_pSurface->DrawThickLineAAMasked(*m_pMask, a.x, a.y, b.x, b.y, colour, m_nWidth, m_nTransparency);
         else

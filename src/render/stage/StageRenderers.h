@@ -23,6 +23,9 @@ public:
 
 private:
     bool MaskHolds() const;
+    // Whether a segment with its pen lies wholly off the rows of the band
+    // drawn into.
+    bool OffBand(const OutlinePoint& a, const OutlinePoint& b) const;
     void Segment(int from, int to, COLORREF colour, bool plainLine);
 
     CDibSurface* m_pSurface;
