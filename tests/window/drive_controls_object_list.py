@@ -16,8 +16,8 @@ there (Delete and P rename, not delete or open properties); a double click
 opens the properties. Ctrl+O then opens SCORE with S3 a mask over S2: the
 size grip drags the list no smaller than it was made and wider, the tree
 widening with it; S3 shows the mask marker, the locked S2 the masked marker
-and the lock marker after it; the Copy and Paste buttons add a copy, and "to
-file" writes the copy to the document named in its prompt. A list dragged
+and the lock marker after it; the Copy and Paste buttons add a copy, Delete and Cut
+take S1 away (Ctrl+Z, Paste give it back), and "to file" writes the copy to the document named in its prompt. A list dragged
 elsewhere opens there again after F9 twice, at the size it was given (kept in
 the profile), and its collapse button leaves its title bar at its top right.
 
@@ -287,6 +287,19 @@ def paste_rows(objects):
     check(got is not None, f"the Paste button adds the copied S1 to the list ({labels()})")
     chord(window, "ctrl+z")
     rows_become(["Objects", "S3", "S2", "S1"], "Ctrl+Z takes the pasted copy away")
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(3)), "click", "1")
+    settle()
+    press(1373)
+    rows_become(["Objects", "S3", "S2"], "the Delete button deletes the selected S1")
+    chord(window, "ctrl+z")
+    rows_become(["Objects", "S3", "S2", "S1"], "Ctrl+Z brings it back")
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(3)), "click", "1")
+    settle()
+    press(1369)
+    rows_become(["Objects", "S3", "S2"], "the Cut button cuts the selected S1")
+    press(1371)
+    got = wait_for(lambda t: sorted(labels(t)) == ["Objects", "S1", "S2", "S3"] or None, 10)
+    check(got is not None, f"the Paste button puts the cut S1 back ({labels()})")
     to_file(objects)
 
 
