@@ -34,6 +34,7 @@
 #include "mainwindows.h"
 #include "mediaplayercolors.h"
 #include "mediaplayercontent.h"
+#include "morphsource.h"
 #include "navigation.h"
 #include "objectlibrary.h"
 #include "platform/ui/ListView.h"
@@ -283,6 +284,8 @@ const std::vector<DialogRoute>& Routes()
         r.push_back(Within(IDD_LIB_USAGE, IDD_LIB_MOVIE_CLIPS, ChooseFirstItem(IDC_LIB_LIST, Click(IDC_LIB_USAGE))));
         r.push_back(
             Within(IDD_REPLACE_LIB_CLIP, IDD_LIB_MOVIE_CLIPS, ChooseFirstItem(IDC_LIB_LIST, Click(IDC_LIB_REPLACE))));
+        // The morphing hint of the selected object.
+        r.push_back(Command(IDD_MORPHING_HINTS, 931, kAdvanced));
         // Components: skins, content and play lists of the selected one.
         r.push_back(Command(IDD_SKIN_PICKER, 6087, kAdvanced));
         r.push_back(Command(IDD_SCROLL_BAR_SKINS, 6184, kAdvanced));

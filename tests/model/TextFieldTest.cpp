@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "RecordTestSupport.h"
 #include "model/DocumentHost.h"
@@ -93,6 +94,87 @@ TEST(TextField, RecordsRoundTripWithOrWithoutAFont)
     EXPECT_EQ(field.GetScrollSpecsText(), "default specs");
 }
 
+
+// The record as a file of `version` wrote it: each tag (with its value
+// line) that the format gained later is left out.
+std::string AsVersion(std::string record, int version)
+{
+    static const std::pair<const char*, int> kSince[] = {
+        {"$bt$", 11}, {"$nm$", 19}, {"$md$", 19}, {"$sw$", 20}, {"$wx$", 20}, {"$wy$", 20}, {"$wc$", 20},
+        {"$wt$", 20}, {"$bm$", 71}, {"$rx$", 79}, {"$ry$", 79}, {"$hs$", 14}, {"$oh$", 14}, {"$dh$", 14},
+        {"$us$", 16}, {"$ul$", 16}, {"$os$", 16}, {"$ol$", 16}, {"$ds$", 16}, {"$dl$", 16}, {"$ha$", 17},
+        {"$id$", 36}, {"$pu$", 55}, {"$nu$", 55}, {"$f$", 60}, {"$ef$", 60}, {"$oc$", 60}, {"$le$", 62},
+        {"$vn$", 52}, {"$fan$", 86}, {"$cs$", 37}, {"$xs$", 33}, {"$htm$", 23}, {"$sk9$", 97}};
+    for (const auto& [tag, since] : kSince) {
+        if (version >= since)
+            continue;
+        const std::string line = std::string("\r\n") + tag + "\r\n";
+        const size_t at = record.find(line);
+        if (at != std::string::npos)
+            record.erase(at + 2, record.find("\r\n", at + line.size()) + 2 - (at + 2));
+    }
+    return record;
+}
+
+TEST(TextField, OlderFilesLackTheLaterLinesAndTakeTheDefaults)
+{
+    CZevMovie movie;
+    platform::ScopedMessageRecorder messages;
+    CTextField field("Name", "text", nullptr, 14, 0);
+    field.SetName("T7");
+    field.m_VariableName = "score";
+    field.m_FontName = "Arial";
+    field.m_FontAlias = "Other";
+    field.m_SkinName = "Blue";
+    field.m_Leading = 7;
+    field.m_EmbedFlags = 8;
+    field.m_OtherChars = "xyz";
+    field.m_FieldCharSet = 204;
+    field.m_Selectable = 0;
+    field.m_Html = 1;
+    RecordWriting w(movie);
+    ASSERT_EQ(field.Save(w.writer, 1), 1);
+    const std::string body = "\r\n" + w.Text().substr(std::string("$tfp$\r\n").size());
+    struct Case {
+        int version;
+        const char* variable;
+        const char* alias;
+        const char* skin;
+        int leading, embed, charSet, selectable, html;
+        const char* other;
+    };
+    const Case cases[] = {
+        {97, "score", "Other", "Blue", 7, 8, 204, 0, 1, "xyz"},
+        {96, "score", "Other", "Azure", 7, 8, 204, 0, 1, "xyz"},
+        {85, "score", "Arial", "Azure", 7, 8, 204, 0, 1, "xyz"},
+        {61, "score", "Arial", "Azure", 2, 8, 204, 0, 1, "xyz"},
+        {59, "score", "Arial", "Azure", 2, 0, 204, 0, 1, ""},
+        {53, "score", "Arial", "Azure", 2, 0, 204, 0, 1, ""},
+        // 52 still writes the line, but its value is not the name taken.
+        {52, "T7var", "Arial", "Azure", 2, 0, 204, 0, 1, ""},
+        {51, "T7var", "Arial", "Azure", 2, 0, 204, 0, 1, ""},
+        {36, "T7var", "Arial", "Azure", 2, 0, 0, 0, 1, ""},
+        {32, "T7var", "Arial", "Azure", 2, 0, 0, 1, 1, ""},
+        {22, "T7var", "Arial", "Azure", 2, 0, 0, 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const std::string old = AsVersion(body, c.version).substr(2);
+        CTextField back;
+        RecordReading r(old, movie, c.version);
+        ASSERT_EQ(back.Load(r.reader), 1) << messages.LastText();
+        EXPECT_EQ(back.m_Text, "text");
+        EXPECT_EQ(back.m_VariableName, c.variable);
+        EXPECT_EQ(back.m_FontAlias, c.alias);
+        EXPECT_EQ(back.m_SkinName, c.skin);
+        EXPECT_EQ(back.m_Leading, c.leading);
+        EXPECT_EQ(back.m_EmbedFlags, c.embed);
+        EXPECT_EQ(back.m_OtherChars, c.other);
+        EXPECT_EQ(back.m_FieldCharSet, c.charSet);
+        EXPECT_EQ(back.m_Selectable, c.selectable);
+        EXPECT_EQ(back.m_Html, c.html);
+    }
+}
 
 TEST(TextFieldBox, MeasuresDrawsAndResizesItsBox)
 {

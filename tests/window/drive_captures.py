@@ -2,7 +2,10 @@
 """The capture commands of File > Export/Publish Movie in the real program
 on an X server, by clicks through the menus and dialogs.
 
-As Frame Captures...: the internal player, PNG, all key frames and then
+As SVG...: Cancel in "SVG Export" writes nothing; with the rectangle
+clicked on the stage, the selected shapes' scope (offered first) writes its
+path alone, the whole frame's scope every shape's, into the file typed
+(proposed as the document's name). As Frame Captures...: the internal player, PNG, all key frames and then
 every frame, into numbered files named from the first one typed; each file
 is the frame the movie shows there (ImageMagick against `pellwick render
 --movie`). As Animated GIF...: the delay and loops chosen in "Run
@@ -84,7 +87,65 @@ def capture(scope_id, first, what):
     answer_prompt("First picture", first)
 
 
+SVG_PATH = ("File", "Export/Publish Movie", "As SVG (Scalable Vector Graphics)...")
+SVG_SELECTED, SVG_ALL = 1694, 1615
+
+
+def export_svg(scope_id, name):
+    """As SVG...: the scope picked in "SVG Export", the path typed into the
+    prompt; the path it proposed."""
+    if not menu_by_clicks(*SVG_PATH):
+        return None
+    options = dialog("SVG Export")
+    picked = {i: (find_node(options, id=i) or {}).get("checked") for i in (SVG_SELECTED, SVG_ALL)} if options else {}
+    check(picked == {SVG_SELECTED: True, SVG_ALL: False}, f"the selected shapes are the scope offered ({picked})")
+    click_id(options, scope_id, "the options offer the scope")
+    click_id(tree_window("SVG Export"), 1, "the options have OK")
+    box = wait_for(lambda tree: next((w for w in tree["windows"] if w["visible"]
+                                      and w["title"].startswith("Scalable Vector Graphics")), None),
+                   what="the SVG file is asked for")
+    proposed = (find_node(box, id=NAME_EDIT) or {}).get("text", "") if box else ""
+    answer_prompt("Scalable Vector Graphics", os.path.join(WORK, name))
+    return proposed
+
+
+def svg_paths(name):
+    """The path data of the SVG file written, in order."""
+    import xml.etree.ElementTree as ElementTree
+    try:
+        root = ElementTree.parse(os.path.join(WORK, name)).getroot()
+    except (OSError, ElementTree.ParseError) as error:
+        check(False, f"{name} is a well-formed SVG file ({error})")
+        return None
+    return [p.get("d").replace("\n", " ") for p in root.iter("{http://www.w3.org/2000/svg}path")]
+
+
+def svg_export():
+    """The rectangle clicked on the stage: the selected shapes' scope writes
+    it alone, the whole frame's all three shapes; Cancel writes nothing."""
+    if menu_by_clicks(*SVG_PATH):
+        click_id(dialog("SVG Export"), 2, "the options have Cancel")
+        check(window_gone("SVG Export"), "Cancel closes the SVG options")
+    x, y = first_frame_origin(program, window, document)
+    xdotool("mousemove", "--window", window, str(x + 80), str(y + 60), "click", "1")
+    settle()
+    proposed = export_svg(SVG_SELECTED, "selected")
+    check(os.path.basename(proposed) == "steps.svg", f"the file proposed is named after the document ({proposed})")
+    export_svg(SVG_ALL, "all")
+    check(sorted(p for p in os.listdir(WORK) if p.endswith(".svg")) == ["all.svg", "selected.svg"],
+          "the two exports are written, the cancelled one is not")
+    subprocess.run([PELLWICK, "export", document, "--svg", "-o", os.path.join(WORK, "cli.svg")], env=ENV,
+                   check=True, timeout=60, capture_output=True)
+    every = svg_paths("cli.svg") or []
+    check(len(every) == 3 and svg_paths("selected.svg") == every[:1], f"the selected scope writes the rectangle alone "
+          f"({svg_paths('selected.svg')})")
+    check(svg_paths("all.svg") == every, f"the whole frame's scope writes the three shapes ({svg_paths('all.svg')})")
+    xdotool("mousemove", "--window", window, str(x + 200), str(y + 40), "click", "1")
+    settle()
+
+
 program, window = open_document(document)
+svg_export()
 frames = os.path.join(WORK, "frames")
 os.makedirs(frames)
 

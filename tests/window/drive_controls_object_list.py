@@ -13,8 +13,13 @@ Ctrl+Down and Ctrl+Up in the tree reorder (the saved levels follow); lock and lo
 marker at once (13 pixels further right beside a tick); Ctrl+H greys a
 hidden object's row and gives it back; keys typed into a row's label stay
 there (Delete and P rename, not delete or open properties); a double click
-opens the properties; a list dragged elsewhere opens there again after F9
-twice, and its collapse button leaves its title bar at its top right.
+opens the properties. Ctrl+O then opens SCORE with S3 a mask over S2: the
+size grip drags the list no smaller than it was made and wider, the tree
+widening with it; S3 shows the mask marker, the locked S2 the masked marker
+and the lock marker after it; the Copy and Paste buttons add a copy, Delete and Cut
+take S1 away (Ctrl+Z, Paste give it back), and "to file" writes the copy to the document named in its prompt. A list dragged
+elsewhere opens there again after F9 twice, at the size it was given (kept in
+the profile), and its collapse button leaves its title bar at its top right.
 
 Usage: drive_controls_object_list.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -167,7 +172,159 @@ def more_of_the_list(objects):
     check(panel is not None, "a double click on a row opens the object's properties")
     if panel:  # it covers the list's caption
         check(close_by_caption(panel["title"]), "the properties close by their caption")
+    masks_and_paste(objects)
     place_kept(objects)
+
+
+MARKER_DARK = bytes((32, 32, 32))
+SAVE_PROMPT = "Save As"
+
+
+def marker_runs(objects, name, colour, rows=(1, 2, 3)):
+    """By row, the x runs (first x, width) of `colour` right of the labels."""
+    shot = screenshot(objects, name)
+    xs = {}
+    for x, y in where(shot, colour):
+        row = (y - oy - tree["rect"][1] - 1) // row_height
+        if row in rows and x > int(label_x) + 16:
+            xs.setdefault(row, set()).add(x)
+    runs = {}
+    for row, seen in xs.items():
+        found = []
+        for x in sorted(seen):
+            if found and x == found[-1][0] + found[-1][1]:
+                found[-1][1] += 1
+            else:
+                found.append([x, 1])
+        runs[row] = [tuple(r) for r in found]
+    return runs
+
+
+def open_masked():
+    """Ctrl+O, No to saving the changes, and SCORE with S3 a mask over S2; whether it opened."""
+    with open(SCORE, encoding="latin-1", newline="") as f:
+        text = f.read()
+    masked = os.path.join(WORK, "masked.zev")
+    with open(masked, "w", encoding="latin-1", newline="") as f:
+        f.write(re.sub(r"(\$n\$\r?\nS3\r?\n(?:.*\n)*?\$md\$\r?\n)-1", r"\g<1>1", text, count=1))
+    chord(window, "ctrl+o")
+    if answer_message("Save changes to score.zev?", "Ctrl+O asks about the changes", key="n") is None:
+        return False
+    if not check(find_window("Open", timeout=15) is not None, "then the file prompt shows"):
+        return False
+    settle()
+    xdotool("type", "--delay", "5", masked)
+    xdotool("key", "Return")
+    return check(find_window("masked.zev - Pellwick", timeout=20) is not None, "the masked document opens")
+
+
+def masks_and_paste(objects):
+    """In a document whose S3 masks S2: the mask and masked markers, with
+    the lock marker after them; then the Copy and Paste buttons."""
+    if not open_masked():
+        return
+    rows_become(["Objects", "S3", "S2", "S1"], "the list shows the opened document")
+    widened()
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(2)), "click", "1")
+    settle()
+    press(1374)
+    blue = marker_runs(objects, "masked-selected", LOCK_BLUE)
+    # The masked marker's blue starts 3 pixels into it, the lock marker's 2.
+    masked_at = blue.get(2, [(0, 0)])[0][0] - 3
+    check([w for _, w in blue.get(2, [])] == [5, 7] and blue[2][1][0] - 2 - masked_at == 13 and 1 not in blue
+          and 3 not in blue, f"the selected, locked S2 shows the masked marker, the lock marker 13 pixels after it ({blue})")
+    xdotool(*work_area)
+    settle(1)
+    plain = marker_runs(objects, "masked-unselected", LOCK_BLUE)
+    check([w for _, w in plain.get(2, [])] == [5, 7] and blue.get(2, [(0, 0)])[0][0] - plain[2][0][0] == 13,
+          f"without the tick both stand 13 pixels further left ({blue} -> {plain})")
+    dark = marker_runs(objects, "mask", MARKER_DARK, rows=(1,))
+    mask_left = plain.get(2, [(0, 0)])[0][0] - 2
+    check((mask_left, 9) in dark.get(1, []),
+          f"the mask S3 shows the mask marker where S2 shows the masked one ({dark}, {mask_left})")
+    paste_rows(objects)
+
+
+def grip_drag(dx, dy):
+    """Drags the list's size grip (inside its bottom-right corner) by (dx, dy); the list's rectangle then."""
+    x, y, w, h = wait_for(list_window)["rect"]
+    xdotool("mousemove", str(x + w - 8), str(y + h - 8), "mousedown", "1")
+    for step in range(1, 5):
+        xdotool("mousemove", str(x + w - 8 + dx * step // 4), str(y + h - 8 + dy * step // 4))
+    xdotool("mouseup", "1")
+    settle()
+    return wait_for(list_window)["rect"]
+
+
+def widened():
+    """The size grip: the list never gets smaller than it was made; dragged
+    wider, the tree widens with it and the buttons keep to the right edge."""
+    node = wait_for(list_window)
+    made = node["rect"]
+    parts = {i: find_node(node, id=i)["rect"] for i in (1366, 1367, 1375, 1626)}
+    smaller = grip_drag(-60, -60)
+    check(smaller == made, f"the grip drags the list no smaller than it was made ({made} -> {smaller})")
+    wider = grip_drag(120, 0)
+    grown = wider[2] - made[2]
+    if not check(grown >= 60 and wider[3] == made[3], f"the grip drags the list wider ({made} -> {wider})"):
+        return
+    node = wait_for(list_window)
+    moved = {i: (find_node(node, id=i)["rect"][0] - parts[i][0], find_node(node, id=i)["rect"][2] - parts[i][2])
+             for i in parts}
+    check(moved == {1366: (0, grown), 1367: (grown, 0), 1375: (grown, 0), 1626: (grown, 0)},
+          f"the tree grows by {grown}, the buttons move with the edge ({moved})")
+
+
+def paste_rows(objects):
+    """Copy, then Paste from the list's buttons adds the copy; Ctrl+Z takes it away."""
+    BUTTONS["Paste"] = 1371
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(3)), "click", "1")
+    settle()
+    press(1370)
+    buttons_enabled({"Paste": True}, "after the Copy button")
+    press(1371)
+    got = wait_for(lambda t: len(labels(t)) == 5 or None, 10)
+    check(got is not None, f"the Paste button adds the copied S1 to the list ({labels()})")
+    chord(window, "ctrl+z")
+    rows_become(["Objects", "S3", "S2", "S1"], "Ctrl+Z takes the pasted copy away")
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(3)), "click", "1")
+    settle()
+    press(1373)
+    rows_become(["Objects", "S3", "S2"], "the Delete button deletes the selected S1")
+    chord(window, "ctrl+z")
+    rows_become(["Objects", "S3", "S2", "S1"], "Ctrl+Z brings it back")
+    xdotool("mousemove", "--window", objects, label_x, str(row_y(3)), "click", "1")
+    settle()
+    press(1369)
+    rows_become(["Objects", "S3", "S2"], "the Cut button cuts the selected S1")
+    press(1371)
+    got = wait_for(lambda t: sorted(labels(t)) == ["Objects", "S1", "S2", "S3"] or None, 10)
+    check(got is not None, f"the Paste button puts the cut S1 back ({labels()})")
+    to_file(objects)
+
+
+def to_file(objects):
+    """The "to file" button writes the copied S1 to the document named in
+    its prompt (".zev" added), one that opens as any; Cancel writes none."""
+    for name, key in (("cancelled", "Escape"), ("copied", "Return")):
+        press(1372)
+        if not check(find_window(SAVE_PROMPT, timeout=15) is not None, f"to file asks for a file name ({name})"):
+            return
+        settle()
+        xdotool("type", "--delay", "5", os.path.join(WORK, name))
+        xdotool("key", key)
+        check(window_gone(SAVE_PROMPT), f"{key} ends the prompt")
+        settle()
+    check(not os.path.exists(os.path.join(WORK, "cancelled.zev")), "the cancelled prompt writes nothing")
+    copied = os.path.join(WORK, "copied.zev")
+    deadline = time.time() + 15
+    while time.time() < deadline and not os.path.exists(copied):
+        time.sleep(0.1)
+    text = open(copied, encoding="latin-1").read() if os.path.exists(copied) else ""
+    names = re.findall(r"\n\$n\$\r?\n(S\d)\r?\n", text)
+    check(names == ["S1"], f"the written document holds the copied S1 alone ({names})")
+    shown = subprocess.run([PELLWICK, "info", copied], env=ENV, capture_output=True, text=True, timeout=60)
+    check(shown.returncode == 0, f"and opens as any document ({shown.returncode} {shown.stderr.strip()[-300:]})")
 
 
 def grey_in_rows(objects, name):
@@ -221,6 +378,7 @@ def place_kept(objects):
     settle()
     before = wait_for(list_window)["rect"]
     check(before[:2] == [x - 200, y + 200], f"the caption drags the list ({[x, y]} -> {before})")
+    LIST_SIZE[:] = before[2:]
     chord(window, "F9")
     check(window_gone("Objects"), "F9 closes the list")
     chord(window, "F9")
@@ -238,6 +396,19 @@ def place_kept(objects):
                                        and not find_node(w, id=1366)), None), 10)
         check(bar is not None and bar["rect"][0] + bar["rect"][2] == before[0] + before[2]
               and bar["rect"][1] == before[1], f"its title bar takes its right top corner ({before} -> {bar and bar['rect']})")
+
+
+LIST_SIZE = []
+
+
+def size_in_profile():
+    """The list's size as the profile keeps it: section "1c7" (its template, 455), "CX" and "CY"."""
+    with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    found = re.search(r"\\1c7\]\n((?:\"\w+\"=.*\n)*)", text)
+    values = dict(re.findall(r'"(\w+)"=dword:([0-9a-f]+)', found.group(1))) if found else {}
+    size = [int(values.get("CX", "0"), 16), int(values.get("CY", "0"), 16)]
+    check(size == LIST_SIZE, f"the profile keeps the list's size ({size}, {LIST_SIZE})")
 
 
 document = os.path.join(WORK, "score.zev")
@@ -291,6 +462,7 @@ if check(objects is not None, "F9 opens the List of Objects"):
         check(len(moved) == 1, f"after five Shift+Down moves a click on the second row selects it alone ({moved})")
     more_of_the_list(objects)
     close_without_saving(program, window)
+    size_in_profile()
 else:
     program.process.kill()
     print(program.end()[1])

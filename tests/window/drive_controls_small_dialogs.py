@@ -11,10 +11,16 @@ printed when the dialog is closed lists the rows.
 at 50 %: the trackbar's thumb dragged to the right writes its position into
 the box, a click clears "Overlay movie", and OK ends the dialog with both.
 
+`pellwick dialog 4619 --show --doc` on a document whose S1 is hinted
+"Motion is not principally rotation", S1 selected: the box is ticked; a
+click clears it and OK saves S1 without the hint.
+
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
+import gzip
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -67,5 +73,25 @@ pos = controls.get(SLIDER, {}).get("pos", 0)
 check(pos > 60, f"the thumb dragged right moved the position past 60 ({pos})")
 check(controls.get(EDIT, {}).get("text") == str(pos), f"the box shows the position ({controls.get(EDIT)})")
 check(controls.get(OVERLAY, {}).get("check") == 0, "a click clears Overlay movie")
+
+# "Morphing Hints" as the main window's command opens it on a document
+# whose S1 is hinted: the box shows the hint, cleared and OK it is saved.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "steps.zev"),
+          encoding="latin-1", newline="") as f:
+    steps = f.read()
+hinted, saved = os.path.join(WORK, "hinted.zev"), os.path.join(WORK, "unhinted.zev")
+with open(hinted, "w", encoding="latin-1", newline="") as f:
+    f.write(re.sub(r"(\$nu\$\r?\n)0(\r?\n\$n\$\r?\nS1\r?\n)", r"\g<1>1\2", steps, count=1))
+HINT = 1830
+shown = ShownDialog(4619, "Morphing Hints", "--doc", hinted, "--select", "S1", "--save", saved)
+ticked = (find_node(tree_window("Morphing Hints") or {}, id=HINT) or {}).get("checked")
+check(ticked is True, f"the box shows S1's hint ({ticked})")
+shown.click(HINT)
+shown.click(1)  # OK
+controls = shown.end()
+with gzip.open(saved, "rt", encoding="latin-1") if open(saved, "rb").read(2) == b"\x1f\x8b" else \
+        open(saved, encoding="latin-1") as f:
+    hints = dict((n, int(v)) for v, n in re.findall(r"\$nu\$\r?\n(\d+)\r?\n\$n\$\r?\n(S\d)", f.read()))
+check(hints == {"S1": 0, "S2": 0, "S3": 0}, f"OK with the box cleared takes S1's hint away ({hints})")
 
 finish()

@@ -988,11 +988,12 @@ def print_stacks(pid):
 
 
 class ShownDialog:
-    """`pellwick dialog ID --show` at 96 dpi, with its controls' rectangles
-    from the same dialog laid out; exit 1 with the program's errors when it
+    """`pellwick dialog ID --show` at 96 dpi (and the arguments `shown_with`,
+    such as --doc), with its controls' rectangles from the same dialog laid
+    out; exit 1 with the program's errors when it
     does not show."""
 
-    def __init__(self, dialog_id, title):
+    def __init__(self, dialog_id, title, *shown_with):
         import json
         out = subprocess.run([PELLWICK, "dialog", str(dialog_id), "--dpi", "96", "--layout", "-o",
                               os.path.join(WORK, f"layout-{dialog_id}.png")],
@@ -1001,7 +1002,7 @@ class ShownDialog:
         self.controls = {c["id"]: c for c in layout["controls"]}
         self.offset = layout["clientOffset"]
         self.title = title
-        self.program = Program("dialog", str(dialog_id), "--dpi", "96", "--show")
+        self.program = Program("dialog", str(dialog_id), "--dpi", "96", "--show", *shown_with)
         if not check(find_window(title, timeout=30) is not None, f"pellwick dialog {dialog_id} --show shows {title}"):
             self.program.process.kill()
             print(self.program.end()[1])

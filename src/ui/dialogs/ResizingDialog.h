@@ -21,6 +21,12 @@ class TResizing : public Base {
 public:
     template <class... Args>
     TResizing(platform::UINT templateId, Args&&... args) : Base(std::forward<Args>(args)...), m_nTemplateId(templateId) {}
+    // A window still open when its object goes (a modeless one closed by
+    // deleting it) is destroyed here, while OnDestroy can still keep its size.
+    ~TResizing() override {
+        if (this->m_hWnd && platform::IsWindow(this->m_hWnd))
+            this->DestroyWindow();
+    }
 
     int m_bRememberSize = 1;
     int m_bSizeGrip = 1;
