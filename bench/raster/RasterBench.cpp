@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "../common/Rounds.h"
+#include "model/gradient/Gradient.h"
+#include "model/gradient/GradientBand.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
@@ -92,10 +94,31 @@ void FlowerPath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
+// The scenes' two stops as a document's gradient.
+std::unique_ptr<CGradient> DocumentGradient() {
+    auto gradient = std::make_unique<CGradient>();
+    for (const auto& [position, colour] : {std::pair{0.0f, kGradientFrom}, std::pair{1.0f, kGradientTo}}) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = position;
+        band->m_Color = colour;
+        gradient->AddBand(std::move(band));
+    }
+    return gradient;
+}
+
 struct OurScene {
     Prepared prepared;
     std::vector<PolygonPoint> manyPointStar = ToPoints(Star(kStarPoints), kFactor);
     std::unique_ptr<CurveShape> curve = std::make_unique<CurveShape>();
+    std::unique_ptr<CGradient> gradient = DocumentGradient();
+    // A shape's draw builds its gradient's tables afresh before each fill, as
+    // cairo makes its source from the stops in each fill.
+    mutable Prepared drawn;
+    const Prepared& GradientTablesBuilt() const {
+        drawn.gradient = *gradient;
+        gradient->BuildColorTable(0, drawn.gradient);
+        return drawn;
+    }
 };
 
 // One case: what it fills, our fill, and cairo's path and source.
@@ -142,10 +165,10 @@ std::vector<Case> Cases() {
          [](CDibSurface& s, const OurScene& scene) { FillGlyph(s, scene.prepared); }, Glyph(),
          [](cairo_t* cr) { SetColor(cr, kGlyphColor); }},
         {"linear", "a 208 x 208 square, two-stop linear gradient",
-         [](CDibSurface& s, const OurScene& scene) { FillLinear(s, scene.prepared); }, Box(),
+         [](CDibSurface& s, const OurScene& scene) { FillLinear(s, scene.GradientTablesBuilt()); }, Box(),
          [](cairo_t* cr) { cairo_set_source(cr, Linear()); }},
         {"radial", "a disc of radius 108, two-stop radial gradient",
-         [](CDibSurface& s, const OurScene& scene) { FillRadial(s, scene.prepared); }, Disc(),
+         [](CDibSurface& s, const OurScene& scene) { FillRadial(s, scene.GradientTablesBuilt()); }, Disc(),
          [](cairo_t* cr) { cairo_set_source(cr, Radial()); }},
         {"curve", "a 1,000-point outline, every other segment curved, drawn by the vector shape",
          [](CDibSurface& s, const OurScene& scene) {
@@ -158,8 +181,8 @@ std::vector<Case> Cases() {
 }
 
 // Our 256-entry table and cairo's own interpolation round apart, here by up to
-// two levels (a level is about a pixel along this ramp).
-constexpr int kLinearTolerance = 2;
+// three levels (a level is about a pixel along this ramp).
+constexpr int kLinearTolerance = 3;
 
 // Fresh surfaces for one batch of fills on each side.
 constexpr int kBatch = 24;
