@@ -5,18 +5,22 @@
 //
 //   raster_bench [rounds] [case...]
 #include <cairo.h>
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../common/Rounds.h"
+#include "model/gradient/Gradient.h"
+#include "model/gradient/GradientBand.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
@@ -90,10 +94,31 @@ void FlowerPath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
+// The scenes' two stops as a document's gradient.
+std::unique_ptr<CGradient> DocumentGradient() {
+    auto gradient = std::make_unique<CGradient>();
+    for (const auto& [position, colour] : {std::pair{0.0f, kGradientFrom}, std::pair{1.0f, kGradientTo}}) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = position;
+        band->m_Color = colour;
+        gradient->AddBand(std::move(band));
+    }
+    return gradient;
+}
+
 struct OurScene {
     Prepared prepared;
     std::vector<PolygonPoint> manyPointStar = ToPoints(Star(kStarPoints), kFactor);
     std::unique_ptr<CurveShape> curve = std::make_unique<CurveShape>();
+    std::unique_ptr<CGradient> gradient = DocumentGradient();
+    // A shape's draw builds its gradient's tables afresh before each fill, as
+    // cairo makes its source from the stops in each fill.
+    mutable Prepared drawn;
+    const Prepared& GradientTablesBuilt() const {
+        drawn.gradient = *gradient;
+        gradient->BuildColorTable(0, drawn.gradient);
+        return drawn;
+    }
 };
 
 // One case: what it fills, our fill, and cairo's path and source.
@@ -140,10 +165,10 @@ std::vector<Case> Cases() {
          [](CDibSurface& s, const OurScene& scene) { FillGlyph(s, scene.prepared); }, Glyph(),
          [](cairo_t* cr) { SetColor(cr, kGlyphColor); }},
         {"linear", "a 208 x 208 square, two-stop linear gradient",
-         [](CDibSurface& s, const OurScene& scene) { FillLinear(s, scene.prepared); }, Box(),
+         [](CDibSurface& s, const OurScene& scene) { FillLinear(s, scene.GradientTablesBuilt()); }, Box(),
          [](cairo_t* cr) { cairo_set_source(cr, Linear()); }},
         {"radial", "a disc of radius 108, two-stop radial gradient",
-         [](CDibSurface& s, const OurScene& scene) { FillRadial(s, scene.prepared); }, Disc(),
+         [](CDibSurface& s, const OurScene& scene) { FillRadial(s, scene.GradientTablesBuilt()); }, Disc(),
          [](cairo_t* cr) { cairo_set_source(cr, Radial()); }},
         {"curve", "a 1,000-point outline, every other segment curved, drawn by the vector shape",
          [](CDibSurface& s, const OurScene& scene) {
@@ -154,6 +179,10 @@ std::vector<Case> Cases() {
          {}, [](cairo_t* cr) { SetColor(cr, kCurveColor); }, FlowerPath},
     };
 }
+
+// Our 256-entry table and cairo's own interpolation round apart, here by up to
+// three levels (a level is about a pixel along this ramp).
+constexpr int kLinearTolerance = 3;
 
 // Fresh surfaces for one batch of fills on each side.
 constexpr int kBatch = 24;
@@ -197,9 +226,33 @@ double CairoFills(const Case& c, Surfaces& surfaces, cairo_path_t* path) {
            kBatch;
 }
 
+// Copies a row of `count` pixels into `rows` rows, `stride` pixels apart.
+using RowCopy = void (*)(std::uint32_t* to, int stride, int rows, const std::uint32_t* from, int count);
+
+void PlainCopies(std::uint32_t* to, int stride, int rows, const std::uint32_t* from, int count) {
+    for (int y = 0; y < rows; ++y, to += stride)
+        CDibSurface::CopyDwords(to, from, count);
+}
+
+// Streaming stores write past the caches and skip reading each line first;
+// the 16-byte-aligned middle of each row goes that way.
+void StreamingCopies(std::uint32_t* to, int stride, int rows, const std::uint32_t* from, int count) {
+    for (int y = 0; y < rows; ++y, to += stride) {
+        int i = 0;
+        for (; i < count && reinterpret_cast<std::uintptr_t>(to + i) % 16 != 0; ++i)
+            to[i] = from[i];
+        for (; i + 4 <= count; i += 4)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+        for (; i < count; ++i)
+            to[i] = from[i];
+    }
+    _mm_sfence();
+}
+
 // The least any fill of the linear case can take: one row of its 208 pixels
 // worked out beforehand and copied into each of the square's rows.
-double RowCopies(Surfaces& surfaces) {
+double RowCopies(Surfaces& surfaces, RowCopy copy) {
     const Contours box = Box();
     const int left = static_cast<int>(box[0][0].x), top = static_cast<int>(box[0][0].y);
     const int width = static_cast<int>(box[0][2].x) - left, height = static_cast<int>(box[0][2].y) - top;
@@ -210,10 +263,36 @@ double RowCopies(Surfaces& surfaces) {
         s.Clear(kBackground);
     return bench::CpuOnce([&] {
                for (CDibSurface& s : surfaces.ours)
-                   for (int y = top; y < top + height; ++y)
-                       CDibSurface::CopyDwords(s.GetBits() + y * kSize + left, row.data(), width);
+                   copy(s.GetBits() + top * kSize + left, kSize, height, row.data(), width);
            }) /
            kBatch;
+}
+
+double MedianCopy(Surfaces& surfaces, RowCopy copy, int rounds) {
+    std::vector<double> copies;
+    for (int i = 0; i < rounds; ++i)
+        copies.push_back(RowCopies(surfaces, copy));
+    return bench::Median(copies);
+}
+
+// The largest difference of a colour channel between our last picture and
+// cairo's: both sides must have drawn the same thing for their times to
+// compare.
+int LargestDifference(const CDibSurface& ours, const CairoCanvas& cairo) {
+    cairo_surface_flush(cairo.surface);
+    const unsigned char* data = cairo_image_surface_get_data(cairo.surface);
+    const int stride = cairo_image_surface_get_stride(cairo.surface);
+    int largest = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            std::uint32_t theirs;
+            std::memcpy(&theirs, data + static_cast<std::size_t>(y) * stride + x * 4, sizeof theirs);
+            const std::uint32_t mine = ours.GetBits()[static_cast<std::size_t>(y) * kSize + x];
+            for (int shift = 0; shift < 24; shift += 8)
+                largest = std::max(largest, std::abs(static_cast<int>((mine >> shift) & 0xFF) -
+                                                     static_cast<int>((theirs >> shift) & 0xFF)));
+        }
+    return largest;
 }
 
 }  // namespace
@@ -228,6 +307,7 @@ int main(int argc, char** argv) {
     bench::Table table({"case", "ours (us)", "cairo (us)", "ours/cairo min / median"});
     double logSum = 0, likeLogSum = 0;
     int count = 0, likeCount = 0;
+    int linearDifference = -1;
     std::vector<std::pair<std::string, double>> medians;
     const std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
     for (const Case& c : Cases()) {
@@ -244,6 +324,9 @@ int main(int argc, char** argv) {
         const auto series = bench::Interleave(rounds, {[&] { return OurFills(c, scene, surfaces); },
                                                        [&] { return CairoFills(c, surfaces, path); }});
         cairo_path_destroy(path);
+        // The box lies on whole pixels, so no edge may differ there.
+        if (c.name == "linear")
+            linearDifference = LargestDifference(surfaces.ours[kBatch - 1], surfaces.cairo[kBatch - 1]);
         const bench::Ratios ratios(series[0], series[1]);
         logSum += std::log(ratios.Median());
         ++count;
@@ -263,12 +346,15 @@ int main(int argc, char** argv) {
         bench::PrintGoal(name + " fill against cairo", "at most 0.5 (median)", bench::Fixed(ratio), ratio <= 0.5);
     if (only.empty() || std::find(only.begin(), only.end(), "linear") != only.end()) {
         // A fill bound by memory writes cannot beat its own stores.
-        std::vector<double> copies;
-        for (int i = 0; i < rounds; ++i)
-            copies.push_back(RowCopies(surfaces));
-        std::sort(copies.begin(), copies.end());
-        std::printf("linear: copying a ready row into each row of the square takes %s us (median), the floor of any fill\n",
-                    bench::Fixed(copies[copies.size() / 2] * 1e6, 1).c_str());
+        std::printf("linear: copying a ready row into each row of the square takes %s us (median), the floor of any fill;"
+                    " with streaming stores %s us\n",
+                    bench::Fixed(MedianCopy(surfaces, PlainCopies, rounds) * 1e6, 1).c_str(),
+                    bench::Fixed(MedianCopy(surfaces, StreamingCopies, rounds) * 1e6, 1).c_str());
+    }
+    if (linearDifference > kLinearTolerance) {
+        std::fprintf(stderr, "linear: our picture and cairo's differ by %d levels in a channel (at most %d allowed)\n",
+                     linearDifference, kLinearTolerance);
+        return 1;
     }
     if (likeCount > 0) {
         const double likeMean = std::exp(likeLogSum / likeCount);
