@@ -15,7 +15,8 @@ New Class... shows the saving instructions ("Don't show again" ticked),
 then the class editor: the typed class Main, saved as Other.as, is refused
 for its name and the editor stays; saved as Main.as beside the document it
 is written. Open Class... shows that file in the editor; New Class... again
-opens the editor at once. The document exported with Main as its class
+opens the editor at once. While the movie plays the four commands are
+greyed in their submenu. The document exported with Main as its class
 runs the class in Ruffle (its trace).
 
 Usage: drive_classes.py PELLWICK XVFB_DIR WORK_DIR TIMELINE8.zev RUFFLE_RUN.mjs
@@ -131,6 +132,50 @@ if not save_by_keys(document):
 version, class_name = saved_values(document)
 check(version == "9", f"the saved document is set to player 9 ({version})")
 check(class_name == "Main", f"the saved document class is Main without blanks ({class_name!r})")
+
+# While the movie plays (Ctrl+Enter loops it) the four commands are greyed
+# in their submenu, and their letters run nothing; stopped, they are offered
+# again. A playing program is never quiet: the tree is watched instead.
+CLASS_ENTRIES = ["New Class...", "Open Class...", "Document Class...", "Root Paths for Classes..."]
+
+
+def class_entry_states():
+    """The shown Action Script Classes submenu's entries and their states."""
+    def label(row):
+        return row["label"].replace("&", "").split("\t")[0].strip()
+    return wait_for(lambda t: next(({label(r): r["value"] for r in m["rows"] if label(r) in CLASS_ENTRIES}
+                                    for m in shown_menus(t) if any(label(r) == "New Class..." for r in m["rows"])),
+                                   None), 15) or {}
+
+
+xdotool("mousemove", "1279", "1023")
+settle()
+xdotool("key", "ctrl+Return")
+playing = wait_for(lambda t: re.search(r"Key frame \d+, step \d+ ", status_text(t)), 15)
+if check(playing is not None, f"Ctrl+Enter plays the movie ({status_text()!r})"):
+    xdotool("key", "F10")
+    xdotool("key", "c")
+    states = class_entry_states()
+    check(states == {e: "grayed" for e in CLASS_ENTRIES}, f"while it plays the class commands are greyed ({states})")
+    xdotool("key", "d")
+    xdotool("key", "Escape")
+    xdotool("key", "Escape")
+    bar = wait_for(lambda t: menu_entry(t, "File", "Action Script Classes"), 10) or {}
+    check([i["enabled"] for i in bar.get("items", [])] == [False] * 4,
+          f"the menu bar's update handlers agree ({bar.get('items')})")
+    xdotool("key", "ctrl+Return")
+    check(wait_for(lambda t: ", step" not in status_text(t) or None, 15) is not None,
+          f"a second Ctrl+Enter stops it ({status_text()!r})")
+settle()
+check(not showing("Document Class"), "the greyed Document Class... opened nothing")
+xdotool("key", "F10")
+settle()
+xdotool("key", "c")
+settle()
+states = class_entry_states()
+check(states == {e: "enabled" for e in CLASS_ENTRIES}, f"stopped, the class commands are offered ({states})")
+xdotool("key", "Escape", "Escape")
+settle()
 
 # Root Paths for Classes... on the ActionScript 3 document: no question,
 # its dialog at once.
