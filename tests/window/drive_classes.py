@@ -3,8 +3,9 @@
 
 Opens a copy of a document set to player 8: the command first asks to
 switch the export to ActionScript 3. No leaves the document as it was and
-shows no dialog; Yes switches it to version 9 and shows the dialog, where
-the typed name becomes the document class; Ctrl+S saves both. Root Paths
+shows no dialog; Yes switches it to version 9 and shows the dialog, whose
+Cancel keeps the switch; asked no more, the dialog's typed name becomes the
+document class; Ctrl+S saves both. Root Paths
 for Classes... then opens its dialog without asking: folders are added
 through the folder chooser, moved up and deleted, the buttons greyed where
 they cannot act; both orders "Search last" keep the dialog open with its
@@ -114,13 +115,27 @@ if check(question is not None, "Document Class... on a player-8 document asks to
     check(window_gone("Pellwick"), "No closes the question")
 check(not showing("Document Class"), "after No no dialog shows")
 
-# Yes: version 9 and the dialog; the typed name is the document class.
+# Yes: version 9 and the dialog; Escape cancels it, the switch stays.
 document_class_command()
 question = find_window("Pellwick", timeout=15)
 if check(question is not None, "asked again"):
     xdotool("key", "y")
 dialog = find_window("Document Class", timeout=15)
 if check(dialog is not None, "after Yes the Document Class dialog shows"):
+    settle()
+    xdotool("type", "--delay", "60", "Other")
+    xdotool("key", "Escape")
+    check(window_gone("Document Class"), "Escape closes the dialog")
+if not save_by_keys(document):
+    save_by_keys(document)
+version, class_name = saved_values(document)
+check((version, class_name) == ("9", ""),
+      f"the cancelled dialog leaves the class, the version stays 9 ({version}, {class_name!r})")
+
+# Now ActionScript 3: no question; the typed name is the document class.
+document_class_command()
+dialog = tree_window("Document Class", 15)
+if check(dialog is not None and not showing("Pellwick"), "on the player-9 document the dialog shows at once"):
     settle()
     xdotool("type", "--delay", "60", "  Main ")
     xdotool("key", "Return")
