@@ -339,11 +339,12 @@ saved_class = os.path.join(WORK, "Main.as")
 written = open(saved_class, newline="").read() if os.path.exists(saved_class) else ""
 check(written == "\r\n".join(CLASS) + "\r\n", f"Main.as holds the class, lines ending in CR LF ({written!r})")
 
-# Open Class...: the file in the editor again.
+# Open Class...: the file in the editor again, its name typed without the
+# extension the dialog adds.
 classes_command("o")
 if check(tree_window("Open", 15) is not None, "Open Class... asks for a file"):
     settle()
-    xdotool("type", "--delay", "5", saved_class)
+    xdotool("type", "--delay", "5", saved_class[:-len(".as")])
     xdotool("key", "Return")
     settle()
     check(wait_for(lambda t: editor_text() == "\r\n".join(CLASS), 20) is not None,
