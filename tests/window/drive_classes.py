@@ -351,6 +351,22 @@ if check(tree_window("Open", 15) is not None, "Open Class... asks for a file"):
           f"the editor shows the opened class ({editor_text()!r})")
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="Cancel"))
     check(window_gone(EDITOR_TITLE, 20), "Cancel closes it")
+# A file written elsewhere: its UTF-8 mark goes, its lines are joined by
+# CR LF (the last line feed ends the last line) and a tab is three blanks.
+written_elsewhere = os.path.join(WORK, "Tabbed.as")
+with open(written_elsewhere, "wb") as f:
+    f.write(b"\xef\xbb\xbfpackage {\n\tclass Tabbed {}\n}\n")
+classes_command("o")
+if check(tree_window("Open", 15) is not None, "Open Class... asks for a file again"):
+    settle()
+    xdotool("type", "--delay", "5", written_elsewhere)
+    xdotool("key", "Return")
+    settle()
+    wanted = "package {\r\n   class Tabbed {}\r\n}"
+    check(wait_for(lambda t: editor_text() == wanted, 20) is not None,
+          f"the editor shows the file read as text ({editor_text()!r})")
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), text="Cancel"))
+    check(window_gone(EDITOR_TITLE, 20), "Cancel closes it")
 # "Don't show again" was kept: the editor comes at once.
 classes_command("n")
 check(tree_window(EDITOR_TITLE, 20) is not None and not showing("Instructions for Saving Class in Package"),
