@@ -323,5 +323,5 @@ TEST_F(PropertyPanelTest, AVersionChangeThatTakesTheSelectionAwayEmptiesTheWindo
     ASSERT_EQ(Shown().FindShapeByDefinition(knob), nullptr) << "the knob left the stage";
     frame.UpdatePropertiesPanel();  // what the next idle moment does
     ASSERT_NE(frame.GetPropertiesPanel(), nullptr) << "the window stays open";
-    EXPECT_STRNE(frame.GetPropertiesPanel()->ClassName(), shownFirst.c_str());
+    EXPECT_STREQ(frame.GetPropertiesPanel()->ClassName(), "CEmptyPropertiesDlg");
 }
