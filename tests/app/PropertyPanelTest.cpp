@@ -23,6 +23,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "properties/PropertyPages.h"
+#include "swfstatistics.h"
 
 namespace {
 
@@ -290,3 +291,37 @@ TEST_F(PropertyPanelTest, TreeItemsAreOneStepSavedWithTheDocument)
 }
 
 }  // namespace
+
+// SWF File Statistics moving an ActionScript 3 movie to player 8: a knob,
+// which has no older form, leaves the stage, and the open window stops
+// showing its rows.
+TEST_F(PropertyPanelTest, AVersionChangeThatTakesTheSelectionAwayEmptiesTheWindow)
+{
+    constexpr platform::UINT kSwfStatistics = 32977;
+    constexpr int kVersion8 = 4;  // "8 - ActionScript 1.0"
+    doc.m_SwfVersion = 10;
+    auto* knob = Place<CShapeKnob, CKnobByFrame>("knob", true);
+    knob->m_ComponentVersion = 2;
+    frame.OpenPropertiesPanel();
+    ASSERT_NE(frame.GetPropertiesPanel(), nullptr);
+    const std::string shownFirst = frame.GetPropertiesPanel()->ClassName();
+    ASSERT_NE(shownFirst, "CEmptyPropertiesDlg");
+
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_SWF_STATISTICS,
+                        std::vector<DialogDriver::Script>{
+                            [](HWND d) { platform::ClickButton(platform::GetDlgItem(d, IDC_STAT_CHANGE_VERSION)); },
+                            [](HWND d) { platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0); }});
+    driver.ExpectDialog(IDD_FLASH_VERSION, [](HWND d) {
+        platform::SelectListItem(platform::GetDlgItem(d, IDC_FLASH_VERSION_LIST), kVersion8);
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    driver.ExpectMessage("Change to a Flash version of 8 or earlier?", platform::IDYES);
+    frame.RunCommand(kSwfStatistics);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    ASSERT_EQ(doc.m_SwfVersion, 8);
+    ASSERT_EQ(Shown().FindShapeByDefinition(knob), nullptr) << "the knob left the stage";
+    frame.UpdatePropertiesPanel();  // what the next idle moment does
+    ASSERT_NE(frame.GetPropertiesPanel(), nullptr) << "the window stays open";
+    EXPECT_STREQ(frame.GetPropertiesPanel()->ClassName(), "CEmptyPropertiesDlg");
+}

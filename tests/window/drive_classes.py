@@ -3,8 +3,9 @@
 
 Opens a copy of a document set to player 8: the command first asks to
 switch the export to ActionScript 3. No leaves the document as it was and
-shows no dialog; Yes switches it to version 9 and shows the dialog, where
-the typed name becomes the document class; Ctrl+S saves both. Root Paths
+shows no dialog; Yes switches it to version 9 and shows the dialog, whose
+Cancel keeps the switch; asked no more, the dialog's typed name becomes the
+document class; Ctrl+S saves both. Root Paths
 for Classes... then opens its dialog without asking: folders are added
 through the folder chooser, moved up and deleted, the buttons greyed where
 they cannot act; both orders "Search last" keep the dialog open with its
@@ -15,7 +16,8 @@ New Class... shows the saving instructions ("Don't show again" ticked),
 then the class editor: the typed class Main, saved as Other.as, is refused
 for its name and the editor stays; saved as Main.as beside the document it
 is written. Open Class... shows that file in the editor; New Class... again
-opens the editor at once. The document exported with Main as its class
+opens the editor at once. While the movie plays the four commands are
+greyed in their submenu. The document exported with Main as its class
 runs the class in Ruffle (its trace).
 
 Usage: drive_classes.py PELLWICK XVFB_DIR WORK_DIR TIMELINE8.zev RUFFLE_RUN.mjs
@@ -113,13 +115,27 @@ if check(question is not None, "Document Class... on a player-8 document asks to
     check(window_gone("Pellwick"), "No closes the question")
 check(not showing("Document Class"), "after No no dialog shows")
 
-# Yes: version 9 and the dialog; the typed name is the document class.
+# Yes: version 9 and the dialog; Escape cancels it, the switch stays.
 document_class_command()
 question = find_window("Pellwick", timeout=15)
 if check(question is not None, "asked again"):
     xdotool("key", "y")
 dialog = find_window("Document Class", timeout=15)
 if check(dialog is not None, "after Yes the Document Class dialog shows"):
+    settle()
+    xdotool("type", "--delay", "60", "Other")
+    xdotool("key", "Escape")
+    check(window_gone("Document Class"), "Escape closes the dialog")
+if not save_by_keys(document):
+    save_by_keys(document)
+version, class_name = saved_values(document)
+check((version, class_name) == ("9", ""),
+      f"the cancelled dialog leaves the class, the version stays 9 ({version}, {class_name!r})")
+
+# Now ActionScript 3: no question; the typed name is the document class.
+document_class_command()
+dialog = tree_window("Document Class", 15)
+if check(dialog is not None and not showing("Pellwick"), "on the player-9 document the dialog shows at once"):
     settle()
     xdotool("type", "--delay", "60", "  Main ")
     xdotool("key", "Return")
@@ -131,6 +147,50 @@ if not save_by_keys(document):
 version, class_name = saved_values(document)
 check(version == "9", f"the saved document is set to player 9 ({version})")
 check(class_name == "Main", f"the saved document class is Main without blanks ({class_name!r})")
+
+# While the movie plays (Ctrl+Enter loops it) the four commands are greyed
+# in their submenu, and their letters run nothing; stopped, they are offered
+# again. A playing program is never quiet: the tree is watched instead.
+CLASS_ENTRIES = ["New Class...", "Open Class...", "Document Class...", "Root Paths for Classes..."]
+
+
+def class_entry_states():
+    """The shown Action Script Classes submenu's entries and their states."""
+    def label(row):
+        return row["label"].replace("&", "").split("\t")[0].strip()
+    return wait_for(lambda t: next(({label(r): r["value"] for r in m["rows"] if label(r) in CLASS_ENTRIES}
+                                    for m in shown_menus(t) if any(label(r) == "New Class..." for r in m["rows"])),
+                                   None), 15) or {}
+
+
+xdotool("mousemove", "1279", "1023")
+settle()
+xdotool("key", "ctrl+Return")
+playing = wait_for(lambda t: re.search(r"Key frame \d+, step \d+ ", status_text(t)), 15)
+if check(playing is not None, f"Ctrl+Enter plays the movie ({status_text()!r})"):
+    xdotool("key", "F10")
+    xdotool("key", "c")
+    states = class_entry_states()
+    check(states == {e: "grayed" for e in CLASS_ENTRIES}, f"while it plays the class commands are greyed ({states})")
+    xdotool("key", "d")
+    xdotool("key", "Escape")
+    xdotool("key", "Escape")
+    bar = wait_for(lambda t: menu_entry(t, "File", "Action Script Classes"), 10) or {}
+    check([i["enabled"] for i in bar.get("items", [])] == [False] * 4,
+          f"the menu bar's update handlers agree ({bar.get('items')})")
+    xdotool("key", "ctrl+Return")
+    check(wait_for(lambda t: ", step" not in status_text(t) or None, 15) is not None,
+          f"a second Ctrl+Enter stops it ({status_text()!r})")
+settle()
+check(not showing("Document Class"), "the greyed Document Class... opened nothing")
+xdotool("key", "F10")
+settle()
+xdotool("key", "c")
+settle()
+states = class_entry_states()
+check(states == {e: "enabled" for e in CLASS_ENTRIES}, f"stopped, the class commands are offered ({states})")
+xdotool("key", "Escape", "Escape")
+settle()
 
 # Root Paths for Classes... on the ActionScript 3 document: no question,
 # its dialog at once.
@@ -279,15 +339,32 @@ saved_class = os.path.join(WORK, "Main.as")
 written = open(saved_class, newline="").read() if os.path.exists(saved_class) else ""
 check(written == "\r\n".join(CLASS) + "\r\n", f"Main.as holds the class, lines ending in CR LF ({written!r})")
 
-# Open Class...: the file in the editor again.
+# Open Class...: the file in the editor again, its name typed without the
+# extension the dialog adds.
 classes_command("o")
 if check(tree_window("Open", 15) is not None, "Open Class... asks for a file"):
     settle()
-    xdotool("type", "--delay", "5", saved_class)
+    xdotool("type", "--delay", "5", saved_class[:-len(".as")])
     xdotool("key", "Return")
     settle()
     check(wait_for(lambda t: editor_text() == "\r\n".join(CLASS), 20) is not None,
           f"the editor shows the opened class ({editor_text()!r})")
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), text="Cancel"))
+    check(window_gone(EDITOR_TITLE, 20), "Cancel closes it")
+# A file written elsewhere: its UTF-8 mark goes, its lines are joined by
+# CR LF (the last line feed ends the last line) and a tab is three blanks.
+written_elsewhere = os.path.join(WORK, "Tabbed.as")
+with open(written_elsewhere, "wb") as f:
+    f.write(b"\xef\xbb\xbfpackage {\n\tclass Tabbed {}\n}\n")
+classes_command("o")
+if check(tree_window("Open", 15) is not None, "Open Class... asks for a file again"):
+    settle()
+    xdotool("type", "--delay", "5", written_elsewhere)
+    xdotool("key", "Return")
+    settle()
+    wanted = "package {\r\n   class Tabbed {}\r\n}"
+    check(wait_for(lambda t: editor_text() == wanted, 20) is not None,
+          f"the editor shows the file read as text ({editor_text()!r})")
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="Cancel"))
     check(window_gone(EDITOR_TITLE, 20), "Cancel closes it")
 # "Don't show again" was kept: the editor comes at once.

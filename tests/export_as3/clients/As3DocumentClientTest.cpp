@@ -211,6 +211,10 @@ std::vector<DocumentCase> Cases()
         {"library_media_classes", 10,
          [](As3Clients& t) {
              t.LibraryBitmap("Pic", 0x3366CC);
+             // A class file of the same name beside the document: the
+             // library's class is the one constructed, the file is left out.
+             t.ClassFile("Pic", "package {\npublic class Pic {\n"
+                                "  public function Pic() { trace(\"the class file\"); }\n}\n}\n");
              t.LibrarySound("media.Beep");
              t.LibraryBinary("Data", "hello world");
              t.Script(t.Frame(0), "import flash.media.Sound;\nimport flash.utils.ByteArray;\nimport media.Beep;\n"
