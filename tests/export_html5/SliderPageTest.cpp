@@ -66,6 +66,19 @@ TEST(SliderPage, TextOfOptionsAndRefusals)
 }
 
 
+// A web slide's address stands as it is; a file's name is made a URL path.
+TEST(SliderPage, SlideImagesAreAddressesThePageCanLoad)
+{
+    html5::SliderOptions o;
+    o.slides = {Slide("http://example.com/b.jpg?s=1&t=2", 300, 250), Slide("https://example.com/c.jpg", 300, 250),
+                Slide("pics\\a b.png", 300, 250)};
+    std::vector<std::string> problems;
+    const std::string page = html5::WriteJssorSliderPage(o, {}, problems);
+    for (const char* src : {"src =\"http://example.com/b.jpg?s=1&amp;t=2\"", "src =\"https://example.com/c.jpg\"",
+                            "src =\"pics/a%20b.png\""})
+        EXPECT_NE(page.find(src), std::string::npos) << src;
+}
+
 TEST(SliderPage, ImageBulletsAreFourCirclesInTheirStateColours)
 {
     html5::SliderOptions o;

@@ -1183,6 +1183,37 @@ TEST_F(SwfImport, EditTextsOfOneFrameGetNamesOfTheirOwn)
     EXPECT_EQ(names, (std::vector<std::string>{"txt1", "txt2", "txt3"}));
 }
 
+// A field that gives no colour is drawn black by the players: imported
+// white, its text would vanish on the usual white stage.
+TEST_F(SwfImport, EditTextColourIsItsOwnOrBlack)
+{
+    const struct {
+        const char* what;
+        Bytes flags;  // the two flag bytes and what the first one announces
+        uint32_t color;
+        int transparency;
+    } cases[] = {
+        {"no colour", {0x80, 0x00}, 0x000000, 0},
+        {"its own colour", {0x84, 0x00, 0x10, 0x20, 0xC0, 0x80}, 0xC02010, 127},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes body;
+        U16(body, 1);
+        Append(body, Rect(0, 2000, 0, 400));
+        Append(body, c.flags);
+        Str(body, "");
+        Str(body, "- shown -");
+        CZevDoc doc;
+        const auto report = ImportNew(doc, Movie({Tag(37, body), PlaceObject2(1, 1, 0, 0), ShowFrame()}));
+        ASSERT_TRUE(report.ok) << report.error;
+        const auto records = Records(*doc.GetMovie(), 0);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0]->GetBodyColor(), c.color);
+        EXPECT_EQ(records[0]->GetBodyTransparency(), c.transparency);
+    }
+}
+
 namespace {
 
 // Movies the walk reads to their end without a word: one that ends at once

@@ -5,7 +5,8 @@ program asks first whether to change; No puts the list back on 8, Yes keeps
 9, and the saved document has 9. Then File > Export/Publish Movie > Add
 Flash Movie to Web Page (Expert Mode)...: the method chooser's Cancel and
 Enter, and the paste-code window's "Create Flash movie", Options... and
-Close.
+Close; after Ctrl+N, the untitled document's "Create Flash movie" proposes
+no name.
 
 Usage: drive_export_version.py PELLWICK XVFB_DIR WORK_DIR TIMELINE8.zev WINDOW_DRIVER_DIR
 Exit 77 (skipped) when the X server or xdotool is missing.
@@ -235,5 +236,25 @@ if chooser:
                 click_node(close)
             check(wait_for(lambda t: not showing(PASTE), timeout=20) is not None,
                   "Close ends the paste window")
+# An untitled document has no name to propose for its movie.
+xdotool("key", "ctrl+n")
+if find_window("Pellwick", timeout=3):  # the opened movie's changes: not kept
+    settle(1.0)
+    xdotool("key", "n")
+if check(program.wait_window("Untitled - Pellwick", timeout=30) is not None, "Ctrl+N gives an untitled document"):
+    chooser = open_export_entry(EXPERT, CHOOSER)
+    if chooser:
+        click_node(find_node(chooser, id=IDC_ATP_PASTE_CODE))
+        settle()
+        xdotool("key", "Return")
+        if paste_window("the untitled document's paste window shows"):
+            click_node(find_node(paste_window("the paste window shows"), id=IDC_PH_CREATE_SWF))
+            save = tree_window("Save As", timeout=30, what="Create Flash movie asks where")
+            name = (find_node(save, id=NAME_EDIT) or {}).get("text") if save else None
+            check(name == "", f"an untitled document proposes no name ({name!r})")
+            xdotool("key", "Escape")
+            check(window_gone("Save As"), "Escape closes Save As")
+            close_by_caption(PASTE)
+            check(wait_for(lambda t: not showing(PASTE), timeout=20) is not None, "the paste window closes")
 close_without_saving(program, window)
 finish()

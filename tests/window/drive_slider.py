@@ -5,8 +5,11 @@ A document opened in the slide-show style shows "Slideshow Slide Images".
 Five pictures are added with "add" through the file dialog (the current one's
 path shown in this system's separators); a link is typed
 for the first and, through "...", "Slide Transition" generates a slide-in
-script for the second; the slider bar's Settings sets 1.5 s between slides; the bar's section
-buttons show their captions and pictures, the open section's pressed.
+script for the second; the slider bar's Settings puts the scripts in the subfolder "js" (the
+same folder and back keeps the name), turns responsive scaling off, refuses 5 ms with its range
+message and then sets 1.5 s between slides; the bar's section buttons show their captions and
+pictures, the open section's pressed. File > Export/Publish Movie > As Html5 Web Page... writes
+the page into the folder picked with its scripts in js, as its upload list says.
 Closing the windows and Ctrl+S save them; the program opened again lists
 the slides in order. `pellwick export --html5 --style slideshow` of the save
 plays in Chromium: the slider shows the first picture at once and the second
@@ -193,13 +196,45 @@ if check(bar_button is not None, "the slider bar has its Settings button"):
     if settings:
         check(find_node(settings, id=30292).get("text") == "3000", "a new slider changes slides every 3000 ms")
         check(find_node(settings, id=30242).get("checked") is True, "responsive scaling is on")
+        check(find_node(settings, id=30031).get("checked") is True and
+              find_node(settings, id=30030).get("enabled") is False and
+              find_node(settings, id=30150).get("enabled") is False,
+              "the scripts go beside the page: the subfolder's name and Change wait")
+        # The subfolder with no name yet is "js"; the same folder empties
+        # it, and the subfolder again brings the name back.
+        for control, name, enabled in ((30032, "js", True), (30031, "", False), (30032, "js", True)):
+            click_node(find_node(tree_window("Settings"), id=control))
+            settle()
+            settings = tree_window("Settings")
+            edit = find_node(settings, id=30030)
+            check(edit.get("text") == name and edit.get("enabled") is not False if enabled else
+                  edit.get("text") == "" and edit.get("enabled") is False,
+                  f"after {control} the subfolder reads {name!r} ({edit.get('text')!r}, {edit.get('enabled')})")
+        # An interval out of range is told when the window closes and is
+        # not taken; the rest is.
+        click_node(find_node(settings, id=30242))
         click_node(find_node(settings, id=30292))
         xdotool("key", "ctrl+a")
-        xdotool("type", "1500")
+        xdotool("type", "5")
         settle()
         xdotool("key", "Escape")
-        check(window_gone("Settings"), "Escape closes Settings")
+        answer_message("Enter an integer between 10 and 20000.", "an interval of 5 ms is refused")
+        check(window_gone("Settings"), "Escape closes Settings after the message")
         settle()
+        click_node(bar_button)
+        settings = tree_window("Settings", 15, "Settings opens again")
+        if settings:
+            check(find_node(settings, id=30292).get("text") == "3000", "the refused interval was not taken")
+            check(find_node(settings, id=30242).get("checked") is not True, "responsive scaling stayed off")
+            check(find_node(settings, id=30032).get("checked") is True and
+                  find_node(settings, id=30030).get("text") == "js", "the scripts' subfolder js stayed chosen")
+            click_node(find_node(settings, id=30292))
+            xdotool("key", "ctrl+a")
+            xdotool("type", "1500")
+            settle()
+            xdotool("key", "Escape")
+            check(window_gone("Settings"), "Escape closes Settings")
+            settle()
         pressed_sections([], "Settings is closed")
 # Overlays only says it is to come, and leaves its button released.
 overlays = find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6269)
@@ -225,6 +260,31 @@ if check(nav_button is not None, "the slider bar has its navigation button"):
         xdotool("key", "Escape")
         check(window_gone("Slideshow Navigation"), "Escape closes the navigation window")
         settle()
+# The window's own export follows Settings: the scripts go into the
+# subfolder js, which its upload list names.
+site = os.path.join(WORK, "window-site")
+os.makedirs(site)
+exported = False
+if check(menu_by_clicks("File", "Export/Publish Movie", "As Html5 Web Page..."), "the export entry is in the menu"):
+    dialog = tree_window("Export Slideshow", 15, "As Html5 Web Page... opens Export Slideshow")
+    if dialog:
+        click_node(find_node(dialog, id=1334))
+        name_box = find_node(tree_window("Save As", 15, "... asks for the page"), id=1152)
+        if check(name_box is not None, "the file dialog has its name box"):
+            click_node(name_box)
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", "5", os.path.join(site, "show.html"))
+            xdotool("key", "Return")
+            settle()
+        listed = [line.strip().replace("\\", "/") for line in
+                  (find_node(tree_window("Export Slideshow"), id=30049) or {}).get("text", "").split("\r\n")]
+        check("js/show.js" in listed and "js/jssor.slider.min.js" in listed and "show.html" in listed,
+              f"the upload list names the scripts in js ({listed})")
+        click_node(find_node(tree_window("Export Slideshow"), id=1))
+        exported = answer_message("Html5 and javascript files saved.", "the export says it saved the files")
+written = sorted(os.path.relpath(os.path.join(d, f), site) for d, _, files in os.walk(site) for f in files)
+check(exported and {"js/show.js", "js/jssor.slider.min.js", "show.html"} <= set(written),
+      f"the page stands in the folder picked, its scripts in js ({written})")
 check(save_by_keys(document), "Ctrl+S saves the document")
 close_without_saving(program, main)
 text = open(document, encoding="latin-1").read().replace("\r\n", "\n")
@@ -232,6 +292,7 @@ check(text.count("\n$jssi$\n") == 5, "the save holds five slides")
 check("$hyp$\nhttps://example.org/one\n" in text, "the first slide keeps its link")
 check("$code$\n{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}\n" in text, "the second keeps its transition")
 check("\n$du$\n1500\n" in text, "the slider keeps its interval")
+check("\n$rj$\n0\n" in text, "the slider keeps responsive scaling off")
 check("\n$ja$\n1\n" in text and ("\n$nf$\nRound\n" in text or "\n$nf$\nSquare\n" in text),
       "the slider keeps its arrows and their skin")
 

@@ -11,10 +11,15 @@ namespace editing {
 
 CThumbnail::Fit CThumbnail::FitBox(float l, float t, float r, float b, int w, int h)
 {
-    const float ow = std::max(r - l, 5.0f), oh = std::max(b - t, 5.0f);
-    const float scale = 0.7f * std::min(static_cast<float>(w) / ow, static_cast<float>(h) / oh);
-    return Fit{scale, static_cast<int>(static_cast<float>(w) / 2 - (l + ow / 2) * scale),
-               static_cast<int>(static_cast<float>(h) / 2 - (t + oh / 2) * scale)};
+    const double ow = std::max(r - l, 5.0f), oh = std::max(b - t, 5.0f);
+    const double scale = 0.7 * std::min(w / ow, h / oh);
+    // A margin of 15 % and a quarter of what the object leaves free, so the
+    // object sits a little right of and below the middle.
+    const auto rounded = [](double v) { return static_cast<int>(v + 0.5); };
+    const auto origin = [&](int size, double extent, float start) {
+        return rounded(0.15 * size) + static_cast<int>((size - extent * scale) / 2 * 0.5) - rounded(start * scale);
+    };
+    return Fit{static_cast<float>(scale), origin(w, ow, l), origin(h, oh, t)};
 }
 
 void CThumbnail::DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned)

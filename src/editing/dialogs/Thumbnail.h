@@ -16,8 +16,8 @@ public:
     void DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned state) override;
 
     // The scale and origin (button pixels) that fit stage box l, t, r, b
-    // into a w x h button at seven tenths of its size, centred; a box under
-    // 5 pixels a side counts as 5, so a dot is not blown up to fill it.
+    // into a w x h button at seven tenths of its size; a box under 5 pixels
+    // a side counts as 5, so a dot is not blown up to fill it.
     struct Fit {
         float scale;
         int x, y;

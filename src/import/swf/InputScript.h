@@ -93,7 +93,8 @@ struct EditText {
     float left = 0, top = 0, right = 0, bottom = 0;
     std::string fontName, text, variable;
     int size = 16, weight = 400, italic = 0, charSet = 0, alignment = 0;
-    uint32_t color = 0xFFFFFF;
+    // Without a colour of its own a field is drawn black by the players.
+    uint32_t color = 0x000000;
     int transparency = 0;
     int readOnly = 0, selectable = 1, border = 1, wordWrap = 1, multiLine = 1, password = 0, html = 0;
 };

@@ -62,7 +62,9 @@ TEST_F(ShapeDialogsTest, InstanceNamesStartWithALetterAndHaveNoBlank)
 
 }  // namespace
 
-TEST(Thumbnail, TheObjectTakesSevenTenthsOfTheButtonCentred)
+// The margin is 15 % of the button and a quarter of the room the object
+// leaves, less its own left and top at that scale.
+TEST(Thumbnail, TheObjectTakesSevenTenthsOfTheButtonAfterItsMargin)
 {
     struct Case {
         float l, t, r, b;
@@ -71,10 +73,10 @@ TEST(Thumbnail, TheObjectTakesSevenTenthsOfTheButtonCentred)
         int x, y;
     };
     const Case cases[] = {
-        {0, 0, 100, 50, 108, 108, 0.756f, 16, 35},     // wider than high: seven tenths of the width
-        {10, 10, 60, 210, 108, 108, 0.378f, 40, 12},   // higher than wide
-        {5, 5, 5, 5, 20, 20, 2.8f, -11, -11},          // a point counts as five pixels a side
-        {0, 0, 2, 2, 20, 20, 2.8f, 3, 3},              // and so does a 2 x 2 box
+        {0, 0, 100, 50, 108, 108, 0.756f, 24, 33},     // wider than high: seven tenths of the width
+        {10, 10, 60, 210, 108, 108, 0.378f, 34, 20},   // higher than wide
+        {5, 5, 5, 5, 20, 20, 2.8f, -10, -10},          // a point counts as five pixels a side
+        {0, 0, 2, 2, 20, 20, 2.8f, 4, 4},              // and so does a 2 x 2 box
     };
     for (const Case& c : cases) {
         const editing::CThumbnail::Fit fit = editing::CThumbnail::FitBox(c.l, c.t, c.r, c.b, c.w, c.h);

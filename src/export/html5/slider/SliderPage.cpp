@@ -73,6 +73,13 @@ std::string SlideImageName(const std::string& stored, const std::string& exportF
     return rel;
 }
 
+// A web slide's address is loaded as it stands; a file's name becomes a
+// path of the page's folder.
+std::string SlideSource(const std::string& image)
+{
+    return IsWebSlide(image) ? image : UrlPath(image);
+}
+
 // A transition is one object of Jssor's option names and numbers; anything
 // that could run as code is refused.
 bool IsTransitionObject(const std::string& code)
@@ -434,7 +441,7 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
                 line("    <div data-p=\"112.50\">");
                 if (link)
                     out << "      <a href = \"" << HtmlEscape(s.link) << "\">" << kEol << "  ";
-                line("      <img data-u=\"image\" src =\"" + HtmlEscape(UrlPath(image)) + "\" alt =\"slide\" />");
+                line("      <img data-u=\"image\" src =\"" + HtmlEscape(SlideSource(image)) + "\" alt =\"slide\" />");
                 if (link)
                     line("      </a>");
                 line("    </div>");
