@@ -402,8 +402,8 @@ void CMainFrame::ShowToolPalette(int level)
         const AppSettings& settings = m_App.Settings();
         m_pToolPalette = tools::MakeToolPalette(
             *m_pTools, level, tools::PaletteForm::FromSettings(settings.nIconSize, settings.nIconColumns));
-        platform::POINT p{8, 64};
-        ClientToScreen(&p);
+        // The place kept in the settings, fitted to the screen when read.
+        platform::POINT p{settings.nXToolsDlg, settings.nYToolsDlg};
         if (place)
             p = *place;
         if (!m_pToolPalette->Create(this, p)) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/Ascii.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
@@ -702,7 +703,9 @@ void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count) {
             dx->Fail();
         }
     } else if (dx->m_hWndLastControl) {
-        platform::SendMessage(dx->m_hWndLastControl, EM_LIMITTEXT, static_cast<WPARAM>(count), 0);
+        // A combo box limits its own edit field.
+        const bool combo = platform::AsciiLower(platform::GetClassName(dx->m_hWndLastControl)) == "combobox";
+        platform::SendMessage(dx->m_hWndLastControl, combo ? CB_LIMITTEXT : EM_LIMITTEXT, static_cast<WPARAM>(count), 0);
     }
 }
 

@@ -381,6 +381,29 @@ TEST_F(ActionDialogsTest, ALinkKeepsItsFirst511Characters)
     state.m_SkillLevel = style;
 }
 
+// The target window's box takes no more than 500 typed characters.
+TEST_F(ActionDialogsTest, ALinkTargetTakesAtMost500TypedCharacters)
+{
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc));
+    DialogDriver driver;
+    std::string shown;
+    driver.ExpectDialog(IDD_BTN_GET_URL, [&](HWND d) {
+        const HWND target = GetDlgItem(d, IDC_ACTION_WINDOW);
+        SetFocus(target);
+        for (int i = 0; i < 520; ++i)
+            SendMessage(target, WM_CHAR, 'w', 0);
+        shown = GetWindowText(target);
+        Ok(d);
+    });
+    CBtnGetURL action;
+    action.m_strUrl = "a.html";
+    action.EditParameters(false);
+    EXPECT_EQ(shown.size(), 500u);
+    EXPECT_EQ(action.m_strWindow, std::string(500, 'w'));
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
 // The custom JavaScript of a jQuery Mobile action: Return in the text adds a
 // line and closes nothing; OK takes the text, Cancel leaves the action's.
 TEST_F(ActionDialogsTest, CustomJavascriptTakesItsLinesOnOkOnly)

@@ -17,7 +17,8 @@ with the mouse on a real X server (the styles a user can start in).
   shown under the pointer, and one button alone shows the chosen tool.
 - The large icons in one column, then in two: the palette's buttons, larger
   than the small ones, stacked without the options area, or in two columns
-  with it; compact and expanded spacing make them narrower or wider.
+  with it; compact and expanded spacing make them narrower or wider. A
+  place of the palette in the settings is where it opens, fitted to the screen.
 
 Usage: drive_palette_drawers.py PELLWICK XVFB_DIR WORK_DIR
 """
@@ -285,14 +286,21 @@ for columns in (0, 1):
     close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 # ---- The spacing: compact and expanded small icons, narrower and wider
-# than normal, the scope page still whole under the buttons
+# than normal, the scope page still whole under the buttons. The compact
+# run has a place of the palette stored, left of the screen: the palette
+# opens there, moved onto the screen.
 widths = {}
 for spacing in (0, 2):
+    place = '"nXToolsDlg"=dword:ffffffd8\n"nYToolsDlg"=dword:00000096\n' if spacing == 0 else ""
     with open(REGISTRY, "w") as f:
         f.write(SETTINGS.replace('"nIconSize"=dword:00000000\n',
-                                 f'"nIconSize"=dword:00000000\n"nIconSpacing"=dword:{spacing:08x}\n'))
+                                 f'"nIconSize"=dword:00000000\n"nIconSpacing"=dword:{spacing:08x}\n{place}'))
     program = Program()
     if check(program.wait_window("Untitled - Pellwick", 30) is not None, f"pellwick starts with spacing {spacing}"):
+        if place:
+            opened = wait_for(tools_palette, 10, "the Tools palette shows")
+            check(opened is not None and opened["rect"][:2] == [0, 150],
+                  f"the palette opens at its stored place, x -40 taken as 0 ({opened and opened['rect']})")
         select = palette_button("Select/move objects")
         if select:
             widths[spacing] = select["rect"][2]

@@ -27,6 +27,7 @@ enum : int {
     kDropArmed = -1106,  // a drop list has seen the mouse inside it
     kItemHeight = -1107, // an owner-drawn list's fixed row height, once its parent said it
     kTextChosen = -1108, // a combo's whole edit text chosen (Ctrl+A): the next key replaces it
+    kTextLimit = -1109,  // the most characters a combo's edit field takes typed (0: no limit)
 };
 
 // The notice of a box whose edit field's text the user changed.
@@ -350,6 +351,9 @@ bool ComboEditChar(HWND combo, WPARAM ch)
         if (!text.empty())
             text.pop_back();
     } else if (ch >= ' ' && ch != 0x7F) {
+        const auto limit = static_cast<std::size_t>(GetWindowLong(combo, kTextLimit));
+        if (limit > 0 && text.size() >= limit)
+            return true;
         text += static_cast<char>(ch);
     } else {
         return true;
@@ -803,6 +807,9 @@ LRESULT detail::ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case CB_GETDROPPEDSTATE:
         return GetComboDropList(hwnd) ? 1 : 0;
+    case CB_LIMITTEXT:
+        SetWindowLong(hwnd, kTextLimit, static_cast<std::intptr_t>(wParam));
+        return 1;
     default:
         break;
     }
