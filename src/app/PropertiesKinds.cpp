@@ -295,6 +295,19 @@ int TextButtonChoice(const R& r)
     return r.s().m_nButton != 0 && r.s().m_nButton != -1 && !r.locked() ? 1 : 0;
 }
 
+// The Is a button row of a text or a group; on the All page its help
+// speaks of the text.
+CPropertyRowDef TextButtonRow(int pages)
+{
+    CPropertyRowDef def = Choose<CIsAButtonPropertyItem>(pages, TextButtonChoice, And(Clear, Editing));
+    if (pages != A)
+        return def;
+    return Worded(std::move(def), "  Is a button",
+                  "Indicates if the text is a button. A button can have actions like an URL Link, Stop Movie, etc. "
+                  "and sounds and can change appearance (button states) in reaction to mouse events like mouse over "
+                  "and mouse down.");
+}
+
 CPropertyRowTable TextRows()
 {
     using S = CSelectionProperties;
@@ -312,7 +325,7 @@ CPropertyRowTable TextRows()
             Effect3d(FullOrHtml5), FadeSize(NotJQuery), SpinRotate(NotJQuery),
             Text<CDropShadowPropertyItem>(E, Field(&S::m_sDropShadow), And(DropShadowAllowed, Clear)),
             Heading("Behavior"),
-            Choose<CIsAButtonPropertyItem>(B, TextButtonChoice, And(Clear, Editing)),
+            TextButtonRow(A), TextButtonRow(kPageBehaviorBit),
             IsAMask(Full, [](const R& r) { return NotButton(r) && MaskAllowed(r) && Editing(r); }),
             MaskingDepth(Full, [](const R& r) { return Masked(r) && MaskAllowed(r) && Editing(r); }),
             Ease(EaseStyle), MotionPath(Full), MorphingHints(Full, And(Clear, Editing))};
@@ -324,7 +337,7 @@ CPropertyRowTable GroupRows()
 {
     return {Heading("Effects"), MotionScript([](const R& r) { return !Html5(r); }), FadeSize(), SpinRotate(),
             Heading("Behavior"),
-            Choose<CIsAButtonPropertyItem>(B, TextButtonChoice, And(Clear, Editing)),
+            TextButtonRow(A), TextButtonRow(kPageBehaviorBit),
             Ease(Full), MotionPath(Full),
             Choose<CHasBonesPropertyItem>(B, Choice(&CSelectionProperties::m_nSkeleton),
                                           [](const R& r) { return NotButton(r) && Clear(r) && Editing(r); },

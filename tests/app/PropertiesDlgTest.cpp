@@ -203,6 +203,19 @@ TEST_F(PropertiesDlgTest, RowsFollowTheStyle)
         ExpectPage(c.kind, c.style, c.page, c.labels);
 }
 
+// A text's line spacing, which only the retired styles show, tells what
+// its percentages measure (the window walks check the rows a user reaches).
+TEST_F(PropertiesDlgTest, TheLineSpacingRowSaysWhatItsPercentagesMeasure)
+{
+    std::unique_ptr<CPropertiesDlg> dlg = Open(Selected("CTextPropertiesDlg"), kStyleBasic);
+    for (properties::CPropertyList* list : {dlg->GetAllList(), dlg->GetLookList()}) {
+        properties::CPropertyItem* row = Row(list, "Line spacing");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->m_strHelp, "Spacing between multiline text expressed as a percentage of the natural spacing.");
+    }
+    dlg->DestroyWindow();
+}
+
 // Every kind in every style, as the window tree gives the All page: each
 // kind's rows with the styles that build them. A retired style (basic,
 // advanced, bones: start-up turns them into the HTML5 key-frame one) keeps

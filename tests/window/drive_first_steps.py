@@ -14,7 +14,8 @@
   shows the help's contents in the program's own help window. The Key
   Frames palette's buttons have tips, whole on the screen beside its edge;
   its duration button's dialog offers Default Settings..., where OK keeps
-  the document's new default count in the saved file.
+  the document's new default count in the saved file; a key frame given the
+  old default count follows the new one.
 - Switching to the slide-show style asks before deleting the objects: Enter
   keeps them (No is the default); Yes deletes them, and one Edit > Undo
   brings them all back. The slider bar's section buttons fit their captions.
@@ -54,12 +55,64 @@ def question(tree):
                  any(QUESTION in n.get("text", "") for n in find_nodes(w))), None)
 
 
+def type_count(dialog, title, text):
+    """The text typed over the whole of a duration dialog's value box."""
+    # A click in the value box drops its list, which Escape closes.
+    click_node(find_node(dialog, id=1717))
+    settle()
+    if find_window("ComboLBox", 2) is not None:
+        xdotool("key", "Escape")
+        window_gone("ComboLBox")
+    xdotool("key", "ctrl+a")
+    xdotool("type", text)
+    settle()
+    return (find_node(tree_window(title, 5) or {}, id=1717) or {}).get("text")
+
+
+def saved_by_keys():
+    """Ctrl+S at the main window; the saved text. After nested dialogs no
+    control has the keyboard, and on a loaded server the first chord was
+    seen lost once: a second one then."""
+    before = os.stat(document).st_mtime_ns
+    written = None
+    for _ in range(2):
+        chord(window, "ctrl+s")
+        written = wait_for(lambda t: os.stat(document).st_mtime_ns != before, 15)
+        if written is not None:
+            break
+    check(written is not None, "Ctrl+S saves the document")
+    settle()
+    return open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+
+
+def first_count(saved):
+    """The first key frame's own tween count in the saved text (-1: the default)."""
+    found = re.search(r"\$t\$\n(-?\d+)", saved)
+    return int(found.group(1)) if found else None
+
+
+def duration_ok(duration, text, what):
+    """The duration dialog with the text typed in its box (tweens) and OK."""
+    click_node(duration)
+    outer = tree_window(OUTER, 10, what)
+    if outer is None:
+        return False
+    type_count(outer, OUTER, text)
+    click_node(find_node(outer, id=1))
+    return check(window_gone(OUTER), "OK closes the duration dialog")
+
+
+OUTER = "Between This Key Frame and Next"
+
+
 def default_settings(duration):
     """The duration button's dialog and its "Default Settings...": 9 seconds
     typed there and OK make the document's default count, saved as `$dt$`;
-    the key frame's own duration stays (Escape on the outer dialog)."""
+    the key frame's own duration stays (Escape on the outer dialog). A key
+    frame given the default count (6) first follows the new default."""
+    duration_ok(duration, "6", "the duration button opens the duration dialog")
     click_node(duration)
-    outer = tree_window("Between This Key Frame and Next", 10, "the duration button opens the duration dialog")
+    outer = tree_window(OUTER, 10, "the duration button opens the duration dialog")
     button = find_node(outer or {}, id=1719)
     if not check(button is not None and button["visible"], "the duration dialog offers Default Settings..."):
         xdotool("key", "Escape")
@@ -70,41 +123,29 @@ def default_settings(duration):
         return
     shown = [i for i in (1674, 1719) if (find_node(inner, id=i) or {}).get("visible")]
     check(not shown, f"Default Settings shows neither help nor Default Settings... ({shown})")
-    # A click in the value box drops its list, which Escape closes; the box
-    # shows seconds here and snaps each change to whole frames, so its text
-    # is chosen whole (Ctrl+A) and 9 typed over it reads 9.000 at once.
-    click_node(find_node(inner, id=1717))
-    settle()
-    if find_window("ComboLBox", 2) is not None:
-        xdotool("key", "Escape")
-        window_gone("ComboLBox")
-    xdotool("key", "ctrl+a")
-    xdotool("type", "9")
-    settle()
-    shown = find_node(tree_window("Default Settings", 5) or {}, id=1717) or {}
-    check(shown.get("text") == "9.000", f"9 s typed in the box reads 9.000 ({shown.get('text')!r})")
+    # The box shows seconds here and snaps each change to whole frames, so
+    # 9 typed over its whole text reads 9.000 at once.
+    shown = type_count(inner, "Default Settings", "9")
+    check(shown == "9.000", f"9 s typed in the box reads 9.000 ({shown!r})")
     click_node(find_node(inner, id=1))
     check(window_gone("Default Settings"), "OK closes Default Settings")
-    check(find_window("Between This Key Frame and Next", 5) is not None, "and leaves the duration dialog open")
+    check(find_window(OUTER, 5) is not None, "and leaves the duration dialog open")
     xdotool("key", "Escape")
-    check(window_gone("Between This Key Frame and Next"), "Escape closes the duration dialog")
-    # Ctrl+S at the main window. After the nested dialogs no control has
-    # the keyboard, and on a loaded server the first chord was seen lost
-    # once: a second one then.
-    before = os.stat(document).st_mtime_ns
-    written = None
-    for _ in range(2):
-        chord(window, "ctrl+s")
-        written = wait_for(lambda t: os.stat(document).st_mtime_ns != before, 15)
-        if written is not None:
-            break
-    check(written is not None, "Ctrl+S saves the document")
-    settle()
-    saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+    check(window_gone(OUTER), "Escape closes the duration dialog")
+    saved = saved_by_keys()
     found = re.search(r"\$dt\$\n(\d+)", saved)
     rate = int(re.search(r"\$fr\$\n(\d+)", saved).group(1))
     check(found and int(found.group(1)) == 9 * rate - 1,
           f"the saved document's default count is 9 s at {rate} frames a second ({found and found.group(1)})")
+    check(first_count(saved) == -1, f"the first key frame follows the default, saved as -1 ({first_count(saved)})")
+    # Opened again, its duration is the new default; its own 4 is put back.
+    click_node(duration)
+    outer = tree_window(OUTER, 10, "the duration dialog opens again")
+    shown = (find_node(outer or {}, id=1717) or {}).get("text")
+    check(found and shown == str(9 * rate - 1), f"the key frame's duration reads the new default ({shown!r})")
+    xdotool("key", "Escape")
+    window_gone(OUTER)
+    duration_ok(duration, "4", "the duration dialog opens a third time")
 
 
 document = os.path.join(WORK, "steps.zev")

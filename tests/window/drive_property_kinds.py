@@ -6,9 +6,9 @@ and Ctrl+G, a document with a drawn shape, a button, a movie clip, a group
 and a text. A click on each and P (or the open window following the click)
 shows that kind's own window: its caption and the rows of its All tab are
 compared with a table of the kind. A click on a row shows its help below the
-tabs; the clip's and the button's windows have their two buttons above the
-tabs. The group's tabs hold no Look rows, its two effects and Is a button,
-which makes it a button (Ctrl+Z gives the group back); its help button shows
+tabs (the text's and the group's own rows in their own words); the clip's and
+the button's windows have their two buttons above the tabs. The group's tabs
+hold no Look rows, its two effects and Is a button, which makes it a button (Ctrl+Z gives the group back); its help button shows
 the shapes' help page, a component's the components' page. On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
@@ -190,6 +190,34 @@ click_node(rows_of(read_tree())["Position/size"])
 help_box = wait_for(lambda t: (find_node(window_of(t), id=1250) or {}).get("text"), what="the help box fills")
 check(help_box is not None and "position" in help_box.lower(), f"Position/size's help shows ({help_box!r})")
 
+# The text's own rows word their help for a text; Is a button on the
+# Behavior tab shares the shape's words.
+BUTTON_HELP = (" is a button. A button can have actions like an URL Link, Stop Movie, etc. and sounds and can change "
+               "appearance (button states) in reaction to mouse events like mouse over and mouse down.")
+TEXT_HELP = [("All", "Text", "Text, type face, size, and spacing."),
+             ("All", "Letter animation",
+              "Animate text characters using textillate.js, lettering.js, jQuery.js, and animate.css"),
+             ("All", "Is a button", "Indicates if the text" + BUTTON_HELP),
+             ("Behavior", "Is a button", "Indicates if the shape" + BUTTON_HELP)]
+
+
+def helps_shown(kind, helps):
+    """Each (tab, row, help): a click on the row shows that help below the tabs."""
+    for page, label, expected in helps:
+        tab(page)
+        click_node(rows_of(read_tree())[label])
+        xdotool("key", "Escape")
+        shown = wait_for(lambda t: (find_node(window_of(t), id=1250) or {}).get("text") == expected, 5)
+        check(shown is not None, f"the {kind}'s {label} on its {page} tab shows its help "
+                                 f"({(find_node(window_of(read_tree()), id=1250) or {}).get('text')!r})")
+    tab("All")
+
+
+put_back = tall_property_window()
+helps_shown("text", TEXT_HELP)
+if put_back:
+    put_back()
+
 # The text made a button is a button's window; Ctrl+Z makes it a text again.
 tab("Behavior")
 if choose("Is a button", "yes", shown=False):
@@ -212,6 +240,7 @@ if kind_window("group", GROUP_A):
         pages[name] = labels_of(read_tree())
     check(pages == {"Look": [], "Effects": ["Fade/size", "Spin/rotate"], "Behavior": ["Is a button"]},
           f"the group's tabs hold its rows ({pages})")
+    helps_shown("group", [h for h in TEXT_HELP if h[1] == "Is a button"])
     shown = help_page("group")
     check(shown == "shapepro.htm", f"the group's help is the shapes' page ({shown})")
     if choose("Is a button", "yes", shown=False):

@@ -133,14 +133,7 @@ def kind_window(kind, point):
         xdotool("key", "p")
     if wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith(word) and rows_of(t), 10) is None:
         return False
-    # Tall enough for every row: a click reaches each without scrolling.
-    panel = window_of(read_tree())
-    if panel["rect"][3] < 900:
-        found = xdotool("search", "--onlyvisible", "--name", "^" + re.escape(panel["title"]) + "$").split()
-        if found:
-            xdotool("windowsize", found[-1], str(panel["rect"][2]), "960")
-            xdotool("windowmove", found[-1], str(panel["rect"][0]), "30")
-            settle()
+    tall_property_window()
     tabs = find_node(window_of(read_tree()), **{"class": "SysTabControl32"})
     row = next((r for r in (tabs or {}).get("rows", []) if r["label"] == "All"), None)
     if row and not row["selected"]:

@@ -7,6 +7,7 @@ program is missing.
 """
 import atexit
 import math
+import re
 import os
 import shutil
 import signal
@@ -32,7 +33,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
-           "close_by_caption", "property_window", "property_rows", "convert_to_button_by_keys", "movie_frame",
+           "close_by_caption", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "pick_capture_folder", "write_scenes_document", "choose_import_kind",
            "rest_and_click", "help_page", "press_help"]
 
@@ -1283,6 +1284,22 @@ def add_list_item(dialog, name):
 def property_window(tree):
     """The shown property window of the tree, or None."""
     return next((w for w in tree["windows"] if w["class"] == "PellwickProperties" and w["visible"]), None)
+
+
+def tall_property_window():
+    """The shown property window made tall enough for every row: a click
+    reaches each without scrolling. What puts it back as it stood, or None."""
+    panel = property_window(read_tree())
+    if panel and panel["rect"][3] < 900:
+        found = xdotool("search", "--onlyvisible", "--name", "^" + re.escape(panel["title"]) + "$").split()
+        if found:
+            x, y, width, height = panel["rect"]
+            xdotool("windowsize", found[-1], str(width), "960")
+            xdotool("windowmove", found[-1], str(x), "30")
+            settle()
+            return lambda: (xdotool("windowsize", found[-1], str(width), str(height)),
+                            xdotool("windowmove", found[-1], str(x), str(y)), settle())
+    return None
 
 
 def property_rows(tree):
