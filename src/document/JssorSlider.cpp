@@ -14,17 +14,17 @@ namespace {
 
 using F = HeldFieldLayout;
 constexpr HeldField kFlag = HeldField::Flag;
+constexpr HeldField kInt = HeldField::Number;
+constexpr HeldField kColour = HeldField::Colour;
 
 // A slider made here rather than read has the values a new document has.
 constexpr F kSlider[] = {{"$rj$", kFlag, "1"}, {"$ga$", kFlag, "0"}, {"$lg$", kFlag, "1"}, {"$ju$", kFlag, "0"},
-    {"$jb$", kFlag, "1"}, {"$ja$", kFlag, "0"}, {"$hp$", kFlag, "1", 112}, {"$bw$", HeldField::Value, "10"},
-    {"$bh$", HeldField::Value, "10"}, {"$bs$", HeldField::Value, "10"}, {"$bx$", HeldField::Value, "40"},
-    {"$by$", HeldField::Value, "20"}, {"$bo$", HeldField::Value, "0.6"}, {"$bt$", HeldField::Value, "1"},
-    {"$bsh$", HeldField::Value, "0"}, {"$bxc$", HeldField::Value, "0"}, {"$byc$", HeldField::Value, "0"},
-    {"$nf$", HeldField::Value, ""}, {"$mo$", HeldField::Value, "5"}, {"$du$", HeldField::Value, "3000"},
-    {"$bc$", HeldField::Value, "7895160"}, {"$nc$", HeldField::Value, "10526880"},
-    {"$ac$", HeldField::Value, "16777215"}, {"$hc$", HeldField::Value, "13882323"},
-    {"$dc$", HeldField::Value, "3618615"}};
+    {"$jb$", kFlag, "1"}, {"$ja$", kFlag, "0"}, {"$hp$", kFlag, "1", 112}, {"$bw$", kInt, "10"}, {"$bh$", kInt, "10"},
+    {"$bs$", kInt, "10"}, {"$bx$", kInt, "40"}, {"$by$", kInt, "20"}, {"$bo$", HeldField::Real, "0.6"},
+    {"$bt$", kInt, "1"}, {"$bsh$", kInt, "0"}, {"$bxc$", kInt, "0"}, {"$byc$", kInt, "0"},
+    {"$nf$", HeldField::Value, ""}, {"$mo$", kInt, "5"}, {"$du$", kInt, "3000"}, {"$bc$", kColour, "7895160"},
+    {"$nc$", kColour, "10526880"}, {"$ac$", kColour, "16777215"}, {"$hc$", kColour, "13882323"},
+    {"$dc$", kColour, "3618615"}};
 constexpr HeldLayout kSliderLayout{"$jssl$", "CJssorSlider", kSlider};
 
 // A value is one line of the record: a line break pasted into a script or

@@ -946,6 +946,18 @@ TEST_F(ComponentRecordsTest, SliderSettingsFollowTheFileVersionAndTheirChecks)
         << m_Messages.LastText();
     EXPECT_NE(Save().find("$ja$\r\n1\r\n$hp$\r\n1\r\n$bw$\r\n12\r\n"), std::string::npos);
 
+    // Sizes, times and colours read as numbers as far as their digits go and
+    // the opacity as a real, so they are saved (and used) in plain form.
+    std::string loose = SliderSettings();
+    for (auto [from, to] : {std::pair{"$bw$\n12", "$bw$\n12px"}, {"$du$\n2500", "$du$\n 2500ms"},
+             {"$bo$\n0.5", "$bo$\n0.50000"}, {"$bc$\n7895160", "$bc$\n+7895160;"}, {"$bxc$\n1", "$bxc$\n1x"}})
+        loose.replace(loose.find(from), std::string(from).size(), to);
+    ASSERT_EQ(Open(MovieRecord(1, 0) + loose), 1) << m_Messages.LastText();
+    const std::string plain = Save();
+    for (const char* line : {"$bw$\r\n12\r\n", "$du$\r\n2500\r\n", "$bo$\r\n0.5\r\n", "$bc$\r\n7895160\r\n",
+             "$bxc$\r\n1\r\n"})
+        EXPECT_NE(plain.find(line), std::string::npos) << line;
+
     EXPECT_EQ(Open(MovieRecord(1, 0) + SliderSettings("2")), 0);
     EXPECT_EQ(m_Messages.shown.front().text, "bad value for $jb$ in CJssorSlider");
     m_Messages.shown.clear();

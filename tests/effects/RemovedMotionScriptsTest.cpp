@@ -157,6 +157,21 @@ TEST_F(RemovedMotionScripts, TheExportCommandNamesTheScriptsItTookOut)
     EXPECT_NE(run.err.find("pellwick: box in Main movie, Html5 motion script \"Drift\" removed\n"), std::string::npos)
         << run.err;
     EXPECT_TRUE(std::filesystem::exists(folder / "carrier.swf"));
+
+    // The page keeps the HTML5 script and names the one it cannot play.
+    Carrier(Main(), "ball", {new CMotionScriptHtml5Parameters("Drift"), new CMotionScriptAS3Parameters("Float")});
+    ASSERT_EQ(m_Doc.OnSaveDocument(folder / "carrier.zev"), 1);
+    const std::string floatName = CMotionScriptAS3Parameters("Float").GetDisplayName();
+    const ProgramRun page = RunProgram(PELLWICK_PROGRAM,
+                                       {"export", (folder / "carrier.zev").string(), "--html5", "-o",
+                                        (folder / "carrier.html").string()},
+                                       {{"PELLWICK_HOME", PELLWICK_RESOURCE_DIR}});
+    EXPECT_EQ(page.exitCode, 0) << page.err;
+    EXPECT_NE(page.err.find("pellwick: ball, non-Html5 motion script \"" + floatName + "\" removed\n"),
+              std::string::npos) << page.err;
+    EXPECT_EQ(page.err.find("\"Drift\" removed"), std::string::npos) << page.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "carrier.html"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

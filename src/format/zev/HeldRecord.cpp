@@ -108,6 +108,8 @@ int CHeldRecord::Load(CRecordReader& reader)
             value = std::to_string(ParseRecordInt(value));
         else if (field.kind == HeldField::Colour)
             value = std::to_string(ParseRecordUnsigned(value));
+        else if (field.kind == HeldField::Real)
+            value = FormatRecordReal(static_cast<float>(ParseRecordReal(value)));
         if (field.kind != HeldField::Pairs) {
             m_Values.push_back(std::move(value));
             continue;

@@ -18,6 +18,9 @@ enum class HeldField : unsigned char {
     // digits go, so text that is no number reads as 0; kept in decimal.
     Number,
     Colour,
+    // The tag and a real, read the same way, kept in the format's real form
+    // at single precision.
+    Real,
     Pairs,  // the tag, a count, then that many name and value lines
     Block,  // the tag, then lines up to `endTag` (or the end of the file)
     // The tag and one line, or `multiTag`, lines and `endTag`; written back

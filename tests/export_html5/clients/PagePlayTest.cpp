@@ -1078,6 +1078,21 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
                                                  ");},700);})"}});
         clipped["steps"].push_back({{"eval", above}});
     }
+    // Two lines of such letters: the second starts again at the left, one
+    // line step of the stage below the first (at its spacing, here wider
+    // than the size); the blank is a letter too.
+    NewDocument();
+    float stageStep = 0;
+    {
+        CShapeText* two = OutlinedText("Dr op\nped", 400, 30);
+        two->SetLineSpacing(150);
+        stageStep = two->GetLineStep() * two->GetScale();
+        two->AddMotionScriptEffect(new CMotionScriptHtml5TextParameters("Letter Drop"));
+        Place<CTextByFrame>(two, 0, 100, 200);
+        Export("twolines")["steps"].push_back(
+            {{"eval", "(function(){" + find +
+                          "return e.letters.map(function(l){return [l.text,l.baseX,l.baseY];});})()"}});
+    }
     // A text field's leading spaces its lines on the page as in the movie:
     // two fields of three lines, the second with 30 pixels more between
     // them, saved and exported by the program from the file.
@@ -1150,6 +1165,18 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     EXPECT_EQ(clippedResults[1], 0) << "nothing shows above the text's picture";
     EXPECT_GT(clippedResults[2].get<int>(), 20) << "the landed letter shows inside it";
     EXPECT_EQ(clippedResults[3], 0);
+    const json& two = report["pages"][4]["results"];
+    ASSERT_EQ(two.size(), 1u) << report["pages"][4].dump();
+    ASSERT_EQ(two[0].size(), 8u) << two.dump();
+    std::string letters;
+    for (std::size_t i = 0; i < 8; ++i) {
+        letters += two[0][i][0].get<std::string>();
+        const bool second = i >= 5;
+        EXPECT_NEAR(two[0][i][2].get<double>(), second ? stageStep : 0, 1) << i << " " << two.dump();
+    }
+    EXPECT_EQ(letters, "Dr opped");
+    EXPECT_EQ(two[0][5][1], 0) << two.dump();
+    EXPECT_GT(two[0][4][1].get<double>(), two[0][7][1].get<double>()) << two.dump();
 }
 
 // The example as the README's demo exports it: the command writes the page

@@ -73,11 +73,18 @@ std::string SlideImageName(const std::string& stored, const std::string& exportF
     return rel;
 }
 
-// A web slide's address is loaded as it stands; a file's name becomes a
-// path of the page's folder.
-std::string SlideSource(const std::string& image)
+// The folder part of a slide's name in the page, with its "/"; none for a
+// picture on the web, whose folder the export cannot write into.
+std::string SlideFolder(const std::string& name)
 {
-    return IsWebSlide(image) ? image : UrlPath(image);
+    const std::size_t cut = name.rfind('/');
+    return cut == std::string::npos || IsWebSlide(name) ? std::string() : name.substr(0, cut + 1);
+}
+
+// A slide's address in the page: a picture on the web as it was given.
+std::string SlideSource(const std::string& name)
+{
+    return HtmlEscape(IsWebSlide(name) ? name : UrlPath(name));
 }
 
 // A transition is one object of Jssor's option names and numbers; anything
@@ -247,9 +254,8 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
     std::string M;
     if (!o.slides.empty()) {
         const std::string first = imageUrl(o.slides.front().image);
-        const std::size_t cut = first.rfind('/');
-        if (cut != std::string::npos && MediaNameProblem(first).empty())
-            M = UrlPath(first.substr(0, cut + 1));
+        if (MediaNameProblem(first).empty())
+            M = UrlPath(SlideFolder(first));
     }
     const bool cssBullets = o.m_bBullets && o.m_nBulletShape == 0;
     const bool imageBullets = o.m_bBullets && o.m_nBulletShape == 1;
@@ -441,7 +447,7 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
                 line("    <div data-p=\"112.50\">");
                 if (link)
                     out << "      <a href = \"" << HtmlEscape(s.link) << "\">" << kEol << "  ";
-                line("      <img data-u=\"image\" src =\"" + HtmlEscape(SlideSource(image)) + "\" alt =\"slide\" />");
+                line("      <img data-u=\"image\" src =\"" + SlideSource(image) + "\" alt =\"slide\" />");
                 if (link)
                     line("      </a>");
                 line("    </div>");
@@ -666,7 +672,7 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
     const std::string first =
         o.slides.empty() ? std::string()
                          : SlideImageName(o.slides.front().image, request.exportFolder, request.copiesOutside);
-    const fs::path firstDir = fs::path(first).parent_path();
+    const fs::path firstDir = fs::path(SlideFolder(first)).parent_path();
     if (loading && MediaNameProblem(first).empty()) {
         std::string bytes, problem;
         if (!platform::ReadRegularFile(from / "loading5.gif", bytes, 1u << 20, problem)) {
@@ -729,8 +735,7 @@ std::vector<std::string> ListSlideshowFiles(CZevDoc& doc, const std::string& sub
     for (std::size_t i = 0; i < o.slides.size(); ++i) {
         const std::string name = SlideImageName(o.slides[i].image, folder, true);
         if (i == 0 && MediaNameProblem(name).empty()) {
-            const std::size_t cut = name.rfind('/');
-            const std::string R = cut == std::string::npos ? std::string() : name.substr(0, cut + 1);
+            const std::string R = SlideFolder(name);
             if (ArrowSkinLoaded(o))
                 for (const std::string& picture : o.m_ArrowPictures)
                     lines.push_back(R + fs::path(picture).filename().string());
