@@ -63,19 +63,11 @@ TEST(SliderPage, TextOfOptionsAndRefusals)
     EXPECT_EQ(page.find("<style>"), std::string::npos);
     EXPECT_NE(page.find("      }\r\n    };"), std::string::npos);
     EXPECT_EQ(problems.size(), 3u);
-
-    // A picture on the web is named by its address, and the loading picture
-    // stays beside the page rather than in a folder of that address.
-    html5::SliderOptions web;
-    web.slides = {Slide("http://example.com/b.jpg?s=1&t=2", 300, 250), Slide("pics/a.png", 300, 250)};
-    page = html5::WriteJssorSliderPage(web, {}, problems);
-    EXPECT_NE(page.find("<img data-u=\"image\" src =\"http://example.com/b.jpg?s=1&amp;t=2\""), std::string::npos)
-        << page;
-    EXPECT_NE(page.find("background:url('loading5.gif')"), std::string::npos) << page;
 }
 
-
-// A web slide's address stands as it is; a file's name is made a URL path.
+// A web slide's address stands as it is, and the loading picture stays beside
+// the page rather than in a folder of that address; a file's name is made a
+// URL path.
 TEST(SliderPage, SlideImagesAreAddressesThePageCanLoad)
 {
     html5::SliderOptions o;
@@ -86,6 +78,7 @@ TEST(SliderPage, SlideImagesAreAddressesThePageCanLoad)
     for (const char* src : {"src =\"http://example.com/b.jpg?s=1&amp;t=2\"", "src =\"https://example.com/c.jpg\"",
                             "src =\"pics/a%20b.png\""})
         EXPECT_NE(page.find(src), std::string::npos) << src;
+    EXPECT_NE(page.find("background:url('loading5.gif')"), std::string::npos) << page;
 }
 
 TEST(SliderPage, ImageBulletsAreFourCirclesInTheirStateColours)
