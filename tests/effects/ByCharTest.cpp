@@ -321,6 +321,46 @@ TEST_F(ByCharDocument, ATagOutOfPlaceStopsTheReadNamingTheKind)
     }
 }
 
+// The reader's report names the class a kind records, which is not always the
+// one its message names; many kinds record none, leaving the record before's.
+TEST_F(ByCharDocument, AFailedReadIsReportedWithTheClassTheKindRecords)
+{
+    const std::vector<std::string> rainbow = {"$rai$", "$sz$", "400", "$ss$", "0",   "$rs$",  "1",   "$c1$",
+                                              "1",     "$c2$", "2",   "$ve$", "0",   "$cs$",  "6",   "$ta$",
+                                              "0",     "$sho$", "4",  "$sdi$", "315", "$sal$", "35"};
+    const struct {
+        std::vector<std::string> lines;
+        const char* message;
+        const char* reported;
+    } cases[] = {
+        {{"$mat$", "$le$", "40", "$sb$", "1", "$xx$"}, "expected $tv$ in CMatrixAS", "CMatixAS"},
+        {{"$shms$", "$re$", "0", "$ra$", "0"}, "expected $ra$ in CShakeAS", "CShapeAS"},
+        {{"$spms$", "$xx$"}, "expected $sp$ in CSpinAS", "CSpinAS"},
+        {{"$blo$", "$pau$", "0", "$lsf$", "30", "$oe$", "1", "$ro$", "4", "$co$", "5", "$sh$", "2", "$bo$", "14"},
+         "expected $vs$ in CBlockAS", "CRainbowAS"},
+        {{"$grm$", "$pau$", "0", "$lsf$", "20", "$oe$", "0", "$ro$", "1", "$co$", "1", "$sh$", "2", "$ew$", "0"},
+         "expected $ro$ in CGrowingMaskAS", "CRainbowAS"},
+        {{"$sli$", "$pau$", "0", "$xx$"}, "expected $oe$ in CSlideInAS", "CRainbowAS"},
+        {{"$ran$", "$xx$"}, "expected $sl$ in CRandomAS", "CRainbowAS"},
+        {{"$tic$", "$xx$"}, "expected $wi$ in CTickerTapeAS", "CRainbowAS"},
+        {{"$mot$", "$mr$", "80"}, "expected $mo$ in CMotionsAS", "CRainbowAS"},
+        {{"$mot$", "$mo$", "4", "$mr$", "80", "$uc$", "0", "$fm$", "0", "$sc$", "1", "$fa$", "0", "$pau$", "0", "$lsf$",
+          "20"},
+         "expected $oe$ in CFloatToCenterAS", "CFloatToCenterAS"},
+        {{"$par$", "$eo$", "0"}, "expected $ln$ in CParticlesAS", "CRainbowAS"},
+    };
+    for (const auto& c : cases) {
+        m_Messages.shown.clear();
+        m_Doc.DeleteContents();
+        EXPECT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + Lines(rainbow) + Lines(c.lines)), 0) << c.message;
+        bool named = false;
+        for (const auto& shown : m_Messages.shown)
+            named = named || shown.text == c.message;
+        EXPECT_TRUE(named) << c.message << " / " << m_Messages.LastText();
+        EXPECT_EQ(m_Doc.GetReaderClass(), c.reported) << c.message;
+    }
+}
+
 TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
 {
     CMotionScript5AS mine;
