@@ -321,6 +321,99 @@ TEST_F(ByCharDocument, ATagOutOfPlaceStopsTheReadNamingTheKind)
     }
 }
 
+// The reader's report names the class a kind records, which is not always the
+// one its message names; many kinds record none, leaving the record before's.
+TEST_F(ByCharDocument, AFailedReadIsReportedWithTheClassTheKindRecords)
+{
+    const std::vector<std::string> rainbow = {"$rai$", "$sz$", "400", "$ss$", "0",   "$rs$",  "1",   "$c1$",
+                                              "1",     "$c2$", "2",   "$ve$", "0",   "$cs$",  "6",   "$ta$",
+                                              "0",     "$sho$", "4",  "$sdi$", "315", "$sal$", "35"};
+    const struct {
+        std::vector<std::string> lines;
+        const char* message;
+        const char* reported;
+    } cases[] = {
+        {{"$mat$", "$le$", "40", "$sb$", "1", "$xx$"}, "expected $tv$ in CMatrixAS", "CMatixAS"},
+        {{"$shms$", "$re$", "0", "$ra$", "0"}, "expected $ra$ in CShakeAS", "CShapeAS"},
+        {{"$spms$", "$xx$"}, "expected $sp$ in CSpinAS", "CSpinAS"},
+        {{"$blo$", "$pau$", "0", "$lsf$", "30", "$oe$", "1", "$ro$", "4", "$co$", "5", "$sh$", "2", "$bo$", "14"},
+         "expected $vs$ in CBlockAS", "CRainbowAS"},
+        {{"$grm$", "$pau$", "0", "$lsf$", "20", "$oe$", "0", "$ro$", "1", "$co$", "1", "$sh$", "2", "$ew$", "0"},
+         "expected $ro$ in CGrowingMaskAS", "CRainbowAS"},
+        {{"$sli$", "$pau$", "0", "$xx$"}, "expected $oe$ in CSlideInAS", "CRainbowAS"},
+        {{"$ran$", "$xx$"}, "expected $sl$ in CRandomAS", "CRainbowAS"},
+        {{"$tic$", "$xx$"}, "expected $wi$ in CTickerTapeAS", "CRainbowAS"},
+        {{"$mot$", "$mr$", "80"}, "expected $mo$ in CMotionsAS", "CRainbowAS"},
+        {{"$mot$", "$mo$", "4", "$mr$", "80", "$uc$", "0", "$fm$", "0", "$sc$", "1", "$fa$", "0", "$pau$", "0", "$lsf$",
+          "20"},
+         "expected $oe$ in CFloatToCenterAS", "CFloatToCenterAS"},
+        {{"$par$", "$eo$", "0"}, "expected $ln$ in CParticlesAS", "CRainbowAS"},
+    };
+    for (const auto& c : cases) {
+        m_Messages.shown.clear();
+        m_Doc.DeleteContents();
+        EXPECT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + Lines(rainbow) + Lines(c.lines)), 0) << c.message;
+        bool named = false;
+        for (const auto& shown : m_Messages.shown)
+            named = named || shown.text == c.message;
+        EXPECT_TRUE(named) << c.message << " / " << m_Messages.LastText();
+        EXPECT_EQ(m_Doc.GetReaderClass(), c.reported) << c.message;
+    }
+}
+
+// Older documents lack the pairs added later: the column space before version
+// 46, the pause before version 56; from then on a record without them fails.
+TEST(ByCharRecords, OlderDocumentsReadWithoutTheLaterPairs)
+{
+    const struct {
+        int version;
+        std::vector<std::string> lines;
+        int loaded;
+        const char* message;
+    } cases[] = {
+        {45, {"$le$", "41", "$sb$", "0", "$tv$", "1", "$lc$", "5", "$ad$", "3", "$fs$", "7"}, 1, ""},
+        {46, {"$le$", "41", "$sb$", "0", "$tv$", "1", "$lc$", "5", "$ad$", "3", "$fs$", "7"}, 0,
+         "expected $cs$ in CMatrixAS"},
+        {55, {"$lsf$", "30", "$oe$", "1", "$ro$", "4", "$co$", "5", "$sh$", "2", "$vs$", "0", "$bo$", "14", "$ld$", "-1"},
+         1, ""},
+        {56, {"$lsf$", "30", "$oe$", "1", "$ro$", "4", "$co$", "5", "$sh$", "2", "$vs$", "0", "$bo$", "14", "$ld$", "-1"},
+         0, "expected $pau$"},
+        {55, {"$lsf$", "20", "$oe$", "0", "$ro$", "4", "$co$", "2", "$sh$", "3", "$ro$", "30", "$ew$", "1", "$ld$", "-1"},
+         1, ""},
+    };
+    platform::ScopedMessageRecorder messages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        messages.shown.clear();
+        CReadingState state;
+        state.m_LoadedVersion = c.version;
+        const std::string text = Lines(c.lines);
+        CRecordReader reader(text, state);
+        std::unique_ptr<CByCharAS> kind;
+        if (c.lines.front() == "$le$")
+            kind = std::make_unique<CMatrixAS>();
+        else if (c.lines[10] == "$ro$")
+            kind = std::make_unique<CGrowingMaskAS>();
+        else
+            kind = std::make_unique<CBlockAS>();
+        kind->m_InitialWait = 9;
+        EXPECT_EQ(kind->Load(reader), c.loaded);
+        EXPECT_EQ(messages.shown.empty() ? "" : messages.LastText(), c.message);
+        if (auto* matrix = dynamic_cast<CMatrixAS*>(kind.get())) {
+            EXPECT_EQ(matrix->m_FallSpeed, 7);
+            EXPECT_EQ(matrix->m_ColSpace, 30);
+        } else if (c.loaded) {
+            EXPECT_EQ(kind->m_InitialWait, 9);
+            auto* block = dynamic_cast<CBlockAS*>(kind.get());
+            ASSERT_TRUE(block);
+            EXPECT_EQ(block->m_Rows, 4);
+            EXPECT_EQ(block->m_LoopDelay, -1);
+            if (auto* growing = dynamic_cast<CGrowingMaskAS*>(block))
+                EXPECT_EQ(growing->m_Rotate, 30);
+        }
+    }
+}
+
 TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
 {
     CMotionScript5AS mine;

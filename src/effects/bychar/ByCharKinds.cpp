@@ -35,7 +35,18 @@ constexpr effects::ParmLabel kPauseBeforeEffect{3282, "Pause before effect start
 // stops it with "expected TAG in CLASS". Values convert as atoi and atof do.
 class PairReader {
 public:
-    PairReader(CRecordReader& reader, const char* className) : m_Reader(reader) { reader.SetClass(className); }
+    PairReader(CRecordReader& reader, const EngineSettings& list) : m_Reader(reader), m_Class(list.readerClass)
+    {
+        const char* recorded = list.recordedClass ? list.recordedClass : list.readerClass;
+        if (*recorded)
+            reader.SetClass(recorded);
+    }
+    // From here on the messages name this class, and so does the reader.
+    void Rename(const char* className)
+    {
+        m_Class = className;
+        m_Reader.SetClass(className);
+    }
     bool Int(const char* tag, int& value)
     {
         std::string line;
@@ -58,12 +69,13 @@ private:
     bool Value(const char* tag, std::string& line)
     {
         if (!m_Reader.ReadLine(line) || line != tag)
-            return m_Reader.Fail(std::string("expected ") + tag + " in " + m_Reader.ClassName());
+            return m_Reader.Fail(std::string("expected ") + tag + " in " + m_Class);
         line.clear();
         m_Reader.ReadLine(line);
         return true;
     }
     CRecordReader& m_Reader;
+    const char* m_Class;
 };
 
 // One variable line: the name, the value as the format gives it (in ten
@@ -144,10 +156,10 @@ int CEngineKindAS::SaveEngineSettings(CRecordWriter& writer) const
 
 int CEngineKindAS::Load(CRecordReader& reader)
 {
-    PairReader in(reader, m_List.readerClass);
+    PairReader in(reader, m_List);
     for (const EngineSetting* s = m_List.begin; s != m_List.end; ++s) {
         if (s->readerClass)
-            reader.SetClass(s->readerClass);
+            in.Rename(s->readerClass);
         if (s->integer == &CByCharAS::m_InitialWait) {
             // Documents before version 56 have no pause.
             if (!s->always && reader.Version() <= 55)
@@ -541,7 +553,7 @@ const EngineSetting kRandomSettings[] = {
     GlowDelay<R>(),
     GlowFactor<R>(),
     LoopDelay<R>()};
-const EngineSettings kRandomList = List(kRandomSettings, "CRandomAS");
+const EngineSettings kRandomList = Recording(List(kRandomSettings, "CRandomAS"), "");
 
 using W = CWriteOn4AS;
 const EngineSetting kWriteOn4Settings[] = {
@@ -558,7 +570,7 @@ const EngineSetting kWriteOn4Settings[] = {
     GlowFactor<W>(),
     LoopDelay<W>()};
 const int kWriteOn4Rows[] = {0, 4, 3, 2, 1, 5, 6, 7, 8, 9};
-const EngineSettings kWriteOn4List = List(kWriteOn4Settings, "CWriteOn4AS", kWriteOn4Rows);
+const EngineSettings kWriteOn4List = Recording(List(kWriteOn4Settings, "CWriteOn4AS", kWriteOn4Rows), "");
 
 using SI = CSlideInAS;
 const EngineSetting kSlideInSettings[] = {
@@ -572,7 +584,7 @@ const EngineSetting kSlideInSettings[] = {
     Int("$rr$", &SI::m_ReverseRotation, "reverse_rotation = ", &C::AddReverseRotationParm, &C::GetReverseRotationParm),
     Int("$di$", &SI::m_Direction, "direction = ", &C::AddAngleOfEntryParm, &C::GetAngleOfEntryParm),
     LoopDelay<SI>()};
-const EngineSettings kSlideInList = List(kSlideInSettings, "CSlideInAS");
+const EngineSettings kSlideInList = Recording(List(kSlideInSettings, "CSlideInAS"), "");
 
 using H = CHighlightAS;
 const EngineSetting kHighlightSettings[] = {
@@ -585,7 +597,7 @@ const EngineSetting kHighlightSettings[] = {
     Int("$cy$", &H::m_Cycles, "cycles = ", &C::AddCyclesParm, &C::GetCyclesParm),
     Int("$cs$", &H::m_CycleSpeed, "cyclespeed = ", &C::AddCycleSpeedParm, &C::GetCycleSpeedParm),
     LoopDelay<H>()};
-const EngineSettings kHighlightList = List(kHighlightSettings, "CHighlightAS");
+const EngineSettings kHighlightList = Recording(List(kHighlightSettings, "CHighlightAS"), "");
 
 using E = CElasticAS;
 const EngineSetting kElasticSettings[] = {
@@ -597,7 +609,7 @@ const EngineSetting kElasticSettings[] = {
     Int("$cy$", &E::m_Cycles, "cycles = ", &C::AddCyclesParm, &C::GetCyclesParm),
     LoopDelay<E>()};
 const int kElasticRows[] = {0, 2, 1, 3, 4, 5, 6};
-const EngineSettings kElasticList = List(kElasticSettings, "CElasticAS", kElasticRows);
+const EngineSettings kElasticList = Recording(List(kElasticSettings, "CElasticAS", kElasticRows), "");
 
 constexpr ByCharKindInfo kSlideIn{"$sli$", "CSlideInAS", "Motion Scripts\\Slide In", "Slide In/Out", nullptr,
                                   true,    866};
@@ -638,7 +650,7 @@ const EngineSetting kMatrixSettings[] = {
         &C::GetAlphaDecreaseSpeedParm),
     Int("$fs$", &M::m_FallSpeed, "fall_speed = ", &C::AddSpeedPixelsPerFrameParm, &C::GetSpeedPixelsPerFrameParm),
     ColumnSpace()};
-const EngineSettings kMatrixList = List(kMatrixSettings, "CMatrixAS");
+const EngineSettings kMatrixList = Recording(List(kMatrixSettings, "CMatrixAS"), "CMatixAS");
 
 constexpr ByCharKindInfo kRainbow{"$rai$", "CRainbowAS", "Motion Scripts\\Rainbow", "Rainbow", nullptr, true, 851};
 constexpr ByCharKindInfo kMatrix{"$mat$", "CMatrixAS", "Motion Scripts\\Matrix", "Matrix", nullptr, true, 862};
@@ -742,7 +754,7 @@ const EngineSetting kShakeSettings[] = {
     Int("$px$", &SH::m_PosX, "posX = ", &C::AddHorizontalPositionAmplitudeParm, &C::GetHorizontalPositionAmplitudeParm),
     Int("$py$", &SH::m_PosY, "posY = ", &C::AddVerticalPositionAmplitudeParm, &C::GetVerticalPositionAmplitudeParm)};
 const int kShakeRows[] = {3, 4, 5, 6, 2, 1};
-const EngineSettings kShakeList = FirstList(kShakeSettings, "CShakeAS", kShakeRows);
+const EngineSettings kShakeList = Recording(FirstList(kShakeSettings, "CShakeAS", kShakeRows), "CShapeAS");
 
 using DE = CDecodeAS;
 const EngineSetting kDecodeSettings[] = {
@@ -953,7 +965,7 @@ const EngineSetting kTickerSettings[] = {
     Int("$cs$", &TT::m_CycleSpeed, "cycle_speed = ", &C::AddCycleSpeedParm, &C::GetCycleSpeedParm),
     LoopDelay<TT>()};
 const int kTickerRows[] = {5, 4, 0, 3, 1, 2, 6};
-const EngineSettings kTickerList = List(kTickerSettings, "CTickerTapeAS", kTickerRows);
+const EngineSettings kTickerList = Recording(List(kTickerSettings, "CTickerTapeAS", kTickerRows), "");
 
 using FA = CFlamesAS;
 const EngineSetting kFlamesSettings[] = {
@@ -966,7 +978,7 @@ const EngineSetting kFlamesSettings[] = {
     SubOrder<FA>(),
     LoopDelay<FA>()};
 const int kFlamesRows[] = {0, 3, 1, 2, 4, 5, 6, 7};
-const EngineSettings kFlamesList = List(kFlamesSettings, "CFlamesAS", kFlamesRows);
+const EngineSettings kFlamesList = Recording(List(kFlamesSettings, "CFlamesAS", kFlamesRows), "");
 
 using RP = CRipplesAS;
 const EngineSetting kRipplesSettings[] = {
@@ -978,7 +990,7 @@ const EngineSetting kRipplesSettings[] = {
     SubDelay<RP>(),
     SubOrder<RP>(),
     LoopDelay<RP>()};
-const EngineSettings kRipplesList = List(kRipplesSettings, "CRipplesAS");
+const EngineSettings kRipplesList = Recording(List(kRipplesSettings, "CRipplesAS"), "");
 
 using LP = CLightProjectionAS;
 const EngineSetting kLightSettings[] = {
@@ -990,7 +1002,7 @@ const EngineSetting kLightSettings[] = {
     Int("$co$", &LP::m_LightColor, "light_color = ", &C::AddColorParm, &C::GetColorParm),
     Int("$fo$", &LP::m_LightForce, "light_force = ", &C::AddEffectIntensityParm, &C::GetEffectIntensityParm),
     LoopDelay<LP>()};
-const EngineSettings kLightList = List(kLightSettings, "CLightProjectionAS");
+const EngineSettings kLightList = Recording(List(kLightSettings, "CLightProjectionAS"), "");
 
 constexpr ByCharKindInfo kTickerTape{
     "$tic$", "CTickerTapeAS", "Motion Scripts\\Ticker Tape", "Ticker Tape", nullptr, true, 868};

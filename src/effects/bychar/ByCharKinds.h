@@ -120,7 +120,17 @@ struct EngineSettings {
     // the variables.
     bool lineBreaks = false;
     bool vSpacing = false;
+    // The class the read names to the document reader for its report: null
+    // for the one the messages name, "" for none (the last one named stays).
+    const char* recordedClass = nullptr;
 };
+
+// The list with the class its read names to the document reader.
+inline EngineSettings Recording(EngineSettings list, const char* recordedClass)
+{
+    list.recordedClass = recordedClass;
+    return list;
+}
 
 // A kind whose record, rows and variables follow its list: the engine's
 // kinds and the later first-generation ones.

@@ -317,7 +317,7 @@ const EngineSetting kReveal1by1Settings[] = {
     SubDelay<CReveal1by1AS>(),
     SubOrder<CReveal1by1AS>(),
     LoopDelay<CReveal1by1AS>()};
-const EngineSettings kReveal1by1List = List(kReveal1by1Settings, "CReveal1by1AS");
+const EngineSettings kReveal1by1List = Recording(List(kReveal1by1Settings, "CReveal1by1AS"), "");
 constexpr ByCharKindInfo kReveal1by1{
     "$rev$", "CReveal1by1AS", "Motion Scripts\\Reveal One by One", "Reveal One by One", nullptr, true, 873};
 
@@ -333,7 +333,7 @@ const EngineSetting kMergingPartsSettings[] = {
     SubDelay<CMergingPartsAS>(),
     SubOrder<CMergingPartsAS>(),
     LoopDelay<CMergingPartsAS>()};
-const EngineSettings kMergingPartsList = List(kMergingPartsSettings, "CMergingPartsAS");
+const EngineSettings kMergingPartsList = Recording(List(kMergingPartsSettings, "CMergingPartsAS"), "");
 constexpr ByCharKindInfo kMergingParts{
     "$mer$", "CMergingPartsAS", "Motion Scripts\\Merging Parts", "Merging Parts", nullptr, true, 874};
 
@@ -346,7 +346,7 @@ const EngineSetting kBarWriteOnSettings[] = {
     Int("$sp$", &CBarWriteOnAS::m_SwSpeed, "sw_speed = ", &C::AddSpeedPixelsPerFrameParm,
         &C::GetSpeedPixelsPerFrameParm),
     LoopDelay<CBarWriteOnAS>()};
-const EngineSettings kBarWriteOnList = List(kBarWriteOnSettings, "CBarWriteOnAS");
+const EngineSettings kBarWriteOnList = Recording(List(kBarWriteOnSettings, "CBarWriteOnAS"), "");
 constexpr ByCharKindInfo kBarWriteOn{
     "$baw$", "CBarWriteOnAS", "Motion Scripts\\Bar Write On", "Write On with Bar", nullptr, true, 876};
 
@@ -363,7 +363,7 @@ const EngineSetting kMovingMask1Settings[] = {
     SubDelay<CMovingMask1AS>(),
     SubOrder<CMovingMask1AS>(),
     LoopDelay<CMovingMask1AS>()};
-const EngineSettings kMovingMask1List = List(kMovingMask1Settings, "CMovingMask1AS");
+const EngineSettings kMovingMask1List = Recording(List(kMovingMask1Settings, "CMovingMask1AS"), "");
 constexpr ByCharKindInfo kMovingMask1{
     "$mov$", "CMovingMask1AS", "Motion Scripts\\Moving Mask", "Moving Mask", nullptr, true, 877};
 
@@ -379,7 +379,7 @@ const EngineSetting kBlockSettings[] = {
     Int("$bo$", &CBlockAS::m_BlockOrder, "block_order = ", &C::AddSnakeDirectionParm, &C::GetDirectionParm),
     LoopDelay<CBlockAS>()};
 const int kBlockRows[] = {0, 2, 1, 3, 4, 5, 6, 7, 8};
-const EngineSettings kBlockList = List(kBlockSettings, "CBlockAS", kBlockRows);
+const EngineSettings kBlockList = Recording(List(kBlockSettings, "CBlockAS", kBlockRows), "");
 constexpr ByCharKindInfo kBlock{"$blo$", "CBlockAS", "Motion Scripts\\Block", "Block Mask", nullptr, true, 905};
 
 // Growing Mask
@@ -395,7 +395,7 @@ const EngineSetting kGrowingMaskSettings[] = {
         &C::GetMaskWidthAndHeightEqualParm),
     LoopDelay<CGrowingMaskAS>()};
 const int kGrowingMaskRows[] = {0, 2, 1, 3, 4, 5, 7, 6, 8};
-const EngineSettings kGrowingMaskList = List(kGrowingMaskSettings, "CGrowingMaskAS", kGrowingMaskRows);
+const EngineSettings kGrowingMaskList = Recording(List(kGrowingMaskSettings, "CGrowingMaskAS", kGrowingMaskRows), "");
 constexpr ByCharKindInfo kGrowingMask{
     "$grm$", "CGrowingMaskAS", "Motion Scripts\\Growing Mask", "Growing Mask", nullptr, true, 906};
 
@@ -408,7 +408,7 @@ const EngineSetting kBlurSettings[] = {
     Int("$df$", &CBlurAS::m_Strongness, "df = ", &C::AddStrongnessOfEffectParm, &C::GetStrongnessOfEffectParm),
     Int("$mo$", &CBlurAS::m_MouseSensitive, "mouse = ", &C::AddMouseSensitiveParm, &C::GetMouseSensitiveParm),
     LoopDelay<CBlurAS>()};
-const EngineSettings kBlurList = List(kBlurSettings, "CBlurAS");
+const EngineSettings kBlurList = Recording(List(kBlurSettings, "CBlurAS"), "");
 constexpr ByCharKindInfo kBlur{"$blu$", "CBlurAS", "Motion Scripts\\Blur", "Blur", nullptr, true, 907};
 
 // Blur and Fade
@@ -420,7 +420,7 @@ const EngineSetting kBlurAndFadeSettings[] = {
     OutEffect<CBlurAndFadeAS>(),
     LoopDelay<CBlurAndFadeAS>()};
 const int kBlurAndFadeRows[] = {0, 4, 1, 2, 3, 5};
-const EngineSettings kBlurAndFadeList = List(kBlurAndFadeSettings, "CBlurAndFadeAS", kBlurAndFadeRows);
+const EngineSettings kBlurAndFadeList = Recording(List(kBlurAndFadeSettings, "CBlurAndFadeAS", kBlurAndFadeRows), "");
 constexpr ByCharKindInfo kBlurAndFade{
     "$blf$", "CBlurAndFadeAS", "Motion Scripts\\Blur and Fade", "Blur and Fade", nullptr, true, 940};
 
@@ -433,7 +433,7 @@ const EngineSetting kSweepingArcSettings[] = {
     Int("$ed$", &CSweepingArcAS::m_EndDegree, "_end_degree = ", &C::AddFinalAngleParm, &C::GetFinalAngleParm),
     LoopDelay<CSweepingArcAS>()};
 const int kSweepingArcRows[] = {0, 2, 1, 3, 4, 5};
-const EngineSettings kSweepingArcList = List(kSweepingArcSettings, "CSweepingArcAS", kSweepingArcRows);
+const EngineSettings kSweepingArcList = Recording(List(kSweepingArcSettings, "CSweepingArcAS", kSweepingArcRows), "");
 constexpr ByCharKindInfo kSweepingArc{
     "$swa$", "CSweepingArcAS", "Motion Scripts\\Sweeping Arc", "Sweeping Arc", nullptr, true, 911};
 
@@ -447,6 +447,7 @@ const EngineSetting kMultiFadeSettings[] = {
 EngineSettings MultiFadeList()
 {
     EngineSettings list = List(kMultiFadeSettings, "CMultiFadeAS");
+    list.recordedClass = "";
     list.lineBreaks = true;
     list.vSpacing = true;
     return list;
@@ -469,6 +470,7 @@ const EngineSetting kMultiWipeSettings[] = {
 EngineSettings MultiWipeList()
 {
     EngineSettings list = List(kMultiWipeSettings, "CMultiWipeAS");
+    list.recordedClass = "";
     list.lineBreaks = true;
     list.vSpacing = true;
     return list;
@@ -486,7 +488,7 @@ const EngineSetting kMouseTrailSettings[] = {
     Int("$sr$", &CMouseTrailAS::m_ShapeRotation, "shape_rotation = ", &C::AddRotationSpeedParm,
         &C::GetRotationSpeedParm),
     YesNo("$hm$", &CMouseTrailAS::m_HideMouse, "hide_mouse = ", kHideOriginalMouse3259)};
-const EngineSettings kMouseTrailList = List(kMouseTrailSettings, "CMouseTrailAS");
+const EngineSettings kMouseTrailList = Recording(List(kMouseTrailSettings, "CMouseTrailAS"), "");
 constexpr ByCharKindInfo kMouseTrail{
     "$mtr$", "CMouseTrailAS", "Motion Scripts\\Mouse Trail", "Mouse Trail", nullptr, true, 937};
 
@@ -502,7 +504,7 @@ const EngineSetting kFrameSettings[] = {
     Opacity("$a2$", &CFrameAS::m_Alpha2, "alpha2 = ", kTransparency23264),
     Colour("$c3$", &CFrameAS::m_Color3, "color3 = ", kColor33266),
     Opacity("$a3$", &CFrameAS::m_Alpha3, "alpha3 = ", kTransparency33265)};
-const EngineSettings kFrameList = List(kFrameSettings, "CFrameAS");
+const EngineSettings kFrameList = Recording(List(kFrameSettings, "CFrameAS"), "");
 constexpr ByCharKindInfo kFrame{"$fra$", "CFrameAS", "Motion Scripts\\Frame", "Frame", nullptr, true, 935};
 
 // Sparkles
@@ -514,7 +516,7 @@ const EngineSetting kSparklesSettings[] = {
     Opacity("$a2$", &CSparklesAS::m_Alpha2, "alpha2 = ", kTransparency23264),
     Ranged("$es$", &CSparklesAS::m_EffectSpeed, "effect_speed = ", kEffectSpeed3228, 0, 4),
     YesNo("$ho$", &CSparklesAS::m_HideOriginal, "hide_original = ", kHideOriginalObject3246)};
-const EngineSettings kSparklesList = List(kSparklesSettings, "CSparklesAS");
+const EngineSettings kSparklesList = Recording(List(kSparklesSettings, "CSparklesAS"), "");
 constexpr ByCharKindInfo kSparkles{"$spa$", "CSparklesAS", "Motion Scripts\\Sparkles", "Sparkles", nullptr, true, 939};
 
 // Mouse Sensitivity
@@ -768,7 +770,7 @@ const EngineSetting kMotionsSettings[] = {
     LoopDelay<CFloatToCenterAS>()};
 const int kMotionsRows[] = {6, 7, 8, 0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13};
 const int kMotionsVariables[] = {7, 8, 0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13};
-const EngineSettings kMotionsList = List(kMotionsSettings, "CMotionsAS", kMotionsRows, kMotionsVariables);
+const EngineSettings kMotionsList = Recording(List(kMotionsSettings, "CMotionsAS", kMotionsRows, kMotionsVariables), "");
 constexpr ByCharKindInfo kMotions{"$mot$", "CMotionsAS", "Motion Scripts\\Motions", "Motion Path 1", nullptr,
                                   true,    908};
 

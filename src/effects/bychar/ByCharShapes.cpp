@@ -109,7 +109,8 @@ const EngineSetting kParticlesSettings[] = {
     ShapeInt("$pr$", Member(&P::m_ParticleRotation), "particle_rotation = ", Row::YesNo, {3247, "Particle rotation"}),
     ShapeInt("$ho$", Member(&P::m_HideOriginal), "hide_original = ", Row::YesNo, {3246, "Hide original object"}),
     ShapeInt("$ps$", Member(&P::m_ParticleScale), "mp_scale = ", Row::Integer, {3248, "Particle scale"})};
-const EngineSettings kParticlesList{std::begin(kParticlesSettings), std::end(kParticlesSettings), "CParticlesAS"};
+const EngineSettings kParticlesList =
+    Recording({std::begin(kParticlesSettings), std::end(kParticlesSettings), "CParticlesAS"}, "");
 constexpr ByCharKindInfo kParticles{"$par$", "CParticlesAS", "Motion Scripts\\Particles", "Particles **", nullptr, true,
                                     938};
 
