@@ -133,7 +133,12 @@ bool FieldOverPress(const Document& d, const Object& o)
         if (d.objects[i].kind != Kind::Field)
             continue;
         const Box box = FieldBox(d, i, 0, opacity);
-        if (opacity > 0 && x >= box.left && x < box.right && y >= box.top && y < box.bottom)
+        // The text area stands at the field's corner, its width and height
+        // those of the field's box; the browser's padding (2 px) and border
+        // (1 px) on each side widen it to the right and below.
+        constexpr int kTextAreaFrame = 6;
+        if (opacity > 0 && x >= box.left && x < box.right + kTextAreaFrame && y >= box.top &&
+            y < box.bottom + kTextAreaFrame)
             return true;
     }
     return false;
