@@ -764,6 +764,7 @@ void CDocumentCommands::PlayInBrowser()
             doc.AddAuditAction("Play in Browser");
         const bool own = PlaysInOwnWindow(doc);
         PlayResult played = publish::PlayInBrowser(doc, !own, options, own);
+        TellLeftOut(played);
         if (own && played.ok)
             m_ShowPlayWindow(doc, played.pagePath);
         return played;

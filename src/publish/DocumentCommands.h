@@ -269,6 +269,8 @@ private:
     SwfExportOptions PlayOptions(CZevDoc& doc) const;
     // Play in Web Browser shows its page in the program's "Play" window.
     bool PlaysInOwnWindow(CZevDoc& doc) const;
+    // What a played HTML5 page left out, said before the page shows.
+    static void TellLeftOut(const PlayResult& played);
     // The one-key-frame warning of a movie with a preloader.
     void WarnSingleFramePreloader(const CZevDoc& doc) const;
     // The name to save under, with `extension` added when none was typed;

@@ -26,18 +26,23 @@ void CDocumentCommands::PlayHtml5()
     Play([this](CZevDoc& doc) {
         const bool own = PlaysInOwnWindow(doc);
         PlayResult played = PlayHtml5Page(doc, !own);
-        // The page shows what it can; what it left out is said, never a page
-        // missing it without a word.
-        if (!played.leftOut.empty()) {
-            std::string text = "Left out of the page:";
-            for (const std::string& line : played.leftOut)
-                text += "\r\n" + line;
-            common::Tell(text);
-        }
+        TellLeftOut(played);
         if (own && played.ok)
             m_ShowPlayWindow(doc, played.pagePath);
         return played;
     });
+}
+
+void CDocumentCommands::TellLeftOut(const PlayResult& played)
+{
+    // The page shows what it can; what it left out is said, never a page
+    // missing it without a word.
+    if (played.leftOut.empty())
+        return;
+    std::string text = "Left out of the page:";
+    for (const std::string& line : played.leftOut)
+        text += "\r\n" + line;
+    common::Tell(text);
 }
 
 void CDocumentCommands::ExportHtml5Page()

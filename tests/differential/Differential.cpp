@@ -133,7 +133,12 @@ bool FieldOverPress(const Document& d, const Object& o)
         if (d.objects[i].kind != Kind::Field)
             continue;
         const Box box = FieldBox(d, i, 0, opacity);
-        if (opacity > 0 && x >= box.left && x < box.right && y >= box.top && y < box.bottom)
+        // The text area stands at the field's corner, its width and height
+        // those of the field's box; the browser's padding (2 px) and border
+        // (1 px) on each side widen it to the right and below.
+        constexpr int kTextAreaFrame = 6;
+        if (opacity > 0 && x >= box.left && x < box.right + kTextAreaFrame && y >= box.top &&
+            y < box.bottom + kTextAreaFrame)
             return true;
     }
     return false;
@@ -368,6 +373,25 @@ bool Names(const Known& known, const Document& document)
 
 namespace {
 
+// Whether a known difference of that name and runtime names the object.
+bool KnownOf(const char* name, Runtime runtime, const Document& document, const Object& object)
+{
+    return std::any_of(KnownDifferences().begin(), KnownDifferences().end(), [&](const Known& k) {
+        return k.runtime == runtime && std::string(k.name) == name && k.names(document, object);
+    });
+}
+
+// Whether `other` differs at the object by a known difference of its own
+// besides `shared`, one that `runtime` does not share (the movie's border
+// tinted by a colour change, say, as well as faded).
+bool KnownBesides(const Known& shared, Runtime other, Runtime runtime, const Document& document, const Object& object)
+{
+    return std::any_of(KnownDifferences().begin(), KnownDifferences().end(), [&](const Known& k) {
+        return k.runtime == other && std::string(k.name) != shared.name && k.names(document, object) &&
+               !KnownOf(k.name, runtime, document, object);
+    });
+}
+
 // Whether the known differences name each object whose box the difference
 // names ("drawn0 (12,3 to 40,50): ..."), each box by one of them: they
 // explain a picture only where their objects fall short, or where another
@@ -378,13 +402,24 @@ bool NamesEveryBox(const std::vector<const Known*>& knowns, const Document& docu
 {
     static const std::regex box("\\b([a-z]+)([0-9]+) \\(-?[0-9]+,");
     // A known difference shared with another runtime explains a box only
-    // where this picture agrees with that runtime's there.
-    const auto explains = [&](const Known* k, const std::string& region) {
-        return !k->sharedWith || difference.AgreesWith(*k->sharedWith, region);
+    // where this picture agrees with that runtime's there, or, where that
+    // runtime differs there by a known difference of its own besides, with
+    // the third runtime's that shares the same one.
+    const auto explains = [&](const Known* k, const std::string& region, const Object* object) {
+        if (!k->sharedWith || difference.AgreesWith(*k->sharedWith, region))
+            return true;
+        if (!object || !KnownBesides(*k, *k->sharedWith, difference.runtime, document, *object))
+            return false;
+        for (Runtime third : kRuntimes)
+            if (third != difference.runtime && third != *k->sharedWith &&
+                KnownOf(k->name, third, document, *object) && difference.AgreesWith(third, region))
+                return true;
+        return false;
     };
     const auto namedObject = [&](std::size_t index, const std::string& region) {
         return index < document.objects.size() && std::any_of(knowns.begin(), knowns.end(), [&](const Known* k) {
-                   return k->names(document, document.objects[index]) && explains(k, region);
+                   const Object& object = document.objects[index];
+                   return k->names(document, object) && explains(k, region, &object);
                });
     };
     // A region's name ("drawn0") is its kind and index.
@@ -406,7 +441,8 @@ bool NamesEveryBox(const std::vector<const Known*>& knowns, const Document& docu
             return false;
     }
     // A difference of no box needs the whole picture to agree.
-    return std::any_of(knowns.begin(), knowns.end(), [&](const Known* k) { return boxes || explains(k, ""); });
+    return std::any_of(knowns.begin(), knowns.end(),
+                       [&](const Known* k) { return boxes || explains(k, "", nullptr); });
 }
 
 }  // namespace

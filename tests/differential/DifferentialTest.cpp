@@ -232,8 +232,13 @@ TEST_F(Differential, OutputsShowWhatRenderShowsAndButtonsDoTheSame)
                                          documents.begin() + static_cast<std::ptrdiff_t>(
                                              std::min(documents.size(), from + static_cast<std::size_t>(batch))));
         const std::vector<Verdict> got = checker.Run(part, "batch-" + std::to_string(from / batch));
-        for (std::size_t i = 0; i < got.size(); ++i)
+        for (std::size_t i = 0; i < got.size(); ++i) {
             tally.Add(part[i], got[i]);
+            // Named at once, so a long run's finds can be looked into while it runs.
+            if (const std::vector<Difference> odd = got[i].Unexplained(part[i]); !odd.empty() && from + i < generated)
+                std::printf("unexplained: document %zu of seed %llu\n%s", first + from + i, seed,
+                            Explain(part[i], odd).c_str());
+        }
         verdicts.insert(verdicts.end(), got.begin(), got.end());
         // A long run's counts so far, should it be cut short.
         if (const char* file = std::getenv("PELLWICK_DIFFERENTIAL_TALLY"))

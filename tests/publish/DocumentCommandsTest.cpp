@@ -845,15 +845,19 @@ TEST_F(DocumentCommands, Html5StylesPlayTheirPageExportAsFlashAndUseThePageTheme
     EXPECT_NE(text.str().find("function init() {"), std::string::npos) << text.str();
     EXPECT_FALSE(fs::exists(m_Folder / "play" / "~player.swf"));
     // What the page leaves out is said as the page opens: a text field on
-    // the program's own runtime.
+    // the program's own runtime, from the play button's drop-down and from
+    // Play > Play in Web Browser (Ctrl+Space) alike.
     m_Doc.m_Html5Export = 1;
     AddScrollingField();
-    m_Messages.shown.clear();
-    m_Commands.PlayHtml5();
-    EXPECT_EQ(shell.opened.size(), 2u);
-    ASSERT_FALSE(m_Messages.shown.empty());
-    EXPECT_EQ(m_Messages.LastText().rfind("Left out of the page:\r\n", 0), 0u) << m_Messages.LastText();
-    EXPECT_NE(m_Messages.LastText().find("text field"), std::string::npos) << m_Messages.LastText();
+    for (auto play : {&publish::CDocumentCommands::PlayHtml5, &publish::CDocumentCommands::PlayInBrowser}) {
+        const std::size_t before = shell.opened.size();
+        m_Messages.shown.clear();
+        (m_Commands.*play)();
+        EXPECT_EQ(shell.opened.size(), before + 1);
+        ASSERT_FALSE(m_Messages.shown.empty());
+        EXPECT_EQ(m_Messages.LastText().rfind("Left out of the page:\r\n", 0), 0u) << m_Messages.LastText();
+        EXPECT_NE(m_Messages.LastText().find("text field"), std::string::npos) << m_Messages.LastText();
+    }
     m_Doc.m_Html5Export = 0;
 
     const fs::path swf = m_Folder / "site" / "movie.swf", page = m_Folder / "site" / "movie.html";
