@@ -82,10 +82,11 @@ def playing(title, html5=False):
     return found
 
 
-def advanced_toggles(title):
+def advanced_toggles(title, low=False):
     """The picker opens compact on "Advanced >>" with every control below
     its bottom disabled; the button shows them all enabled with the focus on
-    Add ("Advanced <<"), and a second click makes it compact again."""
+    Add ("Advanced <<"), and a second click makes it compact again. Moved
+    `low` first, it grows within the screen."""
     def state(tree):
         shown = next((w for w in tree["windows"] if w["title"] == title and w["visible"]), None)
         toggle = find_node(shown, id=ADVANCED) if shown else None
@@ -109,6 +110,21 @@ def advanced_toggles(title):
     if not check(opened is not None, f"{title} has its Advanced button"):
         return
     shown, toggle, lower = opened
+    if low:
+        # Dragged by its caption until its bottom nearly meets the screen's.
+        x, y, w, h = shown["rect"]
+        screen = int(xdotool("getdisplaygeometry").split()[1])
+        xdotool("mousemove", str(x + 60), str(y + 10), "mousedown", "1")
+        for step in range(1, 5):
+            xdotool("mousemove", str(x + 60), str(y + 10 + (screen - 10 - y - h) * step // 4))
+        xdotool("mouseup", "1")
+        top = screen - 10 - h
+        moved = wait_for(lambda t: (found := state(t)) and found[0]["rect"][1] == top and found[0], 10)
+        if not check(moved is not None, f"{title} is dragged near the screen's bottom, to {top} "
+                     f"({(state(read_tree()) or [{}])[0].get('rect')})"):
+            return
+        opened = state(read_tree())
+        shown, toggle, lower = opened
     check(toggle["text"] == "Advanced >>", f"{title} opens compact on 'Advanced >>' ({toggle['text']!r})")
     check(lower and not any(c["enabled"] for c in lower),
           f"the controls below the compact area are disabled ({[(c['id'], c['enabled']) for c in lower]})")
@@ -117,6 +133,9 @@ def advanced_toggles(title):
         return
     big = state(read_tree())[0]
     check(big["rect"][3] > shown["rect"][3] + 40, f"the dialog grows ({shown['rect']} -> {big['rect']})")
+    if low:
+        bottom = big["rect"][1] + big["rect"][3]
+        check(bottom <= screen, f"grown near the bottom, it stays on the screen ({big['rect']}, {screen})")
     ids = {place(shown, c) for c in lower}
     again = placed(big, ids)
     check(again and all(c["enabled"] for c in again),
@@ -160,7 +179,8 @@ for path, title, entry, style in PICKERS:
         settle()
     dialog = tree_window(title, 20, f"{path[-1]} opens {title}")
     if style == SWF_STYLE:
-        advanced_toggles(title)
+        advanced_toggles(title, low=title == "Insert Movie")
+        dialog = tree_window(title, 20)  # where it stands now
     row = next((r for r in (find_node(dialog or {}, id=FILES) or {}).get("rows", []) if r["label"] == entry), None)
     if not check(row is not None, f"{title} lists {entry}"):
         close_without_saving(program, window)
