@@ -3,7 +3,9 @@
 HTML5 style a new user starts in.
 
 A text is placed with the text tool. Effects > CSS3 Animation... shows the
-browser-support note first; its "Don't show again" is ticked and the note
+browser-support note first: its link is blue and underlined, a click right
+of its text opens nothing and one on it the support table's address (the
+user's opener notes it); its "Don't show again" is ticked and the note
 closed. In "CSS3 Animation Effects" a click on "add" opens the style
 library's menu, whose "Attention" group gives "bounce"; OK and Ctrl+S save
 it, Ctrl+Z gives the saved text before it back and Ctrl+Y the animation.
@@ -26,10 +28,36 @@ import window_driver as wd  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 start(PELLWICK, XVFB_DIR, WORK)
+OPENED = record_opened()
+SUPPORT_URL = "https://caniuse.com/css-animation"
 
 
 def shown_window(title):
     return next((w for w in read_tree()["windows"] if w["title"] == title and w["visible"]), None)
+
+
+def clicks_on_the_link_text_alone(link):
+    """The link is painted blue and underlined; a click to the right of its
+    text, inside the control, opens nothing, and one on the text opens the
+    support table's address."""
+    x, y, w, h = link["rect"]
+    shot = screenshot("root", "css-note")
+    rows = [crop(shot, x, y + r, w, 1) for r in range(h)]
+    blue = [[i // 3 for i in range(0, len(row), 3) if row[i:i + 3] == bytes((0, 0, 255))] for row in rows]
+    right = max((max(b) for b in blue if b), default=-1)
+    check(right >= 0 and any(len(b) > right * 0.9 for b in blue),
+          f"the link is blue with an underline as long as its text ({right}, {max(map(len, blue))})")
+    if check(0 <= right < w - 8, f"the control is wider than its text ({right} of {w})"):
+        xdotool("mousemove", str(x + right + 6), str(y + h // 2), "click", "1")
+        settle()
+    xdotool("mousemove", str(x + 3), str(y + h // 2), "click", "1")
+    def opened_lines(tree):
+        if not os.path.exists(OPENED):
+            return None
+        with open(OPENED) as f:
+            return f.read().split()
+    opened = wait_for(opened_lines, 10, "the link opens")
+    check(opened == [SUPPORT_URL], f"only the click on the text opened the support table ({opened})")
 
 
 def pick_from_menu(group, effect):
@@ -114,7 +142,9 @@ check(entry, "with the placed text selected both CSS entries are enabled")
 menu_command("Effects", "CSS3 Animation...")
 note = tree_window("Browser Support for CSS3 Animation", 20)
 if check(note is not None, "CSS3 Animation... shows the browser-support note first"):
-    check(find_node(note, id=1865) is not None, "the note links to the support table")
+    link = find_node(note, id=1865)
+    if check(link is not None, "the note links to the support table"):
+        clicks_on_the_link_text_alone(link)
     click_node(find_node(note, id=30173))
     settle()
     xdotool("key", "Escape")

@@ -4,7 +4,10 @@
 Each picker that brings a movie in, on a small empty document: Text Effects
 Templates, Animated Clip Art and Insert Movie (STEPS.zev beside the
 document) in a style of SWF movies, and Text Effects Templates again in the
-style of HTML5 animations, on a document larger than the dialog's view. A
+style of HTML5 animations, on a document larger than the dialog's view. Each
+of the first three opens compact on "Advanced >>" with its lower controls
+disabled; the button enlarges it ("Advanced <<", the controls enabled, the
+focus on Add) and makes it compact again. A
 click on an entry plays it in the dialog's web view: two pictures a second
 apart differ. "Add" puts its frames into the document, which is saved; each
 picture shows one of the saved document's frames as `pellwick render` draws
@@ -33,6 +36,7 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, MINIMAL, STEPS, CLIP = sys.argv[1:7]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("compare", "imagemagick"), ("identify", "imagemagick")])
 FILES, BROWSER, ADD, TEXT_SIZE, MODES, FONT, FONT_STYLE = 1765, 1024, 1217, 1073, 1698, 1071, 1072
+ADVANCED = 1688
 LIBRARIES = ("File", "Insert from Animation Libraries")
 # The pickers in a style of SWF movies, whose File menu has every picker,
 # and one in the style of HTML5 animations, whose previews are HTML5 pages.
@@ -78,6 +82,74 @@ def playing(title, html5=False):
     return found
 
 
+def advanced_toggles(title, low=False):
+    """The picker opens compact on "Advanced >>" with every control below
+    its bottom disabled; the button shows them all enabled with the focus on
+    Add ("Advanced <<"), and a second click makes it compact again. Moved
+    `low` first, it grows within the screen."""
+    def state(tree):
+        shown = next((w for w in tree["windows"] if w["title"] == title and w["visible"]), None)
+        toggle = find_node(shown, id=ADVANCED) if shown else None
+        if toggle is None:
+            return None
+        bottom = shown["rect"][1] + shown["rect"][3]
+        lower = [c for c in find_nodes(shown) if c is not shown and c["rect"][1] >= bottom]
+        return shown, toggle, lower
+
+    def place(window, c):
+        return c["id"], c["rect"][0] - window["rect"][0], c["rect"][1] - window["rect"][1]
+
+    def placed(window, places):
+        """The window's controls at those places (id and offset from its corner)."""
+        return [c for c in find_nodes(window) if c is not window and place(window, c) in places]
+
+    def reads(text):
+        return lambda tree: (state(tree) or (None, {}, []))[1].get("text") == text or None
+
+    opened = state(read_tree())
+    if not check(opened is not None, f"{title} has its Advanced button"):
+        return
+    shown, toggle, lower = opened
+    if low:
+        # Dragged by its caption until its bottom nearly meets the screen's.
+        x, y, w, h = shown["rect"]
+        screen = int(xdotool("getdisplaygeometry").split()[1])
+        xdotool("mousemove", str(x + 60), str(y + 10), "mousedown", "1")
+        for step in range(1, 5):
+            xdotool("mousemove", str(x + 60), str(y + 10 + (screen - 10 - y - h) * step // 4))
+        xdotool("mouseup", "1")
+        top = screen - 10 - h
+        moved = wait_for(lambda t: (found := state(t)) and found[0]["rect"][1] == top and found[0], 10)
+        if not check(moved is not None, f"{title} is dragged near the screen's bottom, to {top} "
+                     f"({(state(read_tree()) or [{}])[0].get('rect')})"):
+            return
+        opened = state(read_tree())
+        shown, toggle, lower = opened
+    check(toggle["text"] == "Advanced >>", f"{title} opens compact on 'Advanced >>' ({toggle['text']!r})")
+    check(lower and not any(c["enabled"] for c in lower),
+          f"the controls below the compact area are disabled ({[(c['id'], c['enabled']) for c in lower]})")
+    click_node(toggle)
+    if not check(wait_for(reads("Advanced <<"), 10) is not None, f"{title}'s button reads 'Advanced <<'"):
+        return
+    big = state(read_tree())[0]
+    check(big["rect"][3] > shown["rect"][3] + 40, f"the dialog grows ({shown['rect']} -> {big['rect']})")
+    if low:
+        bottom = big["rect"][1] + big["rect"][3]
+        check(bottom <= screen, f"grown near the bottom, it stays on the screen ({big['rect']}, {screen})")
+    ids = {place(shown, c) for c in lower}
+    again = placed(big, ids)
+    check(again and all(c["enabled"] for c in again),
+          f"they are enabled once expanded ({[(c['id'], c['enabled']) for c in again]})")
+    focused = next((c["id"] for c in find_nodes(big) if c.get("focused")), None)
+    check(focused == ADD, f"the focus goes to Add, after the button ({focused})")
+    click_node(find_node(big, id=ADVANCED))
+    if check(wait_for(reads("Advanced >>"), 10) is not None, f"{title} collapses again on a second click"):
+        small = state(read_tree())[0]
+        check(small["rect"][2:] == shown["rect"][2:], f"to its compact size ({small['rect']})")
+        again = placed(small, ids)
+        check(not any(c["enabled"] for c in again), "the lower controls are disabled again")
+
+
 def preview_moves(title, name, html5=False):
     pictures = web_view_moves(playing(title, html5), name)
     page = os.path.join(WORK, "~test.html")
@@ -106,6 +178,9 @@ for path, title, entry, style in PICKERS:
         xdotool("key", "Return")
         settle()
     dialog = tree_window(title, 20, f"{path[-1]} opens {title}")
+    if style == SWF_STYLE:
+        advanced_toggles(title, low=title == "Insert Movie")
+        dialog = tree_window(title, 20)  # where it stands now
     row = next((r for r in (find_node(dialog or {}, id=FILES) or {}).get("rows", []) if r["label"] == entry), None)
     if not check(row is not None, f"{title} lists {entry}"):
         close_without_saving(program, window)

@@ -9,8 +9,9 @@ list scrolls by the wheel and by the scroll bar's arrow, and scrolling drops
 a number typed but not committed. A new user-interface style from the File
 menu gives the open window the rows the new style opens it with. The fill
 dialog's gradient page has its tool tips, its delete button disabled while
-only two markers are left, and the placing cursor over the page after the
-add button.
+only two markers are left, its strip running from the left marker's colour
+to the right one's through their mean, its marker swatch showing the marker
+a click picks, and the placing cursor over the page after the add button.
 
 Usage: drive_property_panel.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -67,6 +68,46 @@ def overview_row(label):
                     return row
         return None
     return find
+
+
+def strip_runs_between_its_markers(fill):
+    """The gradient page's strip runs from the left marker's colour to the
+    right one's through their mean, and the marker-shaped swatch shows the
+    selected marker's colour; a click on the right marker selects it, one on
+    the left marker gives the first back."""
+    strip, swatch, slider = (find_node(fill, id=i) for i in (1193, 1192, 1191))
+    if not check(None not in (strip, swatch, slider), "the gradient page has its strip, swatch and markers"):
+        return
+
+    def chosen():
+        page = tree_window("Shape Fill", 5)
+        return tuple(int((find_node(page, id=i) or {}).get("text") or -1) for i in (1080, 1081, 1082))
+
+    def pick(at, before):
+        gx, gy, gw, gh = slider["rect"]
+        xdotool("mousemove", str(at), str(gy + gh // 2), "click", "1")
+        return wait_for(lambda t: chosen() != before and chosen(), 10)
+
+    near = lambda a, b: all(abs(p - q) <= 3 for p, q in zip(a, b))  # noqa: E731
+    shot = screenshot("root", "gradient-strip")
+    x, y, w, h = strip["rect"]
+    row = crop(shot, x, y + h // 2, w, 1)
+    columns = [tuple(row[i:i + 3]) for i in range(0, len(row), 3)]
+    left = chosen()
+    sx, sy, sw, sh = swatch["rect"]
+    body = tuple(crop(shot, sx + sw // 2, sy + sh // 4, 1, 1))
+    check(near(body, left), f"the swatch shows the selected marker's colour ({body}, {left})")
+    # The markers stand over the strip's ends.
+    right = pick(x + w - 2, left)
+    check(right is not None, f"a click on the right end selects the other marker ({right})")
+    if right:
+        body = tuple(crop(screenshot("root", "gradient-right"), sx + sw // 2, sy + sh // 4, 1, 1))
+        check(near(body, right), f"the swatch follows to the right marker's colour ({body})")
+        check(near(columns[0], left) and near(columns[-1], right) and
+              near(columns[w // 2], [(p + q) / 2 for p, q in zip(left, right)]),
+              f"the strip runs from {left} to {right} through their mean ({columns[0]}, {columns[w // 2]}, "
+              f"{columns[-1]})")
+        check(pick(x + 1, right) == left, "a click on the left end selects the first again")
 
 
 def submenu_command(*path):
@@ -246,6 +287,7 @@ if check(color is not None, "the window has the Color/fill row"):
               f"the gradient page's controls have their tool tips ({tips})")
         delete = find_node(fill, id=1195)
         check(delete is not None and not delete["enabled"], "delete is disabled with two markers")
+        strip_runs_between_its_markers(fill)
         # Add, then the pointer over the page (off its controls).
         click_node(find_node(fill, id=1201))
         settle()
