@@ -217,6 +217,8 @@ public:
     void ChangeScriptVersion(platform::HWND owner, int version) override;
     void ApplyScriptVersion();
     std::string MessageFace() const override { return m_MessageFontName; }
+    int AnimationMissingNotice() const override { return m_bAnimationMissingMsg; }
+    int SkillLevel() const override { return m_Settings.nSkillLevel; }
     // A dialog's help button: the help window on its page, modal.
     void ShowContextHelp(int helpId) override;
     // The export-settings dialogs' version list: the document says what the

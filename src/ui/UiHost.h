@@ -47,6 +47,10 @@ public:
     virtual void ChangeScriptVersion(platform::HWND /*owner*/, int /*version*/) {}
     // Face of the system's message font.
     virtual std::string MessageFace() const { return "Segoe UI"; }
+    // The page windows' "Animation missing?" notice and the user-interface
+    // level their help page follows.
+    virtual int AnimationMissingNotice() const { return 0; }
+    virtual int SkillLevel() const { return 0; }
     // Whether an external editor's end is to be reported; written by the
     // interface thread, read by the waiters.
     std::atomic<int> m_bNotifyEditorEnd{0};

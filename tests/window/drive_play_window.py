@@ -4,7 +4,10 @@
 With the preference left at the program's own player, Ctrl+Space in a
 document of SWF movies shows the "Play" window, whose web view plays the
 test page through the program's SWF player; the user's browser is not
-asked. With "Play/Browser" set, the same keys hand the page to the user's
+asked. With the animation-missing notice on (no "bAnimationMissing" stored
+yet), the window shows its
+"Animation missing?" hint, and its help button opens the browser-issues
+page of the style in use. With "Play/Browser" set, the same keys hand the page to the user's
 browser and no "Play" window shows.
 
 Usage: drive_play_window.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
@@ -42,6 +45,16 @@ view = wait_for(playing, 60, "Ctrl+Space plays the movie in the Play window")
 if view:
     screenshot(find_window("Play", 5), "play-window")
 check(opened() == [], f"the user's browser is not asked ({opened()})")
+shown = tree_window("Play", 5)
+hint = find_node(shown, id=158) if shown else None
+check(hint is not None and hint["text"] == "Animation missing?", f"the notice on shows the hint ({hint})")
+if shown and check(find_node(shown, id=1674) is not None, "the Play window has its help button"):
+    click_node(find_node(shown, id=1674))
+    page = wait_for(lambda tree: (find_node(next((w for w in tree["windows"] if w["title"] == "Help"), None),
+                                            id=BROWSER) or {}).get("page", {}).get("url"), 20, "help opens its page")
+    check(page and page.replace("%20", " ").endswith("/Browser Issues/windowssecurity.htm"),
+          f"the help is the browser-issues page of this style ({page})")
+    close_by_caption("Help")
 check(close_by_caption("Play"), "the Play window closes from its caption")
 close_without_saving(program, find_window("steps.zev - Pellwick", 5) or window)
 

@@ -19,7 +19,8 @@ using platform::WPARAM;
 CIntroDlg::CIntroDlg(UINT templateId, std::string page, int width, int height, std::string caption,
                      ui::CWnd* parent)
     : CDialog(templateId, parent), m_strCaption(std::move(caption)), m_strPage(std::move(page)), m_nWidth(width),
-      m_nHeight(height)
+      m_nHeight(height), m_bAnimationMissing(ui::UiHost().AnimationMissingNotice()),
+      m_nSkillLevel(ui::UiHost().SkillLevel())
 {
 }
 

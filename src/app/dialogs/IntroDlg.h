@@ -17,10 +17,11 @@ public:
     std::string m_strPage;
     // The page's content size in pixels; the web view gets 22 and 3 more.
     int m_nWidth, m_nHeight;
-    // Shows the "Animation missing?" hint.
-    int m_bAnimationMissing = 0;
+    // Shows the "Animation missing?" hint; the application's notice unless
+    // the caller says otherwise.
+    int m_bAnimationMissing;
     // The user-interface level chooses the help page.
-    int m_nSkillLevel = 0;
+    int m_nSkillLevel;
 
 protected:
     bool OnInitDialog() override;
