@@ -24,6 +24,9 @@ public:
     // The data of entry `m_nInitialSel`, null when that is outside the list.
     void* GetInitialData() const;
     virtual void OnChoiceMade() {}
+    // The list closed on a pick: after OnChoiceMade when the pick changed
+    // the selection, alone when it picked the selected entry again.
+    virtual void OnPickEnded(bool changed) { (void)changed; }
 
     ui::CComboBox m_cboChoice;
     ui::CWnd* m_pOwner = nullptr;
@@ -42,4 +45,5 @@ private:
     void* DataAt(int index) const;
     int m_nLastWidth = 0;
     int m_nLastHeight = 0;
+    bool m_bChangedSinceDrop = false;
 };
