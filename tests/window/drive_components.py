@@ -280,17 +280,16 @@ if numeric:
           f"Ctrl+Z of the scaling gives back both key frames: {widths(EVERY)}")
 
 
-def property_rows(tree):
-    """The labels of the shown tab's rows in the property window, or None."""
-    panel = property_window(tree)
-    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
-    return [r["label"].strip() for r in lists[0].get("rows", [])] if lists else None
-
-
 def shown_rows(tree):
+    """The rows of the property window's shown tab by label ({} when none shows)."""
     panel = property_window(tree)
     lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
     return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
+
+
+def property_rows(tree):
+    """The labels of the shown tab's rows, in order, or None."""
+    return list(shown_rows(tree)) or None
 
 
 def property_tab(name):
