@@ -5,7 +5,9 @@ slide-show style until told not to; each stands on the stage as its render
 draws it, Ctrl+Z
 takes the last one back, and the saved document, opened again and saved,
 is the same file byte for byte. A document holding every kind shows each
-as its render draws it and saves the same bytes.
+as its render draws it and saves the same bytes; its colour picker, knob
+and date chooser open their own windows, and their Version rows' empty
+entry asks nothing while Flash 9 picked again asks about the movie's script.
 
 Usage: drive_components.py PELLWICK XVFB_DIR WORK_DIR EVERY_KIND_DOCUMENT
 """

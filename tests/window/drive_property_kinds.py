@@ -15,7 +15,8 @@ mask and the button's Hit area are changed by their drop-downs, and the
 document saved and opened again shows both. A list box of the test data
 shows the list box's own window with the rows of every version; the slide
 show, media player, menu and tree of the components document their own,
-and the menu's item height typed into its row is undone and saved.
+and the menu's item height typed into its row is undone, typed again and
+left open for the Look tab (which commits it), and saved.
 
 Usage: drive_property_kinds.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.

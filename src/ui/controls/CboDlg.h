@@ -1,6 +1,7 @@
 // A cell picker: a tiny modeless dialog holding one drop-down list, laid by
 // its owner over one cell. A change of the selection is the choice: the
-// subclass hands it to its owner at once.
+// subclass hands it to its owner at once (and may take the selected entry
+// picked again from the list as one too).
 #pragma once
 
 #include <string>
