@@ -78,6 +78,12 @@ void CCboDlg::OnChoiceMade()
         m_pList->CommitChoice();
 }
 
+void CCboDlg::OnPickEnded(bool changed)
+{
+    if (m_pList && !changed)
+        m_pList->CommitChoice();
+}
+
 void CCboDlg::OnCancel()
 {
     if (m_pList)

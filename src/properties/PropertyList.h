@@ -34,6 +34,8 @@ class CCboDlg : public CCboDlgBase {
 public:
     CBasePropertyList* m_pList = nullptr;
     void OnChoiceMade() override;
+    // The selected choice picked again is committed as well.
+    void OnPickEnded(bool changed) override;
 
 protected:
     void OnCancel() override;

@@ -5,7 +5,9 @@ slide-show style until told not to; each stands on the stage as its render
 draws it, Ctrl+Z
 takes the last one back, and the saved document, opened again and saved,
 is the same file byte for byte. A document holding every kind shows each
-as its render draws it and saves the same bytes.
+as its render draws it and saves the same bytes; its colour picker, knob
+and date chooser open their own windows, and their Version rows' empty
+entry asks nothing while Flash 9 picked again asks about the movie's script.
 
 Usage: drive_components.py PELLWICK XVFB_DIR WORK_DIR EVERY_KIND_DOCUMENT
 """
@@ -278,5 +280,74 @@ if numeric:
     check(save_by_keys(EVERY), "Ctrl+S saves after Ctrl+Z of the scaling")
     check(widths(EVERY) == narrow and places(EVERY) == undone,
           f"Ctrl+Z of the scaling gives back both key frames: {widths(EVERY)}")
+
+
+def shown_rows(tree):
+    """The rows of the property window's shown tab by label ({} when none shows)."""
+    panel = property_window(tree)
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
+
+
+def property_rows(tree):
+    """The labels of the shown tab's rows, in order, or None."""
+    return list(shown_rows(tree)) or None
+
+
+def property_tab(name):
+    tabs = find_node(property_window(read_tree()), **{"class": "SysTabControl32"})
+    row = next((r for r in (tabs or {}).get("rows", []) if r["label"] == name), None)
+    if check(row is not None, f"the property window has the {name} tab"):
+        click_node(row)
+        settle()
+
+
+# The colour picker, the knob and the date chooser: each its own window,
+# its All and Look tabs holding its own rows. Version's empty entry does
+# nothing; Flash 9 asks to make the movie ActionScript 3 even though the
+# component already is a Flash 9 one, and No leaves the document unchanged.
+SCRIPT_QUESTION = "ActionScript"
+# Each is clicked where the second key frame's render draws it alone: the
+# date chooser keeps a size of its own and covers most of the other two.
+OWN_ROWS = {"Color Picker": ((510, 232), ["Position/size", "Version", "Skin"]),
+            "Knob": ((510, 320), ["Position/size", "Version", "Skin"]),
+            "Date Chooser": ((600, 160), ["Position/size", "Version", "Duotone color 1", "Duotone color 2"])}
+if showing(NUMERIC):
+    close_by_caption(NUMERIC)
+# The walk stands in the second key frame, whose last frame is the tenth.
+shown_frame = render(EVERY, 10, "every-frame10")
+origin = wait_for(lambda t: stage_position(screenshot(handle, "every-versions"), shown_frame), 15,
+                  "the stage shows the second key frame")
+origin = origin or (0, 0)
+before_versions = open(EVERY, "rb").read()
+for word, ((x, y), look) in OWN_ROWS.items():
+    xdotool("mousemove", str(origin[0] + x), str(origin[1] + y), "click", "1")
+    settle()
+    if not property_window(read_tree()):
+        xdotool("key", "p")
+    shown = wait_for(lambda t: property_window(t) and property_window(t)["title"].startswith(word + " ")
+                     and property_rows(t) == ["Look"] + look, what=f"the {word} shows its own window")
+    tree = read_tree()
+    if not check(shown is not None, f"the {word}'s window: {property_window(tree) and property_window(tree)['title']!r},"
+                                    f" All rows {property_rows(tree)}"):
+        continue
+    property_tab("Look")
+    check(wait_for(lambda t: property_rows(t) == look) is not None,
+          f"the {word}'s Look tab holds its rows alone ({property_rows(read_tree())})")
+    check(shown_rows(read_tree()).get("Version", {}).get("value") == "Flash 9", f"the {word} is a Flash 9 one")
+    choose_in_row(shown_rows, "Version", "", shown=False)
+    settle()
+    check(not message_box(read_tree()), f"the {word}'s empty Version entry asks nothing")
+    if choose_in_row(shown_rows, "Version", "Flash 9", shown=False):
+        asked = wait_for(lambda t: message_box(t) and SCRIPT_QUESTION in message_box(t)[1],
+                         what=f"the {word}'s Flash 9 asks about the movie's script")
+        check(asked is not None, f"Flash 9 on the {word} asks to make the movie ActionScript 3")
+        if asked:
+            xdotool("key", "n")
+            settle()
+    property_tab("All")
+os.utime(EVERY, (0, 0))
+check(save_by_keys(EVERY), "Ctrl+S saves after the Version choices")
+check(open(EVERY, "rb").read() == before_versions, "the refused Version choices leave the document as it was")
 close_without_saving(program, handle)
 finish()

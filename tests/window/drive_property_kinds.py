@@ -15,7 +15,8 @@ mask and the button's Hit area are changed by their drop-downs, and the
 document saved and opened again shows both. A list box of the test data
 shows the list box's own window with the rows of every version; the slide
 show, media player, menu and tree of the components document their own,
-and the menu's item height typed into its row is undone and saved.
+and the menu's item height typed into its row is undone, typed again and
+left open for the Look tab (which commits it), and saved.
 
 Usage: drive_property_kinds.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -371,7 +372,8 @@ def item_height(value):
     return lambda t: rows_of(t).get("Menu item height", {}).get("value") == value
 
 
-def type_item_height(text):
+def type_item_height(text, commit=True):
+    """The text typed into the row's edit box, then Return unless `commit` is false."""
     click_node(rows_of(read_tree())["Menu item height"])
     settle()
     edit = wait_for(lambda t: find_node(shown_list(t), **{"class": "Edit", "visible": True, "focused": True}),
@@ -379,7 +381,8 @@ def type_item_height(text):
     if edit is not None:
         xdotool("key", "ctrl+a")
         xdotool("type", text)
-        xdotool("key", "Return")
+        if commit:
+            xdotool("key", "Return")
         settle()
 
 
@@ -419,8 +422,11 @@ if component_window("menu"):
     chord(window, "ctrl+z")
     settle()
     check(wait_for(item_height(before)) is not None, f"Ctrl+Z: the item height is {before} again")
-    type_item_height("44")
-    check(wait_for(item_height("44")) is not None, "typed again, the row shows 44")
+    # Typed again and left open: the Look tab takes the typed value over.
+    type_item_height("44", commit=False)
+    tab("Look")
+    check(wait_for(item_height("44")) is not None,
+          f"typed again, a switch to the Look tab commits 44 ({rows_of(read_tree()).get('Menu item height')})")
     check(save_by_keys(components), "Ctrl+S writes the menu")
 close_without_saving(program, window)
 program, window = open_components()

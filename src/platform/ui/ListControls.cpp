@@ -411,8 +411,12 @@ void CloseDropList(HWND combo, bool accept) {
         ReleaseCapture();
     DestroyWindow(list);
     InvalidateRect(combo, nullptr, true);
-    if (accept && chosen >= 0)
+    // A pick from the list ends with SELENDOK even when it leaves the
+    // selection as it was; the parent may take that as a choice too.
+    if (accept && chosen >= 0) {
         ComboSelect(combo, chosen);
+        NotifyParent(combo, CBN_SELENDOK);
+    }
     NotifyParent(combo, CBN_CLOSEUP);
 }
 

@@ -220,6 +220,7 @@ enum : unsigned {
     CBN_EDITCHANGE = 5,
     CBN_DROPDOWN = 7,
     CBN_CLOSEUP = 8,
+    CBN_SELENDOK = 9,
     LBN_SELCHANGE = 1,
     LBN_DBLCLK = 2,
     EN_SETFOCUS = 0x0100,

@@ -44,9 +44,22 @@ void* CCboDlgBase::GetInitialData() const { return DataAt(m_nInitialSel); }
 
 bool CCboDlgBase::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == IDC_CELL_PICKER_CHOICE && HIWORD(wParam) == CBN_SELCHANGE) {
-        OnChoiceMade();
-        return true;
+    if (LOWORD(wParam) == IDC_CELL_PICKER_CHOICE) {
+        switch (HIWORD(wParam)) {
+        case CBN_DROPDOWN:
+            m_bChangedSinceDrop = false;
+            return true;
+        case CBN_SELCHANGE:
+            m_bChangedSinceDrop = true;
+            OnChoiceMade();
+            return true;
+        case CBN_SELENDOK:
+            OnPickEnded(m_bChangedSinceDrop);
+            m_bChangedSinceDrop = false;
+            return true;
+        default:
+            break;
+        }
     }
     return CDialog::OnCommand(wParam, lParam);
 }

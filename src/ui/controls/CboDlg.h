@@ -1,6 +1,7 @@
 // A cell picker: a tiny modeless dialog holding one drop-down list, laid by
 // its owner over one cell. A change of the selection is the choice: the
-// subclass hands it to its owner at once.
+// subclass hands it to its owner at once (and may take the selected entry
+// picked again from the list as one too).
 #pragma once
 
 #include <string>
@@ -24,6 +25,9 @@ public:
     // The data of entry `m_nInitialSel`, null when that is outside the list.
     void* GetInitialData() const;
     virtual void OnChoiceMade() {}
+    // The list closed on a pick: after OnChoiceMade when the pick changed
+    // the selection, alone when it picked the selected entry again.
+    virtual void OnPickEnded(bool changed) { (void)changed; }
 
     ui::CComboBox m_cboChoice;
     ui::CWnd* m_pOwner = nullptr;
@@ -42,4 +46,5 @@ private:
     void* DataAt(int index) const;
     int m_nLastWidth = 0;
     int m_nLastHeight = 0;
+    bool m_bChangedSinceDrop = false;
 };
