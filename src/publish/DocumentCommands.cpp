@@ -14,13 +14,13 @@
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/EditingHost.h"
+#include "editing/commands/SymbolContexts.h"
 #include "format/zev/RecordWriter.h"
 #include "model/effect/Effect.h"
 #include "import/svg/SvgExport.h"
 #include "platform/FileSystem.h"
 #include "media/VideoWriter.h"
 #include "model/MainFrameState.h"
-#include "model/holder/ZevMovieHolder.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -114,26 +114,13 @@ bool CDocumentCommands::Guard(bool dropOverlay, bool dropToolState)
     return true;
 }
 
-namespace {
-
-// A symbol edited in place carries the inline mark on its timeline; a
-// button read from a file has only its holder's state-timeline mark.
-bool EditsSymbol(const CZevDoc& doc)
-{
-    const CZevMovie& current = doc.CurrentMovie();
-    return current.m_ExportsInline != 0 ||
-           (!current.m_IsMainMovie && doc.m_CurrentHolder && doc.m_CurrentHolder->m_IsStateTimeline);
-}
-
-}  // namespace
-
 bool CDocumentCommands::Enabled(EnableRule rule) const
 {
     const CZevDoc* doc = Document();
     if (rule == EnableRule::Always)
         return doc != nullptr;
     if (rule == EnableRule::NoSymbolIdle)
-        return doc && !m_Host.IsPlaying() && !m_Host.IsBonesMode() && !EditsSymbol(*doc);
+        return doc && !m_Host.IsPlaying() && !m_Host.IsBonesMode() && !editing::EditsSymbolTimeline(*doc);
     if (rule == EnableRule::EditBufferFull) {
         if (!doc || m_Host.IsPlaying() || m_Host.IsBonesMode())
             return false;
@@ -142,7 +129,7 @@ bool CDocumentCommands::Enabled(EnableRule rule) const
     }
     if (!doc || m_Host.IsPlaying() || m_Host.IsBonesMode())
         return false;
-    if (EditsSymbol(*doc))
+    if (editing::EditsSymbolTimeline(*doc))
         return false;
     return doc->CurrentMovie().m_IsMainMovie != 0 || rule == EnableRule::PlayIdle;
 }

@@ -133,12 +133,19 @@ bool CSymbolContexts::EnterMovieClipFrames(CShapeParent* clip, int frame)
     return true;
 }
 
+bool EditsSymbolTimeline(const CZevDoc& doc)
+{
+    const CZevMovie& current = doc.CurrentMovie();
+    return current.m_ExportsInline != 0 ||
+           (!current.m_IsMainMovie && doc.m_CurrentHolder && doc.m_CurrentHolder->m_IsStateTimeline);
+}
+
 bool CSymbolContexts::InButtonStates() const
 {
     const CZevDoc* doc = m_Host.EditedDocument();
     if (!doc || !doc->GetCurrentMovie() || doc->CurrentMovie().m_IsMainMovie)
         return false;
-    if (doc->CurrentMovie().m_ExportsInline || (doc->m_CurrentHolder && doc->m_CurrentHolder->m_IsStateTimeline))
+    if (EditsSymbolTimeline(*doc))
         return true;
     return !m_Entered.empty() && m_Entered.back().holder == doc->m_CurrentHolder && m_Entered.back().button;
 }

@@ -161,4 +161,9 @@ private:
     std::vector<Entered> m_Entered;
 };
 
+// Whether the shown timeline is a symbol's edited in place: one made here
+// carries the inline mark; a button read from a file has only its holder's
+// state-timeline mark.
+bool EditsSymbolTimeline(const CZevDoc& doc);
+
 }  // namespace editing
