@@ -282,16 +282,9 @@ if numeric:
           f"Ctrl+Z of the scaling gives back both key frames: {widths(EVERY)}")
 
 
-def shown_rows(tree):
-    """The rows of the property window's shown tab by label ({} when none shows)."""
-    panel = property_window(tree)
-    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
-    return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
-
-
-def property_rows(tree):
+def row_labels(tree):
     """The labels of the shown tab's rows, in order, or None."""
-    return list(shown_rows(tree)) or None
+    return list(wd.property_rows(tree)) or None
 
 
 def property_tab(name):
@@ -326,19 +319,19 @@ for word, ((x, y), look) in OWN_ROWS.items():
     if not property_window(read_tree()):
         xdotool("key", "p")
     shown = wait_for(lambda t: property_window(t) and property_window(t)["title"].startswith(word + " ")
-                     and property_rows(t) == ["Look"] + look, what=f"the {word} shows its own window")
+                     and row_labels(t) == ["Look"] + look, what=f"the {word} shows its own window")
     tree = read_tree()
     if not check(shown is not None, f"the {word}'s window: {property_window(tree) and property_window(tree)['title']!r},"
-                                    f" All rows {property_rows(tree)}"):
+                                    f" All rows {row_labels(tree)}"):
         continue
     property_tab("Look")
-    check(wait_for(lambda t: property_rows(t) == look) is not None,
-          f"the {word}'s Look tab holds its rows alone ({property_rows(read_tree())})")
-    check(shown_rows(read_tree()).get("Version", {}).get("value") == "Flash 9", f"the {word} is a Flash 9 one")
-    choose_in_row(shown_rows, "Version", "", shown=False)
+    check(wait_for(lambda t: row_labels(t) == look) is not None,
+          f"the {word}'s Look tab holds its rows alone ({row_labels(read_tree())})")
+    check(wd.property_rows(read_tree()).get("Version", {}).get("value") == "Flash 9", f"the {word} is a Flash 9 one")
+    choose_in_row(wd.property_rows, "Version", "", shown=False)
     settle()
     check(not message_box(read_tree()), f"the {word}'s empty Version entry asks nothing")
-    if choose_in_row(shown_rows, "Version", "Flash 9", shown=False):
+    if choose_in_row(wd.property_rows, "Version", "Flash 9", shown=False):
         asked = wait_for(lambda t: message_box(t) and SCRIPT_QUESTION in message_box(t)[1],
                          what=f"the {word}'s Flash 9 asks about the movie's script")
         check(asked is not None, f"Flash 9 on the {word} asks to make the movie ActionScript 3")
