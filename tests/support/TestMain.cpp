@@ -2,6 +2,9 @@
 // once; each process gets settings and application data folders of its own
 // below the suite's, so that a setting one test writes never reaches another
 // test that runs at the same time. Programs a test starts inherit them.
+// Opening a document makes its folder the working one; each test gets back
+// the folder it started in, so that a run of a whole test program does not
+// depend on the order of its tests.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +17,25 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+class KeepWorkingFolder : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        std::error_code ignored;
+        m_Folder = fs::current_path(ignored);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        std::error_code ignored;
+        if (!m_Folder.empty())
+            fs::current_path(m_Folder, ignored);
+    }
+    fs::path m_Folder;
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     const std::string own = "test-" + std::to_string(::getpid());
@@ -25,6 +47,7 @@ int main(int argc, char** argv)
         ::setenv(name, made.back().c_str(), 1);
     }
     ::testing::InitGoogleMock(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new KeepWorkingFolder);
     const int result = RUN_ALL_TESTS();
     for (const fs::path& folder : made) {
         std::error_code ignored;
