@@ -1838,11 +1838,14 @@ private:
     // The object and the namespace of the qualifier of ns::name (no object)
     // or O.ns::name, where the qualifier is the member access O.ns of an XML
     // value or any other.
-    static std::pair<Cexpr*, Cexpr*> SplitQualifier(Cexpr* qualifier) {
+    std::pair<Cexpr*, Cexpr*> SplitQualifier(Cexpr* qualifier) {
         const bool member = qualifier && (qualifier->kind == EK_OBJECT_PROPERTY ||
                                           (qualifier->kind == EK_OBJECT_PROPERTY_XML && XmlMemberKind(qualifier)));
-        if (member) return {qualifier->GetObjectPart(), qualifier->GetMemberPart()};
-        return {nullptr, qualifier};
+        std::pair<Cexpr*, Cexpr*> parts = member ? std::pair{qualifier->GetObjectPart(), qualifier->GetMemberPart()}
+                                                 : std::pair<Cexpr*, Cexpr*>{nullptr, qualifier};
+        // *::name would read "*" as a namespace value: a movie the player refuses.
+        if (parts.second && SourceText(parts.second) == "*") Unsupported(parts.second, "a name of any namespace");
+        return parts;
     }
 
     // The name of a target written ns::name or O.ns::name; null for any other.

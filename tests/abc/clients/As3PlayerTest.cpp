@@ -942,6 +942,13 @@ TEST(As3Player, SyntaxErrorsWriteNothing) {
         EXPECT_NE(problem.find("Line "), std::string::npos) << problem;
         EXPECT_FALSE(fs::exists(swf));
     }
+    // A form the code generator cannot write is refused too, not written
+    // as a movie the player will not run.
+    PlayerCase unwritable{"unwritable_any_namespace", {{"a.as", "var x:XML = <x><b/></x>;\ntrace(x.*::b.length());"}}, {}};
+    std::string problem;
+    fs::path swf = Build(unwritable, problem);
+    EXPECT_NE(problem.find("cannot be compiled to ActionScript 3 byte code yet (line 2)"), std::string::npos) << problem;
+    EXPECT_FALSE(fs::exists(swf));
 }
 
 // Compiles a haxe program that uses the document class's members against
