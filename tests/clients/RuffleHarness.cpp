@@ -263,6 +263,8 @@ std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, 
             for (auto [x, y] : movie.options.clicks)
                 entry["clicks"].push_back({x, y});
         }
+        for (const auto& drag : movie.options.drags)
+            entry["drags"].push_back(drag);
         for (const auto& [after, text] : movie.options.typed)
             entry["typed"].push_back({after, text});
         if (movie.options.navigation)

@@ -3,6 +3,7 @@
 // beside this file; scripts/test-setup.d/20-clients.sh installs them.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -37,6 +38,9 @@ struct RuffleOptions {
     // Batch runs: stage points (pixels) clicked one after the other once the
     // wait is over, a few frames apart; the screenshot is taken after them.
     std::vector<std::pair<int, int>> clicks;
+    // Batch runs: after the clicks, presses at the first point (x, y), moved
+    // to the second with the mouse button held and released there.
+    std::vector<std::array<int, 4>> drags;
     // Batch runs: text typed key by key after the click of that index.
     std::vector<std::pair<std::size_t, std::string>> typed;
     // Batch runs: the movie may open addresses; each request is reported in

@@ -24,7 +24,9 @@
 // time-out, until N trace lines have arrived: a loaded machine runs frames late.
 // A batch entry may list "clicks", stage points [x, y] clicked one after the
 // other after the wait, and "typed", [click index, text] pairs: the text
-// typed key by key after that click. It may set "navigation" to let the
+// typed key by key after that click; "drags", [x1, y1, x2, y2] each, press
+// at the first point, move to the second with the button held and release
+// there (after the clicks). It may set "navigation" to let the
 // movie open addresses: each request is reported under "navigations" as
 // "<url> <window>" and goes nowhere; with "sameWindow" too, the movie may
 // also open addresses in its own page, each reported with the window
@@ -339,6 +341,21 @@ async function playBatch(options) {
                 await tab.keyboard.type(String(text), { delay: Math.ceil(1000 / frameRate) });
                 await tab.waitForTimeout(Math.ceil(3000 / frameRate) + 100);
               }
+          }
+          await Promise.all(pending);
+        }
+        if (Array.isArray(entry.drags) && entry.drags.length) {
+          const box = await tab.locator("#player").boundingBox();
+          const step = Math.ceil(2000 / frameRate);
+          for (const [x1, y1, x2, y2] of entry.drags) {
+            await tab.mouse.move(box.x + Number(x1), box.y + Number(y1));
+            await tab.waitForTimeout(step);
+            await tab.mouse.down();
+            await tab.waitForTimeout(step);
+            await tab.mouse.move(box.x + Number(x2), box.y + Number(y2), { steps: 5 });
+            await tab.waitForTimeout(step);
+            await tab.mouse.up();
+            await tab.waitForTimeout(Math.ceil(3000 / frameRate) + 100);
           }
           await Promise.all(pending);
         }

@@ -153,6 +153,41 @@ TEST(As3ClassCompile, EmbeddedMemberAssetSearchesThreePlaces) {
     EXPECT_NE(found.tables.m_EmbeddedAssets[0].source.find("img\\Photo.PNG"), std::string::npos);
 }
 
+// Constructing a clip of the component library imports the components'
+// packages once, with a class per file of their folders; a missing folder
+// is told once and the packages after it are not looked for.
+TEST(As3ClassCompile, AComponentClipImportsTheComponentPackages) {
+    const char* probe = "package {\npublic class Probe {\n"
+                        "  public function Probe() { var a = new MyClip(); var b = new MyClip(); }\n}\n}\n";
+    for (const bool folders : {true, false}) {
+        SCOPED_TRACE(folders ? "with the packages' folders" : "without them");
+        ClassFiles files;
+        files.document.libraryClasses.push_back({ScriptLibraryClass::MovieClip, "MyClip", "", true});
+        if (folders) {
+            files.Write("zq/core/UIComponent.as", "");
+            files.Write("zq/components/ScrollPane.as", "");
+            files.Write("zq/components/Knob.as", "");
+        }
+        files.Write("Probe.as", probe);
+        CSymbolHolder* holder = files.Load("", "Probe");
+        ASSERT_NE(holder, nullptr);
+        std::vector<std::string> wildcards;
+        for (int i = 0; i < holder->GetImportCount(); ++i)
+            if (holder->GetImport(i)->m_ClassName == "*") wildcards.push_back(holder->GetImport(i)->m_Package);
+        const std::vector<std::string> imported = folders ? std::vector<std::string>{"zq.core", "zq.components"}
+                                                          : std::vector<std::string>{"zq.core"};
+        EXPECT_EQ(wildcards, imported);
+        for (const char* name : {"UIComponent", "ScrollPane", "Knob"})
+            EXPECT_EQ(holder->FindImport(name) != nullptr, folders) << name;
+        std::vector<std::string> told;
+        for (const auto& message : files.recorder.shown) told.push_back(message.text.substr(0, message.text.find('\r')));
+        if (folders)
+            EXPECT_TRUE(told.empty()) << files.recorder.LastText();
+        else
+            EXPECT_EQ(told, std::vector<std::string>(2, "Can't find package path - /zq/core"));
+    }
+}
+
 TEST(As3ClassCompile, AVectorMemberBeforePlayer10SaysWhatIsWrong) {
     ClassFiles files(9);
     files.Write("V.as", "package {\n public class V {\n  private var v:Vector.<int>;\n  public var n:int = 1;\n }\n}");

@@ -58,10 +58,14 @@ std::string As3ActionStatement(const CAction& action, const CZevMovie& movie)
 // in a slot, which the first frame to need it declares.
 std::string ButtonListenerText(const CVKeyFrame& frame, const CZevMovie& movie, bool& declared)
 {
-    struct Event { int CAction::*flag; const char* name; };
-    static const Event kEvents[] = {{&CAction::m_bRelease, "CLICK"},        {&CAction::m_bPress, "MOUSE_DOWN"},
-                                    {&CAction::m_bRollOver, "ROLL_OVER"},   {&CAction::m_bRollOut, "ROLL_OUT"},
-                                    {&CAction::m_bDoubleClick, "DOUBLE_CLICK"}};
+    // Dragging over or out is the pointer crossing the button's edge with the
+    // mouse button held down.
+    struct Event { int CAction::*flag; const char* name; const char* when; };
+    static const Event kEvents[] = {{&CAction::m_bRelease, "CLICK", ""},         {&CAction::m_bPress, "MOUSE_DOWN", ""},
+                                    {&CAction::m_bRollOver, "ROLL_OVER", ""},    {&CAction::m_bRollOut, "ROLL_OUT", ""},
+                                    {&CAction::m_bDoubleClick, "DOUBLE_CLICK", ""},
+                                    {&CAction::m_bDragOver, "ROLL_OVER", "if (e.buttonDown)"},
+                                    {&CAction::m_bDragOut, "ROLL_OUT", "if (e.buttonDown)"}};
     std::string text;
     std::set<const CShapeParent*> done;
     for (const ShapeByFrame* record : frame.CurrentShapes()) {
@@ -92,6 +96,8 @@ std::string ButtonListenerText(const CVKeyFrame& frame, const CZevMovie& movie, 
             }
             if (statements.empty())
                 continue;
+            if (*event.when)
+                statements = std::string(" ") + event.when + " {" + statements + " }";
             listeners += " " + name + ".addEventListener(MouseEvent." + event.name +
                          ", function(e:MouseEvent):void {" + statements + " });";
             if (event.flag == &CAction::m_bDoubleClick)

@@ -1838,11 +1838,14 @@ private:
     // The object and the namespace of the qualifier of ns::name (no object)
     // or O.ns::name, where the qualifier is the member access O.ns of an XML
     // value or any other.
-    static std::pair<Cexpr*, Cexpr*> SplitQualifier(Cexpr* qualifier) {
+    std::pair<Cexpr*, Cexpr*> SplitQualifier(Cexpr* qualifier) {
         const bool member = qualifier && (qualifier->kind == EK_OBJECT_PROPERTY ||
                                           (qualifier->kind == EK_OBJECT_PROPERTY_XML && XmlMemberKind(qualifier)));
-        if (member) return {qualifier->GetObjectPart(), qualifier->GetMemberPart()};
-        return {nullptr, qualifier};
+        std::pair<Cexpr*, Cexpr*> parts = member ? std::pair{qualifier->GetObjectPart(), qualifier->GetMemberPart()}
+                                                 : std::pair<Cexpr*, Cexpr*>{nullptr, qualifier};
+        // *::name would read "*" as a namespace value: a movie the player refuses.
+        if (parts.second && SourceText(parts.second) == "*") Unsupported(parts.second, "a name of any namespace");
+        return parts;
     }
 
     // The name of a target written ns::name or O.ns::name; null for any other.
@@ -1854,13 +1857,31 @@ private:
         return name && name->namespaceQualified ? name : nullptr;
     }
 
+    // O.@ns::name names an attribute: the mark stands on the qualifier.
+    static bool QualifiesAttribute(const Cexpr_identifier* name) {
+        return name->attribute || name->qualifiedAttribute;
+    }
+
+    // The namespace of a qualifier, read as a value; in O.@ns::name the
+    // attribute mark on ns belongs to the qualified name.
+    void NamespaceValue(Cexpr* ns) {
+        auto* id = dynamic_cast<Cexpr_identifier*>(ns);
+        if (!id || !id->attribute) return Value(ns);
+        id->attribute = false;
+        struct Restore {
+            Cexpr_identifier* id;
+            ~Restore() { id->attribute = true; }
+        } restore{id};
+        Value(ns);
+    }
+
     // ns::name, or O.ns::name. A declared namespace names a QName; any other
     // namespace is a value found at run time.
     void QualifiedName(Cexpr* qualifier, Cexpr_identifier* name) {
         const std::string text = SourceText(name);
         auto [object, ns] = SplitQualifier(qualifier);
         const std::string uri = DeclaredNamespaceUri(ns);
-        const int qualifiedKind = name->attribute ? MN_QNAMEA : MN_QNAME;
+        const int qualifiedKind = QualifiesAttribute(name) ? MN_QNAMEA : MN_QNAME;
         if (!uri.empty()) {
             if (object) {
                 Value(object);
@@ -1870,14 +1891,14 @@ private:
             }
             return;
         }
-        const int runtimeKind = name->attribute ? MN_RTQNAMEA : MN_RTQNAME;
+        const int runtimeKind = QualifiesAttribute(name) ? MN_RTQNAMEA : MN_RTQNAME;
         if (object) {
             Value(object);
         } else {
-            Value(ns);
+            NamespaceValue(ns);
             w.EmitAbcOpKindNameCount(OP_findpropstrict, text, runtimeKind, 0, 0);
         }
-        Value(ns);
+        NamespaceValue(ns);
         w.EmitAbcOpKindNameCount(OP_getproperty, text, runtimeKind, 0, 0);
     }
 
@@ -2164,7 +2185,7 @@ private:
     // stays on the stack. `push` runs after the target's object and index.
     void Assign(Cexpr* target, const std::function<void()>& push, bool want) {
         if (!target) Unsupported(target, "assignment");
-        if (QualifiedMember(target)) {
+        if (QualifiedMember(target) || dynamic_cast<Cexpr_object_array_XML2*>(target)) {
             const Place place = Locate(target);
             const int keep = want ? Temp() : -1;
             Write(place, [&] {
@@ -2221,6 +2242,7 @@ private:
         std::string name;
         int object = -1, index = -1;
         int multiname = MN_MULTINAME;  // of a property
+        int element = MN_MULTINAMEL;   // of an element: O[i], or O.@[i]
         std::string uri;               // of a qualified name whose namespace is declared
         bool super = false;            // a member of the base class through super
         Binding binding = Binding::Late;  // of a property
@@ -2230,6 +2252,17 @@ private:
         Place place;
         if (!target) Unsupported(target, "assignment");
         if (Cexpr_identifier* name = QualifiedMember(target)) return LocateQualified(target->GetObjectPart(), name);
+        if (dynamic_cast<Cexpr_object_array_XML2*>(target)) {
+            place.kind = 2;
+            place.element = MN_MULTINAMELA;
+            Value(target->GetObjectPart());
+            place.object = Temp();
+            w.EmitSetLocal(place.object);
+            Value(target->GetMemberPart());
+            place.index = Temp();
+            w.EmitSetLocal(place.index);
+            return place;
+        }
         const int xmlKind = XmlMemberKind(target);
         if (target->IsXmlAccess() && !xmlKind) Unsupported(target, "this XML target");
         if (xmlKind) place.multiname = xmlKind;
@@ -2270,9 +2303,9 @@ private:
         place.uri = DeclaredNamespaceUri(ns);
         const bool runtime = place.uri.empty();
         if (runtime)
-            place.multiname = name->attribute ? MN_RTQNAMEA : MN_RTQNAME;
+            place.multiname = QualifiesAttribute(name) ? MN_RTQNAMEA : MN_RTQNAME;
         else
-            place.multiname = name->attribute ? MN_QNAMEA : MN_QNAME;
+            place.multiname = QualifiesAttribute(name) ? MN_QNAMEA : MN_QNAME;
         // The object first, then the namespace, each evaluated once; without
         // an object, the scope that holds the name.
         if (object) {
@@ -2281,7 +2314,7 @@ private:
             w.EmitSetLocal(place.object);
         }
         if (runtime) {
-            Value(ns);
+            NamespaceValue(ns);
             place.index = Temp();
             w.EmitSetLocal(place.index);
         }
@@ -2324,7 +2357,7 @@ private:
             w.EmitAbcOpKindNameCount(p.super ? OP_getsuper : OP_getproperty, p.name, p.multiname, NameSet(p.name), 0);
         } else {
             w.EmitGetLocal(p.index);
-            OpLate(OP_getproperty);
+            w.EmitAbcOpKindNameCount(OP_getproperty, "", p.element, ElementSet(), 0);
         }
     }
     void Write(const Place& p, const std::function<void()>& push) {
@@ -2342,7 +2375,7 @@ private:
         else if (p.kind == 1)
             w.EmitAbcOpKindNameCount(p.super ? OP_setsuper : OP_setproperty, p.name, p.multiname, NameSet(p.name), 0);
         else
-            OpLate(OP_setproperty);
+            w.EmitAbcOpKindNameCount(OP_setproperty, "", p.element, ElementSet(), 0);
     }
     void EmitPlaced(int op, const Place& p) {
         if (p.binding == Binding::Qualified)

@@ -70,7 +70,7 @@ int PlayerCatalogueSize() {
     return count;
 }
 
-void CSymbolHolder::AddImportStatement(const std::string& package, const std::string& className,
+bool CSymbolHolder::AddImportStatement(const std::string& package, const std::string& className,
                                        const ScriptDocument* document) {
     if (!FindImportRecord(package, className)) {
         std::string fullName = package.empty() ? className : package + "." + className;
@@ -83,8 +83,9 @@ void CSymbolHolder::AddImportStatement(const std::string& package, const std::st
                 }
         AddImportRecord(std::make_unique<CPackageImport>(package, className, noCompile));
     }
+    bool found = true;
     if (className == "*")
-        ImportPackageClasses(package, document);
+        found = ImportPackageClasses(package, document);
     else
         AddImport(package, className, 0);
     if (!m_bImportsFromSeveralPackages) {
@@ -93,17 +94,18 @@ void CSymbolHolder::AddImportStatement(const std::string& package, const std::st
         else if (m_FirstImportPackage != package)
             m_bImportsFromSeveralPackages = 1;
     }
+    return found;
 }
 
-void CSymbolHolder::ImportPackageClasses(const std::string& package, const ScriptDocument* document) {
+bool CSymbolHolder::ImportPackageClasses(const std::string& package, const ScriptDocument* document) {
     if (package.rfind("flash.", 0) != 0) {
         const CClassPaths* paths = document ? document->GetClassPaths() : nullptr;
-        if (!paths) return;
+        if (!paths) return true;
         std::string packagePath = package;
         std::replace(packagePath.begin(), packagePath.end(), '.', '\\');
         std::string folder;
         bool libraryPackage = false;
-        if (!paths->FindPackagePath(document, packagePath, folder, libraryPackage)) return;
+        if (!paths->FindPackagePath(document, packagePath, folder, libraryPackage)) return false;
         if (libraryPackage) {
             for (const ScriptLibraryClass& item : document->GetLibraryClasses()) {
                 if (IsLibraryItemSkipped(item)) continue;
@@ -111,14 +113,15 @@ void CSymbolHolder::ImportPackageClasses(const std::string& package, const Scrip
                 if (dot == std::string::npos) continue;
                 if (item.className.substr(0, dot) == package) AddImport(package, item.className.substr(dot + 1), 1);
             }
-            return;
+            return true;
         }
         for (const std::string& title : ListClassFileTitles(folder)) AddImport(package, title, 0);
-        return;
+        return true;
     }
     for (const CatalogueRow& row : kPlayerClasses) {
         if (package.find(row.suffix) != 5) continue;
         for (const char* name : row.classes) AddImport(package, name, 0);
-        return;
+        return true;
     }
+    return true;
 }

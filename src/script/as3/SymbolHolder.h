@@ -138,10 +138,12 @@ public:
     }
 
     // ---- Imports ----
-    void AddImportStatement(const std::string& package, const std::string& className, const ScriptDocument* document);
+    // False when a wildcard import names a package whose folder is missing
+    // (the user has been told).
+    bool AddImportStatement(const std::string& package, const std::string& className, const ScriptDocument* document);
     bool FindImportRecord(const std::string& package, const std::string& className) const;
     void AddImport(const std::string& package, const std::string& className, int noCompile);
-    void ImportPackageClasses(const std::string& package, const ScriptDocument* document);
+    bool ImportPackageClasses(const std::string& package, const ScriptDocument* document);
     // The import that makes `name` visible, none when no import does.
     CPackageImport* FindImport(std::string_view name) const;
     bool HasImport(std::string_view package, std::string_view name) const;

@@ -127,9 +127,10 @@ std::string CJSCompiler::ResolveUserClass(CStreamString& stream, const std::stri
         for (const ScriptLibraryClass& item : m_Document->GetLibraryClasses()) {
             if (item.className != full) continue;
             if (item.kind == ScriptLibraryClass::MovieClip) {
+                // The components' packages, as far as their folders are found.
                 if (item.fromComponentLibrary && holder) {
                     for (const char* componentPackage : {"zq.core", "zq.components"})
-                        holder->AddImportStatement(componentPackage, "*", m_Document);
+                        if (!holder->AddImportStatement(componentPackage, "*", m_Document)) break;
                 }
                 return package;
             }

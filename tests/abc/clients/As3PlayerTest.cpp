@@ -153,6 +153,18 @@ const std::vector<PlayerCase>& Cases() {
                    "trace(o.ns::item, o.item);\n"
                    "o.ns::item = 8;\ntrace(o.ns::item, o.item);"}},
          {"5 6", "8 6"}},
+        // Attributes named by a namespace (found at run time or declared)
+        // or by a computed name: read, stored, and stored with an operator.
+        {"qualified_and_computed_attributes",
+         {{"a.as", "var ns:Namespace = new Namespace(\"urn:x\");\n"
+                   "var o:XML = <r xmlns:n=\"urn:x\" k=\"v\" n:d=\"D\"/>;\n"
+                   "trace(o.@ns::d, o.@x::d);\n"
+                   "o.@ns::d = \"e\"; o.@ns::d += \"!\"; var kept:String = (o.@[\"z\"] = \"zz\");\n"
+                   "o.@[\"k\"] += \"+\"; o.@[new QName(\"urn:x\", \"w\")] = \"q\";\n"
+                   "trace(o.@n::d, kept, o.@z, o.@k, o.@ns::w, o.@*.length());"},
+          {"x.as", "package {\npublic namespace x = \"urn:x\";\n}\n"},
+          {"n.as", "package {\npublic namespace n = \"urn:x\";\n}\n"}},
+         {"D D", "e! zz zz v+ q 4"}},
         {"document_frame_scripts",
          {{"Movie.as", "package {\nimport flash.display.MovieClip;\npublic class Movie extends MovieClip {\n"
                        "  public var count:int = 0;\n"
@@ -930,6 +942,13 @@ TEST(As3Player, SyntaxErrorsWriteNothing) {
         EXPECT_NE(problem.find("Line "), std::string::npos) << problem;
         EXPECT_FALSE(fs::exists(swf));
     }
+    // A form the code generator cannot write is refused too, not written
+    // as a movie the player will not run.
+    PlayerCase unwritable{"unwritable_any_namespace", {{"a.as", "var x:XML = <x><b/></x>;\ntrace(x.*::b.length());"}}, {}};
+    std::string problem;
+    fs::path swf = Build(unwritable, problem);
+    EXPECT_NE(problem.find("cannot be compiled to ActionScript 3 byte code yet (line 2)"), std::string::npos) << problem;
+    EXPECT_FALSE(fs::exists(swf));
 }
 
 // Compiles a haxe program that uses the document class's members against

@@ -292,6 +292,16 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     m_Doc.GetKeyFrame(0)->AddAction(new CGetURL("http://example.com/frame.html", "_blank"));
     m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
     const std::pair<int, int> click = Button(0, new CBtnGetURL("http://example.com/button.html", "_blank"));
+    // Actions run by dragging: the pointer leaves one button, and comes over
+    // another, with the mouse button held; a plain pass over runs neither.
+    auto dragged = [](const char* url, int CAction::*event) {
+        auto* action = new CBtnGetURL(url, "_blank");
+        action->m_bRelease = 0;
+        action->*event = 1;
+        return action;
+    };
+    const std::pair<int, int> leave = Button(1, dragged("http://example.com/out.html", &CAction::m_bDragOut));
+    const std::pair<int, int> over = Button(2, dragged("http://example.com/over.html", &CAction::m_bDragOver));
     const fs::path saved = clients::ClientOutput("actions", "as3-actions.zev");
     ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1) << m_Messages.LastText();
 
@@ -308,7 +318,9 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     clients::BatchMovie movie{out, {}};
     movie.options.frames = 4;
     movie.options.traces = 1;
-    movie.options.clicks = {click};
+    movie.options.clicks = {click, leave, over};
+    movie.options.drags = {{leave.first, leave.second, leave.first, leave.second + 150},
+                           {over.first, over.second + 150, over.first, over.second}};
     movie.options.navigation = true;
     const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
     ASSERT_EQ(played.size(), 1u);
@@ -316,8 +328,13 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     ASSERT_TRUE(run.ran) << run.report;
     EXPECT_TRUE(run.errors.empty()) << run.report;
     EXPECT_EQ(run.traces, (std::vector<std::string>{"frame 1", "own listener"})) << run.report;
-    EXPECT_EQ(run.navigations, (std::vector<std::string>{"http://example.com/frame.html _blank",
-                                                         "http://example.com/button.html _blank"}))
+    // The player may report the drag out again at the release outside.
+    std::vector<std::string> opened = run.navigations;
+    opened.erase(std::unique(opened.begin(), opened.end()), opened.end());
+    EXPECT_EQ(opened, (std::vector<std::string>{"http://example.com/frame.html _blank",
+                                                "http://example.com/button.html _blank",
+                                                "http://example.com/out.html _blank",
+                                                "http://example.com/over.html _blank"}))
         << run.report;
 }
 

@@ -107,6 +107,21 @@ std::vector<SavedCase> SavedCases()
                                   "stop();");
          },
          {"box of 3", "box of 3 3"}},
+        // Buttons whose classes take the bases the class dialog offers
+        // beside the player's own: the program's button classes.
+        {"buttons_on_the_offered_bases", [](As3TestDocument& t) {
+             t.Frame(0);
+             for (const char* base : {"GUI_Button", "GUI_SoundButton"}) {
+                 const bool sound = std::string(base) == "GUI_SoundButton";
+                 CZevMovie* states = t.PlacedButton(sound ? "tone" : "kit", 0, sound ? 400 : 150, 150)->GetMovie();
+                 states->m_ClassName = sound ? "Tone" : "Kit";
+                 states->m_BaseClass = std::string("zq.components.") + base;
+             }
+             t.Script(t.Frame(0), "import flash.utils.getQualifiedSuperclassName;\n"
+                                  "trace(getQualifiedSuperclassName(kit), getQualifiedSuperclassName(tone));\n"
+                                  "trace(kit is SimpleButton, tone is GUI_Button, tone.overSound);\nstop();");
+         },
+         {"zq.components::GUI_Button zq.components::GUI_SoundButton", "true true null"}},
     };
 }
 
