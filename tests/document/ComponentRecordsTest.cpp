@@ -605,6 +605,36 @@ TEST_F(ComponentRecordsTest, TreeItemsNestAndTheRootLineIsCounted)
     EXPECT_NE(SaveTwice().find(WithCrlf(tree)), std::string::npos);
 }
 
+// A copy keeps the whole hierarchy; a copy of a tree read without its
+// "$trb$" block starts from a root of its own, so it is saved with one.
+TEST_F(ComponentRecordsTest, ACopiedTreeHasARoot)
+{
+    const std::string tree = Lines({"$trb$"}) + TreeItem("root") + TreeItem("A") + "$tce$\n$tce$\n$tre$\n";
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ste$", {"$it$", "1"}) + tree +
+                   ComponentDefinition("$ste$", {"$it$", "0"}, "bare")),
+        1)
+        << m_Messages.LastText();
+    auto* full = Definition<CShapeTree>(0);
+    auto* bare = Definition<CShapeTree>(1);
+    ASSERT_TRUE(full && bare);
+    ASSERT_EQ(bare->GetTreeRoot(), nullptr);
+
+    std::unique_ptr<CShapeParent> copy(full->DuplicateWithName("copy"));
+    auto* tree1 = dynamic_cast<CShapeTree*>(copy.get());
+    ASSERT_TRUE(tree1 && tree1->GetTreeRoot());
+    EXPECT_EQ(tree1->GetTreeRoot()->GetLabel(), "root");
+    ASSERT_EQ(tree1->GetTreeRoot()->GetChildCount(), 1);
+    EXPECT_EQ(tree1->GetTreeRoot()->GetChildAt(0)->GetLabel(), "A");
+    EXPECT_EQ(tree1->GetItalic(), 1);
+
+    std::unique_ptr<CShapeParent> copy2(bare->Duplicate());
+    auto* tree2 = dynamic_cast<CShapeTree*>(copy2.get());
+    ASSERT_TRUE(tree2 && tree2->GetTreeRoot());
+    EXPECT_EQ(tree2->GetTreeRoot()->GetLabel(), "root label");
+    EXPECT_EQ(tree2->GetTreeRoot()->GetId(), "0");
+    EXPECT_EQ(tree2->GetTreeRoot()->GetChildCount(), 0);
+}
+
 // The XML the published tree reads: one line per opening and closing, CR LF
 // after each; backslashes, double quotes and apostrophes escaped for the
 // script, the markup characters as entities.

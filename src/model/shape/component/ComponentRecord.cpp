@@ -724,9 +724,18 @@ int CShapeTree::SaveParts(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
+std::unique_ptr<CTreeComponentTreeItem> CShapeTree::NewRoot()
+{
+    auto root = std::make_unique<CTreeComponentTreeItem>();
+    root->SetLabelAndId("root label", "0");
+    return root;
+}
+
 void CShapeTree::CopyPartsTo(CShapeComponent& target) const
 {
-    static_cast<CShapeTree&>(target).m_Root = m_Root ? m_Root->Clone() : nullptr;
+    // A tree read without its hierarchy still gets a root in the copy, so
+    // the copy is saved and published with one.
+    static_cast<CShapeTree&>(target).m_Root = m_Root ? m_Root->Clone() : NewRoot();
 }
 
 // ---- Per-frame records ----
