@@ -782,6 +782,11 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
         PlayerItem("a.mp4");
     const std::string slider =
         MovieRecord(1, 0) + ComponentDefinition("$sdr$", {"$hz$", "1", "$ma$", "100", "$mi$", "0", "$st$", "7"});
+    const std::string spectrum = MovieRecord(1, 0) + ComponentDefinition("$ssz$",
+        {"$sba$", "0", "$agl$", "1", "$bct$", "0", "$pct$", "0", "$cl1$", "8421504", "$cl2$", "8421504"});
+    const std::string richText =
+        MovieRecord(1, 0) + ComponentDefinition("$srt$", {"$it$", "0", "$cl1$", "8256", "$cl2$", "15792383"});
+    const std::string dates = MovieRecord(1, 0) + ComponentDefinition("$sdc$", {"$cl1$", "8256", "$cl2$", "1"});
     // The first value line of the tag set to `value`.
     auto with = [](std::string body, const std::string& tag, const std::string& value) {
         const size_t line = body.find(tag + "\n") + tag.size() + 1;
@@ -792,7 +797,10 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
         {slider, "$ma$", "abc", "0"}, {slider, "$mi$", "12px", "12"}, {slider, "$st$", "-3.7", "-3"},
         {player, "$av$", "loud", "0"}, {player, "$dc$", "red", "0"}, {player, "$ot1$", "5s", "5"},
         {menu, "$ih$", "tall", "0"}, {menu, "$wi$", "wide", "0"}, {menu, "$or$", "1a", "1"},
-        {slider, "$z$", "big", "0"}, {slider, "$w$", "700 bold", "700"}};
+        {slider, "$z$", "big", "0"}, {slider, "$w$", "700 bold", "700"},
+        {spectrum, "$bct$", "abc", "0"}, {spectrum, "$pct$", "-5%", "-5"}, {spectrum, "$cl1$", "grey", "0"},
+        {spectrum, "$cl2$", "255 ", "255"}, {richText, "$cl1$", "dark", "0"}, {richText, "$cl2$", "9z", "9"},
+        {dates, "$cl1$", "x", "0"}, {dates, "$cl2$", "77 light", "77"}};
     for (const auto& [body, tag, typed, number] : cases) {
         ASSERT_EQ(Open(with(body, tag, number)), 1) << m_Messages.LastText();
         const std::string expected = Save();

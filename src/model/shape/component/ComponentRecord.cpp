@@ -72,11 +72,11 @@ constexpr F kMediaPlayer[] = {{"$st$", kValue, "iSilver"}, {"$r$", kNumber, "2"}
     {"$dc$", kColour, "14673905", 91}, {"$cb$", kColour, "14147561", 91}, {"$bc$", kColour, "16579836", 91},
     {"$c1$", kColour, "8624571", 91}, {"$c2$", kColour, "8624571", 91}, {"$c3$", kColour, "14147561", 91},
     {"$it$", kFlag, "0", 99}, {"$uf$", kFlag, "0", 102}};
-constexpr F kSpectrum[] = {{"$sba$", kFlag}, {"$agl$", kFlag, "1"}, {"$bct$"}, {"$pct$"},
-    {"$cl1$", kValue, "8421504"}, {"$cl2$", kValue, "8421504"}};
+constexpr F kSpectrum[] = {{"$sba$", kFlag}, {"$agl$", kFlag, "1"}, {"$bct$", kNumber}, {"$pct$", kNumber},
+    {"$cl1$", kColour, "8421504"}, {"$cl2$", kColour, "8421504"}};
 // The duotone's defaults as 0x00BBGGRR: dark 0x002040, light 0xF0F8FF.
-constexpr F kRichText[] = {{"$it$", kFlag}, {"$cl1$", kValue, "8256"}, {"$cl2$", kValue, "15792383"}};
-constexpr F kDateChooser[] = {{"$cl1$", kValue, "8256"}, {"$cl2$", kValue, "15792383"}};
+constexpr F kRichText[] = {{"$it$", kFlag}, {"$cl1$", kColour, "8256"}, {"$cl2$", kColour, "15792383"}};
+constexpr F kDateChooser[] = {{"$cl1$", kColour, "8256"}, {"$cl2$", kColour, "15792383"}};
 constexpr F kMenu[] = {{"$it$", kFlag, "0", 106}, {"$ih$", kNumber, "30", 107}};
 constexpr F kTree[] = {{"$it$", kFlag}};
 
