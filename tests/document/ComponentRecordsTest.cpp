@@ -787,6 +787,15 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
     const std::string richText =
         MovieRecord(1, 0) + ComponentDefinition("$srt$", {"$it$", "0", "$cl1$", "8256", "$cl2$", "15792383"});
     const std::string dates = MovieRecord(1, 0) + ComponentDefinition("$sdc$", {"$cl1$", "8256", "$cl2$", "1"});
+    const std::string show =
+        MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) + Slide("a.png") + Overlay("hi");
+    const std::string list = MovieRecord(1, 0) +
+        ComponentDefinition("$lbx$", {"$tbg$", "255", "$it$", "1", "$ms$", "1", "$ah$", "5"});
+    const std::string pane = MovieRecord(1, 0) +
+        ComponentDefinition("$spn$", {"$ip$", "", "$tbg$", "1", "$ww$", "1", "$cr$", "0", "$it$", "0", "$mp$", "1",
+                                         "$bt$", "1", "$ah$", "2", "$pc$", "3"}) +
+        Lines({"$cp$", "$bt$", "1", "$nt$", "2", "$du$", "3", "$ct$", "1", "$wd$", "200", "$ht$", "100", "$txm$",
+            "one", "$txe$"});
     // The first value line of the tag set to `value`.
     auto with = [](std::string body, const std::string& tag, const std::string& value) {
         const size_t line = body.find(tag + "\n") + tag.size() + 1;
@@ -800,7 +809,12 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
         {slider, "$z$", "big", "0"}, {slider, "$w$", "700 bold", "700"},
         {spectrum, "$bct$", "abc", "0"}, {spectrum, "$pct$", "-5%", "-5"}, {spectrum, "$cl1$", "grey", "0"},
         {spectrum, "$cl2$", "255 ", "255"}, {richText, "$cl1$", "dark", "0"}, {richText, "$cl2$", "9z", "9"},
-        {dates, "$cl1$", "x", "0"}, {dates, "$cl2$", "77 light", "77"}};
+        {dates, "$cl1$", "x", "0"}, {dates, "$cl2$", "77 light", "77"},
+        {show, "$ss$", "fast", "0"}, {show, "$c1$", "12 blue", "12"}, {show, "$sm$", "1abc", "1"},
+        {show, "$tt$", "3 s", "3"}, {show, "$es$", "no", "0"}, {show, "$bg$", "white", "0"},
+        {show, "$ot1$", "6s", "6"}, {show, "$t$", "+40", "40"}, {show, "$ra$", "1 up", "1"},
+        {list, "$tbg$", "pale", "0"}, {list, "$ah$", "4x", "4"}, {pane, "$pc$", "dark", "0"},
+        {pane, "$ct$", "2 kinds", "2"}, {pane, "$wd$", "200px", "200"}};
     for (const auto& [body, tag, typed, number] : cases) {
         ASSERT_EQ(Open(with(body, tag, number)), 1) << m_Messages.LastText();
         const std::string expected = Save();
