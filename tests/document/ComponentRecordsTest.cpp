@@ -605,6 +605,36 @@ TEST_F(ComponentRecordsTest, TreeItemsNestAndTheRootLineIsCounted)
     EXPECT_NE(SaveTwice().find(WithCrlf(tree)), std::string::npos);
 }
 
+// A copy keeps the whole hierarchy; a copy of a tree read without its
+// "$trb$" block starts from a root of its own, so it is saved with one.
+TEST_F(ComponentRecordsTest, ACopiedTreeHasARoot)
+{
+    const std::string tree = Lines({"$trb$"}) + TreeItem("root") + TreeItem("A") + "$tce$\n$tce$\n$tre$\n";
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ste$", {"$it$", "1"}) + tree +
+                   ComponentDefinition("$ste$", {"$it$", "0"}, "bare")),
+        1)
+        << m_Messages.LastText();
+    auto* full = Definition<CShapeTree>(0);
+    auto* bare = Definition<CShapeTree>(1);
+    ASSERT_TRUE(full && bare);
+    ASSERT_EQ(bare->GetTreeRoot(), nullptr);
+
+    std::unique_ptr<CShapeParent> copy(full->DuplicateWithName("copy"));
+    auto* tree1 = dynamic_cast<CShapeTree*>(copy.get());
+    ASSERT_TRUE(tree1 && tree1->GetTreeRoot());
+    EXPECT_EQ(tree1->GetTreeRoot()->GetLabel(), "root");
+    ASSERT_EQ(tree1->GetTreeRoot()->GetChildCount(), 1);
+    EXPECT_EQ(tree1->GetTreeRoot()->GetChildAt(0)->GetLabel(), "A");
+    EXPECT_EQ(tree1->GetItalic(), 1);
+
+    std::unique_ptr<CShapeParent> copy2(bare->Duplicate());
+    auto* tree2 = dynamic_cast<CShapeTree*>(copy2.get());
+    ASSERT_TRUE(tree2 && tree2->GetTreeRoot());
+    EXPECT_EQ(tree2->GetTreeRoot()->GetLabel(), "root label");
+    EXPECT_EQ(tree2->GetTreeRoot()->GetId(), "0");
+    EXPECT_EQ(tree2->GetTreeRoot()->GetChildCount(), 0);
+}
+
 // The XML the published tree reads: one line per opening and closing, CR LF
 // after each; backslashes, double quotes and apostrophes escaped for the
 // script, the markup characters as entities.
@@ -752,6 +782,20 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
         PlayerItem("a.mp4");
     const std::string slider =
         MovieRecord(1, 0) + ComponentDefinition("$sdr$", {"$hz$", "1", "$ma$", "100", "$mi$", "0", "$st$", "7"});
+    const std::string spectrum = MovieRecord(1, 0) + ComponentDefinition("$ssz$",
+        {"$sba$", "0", "$agl$", "1", "$bct$", "0", "$pct$", "0", "$cl1$", "8421504", "$cl2$", "8421504"});
+    const std::string richText =
+        MovieRecord(1, 0) + ComponentDefinition("$srt$", {"$it$", "0", "$cl1$", "8256", "$cl2$", "15792383"});
+    const std::string dates = MovieRecord(1, 0) + ComponentDefinition("$sdc$", {"$cl1$", "8256", "$cl2$", "1"});
+    const std::string show =
+        MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) + Slide("a.png") + Overlay("hi");
+    const std::string list = MovieRecord(1, 0) +
+        ComponentDefinition("$lbx$", {"$tbg$", "255", "$it$", "1", "$ms$", "1", "$ah$", "5"});
+    const std::string pane = MovieRecord(1, 0) +
+        ComponentDefinition("$spn$", {"$ip$", "", "$tbg$", "1", "$ww$", "1", "$cr$", "0", "$it$", "0", "$mp$", "1",
+                                         "$bt$", "1", "$ah$", "2", "$pc$", "3"}) +
+        Lines({"$cp$", "$bt$", "1", "$nt$", "2", "$du$", "3", "$ct$", "1", "$wd$", "200", "$ht$", "100", "$txm$",
+            "one", "$txe$"});
     // The first value line of the tag set to `value`.
     auto with = [](std::string body, const std::string& tag, const std::string& value) {
         const size_t line = body.find(tag + "\n") + tag.size() + 1;
@@ -762,7 +806,15 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
         {slider, "$ma$", "abc", "0"}, {slider, "$mi$", "12px", "12"}, {slider, "$st$", "-3.7", "-3"},
         {player, "$av$", "loud", "0"}, {player, "$dc$", "red", "0"}, {player, "$ot1$", "5s", "5"},
         {menu, "$ih$", "tall", "0"}, {menu, "$wi$", "wide", "0"}, {menu, "$or$", "1a", "1"},
-        {slider, "$z$", "big", "0"}, {slider, "$w$", "700 bold", "700"}};
+        {slider, "$z$", "big", "0"}, {slider, "$w$", "700 bold", "700"},
+        {spectrum, "$bct$", "abc", "0"}, {spectrum, "$pct$", "-5%", "-5"}, {spectrum, "$cl1$", "grey", "0"},
+        {spectrum, "$cl2$", "255 ", "255"}, {richText, "$cl1$", "dark", "0"}, {richText, "$cl2$", "9z", "9"},
+        {dates, "$cl1$", "x", "0"}, {dates, "$cl2$", "77 light", "77"},
+        {show, "$ss$", "fast", "0"}, {show, "$c1$", "12 blue", "12"}, {show, "$sm$", "1abc", "1"},
+        {show, "$tt$", "3 s", "3"}, {show, "$es$", "no", "0"}, {show, "$bg$", "white", "0"},
+        {show, "$ot1$", "6s", "6"}, {show, "$t$", "+40", "40"}, {show, "$ra$", "1 up", "1"},
+        {list, "$tbg$", "pale", "0"}, {list, "$ah$", "4x", "4"}, {pane, "$pc$", "dark", "0"},
+        {pane, "$ct$", "2 kinds", "2"}, {pane, "$wd$", "200px", "200"}};
     for (const auto& [body, tag, typed, number] : cases) {
         ASSERT_EQ(Open(with(body, tag, number)), 1) << m_Messages.LastText();
         const std::string expected = Save();

@@ -19,6 +19,7 @@
 #include "model/shape/component/ShapeComponent.h"
 #include "platform/Folders.h"
 #include "platform/PngFile.h"
+#include "platform/StoredFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +72,8 @@ TEST_F(SlideShowMedia, EachPictureOnceAMissingOneToldAndTheTransitionsPictureOnR
     auto* show = new CShapeSlideShow("show");
     show->m_Visible = 1;
     AddSlide(*show, picture.string(), 0, (m_Folder / "tune.ogg").string());
-    AddSlide(*show, missing, 0);
+    // Stored as a chosen file is; the message shows it as the system writes it.
+    AddSlide(*show, platform::StoredPathOf(missing), 0);
     AddSlide(*show, (m_Folder / "beside.png").string(), 1);
     AddSlide(*show, picture.string(), 0);
     Main().AddShapeParent(show);

@@ -282,10 +282,7 @@ std::unique_ptr<CShapeComponent> DrawComponentKind<CShapeTree, CTreeByFrame>::Ne
     const std::string& name) const
 {
     auto tree = std::make_unique<CShapeTree>(name);
-    auto root = std::make_unique<CTreeComponentTreeItem>();
-    root->m_Record.Assign("$n$", "root label");
-    root->m_Record.Assign("$v$", "0");
-    tree->SetTreeRoot(std::move(root));
+    tree->SetTreeRoot(CShapeTree::NewRoot());
     return tree;
 }
 

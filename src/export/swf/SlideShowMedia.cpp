@@ -15,6 +15,7 @@
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "platform/FileSystem.h"
+#include "platform/StoredFolder.h"
 #include "render/image/Image.h"
 
 namespace slide_show_media {
@@ -47,7 +48,7 @@ public:
     {
         const std::string resolved = m_Doc.ResolvePath(path);
         if (!Exists(resolved)) {
-            m_Told.push_back("Can't find slide image " + resolved);
+            m_Told.push_back("Can't find slide image " + platform::ShownPathOf(resolved));
             return 0;
         }
         const int id = ++idCounter & 0xFFFF;
@@ -58,7 +59,7 @@ public:
     {
         const std::string resolved = m_Doc.ResolvePath(path);
         if (!Exists(resolved)) {
-            m_Told.push_back("Can't find slide sound " + resolved);
+            m_Told.push_back("Can't find slide sound " + platform::ShownPathOf(resolved));
             return 0;
         }
         const int id = ++idCounter & 0xFFFF;

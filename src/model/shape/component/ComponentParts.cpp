@@ -16,27 +16,28 @@ namespace {
 
 using F = HeldFieldLayout;
 constexpr HeldField kFlag = HeldField::Flag;
+constexpr HeldField kNumber = HeldField::Number;
+constexpr HeldField kColour = HeldField::Colour;
 
-constexpr F kOverlay[] = {{"$l$"}, {"$t$"}, {"$r$"}, {"$h$"}, {"$ra$"},
-    {"$tx$", HeldField::Text, "", 0, nullptr, "$txm$", "$txe$"}, {"$ur$"}, {"$bg$"}, {"$bo$"}};
+constexpr F kOverlay[] = {{"$l$", kNumber}, {"$t$", kNumber}, {"$r$", kNumber}, {"$h$", kNumber}, {"$ra$", kNumber},
+    {"$tx$", HeldField::Text, "", 0, nullptr, "$txm$", "$txe$"}, {"$ur$"}, {"$bg$", kColour}, {"$bo$", kColour}};
 constexpr HeldLayout kOverlayLayout{"$toi$", "TextOverlayItem", kOverlay};
 
 // The slide's record names two fields "$tt$": the transition time, then the
 // overlay transition.
-constexpr F kSlide[] = {{"$em$", kFlag}, {"$tr$"}, {"$sm$"}, {"$tt$"}, {"$it$"}, {"$to$"},
-    {"$tt$", HeldField::Value, "1", 81}, {"$ei$", HeldField::Value, "0", 81}, {"$es$", HeldField::Value, "0", 81},
-    {"$im$"}, {"$au$"}, {"$bg$"}, {"$lab$", HeldField::Value, "", 97}, {"$ot1$", HeldField::Value, "4", 97},
-    {"$ot2$", HeldField::Value, "0", 97}, {"$hyp$", HeldField::Value, "", 103}, {"$tar$", HeldField::Value, "", 103}};
+constexpr F kSlide[] = {{"$em$", kFlag}, {"$tr$"}, {"$sm$", kNumber}, {"$tt$", kNumber}, {"$it$", kNumber},
+    {"$to$", kNumber}, {"$tt$", kNumber, "1", 81}, {"$ei$", kNumber, "0", 81}, {"$es$", kNumber, "0", 81}, {"$im$"},
+    {"$au$"}, {"$bg$", kColour}, {"$lab$", HeldField::Value, "", 97}, {"$ot1$", kNumber, "4", 97},
+    {"$ot2$", kNumber, "0", 97}, {"$hyp$", HeldField::Value, "", 103}, {"$tar$", HeldField::Value, "", 103}};
 constexpr HeldLayout kSlideLayout{"$shp$", "CSlidePage", kSlide};
 
-constexpr HeldField kNumber = HeldField::Number;
 constexpr F kPlayerItem[] = {{"$la$"}, {"$fi$"}, {"$fd$", kFlag}, {"$sm$", kNumber, "2", 97}, {"$tt$", kNumber, "1", 97},
     {"$ot1$", kNumber, "5", 97}, {"$ot2$", kNumber, "0", 97}};
 constexpr HeldLayout kPlayerItemLayout{"$pli$", "CPlayerItem", kPlayerItem};
 
 // The page's text always takes the block form.
-constexpr F kContentPage[] = {{"$bt$", kFlag}, {"$nt$"}, {"$du$"}, {"$ct$"}, {"$wd$", HeldField::Value, "0", 68},
-    {"$ht$", HeldField::Value, "0", 68}, {"$txm$", HeldField::Block, "", 0, nullptr, nullptr, "$txe$"}};
+constexpr F kContentPage[] = {{"$bt$", kFlag}, {"$nt$", kNumber}, {"$du$"}, {"$ct$", kNumber},
+    {"$wd$", kNumber, "0", 68}, {"$ht$", kNumber, "0", 68}, {"$txm$", HeldField::Block, "", 0, nullptr, nullptr, "$txe$"}};
 constexpr HeldLayout kContentPageLayout{"$cp$", "CContentPage", kContentPage};
 
 constexpr F kPopup[] = {{"$or$", kNumber}, {"$wi$", kNumber}};

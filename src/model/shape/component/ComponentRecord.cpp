@@ -58,25 +58,25 @@ constexpr F kPushButton[] = {{"$it$", kFlag, "0", 67}};
 constexpr F kCheckBox[] = {{"$it$", kFlag, "0", 97}};
 constexpr F kSlider[] = {{"$hz$", kFlag}, {"$ma$", kNumber, "100", 69}, {"$mi$", kNumber, "0", 69},
     {"$st$", kNumber, "0", 69}};
-constexpr F kListBox[] = {{"$tbg$", kValue, "15793407", 65}, {"$it$", kFlag, "0", 65}, {"$ms$", kFlag, "0", 66},
-    {"$ah$", kValue, "0", 73}};
-constexpr F kScrollPane[] = {{"$ip$", kValue, "", 42}, {"$tbg$", kValue, "15793407", 64},
+constexpr F kListBox[] = {{"$tbg$", kColour, "15793407", 65}, {"$it$", kFlag, "0", 65}, {"$ms$", kFlag, "0", 66},
+    {"$ah$", kNumber, "0", 73}};
+constexpr F kScrollPane[] = {{"$ip$", kValue, "", 42}, {"$tbg$", kColour, "15793407", 64},
     {"$ww$", kFlag, "1", 64}, {"$cr$", kFlag, "1", 64}, {"$it$", kFlag, "0", 64}, {"$mp$", kFlag, "0", 64},
-    {"$bt$", kFlag, "1", 64}, {"$ah$", kValue, "1", 64}, {"$pc$", kValue, "8288", 64}};
+    {"$bt$", kFlag, "1", 64}, {"$ah$", kNumber, "1", 64}, {"$pc$", kColour, "8288", 64}};
 constexpr F kSlideShow[] = {{"$na$", kFlag, "1"}, {"$l$", kFlag, "0", 77}, {"$it$", kFlag, "0", 81},
-    {"$ta$", kValue, "1", 81}, {"$ss$", kValue, "0", 81}, {"$dc$", kValue, "14673905", 98},
-    {"$cb$", kValue, "14147561", 98}, {"$bc$", kValue, "16579836", 98}, {"$c1$", kValue, "8624571", 98},
-    {"$c2$", kValue, "8624571", 98}, {"$c3$", kValue, "14147561", 98}, {"$uf$", kFlag, "0", 102}};
+    {"$ta$", kNumber, "1", 81}, {"$ss$", kNumber, "0", 81}, {"$dc$", kColour, "14673905", 98},
+    {"$cb$", kColour, "14147561", 98}, {"$bc$", kColour, "16579836", 98}, {"$c1$", kColour, "8624571", 98},
+    {"$c2$", kColour, "8624571", 98}, {"$c3$", kColour, "14147561", 98}, {"$uf$", kFlag, "0", 102}};
 constexpr F kMediaPlayer[] = {{"$st$", kValue, "iSilver"}, {"$r$", kNumber, "2"}, {"$sb$", kFlag, "0", 91},
     {"$sd$", kNumber, "7", 91}, {"$ft$", kNumber, "3", 91}, {"$av$", kNumber, "70", 91}, {"$sm$", kNumber, "3", 91},
     {"$dc$", kColour, "14673905", 91}, {"$cb$", kColour, "14147561", 91}, {"$bc$", kColour, "16579836", 91},
     {"$c1$", kColour, "8624571", 91}, {"$c2$", kColour, "8624571", 91}, {"$c3$", kColour, "14147561", 91},
     {"$it$", kFlag, "0", 99}, {"$uf$", kFlag, "0", 102}};
-constexpr F kSpectrum[] = {{"$sba$", kFlag}, {"$agl$", kFlag, "1"}, {"$bct$"}, {"$pct$"},
-    {"$cl1$", kValue, "8421504"}, {"$cl2$", kValue, "8421504"}};
+constexpr F kSpectrum[] = {{"$sba$", kFlag}, {"$agl$", kFlag, "1"}, {"$bct$", kNumber}, {"$pct$", kNumber},
+    {"$cl1$", kColour, "8421504"}, {"$cl2$", kColour, "8421504"}};
 // The duotone's defaults as 0x00BBGGRR: dark 0x002040, light 0xF0F8FF.
-constexpr F kRichText[] = {{"$it$", kFlag}, {"$cl1$", kValue, "8256"}, {"$cl2$", kValue, "15792383"}};
-constexpr F kDateChooser[] = {{"$cl1$", kValue, "8256"}, {"$cl2$", kValue, "15792383"}};
+constexpr F kRichText[] = {{"$it$", kFlag}, {"$cl1$", kColour, "8256"}, {"$cl2$", kColour, "15792383"}};
+constexpr F kDateChooser[] = {{"$cl1$", kColour, "8256"}, {"$cl2$", kColour, "15792383"}};
 constexpr F kMenu[] = {{"$it$", kFlag, "0", 106}, {"$ih$", kNumber, "30", 107}};
 constexpr F kTree[] = {{"$it$", kFlag}};
 
@@ -724,9 +724,18 @@ int CShapeTree::SaveParts(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
+std::unique_ptr<CTreeComponentTreeItem> CShapeTree::NewRoot()
+{
+    auto root = std::make_unique<CTreeComponentTreeItem>();
+    root->SetLabelAndId("root label", "0");
+    return root;
+}
+
 void CShapeTree::CopyPartsTo(CShapeComponent& target) const
 {
-    static_cast<CShapeTree&>(target).m_Root = m_Root ? m_Root->Clone() : nullptr;
+    // A tree read without its hierarchy still gets a root in the copy, so
+    // the copy is saved and published with one.
+    static_cast<CShapeTree&>(target).m_Root = m_Root ? m_Root->Clone() : NewRoot();
 }
 
 // ---- Per-frame records ----

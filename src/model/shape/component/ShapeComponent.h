@@ -610,6 +610,8 @@ public:
     // Answers the root held before (null when none).
     std::unique_ptr<CTreeComponentTreeItem> SetTreeRoot(std::unique_ptr<CTreeComponentTreeItem> root);
     CTreeComponentTreeItem* GetTreeRoot() const { return m_Root.get(); }
+    // The root a new tree starts from: "root label", id "0".
+    static std::unique_ptr<CTreeComponentTreeItem> NewRoot();
 
     std::unique_ptr<CTreeComponentTreeItem> m_Root;
 
