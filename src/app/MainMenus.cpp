@@ -334,6 +334,8 @@ const Entry kEntries[] = {
     {"Play > Play in Web Browser\tCtrl+Space", 6203, kAll},
     {"Play > Play in Stand-Alone Player\tCtrl+Alt+Enter", 4241, kAdvanced | kBasic},
     {"Play > Set Play Directory...", 33226, kAll},
+    // The slideshow style's own preview, on the key that plays elsewhere.
+    {"Preview > Preview Slideshow\tCtrl+Space", 33379, kSlideshow},
 
     {"Options > Pan\tH", 4133, kAll},
     // Beside Pan, which it ends.

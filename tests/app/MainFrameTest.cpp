@@ -21,6 +21,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/process/Process.h"
+#include "publish/DocumentCommands.h"
 #include "moviesettings.h"
 #include "platform/Resources.h"
 #include "resource.h"
@@ -108,6 +109,13 @@ TEST_F(MainFrameTest, EachStyleShowsItsMenuAndTheStyleEntriesItOffers)
         EXPECT_EQ(frame.GetMenu()->GetMenuString(ID_APP_ABOUT, ui::MF_BYCOMMAND), "About Pellwick...");
         EXPECT_EQ(frame.GetMenuBar().GetMenu(), frame.GetMenu());
     }
+    // The slider's preview has a menu entry of its own, with the key that runs it.
+    frame.SwitchStyle(ID_STYLE_SLIDESHOW);
+    EXPECT_EQ(frame.GetMenu()->GetMenuString(publish::kCmdPreviewSlideshow, ui::MF_BYCOMMAND),
+              "Preview Slideshow\tCtrl+Space");
+    std::map<UINT, std::string> previewItems;
+    Collect(*frame.GetMenu(), previewItems);
+    EXPECT_EQ(previewItems[publish::kCmdPreviewSlideshow], "Preview > Preview Slideshow");
     // Going back reuses the menu made before.
     frame.SwitchStyle(ID_STYLE_SLIDESHOW);
     const ui::CMenu* slideshow = frame.GetMenu();

@@ -10,6 +10,8 @@ same folder and back keeps the name), turns responsive scaling off, refuses 5 ms
 message and then sets 1.5 s between slides; the bar's section buttons show their captions and
 pictures, the open section's pressed. File > Export/Publish Movie > As Html5 Web Page... writes
 the page into the folder picked with its scripts in js, as its upload list says.
+Preview > Preview Slideshow hands the user's browser "~test.html" beside the
+document, showing the five slides.
 Closing the windows and Ctrl+S save them; the program opened again lists
 the slides in order. `pellwick export --html5 --style slideshow` of the save
 plays in Chromium: the slider shows the first picture at once and the second
@@ -30,6 +32,8 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, DOCUMENT, HTML5_RUN = sys.argv[1:6]
 # The slide-show style from the start.
 start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"nSkillLevel": 6268})
+# What the preview hands the user's browser.
+opened = record_opened()
 
 COLOURS = ["#d02020", "#2040d0", "#20a040", "#e0c020", "#a020c0"]
 pictures = os.path.join(WORK, "pics")
@@ -285,6 +289,14 @@ if check(menu_by_clicks("File", "Export/Publish Movie", "As Html5 Web Page..."),
 written = sorted(os.path.relpath(os.path.join(d, f), site) for d, _, files in os.walk(site) for f in files)
 check(exported and {"js/show.js", "js/jssor.slider.min.js", "show.html"} <= set(written),
       f"the page stands in the folder picked, its scripts in js ({written})")
+# The style's Preview menu previews the slider: a page of its own beside the
+# document, with the slides' pictures, in the user's browser.
+preview = os.path.join(WORK, "~test.html")
+if check(menu_by_clicks("Preview", "Preview Slideshow"), "the Preview menu offers Preview Slideshow"):
+    check(wait_for(lambda t: os.path.exists(opened) and preview in open(opened).read().split(), 15) is not None,
+          f"Preview Slideshow opens {preview} in the browser")
+    check(os.path.exists(preview) and all(name in open(preview, encoding="latin-1").read() for name in names),
+          "the preview page shows the five slides")
 check(save_by_keys(document), "Ctrl+S saves the document")
 close_without_saving(program, main)
 text = open(document, encoding="latin-1").read().replace("\r\n", "\n")

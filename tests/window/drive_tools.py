@@ -548,8 +548,8 @@ if check(g.frame is not None, "the imported gradient rectangle is shown on the s
 err += g.end()
 
 # 13. With the "Mini toolbar" drawer setting the primitive button's drawer
-# floats as a row of buttons beside it: its second button (Ellipse) is
-# clicked, and the ellipse dragged out is drawn.
+# floats as a row of buttons beside it, each with its command's tip: its
+# second button (Ellipse) is clicked, and the ellipse dragged out is drawn.
 registry = os.path.join(CONFIG, "pellwick", "registry.reg")
 with open(registry) as f:
     text = f.read()
@@ -597,6 +597,13 @@ if check(m.window is not None, "pellwick starts with the mini tool bar drawers")
         # The drawer paints when the program gets to it: look until it shows.
         check(wait_for(lambda t: drawer_shown(), 10) is not None,
               "the drawer floats as one row over the button's right edge, below its middle")
+        # Each of its buttons tells its command by a tip.
+        drawer = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "PellwickToolBar"
+                                          and find_node(w, id=32779)), None), 10)
+        tips = [(n["id"], n.get("tip")) for n in find_nodes(drawer or {}) if n is not drawer]
+        check(tips == [(287, "Circle with Curves"), (32779, "Ellipse"), (32780, "Square"), (32775, "Rectangle"),
+                       (32997, "Rounded Rectangle"), (945, "Star"), (946, "Polygon")],
+              f"the drawer's buttons carry their commands' tips ({tips})")
         xdotool("mousemove", str(left + 1 + 24 + 12), str(top + 1 + 12))
         settle(0.3)
         xdotool("click", "1")
