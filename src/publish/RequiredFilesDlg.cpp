@@ -26,7 +26,7 @@ std::string RequiredFilesText(CZevDoc& doc, const std::string& base, html5::Page
     if (style != html5::PageStyle::Slideshow && !doc.UsesOwnHtml5Runtime() && doc.GetMovie() &&
         html5::MovieUsesCssEffects(doc.CurrentMovie()))
         css = base + ".css";
-    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "\\";
+    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "/";
     std::string text;
     for (size_t i = 0; i < required.size(); ++i) {
         if (i == 0) {
@@ -39,11 +39,7 @@ std::string RequiredFilesText(CZevDoc& doc, const std::string& base, html5::Page
         } else {
             text += "\r\n";
         }
-        std::string line = required[i];
-        for (char& c : line)
-            if (c == '/')
-                c = '\\';
-        text += line;
+        text += required[i];
     }
     return text;
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <regex>
 #include <set>
@@ -23,6 +24,7 @@
 #include "RuffleHarness.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
+#include "model/easing/EasingEqn.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
@@ -113,6 +115,39 @@ bool SeenEasedFade(const Document& d, const Object& o)
         const std::size_t at = static_cast<std::size_t>(k);
         if (m > d.FrameOfKey(k) && at + 1 < o.poses.size() && o.poses[at].easing != 0 &&
             (o.poses[at + 1].transparency != o.poses[at].transparency || o.poses[at + 1].colour != o.poses[at].colour))
+            return true;
+    }
+    return false;
+}
+
+// The turn at frame m: its key frame's, or the eased mix over the span m
+// is inside (the frame's place in the span through the first key frame's
+// easing).
+double TurnAt(const Document& d, const Object& o, int m)
+{
+    int k = 0;
+    while (k + 1 < d.KeyFrames() && d.FrameOfKey(k + 1) <= m)
+        ++k;
+    const std::size_t at = static_cast<std::size_t>(k);
+    if (at >= o.poses.size())
+        return 0;
+    if (m == d.FrameOfKey(k) || at + 1 >= o.poses.size())
+        return o.poses[at].turn;
+    const double t = static_cast<double>(m - d.FrameOfKey(k)) / (d.FrameOfKey(k + 1) - d.FrameOfKey(k));
+    const std::unique_ptr<CEasingEqn> easing = CEasingEqn::Create(o.poses[at].easing);
+    const double ratio = easing ? easing->Evaluate(static_cast<float>(t)) : t;
+    return o.poses[at].turn + (o.poses[at + 1].turn - o.poses[at].turn) * ratio;
+}
+// A line of four corners whose sides stand within a degree of the axes,
+// not on them, at a compared frame (its first corner stands straight up
+// unturned, so its sides lie along the axes at 45 degrees).
+bool SquareLineNearlyAlongTheAxes(const Document& d, const Object& o)
+{
+    if (o.kind != Kind::Line || !o.border || o.corners != 4)
+        return false;
+    for (int m : d.ComparedFrames()) {
+        const double off = std::fabs(std::remainder(TurnAt(d, o, m) - 45.0, 90.0));
+        if (off > 0.001 && off < 1.0)
             return true;
     }
     return false;
@@ -356,6 +391,15 @@ const std::vector<Known>& KnownDifferences()
          [](const Document& d, const Object& o) {
              return BorderedPicture(o) && (SeenFaded(d, o) || SeenFadingIn(d, o));
          }},
+        // The stage draws a border at whole pixels, the players smooth it
+        // about its place: a line's sides a hair off the axes stand a pixel
+        // apart along their length, its ends without the players' round caps.
+        {"a square line a hair off the axes stands on whole pixels on the stage (the players agree)", Runtime::Swf,
+         SquareLineNearlyAlongTheAxes, Runtime::CreateJs},
+        {"a square line a hair off the axes stands on whole pixels on the stage (the players agree)",
+         Runtime::CreateJs, SquareLineNearlyAlongTheAxes, Runtime::Swf},
+        {"a square line a hair off the axes stands on whole pixels on the stage (the players agree)", Runtime::Own,
+         SquareLineNearlyAlongTheAxes, Runtime::Swf},
         // Between key frames the stage blends a gradient's colours by the
         // frame's place in the span, whatever its easing; the movie's morph
         // blends them by the eased ratio.

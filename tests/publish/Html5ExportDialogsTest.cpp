@@ -244,9 +244,9 @@ TEST_F(Html5ExportDialogs, TheUploadListFollowsThePathAndTheSettings)
             EXPECT_NE(list.find("\r\neaseljs.min.js "), std::string::npos) << list;
             Click(d, IDC_H5_OPTIONS);
             const std::string inFolder = platform::GetWindowText(Item(d, IDC_H5_FILES));
-            EXPECT_TRUE(inFolder.starts_with("index.html\r\njs\\index.js\r\njs\\")) << inFolder;
-            EXPECT_EQ(inFolder.find('/'), std::string::npos) << inFolder;
-            EXPECT_NE(inFolder.find("\r\njs\\easeljs.min.js "), std::string::npos) << inFolder;
+            EXPECT_TRUE(inFolder.starts_with("index.html\r\njs/index.js\r\njs/")) << inFolder;
+            EXPECT_EQ(inFolder.find('\\'), std::string::npos) << inFolder;
+            EXPECT_NE(inFolder.find("\r\njs/easeljs.min.js "), std::string::npos) << inFolder;
             answer.clear();  // the prompt cancelled: path and list go
             Click(d, IDC_H5_BROWSE);
             EXPECT_EQ(platform::GetWindowText(Item(d, IDC_H5_PATH)), "");

@@ -48,15 +48,16 @@ TEST_F(RequiredFilesDlg, TheScriptLinesFollowTheNameAndTheSubfolder)
     const std::string untitled = publish::BuildRequiredFilesText(m_Doc);
     EXPECT_TRUE(untitled.starts_with("replace_with_name_of_animation.js\r\n")) << untitled;
     EXPECT_EQ(untitled.find(".html"), std::string::npos) << untitled;
-    EXPECT_EQ(untitled.find('/'), std::string::npos) << untitled;
+    EXPECT_EQ(untitled.find('\\'), std::string::npos) << untitled;
     EXPECT_NE(untitled.find("\r\neaseljs.min.js "), std::string::npos) << untitled;
 
     SaveMovingDocument("Intro.zev");
     s.m_nHtml5UseSubdir = 1;
     s.m_sHtml5Subdir = "js";
     const std::string inFolder = publish::BuildRequiredFilesText(m_Doc);
-    EXPECT_TRUE(inFolder.starts_with("js\\Intro.js\r\njs\\")) << inFolder;
-    EXPECT_NE(inFolder.find("\r\njs\\easeljs.min.js "), std::string::npos) << inFolder;
+    EXPECT_TRUE(inFolder.starts_with("js/Intro.js\r\njs/")) << inFolder;
+    EXPECT_NE(inFolder.find("\r\njs/easeljs.min.js "), std::string::npos) << inFolder;
+    EXPECT_EQ(inFolder.find('\\'), std::string::npos) << inFolder;
 
     s.m_bLoadJavascript = 0;
     s.m_nHtml5UseSubdir = 0;
@@ -129,7 +130,6 @@ TEST_F(RequiredFilesDlg, TheListNamesWhatTheExportPutsBesideThePage)
         for (std::string line; std::getline(lines, line);) {
             while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
                 line.pop_back();
-            std::replace(line.begin(), line.end(), '\\', '/');
             listed.insert(line);
         }
         const fs::path page = m_Folder / "doc/show.html";

@@ -156,18 +156,24 @@ TEST(BitmapFill, AlphaAndTransparentColourDecideTheWrite)
     EXPECT_EQ(t, 127);
 }
 
+// Whole pixels, smoothed or not, at any precision: the last column shows its
+// own column of the picture, not the one inside it again.
 TEST(BitmapFill, AnAxisAlignedRectangleCopiesThePictureExactly)
 {
-    Picture picture;
-    CDibSurface surface;
-    surface.Create(30, 20);
-    const OutlinePoint rect[] = {{5, 3}, {13, 3}, {13, 7}, {5, 7}};
-    CRenderPolygon body(&surface, nullptr, 0, 0, 1, 0, 4, rect, 0, 0, 0, 0, 0, 0, 0, &picture, nullptr, 0, 0, 0, 0, 0,
-                        1.0f, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 5, 3);
-    body.Render();
-    for (int y = 3; y < 7; ++y)
-        for (int x = 5; x < 13; ++x)
-            EXPECT_EQ(surface.GetPixel(x, y), picture.GetPixel(x - 5, y - 3)) << x << "," << y;
+    for (const auto& [antiAlias, factor, shift] : {std::tuple{0, 1, 0}, {1, 1, 0}, {1, 8, 3}}) {
+        Picture picture;
+        CDibSurface surface;
+        surface.Create(30, 20);
+        const OutlinePoint rect[] = {
+            {5 * factor, 3 * factor}, {13 * factor, 3 * factor}, {13 * factor, 7 * factor}, {5 * factor, 7 * factor}};
+        CRenderPolygon body(&surface, nullptr, 0, antiAlias, factor, shift, 4, rect, 0, 0, 0, 0, 0, 0, 0, &picture,
+                            nullptr, 0, 0, 0, 0, 0, 1.0f, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 5, 3);
+        body.Render();
+        for (int y = 3; y < 7; ++y)
+            for (int x = 5; x < 13; ++x)
+                EXPECT_EQ(surface.GetPixel(x, y), picture.GetPixel(x - 5, y - 3))
+                    << x << "," << y << " smoothed " << antiAlias << " at " << factor;
+    }
 }
 
 // ---- renderers ----

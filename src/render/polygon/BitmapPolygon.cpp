@@ -151,7 +151,11 @@ void CBitmapPolygon::LeftEdgePixel(int column, int row, int x)
 
 void CBitmapPolygon::RightEdgePixel(int column, int row, int x)
 {
-    EdgePixel(column, row, x - column * m_nFactor, column + 1, column - 1, false);
+    // Covered whole, the column keeps what the span sampled there: the one
+    // inside would show the picture's last column one step early.
+    const int a = x - column * m_nFactor;
+    if (a < m_nFactor)
+        EdgePixel(column, row, a, column + 1, column - 1, false);
 }
 
 void CBitmapPolygon::FillSpanCoverage(int x1, int x2, int row)

@@ -1298,9 +1298,29 @@ TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
                                                   {{"screenshot", Output(at + "-slider.png").string()},
                                                    {"selector", "#slider_1"}}})}});
     }
+    // Saved beside its pictures, in the folder that holds them: each page
+    // uses them where they lie, and copies none into a folder below.
+    const fs::path media = root / "doc/media";
+    for (const char* style : {"keyframes", "slideshow"})
+        ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + zev.string() + "' --html5 --style " + style + " -o '" +
+                                 (media / (std::string(style) + ".html")).string() + "'",
+                             out), 0) << out;
+    EXPECT_FALSE(fs::exists(media / "media")) << "the pictures were copied below themselves";
+    m_Pages.push_back({{"page", "saved/doc/media/slideshow.html"},
+                       {"ready", "window.$JssorSlider$ && document.querySelector('#slider_1 img') && "
+                                 "document.querySelector('#slider_1 img').complete"},
+                       {"steps", json::array({{{"eval", "Promise.all(Array.prototype.map.call(document.querySelectorAll("
+                                                        "'#slider_1 img[src$=\".png\"]'),function(i){return new Promise("
+                                                        "function(done){var l=new Image();l.onload=function(){done("
+                                                        "i.getAttribute('src')+' '+l.width);};l.onerror=function(){"
+                                                        "done(i.getAttribute('src')+' none');};l.src=i.src;});}))"}}})}});
+    const std::size_t besidePage = m_Pages.size() - 1;
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();
+    const json& slides = report["pages"][besidePage]["results"];
+    ASSERT_FALSE(slides.empty()) << report["pages"][besidePage].dump();
+    EXPECT_EQ(slides[0], json::array({"one.png 300", "two.png 300"})) << slides.dump();
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(runs[i].tag);
         const json& served = report["pages"][2 * i]["results"];

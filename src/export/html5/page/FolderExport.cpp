@@ -201,6 +201,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
     // The page and its script are built first: the runtime files they name
     // are then copied, and nothing is written when a page cannot be.
     std::vector<std::pair<fs::path, PageOutput>> outputs;
+    const ScopedPageFolder pageFolder(folder.string());
     if (s.m_bLoadJavascript) {
         PageRequest script;
         script.pagePath = (scriptDir / (title + ".js")).string();

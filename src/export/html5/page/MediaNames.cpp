@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "model/DocumentHost.h"
 #include "platform/FileSystem.h"
@@ -80,6 +82,35 @@ std::string MediaSource(const std::string& stored)
 {
     return platform::MapPath(GetDocumentHost().ResolvePath(stored)).string();
 }
+
+std::string NameBelowFolder(const std::string& stored, const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    if (folder.empty() || stored.empty())
+        return {};
+    std::error_code ec;
+    const fs::path file = fs::weakly_canonical(MediaSource(stored), ec);
+    if (ec || !file.is_absolute())
+        return {};
+    const fs::path base = fs::weakly_canonical(folder, ec);
+    if (ec)
+        return {};
+    const std::string name = file.lexically_relative(base).generic_string();
+    return name != "." && MediaNameProblem(name).empty() ? name : std::string();
+}
+
+namespace {
+thread_local std::string g_PageFolder;
+}
+
+ScopedPageFolder::ScopedPageFolder(std::string folder) : m_Previous(std::move(g_PageFolder))
+{
+    g_PageFolder = std::move(folder);
+}
+
+ScopedPageFolder::~ScopedPageFolder() { g_PageFolder = std::move(m_Previous); }
+
+const std::string& ScopedPageFolder::Current() { return g_PageFolder; }
 
 std::string MediaNameProblem(const std::string& name)
 {

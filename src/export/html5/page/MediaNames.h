@@ -29,4 +29,23 @@ std::string MediaSource(const std::string& stored);
 // (an absolute path, a drive, a ".." part, an empty name).
 std::string MediaNameProblem(const std::string& name);
 
+// The name from `folder` of the file a stored media path names, when the
+// file lies below that folder; else empty. A page uses such a file where
+// it lies instead of copying it below itself again.
+std::string NameBelowFolder(const std::string& stored, const std::string& folder);
+
+// The folder of the page being written, for the media names of its build
+// (none outside one).
+class ScopedPageFolder {
+public:
+    explicit ScopedPageFolder(std::string folder);
+    ~ScopedPageFolder();
+    ScopedPageFolder(const ScopedPageFolder&) = delete;
+    ScopedPageFolder& operator=(const ScopedPageFolder&) = delete;
+    static const std::string& Current();
+
+private:
+    std::string m_Previous;
+};
+
 }  // namespace html5

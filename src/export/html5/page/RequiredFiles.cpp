@@ -22,7 +22,7 @@ std::vector<std::string> ListRequiredFiles(CZevDoc& doc, const std::string& subf
     request.cssFileName = "page.css";
     request.writeScriptCode = false;
     const PageOutput output = BuildHtml5Page(doc, request, style);
-    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "\\";
+    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "/";
     std::vector<std::string> lines;
     const auto add = [&lines](std::string line) {
         if (std::find(lines.begin(), lines.end(), line) == lines.end())

@@ -135,6 +135,9 @@ void CountTextFields(CZevMovie& movie, int& counter)
 
 std::string PageMediaName(const MediaNames& media, const std::string& stored, std::string& problem)
 {
+    problem.clear();
+    if (std::string below = NameBelowFolder(stored, ScopedPageFolder::Current()); !below.empty())
+        return below;
     std::string path = stored;
     std::replace(path.begin(), path.end(), '\\', '/');
     std::string name = media.GetHtml5MediaName(path, true);

@@ -59,6 +59,8 @@ std::string SlideImageName(const std::string& stored, const std::string& exportF
 {
     if (IsWebSlide(stored))
         return stored;
+    if (std::string below = NameBelowFolder(stored, exportFolder); !below.empty())
+        return below;
     std::string rel = stored;
     std::replace(rel.begin(), rel.end(), '\\', '/');
     if (!exportFolder.empty() && !MediaNameProblem(rel).empty()) {
@@ -723,7 +725,7 @@ std::vector<std::string> ListSlideshowFiles(CZevDoc& doc, const std::string& sub
 {
     SliderOptions o = doc.m_JssorSlider ? ReadSliderOptions(*doc.m_JssorSlider) : SliderOptions{};
     LoadArrowSkin(o, platform::ProgramFolder() / "Bin" / "Jssor" / "arrow navigation");
-    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "\\";
+    const std::string prefix = subfolder.empty() ? std::string() : subfolder + "/";
     std::vector<std::string> lines;
     // The runtime the export copies, then what it puts beside the slides.
     lines.push_back(prefix + (o.m_bUseJQuery ? "jssor.slider.mini.js " : "jssor.slider.min.js "));
