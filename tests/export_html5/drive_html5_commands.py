@@ -182,7 +182,7 @@ def change_settings():
 site = os.path.join(WORK, "site5")
 os.makedirs(site)
 listed = export_html5(os.path.join(site, "steps.html"), change_settings) or ""
-check("\r\njs\\easeljs.min.js " in listed and "steps.js" not in listed,
+check("\r\njs/easeljs.min.js " in listed and "steps.js" not in listed,
       f"the list names the runtime in the subfolder and no script file ({listed[:160]!r})")
 files = sorted(os.path.relpath(os.path.join(d, f), site) for d, _, fs in os.walk(site) for f in fs)
 check("steps.html" in files and "js/easeljs.min.js" in files and not any(f.endswith("steps.js") for f in files),
