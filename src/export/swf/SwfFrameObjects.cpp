@@ -481,12 +481,12 @@ void TextTurningOffset(CTweenShape& t, float& dx, float& dy)
 
 // Where a drawn symbol or a text turned by its effect stands at step `s`
 // (`own`: its own scale x, scale y, skew 0, skew 1 there): the centre of its
-// box at this step, as the stage turns it. A text's glyphs stand about the
-// first step's centre, taken through its own turn and size at this step;
-// the stage's way from this step's centre to the text's place differs where
-// a turn changes the box's shape.
+// box at this step, as the stage turns it. A text's glyphs stand `written`
+// from their centre (the first step's of the span that defined them), taken
+// through its own turn and size at this step; the stage's way from this
+// step's centre to the text's place differs where a turn changes the box.
 bool TurnedByEffectAt(CTweenShape& t, int s, const CTweenShape::EffectTransform& e, const std::array<float, 4>& own,
-                      float& cx, float& cy)
+                      const std::array<float, 2>& written, float& cx, float& cy)
 {
     const std::unique_ptr<ShapeByFrame> step(t.CreateFrameState(s));
     if (!step)
@@ -496,8 +496,7 @@ bool TurnedByEffectAt(CTweenShape& t, int s, const CTweenShape::EffectTransform&
     cx = static_cast<float>(box.left + box.right) / 2.0f;
     cy = static_cast<float>(box.top + box.bottom) / 2.0f;
     if (t.IsTextTween()) {
-        float ox = 0.0f, oy = 0.0f;
-        TextTurningOffset(t, ox, oy);
+        const auto [ox, oy] = written;
         const auto [sx, sy, k0, k1] = own;
         const float rx = t.GetTranslateXAt(s) - cx - (sx * ox + k1 * oy);
         const float ry = t.GetTranslateYAt(s) - cy - (k0 * ox + sy * oy);
@@ -523,14 +522,16 @@ SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, 
     // A turning text is placed at its turning centre: its glyphs are
     // written about that point (in the writer's units of a 51-point size).
     float xOffset = 0.0f, yOffset = 0.0f;
+    float dx = 0.0f, dy = 0.0f;
     const auto* text = dynamic_cast<const CShapeText*>(&d);
     if (text && text->m_FontSize > 0 && (t.HasRotateEffect() || t.HasSpinningGroup())) {
         const float perUnit = static_cast<float>(text->m_FontSize) / 51.0f;
-        float dx = 0.0f, dy = 0.0f;
         TextTurningOffset(t, dx, dy);
         xOffset = -dx / perUnit;
         yOffset = -dy / perUnit;
     }
+    ObjectMarks& marks = plan.marks ? *plan.marks : state.marks[&d];
+    marks.textOffsetX = dx, marks.textOffsetY = dy;
     if (d.HasShadow()) {
         // The shadow is the text in the shadow's colour, under its own id.
         state.marks[&d].shadowId = nextId;
@@ -881,7 +882,7 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
         }
         if ((t.IsNonTextTween() || t.IsTextTween()) && t.HasRotateEffect()) {
             float cx = 0.0f, cy = 0.0f;
-            if (TurnedByEffectAt(t, s, e, {sx, sy, k0, k1}, cx, cy)) {
+            if (TurnedByEffectAt(t, s, e, {sx, sy, k0, k1}, {marks.textOffsetX, marks.textOffsetY}, cx, cy)) {
                 m.TranslateX = ClampedCast<int32_t>(cx * 20.0f) - state.originX;
                 m.TranslateY = ClampedCast<int32_t>(cy * 20.0f) - state.originY;
             }

@@ -164,6 +164,9 @@ private:
         bool morphPlaced = false;
         bool wasStatic = false;
         int shadowId = 0;
+        // The way from a turning text's centre to its place that its glyphs
+        // were written with: a later span places the same character.
+        float textOffsetX = 0.0f, textOffsetY = 0.0f;
         // A text field's scroll-bar clip, and whether it is on the stage.
         int scrollBarId = 0;
         bool scrollBarShown = false;
