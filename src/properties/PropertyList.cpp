@@ -197,6 +197,9 @@ void CBasePropertyList::HideChoice()
     // The keys come back to the list, not to the window behind the drop-down.
     const HWND focus = GetFocus();
     const bool hadFocus = focus && (focus == m_ChoiceEditor.m_hWnd || platform::IsChild(m_ChoiceEditor.m_hWnd, focus));
+    // A choice made by the keys while the list is down hides the picker
+    // under its open list: the list goes with it.
+    m_ChoiceEditor.m_cboChoice.SendMessage(CB_SHOWDROPDOWN, 0);
     m_ChoiceEditor.ShowWindow(SW_HIDE);
     if (hadFocus && m_hWnd && IsWindowVisible())
         SetFocus();

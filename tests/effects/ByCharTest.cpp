@@ -973,6 +973,13 @@ TEST_F(ByCharBuild, AnEffectWithoutItsTemplateStopsTheExport)
     EXPECT_EQ(m_Doc.m_Modified, 0);
     EXPECT_GE(Main().FindShapeParent(text), 0);
     EXPECT_EQ(m_Doc.GetKeyFrame(0)->GetShapeAt(0), record);
+
+    // A template that is a folder cannot be read: the export stops the same way.
+    fs::create_directories(m_Home / "Motion Scripts" / "My Scripts" / "Motion Script 1" / "effect.txt");
+    EXPECT_FALSE(ExportSwfMovie(m_Doc, swf.string(), {}).ok);
+    EXPECT_EQ(m_Messages.LastText().rfind("Could not open the file ", 0), 0u) << m_Messages.LastText();
+    EXPECT_NE(m_Messages.LastText().find("effect.txt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(swf));
 }
 
 // A linkage name that holds a double quote or a backslash reaches the

@@ -6,7 +6,8 @@ On the moving red square the chooser opens in "Action script 1 based"
 with "No effect" chosen and its web view playing the movie. A click on
 "Bounce" puts the kind on the square: the grid shows its settings and the
 preview, built again, moves. Its Speed, Gravity and Drag coefficient rows
-take "very fast", "very high" and "very high"; OK, saved: the document holds
+take "very fast", "very high" (End in its open list, which closes it) and
+"very high"; OK, saved: the document holds
 the bounce with 70, 6 and 0.85, and reopened the rows show those choices.
 Ruffle plays the exported movie with the square's clip running the
 script: the square drops in and bounces (frames 12 and 30 differ, and
@@ -141,8 +142,9 @@ if open_dialog(window):
         preview_moves("replayed")
         # Each choice row keeps what it is given: the value it stands for is
         # saved, and read back it picks the same choice again.
+        # Gravity is picked by the keys in its open list, the others by clicks.
         for label, choice in PICKED.items():
-            choose_in_row(grid_rows, label, choice)
+            choose_in_row(grid_rows, label, choice, key="End" if label == "Gravity" else None)
     click_node(control(read_tree(), 1))
     check(window_gone(TITLE), "OK closes the chooser")
     check(save_by_keys(document), "Ctrl+S saves the motion script")

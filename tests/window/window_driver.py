@@ -1234,10 +1234,12 @@ def menu_by_clicks(*path):
     return True
 
 
-def choose_in_row(rows_of, label, choice, shown=True):
+def choose_in_row(rows_of, label, choice, shown=True, key=None):
     """A property row's drop-down, then the choice (`rows_of(tree)` gives the
     shown rows by label); whether the row then shows it, or, when the window
-    may change (`shown` false), whether the choice was taken."""
+    may change (`shown` false), whether the choice was taken. With `key`
+    (such as "End") the choice is that key pressed in the open list, which
+    then closes as a pick with the mouse closes it."""
     row = rows_of(read_tree()).get(label)
     if not check(row is not None, f"a {label} row shows"):
         return False
@@ -1255,12 +1257,20 @@ def choose_in_row(rows_of, label, choice, shown=True):
                      what=f"the drop-down lists {choice}")
     if entry is None:
         return False
-    click_node(entry)
+    if key:
+        xdotool("key", key)
+    else:
+        click_node(entry)
     settle()
     if not shown:
         return True
-    return wait_for(lambda t: rows_of(t).get(label, {}).get("value") == choice,
-                    what=f"the {label} row shows {choice}") is not None
+    taken = wait_for(lambda t: rows_of(t).get(label, {}).get("value") == choice,
+                     what=f"the {label} row shows {choice}") is not None
+    if key:
+        dropped = lambda t: find_nodes(t, **{"class": "ComboLBox", "visible": True})  # noqa: E731
+        taken = check(wait_for(lambda t: not dropped(t) or None, 10) is not None,
+                      f"{key} in the drop-down of {label} closes it") and taken
+    return taken
 
 
 def add_list_item(dialog, name):

@@ -131,10 +131,18 @@ bool CByCharAS::AssembleScript(const fs::path& programPath, const fs::path& work
     }
     script += number;
     WriteScriptVariables(script, padding);
-    std::ifstream in(programPath, std::ios::binary);
-    if (!in)
+    // Only a file is a template: a folder of that name opens as a stream
+    // that reads nothing, and the effect would go out without its script.
+    const auto isFile = [](const fs::path& path) {
+        std::error_code error;
+        return fs::is_regular_file(path, error);
+    };
+    std::ifstream in;
+    if (isFile(programPath))
+        in.open(programPath, std::ios::binary);
+    if (!in.is_open() && isFile(workingPath))
         in.open(workingPath, std::ios::binary);
-    if (!in) {
+    if (!in.is_open()) {
         platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + workingPath.string(),
                                 platform::MB_OK);
         return false;
