@@ -562,6 +562,42 @@ TEST(ThreeDProjection, ACentredLetterFacesTheEyeWhereTheUncentredOneStands)
     }
 }
 
+TEST(ThreeDProjection, ACurvedSideHalfTurnedAwayIsCutWhereItsFacingChangesSign)
+{
+    // Below and right of the eye, a square with one edge bulged outward by
+    // a quadratic: the eye sees one half of the bulge's side, and the face
+    // is cut at 0.8 of the curve from the half it sees (the two halves'
+    // facing values are about 56.6 and -14.1).
+    struct Case {
+        const char* what;
+        std::vector<C3dOutlineVertex> vertices;
+        std::pair<int, int> from, cut, control;  // begin, S and Q, twips
+    } cases[] = {
+        {"the end half shows",
+         {{40, 40}, {60, 40}, {60, 60}, {40, 60}, {40, 40, 30, 50, true}},
+         {3800, 3800}, {3736, 4120}, {3640, 3960}},
+        {"the start half shows",
+         {{40, 40}, {60, 40, 50, 30, true}, {60, 60}, {40, 60}, {40, 40}},
+         {4120, 3736}, {4120, 3736}, {3960, 3640}},
+    };
+    C3dPose pose;
+    pose.thickness = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        C3dOutline o;
+        o.vertices = c.vertices;
+        std::vector<Polygon> drawn = DrawPolygons(o, pose);
+        auto curved = std::find_if(drawn.begin(), drawn.end() - 1, [](const Polygon& p) { return p.curves == 2; });
+        ASSERT_NE(curved, drawn.end() - 1);
+        ASSERT_EQ(curved->points.size(), 7u);
+        EXPECT_EQ(curved->points[0], c.from);
+        EXPECT_EQ(curved->points[6], c.from) << "closed";
+        const bool endHalf = c.from != c.cut;
+        EXPECT_EQ(curved->points[endHalf ? 4 : 0], c.cut);
+        EXPECT_EQ(curved->points[5], c.control);
+    }
+}
+
 // A square whose top edge ends in a small bump: one quadratic from (50, 100)
 // to (46, 100) over (48, 104), split at its middle into two.
 C3dOutline Bumped()
