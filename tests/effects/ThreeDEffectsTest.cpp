@@ -598,6 +598,36 @@ TEST(ThreeDProjection, ACurvedSideHalfTurnedAwayIsCutWhereItsFacingChangesSign)
     }
 }
 
+TEST(ThreeDProjection, TheDepthKeyIsTheEyesSquaredDistanceToTheLetter)
+{
+    // Projection centre (100, 100), thickness 20, focal length 200: the
+    // letter's centre lies 210 pixels before the eye. A centred letter
+    // (half extents 5, 5, scale 2, pen (10, 0)) is placed by its truncated
+    // offset and its rotations do not count; an uncentred one turns about
+    // the projection centre.
+    struct Case {
+        const char* what;
+        bool centred;
+        float yrotate;
+        float depth;
+    } cases[] = {
+        {"uncentred", false, 0, 100 * 100 + 100 * 100 + 210 * 210},
+        {"uncentred, turned a quarter about y", false, 90, 310 * 310 + 100 * 100},
+        {"centred", true, 0, 70 * 70 + 90 * 90 + 210 * 210},
+        {"centred, turned", true, 90, 70 * 70 + 90 * 90 + 210 * 210},
+    };
+    C3dPose pose;
+    pose.thickness = 20;
+    C3dProjection projection;
+    projection.Init(nullptr, {100, 100});
+    for (const Case& c : cases) {
+        pose.yrotate = c.yrotate;
+        const float depth = c.centred ? projection.GetDepth(Square(true), true, 5, 5, 2, 10, 0, pose)
+                                      : projection.GetDepth(Square(true), false, 0, 0, 1, 0, 0, pose);
+        EXPECT_NEAR(depth, c.depth, 0.5) << c.what;
+    }
+}
+
 // A square whose top edge ends in a small bump: one quadratic from (50, 100)
 // to (46, 100) over (48, 104), split at its middle into two.
 C3dOutline Bumped()
