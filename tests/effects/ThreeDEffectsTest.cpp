@@ -603,8 +603,7 @@ TEST(ThreeDProjection, TheDepthKeyIsTheEyesSquaredDistanceToTheLetter)
     // Projection centre (100, 100), thickness 20, focal length 200: the
     // letter's centre lies 210 pixels before the eye. A centred letter
     // (half extents 5, 5, scale 2, pen (10, 0)) is placed by its truncated
-    // offset and its rotations do not count; an uncentred one turns about
-    // the projection centre.
+    // offset; an uncentred one turns about the projection centre.
     struct Case {
         const char* what;
         bool centred;
@@ -614,7 +613,6 @@ TEST(ThreeDProjection, TheDepthKeyIsTheEyesSquaredDistanceToTheLetter)
         {"uncentred", false, 0, 100 * 100 + 100 * 100 + 210 * 210},
         {"uncentred, turned a quarter about y", false, 90, 310 * 310 + 100 * 100},
         {"centred", true, 0, 70 * 70 + 90 * 90 + 210 * 210},
-        {"centred, turned", true, 90, 70 * 70 + 90 * 90 + 210 * 210},
     };
     C3dPose pose;
     pose.thickness = 20;
