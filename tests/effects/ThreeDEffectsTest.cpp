@@ -14,6 +14,7 @@
 
 #include "../document/DocumentTextTest.h"
 #include "effects/LibrarySets.h"
+#include "../export_swf/SwfBitReader.h"
 #include "../export_swf/SwfTestSupport.h"
 #include "effects/ThreeDEffects.h"
 #include "effects/ThreeDProjection.h"
@@ -330,6 +331,299 @@ TEST(ThreeDProjection, OrientationOfTheFirstSubPath)
                                                            {0, 0}})
         ell.vertices.push_back({x, y});
     EXPECT_EQ(C3dProjection::GetOutlineOrientation(ell), 1);
+}
+
+// The polygons of one effect shape read back from its bytes: each begins
+// at a move; points are absolute twips, a curve adding its control and end.
+struct Polygon {
+    uint32_t rgb = 0;
+    int alpha = 0, lineWidth = 0, curves = 0;
+    bool newStyles = false;
+    std::vector<std::pair<int, int>> points;
+};
+
+struct Styles {
+    std::vector<std::pair<uint32_t, int>> fills;  // rgb, alpha
+    std::vector<int> lineWidths;
+    int fillBits = 0, lineBits = 0;
+};
+
+Styles ReadStyles(swf_test::BitReader& r)
+{
+    Styles st;
+    for (int n = r.UI8(); n-- > 0;) {
+        EXPECT_EQ(r.UI8(), 0) << "a solid fill";
+        const int red = r.UI8(), green = r.UI8(), blue = r.UI8();
+        st.fills.push_back({static_cast<uint32_t>(red | green << 8 | blue << 16), r.UI8()});
+    }
+    for (int n = r.UI8(); n-- > 0;) {
+        st.lineWidths.push_back(r.UI16());
+        for (int k = 0; k < 4; ++k)
+            r.UI8();
+    }
+    const int bits = r.UI8();
+    st.fillBits = bits >> 4;
+    st.lineBits = bits & 15;
+    return st;
+}
+
+std::vector<Polygon> Polygons(const swf_test::Bytes& bytes)
+{
+    swf_test::BitReader r(bytes);
+    const int header = r.UI16();
+    if ((header & 0x3F) == 0x3F)
+        r.UI16(), r.UI16();
+    r.UI16();  // id
+    const int rectBits = static_cast<int>(r.U(5));
+    for (int k = 0; k < 4; ++k)
+        r.S(rectBits);
+    Styles st = ReadStyles(r);
+    std::vector<Polygon> out;
+    bool pendingNew = false;
+    int x = 0, y = 0, line = 0;
+    for (;;) {
+        if (r.U(1) == 0) {
+            const int flags = static_cast<int>(r.U(5));
+            if (flags == 0)
+                return out;
+            if (flags & 0x01) {
+                const int bits = static_cast<int>(r.U(5));
+                x = r.S(bits);
+                y = r.S(bits);
+            }
+            const int fill0 = flags & 0x02 ? static_cast<int>(r.U(st.fillBits)) : 0;
+            const int fill1 = flags & 0x04 ? static_cast<int>(r.U(st.fillBits)) : -1;
+            (void)fill0;
+            if (flags & 0x08)
+                line = static_cast<int>(r.U(st.lineBits));
+            if (flags & 0x10) {
+                st = ReadStyles(r);
+                pendingNew = true;
+                continue;
+            }
+            Polygon p;
+            if (fill1 >= 1 && static_cast<size_t>(fill1) <= st.fills.size())
+                std::tie(p.rgb, p.alpha) = st.fills[static_cast<size_t>(fill1 - 1)];
+            else if (!out.empty())
+                p.rgb = out.back().rgb, p.alpha = out.back().alpha;
+            p.lineWidth = line >= 1 && static_cast<size_t>(line) <= st.lineWidths.size()
+                              ? st.lineWidths[static_cast<size_t>(line - 1)]
+                              : 0;
+            p.newStyles = pendingNew;
+            pendingNew = false;
+            p.points.push_back({x, y});
+            out.push_back(p);
+            continue;
+        }
+        swf_test::ShapeRecord rec;
+        const bool straight = r.U(1) != 0;
+        const int n = static_cast<int>(r.U(4)) + 2;
+        if (straight) {
+            int dx = 0, dy = 0;
+            if (r.U(1)) {
+                dx = r.S(n);
+                dy = r.S(n);
+            } else if (r.U(1)) {
+                dy = r.S(n);
+            } else {
+                dx = r.S(n);
+            }
+            x += dx, y += dy;
+        } else {
+            x += r.S(n), y += r.S(n);
+            out.back().points.push_back({x, y});
+            x += r.S(n), y += r.S(n);
+            ++out.back().curves;
+        }
+        out.back().points.push_back({x, y});
+    }
+}
+
+std::vector<Polygon> DrawPolygons(const C3dOutline& outline, const C3dPose& pose, const C3dLighting& light = {},
+                                  bool centred = false)
+{
+    swf_test::BufferWriter w;
+    w->BeginEffectShape(3);
+    C3dProjection projection;
+    projection.Init(&*w, {100, 100});
+    if (centred)
+        projection.DrawGlyphCentred(outline, 100, 5, 5, 2, 10, 0, 0xC8C8C8, pose, light);
+    else
+        projection.DrawShape(outline, 100, 1, 100, 100, 0xC8C8C8, pose, light);
+    w->EndEffectShape();
+    return Polygons(w.Written());
+}
+
+C3dOutline Outline(std::vector<std::pair<float, float>> corners, bool close = true)
+{
+    C3dOutline o;
+    for (auto [x, y] : corners)
+        o.vertices.push_back({x, y});
+    if (close)
+        o.vertices.push_back(o.vertices.front());
+    return o;
+}
+
+int MaxX(const Polygon& p)
+{
+    int m = -1000000;
+    for (auto [x, y] : p.points)
+        m = std::max(m, x);
+    return m;
+}
+
+TEST(ThreeDProjection, FacesAreWrittenFarthestFirstEachInItsOwnStyle)
+{
+    C3dPose pose;
+    pose.thickness = 20;
+    // Below and right of the eye: the left and top faces show, both nearest
+    // the eye at the corner (40, 40); the one found later in the outline
+    // (the left, from the last point) comes first.
+    for (int width : {0, 2}) {
+        C3dLighting light;
+        light.lineThickness = width;
+        std::vector<Polygon> drawn = DrawPolygons(Outline({{40, 40}, {60, 40}, {60, 60}, {40, 60}}), pose, light);
+        ASSERT_EQ(drawn.size(), 3u);
+        EXPECT_EQ(drawn[0].points.front(), std::make_pair(3800, 4200)) << "the left face";
+        EXPECT_EQ(drawn[1].points.front(), std::make_pair(3800, 3800)) << "the top face";
+        EXPECT_EQ(drawn[2].points.size(), 5u) << "the cap, closed";
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].lineWidth, 20 * width) << i;
+            EXPECT_EQ(drawn[i].newStyles, i > 0) << i;
+        }
+        // The light falls from the left: 200 lit to 264 is held at 255; the
+        // top face, shade -0.42, is 131.
+        EXPECT_EQ(drawn[0].rgb, 0xFFFFFFu);
+        EXPECT_EQ(drawn[1].rgb, 0x838383u);
+    }
+}
+
+TEST(ThreeDProjection, OutlinesThatNeedClosingOrTurning)
+{
+    C3dPose pose;
+    pose.thickness = 20;
+    // Open, the square is closed by a last edge, and drawn as when closed.
+    const std::vector<std::pair<float, float>> corners{{40, -10}, {60, -10}, {60, 10}, {40, 10}};
+    std::vector<Polygon> closed = DrawPolygons(Outline(corners), pose);
+    std::vector<Polygon> open = DrawPolygons(Outline(corners, false), pose);
+    ASSERT_EQ(open.size(), closed.size());
+    for (size_t i = 0; i < open.size(); ++i)
+        EXPECT_EQ(open[i].points, closed[i].points) << i;
+
+    // A ring, its hole wound the other way, right of the eye: whichever
+    // contour comes first, the faces shown are the outer's left and the
+    // hole's top, right and bottom, none on the outer's right edge.
+    C3dOutline hole = Outline({{45, -5}, {45, 5}, {55, 5}, {55, -5}});
+    C3dOutline outer = Outline({{35, -15}, {65, -15}, {65, 15}, {35, 15}});
+    hole.vertices[0].restart = outer.vertices[0].restart = true;
+    for (bool holeFirst : {true, false}) {
+        SCOPED_TRACE(holeFirst ? "hole first" : "outer first");
+        C3dOutline ring = holeFirst ? hole : outer;
+        const C3dOutline& second = holeFirst ? outer : hole;
+        ring.vertices.insert(ring.vertices.end(), second.vertices.begin(), second.vertices.end());
+        std::vector<Polygon> drawn = DrawPolygons(ring, pose);
+        // Four faces, then the cap: a move for each contour, no new style.
+        ASSERT_EQ(drawn.size(), 6u);
+        EXPECT_FALSE(drawn[5].newStyles);
+        int leftmost = 1000000;
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_LT(MaxX(drawn[i]), 20 * (150 + 65)) << i;
+            for (auto [x, y] : drawn[i].points)
+                leftmost = std::min(leftmost, x);
+        }
+        EXPECT_LT(leftmost, 20 * (150 + 35));
+        EXPECT_EQ(std::max(MaxX(drawn[4]), MaxX(drawn[5])), 20 * (150 + 65)) << "the cap";
+    }
+}
+
+TEST(ThreeDProjection, ACentredLetterFacesTheEyeWhereTheUncentredOneStands)
+{
+    C3dPose pose;
+    pose.thickness = 10;
+    // Centred on (5, 5), at twice the size, pen at (10, 0): seen straight
+    // on it shows no side, and its front lands where the same letter drawn
+    // about the projection centre puts its front.
+    C3dOutline letter = Outline({{-5, -5}, {15, -5}, {15, 15}, {-5, 15}});
+    std::vector<Polygon> centred = DrawPolygons(letter, pose, {}, true);
+    ASSERT_EQ(centred.size(), 1u);
+    swf_test::BufferWriter w;
+    w->BeginEffectShape(3);
+    C3dProjection projection;
+    projection.Init(&*w, {100, 100});
+    projection.DrawShape(letter, 100, 2, 10, 0, 0xC8C8C8, pose, C3dLighting{});
+    w->EndEffectShape();
+    std::vector<Polygon> uncentred = Polygons(w.Written());
+    ASSERT_GT(uncentred.size(), 1u);
+    const Polygon& cap = uncentred.back();
+    ASSERT_EQ(cap.points.size(), centred[0].points.size());
+    for (size_t i = 0; i < cap.points.size(); ++i) {
+        EXPECT_NEAR(centred[0].points[i].first, cap.points[i].first, 1) << i;
+        EXPECT_NEAR(centred[0].points[i].second, cap.points[i].second, 1) << i;
+    }
+}
+
+TEST(ThreeDProjection, ACurvedSideHalfTurnedAwayIsCutWhereItsFacingChangesSign)
+{
+    // Below and right of the eye, a square with one edge bulged outward by
+    // a quadratic: the eye sees one half of the bulge's side, and the face
+    // is cut at 0.8 of the curve from the half it sees (the two halves'
+    // facing values are about 56.6 and -14.1).
+    struct Case {
+        const char* what;
+        std::vector<C3dOutlineVertex> vertices;
+        std::pair<int, int> from, cut, control;  // begin, S and Q, twips
+    } cases[] = {
+        {"the end half shows",
+         {{40, 40}, {60, 40}, {60, 60}, {40, 60}, {40, 40, 30, 50, true}},
+         {3800, 3800}, {3736, 4120}, {3640, 3960}},
+        {"the start half shows",
+         {{40, 40}, {60, 40, 50, 30, true}, {60, 60}, {40, 60}, {40, 40}},
+         {4120, 3736}, {4120, 3736}, {3960, 3640}},
+    };
+    C3dPose pose;
+    pose.thickness = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        C3dOutline o;
+        o.vertices = c.vertices;
+        std::vector<Polygon> drawn = DrawPolygons(o, pose);
+        auto curved = std::find_if(drawn.begin(), drawn.end() - 1, [](const Polygon& p) { return p.curves == 2; });
+        ASSERT_NE(curved, drawn.end() - 1);
+        ASSERT_EQ(curved->points.size(), 7u);
+        EXPECT_EQ(curved->points[0], c.from);
+        EXPECT_EQ(curved->points[6], c.from) << "closed";
+        const bool endHalf = c.from != c.cut;
+        EXPECT_EQ(curved->points[endHalf ? 4 : 0], c.cut);
+        EXPECT_EQ(curved->points[5], c.control);
+    }
+}
+
+TEST(ThreeDProjection, TheDepthKeyIsTheEyesSquaredDistanceToTheLetter)
+{
+    // Projection centre (100, 100), thickness 20, focal length 200: the
+    // letter's centre lies 210 pixels before the eye. A centred letter
+    // (half extents 5, 5, scale 2, pen (10, 0)) is placed by its truncated
+    // offset; an uncentred one turns about the projection centre.
+    struct Case {
+        const char* what;
+        bool centred;
+        float yrotate;
+        float depth;
+    } cases[] = {
+        {"uncentred", false, 0, 100 * 100 + 100 * 100 + 210 * 210},
+        {"uncentred, turned a quarter about y", false, 90, 310 * 310 + 100 * 100},
+        {"centred", true, 0, 70 * 70 + 90 * 90 + 210 * 210},
+    };
+    C3dPose pose;
+    pose.thickness = 20;
+    C3dProjection projection;
+    projection.Init(nullptr, {100, 100});
+    for (const Case& c : cases) {
+        pose.yrotate = c.yrotate;
+        const float depth = c.centred ? projection.GetDepth(Square(true), true, 5, 5, 2, 10, 0, pose)
+                                      : projection.GetDepth(Square(true), false, 0, 0, 1, 0, 0, pose);
+        EXPECT_NEAR(depth, c.depth, 0.5) << c.what;
+    }
 }
 
 // A square whose top edge ends in a small bump: one quadratic from (50, 100)
