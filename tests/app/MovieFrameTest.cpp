@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/BonesCommands.h"
+#include "editing/tools/ComponentTools.h"
 #include "editing/tools/MovieFrameTool.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/ToolRegistry.h"
@@ -20,6 +21,7 @@
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "timeline/MovieOverviewDlg.h"
+#include "ui/dialogs/ContextHelpDlg.h"
 
 namespace {
 
@@ -539,4 +541,24 @@ TEST_F(MovieFrameTest, TheCursorReadoutClampsTheMouseAndMarksFarCorners)
     const PixelRect z = frame.GetTools()->Frame().GetMovieFrameRect();
     frame.UpdateCursorReadout(z.right + 13000, z.top + 41);
     EXPECT_TRUE(frame.CursorReadout().starts_with("  Mouse: (5000.0, 20.5)")) << frame.CursorReadout();
+}
+
+// A media player placed in an HTML5 style opens the HTML5 video hint unless
+// the user asked not to see it again.
+TEST_F(MovieFrameTest, TheMediaPlayersVideoHintHonoursDontShowAgain)
+{
+    ASSERT_EQ(frame.State().m_SkillLevel, 6196);
+    const IntPoint o = View().StageOrigin();
+    // The task hint that choosing the tool earns is off.
+    app.m_Settings.bDontAskSuggestions = 1;
+    for (const int dontShow : {0, 1}) {
+        frame.CloseFloatingHelp();
+        app.m_Settings.bDontShowHtml5Video = dontShow;
+        frame.RunCommand(tools::kToolMediaPlayer);
+        Drag({o.x + 40 + 100 * dontShow, o.y + 30}, {o.x + 120 + 100 * dontShow, o.y + 90});
+        PumpPostedMessages();
+        EXPECT_EQ(dynamic_cast<CHtml5VideoFloatingHelpDlg*>(frame.GetFloatingHelp()) != nullptr, dontShow == 0)
+            << "bDontShowHtml5Video " << dontShow;
+    }
+    frame.CloseFloatingHelp();
 }
