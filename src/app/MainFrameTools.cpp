@@ -159,6 +159,11 @@ bool CMainFrameToolLink::DrawsShapesAsSymbols() const { return m_Frame.GetApp().
 
 bool CMainFrameToolLink::StaysInDrawMode() const { return m_Frame.GetApp().Settings().bDrawModeAfter != 0; }
 
+bool CMainFrameToolLink::HidesHtml5VideoHelp() const
+{
+    return m_Frame.GetApp().Settings().bDontShowHtml5Video != 0;
+}
+
 bool CMainFrameToolLink::IsBonesMode() const { return m_Frame.IsBonesMode(); }
 
 bool CMainFrameToolLink::ShowsMainMovie() const { return m_Frame.IsCurrentMovieTopLevel(); }

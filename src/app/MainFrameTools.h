@@ -28,6 +28,7 @@ public:
     bool DragResizesMovieFrame() const override;
     bool DrawsShapesAsSymbols() const override;
     bool StaysInDrawMode() const override;
+    bool HidesHtml5VideoHelp() const override;
     void MovieResized(int width, int height) override;
     void MovieResizeEnded(int oldWidth, int oldHeight) override;
     CColorPickPage* GetOpenColorPage() override;

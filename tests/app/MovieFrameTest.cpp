@@ -11,13 +11,17 @@
 #include "platform/ui/Controls.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/BonesCommands.h"
+#include "editing/tools/ComponentTools.h"
 #include "editing/tools/MovieFrameTool.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "timeline/MovieOverviewDlg.h"
+#include "ui/dialogs/ContextHelpDlg.h"
 
 namespace {
 
@@ -500,3 +504,74 @@ TEST_F(MovieFrameTest, TheScrollBarsAreTheSettingsOnesAndSingleSteppingHasNone)
 }
 
 }  // namespace
+
+// The readout's far ends: the mouse clamped to 5000 stage units, nothing
+// past 100000 pixels, a symbol's terms without the zero before the point,
+// and a corner beyond 90000 units shown as "***" without the size.
+TEST_F(MovieFrameTest, TheCursorReadoutClampsTheMouseAndMarksFarCorners)
+{
+    const PixelRect m = frame.GetTools()->Frame().GetMovieFrameRect();
+    frame.UpdateCursorReadout(m.left - 6000, m.top + 40);
+    EXPECT_EQ(frame.CursorReadout(), "  Mouse: (-5000, 40)");
+    frame.UpdateCursorReadout(200000, 10);
+    EXPECT_EQ(frame.CursorReadout(), "");
+
+    auto* movie = new CShapeSwf("movie", "movie.swf", CRect{0, 0, 80, 60});
+    doc.CurrentMovie().AddShapeParent(movie);
+    auto* record = new CSwfByFrame;
+    record->SetShape(movie);
+    KeyFrame().AddShape(record);
+    KeyFrame().DeselectShapes();
+    record->SetScaleX(0.5f);
+    record->SetScaleY(-0.25f);
+    record->SetSkew0(12.345f);
+    record->Select();
+    frame.UpdateCursorReadout(m.left + 40, m.top + 40);
+    const std::string terms = "  Scale/Rot: Sx=.50 Sy=-.25 Rb=12.35 Rc=.00";
+    EXPECT_TRUE(frame.CursorReadout().ends_with(terms)) << frame.CursorReadout();
+    EXPECT_NE(frame.CursorReadout().find("  W="), std::string::npos);
+    record->SetXTranslate(100000.0f);
+    frame.UpdateCursorReadout(m.left + 40, m.top + 40);
+    const std::string& far = frame.CursorReadout();
+    EXPECT_NE(far.find("  Object: movie  Selection: (***, "), std::string::npos) << far;
+    EXPECT_EQ(far.find("W="), std::string::npos) << far;
+    EXPECT_TRUE(far.ends_with(terms)) << far;
+
+    frame.SetZoom(2.0f);
+    const PixelRect z = frame.GetTools()->Frame().GetMovieFrameRect();
+    frame.UpdateCursorReadout(z.right + 13000, z.top + 41);
+    EXPECT_TRUE(frame.CursorReadout().starts_with("  Mouse: (5000.0, 20.5)")) << frame.CursorReadout();
+}
+
+// A media player placed in an HTML5 style opens the HTML5 video hint unless
+// the user asked not to see it again; no hint command acts during play.
+TEST_F(MovieFrameTest, TheVideoHintHonoursDontShowAgainAndPlayKeepsAnOpenHint)
+{
+    ASSERT_EQ(frame.State().m_SkillLevel, 6196);
+    const IntPoint o = View().StageOrigin();
+    // The task hint that choosing the tool earns is off.
+    app.m_Settings.bDontAskSuggestions = 1;
+    for (const int dontShow : {0, 1}) {
+        frame.CloseFloatingHelp();
+        app.m_Settings.bDontShowHtml5Video = dontShow;
+        frame.RunCommand(tools::kToolMediaPlayer);
+        Drag({o.x + 40 + 100 * dontShow, o.y + 30}, {o.x + 120 + 100 * dontShow, o.y + 90});
+        PumpPostedMessages();
+        EXPECT_EQ(dynamic_cast<CHtml5VideoFloatingHelpDlg*>(frame.GetFloatingHelp()) != nullptr, dontShow == 0)
+            << "bDontShowHtml5Video " << dontShow;
+    }
+    // While the movie plays another hint command leaves the open hint alone.
+    app.m_Settings.bDontShowHtml5Video = 0;
+    frame.RunCommand(tools::kToolMediaPlayer);
+    Drag({o.x + 240, o.y + 30}, {o.x + 320, o.y + 90});
+    PumpPostedMessages();
+    CFloatingHelpDlg* open = frame.GetFloatingHelp();
+    ASSERT_NE(open, nullptr);
+    frame.RunCommand(ID_PLAY_INTERNAL);
+    ASSERT_TRUE(frame.IsPlaying());
+    frame.RunCommand(6135);
+    EXPECT_EQ(frame.GetFloatingHelp(), open);
+    frame.RunCommand(ID_PLAY_INTERNAL);
+    EXPECT_FALSE(frame.IsPlaying());
+    frame.CloseFloatingHelp();
+}

@@ -133,6 +133,16 @@ TEST_F(ToolBarsTest, TheNavigationBarFollowsTheFrameAndItsScrollerMovesIt)
 
 // Rename Scene... on the current scene, and the score's Rename... on the
 // current key frame: the navigation bar names each anew.
+// A movie of one key frame: the frame is both first and last, and the
+// first-frame rule, applied last, leaves the right arrow enabled.
+TEST_F(ToolBarsTest, OneKeyFrameDisablesOnlyTheLeftArrow)
+{
+    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 1);
+    frame.GetBars().FrameChanged();
+    EXPECT_EQ(platform::GetScrollBarDisabledArrows(Nav().GetItem(ID_NAV_SCROLLER)),
+              unsigned{platform::ESB_DISABLE_LTUP});
+}
+
 TEST_F(ToolBarsTest, ARenamedSceneOrKeyFrameShowsItsNewNameInTheNavigationBar)
 {
     ASSERT_TRUE(OpenSteps());

@@ -243,6 +243,23 @@ TEST_F(HeldRecordsTest, GroupDefinitionsKeepTheirActionsAndEffects)
     EXPECT_LT(saved.find("$dis$\r\n#100|0", effect), saved.find("$kf$", at));
 }
 
+// A vertex definition after a definition of another kind belongs to nobody:
+// it is read past and the rest of the file follows.
+TEST_F(HeldRecordsTest, AVertexDefinitionAfterAGroupDefinitionIsReadPast)
+{
+    std::ostringstream definition;
+    {
+        CShapeGroupParent group("G1");
+        CWritingState state;
+        CRecordWriter writer(definition, state);
+        ASSERT_EQ(group.Save(writer, 1), 1);
+    }
+    ASSERT_EQ(Open(MovieRecord(1, 1) + definition.str() + Lines({"$lv$", "$rn$", "0", "$r$", "0"}) + KeyFrame("a")), 1)
+        << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.GetMovie()->GetShapeParentCount(), 1);
+    EXPECT_EQ(m_Doc.GetMovie()->GetKeyFrameCount(), 1);
+}
+
 TEST_F(HeldRecordsTest, OwnersThatKeepNoActionsLetThemGo)
 {
     ASSERT_EQ(Open(MovieRecord(1, 1) + PlainShapeDefinition() + "$bplm$\n" + Events(1) +

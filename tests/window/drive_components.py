@@ -164,6 +164,9 @@ if add_component("Slide Show/Rotating Images"):
     keys("ctrl+z")
 
 check(save_by_keys(DOCUMENT), "Ctrl+S saves the components")
+# The video help the settings decline stays shut after the player's drag.
+check(not [w for w in read_tree()["windows"] if w["visible"] and w["title"] == "Hint"],
+      "no video hint opens for the media player once declined")
 check(records(DOCUMENT) == {"$sss$": 1, "$mps$": 1},
       f"both components are saved, the undone one not: {records(DOCUMENT)}")
 first = open(DOCUMENT, "rb").read()

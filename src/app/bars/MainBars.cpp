@@ -539,11 +539,13 @@ void CMainBars::FrameChanged() {
     if (CNavBar* nav = GetNavBar()) {
         nav->SetFrameRange(1, max, 0);
         nav->SetFramePos(pos, 1);
+        // On a one-frame range the first frame's rule wins and the right
+        // arrow stays enabled.
         int arrows = ESB_ENABLE_BOTH;
         if (pos == max)
-            arrows |= ESB_DISABLE_RTDN;
+            arrows = ESB_DISABLE_RTDN;
         if (pos == 1)
-            arrows |= ESB_DISABLE_LTUP;
+            arrows = ESB_DISABLE_LTUP;
         nav->EnableFrameArrows(arrows);
         // The time before the frame shown.
         const int rate = std::max(1, static_cast<int>(doc->m_FrameRate));

@@ -1195,6 +1195,8 @@ int BodyReader::Gradient(const std::string&)
     }
     auto gradient = std::make_unique<CGradient>();
     m_Current.gradient = gradient.get();
+    // A gradient fill carries its own transparency in its bands.
+    m_Current.byFrame->SetBodyTransparency(0);
     if (auto* drawn = dynamic_cast<NSidedByFrame*>(m_Current.byFrame))
         drawn->SetGradient(gradient.release());
     else
@@ -1223,16 +1225,20 @@ int BodyReader::MotionPath(const std::string&)
 
 int BodyReader::VertexDefinition(const std::string& tag)
 {
-    auto* shape = dynamic_cast<ShapeWV*>(m_Current.definition);
-    if (!shape)
+    if (!m_Current.definition)
         return m_In.Fail("vertex definition without its shape in CZevFile");
-    CVertexParent* parent = nullptr;
+    std::unique_ptr<CVertexParent> parent;
     if (tag == "$lv$" || tag == "$linevertex$")
-        parent = new CLineVertexParent(0);
+        parent = std::make_unique<CLineVertexParent>(0);
     else
-        parent = new CSplineVertexParent(0);
-    shape->AddVertexParent(parent);
-    return parent->Load(m_In);
+        parent = std::make_unique<CSplineVertexParent>(0);
+    CVertexParent* read = parent.get();
+    // After a definition of another kind the vertex is read past, kept by
+    // nobody.
+    if (auto* shape = dynamic_cast<ShapeWV*>(m_Current.definition))
+        shape->AddVertexParent(parent.release());
+    LeaveFrameRecords();
+    return read->Load(m_In);
 }
 
 int BodyReader::VertexRecord(const std::string& tag)

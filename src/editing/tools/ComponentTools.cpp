@@ -256,7 +256,7 @@ ShapeByFrame* DrawComponentTool::CreateComponent(const StageRect& rect)
         setFont();
     if (rules.label)
         component.SetLabel("Label");
-    if (rules.mediaPlayer && html5 && !Session().m_bDontShowHtml5Video)
+    if (rules.mediaPlayer && html5 && !Frame().HidesHtml5VideoHelp())
         Frame().PostToolCommand(kCommandHtml5VideoHelp);
     return record.release();
 }

@@ -80,8 +80,6 @@ struct ToolSession {
     int m_nPolygonSides = 5;
     // The drawing tool stays current after a shape ("bDrawModeAfter").
     bool m_bDrawModeAfter = false;
-    // The media player tool opens no HTML5 video help ("bDontShowHtml5Video").
-    bool m_bDontShowHtml5Video = false;
     Feedback m_Feedback;
     // The shape the point-by-point and freehand tools are building (not yet
     // in any key frame).

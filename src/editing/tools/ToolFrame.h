@@ -90,6 +90,10 @@ public:
     // The application's setting "bDrawModeAfter": a drawing tool stays
     // current after a shape rather than give way to Select/Move.
     virtual bool StaysInDrawMode() const { return false; }
+    // The application's setting "bDontShowHtml5Video": a placed media player
+    // opens no HTML5 video hint. Asked at each placement, since the hint's
+    // own box changes it while the tool stays current.
+    virtual bool HidesHtml5VideoHelp() const { return false; }
     // The bones tools own the stage.
     virtual bool IsBonesMode() const = 0;
     // Repaints the stage (the frame and the tool's feedback).
