@@ -258,6 +258,22 @@ if check(stage is not None, "the stage shows the clip"):
                                      if r["selected"]), None)
             check(wait_for(lambda t: chosen(t) == "Multiply" or None, 10) is not None,
                   f"it opens on the stored Multiply ({chosen(read_tree())})")
+            # Made larger, the preview plays again once the user has stopped.
+            def page(tree):
+                return (control(tree, "Blend Mode", BROWSER) or {}).get("page") or {}
+
+            def loaded(tree):
+                return page(tree).get("url", "").endswith("/~test.html") and not page(tree).get("loading", True)
+            if wait_for(loaded, 30, "the preview loads"):
+                loads = page(read_tree()).get("loads", 0)
+                found = find_window("Blend Mode", 5)
+                width, height = next(w["rect"][2:] for w in read_tree()["windows"] if w["title"] == "Blend Mode")
+                for grow in (20, 40, 60):
+                    xdotool("windowsize", found, str(width + grow), str(height + grow))
+                replayed = wait_for(lambda t: page(t).get("loads", 0) > loads and loaded(t), 30)
+                settle()
+                check(replayed is not None and page(read_tree()).get("loads") == loads + 1,
+                      f"resized, the preview plays again once ({loads} loads, then {page(read_tree()).get('loads')})")
             row = next((r for r in (control(read_tree(), "Blend Mode", MODES) or {}).get("rows", [])
                         if r["label"] == "Screen"), None)
             if check(row is not None, "the dialog lists Screen"):
