@@ -18,8 +18,9 @@ shows none.
 Blend Mode on the movie clip that crosses CLIP.zev: its preview plays the
 clip alone in the same way; the list holds the 14 modes with the new clip's
 Normal picked; Multiply is chosen and kept by OK, and the saved document's
-frames are what the preview showed. Opened again it shows Multiply; Screen
-then Cancel leaves Multiply saved.
+frames are what the preview showed. Opened again it shows Multiply, and made
+larger it loads its preview once more; Screen then Cancel leaves Multiply
+saved.
 
 Usage: drive_previews.py PELLWICK XVFB_DIR WORK_DIR MINIMAL.zev STEPS.zev CLIP.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.

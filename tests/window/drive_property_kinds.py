@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The property window of each kind of object, as a user opens and works it.
 
-A drawing of five rectangles and a text becomes, by the Objects menu's keys
+A drawing of six rectangles and a text becomes, by the Objects menu's keys
 and Ctrl+G, a document with a drawn shape, a button, a movie clip, a group
 and a text. A click on each and P (or the open window following the click)
 shows that kind's own window: its caption and the rows of its All tab are
@@ -12,7 +12,11 @@ hold no Look rows, its two effects and Is a button, which makes it a button (Ctr
 the shapes' help page, a component's the components' page. On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
-document saved and opened again shows both. A list box of the test data
+document saved and opened again shows both. A rectangle saved with a
+skeleton shows the bones window on Body; its Bones button starts editing the
+bones, and the bones of a skeleton added and all selected show that window
+on Bones with the shape's fill, line, button and transition rows locked;
+Shape body gives the shape back. A list box of the test data
 shows the list box's own window with the rows of every version; the slide
 show, media player, menu and tree of the components document their own,
 and the menu's item height typed into its row is undone, typed again and
