@@ -113,6 +113,13 @@ CSelectionValues CMainFrame::SelectionValues()
         if (record)
             record->AddToSelectionProperties(values.summary);
     values.any = values.summary.m_nCount > 0;
+    // Bones among drawn shapes (while they are edited): their window is the
+    // bones one, and a bone's fill, width and kind say nothing.
+    if (values.any && values.summary.m_bAnyBones == 1 && values.summary.m_bAllDrawnShapes == 1) {
+        values.summary.m_sFill.clear();
+        values.summary.m_nThickness = 11;
+        values.summary.m_nSymbol = values.summary.m_nButton = values.summary.m_nSkeleton = 2;
+    }
     // The summary's position is the box's top-left.
     char position[64];
     std::snprintf(position, sizeof position, "(%.1f, %.1f)", static_cast<double>(values.x),

@@ -1668,8 +1668,10 @@ const std::map<std::string, Maker>& Makers()
 std::string ChoosePropertiesDlgClass(const CSelectionValues& values, const CPropertiesContext& context)
 {
     std::string name = values.any ? values.dialogClass : std::string();
-    // Drawn shapes with bones and groups in the bones style have their own window.
-    if (name == "CNonTextPropertiesDlg" && values.summary.m_nSkeleton == 1)
+    // Drawn shapes with bones, bones among drawn shapes and groups in the
+    // bones style have their own window.
+    const bool bones = values.any && values.summary.m_bAnyBones == 1 && values.summary.m_bAllDrawnShapes == 1;
+    if ((name == "CNonTextPropertiesDlg" && values.summary.m_nSkeleton == 1) || bones)
         name = "CNonTextBonesPropertiesDlg";
     if (name == "CGroupPropertiesDlg" && context.style == kStyleBones)
         name = "CGroupBonesPropertiesDlg";

@@ -19,7 +19,10 @@ std::string Html5File(const char* name)
 // quoted and escaped so that it cannot end the element.
 std::string AttributeValue(const std::string& value)
 {
-    if (value.empty() || effects::IsPlainToken(value))
+    // An empty value is quoted: bare, the attribute would take the next one's text.
+    if (value.empty())
+        return "\"\"";
+    if (effects::IsPlainToken(value))
         return value;
     return "\"" + effects::LiteralValue(value, effects::ScriptLanguage::HtmlAttribute) + "\"";
 }
@@ -136,7 +139,7 @@ int CTextillateInEffectParameters::WriteCssAnimation(std::string& out)
         else if (name == "#delay" && value != "50")
             out += prefix + "delay=" + AttributeValue(value);
         else if ((name == "#sync" || name == "#shuffle" || name == "#reverse") && value != "1")
-            out += prefix + name.substr(1) + "=" + flag(value);
+            out += prefix + name.substr(1) + "=" + AttributeValue(flag(value));
     }
     return 1;
 }
@@ -159,7 +162,7 @@ int CTextillateEffectOptions::WriteCssAnimation(std::string& out)
     out.clear();
     for (const auto& [name, value] : values) {
         if (name == "#loop" && value != "1")
-            out += std::string(" data-loop=") + (value == "0" ? "true" : "");
+            out += " data-loop=" + AttributeValue(value == "0" ? "true" : "");
         else if (name == "#minDisplayTime" && value != "2000")
             out += " data-minDisplayTime=" + AttributeValue(value);
         else if (name == "#initialDelay" && value != "0")

@@ -74,6 +74,11 @@ TEST_F(PropertiesDlgTest, TheSelectionsKindPicksTheClass)
     withBones.summary.m_nSkeleton = 1;
     CSelectionValues nothing;
     nothing.dialogClass = "CTextPropertiesDlg";
+    // Bones (a kind without a window of its own) among drawn shapes, and with a text.
+    CSelectionValues bonesAmongShapes = Selected("");
+    bonesAmongShapes.summary.m_bAnyBones = 1;
+    CSelectionValues bonesAndText = bonesAmongShapes;
+    bonesAndText.summary.m_bAllDrawnShapes = 0;
     const struct {
         CSelectionValues values;
         CPropertiesContext context;
@@ -81,6 +86,8 @@ TEST_F(PropertiesDlgTest, TheSelectionsKindPicksTheClass)
     } cases[] = {
         {Selected("CNonTextPropertiesDlg"), flash, "CNonTextPropertiesDlg"},
         {withBones, flash, "CNonTextBonesPropertiesDlg"},
+        {bonesAmongShapes, flash, "CNonTextBonesPropertiesDlg"},
+        {bonesAndText, flash, "CEmptyPropertiesDlg"},
         {Selected("CGroupPropertiesDlg"), flash, "CGroupPropertiesDlg"},
         {Selected("CGroupPropertiesDlg"), bones, "CGroupBonesPropertiesDlg"},
         {Selected("CSpritePropertiesDlg"), flash, "CSpritePropertiesDlg"},

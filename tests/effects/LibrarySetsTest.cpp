@@ -284,10 +284,20 @@ TEST(LibraryScripts, CssAndTextillateSetsWriteTheirDeclarationsAndAttributes)
     in.AddNameValue("#delay", "80\" onmouseover=\"x");
     ASSERT_EQ(in.WriteCssAnimation(out), 1);
     EXPECT_EQ(out, " data-in-effect=\"fadeIn\" data-in-delay=\"80&quot; onmouseover=&quot;x\" data-in-sync=true");
+    // A yes/no value that is neither choice, and an empty one, stay inside their own attribute.
+    CTextillateInEffectParameters odd("fadeIn", "animate.min.css");
+    odd.AddNameValue("#shuffle", "5");
+    odd.AddNameValue("#delay", "");
+    ASSERT_EQ(odd.WriteCssAnimation(out), 1);
+    EXPECT_EQ(out, " data-in-effect=\"fadeIn\" data-in-delay=\"\" data-in-shuffle=\"\"");
     CTextillateEffectOptions options("options", "animate.min.css");
     options.AddNameValue("#loop", "0");
     ASSERT_EQ(options.WriteCssAnimation(out), 1);
     EXPECT_EQ(out, " data-loop=true");
+    CTextillateEffectOptions oddOptions("options", "animate.min.css");
+    oddOptions.AddNameValue("#loop", "2");
+    ASSERT_EQ(oddOptions.WriteCssAnimation(out), 1);
+    EXPECT_EQ(out, " data-loop=\"\"");
     EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
 }
 

@@ -7,7 +7,9 @@ takes the last one back, and the saved document, opened again and saved,
 is the same file byte for byte. A document holding every kind shows each
 as its render draws it and saves the same bytes; its colour picker, knob
 and date chooser open their own windows, and their Version rows' empty
-entry asks nothing while Flash 9 picked again asks about the movie's script.
+entry asks nothing while Flash 9 picked again asks about the movie's script;
+their Skin and duotone rows tell their help and open the skin picker or the
+colour dialog, which Escape leaves with the document unchanged.
 
 Usage: drive_components.py PELLWICK XVFB_DIR WORK_DIR EVERY_KIND_DOCUMENT
 """
@@ -308,6 +310,10 @@ SCRIPT_QUESTION = "ActionScript"
 OWN_ROWS = {"Color Picker": ((510, 232), ["Position/size", "Version", "Skin"]),
             "Knob": ((510, 320), ["Position/size", "Version", "Skin"]),
             "Date Chooser": ((600, 160), ["Position/size", "Version", "Duotone color 1", "Duotone color 2"])}
+DUOTONE_HELP = ("The duotone property can be used to convert the colors of the component into duotone. The first "
+                "color is the dark color; the second color is the light color.")
+BROWSED = {"Skin": ("Skin for the component", "AS3 Component Skins for "),
+           "Duotone color 1": (DUOTONE_HELP, "Color Option"), "Duotone color 2": (DUOTONE_HELP, "Color Option")}
 if showing(NUMERIC):
     close_by_caption(NUMERIC)
 # The walk stands in the second key frame, whose last frame is the tenth.
@@ -341,6 +347,21 @@ for word, ((x, y), look) in OWN_ROWS.items():
         if asked:
             xdotool("key", "n")
             settle()
+    # Skin and the duotone colours: their help, and their button's window,
+    # which Escape leaves (the bytes below show it changed nothing).
+    for label in [name for name in look if name in BROWSED]:
+        help_text, opened = BROWSED[label]
+        click_node(wd.property_rows(read_tree())[label])
+        settle()
+        shown = (find_node(property_window(read_tree()), id=1250) or {}).get("text")
+        check(shown == help_text, f"the {word}'s {label} row tells its help ({shown!r})")
+        browse = find_node(property_window(read_tree()), **{"class": "Button", "id": 502})
+        if check(browse is not None, f"the {word}'s {label} row has its button"):
+            click_node(browse)
+            title = opened + (word.replace(" ", "") if opened.endswith(" ") else "")
+            check(tree_window(title, 10) is not None, f"the {word}'s {label} button opens {title}")
+            xdotool("key", "Escape")
+            check(window_gone(title), f"Escape closes {title}")
     property_tab("All")
 os.utime(EVERY, (0, 0))
 check(save_by_keys(EVERY), "Ctrl+S saves after the Version choices")

@@ -18,8 +18,9 @@ shows none.
 Blend Mode on the movie clip that crosses CLIP.zev: its preview plays the
 clip alone in the same way; the list holds the 14 modes with the new clip's
 Normal picked; Multiply is chosen and kept by OK, and the saved document's
-frames are what the preview showed. Opened again it shows Multiply; Screen
-then Cancel leaves Multiply saved.
+frames are what the preview showed. Opened again it shows Multiply, and made
+larger it loads its preview once more; Screen then Cancel leaves Multiply
+saved.
 
 Usage: drive_previews.py PELLWICK XVFB_DIR WORK_DIR MINIMAL.zev STEPS.zev CLIP.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -258,6 +259,22 @@ if check(stage is not None, "the stage shows the clip"):
                                      if r["selected"]), None)
             check(wait_for(lambda t: chosen(t) == "Multiply" or None, 10) is not None,
                   f"it opens on the stored Multiply ({chosen(read_tree())})")
+            # Made larger, the preview plays again once the user has stopped.
+            def page(tree):
+                return (control(tree, "Blend Mode", BROWSER) or {}).get("page") or {}
+
+            def loaded(tree):
+                return page(tree).get("url", "").endswith("/~test.html") and not page(tree).get("loading", True)
+            if wait_for(loaded, 30, "the preview loads"):
+                loads = page(read_tree()).get("loads", 0)
+                found = find_window("Blend Mode", 5)
+                width, height = next(w["rect"][2:] for w in read_tree()["windows"] if w["title"] == "Blend Mode")
+                for grow in (20, 40, 60):
+                    xdotool("windowsize", found, str(width + grow), str(height + grow))
+                replayed = wait_for(lambda t: page(t).get("loads", 0) > loads and loaded(t), 30)
+                settle()
+                check(replayed is not None and page(read_tree()).get("loads") == loads + 1,
+                      f"resized, the preview plays again once ({loads} loads, then {page(read_tree()).get('loads')})")
             row = next((r for r in (control(read_tree(), "Blend Mode", MODES) or {}).get("rows", [])
                         if r["label"] == "Screen"), None)
             if check(row is not None, "the dialog lists Screen"):

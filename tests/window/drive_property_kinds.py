@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The property window of each kind of object, as a user opens and works it.
 
-A drawing of five rectangles and a text becomes, by the Objects menu's keys
+A drawing of six rectangles and a text becomes, by the Objects menu's keys
 and Ctrl+G, a document with a drawn shape, a button, a movie clip, a group
 and a text. A click on each and P (or the open window following the click)
 shows that kind's own window: its caption and the rows of its All tab are
@@ -12,7 +12,11 @@ hold no Look rows, its two effects and Is a button, which makes it a button (Ctr
 the shapes' help page, a component's the components' page. On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
-document saved and opened again shows both. A list box of the test data
+document saved and opened again shows both. A rectangle saved with a
+skeleton shows the bones window on Body; its Bones button starts editing the
+bones, and the bones of a skeleton added and all selected show that window
+on Bones with the shape's fill, line, button and transition rows locked;
+Shape body gives the shape back. A list box of the test data
 shows the list box's own window with the rows of every version; the slide
 show, media player, menu and tree of the components document their own,
 and the menu's item height typed into its row is undone, typed again and
@@ -40,10 +44,21 @@ with open(svg, "w") as f:
             '<rect x="280" y="20" width="80" height="60" fill="#9933cc"/>'
             '<rect x="20" y="150" width="50" height="50" fill="#3366cc"/>'
             '<rect x="90" y="150" width="50" height="50" fill="#33cc66"/>'
-            '<text x="220" y="200" font-size="36" fill="#000000">Hello</text></svg>')
+            '<text x="220" y="200" font-size="36" fill="#000000">Hello</text>'
+            '<rect x="330" y="150" width="50" height="50" fill="#cccc33"/></svg>')
 document = os.path.join(WORK, "kinds.zev")
 subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
 DRAWN, BUTTON, CLIP, GROUP_A, GROUP_B, TEXT = (60, 50), (190, 50), (320, 50), (45, 175), (115, 175), (230, 190)
+BONED = (355, 175)
+# The last rectangle gets a skeleton of no bones, as a document saved with
+# bones holds it: after the shape's points.
+with open(document, newline="") as f:
+    lines = f.read().split("\r\n")
+vertices = max(n for n, line in enumerate(lines) if line == "$nv$")
+lines[vertices + 2 + 7 * int(lines[vertices + 1]):vertices + 2 + 7 * int(lines[vertices + 1])] = [
+    "$sk$", "$nb$", "0", "$nj$", "0"]
+with open(document, "w", newline="") as f:
+    f.write("\r\n".join(lines))
 
 # The All tab of each kind in the HTML5 key-frame style, the style a user
 # starts in.
@@ -60,7 +75,8 @@ KINDS = {
                       "CSS3 animation", "Letter animation", "3D", "Fade/size", "Spin/rotate", "Drop shadow",
                       "Behavior", "Is a button", "Ease in/out"]),
 }
-TOGGLES = {"button": ["Symbol", "States"], "movie clip": ["Symbol", "Frames"]}
+KINDS["shape with bones"] = KINDS["drawn shape"]
+TOGGLES = {"button": ["Symbol", "States"], "movie clip": ["Symbol", "Frames"], "shape with bones": ["Body", "Bones"]}
 
 
 def window_of(tree):
@@ -282,6 +298,45 @@ if kind_window("button", BUTTON):
 if kind_window("drawn shape", DRAWN):
     tab("Behavior")
     check(rows_of(read_tree()).get("Is a mask", {}).get("value") == "yes", "the drawn shape is still a mask")
+
+
+def pressed(label):
+    toggle = find_node(window_of(read_tree()) or {}, **{"class": "Button", "text": label})
+    return bool(toggle and toggle.get("checked"))
+
+
+def disabled_rows():
+    return {label for label, row in rows_of(read_tree()).items() if row.get("disabled")}
+
+
+# A shape with bones: Body pressed and its rows as a drawn shape's. Bones
+# starts editing them: a skeleton added and every bone selected show the
+# same window with Bones pressed and the fill, line, button and transition
+# rows locked; Shape body ends the editing and gives the shape's window back.
+if kind_window("shape with bones", BONED):
+    check(pressed("Body") and not pressed("Bones") and "Is filled" not in disabled_rows(),
+          f"the shape with bones opens on Body, its rows free ({disabled_rows()})")
+    shown = help_page("shape with bones")
+    check(shown == "bonespro.htm", f"its help is the bones page ({shown})")
+    click_node(find_node(window_of(read_tree()), **{"class": "Button", "text": "Bones"}))
+    tools = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "PellwickBonesTools"),
+                                    None), what="Bones shows the bones tools")
+    if tools:
+        click_node(find_node(tools, id=1450))
+        settle()
+        chord(window, "ctrl+a")
+        settle()
+        LOCKED = {"Is filled", "Color/fill", "Line width", "Line color", "Is closed", "Fade/size", "Spin/rotate",
+                  "Is a button"}
+        locked = wait_for(lambda t: window_of(t) and window_of(t)["title"] == "Object Properties" and pressed("Bones")
+                          and disabled_rows() == LOCKED | {"Masking depth"}, what="the bones show the bones window")
+        check(locked is not None, f"the bones selected: Bones pressed ({pressed('Bones')}), locked "
+                                  f"{sorted(disabled_rows())}")
+        bar = next(n for w in read_tree()["windows"] if w["visible"] for n in find_nodes(w, id=531))
+        click_node(bar)
+        check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Shape") and pressed("Body")
+                       and "Is filled" not in disabled_rows()) is not None,
+              "Shape body: the shape's window again, on Body")
 close_without_saving(program, window)
 
 # A list box: the component's own window, its rows of every version.

@@ -71,6 +71,16 @@ void CopyVertexParents(const CShapeParent& from, CShapeParent& to, int first)
             }
 }
 
+// The objects picked inside a group, one by one.
+int SelectedMembers(const ShapeByFrame& group)
+{
+    int count = 0;
+    for (int i = 0; i < group.GetChildCount(); ++i)
+        if (const ShapeByFrame* child = group.GetChildAt(i))
+            count += child->IsSelected() ? 1 : SelectedMembers(*child);
+    return count;
+}
+
 }  // namespace
 
 CMovieEdits::CMovieEdits(CEditingHost& host) : m_Host(host)
@@ -231,10 +241,9 @@ bool CMovieEdits::CanMorphSource() const
     if (!frame || RealNumber(*Movie(), m_Host.EditingState().m_CurrentFrame) == 0)
         return false;
     const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
-    int selected = AnySelectedGroupMember(*frame) ? 1 : 0;
+    int selected = 0;
     for (const ShapeByFrame* record : records)
-        if (record->IsSelected())
-            ++selected;
+        selected += record->IsSelected() ? 1 : SelectedMembers(*record);
     return selected == 1;
 }
 

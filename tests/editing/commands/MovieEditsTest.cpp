@@ -310,4 +310,26 @@ TEST_F(MorphSourceTest, CancelTheSameChoiceAndTheEnableRulesChangeNothing)
     EXPECT_FALSE(Enabled(kCmdMorphSource)) << "the first key frame";
 }
 
+TEST_F(MorphSourceTest, GroupMembersCountOneByOneAndAreRefused)
+{
+    Frame(1).DeselectAll(1);
+    Record(0, 1).Select();
+    Record(1, 1).Select();
+    CEditCommands commands(m_Host);
+    commands.Group();
+    ShapeByFrame& group = Record(0, 1);
+    ASSERT_TRUE(group.IsGroup());
+    ASSERT_EQ(group.GetChildCount(), 2);
+    group.Deselect();
+    group.GetChildAt(0)->Select();
+    group.GetChildAt(1)->Select();
+    EXPECT_FALSE(Enabled(kCmdMorphSource)) << "two members of the group";
+    group.GetChildAt(1)->Deselect();
+    ASSERT_TRUE(Enabled(kCmdMorphSource)) << "one member";
+    m_MorphChoice = 0;
+    Run(kCmdMorphSource);
+    EXPECT_EQ(m_Messages.LastText(), "Not yet working for group items.");
+    EXPECT_TRUE(m_Entries.empty()) << "no dialog";
+}
+
 }  // namespace
