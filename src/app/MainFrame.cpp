@@ -258,8 +258,10 @@ void CMainFrame::EndPlayState()
         m_pBars->PlayerModeChanged(false, {});
         RecalcLayout();
     }
-    if (wasPlaying)
+    if (wasPlaying) {
         GoToFrame(passedEnd ? 0 : State().m_CurrentFrame);
+        RestoreWindowsAfterPlay();
+    }
     InvalidateStage();
 }
 
@@ -635,6 +637,7 @@ void CMainFrame::PlayRange(long long first, long long last, bool once)
         MessageBox("Unable to obtain timer", "IDT_TIMER_2", MB_OK);
         return;
     }
+    HideWindowsForPlay();
     m_bPlaying = true;
     m_bPlayOnce = once;
     SetSingleStep(false);
@@ -860,6 +863,10 @@ void CMainFrame::SetSingleStep(bool on)
     m_bSingleStep = on;
     if (on)
         m_ViewBeforeStepping = GetStageViewState();
+    if (on)
+        HideWindowsForPlay();
+    else if (!m_bPlaying)
+        RestoreWindowsAfterPlay();
     // Stepping shows the stage without scroll bars.
     if (m_pView && m_pView->m_hWnd)
         m_pView->ResetScrollSizes();
