@@ -1278,10 +1278,12 @@ void CMainFrame::MapCommands()
         ui->Enable(stepUsable() && State().m_CurrentFrame > first);
     });
     // The loop command toggles: a second Ctrl+Enter stops the loop.
+    // A movie of one key frame has nothing to loop over.
     OnCommandId(ID_PLAY_INTERNAL, [this] {
+        const CZevDoc* doc = GetZevDoc();
         if (m_bPlaying && !m_bPlayOnce)
             EndPlayState();
-        else
+        else if (doc && doc->CurrentMovie().GetKeyFrameCount() != 1)
             StartPlaying(false);
     });
     OnCommandId(ID_PLAY_ONCE, [this] { StartPlaying(true); });

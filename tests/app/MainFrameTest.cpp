@@ -169,6 +169,9 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
     };
     for (const auto& row : table)
         EXPECT_EQ(State(row.id), row.empty) << "empty document, command " << row.id;
+    // Offered, but the one key frame gives the loop nothing to play.
+    frame.RunCommand(ID_PLAY_INTERNAL);
+    EXPECT_FALSE(frame.IsPlayerRunning());
     ASSERT_TRUE(OpenSteps());
     frame.RunCommand(ID_PLAY_STEP_FORWARD);
     EXPECT_EQ(frame.GetTimelineFrame(), 2);
