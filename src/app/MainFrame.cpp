@@ -259,6 +259,7 @@ void CMainFrame::EndPlayState()
         RecalcLayout();
     }
     if (wasPlaying) {
+        SetStageViewState(m_ViewBeforePlay);
         GoToFrame(passedEnd ? 0 : State().m_CurrentFrame);
         RestoreWindowsAfterPlay();
     }
@@ -641,6 +642,8 @@ void CMainFrame::PlayRange(long long first, long long last, bool once)
     m_bPlaying = true;
     m_bPlayOnce = once;
     SetSingleStep(false);
+    m_ViewBeforePlay = GetStageViewState();
+    ShowStageForPlay();
     State().m_PlaybackState = 1;
     m_pBars->PlayerModeChanged(true, LoadString(once ? 2896 : 2894));
     RecalcLayout();
@@ -861,15 +864,17 @@ void CMainFrame::SetSingleStep(bool on)
     if (m_bSingleStep == on)
         return;
     m_bSingleStep = on;
-    if (on)
+    if (on) {
         m_ViewBeforeStepping = GetStageViewState();
-    if (on)
         HideWindowsForPlay();
-    else if (!m_bPlaying)
+    } else if (!m_bPlaying) {
         RestoreWindowsAfterPlay();
+    }
     // Stepping shows the stage without scroll bars.
     if (m_pView && m_pView->m_hWnd)
         m_pView->ResetScrollSizes();
+    if (on)
+        ShowStageForPlay();
     // Back to editing where the user left the view.
     if (!on)
         SetStageViewState(m_ViewBeforeStepping);
@@ -1096,6 +1101,12 @@ void CMainFrame::CenterCanvas()
         return;
     m_pView->SetMovieFrameOffset(IntPoint{0, 0});
     m_pView->ResetScroll();
+}
+
+void CMainFrame::ShowStageForPlay()
+{
+    SetZoom(1.0f);
+    CenterCanvas();
 }
 
 void CMainFrame::SetStageViewState(const CStageViewState& view)

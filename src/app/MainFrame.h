@@ -550,6 +550,8 @@ public:
     // when it ends, unless the window is closing.
     void HideWindowsForPlay();
     void RestoreWindowsAfterPlay();
+    // The movie plays and steps at its own size, in the middle of the view.
+    void ShowStageForPlay();
 
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
@@ -718,7 +720,7 @@ private:
     bool m_bFastestSpeed = false;
     bool m_bSingleStep = false;
     // The view as it was when single stepping began, given back at its end.
-    CStageViewState m_ViewBeforeStepping;
+    CStageViewState m_ViewBeforeStepping, m_ViewBeforePlay;
     bool m_bMaximized = false;
     bool m_bStatusBarOn = true;
     int m_bAntiAlias = 1;
