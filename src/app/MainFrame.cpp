@@ -258,8 +258,11 @@ void CMainFrame::EndPlayState()
         m_pBars->PlayerModeChanged(false, {});
         RecalcLayout();
     }
-    if (wasPlaying)
+    if (wasPlaying) {
+        SetStageViewState(m_ViewBeforePlay);
         GoToFrame(passedEnd ? 0 : State().m_CurrentFrame);
+        RestoreWindowsAfterPlay();
+    }
     InvalidateStage();
 }
 
@@ -635,9 +638,12 @@ void CMainFrame::PlayRange(long long first, long long last, bool once)
         MessageBox("Unable to obtain timer", "IDT_TIMER_2", MB_OK);
         return;
     }
+    HideWindowsForPlay();
     m_bPlaying = true;
     m_bPlayOnce = once;
     SetSingleStep(false);
+    m_ViewBeforePlay = GetStageViewState();
+    ShowStageForPlay();
     State().m_PlaybackState = 1;
     m_pBars->PlayerModeChanged(true, LoadString(once ? 2896 : 2894));
     RecalcLayout();
@@ -858,11 +864,17 @@ void CMainFrame::SetSingleStep(bool on)
     if (m_bSingleStep == on)
         return;
     m_bSingleStep = on;
-    if (on)
+    if (on) {
         m_ViewBeforeStepping = GetStageViewState();
+        HideWindowsForPlay();
+    } else if (!m_bPlaying) {
+        RestoreWindowsAfterPlay();
+    }
     // Stepping shows the stage without scroll bars.
     if (m_pView && m_pView->m_hWnd)
         m_pView->ResetScrollSizes();
+    if (on)
+        ShowStageForPlay();
     // Back to editing where the user left the view.
     if (!on)
         SetStageViewState(m_ViewBeforeStepping);
@@ -1091,6 +1103,12 @@ void CMainFrame::CenterCanvas()
     m_pView->ResetScroll();
 }
 
+void CMainFrame::ShowStageForPlay()
+{
+    SetZoom(1.0f);
+    CenterCanvas();
+}
+
 void CMainFrame::SetStageViewState(const CStageViewState& view)
 {
     // The zoom first: the scroll is clamped to the canvas it makes.
@@ -1271,10 +1289,12 @@ void CMainFrame::MapCommands()
         ui->Enable(stepUsable() && State().m_CurrentFrame > first);
     });
     // The loop command toggles: a second Ctrl+Enter stops the loop.
+    // A movie of one key frame has nothing to loop over.
     OnCommandId(ID_PLAY_INTERNAL, [this] {
+        const CZevDoc* doc = GetZevDoc();
         if (m_bPlaying && !m_bPlayOnce)
             EndPlayState();
-        else
+        else if (doc && doc->CurrentMovie().GetKeyFrameCount() != 1)
             StartPlaying(false);
     });
     OnCommandId(ID_PLAY_ONCE, [this] { StartPlaying(true); });

@@ -546,6 +546,12 @@ public:
     CGuideWizard* GetGuide() const { return m_pGuide; }
     // Opens what HideAllPalettes closed.
     void ReopenHiddenPalettes();
+    // Play closes the lists and panels that were open and opens them again
+    // when it ends, unless the window is closing.
+    void HideWindowsForPlay();
+    void RestoreWindowsAfterPlay();
+    // The movie plays and steps at its own size, in the middle of the view.
+    void ShowStageForPlay();
 
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
@@ -714,7 +720,7 @@ private:
     bool m_bFastestSpeed = false;
     bool m_bSingleStep = false;
     // The view as it was when single stepping began, given back at its end.
-    CStageViewState m_ViewBeforeStepping;
+    CStageViewState m_ViewBeforeStepping, m_ViewBeforePlay;
     bool m_bMaximized = false;
     bool m_bStatusBarOn = true;
     int m_bAntiAlias = 1;
@@ -768,6 +774,8 @@ private:
     bool m_bReopenScenes = false, m_bReopenPages = false;
     // What HideAllPalettes closed.
     bool m_bReopenObjects = false, m_bReopenKeyFrames = false, m_bReopenScore = false;
+    // What play closed besides.
+    bool m_bHiddenForPlay = false, m_bReopenProperties = false, m_bReopenLibrary = false, m_bReopenOverview = false;
     // A button's states have no frames to list: the key-frame list, the
     // score and the scene and page lists close while they are edited, and
     // those that were open come back when the stage leaves them.

@@ -188,6 +188,42 @@ void CMainFrame::HideAllPalettes()
     CloseNumericTransform();
 }
 
+void CMainFrame::HideWindowsForPlay()
+{
+    if (std::exchange(m_bHiddenForPlay, true))
+        return;
+    m_bReopenProperties = m_pPropertiesDlg && m_bPropertiesOpen;
+    m_bReopenLibrary = m_pSymbolLibrary != nullptr;
+    m_bReopenOverview = m_pOverview != nullptr;
+    ClosePropertiesPanel();
+    HideAllPalettes();
+}
+
+void CMainFrame::RestoreWindowsAfterPlay()
+{
+    if (!std::exchange(m_bHiddenForPlay, false))
+        return;
+    const bool closing = m_App.m_bClosePending != 0;
+    auto reopen = [closing](bool& noted) { return std::exchange(noted, false) && !closing; };
+    if (reopen(m_bReopenObjects))
+        OpenObjectsList();
+    if (reopen(m_bReopenKeyFrames))
+        ShowKeyFramesPalette();
+    if (reopen(m_bReopenProperties))
+        OpenPropertiesPanel();
+    if (reopen(m_bReopenScore))
+        ShowScoreWindow();
+    if (reopen(m_bReopenScenes))
+        OpenScenesList();
+    if (reopen(m_bReopenPages))
+        OpenPagesList();
+    if (reopen(m_bReopenLibrary))
+        OpenSymbolLibrary();
+    if (reopen(m_bReopenOverview))
+        ShowMovieOverview();
+    FocusStage();
+}
+
 bool CMainFrame::IsAnyToolPaletteVisible() const
 {
     return (m_pToolPalette && m_pToolPalette->m_hWnd && m_pToolPalette->IsWindowVisible()) ||

@@ -38,6 +38,7 @@ CZevApp* g_App = nullptr;
 constexpr std::uintptr_t kCloseTimerId = 1227;
 constexpr int kCommandMainTimeline = 959;
 constexpr int kCommandLeaveButtonStates = 531;
+constexpr int kCommandExit = 57665;  // File > Exit
 constexpr int kCommandInteractiveTutorial = 33220;
 
 // A folder's stored form without its trailing separator.
@@ -469,11 +470,15 @@ bool CZevApp::OnFrameClose()
 {
     CMainFrameHost& frame = MainFrame();
     CMainFrameState& state = frame.State();
+    // The close waits for the player to stop, then comes again; the windows
+    // play closed stay closed.
     if (frame.IsPlayerRunning()) {
-        frame.EndPlayState();
         m_bClosePending = 1;
+        frame.EndPlayState();
+        frame.PostCommand(kCommandExit);
         return false;
     }
+    m_bClosePending = 0;
     const int autoSaveAllowed = state.m_bAutoSaveAllowed;
     state.m_bAutoSaveAllowed = 0;
     StoreWindowPlacement(frame.GetPlacement());

@@ -177,6 +177,9 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
     };
     for (const auto& row : table)
         EXPECT_EQ(State(row.id), row.empty) << "empty document, command " << row.id;
+    // Offered, but the one key frame gives the loop nothing to play.
+    frame.RunCommand(ID_PLAY_INTERNAL);
+    EXPECT_FALSE(frame.IsPlayerRunning());
     ASSERT_TRUE(OpenSteps());
     frame.RunCommand(ID_PLAY_STEP_FORWARD);
     EXPECT_EQ(frame.GetTimelineFrame(), 2);
@@ -203,6 +206,24 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
     frame.RunCommand(33102);
     EXPECT_NE(doc.m_Loop, loop);
     EXPECT_EQ(State(33102), doc.m_Loop ? "C" : "E");
+}
+
+TEST_F(MainFrameTest, PlayAndSteppingShowTheMovieAtItsOwnSizeThenGiveTheZoomBack)
+{
+    ASSERT_TRUE(OpenSteps());
+    // How a mode starts and how it ends.
+    const std::pair<UINT, UINT> modes[] = {{ID_PLAY_SINGLE_STEP, ID_PLAY_ESC_STOP},
+                                           {ID_PLAY_SINGLE_STEP, ID_PLAY_SINGLE_STEP},
+                                           {ID_PLAY_INTERNAL, ID_PLAY_INTERNAL},
+                                           {ID_PLAY_INTERNAL, ID_PLAY_ESC_STOP}};
+    for (const auto& [begin, end] : modes) {
+        frame.SetZoom(2.0f);
+        frame.RunCommand(begin);
+        EXPECT_FLOAT_EQ(frame.GetZoom(), 1.0f) << begin;
+        frame.RunCommand(end);
+        EXPECT_FALSE(frame.IsPlayerRunning() || frame.IsSingleStep()) << begin << " " << end;
+        EXPECT_FLOAT_EQ(frame.GetZoom(), 2.0f) << begin << " " << end;
+    }
 }
 
 TEST_F(MainFrameTest, SteppingStopsAtTheLastKeyFrameAndTheStatusShowsTheFrame)

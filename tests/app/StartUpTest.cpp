@@ -264,13 +264,15 @@ TEST_F(CloseTest, SaveChangesAnswers)
     }
 }
 
-TEST_F(CloseTest, WhilePlayingItOnlyStops)
+TEST_F(CloseTest, WhilePlayingItStopsThenClosesAgain)
 {
     app.MainFrame().m_bPlayerRunning = true;
     EXPECT_FALSE(app.OnFrameClose());
-    EXPECT_EQ(app.MainFrame().m_Calls, std::vector<std::string>{"EndPlayState"});
+    // The player stops first; the close then comes again as File > Exit.
+    EXPECT_EQ(app.MainFrame().m_Calls, (std::vector<std::string>{"EndPlayState", "PostCommand 57665"}));
     EXPECT_EQ(app.m_bClosePending, 1);
     EXPECT_TRUE(app.OnFrameClose());
+    EXPECT_EQ(app.m_bClosePending, 0);
 }
 
 TEST_F(CloseTest, NoTimerSaysSo)

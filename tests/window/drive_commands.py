@@ -68,6 +68,11 @@ xdotool("mousemove", "1279", "1023")
 # 1. Copy and paste, undo and redo. A save keeps only the current state of
 # each key frame, so the steps between saves are checked on the stage: each
 # undo must show again what the stage showed before the step.
+def showing_in(tree, title):
+    """Whether a window of that title shows in the tree."""
+    return any(w["title"] == title and w["visible"] for w in tree["windows"])
+
+
 def keys(*sequence):
     for key in sequence:
         xdotool("key", key)
@@ -400,14 +405,21 @@ if check(window is not None, "pellwick view.zev shows its window"):
 
     # While the movie plays the program is never quiet: the status bar is
     # watched instead. Stopped on an in-between frame, the loop leaves its
-    # key frame current.
+    # key frame current. The List of Objects, open before, is closed while
+    # the movie plays and open again after.
+    keys("F9")
+    check(wait_for(lambda t: showing_in(t, "Objects"), 10) is not None, "F9 opens the List of Objects")
     xdotool("key", "ctrl+Return")
     wait_for(lambda t: re.search(r"Key frame \d+, step [12] ", status_text(t)), 10)
+    check(not showing_in(read_tree(), "Objects"), "while the movie plays the List of Objects is closed")
     keys("ctrl+Return")
     settle(0.5)
     stopped = status_text()
     check(re.search(r"Key frame \d+ ", stopped) and ", step" not in stopped,
           f"a loop stopped between key frames leaves the key frame current ({stopped!r})")
+    check(wait_for(lambda t: showing_in(t, "Objects"), 10) is not None, "the List of Objects is back after play")
+    keys("F9")
+    window_gone("Objects")
     # Play Once, the Play menu's second entry, ends on the first key frame.
     rights = sum(1 + bool(m.get("items") and m["items"][0].get("items")) for m in bar[:texts.index("Play")])
     for key in ["F10"] + ["Right"] * rights + ["Down"]:
@@ -490,7 +502,12 @@ if check(window is not None, "pellwick view.zev shows its window"):
     opened = wait_for(lambda tree: os.path.exists(OPENED) and open(OPENED).read().strip(), 15, "F1 opens a page")
     check(bool(opened) and opened.replace("%20", " ").endswith("/Context Help/helptopics.htm")
           and os.path.exists(opened), f"F1 opens the help's topics page ({opened})")
+    # Closed while the movie plays, the window stops the movie and closes.
+    xdotool("key", "ctrl+Return")
+    wait_for(lambda t: "Playing" in status_text(t), 10)
     xdotool("key", "alt+F4")
+    if not check(window_gone("view.zev - Pellwick", 15), "Alt+F4 while the movie plays closes the window"):
+        xdotool("key", "alt+F4")
 code, err = program.end()
 check(code == 0, f"the view run ends with 0 ({code}) {err.strip()[-300:]}")
 

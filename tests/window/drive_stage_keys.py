@@ -6,7 +6,7 @@ real X server.
 - With the rectangle tool the drawing cross takes its light form over a dark
   shape and its own form again over the white stage.
 - Plain Enter in the Tools palette and in the List of Key Frames starts the
-  internal player; the pointer over the playing stage says how to stop it;
+  internal player on the movie, given a second key frame by K; the pointer over the playing stage says how to stop it;
   Escape stops it from the palette, Ctrl+Enter from the list.
 
 Usage: drive_stage_keys.py PELLWICK XVFB_DIR WORK_DIR
@@ -112,7 +112,10 @@ def stops_by_escape(what):
     wait_status(lambda s: HINT not in s, f"{what}: and the hint goes with it")
 
 
-# 3. Plain Enter in a floating window starts the internal player.
+# 3. Plain Enter in a floating window starts the internal player. A movie
+# of one key frame has nothing to loop over: K adds a copy of it first.
+xdotool("key", "k")
+wait_status(lambda s: "Key frame 2" in s, "K adds a second key frame")
 check(palette_button("select"), "the Tools palette shows its select button")
 xdotool("key", "Return")
 if check(wait_for(playing, 15) is not None, "Enter in the Tools palette starts the internal player"):
