@@ -89,6 +89,12 @@ enum class EnableRule {
     EditBufferFull,
     // Not playing, no symbol edited in place, no bone mode.
     NoSymbolIdle,
+    // Not playing, no symbol edited in place (bone mode allowed).
+    NoSymbolNotPlaying,
+    // Not playing, no bone mode: on in a symbol or a clip too.
+    NoBonesIdle,
+    // Not playing.
+    NotPlaying,
 };
 
 class CDocumentCommands {

@@ -279,6 +279,65 @@ TEST_F(DocumentCommands, RefusedWhilePlayingOrAwayFromTheMainTimeline)
     EXPECT_TRUE(m_Commands.Enabled(publish::EnableRule::Always));
 }
 
+// Each command's menu entry follows its own rule: the web-page aids and the
+// custom script stay on in a symbol or a clip, the wizards and the problem
+// page also in bone mode, the slider preview whenever the player is still;
+// the trace picture and the page paste stay on in a clip shown as the
+// timeline, not while a symbol is edited.
+TEST_F(DocumentCommands, EachEntryIsEnabledByItsOwnRule)
+{
+    BuildMovingDocument();
+    m_Doc.m_TraceImage = std::make_unique<CDavBitmap>("trace.png");
+    ui::CWnd window;
+    m_Commands.Map(window);
+    auto enabled = [&window](unsigned id) {
+        ui::CCmdUI state;
+        state.m_nID = id;
+        window.OnCmdMsg(id, ui::CN_UPDATE_COMMAND_UI, &state);
+        return state.m_bEnabled;
+    };
+    CShapeSprite* clip = AddClip(Main(), "clip", {0});
+    // Enabled while playing, in bone mode, while a symbol is edited, with a clip as the timeline.
+    const struct {
+        unsigned id;
+        bool playing, bones, symbol, clip;
+    } cases[] = {
+        {publish::kCmdMovieSize, false, false, false, false},
+        {publish::kCmdPasteToPage, false, false, false, true},
+        {publish::kCmdTraceImage, false, false, false, true},
+        {publish::kCmdClearTraceImage, false, false, false, true},
+        {publish::kCmdOnionSkinning, false, false, false, true},
+        {publish::kCmdAddToWebPageWizard, false, true, false, true},
+        {publish::kCmdAddToWebPageHtml5Wizard, false, true, false, true},
+        {publish::kCmdDiagnoseWebPage, false, true, false, true},
+        {publish::kCmdInsertCustomJavascript, false, false, true, true},
+        {publish::kCmdIframeCode, false, false, true, true},
+        {publish::kCmdIframeCodeHtml5, false, false, true, true},
+        {publish::kCmdIframeHtml5Files, false, false, true, true},
+        {publish::kCmdHostSwfFile, false, false, true, true},
+        {publish::kCmdConfirmFiles, false, false, true, true},
+        {publish::kCmdPreviewSlideshow, false, true, true, true},
+        {publish::kCmdLoopMovie, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(enabled(c.id));
+        m_Host.m_Playing = true;
+        EXPECT_EQ(enabled(c.id), c.playing) << "playing";
+        m_Host.m_Playing = false;
+        m_Host.m_Bones = true;
+        EXPECT_EQ(enabled(c.id), c.bones) << "bone mode";
+        m_Host.m_Bones = false;
+        Main().m_ExportsInline = 1;
+        EXPECT_EQ(enabled(c.id), c.symbol) << "a symbol edited";
+        Main().m_ExportsInline = 0;
+        CCurrentMovieGuard editing(m_Doc);
+        editing.SwitchTo(clip->GetMovieHolder());
+        EXPECT_EQ(enabled(c.id), c.clip) << "a clip shown";
+        editing.Restore();
+    }
+}
+
 // Play in Web Browser while a clip of an ActionScript 3 document is edited
 // plays that clip alone: a movie of one frame. Elsewhere the command stays
 // off away from the main timeline. The movie's play goes in the trail of
