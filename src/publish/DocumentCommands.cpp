@@ -57,6 +57,7 @@
 #include "capture.h"
 #include "ui/dialogs/FileDialog.h"
 #include "ui/dialogs/ImportDialogs.h"
+#include "ui/dialogs/SmallDialogs.h"
 #include "filenotices.h"
 
 namespace fs = std::filesystem;
@@ -721,6 +722,13 @@ void CDocumentCommands::ConfirmRequiredFiles()
     CConfirmFiles(*Document(), m_Window).DoModal();
 }
 
+void CDocumentCommands::ShowImageMagickInstall()
+{
+    if (!Guard(true, true))
+        return;
+    CDownloadImageMagick(m_Window).DoModal();
+}
+
 SwfExportOptions CDocumentCommands::ExportOptions() const
 {
     SwfExportOptions options;
@@ -963,6 +971,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdExportFrameCaptures, &CDocumentCommands::ExportFrameCaptures, EnableRule::MainTimelineIdle},
         {kCmdExportVideo, &CDocumentCommands::ExportVideo, EnableRule::MainTimelineIdle},
         {kCmdExportGif, &CDocumentCommands::ExportAnimatedGif, EnableRule::MainTimelineIdle},
+        {kCmdInstallImageMagick, &CDocumentCommands::ShowImageMagickInstall, EnableRule::MainTimelineIdle},
         {kCmdSwfStatistics, &CDocumentCommands::ShowSwfStatistics, EnableRule::MainTimelineIdle},
         {kCmdAddMovieToPage, &CDocumentCommands::AddMovieToPage, EnableRule::MainTimelineIdle},
         {kCmdAddToPageMethods, &CDocumentCommands::ChooseAddToPageMethod, EnableRule::MainTimelineIdle},

@@ -303,6 +303,7 @@ TEST_F(DocumentCommands, EachEntryIsEnabledByItsOwnRule)
         bool playing, bones, symbol, clip;
     } cases[] = {
         {publish::kCmdMovieSize, false, false, false, false},
+        {publish::kCmdInstallImageMagick, false, false, false, false},
         {publish::kCmdPasteToPage, false, false, false, true},
         {publish::kCmdTraceImage, false, false, false, true},
         {publish::kCmdClearTraceImage, false, false, false, true},
