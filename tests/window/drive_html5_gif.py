@@ -2,7 +2,8 @@
 """File > Export/Publish Movie > As Animated GIF... in the HTML5 key-frame
 style, on a real X server: the capture options offer the movie's duration
 and a capture count for it, the folder is picked in the folder chooser (its
-box takes no typing, and Next without a folder asks for one), the time estimate and the GIF options' delay follow from them, and the GIF is
+box takes no typing, and Next without a folder asks for one), the time
+estimate and the GIF options' delay follow from them, and the GIF is
 written where typed, its frames the movie's frames at the capture times
 (ImageMagick reads frames, delays and loops). Cancel in the capture
 options writes nothing. As AVI/MP4 Movie... to an AVI captures the page
