@@ -428,7 +428,8 @@ void CDocumentCommands::CaptureHtml5ToGif()
         return;
     }
     CGifExportOptions options(static_cast<unsigned>(Html5CaptureDelayMs(duration, count)), m_Window);
-    if (options.DoModal() != platform::IDOK)
+    // No conversion while a program started from here still runs.
+    if (options.DoModal() != platform::IDOK || ui::UiHost().OutsideProgramRunning())
         return;
     const std::string path = AskOutput("Animated GIF (*.gif)", "gif");
     if (path.empty())

@@ -1162,7 +1162,8 @@ struct ScreenArea {
 
 // In the HTML5 key-frame style the GIF is made of timed captures: the
 // estimate and the preset delay follow the movie's time, the captures stay
-// in their folder and the GIF holds one frame per capture at the delay kept.
+// in their folder and the GIF holds one frame per capture at the delay kept;
+// none is made while a program the application started still runs.
 TEST_F(DocumentCommands, Html5StyleGifIsMadeOfTimedCaptures)
 {
     if (RunShell("command -v identify compare").exitCode != 0)
@@ -1204,6 +1205,28 @@ TEST_F(DocumentCommands, Html5StyleGifIsMadeOfTimedCaptures)
     const ProgramRun same = RunShell("compare -metric AE '" + (shots / "capture00007.png").string() + "' '" +
                                      (shots / "capture00008.png").string() + "' null: 2>&1");
     EXPECT_EQ(same.out, "0");
+
+    // While a program it started runs, the captures are taken and no GIF is made.
+    struct Busy : ui::CUiHost {
+        bool OutsideProgramRunning() const override { return true; }
+    } busy;
+    ui::CUiHost* const before = ui::SetUiHost(&busy);
+    platform::DialogDriver again;
+    again.ExpectDialog(IDD_EXPORT_GIF_CAPTURE, [&](platform::HWND d) {
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_CAPTURE_FOLDER), (m_Folder / "busy").string());
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    again.ExpectMessage("Please be patient.", platform::IDOK);
+    again.ExpectDialog(IDD_GIF_EXPORT_OPTIONS,
+                       [](platform::HWND d) { platform::ClickButton(platform::GetDlgItem(d, platform::IDOK)); });
+    m_Asked.clear();
+    m_Answers = {(m_Folder / "busy.gif").string()};
+    m_Commands.ExportAnimatedGif();
+    ui::SetUiHost(before);
+    EXPECT_TRUE(again.Failures().empty()) << ::testing::PrintToString(again.Failures());
+    EXPECT_TRUE(fs::exists(m_Folder / "busy" / "capture00001.png"));
+    EXPECT_TRUE(m_Asked.empty()) << m_Asked.front();
+    EXPECT_FALSE(fs::exists(m_Folder / "busy.gif"));
 }
 
 // What stops the HTML5 capture before anything is written: a movie the
