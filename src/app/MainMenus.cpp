@@ -50,6 +50,7 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > As Html5 Animation...", 33273, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > As SVG (Scalable Vector Graphics)...", 33184, kAll},
     {"&File > Export/Publish Movie > As AVI/MP4 Movie...", 33303, kAll},
+    {"&File > Export/Publish Movie > As Animated GIF using ImageMagick > Install ImageMagick...", 33339, kAll},
     {"&File > Export/Publish Movie > As Animated GIF using ImageMagick > As Animated GIF...", 33337, kAll},
     {"&File > Export/Publish Movie > As Frame Captures... ", 32872, kAll},
     {"&File > Export/Publish Movie > Save as Generator Template...", 32953, kAdvanced | kBasic},

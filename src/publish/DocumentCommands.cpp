@@ -57,6 +57,7 @@
 #include "capture.h"
 #include "ui/dialogs/FileDialog.h"
 #include "ui/dialogs/ImportDialogs.h"
+#include "ui/dialogs/SmallDialogs.h"
 #include "filenotices.h"
 
 namespace fs = std::filesystem;
@@ -119,17 +120,23 @@ bool CDocumentCommands::Enabled(EnableRule rule) const
     const CZevDoc* doc = Document();
     if (rule == EnableRule::Always)
         return doc != nullptr;
+    if (!doc || m_Host.IsPlaying())
+        return false;
+    if (rule == EnableRule::NotPlaying)
+        return true;
+    if (rule == EnableRule::NoSymbolNotPlaying)
+        return !editing::EditsSymbolTimeline(*doc);
+    if (rule == EnableRule::NoBonesIdle)
+        return !m_Host.IsBonesMode();
     if (rule == EnableRule::NoSymbolIdle)
-        return doc && !m_Host.IsPlaying() && !m_Host.IsBonesMode() && !editing::EditsSymbolTimeline(*doc);
+        return !m_Host.IsBonesMode() && !editing::EditsSymbolTimeline(*doc);
     if (rule == EnableRule::EditBufferFull) {
-        if (!doc || m_Host.IsPlaying() || m_Host.IsBonesMode())
+        if (m_Host.IsBonesMode())
             return false;
         const CZevMovie& movie = doc->CurrentMovie();
         return movie.m_BufferShapes.GetSize() > 0 || movie.m_BufferKeyFrames.GetSize() > 0;
     }
-    if (!doc || m_Host.IsPlaying() || m_Host.IsBonesMode())
-        return false;
-    if (editing::EditsSymbolTimeline(*doc))
+    if (m_Host.IsBonesMode() || editing::EditsSymbolTimeline(*doc))
         return false;
     return doc->CurrentMovie().m_IsMainMovie != 0 || rule == EnableRule::PlayIdle;
 }
@@ -421,7 +428,8 @@ void CDocumentCommands::CaptureHtml5ToGif()
         return;
     }
     CGifExportOptions options(static_cast<unsigned>(Html5CaptureDelayMs(duration, count)), m_Window);
-    if (options.DoModal() != platform::IDOK)
+    // No conversion while a program started from here still runs.
+    if (options.DoModal() != platform::IDOK || ui::UiHost().OutsideProgramRunning())
         return;
     const std::string path = AskOutput("Animated GIF (*.gif)", "gif");
     if (path.empty())
@@ -715,6 +723,13 @@ void CDocumentCommands::ConfirmRequiredFiles()
     CConfirmFiles(*Document(), m_Window).DoModal();
 }
 
+void CDocumentCommands::ShowImageMagickInstall()
+{
+    if (!Guard(true, true))
+        return;
+    CDownloadImageMagick(m_Window).DoModal();
+}
+
 SwfExportOptions CDocumentCommands::ExportOptions() const
 {
     SwfExportOptions options;
@@ -957,27 +972,28 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdExportFrameCaptures, &CDocumentCommands::ExportFrameCaptures, EnableRule::MainTimelineIdle},
         {kCmdExportVideo, &CDocumentCommands::ExportVideo, EnableRule::MainTimelineIdle},
         {kCmdExportGif, &CDocumentCommands::ExportAnimatedGif, EnableRule::MainTimelineIdle},
+        {kCmdInstallImageMagick, &CDocumentCommands::ShowImageMagickInstall, EnableRule::MainTimelineIdle},
         {kCmdSwfStatistics, &CDocumentCommands::ShowSwfStatistics, EnableRule::MainTimelineIdle},
         {kCmdAddMovieToPage, &CDocumentCommands::AddMovieToPage, EnableRule::MainTimelineIdle},
         {kCmdAddToPageMethods, &CDocumentCommands::ChooseAddToPageMethod, EnableRule::MainTimelineIdle},
-        {kCmdPasteToPage, &CDocumentCommands::PasteToPage, EnableRule::MainTimelineIdle},
-        {kCmdAddToWebPageWizard, &CDocumentCommands::RunAddToWebPageWizard, EnableRule::MainTimelineIdle},
-        {kCmdAddToWebPageHtml5Wizard, &CDocumentCommands::RunAddToWebPageHtml5Wizard, EnableRule::MainTimelineIdle},
+        {kCmdPasteToPage, &CDocumentCommands::PasteToPage, EnableRule::NoSymbolIdle},
+        {kCmdAddToWebPageWizard, &CDocumentCommands::RunAddToWebPageWizard, EnableRule::NoSymbolNotPlaying},
+        {kCmdAddToWebPageHtml5Wizard, &CDocumentCommands::RunAddToWebPageHtml5Wizard, EnableRule::NoSymbolNotPlaying},
         {kCmdHtml5Code, &CDocumentCommands::ShowHtml5Code, EnableRule::MainTimelineIdle},
         {kCmdDownloadAirSdk, &CDocumentCommands::DownloadAirSdk, EnableRule::MainTimelineIdle},
         {kCmdPreviewMobileApp, &CDocumentCommands::PreviewMobileApp, EnableRule::MainTimelineIdle},
         {kCmdCreateAndroidApp, &CDocumentCommands::CreateAndroidApp, EnableRule::MainTimelineIdle},
-        {kCmdIframeCode, &CDocumentCommands::CreateIframeCode, EnableRule::MainTimelineIdle},
-        {kCmdIframeCodeHtml5, &CDocumentCommands::CreateIframeCodeHtml5, EnableRule::MainTimelineIdle},
-        {kCmdIframeHtml5Files, &CDocumentCommands::ExportHtml5ForIframe, EnableRule::MainTimelineIdle},
+        {kCmdIframeCode, &CDocumentCommands::CreateIframeCode, EnableRule::NoBonesIdle},
+        {kCmdIframeCodeHtml5, &CDocumentCommands::CreateIframeCodeHtml5, EnableRule::NoBonesIdle},
+        {kCmdIframeHtml5Files, &CDocumentCommands::ExportHtml5ForIframe, EnableRule::NoBonesIdle},
         {kCmdPreloader, &CDocumentCommands::ChoosePreloader, EnableRule::MainTimelineIdle},
-        {kCmdDiagnoseWebPage, &CDocumentCommands::DiagnoseWebPage, EnableRule::MainTimelineIdle},
-        {kCmdHostSwfFile, &CDocumentCommands::CopySwfToInternet, EnableRule::MainTimelineIdle},
-        {kCmdConfirmFiles, &CDocumentCommands::ConfirmRequiredFiles, EnableRule::MainTimelineIdle},
+        {kCmdDiagnoseWebPage, &CDocumentCommands::DiagnoseWebPage, EnableRule::NoSymbolNotPlaying},
+        {kCmdHostSwfFile, &CDocumentCommands::CopySwfToInternet, EnableRule::NoBonesIdle},
+        {kCmdConfirmFiles, &CDocumentCommands::ConfirmRequiredFiles, EnableRule::NoBonesIdle},
         {kCmdExportSettings, &CDocumentCommands::EditExportSettings, EnableRule::MainTimelineIdle},
         {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
         {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::PlayIdle},
-        {kCmdPreviewSlideshow, &CDocumentCommands::PreviewSlideshow, EnableRule::MainTimelineIdle},
+        {kCmdPreviewSlideshow, &CDocumentCommands::PreviewSlideshow, EnableRule::NotPlaying},
         {kCmdExportSlideshow, &CDocumentCommands::ExportSlideshow, EnableRule::MainTimelineIdle},
         {kCmdPlayHtml5, &CDocumentCommands::PlayHtml5, EnableRule::MainTimelineIdle},
         {kCmdExportAsFlash, &CDocumentCommands::ExportAsFlashAnimation, EnableRule::MainTimelineIdle},
@@ -992,7 +1008,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdMovieSpeed, &CDocumentCommands::ChangeMovieSpeed, EnableRule::MainTimelineIdle},
         {kCmdClearEditBuffer, &CDocumentCommands::ClearEditBuffer, EnableRule::EditBufferFull},
         {kCmdBackgroundImage, &CDocumentCommands::EditBackgroundImage, EnableRule::MainTimelineIdle},
-        {kCmdInsertCustomJavascript, &CDocumentCommands::InsertCustomJavascript, EnableRule::MainTimelineIdle},
+        {kCmdInsertCustomJavascript, &CDocumentCommands::InsertCustomJavascript, EnableRule::NoBonesIdle},
     };
     for (const Entry& e : kEntries) {
         window.OnCommandId(e.id, [this, run = e.run] { (this->*run)(); });
@@ -1014,13 +1030,13 @@ void CDocumentCommands::Map(ui::CWnd& window)
     window.OnCommandId(kCmdTraceImage, [this] { DisplayTraceImage(); });
     window.OnUpdateId(kCmdTraceImage, [this](ui::CCmdUI* ui) {
         const CZevDoc* doc = Document();
-        ui->Enable(doc != nullptr);
+        ui->Enable(Enabled(EnableRule::NoSymbolIdle));
         ui->SetCheck(doc && doc->m_TraceImageShown ? 1 : 0);
     });
     window.OnCommandId(kCmdClearTraceImage, [this] { ClearTraceImage(); });
     // Without a trace image there is nothing to clear: the entry shows it.
     window.OnUpdateId(kCmdClearTraceImage, [this](ui::CCmdUI* ui) {
-        ui->Enable(Enabled(EnableRule::Always) && Document() && Document()->m_TraceImage);
+        ui->Enable(Enabled(EnableRule::NoSymbolIdle) && Document()->m_TraceImage);
     });
     window.OnCommandId(kCmdOnionSkinning, [this] { EditOnionSkinning(); });
     window.OnUpdateId(kCmdOnionSkinning, [this](ui::CCmdUI* ui) {

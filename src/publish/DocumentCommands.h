@@ -37,6 +37,7 @@ enum : unsigned {
     kCmdExportSwfHtml = 32948,
     kCmdExportVideo = 33303,
     kCmdExportGif = 33337,
+    kCmdInstallImageMagick = 33339,
     kCmdSwfStatistics = 32977,
     kCmdAddMovieToPage = 32990,
     kCmdPasteToPage = 33148,
@@ -89,6 +90,12 @@ enum class EnableRule {
     EditBufferFull,
     // Not playing, no symbol edited in place, no bone mode.
     NoSymbolIdle,
+    // Not playing, no symbol edited in place (bone mode allowed).
+    NoSymbolNotPlaying,
+    // Not playing, no bone mode: on in a symbol or a clip too.
+    NoBonesIdle,
+    // Not playing.
+    NotPlaying,
 };
 
 class CDocumentCommands {
@@ -182,6 +189,8 @@ public:
     void CopySwfToInternet();
     // The HTML5 files checked by hand in the browser.
     void ConfirmRequiredFiles();
+    // Where ImageMagick, which builds the animated GIFs, comes from.
+    void ShowImageMagickInstall();
     void PlayInStandAlonePlayer();
     void PlayInBrowser();
     void PreviewSlideshow();

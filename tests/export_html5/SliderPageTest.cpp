@@ -39,6 +39,24 @@ TEST(SliderPage, AdBannerSizesAndImages)
     EXPECT_NE(html5::AdBannerProblem(bmp).find("extension"), std::string::npos);
 }
 
+// A banner's click-through calls the ad network's exit function: the page
+// loads the network's script that defines it, right after the size tag.
+TEST(SliderPage, AnAdBannerLoadsTheExitScriptItsClickCalls)
+{
+    html5::SliderOptions o;
+    o.m_bAdBanner = true;
+    o.slides = {Slide("a.png", 300, 250)};
+    std::vector<std::string> problems;
+    const std::string page = html5::WriteJssorSliderPage(o, {}, problems);
+    EXPECT_NE(page.find("<meta name=\"ad.size\" content=\"width=300,height=250\">\r\n<script type = \"text/javascript\" "
+                        "src=\"https://tpc.googlesyndication.com/pagead/gadgets/html5/api/exitapi.js\"></script>\r\n"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("onclick=\"ExitApi.exit()\""), std::string::npos);
+    o.m_bAdBanner = false;
+    EXPECT_EQ(html5::WriteJssorSliderPage(o, {}, problems).find("exitapi"), std::string::npos);
+}
+
 TEST(SliderPage, TextOfOptionsAndRefusals)
 {
     std::vector<std::string> problems;

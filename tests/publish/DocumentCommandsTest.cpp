@@ -279,6 +279,66 @@ TEST_F(DocumentCommands, RefusedWhilePlayingOrAwayFromTheMainTimeline)
     EXPECT_TRUE(m_Commands.Enabled(publish::EnableRule::Always));
 }
 
+// Each command's menu entry follows its own rule: the web-page aids and the
+// custom script stay on in a symbol or a clip, the wizards and the problem
+// page also in bone mode, the slider preview whenever the player is still;
+// the trace picture and the page paste stay on in a clip shown as the
+// timeline, not while a symbol is edited.
+TEST_F(DocumentCommands, EachEntryIsEnabledByItsOwnRule)
+{
+    BuildMovingDocument();
+    m_Doc.m_TraceImage = std::make_unique<CDavBitmap>("trace.png");
+    ui::CWnd window;
+    m_Commands.Map(window);
+    auto enabled = [&window](unsigned id) {
+        ui::CCmdUI state;
+        state.m_nID = id;
+        window.OnCmdMsg(id, ui::CN_UPDATE_COMMAND_UI, &state);
+        return state.m_bEnabled;
+    };
+    CShapeSprite* clip = AddClip(Main(), "clip", {0});
+    // Enabled while playing, in bone mode, while a symbol is edited, with a clip as the timeline.
+    const struct {
+        unsigned id;
+        bool playing, bones, symbol, clip;
+    } cases[] = {
+        {publish::kCmdMovieSize, false, false, false, false},
+        {publish::kCmdInstallImageMagick, false, false, false, false},
+        {publish::kCmdPasteToPage, false, false, false, true},
+        {publish::kCmdTraceImage, false, false, false, true},
+        {publish::kCmdClearTraceImage, false, false, false, true},
+        {publish::kCmdOnionSkinning, false, false, false, true},
+        {publish::kCmdAddToWebPageWizard, false, true, false, true},
+        {publish::kCmdAddToWebPageHtml5Wizard, false, true, false, true},
+        {publish::kCmdDiagnoseWebPage, false, true, false, true},
+        {publish::kCmdInsertCustomJavascript, false, false, true, true},
+        {publish::kCmdIframeCode, false, false, true, true},
+        {publish::kCmdIframeCodeHtml5, false, false, true, true},
+        {publish::kCmdIframeHtml5Files, false, false, true, true},
+        {publish::kCmdHostSwfFile, false, false, true, true},
+        {publish::kCmdConfirmFiles, false, false, true, true},
+        {publish::kCmdPreviewSlideshow, false, true, true, true},
+        {publish::kCmdLoopMovie, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_TRUE(enabled(c.id));
+        m_Host.m_Playing = true;
+        EXPECT_EQ(enabled(c.id), c.playing) << "playing";
+        m_Host.m_Playing = false;
+        m_Host.m_Bones = true;
+        EXPECT_EQ(enabled(c.id), c.bones) << "bone mode";
+        m_Host.m_Bones = false;
+        Main().m_ExportsInline = 1;
+        EXPECT_EQ(enabled(c.id), c.symbol) << "a symbol edited";
+        Main().m_ExportsInline = 0;
+        CCurrentMovieGuard editing(m_Doc);
+        editing.SwitchTo(clip->GetMovieHolder());
+        EXPECT_EQ(enabled(c.id), c.clip) << "a clip shown";
+        editing.Restore();
+    }
+}
+
 // Play in Web Browser while a clip of an ActionScript 3 document is edited
 // plays that clip alone: a movie of one frame. Elsewhere the command stays
 // off away from the main timeline. The movie's play goes in the trail of
@@ -1102,7 +1162,8 @@ struct ScreenArea {
 
 // In the HTML5 key-frame style the GIF is made of timed captures: the
 // estimate and the preset delay follow the movie's time, the captures stay
-// in their folder and the GIF holds one frame per capture at the delay kept.
+// in their folder and the GIF holds one frame per capture at the delay kept;
+// none is made while a program the application started still runs.
 TEST_F(DocumentCommands, Html5StyleGifIsMadeOfTimedCaptures)
 {
     if (RunShell("command -v identify compare").exitCode != 0)
@@ -1144,6 +1205,28 @@ TEST_F(DocumentCommands, Html5StyleGifIsMadeOfTimedCaptures)
     const ProgramRun same = RunShell("compare -metric AE '" + (shots / "capture00007.png").string() + "' '" +
                                      (shots / "capture00008.png").string() + "' null: 2>&1");
     EXPECT_EQ(same.out, "0");
+
+    // While a program it started runs, the captures are taken and no GIF is made.
+    struct Busy : ui::CUiHost {
+        bool OutsideProgramRunning() const override { return true; }
+    } busy;
+    ui::CUiHost* const before = ui::SetUiHost(&busy);
+    platform::DialogDriver again;
+    again.ExpectDialog(IDD_EXPORT_GIF_CAPTURE, [&](platform::HWND d) {
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_CAPTURE_FOLDER), (m_Folder / "busy").string());
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    again.ExpectMessage("Please be patient.", platform::IDOK);
+    again.ExpectDialog(IDD_GIF_EXPORT_OPTIONS,
+                       [](platform::HWND d) { platform::ClickButton(platform::GetDlgItem(d, platform::IDOK)); });
+    m_Asked.clear();
+    m_Answers = {(m_Folder / "busy.gif").string()};
+    m_Commands.ExportAnimatedGif();
+    ui::SetUiHost(before);
+    EXPECT_TRUE(again.Failures().empty()) << ::testing::PrintToString(again.Failures());
+    EXPECT_TRUE(fs::exists(m_Folder / "busy" / "capture00001.png"));
+    EXPECT_TRUE(m_Asked.empty()) << m_Asked.front();
+    EXPECT_FALSE(fs::exists(m_Folder / "busy.gif"));
 }
 
 // What stops the HTML5 capture before anything is written: a movie the

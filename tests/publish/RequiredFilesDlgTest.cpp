@@ -92,7 +92,8 @@ TEST_F(RequiredFilesDlg, EnterKeepsItOpenAndTheCopyTakesTheEditedText)
 // The list names what the export of the page into the document's folder
 // puts there besides the page and its script: the runtime with its
 // licences for an animation; the slider script, the loading picture and
-// every slide for a slide show, slides from another folder among them.
+// every slide for a slide show, slides from another folder among them; the
+// export shows the loading overlay also where the document switched it off.
 TEST_F(RequiredFilesDlg, TheListNamesWhatTheExportPutsBesideThePage)
 {
     namespace fs = std::filesystem;
@@ -106,15 +107,17 @@ TEST_F(RequiredFilesDlg, TheListNamesWhatTheExportPutsBesideThePage)
     const struct {
         int style;
         bool slides;
-    } cases[] = {{kStyleHtml5KeyFrames, false}, {6268, true}};
+        const char* loading;
+    } cases[] = {{kStyleHtml5KeyFrames, false, "1"}, {6268, true, "0"}, {6268, true, "1"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.style);
+        SCOPED_TRACE(std::to_string(c.style) + " loading " + c.loading);
         RequiredFilesStyle style(c.style);
         m_Doc.DeleteContents();
         ASSERT_EQ(m_Doc.OnNewDocument(), 1);
         BuildMovingDocument();
         if (c.slides) {
             m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+            m_Doc.m_JssorSlider->m_Record.Assign("$lg$", c.loading);
             for (const fs::path& file : {pictures / "far.png", m_Folder / "doc/slides/near.png"}) {
                 auto item = std::make_unique<CJssorSlideItem>();
                 item->m_sImageFile = file.string();

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """File > Export/Publish Movie > As Animated GIF... in the HTML5 key-frame
 style, on a real X server: the capture options offer the movie's duration
-and a capture count for it, the folder is picked in the folder chooser, the
-time estimate and the GIF options' delay follow from them, and the GIF is
+and a capture count for it, the folder is picked in the folder chooser (its
+box takes no typing, and Next without a folder asks for one), the time
+estimate and the GIF options' delay follow from them, and the GIF is
 written where typed, its frames the movie's frames at the capture times
 (ImageMagick reads frames, delays and loops). Cancel in the capture
 options writes nothing. As AVI/MP4 Movie... to an AVI captures the page
@@ -31,7 +32,7 @@ document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 TITLE = "steps.zev - Pellwick"
 OPTIONS = "Animated GIF Export Screen Capture Options"
-DURATION, COUNT = 1760, 1761
+DURATION, COUNT, FOLDER = 1760, 1761, 1333
 NAME_EDIT = 1152
 GIF_DELAY, GIF_LOOPS = 30210, 30211
 GIF_PATH = ("File", "Export/Publish Movie", "As Animated GIF using ImageMagick", "As Animated GIF...")
@@ -74,8 +75,19 @@ avi_captures = os.path.join(WORK, "avi captures")
 os.makedirs(avi_captures)
 gif = os.path.join(WORK, "steps-anim.gif")
 
-# Cancel in the capture options: nothing is captured, no GIF.
+# The folder comes from "..." alone: a path typed into its box does not
+# stand there, and Next asks for a folder. Cancel then: nothing is
+# captured, no GIF.
 if menu_by_clicks(*GIF_PATH):
+    if type_path(OPTIONS, FOLDER, captures):
+        typed = control(OPTIONS, FOLDER) or {}
+        check(typed.get("text") == "" and typed.get("readOnly"), f"the folder box takes no typing ({typed.get('text')!r})")
+        click_id(OPTIONS, 1, "the capture options have Next")
+        told = shown_text("You didn't select/create a folder for the screen captures, located at the bottom of the "
+                          "dialog window.", "Next without a folder asks for one")
+        check(told is not None, "Next without a folder asks for one")
+        xdotool("key", "Return")
+        settle()
     click_id(OPTIONS, 2, "the capture options have Cancel")
     check(window_gone(OPTIONS), "Cancel closes them")
 check(not os.listdir(captures) and not os.path.exists(gif), "Cancel writes nothing")

@@ -281,8 +281,12 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
             line("<script type=\"text/javascript\" src=\"" + prefix + "jquery.min.js\"></script>");
     }
     if (r.headExtras) {
-        if (o.m_bAdBanner)
+        if (o.m_bAdBanner) {
             line("<meta name=\"ad.size\" content=\"width=" + w + ",height=" + h + "\">");
+            // The network's script defines the ExitApi the click-through calls.
+            line("<script type = \"text/javascript\" src=\"https://tpc.googlesyndication.com/pagead/gadgets/html5/api/"
+                 "exitapi.js\"></script>");
+        }
         if (o.m_bBullets || o.m_bArrows)
             line("<style>");
         if (cssBullets) {
