@@ -92,6 +92,12 @@ if window is None:
     close_without_saving(program, main)
     finish()
 check(rows(window) == [], "a document without slides lists none")
+# Without slides only add, Preview and help do anything.
+idle = {c: (find_node(window, id=c) or {}).get("enabled") for c in (1236, 1238, 1239, 30245)}
+check(idle == dict.fromkeys(idle, False), f"Del, up, down and ... wait for a slide ({idle})")
+click_node(find_node(window, id=30135))
+answer_message("If you add at least one slide (using Slides button at top), the Preview will function.",
+               "Preview without slides says what it needs")
 # The section buttons: a caption each and a picture left of it; the open
 # section's button shows pressed.
 pressed_sections([6271], "the slides window is open")
@@ -109,6 +115,12 @@ for control, caption in SECTIONS.items():
                for xx in range(x + 2, x + 24)}
     check(len(colours) >= 3, f"the {caption} button shows a picture ({len(colours)} colours)")
 
+# A file that only calls itself a picture is refused and not listed.
+with open(os.path.join(pictures, "broken.png"), "w") as f:
+    f.write("not a picture")
+add_slide(os.path.join(pictures, "broken.png"))
+answer_message("There is a problem with the file path", "a file that is no picture is refused")
+check(rows(slides_window()) == [], "the refused file is not listed")
 for name in names:
     add_slide(os.path.join(pictures, name))
 window = slides_window()
@@ -163,6 +175,81 @@ window = slides_window()
 check(field(window, 1356) == "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}",
       "the slide shows its new script")
 screenshot(find_window("Slideshow Slide Images"), "slides-window")
+
+
+def labels():
+    return [r["label"] for r in rows(slides_window())]
+
+
+# A picture added while the second is current goes before it, which stays
+# current; up, Del and down move and drop slides, the current one followed.
+extra = os.path.join(pictures, "extra.png")
+subprocess.run(["convert", "-size", "320x200", "xc:#808080", f"PNG24:{extra}"], check=True, timeout=60)
+add_slide(extra)
+check(labels() == [names[0], "extra.png", *names[1:]] and file_name(slides_window()) == names[1],
+      f"the new picture goes before the current one, which stays current ({labels()})")
+steps = ((1238, [names[0], names[1], "extra.png", *names[2:]], names[1]),
+         (None, None, "extra.png"),
+         (1236, names, names[1]),
+         (1239, [names[0], names[2], names[1], *names[3:]], names[1]),
+         (1238, names, names[1]))
+for control, order, current in steps:
+    if control is None:
+        click_node(rows(slides_window())[2])
+    else:
+        click_node(find_node(slides_window(), id=control))
+    settle()
+    check((order is None or labels() == order) and file_name(slides_window()) == current,
+          f"after {control or 'a click'} the slides are {order} with {current} current ({labels()}, "
+          f"{file_name(slides_window())})")
+# The third slide's link is kept when Down leaves it from the keyboard.
+click_node(rows(slides_window())[2])
+settle()
+click_node(find_node(slides_window(), id=1351))
+xdotool("type", "--delay", "5", "https://example.org/three")
+click_node(rows(slides_window())[2])
+xdotool("key", "Down")
+settle()
+check(file_name(slides_window()) == names[3], f"Down makes the fourth slide current ({field(slides_window(), 1634)})")
+xdotool("key", "Up")
+settle()
+check(field(slides_window(), 1351) == "https://example.org/three", "Up shows the third slide's link kept")
+
+# The third slide: no transition, its script emptied; OK stores {}.
+click_node(find_node(slides_window(), id=30245))
+transition = tree_window("Slide Transition", 15, "... opens Slide Transition on the third slide")
+if transition:
+    click_node(find_node(transition, id=30266))
+    settle()
+    transition = tree_window("Slide Transition")
+    waiting = {c: find_node(transition, id=c).get("enabled") for c in (30253, 30257, 1559)}
+    check(waiting == dict.fromkeys(waiting, False), f"No transition leaves nothing to set ({waiting})")
+    click_node(find_node(transition, id=30248))
+    settle()
+    check(find_node(tree_window("Slide Transition"), id=1356).get("text") == "{}", "Generate writes {}")
+    retype(find_node(tree_window("Slide Transition"), id=1356), "")
+    click_node(find_node(tree_window("Slide Transition"), id=1))
+    check(window_gone("Slide Transition"), "OK closes Slide Transition")
+    settle()
+check(field(slides_window(), 1356) == "{}", f"an empty script is stored as {{}} ({field(slides_window(), 1356)})")
+# The second slide's script is shown as it stands, the fade chosen; a fade
+# of 5 ms is refused and Cancel keeps the script.
+click_node(rows(slides_window())[1])
+settle()
+click_node(find_node(slides_window(), id=30245))
+transition = tree_window("Slide Transition", 15, "... opens Slide Transition on the second slide")
+if transition:
+    check(find_node(transition, id=30252).get("checked") is True and
+          find_node(transition, id=1356).get("text") == "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}",
+          "a slide-in script opens on Fade in, the script unchanged")
+    retype(find_node(transition, id=30253), "5")
+    click_node(find_node(tree_window("Slide Transition"), id=30248))
+    answer_message("Enter an integer between 10 and 100000.", "a fade of 5 ms is refused")
+    check(find_node(tree_window("Slide Transition"), id=1356).get("text") ==
+          "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}", "nothing is generated after the refusal")
+    xdotool("key", "Escape")
+    check(window_gone("Slide Transition"), "Escape closes Slide Transition")
+    settle()
 tips = {control: (find_node(window, id=control) or {}).get("tip") for control in (1674, 1237, 1236, 1238, 1239)}
 check(tips == {1674: "Help", 1237: "Add image", 1236: "Delete image", 1238: "Move image up", 1239: "Move image down"},
       f"the slides window's buttons carry their tips ({tips})")
@@ -257,7 +344,19 @@ if check(nav_button is not None, "the slider bar has its navigation button"):
         navigation = tree_window("Slideshow Navigation")
         check(find_node(navigation, id=30291).get("enabled") is not False, "the arrows' check box offers the skins")
         screenshot(find_window("Slideshow Navigation"), "navigation-window")
+        # Circle bullets have no height of their own; a width of 4 is
+        # refused when the window closes.
+        shape = find_node(navigation, id=30271)
+        click_node(shape)
+        settle()
+        xdotool("key", "Down")
+        xdotool("key", "Return")
+        settle()
+        check(find_node(tree_window("Slideshow Navigation"), id=1445).get("enabled") is False,
+              "Circle leaves the height waiting")
+        retype(find_node(tree_window("Slideshow Navigation"), id=1444), "4")
         xdotool("key", "Escape")
+        answer_message("Enter an integer between 5 and 40.", "a bullet 4 pixels wide is refused")
         check(window_gone("Slideshow Navigation"), "Escape closes the navigation window")
         settle()
 # The window's own export follows Settings: the scripts go into the
@@ -293,6 +392,9 @@ check("$hyp$\nhttps://example.org/one\n" in text, "the first slide keeps its lin
 check("$code$\n{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}\n" in text, "the second keeps its transition")
 check("\n$du$\n1500\n" in text, "the slider keeps its interval")
 check("\n$rj$\n0\n" in text, "the slider keeps responsive scaling off")
+check("$hyp$\nhttps://example.org/three\n" in text, "the third slide keeps the link Down left")
+check("\n$bsh$\n1\n" in text and "\n$bw$\n10\n" in text and "\n$bh$\n10\n" in text,
+      "the bullets are circles, their refused width and their height as they were")
 check("\n$ja$\n1\n" in text and ("\n$nf$\nRound\n" in text or "\n$nf$\nSquare\n" in text),
       "the slider keeps its arrows and their skin")
 
