@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """The HTML5 slider of the slide-show style, built in the real program.
 
-A document opened in the slide-show style shows "Slideshow Slide Images".
+A document opened in the slide-show style shows "Slideshow Slide Images",
+whose Preview without slides says what it needs and whose add refuses a file
+that is no picture.
 Five pictures are added with "add" through the file dialog (the current one's
 path shown in this system's separators); a link is typed
 for the first and, through "...", "Slide Transition" generates a slide-in
-script for the second; the slider bar's Settings puts the scripts in the subfolder "js" (the
+script for the second; a sixth picture goes before the current slide, up, Del and
+down move and drop slides, Down keeps the third slide's link and an emptied transition is
+stored as {}; the slider bar's Settings puts the scripts in the subfolder "js" (the
 same folder and back keeps the name), turns responsive scaling off, refuses 5 ms with its range
 message and then sets 1.5 s between slides; the bar's section buttons show their captions and
 pictures, the open section's pressed. File > Export/Publish Movie > As Html5 Web Page... writes
