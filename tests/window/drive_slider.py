@@ -301,6 +301,26 @@ if check(bar_button is not None, "the slider bar has its Settings button"):
             check(edit.get("text") == name and edit.get("enabled") is not False if enabled else
                   edit.get("text") == "" and edit.get("enabled") is False,
                   f"after {control} the subfolder reads {name!r} ({edit.get('text')!r}, {edit.get('enabled')})")
+        # Change names the subfolder: a slash and a blank name are refused
+        # with the name dialog still open; "scripts" is taken, then js again.
+        for name, refusal in (("a/b", "Subdirectory name shouldn't contain a slash or backslash"),
+                              ("", "Subdirectory name shouldn't be blank"), ("scripts", None), ("js", None)):
+            if tree_window("Subdirectory", 1) is None:
+                click_node(find_node(tree_window("Settings"), id=30150))
+            asked = tree_window("Subdirectory", 15, "Change asks for the subfolder's name")
+            if not asked:
+                break
+            retype(find_node(asked, id=1646), name)
+            click_node(find_node(tree_window("Subdirectory"), id=1))
+            if refusal:
+                answer_message(refusal, f"the name {name!r} is refused")
+                check(tree_window("Subdirectory", 5) is not None, f"after {name!r} the name dialog stays open")
+            else:
+                check(window_gone("Subdirectory"), f"OK takes {name!r}")
+                settle()
+                shown = find_node(tree_window("Settings"), id=30030).get("text")
+                check(shown == name, f"Settings shows the subfolder {name!r} ({shown!r})")
+        settings = tree_window("Settings")
         # An interval out of range is told when the window closes and is
         # not taken; the rest is.
         click_node(find_node(settings, id=30242))
