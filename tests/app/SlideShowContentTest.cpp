@@ -140,8 +140,9 @@ TEST_F(SlideShowContentTest, SlidesAreListedAddedWithABorrowedOverlayBoxAndDelet
 
 // A WAV sound plays only from inside the movie: picked while the sound is
 // to load from outside, or kept when that is chosen after it, it is
-// cleared with the reason.
-TEST_F(SlideShowContentTest, AWavSoundIsRefusedWhenTheSoundLoadsFromOutside)
+// cleared with the reason. An ActionScript 3 slide's sound wants its
+// picture loaded from outside too: OK says so.
+TEST_F(SlideShowContentTest, AWavSoundIsRefusedFromOutsideAndAnAS3SoundBesideAnEmbeddedPictureWarns)
 {
     fs::create_directories(scratch.Path() / "Bin");
     std::ofstream(scratch.Path() / "Bin" / "transition_id_table.txt") << "0x4013ff40 \"Cross fade\n";
@@ -187,6 +188,27 @@ TEST_F(SlideShowContentTest, AWavSoundIsRefusedWhenTheSoundLoadsFromOutside)
     const std::vector<std::pair<std::string, std::size_t>> expected = {{"", 1}, {"beep.wav", 1}, {"", 2}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(dialog.m_sSoundFile, "");
+
+    // The ActionScript 3 slide warns on OK of a sound beside an embedded
+    // picture, and still takes it.
+    const fs::path mp3 = scratch.Path() / "tune.mp3";
+    sound_files::Write(mp3, sound_files::Mp3Frames(20));
+    CSlideContentDlg as3(IDD_SLIDE_CONTENT_AS3, &show, show.m_Slides[0].get(), &doc, &app);
+    as3.m_Choosers.sound = [&](std::string& path) {
+        path = mp3.string();
+        return true;
+    };
+    DialogDriver warned;
+    warned.ExpectDialog(IDD_SLIDE_CONTENT_AS3, [&](HWND d) {
+        ClickButton(GetDlgItem(d, IDC_SLC_SOUND_BROWSE));
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_SLC_SOUND)), "tune.mp3");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    warned.ExpectMessage("Including an audio file is incompatible with choosng to embed in the SWF.", IDOK);
+    EXPECT_EQ(as3.DoModal(), ui::IDOK);
+    for (const std::string& failure : warned.Failures())
+        ADD_FAILURE() << failure;
+    EXPECT_EQ(as3.m_sSoundFile, "tune.mp3");
 }
 
 }  // namespace slide_show_content_test
