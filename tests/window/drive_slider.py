@@ -15,7 +15,8 @@ message and then sets 1.5 s between slides; the bar's section buttons show their
 pictures, the open section's pressed. File > Export/Publish Movie > As Html5 Web Page... writes
 the page into the folder picked with its scripts in js, as its upload list says.
 Closing the windows and Ctrl+S save them; the program opened again lists
-the slides in order. `pellwick export --html5 --style slideshow` of the save
+the slides in order; with its arrows' skin renamed in the file, the navigation
+window offers the first skin, which Ctrl+S then stores. `pellwick export --html5 --style slideshow` of the save
 plays in Chromium: the slider shows the first picture at once and the second
 after the interval chosen in Settings.
 
@@ -422,7 +423,15 @@ check("\n$bsh$\n1\n" in text and "\n$bw$\n10\n" in text and "\n$bh$\n10\n" in te
 check("\n$ja$\n1\n" in text and ("\n$nf$\nRound\n" in text or "\n$nf$\nSquare\n" in text),
       "the slider keeps its arrows and their skin")
 
-# Opened again: the same slides in the same order.
+# Opened again: the same slides in the same order. Its arrows name a skin
+# no longer installed.
+with open(document, "rb") as f:
+    saved = f.read()
+for skin in (b"Round", b"Square"):
+    saved = saved.replace(b"\n$nf$\r\n" + skin + b"\r\n", b"\n$nf$\r\nGone\r\n")
+check(b"\n$nf$\r\nGone\r\n" in saved, "the saved arrows now name a skin that is not installed")
+with open(document, "wb") as f:
+    f.write(saved)
 program, main = open_document(document)
 window = slides_window()
 check(window is not None and [r["label"] for r in rows(window)] == names, "the reopened document lists the slides")
@@ -437,6 +446,20 @@ corner = subprocess.run(["convert", drawn, "-crop", "1x1+20+20", "-depth", "8", 
                         text=True, timeout=60).stdout
 check(COLOURS[0][1:] in corner.lower(), f"pellwick render draws the first slide on the stage ({corner.strip()[-40:]})")
 check(stage_shows(main, drawn, "slides-stage"), "the stage shows the first slide as pellwick render draws it")
+# The skin gone, the navigation window offers the first one, which the
+# save then names.
+click_node(find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6270))
+navigation = tree_window("Slideshow Navigation", 15, "the navigation window opens on the reopened document")
+if navigation:
+    skins = find_node(navigation, id=30291) or {}
+    first = (skins.get("rows") or [{}])[0].get("label")
+    check(first and skins.get("text") == first, f"a skin no longer there gives way to the first ({skins})")
+    xdotool("key", "Escape")
+    check(window_gone("Slideshow Navigation"), "Escape closes the navigation window")
+    settle()
+    check(save_by_keys(document), "Ctrl+S saves the reopened document")
+    text = open(document, encoding="latin-1").read().replace("\r\n", "\n")
+    check(f"\n$nf$\n{first}\n" in text, f"the save names the first skin ({first})")
 close_without_saving(program, main)
 
 # The exported page in Chromium: the first picture, and the second once its
