@@ -91,12 +91,30 @@ def pressed_sections(expected, what):
     check(got is not None, f"{what}: the pressed section buttons are {expected}")
 
 
+# The colour each button's picture is drawn in: the question mark's blue,
+# the plus's navy, the cross's red, the arrows' ink.
+PICTURES = {1674: (30, 60, 170), 1237: (0, 0, 128), 1236: (200, 30, 30), 1238: (32, 32, 32), 1239: (32, 32, 32)}
+
+
+def pictured(window_node, controls, name):
+    """Whether each button shows its picture, not its template's word."""
+    w, _, data = read_ppm(screenshot("root", name))
+    for control in controls:
+        node = find_node(window_node, id=control)
+        x, y, bw, bh = node["rect"] if node else (0, 0, 0, 0)
+        colour = bytes(PICTURES[control])
+        ink = sum(data[(yy * w + xx) * 3:(yy * w + xx) * 3 + 3] == colour
+                  for yy in range(y, y + bh) for xx in range(x, x + bw))
+        check(ink >= 12, f"{name}: the button {node and node.get('text')!r} shows its picture ({ink} pixels)")
+
+
 program, main = open_document(document)
 window = slides_window()
 if window is None:
     close_without_saving(program, main)
     finish()
 check(rows(window) == [], "a document without slides lists none")
+pictured(window, (1674, 1237, 1236, 1238, 1239), "slides-buttons")
 # Without slides only add, Preview and help do anything.
 idle = {c: (find_node(window, id=c) or {}).get("enabled") for c in (1236, 1238, 1239, 30245)}
 check(idle == dict.fromkeys(idle, False), f"Del, up, down and ... wait for a slide ({idle})")
@@ -156,6 +174,7 @@ click_node(find_node(slides_window(), id=30245))
 transition = tree_window("Slide Transition", 15, "... opens Slide Transition")
 if transition:
     check(find_node(transition, id=30252).get("checked") is True, "Slide Transition opens on Fade in")
+    pictured(transition, (1674,), "transition-help")
     click_node(find_node(transition, id=30254))
     settle()
     duration = find_node(tree_window("Slide Transition"), id=30257)
@@ -287,6 +306,7 @@ if check(bar_button is not None, "the slider bar has its Settings button"):
     pressed_sections([6273], "Settings is open")
     if settings:
         check(find_node(settings, id=30292).get("text") == "3000", "a new slider changes slides every 3000 ms")
+        pictured(settings, (1674,), "settings-help")
         check(find_node(settings, id=30242).get("checked") is True, "responsive scaling is on")
         check(find_node(settings, id=30031).get("checked") is True and
               find_node(settings, id=30030).get("enabled") is False and
@@ -362,6 +382,7 @@ if check(nav_button is not None, "the slider bar has its navigation button"):
     navigation = tree_window("Slideshow Navigation", 15, "the navigation window opens")
     if navigation:
         check(find_node(navigation, id=30270).get("checked") is True, "a new slider shows bullets")
+        pictured(navigation, (1674,), "navigation-help")
         check(find_node(navigation, id=30289).get("checked") is not True, "a new slider shows no arrows")
         check(find_node(navigation, id=30291).get("enabled") is False, "the skins wait for the arrows")
         click_node(find_node(navigation, id=30289))
