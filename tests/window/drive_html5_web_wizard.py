@@ -165,6 +165,10 @@ check(node_text(HEAD_GROUP) == "3. Copy and paste this code between <head> and <
 shot = find_window(TITLE, 5)
 if shot:
     screenshot(shot, "html5-web-wizard-code")
+help_button = find_node(wizard(), id=1674, visible=True)
+check(picture_pixels(screenshot("root", "code-page"), help_button, HELP_MARK) >= 12 and
+      (help_button or {}).get("tip") == "Help",
+      f"the code page's help button shows the help picture and the tip Help ({help_button})")
 press(NEXT)
 check(wait_for(lambda t: (find_node(wizard(), id=NEXT) or {}).get("text") == "Finish", timeout=20) is not None,
       "Next reads Finish on the folder page")

@@ -93,18 +93,15 @@ def pressed_sections(expected, what):
 
 # The colour each button's picture is drawn in: the question mark's blue,
 # the plus's navy, the cross's red, the arrows' ink.
-PICTURES = {1674: (30, 60, 170), 1237: (0, 0, 128), 1236: (200, 30, 30), 1238: (32, 32, 32), 1239: (32, 32, 32)}
+PICTURES = {1674: HELP_MARK, 1237: (0, 0, 128), 1236: (200, 30, 30), 1238: (32, 32, 32), 1239: (32, 32, 32)}
 
 
 def pictured(window_node, controls, name):
     """Whether each button shows its picture, not its template's word."""
-    w, _, data = read_ppm(screenshot("root", name))
+    shot = screenshot("root", name)
     for control in controls:
         node = find_node(window_node, id=control)
-        x, y, bw, bh = node["rect"] if node else (0, 0, 0, 0)
-        colour = bytes(PICTURES[control])
-        ink = sum(data[(yy * w + xx) * 3:(yy * w + xx) * 3 + 3] == colour
-                  for yy in range(y, y + bh) for xx in range(x, x + bw))
+        ink = picture_pixels(shot, node, PICTURES[control])
         check(ink >= 12, f"{name}: the button {node and node.get('text')!r} shows its picture ({ink} pixels)")
 
 
