@@ -16,7 +16,6 @@
 #include "publish/HelpTip.h"
 #include "publish/PageText.h"
 #include "publish/WebPageWizard.h"
-#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/FolderChoosers.h"
 
@@ -171,7 +170,6 @@ void CAddNamesHtml5Page::DoDataExchange(ui::CDataExchange* dx)
 bool CHelpedHtml5Page::OnInitDialog()
 {
     TStackedPage::OnInitDialog();
-    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_H5W_HELP), ui::Glyph::Help);
     AttachHelpTip(m_HelpTip, *this);
     return true;
 }

@@ -54,6 +54,9 @@ if node is None:
     sys.exit(1)
 check(not control(node, SAVE)["enabled"] and not control(node, TEST)["enabled"],
       "Save As and Test wait for a page and a movie")
+help_button = control(node, 1674)
+check(picture_pixels(screenshot("root", "add-movie"), help_button, HELP_MARK) >= 12 and
+      (help_button or {}).get("tip") == "Help", f"the help button shows the help picture and the tip Help ({help_button})")
 # Without a page there is no picture to replace.
 click_control(node, IDD, REPLACE)
 node = window()
