@@ -16,7 +16,6 @@
 #include "publish/SwfPublishing.h"
 #include "ui/DataChecks.h"
 #include "ui/UiHost.h"
-#include "ui/ButtonGlyphs.h"
 #include "ui/dialogs/FileDialog.h"
 
 namespace fs = std::filesystem;
@@ -151,7 +150,6 @@ bool Html5ExportSettings::OnInitDialog()
     FillCombo(GetDlgItem(IDC_H5S_LIBRARY), {"CreateJS based", "Tarviston"});
     FillCombo(GetDlgItem(IDC_H5S_ONLOAD), {"body tag onload", "window.addEventListener"});
     CDialog::OnInitDialog();
-    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_H5_HELP), ui::Glyph::Help);
     AttachHelpTip(m_HelpTip, *this);
     if (ui::CWnd* library = GetDlgItem(IDC_H5S_LIBRARY)) {
         const int count = static_cast<int>(library->SendMessage(platform::CB_GETCOUNT));
@@ -344,7 +342,6 @@ CExportHtml5::CExportHtml5(unsigned templateId, CZevDoc& doc, ui::CWnd* parent)
 bool CExportHtml5::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_H5_HELP), ui::Glyph::Help);
     AttachHelpTip(m_HelpTip, *this);
     m_Doc.m_Settings.m_HtmlFileName.clear();
     SetDlgItemText(IDC_H5_FILES, {});

@@ -13,6 +13,7 @@
 #include "platform/Resources.h"
 #include "platform/StoredFolder.h"
 #include "publish/DocumentCommands.h"
+#include "publish/HelpTip.h"
 #include "publish/PageText.h"
 #include "publish/WebPageWizard.h"
 #include "ui/UiHost.h"
@@ -155,7 +156,7 @@ bool CAssessWebSkills5Page::Validate()
 // ---- the name
 
 CAddNamesHtml5Page::CAddNamesHtml5Page(CAddToWebPageHtml5Wizard* wizard)
-    : TStackedPage(IDD_H5W_NAMES, wizard), m_pWizard(wizard)
+    : CHelpedHtml5Page(IDD_H5W_NAMES, wizard), m_pWizard(wizard)
 {
     OnCommandId(IDC_H5W_HELP, [] { ui::UiHost().ShowContextHelp(kHtml5WizardHelp); });
 }
@@ -166,9 +167,22 @@ void CAddNamesHtml5Page::DoDataExchange(ui::CDataExchange* dx)
     ui::DDX_Control(dx, IDC_H5W_LINK, m_Link);
 }
 
-bool CAddNamesHtml5Page::OnInitDialog()
+bool CHelpedHtml5Page::OnInitDialog()
 {
     TStackedPage::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
+    return true;
+}
+
+bool CHelpedHtml5Page::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return TStackedPage::PreTranslateMessage(msg);
+}
+
+bool CAddNamesHtml5Page::OnInitDialog()
+{
+    CHelpedHtml5Page::OnInitDialog();
     // A saved document proposes its own name.
     if (!m_pWizard->m_Doc.m_SavePath.empty()) {
         m_sAnimationName = fs::path(m_pWizard->m_Doc.m_SavePath).stem().string();
@@ -209,7 +223,7 @@ bool CAddNamesHtml5Page::CheckNext()
 // ---- the code
 
 CAddCodeHtml5Page::CAddCodeHtml5Page(CAddToWebPageHtml5Wizard* wizard)
-    : TStackedPage(IDD_H5W_CODE, wizard), m_pWizard(wizard)
+    : CHelpedHtml5Page(IDD_H5W_CODE, wizard), m_pWizard(wizard)
 {
     OnCommandId(IDC_H5W_HELP, [] { ui::UiHost().ShowContextHelp(kHtml5WizardHelp); });
     OnCommandId(IDC_H5W_COPY_HEAD, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_H5W_HEAD_CODE)); });
@@ -218,7 +232,7 @@ CAddCodeHtml5Page::CAddCodeHtml5Page(CAddToWebPageHtml5Wizard* wizard)
 
 bool CAddCodeHtml5Page::OnInitDialog()
 {
-    TStackedPage::OnInitDialog();
+    CHelpedHtml5Page::OnInitDialog();
     m_Link.SubclassDlgItem(IDC_H5W_LINK, this);
     return true;
 }
@@ -278,7 +292,7 @@ void CAddCodeHtml5Page::RefreshCode()
 // ---- the folder
 
 CAddFilesHtml5Page::CAddFilesHtml5Page(CAddToWebPageHtml5Wizard* wizard)
-    : TStackedPage(IDD_H5W_FILES, wizard), m_pWizard(wizard)
+    : CHelpedHtml5Page(IDD_H5W_FILES, wizard), m_pWizard(wizard)
 {
     OnCommandId(IDC_H5W_HELP, [] { ui::UiHost().ShowContextHelp(kHtml5WizardHelp); });
     OnCommandId(IDC_H5W_BROWSE, [this] {
@@ -290,7 +304,7 @@ CAddFilesHtml5Page::CAddFilesHtml5Page(CAddToWebPageHtml5Wizard* wizard)
 
 bool CAddFilesHtml5Page::OnInitDialog()
 {
-    TStackedPage::OnInitDialog();
+    CHelpedHtml5Page::OnInitDialog();
     m_Link.SubclassDlgItem(IDC_H5W_LINK, this);
     return true;
 }

@@ -37,7 +37,20 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
-class CAddNamesHtml5Page : public TStackedPage {
+// A page whose help button shows the help picture and the tip "Help".
+class CHelpedHtml5Page : public TStackedPage {
+public:
+    using TStackedPage::TStackedPage;
+    bool PreTranslateMessage(platform::MSG* msg) override;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    ui::CToolTipCtrl m_HelpTip;
+};
+
+class CAddNamesHtml5Page : public CHelpedHtml5Page {
 public:
     explicit CAddNamesHtml5Page(CAddToWebPageHtml5Wizard* wizard);
     void OnSetActive() override;
@@ -54,7 +67,7 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
-class CAddCodeHtml5Page : public TStackedPage {
+class CAddCodeHtml5Page : public CHelpedHtml5Page {
 public:
     explicit CAddCodeHtml5Page(CAddToWebPageHtml5Wizard* wizard);
     void OnSetActive() override;
@@ -73,7 +86,7 @@ protected:
     bool OnInitDialog() override;
 };
 
-class CAddFilesHtml5Page : public TStackedPage {
+class CAddFilesHtml5Page : public CHelpedHtml5Page {
 public:
     explicit CAddFilesHtml5Page(CAddToWebPageHtml5Wizard* wizard);
     void OnSetActive() override;

@@ -19,7 +19,6 @@
 #include "publish/PageText.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPublishing.h"
-#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/FileDialog.h"
 #include "uploaddialogs.h"
@@ -139,7 +138,6 @@ bool CExportSwfHtmlDlg::OnInitDialog()
     m_nSubfolderChoice = m_sSubfolder.empty() ? 0 : 1;
     CDialog::OnInitDialog();
     AttachHelpTip(m_HelpTip, *this);
-    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_ESH_HELP), ui::Glyph::Help);
     Check(*this, IDC_ESH_SAME_FOLDER, m_nSubfolderChoice == 0);
     Check(*this, IDC_ESH_IN_SUBFOLDER, m_nSubfolderChoice == 1);
     if (ui::CWnd* edit = GetDlgItem(IDC_ESH_SUBFOLDER))

@@ -1,8 +1,10 @@
 // "Slide Show Content" and its "Slide" dialog on a slide show's slides, as
 // a user clicks them: the list lines, adding (a cancelled slide is not
 // kept), a new overlay's box taken from another slide, deleting and the
-// buttons that follow the current slide.
+// buttons that follow the current slide; a WAV sound refused when the sound
+// is to load from outside.
 #include "AppTestSupport.h"
+#include "../support/SoundFiles.h"
 #include "../support/ToolTips.h"
 
 #include <filesystem>
@@ -134,6 +136,79 @@ TEST_F(SlideShowContentTest, SlidesAreListedAddedWithABorrowedOverlayBoxAndDelet
     ASSERT_EQ(added.m_Overlays.size(), 1u) << "kept after the overlay's Cancel";
     EXPECT_EQ(added.m_Overlays[0]->m_Record.Find("$l$") ? *added.m_Overlays[0]->m_Record.Find("$l$") : "", "55");
     EXPECT_EQ(added.m_Overlays[0]->GetText(), "");
+}
+
+// A WAV sound plays only from inside the movie: picked while the sound is
+// to load from outside, or kept when that is chosen after it, it is
+// cleared with the reason. An ActionScript 3 slide's sound wants its
+// picture loaded from outside too: OK says so.
+TEST_F(SlideShowContentTest, AWavSoundIsRefusedFromOutsideAndAnAS3SoundBesideAnEmbeddedPictureWarns)
+{
+    fs::create_directories(scratch.Path() / "Bin");
+    std::ofstream(scratch.Path() / "Bin" / "transition_id_table.txt") << "0x4013ff40 \"Cross fade\n";
+    CZevDoc doc;
+    app.SetDocument(&doc);
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    doc.SetDocFolder(StoredFolderOf(scratch.Path()));
+    const fs::path wav = scratch.Path() / "beep.wav";
+    sound_files::Write(wav, sound_files::Wav(1, 22050, 16, sound_files::Bytes(2000, 0)));
+    CShapeSlideShow show("SlideShow1");
+    show.AddSlidePage(Slide("a.jpg", ""));
+    CSlideContentDlg dialog(IDD_SLIDE_CONTENT, &show, show.m_Slides[0].get(), &doc, &app);
+    dialog.m_Choosers.sound = [&](std::string& path) {
+        path = wav.string();
+        return true;
+    };
+    const std::string refusal = "Wav sound can't be externally loaded.";
+    DialogDriver driver;
+    std::vector<std::pair<std::string, std::size_t>> seen;  // the sound box, the messages so far
+    const auto look = [&](HWND d) {
+        seen.emplace_back(GetWindowText(GetDlgItem(d, IDC_SLC_SOUND)), driver.messages.size());
+    };
+    const auto load = [](HWND d, int index) {
+        SendMessage(GetDlgItem(d, IDC_SLC_SOUND_LOAD), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessage(d, WM_COMMAND, MAKEWPARAM(IDC_SLC_SOUND_LOAD, CBN_SELCHANGE),
+                    reinterpret_cast<LPARAM>(GetDlgItem(d, IDC_SLC_SOUND_LOAD)));
+    };
+    driver.ExpectDialog(IDD_SLIDE_CONTENT, [&](HWND d) {
+        ClickButton(GetDlgItem(d, IDC_SLC_SOUND_BROWSE));  // a new slide's sound loads from outside
+        look(d);
+        load(d, 0);
+        ClickButton(GetDlgItem(d, IDC_SLC_SOUND_BROWSE));
+        look(d);
+        load(d, 1);
+        look(d);
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    driver.ExpectMessage(refusal, IDOK);
+    driver.ExpectMessage(refusal, IDOK);
+    EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    const std::vector<std::pair<std::string, std::size_t>> expected = {{"", 1}, {"beep.wav", 1}, {"", 2}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(dialog.m_sSoundFile, "");
+
+    // The ActionScript 3 slide warns on OK of a sound beside an embedded
+    // picture, and still takes it.
+    const fs::path mp3 = scratch.Path() / "tune.mp3";
+    sound_files::Write(mp3, sound_files::Mp3Frames(20));
+    CSlideContentDlg as3(IDD_SLIDE_CONTENT_AS3, &show, show.m_Slides[0].get(), &doc, &app);
+    as3.m_Choosers.sound = [&](std::string& path) {
+        path = mp3.string();
+        return true;
+    };
+    DialogDriver warned;
+    warned.ExpectDialog(IDD_SLIDE_CONTENT_AS3, [&](HWND d) {
+        ClickButton(GetDlgItem(d, IDC_SLC_SOUND_BROWSE));
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_SLC_SOUND)), "tune.mp3");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    warned.ExpectMessage("Including an audio file is incompatible with choosng to embed in the SWF.", IDOK);
+    EXPECT_EQ(as3.DoModal(), ui::IDOK);
+    for (const std::string& failure : warned.Failures())
+        ADD_FAILURE() << failure;
+    EXPECT_EQ(as3.m_sSoundFile, "tune.mp3");
 }
 
 }  // namespace slide_show_content_test

@@ -454,6 +454,86 @@ TEST_F(SvgShapes, AnAttributeThatDoesNotReadNamesWhatWasExpected)
     }
 }
 
+// A path's shape as the whole element leaves it: its outline trimmed and
+// closed, its transform folded into the points and the border, its id as
+// its name when the id may be one.
+TEST_F(SvgShapes, PathShapesTakeTheirOutlineBorderAndNameFromTheWholeElement)
+{
+    const struct {
+        const char* text;
+        const char* outline;  // "" for no shape
+        bool closed;
+        int border, transparency;
+        const char* name;  // nullptr: the default name stays
+    } cases[] = {
+        {"<path d='M0 0 L10 0 L10 10 z'/>", "0,0 10,0 10,10", true, 0, 0, nullptr},
+        {"<path id='tri' d='M0 0 L10 0 L10 10 L0 0'/>", "0,0 10,0 10,10", true, 0, 0, "tri"},
+        {"<path id='Logo2' d='M0 0 L10 0 L10 10 Q5 5 0 0'/>", "0,0 10,0 10,10 c0,0", true, 0, 0, "Logo2"},
+        {"<path d='M0 0 L0 0'/>", "", false, 0, 0, nullptr},
+        {"<path id='x'/>", "", false, 0, 0, nullptr},
+        {"<path d='M0 0 L10 0' fill='red' stroke='blue'/>", "0,0 10,0", false, 1, 0, nullptr},
+        {"<path d='M0 0 L10 0' stroke='none' stroke-width='3' fill='none'/>", "0,0 10,0", false, 0, 0, nullptr},
+        {"<path d='M1 1 L4 1 L4 4' transform='scale(2,3)' stroke='black' stroke-width='3'/>", "2,3 8,3 8,12",
+         false, 8, 0, nullptr},
+        {"<path d='M1 1 L4 1 L4 4' transform='translate(5,5)' stroke='black' stroke-width='3'/>", "6,6 9,6 9,9",
+         false, 3, 0, nullptr},
+        {"<path d='M0 0 L10 0' fill-opacity='0.5'/>", "0,0 10,0", false, 0, 128, nullptr},
+        {"<path d='M0 0 L10 0' fill-opacity='0'/>", "0,0 10,0", false, 0, 255, nullptr},
+        {"<path id='2logo' d='M0 0 L10 0'/>", "0,0 10,0", false, 0, 0, nullptr},
+        {"<path id='my logo' d='M0 0 L10 0'/>", "0,0 10,0", false, 0, 0, nullptr},
+        {"<path id='_logo' d='M0 0 L10 0'/>", "0,0 10,0", false, 0, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ClearShapes();
+        CImportSvg importer("", m_Doc);
+        ASSERT_EQ(importer.ImportText(c.text), 1) << importer.Errors();
+        const std::vector<NSidedByFrame*> shapes = Shapes();
+        if (!*c.outline) {
+            EXPECT_TRUE(shapes.empty());
+            continue;
+        }
+        ASSERT_EQ(shapes.size(), 1u);
+        const NSidedByFrame& s = *shapes[0];
+        EXPECT_EQ(Outline(s), c.outline);
+        EXPECT_EQ(s.IsClosed(), c.closed);
+        EXPECT_EQ(s.GetOutlineThickness(), c.border);
+        EXPECT_EQ(s.GetBodyTransparency(), c.transparency);
+        const std::string name = s.GetShape()->Name();
+        if (c.name)
+            EXPECT_EQ(name, c.name);
+        else
+            EXPECT_EQ(name.rfind('S', 0), 0u) << name;
+    }
+}
+
+// A path past the vertex limit keeps its first vertices and says so once;
+// a long curved outline is merged two segments at a time, a straight one
+// never.
+TEST_F(SvgShapes, LongPathsStopAtTheLimitAndLongCurvesAreMerged)
+{
+    std::string lines, curves, zigzag;
+    for (int i = 1; i < 5000; ++i)
+        lines += " L" + std::to_string(i % 100) + " " + std::to_string(i / 100);
+    for (int i = 0; i < 150; ++i) {
+        curves += " Q" + std::to_string(2 * i + 1) + " 5 " + std::to_string(2 * i + 2) + " 0";
+        zigzag += " L" + std::to_string(2 * i + 2) + " " + std::to_string(i % 2);
+    }
+    CImportSvg importer("", m_Doc);
+    ASSERT_EQ(importer.ImportText("<path d='M0 0" + lines + "'/><path d='M0 0" + lines + "'/><path d='M0 0" +
+                                  curves + "'/><path d='M0 0" + zigzag + "'/>"),
+              1);
+    const std::vector<NSidedByFrame*> shapes = Shapes();
+    ASSERT_EQ(shapes.size(), 4u);
+    EXPECT_EQ(shapes[0]->GetVertexCount(), 3997);
+    EXPECT_EQ(shapes[1]->GetVertexCount(), 3997);
+    const std::string line = "There are too many vertices for this shape so skipping the rest. - shape ";
+    EXPECT_EQ(importer.Errors(), line + shapes[0]->GetShape()->Name() + "\r\n" + line + shapes[1]->GetShape()->Name());
+    // Two passes, each merging two of every three curves: 151, 101, 68.
+    EXPECT_EQ(shapes[2]->GetVertexCount(), 68);
+    EXPECT_EQ(shapes[3]->GetVertexCount(), 151);
+}
+
 }  // namespace
 
 // A text's font as its attributes, its style or its group give it; a size

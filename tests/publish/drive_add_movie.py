@@ -2,10 +2,12 @@
 """The "Add Flash Movie to Existing Web Page" window on a real X server, used
 as a user uses it: the page and the movie chosen in the file dialogs, the
 second picture chosen for the movie, Test in the program's own browser
-window, the page saved under a new name.
+window, the page saved under a new name, which Chromium (Ruffle web player)
+plays with the movie in the second picture's place.
 
 Usage: drive_add_movie.py PELLWICK XVFB_DIR WORK_DIR WINDOW_DRIVER_DIR SOURCE_DIR
 """
+import json
 import os
 import shutil
 import subprocess
@@ -52,6 +54,9 @@ if node is None:
     sys.exit(1)
 check(not control(node, SAVE)["enabled"] and not control(node, TEST)["enabled"],
       "Save As and Test wait for a page and a movie")
+help_button = control(node, 1674)
+check(picture_pixels(screenshot("root", "add-movie"), help_button, HELP_MARK) >= 12 and
+      (help_button or {}).get("tip") == "Help", f"the help button shows the help picture and the tip Help ({help_button})")
 # Without a page there is no picture to replace.
 click_control(node, IDD, REPLACE)
 node = window()
@@ -130,4 +135,20 @@ check(written.startswith(b"<!DOCTYPE html>\r\n") and written.endswith(b"</html>\
       written.count(b"\n") == written.count(b"\r\n"), f"the saved page's lines end with CR LF ({written[:40]!r})")
 check(not os.path.exists(preview), "Save As removes the preview")
 check(os.path.exists(os.path.join(site, "swfobject.js")), "the embedding script is beside the saved page")
+# The saved page in Chromium: the movie plays where the second picture was,
+# the other two pictures still show.
+clients = os.path.join(SOURCE, "tests", "clients")
+result = subprocess.run(["node", os.path.join(clients, "ruffle-run.mjs"), "--page", out, "--frames", "4"],
+                        capture_output=True, text=True, timeout=180)
+report = json.loads(result.stdout or "{}")
+check(report.get("ok") is True, f"Chromium plays the saved page ({result.stdout[-300:]} {result.stderr[-300:]})")
+parsed = subprocess.run(["node", os.path.join(clients, "swf-parse.mjs"), movie], capture_output=True, text=True,
+                        timeout=60)
+frames = json.loads(parsed.stdout or "{}").get("header", {}).get("frameCount")
+player = report.get("player") or {}
+check(frames and player.get("metadata", {}).get("numFrames") == frames,
+      f"the page plays the movie chosen ({player}, {frames})")
+tops = {os.path.basename(i.get("src", "")): i.get("y") for i in report.get("images", [])}
+check(set(tops) == {"first.png", "third.png"} and tops["first.png"] < player.get("y", -1) < tops["third.png"],
+      f"the movie stands between the first and third pictures ({tops}, {player.get('y')})")
 finish()

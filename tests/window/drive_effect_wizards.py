@@ -10,7 +10,9 @@ bounce, and Ruffle plays the exported movie without a script error.
 a kind chosen and Cancel leave the document as it was saved.
 "New slideshow" opens the slide-show wizard, whose folder chooser takes a
 folder typed as the file system has it (with a blank in its name): the
-first step shows it and the second lists its pictures.
+first step shows it and the second lists its pictures; the second moved up
+and Finish: the saved show holds it first, on a stage of the largest
+picture's size.
 
 Usage: drive_effect_wizards.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -156,6 +158,9 @@ if start_wizard("New image effect", IMAGE_TITLE):
     save_by_keys(document)
     check(saved() == after_text, "Cancel leaves the document as it was saved")
 
+# The text effect alone is played in Ruffle at the end.
+text_only = os.path.join(WORK, "text-effect.zev")
+shutil.copy(document, text_only)
 slides = os.path.join(WORK, "my slides")
 os.makedirs(slides)
 for name, colour in (("a.png", "red"), ("b.png", "blue")):
@@ -181,6 +186,16 @@ if start_wizard("New slideshow", SLIDES_TITLE):
     check(listed == ["a.png", "b.png"], f"the second step lists the folder's pictures ({listed})")
     tips = [(control(read_tree(), SLIDES_TITLE, button) or {}).get("tip") for button in (1328, 1329)]
     check(tips == ["Move Up", "Move Down"], f"Up and Down have their tips ({tips})")
+    # b chosen and moved up: the show will open on it.
+    row = next((r for r in (control(read_tree(), SLIDES_TITLE, SLIDE_LIST) or {}).get("rows", [])
+                if r["label"] == "b.png"), None)
+    if row:
+        click_node(row)
+        settle()
+        click_node(control(read_tree(), SLIDES_TITLE, 1328))
+    listed = wait_for(lambda t: [r["label"] for r in (control(t, SLIDES_TITLE, SLIDE_LIST) or {}).get("rows", [])]
+                      == ["b.png", "a.png"] or None, 10)
+    check(listed is not None, "Up moves b before a")
     # Step 3's Examples... shows the transition explorer page.
     click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
     examples = wait_for(lambda t: control(t, SLIDES_TITLE, 1548), 10, "the timing step shows Examples...")
@@ -191,13 +206,25 @@ if start_wizard("New slideshow", SLIDES_TITLE):
                         20, "Examples... shows a page")
         check((page or {}).get("title") == "Slide Transitions", f"the page is the transition explorer ({page})")
         close_by_caption("Play")
-    click_node(control(read_tree(), SLIDES_TITLE, 2))
-    check(window_gone(SLIDES_TITLE), "Cancel closes the slide-show wizard")
+    # The movie settings, then the last step builds the show at once.
+    click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
+    settle()
+    click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
+    status = wait_for(lambda t: (control(t, SLIDES_TITLE, 1739) or {}).get("text") == "2 slides created" or None, 20)
+    check(status is not None, f"the last step says what it made ({(control(read_tree(), SLIDES_TITLE, 1739) or {})})")
+    click_node(control(read_tree(), SLIDES_TITLE, 12325))
+    check(window_gone(SLIDES_TITLE), "Finish closes the slide-show wizard")
+    settle()
+    check(save_by_keys(document), "Ctrl+S saves the slide show")
+    text = saved().decode("latin-1")
+    b, a = text.find("my slides\\b.png"), text.find("my slides\\a.png")
+    check(0 <= b < a, f"the show holds b, then a, beside the document ({b}, {a})")
+    check("$mw$\r\n40\r\n$mh$\r\n30\r\n" in text, "the stage takes the size of the largest picture")
 close_without_saving(program, window)
 
 # The saved text plays in Ruffle without a script error, and moves.
 movie = os.path.join(WORK, "wizards.swf")
-exported = subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], env=ENV, timeout=60,
+exported = subprocess.run([PELLWICK, "export", text_only, "--swf", "-o", movie], env=ENV, timeout=60,
                           capture_output=True, text=True)
 if check(exported.returncode == 0, f"the document exports ({exported.stderr[-300:]})"):
     shots = [os.path.join(WORK, f"ruffle-{frames}.png") for frames in (6, 30)]

@@ -12,7 +12,9 @@ the code page and Next to the folder page again. "..." opens the folder
 chooser, where a folder of the home folder with a name outside ASCII is
 picked by clicks in the tree, which shows it in its own letters: the page
 shows it as the user knows it and writes the animation's files there at
-once, as its list says in this system's separators; Finish ends the wizard.
+once, as its list says in this system's separators; the head and body code
+pasted into a page there play in Chromium as the player draws the first
+frame; Finish ends the wizard.
 
 Then As Html5 Code...: "..." asks in the play folder's window; the base
 folder picked in its chooser shows in the dialog and becomes the play folder; nothing named after it appears beside
@@ -20,10 +22,12 @@ the document or in the program's working folder. Play > Set Play
 Directory... shows the folder picked in its chooser in its own letters.
 
 Usage: drive_html5_web_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev
-Exit 77 (skipped) when the X server or xdotool is missing.
+Exit 77 (skipped) when the X server, xdotool or node is missing.
 """
+import json
 import os
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -31,7 +35,8 @@ from window_driver import *  # noqa: E402,F401,F403
 from window_driver import popups  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, HELLO = sys.argv[1:5]
-start(PELLWICK, XVFB_DIR, WORK)
+start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")])
+CLIENTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "clients")
 
 TITLE = "Wizard for Adding to Web Page"
 NEXT, BACK = 30311, 30312
@@ -154,11 +159,16 @@ press(NEXT)
 head = wait_for(lambda t: "SiteBanner.js" in node_text(HEAD_CODE), timeout=30, what="the head code shows")
 check(head is not None, f"the head code names the animation's script ({node_text(HEAD_CODE)!r})")
 check("<canvas" in node_text(BODY_CODE), "the body code holds the canvas")
+head_code, body_code = node_text(HEAD_CODE), node_text(BODY_CODE)
 check(node_text(HEAD_GROUP) == "3. Copy and paste this code between <head> and </head> tags *",
       f"the head code's caption is the editor's ({node_text(HEAD_GROUP)!r})")
 shot = find_window(TITLE, 5)
 if shot:
     screenshot(shot, "html5-web-wizard-code")
+help_button = find_node(wizard(), id=1674, visible=True)
+check(picture_pixels(screenshot("root", "code-page"), help_button, HELP_MARK) >= 12 and
+      (help_button or {}).get("tip") == "Help",
+      f"the code page's help button shows the help picture and the tip Help ({help_button})")
 press(NEXT)
 check(wait_for(lambda t: (find_node(wizard(), id=NEXT) or {}).get("text") == "Finish", timeout=20) is not None,
       "Next reads Finish on the folder page")
@@ -183,6 +193,29 @@ if pick_in_home(os.path.basename(site)):
                                  f"(missing: {missing})")
     with open(os.path.join(site, "js", "SiteBanner.js"), encoding="utf-8", errors="replace") as f:
         check("canvas" in f.read(), "the animation's script draws on its canvas")
+    # The two pieces of code pasted into a page of that folder: Chromium
+    # plays the animation as the player draws it.
+    with open(os.path.join(site, "index.html"), "w", encoding="utf-8", newline="") as f:
+        f.write("<!DOCTYPE html>\n<html><head><title>Site</title>\n" + head_code + "\n</head><body>\n" + body_code +
+                "\n</body></html>\n")
+    shot = os.path.join(WORK, "pasted.png")
+    report = chromium_plays(CLIENTS, site, "index.html", "window.MC && MC.root() && MC.root().stage",
+                            [{"frame": 1, "screenshot": shot, "canvas": "#canvas1"}])
+    check(report.get("ok") and not report.get("errors") and report["pages"] and not report["pages"][0]["errors"],
+          f"Chromium plays the page the code was pasted into ({report.get('errors')} {report.get('pages')})")
+    # The code carries no body tag here, so the page's own white stands
+    # where the player shows the movie's background.
+    info = json.loads(subprocess.run([PELLWICK, "info", document], env=ENV, capture_output=True, text=True,
+                                     timeout=60).stdout or "{}")
+    colour = info.get("background", 0)
+    background = "#%02x%02x%02x" % (colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF)
+    best = 0.0
+    # The runner's first frame may be the movie's second.
+    for frame in (movie_frame(document, 1), movie_frame(document, 2)):
+        white = frame[:-4] + "-white.png"
+        subprocess.run(["convert", frame, "-fill", "white", "-opaque", background, white], check=True, timeout=60)
+        best = max(best, picture_psnr(shot, white) if os.path.exists(shot) else 0.0)
+    check(best >= MOVIE_PSNR, f"Chromium shows the first frame as the player draws it ({best:.1f} dB)")
 press(NEXT)
 check(wait_for(lambda t: not showing(TITLE), timeout=20) is not None, "Finish ends the wizard")
 

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """The HTML5 slider of the slide-show style, built in the real program.
 
-A document opened in the slide-show style shows "Slideshow Slide Images".
+A document opened in the slide-show style shows "Slideshow Slide Images",
+whose Preview without slides says what it needs and whose add refuses a file
+that is no picture.
 Five pictures are added with "add" through the file dialog (the current one's
 path shown in this system's separators); a link is typed
 for the first and, through "...", "Slide Transition" generates a slide-in
-script for the second; the slider bar's Settings puts the scripts in the subfolder "js" (the
+script for the second; a sixth picture goes before the current slide, up, Del and
+down move and drop slides, Down keeps the third slide's link and an emptied transition is
+stored as {}; the slider bar's Settings puts the scripts in the subfolder "js" (the
 same folder and back keeps the name), turns responsive scaling off, refuses 5 ms with its range
 message and then sets 1.5 s between slides; the bar's section buttons show their captions and
 pictures, the open section's pressed. File > Export/Publish Movie > As Html5 Web Page... writes
@@ -13,7 +17,8 @@ the page into the folder picked with its scripts in js, as its upload list says.
 Preview > Preview Slideshow hands the user's browser "~test.html" beside the
 document, showing the five slides.
 Closing the windows and Ctrl+S save them; the program opened again lists
-the slides in order. `pellwick export --html5 --style slideshow` of the save
+the slides in order; with its arrows' skin renamed in the file, the navigation
+window offers the first skin, which Ctrl+S then stores. `pellwick export --html5 --style slideshow` of the save
 plays in Chromium: the slider shows the first picture at once and the second
 after the interval chosen in Settings.
 
@@ -90,12 +95,33 @@ def pressed_sections(expected, what):
     check(got is not None, f"{what}: the pressed section buttons are {expected}")
 
 
+# The colour each button's picture is drawn in: the question mark's blue,
+# the plus's navy, the cross's red, the arrows' ink.
+PICTURES = {1674: HELP_MARK, 1237: (0, 0, 128), 1236: (200, 30, 30), 1238: (32, 32, 32), 1239: (32, 32, 32)}
+
+
+def pictured(window_node, controls, name):
+    """Whether each button shows its picture, not its template's word."""
+    shot = screenshot("root", name)
+    for control in controls:
+        node = find_node(window_node, id=control)
+        ink = picture_pixels(shot, node, PICTURES[control])
+        check(ink >= 12, f"{name}: the button {node and node.get('text')!r} shows its picture ({ink} pixels)")
+
+
 program, main = open_document(document)
 window = slides_window()
 if window is None:
     close_without_saving(program, main)
     finish()
 check(rows(window) == [], "a document without slides lists none")
+pictured(window, (1674, 1237, 1236, 1238, 1239), "slides-buttons")
+# Without slides only add, Preview and help do anything.
+idle = {c: (find_node(window, id=c) or {}).get("enabled") for c in (1236, 1238, 1239, 30245)}
+check(idle == dict.fromkeys(idle, False), f"Del, up, down and ... wait for a slide ({idle})")
+click_node(find_node(window, id=30135))
+answer_message("If you add at least one slide (using Slides button at top), the Preview will function.",
+               "Preview without slides says what it needs")
 # The section buttons: a caption each and a picture left of it; the open
 # section's button shows pressed.
 pressed_sections([6271], "the slides window is open")
@@ -113,6 +139,12 @@ for control, caption in SECTIONS.items():
                for xx in range(x + 2, x + 24)}
     check(len(colours) >= 3, f"the {caption} button shows a picture ({len(colours)} colours)")
 
+# A file that only calls itself a picture is refused and not listed.
+with open(os.path.join(pictures, "broken.png"), "w") as f:
+    f.write("not a picture")
+add_slide(os.path.join(pictures, "broken.png"))
+answer_message("There is a problem with the file path", "a file that is no picture is refused")
+check(rows(slides_window()) == [], "the refused file is not listed")
 for name in names:
     add_slide(os.path.join(pictures, name))
 window = slides_window()
@@ -143,6 +175,7 @@ click_node(find_node(slides_window(), id=30245))
 transition = tree_window("Slide Transition", 15, "... opens Slide Transition")
 if transition:
     check(find_node(transition, id=30252).get("checked") is True, "Slide Transition opens on Fade in")
+    pictured(transition, (1674,), "transition-help")
     click_node(find_node(transition, id=30254))
     settle()
     duration = find_node(tree_window("Slide Transition"), id=30257)
@@ -167,6 +200,81 @@ window = slides_window()
 check(field(window, 1356) == "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}",
       "the slide shows its new script")
 screenshot(find_window("Slideshow Slide Images"), "slides-window")
+
+
+def labels():
+    return [r["label"] for r in rows(slides_window())]
+
+
+# A picture added while the second is current goes before it, which stays
+# current; up, Del and down move and drop slides, the current one followed.
+extra = os.path.join(pictures, "extra.png")
+subprocess.run(["convert", "-size", "320x200", "xc:#808080", f"PNG24:{extra}"], check=True, timeout=60)
+add_slide(extra)
+check(labels() == [names[0], "extra.png", *names[1:]] and file_name(slides_window()) == names[1],
+      f"the new picture goes before the current one, which stays current ({labels()})")
+steps = ((1238, [names[0], names[1], "extra.png", *names[2:]], names[1]),
+         (None, None, "extra.png"),
+         (1236, names, names[1]),
+         (1239, [names[0], names[2], names[1], *names[3:]], names[1]),
+         (1238, names, names[1]))
+for control, order, current in steps:
+    if control is None:
+        click_node(rows(slides_window())[2])
+    else:
+        click_node(find_node(slides_window(), id=control))
+    settle()
+    check((order is None or labels() == order) and file_name(slides_window()) == current,
+          f"after {control or 'a click'} the slides are {order} with {current} current ({labels()}, "
+          f"{file_name(slides_window())})")
+# The third slide's link is kept when Down leaves it from the keyboard.
+click_node(rows(slides_window())[2])
+settle()
+click_node(find_node(slides_window(), id=1351))
+xdotool("type", "--delay", "5", "https://example.org/three")
+click_node(rows(slides_window())[2])
+xdotool("key", "Down")
+settle()
+check(file_name(slides_window()) == names[3], f"Down makes the fourth slide current ({field(slides_window(), 1634)})")
+xdotool("key", "Up")
+settle()
+check(field(slides_window(), 1351) == "https://example.org/three", "Up shows the third slide's link kept")
+
+# The third slide: no transition, its script emptied; OK stores {}.
+click_node(find_node(slides_window(), id=30245))
+transition = tree_window("Slide Transition", 15, "... opens Slide Transition on the third slide")
+if transition:
+    click_node(find_node(transition, id=30266))
+    settle()
+    transition = tree_window("Slide Transition")
+    waiting = {c: find_node(transition, id=c).get("enabled") for c in (30253, 30257, 1559)}
+    check(waiting == dict.fromkeys(waiting, False), f"No transition leaves nothing to set ({waiting})")
+    click_node(find_node(transition, id=30248))
+    settle()
+    check(find_node(tree_window("Slide Transition"), id=1356).get("text") == "{}", "Generate writes {}")
+    retype(find_node(tree_window("Slide Transition"), id=1356), "")
+    click_node(find_node(tree_window("Slide Transition"), id=1))
+    check(window_gone("Slide Transition"), "OK closes Slide Transition")
+    settle()
+check(field(slides_window(), 1356) == "{}", f"an empty script is stored as {{}} ({field(slides_window(), 1356)})")
+# The second slide's script is shown as it stands, the fade chosen; a fade
+# of 5 ms is refused and Cancel keeps the script.
+click_node(rows(slides_window())[1])
+settle()
+click_node(find_node(slides_window(), id=30245))
+transition = tree_window("Slide Transition", 15, "... opens Slide Transition on the second slide")
+if transition:
+    check(find_node(transition, id=30252).get("checked") is True and
+          find_node(transition, id=1356).get("text") == "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}",
+          "a slide-in script opens on Fade in, the script unchanged")
+    retype(find_node(transition, id=30253), "5")
+    click_node(find_node(tree_window("Slide Transition"), id=30248))
+    answer_message("Enter an integer between 10 and 100000.", "a fade of 5 ms is refused")
+    check(find_node(tree_window("Slide Transition"), id=1356).get("text") ==
+          "{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}", "nothing is generated after the refusal")
+    xdotool("key", "Escape")
+    check(window_gone("Slide Transition"), "Escape closes Slide Transition")
+    settle()
 tips = {control: (find_node(window, id=control) or {}).get("tip") for control in (1674, 1237, 1236, 1238, 1239)}
 check(tips == {1674: "Help", 1237: "Add image", 1236: "Delete image", 1238: "Move image up", 1239: "Move image down"},
       f"the slides window's buttons carry their tips ({tips})")
@@ -199,6 +307,7 @@ if check(bar_button is not None, "the slider bar has its Settings button"):
     pressed_sections([6273], "Settings is open")
     if settings:
         check(find_node(settings, id=30292).get("text") == "3000", "a new slider changes slides every 3000 ms")
+        pictured(settings, (1674,), "settings-help")
         check(find_node(settings, id=30242).get("checked") is True, "responsive scaling is on")
         check(find_node(settings, id=30031).get("checked") is True and
               find_node(settings, id=30030).get("enabled") is False and
@@ -214,6 +323,26 @@ if check(bar_button is not None, "the slider bar has its Settings button"):
             check(edit.get("text") == name and edit.get("enabled") is not False if enabled else
                   edit.get("text") == "" and edit.get("enabled") is False,
                   f"after {control} the subfolder reads {name!r} ({edit.get('text')!r}, {edit.get('enabled')})")
+        # Change names the subfolder: a slash and a blank name are refused
+        # with the name dialog still open; "scripts" is taken, then js again.
+        for name, refusal in (("a/b", "Subdirectory name shouldn't contain a slash or backslash"),
+                              ("", "Subdirectory name shouldn't be blank"), ("scripts", None), ("js", None)):
+            if tree_window("Subdirectory", 1) is None:
+                click_node(find_node(tree_window("Settings"), id=30150))
+            asked = tree_window("Subdirectory", 15, "Change asks for the subfolder's name")
+            if not asked:
+                break
+            retype(find_node(asked, id=1646), name)
+            click_node(find_node(tree_window("Subdirectory"), id=1))
+            if refusal:
+                answer_message(refusal, f"the name {name!r} is refused")
+                check(tree_window("Subdirectory", 5) is not None, f"after {name!r} the name dialog stays open")
+            else:
+                check(window_gone("Subdirectory"), f"OK takes {name!r}")
+                settle()
+                shown = find_node(tree_window("Settings"), id=30030).get("text")
+                check(shown == name, f"Settings shows the subfolder {name!r} ({shown!r})")
+        settings = tree_window("Settings")
         # An interval out of range is told when the window closes and is
         # not taken; the rest is.
         click_node(find_node(settings, id=30242))
@@ -254,6 +383,7 @@ if check(nav_button is not None, "the slider bar has its navigation button"):
     navigation = tree_window("Slideshow Navigation", 15, "the navigation window opens")
     if navigation:
         check(find_node(navigation, id=30270).get("checked") is True, "a new slider shows bullets")
+        pictured(navigation, (1674,), "navigation-help")
         check(find_node(navigation, id=30289).get("checked") is not True, "a new slider shows no arrows")
         check(find_node(navigation, id=30291).get("enabled") is False, "the skins wait for the arrows")
         click_node(find_node(navigation, id=30289))
@@ -261,7 +391,19 @@ if check(nav_button is not None, "the slider bar has its navigation button"):
         navigation = tree_window("Slideshow Navigation")
         check(find_node(navigation, id=30291).get("enabled") is not False, "the arrows' check box offers the skins")
         screenshot(find_window("Slideshow Navigation"), "navigation-window")
+        # Circle bullets have no height of their own; a width of 4 is
+        # refused when the window closes.
+        shape = find_node(navigation, id=30271)
+        click_node(shape)
+        settle()
+        xdotool("key", "Down")
+        xdotool("key", "Return")
+        settle()
+        check(find_node(tree_window("Slideshow Navigation"), id=1445).get("enabled") is False,
+              "Circle leaves the height waiting")
+        retype(find_node(tree_window("Slideshow Navigation"), id=1444), "4")
         xdotool("key", "Escape")
+        answer_message("Enter an integer between 5 and 40.", "a bullet 4 pixels wide is refused")
         check(window_gone("Slideshow Navigation"), "Escape closes the navigation window")
         settle()
 # The window's own export follows Settings: the scripts go into the
@@ -305,10 +447,21 @@ check("$hyp$\nhttps://example.org/one\n" in text, "the first slide keeps its lin
 check("$code$\n{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}\n" in text, "the second keeps its transition")
 check("\n$du$\n1500\n" in text, "the slider keeps its interval")
 check("\n$rj$\n0\n" in text, "the slider keeps responsive scaling off")
+check("$hyp$\nhttps://example.org/three\n" in text, "the third slide keeps the link Down left")
+check("\n$bsh$\n1\n" in text and "\n$bw$\n10\n" in text and "\n$bh$\n10\n" in text,
+      "the bullets are circles, their refused width and their height as they were")
 check("\n$ja$\n1\n" in text and ("\n$nf$\nRound\n" in text or "\n$nf$\nSquare\n" in text),
       "the slider keeps its arrows and their skin")
 
-# Opened again: the same slides in the same order.
+# Opened again: the same slides in the same order. Its arrows name a skin
+# no longer installed.
+with open(document, "rb") as f:
+    saved = f.read()
+for skin in (b"Round", b"Square"):
+    saved = saved.replace(b"\n$nf$\r\n" + skin + b"\r\n", b"\n$nf$\r\nGone\r\n")
+check(b"\n$nf$\r\nGone\r\n" in saved, "the saved arrows now name a skin that is not installed")
+with open(document, "wb") as f:
+    f.write(saved)
 program, main = open_document(document)
 window = slides_window()
 check(window is not None and [r["label"] for r in rows(window)] == names, "the reopened document lists the slides")
@@ -323,6 +476,20 @@ corner = subprocess.run(["convert", drawn, "-crop", "1x1+20+20", "-depth", "8", 
                         text=True, timeout=60).stdout
 check(COLOURS[0][1:] in corner.lower(), f"pellwick render draws the first slide on the stage ({corner.strip()[-40:]})")
 check(stage_shows(main, drawn, "slides-stage"), "the stage shows the first slide as pellwick render draws it")
+# The skin gone, the navigation window offers the first one, which the
+# save then names.
+click_node(find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6270))
+navigation = tree_window("Slideshow Navigation", 15, "the navigation window opens on the reopened document")
+if navigation:
+    skins = find_node(navigation, id=30291) or {}
+    first = (skins.get("rows") or [{}])[0].get("label")
+    check(first and skins.get("text") == first, f"a skin no longer there gives way to the first ({skins})")
+    xdotool("key", "Escape")
+    check(window_gone("Slideshow Navigation"), "Escape closes the navigation window")
+    settle()
+    check(save_by_keys(document), "Ctrl+S saves the reopened document")
+    text = open(document, encoding="latin-1").read().replace("\r\n", "\n")
+    check(f"\n$nf$\n{first}\n" in text, f"the save names the first skin ({first})")
 close_without_saving(program, main)
 
 # The exported page in Chromium: the first picture, and the second once its

@@ -35,7 +35,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
            "close_by_caption", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "pick_capture_folder", "write_scenes_document", "choose_import_kind",
-           "rest_and_click", "help_page", "press_help"]
+           "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK"]
 
 PELLWICK = None
 WORK = None
@@ -506,6 +506,17 @@ def where(shot, colour):
     pixels = numpy.frombuffer(p, numpy.uint8, w * h * 3).reshape(h, w, 3)
     ys, xs = numpy.nonzero((pixels == numpy.frombuffer(colour, numpy.uint8)).all(axis=2))
     return list(zip(xs.tolist(), ys.tolist()))
+
+
+# The question mark of the help picture is drawn in this blue.
+HELP_MARK = (30, 60, 170)
+
+
+def picture_pixels(shot, node, colour):
+    """How many pixels of a screenshot of the whole screen, inside the tree
+    node's rectangle, are in the colour: whether a button shows its picture."""
+    x, y, w, h = node["rect"] if node else (0, 0, 0, 0)
+    return sum(1 for px, py in where(shot, bytes(colour)) if x <= px < x + w and y <= py < y + h)
 
 
 def bands(points):

@@ -19,6 +19,7 @@
 #include "publish/DocumentCommands.h"
 #include "publish/Html5ExportDialogs.h"
 #include "render/surface/DibSurface.h"
+#include "ui/ButtonGlyphs.h"
 #include "resource.h"
 #include "slider.h"
 #include "ui/DataChecks.h"
@@ -79,6 +80,7 @@ bool CSliderWindow::PreTranslateMessage(platform::MSG* msg)
 
 void CSliderWindow::AddTips(std::initializer_list<std::pair<int, unsigned>> tips)
 {
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_SLIDE_HELP), ui::Glyph::Help);
     if (!m_ToolTip.Create(this))
         return;
     m_ToolTip.AddTool(GetDlgItem(IDC_SLIDE_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
@@ -209,6 +211,9 @@ bool CThumbnailDlg::OnInitDialog()
     CDialog::OnInitDialog();
     AddTips({{IDC_SLIDE_ADD, IDS_SLIDE_ADD}, {IDC_SLIDE_DELETE, IDS_SLIDE_DELETE}, {IDC_SLIDE_UP, IDS_SLIDE_MOVE_UP},
              {IDC_SLIDE_DOWN, IDS_SLIDE_MOVE_DOWN}});
+    for (const auto& [id, glyph] : {std::pair{IDC_SLIDE_ADD, ui::Glyph::Add}, {IDC_SLIDE_DELETE, ui::Glyph::Delete},
+                                    {IDC_SLIDE_UP, ui::Glyph::Up}, {IDC_SLIDE_DOWN, ui::Glyph::Down}})
+        ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, id), glyph);
     m_Preview.SubclassDlgItem(IDC_SLIDE_PREVIEW, this);
     CenterWindow();
     Reload();

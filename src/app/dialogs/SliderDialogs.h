@@ -14,14 +14,16 @@
 class CJssorSlider;
 class CZevDoc;
 
-// A slider window: its help button, and the buttons given, carry tool tips.
+// A slider window: its help button shows the help picture; it and the
+// buttons given carry tool tips.
 class CSliderWindow : public ui::CDialog {
 public:
     using ui::CDialog::CDialog;
     bool PreTranslateMessage(platform::MSG* msg) override;
 
 protected:
-    // "Help" on the help button, then `tips` (control, string id).
+    // The help picture and "Help" on the help button, then `tips` (control,
+    // string id).
     void AddTips(std::initializer_list<std::pair<int, unsigned>> tips = {});
 
 private:

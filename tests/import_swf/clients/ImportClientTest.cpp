@@ -346,6 +346,12 @@ TEST(ImportClients, HandWrittenMoviesRenderLikeThePlayerShowsThem)
         {"morph2", Movie({MorphRectangle(1, kSquare, kBar, 0x20A040, 0x2040A0, {120, 240}, 2, true),
                           PlaceMorph(1, 1, 32768), ShowFrame()},
                          8, 200, 150)},
+        // The half-way morph inside a clip placed twice: the clip's own
+        // origin, not the stage's, under its points.
+        {"morph-in-clip", Movie({MorphRectangle(1, kSquare, kBar, 0x20A040),
+                                 Sprite(2, {PlaceMorph(1, 1, 32768), ShowFrame()}), PlaceObject2(1, 2, 0, 0),
+                                 PlaceObject2(2, 2, 400, 1400), ShowFrame()},
+                                6, 200, 150)},
         // A picture filling a shape inside a clip, the clip placed twice.
         {"bitmap-in-clip", Movie({LosslessBitmap(3, 4, 3, kPicture), BitmapRectangle(4, 3, 0, 0, 1600, 1200, 20),
                                   Sprite(5, {PlaceObject2(1, 4, 0, 0), ShowFrame()}), PlaceObject2(1, 5, 200, 200),
