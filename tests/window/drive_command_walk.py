@@ -100,7 +100,7 @@ PREPARE = {"Esc Stop": ("Single Step",), "No Zoom": ("Zoom In on Click", STAGE_C
 for _side in ("Left", "Right", "Top", "Bottom", "Horizontal Center", "Vertical Center", "Horizontally", "Vertically"):
     PREPARE[_side] = ("Select All",)
 # Commands run to no right result that are not mended yet, and why.
-LEFT = {}
+LEFT = {"Preview Slideshow": "hands its page to the user's browser, which window.slider reads"}
 # Entries that set a command back, run once what it changed is read.
 SET_BACK = {"Create Bones": "Body (Leave Bones)", "Hide Objects": "Show Objects", "Hide Selection": "Show Points"}
 # The steps of those that are undo steps, taken back after the command.
@@ -373,6 +373,7 @@ def run_by_clicks(path, tops):
 
 _turn = False
 FIRST_HAS_ITEMS = []
+SLIDES = "Slideshow Slide Images"
 
 
 def close_window(title, cls, path=None):
@@ -1159,6 +1160,11 @@ def run_style(style, folder, done):
     if style != "slideshow" and not check(stage is not None, f"{style}: the stage shows the document"):
         close_without_saving(program, window)
         return
+    # The slide show opens its Slides window, which has the keys (without a
+    # window manager a click on the main window does not take them back):
+    # closed, so that F10 reaches the main window's menus.
+    if style == "slideshow" and showing(SLIDES):
+        close_window(SLIDES, "#32770")
     point = (str(stage[0] + 160), str(stage[1] + 125)) if stage else None
     global STAGE_CORNER
     STAGE_CORNER = stage
