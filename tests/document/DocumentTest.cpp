@@ -412,16 +412,6 @@ TEST_F(DocumentTest, GradientOfNoRecordSkipsItsLines)
         "1", "$grb$", "0", "$grc$", "0", "$gbd$", "$col$", "1", "$pos$", "0", "$tra$", "0"});
     ASSERT_EQ(m_Doc.OpenDocumentText(Header() + skipped + "$end$\n"), 1) << m_Messages.LastText();
     EXPECT_TRUE(m_Messages.shown.empty());
-
-    // A gradient taken by a record clears the record's body transparency.
-    std::string record = DrawnShapeRecord(0, "");
-    record.replace(record.find("$ba$\n0\n"), 7, "$ba$\n50\n");
-    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 1) + PlainShapeDefinition() + KeyFrameWith(1) + record +
-        skipped + "$end$\n"), 1) << m_Messages.LastText();
-    const ShapeByFrame* shape = m_Doc.m_MainMovie->GetKeyFrame(0)->GetShapeAt(0);
-    ASSERT_NE(shape, nullptr);
-    EXPECT_NE(shape->GetGradient(), nullptr);
-    EXPECT_EQ(shape->GetBodyTransparency(), 0);
 }
 
 TEST_F(DocumentTest, ScenesMapFramesToRanges)

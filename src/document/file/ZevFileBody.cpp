@@ -1195,8 +1195,6 @@ int BodyReader::Gradient(const std::string&)
     }
     auto gradient = std::make_unique<CGradient>();
     m_Current.gradient = gradient.get();
-    // A gradient fill carries its own transparency in its bands.
-    m_Current.byFrame->SetBodyTransparency(0);
     if (auto* drawn = dynamic_cast<NSidedByFrame*>(m_Current.byFrame))
         drawn->SetGradient(gradient.release());
     else
