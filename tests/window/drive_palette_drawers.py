@@ -204,7 +204,10 @@ if select:
         check(scope_shown(3) is not None, "Objects > Selection Scope > This Frame To Last Frame shows on the page")
         screenshot(find_window("Tools", 10), "palette-scope-page")
     # The palette makes room for the play bar while the movie plays, and is
-    # back with its buttons on once it stops.
+    # back with its buttons on once it stops. A movie of one key frame has
+    # nothing to loop over: a copy of the frame first.
+    menu_command("Frames", "Add Copy of Frame")
+    check(wait_for(lambda t: "Key frame 2" in status_text(t), 10) is not None, "Frames > Add Copy of Frame adds key frame 2")
     menu_command("Play", "Play in Internal Player")
     check(wait_for(lambda t: tools_palette(t) is None, 10) is not None, "the palette goes while the movie plays")
     xdotool("key", "Escape")
