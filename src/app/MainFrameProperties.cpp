@@ -115,7 +115,7 @@ CSelectionValues CMainFrame::SelectionValues()
     values.any = values.summary.m_nCount > 0;
     // Bones among drawn shapes (while they are edited): their window is the
     // bones one, and a bone's fill, width and kind say nothing.
-    if (values.any && values.summary.m_bAnyBones == 1 && values.summary.m_bAllDrawnShapes == 1) {
+    if (values.BonesAmongDrawnShapes()) {
         values.summary.m_sFill.clear();
         values.summary.m_nThickness = 11;
         values.summary.m_nSymbol = values.summary.m_nButton = values.summary.m_nSkeleton = 2;

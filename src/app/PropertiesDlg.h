@@ -62,6 +62,9 @@ struct CSelectionValues {
     std::string actions;
     int cacheAsBitmap = -1;
     CJQueryWidgetValues widget;
+    // Bones picked among drawn shapes (while they are edited): the bones
+    // window shows them.
+    bool BonesAmongDrawnShapes() const { return any && summary.m_bAnyBones == 1 && summary.m_bAllDrawnShapes == 1; }
 };
 
 // Where the window stands when it is built or refreshed: the user-interface

@@ -1670,8 +1670,7 @@ std::string ChoosePropertiesDlgClass(const CSelectionValues& values, const CProp
     std::string name = values.any ? values.dialogClass : std::string();
     // Drawn shapes with bones, bones among drawn shapes and groups in the
     // bones style have their own window.
-    const bool bones = values.any && values.summary.m_bAnyBones == 1 && values.summary.m_bAllDrawnShapes == 1;
-    if ((name == "CNonTextPropertiesDlg" && values.summary.m_nSkeleton == 1) || bones)
+    if ((name == "CNonTextPropertiesDlg" && values.summary.m_nSkeleton == 1) || values.BonesAmongDrawnShapes())
         name = "CNonTextBonesPropertiesDlg";
     if (name == "CGroupPropertiesDlg" && context.style == kStyleBones)
         name = "CGroupBonesPropertiesDlg";

@@ -158,13 +158,17 @@ bool CAssessWebSkills5Page::Validate()
 CAddNamesHtml5Page::CAddNamesHtml5Page(CAddToWebPageHtml5Wizard* wizard)
     : CHelpedHtml5Page(IDD_H5W_NAMES, wizard), m_pWizard(wizard)
 {
-    OnCommandId(IDC_H5W_HELP, [] { ui::UiHost().ShowContextHelp(kHtml5WizardHelp); });
 }
 
 void CAddNamesHtml5Page::DoDataExchange(ui::CDataExchange* dx)
 {
     TStackedPage::DoDataExchange(dx);
     ui::DDX_Control(dx, IDC_H5W_LINK, m_Link);
+}
+
+CHelpedHtml5Page::CHelpedHtml5Page(platform::UINT templateId, ui::CWnd* parent) : TStackedPage(templateId, parent)
+{
+    OnCommandId(IDC_H5W_HELP, [] { ui::UiHost().ShowContextHelp(kHtml5WizardHelp); });
 }
 
 bool CHelpedHtml5Page::OnInitDialog()
@@ -225,7 +229,6 @@ bool CAddNamesHtml5Page::CheckNext()
 CAddCodeHtml5Page::CAddCodeHtml5Page(CAddToWebPageHtml5Wizard* wizard)
     : CHelpedHtml5Page(IDD_H5W_CODE, wizard), m_pWizard(wizard)
 {
-    OnCommandId(IDC_H5W_HELP, [] { ui::UiHost().ShowContextHelp(kHtml5WizardHelp); });
     OnCommandId(IDC_H5W_COPY_HEAD, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_H5W_HEAD_CODE)); });
     OnCommandId(IDC_H5W_COPY_BODY, [this] { CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_H5W_BODY_CODE)); });
 }
@@ -294,7 +297,6 @@ void CAddCodeHtml5Page::RefreshCode()
 CAddFilesHtml5Page::CAddFilesHtml5Page(CAddToWebPageHtml5Wizard* wizard)
     : CHelpedHtml5Page(IDD_H5W_FILES, wizard), m_pWizard(wizard)
 {
-    OnCommandId(IDC_H5W_HELP, [] { ui::UiHost().ShowContextHelp(kHtml5WizardHelp); });
     OnCommandId(IDC_H5W_BROWSE, [this] {
         CFolderDialog chooser("Select a temporary folder", m_sTempFolder.c_str(), this, 0x41);
         if (chooser.DoModal() == platform::IDOK && !chooser.GetFolderPath().empty())

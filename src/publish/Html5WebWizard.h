@@ -37,10 +37,11 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
-// A page whose help button shows the help picture and the tip "Help".
+// A page whose help button shows the help picture and the tip "Help", and
+// opens the wizard's help page.
 class CHelpedHtml5Page : public TStackedPage {
 public:
-    using TStackedPage::TStackedPage;
+    CHelpedHtml5Page(platform::UINT templateId, ui::CWnd* parent);
     bool PreTranslateMessage(platform::MSG* msg) override;
 
 protected:

@@ -34,9 +34,14 @@ __attribute__((target("avx2"))) void CopyRowsWide(std::uint32_t* to, std::size_t
     }
 }
 
-void CopyRows(std::uint32_t* to, std::size_t stride, int rows, const std::uint32_t* from, int count) {
+// Whether this processor runs the wide forms below.
+bool HasAvx2() {
     static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide) {
+    return wide;
+}
+
+void CopyRows(std::uint32_t* to, std::size_t stride, int rows, const std::uint32_t* from, int count) {
+    if (HasAvx2()) {
         CopyRowsWide(to, stride, rows, from, count);
         return;
     }
@@ -198,8 +203,7 @@ bool CLinGradientPolygon::IndexRowInRange(int x1, int x2, int row, int* out) con
     // |p| with the sign put back.
     const LinearRow r{x1 - m_nOriginX, m_nCenterX, m_nCenterY, static_cast<int>(half), m_nScaleX / 512.0,
                       s[0], s[1], dy * s[2], dy * s[3], q[0], q[2]};
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide)
+    if (HasAvx2())
         LinearIndicesWide(r, x2 - x1 + 1, out);
     else
         LinearIndices(r, x2 - x1 + 1, out);
