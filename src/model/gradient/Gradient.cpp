@@ -136,8 +136,12 @@ void CGradient::BuildColorTable(int fade, GradientTables& into) const
             const int d = e - s;
             for (int c = 0; c < 4; ++c) {
                 const int32_t step = ((stop.channel[c] - previous.channel[c]) << 8) / d;
-                for (int j = s; j <= e; ++j)
-                    into.m_ColorTable[c][j] = (step * (j - s) >> 8) + previous.channel[c];
+                // step * (j - s), added up: the same exact products without
+                // a 32-bit multiply per entry.
+                int32_t* to = into.m_ColorTable[c];
+                int32_t along = 0;
+                for (int j = s; j <= e; ++j, along += step)
+                    to[j] = (along >> 8) + previous.channel[c];
             }
             reached = std::max(reached, e);
         }

@@ -75,6 +75,35 @@ __attribute__((target("avx2"))) void LinearIndicesWide(const LinearRow& r, int c
     LinearIndicesOf(r, count, out);
 }
 
+// What a column cache is worked out from, and where it goes.
+struct ColumnEntries {
+    const std::int32_t (*table)[256];
+    bool greenTint, blueTint;  // at most one of them
+    const int* indices;
+    std::uint8_t* __restrict entry;
+    std::uint32_t* __restrict pixel;
+    std::uint8_t* __restrict opaque;
+};
+
+// The entries, pixels and opacity of `count` columns from their indices, as
+// GradientTables::GetColour gives them.
+[[gnu::always_inline]] inline void ColumnEntriesOf(const ColumnEntries& e, int count) {
+    const std::int32_t* red = e.table[GradientTables::kRed];
+    const std::int32_t* green = e.table[GradientTables::kGreen];
+    const std::int32_t* blue = e.table[GradientTables::kBlue];
+    const std::int32_t* transparency = e.table[GradientTables::kTransparency];
+    for (int i = 0; i < count; ++i) {
+        const int index = std::clamp(e.indices[i], 0, 255);
+        const int g = e.greenTint ? std::min(green[index] + 30, 255) : green[index];
+        const int b = e.blueTint ? std::min(blue[index] + 30, 255) : blue[index];
+        e.entry[i] = static_cast<std::uint8_t>(index);
+        e.pixel[i] = render::PixelFromColorRef(render::MakeColorRef(red[index], g, b));
+        e.opaque[i] = transparency[index] <= 0;
+    }
+}
+
+__attribute__((target("avx2"))) void ColumnEntriesWide(const ColumnEntries& e, int count) { ColumnEntriesOf(e, count); }
+
 }  // namespace
 
 CGradientPolygon::CGradientPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor,
@@ -123,17 +152,17 @@ void CGradientPolygon::Invert(const float a[4], float inverse[4]) {
 void CGradientPolygon::PrepareFill() {
     Invert(m_Shape, m_ShapeInverse);
     Invert(m_Fill, m_FillInverse);
-    m_ColumnColours.clear();
-    m_ColumnPixels.clear();
-    m_ColumnOpaque.clear();
     m_EntriesReady = false;
-    m_OpaqueFirst = 0;
-    m_OpaqueLast = -1;
-    if (IndexIgnoresRow() && m_pSurface) {
-        m_ColumnColours.resize(static_cast<std::size_t>(std::max(m_pSurface->GetWidth(), 0)));
-        m_ColumnPixels.resize(m_ColumnColours.size());
-        m_ColumnOpaque.assign(m_ColumnColours.size(), 0);
+    m_KnownFirst = m_OpaqueFirst = 0;
+    m_KnownLast = m_OpaqueLast = -1;
+    const int columns = IndexIgnoresRow() && m_pSurface ? std::max(m_pSurface->GetWidth(), 0) : 0;
+    if (columns > m_nColumns) {
+        const auto n = static_cast<std::size_t>(columns);
+        m_ColumnIndex = std::make_unique_for_overwrite<std::uint8_t[]>(n);
+        m_ColumnPixels = std::make_unique_for_overwrite<std::uint32_t[]>(n);
+        m_ColumnOpaque = std::make_unique_for_overwrite<std::uint8_t[]>(n);
     }
+    m_nColumns = columns;
 }
 
 // With both row terms exactly 0 the row only ever adds ±0 to the products,
@@ -368,68 +397,54 @@ void CGradientPolygon::EntryRow(int x1, int x2, int row, const std::uint32_t* en
         out[i] = entries[std::clamp(indices[i], 0, 255)];
 }
 
-const CGradientPolygon::CachedColour& CGradientPolygon::CachedAt(int column, int row) {
-    CachedColour& cached = m_ColumnColours[static_cast<std::size_t>(column)];
-    if (!cached.known) {
-        cached.colour = ComputeColour(column, row);
-        m_ColumnPixels[static_cast<std::size_t>(column)] = render::PixelFromColorRef(cached.colour.rgb.ToColorRef());
-        m_ColumnOpaque[static_cast<std::size_t>(column)] = cached.colour.transparency <= 0;
-        cached.known = true;
-    }
-    return cached;
+CGradientPolygon::Colour CGradientPolygon::ColumnColour(int column) const {
+    Colour c;
+    m_pGradient->GetColour(m_ColumnIndex[static_cast<std::size_t>(column)], c.rgb.r, c.rgb.g, c.rgb.b, c.transparency,
+                           m_bGreenTint, m_bBlueTint);
+    return c;
+}
+
+void CGradientPolygon::ComputeColumns(int x1, int x2, int row) {
+    m_RowIndices.resize(static_cast<std::size_t>(x2 - x1 + 1));
+    IndexRow(x1, x2, row, m_RowIndices.data());
+    const ColumnEntries e{m_pGradient->m_ColorTable, m_bGreenTint != 0, !m_bGreenTint && m_bBlueTint,
+                          m_RowIndices.data(), m_ColumnIndex.get() + x1, m_ColumnPixels.get() + x1,
+                          m_ColumnOpaque.get() + x1};
+    if (HasAvx2())
+        ColumnEntriesWide(e, x2 - x1 + 1);
+    else
+        ColumnEntriesOf(e, x2 - x1 + 1);
 }
 
 bool CGradientPolygon::CacheColumns(int x1, int x2, int row) {
-    // The unknown columns' indices in one pass, then their colours: the same
-    // values ComputeColour gives column by column (through local pointers,
-    // as the cached colours' stores could otherwise be the tables' entries).
-    CachedColour* __restrict cached = m_ColumnColours.data();
-    std::uint32_t* __restrict pixels = m_ColumnPixels.data();
-    std::uint8_t* __restrict opaque = m_ColumnOpaque.data();
-    int c = x1;
-    while (c <= x2 && cached[c].known)
-        ++c;
-    if (c <= x2) {
-        m_RowIndices.resize(static_cast<std::size_t>(x2 - c + 1));
-        IndexRow(c, x2, row, m_RowIndices.data());
-        const int* indices = m_RowIndices.data() - c;
-        const std::int32_t* red = m_pGradient->m_ColorTable[GradientTables::kRed];
-        const std::int32_t* green = m_pGradient->m_ColorTable[GradientTables::kGreen];
-        const std::int32_t* blue = m_pGradient->m_ColorTable[GradientTables::kBlue];
-        const std::int32_t* transparency = m_pGradient->m_ColorTable[GradientTables::kTransparency];
-        const int greenTint = m_bGreenTint, blueTint = m_bBlueTint;
-        for (; c <= x2; ++c) {
-            if (cached[c].known)
-                continue;
-            const int index = std::clamp(indices[c], 0, 255);
-            Colour& colour = cached[c].colour;
-            colour.rgb.r = red[index];
-            colour.rgb.g = green[index];
-            colour.rgb.b = blue[index];
-            colour.transparency = transparency[index];
-            if (greenTint)
-                colour.rgb.g = std::min(colour.rgb.g + 30, 255);
-            else if (blueTint)
-                colour.rgb.b = std::min(colour.rgb.b + 30, 255);
-            pixels[c] = render::PixelFromColorRef(colour.rgb.ToColorRef());
-            opaque[c] = colour.transparency <= 0;
-            cached[c].known = true;
-        }
+    // The same values ComputeColour gives column by column: the index does
+    // not depend on the row.
+    if (m_KnownFirst > m_KnownLast) {
+        ComputeColumns(x1, x2, row);
+        m_KnownFirst = x1;
+        m_KnownLast = x2;
+    } else {
+        if (x1 < m_KnownFirst)
+            ComputeColumns(x1, m_KnownFirst - 1, row);
+        if (x2 > m_KnownLast)
+            ComputeColumns(m_KnownLast + 1, x2, row);
+        m_KnownFirst = std::min(m_KnownFirst, x1);
+        m_KnownLast = std::max(m_KnownLast, x2);
     }
-    return std::memchr(opaque + x1, 0, static_cast<std::size_t>(x2 - x1 + 1)) == nullptr;
+    return std::memchr(m_ColumnOpaque.get() + x1, 0, static_cast<std::size_t>(x2 - x1 + 1)) == nullptr;
 }
 
 const CGradientPolygon::Colour& CGradientPolygon::ColourAt(int column, int row, Colour& computed) {
-    if (static_cast<std::size_t>(column) < m_ColumnColours.size())
-        return CachedAt(column, row).colour;
-    computed = ComputeColour(column, row);
+    computed = ColourAt(column, row);
     return computed;
 }
 
 CGradientPolygon::Colour CGradientPolygon::ColourAt(int column, int row) {
-    if (static_cast<std::size_t>(column) < m_ColumnColours.size())
-        return CachedAt(column, row).colour;
-    return ComputeColour(column, row);
+    if (column < 0 || column >= m_nColumns)
+        return ComputeColour(column, row);
+    if (!KnowsColumns(column, column))
+        CacheColumns(column, column, row);
+    return ColumnColour(column);
 }
 
 CGradientPolygon::Colour CGradientPolygon::ComputeColour(int column, int row) const {
@@ -455,7 +470,7 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
     if (x1 > x2)
         return;
     std::uint32_t* pixels = m_pSurface->GetBits() + static_cast<std::size_t>(row) * m_pSurface->GetWidth();
-    if (!m_ColumnColours.empty()) {
+    if (m_nColumns > 0) {
         bool opaque = x1 >= m_OpaqueFirst && x2 <= m_OpaqueLast;
         if (!opaque && CacheColumns(x1, x2, row)) {
             opaque = true;
@@ -468,26 +483,29 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
             }
         }
         if (opaque) {
-            CopyRows(pixels + x1, 0, 1, m_ColumnPixels.data() + x1, x2 - x1 + 1);
+            CopyRows(pixels + x1, 0, 1, m_ColumnPixels.get() + x1, x2 - x1 + 1);
             return;
         }
         for (int c = x1; c <= x2; ++c) {
-            const CachedColour& g = m_ColumnColours[static_cast<std::size_t>(c)];
-            if (g.colour.transparency > 0)
-                pixels[c] = render::PixelFromColorRef(Blend(render::ColorRefFromPixel(pixels[c]), g.colour.rgb.r,
-                                                            g.colour.rgb.g, g.colour.rgb.b, g.colour.transparency));
-            else
+            if (m_ColumnOpaque[static_cast<std::size_t>(c)]) {
                 pixels[c] = m_ColumnPixels[static_cast<std::size_t>(c)];
+                continue;
+            }
+            const Colour g = ColumnColour(c);
+            pixels[c] = render::PixelFromColorRef(
+                Blend(render::ColorRefFromPixel(pixels[c]), g.rgb.r, g.rgb.g, g.rgb.b, g.transparency));
         }
         return;
     }
     if (!m_EntriesReady) {
+        if (!m_Entries)
+            m_Entries = std::make_unique<Colour[]>(256);
         for (int i = 0; i < 256; ++i) {
             Colour& c = m_Entries[i];
             m_pGradient->GetColour(i, c.rgb.r, c.rgb.g, c.rgb.b, c.transparency, m_bGreenTint, m_bBlueTint);
             m_EntryPixels[i] = render::PixelFromColorRef(render::MakeColorRef(c.rgb.r, c.rgb.g, c.rgb.b));
         }
-        m_EntriesOpaque = std::all_of(std::begin(m_Entries), std::end(m_Entries),
+        m_EntriesOpaque = std::all_of(m_Entries.get(), m_Entries.get() + 256,
                                       [](const Colour& c) { return c.transparency <= 0; });
         m_EntriesReady = true;
     }
@@ -514,7 +532,7 @@ int CGradientPolygon::RepeatSteadyRows(int y, int count) {
     // With colours by column, spans on whole pixels and opaque columns, every
     // pixel a row draws (edge pixels included) is its column's colour: the
     // rows are copies of the cached columns.
-    if (m_ColumnColours.empty() || MaskApplies() || m_nFactor != 1 << m_nShift || count <= 0)
+    if (m_nColumns == 0 || MaskApplies() || m_nFactor != 1 << m_nShift || count <= 0)
         return 0;
     const int row = y >> m_nShift, width = m_pSurface->GetWidth();
     if (row < 0 || row + count > m_pSurface->GetHeight())
@@ -527,11 +545,11 @@ int CGradientPolygon::RepeatSteadyRows(int y, int count) {
     for (const Edge* e = ActiveEdges(); e && e->next; e = e->next->next) {
         const int x1 = e->x, x2 = e->next->x - 1;
         const int first = x1 >> m_nShift, last = x2 >> m_nShift;
-        if (used == kRememberedEdges / 2 || x1 < 0 || last >= width || last < first)
+        if (used == kRememberedEdges / 2 || x1 < 0 || last >= width || last < first || !KnowsColumns(first, last))
             return 0;
         if (m_bAntiAlias && ((x1 & (m_nFactor - 1)) != 0 || ((x2 + 1) & (m_nFactor - 1)) != 0))
             return 0;
-        const std::uint8_t* opaque = m_ColumnOpaque.data() + first;
+        const std::uint8_t* opaque = m_ColumnOpaque.get() + first;
         if (std::memchr(opaque, 0, static_cast<std::size_t>(last - first + 1)) != nullptr)
             return 0;
         runs[used++] = {first, last};
@@ -539,13 +557,13 @@ int CGradientPolygon::RepeatSteadyRows(int y, int count) {
     std::uint32_t* pixels = m_pSurface->GetBits() + static_cast<std::size_t>(row) * width;
     if (used == 1) {
         // One run (a box, a column): every row in one call.
-        CopyRows(pixels + runs[0].first, static_cast<std::size_t>(width), count, m_ColumnPixels.data() + runs[0].first,
+        CopyRows(pixels + runs[0].first, static_cast<std::size_t>(width), count, m_ColumnPixels.get() + runs[0].first,
                  runs[0].last - runs[0].first + 1);
         return count;
     }
     for (int k = 0; k < count; ++k, pixels += width)
         for (int i = 0; i < used; ++i)
-            CopyRows(pixels + runs[i].first, 0, 1, m_ColumnPixels.data() + runs[i].first,
+            CopyRows(pixels + runs[i].first, 0, 1, m_ColumnPixels.get() + runs[i].first,
                      runs[i].last - runs[i].first + 1);
     return count;
 }

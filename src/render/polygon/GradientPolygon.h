@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "render/polygon/GradientTables.h"
@@ -111,17 +112,22 @@ protected:
     const GradientTables* m_pGradient;
 
 private:
-    struct CachedColour {
-        Colour colour;
-        bool known = false;
-    };
-    const CachedColour& CachedAt(int column, int row);
-    // Makes the cached colours of columns x1..x2 known, and answers whether
-    // they are all opaque.
+    // The colour of a known column.
+    Colour ColumnColour(int column) const;
+    // Makes the colours of columns x1..x2 known, and answers whether they are
+    // all opaque. The known columns are one run, widened as needed.
     bool CacheColumns(int x1, int x2, int row);
-    std::vector<CachedColour> m_ColumnColours;  // empty unless IndexIgnoresRow
-    std::vector<std::uint32_t> m_ColumnPixels;  // the same colours as opaque pixel values
-    std::vector<std::uint8_t> m_ColumnOpaque;   // known and without transparency
+    // Works out columns x1..x2: their entries, pixels and opacity.
+    void ComputeColumns(int x1, int x2, int row);
+    bool KnowsColumns(int x1, int x2) const { return x1 >= m_KnownFirst && x2 <= m_KnownLast; }
+    // By column, when IndexIgnoresRow (left uninitialised: only the known
+    // run is read).
+    int m_nColumns = 0;
+    std::unique_ptr<std::uint8_t[]> m_ColumnIndex;   // the entry, clamped to 0..255
+    std::unique_ptr<std::uint32_t[]> m_ColumnPixels;  // the entry as an opaque pixel value
+    std::unique_ptr<std::uint8_t[]> m_ColumnOpaque;   // the entry has no transparency
+    int m_KnownFirst = 0;
+    int m_KnownLast = -1;
     // A run of known, opaque columns: most rows of a fill lie inside it and
     // are copied without looking at each column.
     int m_OpaqueFirst = 0;
@@ -130,8 +136,9 @@ private:
     // values, as channels and transparency for blending.
     bool m_EntriesReady = false;
     bool m_EntriesOpaque = false;
-    std::uint32_t m_EntryPixels[256] = {};
-    Colour m_Entries[256];
+    // (Left uninitialised: a fill of columns never reads them.)
+    std::uint32_t m_EntryPixels[256];
+    std::unique_ptr<Colour[]> m_Entries;
     std::vector<int> m_RowIndices;
 };
 
