@@ -425,6 +425,20 @@ bool KnownOf(const char* name, Runtime runtime, const Document& document, const 
     });
 }
 
+// Whether a known difference of `runtime` names the object of the box
+// `region` ("drawn2").
+bool KnownAtRegion(Runtime runtime, const Document& document, const std::string& region)
+{
+    const std::size_t digits = region.find_first_of("0123456789");
+    if (digits == std::string::npos)
+        return false;
+    const std::size_t index = std::stoul(region.substr(digits));
+    return index < document.objects.size() &&
+           std::any_of(KnownDifferences().begin(), KnownDifferences().end(), [&](const Known& k) {
+               return k.runtime == runtime && k.names(document, document.objects[index]);
+           });
+}
+
 // Whether `other` differs at the object by a known difference of its own
 // besides `shared`, one that `runtime` does not share (the movie's border
 // tinted by a colour change, say, as well as faded).
@@ -752,15 +766,21 @@ std::vector<Verdict> Checker::Run(const std::vector<Document>& documents, const 
                 return;
             Difference difference{runtime, frame, what + ": " + low + ", " + shot.string()};
             // Each box short of `render` that holds outside the others
-            // short of it that overlap it.
-            std::vector<Region> shortRegions;
-            for (const Region& region : Regions(d, frame))
-                if (Psnr(got, want, region.box, 1) < kLeastRegionPsnr)
+            // that overlap it and fall short of it too or are known to
+            // differ (a faded border can sink a small neighbour's box and
+            // leave its own large box above the floor).
+            std::vector<Region> shortRegions, suspects;
+            for (const Region& region : Regions(d, frame)) {
+                const bool isShort = Psnr(got, want, region.box, 1) < kLeastRegionPsnr;
+                if (isShort)
                     shortRegions.push_back(region);
+                if (isShort || KnownAtRegion(runtime, d, region.name))
+                    suspects.push_back(region);
+            }
             for (const Region& region : shortRegions) {
                 std::vector<Box> others;
                 std::vector<std::string> names;
-                for (const Region& other : shortRegions)
+                for (const Region& other : suspects)
                     if (other.name != region.name && other.box.left < region.box.right &&
                         region.box.left < other.box.right && other.box.top < region.box.bottom &&
                         region.box.top < other.box.bottom) {

@@ -43,8 +43,8 @@ struct Difference {
     // Whether this picture agrees with `other`'s within the box `name`
     // (the whole picture where `name` is empty).
     bool AgreesWith(Runtime other, const std::string& name) const;
-    // Boxes that fall short only where others that fall short overlap
-    // them: the box's name, and theirs.
+    // Boxes that fall short only where others overlap them that fall
+    // short too or that a known difference names: the box's name, and theirs.
     std::map<std::string, std::vector<std::string>> shortWithin;
 };
 
