@@ -417,6 +417,12 @@ void CMainFrame::ShowToolPalette(int level)
         }
         tools::CToolPalette* palette = m_pToolPalette.get();
         m_pTools->SetToolChangedHook([palette] { palette->Refresh(); });
+        // Later palettes of this run open where the user moved this one;
+        // the place is not written to the settings file.
+        palette->SetMoveHook([this](platform::POINT moved) {
+            m_App.Settings().nXToolsDlg = moved.x;
+            m_App.Settings().nYToolsDlg = moved.y;
+        });
     }
     m_pToolPalette->ShowWindow(platform::SW_SHOWNOACTIVATE);
 }

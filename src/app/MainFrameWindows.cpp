@@ -178,6 +178,9 @@ void CMainFrame::HideAllPalettes()
     m_bReopenPages = m_pPages != nullptr;
     CloseUndoHistory();
     CloseRedoHistory();
+    // A hint or a colour window left open would act on a movie that plays.
+    CloseFloatingHelp();
+    CloseColorAndShadowDialogs();
     CloseMovieOverview();
     CloseKeyFrameList();
     CloseScenesList();

@@ -544,8 +544,9 @@ TEST_F(MovieFrameTest, TheCursorReadoutClampsTheMouseAndMarksFarCorners)
 }
 
 // A media player placed in an HTML5 style opens the HTML5 video hint unless
-// the user asked not to see it again; no hint command acts during play.
-TEST_F(MovieFrameTest, TheVideoHintHonoursDontShowAgainAndPlayKeepsAnOpenHint)
+// the user asked not to see it again; play closes an open hint, and no hint
+// command acts during play.
+TEST_F(MovieFrameTest, TheVideoHintHonoursDontShowAgainAndPlayClosesIt)
 {
     ASSERT_EQ(frame.State().m_SkillLevel, 6196);
     const IntPoint o = View().StageOrigin();
@@ -560,17 +561,16 @@ TEST_F(MovieFrameTest, TheVideoHintHonoursDontShowAgainAndPlayKeepsAnOpenHint)
         EXPECT_EQ(dynamic_cast<CHtml5VideoFloatingHelpDlg*>(frame.GetFloatingHelp()) != nullptr, dontShow == 0)
             << "bDontShowHtml5Video " << dontShow;
     }
-    // While the movie plays another hint command leaves the open hint alone.
     app.m_Settings.bDontShowHtml5Video = 0;
     frame.RunCommand(tools::kToolMediaPlayer);
     Drag({o.x + 240, o.y + 30}, {o.x + 320, o.y + 90});
     PumpPostedMessages();
-    CFloatingHelpDlg* open = frame.GetFloatingHelp();
-    ASSERT_NE(open, nullptr);
+    ASSERT_NE(frame.GetFloatingHelp(), nullptr);
     frame.RunCommand(ID_PLAY_INTERNAL);
     ASSERT_TRUE(frame.IsPlaying());
+    EXPECT_EQ(frame.GetFloatingHelp(), nullptr) << "play closes the open hint";
     frame.RunCommand(6135);
-    EXPECT_EQ(frame.GetFloatingHelp(), open);
+    EXPECT_EQ(frame.GetFloatingHelp(), nullptr) << "a hint command during play";
     frame.RunCommand(ID_PLAY_INTERNAL);
     EXPECT_FALSE(frame.IsPlaying());
     frame.CloseFloatingHelp();

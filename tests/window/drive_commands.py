@@ -406,12 +406,16 @@ if check(window is not None, "pellwick view.zev shows its window"):
     # While the movie plays the program is never quiet: the status bar is
     # watched instead. Stopped on an in-between frame, the loop leaves its
     # key frame current. The List of Objects, open before, is closed while
-    # the movie plays and open again after.
+    # the movie plays and open again after; the Shape Fill window closes.
+    keys("ctrl+a", "f")
+    check(wait_for(lambda t: showing_in(t, "Shape Fill"), 10) is not None, "F opens the Shape Fill window")
     keys("F9")
     check(wait_for(lambda t: showing_in(t, "Objects"), 10) is not None, "F9 opens the List of Objects")
     xdotool("key", "ctrl+Return")
     wait_for(lambda t: re.search(r"Key frame \d+, step [12] ", status_text(t)), 10)
-    check(not showing_in(read_tree(), "Objects"), "while the movie plays the List of Objects is closed")
+    playing = read_tree()
+    check(not showing_in(playing, "Objects"), "while the movie plays the List of Objects is closed")
+    check(not showing_in(playing, "Shape Fill"), "while the movie plays the Shape Fill window is closed")
     keys("ctrl+Return")
     settle(0.5)
     stopped = status_text()

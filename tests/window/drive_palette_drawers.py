@@ -143,6 +143,10 @@ drawer_of("Html5 Components: Slide Show, Video, Div with custom Html5", HTML5_CO
 drawer_of("Create empty button or convert selected objects to a button", BUTTON, "button")
 drawer_of("Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", TRANSFORMS, "transforms")
 check(program.running(), "the program still runs after Alt+F4 on the palette and the drawers")
+# The palette moves by its caption.
+before, moved = drag_palette(100, 80)
+check(before is not None and moved is not None and moved[:2] == [before[0] + 100, before[1] + 80],
+      f"a drag of its caption moves the palette ({before} to {moved})")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 SCOPE_TIP = "Selection scope (this frame, all frames, this frame to start, this frame to end)"
@@ -278,8 +282,8 @@ for columns in (0, 1):
                   f"({sizes}, lefts {lefts})")
             # One column is as wide as its buttons; two also hold the
             # options page, laid out in the same font.
-            width = palette["rect"][2]
-            check(width == size[0] + 2 if columns == 0 else width >= 2 * size[0] + 2,
+            width, frame = palette["rect"][2], 2 * (lefts[0] - palette["rect"][0])
+            check(width == size[0] + frame if columns == 0 else width >= 2 * size[0] + frame,
                   f"the palette holds its columns ({palette['rect']})")
             press(buttons[0], mark=False)
             settle()

@@ -216,6 +216,9 @@ def stored(name):
 
 
 program, window = open_document(document)
+# The palette moved by its caption, before any change: the palette made
+# again at OK (its spacing changed) opens where it was left.
+start_place, moved_place = drag_palette(100, 80)
 view = find_node(read_tree(), **{"class": "PellwickStage"})
 check(view is not None and not find_nodes(view, **{"class": "ScrollBar"}),
       "a new user's stage view has no scroll bars")
@@ -268,11 +271,15 @@ if check(preferences() is not None, "Preferences opens"):
         check(font is not None and font["text"] == "DejaVu Sans Mono, 12points",
               f"the Scripting page describes the chosen font ({font and font['text']})")
         add_audio_editor("Recorder", RECORDER)
+        choose("Toolbars", 30191, "Expanded")
         button("OK")
 
 # The level switched: the menus are those of the new level.
 settle()
 stage_bars("after OK the stage view shows both scroll bars")
+remade = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == "Tools" and w["visible"]), None), 10)
+check(moved_place is not None and remade is not None and remade["rect"][:2] == moved_place[:2],
+      f"the palette made again opens where it was moved ({moved_place} from {start_place}, now {remade and remade['rect']})")
 if check(preferences() is not None, "Preferences opens after OK"):
     for caption, control_id, _, _, checked in SAVED:
         node = control(caption, control_id)
@@ -291,8 +298,11 @@ for _, _, name, value, _ in SAVED:
 for name, (_, levels) in zip(("nLocalUndos", "nGlobalUndos"), UNDO_LEVELS):
     check(stored(name) == int(levels), f"the settings file keeps {name} = {levels} ({stored(name)})")
 
-# 3. Started again, the window shows what was kept.
+# 3. Started again, the window shows what was kept; the palette's move was not kept.
 program, window = open_document(document)
+palette = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == "Tools" and w["visible"]), None), 10)
+check(start_place is not None and palette is not None and palette["rect"][:2] == start_place[:2],
+      f"after a restart the palette opens at its first place ({palette and palette['rect']})")
 stage_bars("after a restart the stage view shows both scroll bars")
 shows("after a restart")
 close_without_saving(program, find_window(TITLE, 10) or window)

@@ -33,7 +33,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
-           "close_by_caption", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
+           "close_by_caption", "drag_palette", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "pick_capture_folder", "write_scenes_document", "choose_import_kind",
            "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK"]
 
@@ -388,6 +388,27 @@ def close_by_caption(title):
     x, y, w, h = node["rect"]
     xdotool("mousemove", str(x + w - 14), str(y + 11), "click", "1")
     return window_gone(title)
+
+
+def drag_palette(dx, dy):
+    """The Tools palette dragged by its caption; its rectangle before and
+    after (None when no palette shows)."""
+    find = lambda t: next((w for w in t["windows"] if w["title"] == "Tools" and w["visible"]), None)
+    palette = wait_for(find, 10)
+    if palette is None:
+        return None, None
+    x, y, w, h = palette["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 8))
+    settle(0.2)
+    xdotool("mousedown", "1")
+    for step in (1, 2):
+        settle(0.2)
+        xdotool("mousemove", str(x + w // 2 + dx * step // 2), str(y + 8 + dy * step // 2))
+    settle(0.2)
+    xdotool("mouseup", "1")
+    settle()
+    moved = find(read_tree())
+    return palette["rect"], moved and moved["rect"]
 
 
 def answer_message(text, what, key="Return"):

@@ -493,7 +493,9 @@ bool CEditCommands::UndoFrameEdit()
             doc->AddFramesToScene(scene, -1);
         movie->RenumberKeyFrames();
         movie->SetFramesChanged();
-        state.m_CurrentFrame = std::max(0, m_AddedFrame - 1);
+        // The frame that took the added one's place, or the last one.
+        state.m_CurrentFrame =
+            RealFrameAtOrBefore(*movie, std::min(m_AddedFrame + 1, movie->m_KeyFrames.GetSize()) - 1);
         m_Host.TimelineChanged();
         if (m_RedoAddedFrame) {
             m_RedoFrameEdit = kFrameAdded;

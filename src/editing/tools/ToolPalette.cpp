@@ -442,9 +442,12 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
         RegisterWindowClass("PellwickToolPalette", platform::DefWindowProc);
     m_Geometry =
         PaletteGeometry::Of(m_Template, m_nColumns, static_cast<int>(m_Buttons.size()), ui::UiHost().PaletteDpi());
-    // The client area and a one-pixel border.
-    const RECT r{topLeft.x, topLeft.y, topLeft.x + m_Geometry.client.cx + 2, topLeft.y + m_Geometry.client.cy + 2};
-    if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickToolPalette", "Tools", WS_POPUP | WS_BORDER, r, owner, 0))
+    // The client area under a caption the user moves the palette by.
+    constexpr std::uint32_t kStyle = WS_POPUP | WS_CAPTION;
+    RECT r{0, 0, m_Geometry.client.cx, m_Geometry.client.cy};
+    AdjustWindowRectEx(&r, kStyle, false, WS_EX_TOOLWINDOW);
+    r = RECT{topLeft.x, topLeft.y, topLeft.x + r.right - r.left, topLeft.y + r.bottom - r.top};
+    if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickToolPalette", "Tools", kStyle, r, owner, 0))
         return false;
     MakePictures();
     for (std::size_t i = 0; i < m_Controls.size(); ++i) {
@@ -467,6 +470,7 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
     m_bHostInstalled = true;
     Refresh();
     UpdateControls();
+    m_bCreated = true;
     return true;
 }
 
@@ -830,6 +834,8 @@ LRESULT CToolPalette::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // the main window makes and removes it.
     if (message == WM_CLOSE)
         return 0;
+    if (message == WM_MOVE && m_bCreated && m_MoveHook)
+        m_MoveHook(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -8,6 +8,7 @@
 // and it opens their drawers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -150,9 +151,11 @@ public:
     // The pixel layout, fixed when the window is made.
     const PaletteGeometry& Geometry() const { return m_Geometry; }
     ~CToolPalette() override;
-    // A borderless tool window titled "Tools" at the screen point, owned
+    // A tool window titled "Tools", its caption at the screen point, owned
     // by the main window (commands go there).
     bool Create(ui::CWnd* owner, platform::POINT topLeft);
+    // Told the window's new top-left each time the user moves the palette.
+    void SetMoveHook(std::function<void(platform::POINT)> hook) { m_MoveHook = std::move(hook); }
     const std::vector<PaletteButton>& Buttons() const { return m_Buttons; }
     ui::CToolbarBtn* ButtonControl(int index) const;
     // The button under a client point, or -1.
@@ -245,6 +248,8 @@ private:
     platform::HBITMAP m_DrawerPictures = nullptr;
     ui::CToolPaletteHost* m_pPreviousHost = nullptr;
     bool m_bHostInstalled = false;
+    std::function<void(platform::POINT)> m_MoveHook;
+    bool m_bCreated = false;
     // The page deletes itself when its window goes.
     ui::CDialog* m_pOptions = nullptr;
     int m_nOptionsTemplate = 0;

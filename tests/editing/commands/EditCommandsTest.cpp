@@ -845,6 +845,10 @@ TEST_F(EditCommandsTest, AddedKeyFramesGoAfterTheCurrentOneOrAtTheEndAndBecomeCu
         }
         EXPECT_EQ(m_Commands.SelectedCount(), c.copy ? 1 : 0);
         EXPECT_FALSE(Records(0)[0]->IsSelected());
+        // Undo shows the frame now at the added one's place, or the last.
+        m_Commands.Undo();
+        ASSERT_EQ(movie.m_KeyFrames.GetSize(), 2) << c.copy << c.atEnd;
+        EXPECT_EQ(m_Host.EditingState().m_CurrentFrame, 1) << c.copy << c.atEnd;
     }
 }
 

@@ -707,6 +707,7 @@ TEST_F(PropertyCommandsTest, ReverseSwapsTheSelectedKeyFramesAndAddedFramesUndo)
     ASSERT_EQ(movie.m_KeyFrames.GetSize(), 6);
     Run(kCmdUndo);
     EXPECT_EQ(movie.m_KeyFrames.GetSize(), 5);
+    State().m_CurrentFrame = 0;
     m_Edit.AddKeyFrame(false, false);
     State().m_CurrentFrame = at + 1;
     Run(kCmdUndo);
@@ -728,6 +729,7 @@ TEST_F(PropertyCommandsTest, UndoLeavesAFrameEditEntryInTheActionTrail)
     ASSERT_EQ(trail.GetCount(), before + 1);
     EXPECT_EQ(last(), "Undo frame edit");
     // An ordinary undo is tried as a frame edit first.
+    State().m_CurrentFrame = 0;
     Select({0});
     Run(kCmdFilledShape);
     const int edited = trail.GetCount();
