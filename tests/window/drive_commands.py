@@ -343,7 +343,8 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     overview = (menu_entry(read_tree(), "Views", "Actions and Sounds Overview...") or {}).get("enabled")
     check(overview is True, f"in the clip Views > Actions and Sounds Overview... is on ({overview})")
     keys("ctrl+e")
-    if check(find_window("Actions and Sounds Overview", timeout=15) is not None, "in the clip Ctrl+E opens the overview"):
+    if check(find_window("Actions and Sounds Overview", timeout=15) is not None,
+             "in the clip Ctrl+E opens the overview"):
         xdotool("key", "Escape")
         check(window_gone("Actions and Sounds Overview"), "Escape closes the clip's overview")
     keys("ctrl+a", "ctrl+shift+l")
