@@ -67,6 +67,17 @@ TEST_F(RequiredFilesDlg, TheScriptLinesFollowTheNameAndTheSubfolder)
     const std::string embedded = publish::BuildRequiredFilesText(m_Doc);
     EXPECT_EQ(embedded.find("Intro.js"), std::string::npos) << embedded;
     EXPECT_FALSE(embedded.empty());
+
+    // The pages' list: the display runtime first, jQuery Mobile after it.
+    RequiredFilesStyle pages(kStyleHtml5Pages);
+    const std::string mobile = publish::BuildRequiredFilesText(m_Doc);
+    std::size_t last = 0;
+    for (const char* name : {"easeljs.min.js ", "vornjs.min.js ", "jquery.mobile-1.4.3.min.css ",
+                             "jquery.min.js ", "jquery.mobile-1.4.3.min.js "}) {
+        const std::size_t at = mobile.find(name);
+        EXPECT_TRUE(at != std::string::npos && at >= last) << name << " in\n" << mobile;
+        last = at == std::string::npos ? last : at + 1;
+    }
 }
 
 TEST_F(RequiredFilesDlg, EnterKeepsItOpenAndTheCopyTakesTheEditedText)
