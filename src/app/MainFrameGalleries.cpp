@@ -35,6 +35,11 @@ constexpr platform::UINT kCmdFinishWebInterface = 777;
 // chosen key frames.
 constexpr std::intptr_t kPickerAppend = 1216;
 
+// The libraries insert into the main movie's frames only: not into a symbol
+// edited in place, nor a button's states (those read from a file keep only
+// their holder's mark).
+bool InSymbolTimeline(const CZevDoc* doc) { return doc && editing::EditsSymbolTimeline(*doc); }
+
 // Keeps the document folder over a picker, which moves it to the library
 // movies it reads.
 class CDocFolderKeeper {
@@ -102,7 +107,7 @@ void CMainFrame::LibraryFramesInserted()
 
 void CMainFrame::InsertTextEffectTemplate()
 {
-    if (IsEditingSymbol() || !BeginLibraryCommand(tools::kCmdTextEffects))
+    if (InSymbolTimeline(GetZevDoc()) || !BeginLibraryCommand(tools::kCmdTextEffects))
         return;
     CZevDoc* doc = GetZevDoc();
     CDocFolderKeeper folder(*doc);
@@ -122,7 +127,7 @@ void CMainFrame::InsertTextEffectTemplate()
 
 void CMainFrame::InsertAnimatedClipArt()
 {
-    if (IsEditingSymbol() || !BeginLibraryCommand(tools::kCmdAnimatedClipArt))
+    if (InSymbolTimeline(GetZevDoc()) || !BeginLibraryCommand(tools::kCmdAnimatedClipArt))
         return;
     CZevDoc* doc = GetZevDoc();
     CDocFolderKeeper folder(*doc);
@@ -179,7 +184,7 @@ void CMainFrame::InsertMovieFile()
 
 void CMainFrame::InsertClipArt()
 {
-    if (IsEditingSymbol() || !BeginLibraryCommand(tools::kCmdClipArt))
+    if (InSymbolTimeline(GetZevDoc()) || !BeginLibraryCommand(tools::kCmdClipArt))
         return;
     if (!m_App.m_bHideClipartInfo)
         m_FrameState.ShowInfoAskAgain(kClipartNoteSetting, kClipartNoteCaption, kClipartNoteText);
@@ -193,7 +198,7 @@ void CMainFrame::InsertClipArt()
 
 void CMainFrame::InsertButtonFromGallery()
 {
-    if (IsEditingSymbol() || !BeginLibraryCommand(tools::kCmdButtonsLibrary))
+    if (InSymbolTimeline(GetZevDoc()) || !BeginLibraryCommand(tools::kCmdButtonsLibrary))
         return;
     const auto swatches = editing::CEditCommands::TakeSwatches(*GetZevDoc());
     CButtonGalleryDlg gallery(m_App, *this, *GetZevDoc(), this);
@@ -217,7 +222,7 @@ void CMainFrame::GalleryClosed(int placed)
 
 void CMainFrame::InsertWebInterface()
 {
-    if (IsEditingSymbol() || !BeginLibraryCommand(tools::kCmdLibraries))
+    if (InSymbolTimeline(GetZevDoc()) || !BeginLibraryCommand(tools::kCmdLibraries))
         return;
     CZevDoc* doc = GetZevDoc();
     doc->m_WebInterfacePath.clear();
@@ -238,7 +243,9 @@ void CMainFrame::MapGalleryCommands()
     OnUpdateId(kCmdInsertMovie, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() && !IsBonesMode()); });
     for (const platform::UINT id : {platform::UINT{tools::kCmdAnimatedClipArt}, platform::UINT{tools::kCmdTextEffects},
                                     platform::UINT{tools::kCmdLibraries}})
-        OnUpdateId(id, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() && !IsBonesMode() && !IsEditingSymbol()); });
+        OnUpdateId(id, [this](ui::CCmdUI* ui) {
+            ui->Enable(GetZevDoc() && !IsBonesMode() && !InSymbolTimeline(GetZevDoc()));
+        });
     OnCommandId(tools::kCmdLibraries, [this] { InsertWebInterface(); });
     OnCommandId(kCmdFinishWebInterface, [this] {
         CZevDoc* doc = GetZevDoc();
@@ -258,6 +265,6 @@ void CMainFrame::MapGalleryCommands()
     for (const platform::UINT id : {platform::UINT{tools::kCmdClipArt}, platform::UINT{tools::kCmdButtonsLibrary}})
         OnUpdateId(id, [this](ui::CCmdUI* ui) {
             const CZevDoc* doc = GetZevDoc();
-            ui->Enable(doc && !m_bPlaying && !IsBonesMode() && !IsEditingSymbol());
+            ui->Enable(doc && !m_bPlaying && !IsBonesMode() && !InSymbolTimeline(doc));
         });
 }

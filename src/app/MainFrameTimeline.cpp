@@ -513,7 +513,12 @@ void CMainFrame::MapScoreCommands()
         if (dialog.Changed())
             AfterKeyFramesChanged(State().m_CurrentFrame);
     });
-    OnUpdateId(ID_EVENTS_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
+    // The overview lists the current timeline's events, so a clip shown as
+    // the timeline has one too; a symbol edited in place or bone mode do not.
+    OnUpdateId(ID_EVENTS_OVERVIEW, [this](ui::CCmdUI* ui) {
+        const CZevDoc* doc = GetZevDoc();
+        ui->Enable(doc && !m_bPlaying && !IsBonesMode() && !editing::EditsSymbolTimeline(*doc));
+    });
     MapKeyFrameCommands();
     MapNavigationCommands();
 }

@@ -45,6 +45,8 @@ const Entry kEntries[] = {
      33369, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > Add Html5 to Web Page with Iframe... > Step 2: Create Iframe Tag for Web Page",
      33368, kHtml5 | kJQuery},
+    {"&File > Export/Publish Movie > Add Html5 to WordPress Page...", 33343, kHtml5 | kJQuery},
+    {"&File > Export/Publish Movie > Create Mobile App...", 33330, kHtml5 | kJQuery},
     {"&File > Export/Publish Movie > As SWF (Flash Movie)...", 4000, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > As SWF (Flash Movie) and HTML Page...", 32948, kAdvanced | kBasic},
     {"&File > Export/Publish Movie > As Html5 Animation...", 33273, kAdvanced | kBasic},
@@ -364,6 +366,7 @@ const Entry kEntries[] = {
     {"Pages > Background Color > Use Page Theme", 33364, kJQuery},
 
     {"&Help > &Help Topics\tF1", 57670, kAll},
+    {"&Help > FAQ...", 33209, kAll},
     {"&Help > Simple Task Assistant...\tCtrl+Q", 33219, kAll},
     {"&Help > Tip of the Day...", 33183, kAll},
     {"&Help > Interactive Tutorial...", 33220, kAll},

@@ -68,6 +68,8 @@ namespace {
 
 // "Context Help\Html5problems.htm"
 constexpr int kHtml5ProblemsHelp = 6202;
+// "Context Help\mobileapphtml5.htm", "Context Help\wordpresshtml5.htm" and "Context Help\faq.htm".
+constexpr int kMobileAppHelp = 6227, kWordPressHelp = 6254, kFaqHelp = 929;
 
 void ShowProblem(const std::string& text)
 {
@@ -700,6 +702,16 @@ void CDocumentCommands::ChoosePreloader()
         });
 }
 
+void CDocumentCommands::ShowHelpPage(int page)
+{
+    if (Guard(true, true))
+        ui::UiHost().ShowContextHelp(page);
+}
+
+void CDocumentCommands::ShowMobileAppHelp() { ShowHelpPage(kMobileAppHelp); }
+void CDocumentCommands::ShowWordPressHelp() { ShowHelpPage(kWordPressHelp); }
+void CDocumentCommands::ShowFaq() { ShowHelpPage(kFaqHelp); }
+
 void CDocumentCommands::DiagnoseWebPage()
 {
     if (Html5StyleSetting()) {
@@ -1009,6 +1021,9 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdClearEditBuffer, &CDocumentCommands::ClearEditBuffer, EnableRule::EditBufferFull},
         {kCmdBackgroundImage, &CDocumentCommands::EditBackgroundImage, EnableRule::MainTimelineIdle},
         {kCmdInsertCustomJavascript, &CDocumentCommands::InsertCustomJavascript, EnableRule::NoBonesIdle},
+        {kCmdMobileAppHelp, &CDocumentCommands::ShowMobileAppHelp, EnableRule::NoBonesIdle},
+        {kCmdWordPressHelp, &CDocumentCommands::ShowWordPressHelp, EnableRule::NoBonesIdle},
+        {kCmdFaq, &CDocumentCommands::ShowFaq, EnableRule::Always},
     };
     for (const Entry& e : kEntries) {
         window.OnCommandId(e.id, [this, run = e.run] { (this->*run)(); });

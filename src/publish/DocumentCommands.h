@@ -76,6 +76,9 @@ enum : unsigned {
     kCmdDownloadAirSdk = 33278,
     kCmdPreviewMobileApp = 33284,
     kCmdCreateAndroidApp = 33286,
+    kCmdMobileAppHelp = 33330,
+    kCmdWordPressHelp = 33343,
+    kCmdFaq = 33209,
 };
 
 // When a command is offered, over the window's state.
@@ -185,6 +188,12 @@ public:
     void ChoosePreloader();
     // The web-server problem wizard; the help page in the HTML5 styles.
     void DiagnoseWebPage();
+    // Help pages of their own: making a mobile app, a WordPress page, the FAQ.
+    void ShowMobileAppHelp();
+    void ShowWordPressHelp();
+    void ShowFaq();
+    // A help page, while the player is still.
+    void ShowHelpPage(int page);
     // Step 1 of the iframe: the SWF and the files to put on the server.
     void CopySwfToInternet();
     // The HTML5 files checked by hand in the browser.

@@ -364,10 +364,11 @@ TEST_F(MainWindowsTest, LoopMovieIsOneUndoStep)
 }
 
 // No Bones, Identify Rotation Joint, Body and Unjoin Shared Joints show
-// disabled with nothing to act on, and enabled once there is something.
+// disabled with nothing to act on, and enabled once there is something. The
+// Actions and Sounds Overview waits for bones mode to end.
 TEST_F(MainWindowsTest, TheBonesEntriesNeedBonesToActOn)
 {
-    constexpr UINT kNoBones = 529, kOrient = 6063, kBody = 531, kUnjoin = 629;
+    constexpr UINT kNoBones = 529, kOrient = 6063, kBody = 531, kUnjoin = 629, kOverview = 32907;
     const std::string steps = (std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string();
     ASSERT_TRUE(frame.OpenDocumentFile(steps));
     auto select = [&] {
@@ -380,12 +381,12 @@ TEST_F(MainWindowsTest, TheBonesEntriesNeedBonesToActOn)
     struct Case {
         const char* what;
         std::function<void()> make;
-        bool expected[4];  // no bones, orient, body, unjoin
+        bool expected[5];  // no bones, orient, body, unjoin, overview
     };
     const Case cases[] = {
-        {"a shape without bones", [] {}, {false, false, false, false}},
-        {"the shape given bones", [&] { frame.RunCommand(530); }, {true, false, false, false}},
-        {"bones mode", [&] { frame.RunCommand(6064); Pump(); }, {false, true, true, false}},
+        {"a shape without bones", [] {}, {false, false, false, false, true}},
+        {"the shape given bones", [&] { frame.RunCommand(530); }, {true, false, false, false, true}},
+        {"bones mode", [&] { frame.RunCommand(6064); Pump(); }, {false, true, true, false, false}},
         {"a joint's point selected",
          [&] {
              frame.RunCommand(634);
@@ -394,14 +395,14 @@ TEST_F(MainWindowsTest, TheBonesEntriesNeedBonesToActOn)
              ASSERT_GT(bones.GetJointCount(), 0);
              bones.GetJointAt(0)->GetPointAt(0)->m_Vertex->Select();
          },
-         {false, true, true, true}},
-        {"bones mode left", [&] { frame.RunCommand(531); Pump(); select(); }, {true, false, false, false}},
+         {false, true, true, true, false}},
+        {"bones mode left", [&] { frame.RunCommand(531); Pump(); select(); }, {true, false, false, false, true}},
     };
-    const UINT ids[] = {kNoBones, kOrient, kBody, kUnjoin};
+    const UINT ids[] = {kNoBones, kOrient, kBody, kUnjoin, kOverview};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             EXPECT_EQ(Enabled(ids[i]), c.expected[i]) << ids[i];
     }
 }

@@ -319,6 +319,9 @@ TEST_F(DocumentCommands, EachEntryIsEnabledByItsOwnRule)
         {publish::kCmdConfirmFiles, false, false, true, true},
         {publish::kCmdPreviewSlideshow, false, true, true, true},
         {publish::kCmdLoopMovie, true, true, true, true},
+        {publish::kCmdMobileAppHelp, false, false, true, true},
+        {publish::kCmdWordPressHelp, false, false, true, true},
+        {publish::kCmdFaq, true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -336,6 +339,14 @@ TEST_F(DocumentCommands, EachEntryIsEnabledByItsOwnRule)
         editing.SwitchTo(clip->GetMovieHolder());
         EXPECT_EQ(enabled(c.id), c.clip) << "a clip shown";
         editing.Restore();
+    }
+    // Three entries open their help page.
+    const std::pair<unsigned, int> pages[] = {
+        {publish::kCmdMobileAppHelp, 6227}, {publish::kCmdWordPressHelp, 6254}, {publish::kCmdFaq, 929}};
+    for (const auto& [id, page] : pages) {
+        ui::UiHost().lastHelpId = 0;
+        window.OnCmdMsg(id, ui::CN_COMMAND, nullptr);
+        EXPECT_EQ(ui::UiHost().lastHelpId, page) << id;
     }
 }
 

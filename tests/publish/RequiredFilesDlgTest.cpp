@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "PublishFixture.h"
 #include "document/JssorSlider.h"
@@ -18,6 +20,7 @@
 #include "export/html5/slider/SliderPage.h"
 #include "model/MainFrameState.h"
 #include "platform/Clipboard.h"
+#include "platform/Folders.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -64,6 +67,17 @@ TEST_F(RequiredFilesDlg, TheScriptLinesFollowTheNameAndTheSubfolder)
     const std::string embedded = publish::BuildRequiredFilesText(m_Doc);
     EXPECT_EQ(embedded.find("Intro.js"), std::string::npos) << embedded;
     EXPECT_FALSE(embedded.empty());
+
+    // The pages' list: the display runtime first, jQuery Mobile after it.
+    RequiredFilesStyle pages(kStyleHtml5Pages);
+    const std::string mobile = publish::BuildRequiredFilesText(m_Doc);
+    std::size_t last = 0;
+    for (const char* name : {"easeljs.min.js ", "vornjs.min.js ", "jquery.mobile-1.4.3.min.css ",
+                             "jquery.min.js ", "jquery.mobile-1.4.3.min.js "}) {
+        const std::size_t at = mobile.find(name);
+        EXPECT_TRUE(at != std::string::npos && at >= last) << name << " in\n" << mobile;
+        last = at == std::string::npos ? last : at + 1;
+    }
 }
 
 TEST_F(RequiredFilesDlg, EnterKeepsItOpenAndTheCopyTakesTheEditedText)
@@ -94,6 +108,8 @@ TEST_F(RequiredFilesDlg, EnterKeepsItOpenAndTheCopyTakesTheEditedText)
 // licences for an animation; the slider script, the loading picture and
 // every slide for a slide show, slides from another folder among them; the
 // export shows the loading overlay also where the document switched it off.
+// The arrows' skin gives its "arrows.png" beside the first slide; a skin
+// that is not there, or lacks the picture, is said.
 TEST_F(RequiredFilesDlg, TheListNamesWhatTheExportPutsBesideThePage)
 {
     namespace fs = std::filesystem;
@@ -104,20 +120,43 @@ TEST_F(RequiredFilesDlg, TheListNamesWhatTheExportPutsBesideThePage)
         const ProgramRun made = RunShell("convert -size 40x30 xc:'#c03030' '" + file.string() + "'");
         ASSERT_EQ(made.exitCode, 0) << made.err;
     }
+    // A program folder whose one skin has its texts but no picture.
+    const fs::path bare = m_Folder / "program";
+    fs::create_directories(bare / "Bin/Jssor/arrow navigation/Bare");
+    const fs::path real = platform::ProgramFolder();
+    for (const fs::path& top : {real, real / "Bin"})
+        for (const auto& entry : fs::directory_iterator(top))
+            if (const fs::path name = entry.path().filename(); name != "Bin" && name != "Jssor")
+                fs::create_symlink(entry.path(), bare / top.lexically_relative(real) / name);
+    for (const char* text : {"style.txt", "data-u.txt"})
+        fs::copy_file(real / "Bin/Jssor/arrow navigation/Round" / text, bare / "Bin/Jssor/arrow navigation/Bare" / text);
     const struct {
         int style;
         bool slides;
         const char* loading;
-    } cases[] = {{kStyleHtml5KeyFrames, false, "1"}, {6268, true, "0"}, {6268, true, "1"}};
+        const char* skin;  // with the arrows on
+        std::vector<std::string> said;
+    } cases[] = {{kStyleHtml5KeyFrames, false, "1", nullptr, {}},
+                 {6268, true, "0", nullptr, {}},
+                 {6268, true, "1", nullptr, {}},
+                 {6268, true, "1", "Round", {}},
+                 {6268, true, "1", "Nowhere", {"arrows.png not copied for some reason."}},
+                 {6268, true, "1", "Bare", {"Can't find arrows.png.", "arrows.png not copied for some reason."}}};
+    const std::string home = real.string();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.style) + " loading " + c.loading);
+        SCOPED_TRACE(std::to_string(c.style) + " loading " + c.loading + " skin " + (c.skin ? c.skin : "none"));
         RequiredFilesStyle style(c.style);
+        setenv("PELLWICK_HOME", (c.skin && std::string(c.skin) == "Bare" ? bare : real).c_str(), 1);
         m_Doc.DeleteContents();
         ASSERT_EQ(m_Doc.OnNewDocument(), 1);
         BuildMovingDocument();
         if (c.slides) {
             m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
             m_Doc.m_JssorSlider->m_Record.Assign("$lg$", c.loading);
+            if (c.skin) {
+                m_Doc.m_JssorSlider->m_Record.Assign("$ja$", "1");
+                m_Doc.m_JssorSlider->m_Record.Assign("$nf$", c.skin);
+            }
             for (const fs::path& file : {pictures / "far.png", m_Folder / "doc/slides/near.png"}) {
                 auto item = std::make_unique<CJssorSlideItem>();
                 item->m_sImageFile = file.string();
@@ -139,7 +178,11 @@ TEST_F(RequiredFilesDlg, TheListNamesWhatTheExportPutsBesideThePage)
         const html5::FolderExportResult result = c.slides ? html5::ExportSlideshowPage(m_Doc, page.string())
                                                           : html5::ExportHtml5ToFolder(m_Doc, page.string(),
                                                                                        html5::PageStyle::KeyFrames);
+        setenv("PELLWICK_HOME", home.c_str(), 1);
         ASSERT_TRUE(result.ok) << result.problem;
+        for (const std::string& note : c.said)
+            EXPECT_TRUE(result.skipped.count(note)) << note;
+        EXPECT_EQ(listed.count("arrows.png"), c.skin && std::string(c.skin) == "Round" ? 1u : 0u);
         std::set<std::string> written;
         for (const std::string& file : result.written)
             if (const std::string name = fs::path(file).lexically_relative(page.parent_path()).generic_string();

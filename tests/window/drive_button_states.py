@@ -324,6 +324,20 @@ if overview:
     check(aids == {"Insert Custom Javascript...": True, "Confirm Required Files on Internet...": True,
                    "Step 2: Create Iframe Tag for Web Page": True, "As Html5 Web Page...": False,
                    "Diagnose Html5 Problems...": False}, f"in the Up state the page aids alone are on ({aids})")
+    # The libraries, the story board, the events overview and more frames
+    # wait for the main movie too; a movie goes into it from the states (they
+    # close first).
+    timeline = {p[-1]: (menu_entry(read_tree(), *p) or {}).get("enabled") for p in (
+        ("File", "Insert Pellwick Movie..."), ("Views", "Story Board..."), ("Views", "Actions and Sounds Overview..."),
+        ("Frames", "Increase Movie Length", "Add Blank Frames..."),
+        ("Frames", "Increase Movie Length", "Duplicate Last Frame..."),
+        *[("File", "Insert from Animation Libraries", e) for e in (
+            "Text Effects Templates...", "Clip Art...", "Animated Clip Art...", "Buttons...")])}
+    check(timeline == {"Insert Pellwick Movie...": True, "Story Board...": False,
+                       "Actions and Sounds Overview...": False, "Text Effects Templates...": False,
+                       "Clip Art...": False, "Animated Clip Art...": False, "Buttons...": False,
+                       "Add Blank Frames...": False, "Duplicate Last Frame...": False},
+          f"in the Up state only Insert Pellwick Movie... of the timeline's inserts is on ({timeline})")
     # File > Import... there offers only the picture kind; Cancel leaves it.
     if menu_command("File", "Import...") and (chooser := tree_window("Import", what="Import... asks the kind")):
         kinds = {k: (find_node(chooser, id=k) or {}).get("enabled") for k in IMPORT_KINDS}

@@ -171,6 +171,8 @@ OPENED_ONLY = {"Save As...": "it saves under another name, where the walk's own 
                "As SVG (Scalable Vector Graphics)...": EXPORTS, "As AVI/MP4 Movie...": EXPORTS,
                "As Animated GIF...": EXPORTS, "Diagnose Html5 Problems...": EXPORTS,
                "Install ImageMagick...": "it names the converter's package pages, nothing of the document",
+               "Add Html5 to WordPress Page...": "a help page, nothing of the document",
+               "Create Mobile App...": "a help page, nothing of the document",
                "Diagnose Web Page Problems...": EXPORTS, "Confirm Required Files on Internet...": EXPORTS,
                "As SWF (Flash Movie)...": EXPORTS, "As SWF (Flash Movie) and HTML Page...": EXPORTS,
                "Save as Generator Template...": EXPORTS, "As Frame Captures...": EXPORTS, "Add Flash Movie to Web Page (Wizard)...": EXPORTS,

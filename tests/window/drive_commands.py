@@ -339,6 +339,14 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     check(not stage_matches(screenshot(window, "inside-clip"), two), "Ctrl+F shows the clip's timeline")
     around = surround("inside-clip-surround", (220, 230, 220))
     check(around == (220, 230, 220), f"the clip's canvas shows the movie clip colour (220, 230, 220) ({around})")
+    # The clip's own frames have their actions and sounds: Ctrl+E lists them.
+    overview = (menu_entry(read_tree(), "Views", "Actions and Sounds Overview...") or {}).get("enabled")
+    check(overview is True, f"in the clip Views > Actions and Sounds Overview... is on ({overview})")
+    keys("ctrl+e")
+    if check(find_window("Actions and Sounds Overview", timeout=15) is not None,
+             "in the clip Ctrl+E opens the overview"):
+        xdotool("key", "Escape")
+        check(window_gone("Actions and Sounds Overview"), "Escape closes the clip's overview")
     keys("ctrl+a", "ctrl+shift+l")
     xdotool("key", "alt+F4")
     question = find_window("Pellwick", timeout=15)

@@ -548,8 +548,8 @@ def pixel_at(path, x, y):
 
 page_text = open(os.path.join(out, "show.html"), encoding="latin-1").read()
 check('data-u="arrowleft"' in page_text and 'data-u="arrowright"' in page_text, "the page has its arrows")
-pictures_out = [f for _, _, files in os.walk(out) for f in files if f.startswith("arrows-")]
-check(len(pictures_out) == 1, f"the skin's picture stands beside the slides ({pictures_out})")
+pictures_out = [f for _, _, files in os.walk(out) for f in files if f.startswith("arrows")]
+check(pictures_out == ["arrows.png"], f"the skin's picture stands beside the slides as arrows.png ({pictures_out})")
 # The left arrow 5 pixels in from the edge, centred: its dark circle covers
 # the first picture's red there.
 arrow = pixel_at(shots[0], 25, 100)

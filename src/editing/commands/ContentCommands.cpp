@@ -5,6 +5,7 @@
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/commands/PropertyCommands.h"
+#include "editing/commands/SymbolContexts.h"
 #include "editing/dialogs/ContentDialogs.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
@@ -105,10 +106,16 @@ void CPropertyCommands::DefaultTweens()
         });
 }
 
+bool CPropertyCommands::CanLengthen() const
+{
+    const CZevDoc* doc = m_Host.EditedDocument();
+    return doc && !Playing() && !m_Host.IsBonesMode() && !EditsSymbolTimeline(*doc);
+}
+
 void CPropertyCommands::IncreaseMovieLength(bool duplicate)
 {
     CZevDoc* doc = m_Host.EditedDocument();
-    if (Playing() || !doc)
+    if (!CanLengthen())
         return;
     m_Host.EndOperation(true, false);
     int count = 1;

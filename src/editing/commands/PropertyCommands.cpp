@@ -93,8 +93,8 @@ void CPropertyCommands::Map(ui::CWnd& window)
        [this] { return !Playing() && !m_Host.IsBonesMode() && !m_Host.EditingState().m_EditedSymbol; });
     on(kCmdHtmlDiv, [this] { HtmlDiv(); });
     on(kCmdScrollBarDetails, [this] { ScrollBarDetails(); });
-    on(kCmdAddBlankFrames, [this] { IncreaseMovieLength(false); }, [this] { return !Playing(); });
-    on(kCmdDuplicateLastFrame, [this] { IncreaseMovieLength(true); }, [this] { return !Playing(); });
+    on(kCmdAddBlankFrames, [this] { IncreaseMovieLength(false); }, [this] { return CanLengthen(); });
+    on(kCmdDuplicateLastFrame, [this] { IncreaseMovieLength(true); }, [this] { return CanLengthen(); });
 
     // The stage.
     for (const ValueCommand& entry : kGridCommands)

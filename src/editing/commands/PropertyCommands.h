@@ -162,6 +162,9 @@ public:
 private:
     CVKeyFrame* Frame() const;
     bool Playing() const { return m_Host.IsPlaying(); }
+    // The timeline takes more frames: not while playing, in bone mode, or in
+    // a symbol's own frames (a button's states among them).
+    bool CanLengthen() const;
     // Runs `edit` on every record of the current key frame after one undo
     // step `label` (none when empty); false when the frame has no record.
     template <class Edit>

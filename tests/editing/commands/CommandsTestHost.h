@@ -29,6 +29,7 @@ public:
     CZevDoc* EditedDocument() const override { return &m_Doc; }
     CMainFrameState& EditingState() override { return m_State; }
     bool IsPlaying() const override { return m_Playing; }
+    bool IsBonesMode() const override { return m_Bones; }
     void EndOperation(bool, bool) override {}
     void StageChanged() override { ++m_Redraws; }
     void SetCommandText(unsigned id, const std::string& text) override { m_Texts[id] = text; }
@@ -58,6 +59,7 @@ public:
     CStageViewState m_View;
     CScopedMainFrameState m_State;
     bool m_Playing = false;
+    bool m_Bones = false;
     int m_Redraws = 0;
     std::map<unsigned, std::string> m_Texts;
     int m_HoverFinds = 0;

@@ -831,6 +831,22 @@ TEST_F(ContentCommandsTest, IncreaseMovieLengthAddsTheCountAsked)
     m_Host.m_Playing = true;
     EXPECT_FALSE(Query(kCmdAddBlankFrames).m_bEnabled);
     EXPECT_FALSE(Query(kCmdDuplicateLastFrame).m_bEnabled);
+    m_Host.m_Playing = false;
+    // Nor in bone mode, nor in a symbol's own frames edited in place, which
+    // a command that still arrives leaves as they are.
+    m_Host.m_Bones = true;
+    EXPECT_FALSE(Query(kCmdAddBlankFrames).m_bEnabled);
+    m_Host.m_Bones = false;
+    movie.m_ExportsInline = 1;
+    EXPECT_FALSE(Query(kCmdDuplicateLastFrame).m_bEnabled);
+    m_Commands.m_AskFrameCount = [](int& count) {
+        count = 2;
+        return true;
+    };
+    Run(kCmdDuplicateLastFrame);
+    EXPECT_EQ(movie.GetKeyFrameCount(), start + 5);
+    movie.m_ExportsInline = 0;
+    EXPECT_TRUE(Query(kCmdAddBlankFrames).m_bEnabled);
 }
 
 TEST_F(ContentCommandsTest, DivHtmlGoesToEverySelectedDiv)

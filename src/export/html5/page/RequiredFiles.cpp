@@ -9,6 +9,24 @@
 
 namespace html5 {
 
+namespace {
+
+// Where a runtime file stands in the list: the display runtime, the 3D
+// scripts, then the rest; the jQuery files come after the media.
+int ListRank(const std::string& name)
+{
+    static const char* const order[] = {"easeljs.min.js",   "tweenx.min.js", "movieclip.min.js",
+                                        "preloadjs.min.js", "preloader.min.js", "slideshow.min.js",
+                                        "vornjs.min.js",    "threeX.min.js", "Detector.js",
+                                        "Tween.js",         "RequestAnimationFrame.js"};
+    const auto at = std::find(std::begin(order), std::end(order), name);
+    return static_cast<int>(at - std::begin(order));
+}
+
+bool IsJQueryFile(const std::string& name) { return name.starts_with("jquery") || name.starts_with("images/"); }
+
+}  // namespace
+
 std::vector<std::string> ListRequiredFiles(CZevDoc& doc, const std::string& subfolder, PageStyle style)
 {
     if (style == PageStyle::Slideshow)
@@ -28,7 +46,12 @@ std::vector<std::string> ListRequiredFiles(CZevDoc& doc, const std::string& subf
         if (std::find(lines.begin(), lines.end(), line) == lines.end())
             lines.push_back(std::move(line));
     };
+    std::vector<std::string> runtime, jquery;
     for (const std::string& name : output.runtimeFiles)
+        (IsJQueryFile(name) ? jquery : runtime).push_back(name);
+    std::stable_sort(runtime.begin(), runtime.end(),
+                     [](const std::string& a, const std::string& b) { return ListRank(a) < ListRank(b); });
+    for (const std::string& name : runtime)
         add(prefix + name + " ");
     // The published libraries go with their licences.
     if (!output.runtimeFiles.empty() && std::filesystem::is_regular_file(std::filesystem::path(RuntimeFolder()) / "LICENSES.txt"))
@@ -39,6 +62,8 @@ std::vector<std::string> ListRequiredFiles(CZevDoc& doc, const std::string& subf
         add(prefix + font + " ");
     for (const auto& [source, name] : output.mediaFiles)
         add(name);
+    for (const std::string& name : jquery)
+        add(prefix + name + " ");
     return lines;
 }
 

@@ -189,14 +189,10 @@ std::string LoadArrowSkin(SliderOptions& o, const fs::path& skinsFolder)
     }
     o.m_sArrowStyle = texts[0];
     o.m_sArrowMarkup = texts[1];
+    // The skin's one picture, which its style sheet names.
     o.m_ArrowPictures.clear();
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(error) && entry.path().extension() != ".txt" && name != "thumbnail.png")
-            o.m_ArrowPictures.push_back(entry.path().string());
-    }
-    std::sort(o.m_ArrowPictures.begin(), o.m_ArrowPictures.end());
+    if (std::error_code error; fs::is_regular_file(folder / "arrows.png", error))
+        o.m_ArrowPictures.push_back((folder / "arrows.png").string());
     return {};
 }
 
@@ -692,7 +688,14 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
             files.emplace_back(folder / firstDir / "bullets.png", sprite);
     }
     // The arrow pictures stand where the skin's style sheet looks for them.
-    if (ArrowSkinLoaded(o) && !o.slides.empty() && MediaNameProblem(first).empty())
+    const bool arrows = ArrowSkinLoaded(o) && !o.slides.empty() && MediaNameProblem(first).empty();
+    if (o.m_bArrows && !o.m_sArrowSkin.empty() && !o.slides.empty()) {
+        if (ArrowSkinLoaded(o) && o.m_ArrowPictures.empty())
+            ++result.skipped["Can't find arrows.png."];
+        if (!arrows || o.m_ArrowPictures.empty())
+            ++result.skipped["arrows.png not copied for some reason."];
+    }
+    if (arrows)
         for (const std::string& picture : o.m_ArrowPictures) {
             std::string bytes, problem;
             if (!platform::ReadRegularFile(picture, bytes, 16u << 20, problem)) {
