@@ -40,7 +40,8 @@ jQuery Mobile button in that style, the slide show in the slide-show style,
 and in the Wizards style the rows the Flash styles enable alone, a video's
 filters and blend mode (greyed in the HTML5 styles) and the rows of the
 media player of the Flash 8 components (its play list, play settings, skins,
-colours and bevel). Choosing a Flash 10
+colours and bevel), and its slide show's slides and overlays edited
+by their Edit buttons and double clicks. Choosing a Flash 10
 filter moves the whole movie to player 10, which Ctrl+Z leaves: the row
 says so.
 
@@ -456,7 +457,9 @@ STYLE_ROWS = {"wizards": {"Video": {"Filters (Flash 8)", "Filters (Flash 10)", "
                           # The Flash 8 media player's play list, play settings, skins, colours and bevel,
                           # which the HTML5 styles do not offer.
                           "MediaPlayer": {"Playlist", "Repeat playlist", "Stills duration (s)", "Starting volume", "Skin",
-                                          "Color options", "Bevel settings"}}}
+                                          "Color options", "Bevel settings"},
+                          # Its slide show's rows are the HTML5 styles'; its slides' own dialog is walked apart.
+                          "SlideShow": set()}}
 
 
 def type_file(title, path):
@@ -541,6 +544,62 @@ if any(kind in PARTS for kind in MEDIA):
         settle()
     close_without_saving(program, window)
 
+SLIDE_LIST, SLIDE_EDIT, SLIDE_DURATION, OVERLAY_DURATION, OVERLAY_X = 1235, 1240, 1760, 30068, 1979
+
+
+def double_click(node):
+    x, y, w, h = node["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2", "1")
+    settle()
+
+
+def slide_edit_routes(point):
+    """A slide edited by its Edit button and by a double click on its line,
+    its overlay by a double click too: the ActionScript 2 show's own Slide
+    dialog each time; Cancel keeps the slide; OK, OK is one step."""
+    before = saved()
+    kind_window("SlideShow", point)
+    click_node(rows_of(read_tree())["Content"])
+    settle()
+    what, node = editor()
+    if not check(what == "dialog", "the Content row has its dialog button"):
+        return
+    click_node(node)
+    content = tree_window("Slide Show Content", 10, "Content... opens the slides")
+    lines = find_node(content, **{"class": "ListBox", "id": SLIDE_LIST})
+    if content is None or not check(lines and lines.get("rows"), "the slides are listed"):
+        return
+    click_node(lines["rows"][0])
+    settle()
+    click_node(find_node(content, **{"class": "Button", "id": SLIDE_EDIT}))
+    slide = tree_window("Slide", 10, "Edit opens the chosen slide")
+    overlay_duration = find_node(slide, id=OVERLAY_DURATION)
+    check(slide is not None and not (overlay_duration or {}).get("visible"),
+          "the ActionScript 2 show's slide has no overlay duration")
+    retype(find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION}), "9")
+    xdotool("key", "Escape")
+    check(window_gone("Slide"), "Escape closes the slide")
+    double_click(find_node(read_tree(), **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
+    slide = tree_window("Slide", 10, "a double click on the line opens the slide")
+    duration = find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION})
+    check(duration and duration["text"] == "4", f"Cancel kept the slide's duration ({duration and duration['text']})")
+    retype(duration, "9")
+    double_click(find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
+    overlay = tree_window("Text Overlay", 10, "a double click on the overlay's line opens it")
+    retype(find_node(overlay, **{"class": "Edit", "id": OVERLAY_X}), "25")
+    xdotool("key", "Return")
+    check(window_gone("Text Overlay"), "Enter takes the overlay")
+    for title in ("Slide", "Slide Show Content"):
+        click_node(find_node(tree_window(title, 5), **{"class": "Button", "text": "OK"}))
+        check(window_gone(title), f"OK closes {title}")
+    after = saved()
+    check(b"$it$\r\n9\r\n$to$" in after and b"$toi$\r\n$l$\r\n25\r\n" in after,
+          "the slide's duration and the overlay's X are saved")
+    chord(window, "ctrl+z")
+    settle()
+    check(saved() == before, "one Ctrl+Z gives the slides of before")
+
+
 # The components of the test data, one below the other, with the slide
 # show's pictures and the media player's play list beside them.
 COMPONENTS = {"PushButton": (96, 80), "ListBox": (96, 120), "Volume": (96, 160), "Pane": (96, 200),
@@ -563,13 +622,18 @@ if any(kind in PARTS for kind in COMPONENTS):
         # media player's own ("Media Player Skins").
         with open(document, "rb") as f:
             text = f.read()
-        at = text.index(b"$cv$\r\n0\r\n", text.index(b"$tx$\r\nplayer\r\n"))
+        # The slide show of those components too.
+        for name in (b"player", b"show"):
+            at = text.index(b"$cv$\r\n0\r\n", text.index(b"$tx$\r\n" + name + b"\r\n"))
+            text = text[:at] + b"$cv$\r\n1\r\n" + text[at + 9:]
         with open(document, "wb") as f:
-            f.write(text[:at] + b"$cv$\r\n1\r\n" + text[at + 9:])
+            f.write(text)
     program, window = open_walked(document, "components")
     for kind, point in COMPONENTS.items():
         if kind in PARTS:
             walk_kind(kind, point, STYLE_ROWS.get(STYLE, {}).get(kind, COMPONENT_ROWS.get(kind)))
+    if STYLE == "wizards" and "SlideShow" in PARTS:
+        slide_edit_routes(COMPONENTS["SlideShow"])
     close_without_saving(program, window)
 
 # Kinds of a style of their own, each in a document of the test data:
