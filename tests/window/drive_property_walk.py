@@ -459,7 +459,9 @@ STYLE_ROWS = {"wizards": {"Video": {"Filters (Flash 8)", "Filters (Flash 10)", "
                           "MediaPlayer": {"Playlist", "Repeat playlist", "Stills duration (s)", "Starting volume", "Skin",
                                           "Color options", "Bevel settings"},
                           # Its slide show's rows are the HTML5 styles'; its slides' own dialog is walked apart.
-                          "SlideShow": set()}}
+                          "SlideShow": set()},
+              # The slide show's rows are the slide-show style's; its slides' HTML5 dialog is walked apart.
+              "html5": {"SlideShow": set()}}
 
 
 def type_file(title, path):
@@ -554,9 +556,10 @@ def double_click(node):
 
 
 def slide_edit_routes(point):
-    """A slide edited by its Edit button and by a double click on its line,
-    its overlay by a double click too: the ActionScript 2 show's own Slide
-    dialog each time; Cancel keeps the slide; OK, OK is one step."""
+    """A slide edited by its Edit button and by a double click on its line
+    (in the Flash styles its overlay by a double click too): the show's own
+    Slide dialog each time, the ActionScript 2 one in the Wizards style;
+    Cancel keeps the slide; OK, OK is one step."""
     before = saved()
     kind_window("SlideShow", point)
     click_node(rows_of(read_tree())["Content"])
@@ -573,9 +576,11 @@ def slide_edit_routes(point):
     settle()
     click_node(find_node(content, **{"class": "Button", "id": SLIDE_EDIT}))
     slide = tree_window("Slide", 10, "Edit opens the chosen slide")
+    overlays = find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})
     overlay_duration = find_node(slide, id=OVERLAY_DURATION)
-    check(slide is not None and not (overlay_duration or {}).get("visible"),
-          "the ActionScript 2 show's slide has no overlay duration")
+    check(slide is not None and (overlays is None) == (STYLE == "html5")
+          and not (overlay_duration or {}).get("visible"),
+          "the HTML5 slide has no overlays, the ActionScript 2 one no overlay duration")
     retype(find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION}), "9")
     xdotool("key", "Escape")
     check(window_gone("Slide"), "Escape closes the slide")
@@ -584,17 +589,19 @@ def slide_edit_routes(point):
     duration = find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION})
     check(duration and duration["text"] == "4", f"Cancel kept the slide's duration ({duration and duration['text']})")
     retype(duration, "9")
-    double_click(find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
-    overlay = tree_window("Text Overlay", 10, "a double click on the overlay's line opens it")
-    retype(find_node(overlay, **{"class": "Edit", "id": OVERLAY_X}), "25")
-    xdotool("key", "Return")
-    check(window_gone("Text Overlay"), "Enter takes the overlay")
+    changed = [b"$it$\r\n9\r\n$to$"]
+    if overlays is not None:
+        double_click(find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
+        overlay = tree_window("Text Overlay", 10, "a double click on the overlay's line opens it")
+        retype(find_node(overlay, **{"class": "Edit", "id": OVERLAY_X}), "25")
+        xdotool("key", "Return")
+        check(window_gone("Text Overlay"), "Enter takes the overlay")
+        changed.append(b"$toi$\r\n$l$\r\n25\r\n")
     for title in ("Slide", "Slide Show Content"):
         click_node(find_node(tree_window(title, 5), **{"class": "Button", "text": "OK"}))
         check(window_gone(title), f"OK closes {title}")
     after = saved()
-    check(b"$it$\r\n9\r\n$to$" in after and b"$toi$\r\n$l$\r\n25\r\n" in after,
-          "the slide's duration and the overlay's X are saved")
+    check(all(part in after for part in changed), "the slide's duration (and the overlay's X) are saved")
     chord(window, "ctrl+z")
     settle()
     check(saved() == before, "one Ctrl+Z gives the slides of before")
@@ -632,7 +639,7 @@ if any(kind in PARTS for kind in COMPONENTS):
     for kind, point in COMPONENTS.items():
         if kind in PARTS:
             walk_kind(kind, point, STYLE_ROWS.get(STYLE, {}).get(kind, COMPONENT_ROWS.get(kind)))
-    if STYLE == "wizards" and "SlideShow" in PARTS:
+    if STYLE in ("html5", "wizards") and "SlideShow" in PARTS:
         slide_edit_routes(COMPONENTS["SlideShow"])
     close_without_saving(program, window)
 
