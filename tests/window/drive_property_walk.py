@@ -546,7 +546,9 @@ if any(kind in PARTS for kind in MEDIA):
         settle()
     close_without_saving(program, window)
 
-SLIDE_LIST, SLIDE_EDIT, SLIDE_DURATION, OVERLAY_DURATION, OVERLAY_X = 1235, 1240, 1760, 30068, 1979
+SLIDE_LIST, SLIDE_EDIT, SLIDE_DURATION, OVERLAY_DURATION, OVERLAY_FROM_BOTTOM = 1235, 1240, 1760, 30068, 1758
+# The overlay's text, X, Y, height, corner radius and link.
+OVERLAY_FIELDS = [(1957, "Walk"), (1979, "25"), (1980, "15"), (1445, "40"), (1982, "8"), (1978, "http://x.test/")]
 
 
 def double_click(node):
@@ -593,15 +595,19 @@ def slide_edit_routes(point):
     if overlays is not None:
         double_click(find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
         overlay = tree_window("Text Overlay", 10, "a double click on the overlay's line opens it")
-        retype(find_node(overlay, **{"class": "Edit", "id": OVERLAY_X}), "25")
+        for field, text in OVERLAY_FIELDS:
+            retype(find_node(overlay, **{"class": "Edit", "id": field}), text)
+        click_node(find_node(overlay, id=OVERLAY_FROM_BOTTOM))
+        settle()
         xdotool("key", "Return")
         check(window_gone("Text Overlay"), "Enter takes the overlay")
-        changed.append(b"$toi$\r\n$l$\r\n25\r\n")
+        changed.append(b"$toi$\r\n$l$\r\n25\r\n$t$\r\n15\r\n$r$\r\n8\r\n$h$\r\n40\r\n$ra$\r\n1\r\n"
+                       b"$tx$\r\nWalk\r\n$ur$\r\nhttp://x.test/\r\n")
     for title in ("Slide", "Slide Show Content"):
         click_node(find_node(tree_window(title, 5), **{"class": "Button", "text": "OK"}))
         check(window_gone(title), f"OK closes {title}")
     after = saved()
-    check(all(part in after for part in changed), "the slide's duration (and the overlay's X) are saved")
+    check(all(part in after for part in changed), "the slide's duration (and the overlay's fields) are saved")
     chord(window, "ctrl+z")
     settle()
     check(saved() == before, "one Ctrl+Z gives the slides of before")
