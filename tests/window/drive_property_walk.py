@@ -41,7 +41,8 @@ and in the Wizards style the rows the Flash styles enable alone, a video's
 filters and blend mode (greyed in the HTML5 styles) and the rows of the
 media player of the Flash 8 components (its play list, play settings, skins,
 colours and bevel), and its slide show's slides and overlays edited
-by their Edit buttons and double clicks. Choosing a Flash 10
+by their Edit buttons and double clicks, before and after its Version
+row makes it a Flash 9 component. Choosing a Flash 10
 filter moves the whole movie to player 10, which Ctrl+Z leaves: the row
 says so.
 
@@ -557,11 +558,11 @@ def double_click(node):
     settle()
 
 
-def slide_edit_routes(point):
+def slide_edit_routes(point, as3=False):
     """A slide edited by its Edit button and by a double click on its line
     (in the Flash styles its overlay by a double click too): the show's own
-    Slide dialog each time, the ActionScript 2 one in the Wizards style;
-    Cancel keeps the slide; OK, OK is one step."""
+    Slide dialog each time, in the Wizards style the one of its script
+    version; Cancel keeps the slide; OK, OK is one step."""
     before = saved()
     kind_window("SlideShow", point)
     click_node(rows_of(read_tree())["Content"])
@@ -581,8 +582,8 @@ def slide_edit_routes(point):
     overlays = find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})
     overlay_duration = find_node(slide, id=OVERLAY_DURATION)
     check(slide is not None and (overlays is None) == (STYLE == "html5")
-          and not (overlay_duration or {}).get("visible"),
-          "the HTML5 slide has no overlays, the ActionScript 2 one no overlay duration")
+          and bool((overlay_duration or {}).get("visible")) == as3,
+          "the HTML5 slide has no overlays, the ActionScript 3 one alone an overlay duration")
     retype(find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION}), "9")
     xdotool("key", "Escape")
     check(window_gone("Slide"), "Escape closes the slide")
@@ -647,6 +648,14 @@ if any(kind in PARTS for kind in COMPONENTS):
             walk_kind(kind, point, STYLE_ROWS.get(STYLE, {}).get(kind, COMPONENT_ROWS.get(kind)))
     if STYLE in ("html5", "wizards") and "SlideShow" in PARTS:
         slide_edit_routes(COMPONENTS["SlideShow"])
+    if STYLE == "wizards" and "SlideShow" in PARTS:
+        # Made a Flash 9 component (the movie ActionScript 3 with it), the
+        # show's slides open in the ActionScript 3 Slide dialog.
+        kind_window("SlideShow", COMPONENTS["SlideShow"])
+        if choose_in_row(rows_of, "Version", "Flash 9", shown=False):
+            answer_message("The movie will be converted to ActionScript 3.\r\n\r\nChange to a Flash version of 9 or "
+                           "later?", "Flash 9 asks to make the movie ActionScript 3", "y")
+            slide_edit_routes(COMPONENTS["SlideShow"], as3=True)
     close_without_saving(program, window)
 
 # Kinds of a style of their own, each in a document of the test data:
