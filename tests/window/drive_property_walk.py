@@ -42,7 +42,9 @@ filters and blend mode (greyed in the HTML5 styles) and the rows of the
 media player of the Flash 8 components (its play list, play settings, skins,
 colours and bevel), and its slide show's slides and overlays edited
 by their Edit buttons and double clicks, before and after its Version
-row makes it a Flash 9 component. Choosing a Flash 10
+row makes it a Flash 9 component; the media player's skins window, left
+larger, opens the ActionScript 3 skins window of the same template at
+that size afterwards. Choosing a Flash 10
 filter moves the whole movie to player 10, which Ctrl+Z leaves: the row
 says so.
 
@@ -614,6 +616,40 @@ def slide_edit_routes(point, as3=False):
     check(saved() == before, "one Ctrl+Z gives the slides of before")
 
 
+def open_skins(kind):
+    """The kind's Skin row's dialog: its node (or None) and a closer that
+    leaves it as Escape does."""
+    kind_window(kind, COMPONENTS[kind])
+    click_node(rows_of(read_tree())["Skin"])
+    settle()
+    what, node = editor()
+    before = {(w["title"], w["class"]) for w in read_tree()["windows"] if w["visible"]}
+
+    def close():
+        xdotool("key", "Escape")
+        settle()
+        close_left(before)
+    if what != "dialog":
+        return None, close
+    click_node(node)
+    return wait_for(lambda t: (dialogs(t, before) or [None])[0], 10), close
+
+
+def enlarged_skins():
+    """The Flash 8 media player's skins window made 80 by 60 pixels larger,
+    then closed; its new size."""
+    shown, close = open_skins("MediaPlayer")
+    if not check(shown is not None and shown["title"] == "Media Player Skins", "the media player's Skin opens its skins"):
+        close()
+        return None
+    found = xdotool("search", "--onlyvisible", "--name", "^" + re.escape(shown["title"]) + "$").split()
+    xdotool("windowsize", found[-1], str(shown["rect"][2] + 80), str(shown["rect"][3] + 60))
+    settle()
+    enlarged = tree_window(shown["title"], 5)["rect"][2:]
+    close()
+    return enlarged
+
+
 # The components of the test data, one below the other, with the slide
 # show's pictures and the media player's play list beside them.
 COMPONENTS = {"PushButton": (96, 80), "ListBox": (96, 120), "Volume": (96, 160), "Pane": (96, 200),
@@ -649,6 +685,7 @@ if any(kind in PARTS for kind in COMPONENTS):
     if STYLE in ("html5", "wizards") and "SlideShow" in PARTS:
         slide_edit_routes(COMPONENTS["SlideShow"])
     if STYLE == "wizards" and "SlideShow" in PARTS:
+        enlarged = enlarged_skins()
         # Made a Flash 9 component (the movie ActionScript 3 with it), the
         # show's slides open in the ActionScript 3 Slide dialog.
         kind_window("SlideShow", COMPONENTS["SlideShow"])
@@ -656,6 +693,12 @@ if any(kind in PARTS for kind in COMPONENTS):
             answer_message("The movie will be converted to ActionScript 3.\r\n\r\nChange to a Flash version of 9 or "
                            "later?", "Flash 9 asks to make the movie ActionScript 3", "y")
             slide_edit_routes(COMPONENTS["SlideShow"], as3=True)
+            shown, close = open_skins("MediaPlayer")
+            check(shown is not None and shown["title"] == "AS3 Component Skins for MediaPlayer"
+                  and shown["rect"][2:] == enlarged,
+                  f"the ActionScript 3 skins, on the same template, open at the size the media player's were left at"
+                  f" ({shown and shown['rect'][2:]}, {enlarged})")
+            close()
     close_without_saving(program, window)
 
 # Kinds of a style of their own, each in a document of the test data:
