@@ -42,7 +42,9 @@ filters and blend mode (greyed in the HTML5 styles) and the rows of the
 media player of the Flash 8 components (its play list, play settings, skins,
 colours and bevel), and its slide show's slides and overlays edited
 by their Edit buttons and double clicks, before and after its Version
-row makes it a Flash 9 component; the media player's skins window, left
+row makes it a Flash 9 component (before which Movie > SWF File
+Statistics...'s version chooser, told No to player 9, keeps player 8);
+the media player's skins window, left
 larger, opens the ActionScript 3 skins window of the same template at
 that size afterwards. Choosing a Flash 10
 filter moves the whole movie to player 10, which Ctrl+Z leaves: the row
@@ -635,6 +637,52 @@ def open_skins(kind):
     return wait_for(lambda t: (dialogs(t, before) or [None])[0], 10), close
 
 
+VERSION_LIST = 1625
+VERSION_QUESTION = ("The components of this movie will be replaced by ActionScript 3 components.\r\n\r\n"
+                    "Change to a Flash version of 9 or later?")
+
+
+def without_clip_marks(saved_bytes):
+    """A save without the values of "$lcp$" and "$lcp8$", which every export
+    (the statistics' too) switches on."""
+    return re.sub(rb"(\$lcp8?\$\r?\n)[^\r\n]*", rb"\1", saved_bytes)
+
+
+def version_refused():
+    """Movie > SWF File Statistics...'s version Change: a choice across
+    players 8 and 9 asks about the movie's components; No puts the earlier
+    choice back in the list."""
+    before = saved()
+    if not check(menu_by_clicks("Movie", "SWF File Statistics..."), "the Movie menu has SWF File Statistics..."):
+        return
+    stats = tree_window("SWF File Statistics", 30, "SWF File Statistics... opens its window")
+    click_node(find_node(stats, **{"class": "Button", "id": 1621}))
+    chooser = tree_window("Flash Version", 10, "Change opens the Flash Version chooser")
+    combo = find_node(chooser, **{"class": "ComboBox", "id": VERSION_LIST})
+    if not combo:
+        return
+    chosen = lambda: [r["label"] for r in (find_node(tree_window("Flash Version", 5), id=VERSION_LIST) or {})
+                      .get("rows", []) if r["selected"]]  # noqa: E731
+    earlier = chosen()
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+    settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == "9 - ActionScript 3.0"), None), 5,
+                     "the chooser lists 9 - ActionScript 3.0")
+    if not entry:
+        return
+    click_node(entry)
+    settle()
+    check(answer_message(VERSION_QUESTION, "9 asks about the movie's components", "n") is not None,
+          "a choice across players 8 and 9 asks")
+    check(chosen() == earlier == ["8 - ActionScript 1.0"], f"No puts the earlier choice back ({chosen()})")
+    for _ in range(2):
+        xdotool("key", "Escape")
+        settle()
+    check(without_clip_marks(saved()) == without_clip_marks(before), "Escape leaves the movie's version as it was")
+
+
 def enlarged_skins():
     """The Flash 8 media player's skins window made 80 by 60 pixels larger,
     then closed; its new size."""
@@ -685,6 +733,7 @@ if any(kind in PARTS for kind in COMPONENTS):
     if STYLE in ("html5", "wizards") and "SlideShow" in PARTS:
         slide_edit_routes(COMPONENTS["SlideShow"])
     if STYLE == "wizards" and "SlideShow" in PARTS:
+        version_refused()
         enlarged = enlarged_skins()
         # Made a Flash 9 component (the movie ActionScript 3 with it), the
         # show's slides open in the ActionScript 3 Slide dialog.
