@@ -34,8 +34,8 @@ CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 BUTTONS = os.path.join(WORK, "Buttons")
 shutil.copytree(os.path.join(os.environ["PELLWICK_HOME"], "Buttons"), BUTTONS)
 os.makedirs(os.path.join(BUTTONS, "Loose"))
-shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "gallery-loose-button.zev"),
-            os.path.join(BUTTONS, "Loose", "Loose Go.zev"))
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window")
+shutil.copy(os.path.join(DATA, "gallery-loose-button.zev"), os.path.join(BUTTONS, "Loose", "Loose Go.zev"))
 shutil.copy(os.path.join(BUTTONS, "Round", "Red Stop.zev"), os.path.join(BUTTONS, "Loose"))
 with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "a") as f:
     stored = BUTTONS.replace("/", "\\\\")

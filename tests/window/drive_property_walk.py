@@ -551,7 +551,8 @@ if any(kind in PARTS for kind in MEDIA):
         settle()
     close_without_saving(program, window)
 
-SLIDE_LIST, SLIDE_EDIT, SLIDE_DURATION, OVERLAY_DURATION, OVERLAY_FROM_BOTTOM = 1235, 1240, 1760, 30068, 1758
+SLIDE_LIST, SLIDE_EDIT, SLIDE_DURATION, SLIDE_TONE = 1235, 1240, 1760, 1964
+OVERLAY_DURATION, OVERLAY_FROM_BOTTOM = 30068, 1758
 # The overlay's text, X, Y, height, corner radius and link.
 OVERLAY_FIELDS = [(1957, "Walk"), (1979, "25"), (1980, "15"), (1445, "40"), (1982, "8"), (1978, "http://x.test/")]
 
@@ -585,9 +586,11 @@ def slide_edit_routes(point, as3=False):
     slide = tree_window("Slide", 10, "Edit opens the chosen slide")
     overlays = find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})
     overlay_duration = find_node(slide, id=OVERLAY_DURATION)
+    tones = len((find_node(slide, **{"class": "ComboBox", "id": SLIDE_TONE}) or {}).get("rows", []))
     check(slide is not None and (overlays is None) == (STYLE == "html5")
-          and bool((overlay_duration or {}).get("visible")) == as3,
-          "the HTML5 slide has no overlays, the ActionScript 3 one alone an overlay duration")
+          and bool((overlay_duration or {}).get("visible")) == as3
+          and tones == (0 if overlays is None else 6 if as3 else 4),
+          f"the HTML5 slide has no overlays, the ActionScript 3 one alone an overlay duration and six tones ({tones})")
     retype(find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION}), "9")
     xdotool("key", "Escape")
     check(window_gone("Slide"), "Escape closes the slide")
@@ -687,7 +690,8 @@ def enlarged_skins():
     """The Flash 8 media player's skins window made 80 by 60 pixels larger,
     then closed; its new size."""
     shown, close = open_skins("MediaPlayer")
-    if not check(shown is not None and shown["title"] == "Media Player Skins", "the media player's Skin opens its skins"):
+    if not check(shown is not None and shown["title"] == "Media Player Skins",
+                 "the media player's Skin opens its skins"):
         close()
         return None
     found = xdotool("search", "--onlyvisible", "--name", "^" + re.escape(shown["title"]) + "$").split()
