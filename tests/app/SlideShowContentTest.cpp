@@ -211,4 +211,35 @@ TEST_F(SlideShowContentTest, AWavSoundIsRefusedFromOutsideAndAnAS3SoundBesideAnE
     EXPECT_EQ(as3.m_sSoundFile, "tune.mp3");
 }
 
+// The Slide dialog is the one of the slide show's own script version,
+// whatever the movie exports; Cancel leaves the slide and still answers 1.
+TEST_F(SlideShowContentTest, TheSlideDialogFollowsTheShowsScriptVersion)
+{
+    fs::create_directories(scratch.Path() / "Bin");
+    std::ofstream(scratch.Path() / "Bin" / "transition_id_table.txt") << "0x4013ff40 \"Cross fade\n";
+    CZevDoc doc;
+    app.SetDocument(&doc);
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    const struct {
+        int movieVersion, componentVersion, dialog;
+    } cases[] = {{8, 2, IDD_SLIDE_CONTENT_AS3}, {10, 1, IDD_SLIDE_CONTENT}, {10, 2, IDD_SLIDE_CONTENT_AS3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "movie " << c.movieVersion << ", component " << c.componentVersion);
+        doc.m_SwfTargetVersion = c.movieVersion;
+        CShapeSlideShow show("SlideShow1");
+        show.SetComponentVersion(c.componentVersion);
+        show.AddSlidePage(Slide("a.jpg", ""));
+        CSlidePage& slide = *show.m_Slides[0];
+        DialogDriver driver;
+        driver.ExpectDialog(c.dialog, [](HWND d) {
+            SetWindowText(GetDlgItem(d, IDC_SLC_DURATION), "9");
+            ClickButton(GetDlgItem(d, IDCANCEL));
+        });
+        EXPECT_TRUE(EditSlidePage(slide, show, doc, &app, nullptr));
+        for (const std::string& failure : driver.Failures())
+            ADD_FAILURE() << failure;
+        EXPECT_EQ(slide.GetSlideDuration(), 4);
+    }
+}
+
 }  // namespace slide_show_content_test

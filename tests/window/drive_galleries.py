@@ -6,10 +6,12 @@ tells about SVG import once ("Don't show again" keeps it away), lists the
 gallery's categories, and a click on each category draws its items in the
 grid, the first one framed; clicks move the frame to another item and
 not onto an empty cell. Add puts the first item of each category on the
-stage as a group. Buttons... does the same with buttons: the button's
-events window comes first, and each one goes in as a button. The saved
-document holds two groups and two buttons, its render shows each item's
-colours, and the stage equals the render.
+stage as a group. Buttons... does the same with buttons (from the user's
+own buttons folder, which has a category whose item is a button beside
+loose shapes): the button's events window comes first, and each one goes
+in as a button, the loose shapes in its up state but for a wholly
+transparent one. The saved document holds two groups and three buttons,
+its render shows each item's colours, and the stage equals the render.
 
 Usage: drive_galleries.py PELLWICK XVFB_DIR WORK_DIR EMPTY.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -25,7 +27,20 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, EMPTY = sys.argv[1:5]
-start(PELLWICK, XVFB_DIR, WORK)
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+# The buttons' folder is the user's own copy of the program's, with one
+# more category whose first item is a button beside loose shapes: an
+# orange square and a wholly transparent one.
+BUTTONS = os.path.join(WORK, "Buttons")
+shutil.copytree(os.path.join(os.environ["PELLWICK_HOME"], "Buttons"), BUTTONS)
+os.makedirs(os.path.join(BUTTONS, "Loose"))
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window")
+shutil.copy(os.path.join(DATA, "gallery-loose-button.zev"), os.path.join(BUTTONS, "Loose", "Loose Go.zev"))
+shutil.copy(os.path.join(BUTTONS, "Round", "Red Stop.zev"), os.path.join(BUTTONS, "Loose"))
+with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "a") as f:
+    stored = BUTTONS.replace("/", "\\\\")
+    f.write(f'\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n"Last Version"="7.0"\n"Button Path"="{stored}"\n')
+ORANGE = (0xFF, 0x80, 0x00)
 
 CATEGORIES, GRID = 1765, 1408
 SELECTION = bytes((228, 166, 139))
@@ -33,11 +48,12 @@ SELECTION = bytes((228, 166, 139))
 FIRST_ITEMS = {
     ("Clipart Gallery", "Nature"): (0xE8, 0x5A, 0x9B),  # Flower
     ("Clipart Gallery", "Shapes"): (0x2F, 0x6F, 0xD6),  # Blue Arrow
+    ("Button Gallery", "Loose"): ORANGE,  # Loose Go
     ("Button Gallery", "Round"): (0x2E, 0x9B, 0x46),  # Green Go
     ("Button Gallery", "Square"): (0x1E, 0x90, 0xC8),  # Blue Play
 }
 GALLERIES = {"Clipart Gallery": ("Clip Art...", ["Nature", "Shapes"]),
-             "Button Gallery": ("Buttons...", ["Round", "Square"])}
+             "Button Gallery": ("Buttons...", ["Loose", "Round", "Square"])}
 
 
 def grid_cells(title, name):
@@ -179,15 +195,22 @@ for title, (entry, categories) in GALLERIES.items():
             print(f"     shown: {[(w['title'], [n.get('text') for n in find_nodes(w) if n.get('text')][:4]) for w in (read_tree() or {'windows': []})['windows'] if w['visible']]}")
         settle()
 
-check(save_by_keys(document), "Ctrl+S saves the document with the four items")
+check(save_by_keys(document), "Ctrl+S saves the document with the five items")
 info = json.loads(subprocess.run([PELLWICK, "info", document], capture_output=True, text=True, timeout=60).stdout)
 check(info["keyFrames"] == 1, f"the document keeps one key frame ({info['keyFrames']})")
 text = open(document, encoding="latin-1").read()
 # The main movie's key frame comes last, after the buttons' own.
 last = text.split("\n$kf$\n")[-1]
 shapes = int(last.split("\n$nsh$\n", 1)[1].split("\n", 1)[0])
-check(shapes == 4, f"the key frame holds the four added items ({shapes})")
-check(text.count("\n$sbu$\n") == 2, f"two button symbols were added ({text.count(chr(10) + '$sbu$' + chr(10))})")
+check(shapes == 5, f"the key frame holds the five added items, the loose shapes not ({shapes})")
+check(text.count("\n$sbu$\n") == 3, f"three button symbols were added ({text.count(chr(10) + '$sbu$' + chr(10))})")
+# The loose button's up state holds its circle and the orange square,
+# moved by the middle of the loose shapes' box (302, 235); the transparent
+# square is left out.
+loose = next((b for b in text.split("\n$sbu$\n")[1:] if "\n$bc$\n33023\n" in b), "")
+up = loose.split("\n$kf$\n")[1] if "\n$kf$\n" in loose else ""
+check(up.split("\n$nsh$\n", 1)[-1].split("\n", 1)[0] == "2" and "\n$x$\n13\n$y$\n-45\n$bc$\n33023\n" in up
+      and "\n$ba$\n255\n" not in text, "the loose square goes into its button's up state, the transparent one nowhere")
 placed = render(document, 1, "placed")
 for (title, category), colour in FIRST_ITEMS.items():
     check(len(where(placed, bytes(colour))) > 100, f"the render shows the first item of {category} ({colour})")

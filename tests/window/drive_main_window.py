@@ -54,8 +54,8 @@ check(stage_shows(window, render(document, 1, "render1"), "frame1"),
       "the stage at zoom 1 equals pellwick render --frame 1")
 xdotool("key", "greater")
 settle()
-check(stage_matches(screenshot(window, "frame2"), render(document, 2, "render2")),
-      "after > the stage equals render --frame 2 (an in-between frame)")
+frame2_at = stage_position(screenshot(window, "frame2"), render(document, 2, "render2"))
+check(frame2_at is not None, "after > the stage equals render --frame 2 (an in-between frame)")
 xdotool("key", "less")
 settle()
 check(stage_matches(screenshot(window, "frame1-again"), os.path.join(WORK, "render1.png")),
@@ -69,7 +69,8 @@ check(open(document, "rb").read() == open(expected_save, "rb").read(), "Ctrl+S w
 saved = open(document, "rb").read()
 
 # 3. A modified document: ">" to an in-between frame, Play > Convert to Key
-# through the menu's keys, then closing asks; Cancel keeps it, No ends it.
+# through the menu's keys (the new key frame shows that frame), then closing
+# asks; Cancel keeps it, No ends it.
 xdotool("key", "greater")
 settle()
 # F10 opens the first menu; Left walks back round to Play (Help, Options,
@@ -86,6 +87,9 @@ for key in ["Left"] * 3 + ["Down"] * 5 + ["Return"]:
     # shows goes astray.
     settle(0.6)
 wait_for(lambda tree: not find_node(tree, **{"class": "PellwickMenu"}), what="Return closes the menu")
+# A key frame's borders are smoothed as an in-between's are not.
+check(frame2_at is not None and stage_nearly_shows(window, os.path.join(WORK, "render2.png"), frame2_at, "converted"),
+      "the key frame Convert to Key made shows what the in-between frame showed")
 xdotool("key", "alt+F4")
 question = find_window("Pellwick", timeout=15)
 check(question is not None, "closing a modified document asks to save it")

@@ -40,7 +40,13 @@ jQuery Mobile button in that style, the slide show in the slide-show style,
 and in the Wizards style the rows the Flash styles enable alone, a video's
 filters and blend mode (greyed in the HTML5 styles) and the rows of the
 media player of the Flash 8 components (its play list, play settings, skins,
-colours and bevel). Choosing a Flash 10
+colours and bevel), and its slide show's slides and overlays edited
+by their Edit buttons and double clicks, before and after its Version
+row makes it a Flash 9 component (before which Movie > SWF File
+Statistics...'s version chooser, told No to player 9, keeps player 8);
+the media player's skins window, left
+larger, opens the ActionScript 3 skins window of the same template at
+that size afterwards. Choosing a Flash 10
 filter moves the whole movie to player 10, which Ctrl+Z leaves: the row
 says so.
 
@@ -456,7 +462,11 @@ STYLE_ROWS = {"wizards": {"Video": {"Filters (Flash 8)", "Filters (Flash 10)", "
                           # The Flash 8 media player's play list, play settings, skins, colours and bevel,
                           # which the HTML5 styles do not offer.
                           "MediaPlayer": {"Playlist", "Repeat playlist", "Stills duration (s)", "Starting volume", "Skin",
-                                          "Color options", "Bevel settings"}}}
+                                          "Color options", "Bevel settings"},
+                          # Its slide show's rows are the HTML5 styles'; its slides' own dialog is walked apart.
+                          "SlideShow": set()},
+              # The slide show's rows are the slide-show style's; its slides' HTML5 dialog is walked apart.
+              "html5": {"SlideShow": set()}}
 
 
 def type_file(title, path):
@@ -541,6 +551,157 @@ if any(kind in PARTS for kind in MEDIA):
         settle()
     close_without_saving(program, window)
 
+SLIDE_LIST, SLIDE_EDIT, SLIDE_DURATION, SLIDE_TONE = 1235, 1240, 1760, 1964
+OVERLAY_DURATION, OVERLAY_FROM_BOTTOM = 30068, 1758
+# The overlay's text, X, Y, height, corner radius and link.
+OVERLAY_FIELDS = [(1957, "Walk"), (1979, "25"), (1980, "15"), (1445, "40"), (1982, "8"), (1978, "http://x.test/")]
+
+
+def double_click(node):
+    x, y, w, h = node["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2", "1")
+    settle()
+
+
+def slide_edit_routes(point, as3=False):
+    """A slide edited by its Edit button and by a double click on its line
+    (in the Flash styles its overlay by a double click too): the show's own
+    Slide dialog each time, in the Wizards style the one of its script
+    version; Cancel keeps the slide; OK, OK is one step."""
+    before = saved()
+    kind_window("SlideShow", point)
+    click_node(rows_of(read_tree())["Content"])
+    settle()
+    what, node = editor()
+    if not check(what == "dialog", "the Content row has its dialog button"):
+        return
+    click_node(node)
+    content = tree_window("Slide Show Content", 10, "Content... opens the slides")
+    lines = find_node(content, **{"class": "ListBox", "id": SLIDE_LIST})
+    if content is None or not check(lines and lines.get("rows"), "the slides are listed"):
+        return
+    click_node(lines["rows"][0])
+    settle()
+    click_node(find_node(content, **{"class": "Button", "id": SLIDE_EDIT}))
+    slide = tree_window("Slide", 10, "Edit opens the chosen slide")
+    overlays = find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})
+    overlay_duration = find_node(slide, id=OVERLAY_DURATION)
+    tones = len((find_node(slide, **{"class": "ComboBox", "id": SLIDE_TONE}) or {}).get("rows", []))
+    check(slide is not None and (overlays is None) == (STYLE == "html5")
+          and bool((overlay_duration or {}).get("visible")) == as3
+          and tones == (0 if overlays is None else 6 if as3 else 4),
+          f"the HTML5 slide has no overlays, the ActionScript 3 one alone an overlay duration and six tones ({tones})")
+    retype(find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION}), "9")
+    xdotool("key", "Escape")
+    check(window_gone("Slide"), "Escape closes the slide")
+    double_click(find_node(read_tree(), **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
+    slide = tree_window("Slide", 10, "a double click on the line opens the slide")
+    duration = find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION})
+    check(duration and duration["text"] == "4", f"Cancel kept the slide's duration ({duration and duration['text']})")
+    retype(duration, "9")
+    changed = [b"$it$\r\n9\r\n$to$"]
+    if overlays is not None:
+        double_click(find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
+        overlay = tree_window("Text Overlay", 10, "a double click on the overlay's line opens it")
+        for field, text in OVERLAY_FIELDS:
+            retype(find_node(overlay, **{"class": "Edit", "id": field}), text)
+        click_node(find_node(overlay, id=OVERLAY_FROM_BOTTOM))
+        settle()
+        xdotool("key", "Return")
+        check(window_gone("Text Overlay"), "Enter takes the overlay")
+        changed.append(b"$toi$\r\n$l$\r\n25\r\n$t$\r\n15\r\n$r$\r\n8\r\n$h$\r\n40\r\n$ra$\r\n1\r\n"
+                       b"$tx$\r\nWalk\r\n$ur$\r\nhttp://x.test/\r\n")
+    for title in ("Slide", "Slide Show Content"):
+        click_node(find_node(tree_window(title, 5), **{"class": "Button", "text": "OK"}))
+        check(window_gone(title), f"OK closes {title}")
+    after = saved()
+    check(all(part in after for part in changed), "the slide's duration (and the overlay's fields) are saved")
+    chord(window, "ctrl+z")
+    settle()
+    check(saved() == before, "one Ctrl+Z gives the slides of before")
+
+
+def open_skins(kind):
+    """The kind's Skin row's dialog: its node (or None) and a closer that
+    leaves it as Escape does."""
+    kind_window(kind, COMPONENTS[kind])
+    click_node(rows_of(read_tree())["Skin"])
+    settle()
+    what, node = editor()
+    before = {(w["title"], w["class"]) for w in read_tree()["windows"] if w["visible"]}
+
+    def close():
+        xdotool("key", "Escape")
+        settle()
+        close_left(before)
+    if what != "dialog":
+        return None, close
+    click_node(node)
+    return wait_for(lambda t: (dialogs(t, before) or [None])[0], 10), close
+
+
+VERSION_LIST = 1625
+VERSION_QUESTION = ("The components of this movie will be replaced by ActionScript 3 components.\r\n\r\n"
+                    "Change to a Flash version of 9 or later?")
+
+
+def without_clip_marks(saved_bytes):
+    """A save without the values of "$lcp$" and "$lcp8$", which every export
+    (the statistics' too) switches on."""
+    return re.sub(rb"(\$lcp8?\$\r?\n)[^\r\n]*", rb"\1", saved_bytes)
+
+
+def version_refused():
+    """Movie > SWF File Statistics...'s version Change: a choice across
+    players 8 and 9 asks about the movie's components; No puts the earlier
+    choice back in the list."""
+    before = saved()
+    if not check(menu_by_clicks("Movie", "SWF File Statistics..."), "the Movie menu has SWF File Statistics..."):
+        return
+    stats = tree_window("SWF File Statistics", 30, "SWF File Statistics... opens its window")
+    click_node(find_node(stats, **{"class": "Button", "id": 1621}))
+    chooser = tree_window("Flash Version", 10, "Change opens the Flash Version chooser")
+    combo = find_node(chooser, **{"class": "ComboBox", "id": VERSION_LIST})
+    if not combo:
+        return
+    chosen = lambda: [r["label"] for r in (find_node(tree_window("Flash Version", 5), id=VERSION_LIST) or {})
+                      .get("rows", []) if r["selected"]]  # noqa: E731
+    earlier = chosen()
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+    settle()
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == "9 - ActionScript 3.0"), None), 5,
+                     "the chooser lists 9 - ActionScript 3.0")
+    if not entry:
+        return
+    click_node(entry)
+    settle()
+    check(answer_message(VERSION_QUESTION, "9 asks about the movie's components", "n") is not None,
+          "a choice across players 8 and 9 asks")
+    check(chosen() == earlier == ["8 - ActionScript 1.0"], f"No puts the earlier choice back ({chosen()})")
+    for _ in range(2):
+        xdotool("key", "Escape")
+        settle()
+    check(without_clip_marks(saved()) == without_clip_marks(before), "Escape leaves the movie's version as it was")
+
+
+def enlarged_skins():
+    """The Flash 8 media player's skins window made 80 by 60 pixels larger,
+    then closed; its new size."""
+    shown, close = open_skins("MediaPlayer")
+    if not check(shown is not None and shown["title"] == "Media Player Skins",
+                 "the media player's Skin opens its skins"):
+        close()
+        return None
+    found = xdotool("search", "--onlyvisible", "--name", "^" + re.escape(shown["title"]) + "$").split()
+    xdotool("windowsize", found[-1], str(shown["rect"][2] + 80), str(shown["rect"][3] + 60))
+    settle()
+    enlarged = tree_window(shown["title"], 5)["rect"][2:]
+    close()
+    return enlarged
+
+
 # The components of the test data, one below the other, with the slide
 # show's pictures and the media player's play list beside them.
 COMPONENTS = {"PushButton": (96, 80), "ListBox": (96, 120), "Volume": (96, 160), "Pane": (96, 200),
@@ -563,13 +724,34 @@ if any(kind in PARTS for kind in COMPONENTS):
         # media player's own ("Media Player Skins").
         with open(document, "rb") as f:
             text = f.read()
-        at = text.index(b"$cv$\r\n0\r\n", text.index(b"$tx$\r\nplayer\r\n"))
+        # The slide show of those components too.
+        for name in (b"player", b"show"):
+            at = text.index(b"$cv$\r\n0\r\n", text.index(b"$tx$\r\n" + name + b"\r\n"))
+            text = text[:at] + b"$cv$\r\n1\r\n" + text[at + 9:]
         with open(document, "wb") as f:
-            f.write(text[:at] + b"$cv$\r\n1\r\n" + text[at + 9:])
+            f.write(text)
     program, window = open_walked(document, "components")
     for kind, point in COMPONENTS.items():
         if kind in PARTS:
             walk_kind(kind, point, STYLE_ROWS.get(STYLE, {}).get(kind, COMPONENT_ROWS.get(kind)))
+    if STYLE in ("html5", "wizards") and "SlideShow" in PARTS:
+        slide_edit_routes(COMPONENTS["SlideShow"])
+    if STYLE == "wizards" and "SlideShow" in PARTS:
+        version_refused()
+        enlarged = enlarged_skins()
+        # Made a Flash 9 component (the movie ActionScript 3 with it), the
+        # show's slides open in the ActionScript 3 Slide dialog.
+        kind_window("SlideShow", COMPONENTS["SlideShow"])
+        if choose_in_row(rows_of, "Version", "Flash 9", shown=False):
+            answer_message("The movie will be converted to ActionScript 3.\r\n\r\nChange to a Flash version of 9 or "
+                           "later?", "Flash 9 asks to make the movie ActionScript 3", "y")
+            slide_edit_routes(COMPONENTS["SlideShow"], as3=True)
+            shown, close = open_skins("MediaPlayer")
+            check(shown is not None and shown["title"] == "AS3 Component Skins for MediaPlayer"
+                  and shown["rect"][2:] == enlarged,
+                  f"the ActionScript 3 skins, on the same template, open at the size the media player's were left at"
+                  f" ({shown and shown['rect'][2:]}, {enlarged})")
+            close()
     close_without_saving(program, window)
 
 # Kinds of a style of their own, each in a document of the test data:

@@ -25,7 +25,8 @@ except ImportError:
     raise
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
-           "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
+           "render", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
+           "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
@@ -937,6 +938,24 @@ def stage_shows(window, expected, name, timeout=15, marks=True):
     deadline = time.time() + timeout
     while True:
         if stage_matches(screenshot(window, name), expected, marks):
+            return True
+        if time.time() > deadline:
+            return False
+        time.sleep(0.3)
+
+
+def stage_nearly_shows(window, expected, at, name, timeout=15):
+    """Whether the window shows the render at `at` (left, top) within the
+    time but for smoothing: the render's inside (3 pixels in from its edge)
+    has at most 50 pixels that differ by more than half a channel's range."""
+    ew, eh, ep = read_ppm(expected)
+    want = _pixels(ep, ew, eh)[3:eh - 3, 3:ew - 3].astype(int)
+    x, y = at
+    deadline = time.time() + timeout
+    while True:
+        sw, sh, sp = read_ppm(screenshot(window, name))
+        shown = _pixels(sp, sw, sh)[y + 3:y + eh - 3, x + 3:x + ew - 3].astype(int)
+        if shown.shape == want.shape and int((abs(shown - want) > 127).any(axis=2).sum()) <= 50:
             return True
         if time.time() > deadline:
             return False

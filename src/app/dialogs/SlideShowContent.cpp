@@ -429,17 +429,18 @@ bool EditSlidePage(CSlidePage& slide, CShapeSlideShow& show, CZevDoc& doc, CZevA
         CSlideContentHtml5 dialog(&show, slide, doc, app, parent);
         dialog.m_sImageFile = slide.GetImageFile();
         dialog.m_sDuration = slide.Field("$it$");
-        if (dialog.DoModal() != ui::IDOK)
-            return false;
-        slide.SetImageFile(dialog.m_sImageFile);
-        slide.SetSlideDuration(std::atoi(dialog.m_sDuration.c_str()));
+        if (dialog.DoModal() == ui::IDOK) {
+            slide.SetImageFile(dialog.m_sImageFile);
+            slide.SetSlideDuration(std::atoi(dialog.m_sDuration.c_str()));
+        }
         return true;
     }
-    const bool as3 = doc.IsAS3();
-    CSlideContentDlg dialog(as3 ? IDD_SLIDE_CONTENT_AS3 : IDD_SLIDE_CONTENT, &show, &slide, &doc, app, parent);
-    if (dialog.DoModal() != ui::IDOK)
-        return false;
-    dialog.WriteBack(slide);
+    // The show's own script version: a movie's version change converts its
+    // components, a component read or pasted in keeps its own until then.
+    CSlideContentDlg dialog(show.IsComponentAS3() ? IDD_SLIDE_CONTENT_AS3 : IDD_SLIDE_CONTENT, &show, &slide, &doc, app,
+                            parent);
+    if (dialog.DoModal() == ui::IDOK)
+        dialog.WriteBack(slide);
     return true;
 }
 

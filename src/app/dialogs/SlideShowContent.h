@@ -122,4 +122,5 @@ bool ChooseSwatchColour(ui::CWnd& owner, const std::function<bool(platform::COLO
 // The slide's own editing: `CSlideContentHtml5` under the HTML5 styles,
 // else `CSlideContentDlg` on the template of the
 // component's script version; the values go back to the slide after OK.
+// True whether confirmed or cancelled.
 bool EditSlidePage(CSlidePage& slide, CShapeSlideShow& show, CZevDoc& doc, CZevApp* app, ui::CWnd* parent);
