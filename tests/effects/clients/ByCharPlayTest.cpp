@@ -499,7 +499,7 @@ TEST_F(ByCharPlay, APictureWithALetterEffectShowsThePicture)
         movie.swf = ByCharOutput(std::string(name) + "-picture.swf");
         const SwfExportResult result = ExportSwfMovie(m_Doc, movie.swf.string(), {});
         ASSERT_TRUE(result.ok) << name << ": " << result.problem << " " << m_Messages.LastText();
-        movie.options.milliseconds = 3000;
+        movie.options.milliseconds = 1000;
         movie.options.screenshot = ByCharOutput(std::string(name) + "-picture.png");
         batch.push_back(movie);
     }
@@ -513,7 +513,7 @@ TEST_F(ByCharPlay, APictureWithALetterEffectShowsThePicture)
         RunCommand("convert '" + batch[i].options.screenshot.string() +
                        "' -fuzz 10% -fill black +opaque red -fill white -opaque red -format '%[fx:mean*w*h]' info:",
                    out);
-        EXPECT_GT(std::atof(out.c_str()), 2000.0) << "the picture's red pixels once the effect has run: " << out;
+        EXPECT_GT(std::atof(out.c_str()), 2000.0) << "the picture's red pixels a second in: " << out;
     }
 }
 
