@@ -483,15 +483,19 @@ TEST(ThreeDColours, TheHueTurnsOverTheFramesByTheCycles)
             const int header = bytes[at] | bytes[at + 1] << 8;
             size_t length = header & 0x3F, start = at + 2;
             if (length == 0x3F) {
-                length = bytes[at + 2] | bytes[at + 3] << 8 | bytes[at + 4] << 16 | static_cast<size_t>(bytes[at + 5]) << 24;
+                length = bytes[at + 2] | bytes[at + 3] << 8 | bytes[at + 4] << 16 |
+                         static_cast<size_t>(bytes[at + 5]) << 24;
                 start = at + 6;
             }
             if (header >> 6 == 32) {  // one frame's shape
+                const auto from = bytes.begin() + static_cast<long>(at);
                 const std::vector<Polygon> drawn =
-                    Polygons(swf_test::Bytes(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(start + length)));
+                    Polygons(swf_test::Bytes(from, from + static_cast<long>(start + length - at)));
                 int hue = -1, sat = 0, value = 0;
-                if (!drawn.empty())
-                    C3dEffect::RgbToHsv(drawn[0].rgb & 0xFF, drawn[0].rgb >> 8 & 0xFF, drawn[0].rgb >> 16 & 0xFF, hue, sat, value);
+                if (!drawn.empty()) {
+                    const uint32_t rgb = drawn[0].rgb;
+                    C3dEffect::RgbToHsv(rgb & 0xFF, rgb >> 8 & 0xFF, rgb >> 16 & 0xFF, hue, sat, value);
+                }
                 out.push_back(hue);
             }
             at = start + length;

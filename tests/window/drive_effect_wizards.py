@@ -181,7 +181,8 @@ if start_wizard("New image effect", IMAGE_TITLE):
     save_by_keys(document)
     points = [(int(x), int(y)) for x, y in re.findall(r"\$x\$\r?\n(-?\d+)\r?\n\$y\$\r?\n(-?\d+)",
                                                       saved().decode("latin-1"))][-4:]
-    size = (max(x for x, _ in points) - min(x for x, _ in points), max(y for _, y in points) - min(y for _, y in points))
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    size = (max(xs) - min(xs), max(ys) - min(ys)) if points else None
     check(size == (30, 90), f"the rectangle takes the picture's size ({points})")
 
 # The text effect alone is played in Ruffle at the end.

@@ -141,7 +141,8 @@ void AddLetterClip(CDocumentHost& document, CShapeSprite& outer, const std::stri
     inner->GetMovie()->GetKeyFrame(0)->AddShape(record);
     if (!owned) {
         inner->GetMovie()->DetachContents();
-        inner->GetMovie()->GetKeyFrame(0)->DetachContents();        ListObjectPictures(*inner->GetMovie(), *shape);
+        inner->GetMovie()->GetKeyFrame(0)->DetachContents();
+        ListObjectPictures(*inner->GetMovie(), *shape);
     }
     for (int k = 0; k < 6; ++k)
         Place(*inner, *timeline.GetKeyFrame(k), 0, 0);
@@ -160,7 +161,8 @@ void AddSubClip(CDocumentHost& document, CShapeSprite& main, const std::string& 
     sub->GetMovie()->GetKeyFrame(0)->AddShape(record);
     if (!owned) {
         sub->GetMovie()->DetachContents();
-        sub->GetMovie()->GetKeyFrame(0)->DetachContents();        ListObjectPictures(*sub->GetMovie(), *shape);
+        sub->GetMovie()->GetKeyFrame(0)->DetachContents();
+        ListObjectPictures(*sub->GetMovie(), *shape);
     }
     Place(*sub, *main.GetMovie()->GetKeyFrame(0), x, y);
 }
