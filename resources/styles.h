@@ -69,6 +69,9 @@
 #define CBS_OWNERDRAWFIXED 0x10L
 #define CBS_SORT 0x100L
 
+#define UDS_ALIGNRIGHT 0x4L
+#define UDS_ARROWKEYS 0x20L
+
 #define TBS_BOTH 0x8L
 #define TBS_NOTICKS 0x10L
 

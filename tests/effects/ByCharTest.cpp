@@ -780,7 +780,7 @@ protected:
         auto* font = new CShapeFont("Test", 400, 0, 0, 0);
         font->SetLineHeight(60);
         Main().AddShapeFont(font);
-        for (int letter : {'A', 'B', 'C', 'D', 'E', ' ', '/'}) {
+        for (int letter : {'A', 'B', 'C', 'D', 'E', ' ', '/', '\''}) {
             auto* definition = new CGlyphParent(std::string(1, static_cast<char>(letter)));
             Main().AddCharGlyphParent(definition);
             auto* g = new CCharGlyph(definition, letter, 0, 0, 0, 1);
@@ -1275,6 +1275,56 @@ TEST_F(ByCharBuild, LineBreaksAreCountedInVisibleCharacters)
     auto* letter = static_cast<CShapeSprite*>(seven->GetMovie()->GetShapeParent(1));
     auto* inner = static_cast<CShapeSprite*>(letter->GetMovie()->GetShapeParent(0));
     EXPECT_EQ(inner->GetMovie()->GetShapeParent(0)->Name(), "slash");
+}
+
+// Where each letter's clip stands, by alignment: a right-aligned line starts
+// at the text's width less its own, a centred one at half that, a single
+// line at 0 whatever its alignment; a tab makes no clip and no step, and an
+// apostrophe's letter is named for what it is.
+TEST_F(ByCharBuild, LettersStandWhereTheirLineAndAlignmentPutThem)
+{
+    Template("Spin", "effect.txt", "");
+    CSpinAS spin;
+    auto placed = [&](const std::string& content, int alignment) {
+        CShapeText* text = Text(content);
+        text->SetTextAlignment(alignment);
+        float x = 0, y = 0;
+        std::unique_ptr<CShapeSprite> clip(spin.BuildExportSprite(nullptr, *text, x, y, 0, 0, nullptr));
+        std::vector<float> xs;
+        EXPECT_TRUE(clip) << m_Messages.LastText();
+        if (!clip)
+            return xs;
+        const CVKeyFrame* first = clip->GetMovie()->GetKeyFrame(0);
+        for (int i = 0; i < first->GetShapeCount(); ++i)
+            xs.push_back(static_cast<const CSpriteByFrame*>(first->GetShapeAt(i))->m_X);
+        // The same place in every key frame.
+        for (int k = 1; k < 7; ++k)
+            for (int i = 0; i < first->GetShapeCount(); ++i)
+                EXPECT_EQ(static_cast<const CSpriteByFrame*>(clip->GetMovie()->GetKeyFrame(k)->GetShapeAt(i))->m_X,
+                          xs[static_cast<size_t>(i)]);
+        return xs;
+    };
+    auto steps = [](std::vector<float> xs) {
+        for (size_t i = xs.size(); i-- > 1;)
+            xs[i] -= xs[0];
+        if (!xs.empty())
+            xs[0] = 0;
+        return xs;
+    };
+    constexpr int kLeft = 0, kCentre = 1, kRight = 2;
+    EXPECT_EQ(steps(placed("AB\nC", kRight)), (std::vector<float>{0, 30, 30}));
+    EXPECT_EQ(steps(placed("AB\nC", kCentre)), (std::vector<float>{0, 30, 15}));
+    EXPECT_EQ(steps(placed("AB\nC", kLeft)), (std::vector<float>{0, 30, 0}));
+    EXPECT_EQ(placed("AB", kRight), placed("AB", kLeft));
+    EXPECT_EQ(placed("A\tB", kLeft), placed("AB", kLeft));
+
+    CShapeText* quoted = Text("A'");
+    float x = 0, y = 0;
+    std::unique_ptr<CShapeSprite> clip(spin.BuildExportSprite(nullptr, *quoted, x, y, 0, 0, nullptr));
+    ASSERT_TRUE(clip);
+    auto* letter = static_cast<CShapeSprite*>(clip->GetMovie()->GetShapeParent(1));
+    auto* inner = static_cast<CShapeSprite*>(letter->GetMovie()->GetShapeParent(0));
+    EXPECT_EQ(inner->GetMovie()->GetShapeParent(0)->Name(), "single quote");
 }
 
 }  // namespace

@@ -454,6 +454,73 @@ std::vector<Polygon> DrawPolygons(const C3dOutline& outline, const C3dPose& pose
     return Polygons(w.Written());
 }
 
+// The hue of an object's colour turns through the frames as many times as
+// the effect says; the light's shading and lifting keep the hue.
+TEST(ThreeDColours, TheHueTurnsOverTheFramesByTheCycles)
+{
+    const auto home = std::filesystem::temp_directory_path() / "pellwick-3d-hue-home";
+    std::filesystem::create_directories(home / "3D Scripts" / "Test");
+    std::ofstream(home / "3D Scripts" / "Test" / "effect.txt", std::ios::binary) << "";
+    const char* previous = std::getenv("PELLWICK_HOME");
+    const std::string kept = previous ? previous : "";
+    setenv("PELLWICK_HOME", home.c_str(), 1);
+    auto hues = [](float cycles) {
+        CTest3d effect;
+        effect.SetFrameCount(4);
+        effect.SetHueCycles(cycles);
+        C3dOutline square = Square(true, 140, 140);
+        C3dSubject subject;
+        subject.letters.push_back({&square});
+        subject.bodyColour = 0xCC6633;  // hue 220
+        subject.left = subject.top = 140;
+        subject.right = subject.bottom = 160;
+        swf_test::BufferWriter w;
+        int counter = 1;
+        EXPECT_TRUE(effect.BuildSprite(*w, subject, nullptr, counter));
+        const swf_test::Bytes bytes = w.Written();
+        std::vector<int> out;
+        for (size_t at = 0; at + 2 <= bytes.size();) {
+            const int header = bytes[at] | bytes[at + 1] << 8;
+            size_t length = header & 0x3F, start = at + 2;
+            if (length == 0x3F) {
+                length = bytes[at + 2] | bytes[at + 3] << 8 | bytes[at + 4] << 16 |
+                         static_cast<size_t>(bytes[at + 5]) << 24;
+                start = at + 6;
+            }
+            if (header >> 6 == 32) {  // one frame's shape
+                const auto from = bytes.begin() + static_cast<long>(at);
+                const std::vector<Polygon> drawn =
+                    Polygons(swf_test::Bytes(from, from + static_cast<long>(start + length - at)));
+                int hue = -1, sat = 0, value = 0;
+                if (!drawn.empty()) {
+                    const uint32_t rgb = drawn[0].rgb;
+                    C3dEffect::RgbToHsv(rgb & 0xFF, rgb >> 8 & 0xFF, rgb >> 16 & 0xFF, hue, sat, value);
+                }
+                out.push_back(hue);
+            }
+            at = start + length;
+        }
+        return out;
+    };
+    const auto near = [](std::vector<int> got, std::vector<int> expected) {
+        if (got.size() != expected.size())
+            return false;
+        for (size_t i = 0; i < got.size(); ++i)
+            if (std::abs((got[i] - expected[i] + 540) % 360 - 180) > 6)
+                return false;
+        return true;
+    };
+    const std::vector<int> still = hues(0), once = hues(1), back = hues(-0.5f);
+    EXPECT_TRUE(near(still, {220, 220, 220, 220})) << ::testing::PrintToString(still);
+    EXPECT_TRUE(near(once, {220, 310, 40, 130})) << ::testing::PrintToString(once);
+    EXPECT_TRUE(near(back, {220, 175, 130, 85})) << ::testing::PrintToString(back);
+    if (previous)
+        setenv("PELLWICK_HOME", kept.c_str(), 1);
+    else
+        unsetenv("PELLWICK_HOME");
+    std::filesystem::remove_all(home);
+}
+
 C3dOutline Outline(std::vector<std::pair<float, float>> corners, bool close = true)
 {
     C3dOutline o;

@@ -9,7 +9,7 @@ printed when the dialog is closed lists the rows.
 
 `pellwick dialog 4883 --show` (the overlay of the movie around a clip) opens
 at 50 %: the trackbar's thumb dragged to the right writes its position into
-the box, a click clears "Overlay movie", and OK ends the dialog with both.
+the box, Up and Down in the box step it, a click clears "Overlay movie", and OK ends the dialog with both.
 
 `pellwick dialog 4619 --show --doc` on a document whose S1 is hinted
 "Motion is not principally rotation", S1 selected: the box is ticked; a
@@ -65,6 +65,15 @@ x, y = shown.offset[0] + (left + right) // 2, shown.offset[1] + (top + bottom) /
 xdotool("mousemove", "--window", shown.window, str(x), str(y), "mousedown", "1")
 xdotool("mousemove", "--window", shown.window, str(x + 30), str(y))
 xdotool("mousemove", "--window", shown.window, str(x + 60), str(y), "mouseup", "1")
+settle()
+# Up and Down in the box step it as its arrows do.
+shown.click(EDIT)
+dragged = (find_node(tree_window(shown.title) or {}, id=EDIT) or {}).get("text", "")
+xdotool("key", "Up")
+settle()
+stepped = (find_node(tree_window(shown.title) or {}, id=EDIT) or {}).get("text", "")
+check(dragged.isdigit() and stepped == str(int(dragged) + 1), f"Up in the box adds one ({dragged} to {stepped})")
+xdotool("key", "Down")
 settle()
 shown.click(OVERLAY, 5)
 shown.click(1)  # OK

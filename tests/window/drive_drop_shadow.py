@@ -4,7 +4,8 @@ a new user starts in.
 
 With every object of a document selected (Ctrl+A), the drawer entry opens
 "Add Drop Shadow" beside the stage; "Drop Shadow " ticked, two clicks on
-the X offset's upper arrow (the number goes up by two) and OK give the
+the X offset's upper arrow (the number goes up by two), Down in the field
+(one off) and OK give the
 objects their shadow, which the saved document draws (its render changes),
 with the untouched transparency saved as it was, and Ruffle plays in the
 exported movie (its frame differs from the original's); Ctrl+Z takes the
@@ -95,6 +96,11 @@ if button:
                         settle()
                     after = x_offset()
                     check(after == min(before + 2, 50), f"two clicks on the upper arrow add two ({before} to {after})")
+                    # The arrow keys in the field step it too.
+                    click_node(find_node(tree_window("Add Drop Shadow", 5), id=X_OFFSET))
+                    xdotool("key", "Down")
+                    settle()
+                    check(x_offset() == after - 1, f"Down in the X offset takes one off ({after} to {x_offset()})")
                 xdotool("key", "Return")
                 check(window_gone("Add Drop Shadow", 10), "OK closes the dialog")
                 check(save_by_keys(document), "Ctrl+S saves the shadows")

@@ -7,7 +7,8 @@ puts the kind on it, and the preview moves (two pictures a second apart
 differ); one more letter typed, then OK at once, and Ctrl+S: the saved document holds the typed text with the
 bounce, and Ruffle plays the exported movie without a script error.
 "New image effect" then opens "Image Effects" with its rectangle placed;
-a kind chosen and Cancel leave the document as it was saved.
+a kind chosen and Cancel leave the document as it was saved; opened again,
+a picture chosen and OK at once give the rectangle the picture's size.
 "New slideshow" opens the slide-show wizard, whose folder chooser takes a
 folder typed as the file system has it (with a blank in its name): the
 first step shows it and the second lists its pictures; the second moved up
@@ -18,6 +19,7 @@ Usage: drive_effect_wizards.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -32,7 +34,7 @@ start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"nSkillLev
 
 WIZARD_LIST, LIST, GRID, BROWSER, TEXT = 788, 1698, 1645, 1024, 1957
 TEXT_TITLE, IMAGE_TITLE, SLIDES_TITLE = "Text Effects Wizard", "Image Effects", "Create Slide Show Wizard"
-BOLD, ITALIC, COLOUR, FACE = 1773, 1774, 1458, 1071
+BOLD, ITALIC, COLOUR, FACE, BROWSE = 1773, 1774, 1458, 1071, 1155
 SLIDE_FOLDER, SLIDE_BROWSE, SLIDE_LIST, SLIDE_NEXT, PATH_EDIT = 1400, 1401, 1741, 12324, 14148
 BOUNCE_TAG = "$boms$"
 document = os.path.join(WORK, "wizards.zev")
@@ -157,6 +159,31 @@ if start_wizard("New image effect", IMAGE_TITLE):
     settle()
     save_by_keys(document)
     check(saved() == after_text, "Cancel leaves the document as it was saved")
+
+# A picture chosen just before OK, before its preview is built, is the one
+# the rectangle takes.
+tall = os.path.join(WORK, "tall.png")
+subprocess.run(["convert", "-size", "30x90", "xc:blue", tall], check=True)
+# The list opens a wizard when its choice changes: the text wizard between.
+if start_wizard("New text effect", TEXT_TITLE):
+    click_node(control(read_tree(), TEXT_TITLE, 2))
+    check(window_gone(TEXT_TITLE), "Cancel closes the text wizard")
+if start_wizard("New image effect", IMAGE_TITLE):
+    choose(IMAGE_TITLE, "Bounce")
+    click_node(control(read_tree(), IMAGE_TITLE, BROWSE))
+    if check(find_window("Import Image Graphic", timeout=15) is not None, "... asks for the picture"):
+        settle()
+        xdotool("type", "--delay", "5", tall)
+        xdotool("key", "Return")
+        check(window_gone("Import Image Graphic"), "the typed picture is taken")
+    click_node(control(read_tree(), IMAGE_TITLE, 1))
+    check(window_gone(IMAGE_TITLE), "OK closes the image wizard")
+    save_by_keys(document)
+    points = [(int(x), int(y)) for x, y in re.findall(r"\$x\$\r?\n(-?\d+)\r?\n\$y\$\r?\n(-?\d+)",
+                                                      saved().decode("latin-1"))][-4:]
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    size = (max(xs) - min(xs), max(ys) - min(ys)) if points else None
+    check(size == (30, 90), f"the rectangle takes the picture's size ({points})")
 
 # The text effect alone is played in Ruffle at the end.
 text_only = os.path.join(WORK, "text-effect.zev")

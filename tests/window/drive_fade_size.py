@@ -4,7 +4,8 @@ starts in.
 
 On the moving red square the dialog opens with no box ticked and every
 edit button disabled. "Initial fade in" asks for its key frames ("Initial
-Fade In", "x2-" typed, of which the field takes the digit), is ticked and
+Fade In", "x2-" typed, of which the field takes the digit; Up and Down
+step it), is ticked and
 its edit button enabled; "Initial zoom in" beside "Initial grow" is
 refused with its message. OK, saved: the
 document holds the fade-in over 2 key frames, which `pellwick render`
@@ -107,6 +108,12 @@ if open_dialog(window):
         settle()
         typed = (control(read_tree(), "Initial Fade In", FRAMES) or {}).get("text")
         check(typed == "2", f"the key frames field takes the digit only ({typed!r})")
+        # The arrow keys in the field step it as the arrows beside it do.
+        for key, expected in (("Up", "3"), ("Down", "2")):
+            xdotool("key", key)
+            settle()
+            stepped = (control(read_tree(), "Initial Fade In", FRAMES) or {}).get("text")
+            check(stepped == expected, f"{key} in the key frames field makes it {expected} ({stepped!r})")
         xdotool("key", "Return")
         check(window_gone("Initial Fade In"), "OK takes the key frames")
     settle()

@@ -436,6 +436,16 @@ void CMotionScriptImageDlg::AddToolTips()
     m_toolTip.AddTool(GetDlgItem(IDC_MSW_TRANSPARENCY), platform::LoadString(IDS_TRANSPARENCY_TIP));
 }
 
+void CMotionScriptImageDlg::OnOK()
+{
+    // As in the text wizard: a picture or transparency chosen since the last
+    // preview still goes onto the rectangle; a preview being built keeps OK out.
+    if (m_bBusy || !UpdateData(true))
+        return;
+    UpdatePreviewObject();
+    CMotionScriptDlg::OnOK();
+}
+
 void CMotionScriptImageDlg::OnBrowseImage()
 {
     CImportImageDlg chooser(platform::LoadString(IDS_IMPORT_IMAGE_TITLE), true, "", "", kImageFlags,

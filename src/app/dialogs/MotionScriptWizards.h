@@ -93,6 +93,7 @@ protected:
     int ValidateInput() override;
     void UpdatePreviewObject() override;
     void AddToolTips() override;
+    void OnOK() override;
 
 private:
     void OnBrowseImage();

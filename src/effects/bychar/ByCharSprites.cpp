@@ -8,7 +8,9 @@
 #include "effects/bychar/ByCharAS.h"
 #include "model/DocumentHost.h"
 #include "model/action/ActionKinds.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/font/ShapeFont.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -113,6 +115,19 @@ void AddSequenceScripts(CZevMovie& outer, const std::string& script)
     AddScript(*outer.GetKeyFrame(6), kEnd);
 }
 
+// A clip's body defines the pictures its own timeline lists: the object's
+// fills are listed in the clip that holds it, which owns none of them.
+void ListObjectPictures(CZevMovie& holder, CShapeParent& shape)
+{
+    std::vector<CShapeBitmap*> fills{shape.GetFillBitmap()};
+    for (const CGlyphHolder* state : {shape.GetOverStateHolder(), shape.GetDownStateHolder()})
+        if (const ShapeByFrame* drawing = state ? state->GetCurrentShape() : nullptr; drawing && drawing->m_Shape)
+            fills.push_back(drawing->m_Shape->GetFillBitmap());
+    for (CShapeBitmap* fill : fills)
+        if (fill && holder.FindShapeBitmap(fill) < 0)
+            holder.AddShapeBitmap(fill);
+}
+
 // A six-frame character clip holding `content` in a clip "letter" in each
 // of its frames, placed in all seven frames of the outer clip.
 void AddLetterClip(CDocumentHost& document, CShapeSprite& outer, const std::string& name, CShapeParent* shape,
@@ -127,6 +142,7 @@ void AddLetterClip(CDocumentHost& document, CShapeSprite& outer, const std::stri
     if (!owned) {
         inner->GetMovie()->DetachContents();
         inner->GetMovie()->GetKeyFrame(0)->DetachContents();
+        ListObjectPictures(*inner->GetMovie(), *shape);
     }
     for (int k = 0; k < 6; ++k)
         Place(*inner, *timeline.GetKeyFrame(k), 0, 0);
@@ -146,6 +162,7 @@ void AddSubClip(CDocumentHost& document, CShapeSprite& main, const std::string& 
     if (!owned) {
         sub->GetMovie()->DetachContents();
         sub->GetMovie()->GetKeyFrame(0)->DetachContents();
+        ListObjectPictures(*sub->GetMovie(), *shape);
     }
     Place(*sub, *main.GetMovie()->GetKeyFrame(0), x, y);
 }

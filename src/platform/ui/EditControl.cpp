@@ -9,6 +9,7 @@
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/UpDown.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowInternal.h"
 
@@ -218,10 +219,14 @@ void KeyDown(HWND hwnd, unsigned key) {
     case VK_UP:
         if (Multi(hwnd))
             toLine(static_cast<int>(line) - 1);
+        else
+            StepBuddyArrows(hwnd, 1);
         break;
     case VK_DOWN:
         if (Multi(hwnd))
             toLine(static_cast<int>(line) + 1);
+        else
+            StepBuddyArrows(hwnd, -1);
         break;
     case VK_PRIOR:
         if (Multi(hwnd))

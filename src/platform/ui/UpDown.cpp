@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Ascii.h"
 #include "platform/ui/WindowInternal.h"
 
 namespace platform {
@@ -33,6 +34,20 @@ void Step(HWND hwnd, SpinData& d, int by) {
 int GetUpDownPressed(HWND spin) {
     SpinData* d = SpinOf(spin);
     return d ? d->pressed : 0;
+}
+
+bool StepBuddyArrows(HWND buddy, int by) {
+    const HWND parent = GetParent(buddy);
+    if (!parent)
+        return false;
+    for (HWND spin : GetChildren(parent)) {
+        SpinData* d = AsciiLower(GetClassName(spin)) == UPDOWN_CLASS ? SpinOf(spin) : nullptr;
+        if (d && d->buddy == buddy && (GetStyle(spin) & UDS_ARROWKEYS) && IsWindowEnabled(spin)) {
+            Step(spin, *d, by);
+            return true;
+        }
+    }
+    return false;
 }
 
 LRESULT detail::UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,6 +3,8 @@
 // WM_VSCROLL with UD_THUMBPOSITION and the new position in the high word.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/ui/WinTypes.h"
 
 namespace platform {
@@ -18,9 +20,14 @@ enum : UINT {
     UDM_GETPOS32 = WM_USER + 114,
 };
 enum : unsigned { UD_THUMBPOSITION = 4 };
+enum : std::uint32_t { UDS_ALIGNRIGHT = 0x0004, UDS_ARROWKEYS = 0x0020 };
 
 // Which arrow the mouse holds down: 0 none, 1 the upper, 2 the lower.
 int GetUpDownPressed(HWND spin);
+
+// Up or Down in an edit box steps the spin control beside it that has it as
+// buddy and takes arrow keys; false when there is none.
+bool StepBuddyArrows(HWND buddy, int by);
 
 namespace detail {
 LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -22,6 +22,8 @@
 #include "effects/bychar/ByCharKinds.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/font/ShapeFont.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
@@ -463,6 +465,56 @@ TEST_F(ByCharPlay, FadeLettersFadesATextInAnActionScript3Movie)
     };
     EXPECT_GT(darkness(0), 0.05) << "the first letter is on its way";
     EXPECT_LT(darkness(2), 0.005) << "the last one waits its turn";
+}
+
+// A picture given a letter effect plays as one letter, in a clip of each
+// engine's form: the clip the effect builds round it brings the picture
+// along, and the player draws it.
+TEST_F(ByCharPlay, APictureWithALetterEffectShowsThePicture)
+{
+    const fs::path png = ByCharOutput("red-picture.png");
+    std::string out;
+    ASSERT_EQ(RunCommand("convert -size 60x40 xc:red '" + png.string() + "'", out), 0) << out;
+    const std::vector<std::pair<const char*, CEffect* (*)()>> kinds = {
+        {"bounce", [] { return static_cast<CEffect*>(new CBounceAS); }},
+        {"elastic", [] { return static_cast<CEffect*>(new CElasticAS); }},
+    };
+    std::vector<clients::BatchMovie> batch;
+    for (const auto& [name, make] : kinds) {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        CShapeBitmap* bitmap = Main().GetBitmapForFile(png.string());
+        ASSERT_NE(bitmap, nullptr) << m_Messages.LastText();
+        auto* picture = new NSidedShape("Picture", 1);
+        picture->AssignTopLevelInMovie();
+        Main().AddShapeParent(picture);
+        picture->SetFillBitmap(bitmap);
+        auto* record = new NSidedByFrame(picture, 0xFFFFFF, 0, 0, 1);
+        for (const auto& [x, y] : {std::pair{250, 200}, {310, 200}, {310, 240}, {250, 240}})
+            record->AddLineVertex(static_cast<float>(x), static_cast<float>(y), 0);
+        Main().GetKeyFrame(0)->AddShape(record);
+        Main().PropagateDefinitionChange(picture);
+        picture->AddMotionScriptEffect(make());
+        clients::BatchMovie movie;
+        movie.swf = ByCharOutput(std::string(name) + "-picture.swf");
+        const SwfExportResult result = ExportSwfMovie(m_Doc, movie.swf.string(), {});
+        ASSERT_TRUE(result.ok) << name << ": " << result.problem << " " << m_Messages.LastText();
+        movie.options.milliseconds = 1000;
+        movie.options.screenshot = ByCharOutput(std::string(name) + "-picture.png");
+        batch.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(results.size(), batch.size());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        SCOPED_TRACE(kinds[i].first);
+        ASSERT_TRUE(results[i].ok) << results[i].report;
+        for (const std::string& line : results[i].log)
+            EXPECT_EQ(line.find("unknown bitmap"), std::string::npos) << line;
+        RunCommand("convert '" + batch[i].options.screenshot.string() +
+                       "' -fuzz 10% -fill black +opaque red -fill white -opaque red -format '%[fx:mean*w*h]' info:",
+                   out);
+        EXPECT_GT(std::atof(out.c_str()), 2000.0) << "the picture's red pixels a second in: " << out;
+    }
 }
 
 }  // namespace
