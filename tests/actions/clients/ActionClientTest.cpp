@@ -280,11 +280,18 @@ TEST_F(ActionClients, IncludedFilesAreReadFromTheDocumentsFolder)
 }
 
 // An ActionScript 3 movie, saved and opened again, runs its frame's script
-// and Go To URL, and a button's Get URL when it is clicked.
+// and Go To URL, and a button's Get URL when it is clicked. A button without
+// a class of its own is made by a generated one that carries its actions,
+// which act on the timeline placing it.
 TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
 {
     m_Doc.m_SwfVersion = 9;
     m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    m_Doc.GetKeyFrame(1)->AddAction(new CActionScripting(
+        "import flash.utils.getQualifiedClassName;\n"
+        "trace(\"frame \" + currentFrame + \" \" + getQualifiedClassName(b0) + \" \" + getQualifiedClassName(b3));"));
+    m_Doc.GetKeyFrame(1)->AddAction(new CStopMovie);
     // A listener of the script's own on the button leaves its action be.
     m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
         "trace(\"frame \" + currentFrame);\nimport flash.events.MouseEvent;\n"
@@ -302,6 +309,7 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     };
     const std::pair<int, int> leave = Button(1, dragged("http://example.com/out.html", &CAction::m_bDragOut));
     const std::pair<int, int> over = Button(2, dragged("http://example.com/over.html", &CAction::m_bDragOver));
+    const std::pair<int, int> next = Button(3, new CBtnGoToFrame(false, false, false, true, 0));
     const fs::path saved = clients::ClientOutput("actions", "as3-actions.zev");
     ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1) << m_Messages.LastText();
 
@@ -317,8 +325,8 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
 
     clients::BatchMovie movie{out, {}};
     movie.options.frames = 4;
-    movie.options.traces = 1;
-    movie.options.clicks = {click, leave, over};
+    movie.options.traces = 3;
+    movie.options.clicks = {click, leave, over, next};
     movie.options.drags = {{leave.first, leave.second, leave.first, leave.second + 150},
                            {over.first, over.second + 150, over.first, over.second}};
     movie.options.navigation = true;
@@ -327,7 +335,9 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     const clients::RuffleResult& run = played[0];
     ASSERT_TRUE(run.ran) << run.report;
     EXPECT_TRUE(run.errors.empty()) << run.report;
-    EXPECT_EQ(run.traces, (std::vector<std::string>{"frame 1", "own listener"})) << run.report;
+    EXPECT_EQ(run.traces, (std::vector<std::string>{"frame 1", "own listener",
+                                                    "frame 2 zq.instances::__DefineButton0 zq.instances::__DefineButton3"}))
+        << run.report;
     // The player may report the drag out again at the release outside.
     std::vector<std::string> opened = run.navigations;
     opened.erase(std::unique(opened.begin(), opened.end()), opened.end());

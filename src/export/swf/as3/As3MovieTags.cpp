@@ -268,9 +268,12 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
 
     std::vector<std::pair<int, std::string>> entries;
     body.m_ButtonClasses.clear();
+    body.m_DefinedButtonClasses.clear();
     for (const As3SymbolClass& symbol : program.symbols) {
         int id = -1;
-        if (symbol.button)
+        if (symbol.buttonObject)
+            body.m_DefinedButtonClasses[symbol.buttonObject] = symbol.qualifiedName;
+        else if (symbol.button)
             body.m_ButtonClasses[symbol.movie] = symbol.qualifiedName;
         else if (symbol.movie == main && !testMovie)
             id = leadInFrames > 0 ? -1 : 0;
