@@ -240,7 +240,9 @@ bool CMotionScriptParameters::ReadDefinitionFile(LibraryDefinition& definition, 
         return false;
     std::string error;
     if (!ParseLibraryDefinition(text, definition, error)) {
-        platform::AfxMessageBox(m_Name + " has the following xml error:\r\n " + error);
+        if (const std::string message = m_Name + " has the following xml error:\r\n " + error;
+            DefinitionErrorsTold::FirstTelling(message))
+            platform::AfxMessageBox(message);
         malformed = true;
         return false;
     }

@@ -240,6 +240,40 @@ TEST(LibraryScripts, MalformedAndMissingDefinitions)
     EXPECT_EQ(missing.GetDefinitionName(), "Drift");
 }
 
+// A definition that is no XML is told once for a page, however often the
+// page's parts read it; the page is written without its script.
+TEST(LibraryScripts, AMalformedDefinitionIsToldOncePerPage)
+{
+    namespace fs = std::filesystem;
+    const fs::path home = fs::path(::testing::TempDir()) / "malformed-definition";
+    fs::remove_all(home);
+    fs::create_directories(home / "Motion Scripts Html5");
+    for (const auto& entry : fs::directory_iterator(platform::ProgramFolder()))
+        if (entry.path().filename() != "Motion Scripts Html5")
+            fs::create_symlink(entry.path(), home / entry.path().filename());
+    std::ofstream(home / "Motion Scripts Html5" / "Broken.xml") << "<motionscript id=\"broken\">\n<parameters>\n";
+    std::ifstream in(fs::path(PELLWICK_TEST_DATA) / "document" / "justified.zev", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    // The text's definition carries the set, ahead of the key frames.
+    const size_t at = text.find("$kf$\n");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, Lines({"$msh$", "$id$", "broken", "$n$", "Broken", "$num$", "0"}));
+    std::ofstream(home / "broken.zev", std::ios::binary) << text;
+    fs::create_directories(home / "page");
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
+                                      {"export", (home / "broken.zev").string(), "--html5", "-o",
+                                       (home / "page" / "broken.html").string()},
+                                      {{"PELLWICK_HOME", home.string()}});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string told = "Broken has the following xml error:";
+    size_t count = 0;
+    for (size_t i = run.err.find(told); i != std::string::npos; i = run.err.find(told, i + 1))
+        ++count;
+    EXPECT_EQ(count, 1u) << run.err;
+    EXPECT_TRUE(fs::exists(home / "page" / "broken.html"));
+    fs::remove_all(home);
+}
+
 TEST(LibraryScripts, ValuesAreMadeSafeForWhereTheyLand)
 {
     using effects::FillTemplate;
