@@ -290,7 +290,7 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
     m_Doc.GetKeyFrame(1)->AddAction(new CActionScripting(
         "import flash.utils.getQualifiedClassName;\n"
-        "trace(\"frame \" + currentFrame + \" \" + getQualifiedClassName(b0) + \" \" + getQualifiedClassName(b3));"));
+        "trace(\"frame \" + currentFrame + \" \" + getQualifiedClassName(b0) + \" \" + getQualifiedClassName(b1));"));
     m_Doc.GetKeyFrame(1)->AddAction(new CStopMovie);
     // A listener of the script's own on the button leaves its action be.
     m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
@@ -299,6 +299,10 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     m_Doc.GetKeyFrame(0)->AddAction(new CGetURL("http://example.com/frame.html", "_blank"));
     m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
     const std::pair<int, int> click = Button(0, new CBtnGetURL("http://example.com/button.html", "_blank"));
+    // The button's second action acts on the timeline that places it.
+    for (int i = 0; i < m_Doc.GetMovie()->GetShapeParentCount(); ++i)
+        if (CShapeParent* b = m_Doc.GetMovie()->GetShapeParent(i); b && b->Name() == "b0")
+            b->AddAction(new CBtnGoToFrame(false, false, false, true, 0));
     // Actions run by dragging: the pointer leaves one button, and comes over
     // another, with the mouse button held; a plain pass over runs neither.
     auto dragged = [](const char* url, int CAction::*event) {
@@ -309,7 +313,6 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     };
     const std::pair<int, int> leave = Button(1, dragged("http://example.com/out.html", &CAction::m_bDragOut));
     const std::pair<int, int> over = Button(2, dragged("http://example.com/over.html", &CAction::m_bDragOver));
-    const std::pair<int, int> next = Button(3, new CBtnGoToFrame(false, false, false, true, 0));
     const fs::path saved = clients::ClientOutput("actions", "as3-actions.zev");
     ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1) << m_Messages.LastText();
 
@@ -325,8 +328,8 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
 
     clients::BatchMovie movie{out, {}};
     movie.options.frames = 4;
-    movie.options.traces = 3;
-    movie.options.clicks = {click, leave, over, next};
+    movie.options.traces = 1;
+    movie.options.clicks = {click, leave, over};
     movie.options.drags = {{leave.first, leave.second, leave.first, leave.second + 150},
                            {over.first, over.second + 150, over.first, over.second}};
     movie.options.navigation = true;
@@ -336,7 +339,7 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     ASSERT_TRUE(run.ran) << run.report;
     EXPECT_TRUE(run.errors.empty()) << run.report;
     EXPECT_EQ(run.traces, (std::vector<std::string>{"frame 1", "own listener",
-                                                    "frame 2 zq.instances::__DefineButton0 zq.instances::__DefineButton3"}))
+                                                    "frame 2 zq.instances::__DefineButton0 zq.instances::__DefineButton1"}))
         << run.report;
     // The player may report the drag out again at the release outside.
     std::vector<std::string> opened = run.navigations;
