@@ -478,6 +478,45 @@ TEST(LibraryScripts, AnAs3DefinitionWithoutAVersionNeedsPlayer9)
     std::filesystem::remove_all(home);
 }
 
+// A 3D script's fixed placeholders: the clear colour is the program's own
+// code, written as it stands; the easing past the table is empty; a font
+// past the list is the first.
+TEST(LibraryScripts, A3dScriptFillsItsSceneAndNamedPlaceholders)
+{
+    namespace fs = std::filesystem;
+    const fs::path home = fs::path(::testing::TempDir()) / "scene-placeholders";
+    fs::remove_all(home);
+    fs::create_directories(home / "3D Scripts Html5");
+    fs::create_symlink(platform::ProgramFolder() / "Typeface Fonts", home / "Typeface Fonts");
+    std::ofstream(home / "3D Scripts Html5" / "Probe.xml")
+        << "<script3d id=\"probe\">\n<parameters>\n"
+           "<parameter title=\"E\" type=\"EasingCombo\" default=\"0\">#easing</parameter>\n"
+           "<parameter title=\"F\" type=\"TypefaceFontCombo\" default=\"0\">#typeface</parameter>\n"
+           "</parameters>\n<code>\nc(#bgcolor); t(#text); e(#easing); f('#font', '#weight');</code>\n</script3d>\n";
+    ProgramFolderLent lent(home);
+    Html5Scene3d scene;
+    scene.instance = "_1";
+    scene.text = "a\"b";
+    const struct {
+        const char* easing;
+        const char* typeface;
+        const char* expected;
+    } cases[] = {
+        {"30", "1", "c(0x000000, 0); t(\"a\\\"b\"); e(Bounce.InOut); f('gentilis', 'normal');"},
+        {"31", "99", "c(0x000000, 0); t(\"a\\\"b\"); e(\"\"); f('gentilis', 'bold');"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.easing);
+        C3DHtml5Parameters set("Probe");
+        set.AddNameValue("#easing", c.easing);
+        set.AddNameValue("#typeface", c.typeface);
+        std::string out;
+        ASSERT_EQ(set.WriteHtml5With3D(out, scene), 1);
+        EXPECT_EQ(out, c.expected);
+    }
+    fs::remove_all(home);
+}
+
 TEST_F(EffectDocumentTest, EachHtml5LibraryIndexHoldsEveryShippedDefinitionOfItsKind)
 {
     for (const Html5Library& library : Html5Libraries()) {
