@@ -2,12 +2,14 @@
 // that does not compile, and that player-8 documents keep their bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <functional>
 #include <optional>
 #include <vector>
+#include <set>
 #include <string>
 
 #include "../abc/AbcReader.h"
@@ -939,6 +941,57 @@ TEST_F(As3Document, ButtonsSharingAClipWithAClassAreOneButton)
         EXPECT_EQ(bound, expected);
         EXPECT_EQ(m_Doc.m_ExportMode, 7);
         EXPECT_FALSE(m_Doc.m_CompilingMainTimeline);
+    }
+}
+
+// The buttons' generated classes are numbered as the timelines are walked:
+// a clip's buttons where the clip stands in its timeline's list, before the
+// objects after it. A clip's button is bound where the clip defines it,
+// ahead of the document's binding, with a class of its own or a generated one.
+TEST_F(As3Document, ButtonClassesAreNumberedWithAClipsButtonsInItsPlace)
+{
+    for (const char* own : {"", "Inner"}) {
+        SCOPED_TRACE(own);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        Frame(0);
+        CShapeSprite* holder = PlacedClip("holder", 1);
+        auto* inner = new CShapeButton("inner");
+        inner->InitMovie(m_Doc);
+        inner->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        inner->GetMovie()->m_ClassName = own;
+        holder->GetMovie()->AddShapeParent(inner);
+        Polygon(*inner->GetMovie(), Definition(*inner->GetMovie(), "face"), 0, 0, 0, 4, 56.0f);
+        auto* record = new CButtonByFrame;
+        record->SetShape(inner);
+        holder->GetMovie()->GetKeyFrame(0)->AddShape(record);
+        PlacedButton("outer", 0, 450, 150);
+        ASSERT_TRUE(Export(10).ok) << Messages().LastText();
+        swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+        ASSERT_TRUE(movie.ok);
+        int innerId = 0, outerId = 0;
+        std::set<int> buttons;
+        std::set<std::string> bound;
+        for (const swf_read::Tag& t : movie.tags) {
+            if (t.code == kDefineButton2)
+                buttons.insert(t.UI16(0));
+            if (t.code == kDefineSprite)
+                for (const swf_read::Tag& placed : swf_read::SpriteTags(t))
+                    if (placed.code == kPlaceObject2 && (placed.body[0] & 0x02) && buttons.count(placed.UI16(3)))
+                        innerId = placed.UI16(3);
+            if (t.code == kPlaceObject2 && (t.body[0] & 0x02) && buttons.count(t.UI16(3)))
+                outerId = t.UI16(3);
+            if (t.code == kSymbolClass)
+                for (const std::string& entry : SymbolEntries(t))
+                    bound.insert(entry);
+        }
+        ASSERT_NE(innerId, 0);
+        ASSERT_NE(outerId, 0);
+        const std::string outer = *own ? "__DefineButton0" : "__DefineButton1";
+        EXPECT_TRUE(bound.count(std::to_string(innerId) + (*own ? " Inner" : " zq.instances.__DefineButton0")))
+            << innerId << " " << ::testing::PrintToString(bound);
+        EXPECT_TRUE(bound.count(std::to_string(outerId) + " zq.instances." + outer))
+            << outerId << " " << ::testing::PrintToString(bound);
     }
 }
 

@@ -313,6 +313,18 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     };
     const std::pair<int, int> leave = Button(1, dragged("http://example.com/out.html", &CAction::m_bDragOut));
     const std::pair<int, int> over = Button(2, dragged("http://example.com/over.html", &CAction::m_bDragOver));
+    // A button inside a clip, bound to its class where the clip defines it.
+    CShapeSprite* holder = action_document::AddClip(m_Doc, "mc", 300, 110);
+    auto* inner = new CShapeButton("inner");
+    inner->InitMovie(m_Doc);
+    inner->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    holder->GetMovie()->AddShapeParent(inner);
+    action_document::Square(*inner->GetMovie(), 0, 0, 0, 0xCC3366);
+    auto* placed = new CButtonByFrame;
+    placed->SetShape(inner);
+    holder->GetMovie()->GetKeyFrame(0)->AddShape(placed);
+    inner->AddAction(new CBtnGetURL("http://example.com/clip.html", "_blank"));
+    const std::pair<int, int> nested{300 - 29, 110 - 53};
     const fs::path saved = clients::ClientOutput("actions", "as3-actions.zev");
     ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1) << m_Messages.LastText();
 
@@ -329,7 +341,7 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     clients::BatchMovie movie{out, {}};
     movie.options.frames = 4;
     movie.options.traces = 1;
-    movie.options.clicks = {click, leave, over};
+    movie.options.clicks = {nested, click, leave, over};
     movie.options.drags = {{leave.first, leave.second, leave.first, leave.second + 150},
                            {over.first, over.second + 150, over.first, over.second}};
     movie.options.navigation = true;
@@ -345,6 +357,7 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     std::vector<std::string> opened = run.navigations;
     opened.erase(std::unique(opened.begin(), opened.end()), opened.end());
     EXPECT_EQ(opened, (std::vector<std::string>{"http://example.com/frame.html _blank",
+                                                "http://example.com/clip.html _blank",
                                                 "http://example.com/button.html _blank",
                                                 "http://example.com/out.html _blank",
                                                 "http://example.com/over.html _blank"}))

@@ -1203,40 +1203,14 @@ static bool AddPlacedMediaInstances(CZevDoc& doc, ExportScriptDocument& script, 
 static bool AddButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>& plans, CPackageFile& importer,
                              ExportScriptDocument& script, const RecordingMessageSink& messages,
                              const std::function<std::string(const std::string&)>& firstError,
-                             std::set<std::string>& taken, std::deque<std::unique_ptr<CGeneratedShape>>& shapes,
-                             As3DocumentProgram& program, std::string& error)
+                             std::set<std::string>& taken, As3DocumentProgram& program, std::string& error)
 {
     CAs3Tables& tables = *script.GetAs3Tables();
     std::set<const CZevMovie*> buttonStates;
-    std::set<const CShapeParent*> actionButtons;
-    int buttonCount = 0;
-    auto addActionButton = [&](CShapeParent& b, CZevMovie& movie) {
-        const std::string name = InstanceClassName("__DefineButton", buttonCount, taken);
-        auto& shape = shapes.emplace_back(std::make_unique<ActionButtonShape>(b, movie));
-        LoadClassFile(importer, script, kInstancePackage, name, [&](CSymbolHolder* h, CPackageAS3* k) {
-            return std::make_unique<CPackageButtonInstance>(h, k, name,
-                                                            static_cast<CGeneratedButtonShape*>(shape.get()));
-        });
-        const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
-        if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
-            const std::string what = "button \"" + b.Name() + "\"";
-            error = messages.texts.empty() ? what + ": its class could not be made" : firstError(what);
-            return;
-        }
-        As3SymbolClass symbol;
-        symbol.buttonObject = &b;
-        symbol.qualifiedName = Qualified(kInstancePackage, name);
-        program.symbols.push_back(symbol);
-    };
     auto bindButtons = [&](CZevMovie& movie) {
         for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
             CShapeParent* b = movie.GetShapeParent(i);
             CZevMovie* states = b && b->IsButton() ? b->GetMovie() : nullptr;
-            if (states && states != &movie && HasGeneratedButtonClass(*b) && movie.IsShapeReferenced(b) &&
-                actionButtons.insert(b).second) {
-                addActionButton(*b, movie);
-                continue;
-            }
             if (!states || states == &movie || states->m_ClassName.empty() || !buttonStates.insert(states).second)
                 continue;
             const std::string what = "button \"" + b->Name() + "\"";
@@ -1276,6 +1250,59 @@ static bool AddButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>
     movie_tree::ForEachMovie(root, bindButtons, false);
     for (size_t i = 0; error.empty() && i < plans.size(); ++i)
         movie_tree::ForEachMovie(*plans[i].movie, bindButtons, false);
+    return error.empty();
+}
+
+// Buttons whose states clip has no class: each gets a class of its own
+// over the run-time button class, numbered as the timelines are walked, a
+// clip's timeline where the clip stands in its own timeline's list.
+static bool AddActionButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>& plans,
+                                   CPackageFile& importer, ExportScriptDocument& script,
+                                   const RecordingMessageSink& messages,
+                                   const std::function<std::string(const std::string&)>& firstError,
+                                   std::set<std::string>& taken,
+                                   std::deque<std::unique_ptr<CGeneratedShape>>& shapes,
+                                   As3DocumentProgram& program, std::string& error)
+{
+    CAs3Tables& tables = *script.GetAs3Tables();
+    std::set<const CShapeParent*> done;
+    std::set<const CZevMovie*> walked;
+    int buttonCount = 0;
+    auto addActionButton = [&](CShapeParent& b, CZevMovie& movie) {
+        const std::string name = InstanceClassName("__DefineButton", buttonCount, taken);
+        auto& shape = shapes.emplace_back(std::make_unique<ActionButtonShape>(b, movie));
+        LoadClassFile(importer, script, kInstancePackage, name, [&](CSymbolHolder* h, CPackageAS3* k) {
+            return std::make_unique<CPackageButtonInstance>(h, k, name,
+                                                            static_cast<CGeneratedButtonShape*>(shape.get()));
+        });
+        const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
+        if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
+            const std::string what = "button \"" + b.Name() + "\"";
+            error = messages.texts.empty() ? what + ": its class could not be made" : firstError(what);
+            return;
+        }
+        As3SymbolClass symbol;
+        symbol.buttonObject = &b;
+        symbol.qualifiedName = Qualified(kInstancePackage, name);
+        program.symbols.push_back(symbol);
+    };
+    std::function<void(CZevMovie&)> walk = [&](CZevMovie& movie) {
+        if (!walked.insert(&movie).second)
+            return;
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
+            CShapeParent* p = movie.GetShapeParent(i);
+            CZevMovie* nested = p && movie.IsShapeReferenced(p) ? p->GetMovie() : nullptr;
+            if (!nested || nested == &movie)
+                continue;
+            if (p->IsButton() && HasGeneratedButtonClass(*p) && done.insert(p).second)
+                addActionButton(*p, movie);
+            if (p->IsSprite() || p->IsButton())
+                walk(*nested);
+        }
+    };
+    walk(root);
+    for (size_t i = 0; error.empty() && i < plans.size(); ++i)
+        walk(*plans[i].movie);
     return error.empty();
 }
 
@@ -1589,7 +1616,9 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
 
     // The generated classes read their objects until the block is compiled.
     std::deque<std::unique_ptr<CGeneratedShape>> placedShapes;
-    if (!AddButtonClasses(*root, plans, importer, script, messages, firstError, taken, placedShapes, program, error))
+    if (!AddButtonClasses(*root, plans, importer, script, messages, firstError, taken, program, error) ||
+        !AddActionButtonClasses(*root, plans, importer, script, messages, firstError, taken, placedShapes, program,
+                                error))
         return false;
 
     if (!AddStopClasses(*root, documentPackage, importer, script, messages, firstError, taken, program, error))
