@@ -114,6 +114,20 @@ SwfStatus WriteTestedClip(CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& clip, 
                                       : body.WrapAsSprite(clip, owner, nextId, 0, 0, 0);
 }
 
+// A button's class is bound where the button is defined: a clip's buttons
+// are defined with the clip, ahead of the document's binding.
+static void HandButtonClassesTo(CSwfMovieWriter& body, const As3DocumentProgram& program)
+{
+    body.m_ButtonClasses.clear();
+    body.m_DefinedButtonClasses.clear();
+    for (const As3SymbolClass& symbol : program.symbols) {
+        if (symbol.buttonObject)
+            body.m_DefinedButtonClasses[symbol.buttonObject] = symbol.qualifiedName;
+        else if (symbol.button)
+            body.m_ButtonClasses[symbol.movie] = symbol.qualifiedName;
+    }
+}
+
 SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc,
                                const As3DocumentProgram& program, int& nextId, int leadInFrames)
 {
@@ -172,16 +186,7 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     body.m_PlaceholderIds.clear();
     body.m_ScrollBarPlaceholderIds.clear();
     body.m_ThreeDStopClasses = program.stopClasses;
-    // A button's class is bound where the button is defined: a clip's
-    // buttons are defined with the clip, ahead of the document's binding.
-    body.m_ButtonClasses.clear();
-    body.m_DefinedButtonClasses.clear();
-    for (const As3SymbolClass& symbol : program.symbols) {
-        if (symbol.buttonObject)
-            body.m_DefinedButtonClasses[symbol.buttonObject] = symbol.qualifiedName;
-        else if (symbol.button)
-            body.m_ButtonClasses[symbol.movie] = symbol.qualifiedName;
-    }
+    HandButtonClassesTo(body, program);
     for (const As3CarriedSwf& swf : program.carriedSwfs) {
         writer.WriteEmptySprite(++nextId);
         body.m_PlaceholderIds[swf.PlacedObject()] = nextId;
