@@ -4,7 +4,7 @@ style: on the picture the HTML5 gallery opens with "No effect" chosen and
 the program's motion scripts listed; a click on "Drift" shows its settings
 in the grid with their defaults; a distance typed and a fade chosen there,
 OK, saved: the document holds the drift with those values, in the order of
-its definition.
+its definition; opened again, the gallery shows them.
 
 Usage: drive_html5_gallery.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -88,5 +88,16 @@ if tree_window(TITLE, 20, "Effects > Motion Script... opens the HTML5 gallery"):
     check("$msh$" in saved and "pw-msh-drift" in saved, "the saved picture has the drift")
     pairs = "\n".join(["$num$", "5", "#dx", "300", "#dy", "0", "#duration", "2000", "#fade", "false", "#tint", "#336699"])
     check(pairs in saved.replace("\r\n", "\n"), "with the typed distance and the chosen fade, in the definition's order")
+    # Opened again, the gallery shows the picture's drift with its own values;
+    # Escape leaves them.
+    menu_command("Effects", "Motion Script...")
+    if tree_window(TITLE, 20, "Effects > Motion Script... opens the gallery again"):
+        check(wait_for(lambda t: chosen_row(t) == "Drift" or None, 10) is not None, "the picture's Drift is chosen")
+        grid = wait_for(lambda t: (control(t, GRID) or {}).get("rows") or None, 10, "the grid shows its settings")
+        again = {r["label"]: r["value"] for r in grid or []}
+        check((again.get("Distance x"), again.get("Fade out")) == ("300", "false"),
+              f"the grid shows the stored distance and fade ({again})")
+        xdotool("key", "Escape")
+        check(window_gone(TITLE), "Escape closes the gallery")
 close_without_saving(program, window)
 finish()
