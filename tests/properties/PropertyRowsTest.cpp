@@ -234,7 +234,7 @@ TEST_F(PropertyListTest, AReadOnlyValueIsGreyAndUncutAnEditableOneEndsInDots)
     list_.SendMessage(platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
     CDibSurface look;
     ASSERT_TRUE(ui::PaintWindow(list_.m_hWnd, look));
-    const auto sum = [](std::uint32_t c) { return int(c & 0xFF) + int(c >> 8 & 0xFF) + int(c >> 16 & 0xFF); };
+    const auto brightness = [](std::uint32_t c) { return int(c & 0xFF) + int(c >> 8 & 0xFF) + int(c >> 16 & 0xFF); };
     struct Ink {
         int darkest = 3 * 255, rightmost = -1, colour = 0;
         bool highAtEnd = false;
@@ -245,7 +245,7 @@ TEST_F(PropertyListTest, AReadOnlyValueIsGreyAndUncutAnEditableOneEndsInDots)
         for (int x = boundary + 2; x < look.GetWidth(); ++x)
             for (int y = top; y < bottom; ++y) {
                 const auto c = look.GetPixel(x, y);
-                const int sum = sum(c);
+                const int sum = brightness(c);
                 if (sum < found.darkest)
                     found.darkest = sum, found.colour = static_cast<int>(c);
                 if (sum < 3 * 160)
@@ -255,7 +255,7 @@ TEST_F(PropertyListTest, AReadOnlyValueIsGreyAndUncutAnEditableOneEndsInDots)
         for (int x = std::max(0, found.rightmost - 6); x <= found.rightmost && x >= 0; ++x)
             for (int y = top; y < (top + bottom) / 2; ++y) {
                 const auto c = look.GetPixel(x, y);
-                found.highAtEnd = found.highAtEnd || sum(c) < 3 * 160;
+                found.highAtEnd = found.highAtEnd || brightness(c) < 3 * 160;
             }
         return found;
     };
