@@ -89,7 +89,7 @@ if tree_window(TITLE, 20, "Effects > Motion Script... opens the HTML5 gallery"):
     pairs = "\n".join(["$num$", "5", "#dx", "300", "#dy", "0", "#duration", "2000", "#fade", "false", "#tint", "#336699"])
     check(pairs in saved.replace("\r\n", "\n"), "with the typed distance and the chosen fade, in the definition's order")
     # Opened again, the gallery shows the picture's drift with its own values;
-    # Escape leaves them.
+    # Pulse's easing lists its choices; Cancel leaves the picture as it was.
     menu_command("Effects", "Motion Script...")
     if tree_window(TITLE, 20, "Effects > Motion Script... opens the gallery again"):
         check(wait_for(lambda t: chosen_row(t) == "Drift" or None, 10) is not None, "the picture's Drift is chosen")
@@ -97,7 +97,32 @@ if tree_window(TITLE, 20, "Effects > Motion Script... opens the HTML5 gallery"):
         again = {r["label"]: r["value"] for r in grid or []}
         check((again.get("Distance x"), again.get("Fade out")) == ("300", "false"),
               f"the grid shows the stored distance and fade ({again})")
-        xdotool("key", "Escape")
-        check(window_gone(TITLE), "Escape closes the gallery")
+        # Pulse's easing row offers the 31 easings, "sinusoidal in out" its default.
+        pulse = next((r for r in (control(read_tree(), LIST) or {}).get("rows", []) if r["label"] == "Pulse"), None)
+        if check(pulse is not None, "the list has a row Pulse"):
+            click_node(pulse)
+            settle()
+            grid_rows = lambda t: {r["label"]: r for r in (control(t, GRID) or {}).get("rows", [])}
+            easing = wait_for(lambda t: grid_rows(t).get("Easing"), 10, "Pulse shows its Easing row")
+            check((easing or {}).get("value") == "sinusoidal in out", f"the easing's default ({easing})")
+            if easing:
+                click_node(easing)
+                settle()
+                combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "visible": True})
+                                                 if c.get("id") == 1627), None), 10, "the Easing row's drop-down")
+                if combo:
+                    x, y, w, h = combo["rect"]
+                    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+                    settle()
+                    listed = wait_for(lambda t: next((n["rows"] for n in find_nodes(t, **{"class": "ComboLBox",
+                                                                                          "visible": True})
+                                                      if n.get("rows")), None), 10, "the easings are listed")
+                    labels = [r["label"] for r in listed or []]
+                    check(len(labels) == 31 and labels[0] == "linear" and labels[15] == "sinusoidal in out"
+                          and labels[-1] == "bounce in out", f"the 31 easings in order ({labels})")
+                    xdotool("key", "Escape")
+                    settle()
+        click_node(control(read_tree(), 2))
+        check(window_gone(TITLE), "Cancel closes the gallery")
 close_without_saving(program, window)
 finish()
