@@ -240,7 +240,9 @@ bool CMotionScriptParameters::ReadDefinitionFile(LibraryDefinition& definition, 
         return false;
     std::string error;
     if (!ParseLibraryDefinition(text, definition, error)) {
-        platform::AfxMessageBox(m_Name + " has the following xml error:\r\n " + error);
+        if (const std::string message = m_Name + " has the following xml error:\r\n " + error;
+            DefinitionErrorsTold::FirstTelling(message))
+            platform::AfxMessageBox(message);
         malformed = true;
         return false;
     }
@@ -460,12 +462,13 @@ int C3DHtml5Parameters::WriteHtml5With3D(std::string& out, const Html5Scene3d& s
     std::vector<Replacement> all;
     if (effects::IsPlainToken(scene.instance))
         all.emplace_back("##", scene.instance);
+    // The clear colour is code of our own, two arguments as they stand.
+    all.emplace_back("#bgcolor", "0x000000, 0");
     const size_t trusted = all.size();
     all.emplace_back("#3ddiv", scene.container);
     all.emplace_back("#text", scene.text);
     all.emplace_back("#size", std::to_string(scene.size));
     all.emplace_back("#height", std::to_string(scene.height));
-    all.emplace_back("#bgcolor", "0x000000, 0");
     all.emplace_back("#divwidth", std::to_string(scene.movieWidth));
     all.emplace_back("#divheight", std::to_string(scene.movieHeight));
     all.emplace_back("#xpostext", std::to_string(scene.x));

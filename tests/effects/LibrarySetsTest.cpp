@@ -240,6 +240,40 @@ TEST(LibraryScripts, MalformedAndMissingDefinitions)
     EXPECT_EQ(missing.GetDefinitionName(), "Drift");
 }
 
+// A definition that is no XML is told once for a page, however often the
+// page's parts read it; the page is written without its script.
+TEST(LibraryScripts, AMalformedDefinitionIsToldOncePerPage)
+{
+    namespace fs = std::filesystem;
+    const fs::path home = fs::path(::testing::TempDir()) / "malformed-definition";
+    fs::remove_all(home);
+    fs::create_directories(home / "Motion Scripts Html5");
+    for (const auto& entry : fs::directory_iterator(platform::ProgramFolder()))
+        if (entry.path().filename() != "Motion Scripts Html5")
+            fs::create_symlink(entry.path(), home / entry.path().filename());
+    std::ofstream(home / "Motion Scripts Html5" / "Broken.xml") << "<motionscript id=\"broken\">\n<parameters>\n";
+    std::ifstream in(fs::path(PELLWICK_TEST_DATA) / "document" / "justified.zev", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    // The text's definition carries the set, ahead of the key frames.
+    const size_t at = text.find("$kf$\n");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, Lines({"$msh$", "$id$", "broken", "$n$", "Broken", "$num$", "0"}));
+    std::ofstream(home / "broken.zev", std::ios::binary) << text;
+    fs::create_directories(home / "page");
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
+                                      {"export", (home / "broken.zev").string(), "--html5", "-o",
+                                       (home / "page" / "broken.html").string()},
+                                      {{"PELLWICK_HOME", home.string()}});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string told = "Broken has the following xml error:";
+    size_t count = 0;
+    for (size_t i = run.err.find(told); i != std::string::npos; i = run.err.find(told, i + 1))
+        ++count;
+    EXPECT_EQ(count, 1u) << run.err;
+    EXPECT_TRUE(fs::exists(home / "page" / "broken.html"));
+    fs::remove_all(home);
+}
+
 TEST(LibraryScripts, ValuesAreMadeSafeForWhereTheyLand)
 {
     using effects::FillTemplate;
@@ -442,6 +476,45 @@ TEST(LibraryScripts, AnAs3DefinitionWithoutAVersionNeedsPlayer9)
         effects::ClearAS3MotionScripts();
     }
     std::filesystem::remove_all(home);
+}
+
+// A 3D script's fixed placeholders: the clear colour is the program's own
+// code, written as it stands; the easing past the table is empty; a font
+// past the list is the first.
+TEST(LibraryScripts, A3dScriptFillsItsSceneAndNamedPlaceholders)
+{
+    namespace fs = std::filesystem;
+    const fs::path home = fs::path(::testing::TempDir()) / "scene-placeholders";
+    fs::remove_all(home);
+    fs::create_directories(home / "3D Scripts Html5");
+    fs::create_symlink(platform::ProgramFolder() / "Typeface Fonts", home / "Typeface Fonts");
+    std::ofstream(home / "3D Scripts Html5" / "Probe.xml")
+        << "<script3d id=\"probe\">\n<parameters>\n"
+           "<parameter title=\"E\" type=\"EasingCombo\" default=\"0\">#easing</parameter>\n"
+           "<parameter title=\"F\" type=\"TypefaceFontCombo\" default=\"0\">#typeface</parameter>\n"
+           "</parameters>\n<code>\nc(#bgcolor); t(#text); e(#easing); f('#font', '#weight');</code>\n</script3d>\n";
+    ProgramFolderLent lent(home);
+    Html5Scene3d scene;
+    scene.instance = "_1";
+    scene.text = "a\"b";
+    const struct {
+        const char* easing;
+        const char* typeface;
+        const char* expected;
+    } cases[] = {
+        {"30", "1", "c(0x000000, 0); t(\"a\\\"b\"); e(Bounce.InOut); f('gentilis', 'normal');"},
+        {"31", "99", "c(0x000000, 0); t(\"a\\\"b\"); e(\"\"); f('gentilis', 'bold');"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.easing);
+        C3DHtml5Parameters set("Probe");
+        set.AddNameValue("#easing", c.easing);
+        set.AddNameValue("#typeface", c.typeface);
+        std::string out;
+        ASSERT_EQ(set.WriteHtml5With3D(out, scene), 1);
+        EXPECT_EQ(out, c.expected);
+    }
+    fs::remove_all(home);
 }
 
 TEST_F(EffectDocumentTest, EachHtml5LibraryIndexHoldsEveryShippedDefinitionOfItsKind)

@@ -2,12 +2,14 @@
 // that does not compile, and that player-8 documents keep their bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <functional>
 #include <optional>
 #include <vector>
+#include <set>
 #include <string>
 
 #include "../abc/AbcReader.h"
@@ -124,19 +126,26 @@ TEST_F(As3Document, ABodyCarriesNoActionsAndTheClassesAreBound)
     ASSERT_EQ(movie.tags[0].code, kFileAttributes);
     EXPECT_TRUE(movie.tags[0].body[0] & 0x08);
     ASSERT_EQ(swf_read::Count(movie.tags, kDoAbc), 1);
-    ASSERT_EQ(swf_read::Count(movie.tags, kSymbolClass), 1);
+    // The document's classes, and the class of the button, which has none
+    // of its own, bound as it is defined.
+    ASSERT_EQ(swf_read::Count(movie.tags, kSymbolClass), 2);
     // The button has no actions: its action offset is 0.
+    int buttonId = 0;
     for (const swf_read::Tag& t : movie.tags) {
         if (t.code == kDefineButton2) {
             EXPECT_EQ(t.UI16(3), 0);
+            buttonId = t.UI16(0);
         }
     }
     size_t abc = 0, symbols = 0, firstFrame = 0;
     int spriteId = 0, scrollBarId = 0;
+    std::vector<std::string> buttonBinding;
     for (size_t i = 0; i < movie.tags.size(); ++i) {
         if (movie.tags[i].code == kDoAbc)
             abc = i;
-        if (movie.tags[i].code == kSymbolClass) {
+        if (movie.tags[i].code == kSymbolClass && symbols)
+            buttonBinding = SymbolEntries(movie.tags[i]);
+        else if (movie.tags[i].code == kSymbolClass) {
             symbols = i;
             // However short its list, its length is in the four-byte form.
             EXPECT_TRUE(movie.tags[i].longHeader);
@@ -155,6 +164,7 @@ TEST_F(As3Document, ABodyCarriesNoActionsAndTheClassesAreBound)
     EXPECT_EQ(SymbolEntries(movie.tags[symbols]),
               (std::vector<std::string>{"0 demo_zev.MainTimeline", std::to_string(spriteId) + " zq.instances.ball",
                                         std::to_string(scrollBarId) + " zq.instances.__TextFieldSB0"}));
+    EXPECT_EQ(buttonBinding, (std::vector<std::string>{std::to_string(buttonId) + " zq.instances.__DefineButton0"}));
 }
 
 // The clip tree stands in for the object only while the export runs: the
@@ -890,7 +900,7 @@ TEST_F(As3Document, EachFontIsWrittenOnceForAllTheTextsThatShowIt)
 
 // Two buttons that show one clip: a clip with a class of its own is one
 // button written once and placed twice, a clip without one a button for
-// each of them.
+// each of them, each made by a class of the export's.
 TEST_F(As3Document, ButtonsSharingAClipWithAClassAreOneButton)
 {
     for (const bool named : {false, true}) {
@@ -916,7 +926,7 @@ TEST_F(As3Document, ButtonsSharingAClipWithAClassAreOneButton)
             if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
                 placed.push_back(t.UI16(3));
             // The button's class is bound after the button and before it is placed.
-            if (t.code == kSymbolClass && buttons.size() == 1 && placed.empty())
+            if (t.code == kSymbolClass && buttons.size() > placed.size())
                 for (const std::string& entry : SymbolEntries(t))
                     bound.push_back(entry);
         }
@@ -924,10 +934,64 @@ TEST_F(As3Document, ButtonsSharingAClipWithAClassAreOneButton)
         ASSERT_EQ(placed.size(), 2u);
         EXPECT_EQ(placed[0], buttons.front());
         EXPECT_EQ(placed[1], buttons.back());
-        EXPECT_EQ(bound, named ? std::vector<std::string>{std::to_string(buttons.front()) + " Fancy"}
-                               : std::vector<std::string>{});
+        const std::vector<std::string> expected =
+            named ? std::vector<std::string>{std::to_string(buttons.front()) + " Fancy"}
+                  : std::vector<std::string>{std::to_string(buttons.front()) + " zq.instances.__DefineButton0",
+                                             std::to_string(buttons.back()) + " zq.instances.__DefineButton1"};
+        EXPECT_EQ(bound, expected);
         EXPECT_EQ(m_Doc.m_ExportMode, 7);
         EXPECT_FALSE(m_Doc.m_CompilingMainTimeline);
+    }
+}
+
+// The buttons' generated classes are numbered as the timelines are walked:
+// a clip's buttons where the clip stands in its timeline's list, before the
+// objects after it. A clip's button is bound where the clip defines it,
+// ahead of the document's binding, with a class of its own or a generated one.
+TEST_F(As3Document, ButtonClassesAreNumberedWithAClipsButtonsInItsPlace)
+{
+    for (const char* own : {"", "Inner"}) {
+        SCOPED_TRACE(own);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        Frame(0);
+        CShapeSprite* holder = PlacedClip("holder", 1);
+        auto* inner = new CShapeButton("inner");
+        inner->InitMovie(m_Doc);
+        inner->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        inner->GetMovie()->m_ClassName = own;
+        holder->GetMovie()->AddShapeParent(inner);
+        Polygon(*inner->GetMovie(), Definition(*inner->GetMovie(), "face"), 0, 0, 0, 4, 56.0f);
+        auto* record = new CButtonByFrame;
+        record->SetShape(inner);
+        holder->GetMovie()->GetKeyFrame(0)->AddShape(record);
+        PlacedButton("outer", 0, 450, 150);
+        ASSERT_TRUE(Export(10).ok) << Messages().LastText();
+        swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+        ASSERT_TRUE(movie.ok);
+        int innerId = 0, outerId = 0;
+        std::set<int> buttons;
+        std::set<std::string> bound;
+        for (const swf_read::Tag& t : movie.tags) {
+            if (t.code == kDefineButton2)
+                buttons.insert(t.UI16(0));
+            if (t.code == kDefineSprite)
+                for (const swf_read::Tag& placed : swf_read::SpriteTags(t))
+                    if (placed.code == kPlaceObject2 && (placed.body[0] & 0x02) && buttons.count(placed.UI16(3)))
+                        innerId = placed.UI16(3);
+            if (t.code == kPlaceObject2 && (t.body[0] & 0x02) && buttons.count(t.UI16(3)))
+                outerId = t.UI16(3);
+            if (t.code == kSymbolClass)
+                for (const std::string& entry : SymbolEntries(t))
+                    bound.insert(entry);
+        }
+        ASSERT_NE(innerId, 0);
+        ASSERT_NE(outerId, 0);
+        const std::string outer = *own ? "__DefineButton0" : "__DefineButton1";
+        EXPECT_TRUE(bound.count(std::to_string(innerId) + (*own ? " Inner" : " zq.instances.__DefineButton0")))
+            << innerId << " " << ::testing::PrintToString(bound);
+        EXPECT_TRUE(bound.count(std::to_string(outerId) + " zq.instances." + outer))
+            << outerId << " " << ::testing::PrintToString(bound);
     }
 }
 

@@ -1,6 +1,8 @@
 // The property rows' checks and the list's in-place editing, without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,55 @@ TEST_F(PropertyListTest, ABrowseRowShowsTheFlatEllipsisButton)
     const auto face = look.GetPixel(1, 1);
     for (int x = 1; x < w - 1; ++x)
         EXPECT_EQ(look.GetPixel(x, h - 6), x == 4 || x == 7 || x == 10 ? ui::RGB(0, 0, 0) : face) << "dot row at " << x;
+}
+
+// A read-only row draws its value grey and whole, cut only by the column's
+// edge; an editable row's value too long for the column ends in dots.
+TEST_F(PropertyListTest, AReadOnlyValueIsGreyAndUncutAnEditableOneEndsInDots)
+{
+    const std::string wide(60, 'W');
+    list_.GetItem(1)->SetValueText(wide);
+    list_.GetItem(2)->SetValueText(wide);
+    // The value column starts where the edit box opens.
+    Click(0);
+    platform::RECT edit;
+    platform::GetWindowRect(Edit(), &edit);
+    const int boundary = edit.left - platform::ClientToScreen(list_.m_hWnd, platform::POINT{0, 0}).x;
+    list_.SendMessage(platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
+    CDibSurface look;
+    ASSERT_TRUE(ui::PaintWindow(list_.m_hWnd, look));
+    const auto brightness = [](std::uint32_t c) { return int(c & 0xFF) + int(c >> 8 & 0xFF) + int(c >> 16 & 0xFF); };
+    struct Ink {
+        int darkest = 3 * 255, rightmost = -1, colour = 0;
+        bool highAtEnd = false;
+    };
+    const auto ink = [&](int row) {
+        Ink found;
+        const int top = row * 19 + 2, bottom = row * 19 + 17;
+        for (int x = boundary + 2; x < look.GetWidth(); ++x)
+            for (int y = top; y < bottom; ++y) {
+                const auto c = look.GetPixel(x, y);
+                const int sum = brightness(c);
+                if (sum < found.darkest)
+                    found.darkest = sum, found.colour = static_cast<int>(c);
+                if (sum < 3 * 160)
+                    found.rightmost = std::max(found.rightmost, x);
+            }
+        // Ink in the upper half of the last few inked columns: letters, not dots.
+        for (int x = std::max(0, found.rightmost - 6); x <= found.rightmost && x >= 0; ++x)
+            for (int y = top; y < (top + bottom) / 2; ++y) {
+                const auto c = look.GetPixel(x, y);
+                found.highAtEnd = found.highAtEnd || brightness(c) < 3 * 160;
+            }
+        return found;
+    };
+    const Ink editable = ink(1), readOnly = ink(2);
+    EXPECT_LT(editable.darkest, 3 * 40) << "an editable value is drawn black";
+    EXPECT_FALSE(editable.highAtEnd) << "and ends in dots, at " << editable.rightmost;
+    EXPECT_EQ(readOnly.colour, 0x5A5A5A) << "a read-only value is drawn grey";
+    EXPECT_TRUE(readOnly.highAtEnd) << "and ends in a letter cut by the edge";
+    EXPECT_GE(readOnly.rightmost, look.GetWidth() - 4);
+    EXPECT_LT(editable.rightmost, readOnly.rightmost);
 }
 
 TEST_F(PropertyListTest, TheColumnBoundaryDragsWithoutPickingARow)

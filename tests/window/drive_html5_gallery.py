@@ -2,7 +2,9 @@
 """Effects > Motion Script... on a real X server, in the HTML5 key-frame
 style: on the picture the HTML5 gallery opens with "No effect" chosen and
 the program's motion scripts listed; a click on "Drift" shows its settings
-in the grid; OK, saved: the document holds the drift.
+in the grid with their defaults; a distance typed and a fade chosen there,
+OK, saved: the document holds the drift with those values, in the order of
+its definition; opened again, the gallery shows them.
 
 Usage: drive_html5_gallery.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -60,13 +62,67 @@ if tree_window(TITLE, 20, "Effects > Motion Script... opens the HTML5 gallery"):
         settle()
         check(wait_for(lambda t: chosen_row(t) == "Drift" or None, 10) is not None, "Drift is chosen")
         grid = wait_for(lambda t: (control(t, GRID) or {}).get("rows") or None, 10, "the grid shows Drift's settings")
-        check(len(grid or []) == 5, f"Drift's five settings ({[r['label'] for r in grid or []]})")
+        shown = [(r["label"], r["value"]) for r in grid or []]
+        check(shown == [("Distance x", "120"), ("Distance y", "0"), ("Duration (ms)", "2000"), ("Fade out", "true"),
+                        ("Label", "#336699")], f"Drift's five settings with their defaults ({shown})")
         screenshot("root", "gallery-drift")
+        # Distance x typed, Fade out chosen: the values go back by position.
+        grid_rows = lambda t: {r["label"]: r for r in (control(t, GRID) or {}).get("rows", [])}
+        click_node(grid_rows(read_tree())["Distance x"])
+        settle()
+        edit = wait_for(lambda t: find_node(control(t, GRID), **{"class": "Edit", "visible": True}), 10,
+                        "a click on Distance x opens its edit box")
+        if edit is not None:
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", "20", "300")
+            xdotool("key", "Return")
+            settle()
+            check(wait_for(lambda t: grid_rows(t).get("Distance x", {}).get("value") == "300" or None, 10)
+                  is not None, "Distance x shows 300")
+        choose_in_row(grid_rows, "Fade out", "false")
     click_node(control(read_tree(), 1))
     check(window_gone(TITLE), "OK closes the gallery")
     check(save_by_keys(document), "Ctrl+S saves the motion script")
     with open(document, encoding="latin-1") as f:
         saved = f.read()
     check("$msh$" in saved and "pw-msh-drift" in saved, "the saved picture has the drift")
+    pairs = "\n".join(["$num$", "5", "#dx", "300", "#dy", "0", "#duration", "2000", "#fade", "false", "#tint", "#336699"])
+    check(pairs in saved.replace("\r\n", "\n"), "with the typed distance and the chosen fade, in the definition's order")
+    # Opened again, the gallery shows the picture's drift with its own values;
+    # Pulse's easing lists its choices; Cancel leaves the picture as it was.
+    menu_command("Effects", "Motion Script...")
+    if tree_window(TITLE, 20, "Effects > Motion Script... opens the gallery again"):
+        check(wait_for(lambda t: chosen_row(t) == "Drift" or None, 10) is not None, "the picture's Drift is chosen")
+        grid = wait_for(lambda t: (control(t, GRID) or {}).get("rows") or None, 10, "the grid shows its settings")
+        again = {r["label"]: r["value"] for r in grid or []}
+        check((again.get("Distance x"), again.get("Fade out")) == ("300", "false"),
+              f"the grid shows the stored distance and fade ({again})")
+        # Pulse's easing row offers the 31 easings, "sinusoidal in out" its default.
+        pulse = next((r for r in (control(read_tree(), LIST) or {}).get("rows", []) if r["label"] == "Pulse"), None)
+        if check(pulse is not None, "the list has a row Pulse"):
+            click_node(pulse)
+            settle()
+            grid_rows = lambda t: {r["label"]: r for r in (control(t, GRID) or {}).get("rows", [])}
+            easing = wait_for(lambda t: grid_rows(t).get("Easing"), 10, "Pulse shows its Easing row")
+            check((easing or {}).get("value") == "sinusoidal in out", f"the easing's default ({easing})")
+            if easing:
+                click_node(easing)
+                settle()
+                combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "visible": True})
+                                                 if c.get("id") == 1627), None), 10, "the Easing row's drop-down")
+                if combo:
+                    x, y, w, h = combo["rect"]
+                    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+                    settle()
+                    listed = wait_for(lambda t: next((n["rows"] for n in find_nodes(t, **{"class": "ComboLBox",
+                                                                                          "visible": True})
+                                                      if n.get("rows")), None), 10, "the easings are listed")
+                    labels = [r["label"] for r in listed or []]
+                    check(len(labels) == 31 and labels[0] == "linear" and labels[15] == "sinusoidal in out"
+                          and labels[-1] == "bounce in out", f"the 31 easings in order ({labels})")
+                    xdotool("key", "Escape")
+                    settle()
+        click_node(control(read_tree(), 2))
+        check(window_gone(TITLE), "Cancel closes the gallery")
 close_without_saving(program, window)
 finish()

@@ -7,7 +7,9 @@ Position/size row's "..." opens Numeric Transform: a new X typed there and
 Apply moves the rectangle on the stage and the row follows; Ctrl+Z puts it
 back (stage and row); a typed X left without Apply moves nothing. Typed again and saved with Ctrl+S, the
 move is in the saved document: its render has the rectangle at the new X, and
-the stage equals that render. The rows follow the selection's clicks; the Is filled row
+the stage equals that render. The headings (Look, Effects, Behavior) stand
+above their rows, indented by two blanks, and a click on one opens no
+editor. The rows follow the selection's clicks; the Is filled row
 works by keyboard (the borderless rectangle refuses to lose its fill). Last, the
 rectangle becomes a movie clip and Ctrl+F enters it: the window follows into
 the clip's timeline, where Ctrl+A shows the rectangle again.
@@ -133,6 +135,22 @@ for label, colour in (("Color/fill", (0x33, 0x66, 0xCC)), ("Look", (255, 255, 25
     # Within the value column, clear of the scroll bar a long list shows at its right.
     seen = screen_pixel(x + (w * 3) // 4, y + h // 2)
     check(seen == colour, f"the {label} row's value column shows {colour} on the screen ({seen})")
+
+# The headings group the rows by the indent of those under them, and open
+# no editor: after a click on Look the list shows no edit box, drop-down or
+# "..." button.
+shown_list = next(n for n in find_nodes(read_tree(), **{"class": "PellwickPropertyList"}) if n.get("visible"))
+labels = [r["label"] for r in shown_list["rows"]]
+headings = [label for label in labels if not label.startswith(" ")]
+check(headings == ["Look", "Effects", "Behavior"] and all(label.startswith("  ") and label[2] != " "
+                                                          for label in labels if label not in headings),
+      f"the headings stand out, their rows indented by two blanks ({labels})")
+click_node(rows["Look"])
+settle()
+editors = lambda t: [n for pl in find_nodes(t, **{"class": "PellwickPropertyList"}) if pl.get("visible")
+                     for n in find_nodes(pl, visible=True) if n.get("class") in ("Edit", "ComboBox")
+                     or (n.get("class") == "Button" and n.get("text") == "...")]
+check(not editors(read_tree()), f"a click on the Look heading opens no editor ({editors(read_tree())})")
 
 # A typed X left without Apply: the row and the stage keep the rectangle where it is.
 if type_x("375", apply=False):

@@ -619,11 +619,13 @@ SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int&
     m_Writer.CloseTag();
     // The button is defined inside the body, after the document's class
     // binding: its own binding follows it, before any frame places it.
-    if (auto bound = m_ButtonClasses.find(states); classed && bound != m_ButtonClasses.end()) {
+    const auto bound = classed ? m_ButtonClasses.find(states) : m_ButtonClasses.end();
+    const auto generated = m_As3 && !classed ? m_DefinedButtonClasses.find(&d) : m_DefinedButtonClasses.end();
+    if (bound != m_ButtonClasses.end() || generated != m_DefinedButtonClasses.end()) {
         m_Writer.BeginTag(kSwfTagSymbolClass);
         m_Writer.WriteUI16(1);
         m_Writer.WriteUI16(plan.charId & 0xFFFF);
-        m_Writer.WriteString(bound->second, 1);
+        m_Writer.WriteString(bound != m_ButtonClasses.end() ? bound->second : generated->second, 1);
         m_Writer.EndTag(1);
     }
     const int upId = DefinedSoundId(d.GetUpSound()), overId = DefinedSoundId(d.GetOverSound());

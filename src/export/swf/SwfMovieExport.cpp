@@ -32,6 +32,7 @@
 #include "model/sound/SwfSound.h"
 #include "ExportStrings.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "resource.h"
 
 namespace {
@@ -240,6 +241,15 @@ static bool HasPreloaderFile(const CEffect& preloader)
     return preloader.IsZevFilePreloader() && !values.fileName.empty();
 }
 
+// The built-in class folder as the class search stores folders.
+static std::string BuiltInClassPath()
+{
+    std::string path = platform::StoredFolderOf(std::filesystem::path(BuiltInClassFolder()));
+    if (!path.empty() && path.back() == '\\')
+        path.pop_back();
+    return path;
+}
+
 SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, const SwfExportOptions& options)
 {
     SwfExportResult result;
@@ -299,8 +309,13 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     const bool as3Preloaded = as3 && !tested && !previewed && options.preloader && options.preloader->IsPreloader() &&
                               As3PreloaderScripts(*options.preloader, options.simulateDownload, as3Preloader);
     As3DocumentProgram program;
+    // The program's own classes, which the generated instance classes
+    // extend, are found when the caller named no folder for them.
+    CClassPathSearch classSearch = options.classSearch;
+    if (classSearch.m_BuiltInClassPath.empty())
+        classSearch.m_BuiltInClassPath = BuiltInClassPath();
     if (as3 && !BuildAs3Program(doc, result.version, program, result.problem, as3Preloaded ? &as3Preloader : nullptr,
-                                 &options.classSearch, tested, options.absoluteMediaPaths, effectMovies))
+                                 &classSearch, tested, options.absoluteMediaPaths, effectMovies))
         return result;
     for (const std::string& notice : program.notices)
         result.notices.push_back(notice);

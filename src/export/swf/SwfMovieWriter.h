@@ -119,6 +119,9 @@ public:
     std::map<const CZevMovie*, std::pair<const CShapeParent*, int>> m_ClassedButtons;
     // The class each such button is made by, bound as the button is defined.
     std::map<const CZevMovie*, std::string> m_ButtonClasses;
+    // The class of each button without one of its own, whose actions it
+    // carries.
+    std::map<const CShapeParent*, std::string> m_DefinedButtonClasses;
     // Main-movie frame f of n written.
     std::function<void(int, int)> m_Progress;
     // Frames a preloader puts before the main movie's own: go-to targets of

@@ -88,3 +88,22 @@ bool CEffect::AddBand(std::unique_ptr<CFilterGradientBand> /*band*/)
 {
     return false;
 }
+
+namespace {
+DefinitionErrorsTold* g_Told = nullptr;
+}  // namespace
+
+DefinitionErrorsTold::DefinitionErrorsTold() : m_Outer(g_Told) { g_Told = this; }
+
+DefinitionErrorsTold::~DefinitionErrorsTold() { g_Told = m_Outer; }
+
+bool DefinitionErrorsTold::FirstTelling(const std::string& text)
+{
+    if (!g_Told)
+        return true;
+    for (const std::string& told : g_Told->m_Told)
+        if (told == text)
+            return false;
+    g_Told->m_Told.push_back(text);
+    return true;
+}

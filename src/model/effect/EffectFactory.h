@@ -62,3 +62,19 @@ CEffect* CreateLibrarySet(std::string_view tag, const std::string& path);
 using ClipsToPictureTest = bool (*)(const CEffect& effect);
 void SetClipsToPictureTest(ClipsToPictureTest test);
 bool ClipsToPicture(const CEffect& effect);
+
+// While one lives, a library definition's error is told once, however often
+// the output reads the definition; none living, every reading tells it.
+class DefinitionErrorsTold {
+public:
+    DefinitionErrorsTold();
+    ~DefinitionErrorsTold();
+    DefinitionErrorsTold(const DefinitionErrorsTold&) = delete;
+    DefinitionErrorsTold& operator=(const DefinitionErrorsTold&) = delete;
+    // Whether `text` is to be shown: true unless told already in this scope.
+    static bool FirstTelling(const std::string& text);
+
+private:
+    DefinitionErrorsTold* m_Outer;
+    std::vector<std::string> m_Told;
+};

@@ -5,6 +5,8 @@
 
 #include <string>
 
+class CAction;
+class CShapeParent;
 class CVKeyFrame;
 class CZevMovie;
 
@@ -43,3 +45,12 @@ public:
 // buttons' slot has been declared (null: this frame is the class's only).
 std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports = {},
                             bool* listenersDeclared = nullptr);
+
+// The ActionScript 3 statement of a timeline or button action for `movie`,
+// with the imports it needs, on one line; empty for a kind without one.
+std::string As3ActionStatement(const CAction& action, const CZevMovie& movie);
+
+// Whether the movie's class makes the button by a class of the export's
+// own, which carries its actions: a button whose states have no class and
+// that no motion script stands in for.
+bool HasGeneratedButtonClass(const CShapeParent& button);

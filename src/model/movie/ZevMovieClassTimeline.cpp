@@ -29,29 +29,6 @@ std::string OneLine(std::string text)
     return text;
 }
 
-// The ActionScript 3 statement of a timeline or button action with the
-// imports it needs, on one line; empty for a kind that has none here.
-std::string As3ActionStatement(const CAction& action, const CZevMovie& movie)
-{
-    if (!action.m_strTarget.empty())
-        return {};
-    std::string imports, body;
-    if (action.IsGetURL()) {
-        std::string url, window;
-        action.GetLinkUrl(url);
-        action.GetWindow(window);
-        imports = "import flash.net.*; ";
-        body = "navigateToURL(new URLRequest('" + action_support::EscapeLiteral(url) +
-               (window.empty() ? "'));" : "'), '" + action_support::EscapeLiteral(window) + "');");
-    } else if (action.IsGoToFrame() || action.IsBtnGoToFrame() || action.GetKind() == CAction::kPlay ||
-               action.GetKind() == CAction::kStop || action.GetKind() == CAction::kStopSounds) {
-        action.GetAS3Imports(imports);
-        action.GetScriptText(body, &movie);
-    }
-    body = OneLine(body);
-    return body.empty() ? body : OneLine(imports) + " " + body;
-}
-
 // The listeners of the buttons a frame places that carry actions, added
 // once to each instance the timeline shows (a button placed again is a new
 // instance and gets its own); the timeline keeps the instances it has done
@@ -70,7 +47,7 @@ std::string ButtonListenerText(const CVKeyFrame& frame, const CZevMovie& movie, 
     std::set<const CShapeParent*> done;
     for (const ShapeByFrame* record : frame.CurrentShapes()) {
         const CShapeParent* button = record ? record->GetShape() : nullptr;
-        if (!button || !button->IsButton() || !done.insert(button).second)
+        if (!button || !button->IsButton() || HasGeneratedButtonClass(*button) || !done.insert(button).second)
             continue;
         std::string name;
         button->GetName(name);
@@ -120,6 +97,33 @@ std::string ButtonListenerText(const CVKeyFrame& frame, const CZevMovie& movie, 
 }
 
 }  // namespace
+
+std::string As3ActionStatement(const CAction& action, const CZevMovie& movie)
+{
+    if (!action.m_strTarget.empty())
+        return {};
+    std::string imports, body;
+    if (action.IsGetURL()) {
+        std::string url, window;
+        action.GetLinkUrl(url);
+        action.GetWindow(window);
+        imports = "import flash.net.*; ";
+        body = "navigateToURL(new URLRequest('" + action_support::EscapeLiteral(url) +
+               (window.empty() ? "'));" : "'), '" + action_support::EscapeLiteral(window) + "');");
+    } else if (action.IsGoToFrame() || action.IsBtnGoToFrame() || action.GetKind() == CAction::kPlay ||
+               action.GetKind() == CAction::kStop || action.GetKind() == CAction::kStopSounds) {
+        action.GetAS3Imports(imports);
+        action.GetScriptText(body, &movie);
+    }
+    body = OneLine(body);
+    return body.empty() ? body : OneLine(imports) + " " + body;
+}
+
+bool HasGeneratedButtonClass(const CShapeParent& button)
+{
+    const CZevMovie* states = button.IsButton() ? button.GetMovie() : nullptr;
+    return states && states->m_ClassName.empty() && button.GetMotionScriptEffectCount() == 0;
+}
 
 std::string FrameScriptText(const CVKeyFrame& frame, const CZevMovie& movie, const std::string& imports,
                             bool* listenersDeclared)

@@ -280,11 +280,18 @@ TEST_F(ActionClients, IncludedFilesAreReadFromTheDocumentsFolder)
 }
 
 // An ActionScript 3 movie, saved and opened again, runs its frame's script
-// and Go To URL, and a button's Get URL when it is clicked.
+// and Go To URL, and a button's Get URL when it is clicked. A button without
+// a class of its own is made by a generated one that carries its actions,
+// which act on the timeline placing it.
 TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
 {
     m_Doc.m_SwfVersion = 9;
     m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    m_Doc.GetKeyFrame(1)->AddAction(new CActionScripting(
+        "import flash.utils.getQualifiedClassName;\n"
+        "trace(\"frame \" + currentFrame + \" \" + getQualifiedClassName(b0) + \" \" + getQualifiedClassName(b1));"));
+    m_Doc.GetKeyFrame(1)->AddAction(new CStopMovie);
     // A listener of the script's own on the button leaves its action be.
     m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
         "trace(\"frame \" + currentFrame);\nimport flash.events.MouseEvent;\n"
@@ -292,6 +299,10 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     m_Doc.GetKeyFrame(0)->AddAction(new CGetURL("http://example.com/frame.html", "_blank"));
     m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
     const std::pair<int, int> click = Button(0, new CBtnGetURL("http://example.com/button.html", "_blank"));
+    // The button's second action acts on the timeline that places it.
+    for (int i = 0; i < m_Doc.GetMovie()->GetShapeParentCount(); ++i)
+        if (CShapeParent* b = m_Doc.GetMovie()->GetShapeParent(i); b && b->Name() == "b0")
+            b->AddAction(new CBtnGoToFrame(false, false, false, true, 0));
     // Actions run by dragging: the pointer leaves one button, and comes over
     // another, with the mouse button held; a plain pass over runs neither.
     auto dragged = [](const char* url, int CAction::*event) {
@@ -302,6 +313,18 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     };
     const std::pair<int, int> leave = Button(1, dragged("http://example.com/out.html", &CAction::m_bDragOut));
     const std::pair<int, int> over = Button(2, dragged("http://example.com/over.html", &CAction::m_bDragOver));
+    // A button inside a clip, bound to its class where the clip defines it.
+    CShapeSprite* holder = action_document::AddClip(m_Doc, "mc", 300, 110);
+    auto* inner = new CShapeButton("inner");
+    inner->InitMovie(m_Doc);
+    inner->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    holder->GetMovie()->AddShapeParent(inner);
+    action_document::Square(*inner->GetMovie(), 0, 0, 0, 0xCC3366);
+    auto* placed = new CButtonByFrame;
+    placed->SetShape(inner);
+    holder->GetMovie()->GetKeyFrame(0)->AddShape(placed);
+    inner->AddAction(new CBtnGetURL("http://example.com/clip.html", "_blank"));
+    const std::pair<int, int> nested{300 - 29, 110 - 53};
     const fs::path saved = clients::ClientOutput("actions", "as3-actions.zev");
     ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1) << m_Messages.LastText();
 
@@ -318,7 +341,7 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     clients::BatchMovie movie{out, {}};
     movie.options.frames = 4;
     movie.options.traces = 1;
-    movie.options.clicks = {click, leave, over};
+    movie.options.clicks = {nested, click, leave, over};
     movie.options.drags = {{leave.first, leave.second, leave.first, leave.second + 150},
                            {over.first, over.second + 150, over.first, over.second}};
     movie.options.navigation = true;
@@ -327,11 +350,14 @@ TEST_F(ActionClients, AnAs3MovieRunsItsFrameAndButtonActions)
     const clients::RuffleResult& run = played[0];
     ASSERT_TRUE(run.ran) << run.report;
     EXPECT_TRUE(run.errors.empty()) << run.report;
-    EXPECT_EQ(run.traces, (std::vector<std::string>{"frame 1", "own listener"})) << run.report;
+    EXPECT_EQ(run.traces, (std::vector<std::string>{"frame 1", "own listener",
+                                                    "frame 2 zq.instances::__DefineButton0 zq.instances::__DefineButton1"}))
+        << run.report;
     // The player may report the drag out again at the release outside.
     std::vector<std::string> opened = run.navigations;
     opened.erase(std::unique(opened.begin(), opened.end()), opened.end());
     EXPECT_EQ(opened, (std::vector<std::string>{"http://example.com/frame.html _blank",
+                                                "http://example.com/clip.html _blank",
                                                 "http://example.com/button.html _blank",
                                                 "http://example.com/out.html _blank",
                                                 "http://example.com/over.html _blank"}))

@@ -12,6 +12,7 @@
 #include "export/html5/script/Text3d.h"
 #include "media/MediaCheck.h"
 #include "model/DocumentHost.h"
+#include "model/effect/EffectFactory.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "render/image/Image.h"
@@ -170,6 +171,8 @@ std::string RuntimeFolder() { return (platform::ProgramFolder() / "Javascripts f
 
 FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style)
 {
+    // A definition the page reads several times is told wrong once.
+    const DefinitionErrorsTold told;
     FolderExportResult result;
     const fs::path page(pagePath);
     fs::path folder = page.parent_path();

@@ -13,6 +13,7 @@
 #include "export/html5/page/MediaNames.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/TimelineScript.h"
+#include "model/effect/EffectFactory.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "render/image/Image.h"
@@ -760,6 +761,7 @@ std::vector<std::string> ListSlideshowFiles(CZevDoc& doc, const std::string& sub
 
 FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath)
 {
+    const DefinitionErrorsTold told;
     // A picture moved since the save is found, or asked for, before the
     // page names it.
     if (doc.m_JssorSlider)

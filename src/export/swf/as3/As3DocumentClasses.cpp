@@ -16,6 +16,7 @@
 #include "document/ZevDoc.h"
 #include "export/swf/SwfMovieWriter.h"
 #include "export/swf/as3/As3ImportScripts.h"
+#include "model/action/Action.h"
 #include "model/action/ActionOutput.h"
 #include "model/effect/Effect.h"
 #include "model/binary/SwfBinary.h"
@@ -1080,6 +1081,53 @@ private:
     std::string m_Instance;
 };
 
+// The next free name of a generated instance class of one kind, counted
+// per export.
+static std::string InstanceClassName(const char* prefix, int& count, std::set<std::string>& taken)
+{
+    std::string name = prefix + std::to_string(count++);
+    for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
+        name = prefix + std::to_string(count - 1) + "_" + std::to_string(n);
+    return name;
+}
+
+// A button whose states clip has no class: its class over the run-time
+// button class listens for its actions, each run on the timeline that
+// places the button.
+class ActionButtonShape : public CGeneratedButtonShape {
+public:
+    ActionButtonShape(const CShapeParent& button, const CZevMovie& movie) : m_Button(button), m_Movie(movie) {}
+    std::string GetLinkageClass() const override { return {}; }
+    int GetActionCount() const override { return m_Button.GetActionCount(); }
+    unsigned GetActionEvents(int index) const override
+    {
+        const CAction* a = m_Button.GetActionAt(index);
+        if (!a)
+            return 0;
+        const unsigned events = (a->m_bPress ? BUTTON_EVENT_PRESS : 0u) | (a->m_bRelease ? BUTTON_EVENT_RELEASE : 0u) |
+                                (a->m_bReleaseOutside ? BUTTON_EVENT_RELEASE_OUTSIDE : 0u) |
+                                (a->m_bDoubleClick ? BUTTON_EVENT_DOUBLE_CLICK : 0u) |
+                                (a->m_bRollOver ? BUTTON_EVENT_ROLL_OVER : 0u) |
+                                (a->m_bRollOut ? BUTTON_EVENT_ROLL_OUT : 0u) |
+                                (a->m_bDragOver ? BUTTON_EVENT_DRAG_OVER : 0u) |
+                                (a->m_bDragOut ? BUTTON_EVENT_DRAG_OUT : 0u);
+        // No event set is the release a button record defaults to.
+        return events ? events : BUTTON_EVENT_RELEASE;
+    }
+    std::string GetActionScript(int index) const override
+    {
+        const CAction* a = m_Button.GetActionAt(index);
+        const std::string statement = a ? As3ActionStatement(*a, m_Movie) : std::string();
+        // The statements are the timeline's: they run in its scope.
+        return statement.empty() ? statement : "with (parent) {" + statement + " }";
+    }
+    void SetActionHandlerName(int, const std::string&) override {}
+
+private:
+    const CShapeParent& m_Button;
+    const CZevMovie& m_Movie;
+};
+
 // Placed SWF movies loaded at run time, video clips and text fields with a
 // scroll bar: each is placed as an empty clip whose class, over the run-time
 // class of its kind, loads the movie, plays the video or scrolls the field.
@@ -1094,12 +1142,7 @@ static bool AddPlacedMediaInstances(CZevDoc& doc, ExportScriptDocument& script, 
     CAs3Tables& tables = *script.GetAs3Tables();
     std::set<const CShapeParent*> done;
     int swfCount = 0, videoCount = 0, fieldCount = 0;
-    auto className = [&](const char* prefix, int& count) {
-        std::string name = prefix + std::to_string(count++);
-        for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
-            name = prefix + std::to_string(count - 1) + "_" + std::to_string(n);
-        return name;
-    };
+    auto className = [&](const char* prefix, int& count) { return InstanceClassName(prefix, count, taken); };
     auto add = [&](CShapeParent& object, const std::string& name, const std::string& what, bool scrollBar,
                    const std::function<std::unique_ptr<CPackageFile>(CSymbolHolder*, CPackageAS3*)>& make) {
         script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(kInstancePackage, name), {}, false});
@@ -1207,6 +1250,59 @@ static bool AddButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>
     movie_tree::ForEachMovie(root, bindButtons, false);
     for (size_t i = 0; error.empty() && i < plans.size(); ++i)
         movie_tree::ForEachMovie(*plans[i].movie, bindButtons, false);
+    return error.empty();
+}
+
+// Buttons whose states clip has no class: each gets a class of its own
+// over the run-time button class, numbered as the timelines are walked, a
+// clip's timeline where the clip stands in its own timeline's list.
+static bool AddActionButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>& plans,
+                                   CPackageFile& importer, ExportScriptDocument& script,
+                                   const RecordingMessageSink& messages,
+                                   const std::function<std::string(const std::string&)>& firstError,
+                                   std::set<std::string>& taken,
+                                   std::deque<std::unique_ptr<CGeneratedShape>>& shapes,
+                                   As3DocumentProgram& program, std::string& error)
+{
+    CAs3Tables& tables = *script.GetAs3Tables();
+    std::set<const CShapeParent*> done;
+    std::set<const CZevMovie*> walked;
+    int buttonCount = 0;
+    auto addActionButton = [&](CShapeParent& b, CZevMovie& movie) {
+        const std::string name = InstanceClassName("__DefineButton", buttonCount, taken);
+        auto& shape = shapes.emplace_back(std::make_unique<ActionButtonShape>(b, movie));
+        LoadClassFile(importer, script, kInstancePackage, name, [&](CSymbolHolder* h, CPackageAS3* k) {
+            return std::make_unique<CPackageButtonInstance>(h, k, name,
+                                                            static_cast<CGeneratedButtonShape*>(shape.get()));
+        });
+        const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
+        if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
+            const std::string what = "button \"" + b.Name() + "\"";
+            error = messages.texts.empty() ? what + ": its class could not be made" : firstError(what);
+            return;
+        }
+        As3SymbolClass symbol;
+        symbol.buttonObject = &b;
+        symbol.qualifiedName = Qualified(kInstancePackage, name);
+        program.symbols.push_back(symbol);
+    };
+    std::function<void(CZevMovie&)> walk = [&](CZevMovie& movie) {
+        if (!walked.insert(&movie).second)
+            return;
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
+            CShapeParent* p = movie.GetShapeParent(i);
+            CZevMovie* nested = p && movie.IsShapeReferenced(p) ? p->GetMovie() : nullptr;
+            if (!nested || nested == &movie)
+                continue;
+            if (p->IsButton() && HasGeneratedButtonClass(*p) && done.insert(p).second)
+                addActionButton(*p, movie);
+            if (p->IsSprite() || p->IsButton())
+                walk(*nested);
+        }
+    };
+    walk(root);
+    for (size_t i = 0; error.empty() && i < plans.size(); ++i)
+        walk(*plans[i].movie);
     return error.empty();
 }
 
@@ -1518,7 +1614,11 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     }
     program.symbols.insert(program.symbols.end(), assetSymbols.begin(), assetSymbols.end());
 
-    if (!AddButtonClasses(*root, plans, importer, script, messages, firstError, taken, program, error))
+    // The generated classes read their objects until the block is compiled.
+    std::deque<std::unique_ptr<CGeneratedShape>> placedShapes;
+    if (!AddButtonClasses(*root, plans, importer, script, messages, firstError, taken, program, error) ||
+        !AddActionButtonClasses(*root, plans, importer, script, messages, firstError, taken, placedShapes, program,
+                                error))
         return false;
 
     if (!AddStopClasses(*root, documentPackage, importer, script, messages, firstError, taken, program, error))
@@ -1567,7 +1667,6 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     if (!AddComponentInstances(doc, script, importer, *root, plans, taken, componentShapes, program.components,
                                compileError, error))
         return false;
-    std::deque<std::unique_ptr<CGeneratedShape>> placedShapes;
     if (!AddPlacedMediaInstances(doc, script, importer, *root, plans, taken, placedShapes, program.components,
                                  compileError, error))
         return false;

@@ -32,6 +32,8 @@ struct As3SymbolClass {
     // `movie` is a button's states: the class is the button's, bound where
     // the button is defined.
     bool button = false;
+    // A button without a class of its own, bound where it is defined.
+    const CShapeParent* buttonObject = nullptr;
 };
 
 // A file whose bytes a class of the block stands for: media a class file

@@ -114,6 +114,20 @@ SwfStatus WriteTestedClip(CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& clip, 
                                       : body.WrapAsSprite(clip, owner, nextId, 0, 0, 0);
 }
 
+// A button's class is bound where the button is defined: a clip's buttons
+// are defined with the clip, ahead of the document's binding.
+static void HandButtonClassesTo(CSwfMovieWriter& body, const As3DocumentProgram& program)
+{
+    body.m_ButtonClasses.clear();
+    body.m_DefinedButtonClasses.clear();
+    for (const As3SymbolClass& symbol : program.symbols) {
+        if (symbol.buttonObject)
+            body.m_DefinedButtonClasses[symbol.buttonObject] = symbol.qualifiedName;
+        else if (symbol.button)
+            body.m_ButtonClasses[symbol.movie] = symbol.qualifiedName;
+    }
+}
+
 SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc,
                                const As3DocumentProgram& program, int& nextId, int leadInFrames)
 {
@@ -172,6 +186,7 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     body.m_PlaceholderIds.clear();
     body.m_ScrollBarPlaceholderIds.clear();
     body.m_ThreeDStopClasses = program.stopClasses;
+    HandButtonClassesTo(body, program);
     for (const As3CarriedSwf& swf : program.carriedSwfs) {
         writer.WriteEmptySprite(++nextId);
         body.m_PlaceholderIds[swf.PlacedObject()] = nextId;
@@ -267,12 +282,11 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
         fileEntries.emplace_back(instanceIds[i] & 0xFFFF, program.components[i].instanceClass);
 
     std::vector<std::pair<int, std::string>> entries;
-    body.m_ButtonClasses.clear();
     for (const As3SymbolClass& symbol : program.symbols) {
         int id = -1;
-        if (symbol.button)
-            body.m_ButtonClasses[symbol.movie] = symbol.qualifiedName;
-        else if (symbol.movie == main && !testMovie)
+        if (symbol.buttonObject || symbol.button)
+            continue;
+        if (symbol.movie == main && !testMovie)
             id = leadInFrames > 0 ? -1 : 0;
         else if (symbol.movie && symbol.movie->GetSwfCharacterId() > 0)
             id = symbol.movie->GetSwfCharacterId();
