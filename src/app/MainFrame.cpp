@@ -23,6 +23,7 @@
 #include "editing/dialogs/ColorDlgs.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/BonesToolsDlg.h"
+#include "editing/tools/PointSelectTools.h"
 #include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
 #include "app/MainMenus.h"
@@ -1390,9 +1391,18 @@ void CMainFrame::MapCommands()
     const UINT scopes[] = {ID_SCOPE_THIS_FRAME, ID_SCOPE_ALL_FRAMES, ID_SCOPE_TO_FIRST, ID_SCOPE_TO_LAST};
     for (int scope = 0; scope < 4; ++scope) {
         OnCommandId(scopes[scope], [this, scope, scopes] {
-            State().m_SelectionScope = scope;
+            if (m_bPlaying)
+                return;
+            EndCurrentOperation(true, false);
             if (m_pToolPalette && m_pToolPalette->m_hWnd)
                 m_pToolPalette->SetSelectionMode(static_cast<int>(scopes[scope]));
+            // A select tool is chosen again in the new scope: its command
+            // sets the scope with everything that goes with it.
+            const int tool = m_pTools ? tools::ScopeToolOfFamily(m_pTools->GetCurrentToolId(), scope) : 0;
+            if (tool)
+                PostCommand(tool);
+            else
+                State().m_SelectionScope = scope;
         });
         OnUpdateId(scopes[scope], [this, scope](ui::CCmdUI* ui) {
             ui->Enable(!m_bPlaying);

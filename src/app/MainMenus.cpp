@@ -363,6 +363,7 @@ const Entry kEntries[] = {
     {"Options > Snap to Grid", 33004, kAll},
     {"Options > Show All Masking\tCtrl+M", 33005, kAll},
 
+    {"Pages > Add Page", 6216, kJQuery},
     {"Pages > Background Color > Use Page Theme", 33364, kJQuery},
 
     {"&Help > &Help Topics\tF1", 57670, kAll},

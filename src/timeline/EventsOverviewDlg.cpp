@@ -96,6 +96,8 @@ bool CEventListBox::Create(const RECT& rect, CFrameSound& owner, int id)
 {
     m_pOwner = &owner;
     RegisterClassOnce(kListClass);
+    // A double click on an icon opens its editor.
+    SetClassDoubleClicks(kListClass, true);
     if (!CreateEx(0, kListClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, rect, &owner, id))
         return false;
     InitColumns();

@@ -116,6 +116,9 @@ TEST_F(MovieFrameTest, DraggingTheFrameMovesTheStageAndAClickStillHitsTheShapeAt
     EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolMovieFrame);
     EXPECT_EQ(frame.GetTools()->GetStageCursor(), tools::kCursorSizeAll);
     EXPECT_TRUE(doc.IsModified());
+    std::string last;
+    ASSERT_TRUE(doc.m_AuditTrail.GetAction(doc.m_AuditTrail.GetCount() - 1, last));
+    EXPECT_EQ(last, "Drag movie frame");
     const PixelRect movie0 = frame.GetTools()->Frame().GetMovieFrameRect();
     // The press may be anywhere in the view.
     Drag({300, 200}, {337, 221});

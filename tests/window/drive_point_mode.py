@@ -3,7 +3,8 @@
 chosen, every corner of a rectangle shows the dots of an unpicked point,
 red after Points > Color Unselected Points > Custom...; a corner taken in a band and removed with the
 palette's delete-point button, the point tool is still the one checked in
-the Points menu; Objects > Select/Move goes back to objects.
+the Points menu; Objects > Selection Scope > All Frames then chooses the
+point tool of all frames; Objects > Select/Move goes back to objects.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -163,6 +164,18 @@ if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a r
     points = checked(open_menu("Points"))
     close_menus()
     check(points.get("Delete") is False, "the point was deleted, Points > Delete is not the tool")
+    # Objects > Selection Scope > All Frames with the point tool current
+    # chooses the point tool of all frames.
+    scope = open_submenu(open_menu("Objects"), "Selection Scope")
+    row = next((r for r in (scope or {}).get("rows", []) if r["label"].strip() == "All Frames"), None)
+    if check(row is not None, "Objects > Selection Scope offers All Frames"):
+        click_node(row)
+        settle()
+    else:
+        close_menus()
+    rows = select_move_rows()
+    check(rows.get("All Frames") is True and rows.get("This Frame") is False,
+          f"Selection Scope > All Frames makes Points > Select/Move > All Frames the tool ({rows})")
     check(objects_rows().get("Select/Move") is False, "Objects > Select/Move is not checked")
     # Objects > Select/Move: objects again.
     menu = open_menu("Objects")

@@ -23,8 +23,8 @@ frame menu swaps two key frames and renames one; the Key Frames palette
 goes to the key frame clicked. Copy and "Paste to File..." of the ruler's
 menu write the key frame as a document of its own: `pellwick info` reads
 one key frame in it, and `pellwick render` draws it as the copied one.
-Ctrl+E's Actions and Sounds Overview shows the stop action's icon, and the
-row's "..." button opens its duration, with Default Settings.... The actions page's "+ event" adds
+Ctrl+E's Actions and Sounds Overview shows the stop action's icon, a double
+click on it opens the frame's actions, and the row's "..." button opens its duration, with Default Settings.... The actions page's "+ event" adds
 Play Movie to the current key frame.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
@@ -631,6 +631,14 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
         settle()
     if check(icon is not None, "the stop action shows as its icon"):
         x, y = icon
+        # A double click on the icon opens the frame's actions and sounds.
+        xdotool("mousemove", "--window", events_overview, str(x + 3), str(y + 3), "click", "--repeat", "2",
+                "--delay", "80", "1")
+        if check(find_window("Frame Actions and Sound", timeout=10) is not None,
+                 "a double click on the icon opens Frame Actions and Sound"):
+            settle()
+            xdotool("key", "Escape")
+            check(window_gone("Frame Actions and Sound"), "Escape closes it")
         # A click selects the row, which shows its "..." button.
         xdotool("mousemove", "--window", events_overview, str(x + 3), str(y + 3), "click", "1")
         settle()

@@ -84,6 +84,22 @@ int PointToolForScope(int kind, int scope)
     return kind == 1 ? points[scope] : joints[scope];
 }
 
+int ScopeToolOfFamily(int tool, int scope)
+{
+    static const int objects[] = {kToolSelectObjects, kToolSelectObjectsAll, kToolSelectObjectsToFirst,
+                                  kToolSelectObjectsToLast};
+    if (scope < 0 || scope > 3)
+        return 0;
+    for (int s = 0; s < 4; ++s) {
+        if (objects[s] == tool)
+            return objects[scope];
+        for (int kind = 1; kind <= 2; ++kind)
+            if (PointToolForScope(kind, s) == tool)
+                return PointToolForScope(kind, scope);
+    }
+    return 0;
+}
+
 // ---- the point tools
 
 bool SelectPointsTool::AnySelected() const

@@ -120,4 +120,8 @@ private:
 // frame, 1 all frames, 2 to the first, 3 to the last); 0 for another scope.
 int PointToolForScope(int kind, int scope);
 
+// The tool of `tool`'s select family (objects, points or joints) for another
+// scope; 0 when `tool` belongs to none.
+int ScopeToolOfFamily(int tool, int scope);
+
 }  // namespace tools
