@@ -10,7 +10,10 @@ to the code page, which keeps the code. Next goes to the FTP check-list,
 Finish ends the wizard. The code page's Copy to Clipboard puts the code on
 the desktop's clipboard; what another program (xclip) reads there, pasted
 into the body of a blank page beside the movie and its embedding script,
-plays the movie in Chromium (Ruffle web player).
+plays the movie in Chromium (Ruffle web player). In the iframe tag dialog
+Edit takes the movie's address and size (a blank one refused), each kind of
+code follows them, a narrow frame gets no responsive example, and Test opens
+~test.html with it after a note that "Don't show again" silences.
 
 Usage: drive_web_page_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev RUFFLE_RUN.mjs SOURCE_DIR
 Exit 77 (skipped) when the X server, xdotool or xclip is missing.
@@ -47,6 +50,7 @@ os.makedirs(site)
 document = os.path.join(site, "hello.zev")
 shutil.copy(HELLO, document)
 movie = os.path.join(site, "movie.swf")
+OPENED = record_opened()
 program, window = open_document(document)
 
 
@@ -62,6 +66,66 @@ def caption():
 def press(ident, expected):
     click_node(find_node(wizard(), id=ident))
     return wait_for(lambda t: caption() == expected, timeout=20, what=f"the wizard shows {expected}") is not None
+
+
+def iframe_code():
+    node = tree_window(IFRAME, 5)
+    return (find_node(node, id=CODE) or {}).get("text", "") if node else ""
+
+
+def code_becomes(test, what):
+    return check(wait_for(lambda t: test(iframe_code()), timeout=10, what=what) is not None,
+                 f"{what} ({iframe_code()[:90]!r})")
+
+
+def tested_page(runs):
+    """Test's page once the opener was asked for it the `runs`-th time: its path and bytes."""
+    wait_for(lambda t: os.path.exists(OPENED) and len(open(OPENED).read().splitlines()) >= runs, timeout=20,
+             what="Test opens its page")
+    lines = open(OPENED).read().splitlines() if os.path.exists(OPENED) else []
+    page = lines[-1] if len(lines) >= runs else ""
+    return page, (open(page, "rb").read().decode("latin-1") if os.path.isfile(page) else "")
+
+
+def iframe_rows():
+    """Edit's address and size, the three kinds of code and Test, with the
+    responsive page's note and its "don't show again"."""
+    url, asks = "http://example.test/movie.swf", "Url for Swf File"
+    shown = frame_address(IFRAME, asks, "")
+    check(shown == ("http://", "640", "480"), f"Edit proposes http:// and the movie's size ({shown})")
+    check(answer_message("Url for swf is blank.", "a blank address is refused") is not None,
+          "a blank address says Url for swf is blank.")
+    code_becomes(lambda c: c == "", "a blank address empties the code")
+    shown = frame_address(IFRAME, asks, url, ("550", "400"))
+    check(shown == ("http://", "640", "480"), f"Edit proposes http:// again ({shown})")
+    code_becomes(lambda c: c.count("\n") == 9 and c.endswith("</body>\r\n</html>") and
+                 'width="550" height="400"' in c and '<body style="background-color:#cccccc">' in c,
+                 "the full example is rebuilt for the address and size typed")
+    click_node(find_node(tree_window(IFRAME), id=1757))
+    code_becomes(lambda c: c == f'<iframe src="{url}" width="550" height="400" frameborder="0"></iframe>',
+                 "Iframe only gives the one tag")
+    click_node(find_node(tree_window(IFRAME), id=1300))
+    check(answer_message("The responsive iframe example was designed for movies greater than 600 pixels wide. Sorry.",
+                         "a narrow frame gets no responsive example") is not None, "a 550-pixel frame is refused")
+    code_becomes(lambda c: c == "", "the refused example leaves no code")
+    shown = frame_address(IFRAME, asks, url, ("800", "450"))
+    check(shown == (url, "550", "400"), f"Edit shows the address and size taken ({shown})")
+    code_becomes(lambda c: "max-width: 550px" in c and "padding-bottom: 56%" in c and url in c,
+                 "the responsive example for 800 by 450")
+    responsive = iframe_code()
+    for runs in (1, 2):
+        click_node(find_node(tree_window(IFRAME), id=30219))
+        if runs == 1:
+            note = tree_window("Responsive IFrame", what="Test of the responsive example explains it")
+            check(note is not None and find_node(note, text="The following is one possible way to implement a "
+                  "responsive iframe. When the web browser appears, resize the browser window horizontally to see "
+                  "the iframe width change and then be replaced by non-Flash content.") is not None,
+                  "the note explains the responsive example")
+            silence_note("Responsive IFrame", "the note shows")
+        page, text = tested_page(runs)
+        check(os.path.basename(page) == "~test.html" and text == responsive + "\r\n",
+              f"Test {runs} opens ~test.html holding the responsive example ({page}, {text[-40:]!r})")
+    check(not showing("Responsive IFrame"), "the note told not to show again stays away")
 
 
 check(menu_command("File", "Export/Publish Movie"), "File > Export/Publish Movie opens")
@@ -145,6 +209,7 @@ if tree_window(IFRAME, timeout=30, what="the iframe tag dialog opens"):
     read = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
                           timeout=20).stdout.decode("utf-8", "replace")
     check(framed and read == framed, f"xclip reads the iframe code from the clipboard ({read[:80]!r})")
+    iframe_rows()
     close_by_caption(IFRAME)
 close_without_saving(program, window)
 
