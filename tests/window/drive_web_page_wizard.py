@@ -74,17 +74,7 @@ def iframe_code():
 
 
 def code_becomes(test, what):
-    return check(wait_for(lambda t: test(iframe_code()), timeout=10, what=what) is not None,
-                 f"{what} ({iframe_code()[:90]!r})")
-
-
-def tested_page(runs):
-    """Test's page once the opener was asked for it the `runs`-th time: its path and bytes."""
-    wait_for(lambda t: os.path.exists(OPENED) and len(open(OPENED).read().splitlines()) >= runs, timeout=20,
-             what="Test opens its page")
-    lines = open(OPENED).read().splitlines() if os.path.exists(OPENED) else []
-    page = lines[-1] if len(lines) >= runs else ""
-    return page, (open(page, "rb").read().decode("latin-1") if os.path.isfile(page) else "")
+    return text_becomes(IFRAME, CODE, test, what)
 
 
 def iframe_rows():
@@ -122,7 +112,7 @@ def iframe_rows():
                   "the iframe width change and then be replaced by non-Flash content.") is not None,
                   "the note explains the responsive example")
             silence_note("Responsive IFrame", "the note shows")
-        page, text = tested_page(runs)
+        page, text = opened_page(OPENED, runs)
         check(os.path.basename(page) == "~test.html" and text == responsive + "\r\n",
               f"Test {runs} opens ~test.html holding the responsive example ({page}, {text[-40:]!r})")
     check(not showing("Responsive IFrame"), "the note told not to show again stays away")

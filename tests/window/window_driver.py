@@ -35,7 +35,8 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
            "close_by_caption", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "pick_capture_folder", "write_scenes_document", "choose_import_kind",
-           "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK", "frame_address"]
+           "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK", "frame_address", "text_becomes",
+           "opened_page"]
 
 PELLWICK = None
 WORK = None
@@ -397,6 +398,23 @@ def frame_address(owner, caption, url, size=None):
     click_node(find_node(tree_window(caption), id=1))
     window_gone(caption)
     return shown
+
+
+def text_becomes(title, ident, test, what):
+    """Checks that the text of control `ident` in window `title` comes to pass `test`."""
+    def text():
+        node = tree_window(title, 5)
+        return (find_node(node, id=ident) or {}).get("text", "") if node else ""
+    return check(wait_for(lambda t: test(text()), timeout=10, what=what) is not None, f"{what} ({text()[:90]!r})")
+
+
+def opened_page(opened, runs):
+    """The page the opener noted in `opened` was asked for the `runs`-th time: its path and text."""
+    def lines():
+        return open(opened).read().splitlines() if os.path.exists(opened) else []
+    wait_for(lambda t: len(lines()) >= runs, timeout=20, what="the page is opened")
+    page = lines()[-1] if len(lines()) >= runs else ""
+    return page, (open(page, "rb").read().decode("latin-1") if os.path.isfile(page) else "")
 
 
 def close_by_caption(title):
