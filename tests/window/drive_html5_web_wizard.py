@@ -291,6 +291,8 @@ if menu_by_clicks("File", "Export/Publish Movie", "Add Html5 to Web Page with If
     check(page == os.path.join(base, "~test.html") and text.startswith("<!DOCTYPE html>\r\n") and
           framed in text and text.endswith("</html>\r\n\r\n"),
           f"Test opens the full example in the play folder ({page}, {text[-30:]!r})")
+    title = press_help(tree_window(FRAME))
+    check(title == "Iframe for Html5", f"the help button shows the HTML5 iframe's page ({title!r})")
     close_by_caption(FRAME)
 close_without_saving(program, window)
 with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="latin-1") as f:

@@ -116,6 +116,8 @@ def iframe_rows():
         check(os.path.basename(page) == "~test.html" and text == responsive + "\r\n",
               f"Test {runs} opens ~test.html holding the responsive example ({page}, {text[-40:]!r})")
     check(not showing("Responsive IFrame"), "the note told not to show again stays away")
+    title = press_help(tree_window(IFRAME))
+    check(title == "Iframe Tag for SWF", f"the help button shows the SWF iframe's page ({title!r})")
 
 
 check(menu_command("File", "Export/Publish Movie"), "File > Export/Publish Movie opens")
