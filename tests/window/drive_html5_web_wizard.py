@@ -291,6 +291,19 @@ if menu_by_clicks("File", "Export/Publish Movie", "Add Html5 to Web Page with If
     check(page == os.path.join(base, "~test.html") and text.startswith("<!DOCTYPE html>\r\n") and
           framed in text and text.endswith("</html>\r\n\r\n"),
           f"Test opens the full example in the play folder ({page}, {text[-30:]!r})")
+    # A page that cannot be written (a folder stands in its place): the
+    # message, and nothing opened.
+    os.remove(page)
+    os.mkdir(page)
+    click_node(find_node(tree_window(FRAME), id=30219))
+    said = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                    if str(n.get("text", "")).startswith("Could not create the file")), None),
+                    what="Test in a read-only play folder says so")
+    check(said and os.path.join(base, "~test.html") in said, f"the message names the page ({said!r})")
+    xdotool("key", "Return")
+    settle()
+    os.rmdir(page)
+    check(len(open(OPENED).read().splitlines()) == 1, "nothing is opened after the failure")
     title = press_help(tree_window(FRAME))
     check(title == "Iframe for Html5", f"the help button shows the HTML5 iframe's page ({title!r})")
     close_by_caption(FRAME)
