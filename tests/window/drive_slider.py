@@ -109,6 +109,27 @@ def pictured(window_node, controls, name):
         check(ink >= 12, f"{name}: the button {node and node.get('text')!r} shows its picture ({ink} pixels)")
 
 
+def preview_drawn(window, colour, width, height):
+    """Whether the preview area shows the picture of `colour` at the top-left
+    corner: at its own size when it fits, else to the area's height when it is
+    taller, else to the area's width; what goes past the area is cut off."""
+    node = find_node(window, id=1033)
+    x, y, w, h = node["rect"] if node else (0, 0, 0, 0)
+    if width <= w and height <= h:
+        dw, dh = width, height
+    elif height > h:
+        dw, dh = width * h // height, h
+    else:
+        dw, dh = w, height * w // width
+    dw, dh = min(dw, w), min(dh, h)
+    ink = bytes(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    inside = [(px - x, py - y) for px, py in where(screenshot("root", "slide-preview"), ink)
+              if x <= px < x + w and y <= py < y + h]
+    drawn = (max(p[0] for p in inside) + 1, max(p[1] for p in inside) + 1) if inside else (0, 0)
+    return check(drawn == (dw, dh) and len(inside) == dw * dh and min(inside) == (0, 0),
+                 f"{width} x {height} in the {w} x {h} preview is drawn {dw} x {dh} ({drawn}, {len(inside)} pixels)")
+
+
 program, main = open_document(document)
 window = slides_window()
 if window is None:
@@ -150,6 +171,7 @@ for name in names:
 window = slides_window()
 check([r["label"] for r in rows(window)] == names, f"the five pictures are listed in order ({rows(window)})")
 check(file_name(window) == names[-1], f"the last added is current ({field(window, 1634)})")
+check(preview_drawn(window, COLOURS[-1], 320, 200), "the preview shows the current picture")
 # Each 100 x 75 thumbnail has its own place, the next one 100 pixels on.
 lefts = [r["rect"][0] for r in rows(window)]
 check(len(lefts) == 5 and all(b - a == 100 for a, b in zip(lefts, lefts[1:])),
@@ -208,8 +230,10 @@ def labels():
 
 # A picture added while the second is current goes before it, which stays
 # current; up, Del and down move and drop slides, the current one followed.
+# It is taller and wider than the preview: drawn to the area's height, the
+# rest cut off at the area's right.
 extra = os.path.join(pictures, "extra.png")
-subprocess.run(["convert", "-size", "320x200", "xc:#808080", f"PNG24:{extra}"], check=True, timeout=60)
+subprocess.run(["convert", "-size", "1400x400", "xc:#30c0c0", f"PNG24:{extra}"], check=True, timeout=60)
 add_slide(extra)
 check(labels() == [names[0], "extra.png", *names[1:]] and file_name(slides_window()) == names[1],
       f"the new picture goes before the current one, which stays current ({labels()})")
@@ -221,6 +245,8 @@ steps = ((1238, [names[0], names[1], "extra.png", *names[2:]], names[1]),
 for control, order, current in steps:
     if control is None:
         click_node(rows(slides_window())[2])
+        settle()
+        check(preview_drawn(slides_window(), "#30c0c0", 1400, 400), "the preview fits a large picture's height")
     else:
         click_node(find_node(slides_window(), id=control))
     settle()
