@@ -18,7 +18,11 @@ Preview > Preview Slideshow hands the user's browser "~test.html" beside the
 document, showing the five slides.
 Closing the windows and Ctrl+S save them; the program opened again lists
 the slides in order; with its arrows' skin renamed in the file, the navigation
-window offers the first skin, which Ctrl+S then stores. `pellwick export --html5 --style slideshow` of the save
+window offers the first skin, which Ctrl+S then stores. The slides window's
+preview shows the current picture at its size, one taller than the area to
+the area's height; the navigation window's preview shows the first slide
+under the skin's arrows, and its border colour button takes a colour from
+the colour chooser, which the save keeps. `pellwick export --html5 --style slideshow` of the save
 plays in Chromium: the slider shows the first picture at once and the second
 after the interval chosen in Settings.
 
@@ -128,6 +132,24 @@ def preview_drawn(window, colour, width, height):
     drawn = (max(p[0] for p in inside) + 1, max(p[1] for p in inside) + 1) if inside else (0, 0)
     return check(drawn == (dw, dh) and len(inside) == dw * dh and min(inside) == (0, 0),
                  f"{width} x {height} in the {w} x {h} preview is drawn {dw} x {dh} ({drawn}, {len(inside)} pixels)")
+
+
+def arrows_previewed(navigation):
+    """The arrows' preview: the first slide's picture at 1:1, its middle rows
+    at the area's left, the rest of the area cleared, and the skin's 40 x 40
+    picture 5 pixels from the left, centred from top to bottom."""
+    node = find_node(navigation, id=1033)
+    x, y, w, h = node["rect"] if node else (0, 0, 0, 0)
+    width, _, data = read_ppm(screenshot("root", "arrow-preview"))
+    pixel = lambda px, py: data[((y + py) * width + x + px) * 3:((y + py) * width + x + px) * 3 + 3]
+    red, face = bytes((0xd0, 0x20, 0x20)), pixel(w - 2, h // 2)
+    picture = all(pixel(px, py) == red for px, py in ((1, 0), (1, h - 1), (319, 0), (319, h - 1), (60, h // 2)))
+    arrows = [(px, py) for py in range(h) for px in range(320) if pixel(px, py) != red]
+    box = (min(p[0] for p in arrows), min(p[1] for p in arrows), max(p[0] for p in arrows) + 1,
+           max(p[1] for p in arrows) + 1) if arrows else None
+    check(w > 320 and picture and face != red and pixel(320, h // 2) == face and
+          box and box[0] >= 5 and box[2] <= 45 and abs((box[1] + box[3]) / 2 - h / 2) <= 1,
+          f"the arrows' preview shows the first slide and the skin's picture ({w} x {h}, {picture}, {box})")
 
 
 program, main = open_document(document)
@@ -417,6 +439,21 @@ if check(nav_button is not None, "the slider bar has its navigation button"):
         navigation = tree_window("Slideshow Navigation")
         check(find_node(navigation, id=30291).get("enabled") is not False, "the arrows' check box offers the skins")
         screenshot(find_window("Slideshow Navigation"), "navigation-window")
+        arrows_previewed(navigation)
+        # The border colour's button: the colour chooser's colour, shown on
+        # the button and saved.
+        click_node(find_node(navigation, id=30277))
+        if tree_window("Color Option", 15, "the border colour's button opens the colour chooser"):
+            click_node(find_node(tree_window("Color Option"), id=1696))
+            xdotool("key", "ctrl+a", "BackSpace")
+            xdotool("type", "#123456")
+            settle()
+            click_node(find_node(tree_window("Color Option"), id=1))
+            check(window_gone("Color Option"), "OK closes the colour chooser")
+            settle()
+            ink = picture_pixels(screenshot("root", "border-colour"), find_node(tree_window("Slideshow Navigation"),
+                                                                                id=30277), (0x12, 0x34, 0x56))
+            check(ink >= 50, f"the border colour's button shows the colour chosen ({ink} pixels)")
         # Circle bullets have no height of their own; a width of 4 is
         # refused when the window closes.
         shape = find_node(navigation, id=30271)
@@ -478,6 +515,7 @@ check("\n$bsh$\n1\n" in text and "\n$bw$\n10\n" in text and "\n$bh$\n10\n" in te
       "the bullets are circles, their refused width and their height as they were")
 check("\n$ja$\n1\n" in text and ("\n$nf$\nRound\n" in text or "\n$nf$\nSquare\n" in text),
       "the slider keeps its arrows and their skin")
+check("\n$bc$\n%d\n" % 0x563412 in text, "the slider keeps the border colour chosen")
 
 # Opened again: the same slides in the same order. Its arrows name a skin
 # no longer installed.
