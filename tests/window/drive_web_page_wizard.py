@@ -7,7 +7,10 @@ is Dreamweaver and they own an FTP program: Next leads straight to the code
 page (no tutorial). There "Create Flash movie" asks for the file in the Save
 As dialog and shows the movie code; Back returns to the first page and Next
 to the code page, which keeps the code. Next goes to the FTP check-list,
-Finish ends the wizard. The code page's Copy to Clipboard puts the code on
+Finish ends the wizard. On the code page "..." refuses a file that is no
+movie and takes the movie; the full and responsive kinds, the subfolder
+typed, Test (with its note, and one folder up when the movie is not in the
+subfolder named) and the page's help follow. The code page's Copy to Clipboard puts the code on
 the desktop's clipboard; what another program (xclip) reads there, pasted
 into the body of a blank page beside the movie and its embedding script,
 plays the movie in Chromium (Ruffle web player). In the iframe tag dialog
@@ -77,6 +80,84 @@ def code_becomes(test, what):
     return text_becomes(IFRAME, CODE, test, what)
 
 
+def opens_so_far():
+    return len(open(OPENED).read().splitlines()) if os.path.exists(OPENED) else 0
+
+
+def page_code(test, what):
+    return text_becomes(TITLE, CODE, test, what)
+
+
+def browse_movie(path):
+    """"..." and a file typed into the open dialog."""
+    click_node(find_node(wizard(), id=1334))
+    if tree_window("Open", what="... asks for a movie"):
+        settle()
+        xdotool("type", "--delay", "10", path)
+        xdotool("key", "Return")
+        settle()
+
+
+def code_page_rows(code):
+    """"..." with a file that is no movie and with the movie; the full and
+    responsive kinds; the subfolder typed, followed a second later; Test
+    with its note and the subfolder the movie is not in; the same folder
+    again, which the code and the list follow; help. It ends on the movie code it started from."""
+    notes = os.path.join(site, "notes.txt")
+    with open(notes, "w") as f:
+        f.write("no movie")
+    browse_movie(notes)
+    check(answer_message("Not a swf file.", "a file that is no movie is refused") is not None, "Not a swf file.")
+    text_becomes(TITLE, SWF_PATH, lambda t: t == "", "the refused file empties the path")
+    browse_movie(movie)
+    text_becomes(TITLE, SWF_PATH, lambda t: t == movie, "... takes the movie picked")
+    page_code(lambda c: c == code, "the movie picked gives the movie code again")
+    click_node(find_node(wizard(), id=1758))
+    page_code(lambda c: c.startswith("<!DOCTYPE html PUBLIC") and 'bgcolor="#cccccc"' in c and c.rstrip().endswith("</html>"),
+              "Full HTML example gives the whole page on the movie's colour")
+    click_node(find_node(wizard(), id=1300))
+    page_code(lambda c: "exactFit" in c and "100%" in c, "Responsive design example scales the 640-pixel movie")
+    responsive = (find_node(wizard(), id=CODE) or {}).get("text", "")
+    before = opens_so_far()
+    click_node(find_node(wizard(), id=30219))
+    note = tree_window("Responsive Flash Movie", what="Test of the responsive page explains it")
+    check(note is not None and find_node(note, text="The following is one possible way to implement a responsive "
+          "Flash movie. When the web browser appears, resize the browser window horizontally to see the Flash "
+          "movie width change and then be replaced by non-Flash content.") is not None, "the note explains it")
+    silence_note("Responsive Flash Movie", "the note shows")
+    shown, text = opened_page(OPENED, before + 1)
+    check(shown == os.path.join(site, "~test.html") and text == responsive + "\r\n" and
+          os.path.exists(os.path.join(site, "swfobject.js")),
+          f"Test opens ~test.html beside the movie with its script ({shown}, {text[-30:]!r})")
+    # The movie in a subfolder it is not in: the code and list follow the
+    # name typed; Test says so and writes the page one folder up.
+    click_node(find_node(wizard(), id=30032))
+    click_node(find_node(wizard(), id=30030))
+    xdotool("type", "--delay", "30", "graphics")
+    text_becomes(TITLE, UPLOAD, lambda t: "graphics" in t, "the upload list follows the subfolder typed")
+    page_code(lambda c: "graphics/movie.swf" in c, "the code follows the subfolder typed")
+    click_node(find_node(wizard(), id=30219))
+    check(answer_message("There is an inconsistency which should be corrected. You indicated that the swf file is "
+                         "contained in a sub-folder relative to the html file, yet that folder is not present in the "
+                         "path you selected for the swf file.", "Test finds the movie outside its subfolder")
+          is not None, "Test names the inconsistency")
+    check(not showing("Responsive Flash Movie"), "the silenced note stays away")
+    shown, _ = opened_page(OPENED, before + 2)
+    check(shown == os.path.join(os.path.dirname(site), "~test.html"), f"the page goes one folder up ({shown})")
+    listed = (find_node(wizard(), id=UPLOAD) or {}).get("text", "")
+    click_node(find_node(wizard(), id=30031))
+    page_code(lambda c: "graphics" not in c, "the same folder again rebuilds the code without the subfolder")
+    # The list follows too, as the stand-alone dialog's does: left as it
+    # was it would send the movie into a folder no longer used.
+    after = (find_node(wizard(), id=30030).get("text"), (find_node(wizard(), id=UPLOAD) or {}).get("text", ""))
+    check(after[0] == "" and "graphics" in listed and "graphics" not in after[1] and "movie.swf" in after[1],
+          f"the subfolder is emptied and the upload list follows ({after})")
+    click_node(find_node(wizard(), id=1757))
+    page_code(lambda c: c == code, "Movie code only gives the movie code again")
+    title = press_help(wizard(), ("help",))
+    check(title == "Copy and Paste to Existing Web Page", f"the page's help button shows its page ({title!r})")
+
+
 def iframe_rows():
     """Edit's address and size, the three kinds of code and Test, with the
     responsive page's note and its "don't show again"."""
@@ -103,9 +184,10 @@ def iframe_rows():
     code_becomes(lambda c: "max-width: 550px" in c and "padding-bottom: 56%" in c and url in c,
                  "the responsive example for 800 by 450")
     responsive = iframe_code()
-    for runs in (1, 2):
+    before = opens_so_far()
+    for runs in (before + 1, before + 2):
         click_node(find_node(tree_window(IFRAME), id=30219))
-        if runs == 1:
+        if runs == before + 1:
             note = tree_window("Responsive IFrame", what="Test of the responsive example explains it")
             check(note is not None and find_node(note, text="The following is one possible way to implement a "
                   "responsive iframe. When the web browser appears, resize the browser window horizontally to see "
@@ -142,6 +224,10 @@ for ident in (HTML_GOOD, DREAMWEAVER, FTP_KNOWN):
     click_node(find_node(wizard(), id=ident))
     settle()
 check(press(NEXT, "Display Web Page Code"), "good skills with Dreamweaver go straight to the code")
+opening = wizard()
+check(opening and find_node(opening, id=1757).get("checked") and not find_node(opening, id=CODE).get("text") and
+      find_node(opening, id=30031).get("checked") and not find_node(opening, id=30030).get("enabled"),
+      "the code page opens on Movie code only, no code, the movie beside the page")
 
 click_node(find_node(wizard(), id=CREATE_SWF))
 save = tree_window("Save As", what="Create Flash movie asks where")
@@ -171,6 +257,7 @@ pasted = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, cap
                         timeout=20).stdout.decode("utf-8", "replace")
 check(code != "" and pasted == code, f"xclip reads the code from the clipboard ({pasted[:80]!r})")
 
+code_page_rows(code)
 check(press(BACK, "Assess Web Skills and Tools"), "Back from the code returns to the assessment")
 check(press(NEXT, "Display Web Page Code"), "Next comes back to the code")
 check((find_node(wizard(), id=CODE) or {}).get("text") == code, "the code page keeps its code")
