@@ -102,7 +102,8 @@ def code_page_rows(code):
     """"..." with a file that is no movie and with the movie; the full and
     responsive kinds; the subfolder typed, followed a second later; Test
     with its note and the subfolder the movie is not in; the same folder
-    again, which the code and the list follow; help. It ends on the movie code it started from."""
+    again, which the code and the list follow; Options... with the loop on
+    and off again; help. It ends on the movie code it started from."""
     notes = os.path.join(site, "notes.txt")
     with open(notes, "w") as f:
         f.write("no movie")
@@ -154,6 +155,19 @@ def code_page_rows(code):
           f"the subfolder is emptied and the upload list follows ({after})")
     click_node(find_node(wizard(), id=1757))
     page_code(lambda c: c == code, "Movie code only gives the movie code again")
+    # Options...: the loop (off in this movie) turned on shows in the code at
+    # once; off again it gives the code back.
+    for loops in ("true", "false"):
+        click_node(find_node(wizard(), id=1746))
+        options = tree_window("Export Options -- HTML Settings", what="Options... opens the HTML settings")
+        if not options:
+            break
+        click_node(find_node(options, text="Movie loops"))
+        settle()
+        click_node(find_node(tree_window("Export Options -- HTML Settings"), id=1))
+        check(window_gone("Export Options -- HTML Settings"), "OK closes the HTML settings")
+        page_code(lambda c: f'loop: "{loops}"' in c, f"the code follows the loop setting ({loops})")
+    page_code(lambda c: c == code, "the loop off again gives the movie code again")
     title = press_help(wizard(), ("help",))
     check(title == "Copy and Paste to Existing Web Page", f"the page's help button shows its page ({title!r})")
 
