@@ -168,6 +168,14 @@ def code_page_rows(code):
         check(window_gone("Export Options -- HTML Settings"), "OK closes the HTML settings")
         page_code(lambda c: f'loop: "{loops}"' in c, f"the code follows the loop setting ({loops})")
     page_code(lambda c: c == code, "the loop off again gives the movie code again")
+    # The list's own Copy to Clipboard; the code's, after it, puts the code back.
+    for button, shown in ((30050, UPLOAD), (COPY_CODE, CODE)):
+        click_node(find_node(wizard(), id=button))
+        answer_message("Copied to Windows clipboard successfully.", f"Copy to Clipboard {button} says it copied")
+        read = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
+                              timeout=20).stdout.decode("utf-8", "replace")
+        check(read and read == (find_node(wizard(), id=shown) or {}).get("text"),
+              f"xclip reads what box {shown} shows ({read[:60]!r})")
     title = press_help(wizard(), ("help",))
     check(title == "Copy and Paste to Existing Web Page", f"the page's help button shows its page ({title!r})")
 
