@@ -269,6 +269,17 @@ for control, order, current in steps:
         click_node(rows(slides_window())[2])
         settle()
         check(preview_drawn(slides_window(), "#30c0c0", 1400, 400), "the preview fits a large picture's height")
+        # Its file gone, the slide's preview is the cleared area alone.
+        os.remove(extra)
+        for row in (1, 2):
+            click_node(rows(slides_window())[row])
+            settle()
+        node = find_node(slides_window(), id=1033)
+        x, y, w, h = node["rect"] if node else (0, 0, 0, 0)
+        width, _, data = read_ppm(screenshot("root", "gone-preview"))
+        colours = {data[((y + py) * width + x) * 3 + 3 * px:((y + py) * width + x) * 3 + 3 * px + 3]
+                   for py in range(h) for px in range(w)}
+        check(w and len(colours) == 1, f"a slide whose picture is gone previews as the cleared area ({len(colours)} colours)")
     else:
         click_node(find_node(slides_window(), id=control))
     settle()
