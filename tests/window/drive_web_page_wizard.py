@@ -16,7 +16,9 @@ into the body of a blank page beside the movie and its embedding script,
 plays the movie in Chromium (Ruffle web player). In the iframe tag dialog
 Edit takes the movie's address and size (a blank one refused), each kind of
 code follows them, a narrow frame gets no responsive example, and Test opens
-~test.html with it after a note that "Don't show again" silences.
+~test.html with it after a note that "Don't show again" silences. Last, As
+SWF (Flash Movie) and HTML Page... names both files, the movie in a
+subfolder typed in other letters, refuses OK without either, and exports.
 
 Usage: drive_web_page_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev RUFFLE_RUN.mjs SOURCE_DIR
 Exit 77 (skipped) when the X server, xdotool or xclip is missing.
@@ -180,6 +182,85 @@ def code_page_rows(code):
     check(title == "Copy and Paste to Existing Web Page", f"the page's help button shows its page ({title!r})")
 
 
+def save_as(path, what):
+    """The Save As dialog: the name it proposes and the folder it looks in,
+    then `path` typed (None: Cancel)."""
+    save = tree_window("Save As", what=what)
+    if not save:
+        return None
+    proposed = ((find_node(save, id=NAME_EDIT) or {}).get("text"), (find_node(save, id=1091) or {}).get("text"))
+    if path is None:
+        click_node(find_node(save, id=2))
+    else:
+        click_node(find_node(save, id=NAME_EDIT))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "10", path)
+        xdotool("key", "Return")
+    window_gone("Save As")
+    settle()
+    return proposed
+
+
+def export_swf_html_rows():
+    """As SWF (Flash Movie) and HTML Page...: both files named, the movie in
+    the subfolder typed in other letters, the list until both are known, a
+    cancelled file dialog refused at OK, the export."""
+    EXPORT = "Export as SWF and HTML"
+    folder = os.path.join(WORK, "exported")
+    os.makedirs(os.path.join(folder, "graphics"), exist_ok=True)
+    swf, page = os.path.join(folder, "graphics", "anim.swf"), os.path.join(folder, "anim.html")
+    if not menu_by_clicks("File", "Export/Publish Movie", "As SWF (Flash Movie) and HTML Page...") or \
+            not tree_window(EXPORT, what="the export asks for its two files"):
+        return
+    shown = tree_window(EXPORT)
+    check(find_node(shown, id=30031).get("checked") and not find_node(shown, id=30030).get("enabled") and
+          not find_node(shown, id=30049).get("text"), "the dialog opens on the same folder with no list")
+    click_node(find_node(shown, id=1))
+    check(answer_message("Html file is blank.", "OK without files") is not None, "OK without a page says so")
+    click_node(find_node(tree_window(EXPORT), id=1336))
+    proposed = save_as(swf, "the movie's ... asks where")
+    check(proposed and proposed[0] == "hello", f"the movie is proposed under the document's name ({proposed!r})")
+    text_becomes(EXPORT, 30049, lambda t: "html/htm file\r\n" in t and "anim.swf [ftp as binary]" in t,
+                 "the list names the page as html/htm file until it is chosen")
+    click_node(find_node(tree_window(EXPORT), id=30032))
+    click_node(find_node(tree_window(EXPORT), id=30030))
+    xdotool("type", "--delay", "20", "Graphics")
+    settle()
+    click_node(find_node(tree_window(EXPORT), id=1334))
+    tree_window("Save As", what="the page's ... asks where")
+    check(not any(str(n.get("text", "")).startswith("There is an inconsistency") for w in read_tree()["windows"]
+                  if w["visible"] for n in find_nodes(w)), "Graphics matches the folder graphics: no message")
+    offered = save_as(page, "the page's ... asks where")
+    check(offered is not None and offered[1] == folder and not offered[0],
+          f"the page is offered the folder above the movie's ({offered!r})")
+    text_becomes(EXPORT, 30049, lambda t: t == "swfobject.js [for explanation, see Context Help -- upper, right icon ]"
+                 "\r\nanim.html\r\n-- ftp following files into Graphics folder --\r\nanim.swf [ftp as binary]\r\n  ",
+                 "the list names both files and the subfolder")
+    title = press_help(tree_window(EXPORT), ("help", "Help", "?"))
+    check(title == "Export as SWF and HTML", f"the help button shows the export's page ({title!r})")
+    # A cancelled movie dialog empties its path: OK refuses.
+    click_node(find_node(tree_window(EXPORT), id=1336))
+    save_as(None, "the movie's ... asks again")
+    click_node(find_node(tree_window(EXPORT), id=1))
+    check(answer_message("Swf file is blank.", "OK without a movie") is not None, "OK without a movie says so")
+    click_node(find_node(tree_window(EXPORT), id=1336))
+    save_as(swf, "the movie's ... a third time")
+    click_node(find_node(tree_window(EXPORT), id=1))
+    check(window_gone(EXPORT, 30), "OK exports")
+    told = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                    if str(n.get("text", "")).startswith("The swf file and the web page")), None),
+                    what="the export says where the files went")
+    check(told and swf in told and page in told, f"the export names both files ({told!r})")
+    xdotool("key", "Return")
+    settle()
+    wait_for(lambda t: os.path.exists(page) and os.path.exists(swf), 30, "the files are written")
+    with open(swf, "rb") if os.path.exists(swf) else open(os.devnull, "rb") as f:
+        head = f.read(3)
+    written = open(page, encoding="latin-1").read() if os.path.exists(page) else ""
+    check(head in (b"FWS", b"CWS") and "graphics/anim.swf" in written.replace("Graphics/", "graphics/"),
+          f"the movie lands in graphics and the page names it there ({head}, {len(written)} bytes)")
+
+
 def iframe_rows():
     """Edit's address and size, the three kinds of code and Test, with the
     responsive page's note and its "don't show again"."""
@@ -312,6 +393,7 @@ if tree_window(IFRAME, timeout=30, what="the iframe tag dialog opens"):
     check(framed and read == framed, f"xclip reads the iframe code from the clipboard ({read[:80]!r})")
     iframe_rows()
     close_by_caption(IFRAME)
+export_swf_html_rows()
 close_without_saving(program, window)
 
 # The code in a blank page beside the movie and its script, as the upload list says.
