@@ -18,7 +18,8 @@ Edit takes the movie's address and size (a blank one refused), each kind of
 code follows them, a narrow frame gets no responsive example, and Test opens
 ~test.html with it after a note that "Don't show again" silences. Last, As
 SWF (Flash Movie) and HTML Page... names both files, the movie in a
-subfolder typed in other letters, refuses OK without either, and exports.
+subfolder typed in other letters, copies its list, keeps the subfolder
+typed through Options..., refuses OK without either, and exports.
 
 Usage: drive_web_page_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev RUFFLE_RUN.mjs SOURCE_DIR
 Exit 77 (skipped) when the X server, xdotool or xclip is missing.
@@ -238,6 +239,18 @@ def export_swf_html_rows():
                  "the list names both files and the subfolder")
     title = press_help(tree_window(EXPORT), ("help", "Help", "?"))
     check(title == "Export as SWF and HTML", f"the help button shows the export's page ({title!r})")
+    listed = (find_node(tree_window(EXPORT), id=30049) or {}).get("text", "")
+    click_node(find_node(tree_window(EXPORT), id=30050))
+    answer_message("Copied to Windows clipboard successfully.", "the list's Copy to Clipboard says it copied")
+    read = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
+                          timeout=20).stdout.decode("utf-8", "replace")
+    check(read == listed, f"xclip reads the export's upload list ({read[:60]!r})")
+    # Options... keeps the list as the dialog shows it.
+    click_node(find_node(tree_window(EXPORT), id=1746))
+    if tree_window("Export Options -- HTML Settings", what="Options... opens the HTML settings"):
+        click_node(find_node(tree_window("Export Options -- HTML Settings"), id=1))
+        check(window_gone("Export Options -- HTML Settings"), "OK closes the HTML settings")
+    text_becomes(EXPORT, 30049, lambda t: t == listed, "the list stays after Options...")
     # A cancelled movie dialog empties its path: OK refuses.
     click_node(find_node(tree_window(EXPORT), id=1336))
     save_as(None, "the movie's ... asks again")
