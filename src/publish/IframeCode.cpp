@@ -82,7 +82,23 @@ bool CIframeCode::OnInitDialog()
     platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_IF_IFRAME_ONLY), platform::BM_SETCHECK, 1, 0);
     m_nFrameWidth = static_cast<int>(m_Doc.m_MovieWidth);
     m_nFrameHeight = static_cast<int>(m_Doc.m_MovieHeight);
+    UseCodeFont();
     return true;
+}
+
+// The code reads in the user's script face and size, a little heavier than
+// the dialog's text.
+void CIframeCode::UseCodeFont()
+{
+    const ui::CUiHost& host = ui::UiHost();
+    platform::LOGFONT log;
+    log.lfHeight = -platform::MulDiv(host.ScriptFontSize(), platform::GetScreenDpi(), 72);
+    log.lfWeight = 500;
+    log.lfCharSet = static_cast<std::uint8_t>(host.ScriptCharSet());
+    log.lfFaceName = host.ScriptFontName();
+    if (m_CodeFont.CreateFontIndirect(log))
+        platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_IF_CODE), platform::WM_SETFONT,
+                              reinterpret_cast<platform::WPARAM>(static_cast<platform::HFONT>(m_CodeFont)), 1);
 }
 
 void CIframeCode::DoDataExchange(ui::CDataExchange* dx)

@@ -60,7 +60,9 @@ protected:
 private:
     void OnEditUrl();
     void ChooseKind(int kind);
+    void UseCodeFont();
     ui::CToolTipCtrl m_HelpTip;
+    ui::CFont m_CodeFont;
 };
 
 // "Create Iframe for Web Page": the same for a published HTML5 page, whose

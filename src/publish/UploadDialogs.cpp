@@ -222,9 +222,13 @@ void CExportSwfHtmlDlg::OnInSubfolder()
 
 void CExportSwfHtmlDlg::OnOptions()
 {
+    // The settings open on the subfolder typed here: taken back at OK, the
+    // document's older one would drop what the user typed.
+    if (m_hWnd)
+        m_sSubfolder = GetDlgItemText(IDC_ESH_SUBFOLDER);
     CHtmlSettingsDlg dialog(m_Doc.m_Loop, m_Doc.m_TransparentBackground, m_Doc.m_AllowFullScreen,
-                            m_Doc.m_MetaViewport, m_Doc.m_FlashVars, m_Doc.m_SwfSubfolder, m_Doc.m_EmbedScript,
-                            this);
+                            m_Doc.m_MetaViewport, m_Doc.m_FlashVars,
+                            m_nSubfolderChoice == 1 ? m_sSubfolder : std::string(), m_Doc.m_EmbedScript, this);
     if (dialog.DoModal() != platform::IDOK)
         return;
     StoreHtmlSettings(m_Doc, dialog);

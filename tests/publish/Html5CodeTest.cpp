@@ -1,11 +1,12 @@
 // The copy/paste HTML5 code window: the separate script written into the
 // base folder under the document's name (a placeholder while untitled), the
-// code naming it, and the upload list beginning with it.
+// code naming it, and the upload list beginning with it; a 3D movie's canvas.
 #include <gtest/gtest.h>
 
 #include "PublishFixture.h"
 #include "common/Registry.h"
 #include "document/JssorSlider.h"
+#include "export/html5/script/Text3d.h"
 #include "ui/UiHost.h"
 #include "html5code.h"
 #include "platform/ui/Controls.h"
@@ -14,6 +15,21 @@
 #include "publish/Html5Code.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// An HTML5 3D effect as the page writer sees one.
+class Page3d : public CEffect {
+public:
+    bool IsHtml5Script() const override { return true; }
+    int Write3dTextScript(std::string& out, const Html5Scene3d& scene) override
+    {
+        out += "function init3d" + scene.instance + "(){}";
+        return 1;
+    }
+};
+
+}  // namespace
 
 class Html5Code : public PublishFixture {
 protected:
@@ -118,4 +134,31 @@ TEST_F(Html5Code, TheSlideshowStyleGivesTheSlidersCode)
     EXPECT_EQ(script.find("\r\r"), std::string::npos);
     EXPECT_EQ(list.rfind("js/replace_with_name_of_slideshow.js", 0), 0u) << list;
     EXPECT_EQ(help, IDS_HC_SLIDESHOW_HELP);
+}
+
+// A movie with a 3D text is written with an absolutely placed canvas, not
+// centred, responsive or in a table; the document keeps its own choices.
+TEST_F(Html5Code, AMovieWith3dGetsAnAbsoluteCanvasForTheCodeOnly)
+{
+    BuildMovingDocument();
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    Main().AddShapeFont(font);
+    auto* text = new CShapeText("turn", "turn", font, 40, 0);
+    text->m_Visible = 1;
+    Main().AddShapeParent(text);
+    text->Add3dEffect(new Page3d);
+    Place<CTextByFrame>(text, 0, 100, 100);
+    CDocumentSettings& s = m_Doc.m_Settings;
+    s.m_bCenterDiv = 1;
+    s.m_bCanvasResponsive = 1;
+    s.m_bCanvasAbsolute = 0;
+    s.m_bCanvasInTable = 0;
+    publish::CAddHtml5Code dialog(m_Doc);
+    ASSERT_TRUE(dialog.GenerateCode());
+    EXPECT_NE(dialog.m_sCode.find("px; position: relative;\">"), std::string::npos) << dialog.m_sCode;
+    EXPECT_EQ(dialog.m_sCode.find("max-width"), std::string::npos) << dialog.m_sCode;
+    EXPECT_EQ(dialog.m_sCode.find("margin: 0 auto"), std::string::npos) << dialog.m_sCode;
+    EXPECT_EQ(s.m_bCenterDiv, 1);
+    EXPECT_EQ(s.m_bCanvasResponsive, 1);
+    EXPECT_EQ(s.m_bCanvasAbsolute, 0);
 }

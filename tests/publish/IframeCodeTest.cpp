@@ -12,6 +12,10 @@
 #include "document/ZevDoc.h"
 #include "publish/IframeCode.h"
 #include "publish/SwfPublishing.h"
+#include "platform/fonts/Fonts.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "ui/UiHost.h"
 
 namespace fs = std::filesystem;
 
@@ -134,4 +138,30 @@ TEST_F(IframeCode, TheResponsiveNoticesStartFromTheSavedAnswers)
     std::uint32_t saved = 0;
     EXPECT_FALSE(CRegistry().ReadDWord("Software\\Pellwick", "bDontResponsive2Again", saved));
     EXPECT_EQ(publish::ResponsiveNoticeAnswers().m_bDontResponsive2Again, 1);
+}
+
+// The code box of both dialogs shows the code in the user's script face and
+// size at medium weight, whatever the dialog's own font.
+TEST_F(IframeCode, TheCodeShowsInTheScriptFont)
+{
+    for (const int html5 : {0, 1}) {
+        SCOPED_TRACE(html5);
+        platform::LOGFONT shown;
+        bool read = false;
+        platform::DialogDriver driver;
+        driver.ExpectDialog(html5 ? 4901 : 4879, [&](platform::HWND d) {
+            const auto font = reinterpret_cast<platform::HFONT>(
+                platform::SendMessage(platform::GetDlgItem(d, 1613), platform::WM_GETFONT, 0, 0));
+            read = platform::GetFontInfo(font, &shown);
+            platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
+        });
+        std::unique_ptr<publish::CIframeCode> dialog = html5 ? std::make_unique<publish::CIframeCodeHtml5>(m_Doc)
+                                                              : std::make_unique<publish::CIframeCode>(m_Doc);
+        dialog->DoModal();
+        ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(shown.lfFaceName, ui::UiHost().ScriptFontName());
+        EXPECT_EQ(shown.lfWeight, 500);
+        EXPECT_EQ(shown.lfHeight, -platform::MulDiv(ui::UiHost().ScriptFontSize(), platform::GetScreenDpi(), 72));
+    }
 }

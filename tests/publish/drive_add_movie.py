@@ -3,7 +3,10 @@
 as a user uses it: the page and the movie chosen in the file dialogs, the
 second picture chosen for the movie, Test in the program's own browser
 window, the page saved under a new name, which Chromium (Ruffle web player)
-plays with the movie in the second picture's place.
+plays with the movie in the second picture's place. The subfolder typed is
+followed by the upload list at each key, the same folder again takes its
+line away, Enter ends nothing, Advanced... turns the loop over for the box
+and the page, and the help shows the window's page.
 
 Usage: drive_add_movie.py PELLWICK XVFB_DIR WORK_DIR WINDOW_DRIVER_DIR SOURCE_DIR
 """
@@ -93,6 +96,35 @@ check(node is not None and control(node, UPLOAD).get("text", "").endswith(
     "movie.swf [ftp as binary]\r\nany media files not embedded in the swf"),
     f"the movie chosen is listed for upload with the reminder of its media ({control(node, UPLOAD)!r})")
 
+# The subfolder: the list follows each key typed; the same folder again
+# takes its line away. Enter does nothing; the help shows the window's page.
+click_control(window(), IDD, 30032)
+click_node(control(window(), 30030))
+for typed in ("g", "gr"):
+    xdotool("type", typed[-1])
+    check(wait_for(lambda t: f"into {typed} folder" in (control(window(), UPLOAD) or {}).get("text", ""), 10),
+          f"the upload list follows the subfolder typed ({typed})")
+click_control(window(), IDD, 30031)
+check(wait_for(lambda t: "folder --" not in (control(window(), UPLOAD) or {}).get("text", "x folder --") and
+               not control(window(), 30030).get("text"), 10),
+      f"the same folder again empties the subfolder and its line ({control(window(), UPLOAD)!r})")
+xdotool("key", "Return")
+settle()
+check(window() is not None and not os.path.exists(out), "Enter ends nothing and writes nothing")
+# Advanced...: the loop turned over there shows in the window's own box and
+# in the page saved.
+loops = bool(control(window(), 1345).get("checked"))
+click_control(window(), IDD, 30048)
+if tree_window("Export Options -- HTML Settings", what="Advanced... opens the HTML settings"):
+    click_node(find_node(tree_window("Export Options -- HTML Settings"), text="Movie loops"))
+    settle()
+    click_node(find_node(tree_window("Export Options -- HTML Settings"), id=1))
+    check(window_gone("Export Options -- HTML Settings"), "OK closes the HTML settings")
+check(wait_for(lambda t: bool(control(window(), 1345).get("checked")) != loops, 10),
+      "the window's Movie loops box follows the settings")
+title = press_help(window(), ("help", "Help", "?"))
+check(title == "Add Flash Movie to Existing Web Page", f"the help button shows the window's page ({title!r})")
+
 # Test shows the page in the program's own browser window (the user's
 # settings keep the system's browser out), as the page will be saved.
 preview = os.path.join(site, "~test.html")
@@ -129,6 +161,7 @@ with open(page, "rb") as f:
 written = open(out, "rb").read() if os.path.exists(out) else b""
 check(b'<div id="movie">' in written and b"images/second.png" not in written and b"images/third.png" in written,
       "the saved page holds the movie in place of the second picture")
+check(f'loop: "{"false" if loops else "true"}"'.encode() in written, "the saved page loops as Advanced... set it")
 # Written line by line: each line ends with CR LF, the empty line above the
 # page's first one is gone.
 check(written.startswith(b"<!DOCTYPE html>\r\n") and written.endswith(b"</html>\r\n") and

@@ -434,6 +434,30 @@ def entries(items, path=()):
 STAGE_POINT = None
 
 
+# The depth dialogs show the shape chosen on a picture button: the
+# document's background, the shape scaled to 70 % of the button's tighter
+# side and set a quarter of the room left over from the 15 % margin.
+THUMBNAILS = {"Bring Shapes Forward": 1110, "Send Shapes Backward": 1112}
+
+
+def thumbnail_drawn(name, style, shown):
+    node = find_node(shown, id=THUMBNAILS.get(shown["title"], -1))
+    if node is None:
+        return
+    width, _, data = read_ppm(screenshot("root", "thumbnail"))
+    x, y, w, h = node["rect"]
+    pixel = lambda px, py: data[(py * width + px) * 3:(py * width + px) * 3 + 3]
+    corner = pixel(x + 2, y + 2)
+    ink = [(px - x, py - y) for py in range(y + 2, y + h - 2) for px in range(x + 2, x + w - 2)
+           if pixel(px, py) != corner]
+    left, top = min(p[0] for p in ink) if ink else 0, min(p[1] for p in ink) if ink else 0
+    wide, tall = (max(p[0] for p in ink) + 1 - left, max(p[1] for p in ink) + 1 - top) if ink else (0, 0)
+    fits = lambda extent, start, size: abs(extent - 0.7 * size) <= 3 and abs(start - 0.225 * size) <= 3
+    check(corner == bytes((255, 255, 255)) and (fits(wide, left, w) or fits(tall, top, h)),
+          f"{name} ({style}): the picture button shows the shape on the white background ({corner.hex()}, "
+          f"{wide} x {tall} at {left}, {top} in {w} x {h})")
+
+
 def held(shown, before):
     """With a modal dialog shown (its main window disabled), every other
     window of the program must be disabled, and clicks on the stage and the
@@ -824,6 +848,7 @@ def walk_entry(path, item, style, switches=False, state=None):
         row(name, style, f"says: {said[:70]}{then}" + ("" if same else ", CHANGES the document"), right,
             opened="message")
         return True
+    thumbnail_drawn(name, style, shown)
     holding = held(shown, before)
     page = press_help(shown)
     if switches:

@@ -20,6 +20,8 @@ Then As Html5 Code...: "..." asks in the play folder's window; the base
 folder picked in its chooser shows in the dialog and becomes the play folder; nothing named after it appears beside
 the document or in the program's working folder. Play > Set Play
 Directory... shows the folder picked in its chooser in its own letters.
+The HTML5 iframe dialog builds its code from the address and size Edit
+takes, the two boxes change it, and Test opens it in the play folder.
 
 Usage: drive_html5_web_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev
 Exit 77 (skipped) when the X server, xdotool or node is missing.
@@ -54,6 +56,7 @@ site, base = os.path.join(home, "my site \u00e9"), os.path.join(home, "base")
 for folder in (site, base):
     os.makedirs(folder)
 ENV["HOME"] = home
+OPENED = record_opened()
 program, window = open_document(document)
 
 
@@ -254,6 +257,56 @@ if menu_by_clicks("Play", "Set Play Directory..."):
                                      f"({(find_node(tree_window(PLAY_TITLE, 1), id=PLAY_FOLDER) or {}).get('text')!r})")
         xdotool("key", "Escape")
         check(window_gone(PLAY_TITLE, timeout=15), "Esc closes the play folder's window")
+
+# The HTML5 page's iframe: a kind picked before any address builds code with
+# an empty one; Edit's blank address is refused; the two boxes change the
+# frame; Test writes the full example in the play folder.
+FRAME, URL = "Create Iframe for Web Page", "http://example.test/page.html"
+if menu_by_clicks("File", "Export/Publish Movie", "Add Html5 to Web Page with Iframe...",
+                  "Step 2: Create Iframe Tag for Web Page") and tree_window(FRAME, what="the HTML5 iframe dialog opens"):
+    def frame_code(test, what):
+        return text_becomes(FRAME, 1613, test, what)
+
+    click_node(find_node(tree_window(FRAME), id=1758))
+    frame_code(lambda c: '<iframe src="" width="640" height="480" scrolling="no"' in c and c.endswith("</html>\r\n"),
+               "a kind picked first builds the movie's frame with an empty address")
+    shown = frame_address(FRAME, "Url for Html5 page", "")
+    check(shown == ("http://", "640", "480"), f"Edit proposes http:// and the movie's size ({shown})")
+    check(answer_message("Url for Html5 page is blank.", "a blank address is refused") is not None,
+          "a blank address says Url for Html5 page is blank.")
+    frame_code(lambda c: c == "", "a blank address empties the code")
+    frame_address(FRAME, "Url for Html5 page", URL, ("800", "450"))
+    plain = f'<iframe src="{URL}" width="800" height="450" scrolling="no" frameborder="0"></iframe>'
+    click_node(find_node(tree_window(FRAME), id=1757))
+    frame_code(lambda c: c == plain, "Iframe only gives the one frame")
+    click_node(find_node(tree_window(FRAME), id=30241))
+    frame_code(lambda c: c.startswith("<style>\r\n") and "\r\n width: 800px;\r\n" in c and c.endswith(plain),
+               "Centered horizontally puts the style before the frame")
+    click_node(find_node(tree_window(FRAME), id=30242))
+    frame_code(lambda c: "max-width: 800px" in c and "padding-bottom: 56%" in c and URL in c and "#" not in c,
+               "Responsive design, centred, fills the template")
+    framed = (find_node(tree_window(FRAME), id=1613) or {}).get("text", "")
+    click_node(find_node(tree_window(FRAME), id=30219))
+    page, text = opened_page(OPENED, 1)
+    check(page == os.path.join(base, "~test.html") and text.startswith("<!DOCTYPE html>\r\n") and
+          framed in text and text.endswith("</html>\r\n\r\n"),
+          f"Test opens the full example in the play folder ({page}, {text[-30:]!r})")
+    # A page that cannot be written (a folder stands in its place): the
+    # message, and nothing opened.
+    os.remove(page)
+    os.mkdir(page)
+    click_node(find_node(tree_window(FRAME), id=30219))
+    said = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                    if str(n.get("text", "")).startswith("Could not create the file")), None),
+                    what="Test in a read-only play folder says so")
+    check(said and os.path.join(base, "~test.html") in said, f"the message names the page ({said!r})")
+    xdotool("key", "Return")
+    settle()
+    os.rmdir(page)
+    check(len(open(OPENED).read().splitlines()) == 1, "nothing is opened after the failure")
+    title = press_help(tree_window(FRAME))
+    check(title == "Iframe for Html5", f"the help button shows the HTML5 iframe's page ({title!r})")
+    close_by_caption(FRAME)
 close_without_saving(program, window)
 with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="latin-1") as f:
     settings = f.read()

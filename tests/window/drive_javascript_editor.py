@@ -7,7 +7,8 @@ Ctrl+S saves it, and the saved document holds the code. The document
 opened again shows the same code in the editor through the edit button,
 and its check says "No errors."; Cancel there leaves the saved code as it was.
 Movie > Insert Custom Javascript... takes the page's own script over two
-lines and the saved document keeps it.
+lines and the saved document keeps it; opened again it shows that script, and
+Cancel after an edit keeps it.
 
 Usage: drive_javascript_editor.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -121,6 +122,27 @@ if check(menu_by_clicks("Movie", "Insert Custom Javascript..."), "the Movie menu
         check("$jq5$\n$cdm$\n<script>var own = 1;\n</script>\n$cde$" in saved_text(),
               "the saved document holds the page's own script, line by line")
         before = saved_text()
+
+# Opened again it shows the script and says where the page puts it; an edit
+# given up with Cancel leaves the script as it was.
+OWN = "<script>var own = 1;\r\n</script>"
+LABEL = 'Insert the following text just after <script type="text/javascript" src="vornjs.min.js"></script> '
+for attempt in ("edit", "see"):
+    if not check(menu_by_clicks("Movie", "Insert Custom Javascript..."), f"Insert Custom Javascript... again ({attempt})"):
+        break
+    insert = tree_window(INSERT, what="the dialog opens again")
+    edit = find_node(insert, id=1356) if insert else None
+    shown = (edit or {}).get("text", "")
+    check(shown == OWN, f"the dialog shows the script kept ({attempt}: {shown!r})")
+    if attempt == "edit":
+        check(find_node(insert, text=LABEL) is not None, "the label names the runtime script the text follows")
+        click_node(edit)
+        xdotool("key", "ctrl+End")
+        xdotool("type", "--delay", "20", "gone")
+        settle()
+    click_node(find_node(tree_window(INSERT), id=2))
+    check(window_gone(INSERT), f"Cancel closes the dialog ({attempt})")
+check(save_by_keys(document) and saved_text() == before, "after Cancel the saved script is as it was")
 close_without_saving(program, window)
 check(saved_text() == before, "Cancel changed nothing saved")
 finish()

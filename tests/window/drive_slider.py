@@ -18,7 +18,11 @@ Preview > Preview Slideshow hands the user's browser "~test.html" beside the
 document, showing the five slides.
 Closing the windows and Ctrl+S save them; the program opened again lists
 the slides in order; with its arrows' skin renamed in the file, the navigation
-window offers the first skin, which Ctrl+S then stores. `pellwick export --html5 --style slideshow` of the save
+window offers the first skin, which Ctrl+S then stores. The slides window's
+preview shows the current picture at its size, one taller than the area to
+the area's height; the navigation window's preview shows the first slide
+under the skin's arrows, and its border colour button takes a colour from
+the colour chooser, which the save keeps. `pellwick export --html5 --style slideshow` of the save
 plays in Chromium: the slider shows the first picture at once and the second
 after the interval chosen in Settings.
 
@@ -109,6 +113,45 @@ def pictured(window_node, controls, name):
         check(ink >= 12, f"{name}: the button {node and node.get('text')!r} shows its picture ({ink} pixels)")
 
 
+def preview_drawn(window, colour, width, height):
+    """Whether the preview area shows the picture of `colour` at the top-left
+    corner: at its own size when it fits, else to the area's height when it is
+    taller, else to the area's width; what goes past the area is cut off."""
+    node = find_node(window, id=1033)
+    x, y, w, h = node["rect"] if node else (0, 0, 0, 0)
+    if width <= w and height <= h:
+        dw, dh = width, height
+    elif height > h:
+        dw, dh = width * h // height, h
+    else:
+        dw, dh = w, height * w // width
+    dw, dh = min(dw, w), min(dh, h)
+    ink = bytes(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    inside = [(px - x, py - y) for px, py in where(screenshot("root", "slide-preview"), ink)
+              if x <= px < x + w and y <= py < y + h]
+    drawn = (max(p[0] for p in inside) + 1, max(p[1] for p in inside) + 1) if inside else (0, 0)
+    return check(drawn == (dw, dh) and len(inside) == dw * dh and min(inside) == (0, 0),
+                 f"{width} x {height} in the {w} x {h} preview is drawn {dw} x {dh} ({drawn}, {len(inside)} pixels)")
+
+
+def arrows_previewed(navigation):
+    """The arrows' preview: the first slide's picture at 1:1, its middle rows
+    at the area's left, the rest of the area cleared, and the skin's 40 x 40
+    picture 5 pixels from the left, centred from top to bottom."""
+    node = find_node(navigation, id=1033)
+    x, y, w, h = node["rect"] if node else (0, 0, 0, 0)
+    width, _, data = read_ppm(screenshot("root", "arrow-preview"))
+    pixel = lambda px, py: data[((y + py) * width + x + px) * 3:((y + py) * width + x + px) * 3 + 3]
+    red, face = bytes((0xd0, 0x20, 0x20)), pixel(w - 2, h // 2)
+    picture = all(pixel(px, py) == red for px, py in ((1, 0), (1, h - 1), (319, 0), (319, h - 1), (60, h // 2)))
+    arrows = [(px, py) for py in range(h) for px in range(320) if pixel(px, py) != red]
+    box = (min(p[0] for p in arrows), min(p[1] for p in arrows), max(p[0] for p in arrows) + 1,
+           max(p[1] for p in arrows) + 1) if arrows else None
+    check(w > 320 and picture and face != red and pixel(320, h // 2) == face and
+          box and box[0] >= 5 and box[2] <= 45 and abs((box[1] + box[3]) / 2 - h / 2) <= 1,
+          f"the arrows' preview shows the first slide and the skin's picture ({w} x {h}, {picture}, {box})")
+
+
 program, main = open_document(document)
 window = slides_window()
 if window is None:
@@ -150,6 +193,7 @@ for name in names:
 window = slides_window()
 check([r["label"] for r in rows(window)] == names, f"the five pictures are listed in order ({rows(window)})")
 check(file_name(window) == names[-1], f"the last added is current ({field(window, 1634)})")
+check(preview_drawn(window, COLOURS[-1], 320, 200), "the preview shows the current picture")
 # Each 100 x 75 thumbnail has its own place, the next one 100 pixels on.
 lefts = [r["rect"][0] for r in rows(window)]
 check(len(lefts) == 5 and all(b - a == 100 for a, b in zip(lefts, lefts[1:])),
@@ -208,8 +252,10 @@ def labels():
 
 # A picture added while the second is current goes before it, which stays
 # current; up, Del and down move and drop slides, the current one followed.
+# It is taller and wider than the preview: drawn to the area's height, the
+# rest cut off at the area's right.
 extra = os.path.join(pictures, "extra.png")
-subprocess.run(["convert", "-size", "320x200", "xc:#808080", f"PNG24:{extra}"], check=True, timeout=60)
+subprocess.run(["convert", "-size", "1400x400", "xc:#30c0c0", f"PNG24:{extra}"], check=True, timeout=60)
 add_slide(extra)
 check(labels() == [names[0], "extra.png", *names[1:]] and file_name(slides_window()) == names[1],
       f"the new picture goes before the current one, which stays current ({labels()})")
@@ -221,6 +267,19 @@ steps = ((1238, [names[0], names[1], "extra.png", *names[2:]], names[1]),
 for control, order, current in steps:
     if control is None:
         click_node(rows(slides_window())[2])
+        settle()
+        check(preview_drawn(slides_window(), "#30c0c0", 1400, 400), "the preview fits a large picture's height")
+        # Its file gone, the slide's preview is the cleared area alone.
+        os.remove(extra)
+        for row in (1, 2):
+            click_node(rows(slides_window())[row])
+            settle()
+        node = find_node(slides_window(), id=1033)
+        x, y, w, h = node["rect"] if node else (0, 0, 0, 0)
+        width, _, data = read_ppm(screenshot("root", "gone-preview"))
+        colours = {data[((y + py) * width + x) * 3 + 3 * px:((y + py) * width + x) * 3 + 3 * px + 3]
+                   for py in range(h) for px in range(w)}
+        check(w and len(colours) == 1, f"a slide whose picture is gone previews as the cleared area ({len(colours)} colours)")
     else:
         click_node(find_node(slides_window(), id=control))
     settle()
@@ -391,6 +450,21 @@ if check(nav_button is not None, "the slider bar has its navigation button"):
         navigation = tree_window("Slideshow Navigation")
         check(find_node(navigation, id=30291).get("enabled") is not False, "the arrows' check box offers the skins")
         screenshot(find_window("Slideshow Navigation"), "navigation-window")
+        arrows_previewed(navigation)
+        # The border colour's button: the colour chooser's colour, shown on
+        # the button and saved.
+        click_node(find_node(navigation, id=30277))
+        if tree_window("Color Option", 15, "the border colour's button opens the colour chooser"):
+            click_node(find_node(tree_window("Color Option"), id=1696))
+            xdotool("key", "ctrl+a", "BackSpace")
+            xdotool("type", "#123456")
+            settle()
+            click_node(find_node(tree_window("Color Option"), id=1))
+            check(window_gone("Color Option"), "OK closes the colour chooser")
+            settle()
+            ink = picture_pixels(screenshot("root", "border-colour"), find_node(tree_window("Slideshow Navigation"),
+                                                                                id=30277), (0x12, 0x34, 0x56))
+            check(ink >= 50, f"the border colour's button shows the colour chosen ({ink} pixels)")
         # Circle bullets have no height of their own; a width of 4 is
         # refused when the window closes.
         shape = find_node(navigation, id=30271)
@@ -452,6 +526,7 @@ check("\n$bsh$\n1\n" in text and "\n$bw$\n10\n" in text and "\n$bh$\n10\n" in te
       "the bullets are circles, their refused width and their height as they were")
 check("\n$ja$\n1\n" in text and ("\n$nf$\nRound\n" in text or "\n$nf$\nSquare\n" in text),
       "the slider keeps its arrows and their skin")
+check("\n$bc$\n%d\n" % 0x563412 in text, "the slider keeps the border colour chosen")
 
 # Opened again: the same slides in the same order. Its arrows name a skin
 # no longer installed.

@@ -7,10 +7,19 @@ is Dreamweaver and they own an FTP program: Next leads straight to the code
 page (no tutorial). There "Create Flash movie" asks for the file in the Save
 As dialog and shows the movie code; Back returns to the first page and Next
 to the code page, which keeps the code. Next goes to the FTP check-list,
-Finish ends the wizard. The code page's Copy to Clipboard puts the code on
+Finish ends the wizard. On the code page "..." refuses a file that is no
+movie and takes the movie; the full and responsive kinds, the subfolder
+typed, Test (with its note, and one folder up when the movie is not in the
+subfolder named) and the page's help follow. The code page's Copy to Clipboard puts the code on
 the desktop's clipboard; what another program (xclip) reads there, pasted
 into the body of a blank page beside the movie and its embedding script,
-plays the movie in Chromium (Ruffle web player).
+plays the movie in Chromium (Ruffle web player). In the iframe tag dialog
+Edit takes the movie's address and size (a blank one refused), each kind of
+code follows them, a narrow frame gets no responsive example, and Test opens
+~test.html with it after a note that "Don't show again" silences. Last, As
+SWF (Flash Movie) and HTML Page... names both files, the movie in a
+subfolder typed in other letters, copies its list, keeps the subfolder
+typed through Options..., refuses OK without either, and exports.
 
 Usage: drive_web_page_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev RUFFLE_RUN.mjs SOURCE_DIR
 Exit 77 (skipped) when the X server, xdotool or xclip is missing.
@@ -47,6 +56,7 @@ os.makedirs(site)
 document = os.path.join(site, "hello.zev")
 shutil.copy(HELLO, document)
 movie = os.path.join(site, "movie.swf")
+OPENED = record_opened()
 program, window = open_document(document)
 
 
@@ -62,6 +72,250 @@ def caption():
 def press(ident, expected):
     click_node(find_node(wizard(), id=ident))
     return wait_for(lambda t: caption() == expected, timeout=20, what=f"the wizard shows {expected}") is not None
+
+
+def iframe_code():
+    node = tree_window(IFRAME, 5)
+    return (find_node(node, id=CODE) or {}).get("text", "") if node else ""
+
+
+def code_becomes(test, what):
+    return text_becomes(IFRAME, CODE, test, what)
+
+
+def opens_so_far():
+    return len(open(OPENED).read().splitlines()) if os.path.exists(OPENED) else 0
+
+
+def page_code(test, what):
+    return text_becomes(TITLE, CODE, test, what)
+
+
+def browse_movie(path):
+    """"..." and a file typed into the open dialog."""
+    click_node(find_node(wizard(), id=1334))
+    if tree_window("Open", what="... asks for a movie"):
+        settle()
+        xdotool("type", "--delay", "10", path)
+        xdotool("key", "Return")
+        settle()
+
+
+def code_page_rows(code):
+    """"..." with a file that is no movie and with the movie; the full and
+    responsive kinds; the subfolder typed, followed a second later; Test
+    with its note and the subfolder the movie is not in; the same folder
+    again, which the code and the list follow; Options... with the loop on
+    and off again; help. It ends on the movie code it started from."""
+    notes = os.path.join(site, "notes.txt")
+    with open(notes, "w") as f:
+        f.write("no movie")
+    browse_movie(notes)
+    check(answer_message("Not a swf file.", "a file that is no movie is refused") is not None, "Not a swf file.")
+    text_becomes(TITLE, SWF_PATH, lambda t: t == "", "the refused file empties the path")
+    browse_movie(movie)
+    text_becomes(TITLE, SWF_PATH, lambda t: t == movie, "... takes the movie picked")
+    page_code(lambda c: c == code, "the movie picked gives the movie code again")
+    click_node(find_node(wizard(), id=1758))
+    page_code(lambda c: c.startswith("<!DOCTYPE html PUBLIC") and 'bgcolor="#cccccc"' in c and c.rstrip().endswith("</html>"),
+              "Full HTML example gives the whole page on the movie's colour")
+    click_node(find_node(wizard(), id=1300))
+    page_code(lambda c: "exactFit" in c and "100%" in c, "Responsive design example scales the 640-pixel movie")
+    responsive = (find_node(wizard(), id=CODE) or {}).get("text", "")
+    before = opens_so_far()
+    click_node(find_node(wizard(), id=30219))
+    note = tree_window("Responsive Flash Movie", what="Test of the responsive page explains it")
+    check(note is not None and find_node(note, text="The following is one possible way to implement a responsive "
+          "Flash movie. When the web browser appears, resize the browser window horizontally to see the Flash "
+          "movie width change and then be replaced by non-Flash content.") is not None, "the note explains it")
+    silence_note("Responsive Flash Movie", "the note shows")
+    shown, text = opened_page(OPENED, before + 1)
+    check(shown == os.path.join(site, "~test.html") and text == responsive + "\r\n" and
+          os.path.exists(os.path.join(site, "swfobject.js")),
+          f"Test opens ~test.html beside the movie with its script ({shown}, {text[-30:]!r})")
+    # The movie in a subfolder it is not in: the code and list follow the
+    # name typed; Test says so and writes the page one folder up.
+    click_node(find_node(wizard(), id=30032))
+    click_node(find_node(wizard(), id=30030))
+    xdotool("type", "--delay", "30", "graphics")
+    text_becomes(TITLE, UPLOAD, lambda t: "graphics" in t, "the upload list follows the subfolder typed")
+    page_code(lambda c: "graphics/movie.swf" in c, "the code follows the subfolder typed")
+    click_node(find_node(wizard(), id=30219))
+    check(answer_message("There is an inconsistency which should be corrected. You indicated that the swf file is "
+                         "contained in a sub-folder relative to the html file, yet that folder is not present in the "
+                         "path you selected for the swf file.", "Test finds the movie outside its subfolder")
+          is not None, "Test names the inconsistency")
+    check(not showing("Responsive Flash Movie"), "the silenced note stays away")
+    shown, _ = opened_page(OPENED, before + 2)
+    check(shown == os.path.join(os.path.dirname(site), "~test.html"), f"the page goes one folder up ({shown})")
+    listed = (find_node(wizard(), id=UPLOAD) or {}).get("text", "")
+    click_node(find_node(wizard(), id=30031))
+    page_code(lambda c: "graphics" not in c, "the same folder again rebuilds the code without the subfolder")
+    # The list follows too, as the stand-alone dialog's does: left as it
+    # was it would send the movie into a folder no longer used.
+    after = (find_node(wizard(), id=30030).get("text"), (find_node(wizard(), id=UPLOAD) or {}).get("text", ""))
+    check(after[0] == "" and "graphics" in listed and "graphics" not in after[1] and "movie.swf" in after[1],
+          f"the subfolder is emptied and the upload list follows ({after})")
+    click_node(find_node(wizard(), id=1757))
+    page_code(lambda c: c == code, "Movie code only gives the movie code again")
+    # Options...: the loop (off in this movie) turned on shows in the code at
+    # once; off again it gives the code back.
+    for loops in ("true", "false"):
+        click_node(find_node(wizard(), id=1746))
+        options = tree_window("Export Options -- HTML Settings", what="Options... opens the HTML settings")
+        if not options:
+            break
+        click_node(find_node(options, text="Movie loops"))
+        settle()
+        click_node(find_node(tree_window("Export Options -- HTML Settings"), id=1))
+        check(window_gone("Export Options -- HTML Settings"), "OK closes the HTML settings")
+        page_code(lambda c: f'loop: "{loops}"' in c, f"the code follows the loop setting ({loops})")
+    page_code(lambda c: c == code, "the loop off again gives the movie code again")
+    # The list's own Copy to Clipboard; the code's, after it, puts the code back.
+    for button, shown in ((30050, UPLOAD), (COPY_CODE, CODE)):
+        click_node(find_node(wizard(), id=button))
+        answer_message("Copied to Windows clipboard successfully.", f"Copy to Clipboard {button} says it copied")
+        read = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
+                              timeout=20).stdout.decode("utf-8", "replace")
+        check(read and read == (find_node(wizard(), id=shown) or {}).get("text"),
+              f"xclip reads what box {shown} shows ({read[:60]!r})")
+    title = press_help(wizard(), ("help",))
+    check(title == "Copy and Paste to Existing Web Page", f"the page's help button shows its page ({title!r})")
+
+
+def save_as(path, what):
+    """The Save As dialog: the name it proposes and the folder it looks in,
+    then `path` typed (None: Cancel)."""
+    save = tree_window("Save As", what=what)
+    if not save:
+        return None
+    proposed = ((find_node(save, id=NAME_EDIT) or {}).get("text"), (find_node(save, id=1091) or {}).get("text"))
+    if path is None:
+        click_node(find_node(save, id=2))
+    else:
+        click_node(find_node(save, id=NAME_EDIT))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "10", path)
+        xdotool("key", "Return")
+    window_gone("Save As")
+    settle()
+    return proposed
+
+
+def export_swf_html_rows():
+    """As SWF (Flash Movie) and HTML Page...: both files named, the movie in
+    the subfolder typed in other letters, the list until both are known, a
+    cancelled file dialog refused at OK, the export."""
+    EXPORT = "Export as SWF and HTML"
+    folder = os.path.join(WORK, "exported")
+    os.makedirs(os.path.join(folder, "graphics"), exist_ok=True)
+    swf, page = os.path.join(folder, "graphics", "anim.swf"), os.path.join(folder, "anim.html")
+    if not menu_by_clicks("File", "Export/Publish Movie", "As SWF (Flash Movie) and HTML Page...") or \
+            not tree_window(EXPORT, what="the export asks for its two files"):
+        return
+    shown = tree_window(EXPORT)
+    check(find_node(shown, id=30031).get("checked") and not find_node(shown, id=30030).get("enabled") and
+          not find_node(shown, id=30049).get("text"), "the dialog opens on the same folder with no list")
+    click_node(find_node(shown, id=1))
+    check(answer_message("Html file is blank.", "OK without files") is not None, "OK without a page says so")
+    click_node(find_node(tree_window(EXPORT), id=1336))
+    proposed = save_as(swf, "the movie's ... asks where")
+    check(proposed and proposed[0] == "hello", f"the movie is proposed under the document's name ({proposed!r})")
+    text_becomes(EXPORT, 30049, lambda t: "html/htm file\r\n" in t and "anim.swf [ftp as binary]" in t,
+                 "the list names the page as html/htm file until it is chosen")
+    click_node(find_node(tree_window(EXPORT), id=30032))
+    click_node(find_node(tree_window(EXPORT), id=30030))
+    xdotool("type", "--delay", "20", "Graphics")
+    settle()
+    click_node(find_node(tree_window(EXPORT), id=1334))
+    tree_window("Save As", what="the page's ... asks where")
+    check(not any(str(n.get("text", "")).startswith("There is an inconsistency") for w in read_tree()["windows"]
+                  if w["visible"] for n in find_nodes(w)), "Graphics matches the folder graphics: no message")
+    offered = save_as(page, "the page's ... asks where")
+    check(offered is not None and offered[1] == folder and not offered[0],
+          f"the page is offered the folder above the movie's ({offered!r})")
+    text_becomes(EXPORT, 30049, lambda t: t == "swfobject.js [for explanation, see Context Help -- upper, right icon ]"
+                 "\r\nanim.html\r\n-- ftp following files into Graphics folder --\r\nanim.swf [ftp as binary]\r\n  ",
+                 "the list names both files and the subfolder")
+    title = press_help(tree_window(EXPORT), ("help", "Help", "?"))
+    check(title == "Export as SWF and HTML", f"the help button shows the export's page ({title!r})")
+    listed = (find_node(tree_window(EXPORT), id=30049) or {}).get("text", "")
+    click_node(find_node(tree_window(EXPORT), id=30050))
+    answer_message("Copied to Windows clipboard successfully.", "the list's Copy to Clipboard says it copied")
+    read = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
+                          timeout=20).stdout.decode("utf-8", "replace")
+    check(read == listed, f"xclip reads the export's upload list ({read[:60]!r})")
+    # Options... keeps the list as the dialog shows it.
+    click_node(find_node(tree_window(EXPORT), id=1746))
+    if tree_window("Export Options -- HTML Settings", what="Options... opens the HTML settings"):
+        click_node(find_node(tree_window("Export Options -- HTML Settings"), id=1))
+        check(window_gone("Export Options -- HTML Settings"), "OK closes the HTML settings")
+    text_becomes(EXPORT, 30049, lambda t: t == listed, "the list stays after Options...")
+    # A cancelled movie dialog empties its path: OK refuses.
+    click_node(find_node(tree_window(EXPORT), id=1336))
+    save_as(None, "the movie's ... asks again")
+    click_node(find_node(tree_window(EXPORT), id=1))
+    check(answer_message("Swf file is blank.", "OK without a movie") is not None, "OK without a movie says so")
+    click_node(find_node(tree_window(EXPORT), id=1336))
+    save_as(swf, "the movie's ... a third time")
+    click_node(find_node(tree_window(EXPORT), id=1))
+    check(window_gone(EXPORT, 30), "OK exports")
+    told = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                    if str(n.get("text", "")).startswith("The swf file and the web page")), None),
+                    what="the export says where the files went")
+    check(told and swf in told and page in told, f"the export names both files ({told!r})")
+    xdotool("key", "Return")
+    settle()
+    wait_for(lambda t: os.path.exists(page) and os.path.exists(swf), 30, "the files are written")
+    with open(swf, "rb") if os.path.exists(swf) else open(os.devnull, "rb") as f:
+        head = f.read(3)
+    written = open(page, encoding="latin-1").read() if os.path.exists(page) else ""
+    check(head in (b"FWS", b"CWS") and "graphics/anim.swf" in written.replace("Graphics/", "graphics/"),
+          f"the movie lands in graphics and the page names it there ({head}, {len(written)} bytes)")
+
+
+def iframe_rows():
+    """Edit's address and size, the three kinds of code and Test, with the
+    responsive page's note and its "don't show again"."""
+    url, asks = "http://example.test/movie.swf", "Url for Swf File"
+    shown = frame_address(IFRAME, asks, "")
+    check(shown == ("http://", "640", "480"), f"Edit proposes http:// and the movie's size ({shown})")
+    check(answer_message("Url for swf is blank.", "a blank address is refused") is not None,
+          "a blank address says Url for swf is blank.")
+    code_becomes(lambda c: c == "", "a blank address empties the code")
+    shown = frame_address(IFRAME, asks, url, ("550", "400"))
+    check(shown == ("http://", "640", "480"), f"Edit proposes http:// again ({shown})")
+    code_becomes(lambda c: c.count("\n") == 9 and c.endswith("</body>\r\n</html>") and
+                 'width="550" height="400"' in c and '<body style="background-color:#cccccc">' in c,
+                 "the full example is rebuilt for the address and size typed")
+    click_node(find_node(tree_window(IFRAME), id=1757))
+    code_becomes(lambda c: c == f'<iframe src="{url}" width="550" height="400" frameborder="0"></iframe>',
+                 "Iframe only gives the one tag")
+    click_node(find_node(tree_window(IFRAME), id=1300))
+    check(answer_message("The responsive iframe example was designed for movies greater than 600 pixels wide. Sorry.",
+                         "a narrow frame gets no responsive example") is not None, "a 550-pixel frame is refused")
+    code_becomes(lambda c: c == "", "the refused example leaves no code")
+    shown = frame_address(IFRAME, asks, url, ("800", "450"))
+    check(shown == (url, "550", "400"), f"Edit shows the address and size taken ({shown})")
+    code_becomes(lambda c: "max-width: 550px" in c and "padding-bottom: 56%" in c and url in c,
+                 "the responsive example for 800 by 450")
+    responsive = iframe_code()
+    before = opens_so_far()
+    for runs in (before + 1, before + 2):
+        click_node(find_node(tree_window(IFRAME), id=30219))
+        if runs == before + 1:
+            note = tree_window("Responsive IFrame", what="Test of the responsive example explains it")
+            check(note is not None and find_node(note, text="The following is one possible way to implement a "
+                  "responsive iframe. When the web browser appears, resize the browser window horizontally to see "
+                  "the iframe width change and then be replaced by non-Flash content.") is not None,
+                  "the note explains the responsive example")
+            silence_note("Responsive IFrame", "the note shows")
+        page, text = opened_page(OPENED, runs)
+        check(os.path.basename(page) == "~test.html" and text == responsive + "\r\n",
+              f"Test {runs} opens ~test.html holding the responsive example ({page}, {text[-40:]!r})")
+    check(not showing("Responsive IFrame"), "the note told not to show again stays away")
+    title = press_help(tree_window(IFRAME))
+    check(title == "Iframe Tag for SWF", f"the help button shows the SWF iframe's page ({title!r})")
 
 
 check(menu_command("File", "Export/Publish Movie"), "File > Export/Publish Movie opens")
@@ -86,6 +340,10 @@ for ident in (HTML_GOOD, DREAMWEAVER, FTP_KNOWN):
     click_node(find_node(wizard(), id=ident))
     settle()
 check(press(NEXT, "Display Web Page Code"), "good skills with Dreamweaver go straight to the code")
+opening = wizard()
+check(opening and find_node(opening, id=1757).get("checked") and not find_node(opening, id=CODE).get("text") and
+      find_node(opening, id=30031).get("checked") and not find_node(opening, id=30030).get("enabled"),
+      "the code page opens on Movie code only, no code, the movie beside the page")
 
 click_node(find_node(wizard(), id=CREATE_SWF))
 save = tree_window("Save As", what="Create Flash movie asks where")
@@ -115,6 +373,7 @@ pasted = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, cap
                         timeout=20).stdout.decode("utf-8", "replace")
 check(code != "" and pasted == code, f"xclip reads the code from the clipboard ({pasted[:80]!r})")
 
+code_page_rows(code)
 check(press(BACK, "Assess Web Skills and Tools"), "Back from the code returns to the assessment")
 check(press(NEXT, "Display Web Page Code"), "Next comes back to the code")
 check((find_node(wizard(), id=CODE) or {}).get("text") == code, "the code page keeps its code")
@@ -145,7 +404,9 @@ if tree_window(IFRAME, timeout=30, what="the iframe tag dialog opens"):
     read = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
                           timeout=20).stdout.decode("utf-8", "replace")
     check(framed and read == framed, f"xclip reads the iframe code from the clipboard ({read[:80]!r})")
+    iframe_rows()
     close_by_caption(IFRAME)
+export_swf_html_rows()
 close_without_saving(program, window)
 
 # The code in a blank page beside the movie and its script, as the upload list says.

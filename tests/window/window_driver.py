@@ -36,7 +36,8 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
            "close_by_caption", "drag_palette", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "pick_capture_folder", "write_scenes_document", "choose_import_kind",
-           "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK"]
+           "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK", "frame_address", "text_becomes",
+           "opened_page"]
 
 PELLWICK = None
 WORK = None
@@ -379,6 +380,42 @@ def retype(edit, text):
         xdotool("key", "BackSpace")
     xdotool("type", "--delay", "20", text)
     settle()
+
+
+def frame_address(owner, caption, url, size=None):
+    """The iframe dialog's Edit: the address dialog titled `caption` shows
+    first, its fields (address, width, height) are read, `url` and `size` typed
+    and OK pressed. The fields as shown, or None when no such dialog came."""
+    click_node(find_node(tree_window(owner), id=1180))
+    asked = tree_window(caption, what=f"Edit asks in {caption}")
+    if not asked:
+        return None
+    shown = tuple((find_node(asked, id=i) or {}).get("text") for i in (1978, 1444, 1445))
+    for ident, text in zip((1978, 1444, 1445), (url,) + tuple(size or ())):
+        click_node(find_node(asked, id=ident))
+        xdotool("key", "ctrl+a", "BackSpace")
+        if text:
+            xdotool("type", "--delay", "10", text)
+    click_node(find_node(tree_window(caption), id=1))
+    window_gone(caption)
+    return shown
+
+
+def text_becomes(title, ident, test, what):
+    """Checks that the text of control `ident` in window `title` comes to pass `test`."""
+    def text():
+        node = tree_window(title, 5)
+        return (find_node(node, id=ident) or {}).get("text", "") if node else ""
+    return check(wait_for(lambda t: test(text()), timeout=10, what=what) is not None, f"{what} ({text()[:90]!r})")
+
+
+def opened_page(opened, runs):
+    """The page the opener noted in `opened` was asked for the `runs`-th time: its path and text."""
+    def lines():
+        return open(opened).read().splitlines() if os.path.exists(opened) else []
+    wait_for(lambda t: len(lines()) >= runs, timeout=20, what="the page is opened")
+    page = lines()[-1] if len(lines()) >= runs else ""
+    return page, (open(page, "rb").read().decode("latin-1") if os.path.isfile(page) else "")
 
 
 def close_by_caption(title):

@@ -159,18 +159,17 @@ void CImageArea::DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned)
     const render::Image& image = m_Image;
     if (image.width > 0 && image.height > 0 && !image.pixels.empty()) {
         int dw = image.width, dh = image.height;
-        if (dw > w || dh > h) {
-            if (dh > h) {
-                dw = std::max(1, image.width * h / image.height);
-                dh = h;
-            }
-            if (dw > w) {
-                dh = std::max(1, image.height * w / image.width);
-                dw = w;
-            }
+        // A taller picture takes the area's height even where it is then
+        // wider than the area: its right part is cut off.
+        if (dh > h) {
+            dw = std::max(1, image.width * h / image.height);
+            dh = h;
+        } else if (dw > w) {
+            dh = std::max(1, image.height * w / image.width);
+            dw = w;
         }
         for (int y = 0; y < dh; ++y)
-            for (int x = 0; x < dw; ++x) {
+            for (int x = 0; x < std::min(dw, w); ++x) {
                 const std::uint32_t p = image.At(x * image.width / dw, y * image.height / dh);
                 if ((p >> 24) >= 0x80)
                     bits[static_cast<size_t>(y) * w + x] = p | 0xFF000000u;

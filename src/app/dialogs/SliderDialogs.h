@@ -57,7 +57,7 @@ private:
 };
 
 // The preview of the current slide: its picture at the top-left corner,
-// shrunk in proportion when larger than the area.
+// to the area's height when taller, else to its width when wider.
 class CImageArea : public ui::CColorBtn {
 public:
     void DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned state) override;
