@@ -195,22 +195,30 @@ TEST(ActionRecords, AWrongLineStopsTheReadWithItsMessage)
     const struct {
         std::string record;
         const char* message;
+        const char* loading;  // the class the parse-failure report names
     } cases[] = {
-        {Lines({"$bplm$", "$pr$", "2"}), "bad value for $pr$ in CAction"},
-        {Lines({"$bplm$", "$pr$", "0", "$ro$", "0"}), "expected $rl$ in CAction"},
-        {WithEvents({"$bststt$"}, {"$url$", "x"}), "expected $tt$ in CBtnPlayMovieTellTarget"},
-        {Lines({"$go$", "$bf$", "1", "$st$", "1", "$bp$", "2"}), "bad value for $bp$ in CGoToFrame"},
+        {Lines({"$bplm$", "$pr$", "2"}), "bad value for $pr$ in CAction", "CAction::LoadEvents"},
+        {Lines({"$bplm$", "$pr$", "0", "$ro$", "0"}), "expected $rl$ in CAction", "CAction::LoadEvents"},
+        {WithEvents({"$bststt$"}, {"$url$", "x"}), "expected $tt$ in CBtnPlayMovieTellTarget", "CBtnStopSoundsTellTarget"},
+        {Lines({"$go$", "$bf$", "1", "$st$", "1", "$bp$", "2"}), "bad value for $bp$ in CGoToFrame", "CGoToFrame"},
         {Lines({"$bgo$", "$bf$", "1", "$st$", "1", "$bp$", "0", "$bn$", "0", "$lev$", "0"}),
-         "expected $kf$ in CGoToFrame"},
-        {Lines({"$dm$", "$url$", "m.mov", "$la$", "2"}), "bad value for $la$ in CDefineMovie"},
-        {Lines({"$dyt$", "$obj$", "x"}), "expected $tx$ or $txm$ in CBtnSetDynamicText"},
-        {Lines({"$bdyt$", "$tx$", "a", "$vn$", "x"}), "expected $obj$ in CBtnSetDynamicText"},
-        {Lines({"$svr$", "$url$", "u", "$su$", "0"}), "expected $win$ in CSendVariables"},
-        {Lines({"$gur$", "$win$", "w"}), "expected $url$ in CGetURL"},
-        {Lines({"$bgur$", "$url$", "u", "$lev$", "w"}), "expected $win$ in CBtnGetURL"},
-        {Lines({"$as$", "$cdm$"}), "expected $bad$ in CActionScripting"},
-        {Lines({"$gor$", "$win$", "w"}), "expected $url$ in CGoToUrlOnRelease"},
-        {Lines({"$jgp$", "$kf$", "1"}), "expected $p$ in CJQueryGoToPage"},
+         "expected $kf$ in CGoToFrame", "CGoToFrame"},
+        {Lines({"$dm$", "$url$", "m.mov", "$la$", "2"}), "bad value for $la$ in CDefineMovie", "CDefineMovie"},
+        {Lines({"$dyt$", "$obj$", "x"}), "expected $tx$ or $txm$ in CBtnSetDynamicText", "CSetDynamicText"},
+        {Lines({"$bdyt$", "$tx$", "a", "$vn$", "x"}), "expected $obj$ in CBtnSetDynamicText", "CBtnSetDynamicText"},
+        {Lines({"$svr$", "$url$", "u", "$su$", "0"}), "expected $win$ in CSendVariables", "CSendVariables"},
+        {Lines({"$gur$", "$win$", "w"}), "expected $url$ in CGetURL", "CGetUrl"},
+        {Lines({"$bgur$", "$url$", "u", "$lev$", "w"}), "expected $win$ in CBtnGetURL", "CBtnGetURL"},
+        {Lines({"$as$", "$cdm$"}), "expected $bad$ in CActionScripting", "CActionScripting"},
+        {Lines({"$gor$", "$win$", "w"}), "expected $url$ in CGoToUrlOnRelease", "CGoToUrlOnRelease"},
+        {Lines({"$jgp$", "$kf$", "1"}), "expected $p$ in CJQueryGoToPage", "CJQueryGoToPage"},
+        // A button kind's report names it, though its tag messages name the frame kind.
+        {WithEvents({"$bsvr$", "$url$", "u", "$su$", "0"}), "expected $win$ in CSendVariables", "CBtnSendVariables"},
+        {Lines({"$blvr$", "$win$", "u"}), "expected $url$ in CLoadVariables", "CBtnLoadVariables"},
+        {Lines({"$blom$", "$url$", "m.swf", "$pr$", "0"}), "expected $lev$ in CLoadMovie", "CBtnLoadMovie"},
+        {Lines({"$bulm$", "$url$", "1"}), "expected $lev$ in CUnloadMovie", "CBtnUnloadMovie"},
+        {Lines({"$bdyt$", "$tx$", "a", "$obj$", "o", "$pr$", "0"}), "expected $vn$ in CSetDynamicText", "CBtnSetDynamicText"},
+        {Lines({"$bstmtt$", "$pr$", "0", "$ro$", "0"}), "expected $rl$ in CAction", "CAction::LoadEvents"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);
@@ -218,6 +226,7 @@ TEST(ActionRecords, AWrongLineStopsTheReadWithItsMessage)
         ASSERT_TRUE(read.action);
         EXPECT_EQ(read.ok, 0);
         EXPECT_EQ(read.message, c.message);
+        EXPECT_EQ(read.readerClass, c.loading);
     }
     // The frame kind's report names it "CGetUrl", unlike its tag messages.
     EXPECT_EQ(ReadRecord(Lines({"$gur$", "$win$", "w"})).readerClass, "CGetUrl");

@@ -96,16 +96,22 @@ int CAction::LoadEvents(CRecordReader& reader)
         if (e.flag == &CAction::m_bDoubleClick && reader.Version() <= 96)
             break;
         if (!reader.ExpectTag(e.tag))
-            return 0;
+            return Reported(reader, "CAction::LoadEvents", 0);
         // The value is read as a C number: text that is no number counts 0.
         const int value = std::atoi(reader.ReadText().c_str());
         if (value != 0 && value != 1) {
             reader.BadValue(e.tag);
-            return 0;
+            return Reported(reader, "CAction::LoadEvents", 0);
         }
         this->*e.flag = value;
     }
     return 1;
+}
+
+int CAction::Reported(CRecordReader& reader, const char* name, int ok)
+{
+    reader.SetClass(name);
+    return ok;
 }
 
 // ---- The output context ----

@@ -154,6 +154,10 @@ public:
     std::string EventSuffix() const;
     void SaveEvents(CRecordWriter& writer) const;
     int LoadEvents(CRecordReader& reader);
+    // Answers `ok`, the parse-failure report then naming `name` (or this
+    // kind) where the tag messages named the class the record shares.
+    static int Reported(CRecordReader& reader, const char* name, int ok);
+    int Reported(CRecordReader& reader, int ok) const { return Reported(reader, GetRuntimeClass(), ok); }
 
     std::string m_strName;
     int m_nKind = kNone;

@@ -80,7 +80,7 @@ int CSetDynamicText::LoadFields(CRecordReader& reader, const char* className)
         }
     } else {
         reader.SetClass("CBtnSetDynamicText");
-        return reader.Expected("$tx$ or $txm$") ? 1 : 0;
+        return Reported(reader, className, reader.Expected("$tx$ or $txm$") ? 1 : 0);
     }
     reader.SetClass(className);
     if (!reader.Text(m_strTextObject, "$obj$"))
@@ -90,7 +90,7 @@ int CSetDynamicText::LoadFields(CRecordReader& reader, const char* className)
         m_strVariableName = m_strTextObject + "var";
         return 1;
     }
-    return reader.Text(m_strVariableName, "$vn$") ? 1 : 0;
+    return Reported(reader, className, reader.Text(m_strVariableName, "$vn$") ? 1 : 0);
 }
 
 int CSetDynamicText::Save(CRecordWriter& writer) const { return SaveFields(writer, "$dyt$"); }
@@ -220,7 +220,7 @@ int CBtnSendVariables::Save(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
-int CBtnSendVariables::Load(CRecordReader& reader) { return LoadFields(reader) && LoadEvents(reader); }
+int CBtnSendVariables::Load(CRecordReader& reader) { return Reported(reader, LoadFields(reader)) && LoadEvents(reader); }
 
 CAction* CBtnSendVariables::Clone() const
 {
@@ -307,7 +307,10 @@ int CBtnLoadVariables::Save(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
-int CBtnLoadVariables::Load(CRecordReader& reader) { return CLoadVariables::Load(reader) && LoadEvents(reader); }
+int CBtnLoadVariables::Load(CRecordReader& reader)
+{
+    return Reported(reader, CLoadVariables::Load(reader)) && LoadEvents(reader);
+}
 
 CAction* CBtnLoadVariables::Clone() const
 {
@@ -386,7 +389,10 @@ int CBtnLoadMovie::Save(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
-int CBtnLoadMovie::Load(CRecordReader& reader) { return CLoadMovie::Load(reader) && LoadEvents(reader); }
+int CBtnLoadMovie::Load(CRecordReader& reader)
+{
+    return Reported(reader, CLoadMovie::Load(reader)) && LoadEvents(reader);
+}
 
 CAction* CBtnLoadMovie::Clone() const
 {
@@ -453,7 +459,10 @@ int CBtnUnloadMovie::Save(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
-int CBtnUnloadMovie::Load(CRecordReader& reader) { return CUnloadMovie::Load(reader) && LoadEvents(reader); }
+int CBtnUnloadMovie::Load(CRecordReader& reader)
+{
+    return Reported(reader, CUnloadMovie::Load(reader)) && LoadEvents(reader);
+}
 
 CAction* CBtnUnloadMovie::Clone() const
 {

@@ -209,7 +209,7 @@ int CBtnPlayMovieTellTarget::Load(CRecordReader& reader)
         return 0;
     // The three kinds share one message.
     reader.SetClass("CBtnPlayMovieTellTarget");
-    return reader.Text(m_strTarget, "$tt$") ? 1 : 0;
+    return Reported(reader, reader.Text(m_strTarget, "$tt$") ? 1 : 0);
 }
 
 CAction* CBtnPlayMovieTellTarget::CopyTo(CAction* to) const
