@@ -6,6 +6,7 @@
 
 #include "RecordTestSupport.h"
 #include "model/DocumentHost.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/MainFrameState.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
@@ -15,6 +16,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
+#include "render/surface/DibSurface.h"
 
 namespace {
 
@@ -306,6 +308,46 @@ TEST(NonTextSymbol, MeasuresAndHitsThroughItsTerms)
     // Without a drawing nothing is measured.
     p.holder.SetCurrentShape(nullptr);
     EXPECT_FALSE(p.state->GetBoundingRect(r, IntPoint{}, 1.0f, CPlacementMatrix{}, 0, 0, 0));
+}
+
+// A rotate effect turns the drawn symbol about the middle of its box, where
+// it stands unturned at the effect's first key frame.
+TEST(NonTextSymbol, ARotateEffectTurnsItAboutItsMiddle)
+{
+    const struct {
+        float sx;
+        int frame;
+        float left, top, right, bottom;
+    } cases[] = {
+        {1, 0, 100, 50, 110, 70},   // not turned yet: in its box
+        {1, 1, 95, 55, 115, 65},    // a quarter turn about (105, 60)
+        {3, 0, 100, 50, 130, 70},   // its own terms widen the box
+        {3, 1, 105, 45, 125, 75},   // and it turns about that box's middle
+    };
+    for (const auto& c : cases) {
+        PlacedOutline p;
+        auto* rotate = new CRotateEffect;
+        rotate->SetDegrees(90);
+        rotate->SetInitialFramesFlag(0);
+        rotate->SetFinalFramesFlag(0);
+        rotate->SetAllFramesFlag(1);
+        p.symbol->AddSpinRotateEffect(rotate);
+        p.symbol->m_AppearanceCount = 2;
+        p.state->m_fSx = c.sx;
+        p.state->m_EffectFrame = c.frame;
+        CDibSurface surface;
+        surface.Create(200, 120);
+        ShapeDrawRequest request;
+        request.surface = &surface;
+        CRectFloat extent{1e9f, 1e9f, -1e9f, -1e9f};
+        request.extent = &extent;
+        p.state->Draw(request);
+        const std::string at = "x scale " + std::to_string(c.sx) + ", frame " + std::to_string(c.frame);
+        EXPECT_NEAR(extent.left, c.left, 1.0f) << at;
+        EXPECT_NEAR(extent.top, c.top, 1.0f) << at;
+        EXPECT_NEAR(extent.right, c.right, 1.0f) << at;
+        EXPECT_NEAR(extent.bottom, c.bottom, 1.0f) << at;
+    }
 }
 
 TEST(NonTextSymbol, SvgAppliesTheTermsAroundTheDrawing)

@@ -17,7 +17,8 @@ Last, Effects > Spin/Rotate... asks to remove the fade in (an object
 takes one family of animation), Yes; "Rotate" asks for its direction and
 degrees ("Rotation Effect", 45 typed), OK, saved: the document holds a
 rotation of 45 degrees per key frame, which `pellwick render` draws turned
-in the eighth frame.
+in the eighth frame. Made a symbol by its Is a symbol row, the square keeps
+the rotation and, unturned at the first frame, stands where it stood.
 
 Usage: drive_fade_size.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -172,6 +173,46 @@ def rotations():
         return [int(n) for n in re.findall(r"\n\$re\$\n\$di\$\n-?\d+\n\$de\$\n(\d+)", f.read())]
 
 
+def rows_of(tree):
+    panel = property_window(tree)
+    lists = [n for n in find_nodes(panel, **{"class": "PellwickPropertyList"}) if n.get("visible")] if panel else []
+    return {r["label"].strip(): r for r in lists[0].get("rows", [])} if lists else {}
+
+
+def made_symbol(unturned):
+    """The turning square made a symbol by its Is a symbol row: it keeps the
+    rotation and, not yet turned at the first frame, stands where the shape
+    stood, on the stage as in the render."""
+    xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+    settle()
+    if not property_window(read_tree()):
+        xdotool("key", "p")
+    wait_for(lambda t: "Is a symbol" in rows_of(t), 10, "the square's properties show Is a symbol")
+    # The row lies below the window's first rows: tall, a click reaches it.
+    put_back = tall_property_window()
+    chosen = choose_in_row(rows_of, "Is a symbol", "yes", shown=False)
+    if put_back:
+        put_back()
+    if not chosen:
+        return
+    asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(
+        w, text="Do you want to make all occurrences of this shape a symbol?\r\n\r\nNote that there is no undo for "
+                "this conversion and changes in shape points frame to frame are ignored.")), None), 10,
+        "Is a symbol asks to convert every occurrence")
+    if asked:
+        xdotool("key", "y")
+        check(window_gone("Pellwick"), "Yes converts them")
+    check(save_by_keys(document), "Ctrl+S saves the symbol")
+    symbol = render(document, 1, "rotating-symbol")
+    check(stage_shows(window, symbol, "rotating-symbol-stage"), "the stage shows the symbol as the render draws it")
+    _, _, a = read_ppm(unturned)
+    _, _, b = read_ppm(symbol)
+    moved = sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i:i + 3] != b[i:i + 3])
+    # The symbol takes copies of the shape's effects.
+    check(len(rotations()) > 1 and set(rotations()) == {45} and moved < 40,
+          f"the symbol keeps its rotation ({rotations()}) and stands where the shape stood ({moved} pixels differ)")
+
+
 SPIN_TITLE = "Rotate and Spin Effects"
 ROTATE, EDIT_ROTATE, DEGREES = 1702, 1708, 1529
 before = render(document, 8, "unturned")
@@ -207,5 +248,6 @@ if tree_window(SPIN_TITLE, 20, "Effects > Spin/Rotate... opens the dialog"):
     check(rotations() == [45], f"the saved square turns 45 degrees a key frame ({rotations()})")
     turned = render(document, 8, "turned")
     check(read_ppm(turned) != read_ppm(before), "the eighth frame draws the square turned")
+    made_symbol(render(document, 1, "rotating-shape"))
 close_without_saving(program, window)
 finish()

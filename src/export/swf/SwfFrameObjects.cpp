@@ -885,6 +885,14 @@ SwfStatus CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s
         if ((t.IsNonTextTween() || t.IsTextTween()) && t.HasRotateEffect()) {
             float cx = 0.0f, cy = 0.0f;
             if (TurnedByEffectAt(t, s, e, {sx, sy, k0, k1}, {marks.textOffsetX, marks.textOffsetY}, cx, cy)) {
+                if (t.IsNonTextTween()) {
+                    // The drawing's origin stands its way back from the
+                    // centre, turned and scaled with the effect, as on the
+                    // stage: it turns about its middle, in its box.
+                    const float dx = e.refX * e.zoom + e.dx - cx, dy = e.refY * e.zoom + e.dy - cy;
+                    cx += (e.sx * dx + e.k0 * dy) * e.zoom;
+                    cy += (e.k1 * dx + e.sy * dy) * e.zoom;
+                }
                 m.TranslateX = ClampedCast<int32_t>(cx * 20.0f) - state.originX;
                 m.TranslateY = ClampedCast<int32_t>(cy * 20.0f) - state.originY;
             }

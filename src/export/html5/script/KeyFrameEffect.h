@@ -22,9 +22,6 @@ struct KeyFrameEffect {
     bool moves = false;
     float a = 1, b = 0, c = 0, d = 1;
     float cx = 0, cy = 0;
-    // A shift after the map: a turned symbol stands by its centre, as the
-    // stage and the movie draw it.
-    float sx = 0, sy = 0;
     // A rotate effect's factors without its scale (x scale, y scale, the two
     // turn terms) and the turned shape's box (left, top, right, bottom): the
     // stage lays a gradient over that box with the turn in its own terms.
@@ -35,8 +32,8 @@ struct KeyFrameEffect {
     void Map(float& x, float& y) const
     {
         const float u = x - cx, v = y - cy;
-        x = a * u + c * v + cx + sx;
-        y = b * u + d * v + cy + sy;
+        x = a * u + c * v + cx;
+        y = b * u + d * v + cy;
     }
     void MapTwips(int32_t& x, int32_t& y) const
     {

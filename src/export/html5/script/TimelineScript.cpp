@@ -306,10 +306,7 @@ KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record, const CTweenShape* t
                 effect->ApplyTransparency(record.m_EffectFrame, 0, d->m_AppearanceCount, 0, k.body, k.border);
     }
     const EffectTransform e = record.ApplyEffectTransform(request);
-    // A turning symbol is drawn with its corner at its centre.
-    const bool symbol = dynamic_cast<const CNonTextByFrame*>(&record) != nullptr;
-    const bool centred = symbol && (e.offsetX != 0.0f || e.offsetY != 0.0f);
-    if (!centred && e.scale == 1.0f && e.scaleX == 1.0f && e.scaleY == 1.0f && e.rotation1 == 0.0f &&
+    if (e.scale == 1.0f && e.scaleX == 1.0f && e.scaleY == 1.0f && e.rotation1 == 0.0f &&
         e.rotation2 == 0.0f)
         return k;
     k.moves = true;
@@ -330,14 +327,6 @@ KeyFrameEffect KeyFrameEffectOf(const ShapeByFrame& record, const CTweenShape* t
     record.GetBoundingRect(box, CPoint{}, 1.0f);
     k.cx = static_cast<float>(box.left + box.right) / 2.0f;
     k.cy = static_cast<float>(box.top + box.bottom) / 2.0f;
-    if (centred) {
-        // The turn is about the symbol's corner, which then stands at the
-        // centre.
-        k.cx = record.GetXTranslate();
-        k.cy = record.GetYTranslate();
-        k.sx = -e.offsetX;
-        k.sy = -e.offsetY;
-    }
     return k;
 }
 

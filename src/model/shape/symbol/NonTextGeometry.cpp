@@ -179,6 +179,15 @@ void CNonTextByFrame::Draw(const ShapeDrawRequest& request)
     if (request.fold) {
         tx = (e.tx + dx) * m00 + (e.ty + dy) * m01;
         ty = (e.ty + dy) * m11 + (e.tx + dx) * m10;
+    } else if (e.offsetX != dx || e.offsetY != dy) {
+        // A turning effect stands the symbol at its centre: the way back to
+        // the drawing's place turns with the effect alone, so the symbol
+        // stays in its box and turns about its middle.
+        const CPlacementMatrix g = EffectMatrix(request, e);
+        const float ox = outline->GetXTranslate(), oy = outline->GetYTranslate();
+        const float wx = e.offsetX + ox, wy = e.offsetY + oy;
+        tx += g.m_Sx * wx + g.m_Sin * wy - ox;
+        ty += g.m_Cos * wx + g.m_Sy * wy - oy;
     } else {
         // A tween turning the symbol about its pivot places its own point
         // there: the offset turns with the drawing.

@@ -505,7 +505,7 @@ int CSymbolByFrame::SaveTagged(CRecordWriter& writer, int wholeDocument, const c
     return SaveTransform(writer);
 }
 
-CPlacementMatrix CSymbolByFrame::DrawMatrix(const ShapeDrawRequest& request, const EffectTransform& e) const
+CPlacementMatrix CSymbolByFrame::EffectMatrix(const ShapeDrawRequest& request, const EffectTransform& e)
 {
     const float m00 = request.a, m11 = request.d, m10 = request.b, m01 = request.c;
     CPlacementMatrix g;
@@ -513,7 +513,12 @@ CPlacementMatrix CSymbolByFrame::DrawMatrix(const ShapeDrawRequest& request, con
     g.m_Sin = m01 * e.scaleX + m11 * e.rotation1;
     g.m_Sy = m11 * e.scaleY + m01 * e.rotation1;
     g.m_Cos = m10 * e.scaleY + m00 * e.rotation2;
-    return ComposeWith(g);
+    return g;
+}
+
+CPlacementMatrix CSymbolByFrame::DrawMatrix(const ShapeDrawRequest& request, const EffectTransform& e) const
+{
+    return ComposeWith(EffectMatrix(request, e));
 }
 
 void CSymbolByFrame::DrawEffectMarker(CDibSurface& surface, IntPoint origin, float zoom, bool textEffects) const

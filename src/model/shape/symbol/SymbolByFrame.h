@@ -102,6 +102,8 @@ protected:
     // The class tag, the per-frame block and the terms; an invalid record
     // reports "bad <class> pointer" and writes nothing.
     int SaveTagged(CRecordWriter& writer, int wholeDocument, const char* tag, const char* className);
+    // The caller's matrix with the effect's terms, without the symbol's own.
+    static CPlacementMatrix EffectMatrix(const ShapeDrawRequest& request, const EffectTransform& effect);
     // The matrix a draw hands on: the caller's, the effects' and the terms.
     CPlacementMatrix DrawMatrix(const ShapeDrawRequest& request, const EffectTransform& effect) const;
     // The frame around the bounds that shows the definition has effects.
