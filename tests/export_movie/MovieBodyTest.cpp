@@ -371,6 +371,49 @@ TEST_F(MovieBody, TheFillsOfASymbolsOverAndDownDrawingsAreDefinedAsItEnters)
     EXPECT_EQ(downFill->m_ExportId, m_BitmapIds[1]);
 }
 
+// Two copies of one drawn symbol: the drawing is defined once and both
+// place it; a drop shadow is defined anew for each copy.
+TEST_F(MovieBody, CopiesOfADrawnSymbolShareTheirDrawingButNotTheirShadows)
+{
+    for (const bool shadow : {false, true}) {
+        SCOPED_TRACE(shadow ? "shadowed" : "plain");
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        auto* outline = new CNonTextGlyphParent("outline", 1);
+        Main().AddSymbolGlyphParent(outline);
+        auto* holder = new CGlyphHolder;
+        Main().AddGlyphHolder(holder);
+        holder->SetCurrentShape(new CNonTextGlyph(outline, 0x808080, 0, 0, 1));
+        for (const char* name : {"One", "Two"}) {
+            auto* symbol = new CShapeNonText(name, holder);
+            symbol->m_Visible = 1;
+            symbol->SetShadow(shadow);
+            Main().AddShapeParent(symbol);
+            Place<CNonTextByFrame>(symbol, 0, name[0] == 'O' ? 100.0f : 300.0f, 100.0f);
+        }
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        std::vector<int> shapes;
+        std::map<int, int> placedAt;  // depth -> character
+        for (const Tag& t : movie.tags) {
+            if (t.code == 32)
+                shapes.push_back(t.UI16(0));
+            else if (t.code == 26 && (t.body[0] & 0x02))
+                placedAt[t.UI16(1)] = t.UI16(3);
+        }
+        ASSERT_EQ(shapes.size(), shadow ? 3u : 1u);
+        std::map<int, int> uses;
+        for (const auto& [depth, id] : placedAt)
+            ++uses[id];
+        // The drawing twice; each shadow once.
+        ASSERT_EQ(placedAt.size(), shadow ? 4u : 2u);
+        for (int id : shapes)
+            EXPECT_EQ(uses[id], shadow && uses[id] != 2 ? 1 : 2) << "character " << id;
+        EXPECT_EQ(uses.size(), shadow ? 3u : 1u);
+    }
+}
+
 TEST_F(MovieBody, WrappingATimelineGivesTheSpriteTheIdAboveItsDefinitions)
 {
     CZevMovie& clip = *AddClip(Main(), "C", {2, 0})->GetMovie();
