@@ -611,24 +611,34 @@ TEST_F(MovieBody, TheBackgroundPictureLiesUnderEverythingAtDepthOne)
 
 TEST_F(MovieBody, ATallTextFieldGetsItsScrollBarOneDepthAbove)
 {
-    AddScrollingField();
-    swf_read::Movie movie = Export();
-    ASSERT_TRUE(movie.ok);
-    const std::vector<int> codes = BodyCodes(movie);
-    // Device font, field, the bar's six characters; the field and its bar.
-    EXPECT_EQ(codes, (std::vector<int>{48, 37, 32, 32, 34, kDefineSprite, 32, kDefineSprite, kPlaceObject2,
-                                       kPlaceObject2, kShowFrame}));
-    std::vector<std::pair<int, int>> placed;  // depth, character
-    std::string names;
-    for (const Tag& t : movie.tags)
-        if (t.code == kPlaceObject2) {
-            placed.emplace_back(t.UI16(1), t.UI16(3));
-            names += std::string(t.body.begin(), t.body.end());
-        }
-    ASSERT_EQ(placed.size(), 2u);
-    EXPECT_EQ(placed[1].first, placed[0].first + 1);
-    EXPECT_EQ(placed[1].second, 8);
-    EXPECT_NE(names.find("notessbar"), std::string::npos);
+    // The field takes its name unless its variable name is to stand for it;
+    // the bar is named after the field either way.
+    for (const int varNameIsObjectName : {0, 1}) {
+        SCOPED_TRACE(varNameIsObjectName);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        m_Doc.m_VarNameIsObjectName = varNameIsObjectName;
+        AddScrollingField();
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        const std::vector<int> codes = BodyCodes(movie);
+        // Device font, field, the bar's six characters; the field and its bar.
+        EXPECT_EQ(codes, (std::vector<int>{48, 37, 32, 32, 34, kDefineSprite, 32, kDefineSprite, kPlaceObject2,
+                                           kPlaceObject2, kShowFrame}));
+        std::vector<std::pair<int, int>> placed;  // depth, character
+        std::vector<std::string> names;
+        for (const Tag& t : movie.tags)
+            if (t.code == kPlaceObject2) {
+                placed.emplace_back(t.UI16(1), t.UI16(3));
+                names.emplace_back(t.body.begin(), t.body.end());
+            }
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(placed[1].first, placed[0].first + 1);
+        EXPECT_EQ(placed[1].second, 8);
+        EXPECT_EQ(names[0].find(std::string("notes") + '\0') != std::string::npos, varNameIsObjectName == 0);
+        EXPECT_NE(names[1].find(std::string("notessbar") + '\0'), std::string::npos);
+    }
 }
 
 
