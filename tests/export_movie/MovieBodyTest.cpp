@@ -277,6 +277,24 @@ TEST_F(MovieBody, AClipShownTwiceIsWrittenOnce)
     EXPECT_EQ(placed, (std::vector<int>{1, 1}));
 }
 
+// A clip that shows itself inside: the walk meets it again under way and
+// writes it once, not without end.
+TEST_F(MovieBody, AClipHoldingItselfIsWrittenOnce)
+{
+    CShapeSprite* a = AddClip(Main(), "A", {0});
+    auto* inner = new CShapeSprite("A inside");
+    inner->InitMovie(m_Doc, a->GetMovie());
+    a->GetMovie()->AddShapeParent(inner);
+    auto* nested = new CSpriteByFrame;
+    nested->SetShape(inner);
+    a->GetMovie()->GetKeyFrame(0)->AddShape(nested);
+    Place<CSpriteByFrame>(a, 0, 100, 100);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineSprite), 1);
+    inner->InitMovie(m_Doc);  // the cycle would keep both alive
+}
+
 // The translation of a PlaceObject2 whose matrix follows its character id.
 std::pair<int, int> PlacedTranslation(const Tag& place)
 {
