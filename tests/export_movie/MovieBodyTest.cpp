@@ -626,6 +626,55 @@ TEST_F(MovieBody, TheBackgroundPictureLiesUnderEverythingAtDepthOne)
     m_Doc.ReleaseBackgroundImage();
 }
 
+// A clip's body takes the picture's two ids too, in both of its passes, and
+// shows nothing of it.
+TEST_F(MovieBody, AClipTakesTheBackgroundPicturesIdsWithoutShowingIt)
+{
+    imagefiles::Bmp bmp;
+    bmp.width = 2;
+    bmp.height = 2;
+    bmp.bits_ = imagefiles::Bits24({{0xFF0000, 0x00FF00}, {0x0000FF, 0}}, false);
+    m_Doc.m_BackgroundImagePath = imagefiles::Write("background.bmp", imagefiles::BmpFile(bmp)).string();
+    CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+    CZevMovie& inside = *clip->GetMovie();
+    auto* disc = new NSidedShape("disc", 1);
+    disc->m_Visible = 1;
+    inside.AddShapeParent(disc);
+    auto* record = new NSidedByFrame(disc, 0x3366CC, 0, 0, 1);
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {40.0f, 0.0f}, {40.0f, 40.0f}})
+        record->AddLineVertex(x, y, 0);
+    inside.GetKeyFrame(0)->AddShape(record);
+    auto* placed = new CSpriteByFrame;
+    placed->SetShape(clip);
+    placed->m_X = 100;
+    placed->m_Y = 100;
+    m_Doc.GetKeyFrame(0)->AddShape(placed);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    const Tag* sprite = nullptr;
+    std::vector<int> shapes;
+    for (const Tag& t : movie.tags) {
+        if (t.code == kDefineSprite)
+            sprite = &t;
+        else if (t.code == 32 && !sprite)
+            shapes.push_back(t.UI16(0));
+    }
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0], 3);
+    EXPECT_EQ(sprite->UI16(0), 4);
+    std::vector<int> inner;
+    for (const Tag& t : swf_read::SpriteTags(*sprite)) {
+        EXPECT_NE(t.code, 21) << "the clip shows no picture";
+        if (t.code == kPlaceObject2) {
+            EXPECT_EQ(t.UI16(1), 1);  // no depth kept for a picture
+            inner.push_back(t.UI16(3));
+        }
+    }
+    EXPECT_EQ(inner, std::vector<int>{3});
+    m_Doc.ReleaseBackgroundImage();
+}
+
 
 TEST_F(MovieBody, ATallTextFieldGetsItsScrollBarOneDepthAbove)
 {
