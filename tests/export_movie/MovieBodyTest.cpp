@@ -644,11 +644,7 @@ TEST_F(MovieBody, AClipTakesTheBackgroundPicturesIdsWithoutShowingIt)
     for (auto [x, y] : {std::pair{0.0f, 0.0f}, {40.0f, 0.0f}, {40.0f, 40.0f}})
         record->AddLineVertex(x, y, 0);
     inside.GetKeyFrame(0)->AddShape(record);
-    auto* placed = new CSpriteByFrame;
-    placed->SetShape(clip);
-    placed->m_X = 100;
-    placed->m_Y = 100;
-    m_Doc.GetKeyFrame(0)->AddShape(placed);
+    Place<CSpriteByFrame>(clip, 0, 100.0f, 100.0f);
     swf_read::Movie movie = Export();
     ASSERT_TRUE(movie.ok);
     const Tag* sprite = nullptr;
