@@ -395,6 +395,52 @@ TEST_F(FrameObjects, AButtonOfOneShapeNeedsNoHitShapeAndAnswersARelease)
     EXPECT_EQ(frame.back().UI16(3), tag->UI16(0));
 }
 
+// A button is placed under its name only where a script can reach it by
+// that name: from player 6, no blank, a letter first, not another's name.
+TEST_F(FrameObjects, AButtonIsNamedOnlyByAUsableName)
+{
+    struct Case {
+        const char* name;
+        int version;
+        bool sharedName;
+        bool named;
+    };
+    // A name past ASCII goes out in UTF-8, as players from 6 read strings.
+    for (const Case& c : {Case{"Go", 6, false, true}, Case{"\xC9lan", 6, false, true}, Case{"Go", 5, false, false},
+                          Case{"my go", 6, false, false}, Case{"1go", 6, false, false}, Case{"Go", 6, true, false}}) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.version) + (c.sharedName ? " shared" : ""));
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        m_Doc.m_SwfVersion = c.version;
+        Frames({0});
+        auto* button = new CShapeButton(c.name);
+        button->InitMovie(m_Doc);
+        button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Main().AddShapeParent(button);
+        Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0);
+        Place<CButtonByFrame>(button, 0, 200, 150);
+        if (c.sharedName)
+            Polygon(Main(), Definition(Main(), c.name), 0, 400, 150);
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        ASSERT_EQ(movie.version, c.version);
+        const Tag* button2 = First(movie, kDefineButton2);
+        ASSERT_NE(button2, nullptr);
+        int placements = 0;
+        for (const Tag& t : FrameTags(movie, 0)) {
+            if (t.code != kPlaceObject2 || t.UI16(3) != button2->UI16(0))
+                continue;
+            ++placements;
+            const std::string body(t.body.begin(), t.body.end());
+            EXPECT_EQ((t.body[0] & kHasName) != 0, c.named);
+            const std::string written = c.name[0] == '\xC9' ? "\xC3\x89lan" : c.name;
+            EXPECT_EQ(body.find(written + '\0') != std::string::npos, c.named);
+        }
+        EXPECT_EQ(placements, 1);
+    }
+}
+
 TEST_F(FrameObjects, ATimelineExportedAsAButtonDefinesEachStateThenTheButton)
 {
     // The same shape in both states is defined for each: the states are

@@ -277,6 +277,24 @@ TEST_F(MovieBody, AClipShownTwiceIsWrittenOnce)
     EXPECT_EQ(placed, (std::vector<int>{1, 1}));
 }
 
+// A clip that shows itself inside: the walk meets it again under way and
+// writes it once, not without end.
+TEST_F(MovieBody, AClipHoldingItselfIsWrittenOnce)
+{
+    CShapeSprite* a = AddClip(Main(), "A", {0});
+    auto* inner = new CShapeSprite("A inside");
+    inner->InitMovie(m_Doc, a->GetMovie());
+    a->GetMovie()->AddShapeParent(inner);
+    auto* nested = new CSpriteByFrame;
+    nested->SetShape(inner);
+    a->GetMovie()->GetKeyFrame(0)->AddShape(nested);
+    Place<CSpriteByFrame>(a, 0, 100, 100);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineSprite), 1);
+    inner->InitMovie(m_Doc);  // the cycle would keep both alive
+}
+
 // The translation of a PlaceObject2 whose matrix follows its character id.
 std::pair<int, int> PlacedTranslation(const Tag& place)
 {
@@ -369,6 +387,49 @@ TEST_F(MovieBody, TheFillsOfASymbolsOverAndDownDrawingsAreDefinedAsItEnters)
     ASSERT_EQ(m_BitmapIds.size(), 2u);
     EXPECT_EQ(overFill->m_ExportId, m_BitmapIds[0]);
     EXPECT_EQ(downFill->m_ExportId, m_BitmapIds[1]);
+}
+
+// Two copies of one drawn symbol: the drawing is defined once and both
+// place it; a drop shadow is defined anew for each copy.
+TEST_F(MovieBody, CopiesOfADrawnSymbolShareTheirDrawingButNotTheirShadows)
+{
+    for (const bool shadow : {false, true}) {
+        SCOPED_TRACE(shadow ? "shadowed" : "plain");
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        auto* outline = new CNonTextGlyphParent("outline", 1);
+        Main().AddSymbolGlyphParent(outline);
+        auto* holder = new CGlyphHolder;
+        Main().AddGlyphHolder(holder);
+        holder->SetCurrentShape(new CNonTextGlyph(outline, 0x808080, 0, 0, 1));
+        for (const char* name : {"One", "Two"}) {
+            auto* symbol = new CShapeNonText(name, holder);
+            symbol->m_Visible = 1;
+            symbol->SetShadow(shadow);
+            Main().AddShapeParent(symbol);
+            Place<CNonTextByFrame>(symbol, 0, name[0] == 'O' ? 100.0f : 300.0f, 100.0f);
+        }
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        std::vector<int> shapes;
+        std::map<int, int> placedAt;  // depth -> character
+        for (const Tag& t : movie.tags) {
+            if (t.code == 32)
+                shapes.push_back(t.UI16(0));
+            else if (t.code == 26 && (t.body[0] & 0x02))
+                placedAt[t.UI16(1)] = t.UI16(3);
+        }
+        ASSERT_EQ(shapes.size(), shadow ? 3u : 1u);
+        std::map<int, int> uses;
+        for (const auto& [depth, id] : placedAt)
+            ++uses[id];
+        // The drawing twice; each shadow once.
+        ASSERT_EQ(placedAt.size(), shadow ? 4u : 2u);
+        for (int id : shapes)
+            EXPECT_EQ(uses[id], shadow && uses[id] != 2 ? 1 : 2) << "character " << id;
+        EXPECT_EQ(uses.size(), shadow ? 3u : 1u);
+    }
 }
 
 TEST_F(MovieBody, WrappingATimelineGivesTheSpriteTheIdAboveItsDefinitions)
@@ -565,27 +626,82 @@ TEST_F(MovieBody, TheBackgroundPictureLiesUnderEverythingAtDepthOne)
     m_Doc.ReleaseBackgroundImage();
 }
 
+// A clip's body takes the picture's two ids too, in both of its passes, and
+// shows nothing of it.
+TEST_F(MovieBody, AClipTakesTheBackgroundPicturesIdsWithoutShowingIt)
+{
+    imagefiles::Bmp bmp;
+    bmp.width = 2;
+    bmp.height = 2;
+    bmp.bits_ = imagefiles::Bits24({{0xFF0000, 0x00FF00}, {0x0000FF, 0}}, false);
+    m_Doc.m_BackgroundImagePath = imagefiles::Write("background.bmp", imagefiles::BmpFile(bmp)).string();
+    CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+    CZevMovie& inside = *clip->GetMovie();
+    auto* disc = new NSidedShape("disc", 1);
+    disc->m_Visible = 1;
+    inside.AddShapeParent(disc);
+    auto* record = new NSidedByFrame(disc, 0x3366CC, 0, 0, 1);
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {40.0f, 0.0f}, {40.0f, 40.0f}})
+        record->AddLineVertex(x, y, 0);
+    inside.GetKeyFrame(0)->AddShape(record);
+    Place<CSpriteByFrame>(clip, 0, 100.0f, 100.0f);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    const Tag* sprite = nullptr;
+    std::vector<int> shapes;
+    for (const Tag& t : movie.tags) {
+        if (t.code == kDefineSprite)
+            sprite = &t;
+        else if (t.code == 32 && !sprite)
+            shapes.push_back(t.UI16(0));
+    }
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0], 3);
+    EXPECT_EQ(sprite->UI16(0), 4);
+    std::vector<int> inner;
+    for (const Tag& t : swf_read::SpriteTags(*sprite)) {
+        EXPECT_NE(t.code, 21) << "the clip shows no picture";
+        if (t.code == kPlaceObject2) {
+            EXPECT_EQ(t.UI16(1), 1);  // no depth kept for a picture
+            inner.push_back(t.UI16(3));
+        }
+    }
+    EXPECT_EQ(inner, std::vector<int>{3});
+    m_Doc.ReleaseBackgroundImage();
+}
+
 
 TEST_F(MovieBody, ATallTextFieldGetsItsScrollBarOneDepthAbove)
 {
-    AddScrollingField();
-    swf_read::Movie movie = Export();
-    ASSERT_TRUE(movie.ok);
-    const std::vector<int> codes = BodyCodes(movie);
-    // Device font, field, the bar's six characters; the field and its bar.
-    EXPECT_EQ(codes, (std::vector<int>{48, 37, 32, 32, 34, kDefineSprite, 32, kDefineSprite, kPlaceObject2,
-                                       kPlaceObject2, kShowFrame}));
-    std::vector<std::pair<int, int>> placed;  // depth, character
-    std::string names;
-    for (const Tag& t : movie.tags)
-        if (t.code == kPlaceObject2) {
-            placed.emplace_back(t.UI16(1), t.UI16(3));
-            names += std::string(t.body.begin(), t.body.end());
-        }
-    ASSERT_EQ(placed.size(), 2u);
-    EXPECT_EQ(placed[1].first, placed[0].first + 1);
-    EXPECT_EQ(placed[1].second, 8);
-    EXPECT_NE(names.find("notessbar"), std::string::npos);
+    // The field takes its name unless its variable name is to stand for it;
+    // the bar is named after the field either way.
+    for (const int varNameIsObjectName : {0, 1}) {
+        SCOPED_TRACE(varNameIsObjectName);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        m_Doc.m_VarNameIsObjectName = varNameIsObjectName;
+        AddScrollingField();
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        const std::vector<int> codes = BodyCodes(movie);
+        // Device font, field, the bar's six characters; the field and its bar.
+        EXPECT_EQ(codes, (std::vector<int>{48, 37, 32, 32, 34, kDefineSprite, 32, kDefineSprite, kPlaceObject2,
+                                           kPlaceObject2, kShowFrame}));
+        std::vector<std::pair<int, int>> placed;  // depth, character
+        std::vector<std::string> names;
+        for (const Tag& t : movie.tags)
+            if (t.code == kPlaceObject2) {
+                placed.emplace_back(t.UI16(1), t.UI16(3));
+                names.emplace_back(t.body.begin(), t.body.end());
+            }
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(placed[1].first, placed[0].first + 1);
+        EXPECT_EQ(placed[1].second, 8);
+        EXPECT_EQ(names[0].find(std::string("notes") + '\0') != std::string::npos, varNameIsObjectName == 0);
+        EXPECT_NE(names[1].find(std::string("notessbar") + '\0'), std::string::npos);
+    }
 }
 
 

@@ -275,8 +275,8 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
     movie.NumberAppearances(-1, outputsOnly ? 1 : 0);
     // The background picture takes depth 1 under everything the main movie
     // places; a clip's body only takes its two ids.
-    const bool background = isMain && !preloader && HasBackgroundImage();
-    if (background)
+    const bool background = !preloader && HasBackgroundImage();
+    if (background && isMain)
         state.backgroundOffset = 1;
     const int frameCount = static_cast<int>(slots.size());
     int swfFrames = 0;
@@ -388,7 +388,7 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
             if (controls)
                 m_Writer.WriteSoundStreamBlocks();
             if (n == 0 && s == 0 && background)
-                if (SwfStatus done = WriteBackgroundImage(state, nextId, pass); !done)
+                if (SwfStatus done = WriteBackgroundImage(state, nextId, isMain); !done)
                     return Fail(done);
             // A preloader movie shows the loading progress above its own depths.
             if (n == 0 && s == 0 && preloader && !pass.spriteBody && controls) {
@@ -869,11 +869,11 @@ bool CSwfMovieWriter::HasBackgroundImage() const
     return m_Doc.m_BackgroundImageLoaded && m_Doc.m_BackgroundSurface.IsCreated();
 }
 
-SwfStatus CSwfMovieWriter::WriteBackgroundImage(BodyState& state, int& nextId, const SwfBodyPass& pass)
+SwfStatus CSwfMovieWriter::WriteBackgroundImage(BodyState& state, int& nextId, bool shown)
 {
     const int bitmapId = ++nextId;
     const int shapeId = ++nextId;
-    if (pass.spriteBody)
+    if (!shown)
         return {};
     const CDibSurface& surface = m_Doc.m_BackgroundSurface;
     const int width = surface.GetWidth(), height = surface.GetHeight();

@@ -235,9 +235,9 @@ private:
     // first used when the media are not defined ahead.
     SwfStatus DefineFrameMedia(const CFrameTweens& tweens, int& nextId, const SwfBodyPass& pass);
     // The document's background picture: its bitmap, its rectangle, and
-    // the rectangle placed at depth 1 (ids only in a clip's body).
+    // the rectangle placed at depth 1; where it is not shown, only its ids.
     bool HasBackgroundImage() const;
-    SwfStatus WriteBackgroundImage(BodyState& state, int& nextId, const SwfBodyPass& pass);
+    SwfStatus WriteBackgroundImage(BodyState& state, int& nextId, bool shown);
     // The init actions of the nested clips whose first frame's script has
     // an "#initclip", in their order.
     SwfStatus WriteInitClips(CZevMovie& main);
