@@ -113,6 +113,35 @@ check(bar_buttons(631) and not bare, f"every button of the tool bar carries a ti
 tipped = [(b["id"], b.get("tip")) for b in bar_buttons(6258) if b.get("tip")]
 check(bar_buttons(6258) and not tipped, f"the dock's tabs carry no tip ({tipped})")
 
+
+def shown_titles():
+    settle()
+    return {w["title"] for w in read_tree()["windows"] if w["visible"]}
+
+
+def click_tab(tab):
+    click_node({b["id"]: b for b in bar_buttons(6258)}[tab])
+
+
+# Each tab of the dock shows its side window and a second click hides it.
+# The overview and the properties open over the tabs (their stored places'
+# defaults), so their tab is clicked once, last.
+tabs = sorted(b["id"] for b in bar_buttons(6258))
+check(tabs == [6261, 6262, 6263, 6264, 6265], f"the dock has its five tabs ({tabs})")
+for tab, twice in ((6262, True), (6263, True), (6265, True), (6264, False), (6261, False)):
+    before = shown_titles()
+    click_tab(tab)
+    came = shown_titles() - before
+    tree = read_tree()
+    if twice:
+        click_tab(tab)
+        check(len(came) == 1 and not came & shown_titles(), f"tab {tab} shows {came} and hides it again")
+    else:
+        check(len(came) == 1, f"tab {tab} shows {came}")
+    for title in came if not twice else ():
+        check(close_by_caption(title), f"{title} closes by its caption")
+tree = read_tree()
+
 # 2. Started without a stored placement, the window is maximised: the work area.
 full = rect_of(tree)
 check(full[2] == 1280 and full[3] >= 1000, f"the first start is maximised ({full})")
