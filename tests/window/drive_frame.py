@@ -5,6 +5,7 @@ manager would), a raise of the main window; the Tools palette stays above it
 and its buttons carry tool tips. Messages: the close question names the
 document by its title, a failed File > Open keeps the open document (and
 does not tell its twin names again), Escape closes a one-button message box.
+The right dock's tabs show their side windows and hide them again.
 
 Usage: drive_frame.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev TWINS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
