@@ -402,6 +402,25 @@ TEST_F(ContextBarsTest, AButtonsStatesShowTheSymbolBarWithTheStatePressed)
     EXPECT_EQ(bars.GetBar(ID_BAR_SYMBOL), nullptr);
 }
 
+// The go-to button names the timeline a leave goes back to: a button's
+// state, or the clip holding this one.
+TEST_F(ContextBarsTest, TheGoToButtonNamesTheEnclosingTimeline)
+{
+    CMainBars& bars = frame.GetBars();
+    ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button_->GetShape(), 0));
+    ASSERT_NE(frame.SymbolContexts().AddMovieClip(), nullptr);
+    bars.UpdateCommandUI();
+    CTopToolBar* sprite = bars.GetBar(ID_BAR_SPRITE);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(Text(*sprite, 703), " Button state");
+    const std::string outer = frame.SymbolContexts().Context().path.back();
+    ASSERT_NE(frame.SymbolContexts().AddMovieClip(), nullptr);
+    bars.UpdateCommandUI();
+    sprite = bars.GetBar(ID_BAR_SPRITE);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(Text(*sprite, 703), " " + outer);
+}
+
 TEST_F(ContextBarsTest, EachEditingContextColoursTheBarsLabels)
 {
     CMainBars& bars = frame.GetBars();

@@ -291,6 +291,7 @@ CEditingContext CSymbolContexts::Context() const
         return context;
     for (const auto& entered : m_Entered)
         context.path.push_back(entered.name);
+    context.insideButton = m_Entered.size() >= 2 && m_Entered[m_Entered.size() - 2].button;
     if (InButtonStates()) {
         context.kind = CEditingContext::ButtonStates;
         context.buttonState = std::max(0, std::min(m_Host.EditingState().m_CurrentFrame, 2));

@@ -49,6 +49,8 @@ struct CEditingContext {
     int buttonState = -1;
     // "Main movie", then the name of each definition entered, outermost first.
     std::vector<std::string> path;
+    // The timeline holding this one is a button's states.
+    bool insideButton = false;
     // The context marker's colour (0xRRGGBB).
     unsigned colour = 0xE6DCDC;
 };
