@@ -402,6 +402,24 @@ TEST_F(ContextBarsTest, AButtonsStatesShowTheSymbolBarWithTheStatePressed)
     EXPECT_EQ(bars.GetBar(ID_BAR_SYMBOL), nullptr);
 }
 
+// Wider than 650 pixels the sprite bar's name and go-to slots take 175.
+TEST_F(ContextBarsTest, TheSpriteBarsSlotsFollowTheScreenWidth)
+{
+    CMainBars& bars = frame.GetBars();
+    for (auto [screen, label, back] : {std::tuple{640, 120, 90}, {700, 175, 175}}) {
+        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, screen);
+        ASSERT_TRUE(frame.SymbolContexts().EnterMovieClipFrames(clip_->GetShape(), -1));
+        bars.UpdateCommandUI();
+        CTopToolBar* sprite = bars.GetBar(ID_BAR_SPRITE);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(platform::GetWindowRectInParent(sprite->GetItem(4270)).Width(), label) << screen;
+        EXPECT_EQ(platform::GetWindowRectInParent(sprite->GetItem(703)).Width(), back) << screen;
+        ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+        bars.UpdateCommandUI();
+    }
+    platform::SetSystemMetric(platform::SM_CXFULLSCREEN, 1280);
+}
+
 // The go-to button names the timeline a leave goes back to: a button's
 // state, or the clip holding this one.
 TEST_F(ContextBarsTest, TheGoToButtonNamesTheEnclosingTimeline)
