@@ -402,6 +402,70 @@ TEST_F(ContextBarsTest, AButtonsStatesShowTheSymbolBarWithTheStatePressed)
     EXPECT_EQ(bars.GetBar(ID_BAR_SYMBOL), nullptr);
 }
 
+TEST_F(ContextBarsTest, TheContextBarsButtonsCarryTheirTips)
+{
+    CMainBars& bars = frame.GetBars();
+    const auto tips = [](CTopToolBar& bar, std::vector<std::pair<UINT, std::string>> expected) {
+        for (const auto& [id, tip] : expected)
+            EXPECT_EQ(bar.GetTipText(bar.GetItem(id)), tip) << id;
+    };
+    ASSERT_TRUE(frame.SymbolContexts().EnterMovieClipFrames(clip_->GetShape(), -1));
+    bars.UpdateCommandUI();
+    ASSERT_NE(bars.GetBar(ID_BAR_SPRITE), nullptr);
+    tips(*bars.GetBar(ID_BAR_SPRITE), {{4270, "Symbol Being Edited"}, {703, "Go To"}});
+    ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+    ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button_->GetShape(), 0));
+    bars.UpdateCommandUI();
+    ASSERT_NE(bars.GetBar(ID_BAR_SYMBOL), nullptr);
+    tips(*bars.GetBar(ID_BAR_SYMBOL), {{4270, "Symbol Being Edited"}, {959, "Go To"},
+        {504, "Button's appearance when mouse pointer is not over button"},
+        {505, "Button's appearance when mouse pointer is over button"},
+        {506, "Button's appearance as button is clicked"}});
+    ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+    frame.RunCommand(ID_PLAY_STEP_FORWARD);
+    bars.UpdateCommandUI();
+    ASSERT_NE(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
+    tips(*bars.GetBar(ID_BAR_SINGLE_STEP), {{184, ""}, {285, ""}, {219, "Scroll Frames"}});
+    frame.RunCommand(229);
+}
+
+// Wider than 650 pixels the sprite bar's name and go-to slots take 175.
+TEST_F(ContextBarsTest, TheSpriteBarsSlotsFollowTheScreenWidth)
+{
+    CMainBars& bars = frame.GetBars();
+    for (auto [screen, label, back] : {std::tuple{640, 120, 90}, {700, 175, 175}}) {
+        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, screen);
+        ASSERT_TRUE(frame.SymbolContexts().EnterMovieClipFrames(clip_->GetShape(), -1));
+        bars.UpdateCommandUI();
+        CTopToolBar* sprite = bars.GetBar(ID_BAR_SPRITE);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(platform::GetWindowRectInParent(sprite->GetItem(4270)).Width(), label) << screen;
+        EXPECT_EQ(platform::GetWindowRectInParent(sprite->GetItem(703)).Width(), back) << screen;
+        ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+        bars.UpdateCommandUI();
+    }
+    platform::SetSystemMetric(platform::SM_CXFULLSCREEN, 1280);
+}
+
+// The go-to button names the timeline a leave goes back to: a button's
+// state, or the clip holding this one.
+TEST_F(ContextBarsTest, TheGoToButtonNamesTheEnclosingTimeline)
+{
+    CMainBars& bars = frame.GetBars();
+    ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button_->GetShape(), 0));
+    ASSERT_NE(frame.SymbolContexts().AddMovieClip(), nullptr);
+    bars.UpdateCommandUI();
+    CTopToolBar* sprite = bars.GetBar(ID_BAR_SPRITE);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(Text(*sprite, 703), " Button state");
+    const std::string outer = frame.SymbolContexts().Context().path.back();
+    ASSERT_NE(frame.SymbolContexts().AddMovieClip(), nullptr);
+    bars.UpdateCommandUI();
+    sprite = bars.GetBar(ID_BAR_SPRITE);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(Text(*sprite, 703), " " + outer);
+}
+
 TEST_F(ContextBarsTest, EachEditingContextColoursTheBarsLabels)
 {
     CMainBars& bars = frame.GetBars();

@@ -93,10 +93,13 @@ TEST_F(HeldRecordsTest, TheLastPreloaderOfTheFileIsTheDocuments)
     EXPECT_EQ(saved.find("first"), std::string::npos);
 }
 
-TEST_F(HeldRecordsTest, ReadersThatDoNotTakeTheHeaderLeaveThePreloaderAlone)
+TEST_F(HeldRecordsTest, ReadersThatDoNotTakeTheHeaderLeaveThePreloaderAndScriptAlone)
 {
-    ASSERT_EQ(Open(TextPreloader("kept") + MovieRecord(1, 1) + KeyFrame("a")), 1) << m_Messages.LastText();
+    const std::string script = Lines({"$jq5$", "$cdm$", "kept script", "$cde$"});
+    ASSERT_EQ(Open(TextPreloader("kept") + MovieRecord(1, 1) + KeyFrame("a") + script), 1) << m_Messages.LastText();
     const CEffect* kept = m_Doc.m_PreloaderEffect.get();
+    const auto* keptScript = m_Doc.m_CustomJavascript.get();
+    ASSERT_NE(keptScript, nullptr);
     // A gradient-bar preloader in a previewed document keeps its bands while
     // it is read; a glow bar is read and dropped.
     CPreviewMovie reader(m_Doc, "preview.zev");
@@ -105,10 +108,12 @@ TEST_F(HeldRecordsTest, ReadersThatDoNotTakeTheHeaderLeaveThePreloaderAlone)
                                Band("$fbo$", 3) +
                                Lines({"$gbp$", "$dx$", "100", "$dy$", "10", "$c1$", "1", "$c2$", "2", "$c3$", "3",
                                    "$sh$", "1"}) +
-                               KeyFrame("outer") + "$end$\n"),
+                               KeyFrame("outer") + Lines({"$jq5$", "$cdm$", "previewed", "$cde$"}) + "$end$\n"),
         1)
         << m_Messages.LastText();
     EXPECT_EQ(m_Doc.m_PreloaderEffect.get(), kept);
+    // So is the document's script: the one read here is read and dropped.
+    EXPECT_EQ(m_Doc.m_CustomJavascript.get(), keptScript);
     EXPECT_EQ(m_Doc.m_HasPreloader, 1);
 }
 

@@ -132,9 +132,11 @@ if check(configure() is not None, "the wizard opens"):
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "30", "12")
     click(1025, "Draw shapes as symbols")
+    timeline_before = showing("Score/Timeline")
     click(NEXT, "Finish")
     check(window_gone(WIZARD), "Finish closes the wizard")
-    settle()
+    check(not timeline_before and showing("Score/Timeline"),
+          "Finish with Display timeline on shows the timeline window, hidden before")
     for name, value in [("bDrawSymbolsPref", 0), ("bRetainSelection", 1), ("bScenesIconPref", 1),
                         ("bDrawModeAfter", 0), ("nTweenUnit", 0), ("nDefaultTweens", 12)]:
         check(stored(name) == value, f"Finish stores {name} = {value} ({stored(name)})")
@@ -148,10 +150,24 @@ if check(configure() is not None, "the wizard opens again"):
     check(window_gone(WIZARD), "Cancel closes the wizard")
     check(stored("bDrawSymbolsPref") == 0 and stored("nTweenUnit") == 0, "Cancel stores nothing")
 
+# 5. Display timeline turned off closes the timeline window; the rest as in 3.
+if check(configure() is not None, "the wizard opens a third time"):
+    click(636, "the survey has Text/image effects")
+    click(1840, "the survey has Advanced")
+    click(NEXT, "Next >")
+    click_node(node(1846))
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "30", "12")
+    click(1025, "Draw shapes as symbols")
+    click(CHECKS["timeline"], "Display timeline")
+    click(NEXT, "Finish")
+    check(window_gone(WIZARD), "Finish closes the wizard")
+    check(not showing("Score/Timeline"), "Finish with Display timeline off closes the timeline window")
+
 # The document's default tween count changed: it closes unsaved.
 close_without_saving(program, window)
 
-# 5. The next start reads them.
+# 6. The next start reads them.
 out = subprocess.run([PELLWICK, "settings"], env=ENV, capture_output=True, text=True, timeout=60)
 numbers = json.loads(out.stdout).get("application", {}) if out.returncode == 0 else {}
 for name, value in [("bDrawSymbolsPref", 0), ("nTweenUnit", 0), ("nDefaultTweens", 12), ("nMovieWidth", 801)]:

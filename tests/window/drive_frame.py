@@ -5,6 +5,7 @@ manager would), a raise of the main window; the Tools palette stays above it
 and its buttons carry tool tips. Messages: the close question names the
 document by its title, a failed File > Open keeps the open document (and
 does not tell its twin names again), Escape closes a one-button message box.
+The right dock's tabs show their side windows and hide them again.
 
 Usage: drive_frame.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev TWINS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -112,6 +113,35 @@ bare = [(b["class"], b["id"]) for b in bar_buttons(631) if not b.get("tip")]
 check(bar_buttons(631) and not bare, f"every button of the tool bar carries a tip ({bare})")
 tipped = [(b["id"], b.get("tip")) for b in bar_buttons(6258) if b.get("tip")]
 check(bar_buttons(6258) and not tipped, f"the dock's tabs carry no tip ({tipped})")
+
+
+def shown_titles():
+    settle()
+    return {w["title"] for w in read_tree()["windows"] if w["visible"]}
+
+
+def click_tab(tab):
+    click_node({b["id"]: b for b in bar_buttons(6258)}[tab])
+
+
+# Each tab of the dock shows its side window and a second click hides it.
+# The overview and the properties open over the tabs (their stored places'
+# defaults), so their tab is clicked once, last.
+tabs = sorted(b["id"] for b in bar_buttons(6258))
+check(tabs == [6261, 6262, 6263, 6264, 6265], f"the dock has its five tabs ({tabs})")
+for tab, twice in ((6262, True), (6263, True), (6265, True), (6264, False), (6261, False)):
+    before = shown_titles()
+    click_tab(tab)
+    came = shown_titles() - before
+    tree = read_tree()
+    if twice:
+        click_tab(tab)
+        check(len(came) == 1 and not came & shown_titles(), f"tab {tab} shows {came} and hides it again")
+    else:
+        check(len(came) == 1, f"tab {tab} shows {came}")
+    for title in came if not twice else ():
+        check(close_by_caption(title), f"{title} closes by its caption")
+tree = read_tree()
 
 # 2. Started without a stored placement, the window is maximised: the work area.
 full = rect_of(tree)

@@ -389,7 +389,9 @@ void CMainBars::SyncContextBars() {
         }
     if (want && want != ID_BAR_BONES) {
         const std::string name = context.path.back();
-        const std::string parent = context.path.size() > 2 ? context.path[context.path.size() - 2] : LoadString(2557);
+        const std::string parent = context.insideButton      ? LoadString(2558)
+                                   : context.path.size() > 2 ? context.path[context.path.size() - 2]
+                                                             : LoadString(2557);
         if (m_SymbolName != name || m_ParentName != parent || !GetBar(want)) {
             HideBar(want);
             m_SymbolName = name;

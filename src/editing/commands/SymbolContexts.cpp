@@ -127,7 +127,10 @@ bool CSymbolContexts::EnterMovieClipFrames(CShapeParent* clip, int frame)
     if (m_Host.IsPlaying() || m_Host.IsBonesMode() || !clip || !clip->GetMovieHolder())
         return false;
     CZevMovieHolder* holder = clip->GetMovieHolder();
-    if (!SwitchTo(holder, frame, "Edit sprite frames", Step::EnterClip))
+    const char* audit = MainMovieShown()   ? "Edit sprite frames"
+                        : InButtonStates() ? "Edit sprite frames inside button"
+                                           : "Edit sprite frames - inside movie clip";
+    if (!SwitchTo(holder, frame, audit, Step::EnterClip))
         return false;
     m_Entered.push_back({holder, NameOf(*clip), false});
     return true;
@@ -161,11 +164,28 @@ bool CSymbolContexts::EnterButtonStates(CShapeParent* button, int state)
     // are still reachable, empty.
     if (holder->GetMovie())
         AddMissingButtonStates(*holder->GetMovie());
-    if (!SwitchTo(holder, std::max(0, std::min(state, 2)), "Edit button states", Step::EnterButton))
+    const char* audit = MainMovieShown() ? "Edit button states" : "Edit button states - inside movie clip";
+    if (!SwitchTo(holder, std::max(0, std::min(state, 2)), audit, Step::EnterButton))
         return false;
     m_Host.EditingState().m_EditingButtonState = 1;
     m_Entered.push_back({holder, NameOf(*button), true});
     return true;
+}
+
+bool CSymbolContexts::MainMovieShown() const
+{
+    const CZevDoc* doc = m_Host.EditedDocument();
+    return !doc || !doc->GetCurrentMovie() || doc->CurrentMovie().m_IsMainMovie;
+}
+
+// The trail names the context a leave lands in.
+std::string CSymbolContexts::ExitAudit(const CZevDoc& doc, const CZevMovieHolder& to, bool button) const
+{
+    const bool toMain = &to == doc.m_MainMovieHolder || (to.GetMovie() && to.GetMovie()->m_IsMainMovie);
+    const bool toButton = !toMain && (to.m_IsStateTimeline || (!m_Entered.empty() && m_Entered.back().holder == &to &&
+                                                                   m_Entered.back().button));
+    std::string text = button ? "Exiting button states to " : "Exiting sprite frames to ";
+    return text + (toMain ? "main movie" : toButton && !button ? "button states" : "movie clip");
 }
 
 bool CSymbolContexts::Leave(int frame)
@@ -183,6 +203,7 @@ bool CSymbolContexts::Leave(int frame)
     }
     if (!parent)
         parent = doc->m_MainMovieHolder;
+    doc->AddAuditAction(ExitAudit(*doc, *parent, button));
     if (!SwitchTo(parent, frame, button ? "Out of button states" : "Out of sprite frames", Step::Leave))
         return false;
     m_Host.EditingState().m_EditingButtonState = InButtonStates() ? 1 : 0;
@@ -270,6 +291,7 @@ CEditingContext CSymbolContexts::Context() const
         return context;
     for (const auto& entered : m_Entered)
         context.path.push_back(entered.name);
+    context.insideButton = m_Entered.size() >= 2 && m_Entered[m_Entered.size() - 2].button;
     if (InButtonStates()) {
         context.kind = CEditingContext::ButtonStates;
         context.buttonState = std::max(0, std::min(m_Host.EditingState().m_CurrentFrame, 2));

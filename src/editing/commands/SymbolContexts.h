@@ -49,6 +49,8 @@ struct CEditingContext {
     int buttonState = -1;
     // "Main movie", then the name of each definition entered, outermost first.
     std::vector<std::string> path;
+    // The timeline holding this one is a button's states.
+    bool insideButton = false;
     // The context marker's colour (0xRRGGBB).
     unsigned colour = 0xE6DCDC;
 };
@@ -135,6 +137,8 @@ private:
     // from its home place; leaving gives the kept view back.
     enum class Step { EnterClip, EnterButton, Leave };
     bool SwitchTo(CZevMovieHolder* holder, int frame, const char* audit, Step step);
+    bool MainMovieShown() const;
+    std::string ExitAudit(const CZevDoc& doc, const CZevMovieHolder& to, bool button) const;
     // The buffer file's key frames into the new symbol's timeline, moved by
     // (-cx, -cy); false when it could not be read.
     bool FillTimeline(CShapeParent& symbol, int cx, int cy, bool button);

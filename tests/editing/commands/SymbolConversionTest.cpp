@@ -590,3 +590,25 @@ TEST_F(SymbolConversionTest, ObjectsThatMoveApartKeepTheirOwnPlacesInTheOtherKey
     for (std::size_t i = 0; i < placed.size(); ++i)
         EXPECT_EQ(Records(1)[i]->GetXTranslate(), placed[i]);
 }
+
+TEST_F(SymbolConversionTest, TheAuditTrailNamesEachContextEnteredAndLeft)
+{
+    ASSERT_NE(m_Contexts.AddMovieClip(), nullptr);
+    ASSERT_NE(m_Contexts.AddMovieClip(), nullptr);
+    ASSERT_TRUE(m_Contexts.Leave());
+    ASSERT_NE(m_Contexts.AddButton(), nullptr);
+    ASSERT_NE(m_Contexts.AddMovieClip(), nullptr);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(m_Contexts.Leave());
+    std::vector<std::string> moves;
+    for (int i = 0; i < m_Doc.m_AuditTrail.GetCount(); ++i)
+        if (std::string text; m_Doc.m_AuditTrail.GetAction(i, text) &&
+                              (text.rfind("Edit ", 0) == 0 || text.rfind("Exiting", 0) == 0 || text.rfind("Out ", 0) == 0))
+            moves.push_back(text);
+    const std::vector<std::string> expected = {"Edit sprite frames", "Edit sprite frames - inside movie clip",
+        "Exiting sprite frames to movie clip", "Out of sprite frames", "Edit button states - inside movie clip",
+        "Edit sprite frames inside button", "Exiting sprite frames to button states", "Out of sprite frames",
+        "Exiting button states to movie clip", "Out of button states", "Exiting sprite frames to main movie",
+        "Out of sprite frames"};
+    EXPECT_EQ(moves, expected);
+}
