@@ -1387,6 +1387,23 @@ static bool NameCarriedSwfs(CZevDoc& doc, CZevMovie& root, const std::vector<Pla
     return error.empty();
 }
 
+// The script document the program is compiled in, on the document's class paths.
+static void PrepareScriptDocument(ExportScriptDocument& script, CZevDoc& doc, int version,
+                                  const CClassPathSearch* search)
+{
+    script.doc = &doc;
+    doc.CheckPlayerClassLevel(version);
+    CAs3Tables& tables = *script.GetAs3Tables();
+    tables.m_nSwfVersion = version;
+    if (search)
+        script.classPaths = *search;
+    script.classPaths.m_ProjectFolder = doc.m_DocumentLocation;
+    // A class of the top-level package needs no import: the class files of
+    // the document's folder and of the shared class paths are known by name.
+    tables.CollectUserClassNames(doc.m_DocumentLocation, script.classPaths.m_SharedClassPaths);
+    tables.BuildBuiltinClassHierarchy();
+}
+
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs)
@@ -1410,17 +1427,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     output.m_ExportingMainMovie = !testedClip;
     CScopedActionOutput scoped(output);
     ExportScriptDocument script(version);
-    script.doc = &doc;
-    doc.CheckPlayerClassLevel(version);
+    PrepareScriptDocument(script, doc, version, search);
     CAs3Tables& tables = *script.GetAs3Tables();
-    tables.m_nSwfVersion = version;
-    if (search)
-        script.classPaths = *search;
-    script.classPaths.m_ProjectFolder = doc.m_DocumentLocation;
-    // A class of the top-level package needs no import: the class files of
-    // the document's folder and of the shared class paths are known by name.
-    tables.CollectUserClassNames(doc.m_DocumentLocation, script.classPaths.m_SharedClassPaths);
-    tables.BuildBuiltinClassHierarchy();
     const std::string documentPackage = As3DocumentPackage(doc);
 
     // Which timelines get a class: the main movie's (the document class
