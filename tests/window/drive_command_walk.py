@@ -441,7 +441,10 @@ THUMBNAILS = {"Bring Shapes Forward": 1110, "Send Shapes Backward": 1112}
 
 
 def thumbnail_drawn(name, style, shown):
-    node = find_node(shown, id=THUMBNAILS.get(shown["title"], -1))
+    # Controls without an id of their own are -1: only the depth dialogs ask.
+    if shown["title"] not in THUMBNAILS:
+        return
+    node = find_node(shown, id=THUMBNAILS[shown["title"]])
     if node is None:
         return
     width, _, data = read_ppm(screenshot("root", "thumbnail"))
