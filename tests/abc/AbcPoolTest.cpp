@@ -7,6 +7,7 @@
 #include "AbcTestModel.h"
 #include "platform/Messages.h"
 #include "script/abc/AbcWriter.h"
+#include "script/as3/NamespaceSets.h"
 
 using namespace abc;
 using abc_test::Hex;
@@ -150,6 +151,41 @@ TEST(AbcPool, NamespacesNamesAndSets) {
     EXPECT_EQ(abc.NameText(1), "::x");
     EXPECT_EQ(abc.multinames[3].kind, MN_MULTINAME);
     EXPECT_EQ(abc.multinames[3].nsset, 1u);
+}
+
+// Lookups share a set per context: the same name twice in one function
+// adds nothing, `this` and element access leave no name behind, and element
+// access from a class's own code uses the class's instance set.
+TEST(AbcPool, NamespaceSetsAreSharedByContext) {
+    CAbcPool pool;
+    CAbcWriter writer(pool);
+    CMethodInfoAS3 method(nullptr);
+    CNssetContext timeline;
+    timeline.m_strClassName = "MainTimeline";
+    EXPECT_EQ(writer.GetNamespaceSetIndex("MainTimeline", "", "", NSSET_INSTANCE), 1);
+    EXPECT_TRUE(pool.m_NssetMappings.empty());
+    const int x = ResolveNamespaceSet(writer, "x", NSSET_INSTANCE, &method, timeline);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(ResolveNamespaceSet(writer, "x", NSSET_INSTANCE, &method, timeline), x);
+    EXPECT_EQ(ResolveNamespaceSet(writer, "y", NSSET_INSTANCE, &method, timeline), x);
+    EXPECT_EQ(ResolveNamespaceSet(writer, "this", NSSET_INSTANCE, &method, timeline), x);
+    const int elements = ResolveNamespaceSet(writer, "", NSSET_ARRAY, &method, timeline);
+    EXPECT_EQ(elements, 2);
+    EXPECT_EQ(ResolveNamespaceSet(writer, "", NSSET_ARRAY, &method, timeline), elements);
+    EXPECT_EQ(pool.m_NssetMappings.size(), 2u);
+    std::vector<std::string> names;
+    for (const CNssetPair& pair : pool.m_NssetPairs)
+        names.push_back(pair.m_strName);
+    EXPECT_EQ(names, (std::vector<std::string>{"x", "y"}));
+
+    CNssetContext classCode = timeline;
+    classCode.m_strContainerClass = "Ball";
+    classCode.m_strContainerPackage = "zq";
+    const int members = ResolveNamespaceSet(writer, "z", NSSET_INSTANCE, &method, classCode);
+    EXPECT_EQ(members, 3);
+    EXPECT_EQ(writer.GetNamespaceSetIndex("MainTimeline", "Ball", "zq", NSSET_ARRAY), members);
+    EXPECT_EQ(ResolveNamespaceSet(writer, "", NSSET_ARRAY, &method, classCode), members);
+    EXPECT_EQ(pool.m_NssetMappings.size(), 3u);
 }
 
 TEST(AbcPool, SetWithDuplicateNamespaceKeepsBoth) {

@@ -623,6 +623,17 @@ TEST_F(MovieBody, TheBackgroundPictureLiesUnderEverythingAtDepthOne)
         if (t.code == kPlaceObject2)
             placed.emplace_back(t.UI16(1), t.UI16(3));
     EXPECT_EQ(placed, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
+    // A script-3 movie shows the picture the same way.
+    m_Doc.m_SwfVersion = 9;
+    movie = Export();
+    ASSERT_TRUE(movie.ok);
+    // Past its file attributes and scene data.
+    EXPECT_EQ(BodyCodes(movie), (std::vector<int>{69, 86, 21, 2, kPlaceObject2, 32, kPlaceObject2, kShowFrame}));
+    placed.clear();
+    for (const Tag& t : movie.tags)
+        if (t.code == kPlaceObject2)
+            placed.emplace_back(t.UI16(1), t.UI16(3));
+    EXPECT_EQ(placed, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
     m_Doc.ReleaseBackgroundImage();
 }
 

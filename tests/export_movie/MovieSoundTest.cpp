@@ -98,6 +98,12 @@ TEST_F(MovieSounds, EventSoundsAreDefinedOnceAndStartedByTheirFrames)
     }
     // Loops on the first start only.
     EXPECT_EQ(starts, (std::vector<std::vector<uint8_t>>{{1, 0, 0x04, 2, 0}, {1, 0, 0}}));
+    // A script-3 movie starts its sounds the same way, with no script of its own.
+    m_Doc.m_SwfVersion = 9;
+    movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(movie.version, 9);
+    EXPECT_EQ(SoundTrack(movie.tags), (std::vector<int>{kDefineSound, kStartSound, -1, -1, -1, kStartSound, -1}));
 }
 
 TEST_F(MovieSounds, AStreamedSoundIsCarriedByTheFramesAfterItsKeyFrame)
@@ -113,8 +119,13 @@ TEST_F(MovieSounds, AStreamedSoundIsCarriedByTheFramesAfterItsKeyFrame)
     ASSERT_TRUE(movie.ok);
     // Never a DefineSound: the head and a block in each frame from the
     // second on (44100 Hz at 12 frames a second: 3 or 4 MP3 frames each).
-    EXPECT_EQ(SoundTrack(movie.tags), (std::vector<int>{-1, kStreamHead, kStreamBlock, -1, kStreamBlock, -1,
-                                                        kStreamBlock, -1, kStreamBlock, -1, kStreamBlock, -1}));
+    const std::vector<int> track = {-1, kStreamHead, kStreamBlock, -1, kStreamBlock, -1,
+                                    kStreamBlock, -1, kStreamBlock, -1, kStreamBlock, -1};
+    EXPECT_EQ(SoundTrack(movie.tags), track);
+    m_Doc.m_SwfVersion = 9;
+    movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(SoundTrack(movie.tags), track);
 }
 
 TEST_F(MovieSounds, AButtonSoundIsDefinedBeforeTheButtonThatPlaysIt)

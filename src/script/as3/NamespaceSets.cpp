@@ -267,10 +267,13 @@ int ResolveNamespaceSet(CAbcWriter& writer, const std::string& name, int kind, c
     // Element access from a class's own code uses the class's instance set.
     if (kind == NSSET_ARRAY && !context.m_strContainerClass.empty()) kind = NSSET_INSTANCE;
     CAbcPool& pool = writer.GetPool();
+    // `this` and element access name nothing worth remembering.
+    const bool named = !name.empty() && name != "this";
     const std::string key = name + '\n' + context.m_strClassName + '\n' + context.m_strContainerClass + '\n' +
                             context.m_strContainerPackage + '\n' + std::to_string(kind) + '\n' +
                             std::to_string(reinterpret_cast<uintptr_t>(method)) + '\n' + context.m_strOpenNamespace;
-    if (auto found = pool.m_NssetPairIndex.find(key); found != pool.m_NssetPairIndex.end())
+    if (auto found = named ? pool.m_NssetPairIndex.find(key) : pool.m_NssetPairIndex.end();
+        found != pool.m_NssetPairIndex.end())
         return pool.m_NssetPairs[found->second].m_nIndex;
     int index = writer.GetNamespaceSetIndex(context.m_strClassName, context.m_strContainerClass,
                                             context.m_strContainerPackage, kind);
@@ -297,6 +300,7 @@ int ResolveNamespaceSet(CAbcWriter& writer, const std::string& name, int kind, c
         else
             pool.m_NssetMappings.push_back(pool.Make<CInstanceNsset>(context, index));
     }
+    if (!named) return index;
     pool.m_NssetPairIndex[key] = static_cast<int>(pool.m_NssetPairs.size());
     pool.m_NssetPairs.push_back(CNssetPair{name, context.m_strClassName, context.m_strContainerClass,
                                            context.m_strContainerPackage, kind, method, index});
