@@ -264,8 +264,7 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         const bool zoomOut = id == kToolZoomOut;
         const bool widget = IsJQueryWidgetTool(id);
         const bool dynamicText = id == kToolTextField;
-        const bool component = !widget && (dynamic_cast<const DrawComponentTool*>(tool.get()) ||
-                                            dynamic_cast<const DrawHtmlDivTool*>(tool.get()));
+        const bool component = PlacesComponent(tool.get());
         auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut, widget, dynamicText, component] {
             if (zoomOut)
                 return usable() && frame.ToolState().m_Zoom >= 0.6f;

@@ -799,7 +799,9 @@ void CToolPalette::OpenDrawer(int index)
     }
     ui::CMenu menu;
     for (int command : b.popupOrder.empty() ? b.drawer : b.popupOrder)
-        menu.AppendMenu(m_Registry.GetCurrentToolId() == command ? ui::MF_CHECKED : ui::MF_ENABLED,
+        menu.AppendMenu(m_Registry.GetCurrentToolId() == command && !PlacesComponent(m_Registry.FindDrawTool(command))
+                            ? ui::MF_CHECKED
+                            : ui::MF_ENABLED,
                         static_cast<UINT>(command), CommandText(command));
     // The pop-up opens beside the button, a little below its middle.
     const RECT r = ButtonRect(index);
