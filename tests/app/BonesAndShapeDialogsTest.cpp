@@ -223,6 +223,31 @@ TEST_F(BonesAndShapeDialogsTest, NoStyleCanBeChosenWhileBonesAreMade)
     EXPECT_TRUE(frame.QueryCommand(ID_STYLE_JQUERY).m_bEnabled);
 }
 
+// The component tools wait while bones are made or a button's states are
+// edited, and never show a check mark.
+TEST_F(BonesAndShapeDialogsTest, NoComponentToolArmsWhileBonesAreMadeOrAButtonIsEdited)
+{
+    const UINT components[] = {33233, 6084, 6229, 792, 33256};
+    frame.RunCommand(6229);
+    ASSERT_EQ(frame.State().m_nCurrentTool, 6229);
+    for (UINT id : components) {
+        EXPECT_TRUE(frame.QueryCommand(id).m_bEnabled) << id;
+        EXPECT_EQ(frame.QueryCommand(id).m_nCheck, 0) << id;
+    }
+    frame.State().m_EditingButtonState = 1;
+    for (UINT id : components)
+        EXPECT_FALSE(frame.QueryCommand(id).m_bEnabled) << id;
+    frame.State().m_EditingButtonState = 0;
+    ASSERT_NE(SelectOnlyFirstVectorShape(), nullptr);
+    frame.RunCommand(tools::kCmdCreateBones);
+    ASSERT_TRUE(frame.IsBonesMode());
+    for (UINT id : components)
+        EXPECT_FALSE(frame.QueryCommand(id).m_bEnabled) << id;
+    frame.RunCommand(6084);
+    EXPECT_NE(frame.State().m_nCurrentTool, 6084);
+    frame.RunCommand(tools::kCmdShapeBody);
+}
+
 TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBack)
 {
     ASSERT_NE(SelectOnlyFirstVectorShape(), nullptr);

@@ -3,7 +3,8 @@
 "Hint" window at (250, 5) over the main window with the movie-clip page, the
 stage keeps the keyboard; the same command while it is open replaces it;
 ticking and unticking "Don't show again" leaves the hints on; the close box
-ends it and lets the next one open; "Don't show again" then turns the task
+ends it and lets the next one open; the slide-show tool shows its
+own hint after its notice, each time, and the media player's tool its own; "Don't show again" then turns the task
 hints off at once (the Preferences window shows it).
 
 Usage: drive_hints.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
@@ -96,6 +97,20 @@ if check(menu_row("Add Movie Clip"), "the Objects menu offers Add Movie Clip aga
     click_node(box())
     check(wait_for(lambda tree: box().get("checked") is False), "and unticked again")
     check(close_by_caption("Hint"), "the hint's close box ends it")
+# The slide-show tool earns its own hint once its notice is closed, each
+# time; the media player's tool its own.
+for kind, hint in [("Slide Show/Rotating Images", "slideshowhint.htm"), ("Media Player", "mediaplayerhint.htm"),
+                   ("Slide Show/Rotating Images", "slideshowhint.htm")]:
+    if not check(menu_by_clicks("Objects", "Add Component", kind), f"Objects > Add Component offers {kind}"):
+        continue
+    if kind.startswith("Slide"):
+        note = tree_window("Dedicated Slideshow User Interface", what="the slide show names its own style first")
+        if note:
+            click_node(find_node(note, text="Close"))
+    page = wait_for(hint_page, timeout=30, what=f"the {kind} tool opens the Hint window")
+    check(page is not None and page["url"].replace("%20", " ").endswith("/Context Help/" + hint),
+          f"the hint shows {hint} ({(page or {}).get('url')})")
+    check(close_by_caption("Hint"), f"the close box ends the hint of {kind}")
 # Unticked again, the hints are still on: the next Add Movie Clip shows one,
 # which the close box no longer blocks.
 if check(menu_row("Add Movie Clip", by_click=True), "the Objects menu offers Add Movie Clip after the close"):

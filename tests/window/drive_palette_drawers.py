@@ -4,7 +4,8 @@ with the mouse on a real X server (the styles a user can start in).
 
 - HTML5 style: a press on the drawer mark of the effects, components, button
   and transform buttons opens a pop-up of that button's commands (the CSS3
-  entries, the three HTML5 components); Escape closes it.
+  entries, the three HTML5 components); Escape closes it. The div picked
+  from its drawer is marked neither there nor in Objects > Add Component.
 - jQuery Mobile style: the widgets button's drawer.
 - Wizards style: the Libraries and Effects buttons open their menus to the
   left of the button, right edges and tops level.
@@ -139,7 +140,25 @@ if select:
           "Alt+F4 on the Tools palette leaves it and the program as they were")
 drawer_of("Effects: CSS3 animation, Motion scripts, Spin/Rotate, Fade/Size, Drop shadow", HTML5_EFFECTS,
           "HTML5 effects")
-drawer_of("Html5 Components: Slide Show, Video, Div with custom Html5", HTML5_COMPONENTS, "HTML5 components")
+components = drawer_of("Html5 Components: Slide Show, Video, Div with custom Html5", HTML5_COMPONENTS,
+                       "HTML5 components")
+# A kind picked from the drawer arms its tool; neither the drawer nor the menu marks it.
+if components:
+    press(components, mark=True)
+    row = next((r for r in (popup() or {}).get("rows", []) if r["label"] == HTML5_COMPONENTS[0]), None)
+    if check(row is not None, "the drawer offers the div"):
+        click_node(row)
+        check(popup_gone(), "a click on the div closes the drawer")
+        press(components, mark=True)
+        menu = popup()
+        check(menu is not None and not [r["label"] for r in menu["rows"] if r.get("checked")],
+              f"the drawer marks no kind ({[r['label'] for r in (menu or {}).get('rows', []) if r.get('checked')]})")
+        xdotool("key", "Escape")
+        popup_gone()
+        main = next((w for w in read_tree()["windows"] if w["title"] == "Untitled - Pellwick"), None)
+        entry = menu_entry(main, "Objects", "Add Component", HTML5_COMPONENTS[0]) if main else None
+        check(entry is not None and entry["enabled"] and not entry["checked"],
+              f"Objects > Add Component shows the div unmarked ({entry})")
 drawer_of("Create empty button or convert selected objects to a button", BUTTON, "button")
 drawer_of("Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", TRANSFORMS, "transforms")
 check(program.running(), "the program still runs after Alt+F4 on the palette and the drawers")

@@ -8,7 +8,8 @@ shows the error with its line; Yes keeps the editor open. Ctrl+A and the
 fixed script replace the text: its comment, string and keyword show in
 their colours (a screenshot of the editor). Ctrl+H replaces "6 * 7" by
 "7 * 6", Ctrl+Z takes it back and Ctrl+Y does it again; Ctrl+F finds a
-word and puts the caret behind it. OK ends the editor with the text, which
+word and puts the caret behind it; a double click on a word selects it,
+and the word typed replaces it. OK ends the editor with the text, which
 becomes the script action of SCRIPT.zev's first key frame; `pellwick
 export` writes the movie, and in Ruffle the script traces.
 
@@ -101,6 +102,16 @@ def text_lines(shot, rect, origin):
     return bands
 
 
+def ink_left(shot, band, rect, origin):
+    """The leftmost column holding ink inside the editor within a band of rows, in the shot."""
+    w, _, p = read_ppm(shot)
+    x0 = max(0, rect[0] - origin[0] + 2)
+    for x in range(x0, min(w, rect[0] - origin[0] + rect[2] - 20)):
+        if any(tuple(p[(y * w + x) * 3:(y * w + x) * 3 + 3]) != (255, 255, 255) for y in range(band[0], band[1] + 1)):
+            return x
+    return None
+
+
 def reddish(c):
     return c[0] > 180 and c[1] < 90 and c[2] < 90
 
@@ -190,6 +201,19 @@ if editor:
         check(wait_for(lambda t: (find_node(tree_window(EDITOR_TITLE, 5) or {}, id=STATUS) or {}).get("text")
                        == "Ln 3, Col 13", timeout=10) is not None, "the caret stands behind the word found")
     screenshot(find_window(EDITOR_TITLE, 5), "script-editor-found")
+    # A double click on "trace" selects the word: typing it again leaves the text as it was.
+    if len(bands_found) == len(FIXED):
+        origin = editor["rect"][:2]
+        left = ink_left(shot, bands_found[2], view["rect"], origin)
+        x, y = origin[0] + left + 6, origin[1] + (bands_found[2][0] + bands_found[2][1]) // 2
+        xdotool("mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1")
+        pause()
+        xdotool("type", "--delay", "15", "trace")
+        pause()
+        text = editor_text()
+        check('\r\ntrace("typed " + n);\r\n' in text, f"a double click selects the word typed over ({text!r})")
+        check((find_node(tree_window(EDITOR_TITLE, 5) or {}, id=STATUS) or {}).get("text") == "Ln 3, Col 6",
+              "the caret stands behind the word typed")
 
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="OK"))
     check(window_gone(EDITOR_TITLE, 20), "OK on the fixed script closes the editor")

@@ -7,7 +7,8 @@ Frame greyed; PgDn goes to the last, where it is the other way round.
 Shift+F3 shows the score, checked in the Views menu, and a second Shift+F3
 takes it away. Started again in the Wizards style, choosing "Banner" in the
 wizard list opens "Movie Settings"; 468 x 60 typed and OK size the movie,
-which Ctrl+S saves: `pellwick info` reads the saved size.
+which Ctrl+S saves: `pellwick info` reads the saved size. The text effect
+wizard, chosen next and cancelled, leaves the saved bytes as they were.
 
 Usage: drive_view_steps.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -93,6 +94,18 @@ if combo:
         check(window_gone(SETTINGS, 10), "OK closes Movie Settings")
     screenshot(window, "banner")
     check(save_by_keys(document), "Ctrl+S saves the banner")
+    # The text effect wizard cancelled leaves the movie as the banner left it.
+    banner = open(document, "rb").read()
+    click_node(combo)
+    settle()
+    xdotool("key", "Down")
+    wizard = tree_window("Text Effects Wizard", 20, "choosing New text effect opens the Text Effects Wizard")
+    if wizard:
+        settle()
+        click_node(find_node(wizard, text="Cancel"))
+        check(window_gone("Text Effects Wizard", 10), "Cancel closes the Text Effects Wizard")
+    save_by_keys(document)
+    check(open(document, "rb").read() == banner, "the cancelled wizard leaves the saved movie as it was")
 close_without_saving(program, window)
 info = json.loads(subprocess.run([PELLWICK, "info", document], capture_output=True, text=True, timeout=60).stdout)
 check((info["width"], info["height"]) == (468, 60), f"the saved movie is 468 x 60 ({info['width']} x {info['height']})")

@@ -510,6 +510,11 @@ const DrawJQueryTool::Kind kJTextInput{"TextInput Text", true, 184, 37};
 
 }  // namespace
 
+bool PlacesComponent(const CDrawTool* tool)
+{
+    return dynamic_cast<const DrawComponentTool*>(tool) || dynamic_cast<const DrawHtmlDivTool*>(tool);
+}
+
 bool NeedsActionScript3(int toolId)
 {
     switch (toolId) {

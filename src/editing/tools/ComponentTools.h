@@ -202,4 +202,8 @@ void RegisterComponentTools(CToolRegistry& registry);
 // The component tools whose components exist only in ActionScript 3 movies.
 bool NeedsActionScript3(int toolId);
 
+// A tool that places a scripted component or a div:
+// its entries arm a drag and show no check mark.
+bool PlacesComponent(const CDrawTool* tool);
+
 }  // namespace tools

@@ -264,7 +264,8 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         const bool zoomOut = id == kToolZoomOut;
         const bool widget = IsJQueryWidgetTool(id);
         const bool dynamicText = id == kToolTextField;
-        auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut, widget, dynamicText] {
+        const bool component = PlacesComponent(tool.get());
+        auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut, widget, dynamicText, component] {
             if (zoomOut)
                 return usable() && frame.ToolState().m_Zoom >= 0.6f;
             // Widgets belong to a page, so never to a symbol's timeline; a
@@ -274,6 +275,8 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                        !frame.ToolState().m_EditingButtonState;
             if (dynamicText)
                 return usable() && !frame.IsBonesMode();
+            if (component)
+                return usable() && !frame.IsBonesMode() && !frame.ToolState().m_EditingButtonState;
             return movieFrame ? frameMovable() : usable();
         };
         target.OnCommandId(static_cast<unsigned>(id), [&registry, enabled, movieFrame, id] {
@@ -320,9 +323,10 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 doc->AddAuditAction("Drag movie frame");
             registry.Frame().DocumentEdited();
         });
-        target.OnUpdateId(static_cast<unsigned>(id), [&registry, enabled, id](ui::CCmdUI* cmd) {
+        // A component's entry arms a drag and shows no check mark.
+        target.OnUpdateId(static_cast<unsigned>(id), [&registry, enabled, id, component](ui::CCmdUI* cmd) {
             cmd->Enable(enabled());
-            cmd->SetCheck(registry.GetCurrentToolId() == id ? 1 : 0);
+            cmd->SetCheck(!component && registry.GetCurrentToolId() == id ? 1 : 0);
         });
     }
     // The bones palette's "Draw Bones" and "Delete Joint" are the line and

@@ -597,10 +597,19 @@ bool CToolPalette::IsButtonPressed(int index) const
 
 void CToolPalette::UpdateControls()
 {
+    // A component kind armed from the menu becomes its drawer button's own,
+    // as a pick in the drawer makes it.
+    const int current = m_Registry.GetCurrentToolId();
+    const bool component = PlacesComponent(m_Registry.FindDrawTool(current));
     for (std::size_t i = 0; i < m_Controls.size(); ++i) {
         ui::CToolbarBtn& button = *m_Controls[i];
         if (!button.m_hWnd)
             continue;
+        PaletteButton& b = m_Buttons[i];
+        if (component && b.command != current && std::find(b.drawer.begin(), b.drawer.end(), current) != b.drawer.end()) {
+            b.command = current;
+            button.SetBitmapCell(m_Strip, CellOf(current), m_nPaletteCellWidth, current);
+        }
         const bool enabled = IsButtonEnabled(static_cast<int>(i));
         if (platform::IsWindowEnabled(button.m_hWnd) != enabled)
             platform::EnableWindow(button.m_hWnd, enabled);
@@ -799,7 +808,9 @@ void CToolPalette::OpenDrawer(int index)
     }
     ui::CMenu menu;
     for (int command : b.popupOrder.empty() ? b.drawer : b.popupOrder)
-        menu.AppendMenu(m_Registry.GetCurrentToolId() == command ? ui::MF_CHECKED : ui::MF_ENABLED,
+        menu.AppendMenu(m_Registry.GetCurrentToolId() == command && !PlacesComponent(m_Registry.FindDrawTool(command))
+                            ? ui::MF_CHECKED
+                            : ui::MF_ENABLED,
                         static_cast<UINT>(command), CommandText(command));
     // The pop-up opens beside the button, a little below its middle.
     const RECT r = ButtonRect(index);

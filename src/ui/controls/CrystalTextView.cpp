@@ -40,6 +40,8 @@ bool CCrystalTextView::Create(CWnd* parent, const RECT& rect, int id, std::uint3
 {
     if (!IsWindowClassRegistered(kClassName))
         RegisterWindowClass(kClassName, platform::DefWindowProc);
+    // A double click selects a word.
+    platform::SetClassDoubleClicks(kClassName, true);
     if (!CreateEx(WS_EX_CLIENTEDGE, kClassName, "", style | WS_CHILD, rect, parent, id))
         return false;
     RECT none{0, 0, 10, 10};

@@ -5,6 +5,7 @@
 
 #include "editing/dialogs/DrawOptionDlgs.h"
 #include "editing/dialogs/SelectionOptions.h"
+#include "editing/tools/ComponentTools.h"
 #include "editing/tools/ToolPalette.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
@@ -224,6 +225,27 @@ TEST_F(ToolTest, AnImportPressesTheImportButtonAlone)
             palette.ShowImportToolActive();
             EXPECT_TRUE(palette.ButtonControl(makeButton)->GetSelected()) << what;
         }
+    }
+}
+
+// A component kind chosen from the menu becomes its drawer button's own, as
+// a pick in the drawer makes it: a plain click then arms it again.
+TEST_F(ToolTest, AComponentChosenFromTheMenuBecomesTheDrawerButtonsOwn)
+{
+    for (int level : {CToolPalette::kLevelHtml5, CToolPalette::kLevelAdvanced}) {
+        CToolPalette palette(registry, level);
+        ASSERT_TRUE(palette.Create(nullptr, platform::POINT{0, 0})) << level;
+        frame.state.m_nCurrentTool = kToolMediaPlayer;
+        palette.UpdateControls();
+        const auto& buttons = palette.Buttons();
+        const auto it = std::find_if(buttons.begin(), buttons.end(), [](const PaletteButton& b) {
+            return b.name == "component";
+        });
+        ASSERT_NE(it, buttons.end()) << level;
+        const int index = static_cast<int>(it - buttons.begin());
+        EXPECT_EQ(it->command, kToolMediaPlayer) << level;
+        EXPECT_EQ(palette.ButtonControl(index)->m_CommandId, kToolMediaPlayer) << level;
+        EXPECT_TRUE(palette.ButtonControl(index)->GetSelected()) << level;
     }
 }
 
