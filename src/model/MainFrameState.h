@@ -60,6 +60,8 @@ public:
     // are edited from.
     int m_SnapToGrid = 0;
     float m_GridSize = 0.0f;
+    // The grid offset: the stage origin less the pixel the grid lines start
+    // from (the movie frame's corner).
     int m_GridOriginX = 0;
     int m_GridOriginY = 0;
     int m_GlyphOriginX = 0;

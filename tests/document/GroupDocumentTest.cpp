@@ -279,4 +279,24 @@ TEST_F(GroupDocumentTest, AGroupNamingNoDefinitionIsDropped)
         EXPECT_EQ(shape, nullptr);
 }
 
+// A group parent the file names but the movie does not hold leaves the
+// group at the top of its key frame: the document still opens.
+TEST_F(GroupDocumentTest, AGroupParentNotInTheMovieLeavesTheGroupOnTop)
+{
+    const std::string group = Lines({"$sgp$", "$n$", "G1", "$c$", "1", "$l$", "0", "$bt$", "0", "$nm$", "0", "$md$",
+                                     "-1", "$sw$", "0", "$wx$", "5", "$wy$", "5", "$wc$", "0", "$wt$", "192", "$bm$",
+                                     "1", "$rx$", "-1", "$ry$", "-1", "$hs$", "0", "$oh$", "-1", "$dh$", "-1", "$us$",
+                                     "-1", "$ul$", "0", "$os$", "-1", "$ol$", "0", "$ds$", "-1", "$dl$", "0", "$ha$",
+                                     "100"});
+    for (const char* parent : {"40", "-5"}) {
+        const std::string records = Lines({"$sg$", "$p$", "0", "$gp$", parent, "$ngi$", "0"});
+        ASSERT_EQ(m_Doc.OpenDocumentText(Document(group, records, 1)), 1) << parent << ": " << m_Messages.LastText();
+        const auto shapes = m_Doc.GetMovie()->m_KeyFrames.GetAt(0)->CurrentShapes();
+        ASSERT_EQ(shapes.size(), 1u) << parent;
+        ASSERT_NE(shapes[0], nullptr) << parent;
+        EXPECT_TRUE(shapes[0]->IsGroup()) << parent;
+        EXPECT_EQ(shapes[0]->GetGroupParent(), nullptr) << parent;
+    }
+}
+
 }  // namespace

@@ -412,6 +412,18 @@ TEST(VectorEdits, GridSnapsHalfAwayAndBelowOneTowardZero)
         s.record->InsertPointOnSegment(1, {c.click, 49}, {0, 0}, 1.0f);
         EXPECT_FLOAT_EQ(s.record->GetVertexAt(1)->GetX(), c.snapped) << c.click;
     }
+    // The grid starts at the stage's corner, wherever the window puts it:
+    // the lines the user sees and snaps drawings to.
+    main.m_StageOriginX = 105;
+    main.m_StageOriginY = 37;
+    for (const auto& c : cases) {
+        DrawnShape s;
+        s.record->AddLineVertex(-100, 50, 0);
+        s.record->AddLineVertex(100, 50, 0);
+        s.record->InsertPointOnSegment(1, {105 + c.click, 37 + 49}, {105, 37}, 1.0f);
+        EXPECT_FLOAT_EQ(s.record->GetVertexAt(1)->GetX(), c.snapped) << "stage at 105: " << c.click;
+        EXPECT_FLOAT_EQ(s.record->GetVertexAt(1)->GetY(), 50) << "stage at 37: " << c.click;
+    }
     main.m_GridSize = 0.05f;
     DrawnShape unsnapped;
     unsnapped.record->AddLineVertex(-100, 50, 0);

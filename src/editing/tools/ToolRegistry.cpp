@@ -424,6 +424,10 @@ void CToolRegistry::UpdateStageOrigin()
     CMainFrameState& s = m_Frame.ToolState();
     s.m_StageOriginX = s.m_ScrollOriginX = origin.x;
     s.m_StageOriginY = s.m_ScrollOriginY = origin.y;
+    // Points snap to the grid drawn, which starts at the movie frame.
+    const PixelRect frame = m_Frame.GetMovieFrameRect();
+    s.m_GridOriginX = origin.x - frame.left;
+    s.m_GridOriginY = origin.y - frame.top;
 }
 
 void CToolRegistry::OnStageButtonDown(unsigned flags, IntPoint point)

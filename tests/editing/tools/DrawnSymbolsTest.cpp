@@ -318,9 +318,10 @@ TEST_F(DrawnSymbolEditTest, ADraggedPointOfADrawnSymbolSnapsToTheStagesGrid)
     Drag({210, 110}, {217, 113});
     const std::vector<float> got = StagePoints(0);
     ASSERT_EQ(got.size(), 8u);
-    // (117, 63) on the stage goes to the nearest grid point (120, 66).
-    EXPECT_EQ(got[4], 120.0f);
-    EXPECT_EQ(got[5], 66.0f);
+    // (117, 63) on the stage goes to the nearest grid point (119, 65): the
+    // lines start at the movie frame's corner, stage (29, 53).
+    EXPECT_EQ(got[4], 119.0f);
+    EXPECT_EQ(got[5], 65.0f);
 }
 
 // Points of a grouped drawing: a band picks a corner of the first member,

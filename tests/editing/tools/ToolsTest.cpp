@@ -4,6 +4,7 @@
 #include "ToolTestFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -682,6 +683,31 @@ TEST_F(ToolTest, PointToolsMoveAddAndRefuseToDelete)
     // fourth point.
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+}
+
+// With the grid on, an added point lands on the lines drawn, which
+// start at the movie frame's corner (stage 29, 53 here), not at the stage
+// origin.
+TEST_F(ToolTest, PointToolsSnapToTheGridOfTheMovieFrame)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {210, 160});  // stage (10,10)-(110,110)
+    frame.state.m_SnapToGrid = 1;
+    frame.state.m_GridSize = 10;
+    auto onGrid = [](float x, float y) {
+        return std::lround(x - 29) % 10 == 0 && std::lround(y - 53) % 10 == 0;
+    };
+    Choose(kToolAddPoint);
+    Click({157, 61});  // on the top edge
+    const std::vector<float> added = Vertices(0);
+    ASSERT_EQ(added.size(), 10u);
+    int fresh = 0;
+    for (std::size_t k = 0; k < added.size(); k += 2)
+        if (added[k] != 10 && added[k] != 110) {
+            EXPECT_TRUE(onGrid(added[k], added[k + 1])) << added[k] << ", " << added[k + 1];
+            ++fresh;
+        }
+    EXPECT_EQ(fresh, 1);
 }
 
 // A selected curve handle takes its point along when the selected points are

@@ -203,9 +203,8 @@ int CShapeGroup::LoadReferences(CRecordReader& reader, const char* className)
     }
     if (!reader.Int(value, "$gp$"))
         return 0;
+    // A group parent the movie does not hold is none: the group goes on top.
     m_GroupParent = value == -1 ? nullptr : definitionAt(value);
-    if (value != -1 && !m_GroupParent)
-        return reader.BadValue("$gp$");
     if (reader.Version() >= 35) {
         int count = 0;
         if (!reader.Int(count, "$ngi$"))

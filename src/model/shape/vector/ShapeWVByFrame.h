@@ -166,6 +166,9 @@ public:
     // A stage point snapped to the main window's grid when it is on, for a
     // record translated by (tx, ty).
     static void SnapPointToGrid(float& x, float& y, float tx, float ty);
+    // The pixel the grid lines start from: the glyph origin while a symbol
+    // is edited, else the stage's corner less the grid offset.
+    static void GridOrigin(int& x, int& y);
     void GetXExtent(float& smallest, float& largest) const;
     void GetYExtent(float& smallest, float& largest) const;
 

@@ -168,8 +168,10 @@ void ShapeWVByFrame::InsertPointOnSegment(int a, IntPoint click, IntPoint origin
     if (main.m_SnapToGrid && main.m_GridSize > 0.0f) {
         const float shiftX = static_cast<float>(main.m_GlyphOriginX) + gx * z;
         const float shiftY = static_cast<float>(main.m_GlyphOriginY) + gy * z;
-        nx = SnapToGrid(nx + shiftX, main.m_GridOriginX) - shiftX;
-        ny = SnapToGrid(ny + shiftY, main.m_GridOriginY) - shiftY;
+        int gridX = 0, gridY = 0;
+        GridOrigin(gridX, gridY);
+        nx = SnapToGrid(nx + shiftX, gridX) - shiftX;
+        ny = SnapToGrid(ny + shiftY, gridY) - shiftY;
     }
     CVertexParent* parent = nullptr;
     CVertexByFrame* vertex = nullptr;

@@ -24,6 +24,14 @@ bool ShapeWVByFrame::CanLosePoint(int count, bool closed)
     return closed ? count > 3 : count > 2;
 }
 
+void ShapeWVByFrame::GridOrigin(int& x, int& y)
+{
+    const CMainFrameState& main = GetMainFrameState();
+    const bool inSymbol = main.m_EditedSymbol != nullptr;
+    x = inSymbol ? main.m_GlyphOriginX : main.m_StageOriginX - main.m_GridOriginX;
+    y = inSymbol ? main.m_GlyphOriginY : main.m_StageOriginY - main.m_GridOriginY;
+}
+
 void ShapeWVByFrame::SnapPointToGrid(float& x, float& y, float tx, float ty)
 {
     const CMainFrameState& main = GetMainFrameState();
@@ -31,9 +39,8 @@ void ShapeWVByFrame::SnapPointToGrid(float& x, float& y, float tx, float ty)
     // A grid of no width snaps nothing.
     if (!main.m_SnapToGrid || main.m_GridSize <= 0.0f || step <= 0 || main.m_Zoom <= 0.0f)
         return;
-    const bool inSymbol = main.m_EditedSymbol != nullptr;
-    const int originX = inSymbol ? main.m_GlyphOriginX : main.m_StageOriginX - main.m_GridOriginX;
-    const int originY = inSymbol ? main.m_GlyphOriginY : main.m_StageOriginY - main.m_GridOriginY;
+    int originX = 0, originY = 0;
+    GridOrigin(originX, originY);
     const int screenX = static_cast<int>((x + tx) * main.m_Zoom + static_cast<float>(main.m_StageOriginX));
     const int screenY = static_cast<int>((y + ty) * main.m_Zoom + static_cast<float>(main.m_StageOriginY));
     x = static_cast<float>(SnapCoordinate(screenX, originX, step) - main.m_StageOriginX) / main.m_Zoom - tx;
