@@ -204,6 +204,22 @@ for kind, point in (("drawn shape", DRAWN), ("button", BUTTON), ("movie clip", C
         # The first window of a run stands where the settings' defaults put it.
         opens_at(SCREEN_WIDTH - 280, 70, "the first property window opens 280 from the screen's right, 70 down")
 
+
+def moved_to(x, y):
+    """The shown property window moved as a window manager moves it."""
+    found = xdotool("search", "--onlyvisible", "--name", f"^{window_of(read_tree())['title']}$").split()
+    xdotool("windowmove", found[-1], str(x), str(y))
+    check(wait_for(lambda t: window_of(t) and window_of(t)["rect"][:2] == [x, y]) is not None,
+          f"the window moved outside the program stands at ({x}, {y}) in its tree")
+
+
+# The next kind's window opens where the user moved the last one.
+moved_to(SCREEN_WIDTH - 280, 640)
+kind_window("drawn shape", DRAWN)
+opens_at(SCREEN_WIDTH - 280, 640, "the next property window opens where the last was moved")
+moved_to(SCREEN_WIDTH - 280, 70)
+kind_window("text", TEXT)
+
 # A row's help shows below the tabs.
 click_node(rows_of(read_tree())["Position/size"])
 help_box = wait_for(lambda t: (find_node(window_of(t), id=1250) or {}).get("text"), what="the help box fills")
