@@ -200,6 +200,7 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
             SDL_DestroyWindow(window);
             windows_.erase(hwnd);
             askedSizes_.erase(hwnd);
+            askedPlaces_.erase(hwnd);
             if (active)
                 SDL_SetWindowInputFocus(active);
         }
@@ -228,7 +229,7 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
             if (SDL_Window* owner = NativeWindow(GetWindow(hwnd, GW_OWNER)))
                 x11::SetOwner(window, owner);
     }
-    SDL_SetWindowPosition(window, r.left, r.top);
+    PlaceNative(hwnd, window, r.left, r.top);
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     if (w != std::max(1, r.Width()) || h != std::max(1, r.Height())) {
@@ -251,7 +252,7 @@ void SdlDisplay::WindowMoved(HWND hwnd, const RECT& r) {
     SDL_Window* window = NativeWindow(hwnd);
     if (!window)
         return;
-    SDL_SetWindowPosition(window, r.left, r.top);
+    PlaceNative(hwnd, window, r.left, r.top);
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     if (w != r.Width() || h != r.Height()) {
@@ -401,6 +402,8 @@ void SdlDisplay::Handle(const SDL_Event& e) {
                 RaiseOwned(hwnd);
             } else if (e.window.event == SDL_WINDOWEVENT_RESIZED)
                 ResizedOutside(hwnd, e.window.data1, e.window.data2);
+            else if (e.window.event == SDL_WINDOWEVENT_MOVED)
+                MovedOutside(hwnd, e.window.data1, e.window.data2);
             else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         }
@@ -455,6 +458,33 @@ void SdlDisplay::ResizedOutside(HWND hwnd, int width, int height) {
         return;
     asked.clear();
     SetWindowPos(hwnd, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SdlDisplay::PlaceNative(HWND hwnd, SDL_Window* window, int x, int y) {
+    int nowX = x, nowY = y;
+    SDL_GetWindowPosition(window, &nowX, &nowY);
+    if (nowX != x || nowY != y) {
+        auto& asked = askedPlaces_[hwnd];
+        if (asked.size() >= 16)
+            asked.erase(asked.begin());
+        asked.emplace_back(x, y);
+    }
+    SDL_SetWindowPosition(window, x, y);
+}
+
+void SdlDisplay::MovedOutside(HWND hwnd, int x, int y) {
+    auto& asked = askedPlaces_[hwnd];
+    const auto mine = std::find(asked.begin(), asked.end(), std::pair{x, y});
+    if (mine != asked.end()) {
+        asked.erase(asked.begin(), mine + 1);
+        return;
+    }
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    if (r.left == x && r.top == y)
+        return;
+    asked.clear();
+    SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 namespace {

@@ -64,10 +64,16 @@ private:
     // A size the window manager gave a window, not one asked for here: the
     // window takes it.
     void ResizedOutside(platform::HWND hwnd, int width, int height);
+    // A place the window manager (or the user through it) moved a window
+    // to: the window's rectangle follows, as after a move of the program's.
+    void MovedOutside(platform::HWND hwnd, int x, int y);
+    // Moves the native window, noting the place until its notice comes.
+    void PlaceNative(platform::HWND hwnd, SDL_Window* window, int x, int y);
 
     std::map<platform::HWND, SDL_Window*> windows_;
     // The sizes asked of each native window whose notices have not come yet.
     std::map<platform::HWND, std::vector<std::pair<int, int>>> askedSizes_;
+    std::map<platform::HWND, std::vector<std::pair<int, int>>> askedPlaces_;
     ui::CWindowPainter painter_;
     platform::Backend* previous_ = nullptr;
     // The desktop clipboard replaces the in-process one while the display is open.

@@ -12,7 +12,9 @@ hold no Look rows, its two effects and Is a button, which makes it a button (Ctr
 the shapes' help page, a component's the components' page. On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
-document saved and opened again shows both. A rectangle saved with a
+document saved and opened again shows both. The clip's Frames and the
+button's States open their timelines (in the states the shape's effect
+rows are locked), their bars' Main movie buttons come back. A rectangle saved with a
 skeleton shows the bones window on Body; its Bones button starts editing the
 bones, and the bones of a skeleton added and all selected show that window
 on Bones with the shape's fill, line, button and transition rows locked;
@@ -202,6 +204,22 @@ for kind, point in (("drawn shape", DRAWN), ("button", BUTTON), ("movie clip", C
         # The first window of a run stands where the settings' defaults put it.
         opens_at(SCREEN_WIDTH - 280, 70, "the first property window opens 280 from the screen's right, 70 down")
 
+
+def moved_to(x, y):
+    """The shown property window moved as a window manager moves it."""
+    found = xdotool("search", "--onlyvisible", "--name", f"^{window_of(read_tree())['title']}$").split()
+    xdotool("windowmove", found[-1], str(x), str(y))
+    check(wait_for(lambda t: window_of(t) and window_of(t)["rect"][:2] == [x, y]) is not None,
+          f"the window moved outside the program stands at ({x}, {y}) in its tree")
+
+
+# The next kind's window opens where the user moved the last one.
+moved_to(SCREEN_WIDTH - 280, 640)
+kind_window("drawn shape", DRAWN)
+opens_at(SCREEN_WIDTH - 280, 640, "the next property window opens where the last was moved")
+moved_to(SCREEN_WIDTH - 280, 70)
+kind_window("text", TEXT)
+
 # A row's help shows below the tabs.
 click_node(rows_of(read_tree())["Position/size"])
 help_box = wait_for(lambda t: (find_node(window_of(t), id=1250) or {}).get("text"), what="the help box fills")
@@ -277,6 +295,54 @@ if kind_window("drawn shape", DRAWN):
 if kind_window("button", BUTTON):
     tab("Behavior")
     choose("Hit area", "150 %")
+
+
+def pressed(label):
+    toggle = find_node(window_of(read_tree()) or {}, **{"class": "Button", "text": label})
+    return bool(toggle and toggle.get("checked"))
+
+
+def disabled_rows():
+    return {label for label, row in rows_of(read_tree()).items() if row.get("disabled")}
+
+
+def frame_bar(tree, control):
+    frame = next((w for w in tree["windows"] if w["class"] == "PellwickFrame" and w["visible"]), None)
+    return find_node(frame, id=control, visible=True) if frame else None
+
+
+def toggled_into(kind, point, toggle, bar):
+    """The kind's second toggle opens its own timeline: the bar whose Main
+    movie button (`bar`) leaves it shows; what the bar's tree shows, or None."""
+    if not kind_window(kind, point):
+        return None
+    click_node(find_node(window_of(read_tree()), **{"class": "Button", "text": toggle}))
+    shown = wait_for(lambda t: frame_bar(t, bar), what=f"the {kind}'s {toggle} button opens its timeline")
+    check(shown is not None, f"the {kind}'s {toggle} button shows the Main movie bar")
+    return shown and read_tree()
+
+
+def main_movie(bar):
+    click_node(frame_bar(read_tree(), bar) or {"rect": [0, 0, 0, 0]})
+    check(wait_for(lambda t: frame_bar(t, bar) is None) is not None, "its Main movie button leaves it")
+
+
+# Frames opens the clip's timeline; States the button's Up state, where its
+# shape's effect, ease and path rows are locked and its mask row on the All
+# tab too.
+if toggled_into("movie clip", CLIP, "Frames", 703):
+    main_movie(703)
+states = toggled_into("button", BUTTON, "States", 959)
+if states:
+    check((frame_bar(states, 504) or {}).get("checked") is True, "the button's states open at Up")
+    chord(window, "ctrl+a")
+    settle()
+    check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Shape")
+                   and disabled_rows() >= {"Motion script", "CSS3 animation", "Fade/size", "Spin/rotate",
+                                           "Drop shadow", "Is a button", "Is a mask", "Ease in/out", "Motion path"}
+                   and "Is a symbol" not in disabled_rows()) is not None,
+          f"in the button's states its shape's window locks the effects, ease and path ({sorted(disabled_rows())})")
+    main_movie(959)
 check(save_by_keys(document), "Ctrl+S saves the changes")
 close_without_saving(program, window)
 
@@ -298,15 +364,6 @@ if kind_window("button", BUTTON):
 if kind_window("drawn shape", DRAWN):
     tab("Behavior")
     check(rows_of(read_tree()).get("Is a mask", {}).get("value") == "yes", "the drawn shape is still a mask")
-
-
-def pressed(label):
-    toggle = find_node(window_of(read_tree()) or {}, **{"class": "Button", "text": label})
-    return bool(toggle and toggle.get("checked"))
-
-
-def disabled_rows():
-    return {label for label, row in rows_of(read_tree()).items() if row.get("disabled")}
 
 
 # A shape with bones: Body pressed and its rows as a drawn shape's. Bones
