@@ -115,6 +115,40 @@ TEST_F(WindowInput, AShownDialogFocusesItsFirstTabStopAndShiftTabWalksBack) {
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 2));
 }
 
+TEST_F(WindowInput, EnterInABoxOfSeveralLinesBreaksTheLineOnlyWhereTheBoxAsksOrCtrlIsHeld) {
+    HWND dialog = Dialog({Item("Edit", 11, 5, 30, WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN),
+                          Item("Edit", 12, 40, 30, WS_TABSTOP | ES_MULTILINE), Item("Edit", 13, 75, 14, WS_TABSTOP),
+                          Item("Button", 1, 95, 14, WS_TABSTOP | BS_DEFPUSHBUTTON, "OK")});
+    ASSERT_TRUE(dialog);
+    int oks = 0;
+    WNDPROC before;
+    before = Subclass(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_COMMAND && LOWORD(w) == 1)
+            ++oks;
+        return CallWindowProc(before, h, m, w, l);
+    });
+    const struct { int box; bool ctrl; const char* text; int oks; } cases[] = {
+        {11, false, "\r\n", 0}, {11, true, "\r\n", 0}, {12, false, "", 1}, {12, true, "\r\n", 0}, {13, true, "", 1}};
+    for (const auto& c : cases) {
+        HWND box = GetDlgItem(dialog, c.box);
+        SetWindowText(box, "");
+        SetFocus(box);
+        oks = 0;
+        if (c.ctrl)
+            InjectKeyDown(VK_CONTROL);
+        InjectKeyDown(VK_RETURN);
+        InjectKeyUp(VK_RETURN);
+        if (c.ctrl)
+            InjectKeyUp(VK_CONTROL);
+        MSG msg;
+        while (PeekMessage(&msg, true))
+            if (!IsDialogMessage(dialog, msg))
+                DispatchMessage(msg);
+        EXPECT_EQ(GetWindowText(box), c.text) << "box " << c.box << (c.ctrl ? " Ctrl+Enter" : " Enter");
+        EXPECT_EQ(oks, c.oks) << "box " << c.box << (c.ctrl ? " Ctrl+Enter" : " Enter");
+    }
+}
+
 TEST_F(WindowInput, ArrowsWalkARadioGroupAndChooseAsTheyGo) {
     HWND dialog = Dialog({Item("Button", 20, 5, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, "One"),
                           Item("Button", 21, 17, 10, BS_AUTORADIOBUTTON, "Two"),

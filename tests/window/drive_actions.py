@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """A frame action's parameters asked for and edited, on a real X server.
 
-F8 opens the frame's actions; the add button's "Go To URL (URL Link)..."
+F8 opens the frame's actions. Its edit button opens the document's FS
+command: Ctrl+Enter breaks the command's line, Enter presses OK, and the
+command is taken, saved and exported without the line break. The add
+button's "Go To URL (URL Link)..."
 asks for the link in its own dialog: a URL typed there and OK add the
 action, Ctrl+S saves it, and the saved document holds the URL. The edit
 button opens the same dialog on the action: another URL typed there is
-saved too. `pellwick export` writes the movie, and the independent SWF
+saved too (its row picked first). `pellwick export` writes the movie, and the independent SWF
 parser reads a GetUrl action of that URL in the first frame.
 
 Usage: drive_actions.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev SWF_PARSE.mjs
@@ -25,7 +28,14 @@ PELLWICK, XVFB_DIR, WORK, SOURCE, SWF_PARSE = sys.argv[1:6]
 start(PELLWICK, XVFB_DIR, WORK)
 
 document = os.path.join(WORK, "actions.zev")
-shutil.copy(SOURCE, document)
+# The first key frame holds an FS command ahead of the actions added here.
+FS_RECORD = [b"$fsc$", b"$url$", b"FScommand:quit", b"$win$", b"true"]
+with open(SOURCE, "rb") as f:
+    lines = f.read().split(b"\n")
+second_key_frame = [i for i, line in enumerate(lines) if line == b"$kf$"][1]
+lines[second_key_frame:second_key_frame] = FS_RECORD
+with open(document, "wb") as f:
+    f.write(b"\n".join(lines))
 program, window = open_document(document)
 
 
@@ -59,6 +69,21 @@ def close_actions(events):
 FIRST, SECOND = "https://example.com/a.html", "https://example.com/b.html"
 events = open_actions()
 if check(events is not None, "F8 opens Frame Actions and Sound"):
+    # The edit button opens the FS command: Ctrl+Enter breaks the command's
+    # line, Enter presses OK, and the line break is not kept.
+    xdotool("mousemove", "--window", events, "166", "42", "click", "1")
+    command = tree_window("FS Command", timeout=10, what="the edit button opens the FS command")
+    if command:
+        settle()
+        click_node(find_node(command, id=1349))
+        xdotool("key", "ctrl+End")
+        xdotool("type", "x")
+        xdotool("key", "ctrl+Return")
+        xdotool("type", "y")
+        text_becomes("FS Command", 1349, lambda t: t.replace("\r", "") == "FScommand:quitx\ny",
+                     "Ctrl+Enter breaks the command's line")
+        xdotool("key", "Return")
+        check(window_gone("FS Command"), "Enter presses OK in the command box")
     # The add button, then "Go To URL (URL Link)..." by its first letter.
     xdotool("mousemove", "--window", events, "138", "42", "click", "1")
     settle(1.0)
@@ -72,10 +97,23 @@ if check(events is not None, "F8 opens Frame Actions and Sound"):
     check(close_actions(events), "Escape closes the actions dialog")
     check(save_by_keys(document), "Ctrl+S saves the document")
     check(f"$gur$\n$url$\n{FIRST}\n$win$\n\n" in saved_text(), "the saved document holds the new action's URL")
+    check("$fsc$\n$url$\nFScommand:quitxy\n$win$\ntrue\n" in saved_text(),
+          "the FS command is saved without its line break")
 
-# The edit button (the dialog opens on the first action) edits it.
+# The link's row picked, the edit button edits it.
 events = open_actions()
 if check(events is not None, "F8 opens the actions again"):
+    # The command was taken without its line break on OK, not only when saved.
+    xdotool("mousemove", "--window", events, "166", "42", "click", "1")
+    if check(tree_window("FS Command", timeout=10) is not None, "the edit button opens the FS command again"):
+        settle()
+        text_becomes("FS Command", 1349, lambda t: t == "FScommand:quitxy", "OK took the command without its line break")
+        xdotool("key", "Escape")
+        check(window_gone("FS Command"), "Escape closes the FS command")
+    rows = (find_node(tree_window("Frame Actions and Sound", 5), id=1235) or {}).get("rows", [])
+    if check(len(rows) == 2, f"the actions list the FS command and the link ({rows})"):
+        click_node(rows[1])
+        settle()
     xdotool("mousemove", "--window", events, "166", "42", "click", "1")
     link = find_window("Go to URL", timeout=10)
     if check(link is not None, "the edit button opens the action's dialog"):
@@ -106,6 +144,6 @@ else:
         if tag["type"] == "DoAction":
             frame1 += tag.get("decoded", [])
     links = [a.get("url") for a in frame1 if a["action"] == "GetUrl"]
-    check(links == [SECOND], f"the first frame opens the edited URL ({links})")
+    check(links == ["FScommand:quitxy", SECOND], f"the first frame sends the command and opens the edited URL ({links})")
 
 finish()

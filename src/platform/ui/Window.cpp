@@ -1178,6 +1178,13 @@ HWND NextRadioInGroup(HWND radio, bool forward) {
 
 }  // namespace
 
+// A box of several lines takes Enter as a line break when it asks for it;
+// one that leaves Enter to the dialog still takes Ctrl+Enter.
+static bool WantsReturn(HWND focus) {
+    return focus && (GetStyle(focus) & ES_MULTILINE) && GetClassName(focus) == "Edit" &&
+           ((GetStyle(focus) & ES_WANTRETURN) || GetKeyState(VK_CONTROL) < 0);
+}
+
 bool IsDialogMessage(HWND dialog, const MSG& msg) {
     if (!IsWindow(dialog))
         return false;
@@ -1191,10 +1198,13 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
         HWND focus = GetFocus();
         if (!focus || !IsChild(dialog, focus))
             return false;
+        const auto ch = static_cast<unsigned>(msg.wParam);
         const LRESULT code = SendMessage(focus, WM_GETDLGCODE, msg.wParam, 0);
+        // The Enter that pressed the default button gives no line break as well.
+        if (ch == '\r' && !(code & DLGC_WANTALLKEYS) && GetClassName(focus) == "Edit" && !WantsReturn(focus))
+            return true;
         if (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS))
             return false;
-        const auto ch = static_cast<unsigned>(msg.wParam);
         return ch > ' ' && Mnemonic(dialog, ch);
     }
     if (msg.message != WM_KEYDOWN)
@@ -1225,8 +1235,7 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
         return true;
     }
     case VK_RETURN: {
-        if (focus && (GetStyle(focus) & ES_MULTILINE) && (GetStyle(focus) & ES_WANTRETURN) &&
-            GetClassName(focus) == "Edit")
+        if (WantsReturn(focus))
             return false;
         int id = 1;
         const LRESULT def = SendMessage(owner, DM_GETDEFID, 0, 0);
