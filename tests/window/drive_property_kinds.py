@@ -22,7 +22,10 @@ Shape body gives the shape back. A list box of the test data
 shows the list box's own window with the rows of every version; the slide
 show, media player, menu and tree of the components document their own,
 and the menu's item height typed into its row is undone, typed again and
-left open for the Look tab (which commits it), and saved.
+left open for the Look tab (which commits it), and saved. Opened again,
+the plain push button made Flash 9 asks to make the movie ActionScript 3:
+Yes brings it to Flash 9, which Ctrl+Z does not take back, and Flash 6 then
+asks to take the movie back to Flash 8 or earlier, where No keeps Flash 9.
 
 Usage: drive_property_kinds.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -545,5 +548,34 @@ program, window = open_components()
 xdotool("mousemove", "1279", "1023")
 if component_window("menu"):
     check(wait_for(item_height("44")) is not None, "opened again, the menu's items are 44 pixels high")
+# Flash 9 on the plain push button of this ActionScript 1 movie: Yes makes
+# the whole movie ActionScript 3, which brings every component to its
+# Flash 9 form; that conversion is no undo step. Flash 6 then asks to take
+# the movie back, and No keeps it.
+def answer_version_question(question, key):
+    asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and any(
+        question in (n.get("text") or "") for n in find_nodes(w))), None), what=f"the question {question!r}")
+    if check(asked is not None, f"the Version row asks {question!r}"):
+        settle()
+        xdotool("key", key)
+        settle()
+
+
+def flash9(tree):
+    return (rows_of(tree).get("Version") or {}).get("value") == "Flash 9"
+
+
+click_stage((96, 80))
+if wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Push Button") and rows_of(t),
+            what="the push button shows its window again") and choose_in_row(rows_of, "Version", "Flash 9",
+                                                                             shown=False):
+    answer_version_question("Change to a Flash version of 9 or later?", "y")
+    check(wait_for(flash9) is not None, f"after Yes the push button is a Flash 9 one ({rows_of(read_tree())})")
+    chord(window, "ctrl+z")
+    settle()
+    check(flash9(read_tree()), f"Ctrl+Z takes no conversion back ({rows_of(read_tree()).get('Version')})")
+    if choose_in_row(rows_of, "Version", "Flash 6", shown=False):
+        answer_version_question("Change to a Flash version of 8 or earlier?", "n")
+        check(wait_for(flash9) is not None, f"No keeps the Flash 9 button ({rows_of(read_tree()).get('Version')})")
 close_without_saving(program, window)
 finish()
