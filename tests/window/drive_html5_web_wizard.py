@@ -22,6 +22,9 @@ the document or in the program's working folder. Play > Set Play
 Directory... shows the folder picked in its chooser in its own letters.
 The HTML5 iframe dialog builds its code from the address and size Edit
 takes, the two boxes change it, and Test opens it in the play folder.
+Confirm Required Files on Internet... refuses http:// alone, opens the page's
+address and lists each file under its folder (once, however often asked), opens
+the chosen file's address, and says so of an address without a slash.
 
 Usage: drive_html5_web_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev
 Exit 77 (skipped) when the X server, xdotool or node is missing.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+Diagnose Web Page Problems... leads from each symptom to its advice, Back
+keeping the choice.
 """File > Export/Publish Movie > Add Flash Movie to Web Page (Wizard)... on a
 real X server, used as a user uses it, on a saved document opened again.
 
