@@ -1,6 +1,4 @@
 #!/usr/bin/env python3
-Diagnose Web Page Problems... leads from each symptom to its advice, Back
-keeping the choice.
 """File > Export/Publish Movie > Add Flash Movie to Web Page (Wizard)... on a
 real X server, used as a user uses it, on a saved document opened again.
 
@@ -22,6 +20,8 @@ code follows them, a narrow frame gets no responsive example, and Test opens
 SWF (Flash Movie) and HTML Page... names both files, the movie in a
 subfolder typed in other letters, copies its list, keeps the subfolder
 typed through Options..., refuses OK without either, and exports.
+Diagnose Web Page Problems... leads from each symptom to its advice, Back
+keeping the choice.
 
 Usage: drive_web_page_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev RUFFLE_RUN.mjs SOURCE_DIR
 Exit 77 (skipped) when the X server, xdotool or xclip is missing.
