@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <zlib.h>
+
 #include "PublishFixture.h"
 #include "addmovie.h"
 #include "document/ZevDoc.h"
@@ -325,7 +327,8 @@ TEST_F(AddMovieToPage, AMovieThatCannotBeReadIsSaidAndThePageKeepsItsPlace)
 namespace {
 
 // A movie of 100 x 80 pixels with the given tags after its header.
-std::string SwfWithTags(const std::string& tags)
+std::string SwfWithTags(const std::string& tags, long long width = 2000, long long height = 1600,
+                        const std::string& rate = std::string("\0\x0c", 2))
 {
     std::string rect;
     int bit = 0;
@@ -337,10 +340,10 @@ std::string SwfWithTags(const std::string& tags)
                 rect.back() = static_cast<char>(rect.back() | (0x80 >> (bit % 8)));
         }
     };
-    put(13, 5);
-    for (long long v : {0LL, 2000LL, 0LL, 1600LL})
-        put(v, 13);
-    std::string body = rect + std::string("\0\x0c\x01\0", 4) + tags + std::string("\0\0", 2);
+    put(15, 5);
+    for (long long v : {0LL, width, 0LL, height})
+        put(v, 15);
+    std::string body = rect + rate + std::string("\x01\0", 2) + tags + std::string("\0\0", 2);
     const std::uint32_t size = static_cast<std::uint32_t>(8 + body.size());
     std::string swf = "FWS\x08";
     for (int i = 0; i < 4; ++i)
@@ -384,5 +387,102 @@ TEST_F(AddMovieToPage, TheBackgroundIsReadOnlyFromTheLeadingTags)
         EXPECT_EQ(std::vector<int>({details.m_nMovieWidth, details.m_nMovieHeight, details.m_nSwfVersion}),
                   std::vector<int>({100, 80, 8}));
         EXPECT_EQ(details.m_nBackgroundColor, c.background);
+    }
+}
+
+// What the scan of a page lists: only references after the body tag, in lower
+// case, any text with an image extension counting, quotes other than double
+// ones kept.
+TEST_F(AddMovieToPage, TheScanListsTheReferencesAfterTheBodyAsWritten)
+{
+    const fs::path site = Site();
+    const struct {
+        const char* page;
+        std::vector<std::string> names;
+        std::vector<std::pair<int, int>> tags;  // (tag start, tag end); -2 not checked
+    } cases[] = {
+        {"<html><head><img src=\"before.png\"></head><body>\n<img src=\"Pics/Logo.GIF\">\n</body></html>",
+         {"pics/logo.gif"}, {{48, 72}}},
+        {"<body><a href=x.jpg>see</a><img src=y.png></body>", {"x.jpg", "y.png"}, {{6, 19}, {-2, -2}}},
+        {"<BODY bgcolor=white><img src='a b.png'>", {"'a b.png"}, {{20, 38}}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        const fs::path page = site / ("scan" + std::to_string(n++) + ".html");
+        WriteBytes(page, c.page);
+        publish::CAddMovieToHTML window(m_Doc);
+        ASSERT_TRUE(window.LoadWebPage(page.string())) << m_Messages.LastText();
+        std::vector<std::string> names;
+        for (int i = 0; i < window.GetWebImageCount(); ++i)
+            names.push_back(window.GetWebImage(i)->m_sFileName);
+        EXPECT_EQ(names, c.names);
+        for (std::size_t i = 0; i < c.tags.size() && i < names.size(); ++i) {
+            if (c.tags[i].first != -2) {
+                EXPECT_EQ(std::make_pair(window.GetWebImage(i)->m_nTagStart, window.GetWebImage(i)->m_nTagEnd),
+                          c.tags[i]);
+            }
+        }
+    }
+}
+
+// The movie's id keeps its case and loses only spaces; saving to the page's
+// path in other letter case makes no backup; the other embedding method puts
+// only its script line in the head.
+TEST_F(AddMovieToPage, TheMovieIdTheBackupAndTheOtherMethod)
+{
+    const fs::path site = Site();
+    fs::copy_file(site / "my movie.swf", site / "My New-Movie 2.swf");
+    const fs::path page = site / "page.html";
+    WriteBytes(page, "\n\n<html><head></head><body>\n<p>x</p>\n</body></html>\n");
+    publish::CAddMovieToHTML window(m_Doc);
+    ASSERT_TRUE(window.LoadWebPage(page.string()));
+    EXPECT_EQ(window.m_sPageText.rfind("<html>", 0), 0u);
+    window.ChooseSwf((site / "My New-Movie 2.swf").string());
+    ASSERT_TRUE(window.SaveWebPageAs((site / "PAGE.html").string())) << m_Messages.LastText();
+    EXPECT_FALSE(fs::exists(site / "page.html.bak"));
+    EXPECT_FALSE(fs::exists(site / "PAGE.html.bak"));
+    const std::string written = ReadBytes(site / "PAGE.html");
+    EXPECT_NE(written.find("<div id=\"MyNew-Movie2\">"), std::string::npos) << written;
+    EXPECT_NE(written.find("\"My New-Movie 2.swf\", \"MyNew-Movie2\""), std::string::npos) << written;
+    // Red first, each byte two lower-case digits.
+    EXPECT_NE(written.find("bgcolor: \"#f0c040\""), std::string::npos) << written;
+
+    m_Doc.m_EmbedScript = 1;
+    ASSERT_TRUE(window.SaveWebPageAs((site / "ac.html").string())) << m_Messages.LastText();
+    const std::string ac = ReadBytes(site / "ac.html");
+    EXPECT_EQ(ac.rfind("<html><head><script src=\"AC_RunActiveContent.js\" type=\"text/javascript\"></script>\r\n</head>",
+                       0),
+              0u)
+        << ac;
+    EXPECT_TRUE(fs::exists(site / "AC_RunActiveContent.js"));
+    m_Doc.m_EmbedScript = 2;
+    ASSERT_TRUE(window.SaveWebPageAs((site / "none.html").string())) << m_Messages.LastText();
+    EXPECT_EQ(ReadBytes(site / "none.html"), CrLf(window.m_sPageText.substr(0, window.m_nInsertPos + 1)) + "\r\n" +
+                                                 "<CENTER>\r\n\r\n</CENTER>\r\n" +
+                                                 CrLf(window.m_sPageText.substr(window.m_nInsertPos + 1)) + "\r\n");
+}
+
+// Size in whole pixels, rate in whole frames, a compressed movie read as a
+// plain one.
+TEST_F(AddMovieToPage, TheHeaderGivesWholePixelsAndFramesPlainOrCompressed)
+{
+    const fs::path site = Site();
+    const std::string plain = SwfWithTags(Tag(9, "\x11\x22\x33"), 11019, 8000, "\x80\x18");
+    std::string packed = plain.substr(8);
+    uLongf size = compressBound(packed.size());
+    std::string deflated(size, '\0');
+    ASSERT_EQ(compress(reinterpret_cast<Bytef*>(deflated.data()), &size,
+                       reinterpret_cast<const Bytef*>(packed.data()), packed.size()), Z_OK);
+    const std::string cws = "CWS" + plain.substr(3, 5) + deflated.substr(0, size);
+    for (const auto& [name, bytes] : {std::pair{"plain.swf", plain}, std::pair{"packed.swf", cws}}) {
+        SCOPED_TRACE(name);
+        WriteBytes(site / name, bytes);
+        publish::CSwfFileDetails details;
+        ASSERT_EQ(details.ImportFile((site / name).string()), 1) << m_Messages.LastText();
+        EXPECT_EQ(std::vector<int>({details.m_nMovieWidth, details.m_nMovieHeight, details.m_nFrameRate,
+                                    details.m_nFrameCount, details.m_nSwfVersion}),
+                  std::vector<int>({550, 400, 24, 1, 8}));
+        EXPECT_EQ(details.m_nBackgroundColor, 0x332211u);
     }
 }

@@ -22,6 +22,9 @@ the document or in the program's working folder. Play > Set Play
 Directory... shows the folder picked in its chooser in its own letters.
 The HTML5 iframe dialog builds its code from the address and size Edit
 takes, the two boxes change it, and Test opens it in the play folder.
+Confirm Required Files on Internet... refuses http:// alone, opens the page's
+address and lists each file under its folder (once, however often asked), opens
+the chosen file's address, and says so of an address without a slash.
 
 Usage: drive_html5_web_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev
 Exit 77 (skipped) when the X server, xdotool or node is missing.
@@ -307,6 +310,61 @@ if menu_by_clicks("File", "Export/Publish Movie", "Add Html5 to Web Page with If
     title = press_help(tree_window(FRAME))
     check(title == "Iframe for Html5", f"the help button shows the HTML5 iframe's page ({title!r})")
     close_by_caption(FRAME)
+# Confirm Required Files on Internet...: the page's address opened first, then
+# each file's under the page's folder; nothing opened before an address.
+CONFIRM, CONFIRM_URL, CONFIRM_PAGE, CONFIRM_LIST, CONFIRM_FILE = "Confirm Required Files on Internet", 1978, 30233, 1765, 30235
+if menu_by_clicks("File", "Export/Publish Movie", "Confirm Required Files on Internet...") and \
+        tree_window(CONFIRM, what="the confirm dialog opens"):
+    def confirm_rows():
+        return [r["label"] for r in (find_node(tree_window(CONFIRM, 5) or {}, id=CONFIRM_LIST) or {}).get("rows", [])]
+
+    def opened_count():
+        return len(open(OPENED).read().splitlines()) if os.path.exists(OPENED) else 0
+
+    runs = opened_count()
+    check((find_node(tree_window(CONFIRM), id=CONFIRM_URL) or {}).get("text") == "http://", "the address starts as http://")
+    click_node(find_node(tree_window(CONFIRM), id=CONFIRM_PAGE))
+    check(answer_message("Missing url", "http:// alone is refused") is not None and opened_count() == runs,
+          "http:// alone says Missing url and opens nothing")
+    click_node(find_node(tree_window(CONFIRM), id=CONFIRM_FILE))
+    settle()
+    check(opened_count() == runs and not confirm_rows(), "the file's Test Url with no list opens nothing")
+    for address, folder in (("http://example.test/anim/page.html", "http://example.test/anim/"),
+                            ("http://example.test/anim/", "http://example.test/anim/")):
+        retype(find_node(tree_window(CONFIRM), id=CONFIRM_URL), "")
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", "--delay", "20", address)
+        settle()
+        count = len(confirm_rows())
+        click_node(find_node(tree_window(CONFIRM), id=CONFIRM_PAGE))
+        settle()
+        page, _ = opened_page(OPENED, runs + 1)
+        runs += 1
+        rows = confirm_rows()
+        check(page == address and rows and all(r.startswith(folder) and "\\" not in r for r in rows) and
+              (count == 0 or len(rows) == count),
+              f"Test Url opens {address} and lists the files under {folder}, once ({page!r}, {rows[:3]})")
+    listed = confirm_rows()
+    click_node(find_node(tree_window(CONFIRM), id=CONFIRM_LIST))
+    xdotool("key", "Home")
+    settle()
+    click_node(find_node(tree_window(CONFIRM), id=CONFIRM_FILE))
+    page, _ = opened_page(OPENED, runs + 1)
+    check(listed and page == listed[0], f"the file's Test Url opens the chosen file's address ({page!r})")
+    runs += 1
+    retype(find_node(tree_window(CONFIRM), id=CONFIRM_URL), "")
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", "--delay", "20", "nowhere")
+    settle()
+    click_node(find_node(tree_window(CONFIRM), id=CONFIRM_PAGE))
+    # Neither an address nor a file here: the browser is not started, and says so first.
+    check(answer_message("The web browser could not be started for nowhere", "the opener's refusal") is not None,
+          "an address that names nothing is refused by the opener")
+    check(answer_message("Error in find '/' in url", "an address without a slash is said") is not None,
+          "an address without a slash says Error in find '/' in url")
+    check(opened_count() == runs and confirm_rows() == listed, "nothing is opened and the list stays")
+    xdotool("key", "Escape")
+    check(window_gone(CONFIRM, timeout=15), "Esc closes the confirm dialog")
 close_without_saving(program, window)
 with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="latin-1") as f:
     settings = f.read()

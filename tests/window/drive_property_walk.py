@@ -551,7 +551,7 @@ if any(kind in PARTS for kind in MEDIA):
         settle()
     close_without_saving(program, window)
 
-SLIDE_LIST, SLIDE_EDIT, SLIDE_DURATION, SLIDE_TONE = 1235, 1240, 1760, 1964
+SLIDE_LIST, SLIDE_EDIT, SLIDE_DURATION, SLIDE_TONE, SLIDE_ADD = 1235, 1240, 1760, 1964, 1237
 OVERLAY_DURATION, OVERLAY_FROM_BOTTOM = 30068, 1758
 # The overlay's text, X, Y, height, corner radius and link.
 OVERLAY_FIELDS = [(1957, "Walk"), (1979, "25"), (1980, "15"), (1445, "40"), (1982, "8"), (1978, "http://x.test/")]
@@ -580,6 +580,12 @@ def slide_edit_routes(point, as3=False):
     lines = find_node(content, **{"class": "ListBox", "id": SLIDE_LIST})
     if content is None or not check(lines and lines.get("rows"), "the slides are listed"):
         return
+    # A slide added and cancelled has no image: it is dropped.
+    count = len(lines["rows"])
+    click_node(find_node(content, **{"class": "Button", "id": SLIDE_ADD}))
+    if tree_window("Slide", 10, "add opens a new slide"):
+        xdotool("key", "Escape")
+        check(window_gone("Slide"), "Escape closes the new slide")
     click_node(lines["rows"][0])
     settle()
     click_node(find_node(content, **{"class": "Button", "id": SLIDE_EDIT}))
@@ -594,7 +600,10 @@ def slide_edit_routes(point, as3=False):
     retype(find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION}), "9")
     xdotool("key", "Escape")
     check(window_gone("Slide"), "Escape closes the slide")
-    double_click(find_node(read_tree(), **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
+    # The list was refilled after the Edit: a cancelled new slide would show by now.
+    rows = find_node(read_tree(), **{"class": "ListBox", "id": SLIDE_LIST})["rows"]
+    check(len(rows) == count, f"a cancelled new slide is not added ({len(rows)} lines, {count} before)")
+    double_click(rows[0])
     slide = tree_window("Slide", 10, "a double click on the line opens the slide")
     duration = find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION})
     check(duration and duration["text"] == "4", f"Cancel kept the slide's duration ({duration and duration['text']})")

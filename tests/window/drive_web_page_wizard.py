@@ -20,6 +20,8 @@ code follows them, a narrow frame gets no responsive example, and Test opens
 SWF (Flash Movie) and HTML Page... names both files, the movie in a
 subfolder typed in other letters, copies its list, keeps the subfolder
 typed through Options..., refuses OK without either, and exports.
+Diagnose Web Page Problems... leads from each symptom to its advice, Back
+keeping the choice.
 
 Usage: drive_web_page_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev RUFFLE_RUN.mjs SOURCE_DIR
 Exit 77 (skipped) when the X server, xdotool or xclip is missing.
@@ -406,6 +408,49 @@ if tree_window(IFRAME, timeout=30, what="the iframe tag dialog opens"):
     check(framed and read == framed, f"xclip reads the iframe code from the clipboard ({read[:80]!r})")
     iframe_rows()
     close_by_caption(IFRAME)
+# Diagnose Web Page Problems...: each symptom's page of advice; Back keeps the choice.
+SSW_CAPTION, SSW_BACK, SSW_NEXT, SSW_FINISH, SSW_MEDIA, SSW_SLOW = 29462, 12323, 12324, 12325, 30094, 1874
+ADVICE = {None: ("FTP Check-List", ["1. Do you have the same html and swf files on your PC that you have on your "
+                                    "internet server?", "7. The swf file must be uploaded as a binary file."]),
+          SSW_SLOW: ("Animation Download is Slow", ["The swf file is too large in size which is usually a result of "
+                                                    "the sound elements in the movie. Consider streaming the sound if "
+                                                    "it is attached to a frame (check stream option under file path) "
+                                                    "or resample it to a lower sampling rate."]),
+          SSW_MEDIA: ("Media File Not Playing", ["3. It is best not to have spaces in the names of your media file "
+                                                 "names. It can cause problems with some browsers and servers."])}
+
+
+def symptoms(caption=None):
+    tree = read_tree() or {"windows": []}
+    return next((w for w in tree["windows"] if w["visible"] and find_node(w, id=SSW_CAPTION) and
+                 (caption is None or find_node(w, id=SSW_CAPTION).get("text") == caption)), None)
+
+
+def symptoms_show(caption, what):
+    return wait_for(lambda t: symptoms(caption), timeout=20, what=what)
+
+
+if check(menu_by_clicks("File", "Export/Publish Movie", "Diagnose Web Page Problems..."), "Diagnose is chosen") and \
+        symptoms_show("Symptoms of Problem", "the symptoms page opens"):
+    first = symptoms()
+    check(not find_node(first, id=SSW_BACK)["enabled"] and find_node(first, id=SSW_NEXT)["enabled"],
+          "the symptoms page offers Next only")
+    for radio, (caption, lines) in ADVICE.items():
+        if radio:
+            click_node(find_node(symptoms(), id=radio))
+            settle()
+        click_node(find_node(symptoms(), id=SSW_NEXT))
+        shown = symptoms_show(caption, f"Next leads to {caption}")
+        texts = [n.get("text", "") for n in find_nodes(shown or {}) if n.get("visible", True)]
+        check(shown and all(line in texts for line in lines) and find_node(shown, id=SSW_FINISH)["enabled"],
+              f"{caption} shows its advice and Finish ({texts[:4]})")
+        click_node(find_node(symptoms(), id=SSW_BACK))
+        back = symptoms_show("Symptoms of Problem", "Back returns to the symptoms")
+        check(back and (radio is None or find_node(back, id=radio).get("checked")), f"Back keeps the choice ({caption})")
+    click_node(find_node(symptoms(), id=SSW_NEXT))
+    symptoms_show("Media File Not Playing", "the kept choice leads on")
+    click_node(find_node(symptoms(), id=SSW_FINISH))
+    check(wait_for(lambda t: symptoms() is None, timeout=20) is not None, "Finish ends the problem wizard")
 export_swf_html_rows()
 close_without_saving(program, window)
 
