@@ -256,6 +256,27 @@ TEST_F(FilterDocumentTest, EveryKindIsBuiltOnOpenAndSavedByteForByte)
     EXPECT_NE(Save().find(crlf), std::string::npos);
 }
 
+// Parts that only textillate effects and the gradient-bar preloader keep are
+// read past after a filter, and the file goes on.
+TEST_F(FilterDocumentTest, PartsOfOtherKindsAfterAFilterAreReadPast)
+{
+    const std::string band = Lines({"$col$", "255", "$pos$", "0.5", "$tra$", "0"});
+    const std::string key = Lines({"$chf$", "$kc$", "65280", "$ct$", "0.4", "$lt$", "1", "$tr$", "0", "$pb$", "1",
+                                   "$im$", "0"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + DropShadow() + CssSet("$tii$", "in part") + "$fbi$\n" +
+                   band + "$fbo$\n" + band + key + CssSet("$tip$", "options part") + "$fbd$\n" + band),
+        1)
+        << m_Messages.LastText();
+    CShapeParent* shape = m_Doc.GetMovie()->GetShapeParent(0);
+    ASSERT_TRUE(shape);
+    ASSERT_EQ(shape->GetFilterEffectV8Count(), 1);
+    EXPECT_EQ(shape->GetFilterEffectV8At(0)->GetBandCount(), 0);
+    EXPECT_EQ(shape->GetFilterEffectV10Count(), 1);
+    const std::string saved = Save();
+    for (const char* dropped : {"in part", "options part", "$fbi$", "$fbo$", "$fbd$"})
+        EXPECT_EQ(saved.find(dropped), std::string::npos) << dropped;
+}
+
 TEST_F(FilterDocumentTest, AMissingTagNamesItAndTheKind)
 {
     const std::string cut = Lines({"$acf$", "$hu$", "0", "$sa$", "0", "$br$", "0", "$co$", "0", "$hus$", kFullSchedule,

@@ -7,7 +7,9 @@ unopened.
 Usage: drive_unknown_tag.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server or xdotool is missing.
 """
+import json
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -21,14 +23,50 @@ QUESTION = "Unknown tag encountered: $zz$\r\nDo you wish to continue reading the
 text = open(STEPS, encoding="latin-1").read()
 assert text.endswith("$end$\n")
 document = os.path.join(WORK, "unknown.zev")
-with open(document, "w", encoding="latin-1", newline="") as f:
-    f.write(text[:-len("$end$\n")] + "$zz$\n1\n$end$\n")
+
+
+def write_document():
+    with open(document, "w", encoding="latin-1", newline="") as f:
+        f.write(text[:-len("$end$\n")] + "$zz$\n1\n$end$\n")
+
+
+write_document()
 
 
 def asked(tree):
     return next((w for w in tree["windows"] if w["visible"] and w["title"] == "Pellwick" and
                  (find_node(w, text=QUESTION) or find_node(w, text=QUESTION.replace("\r\n", "\n")))), None)
 
+
+# A filter record cut short: the record's own message, then where the read
+# stopped.
+lines = text[:-len("$end$\n")].split("\n")
+at = lines.index("$kf$")
+lines[at:at] = ["$def$", "$xx$", "1"]
+bad = os.path.join(WORK, "bad-filter.zev")
+with open(bad, "w", encoding="latin-1", newline="") as f:
+    f.write("\n".join(lines) + "$end$\n")
+STOPPED = f"A problem was encountered in parsing the .zev file, near line {at + 2}, while loading class CDesaturationFilter"
+
+
+def open_bad_record(program):
+    xdotool("key", "ctrl+o")
+    if not check(find_window("Open", timeout=15) is not None, "Ctrl+O opens the file prompt"):
+        return
+    settle()
+    xdotool("type", "--delay", "5", bad)
+    xdotool("key", "Return")
+    check(answer_message("expected $am$ in CDesaturationFilter", "the filter names the tag it wanted") is not None,
+          "the filter's own message")
+    check(answer_message(STOPPED, "the open says where the read stopped") is not None, "the line and the class")
+    # Nothing of the bad file is kept: the open document stays whole, and
+    # Ctrl+S writes it back.
+    if check(save_by_keys(document), "Ctrl+S after the failed open writes the document"):
+        info = json.loads(subprocess.run([PELLWICK, "info", document], env=ENV, capture_output=True, text=True,
+                                         check=True).stdout)
+        check(info["keyFrames"] == 2 and "$def$" not in open(document, encoding="latin-1").read(),
+              f"the open document is kept whole, nothing of the bad file ({info['keyFrames']} key frames)")
+    write_document()
 
 for answer in ("y", "n"):
     program = Program(document)
@@ -38,6 +76,8 @@ for answer in ("y", "n"):
     if answer == "y":
         window = program.wait_window("unknown.zev - Pellwick", timeout=30)
         check(window is not None, "Yes opens the document")
+        if window:
+            open_bad_record(program)
     else:
         problem = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick" and
                                            not asked(t)), None), timeout=30,

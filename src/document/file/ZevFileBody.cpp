@@ -1485,12 +1485,14 @@ int BodyReader::ReadEffectPart(const HeldKind& kind)
         m_Current.builtEffect->AddBand(std::move(band));
         return 1;
     }
-    if (!m_Current.effect)
+    if (!m_Current.effect && !m_Current.builtEffect)
         return m_In.Fail(std::string(kind.layout.tag) + " without its effect in CZevFile");
     auto part = std::make_unique<CHeldRecord>(kind.layout);
     if (!part->Load(m_In))
         return 0;
-    m_Current.effect->TakePart(kind.role, std::move(part));
+    // Built kinds keep no textillate parts and no preloader bands: read past.
+    if (m_Current.effect)
+        m_Current.effect->TakePart(kind.role, std::move(part));
     if (kind.role < HeldRole::FilterBand)
         LeaveFrameRecords();
     return 1;
