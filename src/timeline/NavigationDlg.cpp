@@ -539,6 +539,15 @@ RECT TakePlace(HWND page, int id)
     return r;
 }
 
+// The page's help button tells what it is when the pointer rests on it.
+void AddHelpTip(ui::CToolTipCtrl& tip, ui::CWnd& page)
+{
+    if (!tip.Create(&page))
+        return;
+    tip.AddTool(page.GetDlgItem(IDC_NAV_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
+    tip.Activate(true);
+}
+
 }  // namespace
 
 CGoToFrameOverView::CGoToFrameOverView(NavigationContext& context, ui::CWnd* parent)
@@ -550,6 +559,7 @@ bool CGoToFrameOverView::OnInitDialog()
 {
     TStackedPage::OnInitDialog();
     m_List.m_pPage = this;
+    AddHelpTip(m_ToolTip, *this);
     m_List.Create(TakePlace(m_hWnd, IDC_FRAME_NAV_LIST), *this, IDC_FRAME_NAV_LIST);
     m_Thumbnail.Create(TakePlace(m_hWnd, IDC_FRAME_NAV_THUMBNAIL), *this, IDC_FRAME_NAV_THUMBNAIL);
     int selected = -1;
@@ -601,11 +611,23 @@ bool CGoToFrameOverView::OnCommand(WPARAM wParam, LPARAM lParam)
     return TStackedPage::OnCommand(wParam, lParam);
 }
 
+bool CGoToFrameOverView::PreTranslateMessage(MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return TStackedPage::PreTranslateMessage(msg);
+}
+
 LRESULT CGoToFrameOverView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_MOVE)
         m_List.HidePicker();
     return TStackedPage::WindowProc(message, wParam, lParam);
+}
+
+bool CGoToUrlPage::PreTranslateMessage(MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return TStackedPage::PreTranslateMessage(msg);
 }
 
 CGoToUrlPage::CGoToUrlPage(NavigationContext& context, ui::CWnd* parent)
@@ -617,6 +639,7 @@ bool CGoToUrlPage::OnInitDialog()
 {
     TStackedPage::OnInitDialog();
     m_List.m_pPage = this;
+    AddHelpTip(m_ToolTip, *this);
     m_List.Create(TakePlace(m_hWnd, IDC_URL_NAV_LIST), *this, IDC_URL_NAV_LIST);
     RefreshRows();
     m_nSelectedRow = m_Rows.empty() ? -1 : 0;

@@ -165,9 +165,11 @@ protected:
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     NavigationContext& m_Context;
+    ui::CToolTipCtrl m_ToolTip;
     std::vector<FrameNavRow> m_Rows;
     CGoToFrameListCtrl m_List;
     CFrameThumbnailBtn2 m_Thumbnail;
@@ -194,12 +196,14 @@ protected:
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     // After an add, edit or delete: rows again, the document modified, the score rebuilt.
     void AfterChange();
     int SelectedForCommand();
     NavigationContext& m_Context;
+    ui::CToolTipCtrl m_ToolTip;
     std::vector<UrlNavRow> m_Rows;
     CGoToUrlListCtrl m_List;
 };

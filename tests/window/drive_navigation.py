@@ -82,8 +82,9 @@ def click_cell(list_id, row, quarter):
     settle()
 
 
-def pick(label_test, what):
-    """The shown picker dropped down, then the entry the test picks; the entry's label."""
+def pick(label_test, what, preselected=None):
+    """The shown picker dropped down, then the entry the test picks; the entry's label.
+    `preselected`, a list, gets the label of the entry selected when the picker opened."""
     picker = wait_for(lambda t: next((n for n in find_nodes(t, id=PICKER) if n["visible"]), None),
                       timeout=10, what="the picker lies over the cell")
     if not picker:
@@ -93,6 +94,9 @@ def pick(label_test, what):
     settle()
     entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
                                      for r in n.get("rows", []) if label_test(r["label"])), None), what=what)
+    if preselected is not None:
+        preselected += [r["label"] for n in find_nodes(read_tree(), **{"class": "ComboLBox", "visible": True})
+                        for r in n.get("rows", []) if r["selected"]]
     if entry:
         take_row(entry)
     return entry and entry["label"]
@@ -122,6 +126,17 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
     named = wait_for(lambda t: (lambda r: r if len(r) > 1 and r[1]["value"].split("\t")[0] == button else None)(
         (find_node(tree_window(TITLE, 5) or {}, id=FRAME_LIST) or {}).get("rows", [])), timeout=10)
     check(named is not None, f"the second row names the button {button}")
+    # The filled cell's picker shows its button; the empty entry takes the go-to away, and it is put back.
+    for choice in ("", button):
+        click_cell(FRAME_LIST, 1, 3)
+        shown = []
+        check(pick(lambda label: label == choice, f"the picker offers {choice!r}", shown) == choice,
+              f"{choice!r} is picked for the second key frame")
+        if choice == "":
+            check(shown == [button], f"the filled cell's picker opens on its button ({shown})")
+        cell = wait_for(lambda t: (lambda r: r if len(r) > 1 and r[1]["value"].split("\t")[0] == choice else None)(
+            (find_node(tree_window(TITLE, 5) or {}, id=FRAME_LIST) or {}).get("rows", [])), timeout=10)
+        check(cell is not None, f"the second row's first button cell reads {choice!r}")
     # Both key frames stop the movie (the button's go-to plays on from its target).
     for row in (0, 1):
         click_cell(FRAME_LIST, row, 7)
@@ -129,6 +144,20 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
         stopped = wait_for(lambda t: (lambda r: r if len(r) > row and r[row]["value"].endswith("\tyes") else None)(
             (find_node(tree_window(TITLE, 5) or {}, id=FRAME_LIST) or {}).get("rows", [])), timeout=10)
         check(stopped is not None, f"row {row} stops the movie")
+    # "no" takes the first key frame's stop away, "yes" (shown as picked) puts it back.
+    for choice in ("no", "yes"):
+        click_cell(FRAME_LIST, 0, 7)
+        shown = []
+        check(pick(lambda label: label == choice, f"the stop picker offers {choice}", shown) == choice,
+              f"{choice} is picked in row 0")
+        check(shown == ["yes" if choice == "no" else "no"], f"the stop picker opens on the row's state ({shown})")
+        stopped = wait_for(lambda t: (lambda r: r if r and r[0]["value"].endswith("\t" + choice) else None)(
+            (find_node(tree_window(TITLE, 5) or {}, id=FRAME_LIST) or {}).get("rows", [])), timeout=10)
+        check(stopped is not None, f"row 0 reads {choice}")
+    helper = find_node(tree_window(TITLE, 5), id=1674)
+    check(helper is not None and helper.get("tip") == "Help", f"the page's help button has its tip ({helper})")
+    check(press_help(helper or {}, texts=("help",)) == "Go to Frame Overview",
+          "the help button shows the page's help")
     screenshot(find_window(TITLE) or window, "go-to-frame-page")
 
     # The links' page: add, the button, the link typed.
