@@ -662,7 +662,8 @@ SLIDE_DELETE, SLIDE_UP, SLIDE_DOWN = 1236, 1238, 1239
 def slide_order_routes(point):
     """Slide Show Content's up, down and Del: the chosen slide moves (and
     stays chosen), up is off on the first line and down on the last; Del
-    chooses the line before; OK saves the order, one Ctrl+Z gives it back."""
+    chooses the line before, none after the first; OK saves the order, one
+    Ctrl+Z gives it back."""
     before = saved()
     content = open_content(point)
     if content is None:
@@ -695,6 +696,11 @@ def slide_order_routes(point):
     check(not button(SLIDE_DOWN)["enabled"] and button(SLIDE_UP)["enabled"], "down is off on the last slide")
     press(SLIDE_DELETE)
     check(lines() == (first[:-1], len(first) - 2), f"Del drops the last slide, the one before chosen ({lines()})")
+    click_node(find_node(tree_window("Slide Show Content", 5), **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
+    settle()
+    press(SLIDE_DELETE)
+    check(lines() == (first[1:-1], None) and not button(SLIDE_DELETE)["enabled"],
+          f"Del on the first slide leaves none chosen, Del off ({lines()})")
     click_node(find_node(tree_window("Slide Show Content", 5), **{"class": "Button", "text": "OK"}))
     check(window_gone("Slide Show Content"), "OK closes Slide Show Content")
     after = saved()
