@@ -60,6 +60,7 @@ Volume, Pane, SlideShow, MediaPlayer, Menu, Tree) or JQueryButton; the first
 four when none is given.
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
+import json
 import os
 import re
 import shutil
@@ -563,20 +564,49 @@ def double_click(node):
     settle()
 
 
+def open_content(point):
+    """The slide show's Content row's dialog, by its "..." button; its node or None."""
+    kind_window("SlideShow", point)
+    click_node(rows_of(read_tree())["Content"])
+    settle()
+    what, node = editor()
+    if not check(what == "dialog", "the Content row has its dialog button"):
+        return None
+    click_node(node)
+    return tree_window("Slide Show Content", 10, "Content... opens the slides")
+
+
+SLIDE_TRANSITION, SLIDE_TRANSITION_PICK = 30140, 1771
+# The list of the HTML5 galleries, and of the preloaders.
+GALLERY_LIST = 1698
+
+
+def html5_transition_picked(slide):
+    """The HTML5 slide's transition "...": another transition chosen in the
+    gallery shows in the slide; the name shown before."""
+    shown = find_node(slide, **{"class": "Edit", "id": SLIDE_TRANSITION})["text"]
+    click_node(find_node(slide, **{"class": "Button", "id": SLIDE_TRANSITION_PICK}))
+    gallery = tree_window("Slide Transition", 15, "the transition's ... opens the slide transitions")
+    if gallery is None:
+        return shown
+    chosen = next(r for r in find_node(gallery, **{"class": "ListBox", "id": GALLERY_LIST})["rows"]
+                  if not r["selected"])
+    click_node(chosen)
+    settle()
+    click_node(find_node(tree_window("Slide Transition", 5), **{"class": "Button", "text": "OK"}))
+    check(window_gone("Slide Transition"), "OK closes the slide transitions")
+    now = find_node(tree_window("Slide", 5), **{"class": "Edit", "id": SLIDE_TRANSITION})["text"]
+    check(now == chosen["label"] != shown, f"the slide shows the transition chosen ({shown!r}, {now!r})")
+    return shown
+
+
 def slide_edit_routes(point, as3=False):
     """A slide edited by its Edit button and by a double click on its line
     (in the Flash styles its overlay by a double click too): the show's own
     Slide dialog each time, in the Wizards style the one of its script
     version; Cancel keeps the slide; OK, OK is one step."""
     before = saved()
-    kind_window("SlideShow", point)
-    click_node(rows_of(read_tree())["Content"])
-    settle()
-    what, node = editor()
-    if not check(what == "dialog", "the Content row has its dialog button"):
-        return
-    click_node(node)
-    content = tree_window("Slide Show Content", 10, "Content... opens the slides")
+    content = open_content(point)
     lines = find_node(content, **{"class": "ListBox", "id": SLIDE_LIST})
     if content is None or not check(lines and lines.get("rows"), "the slides are listed"):
         return
@@ -598,6 +628,8 @@ def slide_edit_routes(point, as3=False):
           and tones == (0 if overlays is None else 6 if as3 else 4),
           f"the HTML5 slide has no overlays, the ActionScript 3 one alone an overlay duration and six tones ({tones})")
     retype(find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION}), "9")
+    if overlays is None:
+        transition = html5_transition_picked(slide)
     xdotool("key", "Escape")
     check(window_gone("Slide"), "Escape closes the slide")
     # The list was refilled after the Edit: a cancelled new slide would show by now.
@@ -607,6 +639,9 @@ def slide_edit_routes(point, as3=False):
     slide = tree_window("Slide", 10, "a double click on the line opens the slide")
     duration = find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION})
     check(duration and duration["text"] == "4", f"Cancel kept the slide's duration ({duration and duration['text']})")
+    if overlays is None:
+        kept = find_node(slide, **{"class": "Edit", "id": SLIDE_TRANSITION})["text"]
+        check(kept == transition, f"Cancel gave the slide its transition back ({transition!r}, {kept!r})")
     retype(duration, "9")
     changed = [b"$it$\r\n9\r\n$to$"]
     if overlays is not None:
@@ -625,6 +660,61 @@ def slide_edit_routes(point, as3=False):
         check(window_gone(title), f"OK closes {title}")
     after = saved()
     check(all(part in after for part in changed), "the slide's duration (and the overlay's fields) are saved")
+    chord(window, "ctrl+z")
+    settle()
+    check(saved() == before, "one Ctrl+Z gives the slides of before")
+
+
+SLIDE_DELETE, SLIDE_UP, SLIDE_DOWN = 1236, 1238, 1239
+
+
+def slide_order_routes(point):
+    """Slide Show Content's up, down and Del: the chosen slide moves (and
+    stays chosen), up is off on the first line and down on the last; Del
+    chooses the line before, none after the first; OK saves the order, one
+    Ctrl+Z gives it back."""
+    before = saved()
+    content = open_content(point)
+    if content is None:
+        return
+
+    def lines():
+        rows = find_node(tree_window("Slide Show Content", 5), **{"class": "ListBox", "id": SLIDE_LIST})["rows"]
+        return [r["label"] for r in rows], next((i for i, r in enumerate(rows) if r["selected"]), None)
+
+    def button(id):
+        return find_node(tree_window("Slide Show Content", 5), **{"class": "Button", "id": id})
+
+    def press(id):
+        click_node(button(id))
+        settle()
+    first, chosen = lines()
+    if not check(len(first) >= 3 and chosen == 0, f"the slides are listed, the first chosen ({first})"):
+        xdotool("key", "Escape")
+        window_gone("Slide Show Content")
+        return
+    check(not button(SLIDE_UP)["enabled"] and button(SLIDE_DOWN)["enabled"], "up is off on the first slide")
+    click_node(find_node(content, **{"class": "ListBox", "id": SLIDE_LIST})["rows"][1])
+    settle()
+    press(SLIDE_UP)
+    check(lines() == ([first[1], first[0]] + first[2:], 0), f"up moves the second slide first ({lines()})")
+    press(SLIDE_DOWN)
+    check(lines() == (first, 1), f"down moves it back ({lines()})")
+    click_node(find_node(tree_window("Slide Show Content", 5), **{"class": "ListBox", "id": SLIDE_LIST})["rows"][-1])
+    settle()
+    check(not button(SLIDE_DOWN)["enabled"] and button(SLIDE_UP)["enabled"], "down is off on the last slide")
+    press(SLIDE_DELETE)
+    check(lines() == (first[:-1], len(first) - 2), f"Del drops the last slide, the one before chosen ({lines()})")
+    click_node(find_node(tree_window("Slide Show Content", 5), **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
+    settle()
+    press(SLIDE_DELETE)
+    check(lines() == (first[1:-1], None) and not button(SLIDE_DELETE)["enabled"],
+          f"Del on the first slide leaves none chosen, Del off ({lines()})")
+    click_node(find_node(tree_window("Slide Show Content", 5), **{"class": "Button", "text": "OK"}))
+    check(window_gone("Slide Show Content"), "OK closes Slide Show Content")
+    after = saved()
+    check(b"http://3.test/" in before and b"http://3.test/" not in after and b"http://2.test/" in after,
+          "the slides are saved without the one deleted")
     chord(window, "ctrl+z")
     settle()
     check(saved() == before, "one Ctrl+Z gives the slides of before")
@@ -711,6 +801,106 @@ def enlarged_skins():
     return enlarged
 
 
+PRELOADER_LIST, PRELOADER_GRID, PRELOADER_VIEW, PRELOADER_SPEED = GALLERY_LIST, 1645, 1024, 1241
+PRELOADERS_BEFORE_AS3 = ["No Preloader", "Gradient Bar", "Text Message", "Pellwick Movie (.zev)"]
+
+
+def preloader_shown(what):
+    """Movie > Preloader... by clicks: the chooser's node once its preview page has loaded."""
+    if not check(menu_by_clicks("Movie", "Preloader..."), "the Movie menu has Preloader..."):
+        return None
+    return wait_for(lambda t: (lambda w: w if w and (find_node(w, id=PRELOADER_VIEW) or {}).get("page", {}).get(
+        "loads") else None)(next((w for w in t["windows"] if w["visible"] and w["title"] == "Preloader"), None)),
+        20, what)
+
+
+def preloader_view():
+    return find_node(tree_window("Preloader", 5), id=PRELOADER_VIEW)["page"]
+
+
+def preloader_pick(shown, text):
+    """A click on a line of the chooser's list; the tree once the preview of the pick has loaded."""
+    loads = preloader_view()["loads"]
+    lines = find_node(shown, **{"class": "ListBox", "id": PRELOADER_LIST})
+    click_node(next(r for r in lines["rows"] if r["label"] == text))
+    settle()
+    wait_for(lambda t: (lambda v: v["loads"] > loads and not v["loading"])(preloader_view()), 30,
+             f"picking {text} shows its preview")
+    return read_tree()
+
+
+def preloader_kind(path):
+    out = subprocess.run([PELLWICK, "info", path], capture_output=True, text=True, timeout=60)
+    return (json.loads(out.stdout).get("preloader") or {}).get("kind") if out.returncode == 0 else "?"
+
+
+def preloader_routes():
+    """Movie > Preloader... in a movie before ActionScript 3: its list with
+    "No Preloader" picked and a blank preview; a pick shows its settings and
+    the movie's page; Cancel keeps the document; OK saves the pick, one
+    Ctrl+Z takes it back."""
+    before = saved()
+    shown = preloader_shown("Movie > Preloader... opens the chooser with its preview")
+    if shown is None:
+        return
+    lines = find_node(shown, **{"class": "ListBox", "id": PRELOADER_LIST})["rows"]
+    speed = find_node(shown, **{"class": "ComboBox", "id": PRELOADER_SPEED})["rows"]
+    check([r["label"] for r in lines] == PRELOADERS_BEFORE_AS3 and lines[0]["selected"],
+          f"the preloaders of the movie, No Preloader picked ({[r['label'] for r in lines]})")
+    check([(r["label"], r["selected"]) for r in speed] == [("Dial-up", False), ("DSL", True)],
+          "the speeds, DSL picked")
+    page = preloader_view()["url"]
+    check(page.endswith("~test.html") and "<BODY BGCOLOR=\"#ffffff\">\n</BODY>" in open(page.replace(
+        "file://", "")).read(), f"without a preloader the preview is the blank page ({page})")
+    title = press_help(shown)
+    check(bool(title), f"the help button shows the chooser's page ({title!r})")
+    tree = preloader_pick(shown, "Text Message")
+    grid = find_node(tree, id=PRELOADER_GRID) if tree else None
+    check(grid and grid.get("rows"), "Text Message shows its settings")
+    check("~player.swf" in open(preloader_view()["url"].replace("file://", "")).read(),
+          "the preview plays the movie with its preloader")
+    movie = os.path.join(os.path.dirname(preloader_view()["url"].replace("file://", "")), "~player.swf")
+    dsl, loads = open(movie, "rb").read(), preloader_view()["loads"]
+    click_node(find_node(tree_window("Preloader", 5), **{"class": "ComboBox", "id": PRELOADER_SPEED}))
+    settle()
+    dialup = wait_for(lambda t: next((r for r in find_node(t, **{"class": "ComboBox", "id": PRELOADER_SPEED})["rows"]
+                                      if r["label"] == "Dial-up" and r["rect"][2]), None), 5, "the speeds drop down")
+    if dialup:
+        click_node(dialup)
+        settle()
+    check(wait_for(lambda t: preloader_view()["loads"] > loads and not preloader_view()["loading"], 30)
+          and open(movie, "rb").read() != dsl, "Dial-up builds the preview again, loading more slowly")
+    # Resized, the chooser plays its preview again once the size stays.
+    loads = preloader_view()["loads"]
+    chooser = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Preloader$"], env=ENV,
+                             capture_output=True, text=True).stdout.split()[-1]
+    for width in (760, 780, 800):
+        xdotool("windowsize", chooser, str(width), "560")
+        settle()
+    check(wait_for(lambda t: preloader_view()["loads"] > loads and not preloader_view()["loading"], 10),
+          "resizing replays the preview")
+    xdotool("key", "Escape")
+    check(window_gone("Preloader"), "Escape closes the chooser")
+    # The preview is an export: it switches on the library's component clips.
+    check(without_clip_marks(saved()) == without_clip_marks(before), "Cancel leaves the movie without a preloader")
+    shown = preloader_shown("the chooser opens again")
+    if shown is None:
+        return
+    preloader_pick(shown, "Text Message")
+    click_node(find_node(tree_window("Preloader", 5), **{"class": "Button", "text": "OK"}))
+    check(window_gone("Preloader"), "OK closes the chooser")
+    saved()
+    check(preloader_kind(document) == "Text Message", f"OK saves the Text Message ({preloader_kind(document)})")
+    shown = preloader_shown("the chooser opens on the saved pick")
+    rows = find_node(shown, **{"class": "ListBox", "id": PRELOADER_LIST})["rows"] if shown else []
+    check([r["label"] for r in rows if r["selected"]] == ["Text Message"], "the chooser shows the pick saved")
+    xdotool("key", "Escape")
+    window_gone("Preloader")
+    chord(window, "ctrl+z")
+    settle()
+    check(without_clip_marks(saved()) == without_clip_marks(before), "one Ctrl+Z takes the preloader back")
+
+
 # The components of the test data, one below the other, with the slide
 # show's pictures and the media player's play list beside them.
 COMPONENTS = {"PushButton": (96, 80), "ListBox": (96, 120), "Volume": (96, 160), "Pane": (96, 200),
@@ -737,6 +927,11 @@ if any(kind in PARTS for kind in COMPONENTS):
         for name in (b"player", b"show"):
             at = text.index(b"$cv$\r\n0\r\n", text.index(b"$tx$\r\n" + name + b"\r\n"))
             text = text[:at] + b"$cv$\r\n1\r\n" + text[at + 9:]
+        # Two more slides, told apart by their links, for the order's buttons.
+        start, end = text.index(b"$shp$\r\n"), text.index(b"$smp$\r\n")
+        slide = text[start:end]
+        text = text[:end] + b"".join(slide.replace(b"$hyp$\r\n\r\n", b"$hyp$\r\nhttp://%d.test/\r\n" % n)
+                                     for n in (2, 3)) + text[end:]
         with open(document, "wb") as f:
             f.write(text)
     program, window = open_walked(document, "components")
@@ -746,6 +941,8 @@ if any(kind in PARTS for kind in COMPONENTS):
     if STYLE in ("html5", "wizards") and "SlideShow" in PARTS:
         slide_edit_routes(COMPONENTS["SlideShow"])
     if STYLE == "wizards" and "SlideShow" in PARTS:
+        slide_order_routes(COMPONENTS["SlideShow"])
+        preloader_routes()
         version_refused()
         enlarged = enlarged_skins()
         # Made a Flash 9 component (the movie ActionScript 3 with it), the
