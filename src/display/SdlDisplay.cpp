@@ -445,13 +445,20 @@ void SdlDisplay::RaiseOwned(HWND owner) {
     x11::RaiseKeepingOrder(owned);
 }
 
+// Whether the window manager's notice answers one of the program's own asks:
+// that ask and every older one are then done with.
+static bool AnswersOwnAsk(std::vector<std::pair<int, int>>& asked, std::pair<int, int> noticed) {
+    const auto mine = std::find(asked.begin(), asked.end(), noticed);
+    if (mine == asked.end())
+        return false;
+    asked.erase(asked.begin(), mine + 1);
+    return true;
+}
+
 void SdlDisplay::ResizedOutside(HWND hwnd, int width, int height) {
     auto& asked = askedSizes_[hwnd];
-    const auto mine = std::find(asked.begin(), asked.end(), std::pair{width, height});
-    if (mine != asked.end()) {
-        asked.erase(asked.begin(), mine + 1);
+    if (AnswersOwnAsk(asked, {width, height}))
         return;
-    }
     RECT r;
     GetWindowRect(hwnd, &r);
     if (r.Width() == width && r.Height() == height)
@@ -474,11 +481,8 @@ void SdlDisplay::PlaceNative(HWND hwnd, SDL_Window* window, int x, int y) {
 
 void SdlDisplay::MovedOutside(HWND hwnd, int x, int y) {
     auto& asked = askedPlaces_[hwnd];
-    const auto mine = std::find(asked.begin(), asked.end(), std::pair{x, y});
-    if (mine != asked.end()) {
-        asked.erase(asked.begin(), mine + 1);
+    if (AnswersOwnAsk(asked, {x, y}))
         return;
-    }
     RECT r;
     GetWindowRect(hwnd, &r);
     if (r.left == x && r.top == y)
