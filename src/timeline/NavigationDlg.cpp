@@ -539,8 +539,9 @@ RECT TakePlace(HWND page, int id)
     return r;
 }
 
-// The page's help button tells what it is when the pointer rests on it.
-void AddHelpTip(ui::CToolTipCtrl& tip, ui::CWnd& page)
+// The page's help button tells what it is when the pointer rests on it
+// (named apart from the help calls: it carries no help id).
+void AddNavButtonTip(ui::CToolTipCtrl& tip, ui::CWnd& page)
 {
     if (!tip.Create(&page))
         return;
@@ -559,7 +560,7 @@ bool CGoToFrameOverView::OnInitDialog()
 {
     TStackedPage::OnInitDialog();
     m_List.m_pPage = this;
-    AddHelpTip(m_ToolTip, *this);
+    AddNavButtonTip(m_ToolTip, *this);
     m_List.Create(TakePlace(m_hWnd, IDC_FRAME_NAV_LIST), *this, IDC_FRAME_NAV_LIST);
     m_Thumbnail.Create(TakePlace(m_hWnd, IDC_FRAME_NAV_THUMBNAIL), *this, IDC_FRAME_NAV_THUMBNAIL);
     int selected = -1;
@@ -639,7 +640,7 @@ bool CGoToUrlPage::OnInitDialog()
 {
     TStackedPage::OnInitDialog();
     m_List.m_pPage = this;
-    AddHelpTip(m_ToolTip, *this);
+    AddNavButtonTip(m_ToolTip, *this);
     m_List.Create(TakePlace(m_hWnd, IDC_URL_NAV_LIST), *this, IDC_URL_NAV_LIST);
     RefreshRows();
     m_nSelectedRow = m_Rows.empty() ? -1 : 0;
