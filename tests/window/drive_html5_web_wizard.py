@@ -319,7 +319,7 @@ if menu_by_clicks("File", "Export/Publish Movie", "Confirm Required Files on Int
         return [r["label"] for r in (find_node(tree_window(CONFIRM, 5) or {}, id=CONFIRM_LIST) or {}).get("rows", [])]
 
     def opened_count():
-        return len(open(OPENED).read().splitlines()) if os.path.exists(OPENED) else 0
+        return len(opened_lines(OPENED))
 
     runs = opened_count()
     check((find_node(tree_window(CONFIRM), id=CONFIRM_URL) or {}).get("text") == "http://", "the address starts as http://")

@@ -86,7 +86,7 @@ def code_becomes(test, what):
 
 
 def opens_so_far():
-    return len(open(OPENED).read().splitlines()) if os.path.exists(OPENED) else 0
+    return len(opened_lines(OPENED))
 
 
 def page_code(test, what):

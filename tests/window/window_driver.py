@@ -37,7 +37,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "close_by_caption", "drag_palette", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "pick_capture_folder", "write_scenes_document", "choose_import_kind",
            "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK", "frame_address", "text_becomes",
-           "opened_page"]
+           "opened_page", "opened_lines"]
 
 PELLWICK = None
 WORK = None
@@ -409,12 +409,16 @@ def text_becomes(title, ident, test, what):
     return check(wait_for(lambda t: test(text()), timeout=10, what=what) is not None, f"{what} ({text()[:90]!r})")
 
 
+def opened_lines(opened):
+    """What the opener noted in `opened` so far, a line each."""
+    return open(opened).read().splitlines() if os.path.exists(opened) else []
+
+
 def opened_page(opened, runs):
     """The page the opener noted in `opened` was asked for the `runs`-th time: its path and text."""
-    def lines():
-        return open(opened).read().splitlines() if os.path.exists(opened) else []
-    wait_for(lambda t: len(lines()) >= runs, timeout=20, what="the page is opened")
-    page = lines()[-1] if len(lines()) >= runs else ""
+    wait_for(lambda t: len(opened_lines(opened)) >= runs, timeout=20, what="the page is opened")
+    lines = opened_lines(opened)
+    page = lines[-1] if len(lines) >= runs else ""
     return page, (open(page, "rb").read().decode("latin-1") if os.path.isfile(page) else "")
 
 
