@@ -950,6 +950,7 @@ def shows_frames(pictures, renders, what, grey=False):
                  if drawn[i] / SHOWN_FACTOR - SHOWN_SLACK <= shown <= drawn[i] * SHOWN_FACTOR + SHOWN_SLACK]
         if not check(alike, f"{what}: {name} shows as much as a frame of the movie draws ({shown} drawn pixels; "
                             f"the frames draw {sorted(set(drawn))[:3]}..{max(drawn)})"):
+            print(f"     its commonest colours: {_commonest_colours(picture)}")
             return None
         # A blank frame is what a view that shows next to nothing shows.
         matches = {i: (1000.0, 1.0) if blank[i] else _match(picture, renders[i], grey=grey) for i in alike}
