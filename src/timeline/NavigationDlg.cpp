@@ -14,6 +14,7 @@
 #include "platform/ui/Window.h"
 #include "resource.h"
 #include "timeline/FrameThumbnail.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/Dc.h"
 #include "ui/Menu.h"
 #include "ui/UiHost.h"
@@ -539,10 +540,12 @@ RECT TakePlace(HWND page, int id)
     return r;
 }
 
-// The page's help button tells what it is when the pointer rests on it
-// (named apart from the help calls: it carries no help id).
+// The page's help button shows the help picture and tells what it is when
+// the pointer rests on it (named apart from the help calls: it carries no
+// help id).
 void AddNavButtonTip(ui::CToolTipCtrl& tip, ui::CWnd& page)
 {
+    ui::PutGlyphOnButton(platform::GetDlgItem(page.m_hWnd, IDC_NAV_HELP), ui::Glyph::Help);
     if (!tip.Create(&page))
         return;
     tip.AddTool(page.GetDlgItem(IDC_NAV_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));

@@ -192,6 +192,8 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
     DialogDriver driver;
     driver.ExpectDialog(IDD_NAVIGATION, [&](HWND) {
         ASSERT_NE(dialog.m_pFramePage, nullptr);
+        EXPECT_NE(SendMessage(GetDlgItem(dialog.m_pFramePage->m_hWnd, IDC_NAV_HELP), BM_GETIMAGE, 0, 0), 0)
+            << "the help button shows its picture";
         CGoToFrameListCtrl& list = dialog.m_pFramePage->GetList();
         CCboDlgBase& picker = list.Picker();
         EXPECT_EQ(picker.GetSelectedData(), nullptr) << "no picker yet";
@@ -248,6 +250,8 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
         // a click below the last row selects nothing and opens no picker.
         dialog.ShowRow(1);
         ASSERT_NE(dialog.m_pUrlPage, nullptr);
+        EXPECT_NE(SendMessage(GetDlgItem(dialog.m_pUrlPage->m_hWnd, IDC_NAV_HELP), BM_GETIMAGE, 0, 0), 0)
+            << "the links page's help button shows its picture";
         CGoToUrlListCtrl& links = dialog.m_pUrlPage->GetList();
         ASSERT_EQ(links.GetRowCount(), 1);
         const RECT link = links.GetCellRect(0, 1);
