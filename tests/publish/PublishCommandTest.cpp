@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -303,6 +302,43 @@ TEST_F(PublishDriver, EmbedCodeFromAMovieFile)
     EXPECT_TRUE(page.starts_with("<!-- NOTE: paste following code between <head> and </head> tags -->\r\n"));
     EXPECT_TRUE(page.ends_with("</p> </div>"));
     EXPECT_EQ(publish::MakeSwfEmbedCode("", true, false, false, s), "");
+}
+
+// The responsive page takes its layout from the program's template, the
+// movie's width and height and the width below which the page shows its
+// other content; a template that is not there is said, and the page goes on.
+TEST_F(PublishDriver, TheResponsivePageFillsTheProgramsTemplate)
+{
+    BuildMovingDocument();
+    const fs::path movie = m_Folder / "movie.swf";
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, movie.string(), 1, 1).ok);
+    publish::PageSettings s;
+    s.markOfWeb = false;
+    const std::string page = publish::MakeSwfEmbedCode(movie.string(), true, false, true, s);
+    EXPECT_NE(page.find("   scale: \"exactFit\",\r\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("max-width: 320px"), std::string::npos) << page;
+    EXPECT_NE(page.find("(max-width: 350px)"), std::string::npos) << "320 - 250 is below 350: " << page;
+    EXPECT_EQ(page.find("#width"), std::string::npos) << page;
+    EXPECT_EQ(page.find("#height"), std::string::npos) << page;
+    EXPECT_EQ(page.find("#switchwidth"), std::string::npos) << page;
+    EXPECT_EQ(page.find("<CENTER>"), std::string::npos) << page;
+    EXPECT_TRUE(page.ends_with("</div>\r\n\r\n</body>\r\n</html>")) << page;
+    EXPECT_TRUE(m_Messages.shown.empty());
+
+    const fs::path bare = m_Folder / "bare program";
+    fs::create_directories(bare);
+    const char* home = std::getenv("PELLWICK_HOME");
+    const std::string program = home ? home : "";
+    setenv("PELLWICK_HOME", bare.c_str(), 1);
+    const std::string without = publish::MakeSwfEmbedCode(movie.string(), true, false, true, s);
+    if (home)
+        setenv("PELLWICK_HOME", program.c_str(), 1);
+    else
+        unsetenv("PELLWICK_HOME");
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_NE(m_Messages.shown[0].text.find("Could not open the file"), std::string::npos) << m_Messages.shown[0].text;
+    EXPECT_NE(m_Messages.shown[0].text.find("swfobject_responsive.html"), std::string::npos) << m_Messages.shown[0].text;
+    EXPECT_NE(without.find("</script>\r\n\r\n\r\n</head>"), std::string::npos) << without;
 }
 
 TEST_F(PublishDriver, RequiredFilesOfASwfPage)
