@@ -416,6 +416,17 @@ TEST_F(PublishDriver, APageStandsAboveTheSubfolderItsMovieIsIn)
         EXPECT_EQ(fs::exists(c.page.parent_path() / "Media" / "movie.swf") || fs::exists(c.page.parent_path() / "media" / "movie.swf"), !c.warned);
         EXPECT_EQ(run.err.find("There is an inconsistency") != std::string::npos, c.warned) << run.err;
     }
+    // A page that cannot be written one folder up leaves neither the movie
+    // nor the page's script behind.
+    const fs::path blocked = m_Folder / "blocked";
+    fs::create_directories(blocked / "media");
+    fs::create_directories(blocked / "movie.html");
+    const ProgramRun run =
+        Pellwick({"export", doc.string(), "--swf", "--page", "-o", (blocked / "media" / "movie.swf").string()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("cannot write the page"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(blocked / "media" / "movie.swf"));
+    EXPECT_FALSE(fs::exists(blocked / "swfobject.js"));
 }
 
 // Play in Web Browser writes the test movie and its page and hands the page
