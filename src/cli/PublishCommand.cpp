@@ -177,7 +177,7 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
     const std::string pagePath = PagePathOf(doc, r.output);
     std::optional<platform::StagedFiles> staged;
     if (r.page) {
-        staged.emplace(publish::SharedFolderOf(r.output, pagePath), std::vector<fs::path>{r.output, pagePath});
+        staged.emplace(publish::SharedFolderOf(r.output, pagePath), std::vector<fs::path>{r.output});
         if (!staged->Ok()) {
             std::fprintf(stderr, "pellwick: %s; %s is as it was\n", staged->Problem().c_str(), r.output.c_str());
             return 1;
