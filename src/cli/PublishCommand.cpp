@@ -172,11 +172,12 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
     for (const std::string& line : removed)
         std::fprintf(stderr, "pellwick: %s\n", line.c_str());
     // With its page the movie, the page and its script appear together or
-    // not at all: a full disk or a page that fails leaves the folder as it
-    // was.
+    // not at all: a full disk or a page that fails leaves the folders as they
+    // were, the page's one folder up included.
+    const std::string pagePath = PagePathOf(doc, r.output);
     std::optional<platform::StagedFiles> staged;
     if (r.page) {
-        staged.emplace(fs::path(r.output).parent_path(), std::vector<fs::path>{r.output});
+        staged.emplace(publish::SharedFolderOf(r.output, pagePath), std::vector<fs::path>{r.output});
         if (!staged->Ok()) {
             std::fprintf(stderr, "pellwick: %s; %s is as it was\n", staged->Problem().c_str(), r.output.c_str());
             return 1;
@@ -199,7 +200,6 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
                          r.output.c_str());
         return 1;
     }
-    const std::string pagePath = PagePathOf(doc, r.output);
     publish::PagePublishResult page;
     if (r.page) {
         page = publish::WriteSwfHtmlPage(doc, r.output, pagePath, result.version);

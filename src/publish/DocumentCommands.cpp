@@ -200,12 +200,7 @@ void CDocumentCommands::ExportSwfAndPage()
     doc.m_SwfSubfolder = dialog.m_sSubfolder;
     // The movie, the page and its script appear together or not at all:
     // they wait in a private folder of the folder that holds them both.
-    fs::path common;
-    const fs::path swfFolder = fs::absolute(swfPath).parent_path(), pageFolder = fs::absolute(pagePath).parent_path();
-    for (auto a = swfFolder.begin(), b = pageFolder.begin(); a != swfFolder.end() && b != pageFolder.end() && *a == *b;
-         ++a, ++b)
-        common /= *a;
-    platform::StagedFiles staged(common, {swfPath, pagePath});
+    platform::StagedFiles staged(SharedFolderOf(swfPath, pagePath), {swfPath, pagePath});
     const SwfExportResult result = ExportSwf(doc, swfPath, 1, 1, ExportOptions());
     if (!result.ok) {
         ShowProblem(UntoldProblem(result));

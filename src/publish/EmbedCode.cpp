@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "common/Registry.h"
+#include "common/TextFile.h"
 #include "document/ZevDoc.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -91,26 +91,13 @@ std::string ObjectOpen(const std::string& objectId, const std::string& size, int
            size + " codebase=\"" + CabAddress(version) + "#version=" + VersionCommas(version) + "\">";
 }
 
-std::string ReadTemplate(const std::filesystem::path& path)
+// The responsive page's layout, shipped in the program folder; a template
+// that is not there is said, and the page carries an empty block.
+std::string ResponsiveTemplate()
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (raw.starts_with("\xEF\xBB\xBF"))
-        raw.erase(0, 3);
-    std::string out;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
-            continue;
-        if (raw[i] == '\n')
-            out += kCrLf;
-        else if (raw[i] == '\t')
-            out += "   ";
-        else
-            out += raw[i];
-    }
-    return out;
+    std::string text;
+    ReadTextFile((platform::ProgramFolder() / "Bin" / "Responsive" / "swfobject_responsive.html").string(), text);
+    return text;
 }
 
 }  // namespace
@@ -505,8 +492,7 @@ std::string MakeSwfEmbedCode(const std::string& swfPath, bool wholePage, bool he
             line("<noscript>JavaScript is not enabled in your browser.</noscript>");
             swfObjectBlock(responsive);
             if (responsive) {
-                std::string block = ReadTemplate(platform::ProgramFolder() / "bin" / "responsive" /
-                                                 "swfobject_responsive.html");
+                std::string block = ResponsiveTemplate();
                 ReplaceAll(block, "#switchwidth", std::to_string(std::max(d.width - 250, 350)));
                 ReplaceAll(block, "#width", std::to_string(d.width));
                 ReplaceAll(block, "#height", std::to_string(d.height));

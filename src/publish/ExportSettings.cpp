@@ -141,7 +141,7 @@ ExportSettings ReadExportSettings(const CZevDoc& doc)
 {
     ExportSettings s;
     s.jpegQuality = std::to_string(doc.m_JpegQuality);
-    s.skinQualityIndex = IndexIn(std::begin(kSkinQualities), std::end(kSkinQualities), doc.m_AdvancedJpegQuality, 3);
+    s.skinQuality = doc.m_AdvancedJpegQuality;
     s.wavBitsIndex = std::clamp(doc.m_WavBits - 2, 0, 3);
     s.versionIndex = IndexOfVersion(doc.m_SwfVersion);
     s.documentVersion = doc.m_SwfVersion;
@@ -190,8 +190,7 @@ std::string ChangeExportVersion(CZevDoc& doc, int chosen, bool* changed, bool ke
 bool ApplyExportSettings(CZevDoc& doc, const ExportSettings& s, std::string* removedCode)
 {
     doc.m_JpegQuality = ParseJpegQuality(s.jpegQuality);
-    if (s.skinQualityIndex >= 0 && s.skinQualityIndex < static_cast<int>(std::size(kSkinQualities)))
-        doc.m_AdvancedJpegQuality = kSkinQualities[s.skinQualityIndex];
+    doc.m_AdvancedJpegQuality = s.skinQuality;
     doc.m_WavBits = std::clamp(s.wavBitsIndex, 0, 3) + 2;
     bool changed = false;
     std::string report = ChangeExportVersion(doc, VersionOfIndex(s.versionIndex), &changed);
@@ -537,12 +536,11 @@ void CSwfSettingsPage::OnComponents8()
 void CSwfSettingsPage::OnImageOptions()
 {
     ExportSettings& s = Settings();
-    const int quality = kSkinQualities[std::clamp(s.skinQualityIndex, 0, 3)];
-    CJpeg32BitImages options(s.alphaIndex, quality, this);
+    CJpeg32BitImages options(s.alphaIndex, s.skinQuality, this);
     if (options.DoModal() != platform::IDOK)
         return;
     s.alphaIndex = options.m_nCompression;
-    s.skinQualityIndex = std::clamp(options.m_nQualityIndex, 0, 3);
+    s.skinQuality = kSkinQualities[std::clamp(options.m_nQualityIndex, 0, 3)];
 }
 
 void CSwfSettingsPage::OnVersionOptions()

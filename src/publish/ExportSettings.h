@@ -13,7 +13,7 @@ namespace publish {
 
 struct ExportSettings {
     std::string jpegQuality;  // the text typed; a number from 0 to 100
-    int skinQualityIndex = 3;  // 80, 85, 90, 95
+    int skinQuality = 95;  // the document's own number; Advanced... offers 80, 85, 90, 95
     int wavBitsIndex = 2;  // 2 to 5 bits
     int minimumVersion = 5;  // shown, not edited
     std::string minimumReason;  // what needs the minimum version

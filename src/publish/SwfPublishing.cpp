@@ -110,6 +110,16 @@ void CollectMediaFileNames(const CZevMovie& movie, std::vector<std::string>& lin
     lines.insert(lines.end(), files.begin(), files.end());
 }
 
+fs::path SharedFolderOf(const std::string& swfPath, const std::string& pagePath)
+{
+    fs::path common;
+    const fs::path swfFolder = fs::absolute(swfPath).parent_path(), pageFolder = fs::absolute(pagePath).parent_path();
+    for (auto a = swfFolder.begin(), b = pageFolder.begin(); a != swfFolder.end() && b != pageFolder.end() && *a == *b;
+         ++a, ++b)
+        common /= *a;
+    return common;
+}
+
 PagePublishResult WriteSwfHtmlPage(CZevDoc& doc, const std::string& swfPath, const std::string& pagePath,
                                    int version)
 {

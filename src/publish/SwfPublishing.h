@@ -42,6 +42,9 @@ struct PagePublishResult {
 
 // "As SWF and HTML Page" after the movie is at `swfPath`: the embedding
 // script beside the page and the page itself (written whole or not at all).
+// The deepest folder that holds both files' folders: where a movie and its
+// page wait together until both are written.
+std::filesystem::path SharedFolderOf(const std::string& swfPath, const std::string& pagePath);
 PagePublishResult WriteSwfHtmlPage(CZevDoc& doc, const std::string& swfPath, const std::string& pagePath,
                                    int version);
 

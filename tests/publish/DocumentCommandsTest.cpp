@@ -186,6 +186,33 @@ TEST_F(DocumentCommands, SwfAndPageWritesTheMovieThePageAndItsScript)
     EXPECT_TRUE(fs::exists(m_Folder / "site" / "swfobject.js")) << m_Messages.LastText();
 }
 
+// A preloader before a movie of one key frame is advised against, and the
+// export goes on; two key frames, or no preloader, go without a word.
+TEST_F(DocumentCommands, APreloaderOnOneKeyFrameIsAdvisedAgainst)
+{
+    const std::string advice = "It is generally not a good idea to have a one key frame movie with a preloader. It is "
+                               "suggested that you increase the number of key frames to two.";
+    const fs::path site = m_Folder / "site";
+    fs::create_directories(site);
+    const struct {
+        int preloader;
+        bool twoKeyFrames;
+        bool advised;
+    } cases[] = {{1, false, true}, {0, false, false}, {1, true, false}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(n);
+        m_Doc.m_HasPreloader = c.preloader;
+        if (c.twoKeyFrames && m_Doc.GetKeyFrameCount() == 1)
+            m_Doc.AppendNewKeyFrame();
+        const fs::path swf = site / ("movie" + std::to_string(n) + ".swf");
+        const fs::path page = site / ("page" + std::to_string(n++) + ".html");
+        ExportSwfAndPage(swf, page, {}, &publish::CDocumentCommands::ExportSwfAndPage, c.advised ? advice : "",
+                         "The swf file and the web page that shows it have been saved:");
+        EXPECT_TRUE(publish::ReadSwfFileDetails(swf.string()).read) << m_Messages.LastText();
+    }
+}
+
 // A page that may not be replaced leaves the movie as it was and writes no
 // script: the three files appear together or not at all.
 TEST_F(DocumentCommands, ASwfPageThatFailsLeavesTheMovieAsItWas)

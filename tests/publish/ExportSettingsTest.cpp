@@ -47,7 +47,7 @@ TEST_F(ExportSettingsDoc, ReadAndApply)
     EXPECT_TRUE(m_Doc.IsModified());
 
     s.jpegQuality = "150";
-    s.skinQualityIndex = 1;
+    s.skinQuality = 85;
     s.wavBitsIndex = 3;
     s.versionIndex = 4;
     s.placementIndex = 1;
@@ -77,7 +77,7 @@ TEST_F(ExportSettingsDoc, ReadAndApply)
     // Read back, the window shows what was stored.
     const publish::ExportSettings again = publish::ReadExportSettings(m_Doc);
     EXPECT_EQ(again.jpegQuality, "100");
-    EXPECT_EQ(again.skinQualityIndex, 1);
+    EXPECT_EQ(again.skinQuality, 85);
     EXPECT_EQ(again.versionIndex, 4);
     EXPECT_EQ(again.placementIndex, 1);
     EXPECT_FALSE(publish::ApplyExportSettings(m_Doc, again));
@@ -277,7 +277,7 @@ TEST(ExportSettingsWindow, TheAdvancedDialogsAndTheMetaDataStoreTheirChoices)
     s.interfaceStyle = 33096;
     s.versionIndex = 4;  // the component options need version 6
     s.description = "A walk through the park";
-    s.skinQualityIndex = 3;
+    s.skinQuality = 95;
     const SettingsRun run = RunSettings(
         s,
         [](publish::CExportSettingsDlg&, platform::HWND page) {
@@ -301,7 +301,7 @@ TEST(ExportSettingsWindow, TheAdvancedDialogsAndTheMetaDataStoreTheirChoices)
             });
         });
     EXPECT_EQ(run.metaDataShown, "A walk through the park");  // no title: the description
-    EXPECT_EQ(publish::kSkinQualities[run.stored.skinQualityIndex], 90);
+    EXPECT_EQ(run.stored.skinQuality, 90);
     EXPECT_EQ(run.stored.alphaIndex, 1);
     EXPECT_EQ(run.stored.htmlTextNeeds8, 0);
     EXPECT_EQ(run.stored.transitionsImage, 0);
@@ -323,6 +323,51 @@ TEST(ExportSettingsWindow, TheAdvancedDialogsAndTheMetaDataStoreTheirChoices)
         });
     EXPECT_EQ(titled.stored.title, "Park \"walk\"; day 1");
     EXPECT_EQ(titled.metaDataShown, "Park \"walk\"; day 1");
+}
+
+// The skins' JPEG quality of a document opens Advanced... on the step at or
+// below it, kept within 80 to 95; a plain OK leaves the stored number alone.
+TEST_F(ExportSettingsDoc, TheSkinQualityOpensOnTheStepBelowAndStaysUntilChosen)
+{
+    const struct {
+        int stored;
+        const char* shown;
+    } cases[] = {{92, "90"}, {70, "80"}, {99, "95"}, {85, "85"}};
+    for (const auto& c : cases) {
+        m_Doc.m_AdvancedJpegQuality = c.stored;
+        std::string shown;
+        const SettingsRun run = RunSettings(
+            publish::ReadExportSettings(m_Doc),
+            [](publish::CExportSettingsDlg&, platform::HWND page) {
+                platform::ClickButton(platform::GetDlgItem(page, IDC_ES_IMAGE_OPTIONS));
+            },
+            {},
+            [&shown](platform::DialogDriver& driver) {
+                driver.ExpectDialog(IDD_IMAGE_COMPRESSION, [&shown](platform::HWND d) {
+                    shown = platform::GetWindowText(platform::GetDlgItem(d, IDC_ES_SKIN_QUALITY));
+                    platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+                });
+            });
+        EXPECT_EQ(shown, c.shown) << c.stored;
+        publish::ApplyExportSettings(m_Doc, run.stored);
+        EXPECT_EQ(m_Doc.m_AdvancedJpegQuality, c.stored);
+    }
+    // Chosen there, the step is what the document keeps.
+    m_Doc.m_AdvancedJpegQuality = 92;
+    const SettingsRun chosen = RunSettings(
+        publish::ReadExportSettings(m_Doc),
+        [](publish::CExportSettingsDlg&, platform::HWND page) {
+            platform::ClickButton(platform::GetDlgItem(page, IDC_ES_IMAGE_OPTIONS));
+        },
+        {},
+        [](platform::DialogDriver& driver) {
+            driver.ExpectDialog(IDD_IMAGE_COMPRESSION, [](platform::HWND d) {
+                platform::SelectListItem(platform::GetDlgItem(d, IDC_ES_SKIN_QUALITY), 1);
+                platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+            });
+        });
+    publish::ApplyExportSettings(m_Doc, chosen.stored);
+    EXPECT_EQ(m_Doc.m_AdvancedJpegQuality, 85);
 }
 
 // The HTML page writes each change into the window at once, keeps it while

@@ -305,6 +305,43 @@ TEST_F(PublishDriver, EmbedCodeFromAMovieFile)
     EXPECT_EQ(publish::MakeSwfEmbedCode("", true, false, false, s), "");
 }
 
+// The responsive page takes its layout from the program's template, the
+// movie's width and height and the width below which the page shows its
+// other content; a template that is not there is said, and the page goes on.
+TEST_F(PublishDriver, TheResponsivePageFillsTheProgramsTemplate)
+{
+    BuildMovingDocument();
+    const fs::path movie = m_Folder / "movie.swf";
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, movie.string(), 1, 1).ok);
+    publish::PageSettings s;
+    s.markOfWeb = false;
+    const std::string page = publish::MakeSwfEmbedCode(movie.string(), true, false, true, s);
+    EXPECT_NE(page.find("   scale: \"exactFit\",\r\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("max-width: 320px"), std::string::npos) << page;
+    EXPECT_NE(page.find("(max-width: 350px)"), std::string::npos) << "320 - 250 is below 350: " << page;
+    EXPECT_EQ(page.find("#width"), std::string::npos) << page;
+    EXPECT_EQ(page.find("#height"), std::string::npos) << page;
+    EXPECT_EQ(page.find("#switchwidth"), std::string::npos) << page;
+    EXPECT_EQ(page.find("<CENTER>"), std::string::npos) << page;
+    EXPECT_TRUE(page.ends_with("</div>\r\n\r\n</body>\r\n</html>")) << page;
+    EXPECT_TRUE(m_Messages.shown.empty());
+
+    const fs::path bare = m_Folder / "bare program";
+    fs::create_directories(bare);
+    const char* home = std::getenv("PELLWICK_HOME");
+    const std::string program = home ? home : "";
+    setenv("PELLWICK_HOME", bare.c_str(), 1);
+    const std::string without = publish::MakeSwfEmbedCode(movie.string(), true, false, true, s);
+    if (home)
+        setenv("PELLWICK_HOME", program.c_str(), 1);
+    else
+        unsetenv("PELLWICK_HOME");
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_NE(m_Messages.shown[0].text.find("Could not open the file"), std::string::npos) << m_Messages.shown[0].text;
+    EXPECT_NE(m_Messages.shown[0].text.find("swfobject_responsive.html"), std::string::npos) << m_Messages.shown[0].text;
+    EXPECT_NE(without.find("</script>\r\n\r\n\r\n</head>"), std::string::npos) << without;
+}
+
 TEST_F(PublishDriver, RequiredFilesOfASwfPage)
 {
     const std::vector<std::string> lines = publish::ListRequiredFiles(0, "media", "", "intro.swf");
@@ -379,6 +416,17 @@ TEST_F(PublishDriver, APageStandsAboveTheSubfolderItsMovieIsIn)
         EXPECT_EQ(fs::exists(c.page.parent_path() / "Media" / "movie.swf") || fs::exists(c.page.parent_path() / "media" / "movie.swf"), !c.warned);
         EXPECT_EQ(run.err.find("There is an inconsistency") != std::string::npos, c.warned) << run.err;
     }
+    // A page that cannot be written one folder up leaves neither the movie
+    // nor the page's script behind.
+    const fs::path blocked = m_Folder / "blocked";
+    fs::create_directories(blocked / "media");
+    fs::create_directories(blocked / "movie.html");
+    const ProgramRun run =
+        Pellwick({"export", doc.string(), "--swf", "--page", "-o", (blocked / "media" / "movie.swf").string()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("cannot write the page"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(blocked / "media" / "movie.swf"));
+    EXPECT_FALSE(fs::exists(blocked / "swfobject.js"));
 }
 
 // Play in Web Browser writes the test movie and its page and hands the page

@@ -25,6 +25,11 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "publish/RequiredFilesDlg.h"
+#include "publish/Html5ExportDialogs.h"
+#include "html5export.h"
+#include "effects/CssSets.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "requiredfiles.h"
 
 namespace required_files_test {
@@ -78,6 +83,39 @@ TEST_F(RequiredFilesDlg, TheScriptLinesFollowTheNameAndTheSubfolder)
         EXPECT_TRUE(at != std::string::npos && at >= last) << name << " in\n" << mobile;
         last = at == std::string::npos ? last : at + 1;
     }
+}
+
+// A CSS effect on a shape inside a nested clip gives the page's style file a
+// line after the script's, in the subfolder with it, in both upload lists; the
+// program's own runtime has no style file.
+TEST_F(RequiredFilesDlg, AStyleFileFollowsTheScriptWhenANestedClipHasACssEffect)
+{
+    RequiredFilesStyle style(kStyleHtml5KeyFrames);
+    BuildMovingDocument();
+    auto* clip = new CShapeSprite("clip");
+    clip->InitMovie(m_Doc);
+    clip->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    Main().AddShapeParent(clip);
+    Place<CSpriteByFrame>(clip, 0, 10, 10);
+    NSidedShape* bouncing = Definition(*clip->GetMovie(), "bouncing");
+    Polygon(*clip->GetMovie(), bouncing, 0, 0, 0);
+    bouncing->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+    CDocumentSettings& s = m_Doc.m_Settings;
+    s.m_nHtml5UseSubdir = 1;
+    s.m_sHtml5Subdir = "js";
+    const std::string untitled = publish::BuildRequiredFilesText(m_Doc);
+    EXPECT_TRUE(untitled.starts_with("js/replace_with_name_of_animation.js\r\njs/replace_with_name_of_animation.css\r\njs/"))
+        << untitled;
+
+    SaveMovingDocument("Intro.zev");
+    s.m_nHtml5UseSubdir = 0;
+    EXPECT_TRUE(publish::BuildRequiredFilesText(m_Doc).starts_with("Intro.js\r\nIntro.css\r\n"));
+    publish::CExportHtml5 dialog(IDD_EXPORT_HTML5, m_Doc);
+    EXPECT_TRUE(dialog.BuildFileList().starts_with("Intro.html\r\nIntro.js\r\nIntro.css\r\n")) << dialog.BuildFileList();
+
+    m_Doc.m_Html5Export = 1;
+    EXPECT_EQ(publish::BuildRequiredFilesText(m_Doc).find(".css\r\n"), std::string::npos);
+    EXPECT_EQ(dialog.BuildFileList().find("Intro.css"), std::string::npos) << dialog.BuildFileList();
 }
 
 TEST_F(RequiredFilesDlg, EnterKeepsItOpenAndTheCopyTakesTheEditedText)

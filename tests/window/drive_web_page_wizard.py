@@ -122,7 +122,8 @@ def code_page_rows(code):
     page_code(lambda c: c.startswith("<!DOCTYPE html PUBLIC") and 'bgcolor="#cccccc"' in c and c.rstrip().endswith("</html>"),
               "Full HTML example gives the whole page on the movie's colour")
     click_node(find_node(wizard(), id=1300))
-    page_code(lambda c: "exactFit" in c and "100%" in c, "Responsive design example scales the 640-pixel movie")
+    page_code(lambda c: "exactFit" in c and "100%" in c and "max-width: 640px" in c and "(max-width: 390px)" in c,
+              "Responsive design example scales the 640-pixel movie and gives way below 390 pixels")
     responsive = (find_node(wizard(), id=CODE) or {}).get("text", "")
     before = opens_so_far()
     click_node(find_node(wizard(), id=30219))
