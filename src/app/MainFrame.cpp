@@ -925,8 +925,9 @@ bool CMainFrame::OpenDocumentFile(const std::string& path)
     CZevDoc* doc = GetZevDoc();
     if (!doc)
         return false;
-    // A file that turns out not to be a document must not cost the user the
-    // one that is open: it is kept as text and read back after a failure.
+    // A file refused before the document was emptied (a wrong name, a file
+    // that cannot be read) leaves the open one as it was: it is kept as
+    // text and read back.
     std::string kept;
     const bool canKeep = doc->WriteRecoveryText(kept) != 0;
     const std::string keptPath = doc->m_SavePath, keptTitle = doc->m_MovieTitle;
@@ -939,10 +940,16 @@ bool CMainFrame::OpenDocumentFile(const std::string& path)
         AfterDocumentChanged();
         return true;
     }
+    // A file whose read failed has emptied the document to one key frame,
+    // which stays: it is not half of the file nor the document before it.
+    if (doc->m_OpenEmptied && doc->GetKeyFrameCount() > 0) {
+        AfterDocumentChanged();
+        return false;
+    }
     // The kept copy's own notices (name twins, values brought into range)
     // were told when it was first opened; only a failure to read it back is news.
     bool restored = false;
-    if (canKeep) {
+    if (canKeep && !doc->m_OpenEmptied) {
         common::NoticeCollector again;
         restored = doc->OpenRecoveredText(std::move(kept), keptPath.empty() ? MapPath(path) : MapPath(keptPath),
                                           keptPath) != 0;

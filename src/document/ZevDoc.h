@@ -1184,6 +1184,9 @@ public:
     int m_SuppressModified = 0;
     int m_Opening = 0;
     int m_InParse = 0;
+    // The last open got as far as emptying the document: a failure after it
+    // leaves no old document to go back to.
+    int m_OpenEmptied = 0;
     int m_BonesWarning = 0;
     // Set once the start-up made the exporters and the database check ran.
     int m_ExportersMade = 0;

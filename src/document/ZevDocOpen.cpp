@@ -125,6 +125,7 @@ CZevMovie* CZevDoc::FindComponentClip(const std::string& name) const
 bool CZevDoc::BeginOpening(const fs::path& path, bool& existed)
 {
     m_Opening = 1;
+    m_OpenEmptied = 0;
     m_AlternateFolder.clear();
     m_LookInAlternateFirst = 1;
     m_DocumentText.clear();
@@ -244,6 +245,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     m_Settings.m_bInitialState = 0;
 
     DeleteContents();
+    m_OpenEmptied = 1;
     SetModifiedFlag(0);
 
     SetIndexBases(false);
@@ -285,6 +287,9 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
         if (existed) {
             ClearContents();
             AppendNewKeyFrame();
+            // The emptied document is not the file it came from: a plain Save
+            // asks for a name rather than write over that file.
+            m_SavePath.clear();
             if (m_AppStarted)
                 StartUp();
         }

@@ -37,6 +37,10 @@ EIGHT, NINE = "8 - ActionScript 1.0", "9 - ActionScript 3.0"
 document = os.path.join(WORK, "scripted.zev")
 shutil.copy(SCRIPTED, document)
 program, window = open_document(document)
+# The wizards style shows no right dock bar.
+dock = [b["id"] for bar in find_nodes(read_tree(), id=6258) for b in bar.get("children", [])
+        if b["class"] == "PellwickBarButton"]
+check(dock == [], f"the right dock bar's tabs are [] ({dock})")
 
 
 def menu_keys(*sequence):

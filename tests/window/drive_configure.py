@@ -160,9 +160,19 @@ if check(configure() is not None, "the wizard opens a third time"):
     xdotool("type", "--delay", "30", "12")
     click(1025, "Draw shapes as symbols")
     click(CHECKS["timeline"], "Display timeline")
+    # Another level chosen in the list: Finish switches the window to it.
+    click(1843, "the level list")
+    xdotool("key", "Down")
+    settle()
+    xdotool("key", "Return")
+    settle()
+    check(selected(1843) == "Html5 with jQuery Mobile Pages", f"the list takes the jQuery level ({selected(1843)})")
     click(NEXT, "Finish")
     check(window_gone(WIZARD), "Finish closes the wizard")
     check(not showing("Score/Timeline"), "Finish with Display timeline off closes the timeline window")
+    check(wait_for(lambda tree: [b["id"] for bar in find_nodes(tree, id=6258) for b in bar.get("children", [])
+                                 if b["class"] == "PellwickBarButton"] == [6261, 6262, 6263], 15) is not None,
+          "Finish with the jQuery level switches the window to it (the dock's three tabs)")
 
 # The document's default tween count changed: it closes unsaved.
 close_without_saving(program, window)
@@ -170,6 +180,7 @@ close_without_saving(program, window)
 # 6. The next start reads them.
 out = subprocess.run([PELLWICK, "settings"], env=ENV, capture_output=True, text=True, timeout=60)
 numbers = json.loads(out.stdout).get("application", {}) if out.returncode == 0 else {}
-for name, value in [("bDrawSymbolsPref", 0), ("nTweenUnit", 0), ("nDefaultTweens", 12), ("nMovieWidth", 801)]:
+for name, value in [("bDrawSymbolsPref", 0), ("nTweenUnit", 0), ("nDefaultTweens", 12), ("nMovieWidth", 801),
+                    ("nSkillLevel", 6213)]:
     check(numbers.get(name) == value, f"the next start reads {name} = {value} ({numbers.get(name)})")
 finish()

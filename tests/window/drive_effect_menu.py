@@ -83,8 +83,16 @@ expect("nothing selected", False, True)
 xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 expect("the square selected", True, True)
 
+
+
+def configure_enabled():
+    entry = menu_entry(read_tree(), "File", "Configure...")
+    return entry["enabled"] if entry else None
+
+
 menu_command("Play", "Play in Internal Player")
 expect("while the player plays", False, False)
+check(configure_enabled() is False, "File > Configure... is greyed while the player plays")
 xdotool("key", "Escape")
 # The stop keeps the frame the player reached, which may be the second key
 # frame, where nothing is selected: step back to the first and select again.
@@ -94,6 +102,7 @@ check(stage_shows(window, plain, "back", marks=True), "Step Backward leads back 
 xdotool("key", "Escape")  # Step Backward single-steps; Esc ends it there
 xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 expect("the player stopped", True, True)
+check(configure_enabled() is True, "File > Configure... is enabled once the player stopped")
 
 for name, title in CHOOSERS.items():
     opens("Effects", name, title, cancel)

@@ -83,6 +83,10 @@ def choose_by_mouse(label, choice):
 
 
 program, window = open_document(document)
+# The jQuery Mobile style's dock has the first three tabs only.
+dock = [b["id"] for bar in find_nodes(read_tree(), id=6258) for b in bar.get("children", [])
+        if b["class"] == "PellwickBarButton"]
+check(dock == [6261, 6262, 6263], f"the right dock bar's tabs are [6261, 6262, 6263] ({dock})")
 chord(window, "ctrl+a")
 settle()
 xdotool("key", "p")

@@ -13,6 +13,7 @@ Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -112,6 +113,10 @@ program = Program(hello)
 window = program.wait_window("hello.zev - Pellwick", timeout=30)
 check(window is not None, "pellwick hello.zev shows its title")
 if window:
+    # The objects copied before New are still there to paste after it.
+    for keys in ["ctrl+a", "ctrl+c"]:
+        xdotool("key", keys)
+        settle()
     xdotool("key", "ctrl+n")
     window = program.wait_window("Untitled - Pellwick", timeout=15)
     if check(window is not None, "Ctrl+N gives an untitled document"):
@@ -131,6 +136,11 @@ if window:
                       f"the new document is 550 x 300 with one key frame ({info['width']} x {info['height']})")
                 check(stage_shows(window, render(blank, 1, "render-blank"), "blank"),
                       "the empty stage equals its render")
+                xdotool("key", "ctrl+v")
+                settle()
+                if check(save_by_keys(blank), "Ctrl+S saves the pasted objects"):
+                    placed = re.findall(r"\$nsh\$\r?\n(\d+)", open(blank, encoding="latin-1").read())
+                    check(placed and int(placed[0]) > 0, f"Ctrl+V after New pastes what was copied before it ({placed})")
     xdotool("key", "ctrl+o")
     prompt = find_window("Open", timeout=15)
     if check(prompt is not None, "Ctrl+O opens the file prompt"):

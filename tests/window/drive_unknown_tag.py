@@ -59,13 +59,25 @@ def open_bad_record(program):
     check(answer_message("expected $am$ in CDesaturationFilter", "the filter names the tag it wanted") is not None,
           "the filter's own message")
     check(answer_message(STOPPED, "the open says where the read stopped") is not None, "the line and the class")
-    # Nothing of the bad file is kept: the open document stays whole, and
-    # Ctrl+S writes it back.
-    if check(save_by_keys(document), "Ctrl+S after the failed open writes the document"):
-        info = json.loads(subprocess.run([PELLWICK, "info", document], env=ENV, capture_output=True, text=True,
-                                         check=True).stdout)
-        check(info["keyFrames"] == 2 and "$def$" not in open(document, encoding="latin-1").read(),
-              f"the open document is kept whole, nothing of the bad file ({info['keyFrames']} key frames)")
+    # The read that failed has emptied the document to one key frame: nothing
+    # of the bad file nor of the document before it, and no file of its own,
+    # so Ctrl+S asks for a name and the document opened before stays as it was.
+    before = open(document, "rb").read()
+    check(program.wait_window("Untitled - Pellwick", timeout=15) is not None,
+          "the emptied document has no file of its own")
+    xdotool("key", "ctrl+s")
+    if check(tree_window("Save As", 15) is not None, "Ctrl+S after the failed open asks for a name"):
+        settle()
+        emptied = os.path.join(WORK, "emptied.zev")
+        xdotool("type", "--delay", "5", emptied)
+        xdotool("key", "Return")
+        if check(wait_for(lambda t: os.path.exists(emptied), timeout=15) is not None, "the emptied document is saved"):
+            settle()
+            info = json.loads(subprocess.run([PELLWICK, "info", emptied], env=ENV, capture_output=True, text=True,
+                                             check=True).stdout)
+            check(info["keyFrames"] == 1 and "$def$" not in open(emptied, encoding="latin-1").read(),
+                  f"the document is emptied to one key frame, nothing of the bad file ({info['keyFrames']} key frames)")
+    check(open(document, "rb").read() == before, "the document opened before is left as it was on disk")
     write_document()
 
 for answer in ("y", "n"):
