@@ -372,10 +372,13 @@ TEST_F(PropertyListTest, NamedRowsPostTheirCommands)
     choice("filled closing blank", new CIsFilledPropertyItem(0), 2, {});
     choice("line width 4", new CLineThicknessPropertyItem(0), 6, {32831});
     choice("line width 0", new CLineThicknessPropertyItem(3), 0, {32885});
-    choice("line width blank", new CLineThicknessPropertyItem(3), 11, {});
+    // The closing blank posts what its index gives: width 9 here, "full"
+    // for a field's alignment whose list has no "full" of its own.
+    choice("line width blank", new CLineThicknessPropertyItem(3), 11, {737});
     choice("symbol no", new CIsASymbolPropertyItem(1), 0, {509});
     choice("hit area 175", new CHitAreaPropertyItem(0), 3, {520});
     choice("alignment right", new CTextAlignPropertyItem(0), 2, {584});
+    choice("alignment blank", new CTextAlignPropertyItem(0), 3, {585});
     choice("spacing 160", new CTextLeadingPropertyItem(0), 10, {581});
     choice("hide both", new CAutoHideBarItem(0), 3, {1009});
     choice("shadow 30", new CComponentShadowPropertyItem(0), 3, {6010});
