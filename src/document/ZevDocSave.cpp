@@ -330,8 +330,8 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     m_DocumentFolder = oldFolder;
     m_DocumentLocation = path.parent_path().string();
     // The background image and a movie-file preloader name files of their own.
-    auto rebase = [&](std::string& file) {
-        if (file.empty() || newFolder == oldFolder)
+    auto rebase = [&](std::string& file, bool always = false) {
+        if (file.empty() || (newFolder == oldFolder && !always))
             return;
         m_DocumentFolder = oldFolder;
         if (!oldFolder.empty())
@@ -350,10 +350,10 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
                 rebase(file);
                 bitmap->SetFileName(file);
             }
-    if (auto* preloader = dynamic_cast<CHeldEffect*>(m_PreloaderEffect.get());
-        preloader && std::string_view(preloader->Kind().layout.tag) == "$fup$")
-        if (std::string* file = preloader->Record().Find("$pf$"))
-            rebase(*file);
+    // The preloader's movie is named relative to the folder on every save,
+    // also when a full path was picked in the same folder.
+    if (std::string* file = m_PreloaderEffect ? m_PreloaderEffect->PreloaderMovieFile() : nullptr)
+        rebase(*file, true);
     // Slides named by a web address are not files of the document.
     if (m_JssorSlider)
         for (const auto& item : m_JssorSlider->m_Items)

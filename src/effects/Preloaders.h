@@ -160,6 +160,7 @@ public:
     void BuildParameters() override;
     void ReadParameters(const CMotionScriptParmList& list) override;
     bool IsZevFilePreloader() const override { return true; }
+    std::string* PreloaderMovieFile() override { return &m_FileName; }
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
     int GetRequiredPlayerVersion() const override { return 6; }

@@ -139,6 +139,15 @@ void CCboPropertyItem::Activate()
         PostCommand(m_Commands[static_cast<std::size_t>(m_nCurrent)]);
 }
 
+void CCboPropertyItem::DrawValue(ui::CDC& dc, const platform::RECT& rect) const
+{
+    dc.FillRect(rect, kWhite);
+    std::string shown;
+    if (m_bEnabled)
+        GetDisplayText(shown);
+    DrawLine(dc, rect, shown, 0);
+}
+
 void CCboPropertyItem::GetDisplayText(std::string& out) const
 {
     out.clear();

@@ -127,6 +127,8 @@ public:
     int GetChoiceCount() const override { return static_cast<int>(m_Choices.size()); }
     int GetValue() const override;
     void Activate() override;
+    // Over the whole value column, cut at its edge without dots.
+    void DrawValue(ui::CDC& dc, const platform::RECT& rect) const override;
     void SetCurSel(int index) override { m_nCurrent = index; }
     void SetValueText(const std::string&) override {}
     void GetCurSel(int& index) const override { index = m_nCurrent; }

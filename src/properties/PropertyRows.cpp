@@ -327,16 +327,6 @@ CCommandCboPropertyItem::CCommandCboPropertyItem(const RowSpec& spec, int curren
         AddChoice(choice);
 }
 
-void CCommandCboPropertyItem::Activate()
-{
-    int index = -1;
-    GetCurSel(index);
-    std::string text;
-    GetChoiceText(index, text);
-    if (!text.empty())
-        CCboPropertyItem::Activate();
-}
-
 CJQueryPending& MainJQueryPending()
 {
     static CJQueryPending pending;

@@ -33,8 +33,6 @@ const std::vector<RowSpec>& AllRowSpecs();
 class CCommandCboPropertyItem : public CCboPropertyItem {
 public:
     CCommandCboPropertyItem(const RowSpec& spec, int current, bool enabled);
-    // The closing blank choice (shown while the selection disagrees) changes nothing.
-    void Activate() override;
 };
 
 #define PELLWICK_CHOICE_ROW(Name)                                                                         \

@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/Folders.h"
 #include "platform/StoredFolder.h"
+#include "../support/RunProgram.h"
 
 namespace fs = std::filesystem;
 
@@ -221,6 +222,47 @@ TEST_F(MediaPathsTest, AMissingPreloaderMovieIsToldAndMayBeChosenOnOpening)
         EXPECT_EQ(messages.shown.empty() ? std::string() : messages.LastText(), c.told ? c.told : "") << c.answer;
         SetDocumentHost(previous);
     }
+}
+
+// A preloader movie picked by its full path inside the document's folder is
+// stored relative to it, on a save into the same folder too, whether the
+// preloader was read from the file or set up by its settings.
+TEST_F(MediaPathsTest, APreloaderMovieInTheFolderIsStoredRelativeOnEverySave)
+{
+    const fs::path document = m_Root / "doc" / "movie.zev";
+    fs::create_directories(m_Root / "doc" / "pre");
+    std::ofstream(m_Root / "doc" / "pre" / "intro.zev") << "x";
+    const std::string full = platform::StoredPathOf(m_Root / "doc" / "pre" / "intro.zev");
+    const auto storedName = [](const fs::path& saved) {
+        std::ifstream in(saved, std::ios::binary);
+        std::string line, previous;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (previous == "$pf$")
+                return line;
+            previous = line;
+        }
+        return std::string("(none)");
+    };
+    m_Doc.m_Defaults.m_ObjectLibrary = 0;
+    m_Doc.m_ComponentsLoaded = 1;
+    ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+    auto preloader = std::make_unique<CHeldEffect>(*FindHeldKind("$fup$"));
+    preloader->Record().Assign("$pf$", "pre\\intro.zev");
+    CHeldEffect& held = *preloader;
+    m_Doc.SetPreloaderEffect(std::move(preloader));
+    ASSERT_EQ(m_Doc.OnSaveDocument(document), 1);
+    held.Record().Assign("$pf$", full);
+    ASSERT_EQ(m_Doc.OnSaveDocument(document), 1);
+    EXPECT_EQ(storedName(document), "pre\\intro.zev");
+#ifdef PELLWICK_PROGRAM
+    const fs::path again = m_Root / "doc" / "again.zev";
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"save", document.string(), "-o", again.string(),
+                                                         "--preloader", "Pellwick .zev file=" + full});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(storedName(again), "pre\\intro.zev");
+#endif
 }
 
 // Opening a document whose frame sound is gone asks for it once: a file

@@ -221,11 +221,18 @@ TEST_F(PropertyListTest, ABrowseRowShowsTheFlatEllipsisButton)
 
 // A read-only row draws its value grey and whole, cut only by the column's
 // edge; an editable row's value too long for the column ends in dots.
-TEST_F(PropertyListTest, AReadOnlyValueIsGreyAndUncutAnEditableOneEndsInDots)
+TEST_F(PropertyListTest, ReadOnlyAndChoiceValuesRunToTheEdgeAnEditableOneEndsInDots)
 {
     const std::string wide(60, 'W');
     list_.GetItem(1)->SetValueText(wide);
     list_.GetItem(2)->SetValueText(wide);
+    // A choice is drawn over the whole value column and cut without dots.
+    auto* choice = new CCboPropertyItem(153, "  Mode", 0, "", true);
+    choice->AddChoice(wide);
+    list_.AddItem(choice);
+    // A disabled text row still shows its summary; a disabled plain row nothing.
+    list_.AddItem(new CCheckBoxTextPropertyItem("Go\r\nnow", false));
+    list_.AddItem(new CIsAMaskPropertyItem(1, false));
     // The value column starts where the edit box opens.
     Click(0);
     platform::RECT edit;
@@ -266,6 +273,12 @@ TEST_F(PropertyListTest, AReadOnlyValueIsGreyAndUncutAnEditableOneEndsInDots)
     EXPECT_TRUE(readOnly.highAtEnd) << "and ends in a letter cut by the edge";
     EXPECT_GE(readOnly.rightmost, look.GetWidth() - 4);
     EXPECT_LT(editable.rightmost, readOnly.rightmost);
+    const Ink chosen = ink(3);
+    EXPECT_LT(chosen.darkest, 3 * 40) << "a choice is drawn black";
+    EXPECT_TRUE(chosen.highAtEnd) << "and ends in a letter cut by the edge, at " << chosen.rightmost;
+    EXPECT_EQ(chosen.rightmost, readOnly.rightmost);
+    EXPECT_GE(ink(4).rightmost, 0) << "a disabled text row shows its summary";
+    EXPECT_EQ(ink(5).rightmost, -1) << "a disabled choice row shows nothing";
 }
 
 TEST_F(PropertyListTest, TheColumnBoundaryDragsWithoutPickingARow)
@@ -372,10 +385,13 @@ TEST_F(PropertyListTest, NamedRowsPostTheirCommands)
     choice("filled closing blank", new CIsFilledPropertyItem(0), 2, {});
     choice("line width 4", new CLineThicknessPropertyItem(0), 6, {32831});
     choice("line width 0", new CLineThicknessPropertyItem(3), 0, {32885});
-    choice("line width blank", new CLineThicknessPropertyItem(3), 11, {});
+    // The closing blank posts what its index gives: width 9 here, "full"
+    // for a field's alignment whose list has no "full" of its own.
+    choice("line width blank", new CLineThicknessPropertyItem(3), 11, {737});
     choice("symbol no", new CIsASymbolPropertyItem(1), 0, {509});
     choice("hit area 175", new CHitAreaPropertyItem(0), 3, {520});
     choice("alignment right", new CTextAlignPropertyItem(0), 2, {584});
+    choice("alignment blank", new CTextAlignPropertyItem(0), 3, {585});
     choice("spacing 160", new CTextLeadingPropertyItem(0), 10, {581});
     choice("hide both", new CAutoHideBarItem(0), 3, {1009});
     choice("shadow 30", new CComponentShadowPropertyItem(0), 3, {6010});

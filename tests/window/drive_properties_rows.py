@@ -5,7 +5,8 @@ them, on a document of two rectangles of different colours.
 Both rectangles selected (a click, then a Shift+click) and P: the window
 shows "mixed colors" for the fill. The Line width row by mouse (its drop-down,
 then "4") gives both rectangles a border in one step: the saved document's
-render has both outlined, and one Ctrl+Z takes both back. The tabs show
+render has both outlined, and one Ctrl+Z takes both back; the list's
+closing blank, picked by End, gives both a border of 9. The tabs show
 their own rows; on Behavior, with one made a mask, a masking depth out of
 its limits is corrected with the message and the column boundary drags. "Position/size" opens the Numeric Transform window
 from its "..." button; the Color/fill row, selected by a click, opens Shape
@@ -125,6 +126,16 @@ if combo is not None:
     settle()
     check(stage_shows(window, original, "unoutlined"), "one Ctrl+Z takes both borders back")
     check(wait_for(row_value("Line width", "0")) is not None, "and the Line width row shows 0 again")
+    # The list's closing blank (End in the open list) is a width too: 9.
+    if choose_in_row(rows_of, "Line width", "", shown=False, key="End"):
+        check(save_by_keys(document), "Ctrl+S writes the blank's width")
+        with open(document, encoding="latin-1") as f:
+            lines = f.read().splitlines()
+        widths = [lines[i + 1] for i, line in enumerate(lines[:-1]) if line == "$ot$"]
+        check(widths == ["9", "9"], f"the blank gives both rectangles a 9-pixel border ({widths})")
+        chord(window, "ctrl+z")
+        settle()
+        check(wait_for(row_value("Line width", "0")) is not None, "and one Ctrl+Z takes it back")
 
 # The tabs: Behavior shows its own rows, All all of them again. On Behavior
 # the blue rectangle becomes a mask; a masking depth out of its limits is

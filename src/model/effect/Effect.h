@@ -219,6 +219,8 @@ public:
     virtual bool IsGlowBarPreloader() const { return false; }
     virtual bool IsMovingLinesPreloader() const { return false; }
     virtual bool IsZevFilePreloader() const { return false; }
+    // A movie-file preloader's stored movie name, which a save makes relative; null for other kinds.
+    virtual std::string* PreloaderMovieFile() { return nullptr; }
     virtual bool IsTolvanePreloader() const { return false; }
     virtual bool IsUserDefinedPreloader() const { return false; }
     // A particles effect emits instances of a library clip; the name the

@@ -543,6 +543,11 @@ int CHeldEffect::GetPartCount(HeldRole role) const
     }
 }
 
+std::string* CHeldEffect::PreloaderMovieFile()
+{
+    return std::string_view(m_Kind->layout.tag) == "$fup$" ? m_Record.Find("$pf$") : nullptr;
+}
+
 std::string CHeldEffect::GetDisplayName() const
 {
     const HeldFieldLayout* fields = m_Kind->layout.fields.data();

@@ -65,6 +65,7 @@ public:
 
     const HeldKind& Kind() const { return *m_Kind; }
     CHeldRecord& Record() { return m_Record; }
+    std::string* PreloaderMovieFile() override;
     const CHeldRecord& Record() const { return m_Record; }
 
     int Load(CRecordReader& reader) override { return m_Record.Load(reader); }
