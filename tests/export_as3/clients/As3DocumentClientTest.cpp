@@ -13,6 +13,7 @@
 #include "ClientOutput.h"
 #include "../../support/ImageFiles.h"
 #include "RuffleHarness.h"
+#include "effects/Preloaders.h"
 #include "effects/ThreeDEffects.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
@@ -38,6 +39,8 @@ struct DocumentCase {
     bool clickMiddle = false;
     // A text the export's messages hold.
     std::string shown{};
+    // Exported behind a glow-bar preloader.
+    bool preloaded = false;
 };
 
 using As3Clients = As3TestDocument;
@@ -706,6 +709,17 @@ std::vector<DocumentCase> Cases()
                      {"5999 17"},
                      false,
                      "-- index for m_NamesAS3 exceeded"});
+    // The preloader's two frames come first: the movie's own scripts run
+    // from frame 3 on, and a movie of one frame stops there.
+    cases.push_back({"a_preloader_comes_first", 9,
+                     [](As3Clients& t) {
+                         t.Script(t.Frame(0), "trace(\"first \" + currentFrame);");
+                         t.Script(t.Frame(1, 2), "trace(\"second \" + currentFrame + \" of \" + totalFrames);\nstop();");
+                     },
+                     {"first 3", "second 4 of 4"}, false, "", true});
+    cases.push_back({"one_frame_behind_a_preloader", 9,
+                     [](As3Clients& t) { t.Script(t.Frame(0), "trace(\"only \" + currentFrame);"); },
+                     {"only 3"}, false, "", true});
     return cases;
 }
 
@@ -720,6 +734,9 @@ SwfExportResult ExportCase(const DocumentCase& c, const fs::path& out, std::stri
     SwfExportOptions options;
     options.classSearch.m_SharedClassPaths = t.m_SharedClassPaths;
     options.testedClip = t.m_TestedClip;
+    CGlowBarPreloader preloader;
+    if (c.preloaded)
+        options.preloader = &preloader;
     SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), options);
     for (const auto& m : t.Messages().shown)
         messages += m.text + "\n";
