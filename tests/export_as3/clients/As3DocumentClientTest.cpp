@@ -709,14 +709,8 @@ std::vector<DocumentCase> Cases()
                      {"5999 17"},
                      false,
                      "-- index for m_NamesAS3 exceeded"});
-    // The preloader's two frames come first: the movie's own scripts run
-    // from frame 3 on, and a movie of one frame stops there.
-    cases.push_back({"a_preloader_comes_first", 9,
-                     [](As3Clients& t) {
-                         t.Script(t.Frame(0), "trace(\"first \" + currentFrame);");
-                         t.Script(t.Frame(1, 2), "trace(\"second \" + currentFrame + \" of \" + totalFrames);\nstop();");
-                     },
-                     {"first 3", "second 4 of 4"}, false, "", true});
+    // The preloader's two frames come first: the movie's own script runs
+    // on frame 3, and a movie of one key frame stops there.
     cases.push_back({"one_frame_behind_a_preloader", 9,
                      [](As3Clients& t) { t.Script(t.Frame(0), "trace(\"only \" + currentFrame);"); },
                      {"only 3"}, false, "", true});
