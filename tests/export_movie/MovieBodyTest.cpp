@@ -741,13 +741,19 @@ TEST_F(MovieBody, OutputFramesStandAloneOrFollowTheKeyFrames)
         main.m_OutputMode = c.alone ? 1 : 0;
         main.m_OutputOverlay = c.alone ? 0 : 1;
         main.m_OutputFrameOffset = c.offset;
-        swf_read::Movie movie = Export();
-        ASSERT_TRUE(movie.ok) << c.name;
-        // Alone: 2 + 1 in-betweens, then the last; appended: key 0, key 1
-        // with output 0 (whose in-betweens it takes), output 1.
-        EXPECT_EQ(movie.frameCount, c.frames) << c.name;
-        EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), movie.frameCount) << c.name;
-        EXPECT_EQ(swf_read::Count(movie.tags, kFrameLabel), c.labels) << c.name;
+        // A player 9 movie counts the same frames.
+        const int before = m_Doc.m_SwfVersion;
+        for (const int version : {8, 9}) {
+            m_Doc.m_SwfVersion = version;
+            swf_read::Movie movie = Export();
+            ASSERT_TRUE(movie.ok) << c.name << " " << version;
+            // Alone: 2 + 1 in-betweens, then the last; appended: key 0, key 1
+            // with output 0 (whose in-betweens it takes), output 1.
+            EXPECT_EQ(movie.frameCount, c.frames) << c.name << " " << version;
+            EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), movie.frameCount) << c.name << " " << version;
+            EXPECT_EQ(swf_read::Count(movie.tags, kFrameLabel), c.labels) << c.name << " " << version;
+        }
+        m_Doc.m_SwfVersion = before;
     }
     Main().m_OutputMode = Main().m_OutputOverlay = 0;
     Main().DeleteOutputFrames();
