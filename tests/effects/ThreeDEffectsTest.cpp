@@ -207,6 +207,18 @@ TEST(ThreeDVariables, TemplatesComputeAsTheirEvaluatorDoes)
         effect.RunTemplate(compiler);
         EXPECT_EQ(effect.GetScriptVariable(c.name), c.value);
     }
+    // Math.random gives one value per second: of two tries, at most one
+    // can straddle a second.
+    C3dScriptCompiler random(&doc);
+    random.ParseTemplate("a = Math.random();\r\nb = Math.random();");
+    ASSERT_FALSE(random.HasError());
+    CTest3d effect;
+    bool same = false;
+    for (int attempt = 0; attempt < 2 && !same; ++attempt) {
+        effect.RunTemplate(random);
+        same = effect.GetScriptVariable("a") == effect.GetScriptVariable("b");
+    }
+    EXPECT_TRUE(same);
 }
 
 TEST(ThreeDVariables, TemplateFilesAreJoinedAndStopBeforeAnOverlongLine)
