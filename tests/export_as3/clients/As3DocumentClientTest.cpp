@@ -650,9 +650,15 @@ std::vector<DocumentCase> Cases()
                              record->m_Width = 100;
                              record->m_Height = 30;
                          }
-                         t.Script(t.Frame(0), BitmapClassSizes("zq.skins.Blue", {"track_over_png", "gone_png"}));
+                         // Each placed component is made by a class of its own that extends the component's.
+                         t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\n"
+                                              "import flash.utils.getQualifiedSuperclassName;\n"
+                                              "trace(getQualifiedClassName(one), getQualifiedClassName(two),\n"
+                                              "      getQualifiedSuperclassName(two));\n" +
+                                                  BitmapClassSizes("zq.skins.Blue", {"track_over_png", "gone_png"}));
                      },
-                     {"3x2 none"},
+                     {"zq.instances::one_LabelButton zq.instances::two_LabelButton zq.components::LabelButton",
+                      "3x2 none"},
                      false,
                      "Can't find skin image "});
     // An ActionScript 2 clip edited alone plays alone too: its own frames
