@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -174,6 +175,50 @@ TEST(ThreeDVariables, TemplatesRunAgainstTheFramesVariablesWhateverTheCase)
     broken.ParseTemplate("xscale = (;");
     effect.RunTemplate(broken);
     EXPECT_EQ(effect.GetScriptVariable("xscale"), 1.0f);
+}
+
+// The template's arithmetic as its evaluator does it: single precision, an
+// integer remainder, logical operators giving 0 or 1, x++ worth x before
+// the step, and the Math functions.
+TEST(ThreeDVariables, TemplatesComputeAsTheirEvaluatorDoes)
+{
+    const struct {
+        const char* script;
+        const char* name;
+        float value;
+    } cases[] = {
+        {"a = -1 && 1;", "a", 0.0f},
+        {"a = 7 % 2.9;", "a", 1.0f},
+        {"a = 1 / 0;", "a", std::numeric_limits<float>::infinity()},
+        {"x = 2;\r\ny = x++;", "x", 3.0f},
+        {"x = 2;\r\ny = x++;", "y", 2.0f},
+        {"a = Math.abs(-2);", "a", 2.0f},
+        {"a = Math.round(2.5);", "a", 3.0f},
+        {"a = Math.round(-2.5);", "a", -2.0f},
+        {"a = Math.min(3, 3);", "a", 3.0f},
+    };
+    SimpleScriptDocument doc(6);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        CTest3d effect;
+        C3dScriptCompiler compiler(&doc);
+        compiler.ParseTemplate(c.script);
+        ASSERT_FALSE(compiler.HasError());
+        effect.RunTemplate(compiler);
+        EXPECT_EQ(effect.GetScriptVariable(c.name), c.value);
+    }
+    // Math.random gives one value per second: of two tries, at most one
+    // can straddle a second.
+    C3dScriptCompiler random(&doc);
+    random.ParseTemplate("a = Math.random();\r\nb = Math.random();");
+    ASSERT_FALSE(random.HasError());
+    CTest3d effect;
+    bool same = false;
+    for (int attempt = 0; attempt < 2 && !same; ++attempt) {
+        effect.RunTemplate(random);
+        same = effect.GetScriptVariable("a") == effect.GetScriptVariable("b");
+    }
+    EXPECT_TRUE(same);
 }
 
 TEST(ThreeDVariables, TemplateFilesAreJoinedAndStopBeforeAnOverlongLine)

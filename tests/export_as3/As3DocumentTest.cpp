@@ -944,6 +944,64 @@ TEST_F(As3Document, ButtonsSharingAClipWithAClassAreOneButton)
     }
 }
 
+// The width of the white hit rectangle a button's definition carries (its
+// bounds less their margin), 0 when the movie has none.
+int HitRectangleWidth(const swf_read::Movie& movie)
+{
+    for (const swf_read::Tag& t : movie.tags) {
+        if (t.code != 32 || t.body.size() < 4)
+            continue;
+        const int bits = t.body[2] >> 3;
+        // The rectangle is the one shape filled plain white.
+        const size_t styles = 2 + (5 + 4 * bits + 7) / 8;
+        if (t.body.size() < styles + 5 || t.body[styles] != 1 || t.body[styles + 1] != 0 ||
+            t.body[styles + 2] != 0xFF || t.body[styles + 3] != 0xFF || t.body[styles + 4] != 0xFF)
+            continue;
+        auto field = [&](int n) {
+            int value = 0;
+            for (int b = 0; b < bits; ++b) {
+                const int at = 5 + n * bits + b;
+                value = value << 1 | (t.body[2 + at / 8] >> (7 - at % 8) & 1);
+            }
+            return value >= 1 << (bits - 1) ? value - (1 << bits) : value;
+        };
+        return (field(1) - field(0) - 100) / 20;
+    }
+    return 0;
+}
+
+// A button's hit area: none for an up frame of one plain drawing at 100 %;
+// grown on each side by a quarter of its width at 150 %; taken from the
+// over frame when the up frame is empty.
+TEST_F(As3Document, AButtonGetsAHitRectangleOnlyWhereItsStatesNeedOne)
+{
+    const struct {
+        int scale;
+        bool emptyUp;
+        int width;
+    } cases[] = {{100, false, 0}, {150, false, 112 + 2 * 28}, {100, true, 112}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scale) + (c.emptyUp ? " empty up" : ""));
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        Frame(0);
+        auto* button = new CShapeButton("go");
+        button->InitMovie(m_Doc);
+        CZevMovie& states = *button->GetMovie();
+        states.AddKeyFrame(CVKeyFrame::CreateEmpty());
+        if (c.emptyUp)
+            states.AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Polygon(states, Definition(states, "face"), c.emptyUp ? 1 : 0, 0, 0, 4, 56.0f);
+        Main().AddShapeParent(button);
+        Place<CButtonByFrame>(button, 0, 304, 203);
+        button->SetHitAreaValue(c.scale);
+        ASSERT_TRUE(Export(9).ok) << Messages().LastText();
+        const swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+        ASSERT_TRUE(movie.ok);
+        EXPECT_NEAR(HitRectangleWidth(movie), c.width, 4);
+    }
+}
+
 // The buttons' generated classes are numbered as the timelines are walked:
 // a clip's buttons where the clip stands in its timeline's list, before the
 // objects after it. A clip's button is bound where the clip defines it,

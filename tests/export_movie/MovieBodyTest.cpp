@@ -432,6 +432,45 @@ TEST_F(MovieBody, CopiesOfADrawnSymbolShareTheirDrawingButNotTheirShadows)
     }
 }
 
+// Three drawings in level order: a drop shadow takes the depth under its
+// object, so those above move up one; a drawing the movie never shows
+// leaves no gap. The same depths in a player 8 and a player 9 movie.
+TEST_F(MovieBody, DepthsFollowLevelsWithRoomForShadows)
+{
+    const struct {
+        const char* name;
+        bool middleShadow;
+        bool firstShown;
+        std::vector<int> depths;  // of the placements, in tag order
+    } cases[] = {
+        {"plain", false, true, {1, 2, 3}},
+        {"shadow on the middle one", true, true, {1, 2, 3, 4}},
+        {"the first never shown", false, false, {1, 2}},
+    };
+    for (const auto& c : cases)
+        for (const int version : {8, 9}) {
+            SCOPED_TRACE(std::string(c.name) + ", player " + std::to_string(version));
+            m_Doc.DeleteContents();
+            ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+            m_Doc.m_CompressSwf = 0;
+            m_Doc.m_SwfVersion = version;
+            for (int i = 0; i < 3; ++i) {
+                NSidedShape* drawing = Definition(Main(), ("d" + std::to_string(i)).c_str());
+                if (i == 1 && c.middleShadow)
+                    drawing->SetShadow(true);
+                if (i > 0 || c.firstShown)
+                    Polygon(Main(), drawing, 0, 100.0f + 120.0f * i, 150.0f);
+            }
+            swf_read::Movie movie = Export();
+            ASSERT_TRUE(movie.ok);
+            std::vector<int> depths;
+            for (const Tag& t : movie.tags)
+                if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
+                    depths.push_back(t.UI16(1));
+            EXPECT_EQ(depths, c.depths);
+        }
+}
+
 TEST_F(MovieBody, WrappingATimelineGivesTheSpriteTheIdAboveItsDefinitions)
 {
     CZevMovie& clip = *AddClip(Main(), "C", {2, 0})->GetMovie();
@@ -741,13 +780,19 @@ TEST_F(MovieBody, OutputFramesStandAloneOrFollowTheKeyFrames)
         main.m_OutputMode = c.alone ? 1 : 0;
         main.m_OutputOverlay = c.alone ? 0 : 1;
         main.m_OutputFrameOffset = c.offset;
-        swf_read::Movie movie = Export();
-        ASSERT_TRUE(movie.ok) << c.name;
-        // Alone: 2 + 1 in-betweens, then the last; appended: key 0, key 1
-        // with output 0 (whose in-betweens it takes), output 1.
-        EXPECT_EQ(movie.frameCount, c.frames) << c.name;
-        EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), movie.frameCount) << c.name;
-        EXPECT_EQ(swf_read::Count(movie.tags, kFrameLabel), c.labels) << c.name;
+        // A player 9 movie counts the same frames.
+        const int before = m_Doc.m_SwfVersion;
+        for (const int version : {8, 9}) {
+            m_Doc.m_SwfVersion = version;
+            swf_read::Movie movie = Export();
+            ASSERT_TRUE(movie.ok) << c.name << " " << version;
+            // Alone: 2 + 1 in-betweens, then the last; appended: key 0, key 1
+            // with output 0 (whose in-betweens it takes), output 1.
+            EXPECT_EQ(movie.frameCount, c.frames) << c.name << " " << version;
+            EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), movie.frameCount) << c.name << " " << version;
+            EXPECT_EQ(swf_read::Count(movie.tags, kFrameLabel), c.labels) << c.name << " " << version;
+        }
+        m_Doc.m_SwfVersion = before;
     }
     Main().m_OutputMode = Main().m_OutputOverlay = 0;
     Main().DeleteOutputFrames();

@@ -128,32 +128,40 @@ TEST_F(MovieSounds, AStreamedSoundIsCarriedByTheFramesAfterItsKeyFrame)
     EXPECT_EQ(SoundTrack(movie.tags), track);
 }
 
+// Two buttons that play one sound: it is defined once, before the first,
+// and both refer to it; in a player 9 movie as in a player 8 one.
 TEST_F(MovieSounds, AButtonSoundIsDefinedBeforeTheButtonThatPlaysIt)
 {
     auto* beep = Sound<CWavSound>("beep.wav");
-    auto* button = new CShapeButton("Go");
-    button->InitMovie(m_Doc);
-    button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
-    Main().AddShapeParent(button);
-    Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0);
-    button->SetDownSound(beep);
-    button->SetDownSoundLoops(1);
-    auto* record = new CButtonByFrame;
-    record->SetShape(button);
-    record->m_X = 200;
-    record->m_Y = 150;
-    m_Doc.GetKeyFrame(0)->AddShape(record);
-    swf_read::Movie movie = Export();
-    ASSERT_TRUE(movie.ok);
-    EXPECT_EQ(SoundTrack(movie.tags), (std::vector<int>{kDefineSound, kDefineButtonSound, -1}));
-    int soundId = -1;
-    for (const Tag& t : movie.tags) {
-        if (t.code == kDefineSound)
-            soundId = t.UI16(0);
-        if (t.code == kDefineButtonSound) {
-            // No up or over sound; the down sound once; none on the way back up.
-            EXPECT_EQ(std::vector<uint8_t>(t.body.begin() + 2, t.body.end()),
-                      (std::vector<uint8_t>{0, 0, 0, 0, static_cast<uint8_t>(soundId), 0, 0x04, 1, 0, 0, 0}));
+    for (const char* name : {"Go", "Again"}) {
+        auto* button = new CShapeButton(name);
+        button->InitMovie(m_Doc);
+        button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Main().AddShapeParent(button);
+        Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0);
+        button->SetDownSound(beep);
+        button->SetDownSoundLoops(1);
+        auto* record = new CButtonByFrame;
+        record->SetShape(button);
+        record->m_X = name[0] == 'G' ? 200.0f : 350.0f;
+        record->m_Y = 150;
+        m_Doc.GetKeyFrame(0)->AddShape(record);
+    }
+    for (const int version : {8, 9}) {
+        SCOPED_TRACE(version);
+        m_Doc.m_SwfVersion = version;
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        EXPECT_EQ(SoundTrack(movie.tags), (std::vector<int>{kDefineSound, kDefineButtonSound, kDefineButtonSound, -1}));
+        int soundId = -1;
+        for (const Tag& t : movie.tags) {
+            if (t.code == kDefineSound)
+                soundId = t.UI16(0);
+            if (t.code == kDefineButtonSound) {
+                // No up or over sound; the down sound once; none on the way back up.
+                EXPECT_EQ(std::vector<uint8_t>(t.body.begin() + 2, t.body.end()),
+                          (std::vector<uint8_t>{0, 0, 0, 0, static_cast<uint8_t>(soundId), 0, 0x04, 1, 0, 0, 0}));
+            }
         }
     }
 }

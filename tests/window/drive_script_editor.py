@@ -149,7 +149,8 @@ if editor:
           f"the status line follows the caret ({(status or {}).get('text')})")
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="OK"))
     pause()
-    check(answer("Line 1: var n = 6 *;", "OK"), "OK names the line of the error")
+    check(answer("Line 1: var n = 6 *;\r\n\r\nexpecting an expression", "OK"),
+          "OK names the line of the error and what the compiler expected there")
     check(answer("Errors were found", "&Yes"), "the editor asks whether to fix the errors")
     check(tree_window(EDITOR_TITLE, timeout=5) is not None, "Yes keeps the editor open")
 

@@ -84,6 +84,11 @@ Avm1CompileResult GenerateHandlers(CJSCompiler& compiler, CExportSwf& writer, in
     Avm1Generator generator(writer, swfVersion);
     generator.includeFolder = includeFolder;
     generator.scriptDocument = compiler.m_Document;
+    // A button script's own functions open its first record, so that its
+    // handlers find them defined; a clip script's are not written.
+    std::vector<Cstmt*> opening;
+    for (int f = 0; lastRecordAt && f < compiler.GetFunctionCount(); ++f)
+        opening.push_back(compiler.GetFunction(f));
     for (int i = 0; i < compiler.GetStatementCount() && !Stopped(generator); ++i) {
         Cstmt* statement = compiler.GetStatement(i);
         if (!statement || statement->kind != kind)
@@ -93,7 +98,8 @@ Avm1CompileResult GenerateHandlers(CJSCompiler& compiler, CExportSwf& writer, in
             writer.MarkBodyStart();
             *lastRecordAt = writer.GetLength();
         }
-        GenerateHandler(statement, generator);
+        GenerateHandler(statement, generator, opening);
+        opening.clear();
         if (lastRecordAt)
             writer.PatchBodyLength(0);
     }

@@ -92,7 +92,7 @@ int ClipEventFlags(const Cstmt* statement, Avm1Generator& generator)
     return flags;
 }
 
-void GenerateHandler(Cstmt* statement, Avm1Generator& g)
+void GenerateHandler(Cstmt* statement, Avm1Generator& g, const std::vector<Cstmt*>& opening)
 {
     auto* handler = static_cast<Cstmt_handler*>(statement);
     CExportSwf& w = g.writer;
@@ -100,6 +100,8 @@ void GenerateHandler(Cstmt* statement, Avm1Generator& g)
         int flags = ButtonEventFlags(statement);
         w.WriteUI16(0);
         w.WriteUI16(flags ? flags : 0x0008);
+        for (Cstmt* first : opening)
+            g.Statement(first);
         g.StatementList(handler->body.get());
         w.WriteUI8(0);
         return;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Avm1Generator;
 class Cstmt;
@@ -13,8 +14,9 @@ int ButtonEventFlags(const Cstmt* statement);
 // The event flags of an onClipEvent() handler for the generator's SWF
 // version; notes the player features the events need.
 int ClipEventFlags(const Cstmt* statement, Avm1Generator& generator);
-// Writes the record of an on() or onClipEvent() handler.
-void GenerateHandler(Cstmt* statement, Avm1Generator& generator);
+// Writes the record of an on() or onClipEvent() handler; an on() record
+// starts with the `opening` statements (the button script's functions).
+void GenerateHandler(Cstmt* statement, Avm1Generator& generator, const std::vector<Cstmt*>& opening = {});
 
 // The key of a keyPress event: "<Left>", "<Enter>" and the other key names,
 // or one character; -1 for any other text.

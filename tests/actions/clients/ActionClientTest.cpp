@@ -109,7 +109,10 @@ TEST_F(ActionClients, EachButtonDoesWhatItsActionSays)
     clip->GetMovie()->GetKeyFrame(0)->SetTweensRaw(0);
     clip->GetMovie()->GetKeyFrame(0)->AddAction(new CStopMovie);
     clip->GetMovie()->GetKeyFrame(1)->AddAction(new CActionScripting("trace(\"mc f2\");\r\nstop();"));
-    clip->AddAction(new CSpriteActionScripting("onClipEvent (load) {\r\n  trace(\"mc loaded\");\r\n}"));
+    // Its function stays out of the clip's event records, which would
+    // otherwise not be read as records.
+    clip->AddAction(new CSpriteActionScripting(
+        "function unused() {\r\n  trace(\"never\");\r\n}\r\nonClipEvent (load) {\r\n  trace(\"mc loaded\");\r\n}"));
 
     std::vector<std::pair<int, int>> clicks = {
         Button(0, Made<CBtnSetDynamicText>([](auto& a) {
@@ -124,7 +127,10 @@ TEST_F(ActionClients, EachButtonDoesWhatItsActionSays)
         Button(5, new CBtnPlayMovie),
         Button(6, new CBtnStopSounds, "\"sounds stopped\""),
         Button(7, Made<CBtnEmail>([](auto& a) { a.m_strUrl = "a@b.c", a.m_strWindow = "Hi & bye"; })),
-        Button(8, new CBtnActionScripting("on (release) {\r\n  trace(\"script\");\r\n}")),
+        // Two handlers: two condition records, the first closed by its size.
+        Button(8, new CBtnActionScripting("function said(w) {\r\n  trace(w);\r\n}\r\n"
+                                          "on (press) {\r\n  said(\"pressed\");\r\n}\r\n"
+                                          "on (release) {\r\n  said(\"script\");\r\n}")),
         Button(9, new CClickTagAction),
         Button(10, new CBtnMouseEvent, "\"mouse only\""),
         Button(11, Made<CBtnSendVariables>([](auto& a) {
@@ -154,7 +160,7 @@ TEST_F(ActionClients, EachButtonDoesWhatItsActionSays)
             traces.push_back(trace);
     EXPECT_EQ(std::count(run.traces.begin(), run.traces.end(), "mc loaded"), 1) << run.report;
     EXPECT_EQ(traces, (std::vector<std::string>{"f1 hello \"you\"", "text hi');trace('x", "mc f2", "f3 3", "f2 2",
-                                                "f3 3", "sounds stopped", "script", "mouse only"}))
+                                                "f3 3", "sounds stopped", "pressed", "script", "mouse only"}))
         << run.report;
     // The player opens new windows through the page; the quotes of the
     // address reach it escaped, the click tag's secure address in capitals

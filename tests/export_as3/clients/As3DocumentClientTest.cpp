@@ -13,6 +13,7 @@
 #include "ClientOutput.h"
 #include "../../support/ImageFiles.h"
 #include "RuffleHarness.h"
+#include "effects/Preloaders.h"
 #include "effects/ThreeDEffects.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
@@ -38,6 +39,8 @@ struct DocumentCase {
     bool clickMiddle = false;
     // A text the export's messages hold.
     std::string shown{};
+    // Exported behind a glow-bar preloader.
+    bool preloaded = false;
 };
 
 using As3Clients = As3TestDocument;
@@ -647,9 +650,15 @@ std::vector<DocumentCase> Cases()
                              record->m_Width = 100;
                              record->m_Height = 30;
                          }
-                         t.Script(t.Frame(0), BitmapClassSizes("zq.skins.Blue", {"track_over_png", "gone_png"}));
+                         // Each placed component is made by a class of its own that extends the component's.
+                         t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\n"
+                                              "import flash.utils.getQualifiedSuperclassName;\n"
+                                              "trace(getQualifiedClassName(one), getQualifiedClassName(two),\n"
+                                              "      getQualifiedSuperclassName(two));\n" +
+                                                  BitmapClassSizes("zq.skins.Blue", {"track_over_png", "gone_png"}));
                      },
-                     {"3x2 none"},
+                     {"zq.instances::one_LabelButton zq.instances::two_LabelButton zq.components::LabelButton",
+                      "3x2 none"},
                      false,
                      "Can't find skin image "});
     // An ActionScript 2 clip edited alone plays alone too: its own frames
@@ -706,6 +715,11 @@ std::vector<DocumentCase> Cases()
                      {"5999 17"},
                      false,
                      "-- index for m_NamesAS3 exceeded"});
+    // The preloader's two frames come first: the movie's own script runs
+    // on frame 3, and a movie of one key frame stops there.
+    cases.push_back({"one_frame_behind_a_preloader", 9,
+                     [](As3Clients& t) { t.Script(t.Frame(0), "trace(\"only \" + currentFrame);"); },
+                     {"only 3"}, false, "", true});
     return cases;
 }
 
@@ -720,6 +734,9 @@ SwfExportResult ExportCase(const DocumentCase& c, const fs::path& out, std::stri
     SwfExportOptions options;
     options.classSearch.m_SharedClassPaths = t.m_SharedClassPaths;
     options.testedClip = t.m_TestedClip;
+    CGlowBarPreloader preloader;
+    if (c.preloaded)
+        options.preloader = &preloader;
     SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), options);
     for (const auto& m : t.Messages().shown)
         messages += m.text + "\n";
