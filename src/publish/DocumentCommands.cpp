@@ -286,6 +286,9 @@ void CDocumentCommands::ExportFrameCaptures()
     const CaptureScope scope = options.m_nScope == 0   ? CaptureScope::CurrentFrame
                                : options.m_nScope == 1 ? CaptureScope::KeyFrames
                                                        : CaptureScope::AllFrames;
+    // The current frame is written to the file named, not numbered.
+    if (scope == CaptureScope::CurrentFrame)
+        naming.single = path;
     ShowCapture(WriteFrameCaptures(*doc, naming, {}, scope), path);
 }
 

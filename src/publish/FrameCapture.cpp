@@ -277,7 +277,9 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
     std::vector<std::string> files;
     for (int i = 1; i <= count; ++i) {
         const int n = numbers[static_cast<std::size_t>(i - 1)];
-        const std::string file = CaptureFileName(naming.prefix, naming.firstNumber + i - 1, naming.extension, digits);
+        const std::string file = count == 1 && !naming.single.empty()
+                                     ? naming.single
+                                     : CaptureFileName(naming.prefix, naming.firstNumber + i - 1, naming.extension, digits);
         // The names are the program's: a link of one is replaced, not followed.
         if (std::string problem = platform::SideFileProblem(file); !problem.empty()) {
             result.problem = "cannot write " + file + ": " + problem;

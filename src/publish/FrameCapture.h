@@ -76,6 +76,8 @@ struct CaptureNaming {
     // The width numbers are filled to; 0 for the width of the count of
     // pictures written.
     int digits = 0;
+    // A single picture goes to this file, as named, when it is set.
+    std::string single;
 };
 // "shots/frame12.jpg" gives shots/frame12.jpg, shots/frame13.jpg and on
 // (two digits for 10 to 99 pictures); "shots/frame.jpg" starts at frame1.jpg. False with the message for

@@ -298,7 +298,7 @@ CAddFilesHtml5Page::CAddFilesHtml5Page(CAddToWebPageHtml5Wizard* wizard)
     : CHelpedHtml5Page(IDD_H5W_FILES, wizard), m_pWizard(wizard)
 {
     OnCommandId(IDC_H5W_BROWSE, [this] {
-        CFolderDialog chooser("Select a temporary folder", m_sTempFolder.c_str(), this, 0x41);
+        CFolderDialog chooser("", "", this, 0x41);
         if (chooser.DoModal() == platform::IDOK && !chooser.GetFolderPath().empty())
             WriteAnimationFiles(chooser.GetFolderPath());
     });

@@ -525,9 +525,10 @@ TEST_F(DocumentCommands, CapturesAndStatistics)
     EXPECT_TRUE(SamePixels(m_Folder / "keys" / "key2.png", m_Folder / "shots" / "frame9.png"));
     EXPECT_FALSE(fs::exists(m_Folder / "keys" / "key3.png"));
 
+    // The current frame goes to the file named, as named.
     capture(m_Folder / "one" / "now.bmp", IDC_CAPTURE_CURRENT_FRAME);
-    EXPECT_TRUE(fs::exists(m_Folder / "one" / "now1.bmp"));
-    EXPECT_FALSE(fs::exists(m_Folder / "one" / "now2.bmp"));
+    EXPECT_TRUE(fs::exists(m_Folder / "one" / "now.bmp"));
+    EXPECT_FALSE(fs::exists(m_Folder / "one" / "now1.bmp"));
 
     // A name the captures cannot take is a message, not a file.
     capture(m_Folder / "shots" / "frame.gif", IDC_CAPTURE_ALL_FRAMES);

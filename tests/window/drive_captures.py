@@ -11,7 +11,9 @@ is the frame the movie shows there (ImageMagick against `pellwick render
 --movie`). As Animated GIF...: the delay and loops chosen in "Run
 ImageMagick" reach the three GIFs the converter makes of the captures of
 the playing page in their folder (ImageMagick reads their frames, delays and
-loop count). Cancel in the options writes nothing. From the web browser
+loop count). Cancel in the options writes nothing; their folder chooser opens
+with no title above its tree and no folder chosen, also when opened again,
+where Cancel keeps the folder picked. From the web browser
 with the options as offered: four pictures, each a frame of the movie as
 `render --movie` draws it.
 
@@ -211,7 +213,7 @@ if menu_by_clicks(*GIF_PATH):
     options = dialog(GIF_OPTIONS)
     offered = (find_node(options, id=CAPTURE_COUNT) or {}).get("text") if options else None
     check(offered == "4", f"the options offer four captures ({offered})")
-    pick_capture_folder(GIF_OPTIONS, gifs)
+    pick_capture_folder(GIF_OPTIONS, gifs, again=True)
     capture_window()
     options = dialog("Run ImageMagick")
     delay = find_node(options, id=GIF_DELAY) if options else None

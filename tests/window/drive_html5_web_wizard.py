@@ -189,6 +189,7 @@ check(wait_for(lambda t: "SiteBanner.js" in node_text(HEAD_CODE), timeout=20) is
 press(NEXT)
 wait_for(lambda t: find_node(wizard(), id=BROWSE, visible=True), timeout=20, what="Next shows the folder page again")
 press(BROWSE)
+check(plain_chooser(tree_window(CHOOSER, timeout=20)), "the folder page's chooser opens with no title and no folder chosen")
 if pick_in_home(os.path.basename(site)):
     listed = wait_for(lambda t: node_text(FILE_LIST), timeout=60, what="the page lists the files it wrote")
     check(node_text(FOLDER) == site, f"the folder box shows the folder in its own letters ({node_text(FOLDER)!r})")

@@ -35,7 +35,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
            "close_by_caption", "drag_palette", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
-           "differing_pixels", "identify", "pick_capture_folder", "write_scenes_document", "choose_import_kind",
+           "differing_pixels", "identify", "pick_capture_folder", "plain_chooser", "write_scenes_document", "choose_import_kind",
            "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK", "frame_address", "text_becomes",
            "opened_page", "opened_lines"]
 
@@ -1487,10 +1487,17 @@ def press_help(shown, texts=("Help", "?")):
     return title
 
 
-def pick_capture_folder(options, folder, chooser="Browse For Folder"):
+def plain_chooser(shown):
+    """Whether a folder chooser shows no text above its tree and no folder chosen."""
+    tree = find_node(shown or {}, **{"class": "SysTreeView32"}) or {}
+    texts = [n.get("text") for n in find_nodes(shown or {}, **{"class": "Static"}) if n.get("visible", True)]
+    return all(not t for t in texts) and not any(r.get("selected") for r in tree.get("rows", []))
+
+
+def pick_capture_folder(options, folder, chooser="Browse For Folder", again=False):
     """The capture options `options`: their folder's "..." and, in the
     chooser, home's `folder` taken (home is the work folder of the walks that
-    call this); then Next."""
+    call this); with `again`, "..." once more and Cancel keeps it; then Next."""
     def click(title, control_id, what):
         node = find_node(tree_window(title, what=f"the {title} window shows") or {}, id=control_id)
         if check(node is not None, what):
@@ -1498,6 +1505,7 @@ def pick_capture_folder(options, folder, chooser="Browse For Folder"):
             settle()
     click(options, 1334, "the options have the folder's ... button")
     shown = tree_window(chooser, 20, "... opens the folder chooser")
+    check(plain_chooser(shown), "the chooser opens with no title above its tree and no folder chosen")
     home = find_node(shown, **{"class": "SysTreeView32"}) if shown else None
     rows = (home or {}).get("rows", [])
     if check(bool(rows), f"the chooser lists its folders ({[r['label'] for r in rows]})"):
@@ -1516,5 +1524,13 @@ def pick_capture_folder(options, folder, chooser="Browse For Folder"):
         check(window_gone(chooser, 15), "the folder clicked is taken")
     taken = (find_node(tree_window(options) or {}, id=1333) or {}).get("text")
     check(taken == folder, f"the options show the folder picked ({taken!r})")
+    if again:
+        click(options, 1334, "the options still have the folder's ... button")
+        check(plain_chooser(tree_window(chooser, 20, "... opens the chooser again")),
+              "opened again, the chooser starts from no folder")
+        click(chooser, 2, "the chooser has Cancel")
+        check(window_gone(chooser, 15), "Cancel closes the chooser")
+        taken = (find_node(tree_window(options) or {}, id=1333) or {}).get("text")
+        check(taken == folder, f"Cancel keeps the folder picked ({taken!r})")
     click(options, 1, "the options have Next")
     check(window_gone(options), "Next closes the options")

@@ -178,7 +178,8 @@ void CExportAVI::DoDataExchange(ui::CDataExchange* dx) {
 }
 
 void CExportAVI::ChooseFolder() {
-    CFolderDialog chooser(LoadString(IDS_SELECT_FOLDER).c_str(), m_strCaptureFolder.c_str(), this, 0x41);
+    // No title and no starting folder: the chooser opens on the top folders.
+    CFolderDialog chooser("", "", this, 0x41);
     if (chooser.DoModal() != IDOK)
         return;
     std::string folder = chooser.GetFolderPath();
