@@ -9,6 +9,8 @@
 #include "model/gradient/Gradient.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/shape/vector/TaperedBand.h"
 #include "model/tween/TweenShape.h"
 #include "model/tween/TweenShapeWV.h"
 #include "model/vertex/VertexByFrame.h"
@@ -193,6 +195,27 @@ SwfOutline VertexListOutline(const ShapeByFrame& shape, const std::vector<const 
     o.Closed = shape.IsClosed();
     o.Filled = shape.HasFill();
     o.Lined = shape.GetOutlineThickness() * 20 >= 1;
+    return o;
+}
+
+bool DrawnAsTaperedBand(const ShapeByFrame& shape)
+{
+    const auto* sided = dynamic_cast<const NSidedByFrame*>(&shape);
+    return sided && sided->GetTaperStyle() != 0 && !sided->IsClosed() && !sided->HasFill();
+}
+
+SwfOutline TaperedBandOutline(const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t)
+{
+    const auto* sided = dynamic_cast<const NSidedByFrame*>(&shape);
+    if (!sided)
+        return {};
+    const TaperedBand band = BuildTaperedBand(*sided);
+    std::vector<const CVertexByFrame*> vertices;
+    for (const auto& v : band)
+        vertices.push_back(v.get());
+    SwfOutline o = VertexListOutline(shape, vertices, x0, y0, t);
+    o.Closed = o.Filled = true;
+    o.Lined = false;
     return o;
 }
 

@@ -2508,6 +2508,28 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              }
          },
          {}},
+        // An open line drawn tapered, thin at its ends and wide in the
+        // middle, bending as its colour changes: key frames show the band
+        // in the line colour, opaque, in-betweens the tween's band.
+        {"tapered",
+         [&] {
+             keys({2, 0});
+             NSidedShape* d = Definition(Main(), "tapered");
+             d->m_Closed = 0;
+             for (const auto& [k, bend, colour] : {std::tuple{0, 0.0f, 0x2040D0u}, std::tuple{1, 120.0f, 0xD04020u}}) {
+                 auto* r = new NSidedByFrame(d, 0xFFFFFF, 0, 0, 1);
+                 for (const auto& [x, y] : {std::pair{100.0f, 150.0f}, {300.0f, 150.0f + bend}, {500.0f, 150.0f}})
+                     r->AddLineVertex(x, y, 0);
+                 r->SetUnfilled();
+                 r->SetOutlineThickness(2);
+                 r->SetOutlineColor(colour);
+                 r->m_BorderTransparency = 120;
+                 r->SetBos(1);
+                 r->SetT2(10);
+                 Main().GetKeyFrame(k)->AddShape(r);
+             }
+         },
+         {}},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.

@@ -261,6 +261,16 @@ struct VectorStyle {
     int gradientTransparency = 0;
 };
 
+// The band of a tapered line as the stage draws a key frame's: opaque in the
+// line colour, with no line and no shadow of its own.
+VectorStyle TaperedBandStyle(const ShapeByFrame& record)
+{
+    VectorStyle s;
+    s.filled = true;
+    s.fill = record.GetOutlineColor();
+    return s;
+}
+
 // The drop shadow of a definition cast by the object `v`, as a CreateJS
 // shadow; empty without one. A mask casts none.
 std::string ShadowLine(const CShapeParent& d, const std::string& v)
@@ -1256,7 +1266,7 @@ bool TimelineWriter::LifeMask(const std::vector<const ShapeByFrame*>& records, c
 // stroked: each key frame draws its own.
 static bool DrawsAsChain(ShapeByFrame& r, const CShapeParent& definition)
 {
-    return dynamic_cast<ShapeWVByFrame*>(&r) && !r.GetGradient() &&
+    return dynamic_cast<ShapeWVByFrame*>(&r) && !r.GetGradient() && !DrawnAsTaperedBand(r) &&
            (r.GetScaledOutlineThickness() <= 0.0f || r.GetOutlineTransparency() == r.GetBodyTransparency()) &&
            (r.IsClosed() || definition.GetVertexParentCount() == r.GetVertexCount());
 }
@@ -2054,12 +2064,17 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         Skip(KindShownName(record.GetRuntimeClass()));
         return false;
     }
-    SwfOutline o = FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
+    // A tapered line shows its band, filled in the line colour.
+    const bool band = DrawnAsTaperedBand(record);
+    SwfOutline o = band ? TaperedBandOutline(record, 0, 0, SwfShapeTransform{})
+                        : FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
     if (o.Vertices.empty())
         return false;
     const KeyFrameEffect keyEffect = effect ? *effect : KeyFrameEffectOf(record);
     ApplyToOutline(keyEffect, o);
     VectorStyle s;
+    if (band)
+        return DeclareVector(name, o, TaperedBandStyle(record), d.IsMask(), ox, oy, to);
     if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && o.Filled) {
         // The image comes from the page's preloader, which loaded it
         // before the timeline was built.
