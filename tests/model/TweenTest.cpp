@@ -267,6 +267,12 @@ TEST(TweenMorph, NoChangeAndOrbits)
     EXPECT_FALSE(Build(still, 2)->HasChange());
     still.MoveEnd(1, 11, 0);
     EXPECT_TRUE(Build(still, 2)->HasChange());
+    // Only the fill comes, or goes: its colour is the same at both ends.
+    for (const bool startFilled : {false, true}) {
+        Morph filling({{0, 0}, {10, 0}, {10, 10}});
+        (startFilled ? filling.end : filling.start)->SetUnfilled();
+        EXPECT_TRUE(Build(filling, 2)->HasChange()) << startFilled;
+    }
 
     // Every vertex turns 90 degrees about the rotation centre.
     Morph spin({{10, 0}, {0, 10}, {-10, 0}, {0, -10}});

@@ -219,6 +219,22 @@ SwfOutline TaperedBandOutline(const ShapeByFrame& shape, int x0, int y0, const S
     return o;
 }
 
+namespace {
+
+// Whether a shape tween fills its outline at a frame: a key frame's own
+// state draws no fill when it has none, though the tween blends one in.
+bool TweenFillsAt(const CTweenShape& tween, int frame)
+{
+    if (!tween.m_bFilled)
+        return false;
+    const ShapeByFrame* state = frame == 0                    ? tween.GetStartState()
+                                : frame == tween.GetCount() + 1 ? tween.GetEndState()
+                                                                : nullptr;
+    return !state || !dynamic_cast<const ShapeWVByFrame*>(state) || state->HasFill() || DrawnAsTaperedBand(*state);
+}
+
+}  // namespace
+
 SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0)
 {
     SwfOutline o;
@@ -261,7 +277,7 @@ SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0)
     }
     o.StoredOrder = tween.IsClockwise();
     o.Closed = tween.m_bStartClosed != 0;
-    o.Filled = tween.m_bFilled != 0;
+    o.Filled = TweenFillsAt(tween, frame);
     o.Lined = tween.GetBorderWidthAt(frame) * 20 > 0;
     return o;
 }
@@ -371,7 +387,7 @@ void WriteDefineSolidShape(CExportSwf& writer, ShapeByFrame& shape, int id, cons
 
 void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, int frame, int x0, int y0)
 {
-    const int fills = tween.m_bFilled ? 1 : 0;
+    const int fills = TweenFillsAt(tween, frame) ? 1 : 0;
     writer.WriteStyleCount(fills);
     if (fills) {
         // The step's bands as the stage blends them, a short tween's too.

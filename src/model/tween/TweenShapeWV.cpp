@@ -565,6 +565,9 @@ bool CTweenShapeWV::HasChange() const
     if (m_BorderWidth[0] != m_BorderWidth[1] || m_BodyColor[0] != m_BodyColor[1] ||
         m_BorderColor[0] != m_BorderColor[1])
         return true;
+    // A fill that comes or goes fades in or out, its colour the same.
+    if (m_pStart->HasFill() != m_pEnd->HasFill())
+        return true;
     if (m_pStart->GetFillBitmapX() != m_pEnd->GetFillBitmapX() ||
         m_pStart->GetFillBitmapY() != m_pEnd->GetFillBitmapY() || m_pStart->GetBsx() != m_pEnd->GetBsx() ||
         m_pStart->GetBsy() != m_pEnd->GetBsy() || m_pStart->GetBco() != m_pEnd->GetBco() ||

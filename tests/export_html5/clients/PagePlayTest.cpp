@@ -2863,6 +2863,18 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              copyKey(0, 4)->GetShapeAt(0)->SetBodyTransparency(200);
          },
          {5}},
+        // A bordered outline over a square, its fill coming in: its first
+        // key frame shows the square under it, its last the fill over it.
+        {"filling",
+         [&] {
+             Polygon(Main(), Definition(Main(), "under"), 0, 250, 200, 4, 30, 0x20A020);
+             NSidedByFrame* r = Polygon(Main(), Definition(Main(), "outline"), 0, 250, 200, 4, 70, 0xC03020);
+             r->m_BorderThickness = 2;
+             r->m_BorderColor = 0x202020;
+             r->SetUnfilled();
+             copyKey(0, 4)->GetShapeAt(1)->SetFilled();
+         },
+         {0, 2, 5}},
         // Buttons of a drawn shape and of a group: a press on each goes to the
         // third key frame, whose square tells it.
         {"buttons",
