@@ -223,14 +223,26 @@ namespace {
 
 // Whether a shape tween fills its outline at a frame: a key frame's own
 // state draws no fill when it has none, though the tween blends one in.
+// The state a tween's frame is a key frame of; none for an in-between.
+const ShapeByFrame* KeyStateAt(const CTweenShape& tween, int frame)
+{
+    return frame == 0 ? tween.GetStartState() : frame == tween.GetCount() + 1 ? tween.GetEndState() : nullptr;
+}
+
 bool TweenFillsAt(const CTweenShape& tween, int frame)
 {
     if (!tween.m_bFilled)
         return false;
-    const ShapeByFrame* state = frame == 0                    ? tween.GetStartState()
-                                : frame == tween.GetCount() + 1 ? tween.GetEndState()
-                                                                : nullptr;
+    const ShapeByFrame* state = KeyStateAt(tween, frame);
     return !state || !dynamic_cast<const ShapeWVByFrame*>(state) || state->HasFill() || DrawnAsTaperedBand(*state);
+}
+
+// A key frame's tapered band is opaque, whatever its line's transparency;
+// the in-betweens blend the line's.
+int TweenFillTransparencyAt(const CTweenShape& tween, int frame)
+{
+    const ShapeByFrame* state = KeyStateAt(tween, frame);
+    return state && DrawnAsTaperedBand(*state) ? 0 : tween.GetBodyTransparencyAt(frame);
 }
 
 }  // namespace
@@ -439,7 +451,7 @@ void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, int frame, int 
             const int bands = tween.m_nGradientBands > 0 ? tween.m_nGradientBands : gradient->GetBandCount();
             writer.WriteGradientFillStyle(!gradient->m_Linear, m, GradientRecords(*gradient, bands));
         } else {
-            writer.WriteSolidFillStyle(tween.GetBodyColorAt(frame), tween.GetBodyTransparencyAt(frame));
+            writer.WriteSolidFillStyle(tween.GetBodyColorAt(frame), TweenFillTransparencyAt(tween, frame));
         }
     }
     const int width = Trunc(tween.GetScaledBorderWidthAt(frame) * 20.0f);
