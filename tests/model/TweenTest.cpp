@@ -287,6 +287,18 @@ TEST(TweenMorph, NoChangeAndOrbits)
     // Half way round the vertex keeps its radius: on the diagonal, not inside.
     EXPECT_NEAR(orbit->GetVertexRelXAt(0, 1), 10 * std::cos(45 * kDegree), 1e-3);
     EXPECT_NEAR(orbit->GetVertexRelYAt(0, 1), 10 * std::sin(45 * kDegree), 1e-3);
+    // The frame drawn and the frame's state follow the orbit too: the square
+    // half way keeps its size (corners at 7.07), where straight moves would
+    // shrink it to corners at 5.
+    CDibSurface surface;
+    surface.Create(40, 40);
+    surface.Clear(255, 255, 255);
+    orbit->RenderFrame(nullptr, surface, nullptr, 0, 0, {20, 20}, 1.0f, 1);
+    EXPECT_EQ(surface.GetPixel(26, 20), 0x3080E0u);
+    const std::unique_ptr<ShapeByFrame> state(orbit->CreateFrameState(1));
+    ASSERT_TRUE(state && state->GetVertexCount() == 4);
+    EXPECT_NEAR(state->GetVertexAt(0)->GetX(), 10 * std::cos(45 * kDegree), 1e-3);
+    EXPECT_NEAR(state->GetVertexAt(0)->GetY(), 10 * std::sin(45 * kDegree), 1e-3);
 }
 
 TEST(TweenFrame, MaskOnlyInMaskModeAndFrozenStates)
