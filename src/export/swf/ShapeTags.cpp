@@ -109,7 +109,10 @@ void WriteFrameShapeBounds(CExportSwf& writer, const ShapeByFrame& shape, const 
 {
     const CRect box = FrameBounds(shape);
     int l = BoundsTwips(box.left), top = BoundsTwips(box.top), r = BoundsTwips(box.right), b = BoundsTwips(box.bottom);
-    PadBounds(l, top, r, b, widen ? shape.GetOutlineThickness() : 0);
+    // A tapered band reaches half its widest width off the line.
+    const int width = DrawnAsTaperedBand(shape) ? std::max(shape.GetOutlineThickness(), shape.GetT2())
+                                                : shape.GetOutlineThickness();
+    PadBounds(l, top, r, b, widen ? width : 0);
     const int ox = Trunc(t.ox * 20.0f), oy = Trunc(t.oy * 20.0f);
     writer.WriteRect(l - ox, top - oy, r - ox, b - oy);
 }
@@ -328,6 +331,17 @@ void WriteTweenOutline(CExportSwf& writer, CTweenShape& tween, int frame, int x0
 
 void WriteShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeTransform& t)
 {
+    if (DrawnAsTaperedBand(shape)) {
+        // The band, opaque in the line colour, without a line.
+        writer.WriteStyleCount(1);
+        writer.WriteSolidFillStyle(shape.GetOutlineColor(), 0);
+        writer.WriteStyleCount(0);
+        writer.WriteStyleIndexWidths(1, 0);
+        const SwfOutline band = TaperedBandOutline(shape, 0, 0, t);
+        if (!RefuseOutOfRange(writer, band, shape.GetShape()))
+            writer.WriteOutline(band);
+        return;
+    }
     const int fills = shape.HasFill() ? 1 : 0;
     writer.WriteStyleCount(fills);
     if (fills) {

@@ -2875,24 +2875,31 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              copyKey(0, 4)->GetShapeAt(1)->SetFilled();
          },
          {0, 2, 5}},
-        // A tapered line whose line is half transparent: its key frame's band
-        // is opaque in the line colour.
+        // Tapered lines whose line is half transparent, drawn plain and made a
+        // symbol: the key frame's band is opaque in the line colour.
         {"tapered",
          [&] {
-             NSidedShape* d = Definition(Main(), "tapered");
-             d->m_Closed = 0;
-             auto* r = new NSidedByFrame(d, 0xFFFFFF, 0, 0, 1);
-             for (const auto& [x, y] : {std::pair{100.0f, 150.0f}, {300.0f, 250.0f}, {500.0f, 150.0f}})
-                 r->AddLineVertex(x, y, 0);
-             r->SetUnfilled();
-             r->SetOutlineThickness(2);
-             r->SetOutlineColor(0x2040D0);
-             r->m_BorderTransparency = 150;
-             r->SetBos(1);
-             r->SetT2(10);
-             Main().GetKeyFrame(0)->AddShape(r);
+             for (const float top : {100.0f, 250.0f}) {
+                 NSidedShape* d = Definition(Main(), top < 200 ? "tapered" : "tapered symbol");
+                 d->m_Closed = 0;
+                 auto* r = new NSidedByFrame(d, 0xFFFFFF, 0, 0, 1);
+                 for (const auto& [x, y] : {std::pair{100.0f, top}, {300.0f, top + 80}, {500.0f, top}})
+                     r->AddLineVertex(x, y, 0);
+                 r->SetUnfilled();
+                 r->SetOutlineThickness(2);
+                 r->SetOutlineColor(0x2040D0);
+                 r->m_BorderTransparency = 150;
+                 r->SetBos(1);
+                 r->SetT2(10);
+                 Main().GetKeyFrame(0)->AddShape(r);
+                 if (top > 200)
+                     symbolize(nullptr, r);
+             }
          },
-         {0}},
+         {0},
+         {},
+         // The thin ends blur under the median the pictures are compared through.
+         27},
         // Buttons of a drawn shape and of a group: a press on each goes to the
         // third key frame, whose square tells it.
         {"buttons",

@@ -1054,14 +1054,16 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
         ShapeByFrame* o = holder ? holder->GetCurrentShape() : nullptr;
         if (!o || !o->IsNSided())
             return false;
-        const SwfOutline outline = FrameShapeOutline(*o, 0, 0, SwfShapeTransform{});
+        const SwfOutline outline = DrawnOutline(*o);
         const int dx = -static_cast<int>(o->GetXTranslate()), dy = -static_cast<int>(o->GetYTranslate());
-        VectorPath p = Path(outline, r.GetBodyColor(), outline.Filled,
+        // A tapered line's band has its own line colour, not the symbol's.
+        const bool band = DrawnAsTaperedBand(*o);
+        VectorPath p = Path(outline, band ? o->GetOutlineColor() : r.GetBodyColor(), outline.Filled,
                             outline.Lined ? o->GetScaledOutlineThickness() : 0.0f, o->GetOutlineColor(), dx, dy);
         if (!p.ok)
             return false;
         // A gradient drawing shows its bands, not the symbol's colour.
-        if (const CGradient* g = o->GetGradient(); g && outline.Filled && g->GetBandCount() > 0) {
+        if (const CGradient* g = DrawnGradient(*o); g && outline.Filled && g->GetBandCount() > 0) {
             float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
             for (const SwfOutlineVertex& vertex : outline.Vertices) {
                 left = std::min(left, vertex.X / 20.0f), right = std::max(right, vertex.X / 20.0f);

@@ -2446,17 +2446,23 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
         Skip("symbol without outline");
         return false;
     }
-    const SwfOutline o = FrameShapeOutline(*outline, 0, 0, SwfShapeTransform{});
-    VectorStyle s;
-    s.filled = o.Filled;
-    s.fill = record.GetBodyColor();
-    s.fillTransparency = 0;
-    s.thickness = o.Lined ? outline->GetScaledOutlineThickness() : 0.0f;
-    s.border = outline->GetOutlineColor();
-    s.closed = o.Closed;
+    // A tapered line shows its band, in its own line colour: no tint.
+    const bool band = DrawnAsTaperedBand(*outline);
+    const SwfOutline o = band ? TaperedBandOutline(*outline, 0, 0, SwfShapeTransform{})
+                              : FrameShapeOutline(*outline, 0, 0, SwfShapeTransform{});
+    VectorStyle s = band ? TaperedBandStyle(*outline) : VectorStyle{};
+    if (band) {
+        m_Untinted.insert(name);
+    } else {
+        s.filled = o.Filled;
+        s.fill = record.GetBodyColor();
+        s.thickness = o.Lined ? outline->GetScaledOutlineThickness() : 0.0f;
+        s.border = outline->GetOutlineColor();
+        s.closed = o.Closed;
+    }
     s.shadow = record.GetShape();
     // A picture placed as a symbol: its drawing is filled with the picture.
-    if (const CShapeBitmap* bitmap = PictureOf(*record.GetShape()); bitmap && o.Filled) {
+    if (const CShapeBitmap* bitmap = PictureOf(*record.GetShape()); bitmap && o.Filled && !band) {
         s.image = BitmapAssetName(m_C.media, *bitmap);
         if (std::find(m_C.preloaded.begin(), m_C.preloaded.end(), s.image) == m_C.preloaded.end()) {
             Skip("bitmap fill");
@@ -2465,7 +2471,7 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
         const float terms[6] = {outline->GetBsx(), outline->GetBco(), outline->GetBsi(), outline->GetBsy(),
                                 outline->GetFillBitmapX(), outline->GetFillBitmapY()};
         std::copy(std::begin(terms), std::end(terms), s.bitmapTerms);
-    } else if (const CGradient* g = outline->GetGradient(); g && o.Filled && !o.Vertices.empty()) {
+    } else if (const CGradient* g = outline->GetGradient(); g && o.Filled && !band && !o.Vertices.empty()) {
         // The gradient's square over the drawing's box, in its own pixels.
         float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
         for (const SwfOutlineVertex& v : o.Vertices) {
