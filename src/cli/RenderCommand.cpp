@@ -143,8 +143,9 @@ int RunRender(const std::vector<std::string>& args)
                 // The stage of the style the user works in.
                 s.slideShow = publish::SlideshowStyleSetting() ? 1 : 0;
                 const IntPoint stage = view.StageTopLeft();
-                const IntPoint origin{static_cast<int>(std::lround(-stage.x * scale)),
-                                      static_cast<int>(std::lround(-stage.y * scale))};
+                // Truncated as the stage places the movie frame, so that the
+                // frame starts at the picture's corner and its border outside.
+                const IntPoint origin{-static_cast<int>(stage.x * scale), -static_cast<int>(stage.y * scale)};
                 CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
                 const bool between = step > 0;
                 CFrameTweens tweens;

@@ -13,6 +13,7 @@
 
 #include "DocumentText.h"
 #include "platform/Folders.h"
+#include "render/image/Image.h"
 #include "../support/RunProgram.h"
 
 #ifdef PELLWICK_PROGRAM
@@ -103,6 +104,30 @@ TEST(CommandLineDocuments, ClipsDoublingEachOtherDrawInBoundedWork)
         RunProgram(PELLWICK_PROGRAM, {"render", document.string(), "-o", (folder / "out.png").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::is_regular_file(folder / "out.png"));
+}
+
+// The picture is the movie frame alone at every scale: the border the stage
+// draws around the frame stays outside it, whatever the rounding.
+TEST(CommandLineDocuments, ARenderedPictureHoldsNoFrameBorderAtAnyScale)
+{
+    const fs::path folder = FreshFolder("cli-render-scales");
+    const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+    for (const char* scale : {"1", "0.5", "1.5", "0.25"}) {
+        SCOPED_TRACE(scale);
+        const fs::path out = folder / (std::string("out-") + scale + ".png");
+        const ProgramRun run =
+            RunProgram(PELLWICK_PROGRAM, {"render", (data / "minimal.zev").string(), "--scale", scale, "-o", out.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        render::Image image;
+        ASSERT_EQ(render::ReadImageFile(out.string(), image), render::kImageOk);
+        // The empty white movie: every edge pixel white.
+        int other = 0;
+        for (int x = 0; x < image.width; ++x)
+            other += (image.At(x, 0) & 0xFFFFFF) != 0xFFFFFF || (image.At(x, image.height - 1) & 0xFFFFFF) != 0xFFFFFF;
+        for (int y = 0; y < image.height; ++y)
+            other += (image.At(0, y) & 0xFFFFFF) != 0xFFFFFF || (image.At(image.width - 1, y) & 0xFFFFFF) != 0xFFFFFF;
+        EXPECT_EQ(other, 0);
+    }
 }
 
 // Without a window nobody can say where a moved picture went: the commands

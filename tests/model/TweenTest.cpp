@@ -267,6 +267,12 @@ TEST(TweenMorph, NoChangeAndOrbits)
     EXPECT_FALSE(Build(still, 2)->HasChange());
     still.MoveEnd(1, 11, 0);
     EXPECT_TRUE(Build(still, 2)->HasChange());
+    // Only the fill comes, or goes: its colour is the same at both ends.
+    for (const bool startFilled : {false, true}) {
+        Morph filling({{0, 0}, {10, 0}, {10, 10}});
+        (startFilled ? filling.end : filling.start)->SetUnfilled();
+        EXPECT_TRUE(Build(filling, 2)->HasChange()) << startFilled;
+    }
 
     // Every vertex turns 90 degrees about the rotation centre.
     Morph spin({{10, 0}, {0, 10}, {-10, 0}, {0, -10}});
@@ -281,6 +287,18 @@ TEST(TweenMorph, NoChangeAndOrbits)
     // Half way round the vertex keeps its radius: on the diagonal, not inside.
     EXPECT_NEAR(orbit->GetVertexRelXAt(0, 1), 10 * std::cos(45 * kDegree), 1e-3);
     EXPECT_NEAR(orbit->GetVertexRelYAt(0, 1), 10 * std::sin(45 * kDegree), 1e-3);
+    // The frame drawn and the frame's state follow the orbit too: the square
+    // half way keeps its size (corners at 7.07), where straight moves would
+    // shrink it to corners at 5.
+    CDibSurface surface;
+    surface.Create(40, 40);
+    surface.Clear(255, 255, 255);
+    orbit->RenderFrame(nullptr, surface, nullptr, 0, 0, {20, 20}, 1.0f, 1);
+    EXPECT_EQ(surface.GetPixel(26, 20), 0x3080E0u);
+    const std::unique_ptr<ShapeByFrame> state(orbit->CreateFrameState(1));
+    ASSERT_TRUE(state && state->GetVertexCount() == 4);
+    EXPECT_NEAR(state->GetVertexAt(0)->GetX(), 10 * std::cos(45 * kDegree), 1e-3);
+    EXPECT_NEAR(state->GetVertexAt(0)->GetY(), 10 * std::sin(45 * kDegree), 1e-3);
 }
 
 TEST(TweenFrame, MaskOnlyInMaskModeAndFrozenStates)

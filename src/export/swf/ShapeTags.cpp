@@ -9,6 +9,8 @@
 #include "model/gradient/Gradient.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/shape/vector/TaperedBand.h"
 #include "model/tween/TweenShape.h"
 #include "model/tween/TweenShapeWV.h"
 #include "model/vertex/VertexByFrame.h"
@@ -107,7 +109,10 @@ void WriteFrameShapeBounds(CExportSwf& writer, const ShapeByFrame& shape, const 
 {
     const CRect box = FrameBounds(shape);
     int l = BoundsTwips(box.left), top = BoundsTwips(box.top), r = BoundsTwips(box.right), b = BoundsTwips(box.bottom);
-    PadBounds(l, top, r, b, widen ? shape.GetOutlineThickness() : 0);
+    // A tapered band reaches half its widest width off the line.
+    const int width = DrawnAsTaperedBand(shape) ? std::max(shape.GetOutlineThickness(), shape.GetT2())
+                                                : shape.GetOutlineThickness();
+    PadBounds(l, top, r, b, widen ? width : 0);
     const int ox = Trunc(t.ox * 20.0f), oy = Trunc(t.oy * 20.0f);
     writer.WriteRect(l - ox, top - oy, r - ox, b - oy);
 }
@@ -196,6 +201,55 @@ SwfOutline VertexListOutline(const ShapeByFrame& shape, const std::vector<const 
     return o;
 }
 
+bool DrawnAsTaperedBand(const ShapeByFrame& shape)
+{
+    const auto* sided = dynamic_cast<const NSidedByFrame*>(&shape);
+    return sided && sided->GetTaperStyle() != 0 && !sided->IsClosed() && !sided->HasFill();
+}
+
+SwfOutline TaperedBandOutline(const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t)
+{
+    const auto* sided = dynamic_cast<const NSidedByFrame*>(&shape);
+    if (!sided)
+        return {};
+    const TaperedBand band = BuildTaperedBand(*sided);
+    std::vector<const CVertexByFrame*> vertices;
+    for (const auto& v : band)
+        vertices.push_back(v.get());
+    SwfOutline o = VertexListOutline(shape, vertices, x0, y0, t);
+    o.Closed = o.Filled = true;
+    o.Lined = false;
+    return o;
+}
+
+namespace {
+
+// Whether a shape tween fills its outline at a frame: a key frame's own
+// state draws no fill when it has none, though the tween blends one in.
+// The state a tween's frame is a key frame of; none for an in-between.
+const ShapeByFrame* KeyStateAt(const CTweenShape& tween, int frame)
+{
+    return frame == 0 ? tween.GetStartState() : frame == tween.GetCount() + 1 ? tween.GetEndState() : nullptr;
+}
+
+bool TweenFillsAt(const CTweenShape& tween, int frame)
+{
+    if (!tween.m_bFilled)
+        return false;
+    const ShapeByFrame* state = KeyStateAt(tween, frame);
+    return !state || !dynamic_cast<const ShapeWVByFrame*>(state) || state->HasFill() || DrawnAsTaperedBand(*state);
+}
+
+// A key frame's tapered band is opaque, whatever its line's transparency;
+// the in-betweens blend the line's.
+int TweenFillTransparencyAt(const CTweenShape& tween, int frame)
+{
+    const ShapeByFrame* state = KeyStateAt(tween, frame);
+    return state && DrawnAsTaperedBand(*state) ? 0 : tween.GetBodyTransparencyAt(frame);
+}
+
+}  // namespace
+
 SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0)
 {
     SwfOutline o;
@@ -238,7 +292,7 @@ SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0)
     }
     o.StoredOrder = tween.IsClockwise();
     o.Closed = tween.m_bStartClosed != 0;
-    o.Filled = tween.m_bFilled != 0;
+    o.Filled = TweenFillsAt(tween, frame);
     o.Lined = tween.GetBorderWidthAt(frame) * 20 > 0;
     return o;
 }
@@ -277,6 +331,17 @@ void WriteTweenOutline(CExportSwf& writer, CTweenShape& tween, int frame, int x0
 
 void WriteShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeTransform& t)
 {
+    if (DrawnAsTaperedBand(shape)) {
+        // The band, opaque in the line colour, without a line.
+        writer.WriteStyleCount(1);
+        writer.WriteSolidFillStyle(shape.GetOutlineColor(), 0);
+        writer.WriteStyleCount(0);
+        writer.WriteStyleIndexWidths(1, 0);
+        const SwfOutline band = TaperedBandOutline(shape, 0, 0, t);
+        if (!RefuseOutOfRange(writer, band, shape.GetShape()))
+            writer.WriteOutline(band);
+        return;
+    }
     const int fills = shape.HasFill() ? 1 : 0;
     writer.WriteStyleCount(fills);
     if (fills) {
@@ -348,7 +413,7 @@ void WriteDefineSolidShape(CExportSwf& writer, ShapeByFrame& shape, int id, cons
 
 void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, int frame, int x0, int y0)
 {
-    const int fills = tween.m_bFilled ? 1 : 0;
+    const int fills = TweenFillsAt(tween, frame) ? 1 : 0;
     writer.WriteStyleCount(fills);
     if (fills) {
         // The step's bands as the stage blends them, a short tween's too.
@@ -400,7 +465,7 @@ void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, int frame, int 
             const int bands = tween.m_nGradientBands > 0 ? tween.m_nGradientBands : gradient->GetBandCount();
             writer.WriteGradientFillStyle(!gradient->m_Linear, m, GradientRecords(*gradient, bands));
         } else {
-            writer.WriteSolidFillStyle(tween.GetBodyColorAt(frame), tween.GetBodyTransparencyAt(frame));
+            writer.WriteSolidFillStyle(tween.GetBodyColorAt(frame), TweenFillTransparencyAt(tween, frame));
         }
     }
     const int width = Trunc(tween.GetScaledBorderWidthAt(frame) * 20.0f);

@@ -23,6 +23,11 @@ SwfOutline FrameShapeOutline(const ShapeByFrame& shape, int x0, int y0, const Sw
 // The same with `vertices` standing for the shape's own points.
 SwfOutline VertexListOutline(const ShapeByFrame& shape, const std::vector<const CVertexByFrame*>& vertices, int x0,
                              int y0, const SwfShapeTransform& t);
+// Whether a shape is drawn as the band of a tapered open line in place of its
+// outline and border (an open, unfilled drawn shape with a line style).
+bool DrawnAsTaperedBand(const ShapeByFrame& shape);
+// That band as a closed, filled outline without a line.
+SwfOutline TaperedBandOutline(const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t);
 // The outline of a shape tween at a frame; empty for tweens without vertices.
 SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0);
 

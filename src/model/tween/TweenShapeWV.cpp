@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -565,6 +566,9 @@ bool CTweenShapeWV::HasChange() const
     if (m_BorderWidth[0] != m_BorderWidth[1] || m_BodyColor[0] != m_BodyColor[1] ||
         m_BorderColor[0] != m_BorderColor[1])
         return true;
+    // A fill that comes or goes fades in or out, its colour the same.
+    if (m_pStart->HasFill() != m_pEnd->HasFill())
+        return true;
     if (m_pStart->GetFillBitmapX() != m_pEnd->GetFillBitmapX() ||
         m_pStart->GetFillBitmapY() != m_pEnd->GetFillBitmapY() || m_pStart->GetBsx() != m_pEnd->GetBsx() ||
         m_pStart->GetBsy() != m_pEnd->GetBsy() || m_pStart->GetBco() != m_pEnd->GetBco() ||
@@ -595,33 +599,77 @@ bool CTweenShapeWV::HasChange() const
     return false;
 }
 
-int CTweenShapeWV::EmitOutline(float t, const EmitTransform& tr, OutlinePoint* out, int& count, int& openCount,
-                               bool& truncated) const
+namespace {
+
+// The outline from its first point `pen`, each point's segment appended by
+// `emit` (index, pen), vertex 0 again last to close it.
+template <class Emit>
+int EmitChain(int n, IntPoint pen, OutlinePoint* out, int& count, int& openCount, bool& truncated, Emit emit)
 {
-    count = 0;
-    openCount = 0;
-    truncated = false;
-    const int n = GetTweenVertexCount();
-    if (n == 0)
-        return 0;
-    IntPoint pen = tr.MapRounded(m_TweenVertices[0]->GetXAt(t), m_TweenVertices[0]->GetYAt(t));
-    out[0].x = pen.x;
-    out[0].y = pen.y;
-    out[0].restart = 0;
-    out[0].edge = 1;
+    out[0] = {pen.x, pen.y, 0, 1};
     count = 1;
     for (int k = 1; k <= n; ++k) {
         if (count + kMaxSegmentPoints > kOutlinePointLimit) {
             truncated = true;
             break;
         }
-        m_TweenVertices[static_cast<size_t>(k == n ? 0 : k)]->EmitPoints(t, pen, tr, out, count);
+        emit(k == n ? 0 : k, pen);
         if (k == n - 1)
             openCount = count;
     }
     if (n == 1)
         openCount = count;
     return 1;
+}
+
+}  // namespace
+
+int CTweenShapeWV::EmitOutline(int frame, const EmitTransform& tr, OutlinePoint* out, int& count, int& openCount,
+                               bool& truncated) const
+{
+    if (m_bPolar)
+        return EmitPolarOutline(frame, tr, out, count, openCount, truncated);
+    const float t = GetProgress(frame);
+    count = 0;
+    openCount = 0;
+    truncated = false;
+    const int n = GetTweenVertexCount();
+    if (n == 0)
+        return 0;
+    const IntPoint pen = tr.MapRounded(m_TweenVertices[0]->GetXAt(t), m_TweenVertices[0]->GetYAt(t));
+    return EmitChain(n, pen, out, count, openCount, truncated, [&](int k, IntPoint& at) {
+        m_TweenVertices[static_cast<size_t>(k)]->EmitPoints(t, at, tr, out, count);
+    });
+}
+
+// Each point where the orbit has it at the frame, emitted as a key frame's
+// point there would be.
+int CTweenShapeWV::EmitPolarOutline(int frame, const EmitTransform& tr, OutlinePoint* out, int& count, int& openCount,
+                                    bool& truncated) const
+{
+    count = 0;
+    openCount = 0;
+    truncated = false;
+    const int n = GetTweenVertexCount();
+    std::vector<std::unique_ptr<CVertexByFrame>> placed;
+    for (int i = 0; i < n; ++i) {
+        CVertexParent* parent = m_TweenVertices[static_cast<size_t>(i)]->GetParent();
+        std::unique_ptr<CVertexByFrame> v(parent ? parent->CreateVertexByFrame() : nullptr);
+        if (!v)
+            return 0;
+        v->SetX(VertexAt(i, frame, false, 0));
+        v->SetY(VertexAt(i, frame, false, 1));
+        if (v->IsCurve()) {
+            v->SetControlX(VertexAt(i, frame, true, 0));
+            v->SetControlY(VertexAt(i, frame, true, 1));
+        }
+        placed.push_back(std::move(v));
+    }
+    if (n == 0)
+        return 0;
+    const IntPoint pen = tr.MapRounded(placed[0]->GetX(), placed[0]->GetY());
+    return EmitChain(n, pen, out, count, openCount, truncated,
+                     [&](int k, IntPoint& at) { placed[static_cast<size_t>(k)]->EmitPoints(at, tr, out, count); });
 }
 
 int CTweenShapeWV::BoundsAt(PixelRect& rect, IntPoint offset, float scale, int frame, const EffectTransform& e)
@@ -640,7 +688,7 @@ int CTweenShapeWV::BoundsAt(PixelRect& rect, IntPoint offset, float scale, int f
     tr.factor = 1;
     int count = 0, open = 0;
     bool truncated = false;
-    if (!EmitOutline(GetProgress(frame), tr, points, count, open, truncated) || count == 0)
+    if (!EmitOutline(frame, tr, points, count, open, truncated) || count == 0)
         return 0;
     rect = {points[0].x, points[0].y, points[0].x, points[0].y};
     for (int i = 1; i < count; ++i) {
@@ -719,18 +767,18 @@ ShapeByFrame* CTweenShapeWV::CreateFrameState(int frame) const
         vector->SetFillBitmapY(static_cast<float>(GetBitmapYAt(frame, false)));
     }
     vector->DeleteAllVertices();
-    const float t = GetProgress(frame);
     for (int i = 0; i < GetTweenVertexCount(); ++i) {
         const CTweenVertex& tv = *m_TweenVertices[static_cast<size_t>(i)];
         CVertexParent* parent = tv.GetParent();
         CVertexByFrame* v = parent ? parent->CreateVertexByFrame() : nullptr;
         if (!v)
             continue;
-        v->SetX(tv.GetXAt(t));
-        v->SetY(tv.GetYAt(t));
+        // On its orbit when the points turn about the rotation centre.
+        v->SetX(VertexAt(i, frame, false, 0));
+        v->SetY(VertexAt(i, frame, false, 1));
         if (tv.IsCurve()) {
-            v->SetControlX(tv.GetControlXAt(t));
-            v->SetControlY(tv.GetControlYAt(t));
+            v->SetControlX(VertexAt(i, frame, true, 0));
+            v->SetControlY(VertexAt(i, frame, true, 1));
         }
         vector->AddVertex(v);
     }

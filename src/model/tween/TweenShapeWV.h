@@ -180,10 +180,13 @@ protected:
     // frame's translation.
     float Stored(int i, int which, bool control, int axis) const;
     double BitmapTerm(int which, int frame, bool fixed) const;
-    // Emits the frame's outline into `out` (room for kOutlineBufferSize);
+    // Emits the outline of `frame` into `out` (room for kOutlineBufferSize);
     // false when there is nothing to draw. Stops short of the buffer's end.
-    int EmitOutline(float t, const EmitTransform& tr, OutlinePoint* out, int& count, int& openCount,
+    int EmitOutline(int frame, const EmitTransform& tr, OutlinePoint* out, int& count, int& openCount,
                     bool& truncated) const;
+    // The same for vertices orbiting the rotation centre.
+    int EmitPolarOutline(int frame, const EmitTransform& tr, OutlinePoint* out, int& count, int& openCount,
+                         bool& truncated) const;
     int BoundsAt(PixelRect& rect, IntPoint offset, float scale, int frame, const EffectTransform& e);
 
     // Gradients made for a state that had none; kept here, never on the record.

@@ -65,7 +65,7 @@ bool CTweenShapeWV::FrameRows(IntPoint offset, float scale, int frame, long long
     OutlinePoint* points = SharedOutline();
     int count = 0, openCount = 0;
     bool truncated = false;
-    if (!EmitOutline(t, tr, points, count, openCount, truncated) || truncated || count <= 0)
+    if (!EmitOutline(frame, tr, points, count, openCount, truncated) || truncated || count <= 0)
         return false;
     m_KeptOutline.valid = true;
     m_KeptOutline.t = t;
@@ -126,7 +126,7 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
         std::copy(m_KeptOutline.points.begin(), m_KeptOutline.points.end(), points);
     } else {
         bool truncated = false;
-        if (!EmitOutline(t, tr, points, count, openCount, truncated))
+        if (!EmitOutline(frame, tr, points, count, openCount, truncated))
             return;
         if (truncated)
             TellTooManyPoints();

@@ -2508,6 +2508,28 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              }
          },
          {}},
+        // An open line drawn tapered, thin at its ends and wide in the
+        // middle, bending as its colour changes: key frames show the band
+        // in the line colour, opaque, in-betweens the tween's band.
+        {"tapered",
+         [&] {
+             keys({2, 0});
+             NSidedShape* d = Definition(Main(), "tapered");
+             d->m_Closed = 0;
+             for (const auto& [k, bend, colour] : {std::tuple{0, 0.0f, 0x2040D0u}, std::tuple{1, 120.0f, 0xD04020u}}) {
+                 auto* r = new NSidedByFrame(d, 0xFFFFFF, 0, 0, 1);
+                 for (const auto& [x, y] : {std::pair{100.0f, 150.0f}, {300.0f, 150.0f + bend}, {500.0f, 150.0f}})
+                     r->AddLineVertex(x, y, 0);
+                 r->SetUnfilled();
+                 r->SetOutlineThickness(2);
+                 r->SetOutlineColor(colour);
+                 r->m_BorderTransparency = 120;
+                 r->SetBos(1);
+                 r->SetT2(10);
+                 Main().GetKeyFrame(k)->AddShape(r);
+             }
+         },
+         {}},
         // A square casting a drop shadow as it moves. The page blurs the
         // shadow a little, the stage does not; the own runtime's object
         // form casts none.
@@ -2841,6 +2863,43 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              copyKey(0, 4)->GetShapeAt(0)->SetBodyTransparency(200);
          },
          {5}},
+        // A bordered outline over a square, its fill coming in: its first
+        // key frame shows the square under it, its last the fill over it.
+        {"filling",
+         [&] {
+             Polygon(Main(), Definition(Main(), "under"), 0, 250, 200, 4, 30, 0x20A020);
+             NSidedByFrame* r = Polygon(Main(), Definition(Main(), "outline"), 0, 250, 200, 4, 70, 0xC03020);
+             r->m_BorderThickness = 2;
+             r->m_BorderColor = 0x202020;
+             r->SetUnfilled();
+             copyKey(0, 4)->GetShapeAt(1)->SetFilled();
+         },
+         {0, 2, 5}},
+        // Tapered lines whose line is half transparent, drawn plain and made a
+        // symbol: the key frame's band is opaque in the line colour.
+        {"tapered",
+         [&] {
+             for (const float top : {100.0f, 250.0f}) {
+                 NSidedShape* d = Definition(Main(), top < 200 ? "tapered" : "tapered symbol");
+                 d->m_Closed = 0;
+                 auto* r = new NSidedByFrame(d, 0xFFFFFF, 0, 0, 1);
+                 for (const auto& [x, y] : {std::pair{100.0f, top}, {300.0f, top + 80}, {500.0f, top}})
+                     r->AddLineVertex(x, y, 0);
+                 r->SetUnfilled();
+                 r->SetOutlineThickness(2);
+                 r->SetOutlineColor(0x2040D0);
+                 r->m_BorderTransparency = 150;
+                 r->SetBos(1);
+                 r->SetT2(10);
+                 Main().GetKeyFrame(0)->AddShape(r);
+                 if (top > 200)
+                     symbolize(nullptr, r);
+             }
+         },
+         {0},
+         {},
+         // The thin ends blur under the median the pictures are compared through.
+         27},
         // Buttons of a drawn shape and of a group: a press on each goes to the
         // third key frame, whose square tells it.
         {"buttons",

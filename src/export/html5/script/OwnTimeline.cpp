@@ -929,6 +929,17 @@ bool OutlinedTextLeft(const ShapeByFrame& r, float& left)
     return r.IsText() && TextRecordOutline(r, o) && OutlineCorner(o, left, top);
 }
 
+// A tapered line stands as its band, opaque in the line colour, as the
+// stage draws a key frame's.
+SwfOutline DrawnOutline(const ShapeByFrame& r)
+{
+    return DrawnAsTaperedBand(r) ? TaperedBandOutline(r, 0, 0, SwfShapeTransform{})
+                                 : FrameShapeOutline(r, 0, 0, SwfShapeTransform{});
+}
+unsigned DrawnFill(const ShapeByFrame& r) { return DrawnAsTaperedBand(r) ? r.GetOutlineColor() : r.GetBodyColor(); }
+int DrawnTransparency(const ShapeByFrame& r, int body) { return DrawnAsTaperedBand(r) ? 0 : body; }
+const CGradient* DrawnGradient(const ShapeByFrame& r) { return DrawnAsTaperedBand(r) ? nullptr : r.GetGradient(); }
+
 }  // namespace
 
 Sample OwnWriter::SampleOf(const ShapeByFrame& r) const
@@ -971,8 +982,8 @@ Sample OwnWriter::SampleOf(const ShapeByFrame& r) const
     }
     auto three = [](float v) { return static_cast<float>(static_cast<int>(v * 1000.0f + 0.5f)) / 1000.0f; };
     s.scaleX = three(s.scaleX), s.scaleY = three(s.scaleY);
-    s.colour = r.GetBodyColor() & 0xFFFFFF;
-    const int tr = std::clamp(r.GetBodyTransparency(), 0, 255);
+    s.colour = DrawnFill(r) & 0xFFFFFF;
+    const int tr = std::clamp(DrawnTransparency(r, r.GetBodyTransparency()), 0, 255);
     s.alpha = tr == 0 ? 1.0f : tr == 255 ? 0.0f : 1.0f - static_cast<float>(tr) / 255.0f;
     return s;
 }
@@ -1043,14 +1054,16 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
         ShapeByFrame* o = holder ? holder->GetCurrentShape() : nullptr;
         if (!o || !o->IsNSided())
             return false;
-        const SwfOutline outline = FrameShapeOutline(*o, 0, 0, SwfShapeTransform{});
+        const SwfOutline outline = DrawnOutline(*o);
         const int dx = -static_cast<int>(o->GetXTranslate()), dy = -static_cast<int>(o->GetYTranslate());
-        VectorPath p = Path(outline, r.GetBodyColor(), outline.Filled,
+        // A tapered line's band has its own line colour, not the symbol's.
+        const bool band = DrawnAsTaperedBand(*o);
+        VectorPath p = Path(outline, band ? o->GetOutlineColor() : r.GetBodyColor(), outline.Filled,
                             outline.Lined ? o->GetScaledOutlineThickness() : 0.0f, o->GetOutlineColor(), dx, dy);
         if (!p.ok)
             return false;
         // A gradient drawing shows its bands, not the symbol's colour.
-        if (const CGradient* g = o->GetGradient(); g && outline.Filled && g->GetBandCount() > 0) {
+        if (const CGradient* g = DrawnGradient(*o); g && outline.Filled && g->GetBandCount() > 0) {
             float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
             for (const SwfOutlineVertex& vertex : outline.Vertices) {
                 left = std::min(left, vertex.X / 20.0f), right = std::max(right, vertex.X / 20.0f);
@@ -1249,11 +1262,11 @@ std::vector<OwnWriter::VectorKey> OwnWriter::VectorKeys(CShapeParent& d, int fir
         ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d);
         if (!r)
             continue;
-        const SwfOutline o = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{});
+        const SwfOutline o = DrawnOutline(*r);
         keys[k].record = r;
-        keys[k].path = Path(o, r->GetBodyColor(), o.Filled, o.Lined ? r->GetScaledOutlineThickness() : 0.0f,
+        keys[k].path = Path(o, DrawnFill(*r), o.Filled, o.Lined ? r->GetScaledOutlineThickness() : 0.0f,
                             r->GetOutlineColor(), m_X0, m_Y0);
-        if (const CGradient* g = r->GetGradient(); g && o.Filled && g->GetBandCount() > 0 && keys[k].path.ok) {
+        if (const CGradient* g = DrawnGradient(*r); g && o.Filled && g->GetBandCount() > 0 && keys[k].path.ok) {
             CRect box;
             r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
             // Split from its border, the body's transparency is in its bands.
@@ -1268,7 +1281,7 @@ std::vector<OwnWriter::VectorKey> OwnWriter::VectorKeys(CShapeParent& d, int fir
         }
         keys[k].sample = SampleOf(*r);
         if (split) {
-            SeparateTransparencies(keys[k].path, r->GetBodyColor(), r->GetBodyTransparency(), r->GetOutlineColor(),
+            SeparateTransparencies(keys[k].path, DrawnFill(*r), DrawnTransparency(*r, r->GetBodyTransparency()), r->GetOutlineColor(),
                                    r->GetOutlineTransparency());
             keys[k].sample.alpha = 1;
         }
@@ -1786,10 +1799,10 @@ bool ColourlessDrawing(CShapeParent& d)
 
 bool OwnWriter::DeclareMemberVector(ShapeByFrame& r, const std::string& v)
 {
-    const SwfOutline o = FrameShapeOutline(r, 0, 0, SwfShapeTransform{});
+    const SwfOutline o = DrawnOutline(r);
     CRect box;
     r.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
-    VectorPath p = StyledPath(o, r.GetBodyColor(), r.GetScaledOutlineThickness(), r.GetOutlineColor(), r.GetGradient(),
+    VectorPath p = StyledPath(o, DrawnFill(r), r.GetScaledOutlineThickness(), r.GetOutlineColor(), DrawnGradient(r),
                               static_cast<float>(box.left), static_cast<float>(box.top),
                               static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top));
     if (const CShapeBitmap* bitmap = r.GetShape()->GetFillBitmap(); bitmap && o.Filled && p.ok) {
@@ -1960,10 +1973,10 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         const KeyFrameEffect effect = KeyFrameEffectOf(*r);
         FrameLook key;
         key.present = true;
-        key.outline = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{});
+        key.outline = DrawnOutline(*r);
         ApplyToOutline(effect, key.outline);
         key.thickness = r->GetScaledOutlineThickness();
-        key.transparency = effect.body;
+        key.transparency = DrawnTransparency(*r, effect.body);
         m_Keys[k]->ResolveMasks(0);
         const ShapeByFrame* maskRecord = r->m_MaskRecord;
         key.mask = MaskText(maskRecord);
@@ -1971,13 +1984,14 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
         r->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
         float left = static_cast<float>(box.left), top = static_cast<float>(box.top);
         float width = static_cast<float>(box.right - box.left), height = static_cast<float>(box.bottom - box.top);
-        const std::unique_ptr<CGradient> turned = r->GetGradient() ? TurnedGradient(*r->GetGradient(), effect) : nullptr;
+        const CGradient* gradient = DrawnGradient(*r);
+        const std::unique_ptr<CGradient> turned = gradient ? TurnedGradient(*gradient, effect) : nullptr;
         if (turned)
             left = effect.box[0], top = effect.box[1], width = effect.box[2] - left, height = effect.box[3] - top;
         // Split from its border, the body's transparency is in its bands.
-        key.path = StyledPath(key.outline, r->GetBodyColor(), key.thickness, r->GetOutlineColor(),
-                              turned ? turned.get() : r->GetGradient(), left, top, width, height,
-                              split ? effect.body : 0);
+        key.path = StyledPath(key.outline, DrawnFill(*r), key.thickness, r->GetOutlineColor(),
+                              turned ? turned.get() : gradient, left, top, width, height,
+                              split ? DrawnTransparency(*r, effect.body) : 0);
         if (bitmap && key.outline.Filled && key.path.ok) {
             float t[6] = {r->GetBsx(), r->GetBco(), r->GetBsi(), r->GetBsy(), r->GetFillBitmapX(), r->GetFillBitmapY()};
             if (effect.moves)
@@ -1986,7 +2000,8 @@ void OwnWriter::WriteEffectVector(CShapeParent& d, int first, int last)
             AddBitmap(key.path, BitmapItems(*bitmap, terms));
         }
         if (split) {
-            SeparateTransparencies(key.path, r->GetBodyColor(), effect.body, r->GetOutlineColor(), effect.border);
+            SeparateTransparencies(key.path, DrawnFill(*r), DrawnTransparency(*r, effect.body), r->GetOutlineColor(),
+                                   effect.border);
             key.transparency = 0;
         }
         looks[static_cast<std::size_t>(m_S[k] - start)] = key;

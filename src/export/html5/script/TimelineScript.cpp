@@ -261,6 +261,16 @@ struct VectorStyle {
     int gradientTransparency = 0;
 };
 
+// The band of a tapered line as the stage draws a key frame's: opaque in the
+// line colour, with no line and no shadow of its own.
+VectorStyle TaperedBandStyle(const ShapeByFrame& record)
+{
+    VectorStyle s;
+    s.filled = true;
+    s.fill = record.GetOutlineColor();
+    return s;
+}
+
 // The drop shadow of a definition cast by the object `v`, as a CreateJS
 // shadow; empty without one. A mask casts none.
 std::string ShadowLine(const CShapeParent& d, const std::string& v)
@@ -1256,7 +1266,7 @@ bool TimelineWriter::LifeMask(const std::vector<const ShapeByFrame*>& records, c
 // stroked: each key frame draws its own.
 static bool DrawsAsChain(ShapeByFrame& r, const CShapeParent& definition)
 {
-    return dynamic_cast<ShapeWVByFrame*>(&r) && !r.GetGradient() &&
+    return dynamic_cast<ShapeWVByFrame*>(&r) && !r.GetGradient() && !DrawnAsTaperedBand(r) &&
            (r.GetScaledOutlineThickness() <= 0.0f || r.GetOutlineTransparency() == r.GetBodyTransparency()) &&
            (r.IsClosed() || definition.GetVertexParentCount() == r.GetVertexCount());
 }
@@ -2054,12 +2064,17 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         Skip(KindShownName(record.GetRuntimeClass()));
         return false;
     }
-    SwfOutline o = FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
+    // A tapered line shows its band, filled in the line colour.
+    const bool band = DrawnAsTaperedBand(record);
+    SwfOutline o = band ? TaperedBandOutline(record, 0, 0, SwfShapeTransform{})
+                        : FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
     if (o.Vertices.empty())
         return false;
     const KeyFrameEffect keyEffect = effect ? *effect : KeyFrameEffectOf(record);
     ApplyToOutline(keyEffect, o);
     VectorStyle s;
+    if (band)
+        return DeclareVector(name, o, TaperedBandStyle(record), d.IsMask(), ox, oy, to);
     if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && o.Filled) {
         // The image comes from the page's preloader, which loaded it
         // before the timeline was built.
@@ -2431,17 +2446,23 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
         Skip("symbol without outline");
         return false;
     }
-    const SwfOutline o = FrameShapeOutline(*outline, 0, 0, SwfShapeTransform{});
-    VectorStyle s;
-    s.filled = o.Filled;
-    s.fill = record.GetBodyColor();
-    s.fillTransparency = 0;
-    s.thickness = o.Lined ? outline->GetScaledOutlineThickness() : 0.0f;
-    s.border = outline->GetOutlineColor();
-    s.closed = o.Closed;
+    // A tapered line shows its band, in its own line colour: no tint.
+    const bool band = DrawnAsTaperedBand(*outline);
+    const SwfOutline o = band ? TaperedBandOutline(*outline, 0, 0, SwfShapeTransform{})
+                              : FrameShapeOutline(*outline, 0, 0, SwfShapeTransform{});
+    VectorStyle s = band ? TaperedBandStyle(*outline) : VectorStyle{};
+    if (band) {
+        m_Untinted.insert(name);
+    } else {
+        s.filled = o.Filled;
+        s.fill = record.GetBodyColor();
+        s.thickness = o.Lined ? outline->GetScaledOutlineThickness() : 0.0f;
+        s.border = outline->GetOutlineColor();
+        s.closed = o.Closed;
+    }
     s.shadow = record.GetShape();
     // A picture placed as a symbol: its drawing is filled with the picture.
-    if (const CShapeBitmap* bitmap = PictureOf(*record.GetShape()); bitmap && o.Filled) {
+    if (const CShapeBitmap* bitmap = PictureOf(*record.GetShape()); bitmap && o.Filled && !band) {
         s.image = BitmapAssetName(m_C.media, *bitmap);
         if (std::find(m_C.preloaded.begin(), m_C.preloaded.end(), s.image) == m_C.preloaded.end()) {
             Skip("bitmap fill");
@@ -2450,7 +2471,7 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
         const float terms[6] = {outline->GetBsx(), outline->GetBco(), outline->GetBsi(), outline->GetBsy(),
                                 outline->GetFillBitmapX(), outline->GetFillBitmapY()};
         std::copy(std::begin(terms), std::end(terms), s.bitmapTerms);
-    } else if (const CGradient* g = outline->GetGradient(); g && o.Filled && !o.Vertices.empty()) {
+    } else if (const CGradient* g = outline->GetGradient(); g && o.Filled && !band && !o.Vertices.empty()) {
         // The gradient's square over the drawing's box, in its own pixels.
         float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
         for (const SwfOutlineVertex& v : o.Vertices) {
