@@ -175,8 +175,8 @@ def change_and_ok(shown, shown_before):
         settle()
         # A question the change asks at OK (a skin that needs a later
         # player) is answered Yes: the user asked for the change.
-        asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick" and
-                                         find_node(w, **{"class": "Button", "text": "&Yes"})), None), 1)
+        asked = settled_find(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick" and
+                                             find_node(w, **{"class": "Button", "text": "&Yes"})), None))
         if asked:
             press_answer(asked, ("Yes",))
     return how, change
@@ -196,9 +196,9 @@ def make_change(how, control, shown, shown_before):
             rest_and_click(offered)
             change = "adds " + offered["label"].strip()[:11]
             # A kind that opens a submenu of its own: the first thing in it.
-            inner = wait_for(lambda t: next((r for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
-                                             for r in w.get("rows", []) if r["label"].strip()
-                                             and r["rect"][0] > offered["rect"][0] + offered["rect"][2] // 2), None), 1)
+            inner = settled_find(lambda t: next((r for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                                 for r in w.get("rows", []) if r["label"].strip()
+                                                 and r["rect"][0] > offered["rect"][0] + offered["rect"][2] // 2), None))
             if inner:
                 rest_and_click(inner)
                 change = "adds " + inner["label"].strip()[:11]

@@ -292,7 +292,7 @@ def menu_opened():
     for _ in range(2):
         xdotool("key", "F10")
         settle()
-        if wait_for(shown_menus, 1):
+        if settled_find(shown_menus):
             return True
     return False
 
@@ -398,7 +398,7 @@ def close_window(title, cls, path=None):
     xdotool("key", "Escape")
     settle()
     answer_messages()
-    if wait_for(gone, 2):
+    if settled_find(gone):
         return True
     node = next((w for w in read_tree()["windows"] if w["visible"] and w["title"] == title and w["class"] == cls),
                 None)
@@ -636,8 +636,10 @@ def change_entry(path, shown, before):
         def played(t):
             page = (find_node(next((w for w in t["windows"] if w["title"] == shown["title"]), {}), id=1024) or
                     {}).get("page") or {}
-            # The blank page shown while the preview is built has no title.
-            return page.get("loads", 0) > loads and page.get("title") and not page.get("loading", True)
+            # The blank page shown while the preview is built has no title;
+            # the test page's load can stay counted as unfinished.
+            return page.get("loads", 0) > loads and page.get("title") and \
+                (not page.get("loading", True) or page.get("url", "").endswith("/~test.html"))
         wait_for(played, 15)
     return change
 
@@ -809,7 +811,7 @@ def walk_entry(path, item, style, switches=False, state=None):
             row(name, style, "not in the shown drop-down", False, opened="no")
             WALKED.restart(name)
             return True
-    shown = past_note(wait_for(lambda t: (dialogs(t, before) or [None])[0], 1.5 if path[-1] in TOOLS else 5), before)
+    shown = past_note(settled_find(lambda t: (dialogs(t, before) or [None])[0]), before)
     if not shown and path[-1] in TOOLS:
         xdotool("key", "Escape")
         settle()

@@ -268,7 +268,7 @@ def opens(entry, where, act, answer=None, view=None):
 
 def answer_question(shown):
     """A question the change asks (a window of the program's name) answered Yes."""
-    node = wait_for(lambda t: next((w for w in new_windows(t, shown) if w["title"] == "Pellwick"), None), 0.2)
+    node = settled_find(lambda t: next((w for w in new_windows(t, shown) if w["title"] == "Pellwick"), None))
     if node:
         yes(node)
 
@@ -280,7 +280,7 @@ def used(entry, where, act, answer=None):
     shown = shown_now()
     act()
     settle()
-    node = wait_for(lambda t: (new_windows(t, shown) or [None])[0], 0.5)
+    node = settled_find(lambda t: (new_windows(t, shown) or [None])[0])
     if node is not None and node["title"] != "Pellwick":
         title = node["title"]
         closed = close_opened(node)
@@ -875,8 +875,8 @@ def walk_score_pages():
         """Each message the change shows in turn, answered with its OK."""
         while node:
             yes(node)
-            node = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick"),
-                                           None), 1)
+            node = settled_find(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick"),
+                                               None))
 
     # The effects page.
     tab(C, E, 1)

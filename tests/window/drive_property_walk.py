@@ -157,7 +157,7 @@ def saved():
 
 def editor():
     """What a click on a row shows: its drop-down, its "..." button, its focused edit box, or None."""
-    return wait_for(lambda t: shown_editor(t) if shown_editor(t)[0] else None, 1) or (None, None)
+    return settled_find(lambda t: shown_editor(t) if shown_editor(t)[0] else None) or (None, None)
 
 
 def shown_editor(tree):
@@ -377,8 +377,8 @@ def walk_row(kind, point, label):
         xdotool("key", "Return")
         settle()
     # A change the object cannot take is refused with a message, answered here.
-    message = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
-                                       and w["title"] == "Pellwick"), None), 1)
+    message = settled_find(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
+                                           and w["title"] == "Pellwick"), None))
     if message:
         said = " ".join(n["text"] for n in find_nodes(message, **{"class": "Static"}) if n["text"]).replace("\n", " ")
         # A question (the movie's script version changes with the choice) is answered No: nothing changes.
@@ -1014,8 +1014,8 @@ def palette_step(name, button):
     click_node(find_node(key_frames(), id=button))
     settle()
     # A question before the change (delete these frames?) is answered Yes.
-    asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
-                                     and w["title"] == "Pellwick"), None), 1)
+    asked = settled_find(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
+                                         and w["title"] == "Pellwick"), None))
     if asked:
         press_answer(asked, ("Yes", "OK"))
     after = saved()

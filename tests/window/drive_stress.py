@@ -210,7 +210,7 @@ check(not failed, f"every round opened and closed its window ({failed[:10]})")
 check(program.running(), f"the program is still there after {ROUNDS} rounds")
 
 chord(window, "alt+F4")
-if find_window("Pellwick", timeout=5):
+if showing("Pellwick"):
     settle(1.0)
     xdotool("key", "n")
 code, err = program.end()

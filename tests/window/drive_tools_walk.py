@@ -160,7 +160,7 @@ def walk_style(style, folder):
         was = pressed(tree)
         click_node(button)
         settle()
-        opened = wait_for(lambda t: (shown(t, before) or drawers(t) or [None])[0], 2)
+        opened = settled_find(lambda t: (shown(t, before) or drawers(t) or [None])[0])
         if opened and opened["class"] == "PellwickMenu":
             xdotool("key", "Escape")
             closed = wait_for(lambda t: not drawers(t), 5) is not None

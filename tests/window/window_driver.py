@@ -29,7 +29,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
-           "click_node", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
+           "click_node", "settled_find", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "palette_button_rect", "palette_drawer_pick", "menu_by_clicks", "menu_row",
            "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
@@ -315,9 +315,16 @@ def chromium_plays(clients, root, page, ready, steps):
 def showing(title):
     """Whether the program, settled, shows a top-level window of that title:
     for a question that may or may not come, with no time to guess."""
+    return settled_find(lambda t: any(w["title"] == title and w["visible"] for w in t["windows"])) is not None
+
+
+def settled_find(predicate):
+    """What `predicate(tree)` finds once the program has handled all it was
+    sent (settle), or None: for what may or may not come, where a wait_for
+    would run out its time to show that nothing came."""
     settle()
     tree = read_tree()
-    return tree is not None and any(w["title"] == title and w["visible"] for w in tree["windows"])
+    return (predicate(tree) if tree is not None else None) or None
 
 
 def menu_entry(node, *path):
