@@ -163,6 +163,7 @@ TEST_F(WebViewTest, ParentHearsOfLoadAndTitleFromTheQueueNotFromTheEngine) {
     RecordingEngine& engine = use.engine;
     HWND view = View();
     WebViewNavigate(view, "file:///a.html");
+    engine.last->Client().LoadStarted();
     engine.last->Client().TitleChanged("First");
     engine.last->Client().LoadFinished("file:///a.html");
     // Inside the engine's callback nothing is sent: the parent might destroy the view.
@@ -172,6 +173,22 @@ TEST_F(WebViewTest, ParentHearsOfLoadAndTitleFromTheQueueNotFromTheEngine) {
     EXPECT_FALSE(WebViewIsLoading(view));
     WebViewReload(view);
     EXPECT_TRUE(WebViewIsLoading(view));
+}
+
+TEST_F(WebViewTest, ANavigationReplacedBeforeItStartedLeavesTheViewLoadingOnlyUntilTheLastEnds) {
+    Log log;
+    EngineInUse use(log);
+    RecordingEngine& engine = use.engine;
+    HWND view = View();
+    // The engine starts only the second: the first never gets a start or an end.
+    WebViewNavigate(view, "file:///blank.html");
+    WebViewNavigate(view, "file:///page.html");
+    engine.last->Client().LoadStarted();
+    EXPECT_TRUE(WebViewIsLoading(view));
+    engine.last->Client().LoadFinished("file:///page.html");
+    PumpPostedMessages();
+    EXPECT_FALSE(WebViewIsLoading(view));
+    EXPECT_EQ(WebViewLoadsFinished(view), 1);
 }
 
 TEST_F(WebViewTest, APageReadsFromItsOwnFolderAndTheProgramFolderOnly) {

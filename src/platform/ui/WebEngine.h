@@ -18,6 +18,8 @@ public:
     virtual ~WebPageClient() = default;
     // New pixels are ready (Snapshot gives them).
     virtual void FrameChanged() = 0;
+    // A load began: the engine took up the last address asked for.
+    virtual void LoadStarted() {}
     // A load ended (failed loads too).
     virtual void LoadFinished(const std::string& uri) = 0;
     virtual void TitleChanged(const std::string& title) = 0;

@@ -104,7 +104,10 @@ struct View : WebPageClient {
     std::string asked;  // the last address asked for
     std::vector<std::filesystem::path> served;  // the folders its page may read
     std::string title;
-    int loads = 0;      // navigations not yet finished
+    // A navigation asked for that the engine has not begun: one asked for
+    // next replaces it, and may leave it with neither a start nor an end.
+    bool waiting = false;
+    int running = 0;    // loads begun and not yet ended
     int finished = 0;   // loads finished since the view was made
     std::vector<std::uint32_t> pixels;
     int width = 0, height = 0;
@@ -118,9 +121,13 @@ struct View : WebPageClient {
     }
     // The parent hears of it from the layer's own loop, never from inside
     // the engine's: it may destroy the view.
+    void LoadStarted() override {
+        waiting = false;
+        ++running;
+    }
     void LoadFinished(const std::string&) override {
-        if (loads > 0)
-            --loads;
+        if (running > 0)
+            --running;
         ++finished;
         PostMessage(hwnd, EventMessage(), WVN_DOCUMENTCOMPLETE, 0);
     }
@@ -305,7 +312,7 @@ bool WebViewNavigate(HWND view, const std::string& uriOrPath) {
     v->served = ServedFolders(uriOrPath);
     MakePage(*v);
     if (v->page) {
-        ++v->loads;
+        v->waiting = true;
         v->page->Load(uriOrPath);
     }
     InvalidateRect(view, nullptr, false);
@@ -317,7 +324,7 @@ bool WebViewReload(HWND view) {
     if (!v)
         return false;
     if (v->page) {
-        ++v->loads;
+        v->waiting = true;
         v->page->Reload();
     }
     return true;
@@ -327,7 +334,7 @@ bool WebViewGoBack(HWND view) {
     View* v = Of(view);
     if (!v || !v->page || !v->page->GoBack())
         return false;
-    ++v->loads;
+    v->waiting = true;
     return true;
 }
 
@@ -346,7 +353,7 @@ std::string WebViewGetTitle(HWND view) {
 
 bool WebViewIsLoading(HWND view) {
     View* v = Of(view);
-    return v && v->loads > 0;
+    return v && (v->waiting || v->running > 0);
 }
 
 int WebViewLoadsFinished(HWND view) {

@@ -400,10 +400,12 @@ gboolean WebKitPage::OnDamage(GtkWidget*, GdkEvent*, gpointer self) {
 }
 
 void WebKitPage::OnLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+    auto* page = static_cast<WebKitPage*>(self);
+    if (event == WEBKIT_LOAD_STARTED)
+        page->client_.LoadStarted();
     if (event != WEBKIT_LOAD_FINISHED)
         return;
     // The document's size first, so that the page is complete with it.
-    auto* page = static_cast<WebKitPage*>(self);
     webkit_web_view_evaluate_javascript(
         view, "[document.documentElement.scrollWidth, document.documentElement.scrollHeight]", -1, nullptr,
         nullptr, page->cancel_, OnMeasured, new Measuring{page, G_CANCELLABLE(g_object_ref(page->cancel_))});
