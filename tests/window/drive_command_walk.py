@@ -636,10 +636,8 @@ def change_entry(path, shown, before):
         def played(t):
             page = (find_node(next((w for w in t["windows"] if w["title"] == shown["title"]), {}), id=1024) or
                     {}).get("page") or {}
-            # The blank page shown while the preview is built has no title;
-            # the test page's load can stay counted as unfinished.
-            return page.get("loads", 0) > loads and page.get("title") and \
-                (not page.get("loading", True) or page.get("url", "").endswith("/~test.html"))
+            # The blank page shown while the preview is built has no title.
+            return page.get("loads", 0) > loads and page.get("title") and not page.get("loading", True)
         wait_for(played, 15)
     return change
 
