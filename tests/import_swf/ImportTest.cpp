@@ -961,6 +961,35 @@ TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)
     EXPECT_EQ(Records(Main(), 0).size(), 1u);
 }
 
+TEST_F(SwfImport, MoreThanTwoThousandCharactersOrPlacementsStopTheWalk)
+{
+    const std::string limit = "Exceeded number of objects that Tarviston can effectively handle";
+    // A free-character tag after the limit tells whether the walk went on.
+    const auto shapes = [](int count, int placements) {
+        std::vector<Bytes> tags;
+        for (int id = 1; id <= count; ++id)
+            tags.push_back(RectangleShape(id, 0, 0, 20, 20, 0));
+        for (int depth = 1; depth <= placements; ++depth)
+            tags.push_back(PlaceObject2(depth, 1, 0, 0));
+        tags.push_back(Tag(3, {1, 0}));
+        tags.push_back(ShowFrame());
+        return Movie(tags);
+    };
+    const struct Case {
+        int characters, placements;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {2000, 2000, {"Missing free character"}},
+        {2001, 0, {limit}},
+        {1, 2001, {limit}},
+    };
+    for (const Case& c : cases) {
+        const auto report = Import(shapes(c.characters, c.placements));
+        ASSERT_TRUE(report.ok) << report.error;
+        EXPECT_EQ(report.warnings, c.warnings) << c.characters << " characters, " << c.placements << " placed";
+    }
+}
+
 TEST_F(SwfImport, AClipCannotHoldItself)
 {
     Bytes sprite = {2, 0, 1, 0};
