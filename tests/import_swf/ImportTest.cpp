@@ -15,6 +15,7 @@
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "import/swf/SwfAsObjectDetails.h"
+#include "import/swf/SwfBytes.h"
 #include "import/swf/SwfImport.h"
 #include "model/font/FontName.h"
 #include "model/MainFrameState.h"
@@ -1284,3 +1285,39 @@ TEST(SwfTimeline, TagsTheWalkPassesOverLeaveTheTimelineWhole)
 }
 
 }  // namespace
+
+TEST(SwfRecords, EmptyAndShortRecordsReadTheirDefaultsAndTheirOwnBytes)
+{
+    using swfimport::SwfBytes;
+    // A set bit read as one signed bit is -1; reading no bits takes nothing.
+    const uint8_t bit[] = {0x80};
+    SwfBytes bits(bit, sizeof bit);
+    EXPECT_EQ(bits.ReadBits(0), 0u);
+    EXPECT_EQ(bits.Position(), 0u);
+    EXPECT_EQ(bits.ReadSignedBits(1), -1);
+    // RECT, MATRIX and CXFORM of no fields take one byte each, then the
+    // next byte read starts whole.
+    const uint8_t empty[] = {0x00, 0x00, 0x00, 0x00};
+    SwfBytes records(empty, sizeof empty);
+    const auto rect = records.ReadRect();
+    EXPECT_EQ(std::vector<int>({rect.xmin, rect.xmax, rect.ymin, rect.ymax}), std::vector<int>(4, 0));
+    EXPECT_EQ(records.Position(), 1u);
+    const auto m = records.ReadMatrix();
+    EXPECT_EQ(std::vector<int>({m.scaleX, m.skew0, m.skew1, m.scaleY, m.translateX, m.translateY}),
+              std::vector<int>({0x10000, 0, 0, 0x10000, 0, 0}));
+    EXPECT_EQ(records.Position(), 2u);
+    const auto c = records.ReadColorTransform(true);
+    EXPECT_EQ(std::vector<int>({c.redMult, c.greenMult, c.blueMult, c.alphaMult, c.redAdd, c.alphaAdd}),
+              std::vector<int>({256, 256, 256, 256, 0, 0}));
+    EXPECT_EQ(records.Position(), 3u);
+    // An empty string is its terminator.
+    EXPECT_EQ(records.ReadString(), "");
+    EXPECT_EQ(records.Position(), 4u);
+    // A long tag header: the code from the word, the length after it.
+    const uint8_t header[] = {(26 << 6 | 63) & 0xFF, (26 << 6 | 63) >> 8, 5, 0, 0, 0};
+    SwfBytes tag(header, sizeof header);
+    size_t length = 0;
+    EXPECT_EQ(tag.ReadTagHeader(length), 26);
+    EXPECT_EQ(length, 5u);
+    EXPECT_EQ(tag.Position(), 6u);
+}
