@@ -962,7 +962,7 @@ TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)
     EXPECT_EQ(Records(Main(), 0).size(), 1u);
 }
 
-TEST_F(SwfImport, MoreThanTwoThousandCharactersOrPlacementsStopTheWalk)
+TEST_F(SwfImport, MoreThanTwoThousandCharactersOrTheDefinitionsOfAFullMovieStopTheWalk)
 {
     const std::string limit = "Exceeded number of objects that Tarviston can effectively handle";
     // A free-character tag after the limit tells whether the walk went on.
@@ -971,7 +971,7 @@ TEST_F(SwfImport, MoreThanTwoThousandCharactersOrPlacementsStopTheWalk)
         for (int id = 1; id <= count; ++id)
             tags.push_back(RectangleShape(id, 0, 0, 20, 20, 0));
         for (int depth = 1; depth <= placements; ++depth)
-            tags.push_back(PlaceObject2(depth, 1, 0, 0));
+            tags.push_back(PlaceObject2(depth, std::min(depth, count), 0, 0));
         tags.push_back(Tag(3, {1, 0}));
         tags.push_back(ShowFrame());
         return Movie(tags);
@@ -980,9 +980,11 @@ TEST_F(SwfImport, MoreThanTwoThousandCharactersOrPlacementsStopTheWalk)
         int characters, placements;
         std::vector<std::string> warnings;
     } cases[] = {
-        {2000, 2000, {"Missing free character"}},
+        {1995, 1995, {"Missing free character"}},
         {2001, 0, {limit}},
-        {1, 2001, {limit}},
+        // Each placement makes a definition: past 1,995 the walk ends unsaid.
+        {1996, 1996, {}},
+        {1, 2001, {}},
     };
     for (const Case& c : cases) {
         const auto report = Import(shapes(c.characters, c.placements));

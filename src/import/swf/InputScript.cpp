@@ -1733,6 +1733,10 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
     }
     timeline.displayList[depth] = std::move(placed);
     timeline.frameDirty = true;
+    // A timeline of that many definitions is as much as the movie takes:
+    // the walk ends after this tag.
+    if (timeline.movie && timeline.movie->GetShapeParentCount() > kMaxMovieDefinitions)
+        m_Continue = false;
 }
 
 namespace {
