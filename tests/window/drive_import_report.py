@@ -3,7 +3,8 @@
 on an X server: the "SWF Import Report" window follows the import.
 
 Opens a copy of a document of three shapes, chooses "Flash Movie" in File >
-Import..., "Import as an editable movie" and OK in "Import SWF Flash Movie",
+Import..., "Import as an editable movie" and OK in "Import SWF Flash Movie" (whose
+help button shows the page of the editable import),
 and types the path of a 60 x 40 SWF that holds one tag the import cannot
 carry (a free-character tag); the folder for its pictures and sounds is
 offered as the movie's, "..." with its tip, and OK takes it. The report shows "Done", the button "Close",
@@ -55,6 +56,16 @@ with open(short, "wb") as f:
     f.write(b"FWS\x08" + struct.pack("<I", 20) + bytes(12))
 
 
+def help_page():
+    """The page the Help window's web view has loaded, once it has its title."""
+    def shown(tree):
+        window = next((w for w in tree["windows"] if w["title"] == "Help" and w["visible"]), None)
+        view = next((n for n in find_nodes(window) if "page" in n), None) if window else None
+        page = view["page"] if view else None
+        return page if page and not page["loading"] and page["title"] else None
+    return wait_for(shown, timeout=30, what="the Help window's web view loads its page")
+
+
 def import_editable(path, first):
     """File > Import..., Flash Movie as an editable movie, `path` typed, the
     folder offered taken."""
@@ -69,6 +80,13 @@ def import_editable(path, first):
     if how:
         if first:
             check((find_node(how, id=HELP) or {}).get("tip") == "Help", "its help button has its tip")
+            click_node(find_node(how, id=HELP))
+            page = help_page()
+            check(page is not None and page["title"] == "Import SWF" and page["url"].endswith("/importswfasshapes.htm"),
+                  f"Help shows the page of the shapes import ({page and (page['title'], page['url'])})")
+            xdotool("key", "Escape")
+            check(window_gone("Help", 10), "Escape closes the help")
+            how = tree_window("Import SWF Flash Movie", 20, "the mode dialog stays")
         click_node(find_node(how, id=AS_EDITABLE))
         settle()
         click_node(find_node(how, id=OK))
