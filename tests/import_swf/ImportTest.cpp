@@ -164,6 +164,33 @@ TEST_F(SwfImport, IntoADocumentTheFramesGoToItsKeyFramesPastItsFrameGroups)
     EXPECT_TRUE(found);
 }
 
+TEST_F(SwfImport, FromALaterKeyFrameASpriteDefinedMidwayLeavesTheMainFramesInPlace)
+{
+    for (int i = 0; i < 5; ++i)
+        Main().AppendNewKeyFrame();
+    const int before = Main().GetKeyFrameCount();
+    Bytes sprite = {2, 0, 1, 0};
+    Append(sprite, PlaceObject2(1, 1, 0, 0));
+    Append(sprite, ShowFrame());
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    swfimport::SwfImportOptions options;
+    options.startFrame = 5;
+    const auto report = Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0), PlaceObject2(1, 1, 0, 0), ShowFrame(),
+                                      Tag(39, sprite), PlaceObject2(2, 2, 400, 0), ShowFrame(),
+                                      PlaceObject2(1, 0, 100, 0), ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.keyFrames, 3);
+    ASSERT_EQ(Main().GetKeyFrameCount(), std::max(before, 8));
+    EXPECT_EQ(Records(Main(), 5).size(), 1u);
+    EXPECT_EQ(Records(Main(), 6).size(), 2u);
+    EXPECT_EQ(Records(Main(), 7).size(), 2u);
+    auto* clip = dynamic_cast<CShapeSprite*>(Records(Main(), 6).at(1)->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(Records(*clip->GetMovie(), 0).size(), 1u);
+}
+
 TEST_F(SwfImport, IntoAClipBeingEditedTheMovieGoesOnTheClipsTimeline)
 {
     auto* clip = new CShapeSprite("edited");
