@@ -425,11 +425,13 @@ void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
                 shown->AddMissingElement(warning);
             shown->ShowDone();
         }
-        std::string text = imported.ok ? std::string() : path + " could not be imported: " + imported.error;
-        if (!shown)
+        // A movie that could not be read says why in a message of its own.
+        if (!imported.ok) {
+            platform::AfxMessageBox(imported.error);
+        } else if (!shown && !imported.warnings.empty()) {
+            std::string text;
             for (const std::string& warning : imported.warnings)
                 text += (text.empty() ? "" : "\r\n") + warning;
-        if (!text.empty()) {
             CImportErrorsDlg errors(text, this);
             errors.DoModal();
         }

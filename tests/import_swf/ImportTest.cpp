@@ -15,6 +15,7 @@
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "import/swf/SwfAsObjectDetails.h"
+#include "import/swf/SwfBytes.h"
 #include "import/swf/SwfImport.h"
 #include "model/font/FontName.h"
 #include "model/MainFrameState.h"
@@ -161,6 +162,33 @@ TEST_F(SwfImport, IntoADocumentTheFramesGoToItsKeyFramesPastItsFrameGroups)
     for (ShapeByFrame* r : Records(Main(), 1))
         found = found || dynamic_cast<NSidedByFrame*>(r);
     EXPECT_TRUE(found);
+}
+
+TEST_F(SwfImport, FromALaterKeyFrameASpriteDefinedMidwayLeavesTheMainFramesInPlace)
+{
+    for (int i = 0; i < 5; ++i)
+        Main().AppendNewKeyFrame();
+    const int before = Main().GetKeyFrameCount();
+    Bytes sprite = {2, 0, 1, 0};
+    Append(sprite, PlaceObject2(1, 1, 0, 0));
+    Append(sprite, ShowFrame());
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    swfimport::SwfImportOptions options;
+    options.startFrame = 5;
+    const auto report = Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0), PlaceObject2(1, 1, 0, 0), ShowFrame(),
+                                      Tag(39, sprite), PlaceObject2(2, 2, 400, 0), ShowFrame(),
+                                      PlaceObject2(1, 0, 100, 0), ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.keyFrames, 3);
+    ASSERT_EQ(Main().GetKeyFrameCount(), std::max(before, 8));
+    EXPECT_EQ(Records(Main(), 5).size(), 1u);
+    EXPECT_EQ(Records(Main(), 6).size(), 2u);
+    EXPECT_EQ(Records(Main(), 7).size(), 2u);
+    auto* clip = dynamic_cast<CShapeSprite*>(Records(Main(), 6).at(1)->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(Records(*clip->GetMovie(), 0).size(), 1u);
 }
 
 TEST_F(SwfImport, IntoAClipBeingEditedTheMovieGoesOnTheClipsTimeline)
@@ -961,6 +989,37 @@ TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)
     EXPECT_EQ(Records(Main(), 0).size(), 1u);
 }
 
+TEST_F(SwfImport, MoreThanTwoThousandCharactersOrTheDefinitionsOfAFullMovieStopTheWalk)
+{
+    const std::string limit = "Exceeded number of objects that Tarviston can effectively handle";
+    // A free-character tag after the limit tells whether the walk went on.
+    const auto shapes = [](int count, int placements) {
+        std::vector<Bytes> tags;
+        for (int id = 1; id <= count; ++id)
+            tags.push_back(RectangleShape(id, 0, 0, 20, 20, 0));
+        for (int depth = 1; depth <= placements; ++depth)
+            tags.push_back(PlaceObject2(depth, std::min(depth, count), 0, 0));
+        tags.push_back(Tag(3, {1, 0}));
+        tags.push_back(ShowFrame());
+        return Movie(tags);
+    };
+    const struct Case {
+        int characters, placements;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {1995, 1995, {"Missing free character"}},
+        {2001, 0, {limit}},
+        // Each placement makes a definition: past 1,995 the walk ends unsaid.
+        {1996, 1996, {}},
+        {1, 2001, {}},
+    };
+    for (const Case& c : cases) {
+        const auto report = Import(shapes(c.characters, c.placements));
+        ASSERT_TRUE(report.ok) << report.error;
+        EXPECT_EQ(report.warnings, c.warnings) << c.characters << " characters, " << c.placements << " placed";
+    }
+}
+
 TEST_F(SwfImport, AClipCannotHoldItself)
 {
     Bytes sprite = {2, 0, 1, 0};
@@ -1255,3 +1314,39 @@ TEST(SwfTimeline, TagsTheWalkPassesOverLeaveTheTimelineWhole)
 }
 
 }  // namespace
+
+TEST(SwfRecords, EmptyAndShortRecordsReadTheirDefaultsAndTheirOwnBytes)
+{
+    using swfimport::SwfBytes;
+    // A set bit read as one signed bit is -1; reading no bits takes nothing.
+    const uint8_t bit[] = {0x80};
+    SwfBytes bits(bit, sizeof bit);
+    EXPECT_EQ(bits.ReadBits(0), 0u);
+    EXPECT_EQ(bits.Position(), 0u);
+    EXPECT_EQ(bits.ReadSignedBits(1), -1);
+    // RECT, MATRIX and CXFORM of no fields take one byte each, then the
+    // next byte read starts whole.
+    const uint8_t empty[] = {0x00, 0x00, 0x00, 0x00};
+    SwfBytes records(empty, sizeof empty);
+    const auto rect = records.ReadRect();
+    EXPECT_EQ(std::vector<int>({rect.xmin, rect.xmax, rect.ymin, rect.ymax}), std::vector<int>(4, 0));
+    EXPECT_EQ(records.Position(), 1u);
+    const auto m = records.ReadMatrix();
+    EXPECT_EQ(std::vector<int>({m.scaleX, m.skew0, m.skew1, m.scaleY, m.translateX, m.translateY}),
+              std::vector<int>({0x10000, 0, 0, 0x10000, 0, 0}));
+    EXPECT_EQ(records.Position(), 2u);
+    const auto c = records.ReadColorTransform(true);
+    EXPECT_EQ(std::vector<int>({c.redMult, c.greenMult, c.blueMult, c.alphaMult, c.redAdd, c.alphaAdd}),
+              std::vector<int>({256, 256, 256, 256, 0, 0}));
+    EXPECT_EQ(records.Position(), 3u);
+    // An empty string is its terminator.
+    EXPECT_EQ(records.ReadString(), "");
+    EXPECT_EQ(records.Position(), 4u);
+    // A long tag header: the code from the word, the length after it.
+    const uint8_t header[] = {(26 << 6 | 63) & 0xFF, (26 << 6 | 63) >> 8, 5, 0, 0, 0};
+    SwfBytes tag(header, sizeof header);
+    size_t length = 0;
+    EXPECT_EQ(tag.ReadTagHeader(length), 26);
+    EXPECT_EQ(length, 5u);
+    EXPECT_EQ(tag.Position(), 6u);
+}

@@ -3,12 +3,14 @@
 on an X server: the "SWF Import Report" window follows the import.
 
 Opens a copy of a document of three shapes, chooses "Flash Movie" in File >
-Import..., "Import as an editable movie" and OK in "Import SWF Flash Movie",
+Import..., "Import as an editable movie" and OK in "Import SWF Flash Movie" (whose
+help button shows the page of the editable import),
 and types the path of a 60 x 40 SWF that holds one tag the import cannot
 carry (a free-character tag); the folder for its pictures and sounds is
 offered as the movie's, "..." with its tip, and OK takes it. The report shows "Done", the button "Close",
 the bar filled and "Missing free character" under Missing Elements; Close
-lets the window go.
+lets the window go. A file of 20 bytes then brings only the message "File
+size is too short", with OK.
 
 Usage: drive_import_report.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -49,30 +51,60 @@ shutil.copy(STEPS, document)
 movie = os.path.join(WORK, "freed.swf")
 write_swf(movie, 60, 40)
 
-program, window = open_document(document)
-menu_by_clicks("File", "Import...")
-chooser = tree_window("Import", 20, "File > Import... shows its kinds")
-if chooser:
-    click_node(find_node(chooser, id=KIND_SWF))
-    settle()
-    click_node(find_node(chooser, id=OK))
-    check(window_gone("Import", 10), "OK with Flash Movie chosen closes the kinds")
-how = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in")
-if how:
-    check((find_node(how, id=HELP) or {}).get("tip") == "Help", "its help button has its tip")
-    click_node(find_node(how, id=AS_EDITABLE))
-    settle()
-    click_node(find_node(how, id=OK))
-    if check(tree_window("Import SWF as an Editable Movie", 20) is not None, "the import asks for the movie"):
+short = os.path.join(WORK, "short.swf")
+with open(short, "wb") as f:
+    f.write(b"FWS\x08" + struct.pack("<I", 20) + bytes(12))
+
+
+def help_page():
+    """The page the Help window's web view has loaded, once it has its title."""
+    def shown(tree):
+        window = next((w for w in tree["windows"] if w["title"] == "Help" and w["visible"]), None)
+        view = next((n for n in find_nodes(window) if "page" in n), None) if window else None
+        page = view["page"] if view else None
+        return page if page and not page["loading"] and page["title"] else None
+    return wait_for(shown, timeout=30, what="the Help window's web view loads its page")
+
+
+def import_editable(path, first):
+    """File > Import..., Flash Movie as an editable movie, `path` typed, the
+    folder offered taken."""
+    menu_by_clicks("File", "Import...")
+    chooser = tree_window("Import", 20, "File > Import... shows its kinds")
+    if chooser:
+        click_node(find_node(chooser, id=KIND_SWF))
         settle()
-        xdotool("type", "--delay", "5", movie)
-        xdotool("key", "Return")
-    folder = tree_window(FOLDER, 20, "the import asks where the movie's pictures and sounds go")
-    if folder:
-        check((find_node(folder, id=FOLDER_EDIT) or {}).get("text") == WORK,
-              f"the folder offered is the movie's ({(find_node(folder, id=FOLDER_EDIT) or {}).get('text')!r})")
-        check((find_node(folder, id=FOLDER_BROWSE) or {}).get("tip") == "Select Path", "... has its tip")
-        click_node(find_node(folder, id=OK))
+        click_node(find_node(chooser, id=OK))
+        check(window_gone("Import", 10), "OK with Flash Movie chosen closes the kinds")
+    how = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in")
+    if how:
+        if first:
+            check((find_node(how, id=HELP) or {}).get("tip") == "Help", "its help button has its tip")
+            click_node(find_node(how, id=HELP))
+            page = help_page()
+            check(page is not None and page["title"] == "Import SWF" and page["url"].endswith("/importswfasshapes.htm"),
+                  f"Help shows the page of the shapes import ({page and (page['title'], page['url'])})")
+            xdotool("key", "Escape")
+            check(window_gone("Help", 10), "Escape closes the help")
+            how = tree_window("Import SWF Flash Movie", 20, "the mode dialog stays")
+        click_node(find_node(how, id=AS_EDITABLE))
+        settle()
+        click_node(find_node(how, id=OK))
+        if check(tree_window("Import SWF as an Editable Movie", 20) is not None, "the import asks for the movie"):
+            settle()
+            xdotool("type", "--delay", "5", path)
+            xdotool("key", "Return")
+        folder = tree_window(FOLDER, 20, "the import asks where the movie's pictures and sounds go")
+        if folder:
+            if first:
+                offered = (find_node(folder, id=FOLDER_EDIT) or {}).get("text")
+                check(offered == WORK, f"the folder offered is the movie's ({offered!r})")
+                check((find_node(folder, id=FOLDER_BROWSE) or {}).get("tip") == "Select Path", "... has its tip")
+            click_node(find_node(folder, id=OK))
+
+
+program, window = open_document(document)
+import_editable(movie, True)
 report = wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == REPORT and w["visible"]
                                      and (find_node(w, id=STATUS) or {}).get("text") == "Done"), None),
                   30, "the import shows its report, done")
@@ -85,5 +117,13 @@ if report:
     screenshot(find_window(REPORT, 5) or window, "report")
     click_node(find_node(report, id=CLOSE))
     check(window_gone(REPORT, 10), "Close lets the report go")
+# A file too short to be a movie: its own message, no report.
+import_editable(short, False)
+told = answer_message("File size is too short", "a 20-byte movie is told in a message of its own")
+if told:
+    texts = sorted(n["text"] for n in find_nodes(told) if n.get("text") and n is not told)
+    check(texts == ["File size is too short", "OK"],
+          f"the message says only that, with OK ({texts})")
+    check(not showing(REPORT), "no report follows a movie that could not be read")
 close_without_saving(program, window)
 finish()

@@ -517,6 +517,13 @@ check(save_by_keys(document), "Ctrl+S saves the document")
 close_without_saving(program, main)
 text = open(document, encoding="latin-1").read().replace("\r\n", "\n")
 check(text.count("\n$jssi$\n") == 5, "the save holds five slides")
+# A slide as the slides window adds it: its picture relative to the
+# document, at the picture's size, the default transition until changed.
+records = text.split("\n$jssi$\n")[1:]
+check(all(r.startswith("$file$\npics\\slide") and "\n$w$\n320\n$h$\n200\n" in r for r in records),
+      "each slide keeps its picture, relative, and its 320 x 200")
+check(sum("\n$code$\n{$Duration:1200,$Opacity:2}\n" in r for r in records) == 3,
+      "the three slides whose transition was left keep the default one")
 check("$hyp$\nhttps://example.org/one\n" in text, "the first slide keeps its link")
 check("$code$\n{$Duration:500,y:1,$Easing:$JssorEasing$.$EaseInQuad}\n" in text, "the second keeps its transition")
 check("\n$du$\n1500\n" in text, "the slider keeps its interval")

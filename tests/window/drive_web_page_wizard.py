@@ -275,6 +275,22 @@ def export_swf_html_rows():
     written = open(page, encoding="latin-1").read() if os.path.exists(page) else ""
     check(head in (b"FWS", b"CWS") and "graphics/anim.swf" in written.replace("Graphics/", "graphics/"),
           f"the movie lands in graphics and the page names it there ({head}, {len(written)} bytes)")
+    # Opened again, the page chosen before the movie with the subfolder kept:
+    # no movie's folder holds it, so the dialog says so and still asks.
+    if not menu_by_clicks("File", "Export/Publish Movie", "As SWF (Flash Movie) and HTML Page...") or \
+            not tree_window(EXPORT, what="the export opens again"):
+        return
+    shown = tree_window(EXPORT)
+    check(find_node(shown, id=30032).get("checked") and find_node(shown, id=30030).get("text") == "Graphics",
+          "it opens on the subfolder kept")
+    click_node(find_node(shown, id=1334))
+    check(answer_message("There is an inconsistency which should be corrected. You indicated that the swf file is "
+                         "contained in a subdirectory, yet that folder is not present in the path you selected for "
+                         "the swf file.", "the page before the movie is told the inconsistency") is not None,
+          "the page chosen before the movie, with a subfolder: the inconsistency is told")
+    save_as(None, "the page's ... asks all the same")
+    click_node(find_node(tree_window(EXPORT), id=2))
+    check(window_gone(EXPORT, 10), "Cancel closes the export")
 
 
 def iframe_rows():

@@ -1011,7 +1011,7 @@ bool CInputScript::DefineCharacter(int id, std::unique_ptr<Character> character)
     if (twice) {
         Warn("Character " + std::to_string(id) + " is defined twice; the second definition is left out");
     } else {
-        Warn("Exceeded number of objects that the import can effectively handle");
+        Warn("Exceeded number of objects that Tarviston can effectively handle");
         m_Continue = false;
     }
     // What was written for the character is not left beside the document.
@@ -1710,7 +1710,7 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
         timeline.displayList.erase(existing);
     }
     if (timeline.displayList.size() >= kMaxObjects) {
-        Warn("Exceeded number of objects that the import can effectively handle");
+        Warn("Exceeded number of objects that Tarviston can effectively handle");
         m_Continue = false;
         return;
     }
@@ -1733,6 +1733,10 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
     }
     timeline.displayList[depth] = std::move(placed);
     timeline.frameDirty = true;
+    // A timeline of that many definitions is as much as the movie takes:
+    // the walk ends after this tag.
+    if (timeline.movie && timeline.movie->GetShapeParentCount() > kMaxMovieDefinitions)
+        m_Continue = false;
 }
 
 namespace {

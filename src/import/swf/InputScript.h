@@ -169,7 +169,9 @@ public:
     // Sprites nest at most this deep.
     static constexpr unsigned kMaxSpriteNesting = 32;
     // Live characters and display-list entries a movie may hold.
-    static constexpr size_t kMaxObjects = 20000;
+    static constexpr size_t kMaxObjects = 2000;
+    // Definitions one movie's timeline may hold.
+    static constexpr int kMaxMovieDefinitions = 1995;
     // Vertices the import writes into key frames, over all of them: a small
     // file that moves a large shape every frame must not exhaust memory.
     static constexpr size_t kMaxVertices = 4000000;
