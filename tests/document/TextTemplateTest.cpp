@@ -44,9 +44,9 @@ private:
     CDocumentHost* m_Previous;
 };
 
-// A template of two words in one key frame, 100 apart (or of the one
-// character given).
-fs::path WriteTemplate(const std::string& mode, const char* character = nullptr)
+// A template of two words in one key frame, 100 apart, the second at height
+// secondY (or of the one character given).
+fs::path WriteTemplate(const std::string& mode, const char* character = nullptr, float secondY = 0.0f)
 {
     Document source;
     CZevMovie& movie = *source.m_Doc.GetMovie();
@@ -65,6 +65,7 @@ fs::path WriteTemplate(const std::string& mode, const char* character = nullptr)
         auto* record = new CTextByFrame;
         record->SetShape(text);
         record->m_X = x;
+        record->m_Y = x > 0.0f ? secondY : 0.0f;
         frame->AddShape(record);
         x += 100.0f;
     }
@@ -72,7 +73,8 @@ fs::path WriteTemplate(const std::string& mode, const char* character = nullptr)
     const fs::path folder = platform::TempFolder() / "text-template";
     fs::create_directories(folder);
     const fs::path path =
-        folder / ((character ? "character-" : "words-") + (mode.empty() ? std::string("plain") : mode) + ".zev");
+        folder / ((character ? "character-" : "words-") + (mode.empty() ? std::string("plain") : mode) +
+                  (secondY != 0.0f ? "-high" : "") + ".zev");
     EXPECT_EQ(source.m_Doc.OnSaveDocument(path), 1);
     return path;
 }
@@ -110,6 +112,31 @@ TEST(TextTemplateFile, AThirdWordReadsTheTemplateAgain)
         previousX = record->m_X;
     }
     EXPECT_EQ(frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first + 3)), nullptr);
+}
+
+// The layered form mirrors every second piece: its words exchange heights.
+TEST(TextTemplateFile, TheLayeredFormMirrorsEverySecondPiece)
+{
+    ASSERT_TRUE(kFontsPinned);
+    platform::ScopedMessageRecorder messages;
+    const fs::path path = WriteTemplate("", nullptr, 50.0f);
+    Document target;
+    CZevDoc& doc = target.m_Doc;
+    const std::string stored = platform::StoredFolderOf(path.parent_path()) + path.filename().string();
+    ASSERT_EQ(doc.LoadIntoCurrentMovie(stored, 1, 0, 0, 0), 1) << messages.LastText();
+    CZevMovie& movie = *doc.GetMovie();
+    const int first = movie.m_ShapeParents.GetSize() - 2;
+    ASSERT_EQ(doc.ApplyTextTemplate(nullptr, "a b c d e f", "DejaVu Sans", 400, 0, 0, 20, 1, 0, 0, 2, 100, stored),
+        1)
+        << messages.LastText();
+    ASSERT_EQ(movie.m_ShapeParents.GetSize(), first + 6);
+    const CVKeyFrame* frame = movie.m_OutputFrames.GetAt(0);
+    const float heights[] = {0, 50, 50, 0, 0, 50};  // as read, mirrored, as read
+    for (int i = 0; i < 6; ++i) {
+        const ShapeByFrame* record = frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first + i));
+        ASSERT_NE(record, nullptr) << i;
+        EXPECT_FLOAT_EQ(record->m_Y, heights[i]) << "word " << i;
+    }
 }
 
 // A row of one character: the builders set the next one the first one's

@@ -262,8 +262,23 @@ namespace {
 // its definitions join the template's, its records the kept key frames
 // (from `delay` on, the kept row's last or first key frame repeated before
 // them).
+// A mirrored copy has the heights of each frame's records exchanged from the
+// outside in: first with last, second with second to last.
+void MirrorHeights(const CVKeyFrame& frame)
+{
+    std::vector<ShapeByFrame*> records;
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record)
+            records.push_back(record);
+    for (size_t i = 0, j = records.size(); i + 1 < j; ++i, --j) {
+        const float y = records[i]->GetYTranslate();
+        records[i]->SetYTranslate(records[j - 1]->GetYTranslate());
+        records[j - 1]->SetYTranslate(y);
+    }
+}
+
 bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int mode, int spacing, int delay,
-    int repeatFirst, float characterGap)
+    int repeatFirst, float characterGap, bool mirror)
 {
     // The row as it stands: its right edge, and the width of its rightmost
     // record, from the last key frame.
@@ -302,8 +317,11 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
     const float shift = (right - left) + (mode == 1 ? static_cast<float>(spacing)
                                                     : std::trunc(characterGap * rightmostWidth));
     std::vector<CVKeyFrame*> copy;
-    for (int i = 0; i < movie.m_OutputFrames.GetSize(); ++i)
+    for (int i = 0; i < movie.m_OutputFrames.GetSize(); ++i) {
         copy.push_back(movie.m_OutputFrames.GetAt(i));
+        if (mirror)
+            MirrorHeights(*copy.back());
+    }
     movie.m_OutputFrames.RemoveAll();
     for (CVKeyFrame* frame : kept)
         movie.m_OutputFrames.Add(frame);
@@ -336,13 +354,15 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
     return true;
 }
 
+// `mirror` alternates from copy to copy: with it set every second piece is
+// mirrored, starting with the first copy.
 int ExtendTemplateRow(CZevMovie& movie, const std::string& text, const std::string& templatePath, int mode,
-    int spacing, int first, int delay, int repeatFirst, float characterGap)
+    int spacing, int first, int delay, int repeatFirst, float characterGap, bool mirror = false)
 {
     const int needed = PiecesNeeded(text, mode);
     int have = TextDefinitionsFrom(movie, first);
-    while (have > 0 && have < needed) {
-        if (!AppendTemplateCopy(movie, templatePath, mode, spacing, delay, repeatFirst, characterGap))
+    for (bool mirrored = mirror; have > 0 && have < needed; mirrored = mirror && !mirrored) {
+        if (!AppendTemplateCopy(movie, templatePath, mode, spacing, delay, repeatFirst, characterGap, mirrored))
             break;
         const int now = TextDefinitionsFrom(movie, first);
         if (now <= have)
@@ -367,10 +387,10 @@ int CZevMovie::RippleRow(const std::string& text, const std::string& templatePat
 }
 
 int CZevMovie::ExtendRow(const std::string& text, const std::string& templatePath, int mode, int spacing,
-    int first, int /*keyFrameCount*/, int /*flag*/)
+    int first, int /*keyFrameCount*/, int mirror)
 {
     // The layered forms set each character right beside the last.
-    return ExtendTemplateRow(*this, text, templatePath, mode, spacing, first, 0, 0, 0.0f);
+    return ExtendTemplateRow(*this, text, templatePath, mode, spacing, first, 0, 0, 0.0f, mirror != 0);
 }
 
 int CZevMovie::ApplyTextTemplate(void* /*owner*/, const std::string& text, const std::string& face, int weight,
@@ -425,7 +445,7 @@ int CZevMovie::ApplyTextTemplate(void* /*owner*/, const std::string& text, const
         else if (templateMode == "ripple")
             RippleRow(text, templatePath, mode, spacing, first, keyFrames, 1);
         else
-            ExtendRow(text, templatePath, mode, spacing, first, keyFrames, 0);
+            ExtendRow(text, templatePath, mode, spacing, first, keyFrames, 1);
         last = m_ShapeParents.GetSize();
         ForEachOutputRecord(*this, [&](CVKeyFrame&, ShapeByFrame& record) {
             widthBefore.try_emplace(&record, RecordWidth(record));
