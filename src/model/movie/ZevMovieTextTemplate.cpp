@@ -262,6 +262,29 @@ namespace {
 // its definitions join the template's, its records the kept key frames
 // (from `delay` on, the kept row's last or first key frame repeated before
 // them).
+// How far a copy goes right to follow the row of a frame: the row's width,
+// then the gap between words, or between characters a share of the
+// rightmost one's width in whole pixels.
+float RowShift(const CVKeyFrame& frame, int mode, int spacing, float characterGap)
+{
+    float left = 0.0f, right = 0.0f, rightmostWidth = 0.0f;
+    bool any = false;
+    for (const ShapeByFrame* record : frame.CurrentShapes()) {
+        if (!record)
+            continue;
+        float l = 0, t = 0, r = 0, b = 0;
+        record->GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
+        if (!any || l < left)
+            left = l;
+        if (!any || r > right) {
+            right = r;
+            rightmostWidth = r - l;
+        }
+        any = true;
+    }
+    return (right - left) + (mode == 1 ? static_cast<float>(spacing) : std::trunc(characterGap * rightmostWidth));
+}
+
 // A mirrored copy has the heights of each frame's records exchanged from the
 // outside in: first with last, second with second to last.
 void MirrorHeights(const CVKeyFrame& frame)
@@ -278,30 +301,14 @@ void MirrorHeights(const CVKeyFrame& frame)
 }
 
 bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int mode, int spacing, int delay,
-    int repeatFirst, float characterGap, bool mirror)
+    int repeatFirst, float characterGap, bool mirror, bool perFrame)
 {
-    // The row as it stands: its right edge, and the width of its rightmost
-    // record, from the last key frame.
     CVKeyFrame* lastKept = movie.m_OutputFrames.GetSize() > 0
                                ? movie.m_OutputFrames.GetAt(movie.m_OutputFrames.GetSize() - 1)
                                : nullptr;
     if (!lastKept)
         return false;
-    float left = 0.0f, right = 0.0f, rightmostWidth = 0.0f;
-    bool any = false;
-    for (const ShapeByFrame* record : lastKept->CurrentShapes()) {
-        if (!record)
-            continue;
-        float l = 0, t = 0, r = 0, b = 0;
-        record->GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
-        if (!any || l < left)
-            left = l;
-        if (!any || r > right) {
-            right = r;
-            rightmostWidth = r - l;
-        }
-        any = true;
-    }
+    const float lastShift = RowShift(*lastKept, mode, spacing, characterGap);
     std::vector<CVKeyFrame*> kept;
     for (int i = 0; i < movie.m_OutputFrames.GetSize(); ++i)
         kept.push_back(movie.m_OutputFrames.GetAt(i));
@@ -312,10 +319,6 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
             movie.m_OutputFrames.Add(frame);
         return false;
     }
-    // Characters stand apart by a share of the rightmost one's width, whole
-    // pixels only.
-    const float shift = (right - left) + (mode == 1 ? static_cast<float>(spacing)
-                                                    : std::trunc(characterGap * rightmostWidth));
     std::vector<CVKeyFrame*> copy;
     for (int i = 0; i < movie.m_OutputFrames.GetSize(); ++i) {
         copy.push_back(movie.m_OutputFrames.GetAt(i));
@@ -341,6 +344,7 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
         while (movie.m_OutputFrames.GetSize() <= at)
             movie.m_OutputFrames.Add(movie.m_OutputFrames.GetAt(movie.m_OutputFrames.GetSize() - 1)->Duplicate());
         CVKeyFrame* target = movie.m_OutputFrames.GetAt(at);
+        const float shift = perFrame ? RowShift(*target, mode, spacing, characterGap) : lastShift;
         for (ShapeByFrame* record : copy[i]->CurrentShapes()) {
             if (!record)
                 continue;
@@ -355,14 +359,17 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
 }
 
 // `mirror` alternates from copy to copy: with it set every second piece is
-// mirrored, starting with the first copy.
+// mirrored, starting with the first copy. The layered form (no delay) follows
+// each frame's own row; the ripple forms the last frame's.
 int ExtendTemplateRow(CZevMovie& movie, const std::string& text, const std::string& templatePath, int mode,
     int spacing, int first, int delay, int repeatFirst, float characterGap, bool mirror = false)
 {
+    const bool perFrame = delay == 0;
     const int needed = PiecesNeeded(text, mode);
     int have = TextDefinitionsFrom(movie, first);
     for (bool mirrored = mirror; have > 0 && have < needed; mirrored = mirror && !mirrored) {
-        if (!AppendTemplateCopy(movie, templatePath, mode, spacing, delay, repeatFirst, characterGap, mirrored))
+        if (!AppendTemplateCopy(movie, templatePath, mode, spacing, delay, repeatFirst, characterGap, mirrored,
+                                perFrame))
             break;
         const int now = TextDefinitionsFrom(movie, first);
         if (now <= have)
