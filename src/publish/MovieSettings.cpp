@@ -38,21 +38,7 @@ bool ApplyMovieSize(CZevDoc& doc, int width, int height, bool addToRightAndBotto
 
 void ScaleTweensTree(CZevMovie& movie, int oldRate, int newRate)
 {
-    if (oldRate <= 0 || newRate <= 0)
-        return;
-    movie_tree::ForEachMovie(
-        movie,
-        [&](CZevMovie& m) {
-            for (int k = 0; k < m.GetKeyFrameCount(); ++k) {
-                CVKeyFrame* frame = m.GetKeyFrame(k);
-                if (!frame || frame->GetTweenUnit() != 1)
-                    continue;
-                const double frames = static_cast<double>(newRate) / oldRate * (frame->GetTweens() + 1);
-                const long long scaled = static_cast<long long>(frames) - 1;
-                // A count that lands on the default follows the default again.
-                frame->SetTweens(static_cast<int>(std::clamp<long long>(scaled, 0, kMaxTweenCount)));
-            }
-        });
+    movie_tree::ForEachMovie(movie, [&](CZevMovie& m) { m.RescaleTweenCounts(oldRate, newRate); });
 }
 
 TweenCounts TweenCountsOf(CZevMovie& movie)

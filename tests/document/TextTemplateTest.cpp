@@ -44,9 +44,11 @@ private:
     CDocumentHost* m_Previous;
 };
 
-// A template of two words in one key frame, 100 apart (or of the one
-// character given).
-fs::path WriteTemplate(const std::string& mode, const char* character = nullptr)
+// A template of two words in one key frame, 100 apart, the second at height
+// secondY (or of the one character given); with `spread`, a second key frame
+// has the second word that much further right.
+fs::path WriteTemplate(const std::string& mode, const char* character = nullptr, float secondY = 0.0f,
+                       float spread = 0.0f)
 {
     Document source;
     CZevMovie& movie = *source.m_Doc.GetMovie();
@@ -65,14 +67,21 @@ fs::path WriteTemplate(const std::string& mode, const char* character = nullptr)
         auto* record = new CTextByFrame;
         record->SetShape(text);
         record->m_X = x;
+        record->m_Y = x > 0.0f ? secondY : 0.0f;
         frame->AddShape(record);
         x += 100.0f;
+    }
+    if (spread != 0.0f) {
+        CVKeyFrame* second = frame->Duplicate();
+        second->CurrentShapes().back()->MoveBy(spread, 0.0f);
+        movie.m_KeyFrames.Add(second);
     }
     source.m_Doc.m_TextTemplateMode = mode;
     const fs::path folder = platform::TempFolder() / "text-template";
     fs::create_directories(folder);
     const fs::path path =
-        folder / ((character ? "character-" : "words-") + (mode.empty() ? std::string("plain") : mode) + ".zev");
+        folder / ((character ? "character-" : "words-") + (mode.empty() ? std::string("plain") : mode) +
+                  (secondY != 0.0f ? "-high" : "") + (spread != 0.0f ? "-spread" : "") + ".zev");
     EXPECT_EQ(source.m_Doc.OnSaveDocument(path), 1);
     return path;
 }
@@ -110,6 +119,59 @@ TEST(TextTemplateFile, AThirdWordReadsTheTemplateAgain)
         previousX = record->m_X;
     }
     EXPECT_EQ(frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first + 3)), nullptr);
+}
+
+// The layered form mirrors every second piece: its words exchange heights.
+TEST(TextTemplateFile, TheLayeredFormMirrorsEverySecondPiece)
+{
+    ASSERT_TRUE(kFontsPinned);
+    platform::ScopedMessageRecorder messages;
+    const fs::path path = WriteTemplate("", nullptr, 50.0f);
+    Document target;
+    CZevDoc& doc = target.m_Doc;
+    const std::string stored = platform::StoredFolderOf(path.parent_path()) + path.filename().string();
+    ASSERT_EQ(doc.LoadIntoCurrentMovie(stored, 1, 0, 0, 0), 1) << messages.LastText();
+    CZevMovie& movie = *doc.GetMovie();
+    const int first = movie.m_ShapeParents.GetSize() - 2;
+    ASSERT_EQ(doc.ApplyTextTemplate(nullptr, "a b c d e f", "DejaVu Sans", 400, 0, 0, 20, 1, 0, 0, 2, 100, stored),
+        1)
+        << messages.LastText();
+    ASSERT_EQ(movie.m_ShapeParents.GetSize(), first + 6);
+    const CVKeyFrame* frame = movie.m_OutputFrames.GetAt(0);
+    const float heights[] = {0, 50, 50, 0, 0, 50};  // as read, mirrored, as read
+    for (int i = 0; i < 6; ++i) {
+        const ShapeByFrame* record = frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first + i));
+        ASSERT_NE(record, nullptr) << i;
+        EXPECT_FLOAT_EQ(record->m_Y, heights[i]) << "word " << i;
+    }
+}
+
+// In the layered form each frame's copy follows that frame's own row: the
+// gap after the row is the same in a frame whose words stand further apart.
+TEST(TextTemplateFile, TheLayeredCopyFollowsEachFramesRow)
+{
+    ASSERT_TRUE(kFontsPinned);
+    platform::ScopedMessageRecorder messages;
+    const fs::path path = WriteTemplate("", nullptr, 0.0f, 200.0f);
+    Document target;
+    CZevDoc& doc = target.m_Doc;
+    const std::string stored = platform::StoredFolderOf(path.parent_path()) + path.filename().string();
+    ASSERT_EQ(doc.LoadIntoCurrentMovie(stored, 1, 0, 0, 0), 1) << messages.LastText();
+    CZevMovie& movie = *doc.GetMovie();
+    const int first = movie.m_ShapeParents.GetSize() - 2;
+    ASSERT_EQ(movie.m_OutputFrames.GetSize(), 2);
+    ASSERT_EQ(doc.ApplyTextTemplate(nullptr, "a b c", "DejaVu Sans", 400, 0, 0, 20, 1, 0, 0, 2, 100, stored), 2)
+        << messages.LastText();
+    float gaps[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const CVKeyFrame* frame = movie.m_OutputFrames.GetAt(i);
+        const ShapeByFrame* rowEnd = frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first + 1));
+        const ShapeByFrame* copied = frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first + 2));
+        ASSERT_TRUE(rowEnd && copied) << "frame " << i;
+        gaps[i] = copied->m_X - rowEnd->m_X;
+    }
+    EXPECT_GT(gaps[0], 0.0f);
+    EXPECT_NEAR(gaps[0], gaps[1], 0.5f);
 }
 
 // A row of one character: the builders set the next one the first one's

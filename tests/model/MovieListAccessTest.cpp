@@ -258,6 +258,9 @@ TEST(FrameCountCommands, RescaleKeepsTheDurationOfTimedFrames)
     EXPECT_EQ(timed->m_Tweens, 0);  // never below 0
     m.movie.RescaleTweenCounts(0, 12);  // no rate, no change
     EXPECT_EQ(timed->m_Tweens, 0);
+    timed->SetTweensRaw(5);
+    m.movie.RescaleTweenCounts(1, 100000);
+    EXPECT_EQ(timed->m_Tweens, kMaxTweenCount);  // more would not load again
 }
 
 TEST(MovieListAccess, LinkageOrClassNameFollowsThePlayerVersion)

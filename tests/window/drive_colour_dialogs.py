@@ -10,7 +10,7 @@ the window open show the last one gone and back), Ctrl+S, and Apply with
 nothing changed keeps the fills' transparency in the saved file; the program
 started again on the file shows both swatches in a second fill window, the
 red edit's arrows step the colour, Select takes the first swatch into the
-hex box, and the hexagon, clicked, walks from cell to cell with the arrow keys.
+hex box, a double click one pixel beside the second takes that one, and the hexagon, clicked, walks from cell to cell with the arrow keys.
 
 Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 """
@@ -227,6 +227,15 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
     press("Shape Fill", SAMPLES_SELECT)
     check(wait_for(lambda t: (find_node(t, id=HEX, visible=True) or {}).get("text", "").upper() == "#FFFF00", 10)
           is not None, "Select takes the first swatch into the hex box")
+    if grid:
+        # A double click one pixel left of the second swatch picks it and takes it, as Select does.
+        x, y, w, h = grid["rect"]
+        cw, ch = int((w - 10) * 0.8 / 12), int((h - 10) * 0.8 / 3)
+        gap_x, gap_y = (w - (cw * 12 + 10)) / 12, (h - (ch * 3 + 10)) / 3
+        left, top = cw + 5 + int(gap_x * 0.5 + gap_x), 5 + int(gap_y * 0.5)
+        xdotool("mousemove", str(x + left - 1), str(y + top + ch // 2), "click", "--repeat", "2", "--delay", "80", "1")
+        check(wait_for(lambda t: (find_node(t, id=HEX, visible=True) or {}).get("text", "").upper() == "#0000FF", 10)
+              is not None, "a double click just outside the second swatch takes it into the hex box")
     # The hexagon walked with the keys: a click picks a cell, each Left the one before it.
     hexagon = control("Shape Fill", HEXAGON)
     if hexagon:

@@ -4,7 +4,9 @@
 `pellwick dialog 4537 --show` edits a list box's items of its own: Red (r),
 Green, Blue (b). A click on Blue and "up" put it before Green; "add" opens
 "List Item" where Cyan with the value c is typed; a click on Red and "Del"
-remove it and leave no row chosen, so a second "Del" does nothing. The JSON
+remove it and leave no row chosen, so a second "Del" does nothing. Blue
+clicked and Down pressed, "up" does nothing; a click below the rows, "Del"
+neither. The JSON
 printed when the dialog is closed lists the rows.
 
 `pellwick dialog 4883 --show` (the overlay of the movie around a clip) opens
@@ -53,9 +55,16 @@ if check(find_window("List Item", timeout=10) is not None, "add opens List Item"
 click_row(0)      # Red
 shown.click(DELETE)
 shown.click(DELETE)  # nothing chosen now: disabled
+# The buttons act on the row last clicked: Down from the keyboard leaves
+# Blue the target, so "up" stays disabled; a click below the rows chooses none.
+click_row(0)
+xdotool("key", "Down")
+shown.click(UP)
+click_row(4)
+shown.click(DELETE)
 controls = shown.end()  # Escape: the changes stay all the same
 items = controls.get(LIST, {}).get("items")
-check(items == ["Blue\tb", "Green\t", "Cyan\tc"], f"Blue moved up, Cyan added, Red deleted ({items})")
+check(items == ["Blue\tb", "Green\t", "Cyan\tc"], f"Blue moved up, Cyan added, Red deleted, the rest unchanged ({items})")
 check(controls.get(DELETE, {}).get("enabled") is False, "Del is disabled with no row chosen")
 
 shown = ShownDialog(4883, "View Semi-Transparently Movie Containing This Movie Clip")

@@ -178,7 +178,17 @@ click_select_button()
 xdotool("key", "greater")
 wait_status(lambda s: "Frame 2 of" in s and "Single Step" in s, "\">\" from the palette steps, and the status bar says "
             "single stepping is on")
-screenshot(window, "single-step")
+# The step bar's progress: beige from the left over the frame's share of the
+# width, whole pixels cut off (frame 2 of 6 in 109 pixels: 36).
+bar = find_node(read_tree(), id=219)
+shown = re.search(r"Frame (\d+) of (\d+)", status_text())
+if check(bar is not None and shown is not None, "the step bar shows its progress"):
+    bx, by, bw, bh = bar["rect"]
+    line = crop(screenshot("root", "single-step"), bx, by + bh // 2, bw, 1)
+    beige = [i // 3 for i in range(0, len(line), 3) if line[i:i + 3] == bytes((240, 230, 220))]
+    frame, frames = int(shown[1]), int(shown[2])
+    check(beige == list(range(bw * frame // frames)), f"frame {frame} of {frames} fills the progress bar from the "
+          f"left ({len(beige)} of {bw} pixels)")
 check(not showing("Tools"), "while stepping the Tools palette leaves the play bar free")
 view = find_node(read_tree(), **{"class": "PellwickStage"})
 if view:

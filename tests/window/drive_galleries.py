@@ -178,6 +178,11 @@ for title, (entry, categories) in GALLERIES.items():
             click_cell(grid, 1)
             _, cells = grid_cells(title, "moved")
             check(framed(cells) == [1], f"a click frames the second item ({framed(cells)})")
+            # The grid is no push button: a click leaves the keys with the categories.
+            focus = [(n.get("id"), n.get("focused")) for n in (find_node(tree_window(title, 5) or {}, id=GRID),
+                                                            find_node(tree_window(title, 5) or {}, id=CATEGORIES)) if n]
+            check(focus == [(GRID, False), (CATEGORIES, True)], f"a click on the grid leaves the focus on the "
+                  f"categories ({focus})")
             click_cell(grid, 11)
             _, cells = grid_cells(title, "empty")
             check(framed(cells) == [1], f"a click on an empty cell changes nothing ({framed(cells)})")

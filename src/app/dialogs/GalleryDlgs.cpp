@@ -72,9 +72,17 @@ void CGalleryBtn::DrawPreview(ui::CDC& dc, const platform::RECT& rect)
 
 platform::LRESULT CGalleryBtn::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam)
 {
-    if (message == platform::WM_LBUTTONDOWN && m_pGallery)
-        m_pGallery->OnGridClick(platform::GET_X_LPARAM(lParam), platform::GET_Y_LPARAM(lParam));
-    return CPreviewMovieBtn::WindowProc(message, wParam, lParam);
+    // A click picks an item only: the grid never takes the pushed state or
+    // the focus, and its drawing covers it whole.
+    switch (message) {
+    case platform::WM_LBUTTONDOWN:
+        if (m_pGallery)
+            m_pGallery->OnGridClick(platform::GET_X_LPARAM(lParam), platform::GET_Y_LPARAM(lParam));
+        return 0;
+    case platform::WM_LBUTTONUP:
+    case platform::WM_ERASEBKGND: return 1;
+    default: return CPreviewMovieBtn::WindowProc(message, wParam, lParam);
+    }
 }
 
 // ---- the shared dialog

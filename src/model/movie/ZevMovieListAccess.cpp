@@ -1,7 +1,9 @@
 // The movie's list access, the reader's slot reservation, whole-list
 // operations on the key frames, and the frame-count commands of the Frames
 // menu.
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -188,11 +190,11 @@ void CZevMovie::RescaleTweenCounts(double oldRate, double newRate)
         CVKeyFrame* frame = m_KeyFrames.GetAt(i);
         if (!frame || frame->GetTweenUnit() != 1)
             continue;
-        const double scaled = newRate / oldRate * (frame->GetTweens() + 1.0);
-        int tweens = scaled >= static_cast<double>(INT_MAX) ? INT_MAX - 1 : static_cast<int>(scaled) - 1;
-        if (tweens < 0)
-            tweens = 0;
-        frame->SetTweens(tweens);
+        const double frames = newRate / oldRate * (frame->GetTweens() + 1.0);
+        // Above the limit a saved count would not load again.
+        const double tweens = std::clamp(std::floor(frames) - 1, 0.0, static_cast<double>(kMaxTweenCount));
+        // A count that lands on the default follows the default again.
+        frame->SetTweens(static_cast<int>(tweens));
     }
 }
 

@@ -262,19 +262,14 @@ namespace {
 // its definitions join the template's, its records the kept key frames
 // (from `delay` on, the kept row's last or first key frame repeated before
 // them).
-bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int mode, int spacing, int delay,
-    int repeatFirst, float characterGap)
+// How far a copy goes right to follow the row of a frame: the row's width,
+// then the gap between words, or between characters a share of the
+// rightmost one's width in whole pixels.
+float RowShift(const CVKeyFrame& frame, int mode, int spacing, float characterGap)
 {
-    // The row as it stands: its right edge, and the width of its rightmost
-    // record, from the last key frame.
-    CVKeyFrame* lastKept = movie.m_OutputFrames.GetSize() > 0
-                               ? movie.m_OutputFrames.GetAt(movie.m_OutputFrames.GetSize() - 1)
-                               : nullptr;
-    if (!lastKept)
-        return false;
     float left = 0.0f, right = 0.0f, rightmostWidth = 0.0f;
     bool any = false;
-    for (const ShapeByFrame* record : lastKept->CurrentShapes()) {
+    for (const ShapeByFrame* record : frame.CurrentShapes()) {
         if (!record)
             continue;
         float l = 0, t = 0, r = 0, b = 0;
@@ -287,6 +282,33 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
         }
         any = true;
     }
+    return (right - left) + (mode == 1 ? static_cast<float>(spacing) : std::trunc(characterGap * rightmostWidth));
+}
+
+// A mirrored copy has the heights of each frame's records exchanged from the
+// outside in: first with last, second with second to last.
+void MirrorHeights(const CVKeyFrame& frame)
+{
+    std::vector<ShapeByFrame*> records;
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record)
+            records.push_back(record);
+    for (size_t i = 0, j = records.size(); i + 1 < j; ++i, --j) {
+        const float y = records[i]->GetYTranslate();
+        records[i]->SetYTranslate(records[j - 1]->GetYTranslate());
+        records[j - 1]->SetYTranslate(y);
+    }
+}
+
+bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int mode, int spacing, int delay,
+    int repeatFirst, float characterGap, bool mirror, bool perFrame)
+{
+    CVKeyFrame* lastKept = movie.m_OutputFrames.GetSize() > 0
+                               ? movie.m_OutputFrames.GetAt(movie.m_OutputFrames.GetSize() - 1)
+                               : nullptr;
+    if (!lastKept)
+        return false;
+    const float lastShift = RowShift(*lastKept, mode, spacing, characterGap);
     std::vector<CVKeyFrame*> kept;
     for (int i = 0; i < movie.m_OutputFrames.GetSize(); ++i)
         kept.push_back(movie.m_OutputFrames.GetAt(i));
@@ -297,13 +319,12 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
             movie.m_OutputFrames.Add(frame);
         return false;
     }
-    // Characters stand apart by a share of the rightmost one's width, whole
-    // pixels only.
-    const float shift = (right - left) + (mode == 1 ? static_cast<float>(spacing)
-                                                    : std::trunc(characterGap * rightmostWidth));
     std::vector<CVKeyFrame*> copy;
-    for (int i = 0; i < movie.m_OutputFrames.GetSize(); ++i)
+    for (int i = 0; i < movie.m_OutputFrames.GetSize(); ++i) {
         copy.push_back(movie.m_OutputFrames.GetAt(i));
+        if (mirror)
+            MirrorHeights(*copy.back());
+    }
     movie.m_OutputFrames.RemoveAll();
     for (CVKeyFrame* frame : kept)
         movie.m_OutputFrames.Add(frame);
@@ -323,6 +344,7 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
         while (movie.m_OutputFrames.GetSize() <= at)
             movie.m_OutputFrames.Add(movie.m_OutputFrames.GetAt(movie.m_OutputFrames.GetSize() - 1)->Duplicate());
         CVKeyFrame* target = movie.m_OutputFrames.GetAt(at);
+        const float shift = perFrame ? RowShift(*target, mode, spacing, characterGap) : lastShift;
         for (ShapeByFrame* record : copy[i]->CurrentShapes()) {
             if (!record)
                 continue;
@@ -336,13 +358,18 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
     return true;
 }
 
+// `mirror` alternates from copy to copy: with it set every second piece is
+// mirrored, starting with the first copy. The layered form (no delay) follows
+// each frame's own row; the ripple forms the last frame's.
 int ExtendTemplateRow(CZevMovie& movie, const std::string& text, const std::string& templatePath, int mode,
-    int spacing, int first, int delay, int repeatFirst, float characterGap)
+    int spacing, int first, int delay, int repeatFirst, float characterGap, bool mirror = false)
 {
+    const bool perFrame = delay == 0;
     const int needed = PiecesNeeded(text, mode);
     int have = TextDefinitionsFrom(movie, first);
-    while (have > 0 && have < needed) {
-        if (!AppendTemplateCopy(movie, templatePath, mode, spacing, delay, repeatFirst, characterGap))
+    for (bool mirrored = mirror; have > 0 && have < needed; mirrored = mirror && !mirrored) {
+        if (!AppendTemplateCopy(movie, templatePath, mode, spacing, delay, repeatFirst, characterGap, mirrored,
+                                perFrame))
             break;
         const int now = TextDefinitionsFrom(movie, first);
         if (now <= have)
@@ -367,10 +394,10 @@ int CZevMovie::RippleRow(const std::string& text, const std::string& templatePat
 }
 
 int CZevMovie::ExtendRow(const std::string& text, const std::string& templatePath, int mode, int spacing,
-    int first, int /*keyFrameCount*/, int /*flag*/)
+    int first, int /*keyFrameCount*/, int mirror)
 {
     // The layered forms set each character right beside the last.
-    return ExtendTemplateRow(*this, text, templatePath, mode, spacing, first, 0, 0, 0.0f);
+    return ExtendTemplateRow(*this, text, templatePath, mode, spacing, first, 0, 0, 0.0f, mirror != 0);
 }
 
 int CZevMovie::ApplyTextTemplate(void* /*owner*/, const std::string& text, const std::string& face, int weight,
@@ -425,7 +452,7 @@ int CZevMovie::ApplyTextTemplate(void* /*owner*/, const std::string& text, const
         else if (templateMode == "ripple")
             RippleRow(text, templatePath, mode, spacing, first, keyFrames, 1);
         else
-            ExtendRow(text, templatePath, mode, spacing, first, keyFrames, 0);
+            ExtendRow(text, templatePath, mode, spacing, first, keyFrames, 1);
         last = m_ShapeParents.GetSize();
         ForEachOutputRecord(*this, [&](CVKeyFrame&, ShapeByFrame& record) {
             widthBefore.try_emplace(&record, RecordWidth(record));
