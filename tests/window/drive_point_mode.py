@@ -5,6 +5,10 @@ red after Points > Color Unselected Points > Custom...; a corner taken in a band
 palette's delete-point button, the point tool is still the one checked in
 the Points menu; Objects > Selection Scope > All Frames then chooses the
 point tool of all frames; Objects > Select/Move goes back to objects.
+Then, nothing selected, each tool of the Points menu on the saved outlines
+and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
+it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
+Append to Line on closed outlines, Delete on a corner and on a control point.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -17,13 +21,11 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 start(PELLWICK, XVFB_DIR, WORK)
-TITLE = "Untitled - Pellwick"
+DOCUMENT = write_scenes_document(os.path.join(WORK, "points.zev"), [("A", 1)])
+TITLE = "points.zev - Pellwick"
 PRIMITIVES, DELETE_POINT = 2, 8
 
-program = Program()
-window = program.wait_window(TITLE, 30)
-if not check(window is not None, "the program shows its window"):
-    finish()
+program, window = open_document(DOCUMENT)
 
 
 def drag(x1, y1, x2, y2):
@@ -103,6 +105,106 @@ def unpicked_marks(points, name, colour=UNPICKED):
     of an unpicked point's dots."""
     found = where(screenshot("root", name), colour)
     return [sum(abs(x - px) <= 4 and abs(y - py) <= 4 for x, y in found) for px, py in points]
+
+
+def outlines():
+    """Ctrl+S; the saved outlines of the key frame, per shape its vertices
+    as (kind, x, y, control x, control y): "$pl$" ends a straight segment,
+    "$ps$" a curve."""
+    check(save_by_keys(DOCUMENT), "Ctrl+S saves the document")
+    with open(DOCUMENT) as f:
+        words = f.read().split("\n")
+    shapes = []
+    for at, word in enumerate(words):
+        if word != "$nv$":
+            continue
+        vertices, i = [], at + 2
+        while len(vertices) < int(words[at + 1]) and i < len(words):
+            tag, values, i = words[i], {}, i + 1
+            while i + 1 < len(words) and words[i] not in values and words[i] in ("$p$", "$x$", "$y$", "$xc$", "$yc$"):
+                values[words[i]], i = words[i + 1], i + 2
+            vertices.append((tag, *(values.get(k) for k in ("$x$", "$y$", "$xc$", "$yc$"))))
+        shapes.append(vertices)
+    return shapes
+
+
+def choose(top, label):
+    """The entry `label` of the bar's menu `top`, clicked."""
+    menu = open_menu(top)
+    row = next((r for r in (menu or {}).get("rows", []) if r["label"].strip() == label), None)
+    if check(row is not None, f"the {top} menu offers {label}"):
+        click_node(row)
+        settle()
+    else:
+        close_menus()
+
+
+def undo_enabled():
+    edit = menu_entry(read_tree(), "Edit") or {}
+    return next((i["enabled"] for i in edit.get("items", []) if i["text"] == "Undo"), None)
+
+
+def undone():
+    """Ctrl+Z; the outlines saved after it."""
+    xdotool("key", "ctrl+z")
+    settle()
+    return outlines()
+
+
+def click(x, y):
+    xdotool("mousemove", str(x), str(y), "click", "1")
+    settle()
+
+
+LINE, CURVE = "$pl$", "$ps$"
+
+
+def edit_points(vx, vy):
+    """The point tools of the Points menu with nothing selected: the saved
+    outlines after each, and after Ctrl+Z."""
+    click(vx + 800, vy + 150)
+    before = outlines()
+    square, triangle = before if len(before) == 2 else ([], [])
+    if not check(len(square) == 4 and len(triangle) == 3, f"a square and a triangle are saved ({before})"):
+        return
+    choose("Points", "Delete")
+    xdotool("mousemove", str(vx + 300), str(vy + 220), "click", "1")
+    check(answer_message("Point cannot be deleted.", "Points > Delete on a triangle's corner says "
+                         "\"Point cannot be deleted.\"") is not None, "a triangle keeps its corners")
+    # The press that adds the point drags it.
+    choose("Points", "Add")
+    drag(vx + 500, vy + 120, vx + 500, vy + 100)
+    added = outlines()
+    check(added == [square[:1] + [(LINE, "50", "-21", None, None)] + square[1:], triangle],
+          f"Points > Add puts a point in the top edge, dragged 20 px up ({added})")
+    once = undone()
+    check(once[0][1] == (LINE, "50", "-1", None, None), f"Ctrl+Z takes back the drag ({once})")
+    check(undone() == before, "a second Ctrl+Z takes back the point")
+    # A bend empties the history: nothing before it can be undone.
+    choose("Points", "Add Curve")
+    drag(vx + 550, vy + 170, vx + 580, vy + 170)
+    curved = outlines()
+    bent = [square[:2] + [(CURVE, "100", "99", "130", "49")] + square[3:], triangle]
+    check(curved == bent, f"Points > Add Curve bends the right edge, its control point dragged 30 px ({curved})")
+    check(undo_enabled() is False, "after Add Curve Edit > Undo is disabled")
+    check(undone() == bent, "and Ctrl+Z leaves the curve")
+    choose("Points", "Move Point")
+    drag(vx + 450, vy + 220, vx + 440, vy + 230)
+    moved = outlines()
+    check(moved == [bent[0][:3] + [(LINE, "-10", "109", None, None)], triangle],
+          f"Points > Move Point moves a corner 10 px left and down ({moved})")
+    check(undone() == bent, "Ctrl+Z puts the moved corner back")
+    choose("Points", "Append to Line")
+    click(vx + 600, vy + 300)
+    check(outlines() == bent and undo_enabled() is False, "Points > Append to Line leaves closed outlines alone")
+    # A square may lose one corner; a click on a control point straightens its curve.
+    choose("Points", "Delete")
+    click(vx + 450, vy + 120)
+    check(outlines() == [bent[0][1:], triangle], "Points > Delete takes the square's corner")
+    check(undone() == bent, "Ctrl+Z puts it back")
+    click(vx + 580, vy + 170)
+    check(outlines() == [square, triangle], "Points > Delete on the control point straightens the curve")
+    check(undo_enabled() is False, "and empties the history")
 
 
 view = find_node(read_tree(), **{"class": "PellwickStage"})
@@ -187,5 +289,6 @@ if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a r
     dotted = unpicked_marks(corners[1:], "objects-again", bytes((255, 0, 0)))
     check(not any(dotted), f"with objects again no point shows its dots ({dotted})")
     check(select_move_rows().get("This Frame") is False, "and the point tool is no longer checked")
+    edit_points(vx, vy)
 close_without_saving(program, find_window(TITLE, 10) or window)
 finish()
