@@ -205,6 +205,39 @@ def edit_points(vx, vy):
     click(vx + 580, vy + 170)
     check(outlines() == [square, triangle], "Points > Delete on the control point straightens the curve")
     check(undo_enabled() is False, "and empties the history")
+    set_position(vx, vy, square, triangle)
+
+
+def set_position(vx, vy, square, triangle):
+    """Points > Set Position... on the square's lower left corner, taken in
+    a band: 1201 refused, then the corner where the new numbers put it."""
+    entry = open_submenu(open_menu("Points"), "Select/Move")
+    row = next((r for r in (entry or {}).get("rows", []) if r["label"].strip() == "This Frame"), None)
+    if not check(row is not None, "Points > Select/Move > This Frame again"):
+        return close_menus()
+    click_node(row)
+    settle()
+    drag(vx + 435, vy + 205, vx + 465, vy + 235)
+    choose("Points", "Set Position...")
+    dialog = tree_window("Set Point Position", what="Points > Set Position... opens its dialog")
+    shown = [find_node(dialog or {}, id=i) for i in (1134, 1133, 1131, 1132)]
+    if not check(all(shown) and [e["text"] for e in shown[:2]] == [e["text"] for e in shown[2:]],
+                 f"the new position starts as the current one ({[e and e['text'] for e in shown]})"):
+        return
+    x, y = (float(e["text"]) for e in shown[:2])
+    retype(shown[2], "1201")
+    click_node(find_node(dialog, id=1))
+    check(answer_message("Enter a number between -500 and 1200.", "a new X of 1201 is refused") is not None,
+          "a new X of 1201 is refused")
+    dialog = tree_window("Set Point Position", what="the dialog stays open after the refusal")
+    retype(find_node(dialog, id=1131), "10")
+    retype(find_node(dialog, id=1132), "20")
+    click_node(find_node(dialog, id=1))
+    check(window_gone("Set Point Position"), "OK ends the dialog")
+    corner = (LINE, f"{10 - x:g}", f"{99 + 20 - y:g}", None, None)
+    placed = outlines()
+    check(placed == [square[:3] + [corner], triangle], f"OK puts the corner at (10, 20) ({placed})")
+    check(undone() == [square, triangle], "Ctrl+Z puts it back")
 
 
 view = find_node(read_tree(), **{"class": "PellwickStage"})
