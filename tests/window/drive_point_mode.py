@@ -41,21 +41,31 @@ def drag(x1, y1, x2, y2):
 
 
 def open_menu(top):
-    """F10 and Right until the bar's menu `top` shows; its drop-down."""
+    """F10, then as many Rights as menus stand before `top` at once (a Right
+    a time when that did not show it); its drop-down."""
     bar = [w for w in find_nodes(read_tree()) if "menu" in w]
     items = bar[0]["menu"] if bar else []
-    want = next(([i["text"] for i in m["items"]] for m in items if m["text"] == top), None)
+    tops = [m["text"] for m in items]
+    if not check(top in tops, f"the menu bar has {top} ({tops})"):
+        return None
+    want = [i["text"] for i in items[tops.index(top)]["items"]]
+
+    def shown(tree):
+        return next((m for m in shown_menus(tree) if menu_labels(m) == want), None)
     xdotool("mousemove", "1279", "1023")
     settle()
     xdotool("key", "F10")
-    for _ in range(2 * len(items)):
-        settle()
-        shown = next((m for m in shown_menus(read_tree()) if menu_labels(m) == want), None)
-        if shown:
-            return shown
+    settle()
+    if tops.index(top):
+        xdotool("key", *["Right"] * tops.index(top))
+    menu = wait_for(shown, 1)
+    for _ in range(len(tops) if menu is None else 0):
         xdotool("key", "Right")
-    check(False, f"the {top} menu opens")
-    return None
+        menu = wait_for(shown, 1)
+        if menu:
+            break
+    check(menu is not None, f"the {top} menu opens")
+    return menu
 
 
 def open_submenu(menu, label):
@@ -68,8 +78,8 @@ def open_submenu(menu, label):
     settle()
     def submenu(tree):
         return next((m for m in shown_menus(tree) if menu_labels(m) != menu_labels(menu)), None)
-    # A click when resting there does not open it.
-    if not wait_for(submenu, 3):
+    # Resting there need not open it; a click does.
+    if not submenu(read_tree()):
         click_node(row)
         settle()
     return wait_for(submenu, what=f"{label} opens its submenu")
