@@ -8,7 +8,8 @@ point tool of all frames; Objects > Select/Move goes back to objects.
 Then, nothing selected, each tool of the Points menu on the saved outlines
 and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
 it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
-Append to Line on closed outlines, Delete on a corner and on a control point.
+Append to Line on closed outlines, Delete on a corner and on a control point;
+Set Position; last, rectangles dragged up-left, over one pixel, and with Shift.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -216,6 +217,7 @@ def edit_points(vx, vy):
     check(outlines() == [square, triangle], "Points > Delete on the control point straightens the curve")
     check(undo_enabled() is False, "and empties the history")
     set_position(vx, vy, square, triangle)
+    rectangles(vx, vy, [square, triangle])
 
 
 def set_position(vx, vy, square, triangle):
@@ -248,6 +250,31 @@ def set_position(vx, vy, square, triangle):
     placed = outlines()
     check(placed == [square[:3] + [corner], triangle], f"OK puts the corner at (10, 20) ({placed})")
     check(undone() == [square, triangle], "Ctrl+Z puts it back")
+
+
+def rectangles(vx, vy, shapes):
+    """The rectangle tool once more: dragged up and to the left, over one
+    pixel, and square with Shift held at the press."""
+    def relative(outline):
+        x0, y0 = float(outline[0][1]), float(outline[0][2])
+        return [(float(v[1]) - x0, float(v[2]) - y0) for v in outline]
+
+    check(palette_drawer_pick(PRIMITIVES, "Rectangle"), "the rectangle tool from the shapes drawer")
+    drag(vx + 700, vy + 300, vx + 640, vy + 260)
+    saved = outlines()
+    check(len(saved) == 3 and relative(saved[2]) == [(0, 0), (-60, 0), (-60, -40), (0, -40)],
+          f"a rectangle dragged up and left starts at the press, then the release's x ({saved[2:]})")
+    check(palette_drawer_pick(PRIMITIVES, "Rectangle"), "the rectangle tool again")
+    drag(vx + 800, vy + 300, vx + 801, vy + 301)
+    check(len(outlines()) == 3, "a drag of one pixel each way draws nothing")
+    check(palette_drawer_pick(PRIMITIVES, "Rectangle"), "the rectangle tool a third time")
+    xdotool("keydown", "shift")
+    drag(vx + 800, vy + 300, vx + 830, vy + 290)
+    xdotool("keyup", "shift")
+    settle()
+    saved = outlines()
+    check(len(saved) == 4 and relative(saved[3]) == [(0, 0), (30, 0), (30, -30), (0, -30)],
+          f"Shift at the press makes it a square, its side the release's x ({saved[3:]})")
 
 
 view = find_node(read_tree(), **{"class": "PellwickStage"})
