@@ -9,7 +9,8 @@ Then, nothing selected, each tool of the Points menu on the saved outlines
 and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
 it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line on closed outlines, Delete on a corner and on a control point;
-Set Position; last, rectangles dragged up-left, over one pixel, and with Shift.
+Set Position; last, rectangles dragged up-left, over one pixel, with Shift,
+and a five-pointed star.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -275,6 +276,18 @@ def rectangles(vx, vy, shapes):
     saved = outlines()
     check(len(saved) == 4 and relative(saved[3]) == [(0, 0), (30, 0), (30, -30), (0, -30)],
           f"Shift at the press makes it a square, its side the release's x ({saved[3:]})")
+    # A five-pointed star over 100 x 100: ten points, the first two at about
+    # (61.2, 34.5) and (97.6, 34.5) of the box, the last at its top middle.
+    check(palette_drawer_pick(PRIMITIVES, "Star"), "the star tool from the shapes drawer")
+    star = tree_window("Star Shape", what="the star tool asks for its points")
+    check(find_node(star or {}, text="5") is not None, "the Star Shape dialog offers 5 points")
+    xdotool("key", "Return")
+    check(window_gone("Star Shape"), "Return takes the 5")
+    drag(vx + 700, vy + 400, vx + 800, vy + 500)
+    saved = outlines()
+    points = relative(saved[4]) if len(saved) == 5 else []
+    check(len(points) == 10 and all(abs(a - b) < 0.2 for p, q in zip((points[1], points[9]), ((36.4, 0), (-11.2, -34.5)))
+                                    for a, b in zip(p, q)), f"the star's points ({points})")
 
 
 view = find_node(read_tree(), **{"class": "PellwickStage"})
