@@ -288,6 +288,7 @@ def rectangles(vx, vy, shapes):
     points = relative(saved[4]) if len(saved) == 5 else []
     check(len(points) == 10 and all(abs(a - b) < 0.2 for p, q in zip((points[1], points[9]), ((36.4, 0), (-11.2, -34.5)))
                                     for a, b in zip(p, q)), f"the star's points ({points})")
+    check(objects_rows().get("Select/Move") is True, "after the star Objects > Select/Move is the tool again")
 
 
 view = find_node(read_tree(), **{"class": "PellwickStage"})
