@@ -8,7 +8,7 @@ point tool of all frames; Objects > Select/Move goes back to objects.
 Then, nothing selected, each tool of the Points menu on the saved outlines
 and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
 it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
-Append to Line on closed outlines, Delete on a corner and on a control point;
+Append to Line disabled, Delete on a corner and on a control point;
 Set Position; last, rectangles dragged up-left, over one pixel, with Shift,
 and a five-pointed star.
 
@@ -206,9 +206,9 @@ def edit_points(vx, vy):
     check(moved == [bent[0][:3] + [(LINE, "-10", "109", None, None)], triangle],
           f"Points > Move Point moves a corner 10 px left and down ({moved})")
     check(undone() == bent, "Ctrl+Z puts the moved corner back")
-    choose("Points", "Append to Line")
-    click(vx + 600, vy + 300)
-    check(outlines() == bent and undo_enabled() is False, "Points > Append to Line leaves closed outlines alone")
+    # Only closed outlines: nothing for Append to Line to extend.
+    append = menu_entry(read_tree(), "Points", "Append to Line") or {}
+    check(append.get("enabled") is False, f"Points > Append to Line is disabled ({append})")
     # A square may lose one corner; a click on a control point straightens its curve.
     choose("Points", "Delete")
     click(vx + 450, vy + 120)
