@@ -9,7 +9,7 @@ Then, nothing selected, each tool of the Points menu on the saved outlines
 and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
 it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line disabled, Delete on a corner and on a control point;
-Set Position; last, rectangles dragged up-left, over one pixel, with Shift,
+Get Position then Set Position; last, rectangles dragged up-left, over one pixel, with Shift,
 and a five-pointed star.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
@@ -230,12 +230,21 @@ def set_position(vx, vy, square, triangle):
         return close_menus()
     click_node(row)
     settle()
+    # Get Position on the upper left corner: Set Position on the lower left
+    # one then offers the corner read, once.
+    drag(vx + 435, vy + 105, vx + 465, vy + 135)
+    choose("Points", "Get Position...")
+    got = tree_window("Get Point Position", what="Points > Get Position... shows the point")
+    read = [(find_node(got or {}, id=i) or {}).get("text") for i in (1127, 1128)]
+    click_node(find_node(got or {}, id=1))
+    check(window_gone("Get Point Position"), "Close ends Get Point Position")
     drag(vx + 435, vy + 205, vx + 465, vy + 235)
     choose("Points", "Set Position...")
     dialog = tree_window("Set Point Position", what="Points > Set Position... opens its dialog")
     shown = [find_node(dialog or {}, id=i) for i in (1134, 1133, 1131, 1132)]
-    if not check(all(shown) and [e["text"] for e in shown[:2]] == [e["text"] for e in shown[2:]],
-                 f"the new position starts as the current one ({[e and e['text'] for e in shown]})"):
+    if not check(all(shown) and [e["text"] for e in shown[2:]] == read and read[0] == shown[0]["text"] and
+                 float(read[1]) == float(shown[1]["text"]) - 100,
+                 f"Set Position offers the corner read 100 above ({read}, {[e and e['text'] for e in shown]})"):
         return
     x, y = (float(e["text"]) for e in shown[:2])
     retype(shown[2], "1201")
@@ -251,6 +260,12 @@ def set_position(vx, vy, square, triangle):
     placed = outlines()
     check(placed == [square[:3] + [corner], triangle], f"OK puts the corner at (10, 20) ({placed})")
     check(undone() == [square, triangle], "Ctrl+Z puts it back")
+    choose("Points", "Set Position...")
+    dialog = tree_window("Set Point Position", what="Set Position again")
+    shown = [(find_node(dialog or {}, id=i) or {}).get("text") for i in (1134, 1133, 1131, 1132)]
+    check(shown[:2] == shown[2:], f"after OK the point itself is offered again ({shown})")
+    xdotool("key", "Escape")
+    check(window_gone("Set Point Position"), "Esc ends the dialog")
 
 
 def rectangles(vx, vy, shapes):
