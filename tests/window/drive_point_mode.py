@@ -10,7 +10,7 @@ and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
 it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line disabled, Delete on a corner and on a control point;
 Get Position then Set Position; last, rectangles dragged up-left, over one pixel, with Shift,
-and a five-pointed star.
+a five-pointed star, and Ctrl+I over everything selected.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -304,6 +304,15 @@ def rectangles(vx, vy, shapes):
     check(len(points) == 10 and all(abs(a - b) < 0.2 for p, q in zip((points[1], points[9]), ((36.4, 0), (-11.2, -34.5)))
                                     for a, b in zip(p, q)), f"the star's points ({points})")
     check(objects_rows().get("Select/Move") is True, "after the star Objects > Select/Move is the tool again")
+    # Everything selected, Ctrl+I leaves nothing selected and nothing to invert.
+    xdotool("key", "ctrl+a")
+    settle()
+    xdotool("key", "ctrl+i")
+    settle()
+    tree = read_tree()
+    invert = menu_entry(tree, "Objects", "Invert Selection") or {}
+    check("Selection:" not in status_text(tree) and invert.get("enabled") is False,
+          f"Ctrl+A then Ctrl+I selects nothing ({status_text(tree)!r}, {invert})")
 
 
 view = find_node(read_tree(), **{"class": "PellwickStage"})
