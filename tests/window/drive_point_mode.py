@@ -9,7 +9,7 @@ Then, nothing selected, each tool of the Points menu on the saved outlines
 and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
 it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line disabled, Delete on a corner and on a control point;
-Get Position then Set Position; last, rectangles dragged up-left, over one pixel, with Shift,
+Get Position then Set Position, neither with two points; last, rectangles dragged up-left, over one pixel, with Shift,
 a five-pointed star, and Ctrl+I over everything selected.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
@@ -266,6 +266,11 @@ def set_position(vx, vy, square, triangle):
     check(shown[:2] == shown[2:], f"after OK the point itself is offered again ({shown})")
     xdotool("key", "Escape")
     check(window_gone("Set Point Position"), "Esc ends the dialog")
+    # With two points taken neither position command is offered.
+    drag(vx + 435, vy + 105, vx + 565, vy + 135)
+    tree = read_tree()
+    offered = [(menu_entry(tree, "Points", e) or {}).get("enabled") for e in ("Get Position...", "Set Position...")]
+    check(offered == [False, False], f"two points taken: Get Position and Set Position are disabled ({offered})")
 
 
 def rectangles(vx, vy, shapes):
