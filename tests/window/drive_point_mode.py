@@ -9,8 +9,9 @@ Then, nothing selected, each tool of the Points menu on the saved outlines
 and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
 it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line disabled, Delete on a corner and on a control point;
-Get Position then Set Position, neither with two points; last, rectangles dragged up-left, over one pixel, with Shift,
-a five-pointed star, and Ctrl+I over everything selected.
+Get Position then Set Position, neither with two points; last, rectangles
+dragged up-left, over one pixel, with Shift, a five-pointed star, and
+Ctrl+I over everything selected.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
