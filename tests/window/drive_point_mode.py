@@ -307,8 +307,9 @@ def rectangles(vx, vy, shapes):
     drag(vx + 700, vy + 400, vx + 800, vy + 500)
     saved = outlines()
     points = relative(saved[4]) if len(saved) == 5 else []
-    check(len(points) == 10 and all(abs(a - b) < 0.2 for p, q in zip((points[1], points[9]), ((36.4, 0), (-11.2, -34.5)))
-                                    for a, b in zip(p, q)), f"the star's points ({points})")
+    quoted = zip((points[1], points[9]), ((36.4, 0), (-11.2, -34.5))) if len(points) == 10 else None
+    near = quoted is not None and all(abs(a - b) < 0.2 for p, q in quoted for a, b in zip(p, q))
+    check(near, f"the star's points ({points})")
     check(objects_rows().get("Select/Move") is True, "after the star Objects > Select/Move is the tool again")
     # Everything selected, Ctrl+I leaves nothing selected and nothing to invert.
     xdotool("key", "ctrl+a")
