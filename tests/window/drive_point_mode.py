@@ -11,12 +11,13 @@ it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line disabled, Delete on a corner and on a control point;
 Get Position then Set Position, neither with two points; last, rectangles
 dragged up-left, over one pixel, with Shift, a five-pointed star, and
-Ctrl+I over everything selected.
+Select Same Color and Ctrl+I over everything selected.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -311,9 +312,15 @@ def rectangles(vx, vy, shapes):
     near = quoted is not None and all(abs(a - b) < 0.2 for p, q in quoted for a, b in zip(p, q))
     check(near, f"the star's points ({points})")
     check(objects_rows().get("Select/Move") is True, "after the star Objects > Select/Move is the tool again")
-    # Everything selected, Ctrl+I leaves nothing selected and nothing to invert.
+    # The star just drawn is selected; every shape has its colour.
+    choose("Objects", "Select Same Color")
+    same = re.search(r"Selection: .*H=[0-9.]+", status_text(read_tree()))
     xdotool("key", "ctrl+a")
     settle()
+    every = re.search(r"Selection: .*H=[0-9.]+", status_text(read_tree()))
+    check(same is not None and every is not None and same.group(0) == every.group(0),
+          f"Select Same Color takes every shape of the star's colour ({same and same.group(0)})")
+    # Everything selected, Ctrl+I leaves nothing selected and nothing to invert.
     xdotool("key", "ctrl+i")
     settle()
     tree = read_tree()
