@@ -11,7 +11,8 @@ it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line disabled, Delete on a corner and on a control point;
 Get Position then Set Position, neither with two points; last, rectangles
 dragged up-left, over one pixel, with Shift, a five-pointed star, and
-Select Same Color and Ctrl+I over everything selected.
+Select Same Color and Ctrl+I over everything selected; on a blank key
+frame the point tool is not taken up.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -327,6 +328,16 @@ def rectangles(vx, vy, shapes):
     invert = menu_entry(tree, "Objects", "Invert Selection") or {}
     check("Selection:" not in status_text(tree) and invert.get("enabled") is False,
           f"Ctrl+A then Ctrl+I selects nothing ({status_text(tree)!r}, {invert})")
+    # On a blank key frame the point tool is not taken up.
+    choose("Frames", "Add Blank Frame")
+    entry = open_submenu(open_menu("Points"), "Select/Move")
+    row = next((r for r in (entry or {}).get("rows", []) if r["label"].strip() == "This Frame"), None)
+    if check(row is not None, "Points > Select/Move > This Frame on the blank frame"):
+        click_node(row)
+        settle()
+    rows = select_move_rows()
+    check(rows.get("This Frame") is False and objects_rows().get("Select/Move") is True,
+          f"on a blank key frame the object tool stays ({rows})")
 
 
 view = find_node(read_tree(), **{"class": "PellwickStage"})
