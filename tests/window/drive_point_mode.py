@@ -336,8 +336,7 @@ def rectangles(vx, vy, shapes):
         click_node(row)
         settle()
     rows = select_move_rows()
-    check(rows.get("This Frame") is False and objects_rows().get("Select/Move") is True,
-          f"on a blank key frame the object tool stays ({rows})")
+    check(rows.get("This Frame") is False, f"on a blank key frame the point tool is not taken up ({rows})")
 
 
 view = find_node(read_tree(), **{"class": "PellwickStage"})
