@@ -34,7 +34,7 @@ bool SelectedPointPosition(const CVKeyFrame& frame, float& x, float& y)
     int found = 0;
     for (const ShapeByFrame* record : frame.CurrentShapes())
         if (record && !record->GetSelectedPointPosition(found, x, y))
-            return found != 0;
+            return false;
     return found != 0;
 }
 

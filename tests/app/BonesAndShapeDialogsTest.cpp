@@ -95,6 +95,27 @@ TEST_F(BonesAndShapeDialogsTest, SetPositionRefusesAnXPast1200ThenMovesThePointA
     EXPECT_FLOAT_EQ(back->GetVertexAt(0)->GetX() + back->GetXTranslate(), x0);
 }
 
+// Get and Set Position read one point: two picked, in one shape or in two,
+// leave them unoffered.
+TEST_F(BonesAndShapeDialogsTest, PositionCommandsWantExactlyOnePickedPoint)
+{
+    ShapeByFrame* shape = FirstVectorShape();
+    ASSERT_NE(shape, nullptr);
+    const auto offered = [this](unsigned id) {
+        ui::CCmdUI state;
+        state.m_nID = id;
+        frame.OnCmdMsg(id, ui::CN_UPDATE_COMMAND_UI, &state);
+        return state.m_bEnabled;
+    };
+    EXPECT_FALSE(offered(32899));
+    shape->GetVertexAt(0)->Select();
+    EXPECT_TRUE(offered(32899));
+    EXPECT_TRUE(offered(32900));
+    shape->GetVertexAt(1)->Select();
+    EXPECT_FALSE(offered(32899));
+    EXPECT_FALSE(offered(32900));
+}
+
 TEST_F(BonesAndShapeDialogsTest, RenameTakesAPlainShapesNameWithoutLineBreaks)
 {
     ShapeByFrame* shape = FirstVectorShape();

@@ -212,6 +212,7 @@ DISABLED = {"Undo History...": "there is nothing to undo yet", "Redo History..."
             "Bring Forward Selection...#slideshow": "nothing is selected on the slide show's canvas",
             "Set Position...": "it places a selected point (the point-mode walk selects one)",
             "Get Position...": "it reads a selected point (the point-mode walk selects one)",
+            "Append to Line": "it extends a selected open line; the walk's outlines are closed",
             "Paste to File...": "the edit buffer is empty (the object list's to file button writes it)"}
 # The states an entry is walked in besides the first (see `prepare`).
 EXTRA_STATES = {"Color/Image Fill...": [("clip",)]}
@@ -256,7 +257,7 @@ VIEW = {"Antialiased Rendering": ("ellipse's border", (300, 172, 92, 50)),
         "Scale/Resize": "presses another tool", "Slant": "presses another tool", "Squish": "presses another tool",
         "Perspective": "presses another tool", "This Frame": "presses another tool",
         "Move Point": "presses another tool", "Add": "presses another tool", "Add Curve": "presses another tool",
-        "Append to Line": "presses another tool", "Delete": "presses another tool",
+        "Delete": "presses another tool",
         "Pan": "presses another tool", "Zoom In on Click": "presses another tool", "Button": "presses another tool",
         "CheckBox": "presses another tool", "ControlGroup": "presses another tool",
         "ListView": "presses another tool", "RadioBox": "presses another tool", "TextInput": "presses another tool"}

@@ -228,6 +228,17 @@ bool OneFilledSelection(const CVKeyFrame& frame, int id)
     return count == 1;
 }
 
+// Append to Line grows one open line: the one selected, or the one whose end
+// point is; none or two leave it nothing to extend.
+bool OneExtendableLine(CToolFrame& frame)
+{
+    const CVKeyFrame* keyFrame = ShownFrame(frame);
+    int count = 0;
+    for (const ShapeByFrame* record : keyFrame ? keyFrame->CurrentShapes() : std::vector<ShapeByFrame*>{})
+        count += record && record->CanExtendPath() ? 1 : 0;
+    return count == 1;
+}
+
 }  // namespace
 
 bool CToolFrame::AskPolygonSides(int& sides)
@@ -265,7 +276,10 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         const bool widget = IsJQueryWidgetTool(id);
         const bool dynamicText = id == kToolTextField;
         const bool component = PlacesComponent(tool.get());
-        auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut, widget, dynamicText, component] {
+        const bool append = id == kToolExtendCurve;
+        auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut, widget, dynamicText, component, append] {
+            if (append)
+                return usable() && OneExtendableLine(frame);
             if (zoomOut)
                 return usable() && frame.ToolState().m_Zoom >= 0.6f;
             // Widgets belong to a page, so never to a symbol's timeline; a

@@ -286,6 +286,36 @@ TEST_F(DrawnSymbolEditTest, PointToolsAndTransformsChangeADrawnSymbolInOneUndoSt
     }
 }
 
+// A point typed in for a selected corner of the drawing: it is read and put
+// where the instance shows it, whatever the instance's terms.
+TEST_F(DrawnSymbolEditTest, ATypedPositionMovesTheSharedDrawingsCornerWhereTheInstanceShowsIt)
+{
+    Choose(kToolSelectPoints);
+    Drag({200, 100}, {220, 120});  // the bottom-right corner, stage (110, 60)
+    ASSERT_TRUE(Shape(0)->GetVertexAt(2)->IsSelected());
+    const struct {
+        float sx, skew1;
+    } terms[] = {{1, 0}, {2, 0.5f}};
+    for (const auto& t : terms) {
+        SCOPED_TRACE(t.sx);
+        ShapeByFrame* instance = Shape(0);
+        instance->SetSymbolScaleX(t.sx);
+        instance->SetSymbolSkew1(t.skew1);
+        int found = 0;
+        float x = 0, y = 0;
+        ASSERT_TRUE(instance->GetSelectedPointPosition(found, x, y));
+        ASSERT_EQ(found, 1);
+        const std::vector<float> shown = StagePoints(0);
+        EXPECT_FLOAT_EQ(x, shown[4]);
+        EXPECT_FLOAT_EQ(y, shown[5]);
+        EXPECT_EQ(instance->MoveSelectedPointTo(x + 20, y - 10), 1);
+        const std::vector<float> moved = StagePoints(0);
+        EXPECT_NEAR(moved[4], x + 20, 0.01);
+        EXPECT_NEAR(moved[5], y - 10, 0.01);
+        EXPECT_EQ(moved[0], shown[0]);
+    }
+}
+
 // Two key frames show the one symbol: a band picks the drawing's points in
 // the first frame's instance, and a later click in the second frame picks
 // them in that frame's instance rather than being refused.

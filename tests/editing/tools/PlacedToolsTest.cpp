@@ -433,6 +433,40 @@ TEST_F(PlacedToolTest, ExtendCurveAppendsToTheNearerEndOfASelectedOpenLine)
     EXPECT_EQ(Shape(1)->GetVertexCount(), 4);
 }
 
+// Append to Line is offered only while exactly one open line can grow: the
+// line itself selected or one of its end points.
+TEST_F(PlacedToolTest, AppendToLineWantsExactlyOneSelectedOpenLine)
+{
+    ui::CCmdTarget target;
+    MapToolCommands(target, registry);
+    auto offered = [&target] {
+        ui::CCmdUI cmd;
+        cmd.m_nID = kToolExtendCurve;
+        target.OnCmdMsg(kToolExtendCurve, ui::CN_UPDATE_COMMAND_UI, &cmd);
+        return cmd.m_bEnabled;
+    };
+    Choose(kToolRectangle);
+    Drag({140, 90}, {240, 150});
+    EXPECT_FALSE(offered()) << "a closed outline selected";
+    Shape(0)->Deselect();
+    EXPECT_FALSE(offered()) << "nothing selected";
+    for (int x : {300, 500}) {
+        Choose(kToolLine);
+        Click({x, 300});
+        Click({x + 50, 300});
+        ASSERT_TRUE(registry.OnStageKeyDown(27, 1, 0));
+    }
+    ASSERT_EQ(ShapeCount(), 3);
+    ASSERT_TRUE(Shape(2)->IsSelected());
+    EXPECT_TRUE(offered()) << "one open line selected";
+    Shape(1)->Select();
+    EXPECT_FALSE(offered()) << "two open lines selected";
+    Shape(1)->Deselect();
+    Shape(2)->Deselect();
+    Shape(1)->GetVertexAt(1)->Select();
+    EXPECT_TRUE(offered()) << "an end point of one line selected";
+}
+
 TEST_F(PlacedToolTest, EyeDroppersFillTheOpenColourWindowOnly)
 {
     Choose(kToolRectangle);

@@ -339,6 +339,33 @@ int CNonTextByFrame::MoveSelectedPoints(const ShapeByFrame&, float dx, float dy)
     return drawing->MoveSelectedPoints(*start, localX, localY);
 }
 
+bool CNonTextByFrame::GetSelectedPointPosition(int& found, float& x, float& y) const
+{
+    const int before = found;
+    if (!ShapeByFrame::GetSelectedPointPosition(found, x, y))
+        return false;
+    if (found && !before) {
+        const float lx = x - m_X, ly = y - m_Y;
+        x = m_X + m_fSx * lx + m_fSin * ly;
+        y = m_Y + m_fCos * lx + m_fSy * ly;
+    }
+    return true;
+}
+
+int CNonTextByFrame::MoveSelectedPointTo(float x, float y)
+{
+    if (!DrawingHasSelected(&CVertexByFrame::IsSelected) && !DrawingHasSelected(&CVertexByFrame::IsControlSelected))
+        return 0;
+    const double det = static_cast<double>(m_fSx) * m_fSy - static_cast<double>(m_fCos) * m_fSin;
+    ShapeByFrame* drawing = det != 0.0 ? StyleTarget(false) : nullptr;
+    if (!drawing)
+        return 0;
+    const double dx = x - m_X, dy = y - m_Y;
+    const auto localX = static_cast<float>((m_fSy * dx - m_fSin * dy) / det);
+    const auto localY = static_cast<float>((m_fSx * dy - m_fCos * dx) / det);
+    return drawing->MoveSelectedPointTo(localX + drawing->GetXTranslate(), localY + drawing->GetYTranslate());
+}
+
 void CNonTextByFrame::ScaleGradient(const ShapeByFrame&, const CDragValues& drag)
 {
     RedirectToDrawing([&](ShapeByFrame& d, const ShapeByFrame& s) { d.ScaleGradient(s, drag); });

@@ -211,6 +211,10 @@ public:
     // A drag of selected points moves them in the shared drawing, from its
     // state before the drag, by the drag taken back through the terms.
     int MoveSelectedPoints(const ShapeByFrame& reference, float dx, float dy) override;
+    // A selected point of the shared drawing, on the stage where this
+    // instance shows it; and put there (when every instance may change).
+    bool GetSelectedPointPosition(int& found, float& x, float& y) const override;
+    int MoveSelectedPointTo(float x, float y) override;
     void ScaleGradient(const ShapeByFrame& twin, const CDragValues& drag) override;
     void ScaleBitmapFill(const ShapeByFrame& twin, const CDragValues& drag) override;
     void ReshapeGradient(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,
