@@ -233,8 +233,12 @@ std::vector<DocumentCase> Cases()
                                   "trace(picture.width, picture.height, Math.abs((c >> 16) - 0x33) < 4 &&\n"
                                   "      Math.abs(((c >> 8) & 255) - 0x66) < 4 && Math.abs((c & 255) - 0xcc) < 4);\n"
                                   "trace(picture is Pic);\nstop();");
+             // A dotted class name is split at its last dot into package and class.
+             t.LibraryBitmap("art.deep.Tile", 0x3366CC);
+             t.Script(t.Frame(0), "import art.deep.Tile;\nimport flash.utils.getQualifiedClassName;\n"
+                                  "trace(getQualifiedClassName(new Tile()), getQualifiedClassName(new Pic()));");
          },
-         {"11 hello", "true true", "3 2 true", "true"}},
+         {"11 hello", "true true", "3 2 true", "true", "art.deep::Tile Pic"}},
         // Class files come from the user's class paths too; the document's
         // folder is looked in first.
         {"classes_on_the_shared_class_paths", 10,
