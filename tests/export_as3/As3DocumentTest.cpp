@@ -1115,3 +1115,35 @@ TEST_F(As3Document, PlayerMemberTypesWalkTheBaseClasses)
         EXPECT_EQ(typePackage, c.typePackage) << c.className << "." << c.member;
     }
 }
+
+// With the document's trace output off, frame scripts and class files
+// leave their traces out, arguments and all; a trace whose value is used
+// stands for undefined.
+TEST_F(As3Document, TraceOutputOffLeavesTheTracesOut)
+{
+    ClassFile("Main", "package {\nimport flash.display.MovieClip;\npublic class Main extends MovieClip {\n"
+                      "  public function Main() { super(); trace(said(\"class\")); }\n"
+                      "  private function said(w:String):String { return w; }\n}\n}\n");
+    m_Doc.GetMovie()->m_ClassName = "Main";
+    Script(Frame(0), "var back = trace(unknownCall());\ntrace(\"frame\", back);\nstop();");
+    for (const int on : {1, 0}) {
+        SCOPED_TRACE(on);
+        m_Doc.m_Settings.m_bTraceOutput = on;
+        const SwfExportResult result = Export(10);
+        ASSERT_TRUE(result.ok) << result.problem;
+        std::ifstream in(m_Out, std::ios::binary);
+        const std::vector<uint8_t> swf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto blocks = abc_check::AbcBlocksOfSwf(swf);
+        ASSERT_EQ(blocks.size(), 1u);
+        const abc_check::Abc abc = abc_check::ReadAbc(blocks[0]);
+        ASSERT_TRUE(abc.ok()) << abc_check::ErrorText(abc);
+        std::set<std::string> named;
+        for (const abc_check::Body& body : abc.bodies)
+            for (const abc_check::Instruction& i : body.instructions)
+                if ((i.opcode == 0x5D || i.opcode == 0x46 || i.opcode == 0x4F) && !i.operands.empty())
+                    named.insert(abc.NameText(static_cast<uint32_t>(i.operands[0])));
+        const std::vector<std::string> calls = {"trace", "unknownCall", "::said"};
+        for (const std::string& call : calls)
+            EXPECT_EQ(named.count(call), on ? 1u : 0u) << call;
+    }
+}

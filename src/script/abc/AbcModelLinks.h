@@ -61,6 +61,8 @@ public:
         return false;
     }
     virtual bool IsSwfVersion10OrLater() const { return true; }
+    // Off when the document's movies are exported without their traces.
+    virtual bool IsTraceOutput() const { return true; }
     // Package of the document's own timeline classes.
     virtual std::string GetDocumentPackage() const { return {}; }
     // The document class setting, a dotted name; empty when there is none.

@@ -2691,6 +2691,11 @@ private:
         // `Vector.<T>(list)` calls the applied type, not the bare class.
         if (callee && callee->kind == EK_IDENTIFIER && !callee->HasTypeArguments() && !FindLocal(SourceText(callee))) {
             std::string name = SourceText(callee);
+            // With trace output off a trace is left out, arguments and all.
+            if (name == "trace" && w.GetDocument() && !w.GetDocument()->IsTraceOutput()) {
+                if (want) w.EmitAbcOp(OP_pushundefined);
+                return;
+            }
             const std::string package = CallPackage(callee);
             // The receiver's own hasOwnProperty, which every object keeps in
             // the built-in namespace.

@@ -114,9 +114,11 @@ public:
     bool HasHolder(const std::string& package, const std::string& className) const override;
     std::string GetDocumentClass() const override { return m_strDocumentClass; }
     bool IsSwfVersion10OrLater() const override { return m_nSwfVersion >= 10; }
+    bool IsTraceOutput() const override { return m_bTraceOutput; }
 
     std::string m_strDocumentClass;
     int m_nSwfVersion = 10;
+    bool m_bTraceOutput = true;
 
     // Qualified namespace name ("package:name") to its URI.
     std::map<std::string, std::string> m_NamespaceUris;

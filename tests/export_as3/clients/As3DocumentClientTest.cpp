@@ -233,8 +233,12 @@ std::vector<DocumentCase> Cases()
                                   "trace(picture.width, picture.height, Math.abs((c >> 16) - 0x33) < 4 &&\n"
                                   "      Math.abs(((c >> 8) & 255) - 0x66) < 4 && Math.abs((c & 255) - 0xcc) < 4);\n"
                                   "trace(picture is Pic);\nstop();");
+             // A dotted class name is split at its last dot into package and class.
+             t.LibraryBitmap("art.deep.Tile", 0x3366CC);
+             t.Script(t.Frame(0), "import art.deep.Tile;\nimport flash.utils.getQualifiedClassName;\n"
+                                  "trace(getQualifiedClassName(new Tile()), getQualifiedClassName(new Pic()));");
          },
-         {"11 hello", "true true", "3 2 true", "true"}},
+         {"11 hello", "true true", "3 2 true", "true", "art.deep::Tile Pic"}},
         // Class files come from the user's class paths too; the document's
         // folder is looked in first.
         {"classes_on_the_shared_class_paths", 10,
@@ -361,7 +365,7 @@ std::vector<DocumentCase> Cases()
              t.ClassFile("Bytes", "package {\nimport flash.utils.ByteArray;\npublic class Bytes extends ByteArray {}\n}\n");
              t.ClassFile("Shot", "package {\n[Embed(source=\"data/shot.png\")]\npublic class Shot extends Bytes {}\n}\n");
              t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\nimport flash.display.BitmapData;\n"
-                                 "import flash.utils.ByteArray;\npublic class Main extends MovieClip {\n"
+                                 "import flash.utils.ByteArray;\nimport a.b.Gallery;\npublic class Main extends MovieClip {\n"
                                  "  [Embed(source=\"pic.png\")]\n  private var Pic:Class;\n"
                                  "  [Embed(source=\"notes.txt\", mimeType=\"application/octet-stream\")]\n"
                                  "  private var Notes:Class;\n"
@@ -370,11 +374,37 @@ std::vector<DocumentCase> Cases()
                                  "    trace(picture.width, picture.height, picture is Pic);\n"
                                  "    var notes:ByteArray = new Notes();\n"
                                  "    trace(notes.readUTFBytes(notes.length));\n"
-                                 "    trace(new Blob().length, new Shot().length);\n  }\n}\n}\n");
+                                 "    trace(new Blob().length, new Shot().length);\n    new Gallery().show();\n  }\n}\n}\n");
+             // A member's file is looked for under the document's folder,
+             // then under its package's folders; an embed in front of a
+             // function is dropped by the next variable statement.
+             fs::copy_file(t.m_Folder / "pic.png", t.m_Folder / "Photo.PNG", fs::copy_options::overwrite_existing);
+             t.ClassFileIn("", "a/b/img/data.bin", "hello");
+             t.ClassFileIn("", "a/b/Gallery.as",
+                           "package a.b {\nimport flash.display.BitmapData;\nimport flash.utils.ByteArray;\n"
+                           "import flash.utils.getQualifiedClassName;\nimport flash.utils.getQualifiedSuperclassName;\n"
+                           "public class Gallery {\n"
+                           "  [Embed(source=\"/Photo.PNG\")]\n  public static var Pic:Class;\n"
+                           "  [Embed(source=\"img/data.bin\")]\n  public static var Data:Class;\n"
+                           "  [Embed(source=\"gone.png\")]\n  public static var Gone:Class;\n"
+                           "  [Embed(source=\"Photo.PNG\")]\n  public function nothing():void {}\n"
+                           "  var i:int = 1, s:String = String(2);\n  public static var Plain:Class;\n"
+                           "  public static var n:Number = 2;\n"
+                           "  const k:int = 5;\n  protected var on:Boolean = true;\n  public var word:String = \"lit\";\n"
+                           "  public var list:Array;\n"
+                           "  public function show():void {\n"
+                           "    var picture:BitmapData = new Pic(0, 0);\n    var data:ByteArray = new Data();\n"
+                           "    trace(getQualifiedClassName(Pic), getQualifiedSuperclassName(Pic), picture.width,\n"
+                           "          getQualifiedClassName(Data), data.readUTFBytes(data.length));\n"
+                           "    trace(Plain, i, s, n, k, on, word, list);\n  }\n}\n}\n");
              t.Doc().GetMovie()->m_ClassName = "Main";
              t.Script(t.Frame(0), "stop();");
          },
-         {"3 2 true", "embedded notes", "10 5"}},
+         {"3 2 true", "embedded notes", "10 5",
+          "a.b::Gallery_Photo flash.display::BitmapData 3 a.b::Gallery_Data hello",
+          "null 1 2 2 5 true lit null"},
+         false,
+         "Can't find binary file"},
         // Go-to actions name the scene of their key frame: a bare frame
         // number would count in the scene being played.
         {"goto_actions_across_scenes", 9,

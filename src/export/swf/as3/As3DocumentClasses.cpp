@@ -1395,6 +1395,7 @@ static void PrepareScriptDocument(ExportScriptDocument& script, CZevDoc& doc, in
     doc.CheckPlayerClassLevel(version);
     CAs3Tables& tables = *script.GetAs3Tables();
     tables.m_nSwfVersion = version;
+    tables.m_bTraceOutput = doc.m_Settings.m_bTraceOutput != 0;
     if (search)
         script.classPaths = *search;
     script.classPaths.m_ProjectFolder = doc.m_DocumentLocation;
