@@ -1,6 +1,7 @@
 // Static text: its stored form, the trimmed text, line layout and SVG.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -313,6 +314,23 @@ TEST(TextGlyph, RecordsKeepTheCharacterAndDropButtonStates)
     ASSERT_EQ(character->Save(definition.writer, 1), 1);
     EXPECT_EQ(definition.Text().rfind("$tgp$\r\n", 0), 0u);
     EXPECT_FALSE(character->HasButtonStates());
+    {
+        // An older character record may still name button states: the flag,
+        // holder and sound indexes are read and dropped, whatever the lists
+        // of the movie hold.
+        std::string stale = definition.Text().substr(std::string("$tgp$\r\n").size());
+        for (const auto& [tag, value] : {std::pair{"$hs$", "1"}, {"$oh$", "3"}, {"$dh$", "0"}, {"$us$", "2"}}) {
+            const size_t at = stale.find(std::string(tag) + "\r\n") + std::strlen(tag) + 2;
+            stale.replace(at, stale.find("\r\n", at) - at, value);
+        }
+        CTextGlyphParent back;
+        RecordReading r(stale, f.movie);
+        ASSERT_EQ(back.Load(r.reader), 1) << f.messages.LastText();
+        EXPECT_FALSE(back.HasButtonStates());
+        EXPECT_EQ(back.GetOverStateHolder(), nullptr);
+        EXPECT_EQ(back.GetDownStateHolder(), nullptr);
+        EXPECT_EQ(back.GetUpSound(), nullptr);
+    }
 
     CTextGlyph glyph;
     glyph.SetShape(character);

@@ -141,10 +141,11 @@ int CShapeSymbol::LoadSymbolBlock(CRecordReader& reader)
         CGlyphHolder* overHolder = nullptr;
         CGlyphHolder* downHolder = nullptr;
         const int base = reader.State().m_GlyphHolderBase;
-        if (!ResolveListed(reader, movie->m_GlyphHolders, over, base, "$oh$", overHolder) ||
-            !ResolveListed(reader, movie->m_GlyphHolders, down, base, "$dh$", downHolder))
-            return 0;
+        // A text glyph parent's indexes name nothing it takes: not checked.
         if (keeps) {
+            if (!ResolveListed(reader, movie->m_GlyphHolders, over, base, "$oh$", overHolder) ||
+                !ResolveListed(reader, movie->m_GlyphHolders, down, base, "$dh$", downHolder))
+                return 0;
             SetOverStateHolder(overHolder);
             SetDownStateHolder(downHolder);
         }
@@ -157,7 +158,7 @@ int CShapeSymbol::LoadSymbolBlock(CRecordReader& reader)
             return 0;
         const char* tags[3] = {"$us$", "$os$", "$ds$"};
         CSwfSound* found[3] = {};
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; keeps && i < 3; ++i)
             if (!ResolveListed(reader, movie->m_Sounds, sounds[i], reader.State().m_SoundBase, tags[i], found[i]))
                 return 0;
         if (keeps) {
