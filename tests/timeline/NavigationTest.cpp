@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "../actions/ActionDocument.h"
+#include "actiondialogs.h"
+#include "buttonactions.h"
 #include "actions/InstalledActionDialogs.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
@@ -262,6 +264,53 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
         SendMessage(links.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(below.left + 5, below.top + 5));
         EXPECT_EQ(dialog.m_pUrlPage->m_nSelectedRow, -1);
         EXPECT_FALSE(links.PickerShown());
+        SendMessage(dialog.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+// The links page's own buttons: each shows its picture; edit opens the
+// selected link's dialog; delete takes the selected link away at once, and
+// the rows made again start from the first one.
+TEST_F(NavigationTest, TheLinksPageEditsAndDeletesTheSelectedLink)
+{
+    actions::RegisterActionDialogs();
+    CShapeButton* go = AddButton(doc, "Go", 50, 50);
+    for (const char* url : {"https://example.com/one", "https://example.com/two", "https://example.com/three"})
+        go->AddAction(new CBtnGetURL(url, ""));
+    CNavigationDlg dialog(NavigationContext{&doc, {}});
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_NAVIGATION, [&](HWND) {
+        dialog.ShowRow(1);
+        ASSERT_NE(dialog.m_pUrlPage, nullptr);
+        const HWND page = dialog.m_pUrlPage->m_hWnd;
+        for (int id : {IDC_URL_NAV_ADD, IDC_URL_NAV_EDIT, IDC_URL_NAV_DELETE})
+            EXPECT_NE(SendMessage(GetDlgItem(page, id), BM_GETIMAGE, 0, 0), 0) << "button " << id << " shows its picture";
+        CGoToUrlListCtrl& links = dialog.m_pUrlPage->GetList();
+        const auto select = [&](int row) {
+            const RECT cell = links.GetCellRect(row, 0);
+            SendMessage(links.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(cell.left + 5, cell.top + 5));
+        };
+        EXPECT_EQ(dialog.m_pUrlPage->m_nSelectedRow, 0) << "the first link is selected on opening";
+        select(2);
+        std::string shown;
+        driver.ExpectDialog(IDD_BTN_GET_URL, [&](HWND d) {
+            shown = GetWindowText(GetDlgItem(d, IDC_ACTION_URL));
+            SetWindowText(GetDlgItem(d, IDC_ACTION_URL), "https://example.com/third");
+            SendMessage(d, WM_COMMAND, IDOK, 0);
+        });
+        SendMessage(page, WM_COMMAND, IDC_URL_NAV_EDIT, 0);
+        EXPECT_EQ(shown, "https://example.com/three") << "edit opens the selected link";
+        ASSERT_EQ(links.GetRowCount(), 3);
+        EXPECT_EQ(dialog.m_pUrlPage->Rows()[2].text, "https://example.com/third");
+        EXPECT_TRUE(doc.IsModified());
+        select(1);
+        SendMessage(page, WM_COMMAND, IDC_URL_NAV_DELETE, 0);
+        ASSERT_EQ(links.GetRowCount(), 2);
+        EXPECT_EQ(dialog.m_pUrlPage->Rows()[1].text, "https://example.com/third") << "the second link is gone";
+        EXPECT_EQ(go->GetActionCount(), 2);
+        EXPECT_EQ(dialog.m_pUrlPage->m_nSelectedRow, 0) << "after the change the first row is selected";
         SendMessage(dialog.m_hWnd, WM_COMMAND, IDCANCEL, 0);
     });
     dialog.DoModal();
