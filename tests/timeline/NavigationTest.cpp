@@ -311,6 +311,33 @@ TEST_F(NavigationTest, TheLinksPageEditsAndDeletesTheSelectedLink)
         EXPECT_EQ(dialog.m_pUrlPage->Rows()[1].text, "https://example.com/third") << "the second link is gone";
         EXPECT_EQ(go->GetActionCount(), 2);
         EXPECT_EQ(dialog.m_pUrlPage->m_nSelectedRow, 0) << "after the change the first row is selected";
+        // Cancel in the button chooser, OK there with no button, Cancel in the link's own dialog:
+        // nothing is added.
+        driver.ExpectDialog(IDD_ADD_GET_URL_BTN, [](HWND d) { SendMessage(d, WM_COMMAND, IDCANCEL, 0); });
+        dialog.m_pUrlPage->AddGoToUrl(new CBtnGetURL);
+        driver.ExpectDialog(IDD_ADD_GET_URL_BTN, [](HWND d) { SendMessage(d, WM_COMMAND, IDOK, 0); });
+        dialog.m_pUrlPage->AddGoToUrl(new CBtnGetURL);
+        driver.ExpectDialog(IDD_ADD_GET_URL_BTN, [](HWND d) {
+            SelectListItem(GetDlgItem(d, IDC_ADD_URL_BUTTONS), 0);
+            SendMessage(d, WM_COMMAND, IDOK, 0);
+        });
+        driver.ExpectDialog(IDD_BTN_GET_URL, [](HWND d) { SendMessage(d, WM_COMMAND, IDCANCEL, 0); });
+        dialog.m_pUrlPage->AddGoToUrl(new CBtnGetURL);
+        EXPECT_EQ(links.GetRowCount(), 2);
+        EXPECT_EQ(go->GetActionCount(), 2);
+        // The picker over a row's button moves the links to the button picked.
+        CShapeButton* other = AddButton(doc, "Other", 150, 50);
+        const RECT button = links.GetCellRect(1, 1);
+        SendMessage(links.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(button.left + 5, button.top + 5));
+        ASSERT_TRUE(links.PickerShown());
+        ASSERT_EQ(links.Picker().m_cboChoice.GetCount(), 2) << "the buttons, no empty entry";
+        SelectListItem(links.Picker().m_cboChoice.m_hWnd, 1);
+        EXPECT_FALSE(links.PickerShown());
+        ASSERT_EQ(links.GetRowCount(), 1);
+        EXPECT_EQ(dialog.m_pUrlPage->Rows()[0].buttonName, "Other");
+        EXPECT_EQ(dialog.m_pUrlPage->Rows()[0].text, "https://example.com/one");
+        EXPECT_EQ(go->GetActionCount(), 0);
+        EXPECT_EQ(other->GetActionCount(), 1);
         SendMessage(dialog.m_hWnd, WM_COMMAND, IDCANCEL, 0);
     });
     dialog.DoModal();

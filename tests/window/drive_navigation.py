@@ -181,6 +181,8 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
         for button_id, tip in ((ADD, "Add Action"), (1240, "Edit Action"), (1236, "Delete Action")):
             node = find_node(page, id=button_id) or {}
             check(node.get("tip") == tip, f"the links page's button {button_id} has its tip {tip} ({node.get('tip')})")
+        check(press_help(find_node(page, id=1674) or {}, texts=("help",)) == "Go to URL Overview",
+              "the links page's help button shows its help")
         click_node(find_node(tree_window(TITLE, 5), id=ADD))
         settle()
         entry = popup_row("Go To URL (URL Link)...")
