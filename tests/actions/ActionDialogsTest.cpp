@@ -264,6 +264,40 @@ TEST_F(ActionDialogsTest, SetDynamicTextListsTheTextFieldsAndTakesTheChosenOnesV
     }
 }
 
+// The button kind's dialog: the fields sorted, and a "Text" of at most 5000
+// characters (the edit stops there; a longer one put in is refused on OK).
+TEST_F(ActionDialogsTest, ButtonSetDynamicTextKeepsTheTextWithinItsLimit)
+{
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc));
+    for (const char* name : {"title", "Counter"})
+        doc.CurrentMovie().AddShapeParent(new CTextField(name));
+    DialogDriver driver;
+    std::string list;
+    LRESULT limit = 0;
+    driver.ExpectDialog(IDD_BTN_SET_DYNAMIC_TEXT, std::vector<DialogDriver::Script>{
+        [&](HWND d) {
+            for (const std::string& item : GetListItems(GetDlgItem(d, IDC_ACTION_TEXT_OBJECT)))
+                list += item + ";";
+            limit = SendMessage(GetDlgItem(d, IDC_ACTION_TEXT), EM_GETLIMITTEXT);
+            Type(d, IDC_ACTION_TEXT, std::string(5001, 'x'));
+            Ok(d);
+        },
+        [&](HWND d) {
+            Type(d, IDC_ACTION_TEXT, std::string(5000, 'y'));
+            Ok(d);
+        }});
+    driver.ExpectMessage("Enter no more than 5000 characters.", IDOK);
+    CBtnSetDynamicText action;
+    EXPECT_TRUE(action.EditParameters(true));
+    EXPECT_EQ(list, "Counter;title;");
+    EXPECT_EQ(limit, 5000);
+    EXPECT_EQ(action.m_strTextObject, "Counter");
+    EXPECT_TRUE(action.m_strText == std::string(5000, 'y')) << "the text kept has " << action.m_strText.size()
+                                                           << " characters";
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
 TEST_F(ActionDialogsTest, GoToFrameListsTheKeyFramesAndTakesTheTargetChosen)
 {
     CZevDoc doc;
