@@ -11,6 +11,7 @@
 #include "actiondialogs.h"
 #include "buttonactions.h"
 #include "customjavascript.h"
+#include "actions/GoToFrameDlg.h"
 #include "actions/InstalledActionDialogs.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
@@ -295,6 +296,32 @@ TEST_F(ActionDialogsTest, ButtonSetDynamicTextKeepsTheTextWithinItsLimit)
     EXPECT_EQ(action.m_strTextObject, "Counter");
     EXPECT_TRUE(action.m_strText == std::string(5000, 'y')) << "the text kept has " << action.m_strText.size()
                                                            << " characters";
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+// The reduced form opens 60 pixels left of where the same template would
+// have its client area, level with it.
+TEST_F(ActionDialogsTest, TheReducedGoToFrameFormOpensSixtyPixelsLeft)
+{
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc, 2));
+    RECT plain{}, reduced{};
+    POINT plainClient{};
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_GO_TO_KEY_FRAME, [&](HWND d) {
+        GetWindowRect(d, &plain);
+        plainClient = ClientToScreen(d, POINT{0, 0});
+        Cancel(d);
+    });
+    driver.ExpectDialog(IDD_GO_TO_KEY_FRAME, [&](HWND d) {
+        GetWindowRect(d, &reduced);
+        Cancel(d);
+    });
+    actions::CGoToFrameDlg(IDD_GO_TO_KEY_FRAME, 1, 1, 0, 0, 1).DoModal();
+    actions::CGoToFrameMobileBtn(1, 1, 1).DoModal();
+    EXPECT_EQ(reduced.left, plainClient.x - 60);
+    EXPECT_EQ(reduced.top, plainClient.y);
+    EXPECT_EQ(reduced.right - reduced.left, plain.right - plain.left) << "the size stays";
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 
