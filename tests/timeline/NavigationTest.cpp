@@ -215,6 +215,16 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
         EXPECT_EQ(at.right - at.left, cell.right - cell.left - 1);
         EXPECT_EQ(picker.m_cboChoice.GetCount(), 2);
         EXPECT_EQ(picker.GetCurSel(), 0);
+        // Four columns of 60 units, a unit being the client width over 240.
+        RECT client;
+        list.GetClientRect(&client);
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(list.GetCellRect(3, c).right - list.GetCellRect(3, c).left, client.right / 240 * 60) << c;
+        // The picker's list follows the picker's size once the picker has one.
+        RECT combo = GetWindowRectInParent(picker.m_cboChoice.m_hWnd);
+        MoveWindow(picker.m_hWnd, at.left, at.top, at.right - at.left + 20, at.bottom - at.top, true);
+        EXPECT_EQ(GetWindowRectInParent(picker.m_cboChoice.m_hWnd).Width(), combo.Width() + 20);
+        MoveWindow(picker.m_hWnd, at.left, at.top, at.right - at.left, at.bottom - at.top, true);
         // Three rows down: the picker 57 pixels up; far down: out of the list, hidden.
         SendMessage(list.m_hWnd, WM_VSCROLL, SB_LINEDOWN);
         SendMessage(list.m_hWnd, WM_VSCROLL, SB_LINEDOWN);
@@ -241,6 +251,16 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
         SelectListItem(picker.m_cboChoice.m_hWnd, 1);
         EXPECT_EQ(dialog.m_pFramePage->Rows()[4].stopText, "yes");
         EXPECT_EQ(Stops(doc.CurrentMovie().GetKeyFrame(4)), 1);
+        // A double click selects its row and opens no picker; leaving the page hides an open one.
+        const RECT twice = list.GetCellRect(6, 1);
+        SendMessage(list.m_hWnd, WM_LBUTTONDBLCLK, 0, MAKELPARAM(twice.left + 5, twice.top + 5));
+        EXPECT_EQ(dialog.m_pFramePage->m_nSelectedRow, 6);
+        EXPECT_FALSE(list.PickerShown());
+        click(2, 2);
+        ASSERT_TRUE(list.PickerShown());
+        dialog.ShowRow(1);
+        EXPECT_FALSE(list.PickerShown()) << "the page left";
+        dialog.ShowRow(0);
         // Moving the dialog leaves no picker behind.
         click(2, 2);
         EXPECT_TRUE(list.PickerShown());
