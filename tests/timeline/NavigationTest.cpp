@@ -20,6 +20,8 @@
 #include "platform/ui/Window.h"
 #include "timeline/NavigationDlg.h"
 #include "timeline/NavigationRows.h"
+#include "ui/Paint.h"
+#include "render/surface/DibSurface.h"
 
 using namespace platform;
 using action_document::AddButton;
@@ -245,6 +247,19 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
         EXPECT_EQ(Targets(go), std::vector<int>{3});
         EXPECT_EQ(dialog.m_pFramePage->Rows()[3].firstButton, "Go");
         EXPECT_TRUE(doc.IsModified());
+        // Drawn: the selected row on the highlight, another on the window colour, the link
+        // picture 3 right of and 4 below the button cell's corner, the name from 18 right.
+        {
+            CDibSurface surface;
+            ASSERT_TRUE(ui::PaintWindow(list.m_hWnd, surface));
+            const RECT insets = GetNonClientInsets(list.m_hWnd);
+            const auto at = [&](int x, int y) { return surface.GetPixel(insets.left + x, insets.top + y); };
+            const RECT named = list.GetCellRect(3, 1), plain = list.GetCellRect(5, 0);
+            EXPECT_EQ(at(list.GetCellRect(3, 0).left + 1, named.top + 1), ui::GetSysColor(ui::COLOR_HIGHLIGHT));
+            EXPECT_EQ(at(plain.left + 1, plain.top + 1), ui::GetSysColor(ui::COLOR_WINDOW));
+            EXPECT_EQ(at(named.left + 3, named.top + 4), ui::RGB(0, 0, 160)) << "the link picture";
+            EXPECT_EQ(at(named.left + 16, named.top + 9), ui::GetSysColor(ui::COLOR_HIGHLIGHT)) << "before the name";
+        }
         // The stop cell: "yes" adds the key frame's stop.
         click(4, 3);
         EXPECT_EQ(picker.m_cboChoice.GetLBText(picker.GetCurSel()), "no");
