@@ -260,6 +260,13 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
             EXPECT_EQ(at(named.left + 3, named.top + 4), ui::RGB(0, 0, 160)) << "the link picture";
             EXPECT_EQ(at(named.left + 16, named.top + 9), ui::GetSysColor(ui::COLOR_HIGHLIGHT)) << "before the name";
         }
+        // The hand over a picker column, at any height; the arrow over the key frames' column.
+        for (const auto& [x, hand] : {std::pair{list.GetCellRect(0, 2).left + 5, true},
+                                      std::pair{list.GetCellRect(0, 0).left + 5, false}}) {
+            SendMessage(list.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(x, 3));
+            SendMessage(list.m_hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(list.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+            EXPECT_EQ(GetCursor(), LoadCursor(hand ? IDC_HAND : IDC_ARROW)) << x;
+        }
         // The stop cell: "yes" adds the key frame's stop.
         click(4, 3);
         EXPECT_EQ(picker.m_cboChoice.GetLBText(picker.GetCurSel()), "no");
