@@ -432,8 +432,14 @@ TEST_F(ActionDialogsTest, ALinkKeepsItsFirst511Characters)
         });
         CBtnGetURL action;
         action.m_strUrl = c.paste ? "a.html" : held;
+        action.m_strWindow = "_blank";
+        action.m_bRelease = 0;
+        action.m_bRollOver = 1;
         action.EditParameters(false);
         EXPECT_EQ(action.m_strUrl, (c.paste ? pasted : held).substr(0, 511));
+        // The window and the events stay as the action had them, in either form.
+        EXPECT_EQ(action.m_strWindow, "_blank");
+        EXPECT_EQ(action.m_bRelease * 10 + action.m_bRollOver, 1);
         if (c.paste) {
             EXPECT_EQ(shown.size(), 511u) << "the field takes no more";
         }
