@@ -254,8 +254,11 @@ TEST_F(ButtonActionDialogsTest, ScriptEditorChecksOnOkAndNamesTheLineOfTheError)
     DialogDriver driver;
     driver.ExpectDialog(IDD_SCRIPT_EDITOR, std::vector<DialogDriver::Script>{
                                                [&](HWND d) {
+                                                   SendMessage(d, WM_KICKIDLE, 0, 0);  // the buttons' states
                                                    opened = Text(d, IDC_SCRIPT_EDITOR) + "|" + Text(d, IDC_SCRIPT_STATUS) +
-                                                            "|" + Text(d, IDC_SCRIPT_DIALECT);
+                                                            "|" + Text(d, IDC_SCRIPT_DIALECT) +
+                                                            (IsWindowEnabled(GetDlgItem(d, IDC_SCRIPT_UNDO))
+                                                                 ? "|undo offered" : "");
                                                    setText(d, "trace(1);\r\nvar a = ;");
                                                    SendMessage(d, WM_COMMAND, IDOK, 0);  // Yes: stays open
                                                },
