@@ -552,6 +552,20 @@ void AddNavButtonTip(ui::CToolTipCtrl& tip, ui::CWnd& page)
     tip.Activate(true);
 }
 
+// The links page's add, edit and delete buttons: their pictures and tips.
+void AddLinkButtonTips(ui::CToolTipCtrl& tip, ui::CWnd& page)
+{
+    constexpr unsigned kAddTip = 4250, kEditTip = 4251, kDeleteTip = 4252;
+    const std::pair<int, std::pair<ui::Glyph, unsigned>> buttons[] = {
+        {IDC_URL_NAV_ADD, {ui::Glyph::Add, kAddTip}},
+        {IDC_URL_NAV_EDIT, {ui::Glyph::Edit, kEditTip}},
+        {IDC_URL_NAV_DELETE, {ui::Glyph::Delete, kDeleteTip}}};
+    for (const auto& [id, look] : buttons) {
+        ui::PutGlyphOnButton(platform::GetDlgItem(page.m_hWnd, id), look.first);
+        tip.AddTool(page.GetDlgItem(id), platform::LoadString(look.second));
+    }
+}
+
 }  // namespace
 
 CGoToFrameOverView::CGoToFrameOverView(NavigationContext& context, ui::CWnd* parent)
@@ -644,17 +658,18 @@ bool CGoToUrlPage::OnInitDialog()
     TStackedPage::OnInitDialog();
     m_List.m_pPage = this;
     AddNavButtonTip(m_ToolTip, *this);
+    AddLinkButtonTips(m_ToolTip, *this);
     m_List.Create(TakePlace(m_hWnd, IDC_URL_NAV_LIST), *this, IDC_URL_NAV_LIST);
     RefreshRows();
-    m_nSelectedRow = m_Rows.empty() ? -1 : 0;
     return true;
 }
 
 void CGoToUrlPage::RefreshRows()
 {
     m_Rows = m_Context.doc ? BuildUrlNavRows(*m_Context.doc) : std::vector<UrlNavRow>{};
-    if (m_nSelectedRow >= static_cast<int>(m_Rows.size()))
-        m_nSelectedRow = m_Rows.empty() ? -1 : 0;
+    // The rows are new: the first one is selected and shown, as on opening.
+    m_nSelectedRow = m_Rows.empty() ? -1 : 0;
+    m_List.ScrollTo(0);
     m_List.Invalidate(false);
 }
 

@@ -181,6 +181,12 @@ void DrawGlyph(CDC& dc, Glyph glyph)
         for (int x = 7; x < 10; x += 2)
             dc.FillSolidRect(x, 7, 1, 2, ink);
         return;
+    case Glyph::Edit:
+        // A pencil, its point at the lower left.
+        for (int k = 0; k < 9; ++k)
+            dc.FillSolidRect(4 + k, 10 - k, 3, 2, RGB(0, 0, 128));
+        dc.FillSolidRect(2, 12, 2, 2, ink);
+        return;
     }
 }
 

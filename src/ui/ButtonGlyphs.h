@@ -10,6 +10,7 @@ enum class Glyph {
     Add, Up, Down, Cut, Copy, Paste, ToFile, Delete, Lock, LockAll, Reverse, Tween,
     // the script editor's tools
     Undo, Redo, Find, FindAgain, Replace, Open, Print, Check, Help, Dict, Library, Links, Doc, Nav,
+    Edit,
 };
 
 // Puts the glyph on a push button (owner-drawn or not): the button becomes

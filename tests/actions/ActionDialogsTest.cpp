@@ -11,6 +11,7 @@
 #include "actiondialogs.h"
 #include "buttonactions.h"
 #include "customjavascript.h"
+#include "actions/GoToFrameDlg.h"
 #include "actions/InstalledActionDialogs.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
@@ -264,6 +265,66 @@ TEST_F(ActionDialogsTest, SetDynamicTextListsTheTextFieldsAndTakesTheChosenOnesV
     }
 }
 
+// The button kind's dialog: the fields sorted, and a "Text" of at most 5000
+// characters (the edit stops there; a longer one put in is refused on OK).
+TEST_F(ActionDialogsTest, ButtonSetDynamicTextKeepsTheTextWithinItsLimit)
+{
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc));
+    for (const char* name : {"title", "Counter"})
+        doc.CurrentMovie().AddShapeParent(new CTextField(name));
+    DialogDriver driver;
+    std::string list;
+    LRESULT limit = 0;
+    driver.ExpectDialog(IDD_BTN_SET_DYNAMIC_TEXT, std::vector<DialogDriver::Script>{
+        [&](HWND d) {
+            for (const std::string& item : GetListItems(GetDlgItem(d, IDC_ACTION_TEXT_OBJECT)))
+                list += item + ";";
+            limit = SendMessage(GetDlgItem(d, IDC_ACTION_TEXT), EM_GETLIMITTEXT);
+            Type(d, IDC_ACTION_TEXT, std::string(5001, 'x'));
+            Ok(d);
+        },
+        [&](HWND d) {
+            Type(d, IDC_ACTION_TEXT, std::string(5000, 'y'));
+            Ok(d);
+        }});
+    driver.ExpectMessage("Enter no more than 5000 characters.", IDOK);
+    CBtnSetDynamicText action;
+    EXPECT_TRUE(action.EditParameters(true));
+    EXPECT_EQ(list, "Counter;title;");
+    EXPECT_EQ(limit, 5000);
+    EXPECT_EQ(action.m_strTextObject, "Counter");
+    EXPECT_TRUE(action.m_strText == std::string(5000, 'y')) << "the text kept has " << action.m_strText.size()
+                                                           << " characters";
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+// The reduced form opens 60 pixels left of where the same template would
+// have its client area, level with it.
+TEST_F(ActionDialogsTest, TheReducedGoToFrameFormOpensSixtyPixelsLeft)
+{
+    CZevDoc doc;
+    ASSERT_TRUE(NewDocument(doc, 2));
+    RECT plain{}, reduced{};
+    POINT plainClient{};
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_GO_TO_KEY_FRAME, [&](HWND d) {
+        GetWindowRect(d, &plain);
+        plainClient = ClientToScreen(d, POINT{0, 0});
+        Cancel(d);
+    });
+    driver.ExpectDialog(IDD_GO_TO_KEY_FRAME, [&](HWND d) {
+        GetWindowRect(d, &reduced);
+        Cancel(d);
+    });
+    actions::CGoToFrameDlg(IDD_GO_TO_KEY_FRAME, 1, 1, 0, 0, 1).DoModal();
+    actions::CGoToFrameMobileBtn(1, 1, 1).DoModal();
+    EXPECT_EQ(reduced.left, plainClient.x - 60);
+    EXPECT_EQ(reduced.top, plainClient.y);
+    EXPECT_EQ(reduced.right - reduced.left, plain.right - plain.left) << "the size stays";
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
 TEST_F(ActionDialogsTest, GoToFrameListsTheKeyFramesAndTakesTheTargetChosen)
 {
     CZevDoc doc;
@@ -371,8 +432,14 @@ TEST_F(ActionDialogsTest, ALinkKeepsItsFirst511Characters)
         });
         CBtnGetURL action;
         action.m_strUrl = c.paste ? "a.html" : held;
+        action.m_strWindow = "_blank";
+        action.m_bRelease = 0;
+        action.m_bRollOver = 1;
         action.EditParameters(false);
         EXPECT_EQ(action.m_strUrl, (c.paste ? pasted : held).substr(0, 511));
+        // The window and the events stay as the action had them, in either form.
+        EXPECT_EQ(action.m_strWindow, "_blank");
+        EXPECT_EQ(action.m_bRelease * 10 + action.m_bRollOver, 1);
         if (c.paste) {
             EXPECT_EQ(shown.size(), 511u) << "the field takes no more";
         }

@@ -336,6 +336,31 @@ TEST(ActionTexts, StatementsPassEveryTextAsALiteral)
     }
 }
 
+// A button's page script with release only goes on the press (worked out
+// for the page; the action is left as it was); a copied text-area loader
+// keeps its element and address.
+TEST(ActionTexts, APageButtonScriptTakesThePressAndALoaderCopyItsFields)
+{
+    CActionOutput createJs;
+    CScopedActionOutput scope(createJs);
+    CBtnJavascriptHtml5 js;
+    js.SetHtml5FunctionName("myFunc1");
+    js.m_bPress = 0;
+    js.m_bRelease = 1;
+    std::ostringstream out;
+    js.WriteHtml5ButtonScript("b1", out);
+    EXPECT_EQ(out.str(), "b1.action({mouse:\"down\", js:\"myFunc1\"});\n");
+    EXPECT_EQ(js.m_bPress, 0);
+
+    CLoadTextAreaHtml5 loader;
+    loader.m_strElementId = "note";
+    loader.m_strTextUrl = "info.txt";
+    std::unique_ptr<CAction> copy(loader.Clone());
+    auto* copied = dynamic_cast<CLoadTextAreaHtml5*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->m_strElementId + " " + copied->m_strTextUrl, "note info.txt");
+}
+
 TEST(ActionTexts, PageStatementsAndListTexts)
 {
     CActionOutput createJs;

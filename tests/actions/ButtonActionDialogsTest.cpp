@@ -254,8 +254,11 @@ TEST_F(ButtonActionDialogsTest, ScriptEditorChecksOnOkAndNamesTheLineOfTheError)
     DialogDriver driver;
     driver.ExpectDialog(IDD_SCRIPT_EDITOR, std::vector<DialogDriver::Script>{
                                                [&](HWND d) {
+                                                   SendMessage(d, WM_KICKIDLE, 0, 0);  // the buttons' states
                                                    opened = Text(d, IDC_SCRIPT_EDITOR) + "|" + Text(d, IDC_SCRIPT_STATUS) +
-                                                            "|" + Text(d, IDC_SCRIPT_DIALECT);
+                                                            "|" + Text(d, IDC_SCRIPT_DIALECT) +
+                                                            (IsWindowEnabled(GetDlgItem(d, IDC_SCRIPT_UNDO))
+                                                                 ? "|undo offered" : "");
                                                    setText(d, "trace(1);\r\nvar a = ;");
                                                    SendMessage(d, WM_COMMAND, IDOK, 0);  // Yes: stays open
                                                },
@@ -295,6 +298,42 @@ TEST_F(ButtonActionDialogsTest, ScriptEditorChecksOnOkAndNamesTheLineOfTheError)
     });
     EXPECT_FALSE(action.EditParameters(false));
     EXPECT_EQ(action.m_strScript, "if (a {");
+}
+
+// The button's and the clip's editors check the text as their owner's
+// script: event handlers only at the top; the frame's editor takes no
+// button handler.
+TEST_F(ButtonActionDialogsTest, ButtonAndClipEditorsCheckTheirOwnersHandlers)
+{
+    struct Case {
+        const char* what;
+        CActionScripting* action;
+        const char* text;
+        const char* told;
+    };
+    CBtnActionScripting button;
+    CSpriteActionScripting clip;
+    CActionScripting frame;
+    const Case cases[] = {
+        {"button handler", &button, "on (release) {\r\n  play();\r\n}", "No errors."},
+        {"button plain", &button, "play();", "expecting a mouse event statement"},
+        {"clip handler", &clip, "onClipEvent (load) {\r\n  stop();\r\n}", "No errors."},
+        {"clip plain", &clip, "stop();", "expecting a clip event statement"},
+        {"frame with a button's", &frame, "on (release) {\r\n  play();\r\n}", "Line 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_SCRIPT_EDITOR, std::vector<DialogDriver::Script>{
+                                                   [&](HWND d) {
+                                                       SetWindowText(GetDlgItem(d, IDC_SCRIPT_EDITOR), c.text);
+                                                       SendMessage(d, WM_COMMAND, IDC_SCRIPT_TEST, 0);
+                                                   },
+                                                   [](HWND d) { SendMessage(d, WM_COMMAND, IDCANCEL, 0); }});
+        driver.ExpectMessage(c.told, IDOK);
+        c.action->EditParameters(false);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
 }
 
 // The HTML5 JavaScript actions open the JavaScript editor: only "test", the

@@ -308,4 +308,27 @@ TEST_F(JQueryActionCommandsTest, TheTopmostSelectedWidgetMustBeAButton)
     Report();
 }
 
+// In a button's state a clip takes no filter: the effect commands are
+// greyed while a symbol is edited, and the command opens nothing.
+TEST_F(ActionCommandsTest, AClipInAButtonsStateTakesNoFilter)
+{
+    constexpr UINT kFlash8Filters = 33227;
+    MakeClipAndButtons();
+    // The clip copied, pasted into the button's Up state.
+    SelectOnly({Clip()});
+    frame.RunCommand(ID_EDIT_COPY);
+    SelectOnly({Button()});
+    frame.RunCommand(kEditButtonStates);
+    PumpPostedMessages();
+    ASSERT_TRUE(frame.IsEditingSymbol());
+    frame.GoToFrame(0);
+    frame.RunCommand(ID_EDIT_PASTE);
+    PumpPostedMessages();
+    SelectOnly({Clip()});
+    ASSERT_EQ(frame.State().m_EditingButtonState, 1);
+    EXPECT_FALSE(Enabled(kFlash8Filters));
+    frame.RunCommand(kFlash8Filters);  // the driver fails on any dialog or message
+    Report();
+}
+
 }  // namespace action_commands_test

@@ -3,6 +3,7 @@
 // save and reopen, Cancel giving back what the object had, the refusal beside
 // a transition, the ActionScript 3 mode, and Effects > Motion Script...
 #include "AppTestSupport.h"
+#include "colordialogs.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -209,6 +210,48 @@ TEST_F(MotionScriptDlgTest, AClipWithParametersOpensOnTheGridsFirstRow)
         clip.DeleteMotionScriptEffects();
     }
     EXPECT_EQ(row, 0);
+}
+
+// A colour row's edit opens the colour chooser on the row's colour; the
+// colour chosen becomes the row's text (alpha 255 on top) and the effect's.
+TEST_F(MotionScriptDlgTest, AColourRowOpensTheChooserOnItsColourAndTakesTheChosen)
+{
+    auto* highlight = new CHighlightAS;
+    highlight->m_GlowBarColor = 0x0000FF;
+    shape->AddMotionScriptEffect(highlight);
+    std::string opened, row;
+    auto dialog = Dialog();
+    Run(dialog, {[&](HWND d) {
+        auto& grid = dialog.m_paramList;
+        int colour = -1;
+        for (int i = 0; i < grid.GetItemCount(); ++i)
+            if (grid.GetItem(i)->m_strLabel == "Color")
+                colour = i;
+        ASSERT_GE(colour, 0) << "the highlight has its Color row";
+        grid.m_nLastRow = colour;
+        driver.ExpectDialog(IDD_COLOR_OPTION, [&](HWND chooser) {
+            // The boxes lie on the chooser's page.
+            const auto box = [chooser](int id) {
+                for (HWND page = GetWindow(chooser, GW_CHILD); page; page = GetWindow(page, GW_HWNDNEXT))
+                    if (HWND found = GetDlgCtrlID(page) == id ? page : GetDlgItem(page, id))
+                        return found;
+                return HWND{};
+            };
+            for (int id : {IDC_FILL_RED, IDC_FILL_GREEN, IDC_FILL_BLUE})
+                opened += GetWindowText(box(id)) + " ";
+            SetWindowText(box(IDC_FILL_RED), "255");
+            SetWindowText(box(IDC_FILL_GREEN), "0");
+            SetWindowText(box(IDC_FILL_BLUE), "0");
+            SendMessage(chooser, WM_COMMAND, IDOK, 0);
+        });
+        SendMessage(d, WM_COMMAND, CEffectChooserFrame::ID_PARAM_COLOR_EDIT, 0);
+        row = grid.GetItem(colour)->m_strValue;
+        ClickButton(GetDlgItem(d, IDOK));
+    }});
+    EXPECT_EQ(opened, "0 0 255 ");
+    EXPECT_EQ(row, "#4294901760");
+    ASSERT_EQ(shape->GetMotionScriptEffectCount(), 1);
+    EXPECT_EQ(static_cast<CHighlightAS*>(shape->GetMotionScriptEffectAt(0))->m_GlowBarColor, 0xFF0000);
 }
 
 TEST_F(MotionScriptDlgTest, AnObjectWithATransitionOrSpinRefusesEveryChoice)

@@ -288,6 +288,58 @@ TEST_F(FrameDialogsTest, ActionsPageAddsMovesAndDeletes)
 }
 
 
+// The list's buttons follow the selection: the first row selected on
+// opening, up greyed on it, down on the last; edit greyed for a kind without
+// parameters, which a double click still edits; deleting row k > 0 selects
+// row k - 1.
+TEST_F(FrameDialogsTest, ActionsPageButtonsFollowTheSelection)
+{
+    CZevDoc doc;
+    SetDocumentHost(&doc);
+    CVKeyFrame key;
+    for (int i = 0; i < 3; ++i)
+        key.AddAction(i == 1 ? static_cast<CAction*>(new CStopMovie) : new CPlayMovie);
+    FrameEventsContext context;
+    context.doc = &doc;
+    context.keyFrame = &key;
+    context.keyFrameIndex = 1;
+    int refreshes = 0;
+    context.refreshScore = [&] { ++refreshes; };
+    std::vector<std::string> seen;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        auto* events = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(dialog));
+        CFrameActionsPage* page = events->GetActionsPage();
+        const HWND p = page->m_hWnd;
+        const auto state = [&] {
+            std::string out = std::to_string(page->GetSelection()) + ":";
+            for (int id : {IDC_FRAME_ACTION_EDIT, IDC_FRAME_ACTION_DELETE, IDC_FRAME_ACTION_UP, IDC_FRAME_ACTION_DOWN})
+                out += IsWindowEnabled(GetDlgItem(p, id)) ? "1" : "0";
+            seen.push_back(out);
+        };
+        const auto pick = [&](int row, unsigned code) {
+            SendMessage(GetDlgItem(p, IDC_FRAME_ACTION_LIST), LB_SETCURSEL, static_cast<WPARAM>(row));
+            Notify(p, IDC_FRAME_ACTION_LIST, code);
+        };
+        state();
+        pick(2, LBN_SELCHANGE);
+        state();
+        pick(0, LBN_DBLCLK);  // no parameters: edited all the same
+        state();
+        pick(2, LBN_SELCHANGE);
+        page->OnDeleteAction();
+        state();
+        SendMessage(dialog, WM_CLOSE);
+    });
+    CFrameEvents dialog(context);
+    dialog.DoModal();
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:0101", "2:0110", "0:0101", "1:0110"}));
+    EXPECT_EQ(key.GetActionCount(), 2);
+    EXPECT_EQ(refreshes, 2) << "the double-click edit and the delete";
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    SetDocumentHost(nullptr);
+}
+
 TEST_F(FrameDialogsTest, ActionsPageAsksANewActionForItsParametersAndEditsThem)
 {
     ScopedMessageRecorder messages;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "../actions/ActionDocument.h"
+#include "actiondialogs.h"
+#include "buttonactions.h"
 #include "actions/InstalledActionDialogs.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/Window.h"
 #include "timeline/NavigationDlg.h"
 #include "timeline/NavigationRows.h"
+#include "ui/Paint.h"
+#include "render/surface/DibSurface.h"
 
 using namespace platform;
 using action_document::AddButton;
@@ -213,6 +217,16 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
         EXPECT_EQ(at.right - at.left, cell.right - cell.left - 1);
         EXPECT_EQ(picker.m_cboChoice.GetCount(), 2);
         EXPECT_EQ(picker.GetCurSel(), 0);
+        // Four columns of 60 units, a unit being the client width over 240.
+        RECT client;
+        list.GetClientRect(&client);
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(list.GetCellRect(3, c).right - list.GetCellRect(3, c).left, client.right / 240 * 60) << c;
+        // The picker's list follows the picker's size once the picker has one.
+        RECT combo = GetWindowRectInParent(picker.m_cboChoice.m_hWnd);
+        MoveWindow(picker.m_hWnd, at.left, at.top, at.right - at.left + 20, at.bottom - at.top, true);
+        EXPECT_EQ(GetWindowRectInParent(picker.m_cboChoice.m_hWnd).Width(), combo.Width() + 20);
+        MoveWindow(picker.m_hWnd, at.left, at.top, at.right - at.left, at.bottom - at.top, true);
         // Three rows down: the picker 57 pixels up; far down: out of the list, hidden.
         SendMessage(list.m_hWnd, WM_VSCROLL, SB_LINEDOWN);
         SendMessage(list.m_hWnd, WM_VSCROLL, SB_LINEDOWN);
@@ -233,12 +247,42 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
         EXPECT_EQ(Targets(go), std::vector<int>{3});
         EXPECT_EQ(dialog.m_pFramePage->Rows()[3].firstButton, "Go");
         EXPECT_TRUE(doc.IsModified());
+        // Drawn: the selected row on the highlight, another on the window colour, the link
+        // picture 3 right of and 4 below the button cell's corner, the name from 18 right.
+        {
+            CDibSurface surface;
+            ASSERT_TRUE(ui::PaintWindow(list.m_hWnd, surface));
+            const RECT insets = GetNonClientInsets(list.m_hWnd);
+            const auto at = [&](int x, int y) { return surface.GetPixel(insets.left + x, insets.top + y); };
+            const RECT named = list.GetCellRect(3, 1), plain = list.GetCellRect(5, 0);
+            EXPECT_EQ(at(list.GetCellRect(3, 0).left + 1, named.top + 1), ui::GetSysColor(ui::COLOR_HIGHLIGHT));
+            EXPECT_EQ(at(plain.left + 1, plain.top + 1), ui::GetSysColor(ui::COLOR_WINDOW));
+            EXPECT_EQ(at(named.left + 3, named.top + 4), ui::RGB(0, 0, 160)) << "the link picture";
+            EXPECT_EQ(at(named.left + 16, named.top + 9), ui::GetSysColor(ui::COLOR_HIGHLIGHT)) << "before the name";
+        }
+        // The hand over a picker column, at any height; the arrow over the key frames' column.
+        for (const auto& [x, hand] : {std::pair{list.GetCellRect(0, 2).left + 5, true},
+                                      std::pair{list.GetCellRect(0, 0).left + 5, false}}) {
+            SendMessage(list.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(x, 3));
+            SendMessage(list.m_hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(list.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+            EXPECT_EQ(GetCursor(), LoadCursor(hand ? IDC_HAND : IDC_ARROW)) << x;
+        }
         // The stop cell: "yes" adds the key frame's stop.
         click(4, 3);
         EXPECT_EQ(picker.m_cboChoice.GetLBText(picker.GetCurSel()), "no");
         SelectListItem(picker.m_cboChoice.m_hWnd, 1);
         EXPECT_EQ(dialog.m_pFramePage->Rows()[4].stopText, "yes");
         EXPECT_EQ(Stops(doc.CurrentMovie().GetKeyFrame(4)), 1);
+        // A double click selects its row and opens no picker; leaving the page hides an open one.
+        const RECT twice = list.GetCellRect(6, 1);
+        SendMessage(list.m_hWnd, WM_LBUTTONDBLCLK, 0, MAKELPARAM(twice.left + 5, twice.top + 5));
+        EXPECT_EQ(dialog.m_pFramePage->m_nSelectedRow, 6);
+        EXPECT_FALSE(list.PickerShown());
+        click(2, 2);
+        ASSERT_TRUE(list.PickerShown());
+        dialog.ShowRow(1);
+        EXPECT_FALSE(list.PickerShown()) << "the page left";
+        dialog.ShowRow(0);
         // Moving the dialog leaves no picker behind.
         click(2, 2);
         EXPECT_TRUE(list.PickerShown());
@@ -262,6 +306,80 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
         SendMessage(links.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(below.left + 5, below.top + 5));
         EXPECT_EQ(dialog.m_pUrlPage->m_nSelectedRow, -1);
         EXPECT_FALSE(links.PickerShown());
+        SendMessage(dialog.m_hWnd, WM_COMMAND, IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+// The links page's own buttons: each shows its picture; edit opens the
+// selected link's dialog; delete takes the selected link away at once, and
+// the rows made again start from the first one.
+TEST_F(NavigationTest, TheLinksPageEditsAndDeletesTheSelectedLink)
+{
+    actions::RegisterActionDialogs();
+    CShapeButton* go = AddButton(doc, "Go", 50, 50);
+    for (const char* url : {"https://example.com/one", "https://example.com/two", "https://example.com/three"})
+        go->AddAction(new CBtnGetURL(url, ""));
+    CNavigationDlg dialog(NavigationContext{&doc, {}});
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_NAVIGATION, [&](HWND) {
+        dialog.ShowRow(1);
+        ASSERT_NE(dialog.m_pUrlPage, nullptr);
+        const HWND page = dialog.m_pUrlPage->m_hWnd;
+        for (int id : {IDC_URL_NAV_ADD, IDC_URL_NAV_EDIT, IDC_URL_NAV_DELETE})
+            EXPECT_NE(SendMessage(GetDlgItem(page, id), BM_GETIMAGE, 0, 0), 0) << "button " << id << " shows its picture";
+        CGoToUrlListCtrl& links = dialog.m_pUrlPage->GetList();
+        const auto select = [&](int row) {
+            const RECT cell = links.GetCellRect(row, 0);
+            SendMessage(links.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(cell.left + 5, cell.top + 5));
+        };
+        EXPECT_EQ(dialog.m_pUrlPage->m_nSelectedRow, 0) << "the first link is selected on opening";
+        select(2);
+        std::string shown;
+        driver.ExpectDialog(IDD_BTN_GET_URL, [&](HWND d) {
+            shown = GetWindowText(GetDlgItem(d, IDC_ACTION_URL));
+            SetWindowText(GetDlgItem(d, IDC_ACTION_URL), "https://example.com/third");
+            SendMessage(d, WM_COMMAND, IDOK, 0);
+        });
+        SendMessage(page, WM_COMMAND, IDC_URL_NAV_EDIT, 0);
+        EXPECT_EQ(shown, "https://example.com/three") << "edit opens the selected link";
+        ASSERT_EQ(links.GetRowCount(), 3);
+        EXPECT_EQ(dialog.m_pUrlPage->Rows()[2].text, "https://example.com/third");
+        EXPECT_TRUE(doc.IsModified());
+        select(1);
+        SendMessage(page, WM_COMMAND, IDC_URL_NAV_DELETE, 0);
+        ASSERT_EQ(links.GetRowCount(), 2);
+        EXPECT_EQ(dialog.m_pUrlPage->Rows()[1].text, "https://example.com/third") << "the second link is gone";
+        EXPECT_EQ(go->GetActionCount(), 2);
+        EXPECT_EQ(dialog.m_pUrlPage->m_nSelectedRow, 0) << "after the change the first row is selected";
+        // Cancel in the button chooser, OK there with no button, Cancel in the link's own dialog:
+        // nothing is added.
+        driver.ExpectDialog(IDD_ADD_GET_URL_BTN, [](HWND d) { SendMessage(d, WM_COMMAND, IDCANCEL, 0); });
+        dialog.m_pUrlPage->AddGoToUrl(new CBtnGetURL);
+        driver.ExpectDialog(IDD_ADD_GET_URL_BTN, [](HWND d) { SendMessage(d, WM_COMMAND, IDOK, 0); });
+        dialog.m_pUrlPage->AddGoToUrl(new CBtnGetURL);
+        driver.ExpectDialog(IDD_ADD_GET_URL_BTN, [](HWND d) {
+            SelectListItem(GetDlgItem(d, IDC_ADD_URL_BUTTONS), 0);
+            SendMessage(d, WM_COMMAND, IDOK, 0);
+        });
+        driver.ExpectDialog(IDD_BTN_GET_URL, [](HWND d) { SendMessage(d, WM_COMMAND, IDCANCEL, 0); });
+        dialog.m_pUrlPage->AddGoToUrl(new CBtnGetURL);
+        EXPECT_EQ(links.GetRowCount(), 2);
+        EXPECT_EQ(go->GetActionCount(), 2);
+        // The picker over a row's button moves the links to the button picked.
+        CShapeButton* other = AddButton(doc, "Other", 150, 50);
+        const RECT button = links.GetCellRect(1, 1);
+        SendMessage(links.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(button.left + 5, button.top + 5));
+        ASSERT_TRUE(links.PickerShown());
+        ASSERT_EQ(links.Picker().m_cboChoice.GetCount(), 2) << "the buttons, no empty entry";
+        SelectListItem(links.Picker().m_cboChoice.m_hWnd, 1);
+        EXPECT_FALSE(links.PickerShown());
+        ASSERT_EQ(links.GetRowCount(), 1);
+        EXPECT_EQ(dialog.m_pUrlPage->Rows()[0].buttonName, "Other");
+        EXPECT_EQ(dialog.m_pUrlPage->Rows()[0].text, "https://example.com/one");
+        EXPECT_EQ(go->GetActionCount(), 0);
+        EXPECT_EQ(other->GetActionCount(), 1);
         SendMessage(dialog.m_hWnd, WM_COMMAND, IDCANCEL, 0);
     });
     dialog.DoModal();

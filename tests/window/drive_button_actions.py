@@ -196,6 +196,14 @@ if events:
     labels = [r["label"] for r in (listed or {}).get("rows", [])]
     check(len(labels) == 2 and TARGET.replace("  ", " ").lower() in labels[0].lower() and URL in labels[1],
           f"the dialog lists both actions ({labels})")
+    # The buttons' tips; the new last row selected: up offered, down not.
+    page = tree_window("Button Actions and Sounds", 5) or {}
+    buttons = {k: find_node(page, id=k) or {} for k in (ADD, 1240, 1236, 1238, 1239)}
+    tips = [buttons[k].get("tip") for k in (ADD, 1240, 1236, 1238, 1239)]
+    check(tips == ["Add Action", "Edit Action", "Delete Action", "Move Action Up", "Move Action Down"],
+          f"the actions page's buttons have their tips ({tips})")
+    offered = [buttons[k].get("enabled") for k in (1240, 1236, 1238, 1239)]
+    check(offered == [True, True, True, False], f"on the new last row edit, delete and up are offered ({offered})")
     screenshot(window, "button-actions")
     # The page's help button opens the actions' help page.
     helper = find_node(tree_window("Button Actions and Sounds", 5), id=HELP)

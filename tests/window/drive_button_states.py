@@ -102,10 +102,24 @@ def stage_shows_shapes(name, shown):
         settle()
 
 
-def answer_empty_state(title, key):
-    """The question an empty state asks, answered by a key (Return copies Up, Escape leaves it empty)."""
-    if check(tree_window(title, timeout=20) is not None, f"the empty state asks {title}"):
+# The question's choices: copy up, down, over; draw it.
+COPY_UP, COPY_DOWN, COPY_OVER, DRAW_IT = 1272, 1273, 1274, 1275
+
+
+def answer_empty_state(title, key, offered=None):
+    """The question an empty state asks, answered by a key (Return copies Up, Escape leaves it empty).
+    `offered`: the choices expected enabled ({id: enabled}); Copy up state is the one selected."""
+    asked = tree_window(title, timeout=20)
+    if check(asked is not None, f"the empty state asks {title}"):
         settle()
+        if offered:
+            asked = tree_window(title, timeout=5) or asked
+            seen = {k: (find_node(asked, id=k) or {}).get("enabled") for k in offered}
+            check(seen == offered, f"{title} offers the states that have shapes ({seen})")
+            picked = [k for k in (COPY_UP, COPY_DOWN, COPY_OVER, DRAW_IT) if (find_node(asked, id=k) or {}).get("checked")]
+            check(picked == [COPY_UP], f"{title} starts on Copy up state ({picked})")
+            helper = find_node(asked, id=1674) or {}
+            check(helper.get("tip") == "Help", f"{title}'s help button has its tip ({helper.get('tip')})")
         xdotool("key", key)
         check(wait_for(lambda tree: not any(w["title"] == title for w in tree["windows"]), timeout=20) is not None,
               f"{key} answers {title}")
@@ -146,7 +160,8 @@ def walk_states(how, over_question, key_frames=False):
     click_node(symbol_bar(read_tree())["Over"])
     settle()
     if over_question:
-        answer_empty_state("No Over Button State", "Return")
+        # Down is empty: neither Down nor Over can be copied.
+        answer_empty_state("No Over Button State", "Return", {COPY_DOWN: False, COPY_OVER: False, DRAW_IT: True})
     else:
         check(not showing("No Over Button State"), f"{how}: Over, filled before, asks nothing")
     check(pressed("Over"), f"{how}: a click on Over shows it pressed")
@@ -155,7 +170,8 @@ def walk_states(how, over_question, key_frames=False):
 
     click_node(symbol_bar(read_tree())["Down"])
     settle()
-    answer_empty_state("No Down Button State", "Escape")
+    # Over holds the copy of Up: it can be copied into Down.
+    answer_empty_state("No Down Button State", "Escape", {COPY_DOWN: False, COPY_OVER: True, DRAW_IT: True})
     check(pressed("Down"), f"{how}: a click on Down shows it pressed")
     check(state_titled("Down"), f"{how}: the compact bar names the Down State")
     check(stage_shows_shapes(f"{how}-down", False), f"{how}: the stage shows the Down state, empty")

@@ -8,7 +8,8 @@ Overview... opens the dialog on its "Go to Frame" page. A click into the
 first "From button" cell of the second key frame's row lays the picker
 over the cell; the button is picked from its dropped list, and the row
 names the button. The first row's "Stop movie action" cell is set to
-"yes" the same way, and the second's. On the "Go to URL" page, add offers "Go To URL (URL
+"yes" the same way, and the second's; an arrow key in the open picker
+commits at once. On the "Go to URL" page, add offers "Go To URL (URL
 Link)...", which asks for the button and then for the link, typed in; the
 page lists it. Close. Frames > Edit Action Script... opens the frame-script
 editor on the first key frame; its dict button's Statements menu puts the
@@ -154,6 +155,17 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
         stopped = wait_for(lambda t: (lambda r: r if r and r[0]["value"].endswith("\t" + choice) else None)(
             (find_node(tree_window(TITLE, 5) or {}, id=FRAME_LIST) or {}).get("rows", [])), timeout=10)
         check(stopped is not None, f"row 0 reads {choice}")
+    # An arrow key in the open picker changes its choice and so commits at once.
+    for key, choice in (("Up", "no"), ("Down", "yes")):
+        click_cell(FRAME_LIST, 0, 7)
+        wait_for(lambda t: next((n for n in find_nodes(t, id=PICKER) if n["visible"]), None), timeout=10,
+                 what="the stop picker opens")
+        xdotool("key", key)
+        keyed = wait_for(lambda t: (lambda r: r if r and r[0]["value"].endswith("\t" + choice) else None)(
+            (find_node(tree_window(TITLE, 5) or {}, id=FRAME_LIST) or {}).get("rows", [])), timeout=10)
+        check(keyed is not None, f"{key} in the open picker makes row 0 read {choice}")
+        check(wait_for(lambda t: not any(n["visible"] for n in find_nodes(t, id=PICKER)), timeout=10) is not None,
+              f"the picker is hidden after {key}")
     helper = find_node(tree_window(TITLE, 5), id=1674)
     check(helper is not None and helper.get("tip") == "Help", f"the page's help button has its tip ({helper})")
     check(press_help(helper or {}, texts=("help",)) == "Go to Frame Overview",
@@ -165,6 +177,12 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
     url_row = next((r for r in (pages or {}).get("rows", []) if r["label"] == "Go to URL"), None)
     if check(url_row is not None, "the page list offers Go to URL"):
         take_row(url_row)
+        page = tree_window(TITLE, 5)
+        for button_id, tip in ((ADD, "Add Action"), (1240, "Edit Action"), (1236, "Delete Action")):
+            node = find_node(page, id=button_id) or {}
+            check(node.get("tip") == tip, f"the links page's button {button_id} has its tip {tip} ({node.get('tip')})")
+        check(press_help(find_node(page, id=1674) or {}, texts=("help",)) == "Go to URL Overview",
+              "the links page's help button shows its help")
         click_node(find_node(tree_window(TITLE, 5), id=ADD))
         settle()
         entry = popup_row("Go To URL (URL Link)...")

@@ -127,6 +127,19 @@ LIBRARY = os.path.join(DATA, "window", "library.zev")
 PANE = "Symbol Library (Action Script 1.0)"
 PANE_AS3 = "Symbol Library (Action Script 3.0)"
 
+# --- 4294 Set Dynamic Text (a button's): the movie's text field offered and taken, the text typed.
+FIELDS = os.path.join(DATA, "as3doc", "timeline8.zev")
+settext = Opened(4294, "Set Dynamic Text", FIELDS)
+objects = settext.control(id=1404) or {}
+rows = [(r.get("label"), r.get("selected")) for r in objects.get("rows", [])]
+check(rows == [("label", True)], f"the Object list offers the movie's text field, taken at once ({rows})")
+retype_control("Set Dynamic Text", 1403, "Hello")
+press("Set Dynamic Text", 1)
+result, _ = settext.end()
+texts = {c.get("id"): c.get("text") for c in result.get("controls", [])}
+check(result.get("class") == "CBtnSetDynamicTextDlg" and result.get("result") == 1 and texts.get(1403) == "Hello",
+      f"OK ends the dialog with the text typed ({result.get('class')}, {result.get('result')}, {texts.get(1403)!r})")
+
 # --- 4696 Media Player Skins: a version 8 media player takes the style chosen.
 movie8 = derived(COMPONENTS, "player8.zev", [("player", 1)])
 check("Graphite" not in saved_text(movie8), "the player starts with another style")
