@@ -648,6 +648,11 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
             auto item = std::make_unique<CParameter>(*FindParameterLayout(tag));
             item->m_Record.Assign("$n$", name);
             item->m_Record.Assign("$v$", value);
+            // A number without limits, as the add menu makes one.
+            if (std::string_view(tag) == "$npm$") {
+                item->m_Record.Assign("$mn$", "");
+                item->m_Record.Assign("$mx$", "");
+            }
             clip->AddParameter(std::move(item));
         }
         if (id == IDD_SPRITE_ACTIONS)

@@ -17,6 +17,10 @@ the box, Up and Down in the box step it, a click clears "Overlay movie", and OK 
 "Motion is not principally rotation", S1 selected: the box is ticked; a
 click clears it and OK saves S1 without the hint.
 
+`pellwick dialog 4436 --show` (Movie Clip Parameters) on a clip of its own
+with a number and a colour: with the lock pressed "add" is disabled, yet a
+7 typed into the number's row is taken.
+
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
@@ -111,5 +115,20 @@ with gzip.open(saved, "rt", encoding="latin-1") if open(saved, "rb").read(2) == 
         open(saved, encoding="latin-1") as f:
     hints = dict((n, int(v)) for v, n in re.findall(r"\$nu\$\r?\n(\d+)\r?\n\$n\$\r?\n(S\d)", f.read()))
 check(hints == {"S1": 0, "S2": 0, "S3": 0}, f"OK with the box cleared takes S1's hint away ({hints})")
+
+shown = ShownDialog(4436, "Movie Clip Parameters")
+PARAMETERS, LOCK = 1645, 1374
+shown.click(LOCK)
+shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 9)
+xdotool("key", "End", "BackSpace")
+xdotool("type", "7")
+xdotool("key", "Return")
+settle()
+dialog = tree_window("Movie Clip Parameters") or {}
+values = [(r["label"], r["value"]) for r in (find_node(dialog, id=PARAMETERS) or {}).get("rows", [])]
+check(values == [("speed", "7"), ("tint", "#4294901760")], f"the number typed is taken with the lock on ({values})")
+check((find_node(dialog, id=ADD) or {}).get("enabled") is False, "the lock disables add")
+shown.click(1)  # OK
+shown.end()
 
 finish()
