@@ -316,12 +316,16 @@ def text_of(title, ident):
     return (find_node(tree_window(title, 10) or {}, id=ident) or {}).get("text")
 
 
-def browse(title, button, chooser, name, message=None):
-    """The dialog's browse button, the file typed into its chooser, and the message it answers with."""
+def browse(title, button, chooser, name, message=None, kinds=None):
+    """The dialog's browse button, the file typed into its chooser (whose
+    file types are `kinds`, when given), and the message it answers with."""
     shown = tree_window(title, 10)
     if not check(shown is not None, f"{title} is open to browse for {name}"):
         return
     click_node(find_node(shown, id=button))
+    if kinds:
+        types = [r["label"] for r in (find_node(tree_window(chooser, 20) or {}, id=1136) or {}).get("rows", [])]
+        check(types == kinds, f"{chooser} offers {kinds} ({types})")
     if open_file(chooser, os.path.join(WORK, name)) and message:
         check(answer_message(message, f"{name}: {message!r}") is not None, f"{name} is told {message!r}")
 
@@ -335,11 +339,13 @@ if choose_kind(30088, "3D model") and tree_window(THREE_D, 20, "3D model asks fo
         click_node(find_node(tree_window(THREE_D), id=OK))
         check(answer_message(message, f"OK at width {width}: {message!r}") is not None, f"width {width}: {message!r}")
         check(tree_window(THREE_D, 5) is not None, f"width {width}: the dialog stays open")
-    browse(THREE_D, MODEL_BROWSE, "Open", "MODEL.OBJ")
+    browse(THREE_D, MODEL_BROWSE, "Open", "MODEL.OBJ", kinds=["All Formats", "3DS (3D Studio Max)",
+           "ASE (ASCII Scene Export)", "MD2 (Quake II)", "OBJ (Object 3D Wavefront)"])
     check(text_of(THREE_D, MODEL) == "MODEL.OBJ", f"the model beside the document is its bare name "
           f"({text_of(THREE_D, MODEL)!r})")
     browse(THREE_D, MODEL_BROWSE, "Open", "notes.txt", "Not a supported 3D format")
-    browse(THREE_D, TEXTURE_BROWSE, "Import Image Graphic", "skin.bmp", "Not a supported image format")
+    browse(THREE_D, TEXTURE_BROWSE, "Import Image Graphic", "skin.bmp", "Not a supported image format",
+           ["All Formats", "GIF (Graphics Interchange Format)", "JPG (JPEG)", "PNG (Portable Network Graphics)"])
     check((text_of(THREE_D, MODEL), text_of(THREE_D, TEXTURE)) == ("MODEL.OBJ", "skin.png"),
           "the turned-down files change nothing")
     click_node(find_node(tree_window(THREE_D), id=CANCEL))
@@ -368,7 +374,8 @@ if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks for its fil
                                   find_node(d, id=CUSTOM_BUTTON).get("enabled") is enabled else None)(
             next((w for w in t["windows"] if w["title"] == VIDEO), None)), 10)
         check(got is not None, f"after {button} the custom size reads {text!r}, its button enabled {enabled}")
-    browse(VIDEO, MODEL_BROWSE, "Open", "clip.m4v")
+    browse(VIDEO, MODEL_BROWSE, "Open", "clip.m4v",
+           kinds=["All Formats", "FLV (Flash Video)", "MPEG-4", "QuickTime Movie", "3GP"])
     check(text_of(VIDEO, MODEL) == "clip.m4v", f"the .m4v comes without a note, as its name ({text_of(VIDEO, MODEL)!r})")
     browse(VIDEO, MODEL_BROWSE, "Open", "clip.mp4", H264)
     check(text_of(VIDEO, MODEL) == "clip.mp4", f"the .mp4 after its note ({text_of(VIDEO, MODEL)!r})")
