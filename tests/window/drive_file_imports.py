@@ -18,8 +18,8 @@ boxes of their sizes. Ctrl+S: the saved second key frame holds them all,
 the first is as it was, and `pellwick render` of the saved file at that
 frame is what the stage shows. Before the save the 3D model's and the
 video's dialogs are walked and cancelled: their range and missing-file
-messages, their browse buttons' kinds and names, the video's sizes, tips
-and help.
+messages, their browse buttons' kinds and names, the video's sizes (its
+Custom Size too), tips and help.
 
 Usage: drive_file_imports.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE.png DRAWING.svg ANIMATION.gif
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -360,6 +360,13 @@ H264 = ("If this video doesn't display in the Flash player, it is probably becau
         "(the only codec supported by the Flash player). There are applications which can convert movies to different "
         "formats, e.g. AVS Video Converter. The minimum version of the Flash player to support H.264 encoded movies "
         "is 9.0.115.0.")
+def custom_size(text, enabled, what):
+    got = wait_for(lambda t: (lambda d: d if d and find_node(d, id=CUSTOM_TEXT).get("text") == text and
+                              find_node(d, id=CUSTOM_BUTTON).get("enabled") is enabled else None)(
+        next((w for w in t["windows"] if w["title"] == VIDEO), None)), 10)
+    check(got is not None, f"{what}: the custom size reads {text!r}, its button enabled {enabled}")
+
+
 if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks for its file and size"):
     tips = [(find_node(tree_window(VIDEO), id=ident) or {}).get("tip") for ident in (HELP, MODEL_BROWSE)]
     check(tips == ["Help", "Select File"], f"the help and browse buttons have their tips ({tips})")
@@ -368,12 +375,20 @@ if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks for its fil
     check(page is not None and page[1].endswith("/importflv.htm"), f"help shows the video import's page ({page})")
     xdotool("key", "Escape")
     check(window_gone("Help", 10), "Escape closes the help")
-    for button, text, enabled in ((SIZE_OTHER, "320 x 240", True), (SIZE_128, "", False)):
-        click_node(find_node(tree_window(VIDEO), id=button))
-        got = wait_for(lambda t: (lambda d: d if d and find_node(d, id=CUSTOM_TEXT).get("text") == text and
-                                  find_node(d, id=CUSTOM_BUTTON).get("enabled") is enabled else None)(
-            next((w for w in t["windows"] if w["title"] == VIDEO), None)), 10)
-        check(got is not None, f"after {button} the custom size reads {text!r}, its button enabled {enabled}")
+    click_node(find_node(tree_window(VIDEO), id=SIZE_OTHER))
+    custom_size("320 x 240", True, "Other...")
+    # Its "..." asks with the size in hand; OK there takes the new one.
+    click_node(find_node(tree_window(VIDEO), id=CUSTOM_BUTTON))
+    if tree_window("Custom Size", 10, "the custom size's button opens Custom Size"):
+        check((text_of("Custom Size", 1444), text_of("Custom Size", 1445)) == ("320", "240"),
+              "Custom Size starts from 320 x 240")
+        typed("Custom Size", 1444, "400")
+        typed("Custom Size", 1445, "300")
+        click_node(find_node(tree_window("Custom Size"), id=OK))
+        check(window_gone("Custom Size"), "OK closes Custom Size")
+        custom_size("400 x 300", True, "Custom Size's OK")
+    click_node(find_node(tree_window(VIDEO), id=SIZE_128))
+    custom_size("", False, "128 x 96")
     browse(VIDEO, MODEL_BROWSE, "Open", "clip.m4v",
            kinds=["All Formats", "FLV (Flash Video)", "MPEG-4", "QuickTime Movie", "3GP"])
     check(text_of(VIDEO, MODEL) == "clip.m4v", f"the .m4v comes without a note, as its name ({text_of(VIDEO, MODEL)!r})")
