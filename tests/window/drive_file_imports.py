@@ -16,7 +16,10 @@ stage, in the List of Objects and in the status bar; the stage shows the
 picture and the drawing in their colours, the SWF and the GIF as crossed
 boxes of their sizes. Ctrl+S: the saved second key frame holds them all,
 the first is as it was, and `pellwick render` of the saved file at that
-frame is what the stage shows.
+frame is what the stage shows. Before the save the 3D model's and the
+video's dialogs are walked and cancelled: their range and missing-file
+messages, their browse buttons' kinds and names, the video's sizes (its
+Custom Size too), tips and help.
 
 Usage: drive_file_imports.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE.png DRAWING.svg ANIMATION.gif
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -290,6 +293,109 @@ if choose_kind(KIND_GIF, "Animated gif"):
                 settle()
             box = centred(24, 16)
             arrived("the GIF", "animatedgif1", box, lambda shot: crossed(shot, box), "animation")
+
+
+# The 3D model's dialog (the movie is ActionScript 3 by now): OK asks for
+# the width in range and then for the model; its browse takes a model
+# beside the document, in capitals, as its bare name, and turns down other
+# kinds, as the texture's browse does. Cancel brings nothing in.
+for name in ("MODEL.OBJ", "notes.txt", "skin.bmp", "clip.m4v", "clip.mp4"):
+    open(os.path.join(WORK, name), "w").close()
+MODEL, TEXTURE, MODEL_BROWSE, TEXTURE_BROWSE, WIDTH, CANCEL = 1794, 1634, 1155, 30091, 1444, 2
+
+
+def typed(title, ident, text):
+    """The edit's few characters replaced by `text`, in two calls of xdotool."""
+    click_node(find_node(tree_window(title), id=ident))
+    xdotool("key", "End", *["BackSpace"] * 4)
+    xdotool("type", "--delay", "5", text)
+    wait_for(lambda t: text_of(title, ident) == text, 5, f"the edit reads {text!r}")
+
+
+def text_of(title, ident):
+    return (find_node(tree_window(title, 10) or {}, id=ident) or {}).get("text")
+
+
+def browse(title, button, chooser, name, message=None, kinds=None):
+    """The dialog's browse button, the file typed into its chooser (whose
+    file types are `kinds`, when given), and the message it answers with."""
+    shown = tree_window(title, 10)
+    if not check(shown is not None, f"{title} is open to browse for {name}"):
+        return
+    click_node(find_node(shown, id=button))
+    if kinds:
+        types = [r["label"] for r in (find_node(tree_window(chooser, 20) or {}, id=1136) or {}).get("rows", [])]
+        check(types == kinds, f"{chooser} offers {kinds} ({types})")
+    if open_file(chooser, os.path.join(WORK, name)) and message:
+        check(answer_message(message, f"{name}: {message!r}") is not None, f"{name} is told {message!r}")
+
+
+THREE_D = "Import 3D Model as an Object"
+if choose_kind(30088, "3D model") and tree_window(THREE_D, 20, "3D model asks for its files and size"):
+    check((text_of(THREE_D, WIDTH), text_of(THREE_D, 1445)) == ("300", "300"), "the size is 300 x 300 at first")
+    typed(THREE_D, TEXTURE, "skin.png")
+    for width, message in (("0", "Enter an integer between 1 and 2000."), ("2000", "Missing 3D model file.")):
+        typed(THREE_D, WIDTH, width)
+        click_node(find_node(tree_window(THREE_D), id=OK))
+        check(answer_message(message, f"OK at width {width}: {message!r}") is not None, f"width {width}: {message!r}")
+        check(tree_window(THREE_D, 5) is not None, f"width {width}: the dialog stays open")
+    browse(THREE_D, MODEL_BROWSE, "Open", "MODEL.OBJ", kinds=["All Formats", "3DS (3D Studio Max)",
+           "ASE (ASCII Scene Export)", "MD2 (Quake II)", "OBJ (Object 3D Wavefront)"])
+    check(text_of(THREE_D, MODEL) == "MODEL.OBJ", f"the model beside the document is its bare name "
+          f"({text_of(THREE_D, MODEL)!r})")
+    browse(THREE_D, MODEL_BROWSE, "Open", "notes.txt", "Not a supported 3D format")
+    browse(THREE_D, TEXTURE_BROWSE, "Import Image Graphic", "skin.bmp", "Not a supported image format",
+           ["All Formats", "GIF (Graphics Interchange Format)", "JPG (JPEG)", "PNG (Portable Network Graphics)"])
+    check((text_of(THREE_D, MODEL), text_of(THREE_D, TEXTURE)) == ("MODEL.OBJ", "skin.png"),
+          "the turned-down files change nothing")
+    click_node(find_node(tree_window(THREE_D), id=CANCEL))
+    check(window_gone(THREE_D), "Cancel closes the 3D model's dialog")
+
+# The video's dialog: "Other..." shows the size in hand, a fixed size
+# empties and disables it again; an .m4v comes without the H.264 note, an
+# .mp4 with it, each as its bare name. Cancel brings nothing in.
+VIDEO = "Import Video as an Object"
+SIZE_OTHER, SIZE_128, CUSTOM_TEXT, CUSTOM_BUTTON, HELP = 1800, 1796, 1801, 1802, 1674
+H264 = ("If this video doesn't display in the Flash player, it is probably because it's video format is not H.264 "
+        "(the only codec supported by the Flash player). There are applications which can convert movies to different "
+        "formats, e.g. AVS Video Converter. The minimum version of the Flash player to support H.264 encoded movies "
+        "is 9.0.115.0.")
+def custom_size(text, enabled, what):
+    got = wait_for(lambda t: (lambda d: d if d and find_node(d, id=CUSTOM_TEXT).get("text") == text and
+                              find_node(d, id=CUSTOM_BUTTON).get("enabled") is enabled else None)(
+        next((w for w in t["windows"] if w["title"] == VIDEO), None)), 10)
+    check(got is not None, f"{what}: the custom size reads {text!r}, its button enabled {enabled}")
+
+
+if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks for its file and size"):
+    tips = [(find_node(tree_window(VIDEO), id=ident) or {}).get("tip") for ident in (HELP, MODEL_BROWSE)]
+    check(tips == ["Help", "Select File"], f"the help and browse buttons have their tips ({tips})")
+    click_node(find_node(tree_window(VIDEO), id=HELP))
+    page = wait_for(help_page, 30, "the help button shows its page")
+    check(page is not None and page[1].endswith("/importflv.htm"), f"help shows the video import's page ({page})")
+    xdotool("key", "Escape")
+    check(window_gone("Help", 10), "Escape closes the help")
+    click_node(find_node(tree_window(VIDEO), id=SIZE_OTHER))
+    custom_size("320 x 240", True, "Other...")
+    # Its "..." asks with the size in hand; OK there takes the new one.
+    click_node(find_node(tree_window(VIDEO), id=CUSTOM_BUTTON))
+    if tree_window("Custom Size", 10, "the custom size's button opens Custom Size"):
+        check((text_of("Custom Size", 1444), text_of("Custom Size", 1445)) == ("320", "240"),
+              "Custom Size starts from 320 x 240")
+        typed("Custom Size", 1444, "400")
+        typed("Custom Size", 1445, "300")
+        click_node(find_node(tree_window("Custom Size"), id=OK))
+        check(window_gone("Custom Size"), "OK closes Custom Size")
+        custom_size("400 x 300", True, "Custom Size's OK")
+    click_node(find_node(tree_window(VIDEO), id=SIZE_128))
+    custom_size("", False, "128 x 96")
+    browse(VIDEO, MODEL_BROWSE, "Open", "clip.m4v",
+           kinds=["All Formats", "FLV (Flash Video)", "MPEG-4", "QuickTime Movie", "3GP"])
+    check(text_of(VIDEO, MODEL) == "clip.m4v", f"the .m4v comes without a note, as its name ({text_of(VIDEO, MODEL)!r})")
+    browse(VIDEO, MODEL_BROWSE, "Open", "clip.mp4", H264)
+    check(text_of(VIDEO, MODEL) == "clip.mp4", f"the .mp4 after its note ({text_of(VIDEO, MODEL)!r})")
+    click_node(find_node(tree_window(VIDEO), id=CANCEL))
+    check(window_gone(VIDEO), "Cancel closes the video's dialog")
 
 check(save_by_keys(document), "Ctrl+S saves")
 after = key_frames(document)
