@@ -126,6 +126,44 @@ TEST(BitmapRecord, ResourcePicturesStayInsideTheProgramFolder)
     EXPECT_EQ(escape.GetFileName(), "../../etc/passwd");
 }
 
+// A plain bitmap record counts its colours by the file's colours-used field
+// (its bit depth when that is 0) and refuses exactly 16 of them.
+TEST(ShapeBitmap, SixteenColoursAreRefusedByTheirCountNotTheBitDepth)
+{
+    CDocumentHost document;
+    const struct {
+        const char* name;
+        int bits, used, tableSize;
+        bool loads;
+    } cases[] = {
+        {"used16.bmp", 8, 16, 16, false},
+        {"used17.bmp", 8, 17, 17, true},
+        {"four.bmp", 4, 0, 16, false},
+        {"two.bmp", 1, 0, 2, true},
+    };
+    for (const auto& c : cases) {
+        Bmp b;
+        b.bits = c.bits;
+        b.coloursUsed = c.used;
+        b.palette.assign(static_cast<std::size_t>(c.tableSize), 0x00FF0000);
+        b.bits_ = std::string(8, '\0');  // two rows of two pixels, index 0, padded
+        const auto path = Write(c.name, BmpFile(b));
+        platform::ScopedMessageRecorder messages;
+        CShapeBitmap bitmap(path.string());
+        EXPECT_EQ(bitmap.LoadImage(document, 1, 0, 0), c.loads ? 1 : 0) << c.name;
+        EXPECT_EQ(bitmap.m_LoadFailed, c.loads ? 0 : 1) << c.name;
+        if (c.loads) {
+            EXPECT_TRUE(messages.shown.empty()) << c.name;
+            EXPECT_EQ(bitmap.GetPaletteEntries().size(), static_cast<std::size_t>(c.tableSize)) << c.name;
+            EXPECT_EQ(bitmap.GetPixel(1, 1), render::MakeColorRef(255, 0, 0)) << c.name;
+        } else {
+            ASSERT_EQ(messages.shown.size(), 2u) << c.name;
+            EXPECT_EQ(messages.shown[0].text, "16 color bitmaps not currently supported");
+            EXPECT_EQ(messages.shown[1].text.rfind("Problem loading bitmap file - ", 0), 0u) << messages.shown[1].text;
+        }
+    }
+}
+
 TEST(DavBitmap, FourBitPngRefusedWithPixelsLoadedWithout)
 {
     CDocumentHost document;
