@@ -982,8 +982,11 @@ bool CMainFrame::SaveDocument(bool askPath)
         if (path.empty())
             return false;
     }
-    if (!doc->OnSaveDocument(path))
+    // A save that left records out keeps the recovery copy and the mark.
+    if (!doc->OnSaveDocument(path) || doc->m_SaveProblem) {
+        UpdateTitle();
         return false;
+    }
     if (m_pRecovery)
         m_pRecovery->Remove();
     AddRecentFile(doc->m_SavePath.empty() ? path : doc->m_SavePath);

@@ -99,12 +99,15 @@ int RunSave(const std::vector<std::string>& args)
     RefusingMessageSink sink;
     platform::MessageSink* previousSink = platform::SetMessageSink(&sink);
     int saved = 0;
+    bool lost = false;
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
         if (OpenDocumentInPlace(doc, input) && EditPreloader(doc, preloaderEdits)) {
             doc.m_Settings.m_bSaveCompressed = gzip ? 1 : 0;
             saved = doc.OnSaveDocument(output);
+            // A save that reported lost content is no success.
+            lost = saved && (doc.m_SaveProblem || doc.m_WriteProblems);
         }
         SetDocumentHost(nullptr);
     }
@@ -112,6 +115,10 @@ int RunSave(const std::vector<std::string>& args)
     if (saved && !sink.UnknownTags().empty())
         std::fprintf(stderr, "pellwick: %s is saved without the %zu unknown tag%s passed over\n", output.c_str(),
                      sink.UnknownTags().size(), sink.UnknownTags().size() == 1 ? "" : "s");
+    if (lost) {
+        std::fprintf(stderr, "pellwick: %s is written without what the problems above name\n", output.c_str());
+        return 1;
+    }
     return saved ? 0 : 1;
 }
 

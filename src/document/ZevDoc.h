@@ -1177,6 +1177,12 @@ public:
     // Set by every save that passed the extension check; cleared by the main
     // window's close.
     int m_SaveAttempted = 0;
+    // The last save wrote the file with records left out (they were
+    // reported): the document is not saved as it stands.
+    int m_SaveProblem = 0;
+    // Times a selection could not be written ("Movie cannot be saved"),
+    // an open's old-button conversion among them: content was lost.
+    int m_WriteProblems = 0;
     // The main window's player is running: nothing may be saved.
     int m_Playing = 0;
 

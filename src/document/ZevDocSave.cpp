@@ -309,6 +309,7 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     }
     m_MovieTitle = MovieTitleOf(path, true);
     m_SaveAttempted = 1;
+    m_SaveProblem = 0;
     const CFileSizeSignalIgnored fileSizeSignal;
 
     CCurrentMovieGuard guard(*this);
@@ -400,7 +401,9 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
         guard.Restore();
         return 0;
     }
-    SetModifiedFlag(0);
+    // With records left out the file is not the document: it stays modified.
+    m_SaveProblem = saveProblem ? 1 : 0;
+    SetModifiedFlag(m_SaveProblem);
     guard.Restore();
     // The document's file from now on; an auto-save copy is not.
     if (!autoSave)

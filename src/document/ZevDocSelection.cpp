@@ -147,8 +147,10 @@ int CZevDoc::WriteSelectionText(CZevMovie& movie, const CSelectionDocument& requ
     state.m_CurrentMovie = &movie;
     auto failed = [&](bool quiet = false) {
         ClearSelectionLists(movie);
-        if (!quiet)
+        if (!quiet) {
+            ++m_WriteProblems;
             common::Tell("Problem encountered. Movie cannot be saved.");
+        }
         return 0;
     };
     if (!WriteHeader(w, true))

@@ -157,6 +157,19 @@ TEST(CommandLineDocuments, AMovedPictureIsNamedAndTheCommandsFinish)
     }
 }
 
+// An old button whose states hold a symbol's drawn outline saves without a
+// problem; a save that prints one never answers 0.
+TEST(CommandLineDocuments, AnOldButtonWithDrawnStatesSavesCleanly)
+{
+    const fs::path folder = FreshFolder("cli-old-button");
+    const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
+        {"save", (data / "old-button-drawn-states.zev").string(), "-o", (folder / "out.zev").string()});
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exitCode, run.err.find("cannot be saved") == std::string::npos ? 0 : 1);
+    EXPECT_TRUE(fs::is_regular_file(folder / "out.zev"));
+}
+
 // A picture-filled shape made a symbol in the window keeps its picture where
 // the shape had it, on the stage and in the movie's picture, turned or not.
 TEST(CommandLineDocuments, APictureFilledSymbolDrawsItsPictureWhereTheShapeDid)

@@ -523,6 +523,12 @@ TEST_F(DocumentSaveTest, ARecordWhoseDefinitionIsGoneIsLeftOutAndTheSaveGoesOn)
     EXPECT_EQ(m_Doc.OnSaveDocument(target), 1);
     movie->m_ShapeParents.Add(lost);
     EXPECT_THAT(m_Messages.LastText(), ::testing::StartsWith("There was a problem in saving the file"));
+    // The file is not the document: it stays unsaved until a clean save.
+    EXPECT_EQ(m_Doc.m_SaveProblem, 1);
+    EXPECT_TRUE(m_Doc.IsModified());
+    ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "whole.zev"), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.m_SaveProblem, 0);
+    EXPECT_FALSE(m_Doc.IsModified());
     EXPECT_THAT(ReadBytes(m_Folder / "report.txt"),
         ::testing::HasSubstr(", bAllParent = TRUE, Index < 0\r\nname = Shape 1\r\n"));
 

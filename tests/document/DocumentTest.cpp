@@ -1180,6 +1180,26 @@ TEST_F(DocumentTest, AnOldButtonOpensAsAButtonSymbol)
     EXPECT_GE(shown->GetMovie()->GetKeyFrameCount(), 1);
 }
 
+// An old button whose rollover and pressed states hold a symbol's drawn
+// outline keeps both states, without a word.
+TEST_F(DocumentTest, AnOldButtonKeepsTheOutlinesOfItsStates)
+{
+    const fs::path file = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/old-button-drawn-states.zev";
+    ASSERT_EQ(m_Doc.OnOpenDocument(file.string()), 1) << m_Messages.LastText();
+    EXPECT_TRUE(m_Messages.shown.empty()) << m_Messages.LastText();
+    const CVKeyFrame* frame = m_Doc.GetMovie()->GetKeyFrame(0);
+    ASSERT_EQ(frame->GetShapeCount(), 1);
+    const CShapeParent* button = frame->GetShapeAt(0)->GetShape();
+    ASSERT_TRUE(button && button->IsButton());
+    const CZevMovie* states = button->GetMovie();
+    ASSERT_NE(states, nullptr);
+    ASSERT_EQ(states->GetKeyFrameCount(), 3);
+    for (int state = 0; state < 3; ++state) {
+        ASSERT_EQ(states->GetKeyFrame(state)->GetShapeCount(), 1) << state;
+        EXPECT_GT(states->GetKeyFrame(state)->GetShapeAt(0)->GetVertexCount(), 2) << state;
+    }
+}
+
 }  // namespace
 
 // ---- Hostile documents ----

@@ -540,7 +540,7 @@ TEST_F(JQueryStage, SketchesAreDrawnWhereTheGroupsLayThemOut)
     request.extent = &drawn;
     for (ShapeByFrame* record : m_Records)
         record->Draw(request);
-    const fs::path png = fs::current_path() / "jquery-stage.png";
+    const fs::path png = platform::TempFolder() / "jquery-stage.png";
     ASSERT_TRUE(platform::WritePngFile(png, surface.GetWidth(), surface.GetHeight(), surface.GetBits(),
                                        surface.GetWidth()));
     EXPECT_EQ(drawn.left, 20);

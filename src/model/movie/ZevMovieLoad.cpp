@@ -17,6 +17,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 
 namespace {
@@ -249,6 +250,30 @@ int CZevMovie::CopyFrameIntoHolder(CZevMovieHolder* source, float x, float y, in
     return 1;
 }
 
+// A plain drawn copy of an N-sided record on a definition of its own, so
+// the buffer writer can name it (a symbol's outline sits among the symbol
+// glyph definitions, which it cannot). Null for the other kinds.
+static std::pair<NSidedByFrame*, NSidedShape*> FreshDrawing(const ShapeByFrame& record)
+{
+    const auto* outline = dynamic_cast<const NSidedByFrame*>(&record);
+    const auto* from = outline ? dynamic_cast<const NSidedShape*>(outline->GetShape()) : nullptr;
+    if (!from)
+        return {nullptr, nullptr};
+    auto* definition = new NSidedShape(from->Name(), from->m_Closed);
+    from->CopyAttributesTo(*definition);
+    definition->m_Level = 1;
+    ShapeWVByFrame* owned = outline->CloneForShape(definition);
+    if (!owned) {
+        delete definition;
+        return {nullptr, nullptr};
+    }
+    auto* drawing = new NSidedByFrame;
+    owned->CopyTo(*drawing);
+    drawing->SetShape(definition);
+    delete owned;
+    return {drawing, definition};
+}
+
 ShapeByFrame* CZevMovie::MakeSpriteGlyph(ShapeByFrame* record, CZevMovieHolder* holder)
 {
     // Texts, clips and N-sided drawings (a symbol's outline among them).
@@ -276,7 +301,16 @@ ShapeByFrame* CZevMovie::MakeSpriteGlyph(ShapeByFrame* record, CZevMovieHolder* 
 
     // The copy keeps its place: the glyph record sits at the origin.
     CZevMovieHolder* source = document.m_CurrentHolder;
-    if (!TransferShapeToTimeline(source, record, 0, 0, timeline)) {
+    auto [drawing, definition] = FreshDrawing(*record);
+    if (definition)
+        AddShapeParent(definition);
+    const int moved = TransferShapeToTimeline(source, drawing ? drawing : record, 0, 0, timeline);
+    if (definition) {
+        m_ShapeParents.RemoveAt(m_ShapeParents.Find(definition));
+        delete drawing;
+        delete definition;
+    }
+    if (!moved) {
         m_SymbolGlyphParents.RemoveAt(m_SymbolGlyphParents.Find(glyph));
         delete glyph;
         return nullptr;
