@@ -158,6 +158,12 @@ if first_row is not None:
     left = [[2], [0, 1, 2], [0, 1], [1], [0]]
     check(saved_objects(document) == left,
           f"Shift Left: S2 one key frame earlier, gone from the first ({saved_objects(document)} == {left})")
+    # One undo step: Ctrl+Z gives back the five key frames as saved, Ctrl+Y the shift.
+    for key, expected in (("ctrl+z", right), ("ctrl+y", left)):
+        xdotool("key", key)
+        settle()
+        check(save_by_keys(document), f"Ctrl+S after {key}")
+        check(saved_objects(document) == expected, f"{key} after Shift Left ({saved_objects(document)} == {expected})")
 
     # Rename... (e) of the row's menu names S3 anew. The keys are the
     # score's now (its shift button was pressed); the menu keys open the row
