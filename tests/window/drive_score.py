@@ -610,6 +610,15 @@ if check(score is not None, "the score is still open"):
         xdotool("key", "ctrl+k")
         settle()
         check(window_gone("Key Frames"), "Ctrl+K again closes it")
+        # The objects page's edit button opens the same list.
+        edit = find_node(tree_window("Score/Timeline"), id=30217)
+        if check(edit is not None and edit["visible"], "the objects page shows its edit button"):
+            click_node(edit)
+            check(find_window("Key Frames", timeout=10) is not None, "the edit button opens Key Frames")
+            xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+            settle()
+            xdotool("key", "ctrl+k")
+            check(window_gone("Key Frames"), "Ctrl+K closes it")
 
 # 10. Views > Story Board... (F10, two Rights, b): a click on the second
 # thumbnail and Go To make key frame 2 current.
