@@ -190,10 +190,14 @@ if first_row is not None:
     for _ in range(4):
         xdotool("key", "Next")
         settle()
-    xdotool("key", "ctrl+a")
-    settle()
     clone = find_node(tree_window("Score/Timeline"), id=1630)
     if check(clone is not None and clone["visible"], "the objects page shows its clone button"):
+        # Nothing selected on the new key frame: the button asks for a selection.
+        click_node(clone)
+        check(answer_message("First select a shape.", "the clone button with nothing selected") is not None,
+              "the clone button with nothing selected asks for a shape")
+        xdotool("key", "ctrl+a")
+        settle()
         check(clone.get("tip") == "Copy selected objects to next frame", f"the clone button's tip ({clone.get('tip')})")
         click_node(clone)
         settle()
