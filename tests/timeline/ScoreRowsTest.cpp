@@ -411,6 +411,25 @@ TEST_F(ScoreRowsTest, ShiftingMovesEveryStateOfTheObjectOneKeyFrameWithinTheBoun
     EXPECT_FALSE(ShiftObjectsOneFrame(doc.CurrentMovie(), {nullptr}, 1, 3, groupSkipped));
 }
 
+// A member of a group stays where it is (the caller says so once); the others move.
+TEST_F(ScoreRowsTest, ShiftingLeavesAGroupsMemberAndMovesTheOthers)
+{
+    CZevDoc grouped;
+    SetDocumentHost(&grouped);
+    ASSERT_EQ(grouped.OnOpenDocument(std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "groups.zev"), 1);
+    CZevMovie& movie = grouped.CurrentMovie();
+    std::set<const CShapeParent*> expanded;
+    for (const auto& row : BuildSelectionRows(movie, 0, 2, expanded))
+        expanded.insert(row->GetShape());
+    const auto rows = BuildSelectionRows(movie, 0, 2, expanded);
+    ASSERT_EQ(Show(rows), (std::vector<std::string>{"G2 oo", "S3 oo", "G1 oo"}));
+    bool groupSkipped = false;
+    EXPECT_TRUE(ShiftObjectsOneFrame(movie, {rows[1]->GetShape(), rows[0]->GetShape()}, -1, 0, groupSkipped));
+    EXPECT_TRUE(groupSkipped);
+    EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 2, expanded)), (std::vector<std::string>{"G2 o.", "S3 o.", "G1 o."}));
+    SetDocumentHost(&doc);
+}
+
 TEST(ScoreGeometry, FrameUnderAPointAndItsCentre)
 {
     const ScoreGeometry g{100, 2};

@@ -135,6 +135,9 @@ if check(view_button is not None, "the Absolute Frames dialog has its start fram
     viewer = tree_window("Key frame 1", 15, "the view button shows the key frame")
     check(viewer is not None and viewer["rect"][0] == view_button["rect"][0] + view_button["rect"][2],
           f"the key frame shows beside the button ({view_button['rect']}, {viewer and viewer['rect']})")
+    shown = find_window("Key frame 1", 5)
+    check(shown is not None and stage_matches(screenshot(shown, "key-frame-view"), original_render, marks=False),
+          "the picture is the key frame as `pellwick render` draws it")
     xdotool("key", "Escape")
     if not check(window_gone("Key frame 1"), "Escape takes the key frame's picture away") and viewer:
         click_node(viewer)

@@ -121,6 +121,10 @@ def effects_page(score, dx, dy):
         check(tree_window("Number of Frames", 10) is not None, "Add Blank Frames... asks for the number of frames")
         xdotool("key", "Escape")
         check(window_gone("Number of Frames"), "Escape closes it")
+    # With no row selected add asks for one and opens no menu.
+    click_node(find_node(tree_window("Effects"), id=1536))
+    check(answer_message("First select an object from the list to the right.", "add with no row selected") is not None
+          and not shown_menus(read_tree()), "add with no row selected asks for one, no menu")
     # S3's name selects it in its first key frame; add offers the effects of the HTML5 style.
     xdotool("mousemove", "--window", score, str(dx + 60), str(dy + 38 + 9), "click", "1")
     settle()
@@ -451,9 +455,19 @@ if check(score is not None, "the score is still open"):
     # The symbol library belongs to the advanced styles: not offered here.
     check("Add to Object/Script Library..." in labels and "Add to Symbol Library..." not in shown,
           f"the row's menu offers the object library for one selected row, not the symbol library ({shown})")
+    # On the objects page the depth entries follow the selection alone, the top row's too.
+    check({"Move Up", "Move Down"} <= set(labels), f"Move Up and Move Down are on for the top row ({labels})")
     xdotool("key", "d")
+    asked = "Are you sure you want to delete the selected object in all frames?"
+    if check(answer_message(asked, "Delete in All Frames asks first", "n") is not None,
+             "Delete in All Frames asks first"):
+        kept, _, _ = grid(markers(screenshot(score, "score-kept")))
+        check(len(kept) == 3, f"No keeps S3's row ({kept})")
+        xdotool("click", "3")
+        settle(1.0)
+        xdotool("key", "d")
     question = find_window("Pellwick", timeout=5)
-    if check(question is not None, "Delete in All Frames asks first"):
+    if check(question is not None, "Delete in All Frames asks again"):
         xdotool("key", "y")
         settle()
         rows, _, _ = grid(markers(screenshot(score, "score-deleted")))
@@ -473,7 +487,12 @@ if check(score is not None, "the score is still open"):
     xdotool("mousemove", "--window", score, *cell, "click", "1")
     settle()
     before = [objs for objs, _ in objects_and_tweens(save_and_read())]
-    check(frame_menu(cell) is not None, "a right click on the current frame's cell opens its menu")
+    menu = frame_menu(cell)
+    check(menu is not None, "a right click on the current frame's cell opens its menu")
+    # Key frame 2 of 4 alone selected, the frame clipboard empty.
+    off = {r["label"].replace("&", "") for r in (menu or {}).get("rows", []) if r["label"] and r["value"] != "enabled"}
+    check(off == {"Paste Before Selection", "Reverse Frames", "Paste to File..."},
+          f"on one key frame with nothing copied, Paste, Reverse and Paste to File are off ({off})")
     xdotool("key", "g")
     settle()
     swapped = before[:1] + [before[2], before[1]] + before[3:]
@@ -505,7 +524,10 @@ if check(score is not None, "the score is still open"):
         xdotool("key", "n")
         check(window_gone("Pellwick"), "No answers the copy's question")
         settle()
-    check(frame_menu(cell) is not None, "after Copy the menu opens again")
+    menu = frame_menu(cell)
+    check(menu is not None, "after Copy the menu opens again")
+    off = [r["label"].replace("&", "") for r in (menu or {}).get("rows", []) if r["label"] and r["value"] != "enabled"]
+    check(off == ["Reverse Frames"], f"with a key frame copied, both pastes are on ({off})")
     xdotool("key", "f")
     if check(find_window("Save As", timeout=10) is not None, "Paste to File... asks for a file"):
         settle()
@@ -590,6 +612,15 @@ if check(score is not None, "the score is still open"):
         xdotool("key", "ctrl+k")
         settle()
         check(window_gone("Key Frames"), "Ctrl+K again closes it")
+        # The objects page's edit button opens the same list.
+        edit = find_node(tree_window("Score/Timeline"), id=30217)
+        if check(edit is not None and edit["visible"], "the objects page shows its edit button"):
+            click_node(edit)
+            check(find_window("Key Frames", timeout=10) is not None, "the edit button opens Key Frames")
+            xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+            settle()
+            xdotool("key", "ctrl+k")
+            check(window_gone("Key Frames"), "Ctrl+K closes it")
 
 # 10. Views > Story Board... (F10, two Rights, b): a click on the second
 # thumbnail and Go To make key frame 2 current.

@@ -158,6 +158,12 @@ if first_row is not None:
     left = [[2], [0, 1, 2], [0, 1], [1], [0]]
     check(saved_objects(document) == left,
           f"Shift Left: S2 one key frame earlier, gone from the first ({saved_objects(document)} == {left})")
+    # One undo step: Ctrl+Z gives back the five key frames as saved, Ctrl+Y the shift.
+    for key, expected in (("ctrl+z", right), ("ctrl+y", left)):
+        xdotool("key", key)
+        settle()
+        check(save_by_keys(document), f"Ctrl+S after {key}")
+        check(saved_objects(document) == expected, f"{key} after Shift Left ({saved_objects(document)} == {expected})")
 
     # Rename... (e) of the row's menu names S3 anew. The keys are the
     # score's now (its shift button was pressed); the menu keys open the row
@@ -184,10 +190,14 @@ if first_row is not None:
     for _ in range(4):
         xdotool("key", "Next")
         settle()
-    xdotool("key", "ctrl+a")
-    settle()
     clone = find_node(tree_window("Score/Timeline"), id=1630)
     if check(clone is not None and clone["visible"], "the objects page shows its clone button"):
+        # Nothing selected on the new key frame: the button asks for a selection.
+        click_node(clone)
+        check(answer_message("First select a shape.", "the clone button with nothing selected") is not None,
+              "the clone button with nothing selected asks for a shape")
+        xdotool("key", "ctrl+a")
+        settle()
         check(clone.get("tip") == "Copy selected objects to next frame", f"the clone button's tip ({clone.get('tip')})")
         click_node(clone)
         settle()
