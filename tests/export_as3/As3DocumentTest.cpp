@@ -71,6 +71,15 @@ protected:
         Frame(0);
         PlacedSwf("movie", m_Folder / "child.swf", true);
     }
+    // The one ActionScript 3 block of the movie written, read back.
+    abc_check::Abc WrittenAbc() const
+    {
+        std::ifstream in(m_Out, std::ios::binary);
+        const std::vector<uint8_t> swf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto blocks = abc_check::AbcBlocksOfSwf(swf);
+        EXPECT_EQ(blocks.size(), 1u);
+        return blocks.empty() ? abc_check::Abc{} : abc_check::ReadAbc(blocks[0]);
+    }
     fs::path Out() const { return m_Folder / "out.swf"; }
     fs::path m_Out = Out();
 };
@@ -515,11 +524,7 @@ TEST_F(As3Document, AScriptConstructsACarriedMovieBytesClassByItsPackage)
     Script(Frame(0), "import flash.utils.ByteArray;\nvar bytes:ByteArray = new __EmbedSwf0();\ntrace(bytes.length);");
     const SwfExportResult result = Export(10);
     ASSERT_TRUE(result.ok) << result.problem;
-    std::ifstream in(m_Out, std::ios::binary);
-    const std::vector<uint8_t> swf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto blocks = abc_check::AbcBlocksOfSwf(swf);
-    ASSERT_EQ(blocks.size(), 1u);
-    const abc_check::Abc abc = abc_check::ReadAbc(blocks[0]);
+    const abc_check::Abc abc = WrittenAbc();
     ASSERT_TRUE(abc.ok()) << abc_check::ErrorText(abc);
     std::vector<std::string> constructed;
     for (const abc_check::Body& body : abc.bodies)
@@ -1131,11 +1136,7 @@ TEST_F(As3Document, TraceOutputOffLeavesTheTracesOut)
         m_Doc.m_Settings.m_bTraceOutput = on;
         const SwfExportResult result = Export(10);
         ASSERT_TRUE(result.ok) << result.problem;
-        std::ifstream in(m_Out, std::ios::binary);
-        const std::vector<uint8_t> swf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto blocks = abc_check::AbcBlocksOfSwf(swf);
-        ASSERT_EQ(blocks.size(), 1u);
-        const abc_check::Abc abc = abc_check::ReadAbc(blocks[0]);
+        const abc_check::Abc abc = WrittenAbc();
         ASSERT_TRUE(abc.ok()) << abc_check::ErrorText(abc);
         std::set<std::string> named;
         for (const abc_check::Body& body : abc.bodies)
