@@ -40,11 +40,11 @@ struct PagePublishResult {
     std::vector<std::string> written;
 };
 
-// "As SWF and HTML Page" after the movie is at `swfPath`: the embedding
-// script beside the page and the page itself (written whole or not at all).
 // The deepest folder that holds both files' folders: where a movie and its
 // page wait together until both are written.
 std::filesystem::path SharedFolderOf(const std::string& swfPath, const std::string& pagePath);
+// "As SWF and HTML Page" after the movie is at `swfPath`: the embedding
+// script beside the page and the page itself (written whole or not at all).
 PagePublishResult WriteSwfHtmlPage(CZevDoc& doc, const std::string& swfPath, const std::string& pagePath,
                                    int version);
 

@@ -204,7 +204,7 @@ SwfOutline VertexListOutline(const ShapeByFrame& shape, const std::vector<const 
 bool DrawnAsTaperedBand(const ShapeByFrame& shape)
 {
     const auto* sided = dynamic_cast<const NSidedByFrame*>(&shape);
-    return sided && sided->GetTaperStyle() != 0 && !sided->IsClosed() && !sided->HasFill();
+    return sided && DrawsTaperedBand(*sided);
 }
 
 SwfOutline TaperedBandOutline(const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t)
@@ -220,6 +220,11 @@ SwfOutline TaperedBandOutline(const ShapeByFrame& shape, int x0, int y0, const S
     o.Closed = o.Filled = true;
     o.Lined = false;
     return o;
+}
+
+SwfOutline DrawnFrameOutline(const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t)
+{
+    return DrawnAsTaperedBand(shape) ? TaperedBandOutline(shape, x0, y0, t) : FrameShapeOutline(shape, x0, y0, t);
 }
 
 namespace {

@@ -28,6 +28,9 @@ SwfOutline VertexListOutline(const ShapeByFrame& shape, const std::vector<const 
 bool DrawnAsTaperedBand(const ShapeByFrame& shape);
 // That band as a closed, filled outline without a line.
 SwfOutline TaperedBandOutline(const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t);
+// The outline a key frame draws of the shape: its band when it is drawn as
+// one, else its own outline.
+SwfOutline DrawnFrameOutline(const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t);
 // The outline of a shape tween at a frame; empty for tweens without vertices.
 SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0);
 

@@ -26,6 +26,7 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/shape/vector/TaperedBand.h"
 #include "model/vertex/VertexByFrame.h"
 #include "render/surface/BandWorkers.h"
 #include "render/surface/DibSurface.h"
@@ -152,7 +153,7 @@ bool DrawsOutlineAlone(const ShapeByFrame* record)
     if (typeid(*record) != typeid(NSidedByFrame))
         return true;
     const auto& sided = static_cast<const NSidedByFrame&>(*record);
-    return !sided.HasSkeleton() && (sided.GetTaperStyle() == 0 || sided.IsClosed() || sided.HasFill());
+    return !sided.HasSkeleton() && !DrawsTaperedBand(sided);
 }
 
 // A record's outline worked out before the bands of a redraw, with the rows

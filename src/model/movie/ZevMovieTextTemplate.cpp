@@ -258,10 +258,6 @@ int CZevMovie::AdjustInsertedFrames(int split, int xOffset, int yOffset, int spe
 
 namespace {
 
-// Reads the template once more and puts the copy to the right of the row:
-// its definitions join the template's, its records the kept key frames
-// (from `delay` on, the kept row's last or first key frame repeated before
-// them).
 // How far a copy goes right to follow the row of a frame: the row's width,
 // then the gap between words, or between characters a share of the
 // rightmost one's width in whole pixels.
@@ -300,6 +296,10 @@ void MirrorHeights(const CVKeyFrame& frame)
     }
 }
 
+// Reads the template once more and puts the copy to the right of the row:
+// its definitions join the template's, its records the kept key frames
+// (from `delay` on, the kept row's last or first key frame repeated before
+// them).
 bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int mode, int spacing, int delay,
     int repeatFirst, float characterGap, bool mirror, bool perFrame)
 {

@@ -931,11 +931,7 @@ bool OutlinedTextLeft(const ShapeByFrame& r, float& left)
 
 // A tapered line stands as its band, opaque in the line colour, as the
 // stage draws a key frame's.
-SwfOutline DrawnOutline(const ShapeByFrame& r)
-{
-    return DrawnAsTaperedBand(r) ? TaperedBandOutline(r, 0, 0, SwfShapeTransform{})
-                                 : FrameShapeOutline(r, 0, 0, SwfShapeTransform{});
-}
+SwfOutline DrawnOutline(const ShapeByFrame& r) { return DrawnFrameOutline(r, 0, 0, SwfShapeTransform{}); }
 unsigned DrawnFill(const ShapeByFrame& r) { return DrawnAsTaperedBand(r) ? r.GetOutlineColor() : r.GetBodyColor(); }
 int DrawnTransparency(const ShapeByFrame& r, int body) { return DrawnAsTaperedBand(r) ? 0 : body; }
 const CGradient* DrawnGradient(const ShapeByFrame& r) { return DrawnAsTaperedBand(r) ? nullptr : r.GetGradient(); }

@@ -2066,8 +2066,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     }
     // A tapered line shows its band, filled in the line colour.
     const bool band = DrawnAsTaperedBand(record);
-    SwfOutline o = band ? TaperedBandOutline(record, 0, 0, SwfShapeTransform{})
-                        : FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
+    SwfOutline o = DrawnFrameOutline(record, 0, 0, SwfShapeTransform{});
     if (o.Vertices.empty())
         return false;
     const KeyFrameEffect keyEffect = effect ? *effect : KeyFrameEffectOf(record);
@@ -2448,8 +2447,7 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
     }
     // A tapered line shows its band, in its own line colour: no tint.
     const bool band = DrawnAsTaperedBand(*outline);
-    const SwfOutline o = band ? TaperedBandOutline(*outline, 0, 0, SwfShapeTransform{})
-                              : FrameShapeOutline(*outline, 0, 0, SwfShapeTransform{});
+    const SwfOutline o = DrawnFrameOutline(*outline, 0, 0, SwfShapeTransform{});
     VectorStyle s = band ? TaperedBandStyle(*outline) : VectorStyle{};
     if (band) {
         m_Untinted.insert(name);

@@ -328,15 +328,22 @@ int CNonTextByFrame::MoveSelectedPoints(const ShapeByFrame&, float dx, float dy)
     if (!start || !drawing || holder->m_PointMark || !ConfirmChangeAllInstances())
         return 0;
     holder->m_PointMark = 1;
-    const double det = static_cast<double>(m_fSx) * m_fSy - static_cast<double>(m_fCos) * m_fSin;
-    if (det == 0.0)
+    float localX = 0.0f, localY = 0.0f;
+    if (!BackThroughTerms(std::trunc(dx), std::trunc(dy), localX, localY))
         return 0;
-    const double x = std::trunc(dx), y = std::trunc(dy);
-    const auto localX = static_cast<float>((m_fSy * x - m_fSin * y) / det);
-    const auto localY = static_cast<float>((m_fSx * y - m_fCos * x) / det);
     if (auto* vector = dynamic_cast<ShapeWVByFrame*>(drawing))
         return vector->MoveSelectedPointsPlaced(*start, localX, localY, m_X, m_Y);
     return drawing->MoveSelectedPoints(*start, localX, localY);
+}
+
+bool CNonTextByFrame::BackThroughTerms(double dx, double dy, float& localX, float& localY) const
+{
+    const double det = static_cast<double>(m_fSx) * m_fSy - static_cast<double>(m_fCos) * m_fSin;
+    if (det == 0.0)
+        return false;
+    localX = static_cast<float>((m_fSy * dx - m_fSin * dy) / det);
+    localY = static_cast<float>((m_fSx * dy - m_fCos * dx) / det);
+    return true;
 }
 
 bool CNonTextByFrame::GetSelectedPointPosition(int& found, float& x, float& y) const
@@ -356,13 +363,10 @@ int CNonTextByFrame::MoveSelectedPointTo(float x, float y)
 {
     if (!DrawingHasSelected(&CVertexByFrame::IsSelected) && !DrawingHasSelected(&CVertexByFrame::IsControlSelected))
         return 0;
-    const double det = static_cast<double>(m_fSx) * m_fSy - static_cast<double>(m_fCos) * m_fSin;
-    ShapeByFrame* drawing = det != 0.0 ? StyleTarget(false) : nullptr;
+    float localX = 0.0f, localY = 0.0f;
+    ShapeByFrame* drawing = BackThroughTerms(x - m_X, y - m_Y, localX, localY) ? StyleTarget(false) : nullptr;
     if (!drawing)
         return 0;
-    const double dx = x - m_X, dy = y - m_Y;
-    const auto localX = static_cast<float>((m_fSy * dx - m_fSin * dy) / det);
-    const auto localY = static_cast<float>((m_fSx * dy - m_fCos * dx) / det);
     return drawing->MoveSelectedPointTo(localX + drawing->GetXTranslate(), localY + drawing->GetYTranslate());
 }
 

@@ -260,6 +260,9 @@ private:
     // Some point of the drawing (or its curve handle) is selected and the
     // instance may be edited.
     bool DrawingHasSelected(bool (CVertexByFrame::*selected)() const) const;
+    // A stage offset taken back through the terms into the drawing's own;
+    // false when the terms flatten the drawing and cannot be undone.
+    bool BackThroughTerms(double dx, double dy, float& localX, float& localY) const;
     template <class Measure>
     bool MeasureMoved(PixelRect& rect, const CPlacementMatrix& outer, float dx, float dy, int addTranslation,
                       Measure measure) const;

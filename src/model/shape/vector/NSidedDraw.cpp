@@ -61,6 +61,11 @@ double NSidedByFrame::TaperHalfWidth(double p, int n, double& last) const
     return last;
 }
 
+bool DrawsTaperedBand(const NSidedByFrame& outline)
+{
+    return outline.GetTaperStyle() != 0 && !outline.IsClosed() && !outline.HasFill();
+}
+
 TaperedBand BuildTaperedBand(const NSidedByFrame& outline)
 {
     TaperedBand band;
@@ -194,7 +199,7 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
             if (ShapeByFrame* bone = m_pSkeleton->GetBoneAt(i))
                 bone->Draw(bones);
     }
-    if (GetTaperStyle() == 0 || IsClosed() || request.outlineOnly || HasFill() || !m_Shape->m_Visible)
+    if (!DrawsTaperedBand(*this) || request.outlineOnly || !m_Shape->m_Visible)
         return;
     const TaperedBand band = BuildTaperedBand(*this);
     const int bandCount = static_cast<int>(band.size());

@@ -14,3 +14,6 @@ using TaperedBand = std::vector<std::unique_ptr<CVertexByFrame>>;
 // One entry per vertex along the first side, then back along the other;
 // nothing for a closed outline or fewer than two vertices.
 TaperedBand BuildTaperedBand(const NSidedByFrame& outline);
+// Whether the outline is drawn as that band in place of its line: an open,
+// unfilled outline with a tapered line style.
+bool DrawsTaperedBand(const NSidedByFrame& outline);
