@@ -349,6 +349,40 @@ TEST(Bones, ShapesOwnAndCopyTheirSkeleton)
     EXPECT_FALSE(owner.HasSkeleton());
 }
 
+// A dragged bone point keeps its bone's length: it goes where the drag
+// points, at the old distance from the point next to it; a drag onto that
+// point leaves it where it was.
+TEST(Bones, ADraggedBonePointKeepsTheBonesLength)
+{
+    const struct {
+        int point;
+        float dx, dy;
+        float x, y;  // where the point lands
+    } cases[] = {
+        {1, 0, 5, 10 * 10 / 11.18034f, 5 * 10 / 11.18034f},  // (10, 5) seen from (0, 0), 10 away
+        {1, -20, 0, -10, 0},
+        {0, 0, -10, 10 - 10 / 1.41421356f, -10 / 1.41421356f},
+        {1, -10, 0, 10, 0},
+    };
+    for (const auto& c : cases) {
+        BoneScene scene(0, 10, 0);
+        NSidedShape shape("S", 1);
+        NSidedByFrame owner(&shape, 0, 0, 0, 1);
+        owner.CreateSkeleton();
+        owner.GetSkeleton()->AddBone(scene.bone);
+        scene.bone = nullptr;
+        std::unique_ptr<ShapeByFrame> start(owner.Clone());
+        ShapeByFrame* bone = owner.GetSkeleton()->GetBoneAt(0);
+        bone->GetVertexAt(c.point)->Select();
+        owner.MoveSelectedBonePoints(*start, c.dx, c.dy);
+        EXPECT_NEAR(bone->GetVertexAt(c.point)->GetX(), c.x, 1e-4) << c.point << " by " << c.dx << "," << c.dy;
+        EXPECT_NEAR(bone->GetVertexAt(c.point)->GetY(), c.y, 1e-4) << c.point << " by " << c.dx << "," << c.dy;
+        const CVertexByFrame* other = bone->GetVertexAt(1 - c.point);
+        EXPECT_FLOAT_EQ(other->GetX(), c.point ? 0.0f : 10.0f);
+        EXPECT_FLOAT_EQ(other->GetY(), 0.0f);
+    }
+}
+
 TEST(Skeleton, BoneHandlesFrameTheSelectedBonesPoints)
 {
     const COLORREF white = render::MakeColorRef(255, 255, 255);
