@@ -153,6 +153,30 @@ TEST(Skeleton, AGroupsCopiesCarryTheirOwnSkeleton)
     EXPECT_GE(scene.movie.FindBonesParent(fresh), 0);
 }
 
+// A group selected whole takes its bones along when it is flipped: each
+// bone point goes to the other side of the line, and a second flip brings
+// it back; a group not selected leaves its bones alone.
+TEST(Skeleton, AFlippedGroupFlipsItsBones)
+{
+    GroupWithBones scene;  // the bone along (0, 10) - (10, 10)
+    scene.group->GetShape()->m_Visible = 1;
+    scene.owned->m_X = 5;
+    const CVertexByFrame* first = scene.owned->GetVertexAt(0);
+    scene.group->FlipHorizontal(50);
+    EXPECT_FLOAT_EQ(first->GetX(), 0) << "not selected";
+    scene.group->Select();
+    scene.group->FlipHorizontal(50);
+    // Seen at 5, the point lands at 95 on the stage: 90 in the bone.
+    EXPECT_FLOAT_EQ(first->GetX(), 90);
+    EXPECT_FLOAT_EQ(scene.owned->GetVertexAt(1)->GetX(), 80);
+    scene.group->FlipVertical(20);
+    EXPECT_FLOAT_EQ(first->GetY(), 30);
+    scene.group->FlipHorizontal(50);
+    scene.group->FlipVertical(20);
+    EXPECT_FLOAT_EQ(first->GetX(), 0);
+    EXPECT_FLOAT_EQ(first->GetY(), 10);
+}
+
 // The use counts and the list checks reach the bones of a skeleton as well
 // as the children: a bone whose definition or point parent is not listed
 // fails the group's check.
