@@ -136,6 +136,23 @@ TEST_F(GroupDocumentTest, NestedGroupsComeBackWithParentsAndOrder)
             EXPECT_NE(written.find("$gp$\r\n-1\r\n", record), std::string::npos) << written;
             EXPECT_EQ(written.find("$sg$", record), std::string::npos) << written;
         }
+        // A nested group written alone leaves its group too; its member
+        // still names it.
+        ASSERT_EQ(movie->WriteShapeDocument(readInner), 1) << m_Messages.LastText();
+        {
+            std::ifstream in(platform::MapPath(CZevMovie::BufferFilePath(m_Doc)), std::ios::binary);
+            std::stringstream alone;
+            alone << in.rdbuf();
+            const std::string written = alone.str();
+            const size_t group = written.find("$sg$\r\n$p$\r\n", written.find("$kf$"));
+            ASSERT_NE(group, std::string::npos) << written;
+            const size_t at = group + std::string("$sg$\r\n$p$\r\n").size();
+            const std::string groupIndex = written.substr(at, written.find("\r\n", at) - at);
+            EXPECT_EQ(written.find("$gp$\r\n-1\r\n$ngi$\r\n1\r\n", at), written.find("$gp$", at)) << written;
+            const size_t member = written.find("$gp$", written.find("$ngi$", at));
+            ASSERT_NE(member, std::string::npos) << written;
+            EXPECT_EQ(written.substr(member, 8 + groupIndex.size()), "$gp$\r\n" + groupIndex + "\r\n") << written;
+        }
 
         // Written again, the document gives the same records.
         std::string again;

@@ -153,6 +153,30 @@ TEST(Skeleton, AGroupsCopiesCarryTheirOwnSkeleton)
     EXPECT_GE(scene.movie.FindBonesParent(fresh), 0);
 }
 
+// A group selected whole takes its bones along when it is flipped: each
+// bone point goes to the other side of the line, and a second flip brings
+// it back; a group not selected leaves its bones alone.
+TEST(Skeleton, AFlippedGroupFlipsItsBones)
+{
+    GroupWithBones scene;  // the bone along (0, 10) - (10, 10)
+    scene.group->GetShape()->m_Visible = 1;
+    scene.owned->m_X = 5;
+    const CVertexByFrame* first = scene.owned->GetVertexAt(0);
+    scene.group->FlipHorizontal(50);
+    EXPECT_FLOAT_EQ(first->GetX(), 0) << "not selected";
+    scene.group->Select();
+    scene.group->FlipHorizontal(50);
+    // Seen at 5, the point lands at 95 on the stage: 90 in the bone.
+    EXPECT_FLOAT_EQ(first->GetX(), 90);
+    EXPECT_FLOAT_EQ(scene.owned->GetVertexAt(1)->GetX(), 80);
+    scene.group->FlipVertical(20);
+    EXPECT_FLOAT_EQ(first->GetY(), 30);
+    scene.group->FlipHorizontal(50);
+    scene.group->FlipVertical(20);
+    EXPECT_FLOAT_EQ(first->GetX(), 0);
+    EXPECT_FLOAT_EQ(first->GetY(), 10);
+}
+
 // The use counts and the list checks reach the bones of a skeleton as well
 // as the children: a bone whose definition or point parent is not listed
 // fails the group's check.
@@ -347,6 +371,40 @@ TEST(Bones, ShapesOwnAndCopyTheirSkeleton)
     EXPECT_NE(copy->GetSkeleton()->GetBoneAt(0), owner.GetSkeleton()->GetBoneAt(0));
     EXPECT_EQ(owner.DeleteSkeleton(), 1);
     EXPECT_FALSE(owner.HasSkeleton());
+}
+
+// A dragged bone point keeps its bone's length: it goes where the drag
+// points, at the old distance from the point next to it; a drag onto that
+// point leaves it where it was.
+TEST(Bones, ADraggedBonePointKeepsTheBonesLength)
+{
+    const struct {
+        int point;
+        float dx, dy;
+        float x, y;  // where the point lands
+    } cases[] = {
+        {1, 0, 5, 10 * 10 / 11.18034f, 5 * 10 / 11.18034f},  // (10, 5) seen from (0, 0), 10 away
+        {1, -20, 0, -10, 0},
+        {0, 0, -10, 10 - 10 / 1.41421356f, -10 / 1.41421356f},
+        {1, -10, 0, 10, 0},
+    };
+    for (const auto& c : cases) {
+        BoneScene scene(0, 10, 0);
+        NSidedShape shape("S", 1);
+        NSidedByFrame owner(&shape, 0, 0, 0, 1);
+        owner.CreateSkeleton();
+        owner.GetSkeleton()->AddBone(scene.bone);
+        scene.bone = nullptr;
+        std::unique_ptr<ShapeByFrame> start(owner.Clone());
+        ShapeByFrame* bone = owner.GetSkeleton()->GetBoneAt(0);
+        bone->GetVertexAt(c.point)->Select();
+        owner.MoveSelectedBonePoints(*start, c.dx, c.dy);
+        EXPECT_NEAR(bone->GetVertexAt(c.point)->GetX(), c.x, 1e-4) << c.point << " by " << c.dx << "," << c.dy;
+        EXPECT_NEAR(bone->GetVertexAt(c.point)->GetY(), c.y, 1e-4) << c.point << " by " << c.dx << "," << c.dy;
+        const CVertexByFrame* other = bone->GetVertexAt(1 - c.point);
+        EXPECT_FLOAT_EQ(other->GetX(), c.point ? 0.0f : 10.0f);
+        EXPECT_FLOAT_EQ(other->GetY(), 0.0f);
+    }
 }
 
 TEST(Skeleton, BoneHandlesFrameTheSelectedBonesPoints)

@@ -11,6 +11,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
+#include "model/vertex/VertexParent.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -109,6 +110,45 @@ TEST(PointEdits, TypedPositionMovesTheFirstSelectedPoint)
     EXPECT_FLOAT_EQ(shape->GetVertexAt(1)->GetX(), 95);
     EXPECT_FLOAT_EQ(shape->GetVertexAt(1)->GetY(), 94);
     EXPECT_FLOAT_EQ(shape->GetVertexAt(2)->GetX(), 80);
+}
+
+// A record moved onto another definition takes its point kinds: a point
+// that becomes a curve bends about the middle of the edge before it (the
+// last point's, for the first); a definition of too few points is refused.
+TEST(PointEdits, AnotherDefinitionGivesItsPointKinds)
+{
+    const struct {
+        const char* kinds;  // the new definition's points: l line, c curve
+        int taken;
+    } cases[] = {{"ll", 0}, {"lll", 1}, {"clll", 1}, {"lcl", 1}};
+    for (const auto& c : cases) {
+        PointStage s;
+        auto shape = s.Shape({0, 40, 80}, 1);  // (0, 0), (40, 10), (80, 20)
+        auto* replacement = new NSidedShape("R", 1);
+        s.movie.AddShapeParent(replacement);
+        for (const char* k = c.kinds; *k; ++k)
+            replacement->AddVertexParent(*k == 'c' ? static_cast<CVertexParent*>(new CSplineVertexParent)
+                                                   : new CLineVertexParent);
+        CShapeParent* old = shape->GetShape();
+        shape->ReplaceDefinition(old, replacement);
+        EXPECT_EQ(shape->GetShape(), c.taken ? replacement : old) << c.kinds;
+        if (!c.taken)
+            continue;
+        for (int i = 0; i < 3; ++i) {
+            const CVertexByFrame* v = shape->GetVertexAt(i);
+            EXPECT_EQ(v->GetParent(), replacement->GetVertexParentAt(i)) << c.kinds << " point " << i;
+            ASSERT_EQ(v->IsCurve(), c.kinds[i] == 'c') << c.kinds << " point " << i;
+            EXPECT_FLOAT_EQ(v->GetX(), 40.0f * static_cast<float>(i)) << c.kinds;
+        }
+        if (c.kinds[0] == 'c') {
+            EXPECT_FLOAT_EQ(shape->GetVertexAt(0)->GetControlX(), 40) << "between the last point and the first";
+            EXPECT_FLOAT_EQ(shape->GetVertexAt(0)->GetControlY(), 10);
+        }
+        if (c.kinds[1] == 'c') {
+            EXPECT_FLOAT_EQ(shape->GetVertexAt(1)->GetControlX(), 20);
+            EXPECT_FLOAT_EQ(shape->GetVertexAt(1)->GetControlY(), 5);
+        }
+    }
 }
 
 TEST(PointEdits, CentringHalvesTheBoxInWholePixels)

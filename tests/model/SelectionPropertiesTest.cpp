@@ -481,3 +481,52 @@ TEST(SelectionProperties, AnHtml5SlideShowShowsItsNavigationSkin)
         EXPECT_EQ(s.Summary().m_sSkin, c.shown);
     }
 }
+
+namespace {
+
+// Texts of clips and elements that two records compare, or that one record
+// shortens.
+TEST(SelectionProperties, ClipPairsAndElementLabels)
+{
+    {
+        // Two movies of one transparency are "mixed" all the same.
+        Selection s;
+        for (const char* name : {"S1", "S2"})
+            Place<CSwfByFrame>(s, new CShapeSwf(name, "a.swf", CRect{0, 0, 10, 10}))->m_BodyTransparency = 51;
+        CSelectionProperties one;
+        s.records[0]->AddToSelectionProperties(one);
+        EXPECT_EQ(one.m_sTransparency, "20 %");
+        EXPECT_EQ(s.Summary().m_sTransparency, "mixed");
+    }
+    {
+        // Models of different scales differ in the scale only.
+        Selection s;
+        for (float scale : {1.0f, 2.5f}) {
+            auto* model = new CShapeImported3DSprite("X");
+            model->SetModelScaling(scale);
+            model->m_TextureFile = "skin.png";
+            Place<CImported3DSpriteByFrame>(s, model);
+        }
+        const CSelectionProperties p = s.Summary();
+        EXPECT_EQ(p.m_sScale3D, "mixed");
+        EXPECT_EQ(p.m_sImported3DString1, "skin.png");
+        EXPECT_EQ(p.m_sCameraX, "350");
+    }
+    const struct {
+        const char* html;
+        const char* label;
+    } elements[] = {
+        {"<b>hi</b>", "<b>hi</b>"},
+        {"<b>hi!</b>", "<b>hi!</b..."},
+        {"<p>hello</p>", "<p>hello<..."},
+    };
+    for (const auto& e : elements) {
+        Selection s;
+        auto* div = new CShapeDiv("D");
+        div->SetText(e.html);
+        Place<CDivByFrame>(s, div);
+        EXPECT_EQ(s.Summary().m_sWidgetLabel, e.label) << e.html;
+    }
+}
+
+}  // namespace

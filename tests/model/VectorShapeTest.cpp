@@ -312,6 +312,33 @@ TEST(VectorGeometry, ContainsBoundsAndSegments)
     EXPECT_FLOAT_EQ(hi, 6.0f);
 }
 
+// A point's handle takes its left and top edges, not its right and bottom
+// ones; an open outline has no edge across its gap, a closed one has.
+TEST(VectorGeometry, HandleEdgesAndTheGapOfAnOpenOutline)
+{
+    CScopedMainFrameState main;
+    GetMainFrameState().m_PointSelectionArea = 4;  // the handle's half size
+    const struct {
+        IntPoint click;
+        int vertex;
+    } handles[] = {{{16, 16}, 2}, {{23, 23}, 2}, {{24, 20}, -1}, {{20, 24}, -1}, {{15, 20}, -1}};
+    for (const auto& c : handles) {
+        DrawnShape s;
+        for (const auto& [x, y] : {std::pair{0, 0}, {20, 0}, {20, 20}, {0, 20}})
+            s.record->AddLineVertex(static_cast<float>(x), static_cast<float>(y), 0);
+        EXPECT_EQ(s.record->FindVertexAt(c.click, {0, 0}, 1.0f), c.vertex) << c.click.x << "," << c.click.y;
+    }
+    for (int closed : {0, 1}) {
+        DrawnShape s;
+        s.definition->m_Closed = closed;
+        for (const auto& [x, y] : {std::pair{0, 0}, {20, 0}, {20, 20}, {0, 20}})
+            s.record->AddLineVertex(static_cast<float>(x), static_cast<float>(y), 0);
+        // The left side runs from the last point back to the first.
+        EXPECT_EQ(s.record->FindSegmentAt({1, 10}, {0, 0}, 1.0f), closed ? 0 : -1) << closed;
+        EXPECT_EQ(s.record->FindSegmentAt({10, 18}, {0, 0}, 1.0f), 3) << closed;
+    }
+}
+
 // The effect box under a caller matrix maps the outline through it; the
 // gradient's box is that box taken back through the inverse, so a turn or
 // a scale of the caller leaves the box of the shape's own axes.

@@ -6,7 +6,8 @@ table: each opened from its menu entry with every object selected, a colour
 typed into its hex box; Cancel leaves the saved document drawing as before,
 OK changes it (the saved file's render shows the colour). Then the shape fill
 window (F) keeps two swatches: Samples >>, Add twice (Ctrl+Z and Ctrl+Y with
-the window open show the last one gone and back), Ctrl+S, and Apply with
+the window open show the last one gone and back), its eye dropper takes the
+circle's fill from the stage, Ctrl+S, and Apply with
 nothing changed keeps the fills' transparency in the saved file; the program
 started again on the file shows both swatches in a second fill window, the
 red edit's arrows step the colour, Select takes the first swatch into the
@@ -32,7 +33,10 @@ with open(registry, "w") as f:
     f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
                              '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
 
-HEX, OK, CANCEL, RED_SPIN, HEXAGON = 1696, 1, 1156, 1083, 6251
+HEX, OK, CANCEL, RED_SPIN, HEXAGON, EYEDROPPER, TRANSPARENCY = 1696, 1, 1156, 1083, 6251, 4139, 400
+# A point of the first key frame's circle (stage units) that no other shape
+# covers and Shape Fill leaves in view, and the circle's fill.
+CIRCLE, CIRCLE_FILL = (200, 80), "#EE8833"
 SAMPLES_TOGGLE, SAMPLES_ADD, SAMPLES_SELECT, SAMPLES_GRID = 1688, 1769, 1770, 1666
 TITLE = "steps.zev - Pellwick"
 
@@ -132,6 +136,9 @@ with open(document, "w", encoding="latin-1") as f:
     f.write(steps.replace("$ba$\n0\n", "$ba$\n192\n"))
 original = read_ppm(render(document, 1, "original"))
 program, window = open_document(document)
+geometry = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window).split())
+stage = first_frame_origin(program, window, document)
+stage = (stage[0] + int(geometry["X"]), stage[1] + int(geometry["Y"]))
 
 KINDS = [
     ("Line Color", ("Objects", "Fill and Border", "Line Color..."), "#FF0000", (255, 0, 0)),
@@ -185,6 +192,15 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill"):
         check(wait_for(lambda t: yellow_shown(shown), 10) is not None,
               f"{keys} in the main window: the open Shape Fill shows the swatches "
               + ("blue and yellow" if shown else "blue alone"))
+    # The eye dropper, then a click on the circle: its fill and transparency
+    # come into the window.
+    press("Shape Fill", EYEDROPPER)
+    xdotool("mousemove", str(stage[0] + CIRCLE[0]), str(stage[1] + CIRCLE[1]), "click", "1")
+    settle()
+    check(wait_for(lambda t: (find_node(t, id=HEX, visible=True) or {}).get("text", "").upper() == CIRCLE_FILL, 10)
+          is not None, f"the eye dropper on the circle takes its fill {CIRCLE_FILL} into the hex box")
+    shown = (find_node(read_tree(), id=TRANSPARENCY, visible=True) or {}).get("text")
+    check(shown == "75", f"and its transparency, 75 percent ({shown})")
     press("Shape Fill", CANCEL)
     check(window_gone("Shape Fill", 10), "Cancel closes Shape Fill")
 check(save_by_keys(document), "Ctrl+S saves the swatches")

@@ -18,7 +18,9 @@ takes one family of animation), Yes; "Rotate" asks for its direction and
 degrees ("Rotation Effect", 45 typed), OK, saved: the document holds a
 rotation of 45 degrees per key frame, which `pellwick render` draws turned
 in the eighth frame. Made a symbol by its Is a symbol row, the square keeps
-the rotation and, unturned at the first frame, stands where it stood.
+the rotation and, unturned at the first frame, stands where it stood; Points
+> Delete on its corner asks whether every instance changes: No keeps the
+corner, Yes after the tool is chosen again takes it.
 
 Usage: drive_fade_size.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -33,7 +35,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, FIXTURE, RUFFLE_RUN = sys.argv[1:6]
-start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")])
+# The preference that asks before a change reaches every instance of a symbol.
+start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"bChangeAllInstances": 1})
 TITLE = "Fade and Size Transitions"
 FADE_IN, GROW, ZOOM_IN = 1702, 1703, 1704
 EDIT_FADE_IN, EDIT_GROW = 1708, 1709
@@ -213,6 +216,30 @@ def made_symbol(unturned):
           f"the symbol keeps its rotation ({rotations()}) and stands where the shape stood ({moved} pixels differ)")
 
 
+def symbol_corner_question():
+    """Points > Delete on a corner of the symbol's drawing asks once whether
+    every instance is to change: No keeps the drawing's four points; the
+    tool chosen again asks again, and Yes takes the corner."""
+    width, _, data = read_ppm(render(document, 1, "symbol-corner"))
+    reds = [(i // 3 % width, i // 3 // width) for i in range(0, len(data), 3)
+            if data[i] > 150 and data[i + 1] < 100 and data[i + 2] < 100]
+    if not check(reds, "the render shows the red square"):
+        return
+    corner = (min(x for x, _ in reds), min(y for _, y in reds))
+    for answer, points in (("n", "4"), ("y", "3")):
+        menu_command("Points", "Delete")
+        xdotool("mousemove", "--window", window, str(stage[0] + corner[0]), str(stage[1] + corner[1]), "click", "1")
+        asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and any(
+            n.get("text", "").startswith("This will change all instances of this symbol.")
+            for n in find_nodes(w))), None), 10, "a point of the symbol's drawing asks about every instance")
+        if asked:
+            xdotool("key", answer)
+            window_gone("Pellwick")
+        save_by_keys(document)
+        kept = re.findall(r"\$nv\$\r?\n(\d+)", open(document, encoding="latin-1").read())
+        check(kept == [points], f"{answer.upper()}: the drawing keeps {points} points ({kept})")
+
+
 SPIN_TITLE = "Rotate and Spin Effects"
 ROTATE, EDIT_ROTATE, DEGREES = 1702, 1708, 1529
 before = render(document, 8, "unturned")
@@ -249,5 +276,6 @@ if tree_window(SPIN_TITLE, 20, "Effects > Spin/Rotate... opens the dialog"):
     turned = render(document, 8, "turned")
     check(read_ppm(turned) != read_ppm(before), "the eighth frame draws the square turned")
     made_symbol(render(document, 1, "rotating-shape"))
+    symbol_corner_question()
 close_without_saving(program, window)
 finish()

@@ -10,8 +10,10 @@ cannot pick the circle: it lies inside the group's bounding rectangle, which
 answers the click.)
 Each saved document must hold the group the step leaves, and the stage must
 equal `pellwick render` of it. Last, P on the group asks which member to
-select: a click on a member's row leaves that member selected and the property
-window shows it, smaller than the group, in a drawn shape's window.
+select (the members listed topmost first): a click on a member's row leaves
+that member selected and the property window shows it, smaller than the
+group, in a drawn shape's window; Delete then leaves the group with the
+other two.
 
 Usage: drive_groups.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -144,7 +146,7 @@ chooser = tree_window("Select Which Shape ", what="P on a group asks which membe
 if chooser is not None:
     member_rows = [r for n in find_nodes(chooser, **{"class": "SysTreeView32"}) for r in n.get("rows", [])]
     labels = [r["label"] for r in member_rows]
-    check(len(member_rows) == 4, f"the tree holds the group and its three members ({labels})")
+    check(labels[1:] == ["S3", "S1", "S2"], f"the tree holds the group and its three members, topmost first ({labels})")
     if len(member_rows) == 4:
         group_name, member = labels[0], labels[1]
         click_node(member_rows[1])
@@ -154,8 +156,17 @@ if chooser is not None:
         check(title is not None, f"the property window opens for the member {member} ({properties_title(read_tree())})")
         settle()
         check((properties_title(read_tree()) or "").endswith(" " + member), "the member stays selected")
+        # Delete: in this key frame the group keeps the other two, and the
+        # stage shows what was saved.
+        chord(window, "Delete")
+        settle()
+        save_by_keys(document)
+        deleted_counts = groups(document)
+        check(deleted_counts == [(1, [2]), (1, [3])], f"Delete takes the member out of the group ({deleted_counts})")
+        deleted = render(document, 1, "deleted")
+        check(stage_shows(window, deleted, "deleted-stage"), "Delete: the stage equals its render")
         # A click on the group again: the window follows with the group.
-        click(inside(added, TRIANGLE))
+        click(inside(deleted, RECTANGLE))
         title = wait_for(lambda t: (properties_title(t) or "").endswith(" " + group_name) and properties_title(t), 10)
         check(title is not None, f"a click on the group shows the group's properties ({properties_title(read_tree())})")
 

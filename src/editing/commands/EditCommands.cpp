@@ -706,15 +706,20 @@ void CEditCommands::Map(ui::CWnd& window)
                    OnlyTextsSelected();
         });
     on(kCmdDeleteObjects, [this] { DeleteObjects(); }, [] { return true; });
+    // A member chosen inside a group counts as a selected object.
+    auto objects = [this] {
+        const CVKeyFrame* frame = CurrentKeyFrame();
+        return SelectedCount() > 0 || (frame && AnySelectedGroupMember(*frame));
+    };
     on(kCmdDeleteKey,
-       [this] {
-           if (SelectedCount() > 0)
+       [this, objects] {
+           if (objects())
                DeleteObjects();
            else if (m_Host.EditingState().m_bPointsSelected && m_pWindow)
                m_pWindow->OnCmdMsg(kCmdDeletePoints, ui::CN_COMMAND, nullptr);
        },
-       [this, selection] {
-           return !m_Host.IsPlaying() && (selection() || m_Host.EditingState().m_bPointsSelected);
+       [this, objects] {
+           return !m_Host.IsPlaying() && (objects() || m_Host.EditingState().m_bPointsSelected);
        });
     on(kCmdUnselectAll, [this] { UnselectAll(); }, [this, selection] { return !m_Host.IsPlaying() && selection(); });
     auto addable = [this] {
