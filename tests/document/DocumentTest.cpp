@@ -13,6 +13,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,31 @@ TEST_F(DocumentTest, MinimalDocumentOpensWithItsHeaderAndOptions)
     EXPECT_EQ(m_Doc.GetMovie()->m_Description, "about");
     EXPECT_EQ(m_Doc.m_NeedsMainMovie, 0);
     EXPECT_EQ(m_Doc.m_CurrentMovie, m_Doc.GetMovie());
+}
+
+// With the setting on, the text of a compressed document is kept beside the
+// other temporary files as it was expanded; a plain one is not copied.
+TEST_F(DocumentTest, AnExpandedDocumentIsKeptAsTextWhenTheSettingAsks)
+{
+    const fs::path copy = platform::TempFolder() / "~ascii.zev";
+    const std::string plain = Minimal();
+    for (const auto& [bytes, setting, kept] : {std::tuple{Gzip(plain), 1, true}, {Gzip(plain), 0, false},
+                                               {plain, 1, false}}) {
+        SCOPED_TRACE(std::to_string(setting) + (bytes == plain ? " plain" : " gzip"));
+        fs::remove(copy);
+        CZevDoc doc;
+        doc.m_ComponentsLoaded = 1;
+        doc.m_Settings.m_bMakeAsciiZev = setting;
+        SetDocumentHost(&doc);
+        EXPECT_EQ(doc.OpenDocumentText(bytes), 1);
+        SetDocumentHost(&m_Doc);
+        ASSERT_EQ(fs::exists(copy), kept);
+        if (kept) {
+            std::ifstream in(copy, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), plain);
+        }
+    }
+    fs::remove(copy);
 }
 
 TEST_F(DocumentTest, ContainerIsRecognisedFromTheFirstBytes)
