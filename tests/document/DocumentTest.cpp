@@ -322,6 +322,21 @@ TEST_F(DocumentTest, LibraryClipTimelineGetsItsFramesAndTheOuterBasesReturn)
     EXPECT_EQ(m_Doc.FindNumberedMovie(1), nullptr);
 }
 
+// A document read for a preview keeps the open document's stage; the file's
+// own stage is recorded beside it.
+TEST_F(DocumentTest, APreviewReadKeepsTheStageAndRecordsTheFilesOwn)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header(900, 600, 24, 0xFFFFFF, 10) + "$end$\n"), 1);
+    CPreviewMovie reader(m_Doc, "preview.zev");
+    m_Doc.SetIndexBases(true);
+    ASSERT_EQ(reader.ParseText(Header(640, 480, 12, 255, 8) + KeyFrame("shown") + "$end$\n"), 1) << m_Messages.LastText();
+    EXPECT_EQ(std::tuple(m_Doc.m_MovieWidth, m_Doc.m_MovieHeight, m_Doc.m_FrameRate, m_Doc.m_DefaultTweens),
+              std::tuple(900u, 600u, 24u, 10));
+    EXPECT_EQ(m_Doc.GetBackgroundColor(), 0xFFFFFFu);
+    EXPECT_EQ(std::tuple(m_Doc.m_FileMovieWidth, m_Doc.m_FileMovieHeight, m_Doc.m_FileBackgroundColor),
+              std::tuple(640u, 480u, 255u));
+}
+
 TEST_F(DocumentTest, ClipTimelineTakesItsFramesAndTheOuterBasesReturn)
 {
     ASSERT_EQ(m_Doc.OpenDocumentText(Header() + "$end$\n"), 1);
