@@ -13,6 +13,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,31 @@ TEST_F(DocumentTest, MinimalDocumentOpensWithItsHeaderAndOptions)
     EXPECT_EQ(m_Doc.GetMovie()->m_Description, "about");
     EXPECT_EQ(m_Doc.m_NeedsMainMovie, 0);
     EXPECT_EQ(m_Doc.m_CurrentMovie, m_Doc.GetMovie());
+}
+
+// With the setting on, the text of a compressed document is kept beside the
+// other temporary files as it was expanded; a plain one is not copied.
+TEST_F(DocumentTest, AnExpandedDocumentIsKeptAsTextWhenTheSettingAsks)
+{
+    const fs::path copy = platform::TempFolder() / "~ascii.zev";
+    const std::string plain = Minimal();
+    for (const auto& [bytes, setting, kept] : {std::tuple{Gzip(plain), 1, true}, {Gzip(plain), 0, false},
+                                               {plain, 1, false}}) {
+        SCOPED_TRACE(std::to_string(setting) + (bytes == plain ? " plain" : " gzip"));
+        fs::remove(copy);
+        CZevDoc doc;
+        doc.m_ComponentsLoaded = 1;
+        doc.m_Settings.m_bMakeAsciiZev = setting;
+        SetDocumentHost(&doc);
+        EXPECT_EQ(doc.OpenDocumentText(bytes), 1);
+        SetDocumentHost(&m_Doc);
+        ASSERT_EQ(fs::exists(copy), kept);
+        if (kept) {
+            std::ifstream in(copy, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), plain);
+        }
+    }
+    fs::remove(copy);
 }
 
 TEST_F(DocumentTest, ContainerIsRecognisedFromTheFirstBytes)
@@ -294,6 +320,21 @@ TEST_F(DocumentTest, LibraryClipTimelineGetsItsFramesAndTheOuterBasesReturn)
     EXPECT_EQ(m_Doc.GetMovie()->GetOutputFrame(0)->m_Name, "outer");
     // Its number belonged to the read.
     EXPECT_EQ(m_Doc.FindNumberedMovie(1), nullptr);
+}
+
+// A document read for a preview keeps the open document's stage; the file's
+// own stage is recorded beside it.
+TEST_F(DocumentTest, APreviewReadKeepsTheStageAndRecordsTheFilesOwn)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header(900, 600, 24, 0xFFFFFF, 10) + "$end$\n"), 1);
+    CPreviewMovie reader(m_Doc, "preview.zev");
+    m_Doc.SetIndexBases(true);
+    ASSERT_EQ(reader.ParseText(Header(640, 480, 12, 255, 8) + KeyFrame("shown") + "$end$\n"), 1) << m_Messages.LastText();
+    EXPECT_EQ(std::tuple(m_Doc.m_MovieWidth, m_Doc.m_MovieHeight, m_Doc.m_FrameRate, m_Doc.m_DefaultTweens),
+              std::tuple(900u, 600u, 24u, 10));
+    EXPECT_EQ(m_Doc.GetBackgroundColor(), 0xFFFFFFu);
+    EXPECT_EQ(std::tuple(m_Doc.m_FileMovieWidth, m_Doc.m_FileMovieHeight, m_Doc.m_FileBackgroundColor),
+              std::tuple(640u, 480u, 255u));
 }
 
 TEST_F(DocumentTest, ClipTimelineTakesItsFramesAndTheOuterBasesReturn)

@@ -224,6 +224,67 @@ TEST_F(MediaPathsTest, AMissingPreloaderMovieIsToldAndMayBeChosenOnOpening)
     }
 }
 
+// A file of the old format keeps its movie-file preloader in the header;
+// when the movie is gone the user is asked for it as for a newer file, and
+// without a .zev file the document has no preloader.
+TEST_F(MediaPathsTest, AMissingPreloaderMovieOfAnOldFileIsAskedForOnOpening)
+{
+    const fs::path document = m_Root / "doc" / "old.zev";
+    std::ofstream(document, std::ios::binary)
+        << "$v$\n40\n$mw$\n640\n$mh$\n480\n$fr$\n12\n$bgc$\n255\n$jpeg$\n\n$xi$\n0\n$yi$\n0\n$q$\n90\n$sq$\n90\n"
+           "$sb$\n4\n$dt$\n5\n$ldp$\n70\n$sty$\n1\n$pf$\nintro.zev\n$lds$\nWait\n$ldc$\n0\n$ldz$\n10\n$lcs$\n0\n"
+           "$ltf$\nArial\n$ltw$\n500\n$lti$\n0\n$pb$\n0\n$end$\n";
+    fs::create_directories(m_Root / "doc" / "pre");
+    std::ofstream(m_Root / "doc" / "pre" / "other.zev") << "x";
+    const struct {
+        bool present;
+        std::string answer;
+        const char* stored;  // the preloader's movie, null for no preloader
+        size_t asked;
+        const char* told;
+    } cases[] = {
+        {true, "", "intro.zev", 0, nullptr},
+        {false, "", nullptr, 1, nullptr},
+        {false, platform::StoredPathOf(m_Root / "doc" / "pre" / "other.zev"), "pre\\other.zev", 1, nullptr},
+        {false, platform::StoredPathOf(m_Root / "media" / "a.png"), nullptr, 1, "Preloader file is not a .zev file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        if (c.present)
+            std::ofstream(m_Root / "doc" / "intro.zev") << "x";
+        else
+            fs::remove(m_Root / "doc" / "intro.zev");
+        platform::ScopedMessageRecorder messages;
+        CZevDoc again;
+        CDocumentHost* previous = SetDocumentHost(&again);
+        again.m_Defaults.m_ObjectLibrary = 0;
+        again.m_ComponentsLoaded = 1;
+        std::vector<std::string> asked;
+        again.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
+                                        CDocumentHost::MissingFileKind) {
+            asked.push_back(message);
+            chosen = c.answer;
+            return !c.answer.empty();
+        };
+        EXPECT_EQ(again.OnOpenDocument(document), 1) << messages.LastText();
+        const auto* preloader = dynamic_cast<const CHeldEffect*>(again.m_PreloaderEffect.get());
+        if (!c.stored) {
+            EXPECT_EQ(preloader, nullptr);
+        } else {
+            ASSERT_NE(preloader, nullptr);
+            const std::string* stored = preloader->Record().Find("$pf$");
+            ASSERT_NE(stored, nullptr);
+            EXPECT_EQ(*stored, c.stored);
+        }
+        ASSERT_EQ(asked.size(), c.asked);
+        if (c.asked) {
+            EXPECT_EQ(asked[0], "Can't find preloader movie file - " + (m_Root / "doc" / "intro.zev").string());
+        }
+        EXPECT_EQ(messages.shown.empty() ? std::string() : messages.LastText(), c.told ? c.told : "");
+        SetDocumentHost(previous);
+    }
+}
+
 // A preloader movie picked by its full path inside the document's folder is
 // stored relative to it, on a save into the same folder too, whether the
 // preloader was read from the file or set up by its settings.

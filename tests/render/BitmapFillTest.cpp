@@ -176,6 +176,44 @@ TEST(BitmapFill, AnAxisAlignedRectangleCopiesThePictureExactly)
     }
 }
 
+// A picture of one red and one blue column, tiled into stripes.
+struct Stripes : CBitmapSource {
+    int GetWidth() const override { return 2; }
+    int GetHeight() const override { return 1; }
+    COLORREF GetPixel(int x, int) const override { return x ? render::MakeColorRef(0, 0, 255) : render::MakeColorRef(255, 0, 0); }
+    int HasAlpha() const override { return 0; }
+    int GetAlpha(int, int) const override { return 255; }
+    int IsTransparentInUse() const override { return 0; }
+    COLORREF GetTransparentColor() const override { return 0; }
+};
+
+// Over white, a partly covered pixel of a stripe keeps the stripe's own hue:
+// red stays full where its column is red, blue where it is blue.
+TEST(BitmapFill, SlantedEdgePixelsShowTheirOwnColumn)
+{
+    const Stripes stripes;
+    CDibSurface surface;
+    surface.Create(40, 24);
+    surface.Clear(255, 255, 255);
+    // Both sides slanted: every row has a part-covered pixel at each end.
+    const OutlinePoint shape[] = {{10 * 8, 2 * 8}, {26 * 8, 2 * 8}, {33 * 8, 22 * 8}, {3 * 8, 22 * 8}};
+    CRenderPolygon body(&surface, nullptr, 0, 1, 8, 3, 4, shape, 0, 0, 0, 0, 0, 0, 0, &stripes, nullptr, 0, 0, 0, 0, 0,
+                        1.0f, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+    body.Render();
+    int partial = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const COLORREF c = surface.GetPixel(x, y);
+            if (c == render::MakeColorRef(255, 255, 255))
+                continue;
+            const int own = (x & 1) ? render::BlueOf(c) : render::RedOf(c);
+            const int other = (x & 1) ? render::RedOf(c) : render::BlueOf(c);
+            partial += other != 0;
+            EXPECT_EQ(own, 255) << "pixel " << x << "," << y << " shows the column beside it";
+        }
+    EXPECT_GT(partial, 20) << "the edges drew no part-covered pixels";
+}
+
 // ---- renderers ----
 
 GradientTables RedGradient()

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
 namespace {
 
 constexpr COLORREF kRed = 0x0000FF;
@@ -203,6 +207,96 @@ TEST(DibSurfaceTest, CombiningSurfaces) {
     EXPECT_EQ(a.GetPixel(0, 0), 0u);
     EXPECT_EQ(a.GetPixel(1, 0), 0xFFFFFFu);
     EXPECT_EQ(a.GetPixel(0, 1), 0xFFFFFFu);
+}
+
+// Each channel of each whole-surface and positioned combination, against its
+// formula, over channel pairs that reach the clamps and the shifts' floors.
+TEST(DibSurfaceTest, CombinationsPerChannel) {
+    using Channel = int (*)(int p, int s);
+    const struct {
+        const char* name;
+        void (*whole)(CDibSurface&, const CDibSurface&);
+        void (*at)(CDibSurface&, const CDibSurface&);
+        Channel expected;
+    } cases[] = {
+        {"add", [](CDibSurface& d, const CDibSurface& s) { d.AddFrom(s); },
+         [](CDibSurface& d, const CDibSurface& s) { d.AddAt(s, 0, 0); }, [](int p, int s) { return std::min(p + s, 255); }},
+        {"blend 100", [](CDibSurface& d, const CDibSurface& s) { d.BlendFrom(s, 100); },
+         [](CDibSurface& d, const CDibSurface& s) { d.BlendAt(s, 0, 0, 100); },
+         [](int p, int s) { return ((s - p) * 100 + p * 256) >> 8; }},
+        {"average", [](CDibSurface& d, const CDibSurface& s) { d.AverageFrom(s); },
+         [](CDibSurface& d, const CDibSurface& s) { d.AverageAt(s, 0, 0); }, [](int p, int s) { return (p >> 1) + (s >> 1); }},
+        {"darken", [](CDibSurface& d, const CDibSurface& s) { d.DarkenFrom(s); },
+         [](CDibSurface& d, const CDibSurface& s) { d.DarkenAt(s, 0, 0); }, [](int p, int s) { return std::min(p, s); }},
+        {"lighten", [](CDibSurface& d, const CDibSurface& s) { d.LightenFrom(s); },
+         [](CDibSurface& d, const CDibSurface& s) { d.LightenAt(s, 0, 0); }, [](int p, int s) { return std::max(p, s); }},
+        {"difference", [](CDibSurface& d, const CDibSurface& s) { d.DifferenceFrom(s); },
+         [](CDibSurface& d, const CDibSurface& s) { d.DifferenceAt(s, 0, 0); }, [](int p, int s) { return std::abs(s - p); }},
+        {"multiply", [](CDibSurface& d, const CDibSurface& s) { d.MultiplyFrom(s); },
+         [](CDibSurface& d, const CDibSurface& s) { d.MultiplyAt(s, 0, 0); }, [](int p, int s) { return (s * p) >> 8; }},
+        {"screen", [](CDibSurface& d, const CDibSurface& s) { d.ScreenFrom(s); },
+         [](CDibSurface& d, const CDibSurface& s) { d.ScreenAt(s, 0, 0); },
+         [](int p, int s) { return 255 - (((255 - s) * (255 - p)) >> 8); }},
+        {"copy", [](CDibSurface& d, const CDibSurface& s) { d.CopyFrom(s); },
+         [](CDibSurface& d, const CDibSurface& s) { d.DrawImage(s, 0, 0); }, [](int, int s) { return s; }},
+    };
+    const int values[] = {0, 1, 2, 127, 128, 129, 200, 254, 255};
+    constexpr int n = static_cast<int>(std::size(values));
+    // Pixel (i, j) pairs value i of this surface with value j of the source,
+    // in each of the three channels (rotated so that they differ).
+    CDibSurface start, source;
+    ASSERT_EQ(start.Create(n, n), 1);
+    ASSERT_EQ(source.Create(n, n), 1);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            start.SetPixelRGB(i, j, render::MakeColorRef(values[i], values[(i + 3) % n], values[(i + 6) % n]));
+            source.SetPixelRGB(i, j, render::MakeColorRef(values[j], values[(j + 3) % n], values[(j + 6) % n]));
+        }
+    for (const auto& c : cases)
+        for (auto run : {c.whole, c.at}) {
+            CDibSurface d;
+            ASSERT_EQ(d.Create(n, n), 1);
+            d.CopyFrom(start);
+            run(d, source);
+            for (int j = 0; j < n; ++j)
+                for (int i = 0; i < n; ++i) {
+                    const COLORREF p = start.GetPixel(i, j), s = source.GetPixel(i, j);
+                    const COLORREF want = render::MakeColorRef(c.expected(render::RedOf(p), render::RedOf(s)),
+                                                               c.expected(render::GreenOf(p), render::GreenOf(s)),
+                                                               c.expected(render::BlueOf(p), render::BlueOf(s)));
+                    ASSERT_EQ(d.GetPixel(i, j), want) << c.name << (run == c.whole ? " whole" : " at") << " " << i << ","
+                                                      << j;
+                }
+        }
+}
+
+// The key colour is skipped; the source's top byte is the alpha weight.
+TEST(DibSurfaceTest, KeyedAndAlphaCopies) {
+    CDibSurface d, s;
+    ASSERT_EQ(d.Create(3, 1), 1);
+    ASSERT_EQ(s.Create(3, 1), 1);
+    s.SetPixelRGB(0, 0, render::MakeColorRef(10, 20, 30));
+    s.SetPixelRGB(1, 0, render::MakeColorRef(1, 2, 3));  // the key
+    s.SetPixel(2, 0, 0x80FFFFFFu);                       // white at alpha 128
+    for (int keyed = 0; keyed < 2; ++keyed) {
+        d.Clear(0);
+        if (keyed)
+            d.DrawImageKeyed(s, 0, 0, 1, 2, 3);
+        else
+            d.CopyFromKeyed(s, 1, 2, 3);
+        EXPECT_EQ(d.GetPixel(0, 0), render::MakeColorRef(10, 20, 30));
+        EXPECT_EQ(d.GetPixel(1, 0), 0u) << "keyed " << keyed;
+    }
+    d.Clear(0);
+    d.DrawImageAlpha(s, 0, 0);
+    EXPECT_EQ(d.GetPixel(2, 0), 0x7F7F7Fu);  // weight 128 of white over black
+    EXPECT_EQ(d.GetPixel(0, 0), 0u);  // alpha 0: unchanged
+    d.Clear(render::MakeColorRef(100, 0, 255));
+    d.BlendAll(0, 200, 0, 128);
+    EXPECT_EQ(d.GetPixel(0, 0), render::MakeColorRef(50, 100, 127));
+    d.Clear(render::MakeColorRef(101, 0, 255));
+    d.AverageAll(255, 3, 0);
+    EXPECT_EQ(d.GetPixel(0, 0), render::MakeColorRef(50 + 127, 1, 127));
 }
 
 TEST(DibSurfaceTest, ScaledCopies) {

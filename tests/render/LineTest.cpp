@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -92,6 +94,41 @@ TEST(LineTest, Frames) {
     EXPECT_EQ(c.GetPixel(4, 0), kWhite);
     EXPECT_EQ(c.GetPixel(9, 4), kWhite);  // includes the right column
     EXPECT_EQ(c.GetPixel(4, 9), kWhite);  // and the bottom row
+}
+
+// The cut-corner and triangle frames pixel by pixel, corners given reversed:
+// the chamfer keeps its right column and bottom row, a third of the width
+// cut off each corner; the triangle's sides stop short of the apex.
+TEST(LineTest, ChamferAndTriangleFrames) {
+    const struct {
+        const char* name;
+        void (CDibSurface::*draw)(int, int, int, int);
+        int left, top, right, bottom, pen;
+        std::vector<const char*> rows;
+    } cases[] = {
+        {"chamfer", &CDibSurface::DrawChamferFrame, 9, 9, 0, 0, 1,
+         {"...####...", "..#....#..", ".#......#.", "#........#", "#........#", "#........#", "#........#",
+          ".#......#.", "..#....#..", "...####...", ".........."}},
+        {"chamfer, pen 2", &CDibSurface::DrawChamferFrame, 0, 0, 6, 6, 2,
+         {"..###..", ".#####.", "##...##", "##...##", "##...##", ".#####.", "..###.."}},
+        {"triangle", &CDibSurface::DrawTriangleFrame, 8, 0, 0, 4, 1,
+         {".........", "...#.#...", "..#...#..", ".#.....#.", "#########"}},
+        {"triangle, pen 2, upside", &CDibSurface::DrawTriangleFrame, 0, 4, 8, 0, 2,
+         {".........", "...#.#...", "..#...#..", "########.", "#########"}},
+    };
+    for (const auto& c : cases) {
+        CDibSurface s;
+        const int h = static_cast<int>(c.rows.size()), w = static_cast<int>(std::strlen(c.rows[0]));
+        s.Create(w, h);
+        s.SetPenColor(kWhite).SetPenWidth(c.pen);
+        (s.*c.draw)(c.left, c.top, c.right, c.bottom);
+        for (int y = 0; y < h; ++y) {
+            std::string row;
+            for (int x = 0; x < w; ++x)
+                row += s.GetPixel(x, y) == kWhite ? '#' : '.';
+            EXPECT_EQ(row, c.rows[y]) << c.name << ", row " << y;
+        }
+    }
 }
 
 TEST(LineTest, ThinAntiAliasedHorizontalLine) {

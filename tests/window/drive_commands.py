@@ -159,14 +159,29 @@ keys("ctrl+y")
 check(same_stage("redo-twice", twice), "a second Ctrl+Y brings back the second paste")
 # The undo history opens with its newest step chosen: a click on that row
 # takes back that step alone.
-menu_command("Edit", "Undo History...")
-history = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=476)), None), 10,
-                   what="Edit > Undo History... opens the list of steps")
+def undo_history(what):
+    menu_command("Edit", "Undo History...")
+    return wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=476)), None), 10,
+                    what=what)
+
+
+history = undo_history("Edit > Undo History... opens the list of steps")
 if history:
     click_node(find_node(history, id=476)["rows"][0])
     settle()
     check(same_stage("history-undo", once), "a click on the history's first row takes back the second paste")
     keys("ctrl+y")
+
+    # A click on its last row takes back every step down to it; the rows
+    # name the steps, the newest first.
+    again = undo_history("Edit > Undo History... opens again")
+    rows = (find_node(again, id=476) or {}).get("rows", []) if again else []
+    if check(len(rows) == 2, f"the undo history lists the two pastes ({[r.get('label') for r in rows]})"):
+        click_node(rows[-1])
+        settle()
+        check(stage_shows(window, original_render, "history-undo-all"),
+              "the undo history's last row takes back both pastes")
+        keys("ctrl+y", "ctrl+y")
 step(window, document, [], [9, 3], "two pastes of three objects", "pasted-twice")
 
 # Cut and paste moves: the cut objects come back where they were.

@@ -187,6 +187,23 @@ if window:
                   f"the tip shows its grey band with the bulb ({len(band)} grey, {len(yellow)} yellow pixels)")
             text = [(x, y) for x, y in where(shot, bytes((0, 0, 0))) if 90 <= x <= 440 and 100 <= y <= 320]
             check(len(text) > 100, f"the tip's text is painted beside the band ({len(text)} dark pixels)")
+            # "Next tip" shows the following tip; the box, unticked as the
+            # walk's settings start, is ticked and OK keeps it for start-up.
+            node = tree_window("Tip of the Day", 5)
+            click_node(find_node(node, text="Next tip"))
+            # Its text is painted, not a window of the tree: the picture is
+            # taken again until the dark text pixels change.
+            deadline, changed = time.time() + 10, []
+            while not changed and time.time() < deadline:
+                again = screenshot(tip, "tip-next")
+                changed = [(x, y) for x, y in where(again, bytes((0, 0, 0))) if 90 <= x <= 440 and 100 <= y <= 320]
+                changed = changed if changed and set(changed) != set(text) else []
+            check(changed, f"Next tip paints another tip ({len(text)} then {len(changed)} dark pixels)")
+            box = find_node(node, text="&Show tips on startup")
+            check(box is not None and box.get("checked") is False, "Show tips on startup starts unticked, as the settings say")
+            if box:
+                click_node(box)
+                settle()
             xdotool("key", "Return")
             check(window_gone("Tip of the Day"), "OK closes the tip")
     # The main window takes the keyboard back a moment after the tip closes.
@@ -194,6 +211,11 @@ if window:
     xdotool("key", "alt+F4")
     code, err = program.end()
     check(code == 0, f"Alt+F4 on an unmodified document ends with 0 ({code}) {err.strip()}")
+    # The ticked box and where the reading stopped stay for the next start.
+    with open(os.path.join(CONFIG, "pellwick", "registry.reg"), encoding="latin-1") as f:
+        tips = f.read().partition("\\Pellwick\\Tip]")[2].partition("\n[")[0]
+    check('"StartUp"=dword:00000000' in tips and re.search(r'"FilePos"=dword:0*[1-9a-f]', tips),
+          f"the settings keep the ticked box and the tip position ({tips.strip()!r})")
 
 if failures:
     print(f"{len(failures)} check(s) failed")

@@ -395,12 +395,10 @@ int CZevFile::ParseOldPreloader(CRecordReader& in)
         m_Doc.SetPreloaderEffect(nullptr);
         return 1;
     }
-    // A movie-file preloader whose file is gone is dropped: there is nothing
-    // it could show.
-    if (style == 1 && !path.empty() && !fs::exists(platform::MapPath(m_Doc.ResolvePath(path)))) {
-        common::Tell(platform::LoadString(IDS_PRELOADER_FILE_MISSING) + platform::ShownPathOf(m_Doc.ResolvePath(path)));
-        path.clear();
-    }
+    // A movie-file preloader whose file is gone is asked for; without one it
+    // is dropped: there is nothing it could show.
+    if (style == 1 && !path.empty() && !fs::exists(platform::MapPath(m_Doc.ResolvePath(path))))
+        path = AskForPreloaderMovie(m_Doc, m_Doc.ResolvePath(path));
     if (style == 1 && path.empty()) {
         m_Doc.SetPreloaderEffect(nullptr);
         return 1;

@@ -23,6 +23,11 @@ inline constexpr size_t kMaxDocumentText = size_t{64} << 20;
 // Movie clips may nest this deep, counting clips shared by number too.
 inline constexpr int kMaxClipNesting = 256;
 
+// Asks the user for a preloader movie that is not at `resolved`: the .zev
+// file chosen, relative to the document where it can be, or empty (told when
+// the file chosen is not a .zev file).
+std::string AskForPreloaderMovie(CZevDoc& doc, const std::string& resolved);
+
 class CZevFile {
 public:
     CZevFile(CZevDoc& document, std::filesystem::path path);

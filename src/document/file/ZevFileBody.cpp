@@ -1415,19 +1415,8 @@ void CheckPreloaderMovie(CZevDoc& doc, CHeldEffect& preloader)
     const std::string resolved = doc.ResolvePath(*file);
     if (StoredFileExists(resolved))
         return;
-    std::string chosen;
-    if (!doc.AskForMissingFile("Can't find preloader movie file - " + platform::ShownPathOf(resolved), resolved, chosen,
-                               CDocumentHost::MissingFileKind::Other) ||
-        chosen.empty())
-        return;
-    std::string extension = chosen.size() >= 4 ? chosen.substr(chosen.size() - 4) : std::string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension != ".zev") {
-        common::Tell("Preloader file is not a .zev file.");
-        return;
-    }
-    *file = doc.MakeRelativePath(chosen);
+    if (std::string chosen = AskForPreloaderMovie(doc, resolved); !chosen.empty())
+        *file = std::move(chosen);
 }
 
 }  // namespace
@@ -1683,4 +1672,21 @@ int CZevFile::CheckNesting(CRecordReader& in)
         return 1;
     in.SetClass("CZevFile");
     return in.Fail(platform::FormatString(IDS_CLIPS_NESTED_TOO_DEEP, std::to_string(kMaxClipNesting)));
+}
+
+std::string AskForPreloaderMovie(CZevDoc& doc, const std::string& resolved)
+{
+    std::string chosen;
+    if (!doc.AskForMissingFile(platform::LoadString(IDS_PRELOADER_FILE_MISSING) + platform::ShownPathOf(resolved),
+                               resolved, chosen, CDocumentHost::MissingFileKind::Other) ||
+        chosen.empty())
+        return {};
+    std::string extension = chosen.size() >= 4 ? chosen.substr(chosen.size() - 4) : std::string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension != ".zev") {
+        common::Tell("Preloader file is not a .zev file.");
+        return {};
+    }
+    return doc.MakeRelativePath(chosen);
 }

@@ -128,14 +128,17 @@ void CBitmapPolygon::FillSpan(int x1, int x2, int row)
     }
 }
 
-void CBitmapPolygon::EdgePixel(int column, int row, int a, int neighbour, int inside, bool left)
+// A partly covered pixel shows its own column of the picture, as the span
+// would: the column inside would shift the tile's edge by a pixel, against
+// what the players draw.
+void CBitmapPolygon::EdgePixel(int column, int row, int a, int neighbour, bool left)
 {
     if (a == 0 || !m_pBitmap)
         return;
     const int n = m_nFactor, s = m_nShift;
     const render::Rgb bg = render::Rgb::Of(m_pSurface->GetNearestPixel(neighbour, row));
     int u = 0, v = 0, t = 0;
-    MapToBitmap(inside, row, u, v);
+    MapToBitmap(column, row, u, v);
     const COLORREF sample = m_pBitmap->GetPixel(u, v);
     if (!SampleTransparency(u, v, sample, t))
         return;
@@ -146,7 +149,7 @@ void CBitmapPolygon::EdgePixel(int column, int row, int a, int neighbour, int in
 
 void CBitmapPolygon::LeftEdgePixel(int column, int row, int x)
 {
-    EdgePixel(column, row, x - column * m_nFactor, column - 1, column + 1, true);
+    EdgePixel(column, row, x - column * m_nFactor, column - 1, true);
 }
 
 void CBitmapPolygon::RightEdgePixel(int column, int row, int x)
@@ -155,7 +158,7 @@ void CBitmapPolygon::RightEdgePixel(int column, int row, int x)
     // inside would show the picture's last column one step early.
     const int a = x - column * m_nFactor;
     if (a < m_nFactor)
-        EdgePixel(column, row, a, column + 1, column - 1, false);
+        EdgePixel(column, row, a, column + 1, false);
 }
 
 void CBitmapPolygon::FillSpanCoverage(int x1, int x2, int row)

@@ -34,7 +34,7 @@ protected:
     void FillSpanCoverage(int x1, int x2, int row) override;
 
 private:
-    void EdgePixel(int column, int row, int a, int neighbour, int inside, bool left);
+    void EdgePixel(int column, int row, int a, int neighbour, bool left);
 
     int m_nWidth;
     int m_nHeight;

@@ -245,8 +245,81 @@ const FillCase kFills[] = {
     {"eighth-turn", 187, 133, 0.7071f, 0.7071f, -0.7071f, 0.7071f, 7},
 };
 
+// A picture-filled shape of one frame at the writer version, with our own
+// pictures of it beside the movie, for the player's batch.
+clients::BatchMovie FillMovie(const std::string& name, int version, CDavBitmap& bitmap, NSidedByFrame& record)
+{
+    SimpleSwfDocument doc;
+    CExportSwf0 writer;
+    const fs::path swf = Output(name + ".swf");
+    EXPECT_EQ(WriteMovie(writer, doc, version, swf,
+                         [&](CExportSwf& w) {
+                             w.WriteDefineBitsLossless2(2, MakeSwfBitmap(bitmap));
+                             WriteDefineFrameShape(w, record, 1, SwfShapeTransform{});
+                             w.WritePlaceObject2New(1, 1, SwfMatrix::Translation(0, 0), 0);
+                             w.WriteShowFrame();
+                             return 1;
+                         }),
+              1);
+    EXPECT_TRUE(DrawOwnPictures(record, name));
+    clients::BatchMovie movie;
+    movie.swf = swf;
+    movie.options.frames = 2;
+    movie.options.screenshot = Output(name + "-ruffle.png");
+    return movie;
+}
+
+bool LoadPicture(CDavBitmap& bitmap, CDocumentHost& document)
+{
+    if (bitmap.LoadImage(document, 1, 0, 0) != 1)
+        return false;
+    bitmap.m_ExportId = 2;
+    return true;
+}
+
+// Red and blue columns, with an opaque alpha channel so that the movie keeps
+// them lossless.
+bool WriteStripes(const fs::path& png)
+{
+    render::Image picture;
+    if (!render::AllocateImage(picture, 2, 1, false))
+        return false;
+    picture.hasAlpha = true;
+    picture.pixels[0] = 0xFFFF0000u;
+    picture.pixels[1] = 0xFF0000FFu;
+    return render::WriteImageFile(png.string(), picture) == render::kImageOk;
+}
+
+// Red or blue, whichever of the two channels is the stronger.
+bool Reddish(std::uint32_t pixel) { return (pixel >> 16 & 0xFF) > (pixel & 0xFF); }
+bool Partial(std::uint32_t pixel)
+{
+    const int weak = static_cast<int>(std::min(pixel >> 16 & 0xFF, pixel & 0xFF));
+    return weak > 40 && weak < 215;
+}
+
+// Where the player blends a part-covered pixel of the slanted stripes with
+// the white stage, ours shows the same stripe: counts of pixels compared and
+// of pixels whose stripe differs.
+std::pair<int, int> StripeEdges(const render::Image& theirs, const render::Image& ours)
+{
+    int compared = 0, differ = 0;
+    for (int y = 103; y < 247; ++y)
+        for (int x = 140; x < 390; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * 550 + x;
+            const std::uint32_t t = theirs.pixels[at], o = ours.pixels[at];
+            if (!Partial(t) || (o & 0xFFFFFF) == 0xFFFFFF)
+                continue;
+            ++compared;
+            differ += Reddish(t) != Reddish(o);
+        }
+    return {compared, differ};
+}
+
 // A 200 x 150 square at (150, 100) filled with the tiled picture: the
-// player shows each pixel of the fill where our stage drawing does.
+// player shows each pixel of the fill where our stage drawing does. Last,
+// stripes in a shape with slanted sides: its part-covered edge pixels show
+// their own column of the picture, not the one beside it.
 TEST(PictureClients, RuffleDrawsBitmapFillsWhereWeDo)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
@@ -255,12 +328,15 @@ TEST(PictureClients, RuffleDrawsBitmapFillsWhereWeDo)
     CScopedDocumentHost host;
     platform::ScopedMessageRecorder messages;
 
-    const fs::path png = Output("fill-picture.png");
+    const fs::path png = Output("fill-picture.png"), stripesPng = Output("stripes.png");
     ASSERT_TRUE(WriteFillPicture(png));
-    CDavBitmap bitmap(png.string());
+    ASSERT_TRUE(WriteStripes(stripesPng));
+    CDavBitmap bitmap(png.string()), stripes(stripesPng.string());
     CDocumentHost document;
-    ASSERT_EQ(bitmap.LoadImage(document, 1, 0, 0), 1) << messages.LastText();
-    bitmap.m_ExportId = 2;
+    ASSERT_TRUE(LoadPicture(bitmap, document)) << messages.LastText();
+    ASSERT_TRUE(LoadPicture(stripes, document)) << messages.LastText();
+    // A true-colour picture: format 5.
+    EXPECT_TRUE(MakeSwfBitmap(bitmap).ColorMapped.empty());
 
     std::vector<clients::BatchMovie> movies;
     for (const FillCase& f : kFills) {
@@ -273,40 +349,37 @@ TEST(PictureClients, RuffleDrawsBitmapFillsWhereWeDo)
         shape.record->SetBco(f.b);
         shape.record->SetBsi(f.c);
         shape.record->SetBsy(f.d);
-        SimpleSwfDocument doc;
-        CExportSwf0 writer;
-        const fs::path swf = Output(std::string(f.name) + ".swf");
-        ASSERT_EQ(WriteMovie(writer, doc, f.version, swf,
-                             [&](CExportSwf& w) {
-                                 // A true-colour picture: format 5.
-                                 const SwfBitmapData data = MakeSwfBitmap(bitmap);
-                                 EXPECT_TRUE(data.ColorMapped.empty());
-                                 w.WriteDefineBitsLossless2(2, data);
-                                 WriteDefineFrameShape(w, *shape.record, 1, SwfShapeTransform{});
-                                 w.WritePlaceObject2New(1, 1, SwfMatrix::Translation(0, 0), 0);
-                                 w.WriteShowFrame();
-                                 return 1;
-                             }),
-                  1);
-        ASSERT_TRUE(DrawOwnPictures(*shape.record, f.name));
+        movies.push_back(FillMovie(f.name, f.version, bitmap, *shape.record));
         shape.definition->SetFillBitmap(nullptr);
-        clients::BatchMovie movie;
-        movie.swf = swf;
-        movie.options.frames = 2;
-        movie.options.screenshot = Output(std::string(f.name) + "-ruffle.png");
-        movies.push_back(movie);
+    }
+    {
+        Shape shape(1);
+        for (auto [x, y] : {std::pair{30, 0}, {200, 0}, {230, 150}, {0, 150}})
+            shape.record->AddLineVertex(static_cast<float>(x), static_cast<float>(y), 0);
+        shape.definition->SetFillBitmap(&stripes);
+        shape.record->SetFillBitmapX(150);
+        shape.record->SetFillBitmapY(100);
+        movies.push_back(FillMovie("stripes-slanted", 7, stripes, *shape.record));
+        shape.definition->SetFillBitmap(nullptr);
     }
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(movies);
     ASSERT_EQ(results.size(), movies.size());
     // Inside the square, clear of its smoothed edges.
     const clients::Box box{153, 103, 347, 247};
     for (size_t i = 0; i < movies.size(); ++i) {
-        const FillCase& f = kFills[i];
-        SCOPED_TRACE(f.name);
+        const std::string name = i < std::size(kFills) ? kFills[i].name : "stripes-slanted";
+        SCOPED_TRACE(name);
         ASSERT_TRUE(results[i].ok) << results[i].report;
         render::Image theirs, ours;
         ASSERT_EQ(render::ReadImageFile(movies[i].options.screenshot.string(), theirs), render::kImageOk);
-        ASSERT_EQ(render::ReadImageFile(Output(std::string(f.name) + ".png").string(), ours), render::kImageOk);
+        ASSERT_EQ(render::ReadImageFile(Output(name + ".png").string(), ours), render::kImageOk);
+        if (i == std::size(kFills)) {
+            ASSERT_TRUE(theirs.width == 550 && ours.width == 550 && theirs.height == 400 && ours.height == 400);
+            const auto [compared, differ] = StripeEdges(theirs, ours);
+            EXPECT_GT(compared, 150) << "too few part-covered edge pixels";
+            EXPECT_EQ(differ, 0) << "of " << compared << " part-covered edge pixels";
+            continue;
+        }
         // In place ours matches, and clearly better than moved by a pixel.
         const clients::Alignment aligned = clients::Align(theirs, ours, box);
         EXPECT_GE(aligned.InPlace(), 25.0) << aligned.report;
