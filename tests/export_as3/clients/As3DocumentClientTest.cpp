@@ -257,9 +257,16 @@ std::vector<DocumentCase> Cases()
                            "  public static function hello():String { return \"hello from a class path\"; }\n}\n}\n");
              t.m_SharedClassPaths = {(t.m_Folder / "shared").string(), (t.m_Folder / "second").string()};
              t.PlacedClip("ball", 1)->GetMovie()->m_ClassName = "Ball";
-             t.Script(t.Frame(0), "import util.Greeter;\ntrace(Greeter.hello());\nstop();");
+             // Classes beside the document that a script names only as a
+             // type go into the movie too.
+             t.ClassFile("Tagged", "package {\npublic interface Tagged {}\n}\n");
+             t.ClassFile("Other", "package {\npublic class Other {}\n}\n");
+             t.ClassFile("Kept", "package {\npublic class Kept {}\n}\n");
+             t.Script(t.Frame(0), "import util.Greeter;\ntrace(Greeter.hello());\n"
+                                  "var kept:Kept = null;\n"
+                                  "trace(ball is Tagged, ball as Other, kept);\nstop();");
          },
-         {"document Ball", "hello from a class path"}},
+         {"document Ball", "hello from a class path", "false null null"}},
         // An object with a motion script plays as a clip tree: the outer
         // clip where the object stood, the main clip running the script's
         // code, one clip holding the drawn object around its origin.
