@@ -290,7 +290,7 @@ std::vector<DocumentCase> Cases()
                                   "trace(letter.alpha > 0 && letter.alpha < 1);\n"
                                   "trace(this.box == outer, getQualifiedClassName(outer));\nstop();");
          },
-         {"1 1 main__0 zq.instances::main__0", "1 _1 0 0", "true true true true", "200 150", "true",
+         {"1 1 main__0 zq.instances::main__0", "1 sub__0_1 0 0", "true true true true", "200 150", "true",
           "true zq.instances::__MotionScript0"}},
         // Two clips whose timelines name one class are both made by it.
         {"two_clips_of_one_class", 9,
@@ -334,9 +334,16 @@ std::vector<DocumentCase> Cases()
                                   "function h(i:int):Number { var main:MovieClip = MovieClip(MovieClip(getChildAt(i))"
                                   ".getChildAt(0)); return main.getChildAt(0).localToGlobal(new Point(0, 0)).x; }\n"
                                   "trace(numChildren, Math.abs(h(1) - h(0)) <= 1 ? \"together\" : h(1) - h(0));\n"
+                                  // A clip per letter, numbered over the letters only.
+                                  "function names(i:int):String { var main:MovieClip = MovieClip(MovieClip("
+                                  "getChildAt(i)).getChildAt(0)); var s:String = main.name;\n"
+                                  "  for (var k:int = 0; k < main.numChildren; ++k) s += \" \" + main.getChildAt(k).name;\n"
+                                  "  return s; }\n"
+                                  "trace(names(0));\ntrace(names(1));\n"
                                   "stop();");
          },
-         {"2 together"}},
+         {"2 together", "main__0 sub__0_1 sub__0_2",
+          "main__1 sub__1_1 sub__1_2 sub__1_3 sub__1_4 sub__1_5 sub__1_6 sub__1_7"}},
         // A placed SWF movie carried as bytes plays inside the movie: the
         // clip placed for it is an instance of its loading class. A script
         // names the bytes class without its package and gets the file.
