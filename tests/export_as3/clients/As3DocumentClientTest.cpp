@@ -262,11 +262,12 @@ std::vector<DocumentCase> Cases()
              t.ClassFile("Tagged", "package {\npublic interface Tagged {}\n}\n");
              t.ClassFile("Other", "package {\npublic class Other {}\n}\n");
              t.ClassFile("Kept", "package {\npublic class Kept {}\n}\n");
+             t.ClassFileIn("shared", "Marked.as", "package {\npublic interface Marked {}\n}\n");
              t.Script(t.Frame(0), "import util.Greeter;\ntrace(Greeter.hello());\n"
                                   "var kept:Kept = null;\n"
-                                  "trace(ball is Tagged, ball as Other, kept);\nstop();");
+                                  "trace(ball is Tagged, ball as Other, kept, ball is Marked);\nstop();");
          },
-         {"document Ball", "hello from a class path", "false null null"}},
+         {"document Ball", "hello from a class path", "false null null false"}},
         // An object with a motion script plays as a clip tree: the outer
         // clip where the object stood, the main clip running the script's
         // code, one clip holding the drawn object around its origin.
