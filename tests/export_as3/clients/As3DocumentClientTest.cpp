@@ -554,7 +554,16 @@ std::vector<DocumentCase> Cases()
                                        "package game {\nimport flash.display.MovieClip;\n"
                                        "public class BaseBall extends MovieClip {\n"
                                        "  public function BaseBall() { super(); }\n"
-                                       "  public function spin():String { return inner.name + \" spins\"; }\n}\n}\n");
+                                       "  public function spin():String { return inner.name + \" spins\"; }\n"
+                                       "  public function kind():String { return \"a base ball\"; }\n}\n}\n");
+                         // A second clip over the same base class, and one
+                         // over a player class, which is no class file's.
+                         CShapeSprite* pitch = t.PlacedClip("pitch", 1, 0, 100, 100);
+                         pitch->GetMovie()->m_ClassName = "Pitch";
+                         pitch->GetMovie()->m_BaseClass = "game.BaseBall";
+                         CShapeSprite* flat = t.PlacedClip("flat", 1, 0, 400, 100);
+                         flat->GetMovie()->m_ClassName = "Flat";
+                         flat->GetMovie()->m_BaseClass = "flash.display.Sprite";
                          CShapeSprite* ball = t.PlacedClip("ball", 1);
                          CZevMovie& timeline = *ball->GetMovie();
                          timeline.m_ClassName = "Ball";
@@ -564,9 +573,12 @@ std::vector<DocumentCase> Cases()
                          auto* record = new CSpriteByFrame;
                          record->SetShape(inner);
                          timeline.GetKeyFrame(0)->AddShape(record);
-                         t.Script(t.Frame(0), "trace(ball.spin());\nstop();");
+                         t.Script(t.Frame(0), "import flash.utils.getQualifiedSuperclassName;\n"
+                                              "trace(ball.spin());\n"
+                                              "trace(pitch.kind(), getQualifiedSuperclassName(pitch),\n"
+                                              "      getQualifiedSuperclassName(flat), flat is MovieClip);\nstop();");
                      },
-                     {"inner spins"}});
+                     {"inner spins", "a base ball game::BaseBall flash.display::Sprite false"}});
     // Classes and package functions written with their packages need no
     // import, the player's and a class file's alike; a variable named like
     // a package's first part is a variable still.
