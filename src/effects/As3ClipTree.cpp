@@ -47,15 +47,23 @@ void NestClip(CShapeSprite& outer, CShapeSprite* inner)
     movie.GetKeyFrame(0)->AddShape(record);
 }
 
+// The clip of the tree's k-th character, 1 for the first.
+std::string CharacterClipName(int tree, int k)
+{
+    return "sub__" + std::to_string(tree) + "_" + std::to_string(k);
+}
+
 // Whole pixels, halves away from the origin's left.
 float WholePixel(float v) { return static_cast<float>(static_cast<int>(v + 0.5f)); }
 
 int Truncate(double v) { return static_cast<int>(v); }
 
-// A text's letters, each in a character clip "_" + its number inside
-// `main`, with the clip's origin at the letter's middle and the main clip's
-// origin at the middle of the text block: the script sees one child a letter.
-void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeText& text, const ShapeByFrame& record)
+// A text's letters, each in a character clip named by the tree's number and
+// the letter's (blanks not counted) inside `main`, with the clip's origin at
+// the letter's middle and the main clip's origin at the middle of the text
+// block: the script sees one child a letter.
+void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeText& text, const ShapeByFrame& record,
+                    int tree)
 {
     const std::string content = text.GetText();
     PixelRect rect;
@@ -81,15 +89,16 @@ void AddLetterClips(CDocumentHost& document, CShapeSprite& main, const CShapeTex
                 break;
             continue;
         }
-        ++number;
-        const bool blank = c.bytes == " ";
+        // The double-byte blank is a blank too.
+        const bool blank = c.bytes == " " || c.code == 0x8140;
         if (blank) {
             x += static_cast<float>(extra);
         } else {
+            ++number;
             int cx = 0, cy = 0;
             CTextByFrame* letterRecord = effects::CentredLetter(text, c.bytes, record.GetBodyColor(), cx, cy);
             letterRecord->m_BodyTransparency = record.GetBodyTransparency();
-            CShapeSprite* clip = NewClip(document, "_" + std::to_string(number));
+            CShapeSprite* clip = NewClip(document, CharacterClipName(tree, number));
             clip->SetLevel(main.GetMovie()->GetShapeParentCount());
             clip->GetMovie()->AddShapeParent(letterRecord->GetShape());
             clip->GetMovie()->GetKeyFrame(0)->AddShape(letterRecord);
@@ -125,12 +134,12 @@ CShapeSprite* CMotionScriptAS3Parameters::Build(CDocumentHost& document, CShapeP
     if (const auto* text = dynamic_cast<const CShapeText*>(&shape); text && shape.IsText()) {
         // The object stays where it is: the letters are copies around the
         // text's middle, where the outer clip goes.
-        AddLetterClips(document, *main, *text, record);
+        AddLetterClips(document, *main, *text, record, number);
         x = y = 0;
         document.m_Modified = modified;
         return outer;
     }
-    CShapeSprite* character = NewClip(document, "_1");
+    CShapeSprite* character = NewClip(document, CharacterClipName(number, 1));
     NestClip(*main, character);
     if (record.IsSprite()) {
         x = WholePixel(record.GetXTranslate());

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The export settings of an opened movie on a real X server: a version 8
-movie with ActionScript 1 frame scripts, version 9 chosen in the list. The
-program asks first whether to change; No puts the list back on 8, Yes keeps
-9, and the saved document has 9. Then File > Export/Publish Movie > Add
+movie with ActionScript 1 frame scripts and a button action, version 9
+chosen in the list. The program asks first whether to change; No puts the
+list back on 8, Yes keeps 9; OK lists the button's action, taken off, in
+the removed-code notice, and the saved document has 9 and no such action.
+Then File > Export/Publish Movie > Add
 Flash Movie to Web Page (Expert Mode)...: the method chooser's Cancel and
 Enter, and the paste-code window's "Create Flash movie", Options... and
 Close; after Ctrl+N, the untitled document's "Create Flash movie" proposes
@@ -12,7 +14,6 @@ Usage: drive_export_version.py PELLWICK XVFB_DIR WORK_DIR TIMELINE8.zev WINDOW_D
 Exit 77 (skipped) when the X server or xdotool is missing.
 """
 import os
-import shutil
 import sys
 
 sys.path.insert(0, sys.argv[5])
@@ -35,7 +36,19 @@ SCRIPTS = "The ActionScript of this movie must be rewritten as ActionScript 3."
 EIGHT, NINE = "8 - ActionScript 1.0", "9 - ActionScript 3.0"
 
 document = os.path.join(WORK, "scripted.zev")
-shutil.copy(SCRIPTED, document)
+# The button "go" gets an ActionScript 1 action of its own, which the change
+# to 9 takes off and lists (frame scripts stay, for the user to rewrite).
+with open(SCRIPTED, newline="") as f:
+    lines = f.read().split("\r\n")
+at = lines.index("go")
+at = next(i for i in range(at, len(lines) - 2) if lines[i] == "$mci$" and lines[i + 2] == "$mc$") + 2
+lines[at:at] = ["$bas$", "$bad$", "0", "$cdm$", "on (release) {", "gotoAndPlay(1);", "}", "$cde$"]
+with open(document, "w", newline="") as f:
+    f.write("\r\n".join(lines))
+REMOVED = ("The following AS1 code was removed from the movie because it will definitely not compile as AS3.\r\n"
+           "It is possible there is other code which will need to be converted to AS3.\r\n\r\n"
+           "Object go:\r\non (release) {\r\ngotoAndPlay(1);\r\n}")
+IDC_RC_TEXT = 1613
 program, window = open_document(document)
 # The wizards style shows no right dock bar.
 dock = [b["id"] for bar in find_nodes(read_tree(), id=6258) for b in bar.get("children", [])
@@ -110,16 +123,18 @@ if dialog:
         check(wait_for(lambda t: version_shown() == expected, timeout=20) is not None,
               f"{answer} leaves the list on {expected} ({version_shown()!r})")
     xdotool("key", "Return")
-    # Code version 9 cannot play may be listed before the window goes.
-    for _ in range(3):
-        if not showing("Removed AS1 Code"):
-            break
+    notice = tree_window("Removed AS1 Code", timeout=30, what="OK lists the code taken off")
+    if notice:
+        told = (find_node(notice, id=IDC_RC_TEXT) or {}).get("text", "")
+        check(told == REMOVED, f"the notice lists the button's action: {told!r}")
         xdotool("key", "Escape")
     check(wait_for(lambda t: not any(w["visible"] and w["title"] == "Export Settings" for w in t["windows"]),
                    timeout=20) is not None, "OK closes Export Settings")
     check(save_by_keys(document), "Ctrl+S saves the document")
     text = open(document, encoding="latin-1").read()
     check("\n$fv$\n9\n" in text, "the saved document exports as version 9")
+    check("on (release)" not in text and 'trace("one");' in text,
+          "the saved document keeps its frame scripts without the button's action")
 
 
 def open_export_entry(entry, title):

@@ -76,6 +76,12 @@ bool CJSCompiler::LookUpClassPackage(CStreamString& stream, const std::string& t
         EnrolImport(stream, *entry);
     } else if (m_Document) {
         found = m_Document->GetPlayerClassPackage(type);
+        // A class file of the unnamed package named only as a type (`is`,
+        // `as`, a typed variable) must still go into the movie.
+        if (found.empty() && m_Document->IsClassFileName(type) && !NamesVariable(stream, type)) {
+            holder->AddImport(std::string(), type, 0);
+            if (CPackageImport* entry = holder->FindImport(type)) EnrolImport(stream, *entry);
+        }
     }
     if (found.empty()) return false;
     package = found;

@@ -257,9 +257,17 @@ std::vector<DocumentCase> Cases()
                            "  public static function hello():String { return \"hello from a class path\"; }\n}\n}\n");
              t.m_SharedClassPaths = {(t.m_Folder / "shared").string(), (t.m_Folder / "second").string()};
              t.PlacedClip("ball", 1)->GetMovie()->m_ClassName = "Ball";
-             t.Script(t.Frame(0), "import util.Greeter;\ntrace(Greeter.hello());\nstop();");
+             // Classes beside the document that a script names only as a
+             // type go into the movie too.
+             t.ClassFile("Tagged", "package {\npublic interface Tagged {}\n}\n");
+             t.ClassFile("Other", "package {\npublic class Other {}\n}\n");
+             t.ClassFile("Kept", "package {\npublic class Kept {}\n}\n");
+             t.ClassFileIn("shared", "Marked.as", "package {\npublic interface Marked {}\n}\n");
+             t.Script(t.Frame(0), "import util.Greeter;\ntrace(Greeter.hello());\n"
+                                  "var kept:Kept = null;\n"
+                                  "trace(ball is Tagged, ball as Other, kept, ball is Marked);\nstop();");
          },
-         {"document Ball", "hello from a class path"}},
+         {"document Ball", "hello from a class path", "false null null false"}},
         // An object with a motion script plays as a clip tree: the outer
         // clip where the object stood, the main clip running the script's
         // code, one clip holding the drawn object around its origin.
@@ -283,7 +291,7 @@ std::vector<DocumentCase> Cases()
                                   "trace(letter.alpha > 0 && letter.alpha < 1);\n"
                                   "trace(this.box == outer, getQualifiedClassName(outer));\nstop();");
          },
-         {"1 1 main__0 zq.instances::main__0", "1 _1 0 0", "true true true true", "200 150", "true",
+         {"1 1 main__0 zq.instances::main__0", "1 sub__0_1 0 0", "true true true true", "200 150", "true",
           "true zq.instances::__MotionScript0"}},
         // Two clips whose timelines name one class are both made by it.
         {"two_clips_of_one_class", 9,
@@ -327,9 +335,16 @@ std::vector<DocumentCase> Cases()
                                   "function h(i:int):Number { var main:MovieClip = MovieClip(MovieClip(getChildAt(i))"
                                   ".getChildAt(0)); return main.getChildAt(0).localToGlobal(new Point(0, 0)).x; }\n"
                                   "trace(numChildren, Math.abs(h(1) - h(0)) <= 1 ? \"together\" : h(1) - h(0));\n"
+                                  // A clip per letter, numbered over the letters only.
+                                  "function names(i:int):String { var main:MovieClip = MovieClip(MovieClip("
+                                  "getChildAt(i)).getChildAt(0)); var s:String = main.name;\n"
+                                  "  for (var k:int = 0; k < main.numChildren; ++k) s += \" \" + main.getChildAt(k).name;\n"
+                                  "  return s; }\n"
+                                  "trace(names(0));\ntrace(names(1));\n"
                                   "stop();");
          },
-         {"2 together"}},
+         {"2 together", "main__0 sub__0_1 sub__0_2",
+          "main__1 sub__1_1 sub__1_2 sub__1_3 sub__1_4 sub__1_5 sub__1_6 sub__1_7"}},
         // A placed SWF movie carried as bytes plays inside the movie: the
         // clip placed for it is an instance of its loading class. A script
         // names the bytes class without its package and gets the file.
@@ -539,7 +554,16 @@ std::vector<DocumentCase> Cases()
                                        "package game {\nimport flash.display.MovieClip;\n"
                                        "public class BaseBall extends MovieClip {\n"
                                        "  public function BaseBall() { super(); }\n"
-                                       "  public function spin():String { return inner.name + \" spins\"; }\n}\n}\n");
+                                       "  public function spin():String { return inner.name + \" spins\"; }\n"
+                                       "  public function kind():String { return \"a base ball\"; }\n}\n}\n");
+                         // A second clip over the same base class, and one
+                         // over a player class, which is no class file's.
+                         CShapeSprite* pitch = t.PlacedClip("pitch", 1, 0, 100, 100);
+                         pitch->GetMovie()->m_ClassName = "Pitch";
+                         pitch->GetMovie()->m_BaseClass = "game.BaseBall";
+                         CShapeSprite* flat = t.PlacedClip("flat", 1, 0, 400, 100);
+                         flat->GetMovie()->m_ClassName = "Flat";
+                         flat->GetMovie()->m_BaseClass = "flash.display.Sprite";
                          CShapeSprite* ball = t.PlacedClip("ball", 1);
                          CZevMovie& timeline = *ball->GetMovie();
                          timeline.m_ClassName = "Ball";
@@ -549,9 +573,12 @@ std::vector<DocumentCase> Cases()
                          auto* record = new CSpriteByFrame;
                          record->SetShape(inner);
                          timeline.GetKeyFrame(0)->AddShape(record);
-                         t.Script(t.Frame(0), "trace(ball.spin());\nstop();");
+                         t.Script(t.Frame(0), "import flash.utils.getQualifiedSuperclassName;\n"
+                                              "trace(ball.spin());\n"
+                                              "trace(pitch.kind(), getQualifiedSuperclassName(pitch),\n"
+                                              "      getQualifiedSuperclassName(flat), flat is MovieClip);\nstop();");
                      },
-                     {"inner spins"}});
+                     {"inner spins", "a base ball game::BaseBall flash.display::Sprite false"}});
     // Classes and package functions written with their packages need no
     // import, the player's and a class file's alike; a variable named like
     // a package's first part is a variable still.
