@@ -90,6 +90,15 @@ TEST(TextField, RecordsRoundTripWithOrWithoutAFont)
         EXPECT_EQ(back.Load(r.reader), 0);
         EXPECT_EQ(messages.LastText(), "bad value for $htm$ in CTextField");
     }
+    {
+        std::string bad = body;
+        bad.replace(bad.find("$txm$"), 5, "$tym$");
+        CTextField back;
+        RecordReading r(bad, movie);
+        EXPECT_EQ(back.Load(r.reader), 0);
+        EXPECT_EQ(messages.LastText(), "expected $tx$ or $txm$ in ShapeText");
+        EXPECT_EQ(r.reader.ClassName(), "CTextField");
+    }
     field.m_ScrollSpecs.sliderSize = 12;
     EXPECT_EQ(field.GetScrollSpecsText(), "default specs");
 }

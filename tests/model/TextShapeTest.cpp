@@ -160,6 +160,14 @@ TEST(TextShape, ReaderRefusesFontsOutsideTheListAndUnknownTextTags)
         CShapeText back;
         EXPECT_EQ(back.Load(r.reader), 0);
         EXPECT_EQ(f.messages.LastText(), "expected $tx$ or $txm$ in ShapeText");
+        // The document's report names the class, whatever its fields' messages say.
+        EXPECT_EQ(r.reader.ClassName(), "CShapeText");
+    }
+    {
+        RecordReading r(saved, f.movie);
+        CShapeText back;
+        ASSERT_EQ(back.Load(r.reader), 1);
+        EXPECT_EQ(r.reader.ClassName(), "CShapeText");
     }
 }
 

@@ -173,19 +173,30 @@ int CShapeText::Load(CRecordReader& reader)
     if (!movie || index < 0 || at >= movie->GetShapeFontCount() || !movie->GetShapeFont(static_cast<int>(at)))
         return reader.BadValue("$f$");
     m_pFont = movie->GetShapeFont(static_cast<int>(at));
+    // The fields' messages name "ShapeText"; the document's report names
+    // the class.
     reader.SetClass("ShapeText");
     const int version = reader.Version();
-    if (!reader.Int(m_FontSize, "$z$", "$fontsize$", "$fontsize$") ||
-        !reader.Int(m_LetterSpacing, "$sp$", "$spacing$", "$spacing$"))
+    const bool read = reader.Int(m_FontSize, "$z$", "$fontsize$", "$fontsize$") &&
+                      reader.Int(m_LetterSpacing, "$sp$", "$spacing$", "$spacing$") &&
+                      (version < 15 || reader.Int(m_Leading, "$le$")) &&
+                      (version < 18 || (reader.Int(m_LineSpacing, "$lp$") && reader.Int(m_TextAlignment, "$al$")));
+    if (!read) {
+        reader.SetClass("CShapeText");
         return 0;
-    if (version >= 15 && !reader.Int(m_Leading, "$le$"))
-        return 0;
-    if (version >= 18 && (!reader.Int(m_LineSpacing, "$lp$") || !reader.Int(m_TextAlignment, "$al$")))
-        return 0;
-    return LoadTextValue(reader);
+    }
+    return LoadTextValue(reader, "CShapeText");
 }
 
-int CShapeText::LoadTextValue(CRecordReader& reader)
+int CShapeText::LoadTextValue(CRecordReader& reader, std::string_view owner)
+{
+    reader.SetClass("ShapeText");
+    const int read = ReadTextValue(reader);
+    reader.SetClass(owner);
+    return read;
+}
+
+int CShapeText::ReadTextValue(CRecordReader& reader)
 {
     std::string line;
     reader.ReadLine(line);

@@ -93,7 +93,10 @@ protected:
     int SaveTextRecord(CRecordWriter& writer, int wholeDocument, const char* tag, const char* className);
     // "$tx$" and one line, or the lines between "$txm$" and "$txe$".
     int SaveTextValue(CRecordWriter& writer) const;
-    int LoadTextValue(CRecordReader& reader);
+    // Reads the text value, its message naming "ShapeText"; afterwards, read
+    // or not, the reports name `owner`, the class whose record it ends.
+    int LoadTextValue(CRecordReader& reader, std::string_view owner);
+    int ReadTextValue(CRecordReader& reader);
 
 public:
     std::string m_Text;

@@ -231,6 +231,5 @@ int CTextField::Load(CRecordReader& reader)
         return 0;
     if (version >= 97 && !reader.Text(m_SkinName, "$sk9$"))
         return 0;
-    reader.SetClass("ShapeText");
-    return LoadTextValue(reader);
+    return LoadTextValue(reader, "CTextField");
 }
