@@ -9,7 +9,8 @@ Then, nothing selected, each tool of the Points menu on the saved outlines
 and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
 it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line disabled, Delete on a corner and on a control point;
-Get Position then Set Position, neither with two points; last, rectangles
+Get Position then Set Position, neither with two points; Delete over a
+corner of each outline keeps the triangle's and says so once; last, rectangles
 dragged up-left, over one pixel, with Shift, a five-pointed star, and
 Select Same Color and Ctrl+I over everything selected; on a blank key
 frame the point tool is not taken up.
@@ -274,6 +275,16 @@ def set_position(vx, vy, square, triangle):
     tree = read_tree()
     offered = [(menu_entry(tree, "Points", e) or {}).get("enabled") for e in ("Get Position...", "Set Position...")]
     check(offered == [False, False], f"two points taken: Get Position and Set Position are disabled ({offered})")
+    # Delete on a band over the triangle's top corner and the square's
+    # upper left one: the square loses its corner, the triangle keeps all
+    # three, and one message says so; Ctrl+Z puts the corner back.
+    drag(vx + 290, vy + 110, vx + 460, vy + 135)
+    xdotool("key", "Delete")
+    refused = "One or more points could not be deleted."
+    check(answer_message(refused, f"Delete says \"{refused}\"") is not None, "Delete refuses the triangle's corner")
+    check(outlines() == [square[1:], triangle], "Delete takes the square's corner, the triangle keeps its own")
+    check(not any(find_node(w, text=refused) for w in read_tree()["windows"] if w["visible"]), "the message shows once")
+    check(undone() == [square, triangle], "Ctrl+Z puts the square's corner back")
 
 
 def rectangles(vx, vy, shapes):
