@@ -10,7 +10,9 @@ Cancel leaves the square without a path (the saved document has no path
 record). Linear then OK gives it the path: the middle key frame of the
 saved document, as `pellwick render` draws it, puts the square's centre on
 the straight line from its first centre to its last, within a pixel; the
-document opened again shows the path in the property row ("linear"). There
+document opened again shows the path in the property row ("linear"). A
+tween frame lies where its plain progress puts it; with an easing written
+on the tween, where the easing puts it, as without the path. There
 the View box's "last frame" shows the square at the line's right end, and
 None then OK takes the path away: the row reads "none", the saved document
 has no path record.
@@ -18,6 +20,7 @@ has no path record.
 Usage: drive_motion_path.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -32,9 +35,9 @@ shutil.copy(FIXTURE, document)
 TITLE = "Motion Path"
 
 
-def centre(frame, name):
+def centre(frame, name, path=None):
     """The centre of the square in a frame of the saved document's render."""
-    png = render(document, frame, name)
+    png = render(path or document, frame, name)
     out = subprocess.run(["convert", png, "-fill", "black", "+opaque", "#FF0000", "-fill", "white", "-opaque",
                           "#FF0000", "-trim", "-format", "%X %Y %w %h", "info:"], capture_output=True, text=True,
                          check=True)
@@ -195,6 +198,23 @@ if dialog is not None:
     check(abs(middle[0] - on[0]) <= 1 and abs(middle[1] - on[1]) <= 1,
           f"the middle frame puts the square on the path at {on}: {middle}")
     check(centre(1, "first-after") == first and centre(19, "last-after") == last, "the end points stay")
+    # Without an easing the tween keeps its progress: the fifth frame lies
+    # 4/9 of the way to the middle key frame. An easing chosen on the tween
+    # wins over the path: the frame is where the same document without the
+    # path draws it.
+    between = centre(5, "between")
+    linear = tuple(a + (b - a) * 4 / 9 for a, b in zip(first, middle))
+    check(all(abs(a - b) <= 1 for a, b in zip(between, linear)), f"the fifth frame is at {linear}: {between}")
+    text = open(document, encoding="latin-1").read()
+    eased = os.path.join(WORK, "eased.zev")
+    with open(eased, "w", encoding="latin-1", newline="") as f:
+        f.write(re.sub(r"\n\$ea\$\r?\n0\r?\n", lambda m: m.group(0).replace("0", "23"), text, count=1))
+    plain = os.path.join(WORK, "eased-no-path.zev")
+    with open(plain, "w", encoding="latin-1", newline="") as f:
+        f.write(re.sub(r"\n\$lmp\$\r?\n", "\n", open(eased, encoding="latin-1", newline="").read()))
+    with_path, without = centre(5, "eased", eased), centre(5, "eased-plain", plain)
+    check(with_path == without and abs(with_path[0] - between[0]) > 2,
+          f"an easing wins over the path ({with_path}, without the path {without}, linear {between})")
 close_without_saving(program, window)
 
 # Opened again, the square still has its path.
