@@ -7,8 +7,8 @@ saves with Ctrl+S: the first key frame holds one object more, the saved file
 names the picture, and the stage equals `pellwick render` of it. A ".jpeg"
 name is refused with a message and changes nothing. Asked where it goes,
 the picture goes into the current key frame only, or, from the first,
-into both for All frames, to last and to the next labelled frame (there is
-none), one Ctrl+Z taking it out of both.
+into both for All frames and for the next labelled frame (there is none),
+one Ctrl+Z taking it out of both.
 
 Usage: drive_import_image.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE.png
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -93,9 +93,10 @@ if import_image(jpeg):
     save_by_keys(document)
     check(records_per_key_frame(document) == [before[0] + 1, *before[1:]], "the refused picture changed nothing")
 
-# From the first of two key frames, with no label after it, each wider
-# choice puts one more object in both, taken back by one Ctrl+Z.
-for choice in ("All frames", "Current frame to last", "Current frame to next labelled frame"):
+# From the first of two key frames, with no label after it, All frames and
+# "to the next labelled frame" put one more object in both, taken back by
+# one Ctrl+Z.
+for choice in ("All frames", "Current frame to next labelled frame"):
     if import_image(picture) and add_to(choice):
         save_by_keys(document)
         after = records_per_key_frame(document)

@@ -47,11 +47,9 @@ def number(ident):
         return None
 
 
-def boxes(path):
+def boxes(svg):
     """Each object's (left, right, top, bottom) in the first key frame, in
-    stacking order, from the saved document's SVG export."""
-    svg = os.path.join(WORK, "boxes.svg")
-    subprocess.run([PELLWICK, "export", path, "--svg", "-o", svg], check=True, capture_output=True, timeout=30)
+    stacking order, from an SVG export of it."""
     out = []
     for d in re.findall(r'<path d="([^"]+)"', open(svg).read()):
         xy = [float(v) for v in re.findall(r"-?[\d.]+", d)]
@@ -93,7 +91,9 @@ def geometry_walk(document):
     saved = os.path.join(WORK, "saved.zev")
     subprocess.run([PELLWICK, "save", document, "-o", saved], check=True, capture_output=True, timeout=30)
     before = open(saved, "rb").read()
-    for routes, name, want in GEOMETRY:
+    # Each step's save is kept; their exports run together afterwards.
+    exports = []
+    for step, (routes, name, want) in enumerate(GEOMETRY):
         for route in routes:
             if isinstance(route, tuple):
                 menu_by_clicks(*route)
@@ -101,13 +101,19 @@ def geometry_walk(document):
                 chord(window, route)
                 settle()
         if check(save_by_keys(document), f"Ctrl+S saves after {name}"):
-            got = boxes(document)
-            check(near(got, want), f"{name} moves the objects to {want} ({got})")
+            kept = os.path.join(WORK, f"step{step}.zev")
+            shutil.copy(document, kept)
+            exports.append((name, want, kept + ".svg", subprocess.Popen(
+                [PELLWICK, "export", kept, "--svg", "-o", kept + ".svg"], stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL)))
         for _ in routes:
             chord(window, "ctrl+z")
             settle()
     check(save_by_keys(document) and open(document, "rb").read() == before,
           "Ctrl+Z after each command gives back the bytes `pellwick save` writes of the document")
+    for name, want, svg, export in exports:
+        got = boxes(svg) if export.wait(timeout=60) == 0 else None
+        check(got is not None and near(got, want), f"{name} moves the objects to {want} ({got})")
 
 
 document = os.path.join(WORK, "shapes.zev")
