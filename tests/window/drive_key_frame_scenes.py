@@ -3,10 +3,12 @@
 
 A document of three scenes (A with key frame A1, B with B1 and B2, C with
 C1): Ctrl+K shows the palette with a scene list naming every scene, the
-current one chosen, and the current scene's key frames only, the frame
+current one chosen, and, under the root "Key frames", the current scene's
+key frames only, the frame
 marker after A1's label. Scene C picked from the list by the mouse shows
 C1 with the marker; closed and opened again, the palette still has C
-chosen. A click on A1 in the Movie Overview makes scene A current: the
+chosen. A click on A1 in the Movie Overview, whose root is the document,
+makes scene A current: the
 palette shows A chosen and A1 marked. A document of one scene gets the palette without the list; Frames
 > Next Frame, clicked in the menu, moves the marker to the second row.
 Its 40 key frames do not fit the palette: scrolled down by the wheel, a
@@ -81,6 +83,8 @@ node = palette()
 combo, rows = chooser_rows(node)
 check(rows == [("A", True), ("B", False), ("C", False)], f"the scene list names every scene, A chosen ({rows})")
 shown = frame_labels(node)
+roots = [r["label"] for r in (find_node(node, id=LIST) or {}).get("rows", []) if r["value"] == "0"]
+check(roots == ["Key frames"], f"the list's root reads Key frames ({roots})")
 check(any("A1" in r for r in shown) and not any("B1" in r or "C1" in r for r in shown),
       f"the palette lists scene A's key frames only ({shown})")
 check(marked_once("marker-a1", shown[0] if shown else "A1"), f"A1's row carries the frame marker ({marked_rows('marker-a1')})")
@@ -126,6 +130,9 @@ if combo is not None:
                                                     for r in n.get("rows", []) if r["label"].strip() == "A1"), None),
                                     15, "the overview lists A1")
         if row:
+            top = [r["label"] for n in find_nodes(tree_window("Movie Overview"), **{"class": "SysTreeView32"})
+                   for r in n.get("rows", [])][:1]
+            check(top == ["three.zev"], f"the overview's root is the document ({top})")
             click_node(row)
             settle()
             node = wait_for(lambda t: (lambda p: p if p and chooser_rows(p)[1][:1] == [("A", True)] else None)(
