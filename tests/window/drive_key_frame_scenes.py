@@ -131,8 +131,8 @@ if combo is not None:
                                     15, "the overview lists A1")
         if row:
             top = [r["label"] for n in find_nodes(tree_window("Movie Overview"), **{"class": "SysTreeView32"})
-                   for r in n.get("rows", [])][:1]
-            check(top == ["three.zev"], f"the overview's root is the document ({top})")
+                   for r in n.get("rows", [])][:2]
+            check(top == ["three.zev", "Main movie"], f"the overview's root is the document, then Main movie ({top})")
             click_node(row)
             settle()
             node = wait_for(lambda t: (lambda p: p if p and chooser_rows(p)[1][:1] == [("A", True)] else None)(
