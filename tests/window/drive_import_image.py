@@ -40,27 +40,10 @@ def import_image(path):
     for key in ("Down", "Down", "Down", "Down", "Return"):
         xdotool("key", key)
         settle(0.6)
-    if not check(find_window("Import Image Graphic", timeout=15) is not None,
-                 "File > Import Image... asks for a picture"):
+    if not type_into_prompt("Import Image Graphic", path, "File > Import Image... asks for a picture"):
         return False
-    settle()
-    xdotool("type", "--delay", "5", path)
-    xdotool("key", "Return")
     settle(1.5)
     return True
-
-
-def add_to(choice):
-    """The "Add to Movie" question of a movie of two key frames: `choice`
-    clicked, then Continue."""
-    asked = tree_window("Add to Movie", what="the picture asks where it goes")
-    button = find_node(asked or {}, text=choice)
-    if not check(button is not None, f"Add to Movie offers {choice}"):
-        return False
-    click_node(button)
-    settle()
-    click_node(find_node(tree_window("Add to Movie"), id=1))
-    return check(window_gone("Add to Movie"), "Continue ends the question")
 
 
 document = os.path.join(WORK, "steps.zev")
@@ -72,7 +55,7 @@ program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
 settle(1.5)
 
-if import_image(picture) and add_to("Current frame"):
+if import_image(picture) and add_to_movie("Current frame"):
     save_by_keys(document)
     after = records_per_key_frame(document)
     check(after == [before[0] + 1, *before[1:]], f"the picture is one more object in the current key frame ({after})")
@@ -97,7 +80,7 @@ if import_image(jpeg):
 # "to the next labelled frame" put one more object in both, taken back by
 # one Ctrl+Z.
 for choice in ("All frames", "Current frame to next labelled frame"):
-    if import_image(picture) and add_to(choice):
+    if import_image(picture) and add_to_movie(choice):
         save_by_keys(document)
         after = records_per_key_frame(document)
         check(after == [before[0] + 2, before[1] + 1], f"{choice} puts the picture into both key frames ({after})")

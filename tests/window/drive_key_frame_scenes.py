@@ -93,19 +93,9 @@ def import_to_scene_end(path):
     xdotool("mousemove", "--window", window, "600", "150", "click", "1")
     settle()
     menu_command("File", "Import Image...")
-    if not check(find_window("Import Image Graphic", timeout=15) is not None, "File > Import Image... asks"):
+    if not (type_into_prompt("Import Image Graphic", picture, "File > Import Image... asks for a picture")
+            and add_to_movie("Current frame to end of scene")):
         return
-    settle()
-    xdotool("type", "--delay", "5", picture)
-    xdotool("key", "Return")
-    asked = tree_window("Add to Movie", what="the picture asks where it goes")
-    choice = find_node(asked or {}, text="Current frame to end of scene")
-    if not check(choice is not None, "Add to Movie offers the end of the scene"):
-        return
-    click_node(choice)
-    settle()
-    click_node(find_node(tree_window("Add to Movie"), id=1))
-    check(window_gone("Add to Movie"), "Continue ends the question")
     save_by_keys(path)
     check(shapes_per_key_frame(path) == [1, 0, 0, 0],
           f"the picture lands in scene A's key frame only ({shapes_per_key_frame(path)})")
