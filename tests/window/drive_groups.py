@@ -146,7 +146,8 @@ if chooser is not None:
     labels = [r["label"] for r in member_rows]
     check(len(member_rows) == 4, f"the tree holds the group and its three members ({labels})")
     # The first group of the movie is named G1; its members keep their names.
-    check(labels[:1] == ["G1"] and sorted(labels[1:]) == ["S1", "S2", "S3"], f"the group is G1 of S1, S2, S3 ({labels})")
+    check(labels[:1] == ["G1"] and sorted(labels[1:]) == ["S1", "S2", "S3"],
+          f"the group is G1 of S1, S2, S3 ({labels})")
     if len(member_rows) == 4:
         group_name, member = labels[0], labels[1]
         click_node(member_rows[1])
