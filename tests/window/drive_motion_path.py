@@ -15,7 +15,8 @@ tween frame lies where its plain progress puts it; with an easing written
 on the tween, where the easing puts it, as without the path. There
 the View box's "last frame" shows the square at the line's right end, and
 None then OK takes the path away: the row reads "none", the saved document
-has no path record.
+has no path record. With key frames 2 and 3 deleted the square lies in one
+key frame, and the row's "..." says the object must occupy more than one.
 
 Usage: drive_motion_path.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -70,6 +71,13 @@ def path_row(tree):
 def open_dialog():
     """The property window made tall enough for every row; a click on the
     Motion path row shows its "..." button, which opens the dialog."""
+    if not press_path_button():
+        return None
+    return tree_window(TITLE, what="the ... button opens Motion Path")
+
+
+def press_path_button():
+    """The Motion path row's "..." button pressed; whether it showed."""
     if wait_for(panel_list, what="the property window shows its rows") is None:
         return None
     panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
@@ -79,15 +87,15 @@ def open_dialog():
         settle()
     row = wait_for(path_row, what="the property window shows Motion path")
     if row is None:
-        return None
+        return False
     click_node(row)
     settle()
     button = wait_for(lambda t: find_node(panel_list(t), **{"class": "Button", "text": "...", "visible": True}),
                       what="Motion path shows its ... button")
     if button is None:
-        return None
+        return False
     click_node(button)
-    return tree_window(TITLE, what="the ... button opens Motion Path")
+    return True
 
 
 def kinds(tree=None):
@@ -240,5 +248,24 @@ if dialog is not None:
           f"the row shows none after None and OK ({row_value()})")
     check(save_by_keys(document), "Ctrl+S saves without the path")
     check(saved_paths() == 0, f"None and OK take the saved path away ({saved_paths()})")
+# Key frames 2 and 3 deleted, the square lies in one key frame: the row
+# refuses a path.
+for _ in range(2):
+    xdotool("mousemove", "--window", window, "5", "300", "click", "1")
+    settle()
+    if "Key frame 1" in status_text():
+        xdotool("key", "Next")
+        settle()
+    if menu_command("Frames", "Delete Frame"):
+        answer_message("Are you sure you want to delete frame(s)?", "Delete Frame asks first", "y")
+check(save_by_keys(document) and open(document, encoding="latin-1").read().count("\n$kf$\n") == 1,
+      "Delete Frame twice leaves the first key frame alone")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+if press_path_button():
+    check(answer_message("The object must occupy more than a single frame.", "the row refuses a path") is not None,
+          "in one key frame the square takes no path")
+    check(not any(w["title"] == TITLE and w["visible"] for w in read_tree()["windows"]),
+          "and Motion Path does not open")
 close_without_saving(program, window)
 finish()
