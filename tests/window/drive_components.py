@@ -9,7 +9,8 @@ as its render draws it and saves the same bytes; its colour picker, knob
 and date chooser open their own windows, and their Version rows' empty
 entry asks nothing while Flash 9 picked again asks about the movie's script;
 their Skin and duotone rows tell their help and open the skin picker or the
-colour dialog, which Escape leaves with the document unchanged.
+colour dialog, which Escape leaves with the document unchanged. Everything
+copied and pasted, the tree's copy holds the tree's elements.
 
 Usage: drive_components.py PELLWICK XVFB_DIR WORK_DIR EVERY_KIND_DOCUMENT
 """
@@ -366,5 +367,11 @@ for word, ((x, y), look) in OWN_ROWS.items():
 os.utime(EVERY, (0, 0))
 check(save_by_keys(EVERY), "Ctrl+S saves after the Version choices")
 check(open(EVERY, "rb").read() == before_versions, "the refused Version choices leave the document as it was")
+# Copied and pasted, the tree keeps its elements in the copy.
+keys("ctrl+a", "ctrl+c", "ctrl+v")
+check(save_by_keys(EVERY), "Ctrl+S saves the pasted copies")
+trees = re.findall(r"\n\$trb\$\n(.*?)\n\$tre\$\n", open(EVERY, encoding="latin-1").read().replace("\r", ""), re.S)
+check(len(trees) == 2 and trees[0] == trees[1] and "\nLeaf\n" in trees[0],
+      f"the pasted tree holds the same elements as the first ({trees})")
 close_without_saving(program, handle)
 finish()

@@ -146,7 +146,9 @@ chooser = tree_window("Select Which Shape ", what="P on a group asks which membe
 if chooser is not None:
     member_rows = [r for n in find_nodes(chooser, **{"class": "SysTreeView32"}) for r in n.get("rows", [])]
     labels = [r["label"] for r in member_rows]
-    check(labels[1:] == ["S3", "S1", "S2"], f"the tree holds the group and its three members, topmost first ({labels})")
+    # The first group of the movie is named G1; its members keep their
+    # names, listed topmost first.
+    check(labels == ["G1", "S3", "S1", "S2"], f"the tree holds the group G1 and its three members, topmost first ({labels})")
     if len(member_rows) == 4:
         group_name, member = labels[0], labels[1]
         click_node(member_rows[1])

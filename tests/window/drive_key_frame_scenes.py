@@ -3,10 +3,13 @@
 
 A document of three scenes (A with key frame A1, B with B1 and B2, C with
 C1): Ctrl+K shows the palette with a scene list naming every scene, the
-current one chosen, and the current scene's key frames only, the frame
+current one chosen, and, under the root "Key frames", the current scene's
+key frames only, the frame
 marker after A1's label. Scene C picked from the list by the mouse shows
 C1 with the marker; closed and opened again, the palette still has C
-chosen. A click on A1 in the Movie Overview makes scene A current: the
+chosen. A picture imported from A1 "to end of scene" lands in A alone
+and one Ctrl+Z takes it out. A click on A1 in the Movie Overview, whose root is the document,
+makes scene A current: the
 palette shows A chosen and A1 marked. A document of one scene gets the palette without the list; Frames
 > Next Frame, clicked in the menu, moves the marker to the second row.
 Its 40 key frames do not fit the palette: scrolled down by the wheel, a
@@ -17,13 +20,16 @@ Usage: drive_key_frame_scenes.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
-start(PELLWICK, XVFB_DIR, WORK)
+# Asked where a new object goes, as a new user is.
+start(PELLWICK, XVFB_DIR, WORK, settings={"bAddToMovieMsg": 1})
 
 PALETTE, CHOOSER, LIST = "Key Frames", 1807, 1330
 
@@ -74,6 +80,31 @@ def toggle_palette(window):
     settle()
 
 
+def shapes_per_key_frame(path):
+    return [int(n) for n in re.findall(r"\n\$nsh\$\n(\d+)\n", open(path).read())]
+
+
+def import_to_scene_end(path):
+    """From A1, a picture imported to the end of the scene lands in scene A
+    alone; one Ctrl+Z takes it out."""
+    picture = os.path.join(WORK, "dot.png")
+    subprocess.run(["convert", "-size", "4x4", "xc:#FF0000", picture], check=True, timeout=30)
+    # The main window's menu, from a click on its stage.
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    menu_command("File", "Import Image...")
+    if not (type_into_prompt("Import Image Graphic", picture, "File > Import Image... asks for a picture")
+            and add_to_movie("Current frame to end of scene")):
+        return
+    save_by_keys(path)
+    check(shapes_per_key_frame(path) == [1, 0, 0, 0],
+          f"the picture lands in scene A's key frame only ({shapes_per_key_frame(path)})")
+    chord(window, "ctrl+z")
+    settle()
+    save_by_keys(path)
+    check(shapes_per_key_frame(path) == [0] * 4, f"one Ctrl+Z takes it out ({shapes_per_key_frame(path)})")
+
+
 three = write_scenes_document(os.path.join(WORK, "three.zev"), [("A", 1), ("B", 2), ("C", 1)])
 program, window = open_document(three)
 toggle_palette(window)
@@ -81,9 +112,12 @@ node = palette()
 combo, rows = chooser_rows(node)
 check(rows == [("A", True), ("B", False), ("C", False)], f"the scene list names every scene, A chosen ({rows})")
 shown = frame_labels(node)
+roots = [r["label"] for r in (find_node(node, id=LIST) or {}).get("rows", []) if r["value"] == "0"]
+check(roots == ["Key frames"], f"the list's root reads Key frames ({roots})")
 check(any("A1" in r for r in shown) and not any("B1" in r or "C1" in r for r in shown),
       f"the palette lists scene A's key frames only ({shown})")
 check(marked_once("marker-a1", shown[0] if shown else "A1"), f"A1's row carries the frame marker ({marked_rows('marker-a1')})")
+import_to_scene_end(three)
 if combo is not None:
     screenshot("root", "key-frame-scenes")
     x, y, w, h = combo["rect"]
@@ -126,6 +160,9 @@ if combo is not None:
                                                     for r in n.get("rows", []) if r["label"].strip() == "A1"), None),
                                     15, "the overview lists A1")
         if row:
+            top = [r["label"] for n in find_nodes(tree_window("Movie Overview"), **{"class": "SysTreeView32"})
+                   for r in n.get("rows", [])][:2]
+            check(top == ["three.zev", "Main movie"], f"the overview's root is the document, then Main movie ({top})")
             click_node(row)
             settle()
             node = wait_for(lambda t: (lambda p: p if p and chooser_rows(p)[1][:1] == [("A", True)] else None)(

@@ -10,14 +10,18 @@ Cancel leaves the square without a path (the saved document has no path
 record). Linear then OK gives it the path: the middle key frame of the
 saved document, as `pellwick render` draws it, puts the square's centre on
 the straight line from its first centre to its last, within a pixel; the
-document opened again shows the path in the property row ("linear"). There
+document opened again shows the path in the property row ("linear"). A
+tween frame lies where its plain progress puts it; with an easing written
+on the tween, where the easing puts it, as without the path. There
 the View box's "last frame" shows the square at the line's right end, and
 None then OK takes the path away: the row reads "none", the saved document
-has no path record.
+has no path record. With key frames 2 and 3 deleted the square lies in one
+key frame, and the row's "..." says the object must occupy more than one.
 
 Usage: drive_motion_path.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -32,9 +36,9 @@ shutil.copy(FIXTURE, document)
 TITLE = "Motion Path"
 
 
-def centre(frame, name):
+def centre(frame, name, path=None):
     """The centre of the square in a frame of the saved document's render."""
-    png = render(document, frame, name)
+    png = render(path or document, frame, name)
     out = subprocess.run(["convert", png, "-fill", "black", "+opaque", "#FF0000", "-fill", "white", "-opaque",
                           "#FF0000", "-trim", "-format", "%X %Y %w %h", "info:"], capture_output=True, text=True,
                          check=True)
@@ -67,6 +71,13 @@ def path_row(tree):
 def open_dialog():
     """The property window made tall enough for every row; a click on the
     Motion path row shows its "..." button, which opens the dialog."""
+    if not press_path_button():
+        return None
+    return tree_window(TITLE, what="the ... button opens Motion Path")
+
+
+def press_path_button():
+    """The Motion path row's "..." button pressed; whether it showed."""
     if wait_for(panel_list, what="the property window shows its rows") is None:
         return None
     panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
@@ -76,15 +87,15 @@ def open_dialog():
         settle()
     row = wait_for(path_row, what="the property window shows Motion path")
     if row is None:
-        return None
+        return False
     click_node(row)
     settle()
     button = wait_for(lambda t: find_node(panel_list(t), **{"class": "Button", "text": "...", "visible": True}),
                       what="Motion path shows its ... button")
     if button is None:
-        return None
+        return False
     click_node(button)
-    return tree_window(TITLE, what="the ... button opens Motion Path")
+    return True
 
 
 def kinds(tree=None):
@@ -195,6 +206,23 @@ if dialog is not None:
     check(abs(middle[0] - on[0]) <= 1 and abs(middle[1] - on[1]) <= 1,
           f"the middle frame puts the square on the path at {on}: {middle}")
     check(centre(1, "first-after") == first and centre(19, "last-after") == last, "the end points stay")
+    # Without an easing the tween keeps its progress: the fifth frame lies
+    # 4/9 of the way to the middle key frame. An easing chosen on the tween
+    # wins over the path: the frame is where the same document without the
+    # path draws it.
+    between = centre(5, "between")
+    linear = tuple(a + (b - a) * 4 / 9 for a, b in zip(first, middle))
+    check(all(abs(a - b) <= 1 for a, b in zip(between, linear)), f"the fifth frame is at {linear}: {between}")
+    text = open(document, encoding="latin-1").read()
+    eased = os.path.join(WORK, "eased.zev")
+    with open(eased, "w", encoding="latin-1", newline="") as f:
+        f.write(re.sub(r"\n\$ea\$\r?\n0\r?\n", lambda m: m.group(0).replace("0", "23"), text, count=1))
+    plain = os.path.join(WORK, "eased-no-path.zev")
+    with open(plain, "w", encoding="latin-1", newline="") as f:
+        f.write(re.sub(r"\n\$lmp\$\r?\n", "\n", open(eased, encoding="latin-1", newline="").read()))
+    with_path, without = centre(5, "eased", eased), centre(5, "eased-plain", plain)
+    check(with_path == without and abs(with_path[0] - between[0]) > 2,
+          f"an easing wins over the path ({with_path}, without the path {without}, linear {between})")
 close_without_saving(program, window)
 
 # Opened again, the square still has its path.
@@ -220,5 +248,24 @@ if dialog is not None:
           f"the row shows none after None and OK ({row_value()})")
     check(save_by_keys(document), "Ctrl+S saves without the path")
     check(saved_paths() == 0, f"None and OK take the saved path away ({saved_paths()})")
+# Key frames 2 and 3 deleted, the square lies in one key frame: the row
+# refuses a path.
+for _ in range(2):
+    xdotool("mousemove", "--window", window, "5", "300", "click", "1")
+    settle()
+    if "Key frame 1" in status_text():
+        xdotool("key", "Next")
+        settle()
+    if menu_command("Frames", "Delete Frame"):
+        answer_message("Are you sure you want to delete frame(s)?", "Delete Frame asks first", "y")
+check(save_by_keys(document) and open(document, encoding="latin-1").read().count("\n$kf$\n") == 1,
+      "Delete Frame twice leaves the first key frame alone")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+if press_path_button():
+    check(answer_message("The object must occupy more than a single frame.", "the row refuses a path") is not None,
+          "in one key frame the square takes no path")
+    check(not any(w["title"] == TITLE and w["visible"] for w in read_tree()["windows"]),
+          "and Motion Path does not open")
 close_without_saving(program, window)
 finish()

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The Numeric Transform window's fields on a real X server.
 
-Opens a document, selects everything with Ctrl+A and opens the window with
-N. Scale shows the selection's size; "center" picked in the At list by the
+Opens a document and selects everything with Ctrl+A. The alignments, Space
+Evenly, the flips, the quarter turns and Center each move the three objects
+where the selection's box puts them (read from the saved document's SVG
+export), and Ctrl+Z after each gives back the bytes the document saves as.
+Then N opens the window. Scale shows the selection's size; "center" picked in the At list by the
 mouse moves X and Y to the middle of the box (half the size on from the
 upper left corner); an angle typed under Rotate goes back to 0 once
 Position is clicked.
@@ -11,7 +14,9 @@ Usage: drive_numeric_transform.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -42,6 +47,75 @@ def number(ident):
         return None
 
 
+def boxes(svg):
+    """Each object's (left, right, top, bottom) in the first key frame, in
+    stacking order, from an SVG export of it."""
+    out = []
+    for d in re.findall(r'<path d="([^"]+)"', open(svg).read()):
+        xy = [float(v) for v in re.findall(r"-?[\d.]+", d)]
+        xs, ys = xy[0::2], xy[1::2]
+        out.append(tuple(round(v, 1) for v in (min(xs), max(xs), min(ys), max(ys))))
+    return out
+
+
+# The ground band, the sun and the diamond, selected together: each command
+# moves them as the selection's box says, and Ctrl+Z puts them back. Two
+# commands along different axes are saved together.
+BAND, SUN, DIAMOND = (0, 640, 380, 480), (50, 150, 90, 190), (475, 565, 285, 375)
+SPACE_H, SPACE_V = ("Objects", "Space Evenly", "Horizontally"), ("Objects", "Space Evenly", "Vertically")
+LEFT_90, RIGHT_90 = ("Objects", "Transforms", "Rotate Left 90\xb0"), ("Objects", "Transforms", "Rotate Right 90\xb0")
+GEOMETRY = [
+    # Pixels round half up toward zero: the band's left edge at stage -16
+    # counts as -15, one pixel right of where it is drawn.
+    (("ctrl+shift+l", "ctrl+shift+t"), "Align Left, Top", [(0, 640, 90, 190), (1, 101, 90, 190), (1, 91, 90, 180)]),
+    (("ctrl+shift+r", "ctrl+shift+b"), "Align Right, Bottom",
+     [BAND, (540, 640, 380, 480), (550, 640, 390, 480)]),
+    # The moves are kept in halves; the export truncates them.
+    (("ctrl+shift+h", "ctrl+shift+v"), "Align Horizontal, Vertical Center",
+     [(0, 640, 235, 335), (270, 370, 235, 335), (276, 366, 240, 330)]),
+    # Across, the band overlaps both: the gap is negative.
+    ((SPACE_H, SPACE_V), "Space Evenly Horizontally, Vertically", [BAND, (507, 607, 90, 190), (475, 565, 240, 330)]),
+    (("ctrl+alt+h", "ctrl+alt+v"), "Flip Horizontally, Vertically",
+     [(0, 640, 90, 190), (490, 590, 380, 480), (75, 165, 195, 285)]),
+    ((LEFT_90,), "Rotate Left 90", [(415, 515, -35, 605), (125, 225, 455, 555), (320, 410, 40, 130)]),
+    ((RIGHT_90,), "Rotate Right 90", [(125, 225, -35, 605), (415, 515, 15, 115), (230, 320, 440, 530)]),
+    (("ctrl+alt+c",), "Center", [(0, 640, 335, 435), (50, 150, 45, 145), (475, 565, 240, 330)]),
+]
+
+
+def near(got, want):
+    return len(got) == len(want) and all(abs(a - b) <= 0.1 for g, w in zip(got, want) for a, b in zip(g, w))
+
+
+def geometry_walk(document):
+    saved = os.path.join(WORK, "saved.zev")
+    subprocess.run([PELLWICK, "save", document, "-o", saved], check=True, capture_output=True, timeout=30)
+    before = open(saved, "rb").read()
+    # Each step's save is kept; their exports run together afterwards.
+    exports = []
+    for step, (routes, name, want) in enumerate(GEOMETRY):
+        for route in routes:
+            if isinstance(route, tuple):
+                menu_by_clicks(*route)
+            else:
+                chord(window, route)
+                settle()
+        if check(save_by_keys(document), f"Ctrl+S saves after {name}"):
+            kept = os.path.join(WORK, f"step{step}.zev")
+            shutil.copy(document, kept)
+            exports.append((name, want, kept + ".svg", subprocess.Popen(
+                [PELLWICK, "export", kept, "--svg", "-o", kept + ".svg"], stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL)))
+        for _ in routes:
+            chord(window, "ctrl+z")
+            settle()
+    check(save_by_keys(document) and open(document, "rb").read() == before,
+          "Ctrl+Z after each command gives back the bytes `pellwick save` writes of the document")
+    for name, want, svg, export in exports:
+        got = boxes(svg) if export.wait(timeout=60) == 0 else None
+        check(got is not None and near(got, want), f"{name} moves the objects to {want} ({got})")
+
+
 document = os.path.join(WORK, "shapes.zev")
 shutil.copyfile(SOURCE, document)
 program, window = open_document(document)
@@ -49,6 +123,7 @@ xdotool("mousemove", "--window", window, "600", "150", "click", "1")
 settle()
 chord(window, "ctrl+a")
 settle()
+geometry_walk(document)
 chord(window, "n")
 if check(dialog() is not None, "the window shows"):
     left, top = number(X), number(Y)

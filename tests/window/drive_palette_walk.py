@@ -1077,6 +1077,12 @@ def walk_score():
         change(f"frame: {entry}", C, frame_entry(entry))
 
 
+def tree_root(title):
+    """The label of the first row of a palette's tree."""
+    return next((r["label"] for n in find_nodes(palette(title) or {}, **{"class": "SysTreeView32"})
+                 for r in n.get("rows", [])), None)
+
+
 # --- The program, its four windows placed apart --------------------------------
 program, window = open_document(document)
 xdotool("mousemove", "--window", window, "600", "150", "click", "1")
@@ -1085,6 +1091,7 @@ if PAGES:
     main = next(w for w in read_tree()["windows"] if w["title"].endswith(" - Pellwick"))
     click_node(find_node(main, id=6263))
     check(palette("Pages") is not None, "the dock's Pages button shows the Pages palette")
+    check(tree_root("Pages") == "Pages", f"the Pages palette's tree starts at Pages ({tree_root('Pages')})")
     state["bytes"] = saved()
     walk_pages()
 else:
@@ -1097,6 +1104,8 @@ else:
     place("Objects", 1120, 600)
     place("Movie Overview", 990, 40)
     place("Scenes", 100, 470)
+    for title in ("Scenes", "Objects"):
+        check(tree_root(title) == title, f"the {title} palette's tree starts at {title} ({tree_root(title)})")
     # The first key frame current, by its row in the overview.
     click_row("Movie Overview", 1595, "Key frame 1")
     state["bytes"] = saved()

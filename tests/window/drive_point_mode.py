@@ -9,9 +9,11 @@ Then, nothing selected, each tool of the Points menu on the saved outlines
 and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
 it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line disabled, Delete on a corner and on a control point;
-Get Position then Set Position, neither with two points; last, rectangles
+Get Position then Set Position, neither with two points; Delete over a
+corner of each outline keeps the triangle's and says so once; last, rectangles
 dragged up-left, over one pixel, with Shift, a five-pointed star, and
-Select Same Color and Ctrl+I over everything selected; on a blank key
+Select Same Color and Ctrl+I over everything selected; Delete over
+everything saves no definitions, Ctrl+Z brings them back; on a blank key
 frame the point tool is not taken up.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
@@ -141,6 +143,12 @@ def outlines():
             vertices.append((tag, *(values.get(k) for k in ("$x$", "$y$", "$xc$", "$yc$"))))
         shapes.append(vertices)
     return shapes
+
+
+def definitions():
+    """The number of definitions the saved document lists."""
+    with open(DOCUMENT) as f:
+        return int(re.search(r"\n\$nsp\$\n(\d+)\n", f.read()).group(1))
 
 
 def choose(top, label):
@@ -274,6 +282,16 @@ def set_position(vx, vy, square, triangle):
     tree = read_tree()
     offered = [(menu_entry(tree, "Points", e) or {}).get("enabled") for e in ("Get Position...", "Set Position...")]
     check(offered == [False, False], f"two points taken: Get Position and Set Position are disabled ({offered})")
+    # Delete on a band over the triangle's top corner and the square's
+    # upper left one: the square loses its corner, the triangle keeps all
+    # three, and one message says so; Ctrl+Z puts the corner back.
+    drag(vx + 290, vy + 110, vx + 460, vy + 135)
+    xdotool("key", "Delete")
+    refused = "One or more points could not be deleted."
+    check(answer_message(refused, f"Delete says \"{refused}\"") is not None, "Delete refuses the triangle's corner")
+    check(outlines() == [square[1:], triangle], "Delete takes the square's corner, the triangle keeps its own")
+    check(not any(find_node(w, text=refused) for w in read_tree()["windows"] if w["visible"]), "the message shows once")
+    check(undone() == [square, triangle], "Ctrl+Z puts the square's corner back")
 
 
 def rectangles(vx, vy, shapes):
@@ -328,6 +346,13 @@ def rectangles(vx, vy, shapes):
     invert = menu_entry(tree, "Objects", "Invert Selection") or {}
     check("Selection:" not in status_text(tree) and invert.get("enabled") is False,
           f"Ctrl+A then Ctrl+I selects nothing ({status_text(tree)!r}, {invert})")
+    # Deleted, the shapes' definitions are used no more: the save drops them;
+    # Ctrl+Z brings both back.
+    drawn = outlines()
+    xdotool("key", "ctrl+a", "Delete")
+    settle()
+    check(outlines() == [] and definitions() == 0, f"after Delete the save holds no definitions ({definitions()})")
+    check(undone() == drawn and definitions() == len(drawn), f"Ctrl+Z brings back the shapes ({definitions()})")
     # On a blank key frame the point tool is not taken up.
     choose("Frames", "Add Blank Frame")
     entry = open_submenu(open_menu("Points"), "Select/Move")

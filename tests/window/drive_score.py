@@ -577,6 +577,9 @@ if check(score is not None, "the score is still open"):
         settle()
         after = [objs for objs, _ in objects_and_tweens(save_and_read())]
         check(after == before, f"the palette's Up moves key frame 3 back before key frame 2 ({after} == {before})")
+        # The key frame that moved from 2 to 3 shows its number of before.
+        labels = [r["label"] for r in key_frame_rows()]
+        check(labels == ["1", "Intro", "3 [2 last]", "4"], f"the moved key frame reads 3 [2 last] ({labels})")
         # A click on the label of the current key frame's row opens its edit
         # box: "P" and "h" typed there are the label's, not the shortcuts of
         # Properties and Pan, and Return puts "Ph" on the row.

@@ -15,7 +15,8 @@ drop-down, clicked or taken by an arrow. F opens Shape Fill beside
 the stage and F again closes it. The dialogs a row opens (a button's
 actions, a text's motion script, a group's fade, which makes the movie of
 one key frame 16 long, or carries it into the blank key frames after it,
-a list box's items) are one step each as well.
+a list box's items) are one step each as well, and so is Break into Text
+Characters, which leaves a letter object each and the object tool current.
 
 Usage: drive_undo_steps.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -263,6 +264,22 @@ if kind_window(BUTTON, "Button"):
     one_step("Actions Go to URL", button_action)
 if kind_window(TEXT, "Text"):
     one_step("Motion-script on the text", text_motion_script)
+
+
+def break_text():
+    """Break into Text Characters: one letter object each, and the object
+    tool current again."""
+    if not menu_by_clicks("Objects", "Transforms", "Break Apart Text", "Break into Text Characters"):
+        return False
+    tool = wait_for(lambda t: (menu_entry(t, "Objects", "Select/Move") or {}).get("checked"),
+                    what="Select/Move is the tool after the break")
+    return check(tool is not None, "after the break Objects > Select/Move is the tool")
+
+
+if kind_window(TEXT, "Text"):
+    one_step("Break into Text Characters", break_text)
+    letters = saved().replace(b"\r", b"").count(b"\n$tx$\n")
+    check(letters == 5, f"the text is five letter objects ({letters})")
 
 # A modal dialog holds every window of the program, the score included.
 chord(window, "shift+F3")

@@ -37,7 +37,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "close_by_caption", "drag_palette", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "pick_capture_folder", "plain_chooser", "write_scenes_document", "choose_import_kind",
            "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK", "frame_address", "text_becomes",
-           "opened_page", "opened_lines"]
+           "opened_page", "opened_lines", "type_into_prompt", "add_to_movie"]
 
 PELLWICK = None
 WORK = None
@@ -458,6 +458,30 @@ def drag_palette(dx, dy):
     settle()
     moved = find(read_tree())
     return palette["rect"], moved and moved["rect"]
+
+
+def type_into_prompt(title, path, what):
+    """Waits for the file prompt `title`, types `path` into it and Return;
+    whether the prompt showed."""
+    if not check(find_window(title, timeout=15) is not None, what):
+        return False
+    settle()
+    xdotool("type", "--delay", "5", path)
+    xdotool("key", "Return")
+    return True
+
+
+def add_to_movie(choice):
+    """The "Add to Movie" question a new object asks: `choice` clicked, then
+    Continue; whether the question went."""
+    asked = tree_window("Add to Movie", what="the new object asks where it goes")
+    button = find_node(asked or {}, text=choice)
+    if not check(button is not None, f"Add to Movie offers {choice}"):
+        return False
+    click_node(button)
+    settle()
+    click_node(find_node(tree_window("Add to Movie"), id=1))
+    return check(window_gone("Add to Movie"), "Continue ends the question")
 
 
 def answer_message(text, what, key="Return"):
