@@ -172,13 +172,21 @@ std::string CDocumentCommands::AskOutput(const std::string& title, const std::st
     return path;
 }
 
+std::string CDocumentCommands::AskSavePath(const std::string& filter, const std::string& extension) const
+{
+    const CZevDoc* doc = Document();
+    ui::CFileDialog chooser(false, extension, doc ? DefaultFileTitle(*doc) : std::string(),
+                            ui::CFileDialog::OFN_OVERWRITEPROMPT, filter, m_Window ? m_Window->m_hWnd : nullptr);
+    return chooser.DoModal() == platform::IDOK ? chooser.GetPathName() : std::string();
+}
+
 void CDocumentCommands::ExportSwfFile()
 {
     if (!Guard(true, true))
         return;
     CZevDoc& doc = *Document();
     WarnSingleFramePreloader(doc);
-    const std::string path = AskOutput("Flash Movie (*.swf)", "swf");
+    const std::string path = AskSavePath("Flash Movie (*.swf)|*.swf||", "swf");
     if (path.empty())
         return;
     doc.m_SwfExportPath = path;
