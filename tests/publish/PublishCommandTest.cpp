@@ -454,6 +454,19 @@ TEST_F(PublishDriver, PlayCommands)
     EXPECT_NE(page.find("<BODY BGCOLOR=\"#f0c040\" LEFTMARGIN"), std::string::npos);
     EXPECT_TRUE(publish::ReadSwfFileDetails(browser.moviePath).read);
 
+    // A clip played alone gets the clip's page: plain body, the fixed
+    // version 5 codebase and no loop, whatever the movie's settings.
+    CShapeSprite* clip = AddClip(Main(), "alone", {0});
+    SwfExportOptions alone;
+    alone.testedClip = clip->GetMovie();
+    const publish::PlayResult played = publish::PlayInBrowser(m_Doc, false, alone);
+    ASSERT_TRUE(played.ok) << played.problem;
+    EXPECT_EQ(publish::ReadSwfFileDetails(played.moviePath).frameCount, 1);
+    const std::string clipPage = ReadBytes(played.pagePath);
+    EXPECT_NE(clipPage.find("#version=5,0,0,0\""), std::string::npos) << clipPage;
+    EXPECT_NE(clipPage.find("<param name=\"loop\" value=\"false\">"), std::string::npos) << clipPage;
+    EXPECT_NE(clipPage.find("<BODY BGCOLOR=\"#f0c040\">"), std::string::npos) << clipPage;
+
     publish::PlayResult player = publish::PlayInStandAlonePlayer(m_Doc);
     EXPECT_FALSE(player.ok);
     EXPECT_NE(player.problem.find("You do not have a stand-alone player"), std::string::npos);
