@@ -172,11 +172,11 @@ std::string CDocumentCommands::AskOutput(const std::string& title, const std::st
     return path;
 }
 
-std::string CDocumentCommands::AskSavePath(const std::string& filter, const std::string& extension) const
+std::string CDocumentCommands::AskSavePath(const std::string& filter, const std::string& extension,
+                                           const std::string& proposed) const
 {
-    const CZevDoc* doc = Document();
-    ui::CFileDialog chooser(false, extension, doc ? DefaultFileTitle(*doc) : std::string(),
-                            ui::CFileDialog::OFN_OVERWRITEPROMPT, filter, m_Window ? m_Window->m_hWnd : nullptr);
+    ui::CFileDialog chooser(false, extension, proposed, ui::CFileDialog::OFN_OVERWRITEPROMPT, filter,
+                            m_Window ? m_Window->m_hWnd : nullptr);
     return chooser.DoModal() == platform::IDOK ? chooser.GetPathName() : std::string();
 }
 
@@ -186,7 +186,7 @@ void CDocumentCommands::ExportSwfFile()
         return;
     CZevDoc& doc = *Document();
     WarnSingleFramePreloader(doc);
-    const std::string path = AskSavePath("Flash Movie (*.swf)|*.swf||", "swf");
+    const std::string path = AskSavePath("Flash Movie (*.swf)|*.swf||", "swf", DefaultFileTitle(doc));
     if (path.empty())
         return;
     doc.m_SwfExportPath = path;
@@ -396,7 +396,7 @@ void CDocumentCommands::ExportVideo()
     BrowserCapture run;
     if (!PrepareBrowserCapture(run))
         return;
-    CaptureForAvi(*Document(), run, [this] { return AskOutput("AVI files (*.avi)", "avi"); }, m_Window);
+    CaptureForAvi(*Document(), run, [this] { return AskSavePath("AVI files (*.avi)|*.avi||", "avi", {}); }, m_Window);
 }
 
 void CDocumentCommands::CaptureHtml5ToGif()
