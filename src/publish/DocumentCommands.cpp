@@ -363,8 +363,9 @@ void CDocumentCommands::CaptureFramesFromBrowser()
     if (options.DoModal() != platform::IDOK)
         return;
     static const char* const kFormats[] = {"bmp", "jpg", "png"};
-    const std::string path = AskOutput("First picture (.png, .jpg or .bmp; numbered on from its digits)",
-                                       kFormats[std::clamp(options.m_nFormat, 0, 2)], m_CaptureDefaultName + "1");
+    const std::string format = kFormats[std::clamp(options.m_nFormat, 0, 2)];
+    const std::string path =
+        AskSavePath("*." + format + "|*." + format + "||", format, m_CaptureDefaultName + "1." + format);
     if (path.empty())
         return;
     CaptureNaming naming;

@@ -1396,13 +1396,22 @@ TEST_F(DocumentCommands, CaptureRoutesPhotographTheSlowedTestMovie)
                 platform::SetWindowText(platform::GetDlgItem(d, IDC_CAPTURE_FOLDER), shots.string());
             platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
         });
+        // The pictures are named in the save dialog, of the kind chosen.
+        std::string proposed;
+        if (route.options == IDD_SWF_CAPTURE_OPTIONS)
+            driver.ExpectDialog(0, [&](platform::HWND chooser) {
+                proposed = platform::GetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit)) + " | " +
+                           platform::GetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kTypeCombo));
+                platform::SetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit),
+                                        (shots / "web.png").string());
+                platform::ClickButton(platform::GetDlgItem(chooser, platform::IDOK));
+            });
         // 0.1 s x 10 / 4 x 20 = 5, plus 4.
         driver.ExpectMessage("Please be patient.\r\n\r\nIt should take about 9 seconds.", platform::IDOK);
         // Without a display the page cannot play: the window says so and
         // closes before its first picture.
         driver.ExpectMessage("The movie did not play in the capture window", platform::IDOK);
         driver.ExpectDialog(IDD_SWF_CAPTURE, [](platform::HWND) {});
-        m_Answers = {(shots / "web.png").string()};
         m_Asked.clear();
         (m_Commands.*route.command)();
         EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
@@ -1412,11 +1421,9 @@ TEST_F(DocumentCommands, CaptureRoutesPhotographTheSlowedTestMovie)
         EXPECT_EQ(movie.frameRate, 4);
         EXPECT_EQ(m_Doc.m_FrameRate, 10u);
         EXPECT_TRUE(fs::exists(work / "~test.html"));
+        EXPECT_TRUE(m_Asked.empty()) << m_Asked[0];
         if (route.options == IDD_SWF_CAPTURE_OPTIONS) {
-            ASSERT_EQ(m_Asked.size(), 1u);
-            EXPECT_NE(m_Asked[0].find("capture1.png"), std::string::npos) << m_Asked[0];
-        } else {
-            EXPECT_TRUE(m_Asked.empty()) << m_Asked[0];
+            EXPECT_EQ(proposed, "capture1.png | *.png");
         }
         EXPECT_FALSE(fs::exists(shots / "animate_bestquality.gif"));
     }
