@@ -172,13 +172,21 @@ std::string CDocumentCommands::AskOutput(const std::string& title, const std::st
     return path;
 }
 
+std::string CDocumentCommands::AskSavePath(const std::string& filter, const std::string& extension,
+                                           const std::string& proposed) const
+{
+    ui::CFileDialog chooser(false, extension, proposed, ui::CFileDialog::OFN_OVERWRITEPROMPT, filter,
+                            m_Window ? m_Window->m_hWnd : nullptr);
+    return chooser.DoModal() == platform::IDOK ? chooser.GetPathName() : std::string();
+}
+
 void CDocumentCommands::ExportSwfFile()
 {
     if (!Guard(true, true))
         return;
     CZevDoc& doc = *Document();
     WarnSingleFramePreloader(doc);
-    const std::string path = AskOutput("Flash Movie (*.swf)", "swf");
+    const std::string path = AskSavePath("Flash Movie (*.swf)|*.swf||", "swf", DefaultFileTitle(doc));
     if (path.empty())
         return;
     doc.m_SwfExportPath = path;
@@ -355,8 +363,9 @@ void CDocumentCommands::CaptureFramesFromBrowser()
     if (options.DoModal() != platform::IDOK)
         return;
     static const char* const kFormats[] = {"bmp", "jpg", "png"};
-    const std::string path = AskOutput("First picture (.png, .jpg or .bmp; numbered on from its digits)",
-                                       kFormats[std::clamp(options.m_nFormat, 0, 2)], m_CaptureDefaultName + "1");
+    const std::string format = kFormats[std::clamp(options.m_nFormat, 0, 2)];
+    const std::string path =
+        AskSavePath("*." + format + "|*." + format + "||", format, m_CaptureDefaultName + "1." + format);
     if (path.empty())
         return;
     CaptureNaming naming;
@@ -388,7 +397,7 @@ void CDocumentCommands::ExportVideo()
     BrowserCapture run;
     if (!PrepareBrowserCapture(run))
         return;
-    CaptureForAvi(*Document(), run, [this] { return AskOutput("AVI files (*.avi)", "avi"); }, m_Window);
+    CaptureForAvi(*Document(), run, [this] { return AskSavePath("AVI files (*.avi)|*.avi||", "avi", {}); }, m_Window);
 }
 
 void CDocumentCommands::CaptureHtml5ToGif()

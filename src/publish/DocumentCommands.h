@@ -291,6 +291,10 @@ private:
     static void TellLeftOut(const PlayResult& played);
     // The one-key-frame warning of a movie with a preloader.
     void WarnSingleFramePreloader(const CZevDoc& doc) const;
+    // The save dialog on `proposed`: an existing file is replaced only once
+    // the user agrees. Empty when cancelled.
+    std::string AskSavePath(const std::string& filter, const std::string& extension,
+                            const std::string& proposed) const;
     // The name to save under, with `extension` added when none was typed;
     // `proposed` (without extension) in place of the document's title.
     std::string AskOutput(const std::string& title, const std::string& extension,

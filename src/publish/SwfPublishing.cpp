@@ -279,7 +279,10 @@ PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& option
         return result;
     }
     const PageSettings settings = PageSettingsOf(doc);
-    TestPageOptions pageOptions = BrowserTestPage(result.exported.version, false);
+    // A clip played alone has a page of its own, which leaves the movie's
+    // loop, full-screen and viewport settings out.
+    const bool clipAlone = options.testedClip && options.testedClip != doc.GetMovie() && result.exported.version <= 8;
+    TestPageOptions pageOptions = clipAlone ? ClipTestPage() : BrowserTestPage(result.exported.version, false);
     pageOptions.swfPlayer = ownView;
     const std::string page = BuildTestPage(pageOptions, settings,
                                            static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight),

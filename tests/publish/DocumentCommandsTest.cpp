@@ -137,17 +137,38 @@ protected:
     publish::CDocumentCommands m_Commands;
 };
 
+// The save dialog proposes the document's name with the movie's filter; a
+// name typed without extension gets ".swf"; a file already there is replaced
+// only once the user agrees, and No leaves it as it was.
 TEST_F(DocumentCommands, ExportSwfAsksFromTheDocumentNameAndExports)
 {
     const fs::path document = SaveMovingDocument("intro.zev");
     m_Doc.m_SavePath = document.string();
     const fs::path swf = m_Folder / "out" / "intro";
     fs::create_directories(swf.parent_path());
-    m_Answers = {swf.string()};
-    m_Commands.ExportSwfFile();
-    ASSERT_EQ(m_Asked.size(), 1u);
-    EXPECT_EQ(m_Asked[0], "Flash Movie (*.swf) | intro.swf");
-    // A name typed without extension gets the one the prompt is for.
+    std::vector<std::string> proposed;
+    // Answers the chooser with `typed`, then Cancel when it stays open.
+    const auto exportAs = [&](const std::string& typed, const std::string& replace, int answer) {
+        platform::DialogDriver driver;
+        std::vector<platform::DialogDriver::Script> steps{[&](platform::HWND chooser) {
+            proposed.push_back(platform::GetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit)) +
+                               " | " +
+                               platform::GetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kTypeCombo)));
+            platform::SetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit), typed);
+            platform::ClickButton(platform::GetDlgItem(chooser, platform::IDOK));
+        }};
+        if (answer == platform::IDNO)
+            steps.push_back([](platform::HWND chooser) {
+                platform::ClickButton(platform::GetDlgItem(chooser, platform::IDCANCEL));
+            });
+        driver.ExpectDialog(0, std::move(steps));
+        if (!replace.empty())
+            driver.ExpectMessage(replace + " already exists.", answer);
+        m_Commands.ExportSwfFile();
+        EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    };
+    exportAs(swf.string(), {}, 0);
+    EXPECT_EQ(proposed, std::vector<std::string>{"intro | Flash Movie (*.swf)"});
     const publish::SwfFileDetails details = publish::ReadSwfFileDetails(swf.string() + ".swf");
     ASSERT_TRUE(details.read) << m_Messages.LastText();
     EXPECT_EQ(details.width, kWidth);
@@ -155,11 +176,26 @@ TEST_F(DocumentCommands, ExportSwfAsksFromTheDocumentNameAndExports)
     EXPECT_EQ(m_Doc.m_SwfExportPath, swf.string() + ".swf");
     EXPECT_EQ(m_Host.m_Ended, 1);
 
-    // Cancel writes nothing; an unsaved document starts from an empty name.
+    const fs::path kept = swf.string() + ".swf";
+    std::ofstream(kept, std::ios::binary) << "before";
+    exportAs(kept.string(), kept.string(), platform::IDNO);
+    EXPECT_EQ(ReadBytes(kept), "before");
+    exportAs(kept.string(), kept.string(), platform::IDYES);
+    EXPECT_TRUE(publish::ReadSwfFileDetails(kept.string()).read);
+
+    // An unsaved document starts from an empty name; Cancel writes nothing.
     m_Doc.m_SavePath.clear();
-    m_Asked.clear();
+    proposed.clear();
+    m_Doc.m_SwfExportPath.clear();
+    platform::DialogDriver driver;
+    driver.ExpectDialog(0, [&](platform::HWND chooser) {
+        proposed.push_back(platform::GetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit)));
+        platform::ClickButton(platform::GetDlgItem(chooser, platform::IDCANCEL));
+    });
     m_Commands.ExportSwfFile();
-    EXPECT_EQ(m_Asked, std::vector<std::string>{"Flash Movie (*.swf) | "});
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_EQ(proposed, std::vector<std::string>{""});
+    EXPECT_EQ(m_Doc.m_SwfExportPath, "");
     EXPECT_EQ(publish::CDocumentCommands::DefaultFileTitle(m_Doc), "");
 }
 
@@ -1360,13 +1396,22 @@ TEST_F(DocumentCommands, CaptureRoutesPhotographTheSlowedTestMovie)
                 platform::SetWindowText(platform::GetDlgItem(d, IDC_CAPTURE_FOLDER), shots.string());
             platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
         });
+        // The pictures are named in the save dialog, of the kind chosen.
+        std::string proposed;
+        if (route.options == IDD_SWF_CAPTURE_OPTIONS)
+            driver.ExpectDialog(0, [&](platform::HWND chooser) {
+                proposed = platform::GetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit)) + " | " +
+                           platform::GetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kTypeCombo));
+                platform::SetWindowText(platform::GetDlgItem(chooser, ui::CFileDialog::kNameEdit),
+                                        (shots / "web.png").string());
+                platform::ClickButton(platform::GetDlgItem(chooser, platform::IDOK));
+            });
         // 0.1 s x 10 / 4 x 20 = 5, plus 4.
         driver.ExpectMessage("Please be patient.\r\n\r\nIt should take about 9 seconds.", platform::IDOK);
         // Without a display the page cannot play: the window says so and
         // closes before its first picture.
         driver.ExpectMessage("The movie did not play in the capture window", platform::IDOK);
         driver.ExpectDialog(IDD_SWF_CAPTURE, [](platform::HWND) {});
-        m_Answers = {(shots / "web.png").string()};
         m_Asked.clear();
         (m_Commands.*route.command)();
         EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
@@ -1376,11 +1421,9 @@ TEST_F(DocumentCommands, CaptureRoutesPhotographTheSlowedTestMovie)
         EXPECT_EQ(movie.frameRate, 4);
         EXPECT_EQ(m_Doc.m_FrameRate, 10u);
         EXPECT_TRUE(fs::exists(work / "~test.html"));
+        EXPECT_TRUE(m_Asked.empty()) << m_Asked[0];
         if (route.options == IDD_SWF_CAPTURE_OPTIONS) {
-            ASSERT_EQ(m_Asked.size(), 1u);
-            EXPECT_NE(m_Asked[0].find("capture1.png"), std::string::npos) << m_Asked[0];
-        } else {
-            EXPECT_TRUE(m_Asked.empty()) << m_Asked[0];
+            EXPECT_EQ(proposed, "capture1.png | *.png");
         }
         EXPECT_FALSE(fs::exists(shots / "animate_bestquality.gif"));
     }

@@ -16,6 +16,7 @@
 #include "model/shape/component/ComponentSkins.h"
 #include "effects/Preloaders.h"
 #include "model/action/ActionKinds.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "platform/Leftovers.h"
 #include "platform/RegistryStore.h"
 #include "platform/process/Process.h"
@@ -243,6 +244,43 @@ TEST_F(PublishDriver, AFinalExportTidiesLibraryClipsOnlyScriptsReach)
     EXPECT_EQ(unnamed->GetShapeParentCount(), 1);
 }
 
+// A final export sets a go-to target past a clip's last key frame back to
+// the first and says so, once per timeline: a clip whose own target was set
+// back is not looked into until the next export. Test movies check nothing.
+TEST_F(PublishDriver, GoToTargetsPastAClipsEndAreSetBackDownTheClipTree)
+{
+    BuildMovingDocument();
+    CShapeSprite* outer = AddClip(Main(), "outer", {0, 0});
+    CShapeSprite* inner = AddClip(*outer->GetMovie(), "inner", {0});
+    Place<CSpriteByFrame>(outer, 0, 10, 10);
+    auto* held = new CSpriteByFrame;
+    held->SetShape(inner);
+    outer->GetMovie()->GetKeyFrame(0)->AddShape(held);
+    auto* pastOuter = new CGoToFrame(true, true, false, false, 2);
+    auto* lastOuter = new CGoToFrame(true, true, false, false, 1);
+    auto* pastInner = new CGoToFrame(true, true, false, false, 1);
+    outer->GetMovie()->GetKeyFrame(0)->AddAction(lastOuter);
+    outer->GetMovie()->GetKeyFrame(0)->AddAction(pastOuter);
+    inner->GetMovie()->GetKeyFrame(0)->AddAction(pastInner);
+    const std::string told = "The go-to frame associated with the following frame and movie clip exceeds the number "
+                             "of frames in that movie clip. It has been reset to the first frame.";
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, (m_Folder / "test.swf").string(), 0, 1).ok);
+    EXPECT_EQ(pastOuter->GetTargetFrame(), 2);
+    for (const auto& [target, name] : {std::pair{pastOuter, "(outer)"}, std::pair{pastInner, "(inner)"}}) {
+        m_Messages.shown.clear();
+        ASSERT_TRUE(publish::ExportSwf(m_Doc, (m_Folder / "final.swf").string(), 1, 1).ok);
+        ASSERT_EQ(m_Messages.shown.size(), 1u) << name;
+        EXPECT_TRUE(m_Messages.shown[0].text.starts_with(told)) << m_Messages.shown[0].text;
+        EXPECT_TRUE(m_Messages.shown[0].text.ends_with(name)) << m_Messages.shown[0].text;
+        EXPECT_EQ(target->GetTargetFrame(), 0) << name;
+    }
+    EXPECT_EQ(lastOuter->GetTargetFrame(), 1);
+    EXPECT_EQ(pastInner->GetTargetFrame(), 0);
+    m_Messages.shown.clear();
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, (m_Folder / "final.swf").string(), 1, 1).ok);
+    EXPECT_TRUE(m_Messages.shown.empty()) << m_Messages.LastText();
+}
+
 TEST_F(PublishDriver, WebLinksWithLocalSecurityAreWarnedOfInFinalExportsOnly)
 {
     BuildMovingDocument();
@@ -453,6 +491,19 @@ TEST_F(PublishDriver, PlayCommands)
     EXPECT_NE(page.find("<param name=\"loop\" value=\"true\">"), std::string::npos);
     EXPECT_NE(page.find("<BODY BGCOLOR=\"#f0c040\" LEFTMARGIN"), std::string::npos);
     EXPECT_TRUE(publish::ReadSwfFileDetails(browser.moviePath).read);
+
+    // A clip played alone gets the clip's page: plain body, the fixed
+    // version 5 codebase and no loop, whatever the movie's settings.
+    CShapeSprite* clip = AddClip(Main(), "alone", {0});
+    SwfExportOptions alone;
+    alone.testedClip = clip->GetMovie();
+    const publish::PlayResult played = publish::PlayInBrowser(m_Doc, false, alone);
+    ASSERT_TRUE(played.ok) << played.problem;
+    EXPECT_EQ(publish::ReadSwfFileDetails(played.moviePath).frameCount, 1);
+    const std::string clipPage = ReadBytes(played.pagePath);
+    EXPECT_NE(clipPage.find("#version=5,0,0,0\""), std::string::npos) << clipPage;
+    EXPECT_NE(clipPage.find("<param name=\"loop\" value=\"false\">"), std::string::npos) << clipPage;
+    EXPECT_NE(clipPage.find("<BODY BGCOLOR=\"#f0c040\">"), std::string::npos) << clipPage;
 
     publish::PlayResult player = publish::PlayInStandAlonePlayer(m_Doc);
     EXPECT_FALSE(player.ok);

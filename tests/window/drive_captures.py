@@ -265,12 +265,12 @@ if menu_by_clicks("File", "Export/Publish Movie", "As Frame Captures..."):
     shown = {n["id"]: n.get("text") for n in find_nodes(options or {}) if n.get("id") in (1759, 1761)}
     check(shown == {1759: ".1", 1761: "4"}, f"the options offer captures 0.1 s apart, four of them ({shown})")
     click_id(options, 1, "the options have OK")
-    prompt = wait_for(lambda tree: next((w for w in tree["windows"] if w["visible"]
-                                         and w["title"].startswith("First picture")), None),
-                      what="the first picture is asked for")
+    prompt = tree_window("Save As", what="the first picture is asked for in the save dialog")
     proposed = (find_node(prompt, id=NAME_EDIT) or {}).get("text", "") if prompt else ""
-    check(os.path.basename(proposed) == "capture1.png", f"the first picture is proposed as capture1.png ({proposed})")
-    answer_prompt("First picture", os.path.join(frames, "web.png"))
+    kind = (find_node(prompt, id=1136) or {}).get("text") if prompt else None
+    check(proposed == "capture1.png" and kind == "*.png",
+          f"the first picture is proposed as capture1.png, of the kind chosen ({proposed}, {kind})")
+    answer_prompt("Save As", os.path.join(frames, "web.png"))
     capture_window()
     check(answer_message("Finished captures.", "the end of the captures is told") is not None,
           "\"Finished captures.\" is told")

@@ -184,7 +184,7 @@ if menu_by_clicks("File", "Export/Publish Movie", "As AVI/MP4 Movie..."):
             settle()
             xdotool("key", "Return")
             settle()
-    if type_path("AVI files (*.avi)", NAME_EDIT, avi):
+    if type_path("Save As", NAME_EDIT, avi):
         xdotool("key", "Return")
         settle()
     chosen = tree_window(COMPRESSION, 30, "the compressor chooser shows")
@@ -203,7 +203,7 @@ if menu_by_clicks("File", "Export/Publish Movie", "As AVI/MP4 Movie..."):
                                  id=answer))
         if path is None:
             break
-        if type_path("AVI files (*.avi)", NAME_EDIT, path):
+        if type_path("Save As", NAME_EDIT, path):
             xdotool("key", "Return")
             settle()
         if not tree_window(COMPRESSION, 30, "the compressor chooser shows again"):

@@ -450,6 +450,11 @@ TEST_F(ExportClients, InitClipsRunInTheirOrderBeforeTheFirstFrame)
         ScriptAction("$as$", "#initclip 2\r\ntrace(\"init a\");\r\n#endinitclip\r\ntrace(\"frame a\");"));
     b->GetMovie()->GetKeyFrame(0)->AddAction(
         ScriptAction("$as$", "#initclip 1\r\nfunction hello() { return \"init b\"; }\r\ntrace(hello());\r\n#endinitclip"));
+    // Orders run up to ten times the number of clips listed: of three, 30 is
+    // past them and its init actions are left out.
+    CShapeSprite* c = AddClip(Main(), "C", {0});
+    c->GetMovie()->GetKeyFrame(0)->AddAction(
+        ScriptAction("$as$", "#initclip 30\r\ntrace(\"init c\");\r\n#endinitclip"));
     m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "trace(\"main\");"));
     const fs::path out = Output("initclips.swf");
     clients::ParseResult parsed = ExportAndParse(out);
