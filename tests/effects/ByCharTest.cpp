@@ -470,6 +470,47 @@ TEST(ByCharRecords, ThePauseIsReadFromVersion56OnByTheKindsThatSaveIt)
     }
 }
 
+// The characters take a random order only in the kinds whose "Direction of
+// effect" row offers "random" as one of its fifteen character orders; the
+// letter-by-letter kinds' own random direction is a variable of theirs.
+TEST(ByCharScript, OnlyTheKindsWithACharacterOrderRunTheirCharactersInRandomOrder)
+{
+    // Which "random" a kind's "Direction of effect" offers: none, its own
+    // variable, or the fifteenth character order.
+    enum class Random { None, Own, Order };
+    const struct {
+        const char* tag;
+        Random random;
+    } kinds[] = {
+        {"$snms$", Random::Own},   {"$shms$", Random::Own},   {"$dems$", Random::Own},   {"$sta$", Random::Order},
+        {"$van$", Random::Order},  {"$ran$", Random::Order},  {"$wo4$", Random::Order},  {"$sli$", Random::None},
+        {"$hil$", Random::None},   {"$ela$", Random::None},   {"$tic$", Random::None},   {"$fla$", Random::Order},
+        {"$rip$", Random::Order},  {"$lig$", Random::Order},  {"$rev$", Random::Order},  {"$mer$", Random::Order},
+        {"$baw$", Random::None},   {"$mov$", Random::Order},  {"$blu$", Random::Order},  {"$blf$", Random::None},
+        {"$mot$", Random::Order},  {"$swa$", Random::None},   {"$mfa$", Random::None},   {"$mwi$", Random::None},
+        {"$mtr$", Random::None},   {"$fra$", Random::None},   {"$spa$", Random::None},   {"$par$", Random::None},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.tag);
+        std::unique_ptr<CEffect> effect(effects::CreateByCharEffect(k.tag));
+        auto* kind = dynamic_cast<CByCharAS*>(effect.get());
+        ASSERT_TRUE(kind);
+        // Ripples alone starts in random order.
+        EXPECT_EQ(kind->UsesRandomOrder(), std::string(k.tag) == "$rip$");
+        Random offered = Random::None;
+        for (const effects::ParameterRow& row : effects::ListParameterRows(*kind)) {
+            if (row.label != "Direction of effect" ||
+                std::find(row.choices.begin(), row.choices.end(), "random") == row.choices.end())
+                continue;
+            offered = row.choices.size() == 15 ? Random::Order : Random::Own;
+            std::string error;
+            ASSERT_TRUE(effects::EditParameterRow(*kind, row.label, "random", error)) << error;
+            EXPECT_EQ(kind->UsesRandomOrder(), offered == Random::Order);
+        }
+        EXPECT_EQ(offered, k.random);
+    }
+}
+
 TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
 {
     CMotionScript5AS mine;
