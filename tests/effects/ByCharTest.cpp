@@ -414,6 +414,103 @@ TEST(ByCharRecords, OlderDocumentsReadWithoutTheLaterPairs)
     }
 }
 
+// The pause before the effect came into the records at version 56: a kind
+// that saves it reads a record without it from an older document and keeps
+// its pause, and fails on such a record from a newer one; a kind that never
+// saves it reads its record alike at every version. Motion Path 1 keeps its
+// own pairs ahead of the pause.
+TEST(ByCharRecords, ThePauseIsReadFromVersion56OnByTheKindsThatSaveIt)
+{
+    const struct {
+        const char* tag;
+        bool paused;
+    } kinds[] = {
+        {"$snms$", false}, {"$shms$", false}, {"$dems$", false}, {"$sta$", true},  {"$van$", true},  {"$ran$", false},
+        {"$wo4$", true},   {"$sli$", true},   {"$hil$", true},   {"$ela$", true},  {"$tic$", false}, {"$fla$", true},
+        {"$rip$", false},  {"$lig$", false},  {"$rev$", true},   {"$mer$", true},  {"$baw$", true},  {"$mov$", true},
+        {"$blu$", true},   {"$blf$", true},   {"$mot$", true},   {"$swa$", false}, {"$mfa$", false}, {"$mwi$", false},
+        {"$mtr$", false},  {"$fra$", false},  {"$spa$", false},  {"$par$", false},
+    };
+    platform::ScopedMessageRecorder messages;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.tag);
+        std::unique_ptr<CEffect> saved(effects::CreateByCharEffect(k.tag));
+        ASSERT_TRUE(saved);
+        std::ostringstream out;
+        CWritingState writing;
+        CRecordWriter writer(out, writing);
+        ASSERT_EQ(saved->Save(writer), 1);
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line.substr(0, line.find('\r')));
+        ASSERT_EQ(lines.front(), k.tag);
+        lines.erase(lines.begin());
+        const auto pause = std::find(lines.begin(), lines.end(), "$pau$");
+        ASSERT_EQ(pause != lines.end(), k.paused);
+        if (k.paused)
+            lines.erase(pause, pause + 2);
+        for (int version : {55, 56}) {
+            messages.shown.clear();
+            CReadingState state;
+            state.m_LoadedVersion = version;
+            const std::string text = Lines(lines);
+            CRecordReader reader(text, state);
+            std::unique_ptr<CEffect> read(effects::CreateByCharEffect(k.tag));
+            auto* kind = dynamic_cast<CByCharAS*>(read.get());
+            ASSERT_TRUE(kind);
+            kind->m_InitialWait = 9;
+            const bool fails = k.paused && version == 56;
+            EXPECT_EQ(kind->Load(reader), fails ? 0 : 1) << version;
+            EXPECT_EQ(messages.shown.empty() ? "" : messages.LastText(), fails ? "expected $pau$" : "") << version;
+            if (!fails) {
+                EXPECT_EQ(kind->m_InitialWait, 9) << version;
+            }
+        }
+    }
+}
+
+// The characters take a random order only in the kinds whose "Direction of
+// effect" row offers "random" as one of its fifteen character orders; the
+// letter-by-letter kinds' own random direction is a variable of theirs.
+TEST(ByCharScript, OnlyTheKindsWithACharacterOrderRunTheirCharactersInRandomOrder)
+{
+    // Which "random" a kind's "Direction of effect" offers: none, its own
+    // variable, or the fifteenth character order.
+    enum class Random { None, Own, Order };
+    const struct {
+        const char* tag;
+        Random random;
+    } kinds[] = {
+        {"$snms$", Random::Own},   {"$shms$", Random::Own},   {"$dems$", Random::Own},   {"$sta$", Random::Order},
+        {"$van$", Random::Order},  {"$ran$", Random::Order},  {"$wo4$", Random::Order},  {"$sli$", Random::None},
+        {"$hil$", Random::None},   {"$ela$", Random::None},   {"$tic$", Random::None},   {"$fla$", Random::Order},
+        {"$rip$", Random::Order},  {"$lig$", Random::Order},  {"$rev$", Random::Order},  {"$mer$", Random::Order},
+        {"$baw$", Random::None},   {"$mov$", Random::Order},  {"$blu$", Random::Order},  {"$blf$", Random::None},
+        {"$mot$", Random::Order},  {"$swa$", Random::None},   {"$mfa$", Random::None},   {"$mwi$", Random::None},
+        {"$mtr$", Random::None},   {"$fra$", Random::None},   {"$spa$", Random::None},   {"$par$", Random::None},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.tag);
+        std::unique_ptr<CEffect> effect(effects::CreateByCharEffect(k.tag));
+        auto* kind = dynamic_cast<CByCharAS*>(effect.get());
+        ASSERT_TRUE(kind);
+        // Ripples alone starts in random order.
+        EXPECT_EQ(kind->UsesRandomOrder(), std::string(k.tag) == "$rip$");
+        Random offered = Random::None;
+        for (const effects::ParameterRow& row : effects::ListParameterRows(*kind)) {
+            if (row.label != "Direction of effect" ||
+                std::find(row.choices.begin(), row.choices.end(), "random") == row.choices.end())
+                continue;
+            offered = row.choices.size() == 15 ? Random::Order : Random::Own;
+            std::string error;
+            ASSERT_TRUE(effects::EditParameterRow(*kind, row.label, "random", error)) << error;
+            EXPECT_EQ(kind->UsesRandomOrder(), offered == Random::Order);
+        }
+        EXPECT_EQ(offered, k.random);
+    }
+}
+
 TEST(ByCharScript, NewKindsWriteTheirVariablesInTheirFormats)
 {
     CMotionScript5AS mine;

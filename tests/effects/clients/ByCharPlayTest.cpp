@@ -19,7 +19,9 @@
 #include "RuffleHarness.h"
 #include "effects/LibrarySets.h"
 #include "effects/ParameterRows.h"
+#include "document/LibraryItems.h"
 #include "effects/bychar/ByCharKinds.h"
+#include "effects/bychar/ByCharLaterKinds.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -406,6 +408,59 @@ TEST_F(ByCharPlay, AnActionScript3MoviePlaysTheLetterEffectsItCarries)
             EXPECT_GE(ByCharPsnr(ByCharOutput(names[k] + "-end.png"), plain), 45.0);
         }
     }
+}
+
+// Particles named after a library clip are copies of that clip: the clip
+// goes into the movie with its linkage name, and the player shows it
+// flying out of the text. Without a name they are the script's own.
+TEST_F(ByCharPlay, ParticlesAreCopiesOfTheLibraryClipTheyName)
+{
+    std::vector<clients::BatchMovie> batch;
+    for (const char* name : {"Dot", ""}) {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        auto* clip = new CZevMovie;
+        clip->SetDocument(&m_Doc);
+        clip->m_IsMainMovie = 0;
+        clip->SetKeyFrameCount(1);
+        clip->AppendNewKeyFrame();
+        clip->m_Linkage = "Dot";
+        clip->SetExportFlag(1);
+        auto* square = new NSidedShape("Square", 1);
+        clip->AddShapeParent(square);
+        auto* record = new NSidedByFrame(square, 0x00C000, 0, 0, 1);
+        for (const auto& [x, y] : {std::pair{-10, -10}, {10, -10}, {10, 10}, {-10, 10}})
+            record->AddLineVertex(static_cast<float>(x), static_cast<float>(y), 0);
+        clip->GetKeyFrame(0)->AddShape(record);
+        clip->PropagateDefinitionChange(square);
+        ASSERT_TRUE(m_Doc.AddLibMovieClip(new CLibMovieClip(clip), true));
+        auto* particles = new CParticlesAS;
+        particles->m_LinkName = name;
+        AddText()->AddMotionScriptEffect(particles);
+        clients::BatchMovie movie;
+        movie.swf = ByCharOutput(std::string("particles-") + (*name ? name : "own") + ".swf");
+        ASSERT_EQ(m_Doc.OnSaveDocument(fs::path(movie.swf).replace_extension(".zev")), 1) << m_Messages.LastText();
+        const SwfExportResult result = ExportSwfMovie(m_Doc, movie.swf.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        movie.options.milliseconds = 1200;
+        movie.options.screenshot = ByCharOutput(std::string("particles-") + (*name ? name : "own") + ".png");
+        batch.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(results.size(), batch.size());
+    std::vector<double> green;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        ASSERT_TRUE(results[i].ok) << results[i].report;
+        EXPECT_TRUE(results[i].errors.empty()) << results[i].report;
+        std::string out;
+        // Green, however faded: the script's own particles are yellow.
+        RunCommand("convert '" + batch[i].options.screenshot.string() +
+                       "' -fx '(g-r>0.15 && g-b>0.15) ? 1 : 0' -format '%[fx:mean*w*h]' info:",
+                   out);
+        green.push_back(std::atof(out.c_str()));
+    }
+    EXPECT_GT(green[0], 60.0) << "the named clip's green squares fly out";
+    EXPECT_LT(green[1], 5.0) << "the script's own particles are not the clip";
 }
 
 }  // namespace
