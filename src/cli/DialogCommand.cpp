@@ -1235,9 +1235,9 @@ int ShowDialog(int id, const DialogRoute* route, int dpi, const std::string& pag
         }
     } restore{previous, !throughMainWindow};
     // The main window's commands tell and ask on the screen, as in the
-    // program; so does the script editor's check.
+    // program; so do the script editor's check and the clip parameters' rows.
     std::optional<ui::CScreenMessageSink> messages;
-    if (throughMainWindow || id == IDD_SCRIPT_EDITOR)
+    if (throughMainWindow || id == IDD_SCRIPT_EDITOR || id == IDD_SPRITE_PARAMETERS)
         messages.emplace();
     const DialogOutcome outcome = RunDialogWindow(id, route, DialogRun::Show, page, OpenOnItsOwn);
     if (!outcome.opened) {

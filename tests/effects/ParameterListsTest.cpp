@@ -138,6 +138,9 @@ TEST(ParameterRows, RejectedValuesAreCorrectedWithTheirMessage)
     auto integer = Make<CIntegerParm>(2);
     integer->SetRangeText("-3.7", "99.9");
     auto hex = Make<CHexColorParm>(3);
+    // Limits that a float cannot hold exactly.
+    auto inexact = Make<CNumericParm>(4);
+    inexact->SetRangeText("0.7", "10.1");
     const struct {
         CParameter* parameter;
         std::string typed;
@@ -149,6 +152,10 @@ TEST(ParameterRows, RejectedValuesAreCorrectedWithTheirMessage)
         {number.get(), "2.5", true, "2.5", ""},
         {number.get(), "", false, "0.5", "Value cannot be less than 0.5"},  // empty reads as 0
         {number.get(), "1e3", false, "0", "Value is not a number. Re-enter."},
+        {inexact.get(), "10.1", true, "10.1", ""},
+        {inexact.get(), "0.7", true, "0.7", ""},
+        {inexact.get(), "10.11", false, "10.1", "Value cannot be greater than 10.1"},
+        {inexact.get(), "0.69", false, "0.7", "Value cannot be less than 0.7"},
         {integer.get(), "100", false, "99", "Value cannot be greater than 99"},
         {integer.get(), "-4", false, "-3", "Value cannot be less than -3"},
         {integer.get(), "1.5", false, "0", "Value is not an integer. Re-enter."},
