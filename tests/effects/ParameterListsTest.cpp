@@ -3,6 +3,7 @@
 // column of each kind of list, the keyed getters and the third column.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "effects/ParameterItems.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
+#include "render/surface/DibSurface.h"
+#include "ui/Dc.h"
 
 using namespace effects;
 using properties::CPropertyItem;
@@ -305,4 +308,96 @@ TEST_F(ParameterListTest, TheScriptLibraryListCommitsATypedRowBeforeMovingOn)
     EXPECT_EQ(list.GetCurRow(), 1);
     EXPECT_EQ(platform::GetWindowText(edit), "4");
     list.DestroyWindow();
+}
+
+namespace {
+
+constexpr ui::COLORREF kPaper = ui::RGB(255, 255, 255), kGrey = ui::RGB(200, 200, 200);
+
+// A row's value (or its third column) painted on a 140 x 19 surface.
+struct Painted {
+    CDibSurface surface;
+    Painted(ui::COLORREF background, const std::function<void(ui::CDC&, const platform::RECT&)>& paint)
+    {
+        surface.Create(140, 19);
+        surface.Clear(background);
+        ui::CDC dc(&surface);
+        dc.SetBkMode(ui::TRANSPARENT);  // as the list paints its rows
+        paint(dc, platform::RECT{10, 0, 140, 19});
+    }
+    std::vector<ui::COLORREF> Pixels() const
+    {
+        std::vector<ui::COLORREF> out;
+        for (int y = 0; y < 19; ++y)
+            for (int x = 0; x < 140; ++x)
+                out.push_back(surface.GetPixel(x, y));
+        return out;
+    }
+    int Count(ui::COLORREF colour, int fromX = 0) const
+    {
+        int n = 0;
+        for (int y = 0; y < 19; ++y)
+            for (int x = fromX; x < 140; ++x)
+                n += surface.GetPixel(x, y) == colour;
+        return n;
+    }
+};
+
+// What a plain text row shows for `text` on white paper.
+std::vector<ui::COLORREF> Words(const std::string& text)
+{
+    auto row = Make<CTextParm>(1, text)->CreatePropertyItem(nullptr);
+    return Painted(kPaper, [&](ui::CDC& dc, const platform::RECT& r) { row->DrawValue(dc, r); }).Pixels();
+}
+
+}  // namespace
+
+// The colour, gradient and file rows draw words or a swatch of their own;
+// the schedule column tells whether every frame takes the full value.
+TEST(ParameterRows, ColourGradientAndFileRowsDrawWhatTheirValueMeans)
+{
+    const struct {
+        std::unique_ptr<CParameter> parameter;
+        std::string value;
+        bool enabled;
+        std::string shown;  // the words a text row would show; "" for none
+    } cases[] = {
+        {Make<CHexColorParm>(1), "#FFFFFF", true, "white"},
+        {Make<CHexColorParm>(1), "#ffffff", false, "white"},  // not blanked when disabled
+        {Make<CHexColorParm>(1), "#000000", true, "black"},
+        {Make<CHexColorParm>(1), "red", true, "red"},
+        {Make<CGradientParm>(2), "#FF0000|#0000FF", true, "<click to view>"},
+        {Make<CGradientParm>(2), "linear", true, "linear"},
+        {Make<CGradientParm>(2), "#FF0000|#0000FF", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        auto row = c.parameter->CreatePropertyItem(nullptr);
+        row->SetValueText(c.value);
+        row->SetEnabled(c.enabled);
+        const Painted shown(kPaper, [&](ui::CDC& dc, const platform::RECT& r) { row->DrawValue(dc, r); });
+        EXPECT_EQ(shown.Pixels(), Words(c.shown));
+    }
+    // A colour other than white or black: a swatch reaching 3 pixels left of the value.
+    auto red = Make<CHexColorParm>(1)->CreatePropertyItem(nullptr);
+    red->SetValueText("#FF0000");
+    const Painted swatch(kGrey, [&](ui::CDC& dc, const platform::RECT& r) { red->DrawValue(dc, r); });
+    EXPECT_EQ(swatch.Count(ui::RGB(255, 0, 0), 7), 133 * 19);
+    // A file row draws its name in black on what is there.
+    auto file = Make<CZevFileParm>(3)->CreatePropertyItem(nullptr);
+    file->SetValueText("intro.zev");
+    const Painted name(kGrey, [&](ui::CDC& dc, const platform::RECT& r) { file->DrawValue(dc, r); });
+    EXPECT_GT(name.Count(ui::RGB(0, 0, 0)), 10);
+    EXPECT_EQ(name.Count(kPaper), 0) << "nothing is filled";
+
+    // The schedule column, 2 pixels in from either side.
+    for (const auto& [spread, words] : {std::pair{"#100|0#100|100", "100% all frames"}, {"#100|0#50|100", "varies by frame"}}) {
+        auto angle = Make<CSpreadIntegerParm>(4, "45");
+        angle->SetSpreadText(spread);
+        auto row = angle->CreatePropertyItem(nullptr);
+        const Painted column(kPaper, [&](ui::CDC& dc, const platform::RECT& r) {
+            row->DrawSpread(dc, platform::RECT{r.left - 2, r.top, r.right, r.bottom});
+        });
+        EXPECT_EQ(column.Pixels(), Words(words)) << spread;
+    }
 }
