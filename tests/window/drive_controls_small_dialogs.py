@@ -20,7 +20,8 @@ click clears it and OK saves S1 without the hint.
 `pellwick dialog 4436 --show` (Movie Clip Parameters) on a clip of its own
 with a number and a colour: its maximum set to 10.1 by "edit", 10.1 typed
 into its row is taken and 12.5 refused with the maximum, which the row
-holds; with the lock pressed "add" is disabled, yet a 7 typed is taken.
+holds; with the lock pressed "add" is disabled, yet a 7 typed is taken;
+Escape right after its Return cancels the dialog.
 
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -169,7 +170,8 @@ values = type_speed("7")
 check(values == [("speed", "7"), ("tint", "#4294901760")], f"the number typed is taken with the lock on ({values})")
 check((find_node(tree_window("Movie Clip Parameters") or {}, id=ADD) or {}).get("enabled") is False,
       "the lock disables add")
-shown.click(1)  # OK
+# The value committed, Escape is the dialog's: it cancels.
 shown.end()
+check('"result": 2' in shown.program.out, f"Escape after Return cancels the dialog ({shown.program.out[-80:]!r})")
 
 finish()
