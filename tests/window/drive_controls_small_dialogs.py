@@ -21,7 +21,8 @@ click clears it and OK saves S1 without the hint.
 with a number and a colour: its maximum set to 10.1 by "edit", 10.1 typed
 into its row is taken and 12.5 refused with the maximum, which the row
 holds; with the lock pressed "add" is disabled, yet a 7 typed is taken;
-Escape right after its Return cancels the dialog.
+an 8 typed is committed by a click on the next row; Escape then cancels
+the dialog.
 
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -170,6 +171,14 @@ values = type_speed("7")
 check(values == [("speed", "7"), ("tint", "#4294901760")], f"the number typed is taken with the lock on ({values})")
 check((find_node(tree_window("Movie Clip Parameters") or {}, id=ADD) or {}).get("enabled") is False,
       "the lock disables add")
+# Typed without Return, a click on the next row commits it.
+shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 9)
+xdotool("key", "End", "BackSpace")
+xdotool("type", "8")
+shown.click(PARAMETERS, 20, 28)
+values = [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip Parameters") or {}, id=PARAMETERS)
+                                             or {}).get("rows", [])]
+check(values[:1] == [("speed", "8")], f"a click on the next row commits the typed number ({values})")
 # The value committed, Escape is the dialog's: it cancels.
 shown.end()
 check('"result": 2' in shown.program.out, f"Escape after Return cancels the dialog ({shown.program.out[-80:]!r})")
