@@ -14,6 +14,7 @@
 #include "platform/ui/Window.h"
 #include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
+#include "ui/Paint.h"
 
 using namespace effects;
 using properties::CPropertyItem;
@@ -250,10 +251,17 @@ TEST_F(ParameterListTest, TheScheduleButtonOpensTheScheduleOfAnEnabledRow)
     auto angle = Make<CSpreadIntegerParm>(3501, "45");
     angle->SetSpreadText("#100|0#20|100");
     auto plain = Make<CIntegerParm>(3502, "1");
+    auto font = Make<CFontParm>(3503, "Arial");
     CMotionScriptEffect effect;
     effect.AddParameter(std::move(angle));
     effect.AddParameter(std::move(plain));
+    effect.AddParameter(std::move(font));
     list.ShowParameters(effect, dialog.m_hWnd);
+    // The third column: white where a row has a schedule, tinted elsewhere.
+    CDibSurface look;
+    ASSERT_TRUE(ui::PaintWindow(list.m_hWnd, look));
+    EXPECT_EQ(look.GetPixel(296, 3), ui::RGB(255, 255, 255));
+    EXPECT_EQ(look.GetPixel(296, 19 + 3), ui::RGB(247, 242, 242));
     std::string schedule;
     list.GetSpreadTextByKey(3501, schedule);
     EXPECT_EQ(schedule, "#100|0#20|100");
@@ -268,6 +276,9 @@ TEST_F(ParameterListTest, TheScheduleButtonOpensTheScheduleOfAnEnabledRow)
     platform::RECT button{};
     list.m_SpreadButton.GetWindowRect(&button);
     EXPECT_EQ(button.right - button.left, 16);
+    // The same flat "..." as a button row's own.
+    CDibSurface schedulePicture, browsePicture;
+    ASSERT_TRUE(ui::PaintWindow(list.m_SpreadButton.m_hWnd, schedulePicture));
     // The value's edit box ends where the third column begins.
     platform::RECT edit{};
     platform::GetWindowRect(platform::GetDlgItem(list.m_hWnd, 1), &edit);
@@ -278,6 +289,14 @@ TEST_F(ParameterListTest, TheScheduleButtonOpensTheScheduleOfAnEnabledRow)
 
     press(1);
     EXPECT_FALSE(platform::IsWindowVisible(list.m_SpreadButton.m_hWnd));
+    press(2);
+    const platform::HWND browse = platform::GetDlgItem(list.m_hWnd, properties::CBasePropertyList::kBrowseButtonId);
+    ASSERT_TRUE(platform::IsWindowVisible(browse));
+    ASSERT_TRUE(ui::PaintWindow(browse, browsePicture));
+    ASSERT_EQ(schedulePicture.GetHeight(), browsePicture.GetHeight());
+    for (int y = 0; y < browsePicture.GetHeight(); ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(schedulePicture.GetPixel(x, y), browsePicture.GetPixel(x, y)) << x << ", " << y;
     list.GetItem(0)->SetEnabled(false);
     press(0);
     Posted();  // what moving between the rows committed
