@@ -18,8 +18,8 @@ the box, Up and Down in the box step it, a click clears "Overlay movie", and OK 
 click clears it and OK saves S1 without the hint.
 
 `pellwick dialog 4436 --show` (Movie Clip Parameters) on a clip of its own
-with a number and a colour: its maximum set to 10.1 by "edit", 10.1 typed
-into its row is taken and 12.5 refused with the maximum, which the row
+with a number and a colour: its maximum set to 10.1 and a description by
+"edit", which shows below when its row is picked; 10.1 typed into its row is taken and 12.5 refused with the maximum, which the row
 holds; with the lock pressed "add" is disabled, yet a 7 typed is taken;
 an 8 typed is committed by a click on the next row; Escape then cancels
 the dialog.
@@ -120,7 +120,7 @@ with gzip.open(saved, "rt", encoding="latin-1") if open(saved, "rb").read(2) == 
 check(hints == {"S1": 0, "S2": 0, "S3": 0}, f"OK with the box cleared takes S1's hint away ({hints})")
 
 shown = ShownDialog(4436, "Movie Clip Parameters")
-PARAMETERS, LOCK, EDIT, MAXIMUM = 1645, 1374, 1240, 30324
+PARAMETERS, LOCK, EDIT, MAXIMUM, DESCRIPTION, HELP = 1645, 1374, 1240, 30324, 30322, 1250
 
 
 def type_speed(text):
@@ -146,12 +146,15 @@ shown.click(PARAMETERS, 20, 9)
 shown.click(EDIT)
 number = tree_window("Number Parameter", 10, "edit opens the number's name dialog")
 if number:
-    click_node(find_node(number, id=MAXIMUM))
-    xdotool("key", "ctrl+a", "BackSpace")
-    xdotool("type", "10.1")
+    for box, text in ((MAXIMUM, "10.1"), (DESCRIPTION, "How fast")):
+        click_node(find_node(number, id=box))
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", text)
     click_node(find_node(number, id=1))
     check(window_gone("Number Parameter"), "OK closes the name dialog")
     values = type_speed("10.1")
+    help_box = find_node(tree_window("Movie Clip Parameters") or {}, id=HELP)
+    check((help_box or {}).get("text") == "How fast", f"the picked row's description shows below ({help_box})")
     check(refused("Value cannot be") is None and values[:1] == [("speed", "10.1")],
           f"the maximum itself is taken ({values})")
     if refused("Value cannot be"):
