@@ -182,8 +182,8 @@ shown.click(PARAMETERS, 20, 28)
 values = [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip Parameters") or {}, id=PARAMETERS)
                                              or {}).get("rows", [])]
 check(values[:1] == [("speed", "8")], f"a click on the next row commits the typed number ({values})")
-# The value committed, Escape is the dialog's: it cancels.
+# No editor open, Escape is the dialog's: it cancels.
 shown.end()
-check('"result": 2' in shown.program.out, f"Escape after Return cancels the dialog ({shown.program.out[-80:]!r})")
+check('"result": 2' in shown.program.out, f"Escape with no editor open cancels the dialog ({shown.program.out[-80:]!r})")
 
 finish()
