@@ -410,7 +410,8 @@ TEST(ParameterRows, ColourGradientAndFileRowsDrawWhatTheirValueMeans)
     EXPECT_EQ(name.Count(kPaper), 0) << "nothing is filled";
 
     // The schedule column, 2 pixels in from either side.
-    for (const auto& [spread, words] : {std::pair{"#100|0#100|100", "100% all frames"}, {"#100|0#50|100", "varies by frame"}}) {
+    for (const auto& [spread, words] :
+         {std::pair{"#100|0#100|100", "100% all frames"}, {"#100|0#50|100", "varies by frame"}}) {
         auto angle = Make<CSpreadIntegerParm>(4, "45");
         angle->SetSpreadText(spread);
         auto row = angle->CreatePropertyItem(nullptr);

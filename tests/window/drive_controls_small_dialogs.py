@@ -19,10 +19,10 @@ click clears it and OK saves S1 without the hint.
 
 `pellwick dialog 4436 --show` (Movie Clip Parameters) on a clip of its own
 with a number and a colour: its maximum set to 10.1 and a description by
-"edit", which shows below when its row is picked; 10.1 typed into its row is taken and 12.5 refused with the maximum, which the row
-holds; with the lock pressed "add" is disabled, yet a 7 typed is taken;
-an 8 typed is committed by a click on the next row; Escape then cancels
-the dialog.
+"edit", which shows below when its row is picked; 10.1 typed into its row
+is taken and 12.5 refused with the maximum, which the row holds; with the
+lock pressed "add" is disabled, yet a 7 typed is taken; an 8 typed is
+committed by a click on the next row; Escape then cancels the dialog.
 
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -184,6 +184,7 @@ values = [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip P
 check(values[:1] == [("speed", "8")], f"a click on the next row commits the typed number ({values})")
 # No editor open, Escape is the dialog's: it cancels.
 shown.end()
-check('"result": 2' in shown.program.out, f"Escape with no editor open cancels the dialog ({shown.program.out[-80:]!r})")
+check('"result": 2' in shown.program.out,
+      f"Escape with no editor open cancels the dialog ({shown.program.out[-80:]!r})")
 
 finish()
