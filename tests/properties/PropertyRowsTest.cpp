@@ -8,6 +8,7 @@
 
 #include "platform/Messages.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/TabControl.h"
 #include "platform/ui/Window.h"
 #include "properties/PropertyList.h"
 #include "properties/PropertyPages.h"
@@ -515,6 +516,25 @@ TEST_F(PropertyListTest, ClickingOnCommitsAndTheSmallRulesHold)
     list_.DeleteAllItems();
     list_.DeleteAllItems();
     EXPECT_EQ(list_.GetItemCount(), 0);
+}
+
+// Every page of a sheet has its window and list from the start; the page
+// chosen before the window was made is the one shown, its tab picked.
+TEST_F(PropertyListTest, ASheetMakesEveryPageAndShowsThePageChosenBefore)
+{
+    CPropSheetText sheet;
+    sheet.SetActivePage(2);
+    ASSERT_TRUE(sheet.Create(&parent_, platform::RECT{0, 0, 300, 200}));
+    CPropertyList* const lists[] = {sheet.GetAllList(), sheet.GetLookList(), sheet.GetEffectsList(),
+                                    sheet.GetBehaviorList()};
+    for (int page = 0; page < CPropertiesPropSheet::kPageCount; ++page) {
+        ASSERT_TRUE(lists[page] && lists[page]->m_hWnd) << page;
+        EXPECT_EQ(lists[page], sheet.ListOf(page));
+        EXPECT_EQ(platform::IsWindowVisible(platform::GetParent(lists[page]->m_hWnd)), page == 2) << page;
+    }
+    const platform::HWND tabs = platform::GetDlgItem(sheet.m_hWnd, CPropertiesPropSheet::kTabsId);
+    EXPECT_EQ(platform::TabGetCurSel(tabs), 2);
+    sheet.DestroyWindow();
 }
 
 TEST_F(PropertyListTest, LeavingATabCommitsItsEdit)
