@@ -250,6 +250,68 @@ TEST_F(ColorDialogsTest, GradientFillGoesToTheSelectionInOneStep)
     EXPECT_EQ(Record(1).GetGradient() != nullptr, hadGradient);
 }
 
+// The gradient page's markers: delete is off at two, a picked gradient's
+// first marker is current with its numbers loaded, and a deletion leaves
+// the marker before the deleted one current (the first stays first).
+TEST_F(ColorDialogsTest, GradientPageDeletesMarkersAndLoadsThePickedGradient)
+{
+    // What a gradient swatch's pick calls.
+    struct PickingFill : CFillBodyDlg {
+        using CFillBodyDlg::CFillBodyDlg;
+        using CFillDlg::TakeGradient;
+    };
+    auto dialog = Open(new PickingFill(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    Press(*dialog, IDC_FILL_GRADIENT);
+    ASSERT_NE(dialog->m_pGradientPage, nullptr);
+    CGradientPage& page = *dialog->m_pGradientPage;
+    const auto item = [&](int id) { return platform::GetDlgItem(page.m_hWnd, id); };
+    const auto numbers = [&] {
+        std::string out;
+        for (int id : {IDC_FILL_RED, IDC_FILL_GREEN, IDC_FILL_BLUE, IDC_FILL_TRANSPARENCY})
+            out += platform::GetWindowText(item(id)) + " ";
+        return out + platform::GetWindowText(item(IDC_GRADIENT_POSITION));
+    };
+    const auto remove = [&](int selected) {
+        page.m_Slider.m_nSelected = selected;
+        m_Messages.Answer(platform::IDYES);
+        platform::SendMessage(page.m_hWnd, platform::WM_COMMAND,
+                              platform::MAKEWPARAM(IDC_GRADIENT_DELETE, platform::BN_CLICKED), 0);
+    };
+    ASSERT_EQ(dialog->GetMarkerCount(), 2);
+    EXPECT_FALSE(platform::IsWindowEnabled(item(IDC_GRADIENT_DELETE)));
+
+    CGradient gradient;
+    gradient.m_Linear = 0;
+    for (auto [pos, color] : {std::pair{0.0f, ui::RGB(10, 20, 30)}, std::pair{0.25f, ui::RGB(0, 255, 0)},
+                              std::pair{0.5f, ui::RGB(0, 0, 255)}, std::pair{1.0f, ui::RGB(9, 9, 9)}}) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = pos;
+        band->m_Color = color;
+        gradient.AddBand(std::move(band));
+    }
+    page.m_Slider.m_nSelected = 2;
+    dialog->TakeGradient(gradient);
+    EXPECT_EQ(dialog->m_bRadial, 1);
+    EXPECT_EQ(platform::SendMessage(item(IDC_GRADIENT_RADIAL), platform::BM_GETCHECK, 0, 0), 1);
+    EXPECT_EQ(page.m_Slider.m_nSelected, 0);
+    EXPECT_EQ(numbers(), "10 20 30 0 0.000");
+    EXPECT_TRUE(platform::IsWindowEnabled(item(IDC_GRADIENT_DELETE)));
+
+    remove(2);
+    ASSERT_EQ(dialog->GetMarkerCount(), 3);
+    EXPECT_EQ(page.m_Slider.m_nSelected, 1);
+    EXPECT_EQ(numbers(), "0 255 0 0 0.250");
+    remove(0);
+    ASSERT_EQ(dialog->GetMarkerCount(), 2);
+    EXPECT_EQ(page.m_Slider.m_nSelected, 0);
+    EXPECT_EQ(numbers(), "0 255 0 0 0.250");
+    EXPECT_FALSE(platform::IsWindowEnabled(item(IDC_GRADIENT_DELETE)));
+    EXPECT_EQ(m_Messages.LastText(), "Are you sure you want to delete the selected color pointer?");
+    // A transparency below 0 is written back as 0.
+    platform::SetWindowText(item(IDC_FILL_TRANSPARENCY), "-5");
+    EXPECT_EQ(platform::GetWindowText(item(IDC_FILL_TRANSPARENCY)), "0");
+}
+
 // The edits of the colour page: numbers held to their range, the hex text
 // read once it is complete, and its mistakes reported.
 TEST_F(ColorDialogsTest, ColourPageEditsAndHexText)
