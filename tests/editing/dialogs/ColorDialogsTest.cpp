@@ -34,6 +34,8 @@
 #include "platform/ui/Trackbar.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "render/image/Image.h"
 #include "platform/ui/Window.h"
 #include "ui/Wnd.h"
@@ -144,6 +146,40 @@ TEST_F(ColorDialogsTest, ShapeFillPreviewCancelLeavesNoTraceAndApplyUndoes)
     // The step keeps the colour from before the preview.
     m_Edit.Undo();
     EXPECT_EQ(Record(1).GetBodyColor(), before);
+}
+
+// A text selected with the shape takes no gradient: the preview and OK each
+// say so, the shape takes the gradient and the text keeps its fill; a
+// colour fill says nothing.
+TEST_F(ColorDialogsTest, ASelectedTextRefusesAGradientWithItsMessages)
+{
+    auto* text = new CShapeText("label");
+    m_Doc.CurrentMovie().AddShapeParent(text);
+    auto* textRecord = new CTextByFrame;
+    textRecord->SetShape(text);
+    Frame().AddShape(textRecord);
+    textRecord->Select();
+    const bool textHadGradient = textRecord->GetGradient() != nullptr;
+    const std::string preview = "Unfortunately, text cannot be filled with gradient color or a bitmap. Convert text "
+                                "to a shape with points using Transforms > Break Apart Text > Convert Text to a "
+                                "Shape with Points.";
+    auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    Press(*dialog, IDC_FILL_GRADIENT);
+    m_Messages.shown.clear();
+    Press(*dialog, IDC_FILL_PREVIEW);
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_EQ(m_Messages.LastText(), preview);
+    Press(*dialog, platform::IDOK);
+    ASSERT_EQ(m_Messages.shown.size(), 2u);
+    EXPECT_EQ(m_Messages.LastText(), "Unfortunately, text cannot be filled with gradient color or an image.");
+    EXPECT_NE(Record(1).GetGradient(), nullptr);
+    EXPECT_EQ(textRecord->GetGradient() != nullptr, textHadGradient);
+
+    dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    TypeColor(*dialog, 0, 128, 0);
+    Press(*dialog, IDC_FILL_PREVIEW);
+    Press(*dialog, platform::IDOK);
+    EXPECT_EQ(m_Messages.shown.size(), 2u) << "a colour fill takes text too";
 }
 
 TEST_F(ColorDialogsTest, AChangeBeyondThisFrameAsksOnceAndNoKeepsItInThisFrame)
