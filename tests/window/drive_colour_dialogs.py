@@ -6,7 +6,8 @@ table: each opened from its menu entry with every object selected, a colour
 typed into its hex box; Cancel leaves the saved document drawing as before,
 OK changes it (the saved file's render shows the colour). Then the shape fill
 window (F) keeps two swatches: Samples >>, Add twice (Ctrl+Z and Ctrl+Y with
-the window open show the last one gone and back), Ctrl+S, and Apply with
+the window open show the last one gone and back), Ctrl+S; F pressed again
+closes the window and once more opens it, and Apply with
 nothing changed keeps the fills' transparency in the saved file; the program
 started again on the file shows both swatches in a second fill window, the
 red edit's arrows step the colour, Select takes the first swatch into the
@@ -196,6 +197,11 @@ chord(window, "ctrl+a")
 settle()
 xdotool("key", "f")
 if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill again"):
+    # F in the main window again closes it; a third F opens it anew.
+    chord(window, "f")
+    check(window_gone("Shape Fill", 10), "F again closes Shape Fill")
+    chord(window, "f")
+    check(tree_window("Shape Fill", 20) is not None, "and F opens it once more")
     press("Shape Fill", OK)
     check(window_gone("Shape Fill", 10), "Apply closes Shape Fill")
     save_by_keys(document)
