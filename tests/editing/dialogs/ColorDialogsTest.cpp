@@ -672,6 +672,41 @@ TEST_F(ColorDialogsTest, SwatchAreaAddsSelectsAndRemovesTheDocumentSwatches)
     Press(*dialog, IDC_FILL_CANCEL);
 }
 
+// The only swatch removed leaves no selection; expanding the area again
+// clears the selection; a double click takes the swatch into the page.
+TEST_F(ColorDialogsTest, SwatchSelectionFollowsRemoveExpandAndDoubleClick)
+{
+    while (m_Doc.GetSolidSampleCount() > 0)
+        delete m_Doc.RemoveSolidSample(0);
+    auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    TypeColor(*dialog, 40, 50, 60);
+    Press(*dialog, IDC_SAMPLES_ADD);
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), 1);
+    EXPECT_EQ(dialog->m_nSelSample, 0);
+    Press(*dialog, IDC_SAMPLES_REMOVE);
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), 0);
+    EXPECT_EQ(dialog->m_nSelSample, -1);
+
+    Press(*dialog, IDC_SAMPLES_ADD);
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    EXPECT_EQ(dialog->m_nSelSample, -1) << "expanding the area clears the selection";
+    TypeColor(*dialog, 0, 0, 0);
+    const platform::HWND grid = platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_GRID);
+    platform::RECT client;
+    platform::GetClientRect(grid, &client);
+    const platform::RECT cell = CSamplesBtn::CellRect(0, client.Width(), client.Height());
+    const platform::LPARAM at = platform::MAKELPARAM(cell.left + 2, cell.top + 2);
+    platform::SendMessage(grid, platform::WM_LBUTTONDOWN, 0, at);
+    platform::SendMessage(grid, platform::WM_LBUTTONUP, 0, at);
+    platform::SendMessage(grid, platform::WM_LBUTTONDBLCLK, 0, at);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(dialog->m_nSelSample, 0);
+    EXPECT_EQ(Text(*dialog, IDC_FILL_RED), "40") << "the double click takes the swatch";
+    Press(*dialog, IDC_FILL_CANCEL);
+}
+
 TEST_F(ColorDialogsTest, ModalChoosersHandTheColourToTheirCaller)
 {
     // The colour of unselected points is the main window's.
