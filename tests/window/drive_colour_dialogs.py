@@ -6,7 +6,8 @@ table: each opened from its menu entry with every object selected, a colour
 typed into its hex box; Cancel leaves the saved document drawing as before,
 OK changes it (the saved file's render shows the colour). Then the shape fill
 window (F) keeps two swatches: Samples >>, Add twice (Ctrl+Z and Ctrl+Y with
-the window open show the last one gone and back), Ctrl+S; F pressed again
+the window open show the last one gone and back), Ctrl+S; its buttons' tips
+are read; F pressed again
 closes the window and once more opens it, and Apply with
 nothing changed keeps the fills' transparency in the saved file; the program
 started again on the file shows both swatches in a second fill window, the
@@ -197,6 +198,12 @@ chord(window, "ctrl+a")
 settle()
 xdotool("key", "f")
 if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill again"):
+    # Its buttons say what they do.
+    TIPS = {1626: "Collapse to Title Bar", 1688: "Expand or collapse dialog to show fill samples",
+            1769: "Add current fill to samples", 1770: "Make current fill selected sample",
+            1665: "Remove selected sample", 4139: "Grab color or gradient from shapes on the stage"}
+    shown_tips = {i: (find_node(tree_window("Shape Fill", 5), id=i) or {}).get("tip") for i in TIPS}
+    check(shown_tips == TIPS, f"Shape Fill's buttons carry their tips ({shown_tips})")
     # F in the main window again closes it; a third F opens it anew.
     chord(window, "f")
     check(window_gone("Shape Fill", 10), "F again closes Shape Fill")

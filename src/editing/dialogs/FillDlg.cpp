@@ -1216,6 +1216,7 @@ bool CFillDlg::OnInitDialog() {
     AddPage(IDD_FILL_BITMAP_PAGE);
     AddPage(IDD_GRADIENT_PAGE);
     SetMode(m_nMode);
+    AddButtonTips();
     if (!m_strCaption.empty())
         SetWindowText(m_strCaption);
     if (m_bHidePreview)
@@ -1225,6 +1226,27 @@ bool CFillDlg::OnInitDialog() {
         }
     m_bInitialised = 1;
     return true;
+}
+
+void CFillDlg::AddButtonTips() {
+    if (!m_ToolTip.Create(this))
+        return;
+    static constexpr std::pair<int, unsigned> kTips[] = {
+        {IDC_FILL_COLLAPSE, IDS_COLLAPSE_TIP},     {IDC_FILL_ROTATE, IDS_ROTATE_FILL_TIP},
+        {IDC_FILL_SCALE, IDS_SCALE_FILL_TIP},       {IDC_FILL_SHIFT, IDS_SHIFT_FILL_TIP},
+        {IDC_SAMPLES_ADD, IDS_ADD_SAMPLE_TIP},      {IDC_SAMPLES_REMOVE, IDS_REMOVE_SAMPLE_TIP},
+        {IDC_SAMPLES_SELECT, IDS_SELECT_SAMPLE_TIP}, {IDC_SAMPLES_TOGGLE, IDS_SAMPLES_TIP},
+        {IDC_FILL_EYEDROPPER, IDS_EYEDROPPER_TIP},
+    };
+    for (const auto& [id, text] : kTips)
+        if (platform::HWND control = platform::GetDlgItem(m_hWnd, id))
+            m_ToolTip.AddTool(ui::CWnd::FromHandle(control), platform::LoadString(text));
+    m_ToolTip.Activate(true);
+}
+
+bool CFillDlg::PreTranslateMessage(platform::MSG* msg) {
+    m_ToolTip.RelayEvent(msg);
+    return TStackedDialog::PreTranslateMessage(msg);
 }
 
 void CFillDlg::RefreshSample() {
