@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -1217,6 +1218,7 @@ bool CFillDlg::OnInitDialog() {
     AddPage(IDD_GRADIENT_PAGE);
     SetMode(m_nMode);
     AddButtonTips();
+    MoveToRememberedPlace();
     if (!m_strCaption.empty())
         SetWindowText(m_strCaption);
     if (m_bHidePreview)
@@ -1394,12 +1396,29 @@ bool CFillDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
     return TStackedDialog::OnCommand(wParam, lParam);
 }
 
+namespace {
+// Where the fill windows of this run open: the last one's place.
+std::optional<platform::POINT> g_FillPlace;
+}  // namespace
+
 platform::LRESULT CFillDlg::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
     if (message == platform::WM_CLOSE) {
         CloseFill();
         return 0;
     }
-    return TStackedDialog::WindowProc(message, wParam, lParam);
+    const platform::LRESULT result = TStackedDialog::WindowProc(message, wParam, lParam);
+    // The client area's place, less the caption's height.
+    if (message == platform::WM_MOVE && m_bInitialised && m_hWnd) {
+        const platform::POINT client = platform::ClientToScreen(m_hWnd, platform::POINT{0, 0});
+        g_FillPlace = platform::POINT{client.x, client.y - 24};
+    }
+    return result;
+}
+
+void CFillDlg::MoveToRememberedPlace() {
+    if (g_FillPlace)
+        platform::SetWindowPos(m_hWnd, nullptr, g_FillPlace->x, g_FillPlace->y, 0, 0,
+                               platform::SWP_NOSIZE | platform::SWP_NOZORDER);
 }
 
 void CFillDlg::PostNcDestroy() {

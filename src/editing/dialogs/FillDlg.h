@@ -302,6 +302,8 @@ public:
     void CloseSliders();
     // What the dialog's own buttons do, as their tips.
     void AddButtonTips();
+    // Every fill window of the run opens where the last one was moved.
+    void MoveToRememberedPlace();
     // The sample shows the dialog's colour and transparency again.
     void RefreshSample();
 
