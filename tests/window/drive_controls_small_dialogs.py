@@ -20,9 +20,10 @@ click clears it and OK saves S1 without the hint.
 `pellwick dialog 4436 --show` (Movie Clip Parameters) on a clip of its own
 with a number and a colour: its maximum set to 10.1 and a description by
 "edit", which shows below when its row is picked; 10.1 typed into its row
-is taken and 12.5 refused with the maximum, which the row holds; with the
-lock pressed "add" is disabled, yet a 7 typed is taken; an 8 typed is
-committed by a click on the next row; Escape then cancels the dialog.
+is taken and 12.5 refused with the maximum, which the row holds; a Boolean
+added by "add" offers true and false, and Down takes false; with the lock
+pressed "add" is disabled, yet a 7 typed is taken; an 8 typed is committed
+by a click on the next row; Escape then cancels the dialog.
 
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -169,9 +170,31 @@ if number:
     values = [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip Parameters") or {}, id=PARAMETERS)
                                                  or {}).get("rows", [])]
     check(values[:1] == [("speed", "10.1")], f"the row holds the maximum ({values})")
+# A Boolean added by "add": its row offers true, then false; Down takes false.
+shown.click(ADD)
+menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                and w.get("rows")), None), 10, "add shows the kinds")
+if menu:
+    click_node(next(r for r in menu["rows"] if r["label"] == "Boolean"))
+named = tree_window("Boolean Parameter", 10, "Boolean asks for its name")
+if named:
+    click_node(find_node(named, id=30321))
+    xdotool("type", "loud")
+    click_node(find_node(named, id=1))
+    window_gone("Boolean Parameter")
+    shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 47)
+    choice = wait_for(lambda t: next((n for n in find_nodes(t, **{"class": "ComboBox", "visible": True})
+                                      if n.get("id") == 1627), None), 10, "the Boolean row opens its choices")
+    check([r["label"] for r in (choice or {}).get("rows", [])] == ["true", "false"],
+          f"the choices are true and false ({choice and choice.get('rows')})")
+    xdotool("key", "Down")
+    settle()
+rows = [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip Parameters") or {}, id=PARAMETERS)
+                                           or {}).get("rows", [])]
+check(rows[2:] == [("loud", "false")], f"Down on the new Boolean row takes false ({rows})")
 shown.click(LOCK)
 values = type_speed("7")
-check(values == [("speed", "7"), ("tint", "#4294901760")], f"the number typed is taken with the lock on ({values})")
+check(values[:2] == [("speed", "7"), ("tint", "#4294901760")], f"the number typed is taken with the lock on ({values})")
 check((find_node(tree_window("Movie Clip Parameters") or {}, id=ADD) or {}).get("enabled") is False,
       "the lock disables add")
 # Typed without Return, a click on the next row commits it.
