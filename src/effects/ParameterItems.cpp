@@ -98,9 +98,11 @@ bool CNumericParmItem::Validate(std::string& editText)
     const float value = StringToFloat(typed);
     const std::string max = Parameter() ? Parameter()->GetMaxText() : std::string();
     const std::string min = Parameter() ? Parameter()->GetMinText() : std::string();
-    if (!max.empty() && std::strtod(max.c_str(), nullptr) < value)
+    // The limit at the typed value's precision, so that the limit itself passes.
+    const auto limit = [](const std::string& text) { return static_cast<float>(std::strtod(text.c_str(), nullptr)); };
+    if (!max.empty() && limit(max) < value)
         return properties::RejectValue(*this, editText, "Value cannot be greater than " + max, max);
-    if (!min.empty() && std::strtod(min.c_str(), nullptr) > value)
+    if (!min.empty() && limit(min) > value)
         return properties::RejectValue(*this, editText, "Value cannot be less than " + min, min);
     return true;
 }

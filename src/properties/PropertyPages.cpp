@@ -2,7 +2,6 @@
 
 #include "platform/ui/TabControl.h"
 #include "platform/ui/Window.h"
-#include "ui/UiTree.h"
 
 namespace properties {
 
@@ -11,20 +10,6 @@ using namespace platform;
 namespace {
 
 constexpr const char* kPageClass = "PellwickPropertyPage";
-
-// The window tree lists a tab strip's tabs as rows.
-std::vector<ui::UiTreeRow> TabRows(HWND tabs)
-{
-    std::vector<ui::UiTreeRow> rows;
-    const POINT origin = ClientToScreen(tabs, POINT{0, 0});
-    const int selected = TabGetCurSel(tabs);
-    for (int i = 0; i < TabGetItemCount(tabs); ++i) {
-        RECT r = TabGetItemRect(tabs, i);
-        r.left += origin.x, r.right += origin.x, r.top += origin.y, r.bottom += origin.y;
-        rows.push_back({TabGetItemText(tabs, i), "", i == selected, r});
-    }
-    return rows;
-}
 
 }  // namespace
 
@@ -48,7 +33,6 @@ bool CPropertiesPropSheet::Create(ui::CWnd* parent, const RECT& rect)
     if (!IsWindowClassRegistered(kClassName)) {
         RegisterWindowClass(kClassName, platform::DefWindowProc);
         RegisterWindowClass(kPageClass, platform::DefWindowProc);
-        ui::SetUiTreeRowReader(WC_TABCONTROL, TabRows);
     }
     if (!CreateEx(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, 0))
         return false;

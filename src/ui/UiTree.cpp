@@ -12,6 +12,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/TabControl.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "ui/Menu.h"
@@ -98,6 +99,10 @@ std::vector<UiTreeRow> ControlRows(HWND hwnd, const std::string& cls) {
                             (ListViewGetItemState(hwnd, i, LVIS_SELECTED) & LVIS_SELECTED) != 0,
                             ToScreen(hwnd, ListViewGetItemRect(hwnd, i))});
         }
+    } else if (cls == "systabcontrol32") {
+        const int selected = TabGetCurSel(hwnd);
+        for (int i = 0; i < TabGetItemCount(hwnd); ++i)
+            rows.push_back({TabGetItemText(hwnd, i), {}, i == selected, ToScreen(hwnd, TabGetItemRect(hwnd, i))});
     }
     return rows;
 }

@@ -3,6 +3,7 @@
 // column of each kind of list, the keyed getters and the third column.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "effects/ParameterItems.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
+#include "render/surface/DibSurface.h"
+#include "ui/Dc.h"
+#include "ui/Paint.h"
 
 using namespace effects;
 using properties::CPropertyItem;
@@ -138,6 +142,9 @@ TEST(ParameterRows, RejectedValuesAreCorrectedWithTheirMessage)
     auto integer = Make<CIntegerParm>(2);
     integer->SetRangeText("-3.7", "99.9");
     auto hex = Make<CHexColorParm>(3);
+    // Limits that a float cannot hold exactly.
+    auto inexact = Make<CNumericParm>(4);
+    inexact->SetRangeText("0.7", "10.1");
     const struct {
         CParameter* parameter;
         std::string typed;
@@ -149,6 +156,10 @@ TEST(ParameterRows, RejectedValuesAreCorrectedWithTheirMessage)
         {number.get(), "2.5", true, "2.5", ""},
         {number.get(), "", false, "0.5", "Value cannot be less than 0.5"},  // empty reads as 0
         {number.get(), "1e3", false, "0", "Value is not a number. Re-enter."},
+        {inexact.get(), "10.1", true, "10.1", ""},
+        {inexact.get(), "0.7", true, "0.7", ""},
+        {inexact.get(), "10.11", false, "10.1", "Value cannot be greater than 10.1"},
+        {inexact.get(), "0.69", false, "0.7", "Value cannot be less than 0.7"},
         {integer.get(), "100", false, "99", "Value cannot be greater than 99"},
         {integer.get(), "-4", false, "-3", "Value cannot be less than -3"},
         {integer.get(), "1.5", false, "0", "Value is not an integer. Re-enter."},
@@ -240,10 +251,17 @@ TEST_F(ParameterListTest, TheScheduleButtonOpensTheScheduleOfAnEnabledRow)
     auto angle = Make<CSpreadIntegerParm>(3501, "45");
     angle->SetSpreadText("#100|0#20|100");
     auto plain = Make<CIntegerParm>(3502, "1");
+    auto font = Make<CFontParm>(3503, "Arial");
     CMotionScriptEffect effect;
     effect.AddParameter(std::move(angle));
     effect.AddParameter(std::move(plain));
+    effect.AddParameter(std::move(font));
     list.ShowParameters(effect, dialog.m_hWnd);
+    // The third column: white where a row has a schedule, tinted elsewhere.
+    CDibSurface look;
+    ASSERT_TRUE(ui::PaintWindow(list.m_hWnd, look));
+    EXPECT_EQ(look.GetPixel(296, 3), ui::RGB(255, 255, 255));
+    EXPECT_EQ(look.GetPixel(296, 19 + 3), ui::RGB(247, 242, 242));
     std::string schedule;
     list.GetSpreadTextByKey(3501, schedule);
     EXPECT_EQ(schedule, "#100|0#20|100");
@@ -258,6 +276,9 @@ TEST_F(ParameterListTest, TheScheduleButtonOpensTheScheduleOfAnEnabledRow)
     platform::RECT button{};
     list.m_SpreadButton.GetWindowRect(&button);
     EXPECT_EQ(button.right - button.left, 16);
+    // The same flat "..." as a button row's own.
+    CDibSurface schedulePicture, browsePicture;
+    ASSERT_TRUE(ui::PaintWindow(list.m_SpreadButton.m_hWnd, schedulePicture));
     // The value's edit box ends where the third column begins.
     platform::RECT edit{};
     platform::GetWindowRect(platform::GetDlgItem(list.m_hWnd, 1), &edit);
@@ -268,6 +289,14 @@ TEST_F(ParameterListTest, TheScheduleButtonOpensTheScheduleOfAnEnabledRow)
 
     press(1);
     EXPECT_FALSE(platform::IsWindowVisible(list.m_SpreadButton.m_hWnd));
+    press(2);
+    const platform::HWND browse = platform::GetDlgItem(list.m_hWnd, properties::CBasePropertyList::kBrowseButtonId);
+    ASSERT_TRUE(platform::IsWindowVisible(browse));
+    ASSERT_TRUE(ui::PaintWindow(browse, browsePicture));
+    ASSERT_EQ(schedulePicture.GetHeight(), browsePicture.GetHeight());
+    for (int y = 0; y < browsePicture.GetHeight(); ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(schedulePicture.GetPixel(x, y), browsePicture.GetPixel(x, y)) << x << ", " << y;
     list.GetItem(0)->SetEnabled(false);
     press(0);
     Posted();  // what moving between the rows committed
@@ -298,4 +327,97 @@ TEST_F(ParameterListTest, TheScriptLibraryListCommitsATypedRowBeforeMovingOn)
     EXPECT_EQ(list.GetCurRow(), 1);
     EXPECT_EQ(platform::GetWindowText(edit), "4");
     list.DestroyWindow();
+}
+
+namespace {
+
+constexpr ui::COLORREF kPaper = ui::RGB(255, 255, 255), kGrey = ui::RGB(200, 200, 200);
+
+// A row's value (or its third column) painted on a 140 x 19 surface.
+struct Painted {
+    CDibSurface surface;
+    Painted(ui::COLORREF background, const std::function<void(ui::CDC&, const platform::RECT&)>& paint)
+    {
+        surface.Create(140, 19);
+        surface.Clear(background);
+        ui::CDC dc(&surface);
+        dc.SetBkMode(ui::TRANSPARENT);  // as the list paints its rows
+        paint(dc, platform::RECT{10, 0, 140, 19});
+    }
+    std::vector<ui::COLORREF> Pixels() const
+    {
+        std::vector<ui::COLORREF> out;
+        for (int y = 0; y < 19; ++y)
+            for (int x = 0; x < 140; ++x)
+                out.push_back(surface.GetPixel(x, y));
+        return out;
+    }
+    int Count(ui::COLORREF colour, int fromX = 0) const
+    {
+        int n = 0;
+        for (int y = 0; y < 19; ++y)
+            for (int x = fromX; x < 140; ++x)
+                n += surface.GetPixel(x, y) == colour;
+        return n;
+    }
+};
+
+// What a plain text row shows for `text` on white paper.
+std::vector<ui::COLORREF> Words(const std::string& text)
+{
+    auto row = Make<CTextParm>(1, text)->CreatePropertyItem(nullptr);
+    return Painted(kPaper, [&](ui::CDC& dc, const platform::RECT& r) { row->DrawValue(dc, r); }).Pixels();
+}
+
+}  // namespace
+
+// The colour, gradient and file rows draw words or a swatch of their own;
+// the schedule column tells whether every frame takes the full value.
+TEST(ParameterRows, ColourGradientAndFileRowsDrawWhatTheirValueMeans)
+{
+    const struct {
+        std::unique_ptr<CParameter> parameter;
+        std::string value;
+        bool enabled;
+        std::string shown;  // the words a text row would show; "" for none
+    } cases[] = {
+        {Make<CHexColorParm>(1), "#FFFFFF", true, "white"},
+        {Make<CHexColorParm>(1), "#ffffff", false, "white"},  // not blanked when disabled
+        {Make<CHexColorParm>(1), "#000000", true, "black"},
+        {Make<CHexColorParm>(1), "red", true, "red"},
+        {Make<CGradientParm>(2), "#FF0000|#0000FF", true, "<click to view>"},
+        {Make<CGradientParm>(2), "linear", true, "linear"},
+        {Make<CGradientParm>(2), "#FF0000|#0000FF", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        auto row = c.parameter->CreatePropertyItem(nullptr);
+        row->SetValueText(c.value);
+        row->SetEnabled(c.enabled);
+        const Painted shown(kPaper, [&](ui::CDC& dc, const platform::RECT& r) { row->DrawValue(dc, r); });
+        EXPECT_EQ(shown.Pixels(), Words(c.shown));
+    }
+    // A colour other than white or black: a swatch reaching 3 pixels left of the value.
+    auto red = Make<CHexColorParm>(1)->CreatePropertyItem(nullptr);
+    red->SetValueText("#FF0000");
+    const Painted swatch(kGrey, [&](ui::CDC& dc, const platform::RECT& r) { red->DrawValue(dc, r); });
+    EXPECT_EQ(swatch.Count(ui::RGB(255, 0, 0), 7), 133 * 19);
+    // A file row draws its name in black on what is there.
+    auto file = Make<CZevFileParm>(3)->CreatePropertyItem(nullptr);
+    file->SetValueText("intro.zev");
+    const Painted name(kGrey, [&](ui::CDC& dc, const platform::RECT& r) { file->DrawValue(dc, r); });
+    EXPECT_GT(name.Count(ui::RGB(0, 0, 0)), 10);
+    EXPECT_EQ(name.Count(kPaper), 0) << "nothing is filled";
+
+    // The schedule column, 2 pixels in from either side.
+    for (const auto& [spread, words] :
+         {std::pair{"#100|0#100|100", "100% all frames"}, {"#100|0#50|100", "varies by frame"}}) {
+        auto angle = Make<CSpreadIntegerParm>(4, "45");
+        angle->SetSpreadText(spread);
+        auto row = angle->CreatePropertyItem(nullptr);
+        const Painted column(kPaper, [&](ui::CDC& dc, const platform::RECT& r) {
+            row->DrawSpread(dc, platform::RECT{r.left - 2, r.top, r.right, r.bottom});
+        });
+        EXPECT_EQ(column.Pixels(), Words(words)) << spread;
+    }
 }

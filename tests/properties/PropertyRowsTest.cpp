@@ -8,6 +8,7 @@
 
 #include "platform/Messages.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/TabControl.h"
 #include "platform/ui/Window.h"
 #include "properties/PropertyList.h"
 #include "properties/PropertyPages.h"
@@ -468,6 +469,74 @@ TEST(PropertyRows, NumberRowsKeepTheirLimitsAndSummariesOneLine)
 
 // The sheet: four pages, each with its list from the start; leaving a tab
 // commits what its list was editing.
+// A click on another row commits the typed text first; two rows of one id
+// answer with the earlier; a narrow value column gets a button as wide as
+// itself; a disabled label is grey unless it is the picked row.
+TEST_F(PropertyListTest, ClickingOnCommitsAndTheSmallRulesHold)
+{
+    Click(0);
+    platform::SetWindowText(Edit(), "33");
+    Click(1);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(list_.GetItem(0)->m_strValue, "33");
+    EXPECT_EQ(commands, std::vector<int>{6050});
+    EXPECT_EQ(platform::GetWindowText(Edit()), "20") << "the second row's editor opens after the commit";
+    Key(platform::VK_ESCAPE);
+
+    list_.AddItem(new CStaticPropertyItem(152, "  Twin", "", "", false));
+    EXPECT_EQ(list_.FindItemById(152), list_.GetItem(2));
+    const auto labelPixels = [&](int row) {
+        CDibSurface look;
+        EXPECT_TRUE(ui::PaintWindow(list_.m_hWnd, look));
+        std::vector<ui::COLORREF> pixels;
+        for (int x = 3; x < 60; ++x)
+            for (int y = row * 19 + 2; y < row * 19 + 16; ++y)
+                pixels.push_back(look.GetPixel(x, y));
+        return pixels;
+    };
+    const auto sum = [](ui::COLORREF c) { return (c & 0xFF) + (c >> 8 & 0xFF) + (c >> 16 & 0xFF); };
+    const auto unpicked = labelPixels(3);
+    EXPECT_EQ(*std::min_element(unpicked.begin(), unpicked.end(), [&](auto a, auto b) { return sum(a) < sum(b); }),
+              ui::RGB(170, 170, 170))
+        << "a disabled label";
+    Click(3);
+    const auto picked = labelPixels(3);
+    EXPECT_EQ(std::count(picked.begin(), picked.end(), ui::RGB(170, 170, 170)), 0)
+        << "the picked row's label is drawn in the highlight's text colour";
+    EXPECT_GT(std::count(picked.begin(), picked.end(), ui::GetSysColor(ui::COLOR_HIGHLIGHTTEXT)), 0);
+
+    list_.AddItem(new CMotionPathPropertyItem());
+    platform::RECT client{};
+    list_.GetClientRect(&client);
+    list_.m_nLabelWidth = client.right - 22;  // a value column of 22 pixels
+    Click(4);
+    platform::RECT button{};
+    platform::GetWindowRect(platform::GetDlgItem(list_.m_hWnd, CPropertyList::kBrowseButtonId), &button);
+    EXPECT_EQ(button.right - button.left, 22);
+    list_.DeleteAllItems();
+    list_.DeleteAllItems();
+    EXPECT_EQ(list_.GetItemCount(), 0);
+}
+
+// Every page of a sheet has its window and list from the start; the page
+// chosen before the window was made is the one shown, its tab picked.
+TEST_F(PropertyListTest, ASheetMakesEveryPageAndShowsThePageChosenBefore)
+{
+    CPropSheetText sheet;
+    sheet.SetActivePage(2);
+    ASSERT_TRUE(sheet.Create(&parent_, platform::RECT{0, 0, 300, 200}));
+    CPropertyList* const lists[] = {sheet.GetAllList(), sheet.GetLookList(), sheet.GetEffectsList(),
+                                    sheet.GetBehaviorList()};
+    for (int page = 0; page < CPropertiesPropSheet::kPageCount; ++page) {
+        ASSERT_TRUE(lists[page] && lists[page]->m_hWnd) << page;
+        EXPECT_EQ(lists[page], sheet.ListOf(page));
+        EXPECT_EQ(platform::IsWindowVisible(platform::GetParent(lists[page]->m_hWnd)), page == 2) << page;
+    }
+    const platform::HWND tabs = platform::GetDlgItem(sheet.m_hWnd, CPropertiesPropSheet::kTabsId);
+    EXPECT_EQ(platform::TabGetCurSel(tabs), 2);
+    sheet.DestroyWindow();
+}
+
 TEST_F(PropertyListTest, LeavingATabCommitsItsEdit)
 {
     CPropSheetNonText sheet;

@@ -7,7 +7,9 @@ typed into its hex box; Cancel leaves the saved document drawing as before,
 OK changes it (the saved file's render shows the colour). Then the shape fill
 window (F) keeps two swatches: Samples >>, Add twice (Ctrl+Z and Ctrl+Y with
 the window open show the last one gone and back), its eye dropper takes the
-circle's fill from the stage, Ctrl+S, and Apply with
+circle's fill from the stage, Ctrl+S; its buttons' tips are read; moved, F
+pressed again closes the window and once more opens it where it was moved,
+and Apply with
 nothing changed keeps the fills' transparency in the saved file; the program
 started again on the file shows both swatches in a second fill window, the
 red edit's arrows step the colour, Select takes the first swatch into the
@@ -212,6 +214,27 @@ chord(window, "ctrl+a")
 settle()
 xdotool("key", "f")
 if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill again"):
+    # Its buttons say what they do.
+    TIPS = {1626: "Collapse to Title Bar", 1688: "Expand or collapse dialog to show fill samples",
+            1769: "Add current fill to samples", 1770: "Make current fill selected sample",
+            1665: "Remove selected sample", 4139: "Grab color or gradient from shapes on the stage"}
+    shown_tips = {i: (find_node(tree_window("Shape Fill", 5), id=i) or {}).get("tip") for i in TIPS}
+    check(shown_tips == TIPS, f"Shape Fill's buttons carry their tips ({shown_tips})")
+    # Moved to the screen's lower left, off the movie; F in the main window
+    # again closes it; a third F opens it anew where it was moved.
+    xdotool("windowmove", find_window("Shape Fill", 5), "10", "640")
+    moved = wait_for(lambda t: (lambda w: w if w and w["rect"][:2] == [10, 640] else None)(
+        next((w for w in t["windows"] if w["title"] == "Shape Fill" and w["visible"]), None)), 10)
+    chord(window, "f")
+    check(window_gone("Shape Fill", 10), "F again closes Shape Fill")
+    chord(window, "f")
+    reopened = tree_window("Shape Fill", 20)
+    check(reopened is not None, "and F opens it once more")
+    # The place is kept as the client area's, less a caption of 24 pixels:
+    # the frame's own border and caption shift it by a few pixels.
+    check(moved is not None and reopened is not None and
+          all(0 <= reopened["rect"][i] - [10, 640][i] <= 5 for i in (0, 1)),
+          f"where it was moved to ({moved and moved['rect']}, {reopened and reopened['rect']})")
     press("Shape Fill", OK)
     check(window_gone("Shape Fill", 10), "Apply closes Shape Fill")
     save_by_keys(document)

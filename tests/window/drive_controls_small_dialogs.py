@@ -18,8 +18,12 @@ the box, Up and Down in the box step it, a click clears "Overlay movie", and OK 
 click clears it and OK saves S1 without the hint.
 
 `pellwick dialog 4436 --show` (Movie Clip Parameters) on a clip of its own
-with a number and a colour: with the lock pressed "add" is disabled, yet a
-7 typed into the number's row is taken.
+with a number and a colour: its maximum set to 10.1 and a description by
+"edit", which shows below when its row is picked; 10.1 typed into its row
+is taken and 12.5 refused with the maximum, which the row holds; a Boolean
+added by "add" offers true and false, and Down takes false; with the lock
+pressed "add" is disabled, yet a 7 typed is taken; an 8 typed is committed
+by a click on the next row; Escape then cancels the dialog.
 
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -117,18 +121,93 @@ with gzip.open(saved, "rt", encoding="latin-1") if open(saved, "rb").read(2) == 
 check(hints == {"S1": 0, "S2": 0, "S3": 0}, f"OK with the box cleared takes S1's hint away ({hints})")
 
 shown = ShownDialog(4436, "Movie Clip Parameters")
-PARAMETERS, LOCK = 1645, 1374
+PARAMETERS, LOCK, EDIT, MAXIMUM, DESCRIPTION, HELP = 1645, 1374, 1240, 30324, 30322, 1250
+
+
+def type_speed(text):
+    """The speed row's value replaced by `text` and Return; the rows' (label, value)."""
+    shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 9)
+    xdotool("key", "End", *["BackSpace"] * 6)
+    xdotool("type", text)
+    xdotool("key", "Return")
+    settle()
+    return [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip Parameters") or {}, id=PARAMETERS)
+                                               or {}).get("rows", [])]
+
+
+def refused(text):
+    """A shown message beginning with `text`, once the program is idle; None when none shows."""
+    return settled_find(lambda t: next((n for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                        if n.get("text", "").startswith(text)), None))
+
+
+# speed's maximum set to 10.1 by edit: the limit itself is taken, 12.5 is
+# refused with it and the row holds it.
+shown.click(PARAMETERS, 20, 9)
+shown.click(EDIT)
+number = tree_window("Number Parameter", 10, "edit opens the number's name dialog")
+if number:
+    for box, text in ((MAXIMUM, "10.1"), (DESCRIPTION, "How fast")):
+        click_node(find_node(number, id=box))
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", text)
+    click_node(find_node(number, id=1))
+    check(window_gone("Number Parameter"), "OK closes the name dialog")
+    values = type_speed("10.1")
+    help_box = find_node(tree_window("Movie Clip Parameters") or {}, id=HELP)
+    check((help_box or {}).get("text") == "How fast", f"the picked row's description shows below ({help_box})")
+    check(refused("Value cannot be") is None and values[:1] == [("speed", "10.1")],
+          f"the maximum itself is taken ({values})")
+    if refused("Value cannot be"):
+        xdotool("key", "Return")
+        settle()
+    type_speed("12.5")
+    shown_message = refused("Value cannot be")
+    check((shown_message or {}).get("text") == "Value cannot be greater than 10.1",
+          f"12.5 is refused with the maximum ({shown_message})")
+    xdotool("key", "Return")
+    settle()
+    values = [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip Parameters") or {}, id=PARAMETERS)
+                                                 or {}).get("rows", [])]
+    check(values[:1] == [("speed", "10.1")], f"the row holds the maximum ({values})")
+# A Boolean added by "add": its row offers true, then false; Down takes false.
+shown.click(ADD)
+menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                and w.get("rows")), None), 10, "add shows the kinds")
+if menu:
+    click_node(next(r for r in menu["rows"] if r["label"] == "Boolean"))
+named = tree_window("Boolean Parameter", 10, "Boolean asks for its name")
+if named:
+    click_node(find_node(named, id=30321))
+    xdotool("type", "loud")
+    click_node(find_node(named, id=1))
+    window_gone("Boolean Parameter")
+    shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 47)
+    choice = wait_for(lambda t: next((n for n in find_nodes(t, **{"class": "ComboBox", "visible": True})
+                                      if n.get("id") == 1627), None), 10, "the Boolean row opens its choices")
+    check([r["label"] for r in (choice or {}).get("rows", [])] == ["true", "false"],
+          f"the choices are true and false ({choice and choice.get('rows')})")
+    xdotool("key", "Down")
+    settle()
+rows = [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip Parameters") or {}, id=PARAMETERS)
+                                           or {}).get("rows", [])]
+check(rows[2:] == [("loud", "false")], f"Down on the new Boolean row takes false ({rows})")
 shown.click(LOCK)
+values = type_speed("7")
+check(values[:2] == [("speed", "7"), ("tint", "#4294901760")], f"the number typed is taken with the lock on ({values})")
+check((find_node(tree_window("Movie Clip Parameters") or {}, id=ADD) or {}).get("enabled") is False,
+      "the lock disables add")
+# Typed without Return, a click on the next row commits it.
 shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 9)
 xdotool("key", "End", "BackSpace")
-xdotool("type", "7")
-xdotool("key", "Return")
-settle()
-dialog = tree_window("Movie Clip Parameters") or {}
-values = [(r["label"], r["value"]) for r in (find_node(dialog, id=PARAMETERS) or {}).get("rows", [])]
-check(values == [("speed", "7"), ("tint", "#4294901760")], f"the number typed is taken with the lock on ({values})")
-check((find_node(dialog, id=ADD) or {}).get("enabled") is False, "the lock disables add")
-shown.click(1)  # OK
+xdotool("type", "8")
+shown.click(PARAMETERS, 20, 28)
+values = [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip Parameters") or {}, id=PARAMETERS)
+                                             or {}).get("rows", [])]
+check(values[:1] == [("speed", "8")], f"a click on the next row commits the typed number ({values})")
+# No editor open, Escape is the dialog's: it cancels.
 shown.end()
+check('"result": 2' in shown.program.out,
+      f"Escape with no editor open cancels the dialog ({shown.program.out[-80:]!r})")
 
 finish()

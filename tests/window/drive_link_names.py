@@ -6,12 +6,16 @@ list and buttons show and answer clicks.
 `pellwick dialog 4616 --show` opens the table of an ActionScript 3 document
 ("Classes"). The first page's Add button must show in a screenshot (its
 label's dark pixels, where before the tab control's empty page area was
-drawn over it); the Fonts tab then brings the Fonts page up, as drawn.
+drawn over it); the Fonts tab then brings the Fonts page up, as drawn. The table is shown on
+a document whose library holds a clip and a button: the clip takes the class
+HeroClip through "Class Name", which the button is then refused with "Class
+name is already used."; the saved document names the class once.
 
 Usage: drive_link_names.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import subprocess
 import sys
 
@@ -45,7 +49,40 @@ def page_shows(what, shot_name):
     check(ink > 15, f"{what}: the screenshot shows the Add button's label ({ink:.0f} dark pixels)")
 
 
-program = Program("dialog", "4616", "--show")
+def tab(label):
+    """A click on the table's tab of that label; the page's list node."""
+    tabs = find_node(tree_window(TITLE, timeout=5), id=TABS)
+    click_node(next(r for r in tabs["rows"] if r["label"] == label))
+    settle()
+    return next((n for n in find_nodes(tree_window(TITLE, timeout=5), id=LIST) if n.get("visible")), None)
+
+
+def class_name(row, name):
+    """The row picked, "Class Name" pressed and `name` typed into its class box, OK."""
+    click_node(row)
+    settle()
+    click_node(next(n for n in find_nodes(tree_window(TITLE, timeout=5), id=CLASS_BUTTON) if n.get("visible")))
+    details = tree_window("Class Name", 10, "Class Name opens the class details")
+    if details:
+        click_node(find_node(details, id=CLASS_BOX))
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", name)
+        click_node(find_node(details, id=1))
+        settle()
+
+
+# The library's clip and button of library.zev: the clip takes a class, the
+# button is refused the same one; the saved document has the clip's alone.
+CLASS_BUTTON, CLASS_BOX = 1816, 30042
+LIBRARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "library.zev")
+# The document made ActionScript 3 (player 9), whose symbols carry classes.
+with open(LIBRARY, encoding="latin-1", newline="") as f:
+    library = re.sub(r"\$fv\$(\r?\n)-?\d+", r"$fv$\g<1>9", f.read(), count=1)
+as3 = os.path.join(WORK, "library9.zev")
+with open(as3, "w", encoding="latin-1", newline="") as f:
+    f.write(library)
+saved = os.path.join(WORK, "classes.zev")
+program = Program("dialog", "4616", "--show", "--doc", as3, "--save", saved)
 if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 4616 --show shows the table"):
     page_shows("the first page", "link-names-images")
     table = tree_window(TITLE, timeout=5)
@@ -57,7 +94,21 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 46
         xdotool("mousemove", str(x + 200), str(y + 10), "click", "1")
         settle()
         page_shows("the Fonts tab", "link-names-fonts")
+        clips = tab("Movie Clips")
+        if check(clips is not None and [r["label"] for r in clips["rows"]] == ["Hero"], "Movie Clips lists Hero"):
+            class_name(clips["rows"][0], "HeroClip")
+            clips = tab("Movie Clips")
+            check(clips["rows"][0]["value"] == "HeroClip\tyes", f"the row shows the class ({clips['rows'][0]})")
+        buttons = tab("Buttons")
+        if check(buttons is not None and [r["label"] for r in buttons["rows"]] == ["Press"], "Buttons lists Press"):
+            class_name(buttons["rows"][0], "HeroClip")
+            check(answer_message("Class name is already used.", "the clip's class is refused to the button")
+                  is not None, "the button is refused the clip's class")
+            check(tab("Buttons")["rows"][0]["value"] == "\tyes", "the button keeps no class")
     chord(find_window(TITLE, 5), "Escape")
     code, err = program.end()
     check(code == 0, f"Escape closes the table ({code}) {err.strip()[-300:]}")
+    with open(saved, encoding="latin-1") as f:
+        text = f.read()
+    check(text.count("HeroClip") == 1, f"the saved document names one class HeroClip ({text.count('HeroClip')})")
 finish()

@@ -16,7 +16,8 @@ A list box's Items row opens "List Box Items"; an item added there by the
 add button and typed keys is in the document saved and opened again. Enter
 on its Arrow color row opens the colour chooser, whose colour the saved
 document keeps; its Has gradient style row, reached by Down, chooses by
-mouse and by keys, and Ctrl+Z takes the choice back.
+mouse and by keys, and Ctrl+Z takes the choice back. An imported model's
+Sequence name typed into its edit box is saved; Ctrl+Z gives the bytes back.
 
 Usage: drive_properties_rows.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -363,5 +364,43 @@ close_without_saving(program, window)
 program, window = open_document(listed)
 items_row(window)
 check(wait_for(row_value("Has gradient style", "yes")) is not None, "opened again, the row shows yes")
+close_without_saving(program, window)
+
+# An imported model's Sequence name, an edit-box row: the name typed and
+# Return is saved with the model; Ctrl+Z gives the saved bytes back.
+PROPERTIES_DATA = os.path.dirname(LIST_BOX)
+modelled = os.path.join(WORK, "model3d.zev")
+for name, target in (("model3d.zev", modelled), ("walker.md2", os.path.join(WORK, "walker.md2"))):
+    with open(os.path.join(PROPERTIES_DATA, name), "rb") as source, open(target, "wb") as copy:
+        copy.write(source.read())
+with open(modelled, "rb") as f:
+    unnamed = f.read()
+program, window = open_document(modelled)
+chord(window, "ctrl+a")
+settle()
+xdotool("key", "p")
+if wait_for(lambda t: (rows_of(t) or {}).get("Sequence name"), what="P on the model shows its Sequence name row"):
+    # On the Behavior tab the row is above the list's fold.
+    strip = find_node(find_node(read_tree(), **{"class": "PellwickProperties", "visible": True}),
+                      **{"class": "SysTabControl32"})
+    click_node(next(r for r in strip["rows"] if r["label"] == "Behavior"))
+    wait_for(lambda t: "Position/size" not in (rows_of(t) or {"Position/size": 1}), what="the Behavior tab shows")
+    click_row("Sequence name")
+    if wait_for(lambda t: (list_edit(t) or {}).get("focused") and list_edit(t),
+                what="the Sequence name row opens its edit box") is not None:
+        xdotool("type", "run")
+        xdotool("key", "Return")
+        settle()
+    check(wait_for(row_value("Sequence name", "run")) is not None, "the row shows the typed name")
+    check(save_by_keys(modelled), "Ctrl+S writes the sequence name")
+    with open(modelled, "rb") as f:
+        named = f.read()
+    check(b"\nrun\n" in named.replace(b"\r\n", b"\n"), "the saved model names its sequence run")
+    chord(window, "ctrl+z")
+    settle()
+    check(wait_for(row_value("Sequence name", "")) is not None, "Ctrl+Z empties the row")
+    check(save_by_keys(modelled), "Ctrl+S writes the step taken back")
+    with open(modelled, "rb") as f:
+        check(f.read() == unnamed, "Ctrl+Z gives the saved bytes back")
 close_without_saving(program, window)
 finish()

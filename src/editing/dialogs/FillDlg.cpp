@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -1216,6 +1217,8 @@ bool CFillDlg::OnInitDialog() {
     AddPage(IDD_FILL_BITMAP_PAGE);
     AddPage(IDD_GRADIENT_PAGE);
     SetMode(m_nMode);
+    AddButtonTips();
+    MoveToRememberedPlace();
     if (!m_strCaption.empty())
         SetWindowText(m_strCaption);
     if (m_bHidePreview)
@@ -1225,6 +1228,27 @@ bool CFillDlg::OnInitDialog() {
         }
     m_bInitialised = 1;
     return true;
+}
+
+void CFillDlg::AddButtonTips() {
+    if (!m_ToolTip.Create(this))
+        return;
+    static constexpr std::pair<int, unsigned> kTips[] = {
+        {IDC_FILL_COLLAPSE, IDS_COLLAPSE_TIP},     {IDC_FILL_ROTATE, IDS_ROTATE_FILL_TIP},
+        {IDC_FILL_SCALE, IDS_SCALE_FILL_TIP},       {IDC_FILL_SHIFT, IDS_SHIFT_FILL_TIP},
+        {IDC_SAMPLES_ADD, IDS_ADD_SAMPLE_TIP},      {IDC_SAMPLES_REMOVE, IDS_REMOVE_SAMPLE_TIP},
+        {IDC_SAMPLES_SELECT, IDS_SELECT_SAMPLE_TIP}, {IDC_SAMPLES_TOGGLE, IDS_SAMPLES_TIP},
+        {IDC_FILL_EYEDROPPER, IDS_EYEDROPPER_TIP},
+    };
+    for (const auto& [id, text] : kTips)
+        if (platform::HWND control = platform::GetDlgItem(m_hWnd, id))
+            m_ToolTip.AddTool(ui::CWnd::FromHandle(control), platform::LoadString(text));
+    m_ToolTip.Activate(true);
+}
+
+bool CFillDlg::PreTranslateMessage(platform::MSG* msg) {
+    m_ToolTip.RelayEvent(msg);
+    return TStackedDialog::PreTranslateMessage(msg);
 }
 
 void CFillDlg::RefreshSample() {
@@ -1372,12 +1396,29 @@ bool CFillDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
     return TStackedDialog::OnCommand(wParam, lParam);
 }
 
+namespace {
+// Where the fill windows of this run open: the last one's place.
+std::optional<platform::POINT> g_FillPlace;
+}  // namespace
+
 platform::LRESULT CFillDlg::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
     if (message == platform::WM_CLOSE) {
         CloseFill();
         return 0;
     }
-    return TStackedDialog::WindowProc(message, wParam, lParam);
+    const platform::LRESULT result = TStackedDialog::WindowProc(message, wParam, lParam);
+    // The client area's place, less the caption's height.
+    if (message == platform::WM_MOVE && m_bInitialised && m_hWnd) {
+        const platform::POINT client = platform::ClientToScreen(m_hWnd, platform::POINT{0, 0});
+        g_FillPlace = platform::POINT{client.x, client.y - 24};
+    }
+    return result;
+}
+
+void CFillDlg::MoveToRememberedPlace() {
+    if (g_FillPlace)
+        platform::SetWindowPos(m_hWnd, nullptr, g_FillPlace->x, g_FillPlace->y, 0, 0,
+                               platform::SWP_NOSIZE | platform::SWP_NOZORDER);
 }
 
 void CFillDlg::PostNcDestroy() {

@@ -300,6 +300,10 @@ public:
 
     void RestoreStageTool();
     void CloseSliders();
+    // What the dialog's own buttons do, as their tips.
+    void AddButtonTips();
+    // Every fill window of the run opens where the last one was moved.
+    void MoveToRememberedPlace();
     // The sample shows the dialog's colour and transparency again.
     void RefreshSample();
 
@@ -310,6 +314,7 @@ public:
     void OnCancel() override { CancelFill(); }
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     void PostNcDestroy() override;
 
     // ui::CFillDlgLink
@@ -370,6 +375,7 @@ public:
     int m_bSamplesAvailable = 1;
     platform::SIZE m_FullSize{};
     CSamplesBtn m_btnSamples;
+    ui::CToolTipCtrl m_ToolTip;
     int m_nRed, m_nGreen, m_nBlue;
     // What the stage's eye droppers write into.
     CColorPickPage m_ColorPick;

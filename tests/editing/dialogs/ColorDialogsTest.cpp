@@ -34,6 +34,8 @@
 #include "platform/ui/Trackbar.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "render/image/Image.h"
 #include "platform/ui/Window.h"
 #include "ui/Wnd.h"
@@ -146,6 +148,40 @@ TEST_F(ColorDialogsTest, ShapeFillPreviewCancelLeavesNoTraceAndApplyUndoes)
     EXPECT_EQ(Record(1).GetBodyColor(), before);
 }
 
+// A text selected with the shape takes no gradient: the preview and OK each
+// say so, the shape takes the gradient and the text keeps its fill; a
+// colour fill says nothing.
+TEST_F(ColorDialogsTest, ASelectedTextRefusesAGradientWithItsMessages)
+{
+    auto* text = new CShapeText("label");
+    m_Doc.CurrentMovie().AddShapeParent(text);
+    auto* textRecord = new CTextByFrame;
+    textRecord->SetShape(text);
+    Frame().AddShape(textRecord);
+    textRecord->Select();
+    const bool textHadGradient = textRecord->GetGradient() != nullptr;
+    const std::string preview = "Unfortunately, text cannot be filled with gradient color or a bitmap. Convert text "
+                                "to a shape with points using Transforms > Break Apart Text > Convert Text to a "
+                                "Shape with Points.";
+    auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    Press(*dialog, IDC_FILL_GRADIENT);
+    m_Messages.shown.clear();
+    Press(*dialog, IDC_FILL_PREVIEW);
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_EQ(m_Messages.LastText(), preview);
+    Press(*dialog, platform::IDOK);
+    ASSERT_EQ(m_Messages.shown.size(), 2u);
+    EXPECT_EQ(m_Messages.LastText(), "Unfortunately, text cannot be filled with gradient color or an image.");
+    EXPECT_NE(Record(1).GetGradient(), nullptr);
+    EXPECT_EQ(textRecord->GetGradient() != nullptr, textHadGradient);
+
+    dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    TypeColor(*dialog, 0, 128, 0);
+    Press(*dialog, IDC_FILL_PREVIEW);
+    Press(*dialog, platform::IDOK);
+    EXPECT_EQ(m_Messages.shown.size(), 2u) << "a colour fill takes text too";
+}
+
 TEST_F(ColorDialogsTest, AChangeBeyondThisFrameAsksOnceAndNoKeepsItInThisFrame)
 {
     const std::string question = "Are you sure you want to change other frames?";
@@ -248,6 +284,68 @@ TEST_F(ColorDialogsTest, GradientFillGoesToTheSelectionInOneStep)
     EXPECT_EQ(LastLabel(), "Gradient fill");
     m_Edit.Undo();
     EXPECT_EQ(Record(1).GetGradient() != nullptr, hadGradient);
+}
+
+// The gradient page's markers: delete is off at two, a picked gradient's
+// first marker is current with its numbers loaded, and a deletion leaves
+// the marker before the deleted one current (the first stays first).
+TEST_F(ColorDialogsTest, GradientPageDeletesMarkersAndLoadsThePickedGradient)
+{
+    // What a gradient swatch's pick calls.
+    struct PickingFill : CFillBodyDlg {
+        using CFillBodyDlg::CFillBodyDlg;
+        using CFillDlg::TakeGradient;
+    };
+    auto dialog = Open(new PickingFill(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    Press(*dialog, IDC_FILL_GRADIENT);
+    ASSERT_NE(dialog->m_pGradientPage, nullptr);
+    CGradientPage& page = *dialog->m_pGradientPage;
+    const auto item = [&](int id) { return platform::GetDlgItem(page.m_hWnd, id); };
+    const auto numbers = [&] {
+        std::string out;
+        for (int id : {IDC_FILL_RED, IDC_FILL_GREEN, IDC_FILL_BLUE, IDC_FILL_TRANSPARENCY})
+            out += platform::GetWindowText(item(id)) + " ";
+        return out + platform::GetWindowText(item(IDC_GRADIENT_POSITION));
+    };
+    const auto remove = [&](int selected) {
+        page.m_Slider.m_nSelected = selected;
+        m_Messages.Answer(platform::IDYES);
+        platform::SendMessage(page.m_hWnd, platform::WM_COMMAND,
+                              platform::MAKEWPARAM(IDC_GRADIENT_DELETE, platform::BN_CLICKED), 0);
+    };
+    ASSERT_EQ(dialog->GetMarkerCount(), 2);
+    EXPECT_FALSE(platform::IsWindowEnabled(item(IDC_GRADIENT_DELETE)));
+
+    CGradient gradient;
+    gradient.m_Linear = 0;
+    for (auto [pos, color] : {std::pair{0.0f, ui::RGB(10, 20, 30)}, std::pair{0.25f, ui::RGB(0, 255, 0)},
+                              std::pair{0.5f, ui::RGB(0, 0, 255)}, std::pair{1.0f, ui::RGB(9, 9, 9)}}) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = pos;
+        band->m_Color = color;
+        gradient.AddBand(std::move(band));
+    }
+    page.m_Slider.m_nSelected = 2;
+    dialog->TakeGradient(gradient);
+    EXPECT_EQ(dialog->m_bRadial, 1);
+    EXPECT_EQ(platform::SendMessage(item(IDC_GRADIENT_RADIAL), platform::BM_GETCHECK, 0, 0), 1);
+    EXPECT_EQ(page.m_Slider.m_nSelected, 0);
+    EXPECT_EQ(numbers(), "10 20 30 0 0.000");
+    EXPECT_TRUE(platform::IsWindowEnabled(item(IDC_GRADIENT_DELETE)));
+
+    remove(2);
+    ASSERT_EQ(dialog->GetMarkerCount(), 3);
+    EXPECT_EQ(page.m_Slider.m_nSelected, 1);
+    EXPECT_EQ(numbers(), "0 255 0 0 0.250");
+    remove(0);
+    ASSERT_EQ(dialog->GetMarkerCount(), 2);
+    EXPECT_EQ(page.m_Slider.m_nSelected, 0);
+    EXPECT_EQ(numbers(), "0 255 0 0 0.250");
+    EXPECT_FALSE(platform::IsWindowEnabled(item(IDC_GRADIENT_DELETE)));
+    EXPECT_EQ(m_Messages.LastText(), "Are you sure you want to delete the selected color pointer?");
+    // A transparency below 0 is written back as 0.
+    platform::SetWindowText(item(IDC_FILL_TRANSPARENCY), "-5");
+    EXPECT_EQ(platform::GetWindowText(item(IDC_FILL_TRANSPARENCY)), "0");
 }
 
 // The edits of the colour page: numbers held to their range, the hex text
@@ -571,6 +669,41 @@ TEST_F(ColorDialogsTest, SwatchAreaAddsSelectsAndRemovesTheDocumentSwatches)
     platform::RECT again;
     platform::GetWindowRect(dialog->m_hWnd, &again);
     EXPECT_EQ(again.bottom - again.top, collapsed.bottom - collapsed.top);
+    Press(*dialog, IDC_FILL_CANCEL);
+}
+
+// The only swatch removed leaves no selection; expanding the area again
+// clears the selection; a double click takes the swatch into the page.
+TEST_F(ColorDialogsTest, SwatchSelectionFollowsRemoveExpandAndDoubleClick)
+{
+    while (m_Doc.GetSolidSampleCount() > 0)
+        delete m_Doc.RemoveSolidSample(0);
+    auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    TypeColor(*dialog, 40, 50, 60);
+    Press(*dialog, IDC_SAMPLES_ADD);
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), 1);
+    EXPECT_EQ(dialog->m_nSelSample, 0);
+    Press(*dialog, IDC_SAMPLES_REMOVE);
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), 0);
+    EXPECT_EQ(dialog->m_nSelSample, -1);
+
+    Press(*dialog, IDC_SAMPLES_ADD);
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    EXPECT_EQ(dialog->m_nSelSample, -1) << "expanding the area clears the selection";
+    TypeColor(*dialog, 0, 0, 0);
+    const platform::HWND grid = platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_GRID);
+    platform::RECT client;
+    platform::GetClientRect(grid, &client);
+    const platform::RECT cell = CSamplesBtn::CellRect(0, client.Width(), client.Height());
+    const platform::LPARAM at = platform::MAKELPARAM(cell.left + 2, cell.top + 2);
+    platform::SendMessage(grid, platform::WM_LBUTTONDOWN, 0, at);
+    platform::SendMessage(grid, platform::WM_LBUTTONUP, 0, at);
+    platform::SendMessage(grid, platform::WM_LBUTTONDBLCLK, 0, at);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(dialog->m_nSelSample, 0);
+    EXPECT_EQ(Text(*dialog, IDC_FILL_RED), "40") << "the double click takes the swatch";
     Press(*dialog, IDC_FILL_CANCEL);
 }
 
