@@ -281,3 +281,155 @@ TEST_F(Metafile, BadWmfFilesAddNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// Records handed to the interpreter one by one, as the enumeration does,
+// without the tidying that follows it.
+void Feed(CImportEmf& importer, const std::vector<Bytes>& records)
+{
+    for (const Bytes& r : records)
+        ASSERT_EQ(importer.HandleRecord(reinterpret_cast<const unsigned char*>(r.Data().data()),
+                                        static_cast<uint32_t>(r.Data().size())),
+                  1);
+}
+
+TEST_F(Metafile, EmfHeaderScalesAndCoordinatesAreClamped)
+{
+    const struct {
+        int left, right;
+        std::vector<uint32_t> box;
+        const char* outline;
+    } cases[] = {
+        // 2000 wide: scale 0.5; 2500 and -2500 are clamped.
+        {0, 2000, {100, 200, 5000, static_cast<uint32_t>(-5000)}, "50,100 2000,100 2000,-2000 50,-2000"},
+        {-1, 999, {0, 0, 3000, 10}, "0,0 2000,0 2000,10 0,10"},
+        {0, 1001, {0, 0, 1001, 10}, "0,0 1000,0 1000,9.99001 0,9.99001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outline);
+        ClearShapes();
+        CImportEmf importer("", "", 0, m_Doc);
+        Feed(importer, {Record(1, {static_cast<uint32_t>(c.left), 0, static_cast<uint32_t>(c.right), 100}),
+                        Record(43, {c.box[0], c.box[1], c.box[2], c.box[3]})});
+        ASSERT_EQ(Shapes().size(), 1u);
+        EXPECT_EQ(Outline(*Shapes()[0]), c.outline);
+    }
+}
+
+// What the pen and brush records leave on the next line and the next
+// rectangle: colour, width, fill.
+TEST_F(Metafile, EmfPenAndBrushRecordsStyleTheShapesThatFollow)
+{
+    const uint32_t red = 0x0000FF, green = 0x00FF00;
+    auto pen = [](uint32_t style, uint32_t colour) { return Record(38, {3, style, 3, 0, colour}); };
+    auto extPen = [](uint32_t style, uint32_t colour) { return Record(95, {3, 0, 0, 0, 0, style, 3, 0, colour, 0, 0}); };
+    auto brush = [](uint32_t style, uint32_t colour) { return Record(39, {4, style, colour, 0}); };
+    const Bytes pick3 = Record(37, {3}), pick4 = Record(37, {4});
+    const struct {
+        const char* what;
+        std::vector<Bytes> records;
+        uint32_t lineColour;
+        int lineWidth;
+        uint32_t body;
+        bool filled;
+    } cases[] = {
+        {"nothing selected", {}, 0, 1, 0, false},
+        {"solid pen, solid brush", {pen(0, red), pick3, brush(0, red), pick4}, red, 3, red, true},
+        {"dot pen", {pen(2, red), pick3}, red, 3, 0, false},
+        {"dash-dot pen", {pen(3, red), pick3}, red, 3, 0, false},
+        {"dash-dot-dot pen", {pen(4, red), pick3}, red, 3, 0, false},
+        {"inside-frame pen", {pen(6, red), pick3}, red, 3, 0, false},
+        {"dashed pen", {pen(1, red), pick3}, 0, 1, 0, false},
+        {"null pen", {pen(5, red), pick3}, 0, 0, 0, false},
+        {"extended solid pen", {extPen(0, red), pick3}, red, 3, 0, false},
+        {"extended pen with a geometric type", {extPen(0x00010000, red), pick3}, 0, 1, 0, false},
+        {"pen freed after its choice", {pen(0, red), pick3, Record(40, {3})}, 0, 1, 0, false},
+        {"negative index ignored", {Record(38, {0xFFFFFFFF, 0, 3, 0, red}), Record(37, {0x7FFFFFFF})}, 0, 1, 0, false},
+        {"hatched brush", {brush(2, green), pick4}, 0, 1, green, true},
+        {"null brush", {brush(1, green), pick4}, 0, 1, 0, false},
+        {"pattern brush", {brush(3, green), pick4}, 0, 1, 0xFFFFFF, false},
+        {"brush freed after its choice", {brush(0, green), pick4, Record(40, {4})}, 0, 1, 0, false},
+        {"stock white brush, white pen", {Record(37, {0x80000000}), Record(37, {0x80000006})}, 0xFFFFFF, 1, 0xFFFFFF,
+         true},
+        {"stock light grey brush, black pen", {Record(37, {0x80000001}), Record(37, {0x80000007})}, 0, 1, 0xCCCCCC, true},
+        {"stock grey brush, null pen", {Record(37, {0x80000002}), Record(37, {0x80000008})}, 0, 0, 0x7F7F7F, true},
+        {"stock dark grey brush", {Record(37, {0x80000003})}, 0, 1, 0x333333, true},
+        {"stock black brush, then a stock font", {Record(37, {0x80000004}), Record(37, {0x8000000D})}, 0, 1, 0, true},
+        {"stock null brush", {Record(37, {0x80000005})}, 0, 1, 0xFFFFFF, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearShapes();
+        CImportEmf importer("", "", 0, m_Doc);
+        std::vector<Bytes> records = c.records;
+        records.push_back(Record(27, {0, 0}));
+        records.push_back(Record(54, {10, 0}));
+        records.push_back(Record(43, {0, 10, 10, 20}));
+        Feed(importer, records);
+        const std::vector<NSidedByFrame*> shapes = Shapes();
+        ASSERT_EQ(shapes.size(), 2u);
+        EXPECT_EQ(shapes[0]->GetOutlineColor(), c.lineColour);
+        EXPECT_EQ(shapes[0]->GetOutlineThickness(), c.lineWidth);
+        EXPECT_EQ(shapes[0]->GetBodyColor(), 0xFFFFFFu);
+        EXPECT_FALSE(shapes[0]->HasFill());
+        EXPECT_EQ(shapes[1]->GetBodyColor(), c.body);
+        EXPECT_EQ(shapes[1]->HasFill(), c.filled);
+        // A rectangle never has a border, whatever the pen.
+        EXPECT_EQ(shapes[1]->GetOutlineThickness(), 0);
+    }
+}
+
+// Path painting restyles the shapes built since the path began, except
+// single polygons, and closes the last one.
+TEST_F(Metafile, EmfPathPaintingRestylesTheShapesOfThePath)
+{
+    const uint32_t blue = 0xFF0000, red = 0x0000FF, green = 0x00FF00;
+    const std::vector<Bytes> styles = {Record(39, {1, 0, blue, 0}), Record(37, {1}), Record(38, {2, 0, 4, 0, red}),
+                                       Record(37, {2})};
+    const Bytes rectangle = Record(43, {0, 0, 10, 10}), begin = Record(59, {});
+    const Bytes polyline = Record(4, {0, 0, 0, 0, 3, 20, 0, 30, 0, 30, 10});
+    const Bytes polygon = Record(3, {0, 0, 0, 0, 3, 40, 0, 50, 0, 50, 10});
+    struct Look {
+        uint32_t body;
+        bool filled;
+        uint32_t border;
+        int width;
+    };
+    const Look unfilledLine{0xFFFFFF, false, red, 4}, filledBox{blue, true, 0, 0};
+    const struct {
+        const char* what;
+        std::vector<Bytes> path;
+        std::vector<Look> looks;
+    } cases[] = {
+        // A green brush chosen before the fill: the polygon keeps its blue.
+        {"fill",
+         {rectangle, begin, polyline, polygon, polyline, Record(39, {5, 0, green, 0}), Record(37, {5}),
+          Record(62, {0, 0, 0, 0})},
+         {filledBox, {green, true, red, 4}, {blue, true, red, 4}, {green, true, red, 4}}},
+        {"stroke", {rectangle, begin, polyline, Record(64, {0, 0, 0, 0})}, {filledBox, unfilledLine}},
+        {"stroke and fill", {rectangle, begin, rectangle, Record(63, {0, 0, 0, 0})}, {filledBox, {blue, true, red, 4}}},
+        {"no path begun: every marked shape", {rectangle, polyline, Record(64, {0, 0, 0, 0})},
+         {{blue, false, red, 4}, unfilledLine}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearShapes();
+        CImportEmf importer("", "", 0, m_Doc);
+        std::vector<Bytes> records = styles;
+        records.insert(records.end(), c.path.begin(), c.path.end());
+        Feed(importer, records);
+        const std::vector<NSidedByFrame*> shapes = Shapes();
+        ASSERT_EQ(shapes.size(), c.looks.size());
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(shapes[i]->GetBodyColor(), c.looks[i].body);
+            EXPECT_EQ(shapes[i]->HasFill(), c.looks[i].filled);
+            EXPECT_EQ(shapes[i]->GetOutlineColor(), c.looks[i].border);
+            EXPECT_EQ(shapes[i]->GetOutlineThickness(), c.looks[i].width);
+        }
+        EXPECT_TRUE(shapes.back()->IsClosed());
+    }
+}
+
+}  // namespace

@@ -267,14 +267,16 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
             const uint32_t stock = index & 0x7FFFFFFFu;
             if (stock > 8)
                 break;
-            EmfObject& o = m_Objects[0];
+            const int kind = kStock[stock][4];
+            const int entry = kind == 2 ? 0 : kStockPenEntry;
+            EmfObject& o = m_Objects[entry];
             o.red = kStock[stock][0], o.green = kStock[stock][1], o.blue = kStock[stock][2];
-            o.kind = kStock[stock][4];
-            if (o.kind == 2)
+            o.kind = kind;
+            if (kind == 2)
                 o.fill = kStock[stock][3];
             else
                 o.width = kStock[stock][3] ? -2 : -1;
-            SelectObject(0);
+            SelectObject(entry);
         } else if (index < kObjectCount) {
             SelectObject(static_cast<int>(index));
         }

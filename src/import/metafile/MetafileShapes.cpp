@@ -42,7 +42,7 @@ void CMetafileImport::AddMessage(const std::string& message)
 
 void CMetafileImport::SelectObject(int index)
 {
-    if (index < 0 || index >= kObjectCount)
+    if (!InTable(index))
         return;
     m_LastSelected = index;
     const EmfObject& o = m_Objects[static_cast<std::size_t>(index)];
@@ -57,7 +57,7 @@ void CMetafileImport::SelectObject(int index)
 
 bool CMetafileImport::HasBrush() const
 {
-    return m_SelectedBrush >= 0 && m_SelectedBrush < kObjectCount &&
+    return InTable(m_SelectedBrush) &&
            m_Objects[static_cast<std::size_t>(m_SelectedBrush)].kind == 2;
 }
 
@@ -71,7 +71,7 @@ uint32_t CMetafileImport::BrushColor() const
 
 uint32_t CMetafileImport::PenColor() const
 {
-    if (m_SelectedPen < 0 || m_SelectedPen >= kObjectCount || m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind != 1)
+    if (!InTable(m_SelectedPen) || m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind != 1)
         return 0;
     const EmfObject& o = m_Objects[static_cast<std::size_t>(m_SelectedPen)];
     return PackColor(o.red, o.green, o.blue);
@@ -79,14 +79,14 @@ uint32_t CMetafileImport::PenColor() const
 
 int CMetafileImport::PenWidth(int defaultWidth) const
 {
-    if (m_SelectedPen < 0 || m_SelectedPen >= kObjectCount || m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind != 1)
+    if (!InTable(m_SelectedPen) || m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind != 1)
         return defaultWidth;
     return std::max(0, std::min(PenUnits(m_Objects[static_cast<std::size_t>(m_SelectedPen)].width), 10000));
 }
 
 bool CMetafileImport::SelectedPenIsOneUnit() const
 {
-    return m_SelectedPen >= 0 && m_SelectedPen < kObjectCount &&
+    return InTable(m_SelectedPen) &&
            m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind == 1 &&
            IsOneUnitPen(m_Objects[static_cast<std::size_t>(m_SelectedPen)].width);
 }
