@@ -114,6 +114,12 @@ TEST_F(Metafile, EmfBitmapsFillTheirDestination)
     EXPECT_EQ(bitmap->GetPixel(1, 0), 0x0000FFu);
     EXPECT_FLOAT_EQ(shapes[0]->GetBsx(), 20.0f);
     EXPECT_FLOAT_EQ(shapes[0]->GetBsy(), 10.0f);
+    // A folder that is not there: the file cannot be opened, and the import fails.
+    ClearShapes();
+    CImportEmf lost((folder / "art.emf").string(), (folder / "gone").string(), 0, m_Doc);
+    EXPECT_EQ(lost.ImportBytes(Emf(100, 100, {stretch(8)})), 0);
+    EXPECT_EQ(lost.Messages().rfind("Cannot open file for writing! ", 0), 0u) << lost.Messages();
+    EXPECT_TRUE(Shapes().empty());
     std::filesystem::remove_all(folder);
 }
 

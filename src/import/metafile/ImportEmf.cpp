@@ -414,10 +414,8 @@ bool CImportEmf::AddBitmapRecord(const unsigned char* r, uint32_t size, uint32_t
     put32(14 + infoSize);
     file.append(reinterpret_cast<const char*>(r + infoAt), infoSize);
     file.append(reinterpret_cast<const char*>(r + bitsAt), bitsSize);
-    std::string path, error;
-    if (!import_media::WriteNewFile(m_ImageFolder, std::filesystem::path(m_SourcePath).stem().string() + "_Img",
-                                    m_ImageCounter, ".bmp", file, path, error)) {
-        AddMessage("Cannot write to file! " + error);
+    std::string path;
+    if (!WriteImageFile(file, path)) {
         m_MediaFailed = true;
         return false;
     }
@@ -454,6 +452,23 @@ bool CImportEmf::AddBitmapRecord(const unsigned char* r, uint32_t size, uint32_t
     shape->SetFillBitmapX(vector_import::FiniteCoordinate(std::min(left, right)));
     shape->SetFillBitmapY(vector_import::FiniteCoordinate(std::min(top, bottom)));
     return true;
+}
+
+bool CImportEmf::WriteImageFile(const std::string& bytes, std::string& path)
+{
+    import_media::NewFile file;
+    std::string error;
+    if (!file.Create(m_ImageFolder, std::filesystem::path(m_SourcePath).stem().string() + "_Img", m_ImageCounter,
+                     ".bmp", error)) {
+        AddMessage("Cannot open file for writing! " + error);
+        return false;
+    }
+    path = file.Path();
+    if (file.Append(bytes.data(), bytes.size(), error) && file.Close(error))
+        return true;
+    AddMessage("Cannot write to file! " + error);
+    import_media::RemoveFiles({path});
+    return false;
 }
 
 void CImportEmf::PaintPath(bool fill, bool stroke)
