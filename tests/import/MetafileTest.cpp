@@ -439,3 +439,119 @@ TEST_F(Metafile, EmfPathPaintingRestylesTheShapesOfThePath)
 }
 
 }  // namespace
+
+namespace {
+
+// A polygon record of `n` points on a circle (smooth) or a zig-zag.
+Bytes PolygonOf(int n, bool smooth, uint32_t type = 3)
+{
+    Bytes r;
+    const bool poly = type == 8;
+    r.U32(type).U32(static_cast<uint32_t>((poly ? 36 : 28) + n * 8)).U32(0).U32(0).U32(0).U32(0);
+    if (poly)
+        r.U32(1).U32(static_cast<uint32_t>(n)).U32(static_cast<uint32_t>(n));
+    else
+        r.U32(static_cast<uint32_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double a = 6.283185307 * i / n;
+        const double radius = smooth ? 100 : (i % 2 ? 60 : 100);
+        r.U32(static_cast<uint32_t>(static_cast<int32_t>(std::lround(300 + radius * std::cos(a)))));
+        r.U32(static_cast<uint32_t>(static_cast<int32_t>(std::lround(300 + radius * std::sin(a)))));
+    }
+    return r;
+}
+
+// The vertices a reduction level leaves: "c" for a curve vertex, "l" for a line.
+TEST_F(Metafile, EmfPolygonReductionFollowsTheLevelsGroups)
+{
+    const struct {
+        int points;
+        bool smooth;
+        uint32_t type;
+        int level;
+        std::string kinds;
+        int lineAt;  // the point the first line vertex after the curves lies on
+    } cases[] = {
+        {30, true, 3, 1, "cccccc", -1},
+        {30, false, 3, 1, std::string(30, 'l'), 0},
+        {30, true, 3, 3, std::string(30, 'l'), 0},
+        {30, true, 3, 0, std::string(30, 'l'), 0},
+        // Each point 3.2 from its neighbours' midpoint: 9.9 on average, over 6.
+        {25, true, 3, 1, std::string(25, 'l'), 0},
+        {50, true, 3, 2, "cccccl", 47},
+        {50, true, 8, 2, "ccccclllll", 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.points) + " points, record " + std::to_string(c.type) + ", level " +
+                     std::to_string(c.level));
+        ClearShapes();
+        CImportEmf importer("", "", c.level, m_Doc);
+        const Bytes polygon = PolygonOf(c.points, c.smooth, c.type);
+        Feed(importer, {polygon});
+        ASSERT_EQ(Shapes().size(), 1u);
+        const NSidedByFrame& shape = *Shapes()[0];
+        std::string kinds;
+        for (int i = 0; i < shape.GetVertexCount(); ++i)
+            kinds += shape.GetVertexAt(i)->IsCurve() ? 'c' : 'l';
+        EXPECT_EQ(kinds, c.kinds);
+        const unsigned char* points = reinterpret_cast<const unsigned char*>(polygon.Data().data()) +
+                                      (c.type == 8 ? 36 : 28);
+        auto pointX = [&](int i) { return static_cast<float>(static_cast<int32_t>(points[8 * i] | points[8 * i + 1] << 8)); };
+        if (c.lineAt >= 0) {
+            const std::size_t first = kinds.find('l');
+            ASSERT_NE(first, std::string::npos);
+            EXPECT_EQ(shape.GetVertexAt(static_cast<int>(first))->GetX(), pointX(c.lineAt));
+        }
+        if (c.kinds[0] == 'c') {
+            // Each group's curve ends on the group's last sampled point.
+            const int step = c.level == 1 ? 5 : 9;
+            EXPECT_NEAR(shape.GetVertexAt(0)->GetX(), pointX(step - 1), 0.01);
+        }
+    }
+}
+
+// Bezier runs: from the record's first point or the current position, onto
+// the current shape when there is one.
+TEST_F(Metafile, EmfBezierRunsGoOnFromTheCurrentShapeAndPosition)
+{
+    const Bytes move = Record(27, {0, 0}), line = Record(54, {10, 0});
+    auto to16 = [](std::initializer_list<int16_t> xy) {
+        Bytes r;
+        r.U32(88).U32(static_cast<uint32_t>(28 + 2 * xy.size())).U32(0).U32(0).U32(0).U32(0);
+        r.U32(static_cast<uint32_t>(xy.size() / 2));
+        for (int16_t v : xy)
+            r.U16(static_cast<uint16_t>(v));
+        return r;
+    };
+    const struct {
+        const char* what;
+        std::vector<Bytes> records;
+        std::vector<std::string> outlines;
+    } cases[] = {
+        {"onto the line just drawn, then a line from its end",
+         {move, line, to16({10, 10, 20, 10, 20, 0}), Record(54, {30, 0})}, {"0,0 10,0 c20,0", "20,0 30,0"}},
+        {"a new shape without a current one", {Record(59, {}), move, to16({0, 10, 10, 10, 10, 0})}, {"c10,0"}},
+        {"too few points: no shape, the position kept", {move, to16({5, 5, 6, 6}), Record(54, {10, 0})}, {"0,0 10,0"}},
+        {"points after the last triple ignored", {Record(2, {0, 0, 0, 0, 6, 0, 0, 0, 8, 8, 8, 8, 0, 9, 9, 9, 9})},
+         {"c8,0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearShapes();
+        CImportEmf importer("", "", 0, m_Doc);
+        Feed(importer, c.records);
+        const std::vector<NSidedByFrame*> shapes = Shapes();
+        ASSERT_EQ(shapes.size(), c.outlines.size());
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            EXPECT_EQ(Outline(*shapes[i]), c.outlines[i]);
+    }
+    // The control of the first case: 0.75 (C1 + C2) - 0.25 (P0 + P3).
+    ClearShapes();
+    CImportEmf importer("", "", 0, m_Doc);
+    Feed(importer, {move, line, to16({10, 10, 20, 10, 20, 0})});
+    const CVertexByFrame* curve = Shapes()[0]->GetVertexAt(2);
+    EXPECT_FLOAT_EQ(curve->GetControlX(), 0.75f * 30 - 0.25f * 30);
+    EXPECT_FLOAT_EQ(curve->GetControlY(), 0.75f * 20);
+}
+
+}  // namespace
