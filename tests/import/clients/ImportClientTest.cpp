@@ -423,11 +423,12 @@ TEST(ImportCommand, MetafileShapeLimitAndBitmapFileNames)
     while (std::getline(saved, line))
         shapes += line == "$nvp$\r";
     EXPECT_EQ(shapes, 4097);
-    // EMR_STRETCHDIBITS of a 2 by 1 picture, four times.
+    // EMR_STRETCHDIBITS of a 2 by 1 picture (blue, red) onto 40 by 10,
+    // four times, reaching x = 890: a drawing with bitmaps is not fitted.
     EmfWriter pictures;
-    pictures.Header(0, 0, 300, 200);
+    pictures.Header(0, 0, 1000, 200);
     for (std::uint32_t i = 0; i < 4; ++i)
-        pictures.Record(81, {0, 0, 0, 0, 10 + 50 * i, 20, 0, 0, 2, 1, 80, 40, 120, 8, 0, 0xCC0020, 40, 10, 40, 2, 1,
+        pictures.Record(81, {0, 0, 0, 0, 700 + 50 * i, 20, 0, 0, 2, 1, 80, 40, 120, 8, 0, 0xCC0020, 40, 10, 40, 2, 1,
                              0x00180001, 0, 8, 0, 0, 0, 0, 0x000000FF, 0x0000FF00});
     pictures.Write(folder / "art.emf");
     const ProgramRun bitmaps = Pellwick({"import", (folder / "art.emf").string(), "-o", (folder / "art.zev").string()});
@@ -435,6 +436,14 @@ TEST(ImportCommand, MetafileShapeLimitAndBitmapFileNames)
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(fs::is_regular_file(folder / ("art_Img" + std::to_string(i) + ".bmp"))) << i;
     EXPECT_FALSE(fs::exists(folder / "art_Img4.bmp"));
+    if (!OnPath("convert"))
+        FAIL() << "ImageMagick is not installed";
+    const fs::path png = folder / "art.png";
+    ASSERT_EQ(Pellwick({"render", (folder / "art.zev").string(), "-o", png.string()}).exitCode, 0);
+    EXPECT_EQ(Shell("convert '" + png.string() + "' -format '%[pixel:p{705,25}] %[pixel:p{735,25}] %[pixel:p{885,25}]' info:",
+                    folder)
+                  .out,
+              "srgb(0,0,255) srgb(255,0,0) srgb(255,0,0)");
 }
 
 }  // namespace
