@@ -339,30 +339,31 @@ TEST_F(Metafile, EmfPenAndBrushRecordsStyleTheShapesThatFollow)
         int lineWidth;
         uint32_t body;
         bool filled;
+        int polygonWidth;  // a polygon's default pen is 0 wide
     } cases[] = {
-        {"nothing selected", {}, 0, 1, 0, false},
-        {"solid pen, solid brush", {pen(0, red), pick3, brush(0, red), pick4}, red, 3, red, true},
-        {"dot pen", {pen(2, red), pick3}, red, 3, 0, false},
-        {"dash-dot pen", {pen(3, red), pick3}, red, 3, 0, false},
-        {"dash-dot-dot pen", {pen(4, red), pick3}, red, 3, 0, false},
-        {"inside-frame pen", {pen(6, red), pick3}, red, 3, 0, false},
-        {"dashed pen", {pen(1, red), pick3}, 0, 1, 0, false},
-        {"null pen", {pen(5, red), pick3}, 0, 0, 0, false},
-        {"extended solid pen", {extPen(0, red), pick3}, red, 3, 0, false},
-        {"extended pen with a geometric type", {extPen(0x00010000, red), pick3}, 0, 1, 0, false},
-        {"pen freed after its choice", {pen(0, red), pick3, Record(40, {3})}, 0, 1, 0, false},
-        {"negative index ignored", {Record(38, {0xFFFFFFFF, 0, 3, 0, red}), Record(37, {0x7FFFFFFF})}, 0, 1, 0, false},
-        {"hatched brush", {brush(2, green), pick4}, 0, 1, green, true},
-        {"null brush", {brush(1, green), pick4}, 0, 1, 0, false},
-        {"pattern brush", {brush(3, green), pick4}, 0, 1, 0xFFFFFF, false},
-        {"brush freed after its choice", {brush(0, green), pick4, Record(40, {4})}, 0, 1, 0, false},
+        {"nothing selected", {}, 0, 1, 0, false, 0},
+        {"solid pen, solid brush", {pen(0, red), pick3, brush(0, red), pick4}, red, 3, red, true, 3},
+        {"dot pen", {pen(2, red), pick3}, red, 3, 0, false, 3},
+        {"dash-dot pen", {pen(3, red), pick3}, red, 3, 0, false, 3},
+        {"dash-dot-dot pen", {pen(4, red), pick3}, red, 3, 0, false, 3},
+        {"inside-frame pen", {pen(6, red), pick3}, red, 3, 0, false, 3},
+        {"dashed pen", {pen(1, red), pick3}, 0, 1, 0, false, 1},
+        {"null pen", {pen(5, red), pick3}, 0, 0, 0, false, 0},
+        {"extended solid pen", {extPen(0, red), pick3}, red, 3, 0, false, 3},
+        {"extended pen with a geometric type", {extPen(0x00010000, red), pick3}, 0, 1, 0, false, 1},
+        {"pen freed after its choice", {pen(0, red), pick3, Record(40, {3})}, 0, 1, 0, false, 0},
+        {"negative index ignored", {Record(38, {0xFFFFFFFF, 0, 3, 0, red}), Record(37, {0x7FFFFFFF})}, 0, 1, 0, false, 0},
+        {"hatched brush", {brush(2, green), pick4}, 0, 1, green, true, 0},
+        {"null brush", {brush(1, green), pick4}, 0, 1, 0, false, 0},
+        {"pattern brush", {brush(3, green), pick4}, 0, 1, 0xFFFFFF, false, 0},
+        {"brush freed after its choice", {brush(0, green), pick4, Record(40, {4})}, 0, 1, 0, false, 0},
         {"stock white brush, white pen", {Record(37, {0x80000000}), Record(37, {0x80000006})}, 0xFFFFFF, 1, 0xFFFFFF,
-         true},
-        {"stock light grey brush, black pen", {Record(37, {0x80000001}), Record(37, {0x80000007})}, 0, 1, 0xCCCCCC, true},
-        {"stock grey brush, null pen", {Record(37, {0x80000002}), Record(37, {0x80000008})}, 0, 0, 0x7F7F7F, true},
-        {"stock dark grey brush", {Record(37, {0x80000003})}, 0, 1, 0x333333, true},
-        {"stock black brush, then a stock font", {Record(37, {0x80000004}), Record(37, {0x8000000D})}, 0, 1, 0, true},
-        {"stock null brush", {Record(37, {0x80000005})}, 0, 1, 0xFFFFFF, false},
+         true, 1},
+        {"stock light grey brush, black pen", {Record(37, {0x80000001}), Record(37, {0x80000007})}, 0, 1, 0xCCCCCC, true, 1},
+        {"stock grey brush, null pen", {Record(37, {0x80000002}), Record(37, {0x80000008})}, 0, 0, 0x7F7F7F, true, 0},
+        {"stock dark grey brush", {Record(37, {0x80000003})}, 0, 1, 0x333333, true, 0},
+        {"stock black brush, then a stock font", {Record(37, {0x80000004}), Record(37, {0x8000000D})}, 0, 1, 0, true, 0},
+        {"stock null brush", {Record(37, {0x80000005})}, 0, 1, 0xFFFFFF, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -372,9 +373,10 @@ TEST_F(Metafile, EmfPenAndBrushRecordsStyleTheShapesThatFollow)
         records.push_back(Record(27, {0, 0}));
         records.push_back(Record(54, {10, 0}));
         records.push_back(Record(43, {0, 10, 10, 20}));
+        records.push_back(Record(3, {0, 0, 0, 0, 3, 0, 30, 10, 30, 10, 40}));
         Feed(importer, records);
         const std::vector<NSidedByFrame*> shapes = Shapes();
-        ASSERT_EQ(shapes.size(), 2u);
+        ASSERT_EQ(shapes.size(), 3u);
         EXPECT_EQ(shapes[0]->GetOutlineColor(), c.lineColour);
         EXPECT_EQ(shapes[0]->GetOutlineThickness(), c.lineWidth);
         EXPECT_EQ(shapes[0]->GetBodyColor(), 0xFFFFFFu);
@@ -383,6 +385,10 @@ TEST_F(Metafile, EmfPenAndBrushRecordsStyleTheShapesThatFollow)
         EXPECT_EQ(shapes[1]->HasFill(), c.filled);
         // A rectangle never has a border, whatever the pen.
         EXPECT_EQ(shapes[1]->GetOutlineThickness(), 0);
+        EXPECT_EQ(shapes[2]->GetOutlineThickness(), c.polygonWidth);
+        EXPECT_EQ(shapes[2]->GetOutlineColor(), c.lineColour);
+        EXPECT_EQ(shapes[2]->GetBodyColor(), c.body);
+        EXPECT_EQ(shapes[2]->HasFill(), c.filled);
     }
 }
 
