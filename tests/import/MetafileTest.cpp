@@ -268,6 +268,20 @@ TEST_F(Metafile, WmfMapsThroughWindowAndViewport)
     EXPECT_EQ(importer.m_Objects[0].kind, 1);
 }
 
+// The WMF builders make no fill decision and draw lines with a 0-wide
+// default pen.
+TEST_F(Metafile, WmfShapesWithoutBrushOrPenAreFilledBlackAndUnbordered)
+{
+    CImportWmf importer("", 0, m_Doc);
+    ASSERT_EQ(importer.ImportBytes(Wmf({{0x41B, 50, 100, 0, 0}, {0x214, 60, 0}, {0x213, 60, 100}}, false)), 0)
+        << importer.Messages();
+    const std::vector<NSidedByFrame*> shapes = Shapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0]->GetBodyColor(), 0u);
+    EXPECT_TRUE(shapes[0]->HasFill());
+    EXPECT_EQ(shapes[1]->GetOutlineThickness(), 0);
+}
+
 TEST_F(Metafile, BadWmfFilesAddNothing)
 {
     const struct {
