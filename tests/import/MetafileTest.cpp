@@ -144,6 +144,35 @@ TEST_F(Metafile, EmfFitsLargeDrawingsAndRemovesInvisibleOutlines)
     EXPECT_NEAR(right - left, 75, 0.5);
 }
 
+// Records that are only counted: raster ones keep the drawing from being
+// fitted; poly-lines and poly-draws are reported as uncoded.
+TEST_F(Metafile, EmfCountedRecordsAreReportedAndRasterOnesStopTheFit)
+{
+    const struct {
+        uint32_t type;
+        const char* message;
+        float centreX;  // of the 700..800 rectangle after the import
+    } cases[] = {
+        {15, "1 bitmap records were not imported.", 750}, {74, "1 bitmap records were not imported.", 750},
+        {78, "1 bitmap records were not imported.", 750}, {79, "1 bitmap records were not imported.", 750},
+        {7, "1 uncoded functions were encountered.", 300}, {90, "1 uncoded functions were encountered.", 300},
+        {56, "1 uncoded functions were encountered.", 300}, {92, "1 uncoded functions were encountered.", 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ClearShapes();
+        CImportEmf importer("", "", 0, m_Doc);
+        ASSERT_EQ(importer.ImportBytes(Emf(800, 100, {Record(37, {0x80000004}), Record(c.type, {0, 0, 0, 0, 0}),
+                                                      Record(43, {700, 0, 800, 100})})),
+                  1);
+        EXPECT_EQ(importer.Messages(), c.message);
+        ASSERT_EQ(Shapes().size(), 1u);
+        float left, top, right, bottom;
+        ASSERT_TRUE(vector_import::CImportTarget::OutlineBounds(*Shapes()[0], left, top, right, bottom));
+        EXPECT_NEAR((left + right) / 2, c.centreX, 0.5);
+    }
+}
+
 // Path records after a move: what each leaves on the stage, red-pen lines
 // on a 300 by 200 drawing (nothing to fit).
 TEST_F(Metafile, EmfPathRecordsStartFromTheCurrentPosition)
