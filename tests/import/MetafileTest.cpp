@@ -153,18 +153,19 @@ TEST_F(Metafile, EmfCountedRecordsAreReportedAndRasterOnesStopTheFit)
         const char* message;
         float centreX;  // of the 700..800 rectangle after the import
     } cases[] = {
-        {15, "1 bitmap records were not imported.", 750}, {74, "1 bitmap records were not imported.", 750},
-        {78, "1 bitmap records were not imported.", 750}, {79, "1 bitmap records were not imported.", 750},
-        {7, "1 uncoded functions were encountered.", 300}, {90, "1 uncoded functions were encountered.", 300},
+        {15, "1 bitmap records were not imported.", 750},   {74, "1 bitmap records were not imported.", 750},
+        {78, "1 bitmap records were not imported.", 750},   {79, "1 bitmap records were not imported.", 750},
+        {7, "1 uncoded functions were encountered.", 300},  {90, "1 uncoded functions were encountered.", 300},
         {56, "1 uncoded functions were encountered.", 300}, {92, "1 uncoded functions were encountered.", 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         ClearShapes();
         CImportEmf importer("", "", 0, m_Doc);
-        ASSERT_EQ(importer.ImportBytes(Emf(800, 100, {Record(37, {0x80000004}), Record(c.type, {0, 0, 0, 0, 0}),
-                                                      Record(43, {700, 0, 800, 100})})),
-                  1);
+        ASSERT_EQ(
+            importer.ImportBytes(Emf(
+                800, 100, {Record(37, {0x80000004}), Record(c.type, {0, 0, 0, 0, 0}), Record(43, {700, 0, 800, 100})})),
+            1);
         EXPECT_EQ(importer.Messages(), c.message);
         ASSERT_EQ(Shapes().size(), 1u);
         float left, top, right, bottom;
@@ -372,9 +373,14 @@ TEST_F(Metafile, EmfPenAndBrushRecordsStyleTheShapesThatFollow)
 {
     const uint32_t red = 0x0000FF, green = 0x00FF00;
     auto pen = [](uint32_t style, uint32_t colour) { return Record(38, {3, style, 3, 0, colour}); };
-    auto extPen = [](uint32_t style, uint32_t colour) { return Record(95, {3, 0, 0, 0, 0, style, 3, 0, colour, 0, 0}); };
+    auto extPen = [](uint32_t style, uint32_t colour) {
+        return Record(95, {3, 0, 0, 0, 0, style, 3, 0, colour, 0, 0});
+    };
     auto brush = [](uint32_t style, uint32_t colour) { return Record(39, {4, style, colour, 0}); };
+    auto stock = [](uint32_t n) { return Record(37, {0x80000000u | n}); };
     const Bytes pick3 = Record(37, {3}), pick4 = Record(37, {4});
+    // A pen at a negative index, and a choice past the table.
+    const Bytes badPen = Record(38, {0xFFFFFFFF, 0, 3, 0, red}), badPick = Record(37, {0x7FFFFFFF});
     const struct {
         const char* what;
         std::vector<Bytes> records;
@@ -395,18 +401,17 @@ TEST_F(Metafile, EmfPenAndBrushRecordsStyleTheShapesThatFollow)
         {"extended solid pen", {extPen(0, red), pick3}, red, 3, 0, false, 3},
         {"extended pen with a geometric type", {extPen(0x00010000, red), pick3}, 0, 1, 0, false, 1},
         {"pen freed after its choice", {pen(0, red), pick3, Record(40, {3})}, 0, 1, 0, false, 0},
-        {"negative index ignored", {Record(38, {0xFFFFFFFF, 0, 3, 0, red}), Record(37, {0x7FFFFFFF})}, 0, 1, 0, false, 0},
+        {"negative index ignored", {badPen, badPick}, 0, 1, 0, false, 0},
         {"hatched brush", {brush(2, green), pick4}, 0, 1, green, true, 0},
         {"null brush", {brush(1, green), pick4}, 0, 1, 0, false, 0},
         {"pattern brush", {brush(3, green), pick4}, 0, 1, 0xFFFFFF, false, 0},
         {"brush freed after its choice", {brush(0, green), pick4, Record(40, {4})}, 0, 1, 0, false, 0},
-        {"stock white brush, white pen", {Record(37, {0x80000000}), Record(37, {0x80000006})}, 0xFFFFFF, 1, 0xFFFFFF,
-         true, 1},
-        {"stock light grey brush, black pen", {Record(37, {0x80000001}), Record(37, {0x80000007})}, 0, 1, 0xCCCCCC, true, 1},
-        {"stock grey brush, null pen", {Record(37, {0x80000002}), Record(37, {0x80000008})}, 0, 0, 0x7F7F7F, true, 0},
-        {"stock dark grey brush", {Record(37, {0x80000003})}, 0, 1, 0x333333, true, 0},
-        {"stock black brush, then a stock font", {Record(37, {0x80000004}), Record(37, {0x8000000D})}, 0, 1, 0, true, 0},
-        {"stock null brush", {Record(37, {0x80000005})}, 0, 1, 0xFFFFFF, false, 0},
+        {"stock white brush, white pen", {stock(0), stock(6)}, 0xFFFFFF, 1, 0xFFFFFF, true, 1},
+        {"stock light grey brush, black pen", {stock(1), stock(7)}, 0, 1, 0xCCCCCC, true, 1},
+        {"stock grey brush, null pen", {stock(2), stock(8)}, 0, 0, 0x7F7F7F, true, 0},
+        {"stock dark grey brush", {stock(3)}, 0, 1, 0x333333, true, 0},
+        {"stock black brush, then a stock font", {stock(4), stock(13)}, 0, 1, 0, true, 0},
+        {"stock null brush", {stock(5)}, 0, 1, 0xFFFFFF, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -464,7 +469,8 @@ TEST_F(Metafile, EmfPathPaintingRestylesTheShapesOfThePath)
          {filledBox, {green, true, red, 4}, {blue, true, red, 4}, {green, true, red, 4}}},
         {"stroke", {rectangle, begin, polyline, Record(64, {0, 0, 0, 0})}, {filledBox, unfilledLine}},
         {"stroke and fill", {rectangle, begin, rectangle, Record(63, {0, 0, 0, 0})}, {filledBox, {blue, true, red, 4}}},
-        {"no path begun: every marked shape", {rectangle, polyline, Record(64, {0, 0, 0, 0})},
+        {"no path begun: every marked shape",
+         {rectangle, polyline, Record(64, {0, 0, 0, 0})},
          {{blue, false, red, 4}, unfilledLine}},
     };
     for (const auto& c : cases) {
@@ -543,9 +549,11 @@ TEST_F(Metafile, EmfPolygonReductionFollowsTheLevelsGroups)
         for (int i = 0; i < shape.GetVertexCount(); ++i)
             kinds += shape.GetVertexAt(i)->IsCurve() ? 'c' : 'l';
         EXPECT_EQ(kinds, c.kinds);
-        const unsigned char* points = reinterpret_cast<const unsigned char*>(polygon.Data().data()) +
-                                      (c.type == 8 ? 36 : 28);
-        auto pointX = [&](int i) { return static_cast<float>(static_cast<int32_t>(points[8 * i] | points[8 * i + 1] << 8)); };
+        const unsigned char* points =
+            reinterpret_cast<const unsigned char*>(polygon.Data().data()) + (c.type == 8 ? 36 : 28);
+        auto pointX = [&](int i) {
+            return static_cast<float>(static_cast<int32_t>(points[8 * i] | points[8 * i + 1] << 8));
+        };
         if (c.lineAt >= 0) {
             const std::size_t first = kinds.find('l');
             ASSERT_NE(first, std::string::npos);
@@ -578,10 +586,12 @@ TEST_F(Metafile, EmfBezierRunsGoOnFromTheCurrentShapeAndPosition)
         std::vector<std::string> outlines;
     } cases[] = {
         {"onto the line just drawn, then a line from its end",
-         {move, line, to16({10, 10, 20, 10, 20, 0}), Record(54, {30, 0})}, {"0,0 10,0 c20,0", "20,0 30,0"}},
+         {move, line, to16({10, 10, 20, 10, 20, 0}), Record(54, {30, 0})},
+         {"0,0 10,0 c20,0", "20,0 30,0"}},
         {"a new shape without a current one", {Record(59, {}), move, to16({0, 10, 10, 10, 10, 0})}, {"c10,0"}},
         {"too few points: no shape, the position kept", {move, to16({5, 5, 6, 6}), Record(54, {10, 0})}, {"0,0 10,0"}},
-        {"points after the last triple ignored", {Record(2, {0, 0, 0, 0, 6, 0, 0, 0, 8, 8, 8, 8, 0, 9, 9, 9, 9})},
+        {"points after the last triple ignored",
+         {Record(2, {0, 0, 0, 0, 6, 0, 0, 0, 8, 8, 8, 8, 0, 9, 9, 9, 9})},
          {"c8,0"}},
     };
     for (const auto& c : cases) {

@@ -57,8 +57,7 @@ void CMetafileImport::SelectObject(int index)
 
 bool CMetafileImport::HasBrush() const
 {
-    return InTable(m_SelectedBrush) &&
-           m_Objects[static_cast<std::size_t>(m_SelectedBrush)].kind == 2;
+    return InTable(m_SelectedBrush) && m_Objects[static_cast<std::size_t>(m_SelectedBrush)].kind == 2;
 }
 
 uint32_t CMetafileImport::BrushColor() const
@@ -86,8 +85,7 @@ int CMetafileImport::PenWidth(int defaultWidth) const
 
 bool CMetafileImport::SelectedPenIsOneUnit() const
 {
-    return InTable(m_SelectedPen) &&
-           m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind == 1 &&
+    return InTable(m_SelectedPen) && m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind == 1 &&
            IsOneUnitPen(m_Objects[static_cast<std::size_t>(m_SelectedPen)].width);
 }
 

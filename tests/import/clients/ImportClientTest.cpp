@@ -61,8 +61,26 @@ public:
     // A header of these bounds, with no description or palette.
     void Header(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
     {
-        Record(1, {static_cast<std::uint32_t>(left), static_cast<std::uint32_t>(top), static_cast<std::uint32_t>(right),
-                   static_cast<std::uint32_t>(bottom), 0, 0, 0, 0, 0x464D4520, 0x10000, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+        Record(1, {static_cast<std::uint32_t>(left),
+                   static_cast<std::uint32_t>(top),
+                   static_cast<std::uint32_t>(right),
+                   static_cast<std::uint32_t>(bottom),
+                   0,
+                   0,
+                   0,
+                   0,
+                   0x464D4520,
+                   0x10000,
+                   0,
+                   0,
+                   1,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0});
     }
     void Write(const fs::path& path)
     {
@@ -297,10 +315,10 @@ TEST(ImportCommand, AMirroredMetafileIsCentredInTheDocument)
     // Header: bounds, frame, signature, version, size, records, handles,
     // reserved, no description or palette, device and millimetre sizes.
     emf.Record(1, {0, 0, 200, 200, 0, 0, 5000, 5000, 0x464D4520, 0x10000, 0, 6, 2, 0, 0, 0, 1024, 768, 320, 240});
-    emf.Record(17, {2});                     // SETMAPMODE: low metric
-    emf.Record(39, {1, 0, 0x0000FF, 0});     // CREATEBRUSHINDIRECT: solid red
-    emf.Record(37, {1});                     // SELECTOBJECT
-    emf.Record(43, {0, 0, 200, 200});        // RECTANGLE
+    emf.Record(17, {2});                  // SETMAPMODE: low metric
+    emf.Record(39, {1, 0, 0x0000FF, 0});  // CREATEBRUSHINDIRECT: solid red
+    emf.Record(37, {1});                  // SELECTOBJECT
+    emf.Record(43, {0, 0, 200, 200});     // RECTANGLE
     emf.Write(folder / "square.emf");
     const ProgramRun imported = Pellwick({"import", (folder / "square.emf").string(), "--into",
                                           (folder / "hello.zev").string(), "-o", (folder / "out.zev").string()});
@@ -375,14 +393,24 @@ TEST(ImportCommand, MetafilePensBrushesAndPathsDrawAsTheirRecordsSay)
         int x, y;
         const char* colour;
     } points[] = {
-        {"light grey", 25, 25, "204,204,204"}, {"grey", 125, 25, "127,127,127"}, {"dark grey", 225, 25, "51,51,51"},
-        {"black", 325, 25, "0,0,0"}, {"hatched", 425, 25, "0,255,0"}, {"grey under a null pen", 525, 25, "204,204,204"},
-        {"solid pen, 10 wide", 45, 146, "255,0,0"}, {"dashed pen: 1 wide", 145, 146, "255,255,255"},
-        {"dashed pen: black", 145, 150, "16,16,16"}, {"dotted pen", 245, 146, "255,0,0"},
-        {"null pen", 345, 150, "255,255,255"}, {"geometric pen: 1 wide", 445, 146, "255,255,255"},
-        {"geometric pen: black", 445, 150, "16,16,16"}, {"cosmetic extended pen", 545, 146, "255,0,0"},
-        {"path filled", 75, 325, "0,0,255"}, {"path outside its points", 25, 275, "255,255,255"},
-        {"path stroked", 100, 300, "255,0,0"}, {"stroked rectangle: border", 150, 300, "255,0,0"},
+        {"light grey", 25, 25, "204,204,204"},
+        {"grey", 125, 25, "127,127,127"},
+        {"dark grey", 225, 25, "51,51,51"},
+        {"black", 325, 25, "0,0,0"},
+        {"hatched", 425, 25, "0,255,0"},
+        {"grey under a null pen", 525, 25, "204,204,204"},
+        {"solid pen, 10 wide", 45, 146, "255,0,0"},
+        {"dashed pen: 1 wide", 145, 146, "255,255,255"},
+        {"dashed pen: black", 145, 150, "16,16,16"},
+        {"dotted pen", 245, 146, "255,0,0"},
+        {"null pen", 345, 150, "255,255,255"},
+        {"geometric pen: 1 wide", 445, 146, "255,255,255"},
+        {"geometric pen: black", 445, 150, "16,16,16"},
+        {"cosmetic extended pen", 545, 146, "255,0,0"},
+        {"path filled", 75, 325, "0,0,255"},
+        {"path outside its points", 25, 275, "255,255,255"},
+        {"path stroked", 100, 300, "255,0,0"},
+        {"stroked rectangle: border", 150, 300, "255,0,0"},
         {"stroked rectangle: not filled", 200, 300, "255,255,255"},
     };
     std::string format, expected;
@@ -414,7 +442,8 @@ TEST(ImportCommand, MetafileShapeLimitAndBitmapFileNames)
     for (std::uint32_t i = 0; i < 4100; ++i)
         many.Record(43, {i % 60 * 5, i / 60 * 5, i % 60 * 5 + 4, i / 60 * 5 + 4});
     many.Write(folder / "many.emf");
-    const ProgramRun limited = Pellwick({"import", (folder / "many.emf").string(), "-o", (folder / "many.zev").string()});
+    const ProgramRun limited =
+        Pellwick({"import", (folder / "many.emf").string(), "-o", (folder / "many.zev").string()});
     ASSERT_EQ(limited.exitCode, 0) << limited.err;
     EXPECT_NE(limited.err.find("Too many shapes so some not imported."), std::string::npos) << limited.err;
     std::ifstream saved(folder / "many.zev", std::ios::binary);
@@ -428,8 +457,8 @@ TEST(ImportCommand, MetafileShapeLimitAndBitmapFileNames)
     EmfWriter pictures;
     pictures.Header(0, 0, 1000, 200);
     for (std::uint32_t i = 0; i < 4; ++i)
-        pictures.Record(81, {0, 0, 0, 0, 700 + 50 * i, 20, 0, 0, 2, 1, 80, 40, 120, 8, 0, 0xCC0020, 40, 10, 40, 2, 1,
-                             0x00180001, 0, 8, 0, 0, 0, 0, 0x000000FF, 0x0000FF00});
+        pictures.Record(81, {0,  0,  0, 0, 700 + 50 * i, 20, 0, 0, 2, 1, 80, 40,         120,       8, 0, 0xCC0020, 40,
+                             10, 40, 2, 1, 0x00180001,   0,  8, 0, 0, 0, 0,  0x000000FF, 0x0000FF00});
     pictures.Write(folder / "art.emf");
     const ProgramRun bitmaps = Pellwick({"import", (folder / "art.emf").string(), "-o", (folder / "art.zev").string()});
     ASSERT_EQ(bitmaps.exitCode, 0) << bitmaps.err;
@@ -440,10 +469,11 @@ TEST(ImportCommand, MetafileShapeLimitAndBitmapFileNames)
         FAIL() << "ImageMagick is not installed";
     const fs::path png = folder / "art.png";
     ASSERT_EQ(Pellwick({"render", (folder / "art.zev").string(), "-o", png.string()}).exitCode, 0);
-    EXPECT_EQ(Shell("convert '" + png.string() + "' -format '%[pixel:p{705,25}] %[pixel:p{735,25}] %[pixel:p{885,25}]' info:",
-                    folder)
-                  .out,
-              "srgb(0,0,255) srgb(255,0,0) srgb(255,0,0)");
+    EXPECT_EQ(
+        Shell("convert '" + png.string() + "' -format '%[pixel:p{705,25}] %[pixel:p{735,25}] %[pixel:p{885,25}]' info:",
+              folder)
+            .out,
+        "srgb(0,0,255) srgb(255,0,0) srgb(255,0,0)");
 }
 
 }  // namespace
