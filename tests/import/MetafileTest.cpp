@@ -184,13 +184,15 @@ TEST_F(Metafile, EmfPathRecordsStartFromTheCurrentPosition)
         std::vector<Bytes> records;
         std::vector<std::string> outlines;
     } cases[] = {
-        {"poly-line-to after a move", {pen, select, Record(27, {0, 0}), Record(6, {0, 0, 20, 20, 2, 10, 10, 20, 20})},
+        {"poly-line-to after a move",
+         {pen, select, Record(27, {0, 0}), Record(6, {0, 0, 20, 20, 2, 10, 10, 20, 20})},
          {"10,10 20,20"}},
         {"a line after the poly-line-to goes on from its end",
          {pen, select, Record(27, {0, 0}), Record(6, {0, 0, 20, 20, 2, 10, 10, 20, 20}), Record(54, {30, 20})},
          {"10,10 20,20", "20,20 30,20"}},
-        {"a bezier of one triple", {pen, select, Record(2, {0, 0, 40, 40, 4, 0, 0, 0, 40, 40, 40, 40, 0})},
-         {"c40,0"}},
+        {"a bezier of one triple",
+         {pen, select, Record(2, {0, 0, 40, 40, 4, 0, 0, 0, 40, 40, 40, 40, 0})},
+         {"0,0 c40,0"}},
         {"a fill of an empty path", {Record(59, {}), Record(62, {0, 0, 10, 10})}, {}},
     };
     for (const auto& c : cases) {
@@ -588,11 +590,11 @@ TEST_F(Metafile, EmfBezierRunsGoOnFromTheCurrentShapeAndPosition)
         {"onto the line just drawn, then a line from its end",
          {move, line, to16({10, 10, 20, 10, 20, 0}), Record(54, {30, 0})},
          {"0,0 10,0 c20,0", "20,0 30,0"}},
-        {"a new shape without a current one", {Record(59, {}), move, to16({0, 10, 10, 10, 10, 0})}, {"c10,0"}},
+        {"a new shape without a current one", {Record(59, {}), move, to16({0, 10, 10, 10, 10, 0})}, {"0,0 c10,0"}},
         {"too few points: no shape, the position kept", {move, to16({5, 5, 6, 6}), Record(54, {10, 0})}, {"0,0 10,0"}},
         {"points after the last triple ignored",
          {Record(2, {0, 0, 0, 0, 6, 0, 0, 0, 8, 8, 8, 8, 0, 9, 9, 9, 9})},
-         {"c8,0"}},
+         {"0,0 c8,0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

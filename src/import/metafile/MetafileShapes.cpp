@@ -199,18 +199,21 @@ void CMetafileImport::AddPolyBezier(const std::vector<MetafilePoint>& points, bo
 {
     if (points.size() < 3)
         return;
-    if (!m_CurrentShape) {
-        m_CurrentShape = NewShape(0, true, BrushColor(), PenWidth(0), PenColor(), 1);
-        if (!m_CurrentShape)
-            return;
-        ApplyFillDecision(*m_CurrentShape);
-    }
     std::size_t first = 0;
     double p0x = m_CurX, p0y = m_CurY;
     if (!to) {
         p0x = ScaleX(points[0].x);
         p0y = ScaleY(points[0].y);
         first = 1;
+    }
+    if (!m_CurrentShape) {
+        m_CurrentShape = NewShape(0, true, BrushColor(), PenWidth(0), PenColor(), 1);
+        if (!m_CurrentShape)
+            return;
+        // A new run starts on its start point: without it an open run
+        // would lose its first curve.
+        AddLine(*m_CurrentShape, p0x, p0y);
+        ApplyFillDecision(*m_CurrentShape);
     }
     for (std::size_t i = first; i + 2 < points.size(); i += 3) {
         const double c1x = ScaleX(points[i].x), c1y = ScaleY(points[i].y);

@@ -380,6 +380,11 @@ TEST(ImportCommand, MetafilePensBrushesAndPathsDrawAsTheirRecordsSay)
     emf.Record(43, {300, 500, 500, 700});
     emf.Record(60, {});
     emf.Record(64, {0, 0, 0, 0});
+    // An open Bezier run, a U from (300, 250) to (500, 250), with no brush;
+    // the path begun anew so that it makes a shape of its own.
+    emf.Record(37, {0x80000005});
+    emf.Record(59, {});
+    emf.Record(2, {0, 0, 0, 0, 4, 600, 500, 600, 700, 1000, 700, 1000, 500});
     emf.Write(folder / "styles.emf");
     const ProgramRun imported =
         Pellwick({"import", (folder / "styles.emf").string(), "-o", (folder / "styles.zev").string()});
@@ -412,6 +417,8 @@ TEST(ImportCommand, MetafilePensBrushesAndPathsDrawAsTheirRecordsSay)
         {"path stroked", 100, 300, "255,0,0"},
         {"stroked rectangle: border", 150, 300, "255,0,0"},
         {"stroked rectangle: not filled", 200, 300, "255,255,255"},
+        {"open Bezier: its first curve", 400, 325, "255,0,0"},
+        {"open Bezier: not closed", 400, 252, "255,255,255"},
     };
     std::string format, expected;
     for (const auto& p : points) {
