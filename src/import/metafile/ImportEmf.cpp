@@ -267,14 +267,16 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
             const uint32_t stock = index & 0x7FFFFFFFu;
             if (stock > 8)
                 break;
-            EmfObject& o = m_Objects[0];
+            const int kind = kStock[stock][4];
+            const int entry = kind == 2 ? 0 : kStockPenEntry;
+            EmfObject& o = m_Objects[entry];
             o.red = kStock[stock][0], o.green = kStock[stock][1], o.blue = kStock[stock][2];
-            o.kind = kStock[stock][4];
-            if (o.kind == 2)
+            o.kind = kind;
+            if (kind == 2)
                 o.fill = kStock[stock][3];
             else
                 o.width = kStock[stock][3] ? -2 : -1;
-            SelectObject(0);
+            SelectObject(entry);
         } else if (index < kObjectCount) {
             SelectObject(static_cast<int>(index));
         }
@@ -412,10 +414,8 @@ bool CImportEmf::AddBitmapRecord(const unsigned char* r, uint32_t size, uint32_t
     put32(14 + infoSize);
     file.append(reinterpret_cast<const char*>(r + infoAt), infoSize);
     file.append(reinterpret_cast<const char*>(r + bitsAt), bitsSize);
-    std::string path, error;
-    if (!import_media::WriteNewFile(m_ImageFolder, std::filesystem::path(m_SourcePath).stem().string() + "_Img",
-                                    m_ImageCounter, ".bmp", file, path, error)) {
-        AddMessage("Cannot write to file! " + error);
+    std::string path;
+    if (!WriteImageFile(file, path)) {
         m_MediaFailed = true;
         return false;
     }
@@ -452,6 +452,23 @@ bool CImportEmf::AddBitmapRecord(const unsigned char* r, uint32_t size, uint32_t
     shape->SetFillBitmapX(vector_import::FiniteCoordinate(std::min(left, right)));
     shape->SetFillBitmapY(vector_import::FiniteCoordinate(std::min(top, bottom)));
     return true;
+}
+
+bool CImportEmf::WriteImageFile(const std::string& bytes, std::string& path)
+{
+    import_media::NewFile file;
+    std::string error;
+    if (!file.Create(m_ImageFolder, std::filesystem::path(m_SourcePath).stem().string() + "_Img", m_ImageCounter,
+                     ".bmp", error)) {
+        AddMessage("Cannot open file for writing! " + error);
+        return false;
+    }
+    path = file.Path();
+    if (file.Append(bytes.data(), bytes.size(), error) && file.Close(error))
+        return true;
+    AddMessage("Cannot write to file! " + error);
+    import_media::RemoveFiles({path});
+    return false;
 }
 
 void CImportEmf::PaintPath(bool fill, bool stroke)

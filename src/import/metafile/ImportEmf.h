@@ -50,6 +50,8 @@ private:
     // A bitmap record as a rectangle filled with its picture, which is
     // written beside the document as a BMP file; false when none was made.
     bool AddBitmapRecord(const unsigned char* record, uint32_t size, uint32_t type);
+    // The next "_Img" file of the import; false, with the message, when it cannot be made or written.
+    bool WriteImageFile(const std::string& bytes, std::string& path);
     void Tidy();
     void FrameLogicalBounds(const std::vector<NSidedByFrame*>& shapes, float& left, float& top, float& right,
                             float& bottom);

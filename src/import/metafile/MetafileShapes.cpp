@@ -42,7 +42,7 @@ void CMetafileImport::AddMessage(const std::string& message)
 
 void CMetafileImport::SelectObject(int index)
 {
-    if (index < 0 || index >= kObjectCount)
+    if (!InTable(index))
         return;
     m_LastSelected = index;
     const EmfObject& o = m_Objects[static_cast<std::size_t>(index)];
@@ -57,8 +57,7 @@ void CMetafileImport::SelectObject(int index)
 
 bool CMetafileImport::HasBrush() const
 {
-    return m_SelectedBrush >= 0 && m_SelectedBrush < kObjectCount &&
-           m_Objects[static_cast<std::size_t>(m_SelectedBrush)].kind == 2;
+    return InTable(m_SelectedBrush) && m_Objects[static_cast<std::size_t>(m_SelectedBrush)].kind == 2;
 }
 
 uint32_t CMetafileImport::BrushColor() const
@@ -71,7 +70,7 @@ uint32_t CMetafileImport::BrushColor() const
 
 uint32_t CMetafileImport::PenColor() const
 {
-    if (m_SelectedPen < 0 || m_SelectedPen >= kObjectCount || m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind != 1)
+    if (!InTable(m_SelectedPen) || m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind != 1)
         return 0;
     const EmfObject& o = m_Objects[static_cast<std::size_t>(m_SelectedPen)];
     return PackColor(o.red, o.green, o.blue);
@@ -79,15 +78,14 @@ uint32_t CMetafileImport::PenColor() const
 
 int CMetafileImport::PenWidth(int defaultWidth) const
 {
-    if (m_SelectedPen < 0 || m_SelectedPen >= kObjectCount || m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind != 1)
+    if (!InTable(m_SelectedPen) || m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind != 1)
         return defaultWidth;
     return std::max(0, std::min(PenUnits(m_Objects[static_cast<std::size_t>(m_SelectedPen)].width), 10000));
 }
 
 bool CMetafileImport::SelectedPenIsOneUnit() const
 {
-    return m_SelectedPen >= 0 && m_SelectedPen < kObjectCount &&
-           m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind == 1 &&
+    return InTable(m_SelectedPen) && m_Objects[static_cast<std::size_t>(m_SelectedPen)].kind == 1 &&
            IsOneUnitPen(m_Objects[static_cast<std::size_t>(m_SelectedPen)].width);
 }
 
@@ -201,18 +199,21 @@ void CMetafileImport::AddPolyBezier(const std::vector<MetafilePoint>& points, bo
 {
     if (points.size() < 3)
         return;
-    if (!m_CurrentShape) {
-        m_CurrentShape = NewShape(0, true, BrushColor(), PenWidth(0), PenColor(), 1);
-        if (!m_CurrentShape)
-            return;
-        ApplyFillDecision(*m_CurrentShape);
-    }
     std::size_t first = 0;
     double p0x = m_CurX, p0y = m_CurY;
     if (!to) {
         p0x = ScaleX(points[0].x);
         p0y = ScaleY(points[0].y);
         first = 1;
+    }
+    if (!m_CurrentShape) {
+        m_CurrentShape = NewShape(0, true, BrushColor(), PenWidth(0), PenColor(), 1);
+        if (!m_CurrentShape)
+            return;
+        // A new run starts on its start point: without it an open run
+        // would lose its first curve.
+        AddLine(*m_CurrentShape, p0x, p0y);
+        ApplyFillDecision(*m_CurrentShape);
     }
     for (std::size_t i = first; i + 2 < points.size(); i += 3) {
         const double c1x = ScaleX(points[i].x), c1y = ScaleY(points[i].y);

@@ -54,6 +54,10 @@ struct EmfObject {
 class CMetafileImport : public vector_import::CImportTarget {
 public:
     static constexpr int kObjectCount = 2048;
+    // Stock pens have an entry past the records' indices: sharing entry 0
+    // with the stock brushes, a stock pen chosen after a stock brush would
+    // take the fill away from the shapes that follow.
+    static constexpr int kStockPenEntry = kObjectCount;
 
     // `enhanced`: EMF rules (path marks, fill decision, line pens of width
     // 1); otherwise WMF rules.
@@ -80,7 +84,7 @@ public:
 
     const std::string& Messages() const { return m_Messages; }
 
-    std::array<EmfObject, kObjectCount> m_Objects{};
+    std::array<EmfObject, kObjectCount + 1> m_Objects{};
     int m_SelectedBrush = -1;
     int m_SelectedPen = -1;
     int m_LastSelected = -1;
@@ -97,6 +101,7 @@ public:
 
 protected:
     void SelectObject(int index);
+    static bool InTable(int index) { return index >= 0 && index <= kStockPenEntry; }
     bool HasBrush() const;
     uint32_t BrushColor() const;
     uint32_t PenColor() const;
