@@ -8,7 +8,8 @@ does: the Objects menu's Edit Button States... with the button clicked on
 the stage, and the stage's pop-up menu on the button: each time the symbol
 bar names the button and shows Up, Over and Down with the state shown
 pressed, and the stage shows that state: the Up state the three shapes
-(about where the main movie showed them), the
+(about where the main movie showed them; Delete Frame, Default Tweens...
+and Hide Selection greyed there), the
 Over state the copy of Up its question offers (asked only the first time),
 the Down state (its question cancelled) nothing. The Key Frames palette,
 open before the first way, closes in the states and comes back out of
@@ -164,6 +165,11 @@ def walk_states(how, over_question, key_frames=False):
     corner = fill_corner(*read_ppm(os.path.join(WORK, f"{how}-up.png")), step=2)
     check(corner is not None and max(abs(corner[0] - MAIN_CORNER[0]), abs(corner[1] - MAIN_CORNER[1])) < 40,
           f"{how}: the Up state shows the largest shape where the main movie did ({corner}, {MAIN_CORNER})")
+    # A button keeps its three states: no frame of them goes, and what
+    # belongs to a timeline of frames is off.
+    offered = {path[-1]: (menu_entry(read_tree(), *path) or {}).get("enabled")
+               for path in (("Frames", "Delete Frame"), ("Frames", "Default Tweens..."), ("Objects", "Hide Selection"))}
+    check(offered == dict.fromkeys(offered, False), f"{how}: in the states these are greyed ({offered})")
 
     click_node(symbol_bar(read_tree())["Over"])
     settle()
