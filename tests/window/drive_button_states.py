@@ -9,7 +9,8 @@ the stage, and the stage's pop-up menu on the button: each time the symbol
 bar names the button and shows Up, Over and Down with the state shown
 pressed, and the stage shows that state: the Up state the three shapes
 (about where the main movie showed them; Delete Frame, the Add frame
-entries, Default Tweens... and Hide Selection greyed there), the
+entries, Default Tweens..., Hide Selection, List of Key Frames... and the
+points' All Frames greyed there), the
 Over state the copy of Up its question offers (asked only the first time),
 the Down state (its question cancelled) nothing. The Key Frames palette,
 open before the first way, closes in the states and comes back out of
@@ -169,7 +170,8 @@ def walk_states(how, over_question, key_frames=False):
     # belongs to a timeline of frames is off.
     offered = {path[-1]: (menu_entry(read_tree(), *path) or {}).get("enabled")
                for path in (("Frames", "Delete Frame"), ("Frames", "Add Copy of Frame"), ("Frames", "Add Blank Frame"),
-                            ("Frames", "Default Tweens..."), ("Objects", "Hide Selection"))}
+                            ("Frames", "Default Tweens..."), ("Objects", "Hide Selection"),
+                            ("Views", "List of Key Frames..."), ("Points", "Select/Move", "All Frames"))}
     check(offered == dict.fromkeys(offered, False), f"{how}: in the states these are greyed ({offered})")
 
     click_node(symbol_bar(read_tree())["Over"])
