@@ -281,6 +281,8 @@ def click_button(button=1):
 # 1. The Objects menu, with the button clicked on the stage; the Key Frames palette is open.
 chord(window, "ctrl+k")
 check(tree_window("Key Frames", what="Ctrl+K opens the Key Frames palette") is not None, "the Key Frames palette shows")
+listed = wait_for(lambda t: (menu_entry(t, "Views", "List of Key Frames...") or {}).get("checked"), timeout=10)
+check(listed is True, "Views > List of Key Frames... is checked while the palette is open")
 entry = menu_entry(read_tree(), "Objects", "Edit Button States...")
 check(entry is not None and not entry["enabled"], "Edit Button States... is greyed with nothing selected")
 click_button()
