@@ -575,13 +575,20 @@ void CMainFrame::MapKeyFrameCommands()
         movie()->RenumberKeyFrames();
         AfterKeyFramesChanged(State().m_CurrentFrame);
     });
-    OnCommandId(ID_VIEW_KEY_FRAMES, [this] {
+    // A button's states are no list of key frames to show.
+    auto framesListable = [this] {
+        return GetZevDoc() != nullptr && !m_bPlaying && !IsEditingButtonStates() && !IsBonesMode();
+    };
+    OnCommandId(ID_VIEW_KEY_FRAMES, [this, framesListable] {
         if (m_pKeyFrames)
             CloseKeyFrameList();
-        else
+        else if (framesListable())
             ShowKeyFramesPalette();
     });
-    OnUpdateId(ID_VIEW_KEY_FRAMES, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
+    OnUpdateId(ID_VIEW_KEY_FRAMES, [this, framesListable](ui::CCmdUI* ui) {
+        ui->Enable(framesListable());
+        ui->SetCheck(m_pKeyFrames ? 1 : 0);
+    });
     OnCommandId(ID_HIDE_KEY_FRAMES, [this] { CloseKeyFrameList(); });
     OnCommandId(ID_STORY_BOARD, [this] {
         CZevDoc* doc = GetZevDoc();

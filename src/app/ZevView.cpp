@@ -231,7 +231,14 @@ void CZevView::SetMovieFrameOffset(IntPoint offset)
 IntPoint CZevView::StageOrigin() const
 {
     const POINT p = MovieFrameTopLeft();
-    const IntPoint stage = StageTopLeft();
+    IntPoint stage = StageTopLeft();
+    // A clip's or a button's own timeline has its origin where the main
+    // movie's frame has its middle: what it holds stays where it was seen.
+    if (const CZevDoc* doc = m_Frame.GetZevDoc(); doc && doc->GetCurrentMovie() && !doc->CurrentMovie().m_IsMainMovie) {
+        const IntPoint middle = StageTopLeftOf(0, 0);
+        stage.x -= middle.x;
+        stage.y -= middle.y;
+    }
     const float zoom = m_Frame.GetZoom();
     return IntPoint{p.x - static_cast<int>(std::lround(static_cast<float>(stage.x) * zoom)),
                     p.y - static_cast<int>(std::lround(static_cast<float>(stage.y) * zoom))};

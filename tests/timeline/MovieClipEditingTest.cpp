@@ -180,9 +180,10 @@ TEST_F(MovieClipEditingTest, OverlayMainMovieShowsTheMovieAroundTheClip)
     const std::vector<COLORREF> main = Stage();
     const POINT instance = InstanceAt();
     ASSERT_TRUE(frame.SymbolContexts().EnterMovieClipFrames(clip, 0));
-    // The clip's origin is the view's stage origin; the main movie behind is
-    // moved so that the clip's instance lies on it.
-    const int dx = -instance.x, dy = -instance.y;
+    // The clip's origin shows where the main movie's frame has its middle,
+    // (304, 203); the main movie behind is moved so that the clip's instance
+    // lies on it.
+    const int dx = 304 - instance.x, dy = 203 - instance.y;
     EXPECT_TRUE(frame.QueryCommand(kOverlayMainMovie).m_bEnabled);
     EXPECT_EQ(frame.QueryCommand(kOverlayMainMovie).m_nCheck, 0);
     const std::vector<COLORREF> alone = Stage(dx, dy);

@@ -7,7 +7,10 @@ Then it reaches the button's Up, Over and Down states three ways, as a user
 does: the Objects menu's Edit Button States... with the button clicked on
 the stage, and the stage's pop-up menu on the button: each time the symbol
 bar names the button and shows Up, Over and Down with the state shown
-pressed, and the stage shows that state: the Up state the three shapes, the
+pressed, and the stage shows that state: the Up state the three shapes
+(about where the main movie showed them; Delete Frame, the Add frame
+entries, Default Tweens..., Hide Selection, List of Key Frames... and the
+points' All Frames greyed there), the
 Over state the copy of Up its question offers (asked only the first time),
 the Down state (its question cancelled) nothing. The Key Frames palette,
 open before the first way, closes in the states and comes back out of
@@ -156,6 +159,20 @@ def walk_states(how, over_question, key_frames=False):
     check(pressed("Up"), f"{how}: Up is pressed")
     check(state_titled("Up"), f"{how}: the compact bar names the Up State")
     check(stage_shows_shapes(f"{how}-up", True), f"{how}: the stage shows the Up state's shapes")
+    # The states' origin lies where the main movie's frame has its middle:
+    # the shapes stay about where they were clicked.
+    # the shapes stay about where the main movie showed them (the bars
+    # around the stage differ, so a few pixels may part them).
+    corner = fill_corner(*read_ppm(os.path.join(WORK, f"{how}-up.png")), step=2)
+    check(corner is not None and max(abs(corner[0] - MAIN_CORNER[0]), abs(corner[1] - MAIN_CORNER[1])) < 40,
+          f"{how}: the Up state shows the largest shape where the main movie did ({corner}, {MAIN_CORNER})")
+    # A button keeps its three states: no frame of them goes, and what
+    # belongs to a timeline of frames is off.
+    offered = {path[-1]: (menu_entry(read_tree(), *path) or {}).get("enabled")
+               for path in (("Frames", "Delete Frame"), ("Frames", "Add Copy of Frame"), ("Frames", "Add Blank Frame"),
+                            ("Frames", "Default Tweens..."), ("Objects", "Hide Selection"),
+                            ("Views", "List of Key Frames..."), ("Points", "Select/Move", "All Frames"))}
+    check(offered == dict.fromkeys(offered, False), f"{how}: in the states these are greyed ({offered})")
 
     click_node(symbol_bar(read_tree())["Over"])
     settle()
@@ -246,6 +263,16 @@ inside = [(x, y) for y in range(5, fh - 5, 2) for x in range(5, fw - 5, 2) if so
 BUTTON_AT = (origin[0] + inside[len(inside) // 2][0], origin[1] + inside[len(inside) // 2][1])
 
 
+def fill_corner(width, height, pixels, step=1):
+    """The top-left of where the largest shape's fill shows."""
+    points = [(x, y) for y in range(0, height, step) for x in range(0, width, step)
+              if pixels[(y * width + x) * 3:(y * width + x) * 3 + 3] == FILLS[0]]
+    return (min(x for x, _ in points), min(y for _, y in points)) if points else None
+
+
+MAIN_CORNER = tuple(o + c for o, c in zip(origin, fill_corner(fw, fh, fp)))
+
+
 def click_button(button=1):
     xdotool("mousemove", str(BUTTON_AT[0]), str(BUTTON_AT[1]), "click", str(button))
     settle()
@@ -254,6 +281,8 @@ def click_button(button=1):
 # 1. The Objects menu, with the button clicked on the stage; the Key Frames palette is open.
 chord(window, "ctrl+k")
 check(tree_window("Key Frames", what="Ctrl+K opens the Key Frames palette") is not None, "the Key Frames palette shows")
+listed = wait_for(lambda t: (menu_entry(t, "Views", "List of Key Frames...") or {}).get("checked"), timeout=10)
+check(listed is True, "Views > List of Key Frames... is checked while the palette is open")
 entry = menu_entry(read_tree(), "Objects", "Edit Button States...")
 check(entry is not None and not entry["enabled"], "Edit Button States... is greyed with nothing selected")
 click_button()

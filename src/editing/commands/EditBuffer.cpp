@@ -56,6 +56,18 @@ int CopiedPlayerVersion(const fs::path& file)
     return -2;
 }
 
+// A button's state plays no effects: what is pasted there keeps none.
+void StripForButtonState(CShapeParent& definition)
+{
+    definition.DeleteTransitions();
+    definition.DeleteSpinRotateEffects();
+    definition.DeleteMotionScriptEffects();
+    definition.DeleteFilterEffectsV8();
+    definition.DeleteFilterEffectsV10();
+    definition.m_HasShadow = false;
+    definition.SetBlendMode(1);
+}
+
 }  // namespace
 
 // A symbol's record (a placed clip or button, a shape drawn as a symbol, a
@@ -351,6 +363,8 @@ bool CEditCommands::PasteObjects(bool completeCopy)
                 continue;
             if (present)
                 copy->MoveBy(offset, offset);
+            if (buttonTimeline && copy->GetShape())
+                StripForButtonState(*copy->GetShape());
         } else {
             copy = buffered->Clone();
             if (!copy)

@@ -745,7 +745,8 @@ void CEditCommands::Map(ui::CWnd& window)
         for (int k = first; movie && k < end; ++k)
             if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
                 ++frames;
-        return !Busy() && frames >= 2 && !m_Host.EditingState().m_EditedSymbol;
+        // A button's states are its three frames: none of them goes.
+        return !Blocked() && frames >= 2 && !m_Host.EditingState().m_EditedSymbol;
     });
     on(kCmdGroup, [this] { Group(); }, [this] { return CanGroup(); });
     on(kCmdUngroup, [this] { Ungroup(); }, [this] { return CanUngroup(); });

@@ -43,6 +43,8 @@ void CPropertyCommands::Map(ui::CWnd& window)
     auto editable = [this] {
         return !Playing() && !m_Host.IsBonesMode() && !m_Host.EditingState().m_EditingButtonState;
     };
+    // Neither in a library symbol nor in a button's states.
+    auto notSymbol = [this, editable] { return editable() && !m_Host.EditingState().m_EditedSymbol; };
     auto selection = [this] {
         const CVKeyFrame* frame = Frame();
         if (Playing() || !frame)
@@ -62,8 +64,7 @@ void CPropertyCommands::Map(ui::CWnd& window)
        [this] { return m_CurrentFilled ? 0 : 1; });
     on(kCmdLastSegmentClosed, [this] { LastSegmentClosed(); }, [] { return true; },
        [this] { return m_CurrentClosed ? 1 : 0; });
-    on(kCmdHideSelection, [this] { ToggleHideSelection(); },
-       [this] { return !Playing() && !m_Host.IsBonesMode() && !m_Host.EditingState().m_EditedSymbol; },
+    on(kCmdHideSelection, [this] { ToggleHideSelection(); }, notSymbol,
        [&state] { return state.m_SelectionHidden ? 1 : 0; });
     on(kCmdMarkSelectedDefinitions, [this] { MarkSelectedDefinitions(); }, selection);
     on(kCmdResetRotateCenter, [this] { ResetRotateCenter(); }, selection);
@@ -89,8 +90,7 @@ void CPropertyCommands::Map(ui::CWnd& window)
     on(kCmdIsNotSymbol, [this] { ConvertFromSymbol(); });
 
     // The content dialogs; the property rows post the last two.
-    on(kCmdDefaultTweens, [this] { DefaultTweens(); },
-       [this] { return !Playing() && !m_Host.IsBonesMode() && !m_Host.EditingState().m_EditedSymbol; });
+    on(kCmdDefaultTweens, [this] { DefaultTweens(); }, notSymbol);
     on(kCmdHtmlDiv, [this] { HtmlDiv(); });
     on(kCmdScrollBarDetails, [this] { ScrollBarDetails(); });
     on(kCmdAddBlankFrames, [this] { IncreaseMovieLength(false); }, [this] { return CanLengthen(); });

@@ -161,9 +161,12 @@ bool CSymbolContexts::EnterButtonStates(CShapeParent* button, int state)
         return false;
     CZevMovieHolder* holder = button->GetMovieHolder();
     // A button read from a file may hold its Up state only: Over and Down
-    // are still reachable, empty.
-    if (holder->GetMovie())
-        AddMissingButtonStates(*holder->GetMovie());
+    // are still reachable, empty. Nor does the file mark its timeline as a
+    // button's, which the frame and paste commands go by.
+    if (CZevMovie* states = holder->GetMovie()) {
+        AddMissingButtonStates(*states);
+        states->m_ExportsInline = 1;
+    }
     const char* audit = MainMovieShown() ? "Edit button states" : "Edit button states - inside movie clip";
     if (!SwitchTo(holder, std::max(0, std::min(state, 2)), audit, Step::EnterButton))
         return false;

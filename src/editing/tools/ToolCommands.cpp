@@ -277,9 +277,14 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         const bool dynamicText = id == kToolTextField;
         const bool component = PlacesComponent(tool.get());
         const bool append = id == kToolExtendCurve;
-        auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut, widget, dynamicText, component, append] {
+        // Neither the point tools across frames nor the joint tools serve a button's states.
+        const bool acrossFrames = id == kToolSelectPointsAll || id == kToolSelectJoints || id == kToolSelectJointsAll;
+        auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut, widget, dynamicText, component, append,
+                        acrossFrames] {
             if (append)
                 return usable() && OneExtendableLine(frame);
+            if (acrossFrames)
+                return usable() && !frame.IsBonesMode() && !frame.ToolState().m_EditingButtonState;
             if (zoomOut)
                 return usable() && frame.ToolState().m_Zoom >= 0.6f;
             // Widgets belong to a page, so never to a symbol's timeline; a

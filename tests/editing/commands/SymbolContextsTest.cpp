@@ -15,6 +15,7 @@
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/SymbolContexts.h"
 #include "model/MainFrameState.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -245,3 +246,39 @@ TEST_F(SymbolContextsTest, NothingHappensWhilePlayingOrWithoutAClip)
 }
 
 }  // namespace
+
+// A button's state plays no effects: an object copied from the main movie
+// and pasted there comes without them; what was carried keeps them.
+TEST_F(SymbolContextsTest, AnObjectPastedIntoAButtonStateComesWithoutItsEffects)
+{
+    ASSERT_NE(m_Button, nullptr);
+    ShapeByFrame* other = nullptr;
+    for (ShapeByFrame* r : Main().m_KeyFrames.GetAt(0)->CurrentShapes())
+        if (r && !r->IsSprite())
+            other = r;
+    ASSERT_NE(other, nullptr);
+    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+    other->Select();
+    m_Commands.CopyObjects();
+    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+    ASSERT_TRUE(m_Contexts.EnterButtonStates(m_Button->GetShape(), 0));
+    ASSERT_EQ(m_Doc.CurrentMovie().GetBufferShapeCount(), 1);
+    CShapeParent& carried = *m_Doc.CurrentMovie().GetBufferShape(0)->GetShape();
+    carried.AddTransition(new CFadeIn);
+    carried.AddSpinRotateEffect(new CRotateEffect);
+    carried.SetShadow(true);
+    carried.SetBlendMode(5);
+    ASSERT_TRUE(m_Commands.PasteObjects(false));
+    const ShapeByFrame* pasted = nullptr;
+    for (ShapeByFrame* r : m_Doc.CurrentMovie().m_KeyFrames.GetAt(0)->CurrentShapes())
+        if (r && r->IsSelected())
+            pasted = r;
+    ASSERT_NE(pasted, nullptr);
+    const CShapeParent& d = *pasted->GetShape();
+    EXPECT_NE(&d, &carried);
+    EXPECT_EQ(d.GetTransitionCount() + d.GetSpinRotateEffectCount(), 0);
+    EXPECT_FALSE(d.HasShadow());
+    EXPECT_EQ(d.GetBlendMode(), 1);
+    EXPECT_EQ(carried.GetTransitionCount() + carried.GetSpinRotateEffectCount(), 2);
+    EXPECT_TRUE(carried.HasShadow());
+}
