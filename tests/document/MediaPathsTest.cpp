@@ -34,6 +34,50 @@ protected:
     }
     ~MediaPathsTest() override { SetDocumentHost(m_Previous); }
 
+    // One opening of a document whose preloader movie "intro.zev" is there
+    // or gone, the missing-file question answered with `answer` (Cancel when
+    // empty); `stored` is the preloader's movie afterwards, null for none.
+    struct PreloaderCase {
+        bool present;
+        std::string answer;
+        const char* stored;
+        size_t asked;
+        const char* told;
+    };
+    void OpenAsEachCaseSays(const fs::path& document, const std::vector<PreloaderCase>& cases)
+    {
+        for (const PreloaderCase& c : cases) {
+            SCOPED_TRACE(c.answer);
+            if (c.present)
+                std::ofstream(m_Root / "doc" / "intro.zev") << "x";
+            else
+                fs::remove(m_Root / "doc" / "intro.zev");
+            platform::ScopedMessageRecorder messages;
+            CZevDoc again;
+            CDocumentHost* previous = SetDocumentHost(&again);
+            again.m_Defaults.m_ObjectLibrary = 0;
+            again.m_ComponentsLoaded = 1;
+            std::vector<std::string> asked;
+            again.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
+                                            CDocumentHost::MissingFileKind) {
+                asked.push_back(message);
+                chosen = c.answer;
+                return !c.answer.empty();
+            };
+            EXPECT_EQ(again.OnOpenDocument(document), 1) << messages.LastText();
+            const auto* preloader = dynamic_cast<const CHeldEffect*>(again.m_PreloaderEffect.get());
+            const std::string* stored = preloader ? preloader->Record().Find("$pf$") : nullptr;
+            EXPECT_EQ(!preloader ? "(no preloader)" : stored ? *stored : "(no $pf$)",
+                      c.stored ? c.stored : "(no preloader)");
+            ASSERT_EQ(asked.size(), c.asked);
+            if (c.asked) {
+                EXPECT_EQ(asked[0], "Can't find preloader movie file - " + (m_Root / "doc" / "intro.zev").string());
+            }
+            EXPECT_EQ(messages.shown.empty() ? std::string() : messages.LastText(), c.told ? c.told : "");
+            SetDocumentHost(previous);
+        }
+    }
+
     CZevDoc m_Doc;
     fs::path m_Root;
     CDocumentHost* m_Previous;
@@ -180,48 +224,13 @@ TEST_F(MediaPathsTest, AMissingPreloaderMovieIsToldAndMayBeChosenOnOpening)
     fs::create_directories(m_Root / "doc" / "pre");
     std::ofstream(m_Root / "doc" / "pre" / "other.ZEV") << "x";
     const std::string chosenZev = platform::StoredPathOf(m_Root / "doc" / "pre" / "other.ZEV");
-    const struct {
-        bool present;
-        std::string answer;
-        std::string stored;
-        size_t asked;
-        const char* told;
-    } cases[] = {
-        {true, "", "intro.zev", 0, nullptr},
-        {false, "", "intro.zev", 1, nullptr},
-        {false, chosenZev, "pre\\other.ZEV", 1, nullptr},
-        {false, platform::StoredPathOf(m_Root / "media" / "a.png"), "intro.zev", 1, "Preloader file is not a .zev file."},
-    };
-    for (const auto& c : cases) {
-        if (c.present)
-            std::ofstream(m_Root / "doc" / "intro.zev") << "x";
-        else
-            fs::remove(m_Root / "doc" / "intro.zev");
-        platform::ScopedMessageRecorder messages;
-        CZevDoc again;
-        CDocumentHost* previous = SetDocumentHost(&again);
-        again.m_Defaults.m_ObjectLibrary = 0;
-        again.m_ComponentsLoaded = 1;
-        std::vector<std::string> asked;
-        again.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
-                                        CDocumentHost::MissingFileKind) {
-            asked.push_back(message);
-            chosen = c.answer;
-            return !c.answer.empty();
-        };
-        EXPECT_EQ(again.OnOpenDocument(document), 1) << c.answer << " " << messages.LastText();
-        const auto* preloader = dynamic_cast<const CHeldEffect*>(again.m_PreloaderEffect.get());
-        ASSERT_NE(preloader, nullptr);
-        const std::string* stored = preloader->Record().Find("$pf$");
-        ASSERT_NE(stored, nullptr);
-        EXPECT_EQ(*stored, c.stored) << c.answer;
-        ASSERT_EQ(asked.size(), c.asked) << c.answer;
-        if (c.asked) {
-            EXPECT_EQ(asked[0], "Can't find preloader movie file - " + (m_Root / "doc" / "intro.zev").string());
-        }
-        EXPECT_EQ(messages.shown.empty() ? std::string() : messages.LastText(), c.told ? c.told : "") << c.answer;
-        SetDocumentHost(previous);
-    }
+    OpenAsEachCaseSays(document, {
+                                     {true, "", "intro.zev", 0, nullptr},
+                                     {false, "", "intro.zev", 1, nullptr},
+                                     {false, chosenZev, "pre\\other.ZEV", 1, nullptr},
+                                     {false, platform::StoredPathOf(m_Root / "media" / "a.png"), "intro.zev", 1,
+                                      "Preloader file is not a .zev file."},
+                                 });
 }
 
 // A file of the old format keeps its movie-file preloader in the header;
@@ -236,53 +245,14 @@ TEST_F(MediaPathsTest, AMissingPreloaderMovieOfAnOldFileIsAskedForOnOpening)
            "$ltf$\nArial\n$ltw$\n500\n$lti$\n0\n$pb$\n0\n$end$\n";
     fs::create_directories(m_Root / "doc" / "pre");
     std::ofstream(m_Root / "doc" / "pre" / "other.zev") << "x";
-    const struct {
-        bool present;
-        std::string answer;
-        const char* stored;  // the preloader's movie, null for no preloader
-        size_t asked;
-        const char* told;
-    } cases[] = {
-        {true, "", "intro.zev", 0, nullptr},
-        {false, "", nullptr, 1, nullptr},
-        {false, platform::StoredPathOf(m_Root / "doc" / "pre" / "other.zev"), "pre\\other.zev", 1, nullptr},
-        {false, platform::StoredPathOf(m_Root / "media" / "a.png"), nullptr, 1, "Preloader file is not a .zev file."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer);
-        if (c.present)
-            std::ofstream(m_Root / "doc" / "intro.zev") << "x";
-        else
-            fs::remove(m_Root / "doc" / "intro.zev");
-        platform::ScopedMessageRecorder messages;
-        CZevDoc again;
-        CDocumentHost* previous = SetDocumentHost(&again);
-        again.m_Defaults.m_ObjectLibrary = 0;
-        again.m_ComponentsLoaded = 1;
-        std::vector<std::string> asked;
-        again.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
-                                        CDocumentHost::MissingFileKind) {
-            asked.push_back(message);
-            chosen = c.answer;
-            return !c.answer.empty();
-        };
-        EXPECT_EQ(again.OnOpenDocument(document), 1) << messages.LastText();
-        const auto* preloader = dynamic_cast<const CHeldEffect*>(again.m_PreloaderEffect.get());
-        if (!c.stored) {
-            EXPECT_EQ(preloader, nullptr);
-        } else {
-            ASSERT_NE(preloader, nullptr);
-            const std::string* stored = preloader->Record().Find("$pf$");
-            ASSERT_NE(stored, nullptr);
-            EXPECT_EQ(*stored, c.stored);
-        }
-        ASSERT_EQ(asked.size(), c.asked);
-        if (c.asked) {
-            EXPECT_EQ(asked[0], "Can't find preloader movie file - " + (m_Root / "doc" / "intro.zev").string());
-        }
-        EXPECT_EQ(messages.shown.empty() ? std::string() : messages.LastText(), c.told ? c.told : "");
-        SetDocumentHost(previous);
-    }
+    OpenAsEachCaseSays(document, {
+                                     {true, "", "intro.zev", 0, nullptr},
+                                     {false, "", nullptr, 1, nullptr},
+                                     {false, platform::StoredPathOf(m_Root / "doc" / "pre" / "other.zev"),
+                                      "pre\\other.zev", 1, nullptr},
+                                     {false, platform::StoredPathOf(m_Root / "media" / "a.png"), nullptr, 1,
+                                      "Preloader file is not a .zev file."},
+                                 });
 }
 
 // A preloader movie picked by its full path inside the document's folder is
