@@ -82,21 +82,23 @@ TEST(TextField, RecordsRoundTripWithOrWithoutAFont)
         ASSERT_EQ(back.Load(r.reader), 1) << messages.LastText();
         EXPECT_EQ(back.m_FontAlias, "Arial");
     }
-    {
+    // Refused lines: the field's own message or the text's, and the
+    // document's report names the field either way.
+    const struct {
+        const char* from;
+        const char* to;
+        const char* message;
+    } refused[] = {
+        {"$htm$\r\n0", "$htm$\r\n2", "bad value for $htm$ in CTextField"},
+        {"$txm$", "$tym$", "expected $tx$ or $txm$ in ShapeText"},
+    };
+    for (const auto& c : refused) {
         std::string bad = body;
-        bad.replace(bad.find("$htm$\r\n0"), 8, "$htm$\r\n2");
+        bad.replace(bad.find(c.from), std::string(c.from).size(), c.to);
         CTextField back;
         RecordReading r(bad, movie);
         EXPECT_EQ(back.Load(r.reader), 0);
-        EXPECT_EQ(messages.LastText(), "bad value for $htm$ in CTextField");
-    }
-    {
-        std::string bad = body;
-        bad.replace(bad.find("$txm$"), 5, "$tym$");
-        CTextField back;
-        RecordReading r(bad, movie);
-        EXPECT_EQ(back.Load(r.reader), 0);
-        EXPECT_EQ(messages.LastText(), "expected $tx$ or $txm$ in ShapeText");
+        EXPECT_EQ(messages.LastText(), c.message);
         EXPECT_EQ(r.reader.ClassName(), "CTextField");
     }
     field.m_ScrollSpecs.sliderSize = 12;

@@ -50,6 +50,22 @@ protected:
             n += r != nullptr;
         return n;
     }
+    // Copies the main movie's drawn object (not a symbol) and leaves nothing
+    // selected; null when there is none.
+    ShapeByFrame* CopyTheDrawnObject()
+    {
+        ShapeByFrame* drawn = nullptr;
+        for (ShapeByFrame* r : Main().m_KeyFrames.GetAt(0)->CurrentShapes())
+            if (r && !r->IsSprite())
+                drawn = r;
+        if (!drawn)
+            return nullptr;
+        Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+        drawn->Select();
+        m_Commands.CopyObjects();
+        Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+        return drawn;
+    }
 
     platform::ScopedMessageRecorder m_Messages;
     CZevDoc m_Doc;
@@ -73,17 +89,10 @@ TEST_F(SymbolContextsTest, EnteringAClipEditsItsOwnTimelineAndLeavingReturns)
     m_Clip->GetShape()->GetName(clipName);
 
     // A copy made in the main movie goes along, 304 left and 203 up.
-    ShapeByFrame* other = nullptr;
-    for (ShapeByFrame* r : Main().m_KeyFrames.GetAt(0)->CurrentShapes())
-        if (r && !r->IsSprite())
-            other = r;
+    ShapeByFrame* other = CopyTheDrawnObject();
     ASSERT_NE(other, nullptr);
-    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
-    other->Select();
-    m_Commands.CopyObjects();
     CRect before;
     other->GetBoundingRect(before, CPoint(0, 0), 1.0f);
-    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
     m_Clip->Select();
     ASSERT_TRUE(m_Contexts.EnterMovieClipFrames(m_Clip->GetShape(), -1));
     EXPECT_EQ(&m_Doc.CurrentMovie(), clipMovie);
@@ -252,15 +261,7 @@ TEST_F(SymbolContextsTest, NothingHappensWhilePlayingOrWithoutAClip)
 TEST_F(SymbolContextsTest, AnObjectPastedIntoAButtonStateComesWithoutItsEffects)
 {
     ASSERT_NE(m_Button, nullptr);
-    ShapeByFrame* other = nullptr;
-    for (ShapeByFrame* r : Main().m_KeyFrames.GetAt(0)->CurrentShapes())
-        if (r && !r->IsSprite())
-            other = r;
-    ASSERT_NE(other, nullptr);
-    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
-    other->Select();
-    m_Commands.CopyObjects();
-    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+    ASSERT_NE(CopyTheDrawnObject(), nullptr);
     ASSERT_TRUE(m_Contexts.EnterButtonStates(m_Button->GetShape(), 0));
     ASSERT_EQ(m_Doc.CurrentMovie().GetBufferShapeCount(), 1);
     CShapeParent& carried = *m_Doc.CurrentMovie().GetBufferShape(0)->GetShape();
