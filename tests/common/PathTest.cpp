@@ -168,6 +168,16 @@ TEST(CPath, Arguments)
     CPath values("x.exe a b", false, true);
     ASSERT_EQ(values.GetArgCount(), 2);
     EXPECT_EQ(values.GetArgument(1), "b");
+    // Text before a quote in the same word is dropped; a value with a blank
+    // and no flag is written back quoted.
+    CPath quoted("x.exe /in pre\"a b\" /v", false, true);
+    ASSERT_EQ(quoted.GetArgCount(), 2);
+    EXPECT_EQ(quoted.GetArgument(0, true), "in");
+    EXPECT_EQ(quoted.GetArgument(0), "a b");
+    EXPECT_EQ(quoted.GetArgument(1, true), "v");
+    CPath::CArgument bare;
+    bare.m_sValue = "a b";
+    EXPECT_EQ(bare.GetString(), " \"a b\"");
     CPath blanks("x.exe    ", false, true);
     EXPECT_EQ(blanks.GetArgCount(), 0);
 
