@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -195,6 +200,32 @@ TEST(CPath, TheProgramsOwnFileAndCommandLine)
     CPath command(CPath::CommandLine);
     EXPECT_EQ(command.GetFileTitle(), "common_tests");
     EXPECT_TRUE(CPath(7).GetPath().empty());
+}
+
+// A file time before 1900 is no time. tmpfs keeps such times; where there is
+// none to keep it, the case cannot be made.
+TEST(CPath, AFileTimeBefore1900GivesTimeZero)
+{
+    const fs::path file = "/dev/shm/pellwick-common-old-" + std::to_string(::getpid());
+    std::error_code ec;
+    if (!std::ofstream(file).good())
+        GTEST_SKIP() << "no /dev/shm";
+    const std::time_t old1850 = -3786825600;  // 1850-01-01
+    const timespec times[2] = {{old1850, 0}, {old1850, 0}};
+    ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    if (st.st_mtime != old1850) {
+        fs::remove(file, ec);
+        GTEST_SKIP() << "this file system clamps old times";
+    }
+    CPath path(ScratchFolder::AsWindowsPath(file));
+    std::time_t written = 1, accessed = 1;
+    EXPECT_TRUE(path.GetFileTime(written, 2));
+    EXPECT_TRUE(path.GetFileTime(accessed, 1));
+    fs::remove(file, ec);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(accessed, 0);
 }
 
 TEST(CPath, NetworkServerAsDriveLabel)
