@@ -282,6 +282,9 @@ if select:
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 # ---- The large icons: one column without the options area, then two with it
+# The scope list's width at each resolution of the palette: the options page
+# is laid out in a font made for it.
+scope_widths = {}
 for columns in (0, 1):
     with open(REGISTRY, "w") as f:
         f.write(SETTINGS.replace('"nIconSize"=dword:00000000\n',
@@ -308,6 +311,8 @@ for columns in (0, 1):
             settle()
             has_page = scope_list(read_tree()) is not None
             check(has_page == (columns == 1), f"the scope page shows only in two columns ({has_page})")
+            if has_page:
+                scope_widths[160] = scope_list(read_tree())["rect"][2]
             screenshot(find_window("Tools", 10), f"palette-large-{columns + 1}")
     close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
@@ -337,6 +342,7 @@ for spacing in (0, 2):
                 px, py, pw, ph = palette["rect"]
                 x, y, w, h = shown["rect"]
                 below = y >= select["rect"][1] + select["rect"][3]
+                scope_widths[120 if spacing == 0 else 140] = w
                 check(px <= x and x + w <= px + pw and y + h <= py + ph and below,
                       f"spacing {spacing}: the palette holds the scope list whole below the buttons "
                       f"({shown['rect']} in {palette['rect']})")
@@ -344,6 +350,8 @@ for spacing in (0, 2):
     close_without_saving(program, find_window("Untitled - Pellwick", 10))
 check(widths.get(0, 1 << 20) < SMALL_BUTTON[0] < widths.get(2, 0),
       f"compact buttons are narrower than normal ones, expanded ones wider ({widths}, normal {SMALL_BUTTON})")
+check(0 < scope_widths.get(120, 0) < scope_widths.get(140, 0) < scope_widths.get(160, 0),
+      f"the options page grows with the palette's resolution (scope list widths {scope_widths})")
 
 # ---- jQuery Mobile style: the widgets drawer
 program = run_style(6213)
