@@ -4,7 +4,8 @@ with the mouse on a real X server (the styles a user can start in).
 
 - HTML5 style: a press on the drawer mark of the effects, components, button
   and transform buttons opens a pop-up of that button's commands (the CSS3
-  entries, the three HTML5 components); Escape closes it. The div picked
+  entries, the three HTML5 components); Escape closes it. A press held on
+  the transform button opens its drawer as well. The div picked
   from its drawer is marked neither there nor in Objects > Add Component.
 - jQuery Mobile style: the widgets button's drawer.
 - Wizards style: the Libraries and Effects buttons open their menus to the
@@ -160,7 +161,22 @@ if components:
         check(entry is not None and entry["enabled"] and not entry["checked"],
               f"Objects > Add Component shows the div unmarked ({entry})")
 drawer_of("Create empty button or convert selected objects to a button", BUTTON, "button")
-drawer_of("Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", TRANSFORMS, "transforms")
+transforms = drawer_of("Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", TRANSFORMS, "transforms")
+# Held down away from the mark, the button opens its drawer too, while held;
+# the release leaves the drawer open.
+if transforms:
+    x, y, w, h = transforms["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    settle(0.2)
+    xdotool("mousedown", "1")
+    held = popup()
+    xdotool("mouseup", "1")
+    labels = [r["label"] for r in held["rows"]] if held else None
+    check(labels == TRANSFORMS, f"a long press opens the transforms drawer ({labels})")
+    if held:
+        check(settle(timeout=20) and popup() is not None, "the release leaves the drawer open")
+        xdotool("key", "Escape")
+        popup_gone()
 check(program.running(), "the program still runs after Alt+F4 on the palette and the drawers")
 # The palette moves by its caption.
 before, moved = drag_palette(100, 80)
