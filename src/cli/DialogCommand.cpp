@@ -1145,6 +1145,11 @@ public:
     // The script editor's library, read from the program folder as the
     // program reads it.
     std::string ChooseFromScriptLibrary(platform::HWND owner) override { return App().ChooseFromScriptLibrary(owner); }
+    // The dictionary button's menu, from the program folder's language file.
+    std::string ChooseFromXmlMenu(platform::HWND owner, const std::string& file, const std::string& attribute, int x,
+                                  int y, platform::UINT baseId) override {
+        return App().ChooseFromXmlMenu(owner, file, attribute, x, y, baseId);
+    }
     // Written pages go where the user's settings send them.
     bool ShowInOwnBrowser(const std::string& page) override { return App().ShowInOwnBrowser(page); }
 

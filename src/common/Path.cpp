@@ -477,6 +477,10 @@ bool CPath::GetFileTime(std::time_t& time, int which)
     if (!FillFileInfo())
         return false;
     time = which == 0 ? m_FileInfo.creationTime : which == 2 ? m_FileInfo.lastWriteTime : m_FileInfo.lastAccessTime;
+    // A local year before 1900 is no time the callers can show.
+    std::tm local{};
+    if (!::localtime_r(&time, &local) || local.tm_year < 0)
+        time = 0;
     return true;
 }
 

@@ -214,7 +214,7 @@ bool IsMixedByteText(const std::string& text)
 
 bool IsValidFloatText(const std::string& text) { return IsNumberText(text, true); }
 
-bool IsIntegerText(const std::string& text) { return IsNumberText(text, false); }
+bool IsValidIntegerText(const std::string& text) { return IsNumberText(text, false); }
 
 bool IsHexColorText(const std::string& text)
 {

@@ -32,7 +32,7 @@ bool IsMixedByteText(const std::string& text);
 // digits and at most one decimal separator ("." or the user's locale's).
 // Two blanks, "+." and "5." are valid; "-", "1.2.3" and "5-" are not.
 bool IsValidFloatText(const std::string& text);
-bool IsIntegerText(const std::string& text);
+bool IsValidIntegerText(const std::string& text);
 // "#abc" or "#a1b2c3": 4 or 7 bytes, "#", then hexadecimal digits.
 bool IsHexColorText(const std::string& text);
 

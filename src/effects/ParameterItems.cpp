@@ -109,7 +109,7 @@ bool CNumericParmItem::Validate(std::string& editText)
 
 bool CIntegerParmItem::Validate(std::string& editText)
 {
-    if (!IsIntegerText(m_strValue))
+    if (!IsValidIntegerText(m_strValue))
         return properties::RejectValue(*this, editText, "Value is not an integer. Re-enter.", "0");
     const long value = std::strtol(m_strValue.c_str(), nullptr, 10);
     const std::string max = Parameter() ? Parameter()->GetMaxText() : std::string();

@@ -254,7 +254,7 @@ bool CIntegerPropertyItem::Validate(std::string& editText)
 {
     if (m_strValue.empty())
         return true;
-    if (!IsIntegerText(m_strValue) || TrimWhiteSpace(m_strValue).empty())
+    if (!IsValidIntegerText(m_strValue) || TrimWhiteSpace(m_strValue).empty())
         return RejectValue(*this, editText, "Value is not an integer. Re-enter.", "0");
     const long long n = std::strtoll(TrimWhiteSpace(m_strValue).c_str(), nullptr, 10);
     if (n > m_nMax)

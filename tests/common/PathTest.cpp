@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -168,6 +173,16 @@ TEST(CPath, Arguments)
     CPath values("x.exe a b", false, true);
     ASSERT_EQ(values.GetArgCount(), 2);
     EXPECT_EQ(values.GetArgument(1), "b");
+    // Text before a quote in the same word is dropped; a value with a blank
+    // and no flag is written back quoted.
+    CPath quoted("x.exe /in pre\"a b\" /v", false, true);
+    ASSERT_EQ(quoted.GetArgCount(), 2);
+    EXPECT_EQ(quoted.GetArgument(0, true), "in");
+    EXPECT_EQ(quoted.GetArgument(0), "a b");
+    EXPECT_EQ(quoted.GetArgument(1, true), "v");
+    CPath::CArgument bare;
+    bare.m_sValue = "a b";
+    EXPECT_EQ(bare.GetString(), " \"a b\"");
     CPath blanks("x.exe    ", false, true);
     EXPECT_EQ(blanks.GetArgCount(), 0);
 
@@ -185,6 +200,32 @@ TEST(CPath, TheProgramsOwnFileAndCommandLine)
     CPath command(CPath::CommandLine);
     EXPECT_EQ(command.GetFileTitle(), "common_tests");
     EXPECT_TRUE(CPath(7).GetPath().empty());
+}
+
+// A file time before 1900 is no time. tmpfs keeps such times; where there is
+// none to keep it, the case cannot be made.
+TEST(CPath, AFileTimeBefore1900GivesTimeZero)
+{
+    const fs::path file = "/dev/shm/pellwick-common-old-" + std::to_string(::getpid());
+    std::error_code ec;
+    if (!std::ofstream(file).good())
+        GTEST_SKIP() << "no /dev/shm";
+    const std::time_t old1850 = -3786825600;  // 1850-01-01
+    const timespec times[2] = {{old1850, 0}, {old1850, 0}};
+    ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    if (st.st_mtime != old1850) {
+        fs::remove(file, ec);
+        GTEST_SKIP() << "this file system clamps old times";
+    }
+    CPath path(ScratchFolder::AsWindowsPath(file));
+    std::time_t written = 1, accessed = 1;
+    EXPECT_TRUE(path.GetFileTime(written, 2));
+    EXPECT_TRUE(path.GetFileTime(accessed, 1));
+    fs::remove(file, ec);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(accessed, 0);
 }
 
 TEST(CPath, NetworkServerAsDriveLabel)

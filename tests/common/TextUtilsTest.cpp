@@ -100,9 +100,9 @@ TEST(TextUtils, Cases)
         {"IsValidFloatText 1.2.3", [] { return Bool(IsValidFloatText("1.2.3")); }, "false"},
         {"IsValidFloatText 5-", [] { return Bool(IsValidFloatText("5-")); }, "false"},
         {"IsValidFloatText 1e5", [] { return Bool(IsValidFloatText("1e5")); }, "false"},
-        {"IsIntegerText -12", [] { return Bool(IsIntegerText("-12")); }, "true"},
-        {"IsIntegerText 1.5", [] { return Bool(IsIntegerText("1.5")); }, "false"},
-        {"IsIntegerText +", [] { return Bool(IsIntegerText("+")); }, "false"},
+        {"IsValidIntegerText -12", [] { return Bool(IsValidIntegerText("-12")); }, "true"},
+        {"IsValidIntegerText 1.5", [] { return Bool(IsValidIntegerText("1.5")); }, "false"},
+        {"IsValidIntegerText +", [] { return Bool(IsValidIntegerText("+")); }, "false"},
         {"IsHexColorText #12345", [] { return Bool(IsHexColorText("#12345")); }, "false"},
         {"IsHexColorText #aBc", [] { return Bool(IsHexColorText("#aBc")); }, "true"},
         {"IsHexColorText #a1b2c3", [] { return Bool(IsHexColorText("#a1b2c3")); }, "true"},
@@ -142,11 +142,20 @@ TEST(TextUtils, Cases)
          }, "-2147483648"},
         {"HexTextToInt", [] { return std::to_string(HexTextToInt("  0x1fF")); }, "511"},
         {"HexTextToInt none", [] { return std::to_string(HexTextToInt("zz")); }, "0"},
+        {"HexTextToInt signed", [] { return std::to_string(HexTextToInt(" -0x10")); }, "-16"},
         {"StringToFloatSnap small", [] { return FloatToString(StringToFloatSnap("0.00005")); }, "0"},
         {"StringToFloatSnap null", [] { return FloatToString(StringToFloatSnap(nullptr)); }, "0"},
         {"FindWholeWord", [] { return std::to_string(FindWholeWord("stop stopped stop", "stop", 1)); }, "13"},
         {"FindWholeWord none", [] { return std::to_string(FindWholeWord("xstop", "stop", 0)); }, "-1"},
+        // The search goes on past the whole rejected occurrence: the one inside it is not seen.
+        {"FindWholeWord past a rejected one", [] { return std::to_string(FindWholeWord("xa-a-a", "a-a", 0)); }, "-1"},
         {"FindWholeWord empty word", [] { return std::to_string(FindWholeWord("abc", "", 0)); }, "-1"},
+        {"CountLineBreakChars adds", [] {
+             int counter = 1;
+             CountLineBreakChars("a\r\nb\rc\n", counter);
+             return std::to_string(counter);
+         }, "5"},
+        {"GetFirstCharCode empty", [] { return std::to_string(GetFirstCharCode("")); }, "0"},
         {"FindCharFrom", [] { return std::to_string(FindCharFrom("a,b,c", ',', 2)); }, "3"},
         {"FindLastChar", [] { return std::to_string(FindLastChar("a,b,c", ',')); }, "3"},
         {"GetTextBeforeChar", [] {

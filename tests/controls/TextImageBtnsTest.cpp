@@ -91,3 +91,31 @@ TEST_F(TextImageBtns, LabelImageIsCentredAndShiftsWhileLatched) {
     EXPECT_EQ(Pixel(label, 10, 11), RGB(200, 0, 0));
     DeleteBitmap(picture);
 }
+
+// Latched, the image button shows its picture on a white-and-face
+// checkerboard: tested are the even columns of even rows and the odd
+// columns of odd rows, and only pixels of the corner's colour turn white.
+TEST_F(TextImageBtns, ImageCaptionButtonLatchesOnACheckerboard) {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE), red = RGB(200, 0, 0);
+    auto s = std::make_unique<CDibSurface>();
+    s->Create(4, 3);
+    CDC(s.get()).FillRect(RECT{0, 0, 4, 3}, face);
+    s->SetPixelRGB(2, 2, red);
+    s->SetPixelRGB(1, 1, red);
+    CDibTextBtn b;
+    b.SetImages(CreateBitmapFromSurface(std::move(s)));
+    ASSERT_TRUE(b.CreateEx(0, "Button", "Go", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{10, 40, 90, 64}, &parent_, 4));
+    EXPECT_EQ(b.m_ImageSize, (SIZE{4, 3}));
+    const COLORREF W = RGB(255, 255, 255);
+    const COLORREF expected[3][4] = {{W, face, W, face}, {face, red, face, W}, {W, face, red, face}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(BitmapSurface(b.m_LatchedImage)->GetPixel(x, y), expected[y][x]) << x << "," << y;
+            EXPECT_EQ(BitmapSurface(b.m_Image)->GetPixel(x, y), y * 4 + x == 5 || y * 4 + x == 10 ? red : face);
+        }
+    // The picture at (3, 4), the latched one once pressed.
+    EXPECT_EQ(Pixel(b, 3 + 1, 4 + 1), red);
+    EXPECT_EQ(Pixel(b, 3, 4), face);
+    Click(b);
+    EXPECT_EQ(Pixel(b, 3, 4), W);
+}

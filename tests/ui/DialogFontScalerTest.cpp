@@ -81,6 +81,25 @@ TEST_F(FontScaler, ControlsMoveToTheirTemplateRectanglesInTheNewUnits) {
         EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(c, WM_GETFONT)), page->m_FontScaler.m_hFont);
 }
 
+// The walk pairs items with controls in template order: a control that is
+// gone ends it, and the controls after it keep their place and font.
+TEST_F(FontScaler, AMissingControlEndsTheLayoutAtItsItem) {
+    Host dialog(kOptions);
+    ASSERT_TRUE(dialog.Create(kHost));
+    auto* page = static_cast<TStackedSetDpiPage*>(dialog.FindPage(kOptions)->m_pPage);
+    auto children = GetChildren(page->m_hWnd);
+    ASSERT_EQ(children.size(), 3u);
+    const RECT lastBefore = GetWindowRectInParent(children[2]);
+    const RECT firstBefore = GetWindowRectInParent(children[0]);
+    DestroyWindow(children[1]);
+    CDialogFontScaler scaler;
+    scaler.Apply(nullptr, page->m_hWnd, kOptions, 170);
+    EXPECT_NE(GetWindowRectInParent(children[0]), firstBefore) << "the first item is laid out anew";
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(children[0], WM_GETFONT)), scaler.m_hFont);
+    EXPECT_EQ(GetWindowRectInParent(children[2]), lastBefore);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(children[2], WM_GETFONT)), page->m_FontScaler.m_hFont);
+}
+
 TEST_F(FontScaler, ApplyingTwiceKeepsOneScaledFontAndRestoreGivesTheOldOneBack) {
     Host dialog(kOptions);
     ASSERT_TRUE(dialog.Create(kHost));

@@ -4,7 +4,8 @@ with the mouse on a real X server (the styles a user can start in).
 
 - HTML5 style: a press on the drawer mark of the effects, components, button
   and transform buttons opens a pop-up of that button's commands (the CSS3
-  entries, the three HTML5 components); Escape closes it. The div picked
+  entries, the three HTML5 components); Escape closes it. A press held on
+  the transform button opens its drawer as well. The div picked
   from its drawer is marked neither there nor in Objects > Add Component.
 - jQuery Mobile style: the widgets button's drawer.
 - Wizards style: the Libraries and Effects buttons open their menus to the
@@ -160,7 +161,22 @@ if components:
         check(entry is not None and entry["enabled"] and not entry["checked"],
               f"Objects > Add Component shows the div unmarked ({entry})")
 drawer_of("Create empty button or convert selected objects to a button", BUTTON, "button")
-drawer_of("Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", TRANSFORMS, "transforms")
+transforms = drawer_of("Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective", TRANSFORMS, "transforms")
+# Held down away from the mark, the button opens its drawer too, while held;
+# the release leaves the drawer open.
+if transforms:
+    x, y, w, h = transforms["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    settle(0.2)
+    xdotool("mousedown", "1")
+    held = popup()
+    xdotool("mouseup", "1")
+    labels = [r["label"] for r in held["rows"]] if held else None
+    check(labels == TRANSFORMS, f"a long press opens the transforms drawer ({labels})")
+    if held:
+        check(settle(timeout=20) and popup() is not None, "the release leaves the drawer open")
+        xdotool("key", "Escape")
+        popup_gone()
 check(program.running(), "the program still runs after Alt+F4 on the palette and the drawers")
 # The palette moves by its caption.
 before, moved = drag_palette(100, 80)
@@ -282,6 +298,9 @@ if select:
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 # ---- The large icons: one column without the options area, then two with it
+# The scope list's width at each resolution of the palette: the options page
+# is laid out in a font made for it.
+scope_widths = {}
 for columns in (0, 1):
     with open(REGISTRY, "w") as f:
         f.write(SETTINGS.replace('"nIconSize"=dword:00000000\n',
@@ -308,6 +327,8 @@ for columns in (0, 1):
             settle()
             has_page = scope_list(read_tree()) is not None
             check(has_page == (columns == 1), f"the scope page shows only in two columns ({has_page})")
+            if has_page:
+                scope_widths[160] = scope_list(read_tree())["rect"][2]
             screenshot(find_window("Tools", 10), f"palette-large-{columns + 1}")
     close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
@@ -337,6 +358,7 @@ for spacing in (0, 2):
                 px, py, pw, ph = palette["rect"]
                 x, y, w, h = shown["rect"]
                 below = y >= select["rect"][1] + select["rect"][3]
+                scope_widths[120 if spacing == 0 else 140] = w
                 check(px <= x and x + w <= px + pw and y + h <= py + ph and below,
                       f"spacing {spacing}: the palette holds the scope list whole below the buttons "
                       f"({shown['rect']} in {palette['rect']})")
@@ -344,6 +366,8 @@ for spacing in (0, 2):
     close_without_saving(program, find_window("Untitled - Pellwick", 10))
 check(widths.get(0, 1 << 20) < SMALL_BUTTON[0] < widths.get(2, 0),
       f"compact buttons are narrower than normal ones, expanded ones wider ({widths}, normal {SMALL_BUTTON})")
+check(0 < scope_widths.get(120, 0) < scope_widths.get(140, 0) < scope_widths.get(160, 0),
+      f"the options page grows with the palette's resolution (scope list widths {scope_widths})")
 
 # ---- jQuery Mobile style: the widgets drawer
 program = run_style(6213)

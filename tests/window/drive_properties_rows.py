@@ -8,7 +8,7 @@ then "4") gives both rectangles a border in one step: the saved document's
 render has both outlined, and one Ctrl+Z takes both back; the list's
 closing blank, picked by End, gives both a border of 9. The tabs show
 their own rows; on Behavior, with one made a mask, a masking depth out of
-its limits is corrected with the message and the column boundary drags. "Position/size" opens the Numeric Transform window
+its limits is corrected with the message, so is "5-" (no integer), and the column boundary drags. "Position/size" opens the Numeric Transform window
 from its "..." button; the Color/fill row, selected by a click, opens Shape
 Fill with Enter, whose gradient page (Gradient color, Radial, Apply)
 fills both rectangles with a radial gradient that the saved document keeps.
@@ -169,6 +169,16 @@ if "Behavior" in tab:
             chord(window, "ctrl+z")
             settle()
             check(wait_for(row_value("Masking depth", depth_before)) is not None, "Ctrl+Z gives the depth back")
+            # A sign after the digits is no integer: the row says so and takes 0.
+            click_row("Masking depth")
+            if wait_for(lambda t: (list_edit(t) or {}).get("focused"), what="the row opens its edit box again"):
+                xdotool("type", "5-")
+                xdotool("key", "Return")
+                answer_message("Value is not an integer. Re-enter.", "5- is refused as no integer")
+                check(wait_for(row_value("Masking depth", "0")) is not None, "the row takes 0 for 5-")
+                chord(window, "ctrl+z")
+                settle()
+                check(wait_for(row_value("Masking depth", depth_before)) is not None, "Ctrl+Z gives the depth back")
 
         # The column boundary drags: the edit box opens at the new place.
         click_row("Masking depth")

@@ -486,6 +486,11 @@ if check(score is not None, "the score is still open"):
     cell = [str(dx + 153 + 8), str(dy + 30)]
     xdotool("mousemove", "--window", score, *cell, "click", "1")
     settle()
+    # The next frame's cell is not the current frame's: no menu there.
+    xdotool("mousemove", "--window", score, str(dx + 153 + 16), str(dy + 30), "click", "3")
+    settle()
+    check(not any(w["visible"] and w.get("class") == "PellwickMenu" for w in read_tree()["windows"]),
+          "a right click on another frame's cell of the ruler opens no menu")
     before = [objs for objs, _ in objects_and_tweens(save_and_read())]
     menu = frame_menu(cell)
     check(menu is not None, "a right click on the current frame's cell opens its menu")

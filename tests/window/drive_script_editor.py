@@ -9,7 +9,9 @@ fixed script replace the text: its comment, string and keyword show in
 their colours (a screenshot of the editor). Ctrl+H replaces "6 * 7" by
 "7 * 6", Ctrl+Z takes it back and Ctrl+Y does it again; Ctrl+F finds a
 word and puts the caret behind it; a double click on a word selects it,
-and the word typed replaces it. OK ends the editor with the text, which
+and the word typed replaces it. The dictionary button's menu lists the
+groups of the program's language file, and a word picked from it goes in
+at the caret. OK ends the editor with the text, which
 becomes the script action of SCRIPT.zev's first key frame; `pellwick
 export` writes the movie, and in Ruffle the script traces.
 
@@ -21,6 +23,7 @@ import os
 import shutil
 import subprocess
 import sys
+from xml.etree import ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -30,6 +33,7 @@ CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 
 EDITOR = 9000
 STATUS = 1784
+DICTIONARY = 1782
 EDITOR_TITLE = "Action Script Editor"
 FAULTY = ["var n = 6 *;", "trace(n);"]
 FIXED = ["// the typed script", "var n = 6 * 7;", 'trace("typed " + n);', "stop();"]
@@ -128,6 +132,34 @@ def greyish(c):
     return abs(c[0] - c[1]) < 8 and abs(c[1] - c[2]) < 8 and 90 < c[0] < 200
 
 
+def pick_from_language_menu():
+    """The dictionary button's menu is the program's language file: its groups
+    (as an XML parser reads their "name") and their words; a word picked goes
+    in at the caret, on a new last line."""
+    groups = ElementTree.parse(os.path.join(os.environ["PELLWICK_HOME"], "Bin", "language.xml")).getroot()
+    names = [g.get("name") for g in groups]
+    words = [i.get("name") for i in groups[1]]
+    xdotool("key", "ctrl+End", "Return")
+    pause()
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), id=DICTIONARY))
+    shown = wait_for(lambda t: next((m for m in shown_menus(t) if names[0] in menu_labels(m)), None), timeout=10)
+    labels = [label.strip() for label in menu_labels(shown)] if shown else []
+    check(labels == names, f"the dictionary menu lists the language file's groups ({labels})")
+    row = menu_row(names[1], f"the menu shows {names[1]}")
+    if not row:
+        xdotool("key", "Escape")
+        return
+    x, y, w, h = row["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    word = menu_row(words[1], f"{names[1]} opens its words")
+    if not word:
+        click_node(row)
+        word = menu_row(words[1], f"{names[1]} opens its words on a click")
+    if word:
+        click_node(word)
+        wait_text(lambda t: t.endswith("stop();\r\n" + words[1]), f"the word picked goes in at the caret ({words[1]})")
+
+
 # The editor as the program makes it for a frame script, on the display.
 program = Program("dialog", str(445), "--show")
 check(find_window(EDITOR_TITLE, timeout=30) is not None, "pellwick dialog 445 --show shows the script editor")
@@ -215,6 +247,8 @@ if editor:
         check('\r\ntrace("typed " + n);\r\n' in text, f"a double click selects the word typed over ({text!r})")
         check((find_node(tree_window(EDITOR_TITLE, 5) or {}, id=STATUS) or {}).get("text") == "Ln 3, Col 6",
               "the caret stands behind the word typed")
+
+    pick_from_language_menu()
 
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="OK"))
     check(window_gone(EDITOR_TITLE, 20), "OK on the fixed script closes the editor")
