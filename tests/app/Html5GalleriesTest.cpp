@@ -13,6 +13,7 @@
 
 #include "app/dialogs/Html5Galleries.h"
 #include "app/dialogs/SlideContentHtml5.h"
+#include "effects/bychar/ByCharAS.h"
 #include "componentskins.h"
 #include "effects/LibrarySets.h"
 #include "html5galleries.h"
@@ -179,6 +180,33 @@ TEST_F(Html5GalleriesTest, AMotionScriptReachesTheShapeAtOkKeepsItsValuesThrough
                      [&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
     }
     EXPECT_EQ(shape->GetMotionScriptEffectCount(), 0) << "No effect and OK remove it";
+}
+
+// A per-character script is no HTML5 one: "No effect" is chosen; the close
+// box keeps it, OK removes it without calling the document changed.
+TEST_F(Html5GalleriesTest, APerCharacterScriptShowsNoEffectTheCloseBoxKeepsItAndOkRemovesItUnmodified)
+{
+    auto* byChar = new CByCharAS;
+    shape->AddMotionScriptEffect(byChar);
+    doc.SetModifiedFlag(0);
+    {
+        CMotionScriptsHtml5 dialog(*shape, &frame, &frame, doc, &app, &frame);
+        driver.ExpectDialog(IDD_HTML5_GALLERY, [&](HWND d) {
+            EXPECT_EQ(Chosen(d), 0) << "No effect";
+            EXPECT_EQ(dialog.m_paramList.GetItemCount(), 0);
+            SendMessage(d, WM_CLOSE, 0, 0);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        Finish();
+    }
+    ASSERT_EQ(shape->GetMotionScriptEffectCount(), 1);
+    EXPECT_EQ(shape->GetMotionScriptEffectAt(0), byChar) << "the close box changes nothing";
+    {
+        CMotionScriptsHtml5 dialog(*shape, &frame, &frame, doc, &app, &frame);
+        Run(dialog, {[&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
+    }
+    EXPECT_EQ(shape->GetMotionScriptEffectCount(), 0) << "OK with No effect deletes the per-character script";
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(Html5GalleriesTest, BesideAFadeEveryEntryIsRefusedAndThePreviousRowStays)
