@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/dialogs/Html5Galleries.h"
 #include "app/dialogs/SlideContentHtml5.h"
 #include "effects/bychar/ByCharAS.h"
 #include "componentskins.h"
+#include "contexthelp.h"
 #include "effects/LibrarySets.h"
 #include "html5galleries.h"
 #include "model/effect/ComponentSkin.h"
@@ -477,6 +479,33 @@ TEST_F(Html5SkinsTest, ASlideShowWithoutSkinTakesTheDefaultOneAndOkStoresTheChos
     EXPECT_EQ(skin->Record().Values(),
               (std::vector<std::string>{"SlideShow", "BlueBar", "Blue Bar", "1", "#colour", "#336699"}));
     EXPECT_EQ(doc.GetComponentSkinHtml5ParametersCount(), 0) << "the index goes with the dialog";
+}
+
+// Help shows each gallery's own page and leaves the gallery open.
+TEST_F(Html5SkinsTest, TheHelpButtonShowsEachGallerysOwnPage)
+{
+    CShapeSlideShow show("SlideShow1");
+    CSlidePage slide;
+    using Make = std::function<std::unique_ptr<CHtml5GalleryDlg>()>;
+    const std::vector<std::pair<Make, int>> galleries{
+        {[&] { return std::make_unique<CMotionScriptsHtml5>(*shape, &frame, &frame, doc, &app, &frame); }, 6201},
+        {[&] { return std::make_unique<CMotionScriptsHtml5Text>(*shape, &frame, &frame, doc, &app, &frame); }, 6201},
+        {[&] { return std::make_unique<CTransitionsHtml5>(slide, &frame, &frame, doc, &app, &frame); }, 166},
+        {[&] { return std::make_unique<CSkinsHtml5>(show, &frame, &frame, doc, &app, &frame); }, 21141}};
+    for (const auto& [make, page] : galleries) {
+        app.lastHelpId = 0;
+        const std::unique_ptr<CHtml5GalleryDlg> dialog = make();
+        driver.ExpectDialog(IDD_HTML5_GALLERY, std::vector<DialogDriver::Script>{
+                                                   [&](HWND d) { ClickButton(GetDlgItem(d, IDC_H5G_HELP)); },
+                                                   [&](HWND d) {
+                                                       EXPECT_TRUE(IsWindowVisible(d)) << "the gallery stays open";
+                                                       ClickButton(GetDlgItem(d, IDCANCEL));
+                                                   }});
+        driver.ExpectDialog(IDD_CONTEXT_HELP, [](HWND help) { SendMessage(help, WM_CLOSE, 0, 0); });
+        EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+        Finish();
+        EXPECT_EQ(app.lastHelpId, page);
+    }
 }
 
 TEST_F(Html5SkinsTest, AnEmptyKindFolderListsNothingAndOkRemovesTheSkin)
