@@ -830,6 +830,54 @@ TEST(ThreeDCatalogue, EveryKindSavesReadsAndClonesItsOwnRecord)
     EXPECT_EQ(tags.size(), 43u);
 }
 
+// Each kind's template as shipped, with its defaults, on a word of three
+// squares: it runs without a message, draws one shape per frame and moves
+// the letters (the frames are not all alike).
+TEST(ThreeDCatalogue, EveryShippedTemplateRunsAndMovesTheLetters)
+{
+    ASSERT_NE(std::getenv("PELLWICK_HOME"), nullptr) << "the program folder holds the templates";
+    std::vector<C3dOutline> squares;
+    for (int i = 0; i < 3; ++i)
+        squares.push_back(Square(true, 100.0f + 30 * i, 140));
+    C3dSubject subject;
+    for (C3dOutline& square : squares)
+        subject.letters.push_back({&square});
+    subject.bodyColour = 0xCC6633;
+    subject.left = 100, subject.top = 140, subject.right = 180, subject.bottom = 160;
+    subject.movieWidth = 550, subject.movieHeight = 400;
+    for (const C3dKindInfo& kind : effects::Named3dKinds()) {
+        SCOPED_TRACE(kind.className);
+        std::unique_ptr<CEffect> made(effects::Create3dEffect(kind.tag));
+        auto* effect = dynamic_cast<C3dEffect*>(made.get());
+        ASSERT_NE(effect, nullptr);
+        platform::ScopedMessageRecorder messages;
+        swf_test::BufferWriter w;
+        int counter = 1;
+        EXPECT_TRUE(effect->BuildSprite(*w, subject, nullptr, counter));
+        EXPECT_EQ(messages.LastText(), "");
+        const swf_test::Bytes bytes = w.Written();
+        std::set<swf_test::Bytes> frames;
+        int shapes = 0;
+        for (size_t at = 0; at + 2 <= bytes.size();) {
+            const int header = bytes[at] | bytes[at + 1] << 8;
+            size_t length = header & 0x3F, start = at + 2;
+            if (length == 0x3F) {
+                length = bytes[at + 2] | bytes[at + 3] << 8 | bytes[at + 4] << 16 |
+                         static_cast<size_t>(bytes[at + 5]) << 24;
+                start = at + 6;
+            }
+            if (header >> 6 == 32 && length > 2) {  // a frame's shape, less its id
+                ++shapes;
+                frames.emplace(bytes.begin() + static_cast<long>(start + 2),
+                               bytes.begin() + static_cast<long>(start + length));
+            }
+            at = start + length;
+        }
+        EXPECT_EQ(shapes, effect->GetFrameCount());
+        EXPECT_GT(frames.size(), 1u) << "the letters stand still";
+    }
+}
+
 TEST(ThreeDCatalogue, RecordsRowsAndVariablesOfTheKindsThatDifferFromThePattern)
 {
     std::unique_ptr<C3dEffect> tossing(effects::Create3dEffectForKind(3577));
