@@ -830,18 +830,18 @@ TEST(ThreeDCatalogue, EveryKindSavesReadsAndClonesItsOwnRecord)
     EXPECT_EQ(tags.size(), 43u);
 }
 
-// Each kind's template as shipped, with its defaults, on a word of three
-// squares: it runs without a message, draws one shape per frame and moves
+// Each kind's template as shipped, with its defaults, on a text of three
+// square letters: it runs without a message, draws one shape per frame and moves
 // the letters (the frames are not all alike).
 TEST(ThreeDCatalogue, EveryShippedTemplateRunsAndMovesTheLetters)
 {
     ASSERT_NE(std::getenv("PELLWICK_HOME"), nullptr) << "the program folder holds the templates";
-    std::vector<C3dOutline> squares;
-    for (int i = 0; i < 3; ++i)
-        squares.push_back(Square(true, 100.0f + 30 * i, 140));
+    const C3dOutline square = Square(true);
     C3dSubject subject;
-    for (C3dOutline& square : squares)
-        subject.letters.push_back({&square});
+    subject.isText = true;
+    for (int i = 0; i < 3; ++i)
+        subject.letters.push_back({&square, 0, 0, 10.0f + 30 * i, 10});
+    subject.boxWidth = 80, subject.boxHeight = 20;
     subject.bodyColour = 0xCC6633;
     subject.left = 100, subject.top = 140, subject.right = 180, subject.bottom = 160;
     subject.movieWidth = 550, subject.movieHeight = 400;
@@ -875,6 +875,44 @@ TEST(ThreeDCatalogue, EveryShippedTemplateRunsAndMovesTheLetters)
         }
         EXPECT_EQ(shapes, effect->GetFrameCount());
         EXPECT_GT(frames.size(), 1u) << "the letters stand still";
+    }
+}
+
+// Every own value with a row changes what its template draws: a row that
+// changes nothing would be a dead choice in the chooser. Eight frames keep
+// it short; the value tried is the row's far end from the default.
+TEST(ThreeDCatalogue, EveryOwnRowReachesItsTemplate)
+{
+    const C3dOutline square = Square(true);
+    C3dSubject subject;
+    subject.isText = true;
+    for (int i = 0; i < 3; ++i)
+        subject.letters.push_back({&square, 0, 0, 10.0f + 30 * i, 10});
+    subject.boxWidth = 80, subject.boxHeight = 20;
+    subject.bodyColour = 0xCC6633;
+    subject.left = 100, subject.top = 140, subject.right = 180, subject.bottom = 160;
+    subject.movieWidth = 550, subject.movieHeight = 400;
+    auto build = [&](C3dEffect& e) {
+        swf_test::BufferWriter w;
+        int counter = 1;
+        EXPECT_TRUE(e.BuildSprite(*w, subject, nullptr, counter));
+        return w.Written();
+    };
+    for (const C3dKindInfo& kind : effects::Named3dKinds()) {
+        SCOPED_TRACE(kind.className);
+        std::unique_ptr<CEffect> made(effects::Create3dEffect(kind.tag));
+        auto& effect = dynamic_cast<C3dNamedEffect&>(*made);
+        effect.SetFrameCount(8);
+        const swf_test::Bytes plain = build(effect);
+        for (const C3dKindInfo::Member& m : kind.members) {
+            if (!m.labelId)
+                continue;
+            const int before = effect.GetMember(m.tag);
+            const int far = before - m.minimum > m.maximum - before ? m.minimum : m.maximum;
+            effect.SetMember(m.tag, far);
+            EXPECT_NE(build(effect), plain) << m.label << " " << far << " draws as " << before;
+            effect.SetMember(m.tag, before);
+        }
     }
 }
 
