@@ -288,6 +288,16 @@ TEST_F(Html5GalleriesTest, ExamplesNamesAMissingPageAndOpensAPresentOneInTheProg
     dialog.DoModal();
     Finish();
     EXPECT_EQ(slide.GetHtml5Transition(), nullptr);
+
+    // With the user's browser chosen, the page goes to it and no dialog opens.
+    app.Settings().nBrowser = 1;
+    platform::ShellOpenRecorder opened;
+    CTransitionsHtml5 again(slide, &frame, &frame, doc, &app, &frame);
+    Run(again, {[&](HWND d) { ClickButton(GetDlgItem(d, IDC_H5G_EXAMPLES)); },
+                [&](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); }});
+    ASSERT_EQ(opened.opened.size(), 1u);
+    EXPECT_NE(opened.opened[0].back().find("Transitions Html5 Examples/Attract.html"), std::string::npos)
+        << opened.opened[0].back();
 }
 
 TEST_F(Html5GalleriesTest, ASlidesTransitionChosenInTheSlideDialogIsGivenBackOnCancelAndKeptOnOk)
