@@ -405,6 +405,10 @@ TEST(ActionTexts, PageStatementsAndListTexts)
         {std::make_unique<CBtnGoToFrame>(true, false, false, true, 0), "Go to next frame (on release)"},
         {std::make_unique<CBtnMouseEvent>(), "On release"},
         {std::make_unique<CClickTagAction>(), "getURL(clickTAG)"},
+        {std::make_unique<CGetURL>("a.html", "_blank"), "Get a.html (_blank)"},
+        {std::make_unique<CGetURL>("a.html", ""), "Get a.html"},
+        {With<CBtnGetURL>([](auto& a) { a.m_strUrl = "a.html", a.m_strWindow = "_top", a.m_bRollOver = 1; }),
+         "Get a.html (_top) (on release, roll over)"},
     };
     for (const auto& l : lists) {
         std::string text;

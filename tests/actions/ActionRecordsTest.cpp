@@ -309,6 +309,69 @@ TEST(ActionEvents, ConditionWordsAndNames)
     EXPECT_EQ(copy->m_strName, "Stop Sounds");
 }
 
+// The class each tag makes and the kind number it carries (a subclass
+// keeps its base's number unless it is a kind of its own).
+TEST(ActionRecords, EachTagMakesItsClassWithItsKindNumber)
+{
+    const struct {
+        const char* tag;
+        const char* className;
+        int kind;
+    } cases[] = {
+        {"$plm$", "CPlayMovie", 3},
+        {"$stm$", "CStopMovie", 4},
+        {"$sts$", "CStopSounds", 7},
+        {"$dyt$", "CSetDynamicText", 18},
+        {"$svr$", "CSendVariables", 19},
+        {"$lvr$", "CLoadVariables", 20},
+        {"$lom$", "CLoadMovie", 5},
+        {"$ulm$", "CUnloadMovie", 6},
+        {"$gur$", "CGetURL", 8},
+        {"$fsc$", "CFSCommand", 13},
+        {"$js$", "CJavascript", 14},
+        {"$dm$", "CDefineMovie", 17},
+        {"$go$", "CGoToFrame", 10},
+        {"$as$", "CActionScripting", 15},
+        {"$js5$", "CJavascriptHtml5", 14},
+        {"$lt5$", "CLoadTextAreaHtml5", 20},
+        {"$jq5$", "CJavascriptJQuery", 14},
+        {"$me$", "CBtnMouseEvent", 9},
+        {"$bplm$", "CBtnPlayMovie", 3},
+        {"$bplmtt$", "CBtnPlayMovieTellTarget", 3},
+        {"$bstm$", "CBtnStopMovie", 4},
+        {"$bstmtt$", "CBtnStopMovieTellTarget", 4},
+        {"$bsts$", "CBtnStopSounds", 7},
+        {"$bststt$", "CBtnStopSoundsTellTarget", 7},
+        {"$bdyt$", "CBtnSetDynamicText", 18},
+        {"$bsvr$", "CBtnSendVariables", 19},
+        {"$blvr$", "CBtnLoadVariables", 20},
+        {"$blom$", "CBtnLoadMovie", 5},
+        {"$bulm$", "CBtnUnloadMovie", 6},
+        {"$bgur$", "CBtnGetURL", 8},
+        {"$bfsc$", "CBtnFSCommand", 8},  // kept a button FS command, not made a link
+        {"$bjs$", "CBtnJavascript", 8},
+        {"$bpr$", "CBtnPrint", 16},
+        {"$bpb$", "CBtnPrintAsBmp", 16},
+        {"$bem$", "CBtnEmail", 21},
+        {"$bgo$", "CBtnGoToFrame", 10},
+        {"$bas$", "CBtnActionScripting", 15},
+        {"$cas$", "CComponentActionScripting", 15},
+        {"$sas$", "CSpriteActionScripting", 15},
+        {"$bjs5$", "CBtnJavascriptHtml5", 14},
+        {"$blt5$", "CBtnLoadTextAreaHtml5", 20},
+        {"$jgp$", "CJQueryGoToPage", 22},
+        {"$plr$", "CPlayOnRelease", 3},
+        {"$str$", "CStopOnRelease", 4},
+        {"$gor$", "CGoToUrlOnRelease", 8},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CAction> action(CreateActionForTag(c.tag));
+        ASSERT_TRUE(action) << c.tag;
+        EXPECT_STREQ(action->GetRuntimeClass(), c.className) << c.tag;
+        EXPECT_EQ(action->GetKind(), c.kind) << c.tag;
+    }
+}
+
 TEST(ActionQueries, NamesInScriptsAreWholeWords)
 {
     CPlayMovie play;

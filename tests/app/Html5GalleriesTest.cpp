@@ -10,10 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/dialogs/Html5Galleries.h"
 #include "app/dialogs/SlideContentHtml5.h"
+#include "effects/bychar/ByCharAS.h"
 #include "componentskins.h"
+#include "contexthelp.h"
 #include "effects/LibrarySets.h"
 #include "html5galleries.h"
 #include "model/effect/ComponentSkin.h"
@@ -181,6 +184,33 @@ TEST_F(Html5GalleriesTest, AMotionScriptReachesTheShapeAtOkKeepsItsValuesThrough
     EXPECT_EQ(shape->GetMotionScriptEffectCount(), 0) << "No effect and OK remove it";
 }
 
+// A per-character script is no HTML5 one: "No effect" is chosen; the close
+// box keeps it, OK removes it without calling the document changed.
+TEST_F(Html5GalleriesTest, APerCharacterScriptShowsNoEffectTheCloseBoxKeepsItAndOkRemovesItUnmodified)
+{
+    auto* byChar = new CByCharAS;
+    shape->AddMotionScriptEffect(byChar);
+    doc.SetModifiedFlag(0);
+    {
+        CMotionScriptsHtml5 dialog(*shape, &frame, &frame, doc, &app, &frame);
+        driver.ExpectDialog(IDD_HTML5_GALLERY, [&](HWND d) {
+            EXPECT_EQ(Chosen(d), 0) << "No effect";
+            EXPECT_EQ(dialog.m_paramList.GetItemCount(), 0);
+            SendMessage(d, WM_CLOSE, 0, 0);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        Finish();
+    }
+    ASSERT_EQ(shape->GetMotionScriptEffectCount(), 1);
+    EXPECT_EQ(shape->GetMotionScriptEffectAt(0), byChar) << "the close box changes nothing";
+    {
+        CMotionScriptsHtml5 dialog(*shape, &frame, &frame, doc, &app, &frame);
+        Run(dialog, {[&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
+    }
+    EXPECT_EQ(shape->GetMotionScriptEffectCount(), 0) << "OK with No effect deletes the per-character script";
+    EXPECT_FALSE(doc.IsModified());
+}
+
 TEST_F(Html5GalleriesTest, BesideAFadeEveryEntryIsRefusedAndThePreviousRowStays)
 {
     shape->AddTransition(new CZoomIn);
@@ -258,6 +288,16 @@ TEST_F(Html5GalleriesTest, ExamplesNamesAMissingPageAndOpensAPresentOneInTheProg
     dialog.DoModal();
     Finish();
     EXPECT_EQ(slide.GetHtml5Transition(), nullptr);
+
+    // With the user's browser chosen, the page goes to it and no dialog opens.
+    app.Settings().nBrowser = 1;
+    platform::ShellOpenRecorder opened;
+    CTransitionsHtml5 again(slide, &frame, &frame, doc, &app, &frame);
+    Run(again, {[&](HWND d) { ClickButton(GetDlgItem(d, IDC_H5G_EXAMPLES)); },
+                [&](HWND d) { ClickButton(GetDlgItem(d, IDCANCEL)); }});
+    ASSERT_EQ(opened.opened.size(), 1u);
+    EXPECT_NE(opened.opened[0].back().find("Transitions Html5 Examples/Attract.html"), std::string::npos)
+        << opened.opened[0].back();
 }
 
 TEST_F(Html5GalleriesTest, ASlidesTransitionChosenInTheSlideDialogIsGivenBackOnCancelAndKeptOnOk)
@@ -449,6 +489,33 @@ TEST_F(Html5SkinsTest, ASlideShowWithoutSkinTakesTheDefaultOneAndOkStoresTheChos
     EXPECT_EQ(skin->Record().Values(),
               (std::vector<std::string>{"SlideShow", "BlueBar", "Blue Bar", "1", "#colour", "#336699"}));
     EXPECT_EQ(doc.GetComponentSkinHtml5ParametersCount(), 0) << "the index goes with the dialog";
+}
+
+// Help shows each gallery's own page and leaves the gallery open.
+TEST_F(Html5SkinsTest, TheHelpButtonShowsEachGallerysOwnPage)
+{
+    CShapeSlideShow show("SlideShow1");
+    CSlidePage slide;
+    using Make = std::function<std::unique_ptr<CHtml5GalleryDlg>()>;
+    const std::vector<std::pair<Make, int>> galleries{
+        {[&] { return std::make_unique<CMotionScriptsHtml5>(*shape, &frame, &frame, doc, &app, &frame); }, 6201},
+        {[&] { return std::make_unique<CMotionScriptsHtml5Text>(*shape, &frame, &frame, doc, &app, &frame); }, 6201},
+        {[&] { return std::make_unique<CTransitionsHtml5>(slide, &frame, &frame, doc, &app, &frame); }, 166},
+        {[&] { return std::make_unique<CSkinsHtml5>(show, &frame, &frame, doc, &app, &frame); }, 21141}};
+    for (const auto& [make, page] : galleries) {
+        app.lastHelpId = 0;
+        const std::unique_ptr<CHtml5GalleryDlg> dialog = make();
+        driver.ExpectDialog(IDD_HTML5_GALLERY, std::vector<DialogDriver::Script>{
+                                                   [&](HWND d) { ClickButton(GetDlgItem(d, IDC_H5G_HELP)); },
+                                                   [&](HWND d) {
+                                                       EXPECT_TRUE(IsWindowVisible(d)) << "the gallery stays open";
+                                                       ClickButton(GetDlgItem(d, IDCANCEL));
+                                                   }});
+        driver.ExpectDialog(IDD_CONTEXT_HELP, [](HWND help) { SendMessage(help, WM_CLOSE, 0, 0); });
+        EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+        Finish();
+        EXPECT_EQ(app.lastHelpId, page);
+    }
 }
 
 TEST_F(Html5SkinsTest, AnEmptyKindFolderListsNothingAndOkRemovesTheSkin)

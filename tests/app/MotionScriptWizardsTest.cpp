@@ -26,6 +26,7 @@
 #include "model/shape/text/ShapeText.h"
 #include "model/vertex/VertexByFrame.h"
 #include "platform/PngFile.h"
+#include "platform/fonts/Fonts.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -82,6 +83,13 @@ protected:
         const auto at = std::find(rows.begin(), rows.end(), text);
         ASSERT_NE(at, rows.end()) << text;
         SelectListItem(GetDlgItem(d, IDC_MS_LIST), static_cast<int>(at - rows.begin()));
+    }
+    static void ChooseFace(HWND d, const std::string& face)
+    {
+        const std::vector<std::string> rows = GetListItems(GetDlgItem(d, IDC_MSW_FACE));
+        const auto at = std::find(rows.begin(), rows.end(), face);
+        ASSERT_NE(at, rows.end()) << face;
+        SelectListItem(GetDlgItem(d, IDC_MSW_FACE), static_cast<int>(at - rows.begin()));
     }
     std::vector<std::string> ScriptsOf(const CShapeParent& shape) const
     {
@@ -151,6 +159,28 @@ TEST_F(MotionScriptWizardsTest, TheTextWizardRebuildsItsTextFromTheChoicesAndOkK
                 clock.Advance(1000);
                 EXPECT_EQ(MadeText()->GetFontSize(), 6);
                 EXPECT_EQ(MadeText()->GetFont()->GetSizeUnits(), 1);
+                // The text box shows the height the wizard hands on: its
+                // size, negated for points.
+                for (const auto& [unit, height] : std::vector<std::pair<int, int>>{{1, -6}, {0, 6}, {1, -6}}) {
+                    SelectListItem(GetDlgItem(d, IDC_MSW_UNIT), unit);
+                    LOGFONT shown;
+                    ASSERT_TRUE(GetFontInfo(reinterpret_cast<HFONT>(SendMessage(GetDlgItem(d, IDC_MSW_TEXT),
+                                                                                WM_GETFONT, 0, 0)),
+                                            &shown));
+                    EXPECT_EQ(shown.lfHeight, height) << "unit " << unit;
+                }
+                // These faces have OEM beside other sets: it is left out
+                // (a face with nothing else keeps it; the text dialog's
+                // tests hold that case).
+                for (const std::string face : {"DejaVu Math TeX Gyre", "Liberation Sans"}) {
+                    ChooseFace(d, face);
+                    const std::vector<std::string> scripts = GetListItems(GetDlgItem(d, IDC_MSW_SCRIPT));
+                    EXPECT_FALSE(scripts.empty()) << face;
+                    for (const char* left : {"OEM/DOS", "Other"})
+                        EXPECT_EQ(std::find(scripts.begin(), scripts.end(), left), scripts.end())
+                            << face << ": " << ::testing::PrintToString(scripts);
+                }
+                clock.Advance(1000);
                 ChooseScript(d, "Spin");
             },
             [&](HWND d) {

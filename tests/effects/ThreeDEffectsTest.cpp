@@ -830,6 +830,92 @@ TEST(ThreeDCatalogue, EveryKindSavesReadsAndClonesItsOwnRecord)
     EXPECT_EQ(tags.size(), 43u);
 }
 
+// Each kind's template as shipped, with its defaults, on a text of three
+// square letters: it runs without a message, draws one shape per frame and moves
+// the letters (the frames are not all alike).
+TEST(ThreeDCatalogue, EveryShippedTemplateRunsAndMovesTheLetters)
+{
+    ASSERT_NE(std::getenv("PELLWICK_HOME"), nullptr) << "the program folder holds the templates";
+    const C3dOutline square = Square(true);
+    C3dSubject subject;
+    subject.isText = true;
+    for (int i = 0; i < 3; ++i)
+        subject.letters.push_back({&square, 0, 0, 10.0f + 30 * i, 10});
+    subject.boxWidth = 80, subject.boxHeight = 20;
+    subject.bodyColour = 0xCC6633;
+    subject.left = 100, subject.top = 140, subject.right = 180, subject.bottom = 160;
+    subject.movieWidth = 550, subject.movieHeight = 400;
+    for (const C3dKindInfo& kind : effects::Named3dKinds()) {
+        SCOPED_TRACE(kind.className);
+        std::unique_ptr<CEffect> made(effects::Create3dEffect(kind.tag));
+        auto* effect = dynamic_cast<C3dEffect*>(made.get());
+        ASSERT_NE(effect, nullptr);
+        platform::ScopedMessageRecorder messages;
+        swf_test::BufferWriter w;
+        int counter = 1;
+        EXPECT_TRUE(effect->BuildSprite(*w, subject, nullptr, counter));
+        EXPECT_EQ(messages.LastText(), "");
+        const swf_test::Bytes bytes = w.Written();
+        std::set<swf_test::Bytes> frames;
+        int shapes = 0;
+        for (size_t at = 0; at + 2 <= bytes.size();) {
+            const int header = bytes[at] | bytes[at + 1] << 8;
+            size_t length = header & 0x3F, start = at + 2;
+            if (length == 0x3F) {
+                length = bytes[at + 2] | bytes[at + 3] << 8 | bytes[at + 4] << 16 |
+                         static_cast<size_t>(bytes[at + 5]) << 24;
+                start = at + 6;
+            }
+            if (header >> 6 == 32 && length > 2) {  // a frame's shape, less its id
+                ++shapes;
+                frames.emplace(bytes.begin() + static_cast<long>(start + 2),
+                               bytes.begin() + static_cast<long>(start + length));
+            }
+            at = start + length;
+        }
+        EXPECT_EQ(shapes, effect->GetFrameCount());
+        EXPECT_GT(frames.size(), 1u) << "the letters stand still";
+    }
+}
+
+// Every own value with a row changes what its template draws: a row that
+// changes nothing would be a dead choice in the chooser. Eight frames keep
+// it short; the value tried is the row's far end from the default.
+TEST(ThreeDCatalogue, EveryOwnRowReachesItsTemplate)
+{
+    const C3dOutline square = Square(true);
+    C3dSubject subject;
+    subject.isText = true;
+    for (int i = 0; i < 3; ++i)
+        subject.letters.push_back({&square, 0, 0, 10.0f + 30 * i, 10});
+    subject.boxWidth = 80, subject.boxHeight = 20;
+    subject.bodyColour = 0xCC6633;
+    subject.left = 100, subject.top = 140, subject.right = 180, subject.bottom = 160;
+    subject.movieWidth = 550, subject.movieHeight = 400;
+    auto build = [&](C3dEffect& e) {
+        swf_test::BufferWriter w;
+        int counter = 1;
+        EXPECT_TRUE(e.BuildSprite(*w, subject, nullptr, counter));
+        return w.Written();
+    };
+    for (const C3dKindInfo& kind : effects::Named3dKinds()) {
+        SCOPED_TRACE(kind.className);
+        std::unique_ptr<CEffect> made(effects::Create3dEffect(kind.tag));
+        auto& effect = dynamic_cast<C3dNamedEffect&>(*made);
+        effect.SetFrameCount(8);
+        const swf_test::Bytes plain = build(effect);
+        for (const C3dKindInfo::Member& m : kind.members) {
+            if (!m.labelId)
+                continue;
+            const int before = effect.GetMember(m.tag);
+            const int far = before - m.minimum > m.maximum - before ? m.minimum : m.maximum;
+            effect.SetMember(m.tag, far);
+            EXPECT_NE(build(effect), plain) << m.label << " " << far << " draws as " << before;
+            effect.SetMember(m.tag, before);
+        }
+    }
+}
+
 TEST(ThreeDCatalogue, RecordsRowsAndVariablesOfTheKindsThatDifferFromThePattern)
 {
     std::unique_ptr<C3dEffect> tossing(effects::Create3dEffectForKind(3577));

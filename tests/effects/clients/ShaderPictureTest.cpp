@@ -191,18 +191,30 @@ struct Case {
     const char* name;
     std::function<CEffect*()> make;
     Check check;
+    // The same squares as a button's face in place of the clip.
+    bool onButton = false;
 };
 
 class ProgramShaderPictures : public ShaderPictures {
 protected:
     // The clip with `filter` (none for null), saved; the program exports it.
-    void Export(const std::string& tag, CEffect* filter)
+    void Export(const std::string& tag, CEffect* filter, bool onButton = false)
     {
         m_Doc.DeleteContents();
         ASSERT_EQ(m_Doc.OnNewDocument(), 1);
         m_Doc.m_CompressSwf = 0;
         m_Doc.m_SwfVersion = 10;
-        CShapeSprite* clip = AddClip(Main(), "clip", {0});
+        CShapeSprite* clip = nullptr;
+        if (onButton) {
+            auto* button = new CShapeButton("button");
+            button->InitMovie(m_Doc);
+            button->m_Visible = 1;
+            button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+            Main().AddShapeParent(button);
+            clip = button;
+        } else {
+            clip = AddClip(Main(), "clip", {0});
+        }
         for (auto [name, colour, half] : {std::tuple{"square", 0xCC6633, 50.0f}, {"middle", 0x0080FF, 10.0f}}) {
             NSidedShape* square = Definition(*clip->GetMovie(), name);
             auto* record = new NSidedByFrame(square, colour, 0, 0, 1);
@@ -210,7 +222,10 @@ protected:
                 record->AddLineVertex(x, y, 0);
             clip->GetMovie()->GetKeyFrame(0)->AddShape(record);
         }
-        Place<CSpriteByFrame>(clip, 0, 200, 200);
+        if (onButton)
+            Place<CButtonByFrame>(static_cast<CShapeButton*>(clip), 0, 200, 200);
+        else
+            Place<CSpriteByFrame>(clip, 0, 200, 200);
         if (filter)
             clip->AddFilterEffectV10(filter);
         const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
@@ -228,14 +243,16 @@ protected:
 
 TEST_F(ProgramShaderPictures, EachKindShowsInThePlayerAsItSays)
 {
+    const Check greyed = [](auto& f, auto& p, auto& c) {
+        EXPECT_FALSE(IsGrey(PixelAt(p, c.bx(), c.by())));
+        EXPECT_TRUE(IsGrey(PixelAt(f, c.bx(), c.by())));
+        EXPECT_TRUE(IsGrey(PixelAt(f, c.cx(), c.cy())));
+        EXPECT_GT(Distance(PixelAt(f, c.bx(), c.by()), kWhite), 200) << "grey, not white";
+    };
     const Case cases[] = {
-        {"desaturation", [] { return new CDesaturationFilter; },
-         [](auto& f, auto& p, auto& c) {
-             EXPECT_FALSE(IsGrey(PixelAt(p, c.bx(), c.by())));
-             EXPECT_TRUE(IsGrey(PixelAt(f, c.bx(), c.by())));
-             EXPECT_TRUE(IsGrey(PixelAt(f, c.cx(), c.cy())));
-             EXPECT_GT(Distance(PixelAt(f, c.bx(), c.by()), kWhite), 200) << "grey, not white";
-         }},
+        {"desaturation", [] { return new CDesaturationFilter; }, greyed},
+        // A button's instance carries its filters as a clip's does.
+        {"desaturation-button", [] { return new CDesaturationFilter; }, greyed, true},
         {"halftone", [] { return new CHalftoneFilter; },
          [](auto& f, auto&, auto& c) {
              // Diagonal lines of black and white over the blue.
@@ -399,7 +416,7 @@ TEST_F(ProgramShaderPictures, EachKindShowsInThePlayerAsItSays)
     batch[0].swf = Output("plain.swf");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Export(c.name, c.make());
+        Export(c.name, c.make(), c.onButton);
         batch.push_back({Output(std::string(c.name) + ".swf"), {}});
     }
     for (clients::BatchMovie& movie : batch) {

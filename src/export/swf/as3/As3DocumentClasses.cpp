@@ -557,28 +557,36 @@ std::string TimelineClassSource(const PlannedTimeline& p)
 // The classes of the shader filters of the clip whose timeline `p` is,
 // from the class folders, each compiled into the movie once. False with
 // `error` naming a class the folders lack or the first compile message.
-bool LoadShaderFilterClasses(const PlannedTimeline& p, CPackageFile& importer, ExportScriptDocument& script,
-                             const RecordingMessageSink& messages,
+bool LoadShaderFilterClasses(const CShapeParent& object, const std::string& where, CPackageFile& importer,
+                             ExportScriptDocument& script, const RecordingMessageSink& messages,
                              const std::function<std::string(const std::string&)>& firstError, std::string& error)
 {
     CAs3Tables& tables = *script.GetAs3Tables();
-    for (int i = 0; p.symbol && !p.fromFile && i < p.symbol->GetFilterEffectV10Count(); ++i) {
+    for (int i = 0; i < object.GetFilterEffectV10Count(); ++i) {
         std::string className, path;
-        p.symbol->GetFilterEffectV10At(i)->GetScriptClassName(className);
+        object.GetFilterEffectV10At(i)->GetScriptClassName(className);
         if (tables.FindSymbolHolder(kShaderFilterPackage, className))
             continue;
         if (!script.classPaths.FindClassFile(&script, "\\zq\\filters", className, path)) {
-            error = p.where + ": the filter class " + std::string(kShaderFilterPackage) + "." + className +
+            error = where + ": the filter class " + std::string(kShaderFilterPackage) + "." + className +
                     " is not in the class folders";
             return false;
         }
         importer.LoadImportedClass(&script, CPackageImport(kShaderFilterPackage, className, 0));
         if (!messages.texts.empty()) {
-            error = firstError(p.where);
+            error = firstError(where);
             return false;
         }
     }
     return true;
+}
+
+bool LoadShaderFilterClasses(const PlannedTimeline& p, CPackageFile& importer, ExportScriptDocument& script,
+                             const RecordingMessageSink& messages,
+                             const std::function<std::string(const std::string&)>& firstError, std::string& error)
+{
+    return !p.symbol || p.fromFile ||
+           LoadShaderFilterClasses(*p.symbol, p.where, importer, script, messages, firstError, error);
 }
 
 bool NeedsClass(const CZevMovie& movie, const CShapeParent* symbol)
@@ -1122,6 +1130,23 @@ public:
         return statement.empty() ? statement : "with (parent) {" + statement + " }";
     }
     void SetActionHandlerName(int, const std::string&) override {}
+    std::vector<CGeneratedFilter> GetFilters() const override
+    {
+        std::vector<CGeneratedFilter> filters;
+        for (int i = 0; i < m_Button.GetFilterEffectV10Count(); ++i) {
+            const CEffect* filter = m_Button.GetFilterEffectV10At(i);
+            CGeneratedFilter generated;
+            filter->WriteScriptConstruct(generated.m_strScript);
+            // The class text ends each line itself.
+            while (!generated.m_strScript.empty() &&
+                   (generated.m_strScript.back() == '\n' || generated.m_strScript.back() == '\r' ||
+                    generated.m_strScript.back() == ' '))
+                generated.m_strScript.pop_back();
+            generated.m_bSizedToObject = filter->IsVignetFilter() || filter->IsZoomFilter();
+            filters.push_back(generated);
+        }
+        return filters;
+    }
 
 private:
     const CShapeParent& m_Button;
@@ -1269,6 +1294,9 @@ static bool AddActionButtonClasses(CZevMovie& root, const std::vector<PlannedTim
     std::set<const CZevMovie*> walked;
     int buttonCount = 0;
     auto addActionButton = [&](CShapeParent& b, CZevMovie& movie) {
+        const std::string what = "button \"" + b.Name() + "\"";
+        if (!LoadShaderFilterClasses(b, what, importer, script, messages, firstError, error))
+            return;
         const std::string name = InstanceClassName("__DefineButton", buttonCount, taken);
         auto& shape = shapes.emplace_back(std::make_unique<ActionButtonShape>(b, movie));
         LoadClassFile(importer, script, kInstancePackage, name, [&](CSymbolHolder* h, CPackageAS3* k) {
@@ -1277,7 +1305,6 @@ static bool AddActionButtonClasses(CZevMovie& root, const std::vector<PlannedTim
         });
         const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
         if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
-            const std::string what = "button \"" + b.Name() + "\"";
             error = messages.texts.empty() ? what + ": its class could not be made" : firstError(what);
             return;
         }
