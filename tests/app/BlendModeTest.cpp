@@ -1,9 +1,11 @@
 // Effects > Blend Mode...: the command refuses objects that are neither
 // clips nor buttons; the dialog lists the fourteen modes, stores a pick at
-// once, puts the starting mode back on Cancel and keeps the pick on OK.
+// once, puts the starting mode back on Cancel and keeps the pick on OK; a
+// clip with a motion script takes neither filters nor a blend mode.
 #include "AppTestSupport.h"
 
 #include "app/dialogs/BlendModeDlg.h"
+#include "model/effect/Effect.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -78,6 +80,34 @@ TEST_F(BlendModeTest, TheCommandRefusesWhatIsNeitherClipNorButton)
     frame.State().UpdateSelectionKind();
     driver.ExpectMessage("Filter effects can only be applied to movie clips", IDOK);
     frame.RunCommand(993);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+// A motion script moves the object by itself: a clip that has one takes no
+// filters (of either version) and no blend mode, and the refusal leaves the
+// movie's version alone.
+TEST_F(BlendModeTest, AClipWithAMotionScriptRefusesFiltersAndBlending)
+{
+    First().Select();
+    frame.State().UpdateSelectionKind();
+    frame.RunCommand(33081);  // Convert to Movie Clip
+    CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(0);
+    ShapeByFrame* clip = nullptr;
+    for (ShapeByFrame* record : shown.CurrentShapes())
+        if (record->IsSelected())
+            clip = record;
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(clip->IsSprite());
+    clip->GetShape()->AddMotionScriptEffect(new CEffect);
+    const bool as3 = doc.IsAS3();
+    for (UINT id : {33227u, 33261u, 993u}) {
+        SCOPED_TRACE(id);
+        driver.ExpectMessage("Not compatible with motion scripts.", IDOK);
+        frame.RunCommand(id);
+    }
+    EXPECT_EQ(doc.IsAS3(), as3);
+    EXPECT_EQ(clip->GetShape()->GetFilterEffectV8Count() + clip->GetShape()->GetFilterEffectV10Count(), 0);
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
 }
