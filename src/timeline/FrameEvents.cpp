@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "document/ZevDoc.h"
 #include "model/action/Action.h"
@@ -147,33 +148,53 @@ std::vector<FrameActionMenuEntry> ButtonActionMenu(int style, bool as3)
     return menu;
 }
 
-void WarnOfEarlyStop(const FrameEventsContext& context, const CAction& action)
+namespace {
+
+// The frames before the key frame, and whether it is the movie's first.
+// Frame groups take no frames: the frames before this key frame are those
+// of the key frames before it.
+std::pair<int, bool> FramesBefore(const FrameEventsContext& context)
 {
     const CZevMovie* movie = context.doc ? context.doc->GetCurrentMovie() : nullptr;
-    if (!movie || !context.keyFrame)
-        return;
-    // Frame groups take no frames: the frames before this key frame are
-    // those of the key frames before it.
     int framesBefore = 0;
     bool first = true;
-    for (int i = 0; i < movie->GetKeyFrameCount() && i != context.keyFrameIndex; ++i)
+    for (int i = 0; movie && i < movie->GetKeyFrameCount() && i != context.keyFrameIndex; ++i)
         if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i); frame && !frame->IsGroup()) {
             framesBefore += frame->GetTweens() + 1;
             first = false;
         }
+    return {framesBefore, first};
+}
+
+}  // namespace
+
+void WarnOfStopTooSoon(const FrameEventsContext& context, const CAction& action)
+{
+    if (!context.doc || !context.doc->GetCurrentMovie() || !context.keyFrame)
+        return;
     // The page's player needs a few frames before a stop holds.
-    if (context.style == kStyleHtml5 && action.IsStopMovie() && framesBefore < 6)
+    if (context.style == kStyleHtml5 && action.IsStopMovie() && FramesBefore(context).first < 6)
         MessageBox("This stop movie action is scheduled for less than 6 tweens from the start of the "
                    "movie. That might prove unreliable. Increase the number of tweens between this frame "
                    "and the start of the movie.",
                    "", MB_OK);
-    if (!first)
+}
+
+void WarnOfStopInFirstFrame(const FrameEventsContext& context)
+{
+    if (!context.doc || !context.doc->GetCurrentMovie() || !context.keyFrame || !FramesBefore(context).second)
         return;
     for (int i = 0; i < context.keyFrame->GetActionCount(); ++i)
         if (const CAction* a = context.keyFrame->GetActionAt(i); a && a->IsStopMovie()) {
             MessageBox("It is unreliable to put a stop movie action in the first frame. ", "", MB_OK | MB_ICONINFORMATION);
             break;
         }
+}
+
+void WarnOfEarlyStop(const FrameEventsContext& context, const CAction& action)
+{
+    WarnOfStopTooSoon(context, action);
+    WarnOfStopInFirstFrame(context);
 }
 
 CAction* CreateFrameAction(unsigned command, int style)
@@ -393,11 +414,15 @@ void CFrameActionsPage::AddNewAction(CAction* action)
         delete action;
         return;
     }
+    // The stop that comes too soon is warned of before it is listed; the
+    // one in the first frame after.
+    if (!m_Context.button)
+        WarnOfStopTooSoon(m_Context, *action);
     m_nSelection = ActionCount() - 1;
     FillActionList();
     AfterChange(false);
     if (!m_Context.button)
-        WarnOfEarlyStop(m_Context, *action);
+        WarnOfStopInFirstFrame(m_Context);
     if (m_Context.refreshScore)
         m_Context.refreshScore();
 }

@@ -62,6 +62,10 @@ std::vector<FrameActionMenuEntry> ButtonActionMenu(int style, bool as3);
 // After `action` was added to the context's key frame: the warnings of a
 // stop that comes too early for the movie to hold it.
 void WarnOfEarlyStop(const FrameEventsContext& context, const CAction& action);
+// Its two halves: a stop less than six frames in (the HTML5 style's), and
+// a stop among the first key frame's actions.
+void WarnOfStopTooSoon(const FrameEventsContext& context, const CAction& action);
+void WarnOfStopInFirstFrame(const FrameEventsContext& context);
 
 class CFrameActionsPage : public TStackedPage {
 public:

@@ -344,11 +344,16 @@ std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& tit
         AddAllClips(rows, doc, chain.front(), {}, root, 0);
         return rows;
     }
-    std::string context;
+    // Nested as they are, the rows say where each timeline lies: their
+    // labels are the bare names.
+    const auto plainRow = [&rows](CZevMovieHolder* holder, int under) {
+        std::string none;
+        return AddTimelineRow(rows, holder, none, under);
+    };
     int parent = root;
     for (std::size_t i = 0; i + 1 < chain.size(); ++i)
-        parent = AddTimelineRow(rows, chain[i], context, parent);
-    const int movieRow = AddTimelineRow(rows, chain.back(), context, parent);
+        parent = plainRow(chain[i], parent);
+    const int movieRow = plainRow(chain.back(), parent);
     AddTimelineContents(rows, doc, chain.back(), movieRow);
     return rows;
 }

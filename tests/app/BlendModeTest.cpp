@@ -1,13 +1,19 @@
 // Effects > Blend Mode...: the command refuses objects that are neither
 // clips nor buttons; the dialog lists the fourteen modes, stores a pick at
-// once, puts the starting mode back on Cancel and keeps the pick on OK.
+// once, puts the starting mode back on Cancel and keeps the pick on OK; a
+// clip with a motion script takes neither filters nor a blend mode, and a
+// text field takes filters but no blend mode.
 #include "AppTestSupport.h"
 
 #include "app/dialogs/BlendModeDlg.h"
+#include "effectdialogs.h"
+#include "model/effect/Effect.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "valuedialogs.h"
@@ -77,6 +83,62 @@ TEST_F(BlendModeTest, TheCommandRefusesWhatIsNeitherClipNorButton)
     First().Select();
     frame.State().UpdateSelectionKind();
     driver.ExpectMessage("Filter effects can only be applied to movie clips", IDOK);
+    frame.RunCommand(993);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+// A motion script moves the object by itself: a clip that has one takes no
+// filters (of either version) and no blend mode, and the refusal leaves the
+// movie's version alone.
+TEST_F(BlendModeTest, AClipWithAMotionScriptRefusesFiltersAndBlending)
+{
+    First().Select();
+    frame.State().UpdateSelectionKind();
+    frame.RunCommand(33081);  // Convert to Movie Clip
+    CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(0);
+    ShapeByFrame* clip = nullptr;
+    for (ShapeByFrame* record : shown.CurrentShapes())
+        if (record->IsSelected())
+            clip = record;
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(clip->IsSprite());
+    clip->GetShape()->AddMotionScriptEffect(new CEffect);
+    const bool as3 = doc.IsAS3();
+    for (UINT id : {33227u, 33261u, 993u}) {
+        SCOPED_TRACE(id);
+        driver.ExpectMessage("Not compatible with motion scripts.", IDOK);
+        frame.RunCommand(id);
+    }
+    EXPECT_EQ(doc.IsAS3(), as3);
+    EXPECT_EQ(clip->GetShape()->GetFilterEffectV8Count() + clip->GetShape()->GetFilterEffectV10Count(), 0);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+// Dynamic text takes filters of both versions, but blends with nothing.
+TEST_F(BlendModeTest, ATextFieldTakesFiltersButNoBlendMode)
+{
+    CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(0);
+    shown.DeselectShapes();
+    auto* field = new CTextField("field");
+    doc.CurrentMovie().AddShapeParent(field);
+    auto* record = new CTextFieldByFrame;
+    record->SetShape(field);
+    shown.AddShape(record);
+    record->m_Selected = 1;
+    frame.State().UpdateSelectionKind();
+    for (UINT id : {33227u, 33261u}) {
+        SCOPED_TRACE(id);
+        bool opened = false;
+        driver.ExpectDialog(IDD_FILTER_EFFECTS, [&](HWND d) {
+            opened = true;
+            ClickButton(GetDlgItem(d, IDCANCEL));
+        });
+        frame.RunCommand(id);
+        EXPECT_TRUE(opened);
+    }
+    driver.ExpectMessage("Filter effects can only be applied to movie clips, dynamic text, and buttons.", IDOK);
     frame.RunCommand(993);
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;

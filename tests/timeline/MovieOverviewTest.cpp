@@ -392,7 +392,7 @@ TEST_F(MovieOverviewTest, TheViewButtonsOpenEveryGroupAndGiveEachClipABranch)
     ASSERT_FALSE(edited.CurrentMovie().m_IsMainMovie);
     overview->Refresh("timeline8");
     outline = OutlineOf(overview->Rows());
-    EXPECT_EQ(outline, (std::vector<std::string>{"timeline8", "  Main movie", "    ball (in Main movie)",
+    EXPECT_EQ(outline, (std::vector<std::string>{"timeline8", "  Main movie", "    ball",
                                                  "      Key frame 1", "        Objects", "          face",
                                                  "      Key frame 2", "        Actions", "          stop();"}));
 }

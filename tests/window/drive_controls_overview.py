@@ -8,7 +8,8 @@ button with "S2" highlights S2's row and selects it, and S2 selected on the
 stage shows the selection tick beside its row; a Ctrl+click on S3's row (the
 row above) adds S3 on the stage, so both rows carry the tick. The edit
 button on the document's row shows the movie's menu at the screen's
-(250, 100). Frames > Next Frame, clicked in the menu, moves the frame
+(250, 100), with only its size, colour and speed on. A name no row has
+is "Not found". Frames > Next Frame, clicked in the menu, moves the frame
 marker down a row.
 
 Usage: drive_controls_overview.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
@@ -166,9 +167,21 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
         labels = [r["label"] for r in (menu or {}).get("rows", [])]
         check(menu is not None and menu["rect"][:2] == [250, 100] and "Movie Width/Height..." in labels,
               f"edit on the document's row shows the movie's menu at (250, 100) ({menu and menu['rect']}, {labels})")
+        # Of its entries only the three this window serves are on.
+        enabled = [r["label"] for r in (menu or {}).get("rows", []) if r.get("value") == "enabled"]
+        check(enabled == ["Movie Width/Height...", "Background Color...", "Movie Speed..."],
+              f"the movie's menu offers only its size, colour and speed ({enabled})")
         if menu:
             xdotool("key", "Escape")
             settle()
+
+    # A name no row has: "Not found".
+    click_node(find_node(tree_window("Movie Overview", 5), id=30117))
+    if check(find_window("Find", timeout=10) is not None, "the find button asks for the text again"):
+        settle()
+        xdotool("type", "--delay", "20", "nowhere")
+        xdotool("key", "Return")
+        check(answer_message("Not found", "a name no row has is not found") is not None, "a name no row has: Not found")
 
     # Another key frame by a click in the Frames menu: the marker moves to a
     # row further down, still on one row only.

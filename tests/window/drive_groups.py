@@ -13,7 +13,11 @@ equal `pellwick render` of it. Last, P on the group asks which member to
 select (the members listed topmost first): a click on a member's row leaves
 that member selected and the property window shows it, smaller than the
 group, in a drawn shape's window; Delete then leaves the group with the
-other two.
+other two. P then closes the window; asked again, Esc on the member
+chooser opens the group's own window. While the movie plays the window is
+away and P opens none; when play stops it opens again as P opens it (asking
+for a member). A click beside the shapes gives the empty window, which P
+closes and opens again.
 
 Usage: drive_groups.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -171,6 +175,36 @@ if chooser is not None:
         click(inside(deleted, RECTANGLE))
         title = wait_for(lambda t: (properties_title(t) or "").endswith(" " + group_name) and properties_title(t), 10)
         check(title is not None, f"a click on the group shows the group's properties ({properties_title(read_tree())})")
+
+        # 5. P toggles: it closes the open window; asked again, Esc on the
+        # member chooser keeps the group selected and opens the group's own.
+        keys("p")
+        check(wait_for(lambda t: properties_title(t) is None, 10) is not None, "P closes the open property window")
+        keys("p")
+        if check(find_window("Select Which Shape ") is not None, "P on the group asks again which member"):
+            keys("Escape")
+            check(window_gone("Select Which Shape "), "Esc ends the choice")
+            title = wait_for(lambda t: properties_title(t) == "Group " + group_name, 10)
+            check(title is not None, f"without a pick the group's own window opens ({properties_title(read_tree())})")
+        # While the movie plays the window is away and P neither opens nor
+        # closes it: when play stops it opens again as P opens it, asking
+        # for a member of the group first.
+        menu_command("Play", "Play in Internal Player")
+        check(wait_for(lambda t: properties_title(t) is None, 10) is not None, "while playing the window is away")
+        keys("p")
+        check(properties_title(read_tree()) is None, "P while playing opens no property window")
+        keys("Escape")
+        check(find_window("Select Which Shape ") is not None, "after play the window opens again by asking for a member")
+        keys("Escape")
+        title = wait_for(lambda t: properties_title(t) == "Group " + group_name, 10)
+        check(title is not None, f"after play the group's window is back ({properties_title(read_tree())})")
+        # Nothing selected: the window follows to the empty one, which P
+        # closes and opens again.
+        click((4, 4))  # the frame's corner, away from every shape
+        check(wait_for(lambda t: properties_title(t) == "Nothing Selected", 10) is not None,
+              f"a click beside the shapes shows the empty window ({properties_title(read_tree())})")
+        keys("p", "p")
+        check(properties_title(read_tree()) == "Nothing Selected", "P twice with nothing selected: closed, then the empty window")
 
 close_without_saving(program, window)
 finish()

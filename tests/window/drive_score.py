@@ -282,8 +282,13 @@ if check(events is not None, "F8 opens Frame Actions and Sound"):
     # The page's player warns of a stop this early in the movie.
     warning = find_window("Pellwick", timeout=5)
     if check(warning is not None, "a stop this near the start is warned of"):
+        # The warning comes before the stop is listed.
+        listed = lambda: [r["label"] for r in (find_node(tree_window("Frame Actions and Sound", 5) or {}, id=1235) or {})
+                          .get("rows", [])]
+        check(listed() == [], f"behind the warning the list does not hold the stop yet ({listed()})")
         xdotool("key", "Return")
         settle()
+        check(listed() == ["Stop movie"], f"after the warning the list holds the stop, selected ({listed()})")
     # Back in the dialog (a click on its empty list), Escape closes it.
     xdotool("mousemove", "--window", events, "300", "150", "click", "1")
     settle()
