@@ -335,8 +335,10 @@ const std::vector<PlayerCase>& Cases() {
                    "    return twice(k) + 1;\n"
                    "  }\n"
                    "}\n"
-                   "trace(outer(3));"}},
-         {"17"}},
+                   "trace(outer(3));\n"
+                   "function maker():Function { return function(n:int):int { return n * 2; }; }\n"
+                   "trace(maker()(5).toString(16), maker()(4).valueOf() + 1);"}},
+         {"17", "a 9"}},
         // Plain JavaScript: node must print the same line.
         {"plain_javascript",
          {{"a.as", "function counter() { var n = 0; return function () { n += 1; return n; }; }\n"
