@@ -352,7 +352,13 @@ public:
             for (int i = 0; i < paramCount; ++i)
                 locals[declared[i].name] = Local{i + 1, 0, declared[i].type, false, declared[i].typePackage};
             for (const auto& v : vars) {
-                if (locals.count(v.name)) continue;
+                // `var arguments:T` keeps the arguments object's register
+                // (it holds that object until assigned) with the type given.
+                if (auto own = locals.find(v.name); own != locals.end()) {
+                    if (v.name == "arguments" && node && node->usesArguments && own->second.reg == 1 + paramCount)
+                        own->second = Local{own->second.reg, 0, v.type, false, v.typePackage, v.typeArgs, v.typeArgPackages};
+                    continue;
+                }
                 int reg = Take();
                 locals[v.name] = Local{reg, 0, v.type, false, v.typePackage, v.typeArgs, v.typeArgPackages};
                 PushDefault(v.type);
