@@ -420,10 +420,14 @@ const std::vector<PlayerCase>& Cases() {
            "    take(text, count, count);\n"
            "    var p:Pair = new Pair(text, \"1.5\");\n"
            "    trace(p.sum(), next, Args.tag, nested(3), place(this), later(4)());\n"
-           "    trace(own(2, 3), own(4));\n"
+           "    trace(own(2, 3), own(4), kept(5, 6));\n"
            "  }\n"
            "  public function own(a:int, b:int = 0):String {\n"
            "    var n:int = arguments.length; var arguments:String = \"own\"; return arguments + n + a;\n"
+           "  }\n"
+           "  public function kept(a:int, b:int):String {\n"
+           "    var n:int = arguments.length; var arguments:String = \"kept\";\n"
+           "    var tail:Function = function():String { return \"!\"; }; return arguments + n + a + tail();\n"
            "  }\n"
            "  public function take(n:int, s:String, d:Number):void { trace(n + 1, s + \"!\", d / 2); }\n"
            "  public function nested(v:int):String { function twice(s:String):String { return s + s; } return twice(v); }\n"
@@ -435,7 +439,7 @@ const std::vector<PlayerCase>& Cases() {
            "class Pair {\n  private var a:int; private var b:Number;\n"
            "  public function Pair(a:int, b:Number) { this.a = a; this.b = b; }\n"
            "  public function sum():Number { return a + b; }\n}\n"}},
-         {"42 7! 3.5", "42.5 6 t 33 true 8", "own22 own14"}},
+         {"42 7! 3.5", "42.5 6 t 33 true 8", "own22 own14 kept25!"}},
         // Methods the core classes keep in the built-in namespace.
         {"builtin_namespace_calls",
          {{"a.as", "function run(list:Array, s:String, r:RegExp, n:Number, i:int, f:Function):void {\n"
