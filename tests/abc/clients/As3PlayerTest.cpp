@@ -560,17 +560,24 @@ const std::vector<PlayerCase>& Cases() {
         {"file_statements_after_package",
          {{"Main.as", "package {\nimport flash.display.Sprite;\n"
                       "public class Main extends Sprite {\n"
-                      "  public function Main() { trace(\"main\", Helper.twice(3), label(2), counter); }\n"
+                      "  public function Main() { trace(\"main\", Helper.twice(3), label(2), counter, new Ping().type, new Strict() is Strict); }\n"
                       "}\n}\n"
                       "import flash.utils.getTimer;\n"
+                      "import flash.events.Event;\n"
+                      "import flash.events.IEventDispatcher;\n"
+                      "import game.Rules;\n"
+                      "class Ping extends Event { public function Ping() { super(\"ping \" + new Rules().name()); } }\n"
+                      "interface IPing extends IEventDispatcher { }\n"
+                      "class Strict extends Rules { }\n"
                       "var counter:int = 0;\n"
                       "for (var i:int = 1; i <= 4; i++) counter += i;\n"
                       "trace(\"file\", counter, label(counter), new Helper() is Helper, getTimer() >= 0);\n"
                       "var add:Function = function(a:int):int { return a + counter; };\n"
                       "if (counter > 5) trace(add(1)); else trace(\"small\");\n"
                       "function label(n:int):String { return \"n=\" + n; }\n"
-                      "class Helper { public static function twice(n:int):int { return n * 2; } }\n"}},
-         {"file 10 n=10 true true", "11", "main 6 n=2 10"}},
+                      "class Helper { public static function twice(n:int):int { return n * 2; } }\n"},
+          {"game/Rules.as", "package game { public class Rules { public function name():String { return \"rules\"; } } }\n"}},
+         {"file 10 n=10 true true", "11", "main 6 n=2 10 ping rules true"}},
         // Hexadecimal, octal, exponent and large literals in code, slot
         // defaults and parameter defaults.
         {"literal_forms_and_operator_shortcuts",
