@@ -221,6 +221,39 @@ TEST(As3Declarations, HelperClassSeesOnlyImportsAfterThePackage) {
     EXPECT_EQ(tables->FindPackageAS3("private")->GetPackageFileCount(), 1);
 }
 
+// A script or a function body has no property to hang a get or set
+// function on: such a function would be compiled as a plain one named after
+// the property, and every read or store of the property would miss it.
+TEST(As3Declarations, GetAndSetFunctionsBelongToAClass) {
+    const std::string refused = "a get or set function can be declared only in a class or a package";
+    struct Case {
+        const char* text;
+        bool classFile;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"function get foo():int { return 1; }", false, false},
+        {"var v:int = 0;\nfunction set foo(n:int):void { v = n; }", false, false},
+        {"package { public class A {\n  public function f():void { function get g():int { return 1; } }\n} }", true, false},
+        {"package { public class A {\n  public function get v():int { return 1; }\n"
+         "  public function set v(n:int):void { }\n} }", true, true},
+        {"package { public interface I { function get v():int; } }", true, true},
+        {"package { public function get area():Number { return 1; } }", true, true},
+    };
+    for (const Case& c : cases) {
+        As3File file;
+        file.Parse(c.text, c.classFile);
+        if (c.accepted) {
+            EXPECT_TRUE(file.recorder.shown.empty()) << c.text << ": " << file.Message();
+        } else {
+            EXPECT_TRUE(EndsWith(file.Message(), refused)) << c.text << ": " << file.Message();
+        }
+    }
+    auto older = ParseScript("function get foo() { return 1; }\nfoo = 5;", 8);
+    ASSERT_EQ(older.messages.size(), 1u);
+    EXPECT_TRUE(EndsWith(older.messages[0], refused)) << older.messages[0];
+}
+
 // ---- Static calls of player classes ----
 
 struct StaticCall {

@@ -326,7 +326,12 @@ public:
             w.EmitAbcOp(OP_dup);
             w.EmitSetLocal(activationRegister);
             PushScopeOp(nullptr, false);
+            const bool ownArguments = node && node->usesArguments;
             for (CMemberInfoAS3* t : m.m_pActivation->m_Traits) {
+                // The slot holds the arguments object first: a typed slot
+                // would convert it.
+                if (ownArguments && t->IsSlot() && t->m_Name.m_strName == "arguments")
+                    static_cast<CSlotInfoAS3*>(t)->m_Type = CQNameAS3("*", 0);
                 Declared found;
                 for (const auto& d : declared)
                     if (d.name == t->m_Name.m_strName) found = d;
@@ -343,16 +348,27 @@ public:
                 w.EmitAbcOpInt(OP_setslot, local.slot);
             }
             for (const auto& v : vars) {
-                if (!HasTypedDefault(v.type)) continue;
+                // As in a register: the arguments object until assigned.
+                const bool argumentsObject = ownArguments && v.name == "arguments";
+                if (!argumentsObject && !HasTypedDefault(v.type)) continue;
                 w.EmitGetLocal(activationRegister);
-                PushDefault(v.type);
+                if (argumentsObject)
+                    w.EmitGetLocal(1 + paramCount);
+                else
+                    PushDefault(v.type);
                 w.EmitAbcOpInt(OP_setslot, locals[v.name].slot);
             }
         } else {
             for (int i = 0; i < paramCount; ++i)
                 locals[declared[i].name] = Local{i + 1, 0, declared[i].type, false, declared[i].typePackage};
             for (const auto& v : vars) {
-                if (locals.count(v.name)) continue;
+                // `var arguments:T` keeps the arguments object's register
+                // (it holds that object until assigned) with the type given.
+                if (auto own = locals.find(v.name); own != locals.end()) {
+                    if (v.name == "arguments" && node && node->usesArguments && own->second.reg == 1 + paramCount)
+                        own->second = Local{own->second.reg, 0, v.type, false, v.typePackage, v.typeArgs, v.typeArgPackages};
+                    continue;
+                }
                 int reg = Take();
                 locals[v.name] = Local{reg, 0, v.type, false, v.typePackage, v.typeArgs, v.typeArgPackages};
                 PushDefault(v.type);

@@ -293,7 +293,9 @@ private:
     bool RegisterPackageClasses(CStreamString& stream, const std::string& package);
     void EnterHelperClass(CStreamString& stream, const std::string& className);
     void EnterHelperDeclaration(CStreamString& stream, const std::string& name);
-    bool ReadBaseName(CStreamString& stream, std::string& name, std::string& package);
+    bool ReadBaseName(CStreamString& stream, std::string& name, std::string& package, CSymbolHolder* fileHolder);
+    bool ResolveDeclaredName(CStreamString& stream, const std::string& name, std::string& package, int mark,
+                             CSymbolHolder* fileHolder);
     void FileStatement(CStreamString& stream, std::unique_ptr<Cstmt> statement);
 
     OwnedList<Cstmt> m_Functions;

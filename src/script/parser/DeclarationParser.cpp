@@ -157,15 +157,28 @@ std::unique_ptr<Cstmt> CJSCompiler::ParsePackage(CStreamString& stream) {
     return std::make_unique<Cstmt_package>(line, std::move(name), std::move(body));
 }
 
-bool CJSCompiler::ReadBaseName(CStreamString& stream, std::string& name, std::string& package) {
+bool CJSCompiler::ReadBaseName(CStreamString& stream, std::string& name, std::string& package, CSymbolHolder* fileHolder) {
     if (PeekToken(stream) != tok::Identifier) return ReportError(IDS_EXPECT_VARIABLE_NAME), false;
     CTokenValue value;
     int line;
     NextToken(stream, value, line);
     name = value.m_Text;
     if (IsTopLevelClass(name)) return true;
-    if (!ResolveClassName(stream, name, package, 0)) return ReportError(IDS_MISSING_IMPORT), false;
+    if (!ResolveDeclaredName(stream, name, package, 0, fileHolder)) return ReportError(IDS_MISSING_IMPORT), false;
     return true;
+}
+
+// A class after the package knows the imports written after it (its own
+// holder's) and, as before, those of the class before it.
+bool CJSCompiler::ResolveDeclaredName(CStreamString& stream, const std::string& name, std::string& package, int mark,
+                                      CSymbolHolder* fileHolder) {
+    if (ResolveClassName(stream, name, package, mark)) return true;
+    if (!fileHolder || fileHolder == stream.m_ClassHolder) return false;
+    CSymbolHolder* own = stream.m_ClassHolder;
+    stream.m_ClassHolder = fileHolder;
+    const bool found = ResolveClassName(stream, name, package, mark);
+    stream.m_ClassHolder = own;
+    return found;
 }
 
 void CJSCompiler::EnterHelperClass(CStreamString& stream, const std::string& className) {
@@ -193,6 +206,8 @@ void CJSCompiler::EnterHelperClass(CStreamString& stream, const std::string& cla
     auto file = std::make_unique<CHelperPackageFile>(holder, privatePackage, className, stream.m_PackageName,
                                                      stream.m_MainClassName);
     CHelperPackageFile* packageFile = file.get();
+    // The classes its imports name are compiled as the file's own are.
+    packageFile->m_pDocument = m_Document;
     privatePackage->AddClass(std::move(file));
     holder->AddPackageFile(packageFile);
     CClassHierarchy* record =
@@ -230,11 +245,13 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseClass(CStreamString& stream) {
     NextToken(stream, nameValue, line);
     const std::string name = nameValue.m_Text;
     if (!stream.m_PackageSeen) stream.m_MainClassName = name;
+    CSymbolHolder* fileHolder = stream.GetClassHolder();
+    if (stream.m_PackageSeen) EnterHelperDeclaration(stream, name);
 
     std::string baseName, basePackage;
     if (PeekToken(stream) == tok::Extends) {
         NextToken(stream);
-        if (!ReadBaseName(stream, baseName, basePackage)) return nullptr;
+        if (!ReadBaseName(stream, baseName, basePackage, fileHolder)) return nullptr;
     }
     std::vector<std::string> interfaceNames, interfacePackages;
     if (PeekToken(stream) == tok::Implements) {
@@ -245,7 +262,8 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseClass(CStreamString& stream) {
             int valueLine;
             NextToken(stream, value, valueLine);
             std::string package;
-            if (!ResolveClassName(stream, value.m_Text, package, 1)) return ReportError(IDS_MISSING_IMPORT), nullptr;
+            if (!ResolveDeclaredName(stream, value.m_Text, package, 1, fileHolder))
+                return ReportError(IDS_MISSING_IMPORT), nullptr;
             interfaceNames.push_back(value.m_Text);
             interfacePackages.push_back(package);
             int next = PeekToken(stream);
@@ -257,7 +275,6 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseClass(CStreamString& stream) {
             return ReportError(IDS_IMPLEMENTS_PROBLEM), nullptr;
         }
     }
-    if (stream.m_PackageSeen) EnterHelperDeclaration(stream, name);
     if (CSymbolHolder* holder = stream.GetClassHolder(); holder && holder->m_pClassHierarchy) {
         CClassHierarchy& record = *holder->m_pClassHierarchy;
         record.m_strBaseClassName = baseName;
@@ -290,13 +307,15 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseInterface(CStreamString& stream) {
     NextToken(stream, nameValue, line);
     const std::string name = nameValue.m_Text;
     if (!stream.m_PackageSeen) stream.m_MainClassName = name;
+    CSymbolHolder* fileHolder = stream.GetClassHolder();
+    if (stream.m_PackageSeen) EnterHelperDeclaration(stream, name);
     std::string baseName, basePackage;
     std::vector<std::string> extendedNames, extendedPackages;
     if (PeekToken(stream) == tok::Extends) {
         NextToken(stream);
         // An interface extends any number of interfaces.
         for (;;) {
-            if (!ReadBaseName(stream, baseName, basePackage)) return nullptr;
+            if (!ReadBaseName(stream, baseName, basePackage, fileHolder)) return nullptr;
             extendedNames.push_back(baseName);
             extendedPackages.push_back(basePackage);
             if (PeekToken(stream) != ',') break;
@@ -305,7 +324,6 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseInterface(CStreamString& stream) {
         baseName = extendedNames.front();
         basePackage = extendedPackages.front();
     }
-    if (stream.m_PackageSeen) EnterHelperDeclaration(stream, name);
     std::unique_ptr<Cstmt_list> body;
     {
         FlagScope interfaceBody(stream.m_InterfaceBody, 1);

@@ -1,5 +1,7 @@
 // Constructions and member access chains: a.b, a[i], x..b, x.@b, x.(f),
 // ns::b, Vector.<T> and the ActionScript 1/2 target:variable.
+#include <typeinfo>
+
 #include "script/compiler/ClassHolder.h"
 #include "script/compiler/JSCompiler.h"
 #include "script/compiler/ParserSupport.h"
@@ -55,10 +57,11 @@ bool IsChainTarget(const Cexpr& e) {
 }
 
 // Objects that may take ".name" after a call: any call that gives a value,
-// such as `String(x).substr(1)` or `Math.floor(x).toString()`.
+// such as `String(x).substr(1)` or `Math.floor(x).toString()`, and a call of
+// a call's result that no recogniser took (`make()(5).toString(16)`).
 bool IsCallTarget(const Cexpr& e) {
     return e.IsIdentifier() || e.IsObjectProperty() || e.IsObjectArray() || e.IsArrayInitializer() ||
-           e.ProducesValue();
+           e.ProducesValue() || typeid(e) == typeid(Cexpr_call);
 }
 
 }  // namespace

@@ -196,6 +196,11 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
         if (form != kExpression && nameToken == tok::Identifier && (name == "get" || name == "set")) {
             int second = PeekToken(stream);
             if (!IsNameToken(second, as3)) return ReportError(IDS_MISSING_FUNCTION_NAME), nullptr;
+            // Only a class or a package has a property for it: in a script or
+            // a function body it would be a plain function that every use of
+            // the property misses.
+            if (!m_ClassFileMode || (holder && holder->m_pCurrentFunction))
+                return ReportMessage("a get or set function can be declared only in a class or a package"), nullptr;
             (name == "get" ? isGetter : isSetter) = 1;
             NextToken(stream, value, nameLine);
             name = value.m_Text;

@@ -335,8 +335,10 @@ const std::vector<PlayerCase>& Cases() {
                    "    return twice(k) + 1;\n"
                    "  }\n"
                    "}\n"
-                   "trace(outer(3));"}},
-         {"17"}},
+                   "trace(outer(3));\n"
+                   "function maker():Function { return function(n:int):int { return n * 2; }; }\n"
+                   "trace(maker()(5).toString(16), maker()(4).valueOf() + 1);"}},
+         {"17", "a 9"}},
         // Plain JavaScript: node must print the same line.
         {"plain_javascript",
          {{"a.as", "function counter() { var n = 0; return function () { n += 1; return n; }; }\n"
@@ -418,6 +420,14 @@ const std::vector<PlayerCase>& Cases() {
            "    take(text, count, count);\n"
            "    var p:Pair = new Pair(text, \"1.5\");\n"
            "    trace(p.sum(), next, Args.tag, nested(3), place(this), later(4)());\n"
+           "    trace(own(2, 3), own(4), kept(5, 6));\n"
+           "  }\n"
+           "  public function own(a:int, b:int = 0):String {\n"
+           "    var n:int = arguments.length; var arguments:String = \"own\"; return arguments + n + a;\n"
+           "  }\n"
+           "  public function kept(a:int, b:int):String {\n"
+           "    var n:int = arguments.length; var arguments:String = \"kept\";\n"
+           "    var tail:Function = function():String { return \"!\"; }; return arguments + n + a + tail();\n"
            "  }\n"
            "  public function take(n:int, s:String, d:Number):void { trace(n + 1, s + \"!\", d / 2); }\n"
            "  public function nested(v:int):String { function twice(s:String):String { return s + s; } return twice(v); }\n"
@@ -429,7 +439,7 @@ const std::vector<PlayerCase>& Cases() {
            "class Pair {\n  private var a:int; private var b:Number;\n"
            "  public function Pair(a:int, b:Number) { this.a = a; this.b = b; }\n"
            "  public function sum():Number { return a + b; }\n}\n"}},
-         {"42 7! 3.5", "42.5 6 t 33 true 8"}},
+         {"42 7! 3.5", "42.5 6 t 33 true 8", "own22 own14 kept25!"}},
         // Methods the core classes keep in the built-in namespace.
         {"builtin_namespace_calls",
          {{"a.as", "function run(list:Array, s:String, r:RegExp, n:Number, i:int, f:Function):void {\n"
@@ -550,17 +560,24 @@ const std::vector<PlayerCase>& Cases() {
         {"file_statements_after_package",
          {{"Main.as", "package {\nimport flash.display.Sprite;\n"
                       "public class Main extends Sprite {\n"
-                      "  public function Main() { trace(\"main\", Helper.twice(3), label(2), counter); }\n"
+                      "  public function Main() { trace(\"main\", Helper.twice(3), label(2), counter, new Ping().type, new Strict() is Strict); }\n"
                       "}\n}\n"
                       "import flash.utils.getTimer;\n"
+                      "import flash.events.Event;\n"
+                      "import flash.events.IEventDispatcher;\n"
+                      "import game.Rules;\n"
+                      "class Ping extends Event { public function Ping() { super(\"ping \" + new Rules().name()); } }\n"
+                      "interface IPing extends IEventDispatcher { }\n"
+                      "class Strict extends Rules { }\n"
                       "var counter:int = 0;\n"
                       "for (var i:int = 1; i <= 4; i++) counter += i;\n"
                       "trace(\"file\", counter, label(counter), new Helper() is Helper, getTimer() >= 0);\n"
                       "var add:Function = function(a:int):int { return a + counter; };\n"
                       "if (counter > 5) trace(add(1)); else trace(\"small\");\n"
                       "function label(n:int):String { return \"n=\" + n; }\n"
-                      "class Helper { public static function twice(n:int):int { return n * 2; } }\n"}},
-         {"file 10 n=10 true true", "11", "main 6 n=2 10"}},
+                      "class Helper { public static function twice(n:int):int { return n * 2; } }\n"},
+          {"game/Rules.as", "package game { public class Rules { public function name():String { return \"rules\"; } } }\n"}},
+         {"file 10 n=10 true true", "11", "main 6 n=2 10 ping rules true"}},
         // Hexadecimal, octal, exponent and large literals in code, slot
         // defaults and parameter defaults.
         {"literal_forms_and_operator_shortcuts",
