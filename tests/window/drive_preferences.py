@@ -6,7 +6,9 @@ again shows it, and after the program was closed and started again the
 settings file holds it and the window shows it once more. The auto-save
 interval lives only while the program runs and shows again in the same run;
 "Save .zev file compressed" and the undo levels are kept. Cancel after a change on every page
-keeps everything as it was. An audio editor added on its page (its program
+keeps everything as it was. On the View page a negative grid transparency
+typed becomes 0, and the mouse wheel zooms until the vertical scroll bar is
+switched on, then scrolls. An audio editor added on its page (its program
 chosen with "...") is listed again after the restart.
 
 Usage: drive_preferences.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
@@ -228,8 +230,13 @@ if check(preferences() is not None, "Preferences opens"):
     font = control("Scripting", 1591)
     check(font is not None and font["text"] == "Arial, 10points",
           f"the Scripting page describes the script font ({font and font['text']})")
+    # Without the vertical scroll bar the mouse wheel zooms; switched on, it scrolls.
+    wheel = control("View", 30216)
+    check(wheel is not None and wheel["text"] == "zooms", f"without the vertical bar the wheel zooms ({wheel and wheel['text']})")
     for caption, control_id, _, _, _ in SAVED:
         click_control_of(caption, control_id)
+    wheel = control("View", 30216)
+    check(wheel is not None and wheel["text"] == "scrolls", f"with the vertical bar the wheel scrolls ({wheel and wheel['text']})")
     choose("Save", 30111, "60")
     # The grid transparency is a per cent: 250 becomes 100 as it is typed.
     edit = control("View", 1413)
@@ -249,6 +256,12 @@ if check(preferences() is not None, "Preferences opens"):
             xdotool("mousemove", str(x + w // 2), str(y + h // 4), "click", "1")
             check(wait_for(lambda tree: (find_node(tree, id=1413) or {}).get("text") == "100") is not None,
                   "the upper arrow leaves 100 again")
+        # A negative per cent becomes 0 as it is typed.
+        click_node(control("View", 1413))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "30", "--", "-5")
+        check(wait_for(lambda tree: (find_node(tree, id=1413) or {}).get("text") == "0") is not None,
+              "typing -5 into the transparency leaves 0")
     button("Cancel")
     if check(preferences() is not None, "Preferences opens again after Cancel"):
         for caption, control_id, _, _, checked in SAVED:
