@@ -1242,16 +1242,27 @@ TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
         ASSERT_EQ(RunCommand("convert -size 300x250 xc:'" + std::string(colour) + "' '" +
                                  (root / "doc/media" / name).string() + "'", out), 0) << out;
     WriteBeep(root / "doc/media/beep.wav");
+    // Two pictures of one name from two folders outside the document's.
+    for (const auto& [folder, colour] : {std::pair{"red", "#c03030"}, {"blue", "#3060c0"}}) {
+        fs::create_directories(root / folder);
+        ASSERT_EQ(RunCommand("convert -size 60x60 xc:'" + std::string(colour) + "' 'PNG24:" +
+                                 (root / folder / "x.png").string() + "'", out), 0) << out;
+    }
 
     NewDocument();
-    auto* bitmap = new CDavBitmap((root / "doc/media/quads.png").string());
-    ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1));
-    Main().AddShapeBitmap(bitmap);
-    NSidedShape* pictured = Definition(Main(), "pictured");
-    NSidedByFrame* record = Polygon(Main(), pictured, 0, 300, 250, 4, 80, 0);
-    pictured->SetFillBitmap(bitmap);
-    record->SetFillBitmapX(225);
-    record->SetFillBitmapY(175);
+    const auto place = [&](const fs::path& file, const char* name, int x, int y, int size, int left, int top) {
+        auto* bitmap = new CDavBitmap(file.string());
+        ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << file;
+        Main().AddShapeBitmap(bitmap);
+        NSidedShape* pictured = Definition(Main(), name);
+        NSidedByFrame* record = Polygon(Main(), pictured, 0, x, y, 4, size, 0);
+        pictured->SetFillBitmap(bitmap);
+        record->SetFillBitmapX(left);
+        record->SetFillBitmapY(top);
+    };
+    place(root / "doc/media/quads.png", "pictured", 300, 250, 80, 225, 175);
+    place(root / "red/x.png", "red", 100, 100, 30, 70, 70);
+    place(root / "blue/x.png", "blue", 500, 100, 30, 470, 70);
     auto* beep = new CWavSound((root / "doc/media/beep.wav").string());
     Main().AddSound(beep);
     m_Doc.GetKeyFrame(0)->AddSound(beep);
@@ -1284,7 +1295,7 @@ TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
             EXPECT_EQ(out.find("not found"), std::string::npos) << out;
         }
         for (const char* name : {"keyframes/media/quads.png", "keyframes/media/beep.wav", "slideshow/media/one.png",
-                                 "slideshow/media/two.png"})
+                                 "slideshow/media/two.png", "keyframes/x.png", "keyframes/x_1.png"})
             EXPECT_TRUE(fs::exists(folder / name)) << name;
         const std::string at = "saved/" + std::string(r.tag);
         json& page = Queue(at + "/keyframes/page.html");

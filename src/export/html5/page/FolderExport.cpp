@@ -205,6 +205,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
     // are then copied, and nothing is written when a page cannot be.
     std::vector<std::pair<fs::path, PageOutput>> outputs;
     const ScopedPageFolder pageFolder(folder.string());
+    const ScopedFlatMediaNames flatNames;
     if (s.m_bLoadJavascript) {
         PageRequest script;
         script.pagePath = (scriptDir / (title + ".js")).string();

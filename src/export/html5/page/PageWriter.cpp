@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "document/ZevDoc.h"
+#include "export/html5/page/MediaNames.h"
 #include "export/html5/script/ActionFunctions.h"
 #include "export/html5/script/SlideEffects.h"
 #include "export/html5/script/ClipWalkers.h"
@@ -881,6 +882,7 @@ PageOutput BuildHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle st
     CActionOutput actions;
     actions.m_OwnHtml5Runtime = doc.UsesOwnHtml5Runtime() && style != PageStyle::MobilePages;
     CScopedActionOutput scoped(actions);
+    const ScopedFlatMediaNames flatNames;
     PageOutput output;
     // Scripts a page cannot play leave the document before its script is
     // written, and the user is told which.
