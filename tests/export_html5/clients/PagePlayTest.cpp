@@ -2238,6 +2238,33 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          true,
          {".ma = 0.866;", ".K([0,5],['x','y'],["},
          2},
+        // A clip's terms at its key frames: half size, a quarter turn that
+        // stretches (no scale along the axes), then mirrored almost flat and
+        // half clear; the first span eased by a kind with no easing of its
+        // own, the second eased out.
+        {"sampled",
+         [&] {
+             keys({2, 2, 0});
+             CShapeSprite* clip = AddClip(Main(), "Flag", {0});
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "pole"), 0, 0, 0, 4, 40, 0xC03030);
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "tip"), 0, 30, -10, 3, 14, 0x2040C0);
+             CSpriteByFrame* half = Place<CSpriteByFrame>(clip, 0, 150, 150);
+             half->SetSymbolScaleX(0.5f);
+             half->SetSymbolScaleY(0.5f);
+             half->SetEasing(17);
+             CSpriteByFrame* turned = Place<CSpriteByFrame>(clip, 1, 320, 200);
+             turned->SetSymbolScaleX(0.0f);
+             turned->SetSymbolScaleY(0.0f);
+             turned->SetSymbolSkew0(2.0f);
+             turned->SetSymbolSkew1(-3.0f);
+             turned->SetEasing(2);
+             CSpriteByFrame* flat = Place<CSpriteByFrame>(clip, 2, 450, 300);
+             flat->SetSymbolScaleX(-0.2004f);
+             flat->SetSymbolScaleY(0.7f);
+             flat->SetBodyTransparency(128);
+         },
+         // Each frame's terms as the stage has them, the key frames' as set.
+         {"mc0.keys([[0,0.5,0,0,0.5,", "[3,0,2,-3,0,", "[6,-0.2004,0,0,0.7,"}},
         // A picture as imported and a diamond filled with it, crossing the
         // stage together and then held: each one object whose place is
         // chained, the picture moving with its shape.
