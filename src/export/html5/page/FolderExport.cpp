@@ -169,7 +169,7 @@ bool CheckRuntimeFiles(const std::vector<std::string>& names, FolderExportResult
 
 std::string RuntimeFolder() { return (platform::ProgramFolder() / "Javascripts for HTML").string(); }
 
-FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style)
+FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style, bool preview)
 {
     // A definition the page reads several times is told wrong once.
     const DefinitionErrorsTold told;
@@ -214,6 +214,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         script.writeScriptCode = true;
         PageRequest html;
         html.pagePath = pagePath;
+        html.preview = preview;
         html.scriptFolder = subdir;
         html.scriptFileName = title + ".js";
         html.cssFileName = title + ".css";
@@ -223,6 +224,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
     } else {
         PageRequest html;
         html.pagePath = pagePath;
+        html.preview = preview;
         html.scriptFolder = subdir;
         html.cssFileName = title + ".css";
         outputs.emplace_back(html.pagePath, BuildHtml5Page(doc, html, style));

@@ -378,7 +378,10 @@ void PageBuilder::Build()
             Line("try{");
             Line("document.createElement('canvas').getContext('2d');");
             Line("} catch(e){");
-            Line("alert('HTML5 Canvas is not supported by this browser version.');");
+            Line(m_R.preview ? "alert('HTML5 Canvas is not supported by this browser version.\\r\\n\\r\\n"
+                                     "Canvas is supported in Internet Explorer 9 or greater.\\r\\n"
+                                     "Try switching to Default Browser in File > Preferences - Play tab.');"
+                                   : "alert('HTML5 Canvas is not supported by this browser version.');");
             Line("}");
             Line("</script>");
             Line("<noscript>JavaScript is not enabled in your browser.</noscript>");
