@@ -64,6 +64,15 @@ TEST(Html5PreviewPage, PlaysTheOutputFramesAndGivesTheMovieItsKeyFramesBack)
     EXPECT_NE(exportedText.find("alert('HTML5 Canvas is not supported by this browser version.');"), std::string::npos)
         << exportedText;
 
+    // On the program's own runtime the preview stands on grey.
+    doc.m_Html5Export = 1;
+    ASSERT_TRUE(html5::WriteHtml5AnimationPage(doc, folder.string(), html5::PageStyle::KeyFrames).ok);
+    std::ifstream ownIn(folder / "~test.html");
+    const std::string own((std::istreambuf_iterator<char>(ownIn)), std::istreambuf_iterator<char>());
+    EXPECT_NE(own.find("init=\"fn_canvas\""), std::string::npos) << own;
+    EXPECT_NE(own.find("</head>\r\n<body bgcolor=\"#777777\">\r\n"), std::string::npos) << own;
+    doc.m_Html5Export = 0;
+
     EXPECT_EQ(movie.GetKeyFrameCount(), keyFrames);
     EXPECT_EQ(movie.GetOutputFrameCount(), outputs);
     EXPECT_EQ(movie.m_OutputMode, 1);

@@ -549,7 +549,9 @@ void PageBuilder::BuildOwnPage()
     NoteHeadEnd();
     if (m_R.writeDocument) {
         Line("</head>");
-        Line("<body style=\"background-color:#" + m_Colour + "\">");
+        // The preview stands on grey, its stage's edges in sight.
+        Line(m_R.preview ? std::string("<body bgcolor=\"#777777\">")
+                         : "<body style=\"background-color:#" + m_Colour + "\">");
     }
     if (m_R.writeBody) {
         NoteBodyStart();
