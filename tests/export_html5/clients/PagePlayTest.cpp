@@ -1326,6 +1326,22 @@ TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
                                                         "i.getAttribute('src')+' '+l.width);};l.onerror=function(){"
                                                         "done(i.getAttribute('src')+' none');};l.src=i.src;});}))"}}})}});
     const std::size_t besidePage = m_Pages.size() - 1;
+    // Into the folder of one of the two pictures, twice: the other is copied
+    // beside it under a numbered name, never over it.
+    std::string blue, red;
+    ASSERT_TRUE(platform::ReadWholeFile(root / "blue/x.png", blue));
+    ASSERT_TRUE(platform::ReadWholeFile(root / "red/x.png", red));
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + zev.string() + "' --html5 -o '" +
+                                 (root / "blue/page.html").string() + "'",
+                             out), 0) << out;
+    std::string kept, copy;
+    ASSERT_TRUE(platform::ReadWholeFile(root / "blue/x.png", kept));
+    EXPECT_TRUE(kept == blue) << "the blue picture was written over";
+    ASSERT_TRUE(platform::ReadWholeFile(root / "blue/x_1.png", copy));
+    EXPECT_TRUE(copy == red);
+    EXPECT_FALSE(fs::exists(root / "blue/x_2.png")) << "a second export named the copy anew";
+    HoldRendered(Queue("saved/blue/page.html"), zev, "saved-blue", 0, 30);
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();

@@ -132,6 +132,21 @@ struct FlatNames {
 };
 thread_local FlatNames g_FlatNames;
 
+// A file of the page's folder other than `source` stands at `name`: a copy
+// there would take its place. One of the same bytes is a copy made before.
+bool HeldByAnother(const std::string& name, const std::string& source)
+{
+    namespace fs = std::filesystem;
+    const std::string& folder = ScopedPageFolder::Current();
+    std::error_code ec;
+    const fs::path there = fs::path(folder) / name;
+    if (folder.empty() || !fs::exists(there, ec) || fs::equivalent(there, source, ec))
+        return false;
+    std::string held, own, problem;
+    return !platform::ReadRegularFile(there, held, 512u << 20, problem) ||
+           !platform::ReadRegularFile(source, own, 512u << 20, problem) || held != own;
+}
+
 }  // namespace
 
 ScopedFlatMediaNames::ScopedFlatMediaNames() { ++g_FlatNames.depth; }
@@ -149,14 +164,15 @@ std::string ScopedFlatMediaNames::NameFor(const std::string& source, const std::
         return fileName;
     if (const std::string* known = names.Of(source))
         return *known;
+    const auto taken = [&](const std::string& name) { return names.Taken(name) || HeldByAnother(name, source); };
     std::string name = fileName;
-    if (names.Taken(name)) {
+    if (taken(name)) {
         const std::size_t dot = fileName.find_last_of('.');
         const std::string title = dot == std::string::npos ? fileName : fileName.substr(0, dot);
         const std::string ext = dot == std::string::npos ? "" : fileName.substr(dot);
         // All 99 taken: the file keeps its name.
         for (int n = 1; n <= 99; ++n)
-            if (const std::string candidate = title + "_" + std::to_string(n) + ext; !names.Taken(candidate)) {
+            if (const std::string candidate = title + "_" + std::to_string(n) + ext; !taken(candidate)) {
                 name = candidate;
                 break;
             }
