@@ -131,6 +131,36 @@ TEST_F(HtmlElements, TextFieldsBecomeTextAreasAndDivsCarryTheirOwnHtml)
     EXPECT_TRUE(m_Output.skipped.empty()) << m_Output.skipped.begin()->first;
 }
 
+// A field's text size gives its points and, from its box, the rows and
+// columns a browser lays out before the style applies.
+TEST_F(HtmlElements, ATextAreasSizeGivesItsPointsRowsAndColumns)
+{
+    const struct {
+        int size, width, height;
+        const char* expected;
+    } cases[] = {
+        {20, 200, 100, "font-size:9pt;|rows=\"4\" cols=\"22\""},
+        {40, 120, 200, "font-size:18pt;|rows=\"4\" cols=\"6\""},
+        {11, 300, 50, "font-size:4pt;|rows=\"4\" cols=\"62\""},
+    };
+    CTextField* field = AddScrollingField();
+    auto* record = m_Doc.GetKeyFrame(0)->FindShapeByDefinition(field);
+    ASSERT_NE(record, nullptr);
+    for (const auto& c : cases) {
+        field->SetFontSize(c.size);
+        record->SetBoxWidth(c.width);
+        record->SetBoxHeight(c.height);
+        const std::string page = Page();
+        const std::size_t area = page.find("<textarea id=\"notes\"");
+        ASSERT_NE(area, std::string::npos) << page;
+        const std::string line = page.substr(area, page.find('\n', area) - area);
+        const std::string expected = c.expected;
+        const std::size_t bar = expected.find('|');
+        EXPECT_NE(line.find(expected.substr(0, bar)), std::string::npos) << c.size << ": " << line;
+        EXPECT_NE(line.find(expected.substr(bar + 1)), std::string::npos) << c.size << ": " << line;
+    }
+}
+
 }  // namespace
 
 namespace {
