@@ -7,6 +7,10 @@
 
 #include "ExportFixture.h"
 #include "export/html5/page/PageWriter.h"
+#include "model/font/ShapeFont.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "effects/CssSets.h"
 #include "model/action/ActionKinds.h"
 #include "model/scene/Scene.h"
 #include "model/shape/component/ComponentByFrame.h"
@@ -158,6 +162,28 @@ TEST_F(HtmlElements, ATextAreasSizeGivesItsPointsRowsAndColumns)
         const std::size_t bar = expected.find('|');
         EXPECT_NE(line.find(expected.substr(0, bar)), std::string::npos) << c.size << ": " << line;
         EXPECT_NE(line.find(expected.substr(bar + 1)), std::string::npos) << c.size << ": " << line;
+    }
+}
+
+// A text with a CSS animation is an element of its own whose size follows
+// its font: points from a character height, pixels from a cell height.
+TEST_F(HtmlElements, ACssAnimatedTextsSizeFollowsItsFontsUnits)
+{
+    for (const auto& [units, name] : {std::pair{1, "by character"}, {0, "by cell"}}) {
+        auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, units);
+        Main().AddShapeFont(font);
+        auto* text = new CShapeText(name, "Hi", font, 40, 0);
+        text->m_Visible = 1;
+        text->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+        Main().AddShapeParent(text);
+        Place<CTextByFrame>(text, 0, 100, 100 + 80.0f * units);
+    }
+    const std::string page = Page();
+    for (const auto& [id, size] : {std::pair{"bycharacter", "font-size:18pt;"}, {"bycell", "font-size:34px;"}}) {
+        const std::size_t at = page.find(std::string("id=\"") + id + "\"");
+        ASSERT_NE(at, std::string::npos) << id << "\n" << page;
+        const std::string line = page.substr(at, page.find('\n', at) - at);
+        EXPECT_NE(line.find(size), std::string::npos) << line;
     }
 }
 
