@@ -6,12 +6,10 @@
 #include <string>
 
 #include "ExportFixture.h"
-#include "export/html5/page/PageWriter.h"
-#include "model/font/ShapeFont.h"
-#include "model/shape/text/TextByFrame.h"
-#include "model/shape/text/ShapeText.h"
 #include "effects/CssSets.h"
+#include "export/html5/page/PageWriter.h"
 #include "model/action/ActionKinds.h"
+#include "model/font/ShapeFont.h"
 #include "model/scene/Scene.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ComponentParts.h"
@@ -21,6 +19,8 @@
 #include "model/sound/SwfSound.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 
 namespace {
 
