@@ -3,12 +3,16 @@
 // stage's own in-betweens where the span is eased.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "ExportFixture.h"
 #include "export/html5/page/PageWriter.h"
+#include "model/font/ShapeFont.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/vertex/VertexByFrame.h"
 
 namespace {
@@ -104,6 +108,37 @@ TEST_F(TweenedPage, ButtonStatesRepeatTheLastKeyFrameAndNumberTheirMembersOn)
                              "d0.addChild(d_4);", "d0.addChild(d_5);", "var btn1 = new D(D.BUTTON);",
                              "u1.addChild(u_6);", "o1.addChild(o_7);", "d1.addChild(d_8);", "btn1.down = d1;"})
         EXPECT_NE(own.find(form), std::string::npos) << form << "\n" << own;
+}
+
+// A text of several lines whose letters have no outlines in its font: one
+// container of line texts, one line step apart; an empty line only moves
+// the next one down.
+TEST_F(TweenedPage, ALinesTextWithoutOutlinesIsAContainerOfLines)
+{
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    Main().AddShapeFont(font);
+    platform::LOGFONT described = DescribeForOutlines(*font);
+    ASSERT_EQ(BuildGlyphs(described, *font, "xyz", 0), 1);
+    ASSERT_TRUE(font->ComputeLineHeight());
+    auto* text = new CShapeText("lines", "A\n\nB", font, 51, 0);
+    text->m_Visible = 1;
+    text->SetLineSpacing(100);
+    Main().AddShapeParent(text);
+    Place<CTextByFrame>(text, 0, 200, 150);
+    const std::string own = Script(1);
+    const int step = font->GetLineHeight();
+    ASSERT_GT(step, 0);
+    EXPECT_NE(own.find("var v0 = D.c();"), std::string::npos) << own;
+    EXPECT_NE(own.find("v0.addChild(l_0);"), std::string::npos) << own;
+    EXPECT_NE(own.find("v0.addChild(l_1);"), std::string::npos) << own;
+    EXPECT_EQ(own.find("l_2"), std::string::npos) << own;
+    // The two lines' y, two steps apart.
+    const auto yOf = [&](const std::string& line) {
+        const std::size_t at = own.find("var " + line + " ");
+        const std::size_t y = own.find(",y:", at);
+        return at == std::string::npos || y == std::string::npos ? -99999.0 : std::atof(own.c_str() + y + 3);
+    };
+    EXPECT_NEAR(yOf("l_1") - yOf("l_0"), 2.0 * step, 1.0) << own;
 }
 
 }  // namespace
