@@ -8,6 +8,7 @@
 #include "common/TextFile.h"
 #include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
+#include "export/html5/page/MediaNames.h"
 #include "export/html5/page/PageWriter.h"
 #include "export/html5/slider/SliderPage.h"
 #include "platform/Folders.h"
@@ -123,6 +124,8 @@ bool CAddHtml5Code::GenerateCode()
         return GenerateSlideshowCode(base, subfolder);
     const std::string name = Title().empty() ? std::string(kUntitledName) : Title();
     const CDocumentSettings saved = s;
+    // The script file and the code name the media alike.
+    const html5::ScopedFlatMediaNames flatNames;
     html5::PageRequest request;
     request.pagePath = (fs::path(base) / "~test.html").string();
     request.scriptFolder = subfolder;

@@ -7,6 +7,7 @@
 #include "common/TextFile.h"
 #include "document/ZevDoc.h"
 #include "export/html5/page/FolderExport.h"
+#include "export/html5/page/MediaNames.h"
 #include "html5webwizard.h"
 #include "model/MainFrameState.h"
 #include "platform/Messages.h"
@@ -279,6 +280,8 @@ void CAddCodeHtml5Page::RefreshCode()
     request.writeDocument = request.withPasteNotes = request.writeScriptCode = false;
     {
         StartMethodFor start(doc, m_pWizard->m_nWebEditor);
+        // The head and the body name the media alike.
+        const html5::ScopedFlatMediaNames flatNames;
         request.writeHead = true;
         request.writeBody = false;
         m_sHeadCode = WizardCrLf(html5::BuildHtml5Page(doc, request, StyleOfDocument()).text);

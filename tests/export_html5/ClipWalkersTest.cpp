@@ -12,6 +12,7 @@
 #include "effects/LibrarySets.h"
 #include "export/html5/page/PageWriter.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/text/ShapeText.h"
@@ -30,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(ClipWalkers, EnterEveryClipOnceButNeverButtons)
+TEST_F(ClipWalkers, EnterEveryClipOnceButNeverButtonsOrComponents)
 {
     // A holds B, and B holds A again: each timeline is visited once.
     CShapeSprite* a = AddClip(Main(), "A", {0});
@@ -43,6 +44,13 @@ TEST_F(ClipWalkers, EnterEveryClipOnceButNeverButtons)
     button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
     AddClip(*button->GetMovie(), "inside", {0});
     Main().AddShapeParent(button);
+    // A component holding a timeline is a clip, but its own.
+    auto* component = new CShapeComponent("widget");
+    component->InitMovie(m_Doc);
+    component->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    AddClip(*component->GetMovie(), "part", {0});
+    Main().AddShapeParent(component);
+    ASSERT_TRUE(component->IsSprite());
 
     std::vector<CZevMovie*> seen;
     html5::WalkClips(Main(), [&](CZevMovie& m) { seen.push_back(&m); });

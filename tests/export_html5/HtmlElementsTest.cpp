@@ -6,8 +6,10 @@
 #include <string>
 
 #include "ExportFixture.h"
+#include "effects/CssSets.h"
 #include "export/html5/page/PageWriter.h"
 #include "model/action/ActionKinds.h"
+#include "model/font/ShapeFont.h"
 #include "model/scene/Scene.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ComponentParts.h"
@@ -17,6 +19,8 @@
 #include "model/sound/SwfSound.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 
 namespace {
 
@@ -129,6 +133,58 @@ TEST_F(HtmlElements, TextFieldsBecomeTextAreasAndDivsCarryTheirOwnHtml)
         << page;
     // Neither is drawn on the canvas nor noted as left out.
     EXPECT_TRUE(m_Output.skipped.empty()) << m_Output.skipped.begin()->first;
+}
+
+// A field's text size gives its points and, from its box, the rows and
+// columns a browser lays out before the style applies.
+TEST_F(HtmlElements, ATextAreasSizeGivesItsPointsRowsAndColumns)
+{
+    const struct {
+        int size, width, height;
+        const char* expected;
+    } cases[] = {
+        {20, 200, 100, "font-size:9pt;|rows=\"4\" cols=\"22\""},
+        {40, 120, 200, "font-size:18pt;|rows=\"4\" cols=\"6\""},
+        {11, 300, 50, "font-size:4pt;|rows=\"4\" cols=\"62\""},
+    };
+    CTextField* field = AddScrollingField();
+    auto* record = m_Doc.GetKeyFrame(0)->FindShapeByDefinition(field);
+    ASSERT_NE(record, nullptr);
+    for (const auto& c : cases) {
+        field->SetFontSize(c.size);
+        record->SetBoxWidth(c.width);
+        record->SetBoxHeight(c.height);
+        const std::string page = Page();
+        const std::size_t area = page.find("<textarea id=\"notes\"");
+        ASSERT_NE(area, std::string::npos) << page;
+        const std::string line = page.substr(area, page.find('\n', area) - area);
+        const std::string expected = c.expected;
+        const std::size_t bar = expected.find('|');
+        EXPECT_NE(line.find(expected.substr(0, bar)), std::string::npos) << c.size << ": " << line;
+        EXPECT_NE(line.find(expected.substr(bar + 1)), std::string::npos) << c.size << ": " << line;
+    }
+}
+
+// A text with a CSS animation is an element of its own whose size follows
+// its font: points from a character height, pixels from a cell height.
+TEST_F(HtmlElements, ACssAnimatedTextsSizeFollowsItsFontsUnits)
+{
+    for (const auto& [units, name] : {std::pair{1, "by character"}, {0, "by cell"}}) {
+        auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, units);
+        Main().AddShapeFont(font);
+        auto* text = new CShapeText(name, "Hi", font, 40, 0);
+        text->m_Visible = 1;
+        text->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+        Main().AddShapeParent(text);
+        Place<CTextByFrame>(text, 0, 100, 100 + 80.0f * units);
+    }
+    const std::string page = Page();
+    for (const auto& [id, size] : {std::pair{"bycharacter", "font-size:18pt;"}, {"bycell", "font-size:34px;"}}) {
+        const std::size_t at = page.find(std::string("id=\"") + id + "\"");
+        ASSERT_NE(at, std::string::npos) << id << "\n" << page;
+        const std::string line = page.substr(at, page.find('\n', at) - at);
+        EXPECT_NE(line.find(size), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -3,10 +3,16 @@
 // stage's own in-betweens where the span is eased.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "ExportFixture.h"
 #include "export/html5/page/PageWriter.h"
+#include "model/font/ShapeFont.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/vertex/VertexByFrame.h"
 
 namespace {
@@ -73,6 +79,66 @@ TEST_F(TweenedPage, AnEasedSpanShowsTheStagesInBetweens)
     EXPECT_NE(createJs.find("_m.add(v9,[9,10]);"), std::string::npos) << createJs;
     // The square itself shows on the key frames only.
     EXPECT_NE(createJs.find("_m.add(v0,[0,1,10]);"), std::string::npos) << createJs;
+}
+
+// Buttons on the own runtime: a state past the button's last key frame
+// shows that key frame, each state in a container and members of its own,
+// the members numbered on across states and buttons.
+TEST_F(TweenedPage, ButtonStatesRepeatTheLastKeyFrameAndNumberTheirMembersOn)
+{
+    const auto button = [&](const char* name, int keyFrames, int members, float x) {
+        auto* b = new CShapeButton(name);
+        b->InitMovie(m_Doc);
+        b->m_Visible = 1;
+        Main().AddShapeParent(b);
+        CZevMovie& own = *b->GetMovie();
+        for (int k = 0; k < keyFrames; ++k) {
+            own.AddKeyFrame(CVKeyFrame::CreateEmpty());
+            for (int m = 0; m < members; ++m)
+                Polygon(own, Definition(own, ("face" + std::to_string(k) + std::to_string(m)).c_str()), k,
+                        10.0f * static_cast<float>(m), 0, 4, 20, 0x3366CC);
+        }
+        Place<CButtonByFrame>(b, 0, x, 200);
+    };
+    button("one frame", 1, 2, 150);
+    button("three frames", 3, 1, 400);
+    const std::string own = Script(1);
+    for (const char* form : {"var btn0 = new D(D.BUTTON);", "btn0.up = u0;", "btn0.over = o0;", "btn0.down = d0;",
+                             "u0.addChild(u_0);", "u0.addChild(u_1);", "o0.addChild(o_2);", "o0.addChild(o_3);",
+                             "d0.addChild(d_4);", "d0.addChild(d_5);", "var btn1 = new D(D.BUTTON);",
+                             "u1.addChild(u_6);", "o1.addChild(o_7);", "d1.addChild(d_8);", "btn1.down = d1;"})
+        EXPECT_NE(own.find(form), std::string::npos) << form << "\n" << own;
+}
+
+// A text of several lines whose letters have no outlines in its font: one
+// container of line texts, one line step apart; an empty line only moves
+// the next one down.
+TEST_F(TweenedPage, ALinesTextWithoutOutlinesIsAContainerOfLines)
+{
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    Main().AddShapeFont(font);
+    platform::LOGFONT described = DescribeForOutlines(*font);
+    ASSERT_EQ(BuildGlyphs(described, *font, "xyz", 0), 1);
+    ASSERT_TRUE(font->ComputeLineHeight());
+    auto* text = new CShapeText("lines", "A\n\nB", font, 51, 0);
+    text->m_Visible = 1;
+    text->SetLineSpacing(100);
+    Main().AddShapeParent(text);
+    Place<CTextByFrame>(text, 0, 200, 150);
+    const std::string own = Script(1);
+    const int step = font->GetLineHeight();
+    ASSERT_GT(step, 0);
+    EXPECT_NE(own.find("var v0 = D.c();"), std::string::npos) << own;
+    EXPECT_NE(own.find("v0.addChild(l_0);"), std::string::npos) << own;
+    EXPECT_NE(own.find("v0.addChild(l_1);"), std::string::npos) << own;
+    EXPECT_EQ(own.find("l_2"), std::string::npos) << own;
+    // The two lines' y, two steps apart.
+    const auto yOf = [&](const std::string& line) {
+        const std::size_t at = own.find("var " + line + " ");
+        const std::size_t y = own.find(",y:", at);
+        return at == std::string::npos || y == std::string::npos ? -99999.0 : std::atof(own.c_str() + y + 3);
+    };
+    EXPECT_NEAR(yOf("l_1") - yOf("l_0"), 2.0 * step, 1.0) << own;
 }
 
 }  // namespace

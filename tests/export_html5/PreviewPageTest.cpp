@@ -50,6 +50,28 @@ TEST(Html5PreviewPage, PlaysTheOutputFramesAndGivesTheMovieItsKeyFramesBack)
     const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(page.find("_m.frames(6);"), std::string::npos) << "the six frames of the steps movie";
     EXPECT_NE(page.find("\"#3366cc\""), std::string::npos) << "its rectangle";
+    // A browser without a canvas is told where the Play window's browser is
+    // chosen; an exported page only says it has none.
+    const std::string told = "alert('HTML5 Canvas is not supported by this browser version.\\r\\n\\r\\nCanvas is "
+                             "supported in Internet Explorer 9 or greater.\\r\\nTry switching to Default Browser in "
+                             "File > Preferences - Play tab.');";
+    EXPECT_NE(page.find(told), std::string::npos) << page;
+    const html5::FolderExportResult exported =
+        html5::ExportHtml5ToFolder(doc, (folder / "page.html").string(), html5::PageStyle::KeyFrames);
+    ASSERT_TRUE(exported.ok) << exported.problem;
+    std::ifstream htmlIn(folder / "page.html");
+    const std::string exportedText = std::string((std::istreambuf_iterator<char>(htmlIn)), std::istreambuf_iterator<char>());
+    EXPECT_NE(exportedText.find("alert('HTML5 Canvas is not supported by this browser version.');"), std::string::npos)
+        << exportedText;
+
+    // On the program's own runtime the preview stands on grey.
+    doc.m_Html5Export = 1;
+    ASSERT_TRUE(html5::WriteHtml5AnimationPage(doc, folder.string(), html5::PageStyle::KeyFrames).ok);
+    std::ifstream ownIn(folder / "~test.html");
+    const std::string own((std::istreambuf_iterator<char>(ownIn)), std::istreambuf_iterator<char>());
+    EXPECT_NE(own.find("init=\"fn_canvas\""), std::string::npos) << own;
+    EXPECT_NE(own.find("</head>\r\n<body bgcolor=\"#777777\">\r\n"), std::string::npos) << own;
+    doc.m_Html5Export = 0;
 
     EXPECT_EQ(movie.GetKeyFrameCount(), keyFrames);
     EXPECT_EQ(movie.GetOutputFrameCount(), outputs);

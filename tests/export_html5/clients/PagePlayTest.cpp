@@ -1242,16 +1242,27 @@ TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
         ASSERT_EQ(RunCommand("convert -size 300x250 xc:'" + std::string(colour) + "' '" +
                                  (root / "doc/media" / name).string() + "'", out), 0) << out;
     WriteBeep(root / "doc/media/beep.wav");
+    // Two pictures of one name from two folders outside the document's.
+    for (const auto& [folder, colour] : {std::pair{"red", "#c03030"}, {"blue", "#3060c0"}}) {
+        fs::create_directories(root / folder);
+        ASSERT_EQ(RunCommand("convert -size 60x60 xc:'" + std::string(colour) + "' 'PNG24:" +
+                                 (root / folder / "x.png").string() + "'", out), 0) << out;
+    }
 
     NewDocument();
-    auto* bitmap = new CDavBitmap((root / "doc/media/quads.png").string());
-    ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1));
-    Main().AddShapeBitmap(bitmap);
-    NSidedShape* pictured = Definition(Main(), "pictured");
-    NSidedByFrame* record = Polygon(Main(), pictured, 0, 300, 250, 4, 80, 0);
-    pictured->SetFillBitmap(bitmap);
-    record->SetFillBitmapX(225);
-    record->SetFillBitmapY(175);
+    const auto place = [&](const fs::path& file, const char* name, int x, int y, int size, int left, int top) {
+        auto* bitmap = new CDavBitmap(file.string());
+        ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << file;
+        Main().AddShapeBitmap(bitmap);
+        NSidedShape* pictured = Definition(Main(), name);
+        NSidedByFrame* record = Polygon(Main(), pictured, 0, x, y, 4, size, 0);
+        pictured->SetFillBitmap(bitmap);
+        record->SetFillBitmapX(left);
+        record->SetFillBitmapY(top);
+    };
+    place(root / "doc/media/quads.png", "pictured", 300, 250, 80, 225, 175);
+    place(root / "red/x.png", "red", 100, 100, 30, 70, 70);
+    place(root / "blue/x.png", "blue", 500, 100, 30, 470, 70);
     auto* beep = new CWavSound((root / "doc/media/beep.wav").string());
     Main().AddSound(beep);
     m_Doc.GetKeyFrame(0)->AddSound(beep);
@@ -1284,7 +1295,7 @@ TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
             EXPECT_EQ(out.find("not found"), std::string::npos) << out;
         }
         for (const char* name : {"keyframes/media/quads.png", "keyframes/media/beep.wav", "slideshow/media/one.png",
-                                 "slideshow/media/two.png"})
+                                 "slideshow/media/two.png", "keyframes/x.png", "keyframes/x_1.png"})
             EXPECT_TRUE(fs::exists(folder / name)) << name;
         const std::string at = "saved/" + std::string(r.tag);
         json& page = Queue(at + "/keyframes/page.html");
@@ -1315,6 +1326,22 @@ TEST_F(PagePlay, MediaOfASavedDocumentAreCopiedBesideThePage)
                                                         "i.getAttribute('src')+' '+l.width);};l.onerror=function(){"
                                                         "done(i.getAttribute('src')+' none');};l.src=i.src;});}))"}}})}});
     const std::size_t besidePage = m_Pages.size() - 1;
+    // Into the folder of one of the two pictures, twice: the other is copied
+    // beside it under a numbered name, never over it.
+    std::string blue, red;
+    ASSERT_TRUE(platform::ReadWholeFile(root / "blue/x.png", blue));
+    ASSERT_TRUE(platform::ReadWholeFile(root / "red/x.png", red));
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + zev.string() + "' --html5 -o '" +
+                                 (root / "blue/page.html").string() + "'",
+                             out), 0) << out;
+    std::string kept, copy;
+    ASSERT_TRUE(platform::ReadWholeFile(root / "blue/x.png", kept));
+    EXPECT_TRUE(kept == blue) << "the blue picture was written over";
+    ASSERT_TRUE(platform::ReadWholeFile(root / "blue/x_1.png", copy));
+    EXPECT_TRUE(copy == red);
+    EXPECT_FALSE(fs::exists(root / "blue/x_2.png")) << "a second export named the copy anew";
+    HoldRendered(Queue("saved/blue/page.html"), zev, "saved-blue", 0, 30);
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();
@@ -2227,6 +2254,33 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          true,
          {".ma = 0.866;", ".K([0,5],['x','y'],["},
          2},
+        // A clip's terms at its key frames: half size, a quarter turn that
+        // stretches (no scale along the axes), then mirrored almost flat and
+        // half clear; the first span eased by a kind with no easing of its
+        // own, the second eased out.
+        {"sampled",
+         [&] {
+             keys({2, 2, 0});
+             CShapeSprite* clip = AddClip(Main(), "Flag", {0});
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "pole"), 0, 0, 0, 4, 40, 0xC03030);
+             Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "tip"), 0, 30, -10, 3, 14, 0x2040C0);
+             CSpriteByFrame* half = Place<CSpriteByFrame>(clip, 0, 150, 150);
+             half->SetSymbolScaleX(0.5f);
+             half->SetSymbolScaleY(0.5f);
+             half->SetEasing(17);
+             CSpriteByFrame* turned = Place<CSpriteByFrame>(clip, 1, 320, 200);
+             turned->SetSymbolScaleX(0.0f);
+             turned->SetSymbolScaleY(0.0f);
+             turned->SetSymbolSkew0(2.0f);
+             turned->SetSymbolSkew1(-3.0f);
+             turned->SetEasing(2);
+             CSpriteByFrame* flat = Place<CSpriteByFrame>(clip, 2, 450, 300);
+             flat->SetSymbolScaleX(-0.2004f);
+             flat->SetSymbolScaleY(0.7f);
+             flat->SetBodyTransparency(128);
+         },
+         // Each frame's terms as the stage has them, the key frames' as set.
+         {"mc0.keys([[0,0.5,0,0,0.5,", "[3,0,2,-3,0,", "[6,-0.2004,0,0,0.7,"}},
         // A picture as imported and a diamond filled with it, crossing the
         // stage together and then held: each one object whose place is
         // chained, the picture moving with its shape.

@@ -169,7 +169,7 @@ bool CheckRuntimeFiles(const std::vector<std::string>& names, FolderExportResult
 
 std::string RuntimeFolder() { return (platform::ProgramFolder() / "Javascripts for HTML").string(); }
 
-FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style)
+FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style, bool preview)
 {
     // A definition the page reads several times is told wrong once.
     const DefinitionErrorsTold told;
@@ -205,6 +205,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
     // are then copied, and nothing is written when a page cannot be.
     std::vector<std::pair<fs::path, PageOutput>> outputs;
     const ScopedPageFolder pageFolder(folder.string());
+    const ScopedFlatMediaNames flatNames;
     if (s.m_bLoadJavascript) {
         PageRequest script;
         script.pagePath = (scriptDir / (title + ".js")).string();
@@ -213,6 +214,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         script.writeScriptCode = true;
         PageRequest html;
         html.pagePath = pagePath;
+        html.preview = preview;
         html.scriptFolder = subdir;
         html.scriptFileName = title + ".js";
         html.cssFileName = title + ".css";
@@ -222,6 +224,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
     } else {
         PageRequest html;
         html.pagePath = pagePath;
+        html.preview = preview;
         html.scriptFolder = subdir;
         html.cssFileName = title + ".css";
         outputs.emplace_back(html.pagePath, BuildHtml5Page(doc, html, style));

@@ -46,6 +46,8 @@ std::string MissingMediaProblem(const std::string& source, const std::string& wh
 // missing ones and the problem in the result.
 bool CheckRuntimeFiles(const std::vector<std::string>& names, FolderExportResult& result);
 
-FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style);
+// `preview`: the page the program's own Play shows (see PageRequest).
+FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style,
+                                       bool preview = false);
 
 }  // namespace html5

@@ -112,6 +112,81 @@ ScopedPageFolder::~ScopedPageFolder() { g_PageFolder = std::move(m_Previous); }
 
 const std::string& ScopedPageFolder::Current() { return g_PageFolder; }
 
+namespace {
+
+struct FlatNames {
+    int depth = 0;
+    std::vector<std::pair<std::string, std::string>> given;  // source, name
+
+    const std::string* Of(const std::string& source) const
+    {
+        for (const auto& [s, n] : given)
+            if (s == source)
+                return &n;
+        return nullptr;
+    }
+    bool Taken(const std::string& name) const
+    {
+        return std::any_of(given.begin(), given.end(), [&](const auto& e) { return SameIgnoringCase(e.second, name); });
+    }
+};
+thread_local FlatNames g_FlatNames;
+
+// A file of the page's folder other than `source` stands at `name`: a copy
+// there would take its place. One of the same bytes is a copy made before.
+bool HeldByAnother(const std::string& name, const std::string& source)
+{
+    namespace fs = std::filesystem;
+    const std::string& folder = ScopedPageFolder::Current();
+    std::error_code ec;
+    const fs::path there = fs::path(folder) / name;
+    if (folder.empty() || !fs::exists(there, ec) || fs::equivalent(there, source, ec))
+        return false;
+    std::string held, own, problem;
+    return !platform::ReadRegularFile(there, held, 512u << 20, problem) ||
+           !platform::ReadRegularFile(source, own, 512u << 20, problem) || held != own;
+}
+
+}  // namespace
+
+ScopedFlatMediaNames::ScopedFlatMediaNames() { ++g_FlatNames.depth; }
+
+ScopedFlatMediaNames::~ScopedFlatMediaNames()
+{
+    if (--g_FlatNames.depth == 0)
+        g_FlatNames.given.clear();
+}
+
+std::string ScopedFlatMediaNames::NameFor(const std::string& source, const std::string& fileName)
+{
+    FlatNames& names = g_FlatNames;
+    if (names.depth == 0)
+        return fileName;
+    if (const std::string* known = names.Of(source))
+        return *known;
+    const auto taken = [&](const std::string& name) { return names.Taken(name) || HeldByAnother(name, source); };
+    std::string name = fileName;
+    if (taken(name)) {
+        const std::size_t dot = fileName.find_last_of('.');
+        const std::string title = dot == std::string::npos ? fileName : fileName.substr(0, dot);
+        const std::string ext = dot == std::string::npos ? "" : fileName.substr(dot);
+        // All 99 taken: the file keeps its name.
+        for (int n = 1; n <= 99; ++n)
+            if (const std::string candidate = title + "_" + std::to_string(n) + ext; !taken(candidate)) {
+                name = candidate;
+                break;
+            }
+    }
+    names.given.emplace_back(source, name);
+    return name;
+}
+
+void ScopedFlatMediaNames::Claim(const std::string& source, const std::string& name)
+{
+    if (g_FlatNames.depth > 0 && !g_FlatNames.Of(source))
+        g_FlatNames.given.emplace_back(source, name);
+}
+
 std::string MediaNameProblem(const std::string& name)
 {
     if (name.empty())

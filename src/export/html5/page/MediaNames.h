@@ -48,4 +48,21 @@ private:
     std::string m_Previous;
 };
 
+// The names beside the page of media from outside its folder, given while
+// one page and its script file are built: a file name another file of the
+// page already has gets a numbered one, so that no copy takes another's
+// place. A scope joins the one in force.
+class ScopedFlatMediaNames {
+public:
+    ScopedFlatMediaNames();
+    ~ScopedFlatMediaNames();
+    ScopedFlatMediaNames(const ScopedFlatMediaNames&) = delete;
+    ScopedFlatMediaNames& operator=(const ScopedFlatMediaNames&) = delete;
+    // The flat name of the file `source`, whose own name is `fileName`
+    // (that name outside a scope).
+    static std::string NameFor(const std::string& source, const std::string& fileName);
+    // `name` is taken by the file `source` where it lies below the page.
+    static void Claim(const std::string& source, const std::string& name);
+};
+
 }  // namespace html5

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "document/ZevDoc.h"
+#include "export/html5/page/MediaNames.h"
 #include "export/html5/script/ActionFunctions.h"
 #include "export/html5/script/SlideEffects.h"
 #include "export/html5/script/ClipWalkers.h"
@@ -377,7 +378,10 @@ void PageBuilder::Build()
             Line("try{");
             Line("document.createElement('canvas').getContext('2d');");
             Line("} catch(e){");
-            Line("alert('HTML5 Canvas is not supported by this browser version.');");
+            Line(m_R.preview ? "alert('HTML5 Canvas is not supported by this browser version.\\r\\n\\r\\n"
+                                     "Canvas is supported in Internet Explorer 9 or greater.\\r\\n"
+                                     "Try switching to Default Browser in File > Preferences - Play tab.');"
+                                   : "alert('HTML5 Canvas is not supported by this browser version.');");
             Line("}");
             Line("</script>");
             Line("<noscript>JavaScript is not enabled in your browser.</noscript>");
@@ -545,7 +549,9 @@ void PageBuilder::BuildOwnPage()
     NoteHeadEnd();
     if (m_R.writeDocument) {
         Line("</head>");
-        Line("<body style=\"background-color:#" + m_Colour + "\">");
+        // The preview stands on grey, its stage's edges in sight.
+        Line(m_R.preview ? std::string("<body bgcolor=\"#777777\">")
+                         : "<body style=\"background-color:#" + m_Colour + "\">");
     }
     if (m_R.writeBody) {
         NoteBodyStart();
@@ -881,6 +887,7 @@ PageOutput BuildHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle st
     CActionOutput actions;
     actions.m_OwnHtml5Runtime = doc.UsesOwnHtml5Runtime() && style != PageStyle::MobilePages;
     CScopedActionOutput scoped(actions);
+    const ScopedFlatMediaNames flatNames;
     PageOutput output;
     // Scripts a page cannot play leave the document before its script is
     // written, and the user is told which.

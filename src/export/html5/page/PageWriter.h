@@ -25,6 +25,9 @@ struct PageRequest {
     bool writeScriptCode = true;
     bool writeBody = true;
     bool writeHead = true;
+    // The page Play in Web Browser shows: a browser without a canvas is told
+    // where to choose another.
+    bool preview = false;
 };
 
 // User-interface styles that shape the page.

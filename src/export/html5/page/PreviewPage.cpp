@@ -71,7 +71,7 @@ FolderExportResult WriteHtml5AnimationPage(CZevDoc& doc, const std::string& fold
     s.m_bCanvasResponsive = 0;
     s.m_bCanvasInTable = 0;
     s.m_nHtml5Onload = 0;
-    return ExportHtml5ToFolder(doc, (std::filesystem::path(folder) / "~test.html").string(), style);
+    return ExportHtml5ToFolder(doc, (std::filesystem::path(folder) / "~test.html").string(), style, true);
 }
 
 }  // namespace html5

@@ -136,14 +136,18 @@ void CountTextFields(CZevMovie& movie, int& counter)
 std::string PageMediaName(const MediaNames& media, const std::string& stored, std::string& problem)
 {
     problem.clear();
-    if (std::string below = NameBelowFolder(stored, ScopedPageFolder::Current()); !below.empty())
+    if (std::string below = NameBelowFolder(stored, ScopedPageFolder::Current()); !below.empty()) {
+        ScopedFlatMediaNames::Claim(MediaSource(stored), below);
         return below;
+    }
     std::string path = stored;
     std::replace(path.begin(), path.end(), '\\', '/');
     std::string name = media.GetHtml5MediaName(path, true);
     // A file outside the document's folder is copied beside the page.
     if (!MediaNameProblem(name).empty())
-        name = std::filesystem::path(path).filename().string();
+        name = ScopedFlatMediaNames::NameFor(MediaSource(stored), std::filesystem::path(path).filename().string());
+    else
+        ScopedFlatMediaNames::Claim(MediaSource(stored), name);
     problem = MediaNameProblem(name);
     return problem.empty() ? name : std::string();
 }
