@@ -373,6 +373,32 @@ TEST_F(SymbolLibraryTest, AddUsageAndReplaceReachThePlacements)
         ADD_FAILURE() << failure;
 }
 
+// Uses are counted from the main movie: a clip placed only inside a library
+// clip that is placed nowhere reads 0, and Cleanup takes both.
+TEST_F(SymbolLibraryTest, CleanupCountsUsesFromTheMainMovie)
+{
+    CZevMovie& outer = AddClip("Outer");
+    AddClip("Inner");
+    AddClip("Kept");
+    ASSERT_TRUE(frame.SymbolContexts().OpenLibrarySymbol(outer, false));
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    ASSERT_EQ(Column(0), (std::vector<std::string>{"Inner", "Kept", "Outer"}));
+    Press(IDC_LIB_ADD_TO_MOVIE);  // row 0, "Inner", into "Outer"
+    ASSERT_EQ(editing::RecordsOf(*outer.GetKeyFrame(0)).size(), 1u);
+    frame.RunCommand(editing::kCmdExitMovieClip);
+    frame.OnIdle(0);
+    Library()->ActivePage()->m_nSelected = 1;
+    Press(IDC_LIB_ADD_TO_MOVIE);  // "Kept" onto the main movie
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "1", "0"}));
+    driver.ExpectMessage("no longer referenced", IDYES);
+    Press(IDC_LIB_CLEANUP);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"Kept"}));
+    EXPECT_EQ(PlacedTimelines(doc), (std::vector<std::string>{"Kept"}));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
 // A new description reaches every placed instance (they share the
 // timeline); a placed clip deleted from the library keeps its timeline: the
 // instances still show it after save and reopen. A timeline the library
