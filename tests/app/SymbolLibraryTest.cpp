@@ -373,6 +373,23 @@ TEST_F(SymbolLibraryTest, AddUsageAndReplaceReachThePlacements)
         ADD_FAILURE() << failure;
 }
 
+// The rows follow the alphabet whatever the letter case, and a clicked row
+// acts on the clip it shows.
+TEST_F(SymbolLibraryTest, RowsFollowTheAlphabetWhateverTheLetterCase)
+{
+    AddClip("Zulu");
+    CZevMovie& alpha = AddClip("alpha");
+    AddClip("Mike");
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"alpha", "Mike", "Zulu"}));
+    driver.ExpectDialog(IDD_LINK_NAME, Typed(IDC_LINK_NAME_EDIT, "first", IDOK));
+    Press(IDC_LIB_LINKAGE);  // row 0 after the fill
+    EXPECT_EQ(alpha.m_Linkage, "first");
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
 // Uses are counted from the main movie: a clip placed only inside a library
 // clip that is placed nowhere reads 0, and Cleanup takes both.
 TEST_F(SymbolLibraryTest, CleanupCountsUsesFromTheMainMovie)
