@@ -161,10 +161,10 @@ void CLibraryPageBase::AddColumns(const std::vector<std::pair<std::string, int>>
 {
     platform::RECT r;
     platform::GetClientRect(m_List.m_hWnd, &r);
-    const double scale = (r.right - r.left - 6) / 423.0;
+    const int room = r.right - r.left - 6;
     int index = 0;
     for (const auto& [text, width] : columns)
-        platform::ListViewInsertColumn(m_List.m_hWnd, index++, text, static_cast<int>(width * scale));
+        platform::ListViewInsertColumn(m_List.m_hWnd, index++, text, width * room / 423);
 }
 
 CLibraryPage::CLibraryPage(platform::UINT templateId, const char* thirdColumnAS1)

@@ -386,6 +386,17 @@ TEST_F(SymbolLibraryTest, RowsFollowTheAlphabetWhateverTheLetterCase)
     driver.ExpectDialog(IDD_LINK_NAME, Typed(IDC_LINK_NAME_EDIT, "first", IDOK));
     Press(IDC_LIB_LINKAGE);  // row 0 after the fill
     EXPECT_EQ(alpha.m_Linkage, "first");
+    // The columns, their widths a share of the list's: 185, 50 and 185 of 423.
+    RECT r{};
+    GetClientRect(List(), &r);
+    const int room = r.right - r.left - 6;
+    const std::vector<std::pair<const char*, int>> columns{{"Symbol Description", 185}, {"Used", 50}, {"Linkage ID", 185}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ListViewGetColumnText(List(), i), columns[i].first);
+        EXPECT_EQ(ListViewGetColumnWidth(List(), i), columns[i].second * room / 423) << i;
+    }
+    SelectListItem(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS), 1);
+    EXPECT_EQ(ListViewGetColumnText(List(), 2), " ") << "the buttons page's third header is blank";
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
 }
