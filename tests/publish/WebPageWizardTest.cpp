@@ -61,6 +61,8 @@ TEST_F(WebPageWizard, TheAnswersChooseTheRoadAndBackRetracesIt)
         {1, 3, 0, "NN", {"Add to Web Page Tutorial", "Display Web Page Code"}, "Homestead Tutorial",
          "/tutorials/homestead.pdf"},
         {1, 5, 0, "N", {"Add to Web Page Tutorial"}, "Yahoo Site Builder Tutorial", "/tutorials/yahoositebuilder.pdf"},
+        {0, 3, 1, "NB", {"Add to Web Page Tutorial", "Assess Web Skills and Tools"}, "Homestead Tutorial",
+         "/tutorials/homestead.pdf"},
         {1, 0, 0, "N", {"Display Web Page Code"}, "", ""},
         {1, 4, 0, "N", {"Display Web Page Code"}, "", ""},
         {0, 0, 0, "N", {"Add to Web Page Tutorial"}, "CoolPage Tutorial", "/tutorials/zqwithcoolpage.pdf"},
