@@ -43,6 +43,7 @@
 #include "ui/Dc.h"
 #include "library.h"
 #include "model/movie/ZevMovie.h"
+#include "platform/Ascii.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Controls.h"
@@ -54,6 +55,14 @@
 
 
 namespace {
+
+// The lists read in alphabetical order: letter case decides only between
+// texts that are otherwise equal.
+bool RowTextLess(const std::string& a, const std::string& b)
+{
+    const std::string la = platform::AsciiLower(a), lb = platform::AsciiLower(b);
+    return la != lb ? la < lb : a < b;
+}
 
 struct Kind {
     platform::UINT pageId;
@@ -152,10 +161,10 @@ void CLibraryPageBase::AddColumns(const std::vector<std::pair<std::string, int>>
 {
     platform::RECT r;
     platform::GetClientRect(m_List.m_hWnd, &r);
-    const double scale = (r.right - r.left - 6) / 423.0;
+    const int room = r.right - r.left - 6;
     int index = 0;
     for (const auto& [text, width] : columns)
-        platform::ListViewInsertColumn(m_List.m_hWnd, index++, text, static_cast<int>(width * scale));
+        platform::ListViewInsertColumn(m_List.m_hWnd, index++, text, width * room / 423);
 }
 
 CLibraryPage::CLibraryPage(platform::UINT templateId, const char* thirdColumnAS1)
@@ -195,7 +204,7 @@ void CLibraryPage::FillList()
             m_Rows.push_back(entry);
     // Sorted by description, as the list shows them.
     std::stable_sort(m_Rows.begin(), m_Rows.end(), [](const CLibMovieClip* a, const CLibMovieClip* b) {
-        return a->GetMovie()->m_Description < b->GetMovie()->m_Description;
+        return RowTextLess(a->GetMovie()->m_Description, b->GetMovie()->m_Description);
     });
     for (std::size_t row = 0; row < m_Rows.size(); ++row) {
         CZevMovie& movie = *m_Rows[row]->GetMovie();
@@ -622,7 +631,7 @@ void CMediaLibraryPage::FillList()
         if (CLibItem* entry = EntryAt(*doc, m_Kind, i); entry && MediaItem(*entry).Valid())
             rows.push_back(entry);
     std::stable_sort(rows.begin(), rows.end(), [](const CLibItem* a, const CLibItem* b) {
-        return MediaItem(*a).FileName() < MediaItem(*b).FileName();
+        return RowTextLess(MediaItem(*a).FileName(), MediaItem(*b).FileName());
     });
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const MediaItem item(*rows[row]);
@@ -719,7 +728,7 @@ void CFontsLibraryPage::FillList()
             rows.push_back(entry);
     auto font = [](const CLibFont* entry) { return static_cast<CShapeFont*>(entry->GetItem()); };
     std::stable_sort(rows.begin(), rows.end(),
-                     [&](const CLibFont* a, const CLibFont* b) { return font(a)->GetName() < font(b)->GetName(); });
+                     [&](const CLibFont* a, const CLibFont* b) { return RowTextLess(font(a)->GetName(), font(b)->GetName()); });
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const int at = platform::ListViewInsertItem(list, static_cast<int>(row), font(rows[row])->GetName(), -1,
                                                     reinterpret_cast<platform::LPARAM>(rows[row]));

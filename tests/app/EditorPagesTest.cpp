@@ -7,6 +7,7 @@
 #include "app/dialogs/EditorPages.h"
 #include "editors.h"
 #include "platform/Resources.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/ListView.h"
@@ -220,6 +221,11 @@ TEST_F(EditorPagesTest, ImagePageRefusesASeventhEditorAndCancelDropsEveryChange)
         // the dialog stays.
         driver.ExpectDialog(IDD_ADD_AUDIO_EDITOR, [this](HWND dialog) {
             EXPECT_EQ(GetWindowText(dialog), "Add Image Editor");
+            // Typed keys stop at the hundredth character.
+            platform::SetFocus(GetDlgItem(dialog, IDC_EDITOR_NAME));
+            platform::InjectText(std::string(101, 'k'));
+            platform::PumpPostedMessages();
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_EDITOR_NAME)), std::string(100, 'k'));
             TypeIntoEdit(GetDlgItem(dialog, IDC_EDITOR_NAME), std::string(101, 'n'));
             driver.ExpectMessage("no more than 100 characters", IDOK);
             ClickButton(GetDlgItem(dialog, IDOK));

@@ -373,6 +373,60 @@ TEST_F(SymbolLibraryTest, AddUsageAndReplaceReachThePlacements)
         ADD_FAILURE() << failure;
 }
 
+// The rows follow the alphabet whatever the letter case, and a clicked row
+// acts on the clip it shows.
+TEST_F(SymbolLibraryTest, RowsFollowTheAlphabetWhateverTheLetterCase)
+{
+    AddClip("Zulu");
+    CZevMovie& alpha = AddClip("alpha");
+    AddClip("Mike");
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"alpha", "Mike", "Zulu"}));
+    driver.ExpectDialog(IDD_LINK_NAME, Typed(IDC_LINK_NAME_EDIT, "first", IDOK));
+    Press(IDC_LIB_LINKAGE);  // row 0 after the fill
+    EXPECT_EQ(alpha.m_Linkage, "first");
+    // The columns, their widths a share of the list's: 185, 50 and 185 of 423.
+    RECT r{};
+    GetClientRect(List(), &r);
+    const int room = r.right - r.left - 6;
+    const std::vector<std::pair<const char*, int>> columns{{"Symbol Description", 185}, {"Used", 50}, {"Linkage ID", 185}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ListViewGetColumnText(List(), i), columns[i].first);
+        EXPECT_EQ(ListViewGetColumnWidth(List(), i), columns[i].second * room / 423) << i;
+    }
+    SelectListItem(GetDlgItem(Library()->m_hWnd, IDC_LIB_KINDS), 1);
+    EXPECT_EQ(ListViewGetColumnText(List(), 2), " ") << "the buttons page's third header is blank";
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+// Uses are counted from the main movie: a clip placed only inside a library
+// clip that is placed nowhere reads 0, and Cleanup takes both.
+TEST_F(SymbolLibraryTest, CleanupCountsUsesFromTheMainMovie)
+{
+    CZevMovie& outer = AddClip("Outer");
+    AddClip("Inner");
+    AddClip("Kept");
+    ASSERT_TRUE(frame.SymbolContexts().OpenLibrarySymbol(outer, false));
+    frame.RunCommand(CSymbolLibrary::kOpenCommand);
+    ASSERT_NE(Library(), nullptr);
+    ASSERT_EQ(Column(0), (std::vector<std::string>{"Inner", "Kept", "Outer"}));
+    Press(IDC_LIB_ADD_TO_MOVIE);  // row 0, "Inner", into "Outer"
+    ASSERT_EQ(editing::RecordsOf(*outer.GetKeyFrame(0)).size(), 1u);
+    frame.RunCommand(editing::kCmdExitMovieClip);
+    frame.OnIdle(0);
+    Library()->ActivePage()->m_nSelected = 1;
+    Press(IDC_LIB_ADD_TO_MOVIE);  // "Kept" onto the main movie
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"0", "1", "0"}));
+    driver.ExpectMessage("no longer referenced", IDYES);
+    Press(IDC_LIB_CLEANUP);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"Kept"}));
+    EXPECT_EQ(PlacedTimelines(doc), (std::vector<std::string>{"Kept"}));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
 // A new description reaches every placed instance (they share the
 // timeline); a placed clip deleted from the library keeps its timeline: the
 // instances still show it after save and reopen. A timeline the library

@@ -44,27 +44,39 @@ TEST_F(WebPageWizard, TheAnswersChooseTheRoadAndBackRetracesIt)
         int html, editor, ftp;
         const char* presses;
         std::vector<std::string> captions;
-        std::string link;
+        std::string link, path;  // the tutorial's text and the end of its address
     } cases[] = {
         {1, 1, 2, "NNBB", {"Display Web Page Code", "FTP Check-List", "Display Web Page Code",
-                           "Assess Web Skills and Tools"}, ""},
+                           "Assess Web Skills and Tools"}, "", ""},
         {0, 1, 0, "NNNNNBBBB", {"Add to Web Page Tutorial", "Display Web Page Code", "FTP Basics", "FTP Programs",
                                 "FTP Check-List", "FTP Programs", "FTP Basics", "Display Web Page Code",
-                                "Assess Web Skills and Tools"}, "Dreamweaver Tutorial"},
+                                "Assess Web Skills and Tools"}, "Dreamweaver Tutorial", "/tutorials/dreamweaver.pdf"},
         {1, 2, 1, "NNBB", {"Add to Web Page Tutorial", "FTP Programs", "Display Web Page Code",
-                           "Assess Web Skills and Tools"}, "FrontPage Tutorial"},
+                           "Assess Web Skills and Tools"}, "FrontPage Tutorial", "/tutorials/zqwithfrontpage.pdf"},
         {0, 2, 0, "NNB", {"Add to Web Page Tutorial", "FTP Basics", "Assess Web Skills and Tools"},
-         "FrontPage Tutorial"},
+         "FrontPage Tutorial", "/tutorials/zqwithfrontpage.pdf"},
+        // Good skills still need the tutorial of an editor that hides the
+        // code; the others go straight to the code, and poor skills always
+        // see their editor's tutorial.
+        {1, 3, 0, "NN", {"Add to Web Page Tutorial", "Display Web Page Code"}, "Homestead Tutorial",
+         "/tutorials/homestead.pdf"},
+        {1, 5, 0, "N", {"Add to Web Page Tutorial"}, "Yahoo Site Builder Tutorial", "/tutorials/yahoositebuilder.pdf"},
+        {0, 3, 1, "NB", {"Add to Web Page Tutorial", "Assess Web Skills and Tools"}, "Homestead Tutorial",
+         "/tutorials/homestead.pdf"},
+        {1, 0, 0, "N", {"Display Web Page Code"}, "", ""},
+        {1, 4, 0, "N", {"Display Web Page Code"}, "", ""},
+        {0, 0, 0, "N", {"Add to Web Page Tutorial"}, "CoolPage Tutorial", "/tutorials/zqwithcoolpage.pdf"},
+        {0, 4, 0, "N", {"Add to Web Page Tutorial"}, "NetObjects Fusion Tutorial", "/tutorials/zqwithfusion.pdf"},
         // No editor of their own: the page that edits the user's page.
         {0, 6, 2, "NNBB", {"Add Flash Movie to Web Page - Generic Approach", "FTP Check-List",
-                           "Add Flash Movie to Web Page - Generic Approach", "Assess Web Skills and Tools"}, ""},
+                           "Add Flash Movie to Web Page - Generic Approach", "Assess Web Skills and Tools"}, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.presses + std::string(" html ") + std::to_string(c.html) + " editor " +
                      std::to_string(c.editor));
         publish::CAddToWebPageWizard wizard(m_Doc);
         std::vector<std::string> captions;
-        std::string link;
+        std::string link, url;
         platform::DialogDriver driver;
         driver.ExpectDialog(IDD_WEB_PAGE_WIZARD, [&](platform::HWND d) {
             platform::HWND assess = wizard.m_pAssessPage->m_hWnd;
@@ -75,8 +87,10 @@ TEST_F(WebPageWizard, TheAnswersChooseTheRoadAndBackRetracesIt)
             for (const char* p = c.presses; *p; ++p) {
                 platform::ClickButton(platform::GetDlgItem(d, *p == 'N' ? IDC_WPW_NEXT : IDC_WPW_BACK));
                 captions.push_back(platform::GetWindowText(platform::GetDlgItem(d, IDC_WPW_CAPTION)));
-                if (captions.back() == "Add to Web Page Tutorial" && link.empty())
+                if (captions.back() == "Add to Web Page Tutorial" && link.empty()) {
                     link = wizard.m_pTutorialPage->m_Link.m_LinkText;
+                    url = wizard.m_pTutorialPage->m_Link.m_LinkUrl;
+                }
             }
             platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
         });
@@ -84,6 +98,7 @@ TEST_F(WebPageWizard, TheAnswersChooseTheRoadAndBackRetracesIt)
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
         EXPECT_EQ(captions, c.captions);
         EXPECT_EQ(link, c.link);
+        EXPECT_TRUE(url.ends_with(c.path) && (c.path.empty() || url.starts_with("https://"))) << url;
     }
 
     // The last answers are offered again, the editor the SWF wizard had left on.

@@ -20,6 +20,7 @@
 #include "platform/Messages.h"
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/ScoreRows.h"
+#include "timeline/MovieOverview.h"
 #include "model/ModelStrings.h"
 #include "model/tree/MovieItems.h"
 
