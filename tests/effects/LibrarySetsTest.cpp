@@ -28,6 +28,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/Folders.h"
+#include "platform/Messages.h"
 #include "script/as3/SymbolHolder.h"
 #include "script/compiler/ActionScriptCompiler.h"
 
@@ -396,6 +397,12 @@ TEST(LibraryScripts, As3DefinitionHeaders)
         EXPECT_EQ(equivalent, c.equivalent) << c.line;
     }
     std::filesystem::remove(file);
+    // A file that cannot be opened is told by its path and leaves the outputs.
+    platform::ScopedMessageRecorder messages;
+    std::string id = "kept", version = "kept", equivalent = "kept";
+    EXPECT_EQ(CMotionScriptAS3Parameters::ReadDefinitionHeader(file.string(), id, version, equivalent), 0);
+    EXPECT_EQ(messages.LastText(), "Could not open the file " + file.string());
+    EXPECT_EQ(id + version + equivalent, "keptkeptkept");
 }
 
 namespace {
