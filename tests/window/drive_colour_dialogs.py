@@ -45,6 +45,7 @@ CIRCLE, CIRCLE_FILL = (200, 80), "#EE8833"
 SAMPLES_TOGGLE, SAMPLES_ADD, SAMPLES_SELECT, SAMPLES_GRID = 1688, 1769, 1770, 1666
 TITLE = "steps.zev - Pellwick"
 IMAGE_MODE, IMAGE_BROWSE = 1152, 1155
+PIPETTE, ARROW = 174, 32512  # cursors by their resource ids
 SOLID_TIPS = {1080: "Red (0 - 255)", 1081: "Green (0 - 255)", 1082: "Blue (0 - 255)",
               TRANSPARENCY: "Transparency (0 - 100 %)", 97: "RGB and HSL Sliders", HEX: "HTML Hex Color"}
 IMAGE_TIPS = {TRANSPARENCY: "Transparency (0 - 100 %)", IMAGE_BROWSE: "Select Image"}
@@ -288,6 +289,7 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
         x, y, w, h = hexagon["rect"]
         xdotool("mousemove", str(x + w // 2), str(y + h * 4 // 10), "click", "1")
         settle()
+        over_cell = read_tree().get("cursor")
         seen = [(find_node(read_tree(), id=HEX, visible=True) or {}).get("text")]
         for _ in range(2):
             xdotool("key", "Left")
@@ -306,6 +308,8 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
         corner = (x + w - 3, y + h - 3)
         xdotool("mousemove", str(corner[0]), str(corner[1]), "click", "1")
         settle()
+        cursors = (over_cell if hexagon else None, read_tree().get("cursor"))
+        check(cursors == (PIPETTE, ARROW), f"the pipette over the hexagon's cells, the arrow over the page ({cursors})")
         sw, _, rgb = read_ppm(screenshot("root", "page-pick"))
         at = 3 * (corner[1] * sw + corner[0])
         under = "#%02X%02X%02X" % tuple(rgb[at:at + 3])
