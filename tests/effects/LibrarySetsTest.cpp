@@ -141,6 +141,24 @@ TEST_F(EffectDocumentTest, ALibrarySetCutShortStopsTheRead)
     EXPECT_TRUE(named) << m_Messages.LastText();
 }
 
+// A spin record without its degrees: the document read stops with the
+// class's message, and `pellwick info` fails with it.
+TEST_F(EffectDocumentTest, AnEffectRecordMissingATagStopsTheReadWithItsMessage)
+{
+    const std::string body = MovieRecord(1, 0) + PlainShapeDefinition() + Lines({"$se$", "$di$", "1", "$dx$", "30"});
+    EXPECT_EQ(Open(body), 0);
+    bool named = false;
+    for (const auto& shown : m_Messages.shown)
+        named = named || shown.text == "expected $de$ in CSpinRotateEffect";
+    EXPECT_TRUE(named) << m_Messages.LastText();
+
+    const std::filesystem::path file = platform::TempFolder() / "effect-missing-tag.zev";
+    std::ofstream(file, std::ios::binary) << Header() + body + "$end$\n";
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"info", file.string()});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("expected $de$ in CSpinRotateEffect"), std::string::npos) << run.err;
+}
+
 // A tag no effect kind reads, where an effect may stand, is refused by
 // name: the read stops instead of dropping it.
 TEST_F(EffectDocumentTest, AnUnknownEffectKindIsRefusedByName)
