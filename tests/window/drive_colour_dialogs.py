@@ -321,6 +321,9 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
     fill = tree_window("Shape Fill", 5)
     shown_tips = {i: (find_node(fill, id=i, visible=True) or {}).get("tip") for i in IMAGE_TIPS}
     check(shown_tips == IMAGE_TIPS, f"the image page's controls carry their tips ({shown_tips})")
+    editor = find_node(fill, id=1402)
+    check(editor is None or not (editor["visible"] or editor["enabled"]),
+          f"the image page's Edit button is hidden and disabled ({editor})")
     press("Shape Fill", CANCEL)
     check(window_gone("Shape Fill", 10), "Cancel closes the second Shape Fill")
 close_without_saving(program, find_window(TITLE, 10))
