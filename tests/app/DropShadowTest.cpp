@@ -11,8 +11,10 @@
 #include "app/dialogs/DropShadowDlg.h"
 #include "app/dialogs/EaseInOutDlg.h"
 #include "document/ZevDoc.h"
+#include "editing/dialogs/FillDlg.h"
 #include "colordialogs.h"
 #include "dropshadow.h"
+#include "resource.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -217,6 +219,17 @@ TEST_F(DropShadowTest, TheArrowsStepTheTypedNumberAndTheSliderWritesTheTranspare
         if (IsWindowVisible(w) && GetWindowText(w) == "Drop Shadow Color")
             chooser = w;
     ASSERT_NE(chooser, nullptr) << "the colour button opens Drop Shadow Color";
+    // No transparency and no Preview of its own, yet its sliders pop-up
+    // keeps the transparency slider.
+    auto* fill = dynamic_cast<editing::CFillDlg*>(ui::CWnd::FromHandle(chooser));
+    ASSERT_TRUE(fill && fill->m_pColorPage);
+    const HWND page = fill->m_pColorPage->m_hWnd;
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_FILL_TRANSPARENCY)));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(chooser, IDC_FILL_PREVIEW)));
+    SendMessage(page, WM_COMMAND, MAKEWPARAM(IDC_FILL_SLIDERS, BN_CLICKED),
+                reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_FILL_SLIDERS)));
+    ASSERT_TRUE(fill->m_pSliders && fill->m_pSliders->m_hWnd) << "the sliders button opens the pop-up";
+    EXPECT_NE(GetDlgItem(fill->m_pSliders->m_hWnd, IDC_TRANSPARENCY_SLIDER), nullptr);
     SendMessage(chooser, WM_COMMAND, IDC_FILL_CANCEL, 0);
     Pump();
 

@@ -28,6 +28,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/Folders.h"
+#include "platform/Messages.h"
 #include "script/as3/SymbolHolder.h"
 #include "script/compiler/ActionScriptCompiler.h"
 
@@ -138,6 +139,24 @@ TEST_F(EffectDocumentTest, ALibrarySetCutShortStopsTheRead)
     for (const auto& shown : m_Messages.shown)
         named = named || shown.text == "expected $n$ in CMotionScriptParameters";
     EXPECT_TRUE(named) << m_Messages.LastText();
+}
+
+// A spin record without its degrees: the document read stops with the
+// class's message, and `pellwick info` fails with it.
+TEST_F(EffectDocumentTest, AnEffectRecordMissingATagStopsTheReadWithItsMessage)
+{
+    const std::string body = MovieRecord(1, 0) + PlainShapeDefinition() + Lines({"$se$", "$di$", "1", "$dx$", "30"});
+    EXPECT_EQ(Open(body), 0);
+    bool named = false;
+    for (const auto& shown : m_Messages.shown)
+        named = named || shown.text == "expected $de$ in CSpinRotateEffect";
+    EXPECT_TRUE(named) << m_Messages.LastText();
+
+    const std::filesystem::path file = platform::TempFolder() / "effect-missing-tag.zev";
+    std::ofstream(file, std::ios::binary) << Header() + body + "$end$\n";
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"info", file.string()});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("expected $de$ in CSpinRotateEffect"), std::string::npos) << run.err;
 }
 
 // A tag no effect kind reads, where an effect may stand, is refused by
@@ -396,6 +415,12 @@ TEST(LibraryScripts, As3DefinitionHeaders)
         EXPECT_EQ(equivalent, c.equivalent) << c.line;
     }
     std::filesystem::remove(file);
+    // A file that cannot be opened is told by its path and leaves the outputs.
+    platform::ScopedMessageRecorder messages;
+    std::string id = "kept", version = "kept", equivalent = "kept";
+    EXPECT_EQ(CMotionScriptAS3Parameters::ReadDefinitionHeader(file.string(), id, version, equivalent), 0);
+    EXPECT_EQ(messages.LastText(), "Could not open the file " + file.string());
+    EXPECT_EQ(id + version + equivalent, "keptkeptkept");
 }
 
 namespace {

@@ -13,7 +13,10 @@ and Apply with
 nothing changed keeps the fills' transparency in the saved file; the program
 started again on the file shows both swatches in a second fill window, the
 red edit's arrows step the colour, Select takes the first swatch into the
-hex box, a double click one pixel beside the second takes that one, and the hexagon, clicked, walks from cell to cell with the arrow keys.
+hex box, a double click one pixel beside the second takes that one, the
+hexagon, clicked, walks from cell to cell with the arrow keys, a click on the
+colour page's bare corner takes the colour under the pointer, and the colour
+and image pages' controls carry their tips.
 
 Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 """
@@ -41,6 +44,11 @@ HEX, OK, CANCEL, RED_SPIN, HEXAGON, EYEDROPPER, TRANSPARENCY = 1696, 1, 1156, 10
 CIRCLE, CIRCLE_FILL = (200, 80), "#EE8833"
 SAMPLES_TOGGLE, SAMPLES_ADD, SAMPLES_SELECT, SAMPLES_GRID = 1688, 1769, 1770, 1666
 TITLE = "steps.zev - Pellwick"
+IMAGE_MODE, IMAGE_BROWSE = 1152, 1155
+PIPETTE, ARROW = 174, 32512  # cursors by their resource ids
+SOLID_TIPS = {1080: "Red (0 - 255)", 1081: "Green (0 - 255)", 1082: "Blue (0 - 255)",
+              TRANSPARENCY: "Transparency (0 - 100 %)", 97: "RGB and HSL Sliders", HEX: "HTML Hex Color"}
+IMAGE_TIPS = {TRANSPARENCY: "Transparency (0 - 100 %)", IMAGE_BROWSE: "Select Image"}
 
 
 def popups():
@@ -281,12 +289,41 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
         x, y, w, h = hexagon["rect"]
         xdotool("mousemove", str(x + w // 2), str(y + h * 4 // 10), "click", "1")
         settle()
+        over_cell = read_tree().get("cursor")
         seen = [(find_node(read_tree(), id=HEX, visible=True) or {}).get("text")]
         for _ in range(2):
             xdotool("key", "Left")
             settle()
             seen.append((find_node(read_tree(), id=HEX, visible=True) or {}).get("text"))
         check(len(set(seen)) == 3, f"a click and two Lefts on the hexagon pick three colours ({seen})")
+    # The colour page's own controls say what they take; a click on the
+    # page's bare corner takes the colour shown under the pointer.
+    fill = tree_window("Shape Fill", 5)
+    shown_tips = {i: (find_node(fill, id=i, visible=True) or {}).get("tip") for i in SOLID_TIPS}
+    check(shown_tips == SOLID_TIPS, f"the colour page's controls carry their tips ({shown_tips})")
+    page = next((n for n in find_nodes(fill, visible=True) if any(c.get("id") == HEX for c in n.get("children", []))),
+                None)
+    if check(page is not None, "the colour page is in the tree"):
+        x, y, w, h = page["rect"]
+        corner = (x + w - 3, y + h - 3)
+        xdotool("mousemove", str(corner[0]), str(corner[1]), "click", "1")
+        settle()
+        cursors = (over_cell if hexagon else None, read_tree().get("cursor"))
+        check(cursors == (PIPETTE, ARROW), f"the pipette over the hexagon's cells, the arrow over the page ({cursors})")
+        sw, _, rgb = read_ppm(screenshot("root", "page-pick"))
+        at = 3 * (corner[1] * sw + corner[0])
+        under = "#%02X%02X%02X" % tuple(rgb[at:at + 3])
+        picked = wait_for(lambda t: (find_node(t, id=HEX, visible=True) or {}).get("text", "").upper() == under, 10)
+        check(picked is not None, f"a click on the page's corner takes {under}, the colour under the pointer "
+                                  f"({(find_node(read_tree(), id=HEX, visible=True) or {}).get('text')})")
+    press("Shape Fill", IMAGE_MODE)
+    control("Shape Fill", IMAGE_BROWSE)
+    fill = tree_window("Shape Fill", 5)
+    shown_tips = {i: (find_node(fill, id=i, visible=True) or {}).get("tip") for i in IMAGE_TIPS}
+    check(shown_tips == IMAGE_TIPS, f"the image page's controls carry their tips ({shown_tips})")
+    editor = find_node(fill, id=1402)
+    check(editor is None or not (editor["visible"] or editor["enabled"]),
+          f"the image page's Edit button is hidden and disabled ({editor})")
     press("Shape Fill", CANCEL)
     check(window_gone("Shape Fill", 10), "Cancel closes the second Shape Fill")
 close_without_saving(program, find_window(TITLE, 10))

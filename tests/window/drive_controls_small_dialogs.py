@@ -18,7 +18,8 @@ the box, Up and Down in the box step it, a click clears "Overlay movie", and OK 
 click clears it and OK saves S1 without the hint.
 
 `pellwick dialog 4436 --show` (Movie Clip Parameters) on a clip of its own
-with a number and a colour: its maximum set to 10.1 and a description by
+with a number and a colour: a minimum of x1 refused as its box is left and
+emptied, its maximum set to 10.1 and a description by
 "edit", which shows below when its row is picked; 10.1 typed into its row
 is taken and 12.5 refused with the maximum, which the row holds; a Boolean
 added by "add" offers true and false, and Down takes false; with the lock
@@ -121,7 +122,7 @@ with gzip.open(saved, "rt", encoding="latin-1") if open(saved, "rb").read(2) == 
 check(hints == {"S1": 0, "S2": 0, "S3": 0}, f"OK with the box cleared takes S1's hint away ({hints})")
 
 shown = ShownDialog(4436, "Movie Clip Parameters")
-PARAMETERS, LOCK, EDIT, MAXIMUM, DESCRIPTION, HELP = 1645, 1374, 1240, 30324, 30322, 1250
+PARAMETERS, LOCK, EDIT, MINIMUM, MAXIMUM, DESCRIPTION, HELP = 1645, 1374, 1240, 30323, 30324, 30322, 1250
 
 
 def type_speed(text):
@@ -147,6 +148,19 @@ shown.click(PARAMETERS, 20, 9)
 shown.click(EDIT)
 number = tree_window("Number Parameter", 10, "edit opens the number's name dialog")
 if number:
+    # A minimum that is no number is refused as the box loses the keys, and emptied.
+    click_node(find_node(number, id=MINIMUM))
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", "x1")
+    click_node(find_node(number, id=MAXIMUM))
+    told = refused("Minimum value is")
+    check((told or {}).get("text") == "Minimum value is not a number. Re-enter.",
+          f"a minimum of x1 is refused as the box is left ({told})")
+    if told:
+        xdotool("key", "Return")
+        settle()
+    emptied = (find_node(tree_window("Number Parameter", 5) or {}, id=MINIMUM) or {}).get("text")
+    check(emptied == "", f"and its box is emptied ({emptied!r})")
     for box, text in ((MAXIMUM, "10.1"), (DESCRIPTION, "How fast")):
         click_node(find_node(number, id=box))
         xdotool("key", "ctrl+a", "BackSpace")

@@ -3,7 +3,8 @@
 
 In the jQuery Mobile style a document holding one button is opened; Ctrl+A
 selects the button and P shows its window, "JQuery Button go", with a row for
-each choice of the kind. The Icon row's drop-down picks arrow-r, Ctrl+Z puts
+each choice of the kind. The Icon row's drop-down picks arrow-r (its help
+from the definition file shows below the rows), Ctrl+Z puts
 none back, the pick again and a Theme by keys; Ctrl+S saves. The page the
 program exports from the saved file carries both attributes on the button.
 
@@ -101,6 +102,11 @@ screenshot(find_window("JQuery Button go", 5) or window, "jquery-window")
 
 # The Icon by its drop-down, taken back by Ctrl+Z and picked again.
 check(choose_by_mouse("Icon", "arrow-r"), "the Icon row takes arrow-r")
+# The picked row's help, from the widget's definition file, shows below the rows.
+ICON_HELP = "The picture shown on the button."
+described = wait_for(lambda t: find_node(window_of(t), text=ICON_HELP, visible=True), 10)
+check(described is not None, f"the Icon row's help shows in the window "
+                             f"({[n.get('text') for n in find_nodes(window_of(read_tree()), **{'class': 'Edit'})]})")
 chord(window, "ctrl+z")
 settle()
 check(shows("Icon", "none"), "Ctrl+Z puts the icon back")

@@ -8,8 +8,10 @@ interval lives only while the program runs and shows again in the same run;
 "Save .zev file compressed" and the undo levels are kept. Cancel after a change on every page
 keeps everything as it was. On the View page a negative grid transparency
 typed becomes 0, and the mouse wheel zooms until the vertical scroll bar is
-switched on, then scrolls. An audio editor added on its page (its program
-chosen with "...") is listed again after the restart.
+switched on, then scrolls; the grid colour chooser's OK shows its colour on
+the swatch, and the off-stage colour's chooser, cancelled, leaves its swatch.
+An audio editor added on its page (its program chosen with "...") is listed
+again after the restart.
 
 Usage: drive_preferences.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -285,6 +287,26 @@ if check(preferences() is not None, "Preferences opens"):
               f"the Scripting page describes the chosen font ({font and font['text']})")
         add_audio_editor("Recorder", RECORDER)
         choose("Toolbars", 30191, "Expanded")
+        # The View page's grid colour by its chooser: OK shows it on the
+        # swatch; the off-stage colour's chooser, cancelled, leaves its own.
+        for swatch_id, colour, end in ((1569, "#FF0000", 1), (1458, "#00FF00", 1156)):
+            before = (control("View", swatch_id) or {}).get("colour")
+            click_node(control("View", swatch_id))
+            chooser = tree_window("Color Option", 10, f"swatch {swatch_id} opens the colour chooser")
+            box = find_node(chooser, id=1696, visible=True) if chooser else None
+            if box:
+                click_node(box)
+                xdotool("key", "ctrl+a", "BackSpace")
+                xdotool("type", colour)
+                wait_for(lambda t: (find_node(tree_window("Color Option", 5), id=1696) or {}).get("text", "").upper()
+                         == colour, 10, f"the hex box shows {colour}")
+                click_node(find_node(tree_window("Color Option", 5), id=end))
+                window_gone("Color Option")
+            expected = colour.lower() if end == 1 else before
+            shown = wait_for(lambda t: (find_node(tree_window("Preferences", 5), id=swatch_id) or {}).get("colour")
+                             == expected, 10)
+            check(shown is not None and expected is not None,
+                  f"swatch {swatch_id} shows {expected} ({(control('View', swatch_id) or {}).get('colour')})")
         button("OK")
 
 # The level switched: the menus are those of the new level.

@@ -317,21 +317,34 @@ def open_combo():
 
 
 # A colour row by keyboard: selected by a click, Enter opens the colour
-# chooser; the hex box's colour, with OK, is the list's arrow colour.
-click_row("Arrow color")
-check(wait_for(lambda t: selected_row(t) == "Arrow color") is not None, "a click selects the Arrow color row")
-xdotool("key", "Return")
-chooser = tree_window("Color Option", what="Enter on Arrow color opens the colour chooser")
-if chooser is not None:
-    box = find_node(chooser, id=1696, visible=True)
+# chooser; a colour typed and the close box keep the row's colour; the hex
+# box's colour, with OK, is the list's arrow colour.
+def chooser_takes(colour):
+    chooser = tree_window("Color Option", what="Enter on Arrow color opens the colour chooser")
+    box = find_node(chooser, id=1696, visible=True) if chooser else None
     if box is not None:
         click_node(box)
         settle()
         xdotool("key", "ctrl+a", "BackSpace")
-        xdotool("type", "#FF0000")
+        xdotool("type", colour)
         settle()
         wait_for(lambda t: (find_node(tree_window("Color Option", 5), id=1696) or {}).get("text", "").upper()
-                 == "#FF0000", what="the hex box shows #FF0000")
+                 == colour, what=f"the hex box shows {colour}")
+    return chooser is not None
+
+
+click_row("Arrow color")
+check(wait_for(lambda t: selected_row(t) == "Arrow color") is not None, "a click selects the Arrow color row")
+arrow_before = (rows_of(read_tree()) or {}).get("Arrow color", {}).get("value")
+xdotool("key", "Return")
+if chooser_takes("#00FF00"):
+    check(close_by_caption("Color Option"), "the close box ends the colour chooser")
+    check(wait_for(row_value("Arrow color", arrow_before), 5) is not None,
+          f"and the Arrow color row keeps {arrow_before} "
+          f"({(rows_of(read_tree()) or {}).get('Arrow color', {}).get('value')!r})")
+    click_row("Arrow color")
+xdotool("key", "Return")
+if chooser_takes("#FF0000"):
     click_node(find_node(tree_window("Color Option"), id=1))
     check(window_gone("Color Option"), "OK ends the colour chooser")
 check(wait_for(row_value("Arrow color", "#4294901760")) is not None,

@@ -17,6 +17,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/UpDown.h"
+#include "resource.h"
 #include "ui/DataChecks.h"
 #include "ui/Dc.h"
 
@@ -49,6 +50,9 @@ public:
         : COptionsColorDlg(&shadow, color, &host, mainWnd, IDD_SHADOW_COLOR), m_Shadow(shadow)
     {
         m_bNoTransparency = 1;
+        // The shadow's own transparency is the shadow dialog's; the sliders
+        // pop-up is still the full one.
+        m_nSlidersTemplate = IDD_COLOR_ADJUST;
     }
     void TakeColor(platform::COLORREF color) override { m_Shadow.SetShadowColor(color); }
 

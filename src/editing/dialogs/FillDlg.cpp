@@ -27,7 +27,9 @@
 #include "platform/ui/UpDown.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "render/surface/DibSurface.h"
 #include "ui/dialogs/ImportDialogs.h"
+#include "ui/Paint.h"
 
 namespace editing {
 
@@ -64,6 +66,15 @@ void WriteOwnEdit(ui::CWnd& page, bool& writing, int id, const std::string& text
 }
 
 }  // namespace
+
+void AddControlTips(ui::CWnd& owner, ui::CToolTipCtrl& tips, std::initializer_list<std::pair<int, unsigned>> controls) {
+    if (!tips.Create(&owner))
+        return;
+    for (const auto& [id, text] : controls)
+        if (platform::HWND control = platform::GetDlgItem(owner.m_hWnd, id))
+            tips.AddTool(ui::CWnd::FromHandle(control), platform::LoadString(text));
+    tips.Activate(true);
+}
 
 int TransparencyToPercent(int transparency) { return static_cast<int>(transparency * 100.0 / 255.0 + 0.5); }
 
@@ -178,8 +189,20 @@ bool CFillColorPage::OnInitDialog() {
             platform::EnableWindow(control, false);
         }
     }
+    AddControlTips(*this, m_ToolTip,
+                   {{IDC_FILL_RED, IDS_RED_TIP},
+                    {IDC_FILL_GREEN, IDS_GREEN_TIP},
+                    {IDC_FILL_BLUE, IDS_BLUE_TIP},
+                    {IDC_FILL_TRANSPARENCY, IDS_TRANSPARENCY_TIP},
+                    {IDC_FILL_SLIDERS, IDS_SLIDERS_TIP},
+                    {IDC_FILL_HEX, IDS_HEX_COLOR_TIP}});
     UpdateHexText();
     return true;
+}
+
+bool CFillColorPage::PreTranslateMessage(platform::MSG* msg) {
+    m_ToolTip.RelayEvent(msg);
+    return CFillPage::PreTranslateMessage(msg);
 }
 
 void CFillColorPage::WriteEdit(int id, const std::string& text) {
@@ -348,7 +371,20 @@ platform::LRESULT CFillColorPage::WindowProc(platform::UINT message, platform::W
         m_bFocusTaken = 1;
         platform::SetFocus(m_hWnd);
     }
+    if (message == platform::WM_LBUTTONDOWN) {
+        PickFromPage(platform::GET_X_LPARAM(lParam), platform::GET_Y_LPARAM(lParam));
+        return 0;
+    }
     return CFillPage::WindowProc(message, wParam, lParam);
+}
+
+// A click on the page itself (its labels, its bare face) takes the colour
+// drawn there; one outside what can be painted changes nothing.
+void CFillColorPage::PickFromPage(int x, int y) {
+    CDibSurface surface;
+    if (!ui::PaintWindow(m_hWnd, surface) || !surface.Contains(x, y))
+        return;
+    TakeColor(surface.GetPixel(x, y));
 }
 
 // ---- the gradient page
@@ -400,22 +436,15 @@ bool CGradientPage::OnInitDialog() {
     if (m_pFillDlg->GetMarkerCount() > 0)
         LoadMarkerFields();
     ShowDeleteState();
-    if (m_ToolTip.Create(this)) {
-        static constexpr std::pair<int, unsigned> kTips[] = {
-            {IDC_FILL_RED, IDS_RED_TIP},
-            {IDC_FILL_GREEN, IDS_GREEN_TIP},
-            {IDC_FILL_BLUE, IDS_BLUE_TIP},
-            {IDC_FILL_TRANSPARENCY, IDS_TRANSPARENCY_TIP},
-            {IDC_FILL_SLIDERS, IDS_SLIDERS_TIP},
-            {IDC_GRADIENT_ADD, IDS_ADD_COLOR_POINTER_TIP},
-            {IDC_GRADIENT_DELETE, IDS_DELETE_COLOR_POINTER_TIP},
-            {IDC_GRADIENT_POSITION, IDS_GRADIENT_POSITION_TIP},
-        };
-        for (const auto& [id, text] : kTips)
-            if (platform::HWND control = platform::GetDlgItem(m_hWnd, id))
-                m_ToolTip.AddTool(ui::CWnd::FromHandle(control), platform::LoadString(text));
-        m_ToolTip.Activate(true);
-    }
+    AddControlTips(*this, m_ToolTip,
+                   {{IDC_FILL_RED, IDS_RED_TIP},
+                    {IDC_FILL_GREEN, IDS_GREEN_TIP},
+                    {IDC_FILL_BLUE, IDS_BLUE_TIP},
+                    {IDC_FILL_TRANSPARENCY, IDS_TRANSPARENCY_TIP},
+                    {IDC_FILL_SLIDERS, IDS_SLIDERS_TIP},
+                    {IDC_GRADIENT_ADD, IDS_ADD_COLOR_POINTER_TIP},
+                    {IDC_GRADIENT_DELETE, IDS_DELETE_COLOR_POINTER_TIP},
+                    {IDC_GRADIENT_POSITION, IDS_GRADIENT_POSITION_TIP}});
     return true;
 }
 
@@ -601,12 +630,21 @@ bool CFillBitmapPage::OnInitDialog() {
     WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(std::clamp(dlg.m_nTransparency, 0, 100)));
     WriteEdit(IDC_BITMAP_FILE, dlg.m_strBitmapFile);
     ShowSize();
+    AddControlTips(*this, m_ToolTip,
+                   {{IDC_FILL_TRANSPARENCY, IDS_TRANSPARENCY_TIP},
+                    {IDC_BITMAP_EDIT, IDS_EDIT_IMAGE},
+                    {IDC_BITMAP_BROWSE, IDS_SELECT_IMAGE}});
     // No image editor stands behind the Edit button.
     if (platform::HWND edit = platform::GetDlgItem(m_hWnd, IDC_BITMAP_EDIT)) {
         platform::ShowWindow(edit, platform::SW_HIDE);
         platform::EnableWindow(edit, false);
     }
     return true;
+}
+
+bool CFillBitmapPage::PreTranslateMessage(platform::MSG* msg) {
+    m_ToolTip.RelayEvent(msg);
+    return TStackedPage::PreTranslateMessage(msg);
 }
 
 void CFillBitmapPage::MoveSpin(int value) {
@@ -1231,19 +1269,16 @@ bool CFillDlg::OnInitDialog() {
 }
 
 void CFillDlg::AddButtonTips() {
-    if (!m_ToolTip.Create(this))
-        return;
-    static constexpr std::pair<int, unsigned> kTips[] = {
-        {IDC_FILL_COLLAPSE, IDS_COLLAPSE_TIP},     {IDC_FILL_ROTATE, IDS_ROTATE_FILL_TIP},
-        {IDC_FILL_SCALE, IDS_SCALE_FILL_TIP},       {IDC_FILL_SHIFT, IDS_SHIFT_FILL_TIP},
-        {IDC_SAMPLES_ADD, IDS_ADD_SAMPLE_TIP},      {IDC_SAMPLES_REMOVE, IDS_REMOVE_SAMPLE_TIP},
-        {IDC_SAMPLES_SELECT, IDS_SELECT_SAMPLE_TIP}, {IDC_SAMPLES_TOGGLE, IDS_SAMPLES_TIP},
-        {IDC_FILL_EYEDROPPER, IDS_EYEDROPPER_TIP},
-    };
-    for (const auto& [id, text] : kTips)
-        if (platform::HWND control = platform::GetDlgItem(m_hWnd, id))
-            m_ToolTip.AddTool(ui::CWnd::FromHandle(control), platform::LoadString(text));
-    m_ToolTip.Activate(true);
+    AddControlTips(*this, m_ToolTip,
+                   {{IDC_FILL_COLLAPSE, IDS_COLLAPSE_TIP},
+                    {IDC_FILL_ROTATE, IDS_ROTATE_FILL_TIP},
+                    {IDC_FILL_SCALE, IDS_SCALE_FILL_TIP},
+                    {IDC_FILL_SHIFT, IDS_SHIFT_FILL_TIP},
+                    {IDC_SAMPLES_ADD, IDS_ADD_SAMPLE_TIP},
+                    {IDC_SAMPLES_REMOVE, IDS_REMOVE_SAMPLE_TIP},
+                    {IDC_SAMPLES_SELECT, IDS_SELECT_SAMPLE_TIP},
+                    {IDC_SAMPLES_TOGGLE, IDS_SAMPLES_TIP},
+                    {IDC_FILL_EYEDROPPER, IDS_EYEDROPPER_TIP}});
 }
 
 bool CFillDlg::PreTranslateMessage(platform::MSG* msg) {

@@ -7,8 +7,10 @@
 // ends with IDOK or IDCANCEL and its caller reads the colour.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/shape/DialogValues.h"
 #include "objectlist/gradient/ColorSample.h"
@@ -39,6 +41,9 @@ int PercentToTransparency(int percent);
 int TransparencyOfShownPercent(int percent, int opened);
 
 class CFillDlg;
+
+// Registers each control's tip (a string id) with `tips`, made for `owner`.
+void AddControlTips(ui::CWnd& owner, ui::CToolTipCtrl& tips, std::initializer_list<std::pair<int, unsigned>> controls);
 
 // Escape in a page of a colour window closes the window, as it does on the
 // window's own buttons (a plain stacked page swallows it).
@@ -85,6 +90,7 @@ public:
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
     void UpdateFill(int notify) override;
 
     void ShowColor(platform::COLORREF color);
@@ -101,6 +107,7 @@ public:
 
     int m_bSettingHex = 0;
     int m_bFocusTaken = 0;
+    ui::CToolTipCtrl m_ToolTip;
     ui::CXColorHexagonCtrl m_Hexagon;
     std::string m_strHex;
 
@@ -109,6 +116,7 @@ private:
     void OnHexEdited();
     void ToggleSliders();
     void TakeColor(platform::COLORREF color);
+    void PickFromPage(int x, int y);
     // Writing an edit ourselves: its change notice is ours, not the user's.
     void WriteEdit(int id, const std::string& text);
     bool m_bWriting = false;
@@ -202,6 +210,7 @@ public:
 
     bool OnInitDialog() override;
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
     void SyncTransparency();
     void SetTransparency(int percent);
@@ -214,6 +223,7 @@ public:
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
     CFillDlg* m_pFillDlg = nullptr;
+    ui::CToolTipCtrl m_ToolTip;
     CBitmapTransSlider m_sliderTransparency;
     // Beside the transparency edit; a click adds its step to the number there.
     platform::HWND m_spinTransparency = nullptr;
