@@ -408,8 +408,9 @@ TEST(ByCharRecords, OlderDocumentsReadWithoutTheLaterPairs)
             ASSERT_TRUE(block);
             EXPECT_EQ(block->m_Rows, 4);
             EXPECT_EQ(block->m_LoopDelay, -1);
-            if (auto* growing = dynamic_cast<CGrowingMaskAS*>(block))
+            if (auto* growing = dynamic_cast<CGrowingMaskAS*>(block)) {
                 EXPECT_EQ(growing->m_Rotate, 30);
+            }
         }
     }
 }
