@@ -688,6 +688,45 @@ TEST_F(SymbolLibraryTest, FilePagesAddNameAndDeleteLibraryFiles)
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
 
+    // Two fonts may not share a class; case tells names apart, and a font
+    // may keep its own.
+    auto className = [&](const DialogDriver::Script& more) {
+        return [more](HWND d) {
+            more(d);
+            ClickButton(GetDlgItem(d, IDOK));
+        };
+    };
+    auto named = [](const char* name) {
+        return [name](HWND d) { SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), name); };
+    };
+    auto ok = [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); };
+    driver.ExpectDialog(IDD_ADD_FONT, ok);
+    driver.ExpectDialog(IDD_CLASS_DETAILS, className(named("Heading")));
+    Press(IDC_LIB_NEW);
+    pump();
+    driver.ExpectDialog(IDD_ADD_FONT, ok);
+    driver.ExpectDialog(IDD_CLASS_DETAILS, className(named("Heading")));
+    driver.ExpectMessage("Class name is already used.", IDOK);
+    Press(IDC_LIB_NEW);
+    pump();
+    ASSERT_EQ(doc.GetLibFontCount(), 2);
+    const auto* second = dynamic_cast<CShapeFont*>(doc.GetLibFont(1)->GetItem());
+    EXPECT_EQ(second->GetLinkageOrClassName(true), "");
+    driver.ExpectDialog(IDD_CLASS_DETAILS, className(named("heading")));
+    Press(IDC_LIB_LINKAGE);
+    EXPECT_EQ(second->GetLinkageOrClassName(true), "heading");
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_NAME)), "heading");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    Press(IDC_LIB_LINKAGE);
+    EXPECT_EQ(second->GetLinkageOrClassName(true), "heading");
+    std::vector<std::string> classes = Column(1);
+    std::sort(classes.begin(), classes.end());
+    EXPECT_EQ(classes, (std::vector<std::string>{"Heading", "heading"}));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+
     // Delete takes the selected row's entry away.
     SelectListItem(kinds, 5);
     ASSERT_TRUE(ListViewSetItemState(List(), 1, LVIS_SELECTED, LVIS_SELECTED));
