@@ -700,10 +700,29 @@ TEST_F(SymbolLibraryTest, FilePagesAddNameAndDeleteLibraryFiles)
         return [name](HWND d) { SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), name); };
     };
     auto ok = [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); };
-    driver.ExpectDialog(IDD_ADD_FONT, ok);
+    // Add Font opens on the face of the last text made, upright and regular.
+    app.SetTextSetting("PrevFontName", "DejaVu Serif");
+    driver.ExpectDialog(IDD_ADD_FONT, [](HWND d) {
+        const HWND face = GetDlgItem(d, IDC_TEXT_FACE);
+        const auto at = SendMessage(face, CB_GETCURSEL, 0, 0);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(GetListItems(face)[static_cast<size_t>(at)], "DejaVu Serif");
+        const HWND style = GetDlgItem(d, IDC_TEXT_STYLE);
+        const auto styleAt = SendMessage(style, CB_GETCURSEL, 0, 0);
+        ASSERT_GE(styleAt, 0);
+        EXPECT_EQ(GetListItems(style)[static_cast<size_t>(styleAt)], "Regular");
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_TEXT_SIZE)));
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_TEXT_EDIT)));
+        ClickButton(GetDlgItem(d, IDOK));
+    });
     driver.ExpectDialog(IDD_CLASS_DETAILS, className(named("Heading")));
     Press(IDC_LIB_NEW);
     pump();
+    ASSERT_EQ(doc.GetLibFontCount(), 1);
+    const auto* first = dynamic_cast<CShapeFont*>(doc.GetLibFont(0)->GetItem());
+    EXPECT_EQ(first->GetName(), "DejaVu Serif");
+    EXPECT_EQ(first->GetWeight(), 400);
+    EXPECT_EQ(first->IsItalic(), 0);
     driver.ExpectDialog(IDD_ADD_FONT, ok);
     driver.ExpectDialog(IDD_CLASS_DETAILS, className(named("Heading")));
     driver.ExpectMessage("Class name is already used.", IDOK);
