@@ -20,6 +20,7 @@ Usage: drive_textdialog.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -258,11 +259,21 @@ while shown is None and time.time() < deadline:
 check(shown is not None, "the movie frame is found on the stage again")
 dialog = place_text(window, shown, CLICK) if shown else None
 if check(dialog is not None, "the text tool asks again after a restart"):
-    xdotool("type", "--delay", "20", "Hill")
+    # With a space: a blank has an advance but no outline and no height.
+    xdotool("type", "--delay", "20", "Hi ll")
     settle()
     click_control(dialog, 208, 1)
     check(window_gone("Text and Font"), "OK closes the dialog")
     check(save_by_keys(again), "Ctrl+S saves the second document")
-    check_text(drawn_box(before, render(again, None, "second")), CLICK, "text of the second session")
+    spaced = drawn_box(before, render(again, None, "second"))
+    check_text(spaced, CLICK, "text of the second session")
+    with open(again, encoding="latin-1") as f:
+        blank = re.search(r"\$l\$\n32\n\$cp\$\n32\n\$w\$\n([^\n]+)\n\$y1\$\n5000\n\$y2\$\n-5000\n\$nv\$\n0\n", f.read())
+    check(blank is not None, "the space is kept as an advance with an empty range and no points")
+    first = drawn_box(before, after)
+    if spaced and first:
+        # DejaVu Sans's space is 0.318 of the em; at size 60 the em is 51 pixels.
+        gap = (spaced[2] - spaced[0]) - (first[2] - first[0])
+        check(10 <= gap <= 24, f"the space widens the word by its advance: {gap} pixels")
 close_without_saving(program, window)
 finish()
