@@ -14,11 +14,13 @@ spacing stays as it was;
 a second round of changes ended with Cancel leaves stage and file alone.
 Then starts the program again on a copy of the first document: the next
 text, typed without touching the size, is drawn at size 60 too, the size
-the first one remembered.
+the first one remembered; with a space typed in it, the saved movie plays
+in Ruffle and its HTML5 page in Chromium as `pellwick render` draws it.
 
-Usage: drive_textdialog.py PELLWICK XVFB_DIR WORK_DIR
+Usage: drive_textdialog.py PELLWICK XVFB_DIR WORK_DIR CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
+import json
 import os
 import re
 import subprocess
@@ -28,7 +30,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
-PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+PELLWICK, XVFB_DIR, WORK, CLIENTS = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
 
 
@@ -276,4 +278,34 @@ if check(dialog is not None, "the text tool asks again after a restart"):
         gap = (spaced[2] - spaced[0]) - (first[2] - first[0])
         check(10 <= gap <= 24, f"the space widens the word by its advance: {gap} pixels")
 close_without_saving(program, window)
+
+
+def players_show(document):
+    """The saved text's movie in Ruffle and its HTML5 page in Chromium, each
+    against the first frame as `pellwick render --movie` draws it."""
+    player = movie_frame(document, 1)
+    swf, site = os.path.join(WORK, "again.swf"), os.path.join(WORK, "site")
+    os.makedirs(site, exist_ok=True)
+    runs = [subprocess.run([PELLWICK, "export", document, *args], env=ENV, capture_output=True, text=True, timeout=120)
+            for args in (["--swf", "-o", swf], ["--html5", "-o", os.path.join(site, "again.html")])]
+    if not check(all(r.returncode == 0 for r in runs), f"the saved text exports ({[r.stderr[-200:] for r in runs]})"):
+        return
+    ruffle_shot, chromium_shot = os.path.join(WORK, "ruffle.png"), os.path.join(WORK, "chromium.png")
+    batch = os.path.join(WORK, "ruffle.json")
+    with open(batch, "w") as f:
+        json.dump([{"swf": swf, "frames": 1, "screenshot": ruffle_shot}], f)
+    ruffle = subprocess.Popen(["node", os.path.join(CLIENTS, "ruffle-run.mjs"), "--batch", batch],
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    report = chromium_plays(CLIENTS, site, "again.html", "window.MC && MC.root() && MC.root().stage",
+                            [{"frame": 1, "screenshot": chromium_shot, "canvas": "#canvas1"}])
+    out, err = ruffle.communicate(timeout=120)
+    for name, shot, error in (("Ruffle", ruffle_shot, err[-300:]), ("Chromium", chromium_shot, report.get("errors"))):
+        if check(os.path.exists(shot), f"{name} plays the saved text ({error})"):
+            # The text covers little of the frame: a frame without it still
+            # scores above 20, so the bar is higher than for whole movies.
+            psnr = picture_psnr(shot, player)
+            check(psnr >= 35, f"{name} draws the text as render does (PSNR {psnr:.1f})")
+
+
+players_show(again)
 finish()
