@@ -721,6 +721,17 @@ TEST_F(SymbolLibraryTest, FilePagesAddNameAndDeleteLibraryFiles)
     ASSERT_EQ(doc.GetLibFontCount(), 1);
     const auto* first = dynamic_cast<CShapeFont*>(doc.GetLibFont(0)->GetItem());
     EXPECT_EQ(first->GetName(), "DejaVu Serif");
+    // Face and class in 150 and 270 parts of the list's width less 6, by 423.
+    {
+        RECT client{};
+        GetClientRect(List(), &client);
+        const double unit = (client.right - client.left - 6) / 423.0;
+        ASSERT_EQ(ListViewGetColumnCount(List()), 2);
+        EXPECT_EQ(ListViewGetColumnText(List(), 0), "Symbol Description");
+        EXPECT_EQ(ListViewGetColumnText(List(), 1), "Class Name");
+        EXPECT_EQ(ListViewGetColumnWidth(List(), 0), static_cast<int>(150 * unit));
+        EXPECT_EQ(ListViewGetColumnWidth(List(), 1), static_cast<int>(270 * unit));
+    }
     EXPECT_EQ(first->GetWeight(), 400);
     EXPECT_EQ(first->IsItalic(), 0);
     driver.ExpectDialog(IDD_ADD_FONT, ok);
