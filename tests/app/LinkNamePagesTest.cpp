@@ -13,6 +13,7 @@
 #include "library.h"
 #include "linknames.h"
 #include "model/binary/SwfBinary.h"
+#include "model/font/ShapeFont.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/ZevMovie.h"
 #include "model/sound/SwfSound.h"
@@ -169,24 +170,6 @@ TEST_F(LinkNamePagesTest, LinkageIdsAreGivenOnTheirKindsPageAndKept)
                          {"Alpha", "hero"}, {"Beta", "sidekick"}, {"Gamma", ""}, {"Press", "knob"}}));
 }
 
-TEST_F(LinkNamePagesTest, AnActionScript3DocumentShowsSevenTabsOfClasses)
-{
-    doc.m_SwfTargetVersion = 9;
-    ASSERT_TRUE(doc.IsAS3());
-    driver.ExpectDialog(IDD_LINK_NAME_TABLE, [](HWND table) {
-        EXPECT_EQ(GetWindowText(table), "Classes");
-        EXPECT_EQ(Tabs(table), (std::vector<std::string>{"Images", "Sounds", "Binaries", "Fonts", "Movie Clips",
-                                                         "Buttons", "Components"}));
-        const HWND fonts = ChoosePage(table, "Fonts");
-        ASSERT_NE(fonts, nullptr);
-        EXPECT_EQ(GetWindowText(GetDlgItem(fonts, IDC_LINK_LINKAGE)), "Class Name");
-        ClickButton(GetDlgItem(table, IDCANCEL));
-    });
-    app.ShowLinkNames(nullptr);
-    for (const std::string& failure : driver.Failures())
-        ADD_FAILURE() << failure;
-}
-
 void Select(HWND page, int row)
 {
     const HWND list = GetDlgItem(page, IDC_LINK_LIST);
@@ -195,6 +178,54 @@ void Select(HWND page, int row)
 }
 
 bool Shown(HWND page, int id) { return IsWindowVisible(GetDlgItem(page, id)) && IsWindowEnabled(GetDlgItem(page, id)); }
+
+TEST_F(LinkNamePagesTest, AnActionScript3DocumentShowsSevenTabsOfClasses)
+{
+    doc.m_SwfTargetVersion = 9;
+    ASSERT_TRUE(doc.IsAS3());
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 1);
+    font->SetClassSettings("Body", "flash.text.Font", 0, 0);
+    ASSERT_TRUE(doc.AddLibFont(new CLibFont(font)));
+    driver.ExpectDialog(IDD_LINK_NAME_TABLE, [this](HWND table) {
+        EXPECT_EQ(GetWindowText(table), "Classes");
+        EXPECT_EQ(Tabs(table), (std::vector<std::string>{"Images", "Sounds", "Binaries", "Fonts", "Movie Clips",
+                                                         "Buttons", "Components"}));
+        const HWND fonts = ChoosePage(table, "Fonts");
+        ASSERT_NE(fonts, nullptr);
+        EXPECT_EQ(GetWindowText(GetDlgItem(fonts, IDC_LINK_LINKAGE)), "Class Name");
+        // Face, class and export flag, in widths of 220, 150 and 50.
+        const HWND list = GetDlgItem(fonts, IDC_LINK_LIST);
+        ASSERT_EQ(ListViewGetColumnCount(list), 3);
+        EXPECT_EQ(ListViewGetColumnText(list, 0), "Symbol Description");
+        EXPECT_EQ(ListViewGetColumnText(list, 1), "Class Name");
+        EXPECT_EQ(ListViewGetColumnText(list, 2), "Export");
+        ASSERT_GT(ListViewGetColumnWidth(list, 2), 0);
+        EXPECT_NEAR(double(ListViewGetColumnWidth(list, 0)) / ListViewGetColumnWidth(list, 2), 4.4, 0.2);
+        EXPECT_NEAR(double(ListViewGetColumnWidth(list, 1)) / ListViewGetColumnWidth(list, 2), 3.0, 0.2);
+        EXPECT_EQ(Rows(fonts, 0), (std::vector<std::string>{"DejaVu Sans"}));
+        EXPECT_EQ(Rows(fonts, 1), (std::vector<std::string>{"Body"}));
+        EXPECT_EQ(Rows(fonts, 2), (std::vector<std::string>{"no"}));
+        EXPECT_TRUE(Shown(fonts, IDC_LINK_EXPORT));
+        Select(fonts, 0);
+        driver.ExpectDialog(IDD_LIBRARY_EXPORT, [](HWND d) {
+            EXPECT_EQ(SendMessage(GetDlgItem(d, IDC_CLASS_EXPORT), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+            ClickButton(GetDlgItem(d, IDC_CLASS_EXPORT));
+            ClickButton(GetDlgItem(d, IDOK));
+        });
+        ClickButton(GetDlgItem(fonts, IDC_LINK_EXPORT));
+        EXPECT_EQ(Rows(fonts, 2), (std::vector<std::string>{"yes"}));
+        ClickButton(GetDlgItem(table, IDCANCEL));
+    });
+    app.ShowLinkNames(nullptr);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    std::string linkage, className, baseClass;
+    int option = -1, exported = -1;
+    font->GetLinkageSettings(linkage, className, baseClass, option, exported);
+    EXPECT_EQ(className, "Body");
+    EXPECT_EQ(exported, 1);
+    EXPECT_TRUE(doc.IsModified());
+}
 
 // "Export" in an ActionScript 3 document: the order list comes with the
 // flag for timelines; unticking turns the row's third column to "no" and

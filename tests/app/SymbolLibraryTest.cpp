@@ -742,6 +742,75 @@ TEST_F(SymbolLibraryTest, FilePagesAddNameAndDeleteLibraryFiles)
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
 
+    // Two fonts may not share a class; case tells names apart, and a font
+    // may keep its own.
+    auto className = [&](const DialogDriver::Script& more) {
+        return [more](HWND d) {
+            more(d);
+            ClickButton(GetDlgItem(d, IDOK));
+        };
+    };
+    auto named = [](const char* name) {
+        return [name](HWND d) { SetWindowText(GetDlgItem(d, IDC_CLASS_NAME), name); };
+    };
+    auto ok = [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); };
+    // Add Font opens on the face of the last text made, upright and regular.
+    app.SetTextSetting("PrevFontName", "DejaVu Serif");
+    driver.ExpectDialog(IDD_ADD_FONT, [](HWND d) {
+        const HWND face = GetDlgItem(d, IDC_TEXT_FACE);
+        const auto at = SendMessage(face, CB_GETCURSEL, 0, 0);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(GetListItems(face)[static_cast<size_t>(at)], "DejaVu Serif");
+        const HWND style = GetDlgItem(d, IDC_TEXT_STYLE);
+        const auto styleAt = SendMessage(style, CB_GETCURSEL, 0, 0);
+        ASSERT_GE(styleAt, 0);
+        EXPECT_EQ(GetListItems(style)[static_cast<size_t>(styleAt)], "Regular");
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_TEXT_SIZE)));
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, IDC_TEXT_EDIT)));
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    driver.ExpectDialog(IDD_CLASS_DETAILS, className(named("Heading")));
+    Press(IDC_LIB_NEW);
+    pump();
+    ASSERT_EQ(doc.GetLibFontCount(), 1);
+    const auto* first = dynamic_cast<CShapeFont*>(doc.GetLibFont(0)->GetItem());
+    EXPECT_EQ(first->GetName(), "DejaVu Serif");
+    // Face and class in 150 and 270 parts of the list's width less 6, by 423.
+    {
+        RECT client{};
+        GetClientRect(List(), &client);
+        const double unit = (client.right - client.left - 6) / 423.0;
+        ASSERT_EQ(ListViewGetColumnCount(List()), 2);
+        EXPECT_EQ(ListViewGetColumnText(List(), 0), "Symbol Description");
+        EXPECT_EQ(ListViewGetColumnText(List(), 1), "Class Name");
+        EXPECT_EQ(ListViewGetColumnWidth(List(), 0), static_cast<int>(150 * unit));
+        EXPECT_EQ(ListViewGetColumnWidth(List(), 1), static_cast<int>(270 * unit));
+    }
+    EXPECT_EQ(first->GetWeight(), 400);
+    EXPECT_EQ(first->IsItalic(), 0);
+    driver.ExpectDialog(IDD_ADD_FONT, ok);
+    driver.ExpectDialog(IDD_CLASS_DETAILS, className(named("Heading")));
+    driver.ExpectMessage("Class name is already used.", IDOK);
+    Press(IDC_LIB_NEW);
+    pump();
+    ASSERT_EQ(doc.GetLibFontCount(), 2);
+    const auto* second = dynamic_cast<CShapeFont*>(doc.GetLibFont(1)->GetItem());
+    EXPECT_EQ(second->GetLinkageOrClassName(true), "");
+    driver.ExpectDialog(IDD_CLASS_DETAILS, className(named("heading")));
+    Press(IDC_LIB_LINKAGE);
+    EXPECT_EQ(second->GetLinkageOrClassName(true), "heading");
+    driver.ExpectDialog(IDD_CLASS_DETAILS, [](HWND d) {
+        EXPECT_EQ(GetWindowText(GetDlgItem(d, IDC_CLASS_NAME)), "heading");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    Press(IDC_LIB_LINKAGE);
+    EXPECT_EQ(second->GetLinkageOrClassName(true), "heading");
+    std::vector<std::string> classes = Column(1);
+    std::sort(classes.begin(), classes.end());
+    EXPECT_EQ(classes, (std::vector<std::string>{"Heading", "heading"}));
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+
     // Delete takes the selected row's entry away.
     SelectListItem(kinds, 5);
     ASSERT_TRUE(ListViewSetItemState(List(), 1, LVIS_SELECTED, LVIS_SELECTED));

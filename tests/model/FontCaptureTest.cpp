@@ -131,6 +131,21 @@ TEST(FontCapture, DejaVuOutlinesMatchFreeTypesWalk)
     EXPECT_NEAR(capitalI.outline.GetVertexAt(0)->GetY(), -31.94, 0.005);
     EXPECT_EQ(capitalI.font.GetLineHeight(), 51);
 
+    // Turned a quarter, the outline comes back turned: (x, y) to (-y, x) in
+    // the face's upward y.
+    CGlyph turned;
+    turned.SetAngle(90);
+    const platform::LOGFONT log = DejaVu(51);
+    ASSERT_TRUE(turned.Load('I', &log, nullptr));
+    CGlyphParent turnedDefinition{"t"};
+    CCharGlyph turnedI{&turnedDefinition, 0, 0, 1, 0, 1};
+    ASSERT_EQ(turned.BuildShape(turnedI), 1);
+    ASSERT_EQ(turnedI.GetVertexCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(turnedI.GetVertexAt(i)->GetX(), capitalI.outline.GetVertexAt(i)->GetY(), 0.005) << i;
+        EXPECT_NEAR(turnedI.GetVertexAt(i)->GetY(), -capitalI.outline.GetVertexAt(i)->GetX(), 0.005) << i;
+    }
+
     Capture smallI('i');
     EXPECT_EQ(smallI.outline.GetVertexCount(), 10);
 

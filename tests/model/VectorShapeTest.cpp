@@ -215,6 +215,43 @@ TEST(VectorShapeRecords, CharacterGlyphRecordAndClone)
     a.SetCodePoint(65);
     EXPECT_EQ(a.m_nLetter, 65);
     EXPECT_EQ(a.m_strName, "A");
+
+    // Before version 35 there is no vertex count; the long tags still read.
+    RecordReading early("$p$\n0\n$letter$\n70\n$width$\n7.5\n$miny$\n-2\n$maxy$\n9\n$gs$\n", movie, 34);
+    CCharGlyph earlier;
+    ASSERT_EQ(earlier.Load(early.reader), 1);
+    EXPECT_EQ(earlier.m_nLetter, 70);
+    EXPECT_EQ(earlier.m_fWidth, 7.5f);
+    EXPECT_EQ(earlier.m_fMinY, -2);
+    EXPECT_EQ(earlier.m_fMaxY, 9);
+    EXPECT_EQ(earlier.GetVertexCount(), 0);
+    std::string next;
+    early.reader.ReadLine(next);
+    EXPECT_EQ(next, "$gs$") << "the record read no further than its own lines";
+
+    // The half extents are measured once: height is zero or negative.
+    CCharGlyph tall(definition, 73, 0, 1, 0, 1);
+    tall.AddLineVertex(0, 10, 1);
+    tall.AddLineVertex(8, 30, 0);
+    tall.AddLineVertex(0, 30, 0);
+    tall.ComputeHalfExtents();
+    float hx = 0, hy = 0;
+    tall.GetHalfExtents(hx, hy);
+    EXPECT_FLOAT_EQ(hx, 4);
+    EXPECT_FLOAT_EQ(hy, -10);
+    tall.AddLineVertex(0, 90, 0);
+    tall.ComputeHalfExtents();
+    tall.GetHalfExtents(hx, hy);
+    EXPECT_FLOAT_EQ(hy, -10);
+
+    // A copy of the outline alone leaves the receiver's character as it was.
+    CCharGlyph other(definition, 66, 0, 1, 0, 1);
+    other.m_fWidth = 3;
+    tall.CopyTo(other);
+    EXPECT_EQ(other.m_nLetter, 66);
+    EXPECT_EQ(other.m_fWidth, 3);
+    std::unique_ptr<ShapeByFrame> twin(tall.Clone());
+    EXPECT_EQ(static_cast<CCharGlyph&>(*twin).m_nLetter, 73);
     }
     movie.DeleteContents();
 }

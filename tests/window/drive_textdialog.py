@@ -14,12 +14,15 @@ spacing stays as it was;
 a second round of changes ended with Cancel leaves stage and file alone.
 Then starts the program again on a copy of the first document: the next
 text, typed without touching the size, is drawn at size 60 too, the size
-the first one remembered.
+the first one remembered; with a space typed in it, the saved movie plays
+in Ruffle and its HTML5 page in Chromium as `pellwick render` draws it.
 
-Usage: drive_textdialog.py PELLWICK XVFB_DIR WORK_DIR
+Usage: drive_textdialog.py PELLWICK XVFB_DIR WORK_DIR CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
+import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -27,7 +30,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
-PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+PELLWICK, XVFB_DIR, WORK, CLIENTS = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
 
 
@@ -258,11 +261,51 @@ while shown is None and time.time() < deadline:
 check(shown is not None, "the movie frame is found on the stage again")
 dialog = place_text(window, shown, CLICK) if shown else None
 if check(dialog is not None, "the text tool asks again after a restart"):
-    xdotool("type", "--delay", "20", "Hill")
+    # With a space: a blank has an advance but no outline and no height.
+    xdotool("type", "--delay", "20", "Hi ll")
     settle()
     click_control(dialog, 208, 1)
     check(window_gone("Text and Font"), "OK closes the dialog")
     check(save_by_keys(again), "Ctrl+S saves the second document")
-    check_text(drawn_box(before, render(again, None, "second")), CLICK, "text of the second session")
+    spaced = drawn_box(before, render(again, None, "second"))
+    check_text(spaced, CLICK, "text of the second session")
+    with open(again, encoding="latin-1") as f:
+        blank = re.search(r"\$l\$\n32\n\$cp\$\n32\n\$w\$\n([^\n]+)\n\$y1\$\n5000\n\$y2\$\n-5000\n\$nv\$\n0\n", f.read())
+    check(blank is not None, "the space is kept as an advance with an empty range and no points")
+    first = drawn_box(before, after)
+    if spaced and first:
+        # DejaVu Sans's space is 0.318 of the em; at size 60 the em is 51 pixels.
+        gap = (spaced[2] - spaced[0]) - (first[2] - first[0])
+        check(10 <= gap <= 24, f"the space widens the word by its advance: {gap} pixels")
 close_without_saving(program, window)
+
+
+def players_show(document):
+    """The saved text's movie in Ruffle and its HTML5 page in Chromium, each
+    against the first frame as `pellwick render --movie` draws it."""
+    player = movie_frame(document, 1)
+    swf, site = os.path.join(WORK, "again.swf"), os.path.join(WORK, "site")
+    os.makedirs(site, exist_ok=True)
+    runs = [subprocess.run([PELLWICK, "export", document, *args], env=ENV, capture_output=True, text=True, timeout=120)
+            for args in (["--swf", "-o", swf], ["--html5", "-o", os.path.join(site, "again.html")])]
+    if not check(all(r.returncode == 0 for r in runs), f"the saved text exports ({[r.stderr[-200:] for r in runs]})"):
+        return
+    ruffle_shot, chromium_shot = os.path.join(WORK, "ruffle.png"), os.path.join(WORK, "chromium.png")
+    batch = os.path.join(WORK, "ruffle.json")
+    with open(batch, "w") as f:
+        json.dump([{"swf": swf, "frames": 1, "screenshot": ruffle_shot}], f)
+    ruffle = subprocess.Popen(["node", os.path.join(CLIENTS, "ruffle-run.mjs"), "--batch", batch],
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    report = chromium_plays(CLIENTS, site, "again.html", "window.MC && MC.root() && MC.root().stage",
+                            [{"frame": 1, "screenshot": chromium_shot, "canvas": "#canvas1"}])
+    out, err = ruffle.communicate(timeout=120)
+    for name, shot, error in (("Ruffle", ruffle_shot, err[-300:]), ("Chromium", chromium_shot, report.get("errors"))):
+        if check(os.path.exists(shot), f"{name} plays the saved text ({error})"):
+            # The text covers little of the frame: a frame without it still
+            # scores above 20, so the bar is higher than for whole movies.
+            psnr = picture_psnr(shot, player)
+            check(psnr >= 35, f"{name} draws the text as render does (PSNR {psnr:.1f})")
+
+
+players_show(again)
 finish()

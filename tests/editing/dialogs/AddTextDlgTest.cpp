@@ -350,4 +350,44 @@ TEST(AddNonRichTextDlg, StyleListOffersTheBasicStylesTheFaceHas)
     }
 }
 
+// The five plain templates: their captions and what their text box lets the
+// user do; pasted text stops at 10,000 characters; Cancel ends the dialog.
+TEST(AddNonRichTextDlg, EachTemplateShowsItsTextBoxAsItsCallerNeedsIt)
+{
+    struct Case {
+        int templateId;
+        const char* caption;
+        bool shown, readOnly, multiLine;
+    };
+    for (const Case& c : {Case{IDD_LABEL_TEXT, "Label Text", true, false, false},
+                          Case{IDD_RICH_TEXT_COMPONENT, "Rich Text Component", true, false, true},
+                          Case{IDD_LIST_BOX_TEXT, "List Box Text", true, true, false},
+                          Case{IDD_SLIDE_SHOW_TEXT, "Font Details for Slide Show Captions", true, false, false},
+                          Case{IDD_ADD_FONT, "Add Font", false, false, false}}) {
+        SCOPED_TRACE(c.caption);
+        const FontNameList fonts = Fonts();
+        LOGFONT log;
+        DialogDriver driver;
+        driver.ExpectDialog(c.templateId, [&c](HWND dialog) {
+            EXPECT_EQ(GetWindowText(dialog), c.caption);
+            const HWND edit = GetDlgItem(dialog, IDC_TEXT_EDIT);
+            EXPECT_EQ(IsWindowVisible(edit), c.shown);
+            EXPECT_EQ(IsWindowVisible(GetDlgItem(dialog, IDC_TEXT_SIZE)), c.shown);
+            EXPECT_EQ((GetStyle(edit) & ES_READONLY) != 0, c.readOnly);
+            EXPECT_EQ((GetStyle(edit) & ES_MULTILINE) != 0, c.multiLine);
+            if (c.shown && !c.readOnly) {
+                SendMessage(edit, EM_SETSEL, 0, -1);
+                const std::string pasted(10005, 'x');
+                SendMessage(edit, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(pasted.c_str()));
+                EXPECT_EQ(GetWindowText(edit).size(), 10000u);
+            }
+            ClickButton(GetDlgItem(dialog, IDCANCEL));
+        });
+        CAddNonRichTextDlg dialog(c.templateId, fonts, "Item 1", "Liberation Sans", 400, 0, 14, 1, 0, 0, log);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        ResetWindowLayer();
+    }
+}
+
 }  // namespace
