@@ -156,6 +156,10 @@ def walk_states(how, over_question, key_frames=False):
     label = find_node(main_window(read_tree()), id=4270)
     check(label is not None and label["text"].strip() == "Button " + BUTTON,
           f"{how}: the bar names the button {BUTTON} ({label and label['text']!r})")
+    main = main_window(read_tree())
+    tips = {id: (find_node(main, id=id) or {}).get("tip") for id in (504, 959, 57643, 4133)}
+    check(tips == {504: "Button's appearance when mouse pointer is not over button", 959: "Go To", 57643: "Undo",
+                   4133: "Pan the View"}, f"{how}: the symbol bar's buttons carry their tips ({tips})")
     check(pressed("Up"), f"{how}: Up is pressed")
     check(state_titled("Up"), f"{how}: the compact bar names the Up State")
     check(stage_shows_shapes(f"{how}-up", True), f"{how}: the stage shows the Up state's shapes")
