@@ -254,6 +254,33 @@ TEST_F(PlayPortionTest, ScenesListTheirOwnKeyFramesAndAChangedSceneRefillsItsSid
     EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionEnd, 0);
 }
 
+// A scene opening on a frame group: its list numbers its key frames alone,
+// and the row chosen names that key frame, not the group.
+TEST_F(PlayPortionTest, AScenesFrameGroupTakesNoRowOfItsLists)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    auto* group = new CFrameGroup;
+    movie.InsertKeyFrameBefore(1, group);
+    movie.GetKeyFrame(2)->SetGroup(group);
+    doc.GetScene(0)->SetName("Intro");
+    doc.GetScene(0)->SetFrameCount(1);
+    auto* second = new CScene("Main");
+    second->SetFrameCount(2);
+    doc.AddScene(second);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_PLAY_INTERVAL_SCENES, [](HWND dialog) {
+        SelectListItem(Item(dialog, IDC_PLAY_END_SCENE), 1);
+        EXPECT_EQ(GetListItems(Item(dialog, IDC_PLAY_END)), std::vector<std::string>{"Key frame 1"});
+        SelectListItem(Item(dialog, IDC_PLAY_START_SCENE), 1);
+        EXPECT_EQ(GetListSelection(Item(dialog, IDC_PLAY_START)), 0);
+        ClickButton(Item(dialog, IDOK));
+    });
+    frame.RunCommand(33185);
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionStart, 2);
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionEnd, 2);
+}
+
 TEST_F(PlayPortionTest, RelativeFramesStartWithTheirDefaultsAndClampToTheMovie)
 {
     frame.GoToFrame(1);
