@@ -12,6 +12,7 @@
 #include "app/dialogs/PlayIntervalDlg.h"
 #include "document/ZevDoc.h"
 #include "effects/Preloaders.h"
+#include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
@@ -183,6 +184,46 @@ TEST_F(PlayPortionTest, PlayInWebBrowserShowsThePlayWindowUnlessTheUsersBrowserI
     }
 }
 
+// A frame group takes no row: the rows are numbered as the timeline counts
+// them, the last row is the default end, and each row names its own key frame.
+TEST_F(PlayPortionTest, AFrameGroupTakesNoRowOfTheAbsoluteLists)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    auto* group = new CFrameGroup;
+    movie.InsertKeyFrameBefore(0, group);
+    movie.GetKeyFrame(1)->SetGroup(group);
+    ASSERT_EQ(movie.GetKeyFrameCount(), 3);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_PLAY_INTERVAL, [](HWND dialog) {
+        const std::vector<std::string> frames{"Key frame 1", "Key frame 2"};
+        EXPECT_EQ(GetListItems(Item(dialog, IDC_PLAY_START)), frames);
+        EXPECT_EQ(GetListSelection(Item(dialog, IDC_PLAY_START)), 0);
+        EXPECT_EQ(GetListSelection(Item(dialog, IDC_PLAY_END)), 1);
+        ClickButton(Item(dialog, IDOK));
+    });
+    frame.RunCommand(33185);
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionStart, 1);
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionEnd, 2);
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 0, 0}));
+    const int both = Played();
+    DialogDriver again;
+    again.ExpectDialog(IDD_PLAY_INTERVAL, [](HWND dialog) {
+        // The stored range comes back on the rows it was chosen on.
+        EXPECT_EQ(GetListSelection(Item(dialog, IDC_PLAY_START)), 0);
+        EXPECT_EQ(GetListSelection(Item(dialog, IDC_PLAY_END)), 1);
+        SelectListItem(Item(dialog, IDC_PLAY_START), 1);
+        ClickButton(Item(dialog, IDOK));
+    });
+    frame.RunCommand(33185);
+    EXPECT_TRUE(again.Failures().empty()) << ::testing::PrintToString(again.Failures());
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionStart, 2);
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionEnd, 2);
+    const int last = Played();
+    EXPECT_GT(last, 0);
+    EXPECT_LT(last, both);
+}
+
 TEST_F(PlayPortionTest, ScenesListTheirOwnKeyFramesAndAChangedSceneRefillsItsSide)
 {
     doc.GetScene(0)->SetName("Intro");
@@ -211,6 +252,33 @@ TEST_F(PlayPortionTest, ScenesListTheirOwnKeyFramesAndAChangedSceneRefillsItsSid
     EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
     EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionStart, 0);
     EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionEnd, 0);
+}
+
+// A scene opening on a frame group: its list numbers its key frames alone,
+// and the row chosen names that key frame, not the group.
+TEST_F(PlayPortionTest, AScenesFrameGroupTakesNoRowOfItsLists)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    auto* group = new CFrameGroup;
+    movie.InsertKeyFrameBefore(1, group);
+    movie.GetKeyFrame(2)->SetGroup(group);
+    doc.GetScene(0)->SetName("Intro");
+    doc.GetScene(0)->SetFrameCount(1);
+    auto* second = new CScene("Main");
+    second->SetFrameCount(2);
+    doc.AddScene(second);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_PLAY_INTERVAL_SCENES, [](HWND dialog) {
+        SelectListItem(Item(dialog, IDC_PLAY_END_SCENE), 1);
+        EXPECT_EQ(GetListItems(Item(dialog, IDC_PLAY_END)), std::vector<std::string>{"Key frame 1"});
+        SelectListItem(Item(dialog, IDC_PLAY_START_SCENE), 1);
+        EXPECT_EQ(GetListSelection(Item(dialog, IDC_PLAY_START)), 0);
+        ClickButton(Item(dialog, IDOK));
+    });
+    frame.RunCommand(33185);
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionStart, 2);
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionEnd, 2);
 }
 
 TEST_F(PlayPortionTest, RelativeFramesStartWithTheirDefaultsAndClampToTheMovie)

@@ -412,7 +412,9 @@ TEST_F(ContextBarsTest, TheContextBarsButtonsCarryTheirTips)
     ASSERT_TRUE(frame.SymbolContexts().EnterMovieClipFrames(clip_->GetShape(), -1));
     bars.UpdateCommandUI();
     ASSERT_NE(bars.GetBar(ID_BAR_SPRITE), nullptr);
-    tips(*bars.GetBar(ID_BAR_SPRITE), {{4270, "Symbol Being Edited"}, {703, "Go To"}});
+    tips(*bars.GetBar(ID_BAR_SPRITE), {{4270, "Symbol Being Edited"}, {703, "Go To"},
+        {32952, "Properties of Selected Objects"}, {638, "Score/Timeline"}, {57643, "Undo"}, {57644, "Redo"},
+        {4133, "Pan the View"}, {132, "Zoom"}, {33084, "Overlay Main Movie"}, {57670, "Help"}});
     ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
     ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button_->GetShape(), 0));
     bars.UpdateCommandUI();
@@ -420,12 +422,14 @@ TEST_F(ContextBarsTest, TheContextBarsButtonsCarryTheirTips)
     tips(*bars.GetBar(ID_BAR_SYMBOL), {{4270, "Symbol Being Edited"}, {959, "Go To"},
         {504, "Button's appearance when mouse pointer is not over button"},
         {505, "Button's appearance when mouse pointer is over button"},
-        {506, "Button's appearance as button is clicked"}});
+        {506, "Button's appearance as button is clicked"}, {32952, "Properties of Selected Objects"},
+        {57643, "Undo"}, {57644, "Redo"}, {4133, "Pan the View"}, {132, "Zoom"}, {57670, "Help"}});
     ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
     frame.RunCommand(ID_PLAY_STEP_FORWARD);
     bars.UpdateCommandUI();
     ASSERT_NE(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
-    tips(*bars.GetBar(ID_BAR_SINGLE_STEP), {{184, ""}, {285, ""}, {219, "Scroll Frames"}});
+    tips(*bars.GetBar(ID_BAR_SINGLE_STEP), {{184, ""}, {285, ""}, {219, "Scroll Frames"}, {229, "Stop Play"},
+        {32874, "Step Backward"}, {32873, "Step Forward"}, {116, "Convert to Key"}, {32872, "Capture Movie Frames"}});
     frame.RunCommand(229);
 }
 
@@ -654,6 +658,11 @@ TEST_F(ToolBarsTest, CreateBonesSwapsTheBonesBarInAndItsShapeBodyButtonOut)
     bones->SetParentName("anything");
     EXPECT_EQ(Text(*bones, 531), " Shape body");
     EXPECT_TRUE(dynamic_cast<ui::CTextBtn*>(ui::CWnd::FromHandle(bones->GetItem(6064)))->m_bLatched);
+    const std::pair<UINT, std::string> tips[] = {{4270, "Symbol Being Edited"}, {531, ""}, {6064, "Create bones"},
+        {6063, "Identify rotation joint of each bone"}, {57643, "Undo"}, {57644, "Redo"}, {4133, "Pan the View"},
+        {132, "Zoom"}, {57670, "Help"}};
+    for (const auto& [id, tip] : tips)
+        EXPECT_EQ(bones->GetTipText(bones->GetItem(id)), tip) << id;
     bones->SetShapeName("Leg");
     Click(bones->GetItem(531), {5, 5});
     EXPECT_EQ(bars.GetBar(ID_BAR_BONES), nullptr);

@@ -120,6 +120,7 @@ TEST_F(ViewCommandsTest, GoingToAFrameOfAnotherSceneMakesThatSceneCurrent)
     EXPECT_EQ(markedName(), sceneName(0));
     EXPECT_EQ(score.CurrentSceneFrame(), firstSceneFrames - 1) << "the score shows the first scene's frames";
     EXPECT_EQ(frame.GetBars().GetFramePos(), firstSceneFrames) << "the last frame of the first scene";
+    EXPECT_EQ(frame.GetBars().GetFrameLimit(), firstSceneFrames) << "the scroller spans the first scene";
     EXPECT_TRUE(Enabled(ID_FRAME_PREVIOUS)) << "the first scene has a frame before it";
     EXPECT_FALSE(Enabled(ID_FRAME_NEXT));
 
@@ -127,6 +128,7 @@ TEST_F(ViewCommandsTest, GoingToAFrameOfAnotherSceneMakesThatSceneCurrent)
     EXPECT_EQ(doc.m_CurrentScene, 1);
     EXPECT_EQ(platform::TreeGetItemText(tree, platform::TreeGetSelection(tree)), sceneName(1));
     EXPECT_EQ(frame.GetBars().GetFramePos(), 1);
+    EXPECT_EQ(frame.GetBars().GetFrameLimit(), doc.GetSceneEndFrame(1) - doc.GetSceneStartFrame(1));
     EXPECT_EQ(score.CurrentSceneFrame(), 0);
     EXPECT_FALSE(Enabled(ID_FRAME_PREVIOUS)) << "the second scene starts here";
 }

@@ -156,6 +156,10 @@ def walk_states(how, over_question, key_frames=False):
     label = find_node(main_window(read_tree()), id=4270)
     check(label is not None and label["text"].strip() == "Button " + BUTTON,
           f"{how}: the bar names the button {BUTTON} ({label and label['text']!r})")
+    main = main_window(read_tree())
+    tips = {id: (find_node(main, id=id) or {}).get("tip") for id in (504, 959, 57643, 4133)}
+    check(tips == {504: "Button's appearance when mouse pointer is not over button", 959: "Go To", 57643: "Undo",
+                   4133: "Pan the View"}, f"{how}: the symbol bar's buttons carry their tips ({tips})")
     check(pressed("Up"), f"{how}: Up is pressed")
     check(state_titled("Up"), f"{how}: the compact bar names the Up State")
     check(stage_shows_shapes(f"{how}-up", True), f"{how}: the stage shows the Up state's shapes")
@@ -361,12 +365,13 @@ if overview:
              if i["text"].startswith("Onion")}
     check(onion == {"Onion Skinning...": False}, f"in the Up state Onion Skinning... is off ({onion})")
     # The page aids and the custom script work on the document whatever is
-    # edited; the exports and the problem page wait for the main movie.
+    # edited; the exports, the problem page and Configure wait for the main movie.
     aids = {p[-1]: (menu_entry(read_tree(), *p) or {}).get("enabled") for p in (
-        ("Movie", "Insert Custom Javascript..."), ("File", "Export/Publish Movie", "Confirm Required Files on Internet..."),
+        ("Movie", "Insert Custom Javascript..."), ("File", "Configure..."),
+        ("File", "Export/Publish Movie", "Confirm Required Files on Internet..."),
         ("File", "Export/Publish Movie", "Add Html5 to Web Page with Iframe...", "Step 2: Create Iframe Tag for Web Page"),
         ("File", "Export/Publish Movie", "As Html5 Web Page..."), ("File", "Export/Publish Movie", "Diagnose Html5 Problems..."))}
-    check(aids == {"Insert Custom Javascript...": True, "Confirm Required Files on Internet...": True,
+    check(aids == {"Insert Custom Javascript...": True, "Configure...": False, "Confirm Required Files on Internet...": True,
                    "Step 2: Create Iframe Tag for Web Page": True, "As Html5 Web Page...": False,
                    "Diagnose Html5 Problems...": False}, f"in the Up state the page aids alone are on ({aids})")
     # The libraries, the story board, the events overview and more frames

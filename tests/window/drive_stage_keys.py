@@ -7,7 +7,8 @@ real X server.
   shape and its own form again over the white stage.
 - Plain Enter in the Tools palette and in the List of Key Frames starts the
   internal player on the movie, given a second key frame by K; the pointer over the playing stage says how to stop it;
-  Escape stops it from the palette, Ctrl+Enter from the list.
+  Escape stops it from the palette, Ctrl+Enter from the list; Alt+Enter in
+  the palette plays in the stand-alone player (refused for an HTML5 style).
 
 Usage: drive_stage_keys.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -120,6 +121,12 @@ check(palette_button("select"), "the Tools palette shows its select button")
 xdotool("key", "Return")
 if check(wait_for(playing, 15) is not None, "Enter in the Tools palette starts the internal player"):
     stops_by_escape("the Tools palette")
+# Alt+Enter there plays in the stand-alone player, which refuses an HTML5 style's movie.
+check(palette_button("select"), "the Tools palette has the keyboard again")
+xdotool("key", "alt+Return")
+check(answer_message("Stand-alone Flash player can't display Html5 animation. Use Play in Web Browser.",
+                     "Alt+Enter in the Tools palette asks for the stand-alone player") is not None and
+      not playing(read_tree()), "Alt+Enter in the Tools palette plays in the stand-alone player, not the internal one")
 
 def key_frames(tree):
     return next((w for w in tree["windows"] if w["visible"] and w["title"] == "Key Frames"), None)

@@ -62,6 +62,17 @@ std::string Label(const CZevDoc& doc, int index, int number) {
 
 bool RangeFits(int start, int end, int count) { return 0 <= start && start < end && end <= count - 1; }
 
+// A list's row of key frame `index` (-1 when it has none), and the key frame
+// of a row (-1 for none): a frame group takes no row.
+int RowOf(const std::vector<int>& rows, int index) {
+    const auto at = std::find(rows.begin(), rows.end(), index);
+    return at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
+}
+
+int KeyFrameOf(const std::vector<int>& rows, int row) {
+    return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)] : -1;
+}
+
 }  // namespace
 
 namespace {
@@ -224,18 +235,21 @@ bool CPlayIntervalDlg::OnInitDialog() {
     HWND start = platform::GetDlgItem(m_hWnd, IDC_PLAY_START), end = platform::GetDlgItem(m_hWnd, IDC_PLAY_END);
     ResetList(start);
     ResetList(end);
-    for (int i : CountedKeyFrames(m_Doc, 0, KeyFrameCount(m_Doc))) {
-        const std::string label = Label(m_Doc, i, i + 1);
+    const std::vector<int> rows = CountedKeyFrames(m_Doc, 0, KeyFrameCount(m_Doc));
+    int number = 1;
+    for (int i : rows) {
+        const std::string label = Label(m_Doc, i, number++);
         AddItem(start, label);
         AddItem(end, label);
     }
-    const int count = KeyFrameCount(m_Doc);
-    if (RangeFits(m_Portion.m_PlayPortionStart, m_Portion.m_PlayPortionEnd, count)) {
-        Select(start, m_Portion.m_PlayPortionStart);
-        Select(end, m_Portion.m_PlayPortionEnd);
+    const int startRow = RowOf(rows, m_Portion.m_PlayPortionStart), endRow = RowOf(rows, m_Portion.m_PlayPortionEnd);
+    if (RangeFits(m_Portion.m_PlayPortionStart, m_Portion.m_PlayPortionEnd, KeyFrameCount(m_Doc)) && startRow >= 0 &&
+        endRow >= 0) {
+        Select(start, startRow);
+        Select(end, endRow);
     } else {
         Select(start, 0);
-        Select(end, count - 1);
+        Select(end, static_cast<int>(rows.size()) - 1);
     }
     return true;
 }
@@ -251,17 +265,27 @@ void CPlayIntervalDlg::OnOK() {
         AfxMessageBox(IDS_START_AFTER_END);
         return;
     }
-    m_Portion.m_PlayPortionStart = m_StartSel;
-    m_Portion.m_PlayPortionEnd = m_EndSel;
+    const std::vector<int> rows = CountedKeyFrames(m_Doc, 0, KeyFrameCount(m_Doc));
+    const int first = KeyFrameOf(rows, m_StartSel), last = KeyFrameOf(rows, m_EndSel);
+    if (first < 0 || last < 0)
+        return;
+    m_Portion.m_PlayPortionStart = first;
+    m_Portion.m_PlayPortionEnd = last;
     m_Portion.m_SceneCount = m_Doc.GetSceneCount();
     EndDialog(ui::IDOK);
 }
 
-void CPlayIntervalDlg::ViewFrame(UINT button, UINT list, int first) {
+std::vector<int> CPlayIntervalDlg::RowsOf(int scene) const {
+    if (scene < 0)
+        return CountedKeyFrames(m_Doc, 0, KeyFrameCount(m_Doc));
+    return CountedKeyFrames(m_Doc, m_Doc.GetSceneStartFrame(scene), m_Doc.GetSceneEndFrame(scene));
+}
+
+void CPlayIntervalDlg::ViewFrame(UINT button, UINT list, int scene) {
     const HWND combo = platform::GetDlgItem(m_hWnd, static_cast<int>(list));
     const int selection = Selection(combo);
-    const int index = selection + first;
-    if (selection == -1 || index >= KeyFrameCount(m_Doc))
+    const int index = KeyFrameOf(RowsOf(scene), selection);
+    if (selection == -1 || index < 0 || index >= KeyFrameCount(m_Doc))
         return;
     const std::vector<std::string> items = GetListItems(combo);
     RECT at;
@@ -273,7 +297,7 @@ void CPlayIntervalDlg::ViewFrame(UINT button, UINT list, int first) {
 bool CPlayIntervalDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(static_cast<std::uintptr_t>(wParam));
     if (id == IDC_VIEW_START || id == IDC_VIEW_END) {
-        ViewFrame(id, id == IDC_VIEW_START ? IDC_PLAY_START : IDC_PLAY_END, 0);
+        ViewFrame(id, id == IDC_VIEW_START ? IDC_PLAY_START : IDC_PLAY_END, -1);
         return true;
     }
     return CDialog::OnCommand(wParam, lParam);
@@ -293,9 +317,8 @@ void CPlayIntervalScenes::DoDataExchange(ui::CDataExchange* dx) {
 void CPlayIntervalScenes::FillFrames(UINT list, int scene) {
     HWND combo = platform::GetDlgItem(m_hWnd, static_cast<int>(list));
     ResetList(combo);
-    const int first = m_Doc.GetSceneStartFrame(scene);
     int number = 1;
-    for (int i : CountedKeyFrames(m_Doc, first, m_Doc.GetSceneEndFrame(scene)))
+    for (int i : RowsOf(scene))
         AddItem(combo, Label(m_Doc, i, number++));
 }
 
@@ -315,8 +338,8 @@ bool CPlayIntervalScenes::OnInitDialog() {
     if (RangeFits(start, end, KeyFrameCount(m_Doc))) {
         startScene = std::max(0, m_Doc.FindSceneOfFrame(start));
         endScene = std::max(0, m_Doc.FindSceneOfFrame(end));
-        startOffset = start - m_Doc.GetSceneStartFrame(startScene);
-        endOffset = end - m_Doc.GetSceneStartFrame(endScene);
+        startOffset = std::max(0, RowOf(RowsOf(startScene), start));
+        endOffset = RowOf(RowsOf(endScene), end);
     }
     FillFrames(IDC_PLAY_START, startScene);
     FillFrames(IDC_PLAY_END, endScene);
@@ -344,7 +367,7 @@ bool CPlayIntervalScenes::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     if (id == IDC_VIEW_START || id == IDC_VIEW_END) {
         const int scene = Selection(platform::GetDlgItem(m_hWnd, id == IDC_VIEW_START ? IDC_PLAY_START_SCENE : IDC_PLAY_END_SCENE));
-        ViewFrame(id, id == IDC_VIEW_START ? IDC_PLAY_START : IDC_PLAY_END, m_Doc.GetSceneStartFrame(std::max(0, scene)));
+        ViewFrame(id, id == IDC_VIEW_START ? IDC_PLAY_START : IDC_PLAY_END, std::max(0, scene));
         return true;
     }
     return CPlayIntervalDlg::OnCommand(wParam, lParam);
@@ -354,10 +377,10 @@ void CPlayIntervalScenes::OnOK() {
     UpdateData(true);
     if (m_StartSel == -1 || m_EndSel == -1 || m_StartSceneSel < 0 || m_EndSceneSel < 0)
         return;
-    const int start = m_StartSel + m_Doc.GetSceneStartFrame(m_StartSceneSel);
-    const int end = m_EndSel + m_Doc.GetSceneStartFrame(m_EndSceneSel);
+    const int start = KeyFrameOf(RowsOf(m_StartSceneSel), m_StartSel);
+    const int end = KeyFrameOf(RowsOf(m_EndSceneSel), m_EndSel);
     const int count = KeyFrameCount(m_Doc);
-    if (start >= count || end >= count)
+    if (start < 0 || end < 0 || start >= count || end >= count)
         return;
     if (end < start) {
         AfxMessageBox(IDS_START_AFTER_END);

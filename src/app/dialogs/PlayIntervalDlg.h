@@ -71,8 +71,10 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
     // The view buttons' picture and tips.
     void SetUpViewButtons();
-    // The key frame a view button shows: the list's selection from `first`.
-    void ViewFrame(platform::UINT button, platform::UINT list, int first);
+    // The counted key frames of a scene, the rows of its lists (-1: the movie's).
+    std::vector<int> RowsOf(int scene) const;
+    // The key frame a view button shows: the list's selected row of `scene`.
+    void ViewFrame(platform::UINT button, platform::UINT list, int scene);
 
     CZevDoc& m_Doc;
     CPlayPortion& m_Portion;

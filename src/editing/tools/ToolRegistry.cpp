@@ -392,7 +392,8 @@ void CToolRegistry::SelectDefaultTool()
     static const int objects[] = {kToolSelectObjects, kToolSelectObjectsAll, kToolSelectObjectsToFirst,
                                   kToolSelectObjectsToLast};
     CMainFrameState& state = m_Frame.ToolState();
-    const int scope = std::clamp(state.m_SelectionScope, 0, 3);
+    // Only the three wider scopes have tools of their own; any other is this frame.
+    const int scope = state.m_SelectionScope >= 1 && state.m_SelectionScope <= 3 ? state.m_SelectionScope : 0;
     state.m_nCurrentTool = state.m_SelectionKind == 0 ? objects[scope] : PointToolForScope(state.m_SelectionKind, scope);
 }
 

@@ -424,6 +424,42 @@ TEST_F(EditCommandsTest, DepthCommandsReorderEveryKeyFrame)
     EXPECT_EQ(Layout(0), "G(S1 S2) S3");
 }
 
+// A mask and the objects it covers keep their order: a depth change that
+// would put a mask between masked objects, or a masked object out from
+// under its mask, is not offered.
+TEST_F(EditCommandsTest, DepthChangesKeepAMaskAndTheObjectsItCovers)
+{
+    const struct Case {
+        const char* what;
+        std::vector<int> masks;   // mask depth per object from the bottom, -1: not a mask
+        std::vector<bool> masked;
+        int selected;
+        bool forward, backward;
+    } cases[] = {
+        {"plain objects", {-1, -1, -1}, {false, false, false}, 1, true, true},
+        {"a mask under the object it covers", {1, -1, -1}, {false, true, false}, 0, false, false},
+        {"a masked object over its mask", {1, -1, -1}, {false, true, false}, 1, true, false},
+        {"a masked object under a mask whose reach ends on a mask", {1, -1, 1}, {false, true, false}, 1, false, false},
+        {"a masked object under a mask reaching a plain object", {-1, -1, 1}, {false, true, false}, 1, true, true},
+        {"a mask whose reach ends above another mask", {1, -1, 1}, {false, false, false}, 2, false, false},
+        {"a mask whose reach ends above a plain object", {-1, -1, 1}, {false, false, false}, 2, false, true},
+    };
+    for (const Case& c : cases) {
+        Open(m_Doc);
+        const auto records = Records(0);
+        ASSERT_EQ(records.size(), 3u);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            records[i]->GetShape()->SetIsMask(c.masks[i] >= 0 ? 1 : 0)->SetMaskDepth(std::max(0, c.masks[i]));
+            records[i]->m_MaskRecord = c.masked[i] ? records[i == 0 ? 1 : i - 1] : nullptr;
+        }
+        Select({c.selected});
+        EXPECT_EQ(m_Commands.CanBringForward(), c.forward) << c.what;
+        EXPECT_EQ(m_Commands.CanSendBackward(), c.backward) << c.what;
+        for (ShapeByFrame* r : records)
+            r->m_MaskRecord = nullptr;
+    }
+}
+
 TEST_F(EditCommandsTest, ADepthChangeIsOneUndoStepOfTheOrderAndTheLevels)
 {
     const auto levels = [this] {

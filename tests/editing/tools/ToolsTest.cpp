@@ -429,6 +429,30 @@ TEST_F(ToolTest, DragMovesTheSelectionAndUndoRestoresIt)
     EXPECT_EQ(Vertices(0)[1], 10);
 }
 
+// With no tool current, the select tool of the selection's kind and scope
+// takes over; an unknown scope counts as this frame, an unknown kind gets none.
+TEST_F(ToolTest, WithNoToolTheSelectToolOfTheKindAndScopeTakesOver)
+{
+    const int tools[3][4] = {{kToolSelectObjects, kToolSelectObjectsAll, kToolSelectObjectsToFirst,
+                              kToolSelectObjectsToLast},
+                             {32881, 32895, 32915, 32914}, {625, 626, 627, 628}};
+    auto& state = frame.ToolState();
+    for (int kind = 0; kind <= 3; ++kind)
+        for (int scope = -1; scope <= 5; ++scope) {
+            state.m_nCurrentTool = 0;
+            state.m_SelectionKind = kind;
+            state.m_SelectionScope = scope;
+            registry.SelectDefaultTool();
+            const int expected = kind > 2 ? 0 : tools[kind][scope >= 1 && scope <= 3 ? scope : 0];
+            EXPECT_EQ(state.m_nCurrentTool, expected) << "kind " << kind << ", scope " << scope;
+        }
+    state.m_SelectionKind = 0;
+    state.m_SelectionScope = 0;
+    Choose(kToolRectangle);
+    registry.SelectDefaultTool();
+    EXPECT_EQ(state.m_nCurrentTool, kToolRectangle);
+}
+
 TEST_F(ToolTest, ArrowKeysNudgeAsOneStepUntilTheNextPress)
 {
     Choose(kToolRectangle);
