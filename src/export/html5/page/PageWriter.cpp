@@ -883,6 +883,10 @@ std::string MakePageId(const std::string& name)
 
 PageOutput BuildHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle style)
 {
+    // The mobile pages are built on the canvas runtime only: choosing them
+    // gives the own runtime up for the document, later pages too.
+    if (style == PageStyle::MobilePages)
+        doc.m_Html5Export = doc.m_Html5ExportOn = 0;
     // The actions write the calls of the runtime the document chose.
     CActionOutput actions;
     actions.m_OwnHtml5Runtime = doc.UsesOwnHtml5Runtime() && style != PageStyle::MobilePages;
