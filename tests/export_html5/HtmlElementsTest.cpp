@@ -232,6 +232,23 @@ TEST_F(HtmlElements, MobilePagesTurnTheOwnLibraryOffForTheDocument)
     EXPECT_NE(later.find("easeljs.min.js"), std::string::npos) << later;
 }
 
+// Every page opens alike, on either runtime and as mobile pages: its title
+// is the placeholder its author replaces, whatever the page is called.
+TEST_F(HtmlElements, EveryPageOpensWithTheTitleToReplace)
+{
+    Polygon(Main(), Definition(Main(), "square"), 0, 200, 200);
+    const std::string opening = "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+                                "<title>put title here</title>\r\n<meta name=\"viewport\"";
+    html5::PageRequest request;
+    request.pagePath = "/tmp/Intro.html";
+    for (const auto& [own, style] : {std::pair{1, html5::PageStyle::KeyFrames}, {0, html5::PageStyle::KeyFrames},
+                                     {0, html5::PageStyle::MobilePages}}) {
+        m_Doc.m_Html5Export = own;
+        const std::string page = html5::BuildHtml5Page(m_Doc, request, style).text;
+        EXPECT_EQ(page.rfind(opening, 0), 0u) << page;
+    }
+}
+
 // The canvas holder by the first layout setting that is on, centred or not;
 // the runtime and script files named under the script folder; the separate
 // script file holding code and no HTML.

@@ -180,8 +180,8 @@ private:
             Line("<html>");
             Line("<head>");
             Line("<meta charset=\"utf-8\">");
-            std::string title = std::filesystem::path(m_R.pagePath).stem().string();
-            Line("<title>" + HtmlEscape(title.empty() ? "put title here" : title) + "</title>");
+            // A placeholder the page's author replaces.
+            Line("<title>put title here</title>");
         }
         if (m_R.writeHead && m_R.withPasteNotes) {
             if (m_R.writeDocument)
