@@ -191,3 +191,42 @@ TEST_F(ClipWalkers, ATextillateTextInsideAClipBringsThePluginIn)
 }
 
 }  // namespace
+
+namespace {
+
+// Clips three deep, each with a square, one clip also holding itself: every
+// clip and square has a name of its own in the page, and the clip that holds
+// itself is declared there without being entered again.
+TEST_F(ClipWalkers, NestedClipsKeepCountingTheirNamesAndASelfHoldingClipIsNotEnteredAgain)
+{
+    CShapeSprite* a = AddClip(Main(), "A", {0});
+    CShapeSprite* b = AddClip(*a->GetMovie(), "B", {0});
+    CShapeSprite* c = AddClip(*b->GetMovie(), "C", {0});
+    Nest(Main(), a);
+    Nest(*a->GetMovie(), b);
+    Nest(*b->GetMovie(), c);
+    Nest(*b->GetMovie(), b);
+    ShapeByFrame* self = b->GetMovie()->GetKeyFrame(0)->FindShapeByDefinition(b);
+    int n = 0;
+    for (CZevMovie* movie : {&Main(), a->GetMovie(), b->GetMovie(), c->GetMovie()})
+        Polygon(*movie, Definition(*movie, ("square" + std::to_string(n++)).c_str()), 0, 100, 100);
+    html5::PageRequest request;
+    request.pagePath = "/tmp/page.html";
+    const std::string page = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).text;
+    std::vector<std::string> names;
+    for (std::size_t at = page.find("var "); at != std::string::npos; at = page.find("var ", at + 1))
+        if (const std::size_t end = page.find('=', at); end != std::string::npos && end - at < 12)
+            names.push_back(page.substr(at + 4, end - at - 4));
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << page;
+    const auto clips = std::count_if(names.begin(), names.end(), [](const std::string& s) { return s.starts_with("mc"); });
+    EXPECT_EQ(clips, 4) << page;
+    const auto squares = std::count_if(names.begin(), names.end(), [](const std::string& s) { return s.starts_with("v"); });
+    EXPECT_EQ(squares, 4) << page;
+    // The clip's own record goes before the clip does.
+    b->GetMovie()->GetKeyFrame(0)->RemoveShape(self);
+    delete self;
+}
+
+}  // namespace

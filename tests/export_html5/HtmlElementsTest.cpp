@@ -212,6 +212,101 @@ TEST_F(HtmlElements, TheOwnLibrarySettingGivesTheOwnLibraryPage)
     EXPECT_TRUE(m_Output.skipped.empty());
 }
 
+// The mobile pages play on the canvas runtime only, and choosing them gives
+// up the own runtime for the document: a later page of the key-frame style
+// is a canvas page too, and the document saves that choice.
+TEST_F(HtmlElements, MobilePagesTurnTheOwnLibraryOffForTheDocument)
+{
+    Polygon(Main(), Definition(Main(), "square"), 0, 200, 200);
+    m_Doc.m_Html5Export = 1;
+    m_Doc.m_Html5ExportOn = 1;
+    ASSERT_NE(Page().find("init=\"fn_canvas\""), std::string::npos);
+    html5::PageRequest request;
+    request.pagePath = "/tmp/page.html";
+    const std::string mobile = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::MobilePages).text;
+    EXPECT_EQ(mobile.find("Core.js"), std::string::npos) << mobile;
+    EXPECT_EQ(m_Doc.m_Html5Export, 0);
+    EXPECT_EQ(m_Doc.m_Html5ExportOn, 0);
+    const std::string later = Page();
+    EXPECT_EQ(later.find("fn_canvas"), std::string::npos) << later;
+    EXPECT_NE(later.find("easeljs.min.js"), std::string::npos) << later;
+}
+
+// Every page opens alike, on either runtime and as mobile pages: its title
+// is the placeholder its author replaces, whatever the page is called.
+TEST_F(HtmlElements, EveryPageOpensWithTheTitleToReplace)
+{
+    Polygon(Main(), Definition(Main(), "square"), 0, 200, 200);
+    const std::string opening = "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+                                "<title>put title here</title>\r\n<meta name=\"viewport\"";
+    html5::PageRequest request;
+    request.pagePath = "/tmp/Intro.html";
+    for (const auto& [own, style] : {std::pair{1, html5::PageStyle::KeyFrames}, {0, html5::PageStyle::KeyFrames},
+                                     {0, html5::PageStyle::MobilePages}}) {
+        m_Doc.m_Html5Export = own;
+        const std::string page = html5::BuildHtml5Page(m_Doc, request, style).text;
+        EXPECT_EQ(page.rfind(opening, 0), 0u) << page;
+    }
+}
+
+// The canvas holder by the first layout setting that is on, centred or not;
+// the runtime and script files named under the script folder; the separate
+// script file holding code and no HTML.
+TEST_F(HtmlElements, TheCanvasHolderFollowsTheFirstLayoutSettingThatIsOn)
+{
+    Polygon(Main(), Definition(Main(), "square"), 0, 200, 200);
+    m_Doc.m_MovieWidth = 301;
+    m_Doc.m_MovieHeight = 120;
+    const std::string absolute = "  <canvas id=\"canvas1\" width=\"301\" height=\"120\" style=\"width:301px; "
+                                 "height:120px; position:absolute; top:0; left:0;\"></canvas>";
+    struct Case {
+        int table, responsive, absolute, centre;
+        std::string open, canvas;
+    } cases[] = {
+        {1, 1, 1, 1, "<div>\r\n <table>\r\n  <tr>\r\n   <td>",
+         "    <canvas id=\"canvas1\" width=\"301\" height=\"120\"></canvas>\r\n   </td>\r\n  </tr>\r\n </table>"},
+        {0, 1, 1, 1, "<div class=\"canvasHolder\" style=\"max-width:301px; max-height:120px; width:100%; margin:0 auto\">",
+         "  <canvas id=\"canvas1\" width=\"301\" height=\"120\" style=\"width:100%\"></canvas>"},
+        {0, 1, 0, 0, "<div class=\"canvasHolder\" style=\"max-width:301px; max-height:120px; width:100%\">", ""},
+        {0, 0, 1, 1, "<div class=\"canvasHolder\" style=\"width: 301px; height: 120px; margin: 0 auto; position: relative;\">",
+         absolute},
+        {0, 0, 1, 0, "<div class=\"canvasHolder\" style=\"width: 301px; height: 120px; position: relative;\">", absolute},
+        {0, 0, 0, 1, "<div class=\"canvasHolder\" style=\"width: 301px; height: 120px; margin: 0 auto;\">", absolute},
+        {0, 0, 0, 0, "<div class=\"canvasHolder\" style=\"width: 301px; height: 120px;\">", absolute},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        m_Doc.m_Settings.m_bCanvasInTable = c.table;
+        m_Doc.m_Settings.m_bCanvasResponsive = c.responsive;
+        m_Doc.m_Settings.m_bCanvasAbsolute = c.absolute;
+        m_Doc.m_Settings.m_bCenterDiv = c.centre;
+        const std::string page = Page();
+        const std::size_t open = page.find(c.open + "\r\n");
+        ASSERT_NE(open, std::string::npos) << page;
+        if (!c.canvas.empty())
+            EXPECT_EQ(page.find(c.canvas + "\r\n"), open + c.open.size() + 2) << page;
+        EXPECT_EQ(Count(page, "<canvas"), 1) << page;
+    }
+    html5::PageRequest request;
+    request.pagePath = "/tmp/page.html";
+    request.scriptFolder = "js";
+    request.scriptFileName = "page.js";
+    request.writeScriptCode = false;
+    const std::string page = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).text;
+    for (const char* line : {"<script type=\"text/javascript\" src=\"js/easeljs.min.js\"></script>",
+                             "<script type=\"text/javascript\" src=\"js/vornjs.min.js\"></script>",
+                             "<script type=\"text/javascript\" src=\"js/page.js\"></script>"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    EXPECT_EQ(page.find("function init()"), std::string::npos) << page;
+    html5::PageRequest script;
+    script.pagePath = "/tmp/page.js";
+    script.scriptFileName = "page.js";
+    script.writeDocument = script.writeBody = script.writeHead = false;
+    const std::string code = html5::BuildHtml5Page(m_Doc, script, html5::PageStyle::KeyFrames).text;
+    EXPECT_EQ(code.rfind("var _m;\r\n", 0), 0u) << code;
+    EXPECT_EQ(code.find('<'), std::string::npos) << code;
+}
+
 // A button's over and down sounds: calls of the press and roll-over on the
 // CreateJS-based runtime, the press alone, after the button's own action, on
 // the program's own one.

@@ -5,12 +5,13 @@ writes the page that `pellwick export --html5` writes (the pointer resting
 on the help buttons of the export window and of its settings shows the tip
 Help); As Flash Animation warns what such an export loses, then names the
 movie and the page in the SWF and HTML export dialog, writes both and says
-where.
+where; the movie, preloader and all, is the one `pellwick export --swf` writes.
 
 Usage: drive_html5_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev WINDOW_DRIVER_DIR CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import filecmp
+import json
 import os
 import shutil
 import subprocess
@@ -236,6 +237,18 @@ while time.time() < deadline and not (os.path.exists(swf) and os.path.exists(pag
     time.sleep(0.2)
 check(os.path.exists(swf) and open(swf, "rb").read(3) in (b"FWS", b"CWS"), "the movie is written as a SWF file")
 check(os.path.exists(page) and "movie.swf" in open(page, encoding="latin-1").read(), "its page embeds it")
+# The document's preloader comes with the window's movie as with the command
+# line's (whose preloaded movies play in Ruffle): the same bytes, two frames
+# of the preloader before the movie's six, as an outside parser reads them.
+alone = os.path.join(WORK, "cli", "movie.swf")
+run = subprocess.run([PELLWICK, "export", document, "--swf", "-o", alone], env=ENV, capture_output=True, text=True,
+                     timeout=300, check=False)
+check(run.returncode == 0 and os.path.exists(swf) and filecmp.cmp(swf, alone, shallow=False),
+      f"the window's movie is the command line's, byte for byte ({run.stderr.strip()})")
+parsed = subprocess.run(["node", os.path.join(CLIENTS, "swf-parse.mjs"), swf], capture_output=True, text=True,
+                        timeout=60, check=False)
+header = json.loads(parsed.stdout).get("header", {}) if parsed.returncode == 0 else {}
+check(header.get("frameCount") == 8, f"the movie carries its preloader's two frames ({header} {parsed.stderr[-300:]})")
 told = tree_window("Pellwick", 20)
 said = " ".join(n.get("text", "") for n in find_nodes(told)) if told else ""
 check(swf in said and page in said, f"the export says where both went ({said!r})")

@@ -180,8 +180,8 @@ private:
             Line("<html>");
             Line("<head>");
             Line("<meta charset=\"utf-8\">");
-            std::string title = std::filesystem::path(m_R.pagePath).stem().string();
-            Line("<title>" + HtmlEscape(title.empty() ? "put title here" : title) + "</title>");
+            // A placeholder the page's author replaces.
+            Line("<title>put title here</title>");
         }
         if (m_R.writeHead && m_R.withPasteNotes) {
             if (m_R.writeDocument)
@@ -883,6 +883,10 @@ std::string MakePageId(const std::string& name)
 
 PageOutput BuildHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle style)
 {
+    // The mobile pages are built on the canvas runtime only: choosing them
+    // gives the own runtime up for the document, later pages too.
+    if (style == PageStyle::MobilePages)
+        doc.m_Html5Export = doc.m_Html5ExportOn = 0;
     // The actions write the calls of the runtime the document chose.
     CActionOutput actions;
     actions.m_OwnHtml5Runtime = doc.UsesOwnHtml5Runtime() && style != PageStyle::MobilePages;
