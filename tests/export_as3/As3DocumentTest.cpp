@@ -222,8 +222,8 @@ TEST_F(As3Document, AMotionScriptObjectGoesOutAsItsClipTreeAndComesBack)
 }
 
 // A motion script that starts on the last key frame is given 12 more frames
-// to run before the movie loops; one that was there the key frame before
-// is not.
+// to run on (the movie stops on them); one that was there the key frame
+// before is not.
 TEST_F(As3Document, AMotionScriptEnteringOnTheLastKeyFrameGetsFramesToRun)
 {
     for (const bool before : {false, true}) {
