@@ -222,8 +222,8 @@ TEST_F(As3Document, AMotionScriptObjectGoesOutAsItsClipTreeAndComesBack)
 }
 
 // A motion script that starts on the last key frame is given 12 more frames
-// to run before the movie loops; one that was there the key frame before
-// is not.
+// to run on (the movie stops on them); one that was there the key frame
+// before is not.
 TEST_F(As3Document, AMotionScriptEnteringOnTheLastKeyFrameGetsFramesToRun)
 {
     for (const bool before : {false, true}) {
@@ -729,6 +729,33 @@ TEST_F(As3Document, ThePreloaderFramesCountTowardTheFrameLimit)
         else
             EXPECT_EQ(result.problem, "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.");
     }
+}
+
+// Behind a preloader, a one-key-frame movie whose motion script starts there
+// stops on the frames added for it (the last but one), not on its own frame.
+TEST_F(As3Document, APreloadedMotionScriptMovieStopsOnItsAddedFrames)
+{
+    ProgramFolderScope home(PELLWICK_RESOURCE_DIR);
+    As3TestDocument t;
+    t.Doc().m_SwfVersion = 10;
+    t.Frame(0);
+    t.MotionScriptSquare("box", "Float", {0}, 200, 150);
+    CTextPreloader preloader;
+    SwfExportOptions options;
+    options.preloader = &preloader;
+    const fs::path out = t.m_Folder / "out.swf";
+    const SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), options);
+    ASSERT_TRUE(result.ok) << result.problem;
+    const swf_read::Movie movie = swf_read::ReadMovie(out);
+    ASSERT_TRUE(movie.ok);
+    // The key frame is the third; the stop is 11 frames after it.
+    std::string abc;
+    for (const swf_read::Tag& tag : movie.tags)
+        if (tag.code == kDoAbc)
+            abc.append(tag.body.begin(), tag.body.end());
+    EXPECT_NE(abc.find("frame14"), std::string::npos);
+
+    EXPECT_EQ(abc.find("frame5"), std::string::npos);
 }
 
 // Without the GIF player classes every export says so; the export itself

@@ -722,6 +722,37 @@ TEST_F(MovieBody, AClipTakesTheBackgroundPicturesIdsWithoutShowingIt)
 }
 
 
+// Definitions that share a level are given levels again from the key
+// frame's stacking order: each object gets its own depth, the upper ones
+// deeper, in either script family.
+TEST_F(MovieBody, DefinitionsSharingALevelStackAsTheFrameDoes)
+{
+    const char* names[] = {"under", "middle", "over"};
+    const int levels[] = {1, 1, 0};
+    std::vector<NSidedShape*> definitions;
+    for (int i = 0; i < 3; ++i) {
+        definitions.push_back(Definition(Main(), names[i]));
+        Polygon(Main(), definitions.back(), 0, 100.0f + 100.0f * static_cast<float>(i), 200);
+    }
+    const int before = m_Doc.m_SwfVersion;
+    for (const int version : {8, 9}) {
+        SCOPED_TRACE(version);
+        for (int i = 0; i < 3; ++i)
+            definitions[static_cast<size_t>(i)]->m_Level = levels[i];
+        m_Doc.m_SwfVersion = version;
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        std::vector<int> depths;
+        for (const Tag& t : movie.tags)
+            if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
+                depths.push_back(t.UI16(1));
+        ASSERT_EQ(depths.size(), 3u);
+        EXPECT_LT(depths[0], depths[1]);
+        EXPECT_LT(depths[1], depths[2]);
+    }
+    m_Doc.m_SwfVersion = before;
+}
+
 TEST_F(MovieBody, ATallTextFieldGetsItsScrollBarOneDepthAbove)
 {
     // The field takes its name unless its variable name is to stand for it;

@@ -106,6 +106,54 @@ TEST_F(MovieSounds, EventSoundsAreDefinedOnceAndStartedByTheirFrames)
     EXPECT_EQ(SoundTrack(movie.tags), (std::vector<int>{kDefineSound, kStartSound, -1, -1, -1, kStartSound, -1}));
 }
 
+// Output frames used alone start their own sounds and, one frame long, stop
+// a movie whose single-frame stop is on; appended after the key frames they
+// start none, and the stop counts the key frames.
+TEST_F(MovieSounds, OutputFramesAloneStartTheirSoundsAndStop)
+{
+    m_Doc.m_StopSingleKeyFrame = 1;
+    CVKeyFrame* first = m_Doc.GetKeyFrame(0);
+    first->AddSound(Sound<CWavSound>("beep.wav"));
+    first->SetSoundLoops(2);
+    first->SetTweensRaw(0);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    CVKeyFrame* output = CVKeyFrame::CreateEmpty();
+    output->SetTweensRaw(0);
+    output->AddSound(Sound<CWavSound>("beep.wav"));
+    output->SetSoundLoops(3);
+    Main().AddOutputFrame(output);
+    struct Case {
+        const char* name;
+        bool alone;
+        std::vector<int> track;
+        int loops;  // of the one sound started
+        bool stops;
+    };
+    const Case cases[] = {
+        {"alone", true, {kDefineSound, kStartSound, -1}, 3, true},
+        {"appended", false, {kDefineSound, kStartSound, -1, -1, -1}, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Main().m_OutputMode = c.alone ? 1 : 0;
+        Main().m_OutputOverlay = c.alone ? 0 : 1;
+        Main().m_OutputFrameOffset = c.alone ? 0 : 2;
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        EXPECT_EQ(SoundTrack(movie.tags), c.track);
+        bool stops = false;
+        for (const Tag& t : movie.tags) {
+            if (t.code == kStartSound) {
+                EXPECT_EQ(t.body, (std::vector<uint8_t>{t.body[0], t.body[1], 0x04, static_cast<uint8_t>(c.loops), 0}));
+            }
+            stops = stops || (t.code == 12 && t.body == std::vector<uint8_t>{0x07, 0x00});
+        }
+        EXPECT_EQ(stops, c.stops);
+    }
+    Main().m_OutputMode = Main().m_OutputOverlay = Main().m_OutputFrameOffset = 0;
+    Main().DeleteOutputFrames();
+}
+
 TEST_F(MovieSounds, AStreamedSoundIsCarriedByTheFramesAfterItsKeyFrame)
 {
     auto* music = Sound<CMP3Sound>("music.mp3");

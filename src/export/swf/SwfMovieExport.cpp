@@ -315,7 +315,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     if (classSearch.m_BuiltInClassPath.empty())
         classSearch.m_BuiltInClassPath = BuiltInClassPath();
     if (as3 && !BuildAs3Program(doc, result.version, program, result.problem, as3Preloaded ? &as3Preloader : nullptr,
-                                 &classSearch, tested, options.absoluteMediaPaths, effectMovies))
+                                 &classSearch, tested, options.absoluteMediaPaths, effectMovies,
+                                 motionScriptEndFrames && !tested))
         return result;
     for (const std::string& notice : program.notices)
         result.notices.push_back(notice);

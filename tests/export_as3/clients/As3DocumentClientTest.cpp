@@ -318,6 +318,25 @@ std::vector<DocumentCase> Cases()
                                   "      letter.hitTestPoint(outer.x + 70, outer.y, true));\nstop();");
          },
          {"true 0 true false"}},
+        // A motion script that starts on the last key frame runs over the
+        // frames added for it, and the movie stops on the last but one of
+        // them (frame 4 + 11) rather than play again.
+        {"motion_script_end_frames_stop_the_movie", 10,
+         [](As3Clients& t) {
+             CVKeyFrame* first = t.Frame(0, 2);
+             t.Frame(1);
+             t.MotionScriptSquare("box", "Float", {1}, 200, 150);
+             t.Script(first, "import flash.events.Event;\n"
+                            "var last:int = 0;\n"
+                            "addEventListener(Event.ENTER_FRAME, function(e:Event):void {\n"
+                            "    if (currentFrame <= last) {\n"
+                            "        trace(currentFrame < last ? \"played again\" : \"stopped at \" + currentFrame);\n"
+                            "        e.currentTarget.removeEventListener(Event.ENTER_FRAME, arguments.callee);\n"
+                            "    }\n"
+                            "    last = currentFrame;\n"
+                            "});");
+         },
+         {"stopped at 15"}},
         // Blanks before a text's first letter move it as they do on the
         // stage, whether a longer line below widens the text or not: both
         // texts start at one place, so their first letters stand together.

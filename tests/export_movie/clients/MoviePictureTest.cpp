@@ -304,6 +304,28 @@ TEST_F(MoviePictures, RuffleShowsOurFramesAsWeDrawThem)
     Judge();
 }
 
+// Each filled rectangle of the frame held shows the picture where we draw it,
+// clearly better than moved by a pixel.
+void ExpectFillsInPlace(const render::Image& theirs, const render::Image& ours, const std::string& held,
+                        const std::string& smoothed)
+{
+    const struct {
+        const char* name;
+        int left, top;
+    } corners[] = {{"corner", 20, 20},       {"inside-double", 150, 20}, {"root-two", 280, 20},
+                   {"quarter-turn", 410, 20}, {"moving", 20, 150},       {"clip", 150, 150}};
+    for (const auto& corner : corners) {
+        if (smoothed.find(corner.name) != std::string::npos)
+            continue;
+        SCOPED_TRACE(held + " " + corner.name);
+        // Inside the rectangle, clear of its smoothed edges.
+        const clients::Box box{corner.left + 3, corner.top + 3, corner.left + 97, corner.top + 77};
+        const clients::Alignment aligned = clients::Align(theirs, ours, box);
+        EXPECT_GE(aligned.InPlace(), 25.0) << aligned.report;
+        EXPECT_GT(aligned.InPlace(), aligned.BestMoved() + 5.0) << aligned.report;
+    }
+}
+
 // Rectangles of 100 x 80 pixels filled with the picture, its corner on
 // theirs, inside them and scaled, turned, in a clip, and moving over an
 // in-between to a place off the pixel grid: in the exported movie each
@@ -373,27 +395,33 @@ TEST_F(MoviePictures, BitmapFillsLieWhereTheStageDrawsThem)
     r->SetFillBitmapY(7);
     for (int k = 0; k < 2; ++k)
         Place<CSpriteByFrame>(clip, k, sx + 150, sy + 150);
-    Queue("fills", {{0, 0, 0, 20}, {0, 2, 2, 20}});
+    // The picture must lie in place whichever player version the movie is
+    // written for, in the main timeline and in a clip's. Version 8 on, the
+    // player smooths a repeated picture where the stage does not: there only
+    // the fills on whole pixels and unscaled are compared.
+    const int versions[] = {5, 6, 7, 8};
+    for (int version : versions) {
+        m_Doc.m_SwfVersion = version;
+        const std::string name = "fills-v" + std::to_string(version);
+        // Frame 3 holds the in-between beside the key frame's shapes.
+        if (version == 6)
+            Queue(name, {{0, 0, 0, 20}, {0, 2, 2, 20}});
+        else
+            Queue(name, {{0, 2, 2, 20}});
+        EXPECT_EQ(clients::ParseSwf(Output(name + ".swf")).movie["header"].value("swfVersion", 0), version);
+    }
     Judge();
 
-    const struct {
-        const char* name;
-        int left, top;
-    } corners[] = {{"corner", 20, 20},       {"inside-double", 150, 20}, {"root-two", 280, 20},
-                   {"quarter-turn", 410, 20}, {"moving", 20, 150},       {"clip", 150, 150}};
-    for (const char* held : {"fills-1", "fills-3"}) {
-        render::Image theirs, ours;
-        ASSERT_EQ(render::ReadImageFile(Output(std::string(held) + "-ruffle.png").string(), theirs), render::kImageOk);
-        ASSERT_EQ(render::ReadImageFile(Output(std::string(held) + ".png").string(), ours), render::kImageOk);
-        for (const auto& corner : corners) {
-            SCOPED_TRACE(std::string(held) + " " + corner.name);
-            // Inside the rectangle, clear of its smoothed edges.
-            const clients::Box box{corner.left + 3, corner.top + 3, corner.left + 97, corner.top + 77};
-            const clients::Alignment aligned = clients::Align(theirs, ours, box);
-            EXPECT_GE(aligned.InPlace(), 25.0) << aligned.report;
-            EXPECT_GT(aligned.InPlace(), aligned.BestMoved() + 5.0) << aligned.report;
+    for (int version : versions)
+        for (const char* frame : {"-1", "-3"}) {
+            const std::string held = "fills-v" + std::to_string(version) + frame;
+            if (version != 6 && frame[1] == '1')
+                continue;
+            render::Image theirs, ours;
+            ASSERT_EQ(render::ReadImageFile(Output(held + "-ruffle.png").string(), theirs), render::kImageOk);
+            ASSERT_EQ(render::ReadImageFile(Output(held + ".png").string(), ours), render::kImageOk);
+            ExpectFillsInPlace(theirs, ours, held, version < 8 ? "" : "inside-double root-two moving");
         }
-    }
 }
 
 TEST_F(MoviePictures, TheShapesAfterAMorphReplaceIt)

@@ -26,6 +26,13 @@ namespace {
 // The picture's place on the stage, in pixels.
 constexpr int kPictureX = 40, kPictureY = 30, kPictureW = 130, kPictureH = 110;
 
+// What a case adds to the document.
+struct Extras {
+    std::string firstScript;  // more script in the first key frame
+    bool compressed = false;
+    bool picture = true;
+};
+
 class PreloaderPreview : public PublishFixture {
 protected:
     void SetUp() override
@@ -36,7 +43,8 @@ protected:
 
     // Three key frames: the first traces and goes to the third, the second
     // would trace "skipped"; a noise picture on all of them weighs the file.
-    fs::path SaveDocument(const std::string& name, int version, std::unique_ptr<CEffect> preloader)
+    fs::path SaveDocument(const std::string& name, int version, std::unique_ptr<CEffect> preloader,
+                          const Extras& extras = {})
     {
         CZevDoc doc;
         CDocumentHost* previous = SetDocumentHost(&doc);
@@ -44,7 +52,7 @@ protected:
         doc.m_ComponentsLoaded = 1;
         EXPECT_EQ(doc.OnNewDocument(), 1) << m_Messages.LastText();
         doc.m_SwfVersion = version;
-        doc.m_CompressSwf = 0;
+        doc.m_CompressSwf = extras.compressed ? 1 : 0;
         doc.m_MovieWidth = kWidth;
         doc.m_MovieHeight = kHeight;
         doc.m_FrameRate = kRate;
@@ -53,11 +61,20 @@ protected:
         for (int k = 0; k < 3; ++k)
             (k ? doc.AppendNewKeyFrame() : doc.GetKeyFrame(0))->SetTweensRaw(0);
         doc.GetKeyFrame(0)->AddAction(new CActionScripting(std::string("trace(\"start \" + ") + frame + ");"));
+        if (!extras.firstScript.empty())
+            doc.GetKeyFrame(0)->AddAction(new CActionScripting(extras.firstScript));
         doc.GetKeyFrame(0)->AddAction(new CGoToFrame(true, true, false, false, 2));
         doc.GetKeyFrame(1)->AddAction(new CActionScripting("trace(\"skipped\");"));
         doc.GetKeyFrame(2)->AddAction(new CActionScripting(std::string("trace(\"reached \" + ") + frame + ");"));
 
         CZevMovie& movie = *doc.GetMovie();
+        if (!extras.picture) {
+            doc.SetPreloaderEffect(std::move(preloader));
+            const fs::path path = m_Folder / (name + ".zev");
+            EXPECT_EQ(doc.OnSaveDocument(path), 1) << m_Messages.LastText();
+            SetDocumentHost(previous);
+            return path;
+        }
         CShapeBitmap* bitmap = movie.GetBitmapForFile(Noise().string());
         EXPECT_NE(bitmap, nullptr) << m_Messages.LastText();
         auto* picture = new NSidedShape("picture", 1);
@@ -96,8 +113,9 @@ protected:
         return png;
     }
 
-    // The reopened document's preview, DSL, in a folder of its own; the movie.
-    fs::path Preview(const fs::path& document)
+    // The reopened document's preview, DSL unless asked, in a folder of its
+    // own; the movie.
+    fs::path Preview(const fs::path& document, bool dialup = false)
     {
         CZevDoc doc;
         CDocumentHost* previous = SetDocumentHost(&doc);
@@ -106,7 +124,7 @@ protected:
         EXPECT_EQ(doc.OnOpenDocument(document), 1) << m_Messages.LastText();
         const fs::path folder = fs::path(document).replace_extension();
         fs::create_directories(folder);
-        const std::string page = publish::WritePreloaderPreview(doc, false, folder.string());
+        const std::string page = publish::WritePreloaderPreview(doc, dialup, folder.string());
         SetDocumentHost(previous);
         EXPECT_EQ(page, (folder / "~test.html").string()) << m_Messages.LastText();
         EXPECT_NE(ReadBytes(page).find("~player.swf"), std::string::npos);
@@ -230,5 +248,71 @@ TEST_F(PreloaderPreview, EachKindDrawsWhileTheMovieLoadsThenTheGoToLands)
         EXPECT_GT(Drawn(loading), 50) << movies[i].options.screenshot;
         EXPECT_LT(PictureColours(loading), 300u) << movies[i].options.screenshot;
         EXPECT_GT(PictureColours(playing), 1000u) << movies[i].options.laterShots[0].second;
+    }
+}
+
+// Each speed of the preview simulates its own line. Through the movie's first
+// frame, an ActionScript 1 movie's bytes "loaded" are the line's rate times
+// the clock: 5.66 bytes a millisecond on dial-up, 25.6 on DSL, four times
+// that for a compressed file. An ActionScript 3 preloader waits the whole
+// movie's length at its line's rate.
+TEST_F(PreloaderPreview, EachSpeedSimulatesItsLine)
+{
+    struct Case {
+        std::string name;
+        int version;
+        bool dialup, compressed;
+        double rate;  // bytes a millisecond
+    };
+    const Case cases[] = {
+        {"dialup", 8, true, false, 5.66},          {"dsl", 8, false, false, 25.6},
+        {"dialup-packed", 8, true, true, 4 * 5.66}, {"dsl-packed", 8, false, true, 4 * 25.6},
+        {"dialup-as3", 9, true, false, 5.66},      {"dsl-as3", 9, false, false, 25.6},
+    };
+    std::vector<clients::BatchMovie> movies;
+    std::vector<std::uintmax_t> lengths;
+    for (const Case& c : cases) {
+        auto text = std::make_unique<CTextPreloader>();
+        Extras extras;
+        extras.compressed = c.compressed;
+        if (c.version >= 9) {
+            // Small, so that the dial-up wait stays short.
+            extras.picture = false;
+            extras.firstScript = "trace(\"waited \" + flash.utils.getTimer());";
+        } else {
+            // Past a tenth of the file, long before the whole of it.
+            text->m_Percent = 10;
+            extras.firstScript = "trace(\"rate \" + getBytesLoaded() / getTimer());";
+        }
+        const fs::path swf = Preview(SaveDocument(c.name, c.version, std::move(text), extras), c.dialup);
+        ASSERT_TRUE(fs::exists(swf)) << c.name;
+        std::ifstream file(swf, std::ios::binary);
+        char header[8] = {};
+        file.read(header, sizeof header);
+        EXPECT_EQ(header[0], c.compressed ? 'C' : 'F') << c.name;
+        lengths.push_back(fs::file_size(swf));
+        clients::RuffleOptions options;
+        options.traces = 1;
+        options.timeoutMs = 30000;
+        movies.push_back({swf, options});
+    }
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(played.size(), std::size(cases));
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(played[i].ran) << played[i].report;
+        std::string seen;
+        for (const std::string& t : played[i].traces)
+            if (t.rfind("rate ", 0) == 0 || t.rfind("waited ", 0) == 0)
+                seen = t;
+        ASSERT_FALSE(seen.empty()) << played[i].report;
+        const double value = std::stod(seen.substr(seen.find(' ') + 1));
+        if (c.version < 9) {
+            EXPECT_NEAR(value, c.rate, c.rate * 0.001) << seen;
+        } else {
+            // The line's time for the whole movie, at least.
+            EXPECT_GE(value, static_cast<double>(lengths[i]) / c.rate) << seen << " of " << lengths[i] << " bytes";
+        }
     }
 }

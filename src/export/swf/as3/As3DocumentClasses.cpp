@@ -468,12 +468,18 @@ public:
             const CVKeyFrame* frame = slot.output ? slot.output : slot.key;
             swfFrame += i + 1 == slots.size() ? 1 : std::max(0, frame->GetTweens()) + 1LL;
         }
+        // The frames added for motion scripts that start on the last key
+        // frame play once: the movie stops on the last but one of them.
+        if (m_StopsAfterMotionScripts && swfFrame + 10 < INT_MAX)
+            builder.AddFrameScript(static_cast<int>(swfFrame + 10), "frame" + std::to_string(swfFrame + 11), "stop();");
     }
     void AddClassInstanceSlots(CClassTimelineBuilder& builder) const override { m_Movie.AddClassInstanceSlots(builder); }
     void AddClassFunctionMethods(CClassTimelineBuilder& builder) const override
     {
         m_Movie.AddClassFunctionMethods(builder);
     }
+
+    bool m_StopsAfterMotionScripts = false;
 
 private:
     const CZevMovie& m_Movie;
@@ -487,9 +493,11 @@ private:
 // last frame.
 class CPreloadedTimeline : public CClassTimeline {
 public:
-    CPreloadedTimeline(const CZevMovie& movie, const As3PreloaderFrames& frames, std::string imports)
+    CPreloadedTimeline(const CZevMovie& movie, const As3PreloaderFrames& frames, std::string imports,
+                       bool stopsAfterMotionScripts)
         : m_Movie(movie), m_Written(movie, nullptr, {}, std::move(imports)), m_Frames(frames)
     {
+        m_Written.m_StopsAfterMotionScripts = stopsAfterMotionScripts;
     }
     void AddClassFrameScripts(CClassTimelineBuilder& builder) const override
     {
@@ -499,7 +507,7 @@ public:
             builder.AddFrameScript(1, "frame2", m_Frames.frame2);
         Shifted shifted(builder);
         m_Written.AddClassFrameScripts(shifted);
-        if (m_Movie.GetKeyFrameCount() == 1)
+        if (m_Movie.GetKeyFrameCount() == 1 && !m_Written.m_StopsAfterMotionScripts)
             builder.AddFrameScript(4, "frame5", "stop();");
     }
     void AddClassInstanceSlots(CClassTimelineBuilder& builder) const override { m_Movie.AddClassInstanceSlots(builder); }
@@ -1434,7 +1442,8 @@ static void PrepareScriptDocument(ExportScriptDocument& script, CZevDoc& doc, in
 
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
-                     bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs)
+                     bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs,
+                     bool motionScriptEndFrames)
 {
     program = {};
     CZevMovie* main = doc.GetMovie();
@@ -1566,7 +1575,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     script.frameScriptLead = imports;
     std::optional<CPreloadedTimeline> preloaded;
     if (preloader)
-        preloaded.emplace(*main, *preloader, imports);
+        preloaded.emplace(*main, *preloader, imports, motionScriptEndFrames);
     std::deque<CWrittenTimeline> written;
     for (const PlannedTimeline& p : plans) {
         As3ImportScript templateScript;
@@ -1574,8 +1583,9 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             templateScript = ImportedSpriteScript(doc, *p.symbol, absoluteMediaPaths);
             program.gifPlayerMissing = program.gifPlayerMissing || templateScript.gifPlayerMissing;
         }
-        const CClassTimeline* timeline = &written.emplace_back(*p.movie, p.symbol, std::move(templateScript.text),
-                                                                      imports);
+        CWrittenTimeline& own = written.emplace_back(*p.movie, p.symbol, std::move(templateScript.text), imports);
+        own.m_StopsAfterMotionScripts = p.movie == main && !p.symbol && motionScriptEndFrames;
+        const CClassTimeline* timeline = &own;
         if (p.movie == main && preloaded)
             timeline = &*preloaded;
         script.classTimelines[Qualified(p.package, p.name)] = timeline;

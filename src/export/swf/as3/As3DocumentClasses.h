@@ -139,8 +139,10 @@ struct As3PreloaderFrames {
 // library's media, but no other clip's. `absoluteMediaPaths`: the movie
 // plays away from the document, so the scripts of animated GIF and 3D model
 // clips name their files by full path. `writtenSwfs`: the movies written for
-// the export before it, carried first.
+// the export before it, carried first. `motionScriptEndFrames`: the main
+// movie gets the frames motion scripts starting on its last key frame run
+// on, and stops on them.
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader = nullptr, const CClassPathSearch* search = nullptr,
                      CZevMovie* testedClip = nullptr, bool absoluteMediaPaths = false,
-                     const std::vector<As3CarriedSwf>& writtenSwfs = {});
+                     const std::vector<As3CarriedSwf>& writtenSwfs = {}, bool motionScriptEndFrames = false);
