@@ -830,13 +830,11 @@ TEST(ThreeDCatalogue, EveryKindSavesReadsAndClonesItsOwnRecord)
     EXPECT_EQ(tags.size(), 43u);
 }
 
-// Each kind's template as shipped, with its defaults, on a text of three
-// square letters: it runs without a message, draws one shape per frame and moves
-// the letters (the frames are not all alike).
-TEST(ThreeDCatalogue, EveryShippedTemplateRunsAndMovesTheLetters)
+namespace {
+
+// A text of three square letters, 80 x 20 at (100, 140) on a 550 x 400 movie.
+C3dSubject ThreeSquareLetters(const C3dOutline& square)
 {
-    ASSERT_NE(std::getenv("PELLWICK_HOME"), nullptr) << "the program folder holds the templates";
-    const C3dOutline square = Square(true);
     C3dSubject subject;
     subject.isText = true;
     for (int i = 0; i < 3; ++i)
@@ -845,6 +843,19 @@ TEST(ThreeDCatalogue, EveryShippedTemplateRunsAndMovesTheLetters)
     subject.bodyColour = 0xCC6633;
     subject.left = 100, subject.top = 140, subject.right = 180, subject.bottom = 160;
     subject.movieWidth = 550, subject.movieHeight = 400;
+    return subject;
+}
+
+}  // namespace
+
+// Each kind's template as shipped, with its defaults, on a text of three
+// square letters: it runs without a message, draws one shape per frame and moves
+// the letters (the frames are not all alike).
+TEST(ThreeDCatalogue, EveryShippedTemplateRunsAndMovesTheLetters)
+{
+    ASSERT_NE(std::getenv("PELLWICK_HOME"), nullptr) << "the program folder holds the templates";
+    const C3dOutline square = Square(true);
+    const C3dSubject subject = ThreeSquareLetters(square);
     for (const C3dKindInfo& kind : effects::Named3dKinds()) {
         SCOPED_TRACE(kind.className);
         std::unique_ptr<CEffect> made(effects::Create3dEffect(kind.tag));
@@ -884,14 +895,7 @@ TEST(ThreeDCatalogue, EveryShippedTemplateRunsAndMovesTheLetters)
 TEST(ThreeDCatalogue, EveryOwnRowReachesItsTemplate)
 {
     const C3dOutline square = Square(true);
-    C3dSubject subject;
-    subject.isText = true;
-    for (int i = 0; i < 3; ++i)
-        subject.letters.push_back({&square, 0, 0, 10.0f + 30 * i, 10});
-    subject.boxWidth = 80, subject.boxHeight = 20;
-    subject.bodyColour = 0xCC6633;
-    subject.left = 100, subject.top = 140, subject.right = 180, subject.bottom = 160;
-    subject.movieWidth = 550, subject.movieHeight = 400;
+    const C3dSubject subject = ThreeSquareLetters(square);
     auto build = [&](C3dEffect& e) {
         swf_test::BufferWriter w;
         int counter = 1;

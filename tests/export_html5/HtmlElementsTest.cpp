@@ -283,8 +283,9 @@ TEST_F(HtmlElements, TheCanvasHolderFollowsTheFirstLayoutSettingThatIsOn)
         const std::string page = Page();
         const std::size_t open = page.find(c.open + "\r\n");
         ASSERT_NE(open, std::string::npos) << page;
-        if (!c.canvas.empty())
+        if (!c.canvas.empty()) {
             EXPECT_EQ(page.find(c.canvas + "\r\n"), open + c.open.size() + 2) << page;
+        }
         EXPECT_EQ(Count(page, "<canvas"), 1) << page;
     }
     html5::PageRequest request;

@@ -77,6 +77,16 @@ protected:
         return codes;
     }
 
+    // The depths of the movie's placements of a character, in tag order.
+    static std::vector<int> PlacedDepths(const swf_read::Movie& movie)
+    {
+        std::vector<int> depths;
+        for (const Tag& t : movie.tags)
+            if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
+                depths.push_back(t.UI16(1));
+        return depths;
+    }
+
     fs::path m_Out = platform::TempFolder() / "body.swf";
     SwfExportResult m_Result;
     std::vector<int> m_BitmapIds;
@@ -463,11 +473,7 @@ TEST_F(MovieBody, DepthsFollowLevelsWithRoomForShadows)
             }
             swf_read::Movie movie = Export();
             ASSERT_TRUE(movie.ok);
-            std::vector<int> depths;
-            for (const Tag& t : movie.tags)
-                if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
-                    depths.push_back(t.UI16(1));
-            EXPECT_EQ(depths, c.depths);
+            EXPECT_EQ(PlacedDepths(movie), c.depths);
         }
 }
 
@@ -742,10 +748,7 @@ TEST_F(MovieBody, DefinitionsSharingALevelStackAsTheFrameDoes)
         m_Doc.m_SwfVersion = version;
         swf_read::Movie movie = Export();
         ASSERT_TRUE(movie.ok);
-        std::vector<int> depths;
-        for (const Tag& t : movie.tags)
-            if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
-                depths.push_back(t.UI16(1));
+        const std::vector<int> depths = PlacedDepths(movie);
         ASSERT_EQ(depths.size(), 3u);
         EXPECT_LT(depths[0], depths[1]);
         EXPECT_LT(depths[1], depths[2]);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -67,13 +68,24 @@ void WriteOwnEdit(ui::CWnd& page, bool& writing, int id, const std::string& text
 
 }  // namespace
 
-void AddControlTips(ui::CWnd& owner, ui::CToolTipCtrl& tips, std::initializer_list<std::pair<int, unsigned>> controls) {
+void AddControlTips(ui::CWnd& owner, ui::CToolTipCtrl& tips, const ControlTips& controls) {
     if (!tips.Create(&owner))
         return;
     for (const auto& [id, text] : controls)
         if (platform::HWND control = platform::GetDlgItem(owner.m_hWnd, id))
             tips.AddTool(ui::CWnd::FromHandle(control), platform::LoadString(text));
     tips.Activate(true);
+}
+
+// The tips of the colour pages' channel edits and sliders button, then `own`.
+ControlTips ChannelTipsAnd(std::initializer_list<std::pair<int, unsigned>> own) {
+    ControlTips tips = {{IDC_FILL_RED, IDS_RED_TIP},
+                        {IDC_FILL_GREEN, IDS_GREEN_TIP},
+                        {IDC_FILL_BLUE, IDS_BLUE_TIP},
+                        {IDC_FILL_TRANSPARENCY, IDS_TRANSPARENCY_TIP},
+                        {IDC_FILL_SLIDERS, IDS_SLIDERS_TIP}};
+    tips.insert(tips.end(), own.begin(), own.end());
+    return tips;
 }
 
 int TransparencyToPercent(int transparency) { return static_cast<int>(transparency * 100.0 / 255.0 + 0.5); }
@@ -189,13 +201,7 @@ bool CFillColorPage::OnInitDialog() {
             platform::EnableWindow(control, false);
         }
     }
-    AddControlTips(*this, m_ToolTip,
-                   {{IDC_FILL_RED, IDS_RED_TIP},
-                    {IDC_FILL_GREEN, IDS_GREEN_TIP},
-                    {IDC_FILL_BLUE, IDS_BLUE_TIP},
-                    {IDC_FILL_TRANSPARENCY, IDS_TRANSPARENCY_TIP},
-                    {IDC_FILL_SLIDERS, IDS_SLIDERS_TIP},
-                    {IDC_FILL_HEX, IDS_HEX_COLOR_TIP}});
+    AddControlTips(*this, m_ToolTip, ChannelTipsAnd({{IDC_FILL_HEX, IDS_HEX_COLOR_TIP}}));
     UpdateHexText();
     return true;
 }
@@ -437,14 +443,9 @@ bool CGradientPage::OnInitDialog() {
         LoadMarkerFields();
     ShowDeleteState();
     AddControlTips(*this, m_ToolTip,
-                   {{IDC_FILL_RED, IDS_RED_TIP},
-                    {IDC_FILL_GREEN, IDS_GREEN_TIP},
-                    {IDC_FILL_BLUE, IDS_BLUE_TIP},
-                    {IDC_FILL_TRANSPARENCY, IDS_TRANSPARENCY_TIP},
-                    {IDC_FILL_SLIDERS, IDS_SLIDERS_TIP},
-                    {IDC_GRADIENT_ADD, IDS_ADD_COLOR_POINTER_TIP},
-                    {IDC_GRADIENT_DELETE, IDS_DELETE_COLOR_POINTER_TIP},
-                    {IDC_GRADIENT_POSITION, IDS_GRADIENT_POSITION_TIP}});
+                   ChannelTipsAnd({{IDC_GRADIENT_ADD, IDS_ADD_COLOR_POINTER_TIP},
+                                   {IDC_GRADIENT_DELETE, IDS_DELETE_COLOR_POINTER_TIP},
+                                   {IDC_GRADIENT_POSITION, IDS_GRADIENT_POSITION_TIP}}));
     return true;
 }
 

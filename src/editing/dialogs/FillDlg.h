@@ -7,10 +7,10 @@
 // ends with IDOK or IDCANCEL and its caller reads the colour.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/shape/DialogValues.h"
 #include "objectlist/gradient/ColorSample.h"
@@ -43,7 +43,8 @@ int TransparencyOfShownPercent(int percent, int opened);
 class CFillDlg;
 
 // Registers each control's tip (a string id) with `tips`, made for `owner`.
-void AddControlTips(ui::CWnd& owner, ui::CToolTipCtrl& tips, std::initializer_list<std::pair<int, unsigned>> controls);
+using ControlTips = std::vector<std::pair<int, unsigned>>;
+void AddControlTips(ui::CWnd& owner, ui::CToolTipCtrl& tips, const ControlTips& controls);
 
 // Escape in a page of a colour window closes the window, as it does on the
 // window's own buttons (a plain stacked page swallows it).
