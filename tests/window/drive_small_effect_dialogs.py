@@ -269,6 +269,40 @@ if open_row("Bar color", CHOOSER):
 check(save_by_keys(document), "Ctrl+S saves the bar colour")
 kept = re.findall(rb"\$bct\$\r?\n(\d+)", saved())
 check(kept == [b"192"], f"OK without a change keeps the bars' transparency 192 ({kept})")
+
+
+def spectrum(tag):
+    found = re.search(re.escape(tag) + rb"\r?\n(\d+)", saved())
+    return int(found.group(1)) if found else None
+
+
+# The spectrum's choice rows by their drop-downs, each saved; Ctrl+Z takes
+# the afterglow back. Its colour rows take the hex typed in the chooser.
+select(SPECTRUM)
+for label, choice, tag, value in (("Afterglow effect", "no", b"$agl$", 0), ("Solid bars", "yes", b"$sba$", 1)):
+    choose_in_row(panel_rows, label, choice)
+    check(save_by_keys(document), f"Ctrl+S saves {label} {choice}")
+    check(spectrum(tag) == value, f"the saved spectrum's {label} is {value} ({spectrum(tag)})")
+chord(window, "ctrl+z")
+settle()
+check(wait_for(lambda t: panel_rows(t).get("Solid bars", {}).get("value") == "no", 10) is not None,
+      "Ctrl+Z shows Solid bars no again")
+check(save_by_keys(document), "Ctrl+S saves after Ctrl+Z")
+check((spectrum(b"$sba$"), spectrum(b"$agl$")) == (0, 0),
+      f"Ctrl+Z takes back Solid bars alone ({spectrum(b'$sba$')}, {spectrum(b'$agl$')})")
+for label, hex_text, tag in (("Bar color", "#FF0000", b"$cl1$"), ("Peak color", "#0000FF", b"$cl2$")):
+    if open_row(label, CHOOSER):
+        click_node(control(CHOOSER, 1696))
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", hex_text)
+        settle()
+        click_node(control(CHOOSER, OK))
+        check(window_gone(CHOOSER), f"OK closes the {label} chooser")
+    check(save_by_keys(document), f"Ctrl+S saves the {label}")
+    check(spectrum(tag) is not None and spectrum(tag) != 8421504, f"the saved {label} changed ({spectrum(tag)})")
+check((spectrum(b"$cl1$"), spectrum(b"$cl2$")) == (0xFF, 0xFF0000),
+      f"bar red and peak blue as the colours are kept ({spectrum(b'$cl1$')}, {spectrum(b'$cl2$')})")
+check(spectrum(b"$bct$") == 192, f"the bars keep their transparency 192 ({spectrum(b'$bct$')})")
 close_without_saving(program, window)
 
 again = os.path.join(WORK, "again.zev")
