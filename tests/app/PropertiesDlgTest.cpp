@@ -663,14 +663,28 @@ TEST_F(PropertiesDlgTest, SlideShowAndPlayerVersionsEnableTheirRows)
             media->DestroyWindow();
         }
 
-    // Inside a button's timeline the effect rows are locked; the div's CSS3 row too.
-    for (const char* kind : {"CMenuPropertiesDlg", "CHtmlDivPropertiesDlg"}) {
+    // Inside a button's timeline the effect rows are locked on every page,
+    // also after a refresh; the div's CSS3 row too.
+    // Each kind's locked rows over the pages: the components' three on All, then Effects and Behavior.
+    const std::pair<const char*, int> lockedKinds[] = {{"CMenuPropertiesDlg", 6},       {"CHtmlDivPropertiesDlg", 2},
+                                                       {"CScrollBarPropertiesDlg", 6},  {"CPushButtonPropertiesDlg", 6},
+                                                       {"CSliderPropertiesDlg", 6}};
+    for (const auto& [kind, rows] : lockedKinds) {
         std::unique_ptr<CPropertiesDlg> locked = Open(Selected(kind), kStyleAdvanced, true);
         EXPECT_EQ(locked->m_bEffectsLocked, 1);
-        for (const char* label : {"Filters (Flash 10)", "Ease in/out", "Motion path", "CSS3 animation"})
-            if (properties::CPropertyItem* row = Row(locked->GetAllList(), label)) {
-                EXPECT_FALSE(row->IsEnabled()) << kind << " " << label;
-            }
+        for (const bool refreshed : {false, true}) {
+            if (refreshed)
+                locked->Refresh(Selected(kind));
+            int found = 0;
+            for (properties::CPropertyList* list : {locked->GetAllList(), locked->GetEffectsList(),
+                                                    locked->GetBehaviorList()})
+                for (const char* label : {"Filters (Flash 10)", "Ease in/out", "Motion path", "CSS3 animation"})
+                    if (properties::CPropertyItem* row = Row(list, label)) {
+                        ++found;
+                        EXPECT_FALSE(row->IsEnabled()) << kind << " " << label << " refreshed " << refreshed;
+                    }
+            EXPECT_EQ(found, rows) << kind;
+        }
         EXPECT_TRUE(Row(locked->GetAllList(), "Position/size")->IsEnabled()) << kind;
         locked->DestroyWindow();
     }
