@@ -7,8 +7,9 @@ Zoom: Effects > Fade/Size... on the rectangle, "Initial zoom in" asks in
 "Initial Zoom In"; "200" chosen, OK, saved: the
 rectangle zooms in from 200 percent. Its edit button asks again; "300"
 chosen, Cancel, saved: the bytes are the same.
-Slider settings: the slider's "Slider settings" row of the property window
-opens "Slider Settings"; 5, 50 and 20 typed, OK, saved: the slider has them.
+Slider settings: the unnamed slider's window is "Object Properties"; its
+"Slider settings" row of the property window opens "Slider Settings"; 5,
+50 and 20 typed, OK, saved: the slider has them.
 Opened again, 1 typed, Cancel, saved: the bytes are the same.
 Translate fill: the rectangle's "Color/fill" row opens Shape Fill, whose
 "trans" button opens "Translate Fill"; 0.25 across, OK, OK, saved: the
@@ -18,8 +19,11 @@ saved bytes are the same.
 carries the effect; opened again it shows it, "No effect" chosen, Cancel,
 saved: the bytes are the same. Bar color: the spectrum's row opens the
 colour chooser, which shows the bars' transparency 192 as 75 percent; OK,
-saved: still 192. Last, the document read and written again by
-`pellwick save` is byte-identical.
+saved: still 192. Its Afterglow effect "no" and Solid bars "yes" by their
+drop-downs are saved, Ctrl+Z takes back Solid bars alone; the hex typed in
+the chooser of Bar color and Peak color is saved, the transparency kept.
+Last, the document read and written again by `pellwick save` is
+byte-identical.
 
 Usage: drive_small_effect_dialogs.py PELLWICK XVFB_DIR WORK_DIR FIXTURE MEDIA_DIR
 (MEDIA_DIR: the folder of the pictures and videos the components name)
@@ -41,6 +45,8 @@ document = os.path.join(WORK, "small-effects.zev")
 with open(FIXTURE, "rb") as f:
     fixture = f.read()
 with open(document, "wb") as f:
+    # The slider saved without a name.
+    fixture = re.sub(rb"(\$st\$\r?\n-?\d+\r?\n\$n\$(\r?\n))volume\r?\n", rb"\g<1>\g<2>", fixture, count=1)
     f.write(re.sub(rb"\$bct\$(\r?\n)0\r?\n", rb"$bct$\g<1>192\g<1>", fixture, count=1))
 for folder in ("pics", "media"):
     shutil.copytree(os.path.join(MEDIA, folder), os.path.join(WORK, folder))
@@ -66,9 +72,9 @@ def zooms():
 
 
 def slider_values():
-    """The maximum, minimum and start the saved slider "volume" carries."""
+    """The maximum, minimum and start the saved unnamed slider carries."""
     found = re.search(rb"\$sdr\$\r?\n\$hz\$\r?\n\d+\r?\n\$ma\$\r?\n(-?\d+)\r?\n\$mi\$\r?\n(-?\d+)\r?\n"
-                      rb"\$st\$\r?\n(-?\d+)\r?\n\$n\$\r?\nvolume\r?\n", saved())
+                      rb"\$st\$\r?\n(-?\d+)\r?\n\$n\$\r?\n\r?\n", saved())
     return tuple(int(n) for n in found.groups()) if found else None
 
 
@@ -179,6 +185,9 @@ check(saved() == before, f"Cancel left the zoom as saved ({zooms()})")
 # Slider settings, from the slider's row of the property window.
 select(SLIDER)
 xdotool("key", "p")
+title = wait_for(lambda t: panel_rows(t).get("Slider settings") and property_window(t)["title"], 10,
+                 "the slider shows its window")
+check(title == "Object Properties", f"the unnamed slider's window is Object Properties ({title!r})")
 if open_row("Slider settings", SLIDER_DIALOG):
     for id, value in ((MINIMUM, "5"), (MAXIMUM, "50"), (INITIAL, "20")):
         type_into(SLIDER_DIALOG, id, value)
