@@ -690,6 +690,37 @@ TEST_F(PropertiesDlgTest, SlideShowAndPlayerVersionsEnableTheirRows)
     }
 }
 
+// The model's file type opens its rows, read again at each refresh.
+TEST_F(PropertiesDlgTest, TheModelsFileTypeOpensScalingLoopsAndSequence)
+{
+    const struct {
+        const char* path;
+        bool scaling, md2;
+    } cases[] = {{"pics\\walker.MD2", true, true}, {"box.3ds", false, false}, {"box.OBJ", true, false},
+                 {"head.ase", true, false}, {"noextension", false, false}};
+    const auto expect = [](CPropertiesDlg& dlg, bool scaling, bool md2, const char* path) {
+        for (properties::CPropertyList* list : {dlg.GetAllList(), dlg.GetLookList(), dlg.GetBehaviorList()})
+            for (const auto& [label, open] : {std::pair{"Scaling", scaling}, {"Animation loops", md2},
+                                              {"Sequence name", md2}})
+                if (properties::CPropertyItem* row = Row(list, label)) {
+                    EXPECT_EQ(row->IsEnabled(), open) << path << " " << label;
+                }
+    };
+    CSelectionValues md2 = Selected("CImported3DPropertiesDlg");
+    md2.summary.m_sSource = "walker.md2";
+    for (const auto& c : cases) {
+        CSelectionValues values = Selected("CImported3DPropertiesDlg");
+        values.summary.m_sSource = c.path;
+        std::unique_ptr<CPropertiesDlg> dlg = Open(values, kStyleHtml5KeyFrames);
+        expect(*dlg, c.scaling, c.md2, c.path);
+        dlg->Refresh(md2);
+        expect(*dlg, true, true, "refreshed to walker.md2");
+        dlg->Refresh(values);
+        expect(*dlg, c.scaling, c.md2, c.path);
+        dlg->DestroyWindow();
+    }
+}
+
 // The help and collapse buttons, and the size every kind shares.
 TEST_F(PropertiesDlgTest, HelpCollapseAndTheRememberedSize)
 {
