@@ -410,7 +410,8 @@ def typed_into_row(label, text):
 
 if wait_for(lambda t: (rows_of(t) or {}).get("Sequence name"), what="P on the model shows its Sequence name row"):
     # The MD2 model's window: its rows in order, the three MD2 rows open; an
-    # X rotation past its limit is told and held at -360.
+    # X rotation and a Scaling past their limits are told and held at -360
+    # and 100.
     panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
     shown = [r["label"].strip() for r in panel_list(read_tree())["rows"]]
     check(panel["title"].startswith("Imported 3D Object ") and shown == MODEL_ROWS,
@@ -423,6 +424,13 @@ if wait_for(lambda t: (rows_of(t) or {}).get("Sequence name"), what="P on the mo
           "the X rotation's limit is told")
     check(wait_for(row_value("X rotation", "-360")) is not None,
           f"-400 typed into X rotation is held at -360 ({rows_of(read_tree())['X rotation'].get('value')!r})")
+    chord(window, "ctrl+z")
+    settle()
+    typed_into_row("Scaling", "150")
+    check(answer_message("Value cannot be greater than 100.000", "150 tells the Scaling's limit") is not None,
+          "the Scaling's limit is told")
+    check(wait_for(row_value("Scaling", "100.000")) is not None,
+          f"150 typed into Scaling is held at 100 ({rows_of(read_tree())['Scaling'].get('value')!r})")
     chord(window, "ctrl+z")
     settle()
     # On the Behavior tab the row is above the list's fold.
