@@ -663,16 +663,61 @@ TEST_F(PropertiesDlgTest, SlideShowAndPlayerVersionsEnableTheirRows)
             media->DestroyWindow();
         }
 
-    // Inside a button's timeline the effect rows are locked; the div's CSS3 row too.
-    for (const char* kind : {"CMenuPropertiesDlg", "CHtmlDivPropertiesDlg"}) {
+    // Inside a button's timeline the effect rows are locked on every page,
+    // also after a refresh; the div's CSS3 row too.
+    // Each kind's locked rows over the pages: the components' three on All, then Effects and Behavior.
+    const std::pair<const char*, int> lockedKinds[] = {{"CMenuPropertiesDlg", 6},       {"CHtmlDivPropertiesDlg", 2},
+                                                       {"CScrollBarPropertiesDlg", 6},  {"CPushButtonPropertiesDlg", 6},
+                                                       {"CSliderPropertiesDlg", 6}};
+    for (const auto& [kind, rows] : lockedKinds) {
         std::unique_ptr<CPropertiesDlg> locked = Open(Selected(kind), kStyleAdvanced, true);
         EXPECT_EQ(locked->m_bEffectsLocked, 1);
-        for (const char* label : {"Filters (Flash 10)", "Ease in/out", "Motion path", "CSS3 animation"})
-            if (properties::CPropertyItem* row = Row(locked->GetAllList(), label)) {
-                EXPECT_FALSE(row->IsEnabled()) << kind << " " << label;
-            }
+        for (const bool refreshed : {false, true}) {
+            if (refreshed)
+                locked->Refresh(Selected(kind));
+            int found = 0;
+            for (properties::CPropertyList* list : {locked->GetAllList(), locked->GetEffectsList(),
+                                                    locked->GetBehaviorList()})
+                for (const char* label : {"Filters (Flash 10)", "Ease in/out", "Motion path", "CSS3 animation"})
+                    if (properties::CPropertyItem* row = Row(list, label)) {
+                        ++found;
+                        EXPECT_FALSE(row->IsEnabled()) << kind << " " << label << " refreshed " << refreshed;
+                    }
+            EXPECT_EQ(found, rows) << kind;
+        }
         EXPECT_TRUE(Row(locked->GetAllList(), "Position/size")->IsEnabled()) << kind;
         locked->DestroyWindow();
+    }
+}
+
+// The model's file type opens its rows, read again at each refresh.
+TEST_F(PropertiesDlgTest, TheModelsFileTypeOpensScalingLoopsAndSequence)
+{
+    const struct {
+        const char* path;
+        bool scaling, md2;
+    } cases[] = {{"pics\\walker.MD2", true, true}, {"box.3ds", false, false}, {"box.OBJ", true, false},
+                 {"head.ase", true, false}, {"noextension", false, false}};
+    const auto expect = [](CPropertiesDlg& dlg, bool scaling, bool md2, const char* path) {
+        for (properties::CPropertyList* list : {dlg.GetAllList(), dlg.GetLookList(), dlg.GetBehaviorList()})
+            for (const auto& [label, open] : {std::pair{"Scaling", scaling}, {"Animation loops", md2},
+                                              {"Sequence name", md2}})
+                if (properties::CPropertyItem* row = Row(list, label)) {
+                    EXPECT_EQ(row->IsEnabled(), open) << path << " " << label;
+                }
+    };
+    CSelectionValues md2 = Selected("CImported3DPropertiesDlg");
+    md2.summary.m_sSource = "walker.md2";
+    for (const auto& c : cases) {
+        CSelectionValues values = Selected("CImported3DPropertiesDlg");
+        values.summary.m_sSource = c.path;
+        std::unique_ptr<CPropertiesDlg> dlg = Open(values, kStyleHtml5KeyFrames);
+        expect(*dlg, c.scaling, c.md2, c.path);
+        dlg->Refresh(md2);
+        expect(*dlg, true, true, "refreshed to walker.md2");
+        dlg->Refresh(values);
+        expect(*dlg, c.scaling, c.md2, c.path);
+        dlg->DestroyWindow();
     }
 }
 

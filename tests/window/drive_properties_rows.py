@@ -402,7 +402,50 @@ program, window = open_document(modelled)
 chord(window, "ctrl+a")
 settle()
 xdotool("key", "p")
+MODEL_ROWS = ["Look", "Position/size", "X rotation", "Y rotation", "X camera position", "Y camera position",
+              "Z camera position", "Scaling", "Effects", "Motion script", "Fade/size", "Spin/rotate",
+              "Filters (Flash 10)", "Behavior", "Imported object", "Texture file", "Texture class", "Animation loops",
+              "Sequence name"]
+
+
+def typed_into_row(label, text):
+    """The edit-box row's editor: the text typed over its value and Return."""
+    click_row(label)
+    if wait_for(lambda t: (list_edit(t) or {}).get("focused") and list_edit(t),
+                what=f"the {label} row opens its edit box") is not None:
+        xdotool("key", "ctrl+a")
+        if text.startswith("-"):
+            xdotool("key", "minus")
+        xdotool("type", text.lstrip("-"))
+        xdotool("key", "Return")
+        settle()
+
+
 if wait_for(lambda t: (rows_of(t) or {}).get("Sequence name"), what="P on the model shows its Sequence name row"):
+    # The MD2 model's window: its rows in order, the three MD2 rows open; an
+    # X rotation and a Scaling past their limits are told and held at -360
+    # and 100.
+    panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
+    shown = [r["label"].strip() for r in panel_list(read_tree())["rows"]]
+    check(panel["title"].startswith("Imported 3D Object ") and shown == MODEL_ROWS,
+          f"the model's window: {panel['title']!r}, rows {shown}")
+    check(not any(rows_of(read_tree())[label].get("disabled") for label in ("Scaling", "Animation loops",
+                                                                             "Sequence name")),
+          "the MD2 model's Scaling, Animation loops and Sequence name rows are open")
+    typed_into_row("X rotation", "-400")
+    check(answer_message("Value cannot be less than -360", "-400 tells the X rotation's limit") is not None,
+          "the X rotation's limit is told")
+    check(wait_for(row_value("X rotation", "-360")) is not None,
+          f"-400 typed into X rotation is held at -360 ({rows_of(read_tree())['X rotation'].get('value')!r})")
+    chord(window, "ctrl+z")
+    settle()
+    typed_into_row("Scaling", "150")
+    check(answer_message("Value cannot be greater than 100.000", "150 tells the Scaling's limit") is not None,
+          "the Scaling's limit is told")
+    check(wait_for(row_value("Scaling", "100.000")) is not None,
+          f"150 typed into Scaling is held at 100 ({rows_of(read_tree())['Scaling'].get('value')!r})")
+    chord(window, "ctrl+z")
+    settle()
     # On the Behavior tab the row is above the list's fold.
     strip = find_node(find_node(read_tree(), **{"class": "PellwickProperties", "visible": True}),
                       **{"class": "SysTabControl32"})

@@ -23,7 +23,8 @@ shows the list box's own window with the rows of every version; the slide
 show, media player, menu and tree of the components document their own,
 and the menu's item height typed into its row is undone, typed again and
 left open for the Look tab (which commits it), and saved. Opened again,
-the plain push button made Flash 9 asks to make the movie ActionScript 3:
+the plain push button made Flash 8 asks nothing and Ctrl+Z leaves it
+Flash 8 (the saved bytes the same); made Flash 9 it asks to make the movie ActionScript 3:
 Yes brings it to Flash 9, which Ctrl+Z does not take back, and Flash 6 then
 asks to take the movie back to Flash 8 or earlier, where No keeps Flash 9.
 
@@ -548,7 +549,7 @@ program, window = open_components()
 xdotool("mousemove", "1279", "1023")
 if component_window("menu"):
     check(wait_for(item_height("44")) is not None, "opened again, the menu's items are 44 pixels high")
-# Flash 9 on the plain push button of this ActionScript 1 movie: Yes makes
+# Flash 9 on the push button of this ActionScript 1 movie: Yes makes
 # the whole movie ActionScript 3, which brings every component to its
 # Flash 9 form; that conversion is no undo step. Flash 6 then asks to take
 # the movie back, and No keeps it.
@@ -565,10 +566,24 @@ def flash9(tree):
     return (rows_of(tree).get("Version") or {}).get("value") == "Flash 9"
 
 
+def flash8(tree):
+    return (rows_of(tree).get("Version") or {}).get("value") == "Flash 8"
+
+
+# Flash 8 on the plain push button stays within ActionScript 1: no question,
+# the button bound to its Flash 8 clip, which Ctrl+Z does not unbind.
 click_stage((96, 80))
 if wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Push Button") and rows_of(t),
-            what="the push button shows its window again") and choose_in_row(rows_of, "Version", "Flash 9",
-                                                                             shown=False):
+            what="the push button shows its window again") and choose_in_row(rows_of, "Version", "Flash 8"):
+    check(save_by_keys(components), "Ctrl+S saves the Flash 8 push button")
+    bound = open(components, "rb").read()
+    chord(window, "ctrl+z")
+    settle()
+    check(flash8(read_tree()), f"Ctrl+Z takes no Version back ({rows_of(read_tree()).get('Version')})")
+    os.utime(components, (0, 0))
+    check(save_by_keys(components) and open(components, "rb").read() == bound,
+          "after Ctrl+Z the saved push button is the Flash 8 one")
+if choose_in_row(rows_of, "Version", "Flash 9", shown=False):
     answer_version_question("Change to a Flash version of 9 or later?", "y")
     check(wait_for(flash9) is not None, f"after Yes the push button is a Flash 9 one ({rows_of(read_tree())})")
     chord(window, "ctrl+z")

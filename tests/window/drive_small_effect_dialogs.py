@@ -7,8 +7,9 @@ Zoom: Effects > Fade/Size... on the rectangle, "Initial zoom in" asks in
 "Initial Zoom In"; "200" chosen, OK, saved: the
 rectangle zooms in from 200 percent. Its edit button asks again; "300"
 chosen, Cancel, saved: the bytes are the same.
-Slider settings: the slider's "Slider settings" row of the property window
-opens "Slider Settings"; 5, 50 and 20 typed, OK, saved: the slider has them.
+Slider settings: the unnamed slider's window is "Object Properties"; its
+"Slider settings" row of the property window opens "Slider Settings"; 5,
+50 and 20 typed, OK, saved: the slider has them.
 Opened again, 1 typed, Cancel, saved: the bytes are the same.
 Translate fill: the rectangle's "Color/fill" row opens Shape Fill, whose
 "trans" button opens "Translate Fill"; 0.25 across, OK, OK, saved: the
@@ -18,8 +19,11 @@ saved bytes are the same.
 carries the effect; opened again it shows it, "No effect" chosen, Cancel,
 saved: the bytes are the same. Bar color: the spectrum's row opens the
 colour chooser, which shows the bars' transparency 192 as 75 percent; OK,
-saved: still 192. Last, the document read and written again by
-`pellwick save` is byte-identical.
+saved: still 192. Its Afterglow effect "no" and Solid bars "yes" by their
+drop-downs are saved, Ctrl+Z takes back Solid bars alone; the hex typed in
+the chooser of Bar color and Peak color is saved, the transparency kept.
+Last, the document read and written again by `pellwick save` is
+byte-identical.
 
 Usage: drive_small_effect_dialogs.py PELLWICK XVFB_DIR WORK_DIR FIXTURE MEDIA_DIR
 (MEDIA_DIR: the folder of the pictures and videos the components name)
@@ -41,6 +45,8 @@ document = os.path.join(WORK, "small-effects.zev")
 with open(FIXTURE, "rb") as f:
     fixture = f.read()
 with open(document, "wb") as f:
+    # The slider saved without a name.
+    fixture = re.sub(rb"(\$st\$\r?\n-?\d+\r?\n\$n\$(\r?\n))volume\r?\n", rb"\g<1>\g<2>", fixture, count=1)
     f.write(re.sub(rb"\$bct\$(\r?\n)0\r?\n", rb"$bct$\g<1>192\g<1>", fixture, count=1))
 for folder in ("pics", "media"):
     shutil.copytree(os.path.join(MEDIA, folder), os.path.join(WORK, folder))
@@ -66,9 +72,9 @@ def zooms():
 
 
 def slider_values():
-    """The maximum, minimum and start the saved slider "volume" carries."""
+    """The maximum, minimum and start the saved unnamed slider carries."""
     found = re.search(rb"\$sdr\$\r?\n\$hz\$\r?\n\d+\r?\n\$ma\$\r?\n(-?\d+)\r?\n\$mi\$\r?\n(-?\d+)\r?\n"
-                      rb"\$st\$\r?\n(-?\d+)\r?\n\$n\$\r?\nvolume\r?\n", saved())
+                      rb"\$st\$\r?\n(-?\d+)\r?\n\$n\$\r?\n\r?\n", saved())
     return tuple(int(n) for n in found.groups()) if found else None
 
 
@@ -179,6 +185,9 @@ check(saved() == before, f"Cancel left the zoom as saved ({zooms()})")
 # Slider settings, from the slider's row of the property window.
 select(SLIDER)
 xdotool("key", "p")
+title = wait_for(lambda t: panel_rows(t).get("Slider settings") and property_window(t)["title"], 10,
+                 "the slider shows its window")
+check(title == "Object Properties", f"the unnamed slider's window is Object Properties ({title!r})")
 if open_row("Slider settings", SLIDER_DIALOG):
     for id, value in ((MINIMUM, "5"), (MAXIMUM, "50"), (INITIAL, "20")):
         type_into(SLIDER_DIALOG, id, value)
@@ -269,6 +278,40 @@ if open_row("Bar color", CHOOSER):
 check(save_by_keys(document), "Ctrl+S saves the bar colour")
 kept = re.findall(rb"\$bct\$\r?\n(\d+)", saved())
 check(kept == [b"192"], f"OK without a change keeps the bars' transparency 192 ({kept})")
+
+
+def spectrum(tag):
+    found = re.search(re.escape(tag) + rb"\r?\n(\d+)", saved())
+    return int(found.group(1)) if found else None
+
+
+# The spectrum's choice rows by their drop-downs, each saved; Ctrl+Z takes
+# the afterglow back. Its colour rows take the hex typed in the chooser.
+select(SPECTRUM)
+for label, choice, tag, value in (("Afterglow effect", "no", b"$agl$", 0), ("Solid bars", "yes", b"$sba$", 1)):
+    choose_in_row(panel_rows, label, choice)
+    check(save_by_keys(document), f"Ctrl+S saves {label} {choice}")
+    check(spectrum(tag) == value, f"the saved spectrum's {label} is {value} ({spectrum(tag)})")
+chord(window, "ctrl+z")
+settle()
+check(wait_for(lambda t: panel_rows(t).get("Solid bars", {}).get("value") == "no", 10) is not None,
+      "Ctrl+Z shows Solid bars no again")
+check(save_by_keys(document), "Ctrl+S saves after Ctrl+Z")
+check((spectrum(b"$sba$"), spectrum(b"$agl$")) == (0, 0),
+      f"Ctrl+Z takes back Solid bars alone ({spectrum(b'$sba$')}, {spectrum(b'$agl$')})")
+for label, hex_text, tag in (("Bar color", "#FF0000", b"$cl1$"), ("Peak color", "#0000FF", b"$cl2$")):
+    if open_row(label, CHOOSER):
+        click_node(control(CHOOSER, 1696))
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", hex_text)
+        settle()
+        click_node(control(CHOOSER, OK))
+        check(window_gone(CHOOSER), f"OK closes the {label} chooser")
+    check(save_by_keys(document), f"Ctrl+S saves the {label}")
+    check(spectrum(tag) is not None and spectrum(tag) != 8421504, f"the saved {label} changed ({spectrum(tag)})")
+check((spectrum(b"$cl1$"), spectrum(b"$cl2$")) == (0xFF, 0xFF0000),
+      f"bar red and peak blue as the colours are kept ({spectrum(b'$cl1$')}, {spectrum(b'$cl2$')})")
+check(spectrum(b"$bct$") == 192, f"the bars keep their transparency 192 ({spectrum(b'$bct$')})")
 close_without_saving(program, window)
 
 again = os.path.join(WORK, "again.zev")
