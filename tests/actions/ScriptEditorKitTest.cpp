@@ -330,6 +330,27 @@ TEST(ScriptPrinting, LinesBreakAtWordsAndPagesCountThem)
     EXPECT_NE(bytes.find("/Count 2"), std::string::npos);
     // A folder is no printer.
     EXPECT_FALSE(actions::PrintScriptToFile(text, 12, testing::TempDir()));
+
+    // An empty script is a job with no page, in either kind of file.
+    for (const char* name : {"empty.pdf", "empty.ps"}) {
+        const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
+        ASSERT_TRUE(actions::PrintScriptToFile("", 12, file.string())) << name;
+        std::ifstream emptyIn(file, std::ios::binary);
+        const std::string got((std::istreambuf_iterator<char>(emptyIn)), {});
+        if (file.extension() == ".pdf") {
+            EXPECT_EQ(got.rfind("%PDF-", 0), 0u);
+            EXPECT_NE(got.find("/Count 0"), std::string::npos) << got;
+            EXPECT_EQ(got.find("/Type /Page "), std::string::npos) << got;
+            // The cross-reference table points at the objects it names.
+            const std::size_t start = std::stoul(got.substr(got.rfind("startxref") + 10));
+            EXPECT_EQ(got.compare(start, 4, "xref"), 0) << got;
+            EXPECT_EQ(got.compare(std::stoul(got.substr(got.find("0000000000 65535 f") + 20)), 7, "1 0 obj"), 0) << got;
+        } else {
+            EXPECT_EQ(got.rfind("%!PS-Adobe-3.0", 0), 0u);
+            EXPECT_NE(got.find("%%Pages: 0"), std::string::npos) << got;
+            EXPECT_EQ(got.find("showpage"), std::string::npos) << got;
+        }
+    }
 }
 
 TEST(ScriptEditorFiles, AnAppendedFileKeepsItsLinesWithTabsAsBlanks)
