@@ -93,6 +93,12 @@ TEST_F(NavigationTest, RowsAreNumberedPerSceneAndNamedFramesShowTheirNames)
     doc.CurrentMovie().GetKeyFrame(4)->SetName("End");
     EXPECT_EQ(Labels(BuildFrameNavRows(doc, selected)),
               (std::vector<std::string>{"1 [Intro]", "2", "3", "1 [Main]", "End"}));
+    // A movie of more key frames than the list holds gives its first 4096.
+    while (doc.CurrentMovie().GetKeyFrameCount() < 4100)
+        doc.CurrentMovie().AddKeyFrame(CVKeyFrame::CreateEmpty());
+    const std::vector<FrameNavRow> many = BuildFrameNavRows(doc, selected);
+    ASSERT_EQ(many.size(), 4096u);
+    EXPECT_EQ(many.back().keyFrameIndex, 4095);
 }
 
 TEST_F(NavigationTest, ButtonCellsNameTheButtonsGoingToTheRowAndTheStopCellItsStops)
