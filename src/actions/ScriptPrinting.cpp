@@ -1,6 +1,7 @@
 #include "actions/ScriptPrinting.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
 #include <cairo.h>
@@ -76,15 +77,35 @@ cairo_status_t Collect(void* closure, const unsigned char* data, unsigned int le
     return CAIRO_STATUS_SUCCESS;
 }
 
+// An empty script is a job that ends with no page; cairo would always add
+// a blank one, so this file is written by hand.
+std::string PagelessJob(bool postScript)
+{
+    if (postScript)
+        return "%!PS-Adobe-3.0\n%%Pages: 0\n%%EndComments\n%%Trailer\n%%EOF\n";
+    std::string pdf = "%PDF-1.4\n";
+    const std::size_t catalog = pdf.size();
+    pdf += "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
+    const std::size_t pages = pdf.size();
+    pdf += "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n";
+    const std::size_t table = pdf.size();
+    char entries[64];
+    std::snprintf(entries, sizeof entries, "%010zu 00000 n \n%010zu 00000 n \n", catalog, pages);
+    pdf += "xref\n0 3\n0000000000 65535 f \n" + std::string(entries);
+    return pdf + "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n";
+}
+
 }  // namespace
 
 bool PrintScriptToFile(const std::string& text, int points, const std::string& path)
 {
     if (!platform::OutputProblem(path).empty())
         return false;
+    const bool postScript = path.size() > 3 && path.compare(path.size() - 3, 3, ".ps") == 0;
+    if (text.empty())
+        return platform::WriteWholeFile(path, PagelessJob(postScript)) == platform::WriteFailure::None;
     // A4 in points; the printable area keeps a printer's half inch round it.
     constexpr double kPageWidth = 595.0, kPageHeight = 842.0, kEdge = 36.0;
-    const bool postScript = path.size() > 3 && path.compare(path.size() - 3, 3, ".ps") == 0;
     std::string bytes;
     cairo_surface_t* surface = postScript
                                    ? cairo_ps_surface_create_for_stream(Collect, &bytes, kPageWidth, kPageHeight)

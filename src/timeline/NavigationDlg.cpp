@@ -236,6 +236,7 @@ bool CNavigationList::OnPaint(ui::CDC* dc)
     dc->FillRect(client, ui::GetSysColor(ui::COLOR_WINDOW));
     dc->FillSolidRect(0, 0, client.right, kHeaderHeight, ui::GetSysColor(ui::COLOR_BTNFACE));
     dc->SetBkMode(ui::TRANSPARENT);
+    const HFONT oldFont = GetFont() ? dc->SelectFont(GetFont()) : nullptr;
     const std::vector<std::string> titles = ColumnTitles();
     int left = 0;
     for (int c = 0; c < GetColumnCount(); ++c) {
@@ -249,6 +250,8 @@ bool CNavigationList::OnPaint(ui::CDC* dc)
     dc->SetBkMode(ui::OPAQUE);
     for (int row = m_nTopIndex; row < GetRowCount() && GetCellRect(row, 0).top < client.bottom; ++row)
         DrawItem(*dc, row, row == GetSelectedRow());
+    if (oldFont)
+        dc->SelectFont(oldFont);
     return true;
 }
 
@@ -579,6 +582,8 @@ bool CGoToFrameOverView::OnInitDialog()
     m_List.m_pPage = this;
     AddNavButtonTip(m_ToolTip, *this);
     m_List.Create(TakePlace(m_hWnd, IDC_FRAME_NAV_LIST), *this, IDC_FRAME_NAV_LIST);
+    if (ui::CreateListFont(m_ListFont))
+        m_List.SetFont(m_ListFont);
     m_Thumbnail.Create(TakePlace(m_hWnd, IDC_FRAME_NAV_THUMBNAIL), *this, IDC_FRAME_NAV_THUMBNAIL);
     int selected = -1;
     m_Rows = m_Context.doc ? BuildFrameNavRows(*m_Context.doc, selected) : std::vector<FrameNavRow>{};

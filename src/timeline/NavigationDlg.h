@@ -171,6 +171,8 @@ private:
     NavigationContext& m_Context;
     ui::CToolTipCtrl m_ToolTip;
     std::vector<FrameNavRow> m_Rows;
+    // Made before the list so that it outlives it.
+    ui::CFont m_ListFont;
     CGoToFrameListCtrl m_List;
     CFrameThumbnailBtn2 m_Thumbnail;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@
 #include "actions/ScriptEditorDlg.h"
 #include "actions/ScriptPrinting.h"
 #include "actions/ScriptView.h"
+#include "model/action/ActionKinds.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
@@ -330,6 +336,27 @@ TEST(ScriptPrinting, LinesBreakAtWordsAndPagesCountThem)
     EXPECT_NE(bytes.find("/Count 2"), std::string::npos);
     // A folder is no printer.
     EXPECT_FALSE(actions::PrintScriptToFile(text, 12, testing::TempDir()));
+
+    // An empty script is a job with no page, in either kind of file.
+    for (const char* name : {"empty.pdf", "empty.ps"}) {
+        const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
+        ASSERT_TRUE(actions::PrintScriptToFile("", 12, file.string())) << name;
+        std::ifstream emptyIn(file, std::ios::binary);
+        const std::string got((std::istreambuf_iterator<char>(emptyIn)), {});
+        if (file.extension() == ".pdf") {
+            EXPECT_EQ(got.rfind("%PDF-", 0), 0u);
+            EXPECT_NE(got.find("/Count 0"), std::string::npos) << got;
+            EXPECT_EQ(got.find("/Type /Page "), std::string::npos) << got;
+            // The cross-reference table points at the objects it names.
+            const std::size_t start = std::stoul(got.substr(got.rfind("startxref") + 10));
+            EXPECT_EQ(got.compare(start, 4, "xref"), 0) << got;
+            EXPECT_EQ(got.compare(std::stoul(got.substr(got.find("0000000000 65535 f") + 20)), 7, "1 0 obj"), 0) << got;
+        } else {
+            EXPECT_EQ(got.rfind("%!PS-Adobe-3.0", 0), 0u);
+            EXPECT_NE(got.find("%%Pages: 0"), std::string::npos) << got;
+            EXPECT_EQ(got.find("showpage"), std::string::npos) << got;
+        }
+    }
 }
 
 TEST(ScriptEditorFiles, AnAppendedFileKeepsItsLinesWithTabsAsBlanks)
@@ -455,6 +482,50 @@ TEST(ScriptEditorDialog, TheDialectPickedIsTheOneChecked)
 TEST(ScriptEditorDialog, TheCheckKnowsWhichPlayerClassesDeriveFromWhich)
 {
     CheckInThePickedDialect("import flash.display.Sprite;\nvar s:Sprite = new MovieClip();", false, {"No errors."});
+}
+
+// In an ActionScript 3 movie a frame's script is checked after the scripts
+// of the key frames before it; a button's or a clip's is checked alone.
+TEST(ScriptEditorDialog, ButtonAndClipScriptsAreCheckedWithoutTheKeyFramesScripts)
+{
+    CScopedDocumentHost host;
+    host.m_ExportFlashVersion = 9;
+    CZevMovie movie;
+    for (int i = 0; i < 2; ++i)
+        movie.AddKeyFrame(CVKeyFrame::CreateEmpty());
+    movie.GetKeyFrame(0)->AddAction(new CActionScripting("var n = 6 *;"));
+    host.m_CurrentMovie = &movie;
+    const int current = GetMainFrameState().m_CurrentFrame;
+    GetMainFrameState().m_CurrentFrame = 1;
+    // The frame's check names the earlier key frame's error before its own
+    // "No errors."; the button's and the clip's see only their own text.
+    const struct {
+        int owner;
+        std::vector<std::string> messages;
+    } cases[] = {{0, {"Line 1: var n = 6 *;", "No errors."}}, {1, {"No errors."}}, {2, {"No errors."}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.owner);
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_SCRIPT_EDITOR, [&](HWND d) {
+            SendMessage(d, WM_COMMAND, IDC_SCRIPT_TEST, 0);
+            SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+        });
+        for (const std::string& message : c.messages)
+            driver.ExpectMessage(message, IDOK);
+        std::string text = "trace(1);";
+        std::unique_ptr<actions::CScriptEditorDlg> dialog;
+        if (c.owner == 1)
+            dialog = std::make_unique<actions::CBtnScriptEditorDlg>(text, true, false);
+        else if (c.owner == 2)
+            dialog = std::make_unique<actions::CSpriteScriptEditorDlg>(text, true, false);
+        else
+            dialog = std::make_unique<actions::CScriptEditorDlg>(IDD_SCRIPT_EDITOR, text, true, false);
+        EXPECT_EQ(dialog->DoModal(), ui::IDCANCEL);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_FALSE(dialog->m_bHasErrors);
+    }
+    GetMainFrameState().m_CurrentFrame = current;
+    movie.DeleteContents();
 }
 
 // The class editor's "Save to File": the class name against the file's

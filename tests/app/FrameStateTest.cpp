@@ -218,10 +218,18 @@ TEST_F(FrameStateTest, TheScriptDialectChangesThePlayerVersionAndItsCode)
     DialogDriver quiet;
     app.ChangeScriptVersion(nullptr, 10);  // the same version: nothing happens
     app.ApplyScriptVersion();
+    // Between the two ActionScript 3 players only the version changes.
+    definition->m_Actions.Add(new CActionScripting("c = 3;"));
+    app.ChangeScriptVersion(nullptr, 9);
+    app.ApplyScriptVersion();
+    EXPECT_EQ(doc.m_SwfVersion, 9);
+    EXPECT_EQ(doc.GetSwfWriter().m_Version, 9);
+    EXPECT_EQ(definition->m_Actions.GetSize(), 1);
     app.ChangeScriptVersion(nullptr, 8);
     app.ApplyScriptVersion();
     EXPECT_EQ(doc.m_SwfVersion, 8);
     EXPECT_FALSE(doc.IsAS3());
+    EXPECT_EQ(definition->m_Actions.GetSize(), 1) << "going back to ActionScript 1 takes no code out";
     EXPECT_TRUE(quiet.Failures().empty()) << quiet.Failures().front();
 }
 

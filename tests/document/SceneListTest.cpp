@@ -218,6 +218,14 @@ TEST_F(SceneListTest, GoToPageButtonsFollowTheirPagesAsPagesGoAndCome)
     m_Doc.DeleteCurrentScene();
     EXPECT_EQ(toC->m_nPage, 1);
     EXPECT_EQ(toB->m_nPage, 0);
+    // A target past the pages left (a file written with more pages) names
+    // the last page in the list and in the link.
+    toC->m_nPage = 7;
+    std::string listed, link;
+    toC->GetListText(listed);
+    toC->GetLinkUrl(link);
+    EXPECT_EQ(listed, "Go to A");
+    EXPECT_EQ(link, "#A");
 }
 
 TEST_F(SceneListTest, PlayMarksEveryKeyFrameOutsideTheSelectedScenes)

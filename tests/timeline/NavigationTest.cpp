@@ -15,12 +15,14 @@
 #include "model/scene/Scene.h"
 #include "navigation.h"
 #include "platform/Messages.h"
+#include "platform/fonts/Fonts.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "timeline/NavigationDlg.h"
 #include "timeline/NavigationRows.h"
 #include "ui/Paint.h"
+#include "ui/UiHost.h"
 #include "render/surface/DibSurface.h"
 
 using namespace platform;
@@ -93,6 +95,12 @@ TEST_F(NavigationTest, RowsAreNumberedPerSceneAndNamedFramesShowTheirNames)
     doc.CurrentMovie().GetKeyFrame(4)->SetName("End");
     EXPECT_EQ(Labels(BuildFrameNavRows(doc, selected)),
               (std::vector<std::string>{"1 [Intro]", "2", "3", "1 [Main]", "End"}));
+    // A movie of more key frames than the list holds gives its first 4096.
+    while (doc.CurrentMovie().GetKeyFrameCount() < 4100)
+        doc.CurrentMovie().AddKeyFrame(CVKeyFrame::CreateEmpty());
+    const std::vector<FrameNavRow> many = BuildFrameNavRows(doc, selected);
+    ASSERT_EQ(many.size(), 4096u);
+    EXPECT_EQ(many.back().keyFrameIndex, 4095);
 }
 
 TEST_F(NavigationTest, ButtonCellsNameTheButtonsGoingToTheRowAndTheStopCellItsStops)
@@ -199,6 +207,11 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
         EXPECT_NE(SendMessage(GetDlgItem(dialog.m_pFramePage->m_hWnd, IDC_NAV_HELP), BM_GETIMAGE, 0, 0), 0)
             << "the help button shows its picture";
         CGoToFrameListCtrl& list = dialog.m_pFramePage->GetList();
+        // The rows in the application's list font.
+        LOGFONT listFont{};
+        EXPECT_TRUE(platform::GetFontInfo(list.GetFont(), &listFont));
+        EXPECT_EQ(listFont.lfFaceName, ui::UiHost().MessageFace());
+        EXPECT_EQ(listFont.lfWeight, 500);
         CCboDlgBase& picker = list.Picker();
         EXPECT_EQ(picker.GetSelectedData(), nullptr) << "no picker yet";
         EXPECT_EQ(picker.GetInitialData(), nullptr);

@@ -8,13 +8,15 @@ opened again shows the same code in the editor through the edit button,
 and its check says "No errors."; Cancel there leaves the saved code as it was.
 Movie > Insert Custom Javascript... takes the page's own script over two
 lines and the saved document keeps it; opened again it shows that script, and
-Cancel after an edit keeps it.
+Cancel after an edit keeps it. The page exported from it holds that script
+with its lines ended by line feeds alone.
 
 Usage: drive_javascript_editor.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -145,4 +147,15 @@ for attempt in ("edit", "see"):
 check(save_by_keys(document) and saved_text() == before, "after Cancel the saved script is as it was")
 close_without_saving(program, window)
 check(saved_text() == before, "Cancel changed nothing saved")
+
+# The exported page carries the page's own script with its lines ended by
+# line feeds alone.
+page = os.path.join(WORK, "javascript.html")
+exported = subprocess.run([PELLWICK, "export", document, "--html5", "-o", page, "--style", "pages"], env=ENV,
+                          capture_output=True, text=True, timeout=60)
+if check(exported.returncode == 0, f"the document exports as a page ({exported.stderr[-300:]})"):
+    with open(page, "rb") as f:
+        written = f.read()
+    check(b"<script>var own = 1;\n</script>\r\n" in written or b"<script>var own = 1;\n</script>\n" in written,
+          f"the page holds its own script without carriage returns ({written[written.find(b'var own') - 20:][:60]!r})")
 finish()

@@ -34,6 +34,7 @@ CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 EDITOR = 9000
 STATUS = 1784
 DICTIONARY = 1782
+PRINT = 1380
 EDITOR_TITLE = "Action Script Editor"
 FAULTY = ["var n = 6 *;", "trace(n);"]
 FIXED = ["// the typed script", "var n = 6 * 7;", 'trace("typed " + n);', "stop();"]
@@ -160,6 +161,33 @@ def pick_from_language_menu():
         wait_text(lambda t: t.endswith("stop();\r\n" + words[1]), f"the word picked goes in at the caret ({words[1]})")
 
 
+def print_into(name):
+    """The print button, the file named in its prompt; the file's bytes."""
+    path = os.path.join(WORK, name)
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), id=PRINT))
+    if not type_into_prompt("Print", path, "the print button asks for the file to print into"):
+        return b""
+    check(wait_for(lambda t: os.path.exists(path), timeout=20) is not None, f"the script is printed into {name}")
+    pause()
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def print_to_files():
+    """The text prints on one page; an empty text prints none; Ctrl+Z brings the text back."""
+    before = editor_text()
+    printed = print_into("script-print.pdf")
+    check(printed.startswith(b"%PDF-") and b"/Count 1" in printed, "the script prints on one PDF page")
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), id=EDITOR))
+    xdotool("key", "ctrl+a", "Delete")
+    wait_text(lambda t: t == "", "Ctrl+A and Delete empty the editor")
+    printed = print_into("script-empty.pdf")
+    check(b"/Count 0" in printed and b"/Type /Page " not in printed, f"an empty script prints no page ({printed[:200]!r})")
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), id=EDITOR))
+    xdotool("key", "ctrl+z")
+    wait_text(lambda t: t == before, "Ctrl+Z brings the text back")
+
+
 # The editor as the program makes it for a frame script, on the display.
 program = Program("dialog", str(445), "--show")
 check(find_window(EDITOR_TITLE, timeout=30) is not None, "pellwick dialog 445 --show shows the script editor")
@@ -249,6 +277,7 @@ if editor:
               "the caret stands behind the word typed")
 
     pick_from_language_menu()
+    print_to_files()
 
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="OK"))
     check(window_gone(EDITOR_TITLE, 20), "OK on the fixed script closes the editor")
