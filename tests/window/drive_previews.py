@@ -71,14 +71,14 @@ def control(tree, title, id):
 
 def playing(title, html5=False):
     """The view once its test page plays: a SWF page says so, an HTML5 page
-    shows its own title."""
+    shows the title every page starts with."""
     def found(tree):
         view = control(tree, title, BROWSER)
         page = (view or {}).get("page", {})
         if not page.get("url", "").endswith("/~test.html"):
             return None
         if html5:
-            return view if page.get("title") == "~test" else None
+            return view if page.get("title") == "put title here" else None
         return view if page.get("title") == "SWF preview playing" else None
     return found
 
