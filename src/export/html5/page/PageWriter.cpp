@@ -284,7 +284,8 @@ void PageBuilder::Build()
     std::snprintf(colour, sizeof colour, "%02x%02x%02x", bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF);
     m_Colour = colour;
     const bool mobile = m_Style == PageStyle::MobilePages;
-    if (!mobile && m_Doc.UsesOwnHtml5Runtime()) {
+    // The mobile pages have given the own runtime up (BuildHtml5Page).
+    if (m_Doc.UsesOwnHtml5Runtime()) {
         BuildOwnPage();
         return;
     }
@@ -889,7 +890,7 @@ PageOutput BuildHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle st
         doc.m_Html5Export = doc.m_Html5ExportOn = 0;
     // The actions write the calls of the runtime the document chose.
     CActionOutput actions;
-    actions.m_OwnHtml5Runtime = doc.UsesOwnHtml5Runtime() && style != PageStyle::MobilePages;
+    actions.m_OwnHtml5Runtime = doc.UsesOwnHtml5Runtime();
     CScopedActionOutput scoped(actions);
     const ScopedFlatMediaNames flatNames;
     PageOutput output;
