@@ -48,6 +48,7 @@
 #include "publish/MobileApp.h"
 #include "ui/UiHost.h"
 #include "publish/SwfStatistics.h"
+#include "resource.h"
 #include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
 #include "export/html5/script/Text3d.h"
@@ -331,7 +332,7 @@ bool CDocumentCommands::PrepareBrowserCapture(BrowserCapture& run)
     look.marginTop = CSwfCapture::kPictureTop;
     if (!WriteSwfPreviewPage(run.page, movie, static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight),
                              look, &problem)) {
-        ShowProblem(problem);
+        ShowProblem(problem + "\n" + platform::LoadString(IDS_COULD_NOT_CREATE_FILE));
         return false;
     }
     const SwfFileDetails details = ReadSwfFileDetails(movie);

@@ -1,6 +1,9 @@
 #include "publish/SwfPreviewPage.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sstream>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +15,9 @@
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "platform/StoredFolder.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/process/Process.h"
@@ -91,7 +96,7 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
                        (platform::ProgramFolder() / "Ruffle" / "ruffle.js").string() + ")";
         return false;
     }
-    std::ofstream out(page, std::ios::binary | std::ios::trunc);
+    std::ostringstream out;
     out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>SWF preview</title>\n"
         << "<style>body { margin: 0; background: " << CssColour(look.background)
         << "; } ruffle-player { display: block; margin: " << std::max(look.marginTop, 0) << "px 0 0 "
@@ -113,10 +118,11 @@ bool WriteSwfPreviewPage(const std::string& page, const std::string& movie, int 
         out << "window.addEventListener(\"load\", function () { window.scrollTo(" << std::max(look.scrollLeft, 0)
             << ", " << std::max(look.scrollTop, 0) << "); });\n";
     out << "</script>\n</body>\n</html>\n";
-    out.close();
-    if (!out) {
+    int error = 0;
+    if (platform::WriteWholeFile(page, out.str(), &error) != platform::WriteFailure::None) {
+        // The system's reason, for the path the user may have to free.
         if (problem)
-            *problem = "the page " + page + " cannot be written";
+            *problem = platform::PathText(page) + ": " + std::strerror(error ? error : EIO);
         return false;
     }
     return true;

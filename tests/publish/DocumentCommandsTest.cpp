@@ -1427,6 +1427,17 @@ TEST_F(DocumentCommands, CaptureRoutesPhotographTheSlowedTestMovie)
         }
         EXPECT_FALSE(fs::exists(shots / "animate_bestquality.gif"));
     }
+    // A page that cannot be written is named with the system's reason; the
+    // test movie stays and no options are asked.
+    fs::remove_all(work);
+    fs::create_directories(work / "~test.html");
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_MOVIE_DURATION, [](platform::HWND) { ADD_FAILURE() << "timed after a failed page"; });
+    m_Commands.ExportAnimatedGif();
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_EQ(driver.messages[0].text,
+              platform::PathText(work / "~test.html") + ": Is a directory\nCould not create the file");
+    EXPECT_TRUE(fs::exists(work / "~player.swf"));
 }
 
 // The numbers between the capture's steps.
