@@ -185,6 +185,41 @@ TEST_F(ThreeDEffectDlgTest, AChoiceGoesOnTheObjectCancelGivesBackTheOldOneAndOkK
     EXPECT_EQ(shape->Get3dEffectCount(), 0) << "No effect and OK remove it";
 }
 
+// Without "Preview all" the preview movie holds the object with its effect
+// alone; with it, the whole movie around it.
+TEST_F(ThreeDEffectDlgTest, ThePreviewShowsTheObjectAloneUnlessAllIsAsked)
+{
+    ASSERT_GT(doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().size(), 1u) << "other objects to leave out";
+    auto dialog = Dialog();
+    const auto movieSize = [&] {
+        std::error_code error;
+        return std::filesystem::file_size(
+            std::filesystem::path(dialog.m_strPreviewPage).parent_path() / "~player.swf", error);
+    };
+    const auto build = [](HWND d) { PostMessage(d, WM_COMMAND, CEffectChooserFrame::ID_BUILD_PREVIEW, 0); };
+    std::uintmax_t alone = 0;
+    Run(IDD_3D_EFFECTS, dialog,
+        {[&](HWND d) {
+             Choose(d, "Tossing");
+             build(d);
+         },
+         [&](HWND d) {
+             alone = movieSize();
+             EXPECT_GT(alone, 0u);
+             ClickButton(GetDlgItem(d, CEffectChooserFrame::kPreviewAll));
+             build(d);
+         },
+         [&](HWND d) {
+             EXPECT_GT(movieSize(), alone) << "the whole movie holds the other objects too";
+             ClickButton(GetDlgItem(d, CEffectChooserFrame::kPreviewAll));
+             build(d);
+         },
+         [&](HWND d) {
+             EXPECT_EQ(movieSize(), alone) << "the object alone again";
+             ClickButton(GetDlgItem(d, IDCANCEL));
+         }});
+}
+
 TEST_F(ThreeDEffectDlgTest, AnObjectWithATransitionRefusesEveryChoice)
 {
     shape->AddTransition(new CZoomIn);

@@ -248,7 +248,10 @@ void C3DEffectDlg::OnBuildPreview()
         // The grid's values go into the effect before the movie is built.
         if (m_pShape->Get3dEffectCount() == 0 || GetCurrentEffect()) {
             WriteBlankPreviewPage();
-            PreviewWholeMovie();
+            if (m_bPreviewAll)
+                PreviewWholeMovie();
+            else
+                PreviewShapeAlone(*m_pShape);
         }
     }
     m_bBusy = 0;
