@@ -1211,6 +1211,15 @@ TEST_F(DocumentCommands, TheHtml5NoticeNamesAPictureFromOutsideTheDocumentsFolde
         ADD_FAILURE() << failure;
     const std::string told = refusal.messages.empty() ? std::string() : refusal.messages.back().text;
     EXPECT_NE(told.find("/blocked \xE9/"), std::string::npos) << told;
+
+    // A folder where the page would go: its path and reason, then that the file was not made.
+    m_Doc.m_Settings.m_nHtml5UseSubdir = 0;
+    fs::create_directories(m_Folder / "page" / "taken.html");
+    platform::DialogDriver taken;
+    m_Commands.ExportHtml5PageTo((m_Folder / "page" / "taken.html").string());
+    ASSERT_EQ(taken.messages.size(), 1u);
+    EXPECT_EQ(taken.messages[0].text, "cannot write " + (m_Folder / "page" / "taken.html").string() +
+                                          ": it is a folder, not a file\nCould not create the file");
 }
 
 namespace {

@@ -237,7 +237,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         const std::string problem =
             path == page ? platform::OutputProblem(path) : platform::SideFileProblem(path);
         if (!problem.empty()) {
-            result.problem = "cannot write " + path.string() + ": " + problem;
+            result.problem = "cannot write " + path.string() + ": " + problem + "\nCould not create the file";
             return result;
         }
     }
