@@ -57,6 +57,15 @@ with open(MINIMAL, encoding="latin-1", newline="") as f:
 # animations it is twice as wide and high, and the view opens on its middle.
 empty = minimal.replace("$mw$\r\n900\r\n", "$mw$\r\n300\r\n").replace("$mh$\r\n600\r\n", "$mh$\r\n200\r\n")
 wide = minimal.replace("$mw$\r\n900\r\n", "$mw$\r\n600\r\n").replace("$mh$\r\n600\r\n", "$mh$\r\n400\r\n")
+# Insert Movie brings the light STEPS.zev onto a black stage: its colours are
+# turned so that it shows.
+dark = empty.replace("$bgc$\r\n16777215\r\n", "$bgc$\r\n0\r\n")
+
+
+def body_colours(path):
+    with open(path, encoding="latin-1") as f:
+        lines = f.read().replace("\r\n", "\n").split("\n")
+    return {int(lines[i + 1]) for i, line in enumerate(lines[:-1]) if line == "$bc$" and lines[i + 1].isdigit()}
 
 
 def use_style(style):
@@ -169,7 +178,7 @@ for path, title, entry, style in PICKERS:
     use_style(style)
     document = os.path.join(WORK, name + ".zev")
     with open(document, "w", encoding="latin-1", newline="") as f:
-        f.write(wide if style == HTML5_STYLE else empty)
+        f.write(wide if style == HTML5_STYLE else dark if title == "Insert Movie" else empty)
     program, window = open_document(document)
     if not menu_by_clicks(*path):
         close_without_saving(program, window)
@@ -216,6 +225,10 @@ for path, title, entry, style in PICKERS:
     check(save_by_keys(document), f"Ctrl+S saves what {title} added")
     renders = movie_frames(document, name)
     check(len(renders) > 1, f"the saved document plays {entry}'s frames ({len(renders)})")
+    if title == "Insert Movie":
+        turned = {0xFFFFFF ^ c for c in body_colours(STEPS)}
+        check(body_colours(document) == turned,
+              f"on the black stage the movie's colours are turned ({body_colours(document)}, {turned})")
     if pictures and len(renders) > 1:
         shows_frames(pictures, renders, f"{title}'s preview")
     close_without_saving(program, window)
