@@ -215,6 +215,18 @@ check(result.get("class") == "CWebInterfacesDlg" and result.get("result") == 121
 check("Shape 1" in text, "the saved movie holds the interface's shape")
 
 
+def key_frames(document):
+    import json
+    import subprocess
+    run = subprocess.run([PELLWICK, "info", document], env=ENV, capture_output=True, text=True, timeout=60)
+    return json.loads(run.stdout).get("keyFrames") if run.returncode == 0 else run.stderr[-300:]
+
+
+# Add merges the interface's two key frames into the movie's three from the first on.
+check(key_frames(web.saved) == key_frames(as3) == 3,
+      f"Add merges the interface into the key frames the movie has ({key_frames(web.saved)})")
+
+
 # --- the symbol library window and its pages.
 def library_change(dialog, document, title, page_row, row, command, naming, name_edit, name, tag):
     """The library opened on a page, a row chosen, a naming command used,
