@@ -12,13 +12,15 @@ loose shapes): the button's events window comes first, and each one goes
 in as a button, the loose shapes in its up state but for a wholly
 transparent one. The saved document holds two groups and three buttons,
 its render shows each item's colours, and the stage equals the render; the
-undo history names the steps "Add Clip Art" and "Add Library Button".
+undo history names the steps "Add Clip Art" and "Add Library Button", and the
+buttons are named btn1 to btn3.
 
 Usage: drive_galleries.py PELLWICK XVFB_DIR WORK_DIR EMPTY.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -229,6 +231,9 @@ text = open(document, encoding="latin-1").read()
 last = text.split("\n$kf$\n")[-1]
 shapes = int(last.split("\n$nsh$\n", 1)[1].split("\n", 1)[0])
 check(shapes == 5, f"the key frame holds the five added items, the loose shapes not ({shapes})")
+# Each button takes the next free "btn" name.
+names = [n for n in re.findall(r"\n\$n\$\r?\n([^\r\n]*)", text) if n.startswith("btn")]
+check(names == ["btn1", "btn2", "btn3"], f"the buttons are named btn1 to btn3 ({names})")
 check(text.count("\n$sbu$\n") == 3, f"three button symbols were added ({text.count(chr(10) + '$sbu$' + chr(10))})")
 # The loose button's up state holds its circle and the orange square,
 # moved by the middle of the loose shapes' box (302, 235); the transparent
