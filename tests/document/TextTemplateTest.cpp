@@ -48,9 +48,11 @@ private:
 // secondY (or of the one character given); with `spread`, a second key frame
 // has the second word that much further right.
 fs::path WriteTemplate(const std::string& mode, const char* character = nullptr, float secondY = 0.0f,
-                       float spread = 0.0f)
+                       float spread = 0.0f, uint32_t background = 0)
 {
     Document source;
+    if (background)
+        source.m_Doc.m_BackgroundColor = background;
     CZevMovie& movie = *source.m_Doc.GetMovie();
     auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
     movie.AddShapeFont(font);
@@ -68,6 +70,7 @@ fs::path WriteTemplate(const std::string& mode, const char* character = nullptr,
         record->SetShape(text);
         record->m_X = x;
         record->m_Y = x > 0.0f ? secondY : 0.0f;
+        record->SetBodyColor(0x0000FF);
         frame->AddShape(record);
         x += 100.0f;
     }
@@ -81,7 +84,8 @@ fs::path WriteTemplate(const std::string& mode, const char* character = nullptr,
     fs::create_directories(folder);
     const fs::path path =
         folder / ((character ? "character-" : "words-") + (mode.empty() ? std::string("plain") : mode) +
-                  (secondY != 0.0f ? "-high" : "") + (spread != 0.0f ? "-spread" : "") + ".zev");
+                  (secondY != 0.0f ? "-high" : "") + (spread != 0.0f ? "-spread" : "") +
+                  (background ? "-light" : "") + ".zev");
     EXPECT_EQ(source.m_Doc.OnSaveDocument(path), 1);
     return path;
 }
@@ -119,6 +123,30 @@ TEST(TextTemplateFile, AThirdWordReadsTheTemplateAgain)
         previousX = record->m_X;
     }
     EXPECT_EQ(frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first + 3)), nullptr);
+}
+
+// A light template over a dark stage is turned as it is first read: the
+// copies read for the further words are turned alike.
+TEST(TextTemplateFile, EveryCopyTakesTheContrastOfTheFirstRead)
+{
+    ASSERT_TRUE(kFontsPinned);
+    platform::ScopedMessageRecorder messages;
+    const fs::path path = WriteTemplate("", nullptr, 0.0f, 0.0f, 0xFFFFFF);
+    Document target;
+    CZevDoc& doc = target.m_Doc;
+    doc.m_BackgroundColor = 0x000000;
+    const std::string stored = platform::StoredFolderOf(path.parent_path()) + path.filename().string();
+    ASSERT_EQ(doc.LoadIntoOutputFrames(stored), 1) << messages.LastText();
+    CZevMovie& movie = *doc.GetMovie();
+    ASSERT_EQ(doc.ApplyTextTemplate(nullptr, "one two three four five", "DejaVu Sans", 400, 0, 0, 20, 1, 0, 0, 2,
+                  100, stored),
+        1)
+        << messages.LastText();
+    std::vector<uint32_t> colours;
+    for (const ShapeByFrame* record : movie.m_OutputFrames.GetAt(0)->CurrentShapes())
+        if (record)
+            colours.push_back(record->GetBodyColor());
+    EXPECT_EQ(colours, std::vector<uint32_t>(5, 0xFFFF00u));
 }
 
 // The layered form mirrors every second piece: its words exchange heights.

@@ -9,6 +9,8 @@
 #include "model/holder/GlyphHolder.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/SelectionDocument.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
@@ -34,6 +36,18 @@ struct LoadHost : CScopedDocumentHost {
         record->SetXTranslate(10);
         record->SetYTranslate(20);
         frame->AddShape(record);
+        if (m_ReadGroup) {
+            auto* groupDefinition = new CShapeGroupParent("group");
+            m_CurrentMovie->AddShapeParent(groupDefinition);
+            auto* group = new CShapeGroup(groupDefinition);
+            for (uint32_t color : {0x0000FFu, 0x00FF00u}) {
+                auto* child = new CSymbolByFrame;
+                child->SetShape(definition);
+                child->SetBodyColor(color);
+                group->AddChild(child);
+            }
+            frame->AddShape(group);
+        }
         m_CurrentMovie->AddOutputFrame(frame);
         if (m_ReadButtonStates) {
             auto* over = new CGlyphHolder;
@@ -81,7 +95,8 @@ struct LoadHost : CScopedDocumentHost {
     std::vector<std::string> m_Read, m_Written;
     std::vector<int> m_Scenes;
     std::string m_SwfStart;
-    int m_ReadWorks = 1, m_WriteWorks = 1, m_Total = -1, m_ReadButtonStates = 0, m_HolderUpdates = 0;
+    int m_ReadWorks = 1, m_WriteWorks = 1, m_Total = -1, m_ReadButtonStates = 0, m_HolderUpdates = 0,
+        m_ReadGroup = 0;
     bool m_ConfirmFolder = true, m_Importer = false;
     uint32_t m_ReadColor = 0x0000FF;
 };
@@ -125,6 +140,16 @@ TEST_F(LoadTest, ContrastIsFixedOnlyForAVeryDifferentBackground)
     m_Host.m_LoadedStageColor = 0x808080;
     m_Movie->LoadFromFile("a.zev", 1, 1, 0, 0, 0, 0);
     EXPECT_EQ(m_Movie->GetOutputFrame(0)->GetShapeAt(0)->GetBodyColor(), 0x0000FFu);
+
+    // A group's members keep their own colours, each turned.
+    m_Host.m_ReadGroup = 1;
+    m_Host.m_LoadedStageColor = 0xFFFFFF;
+    m_Movie->LoadFromFile("a.zev", 1, 1, 0, 0, 0, 0);
+    auto* group = dynamic_cast<CShapeGroup*>(m_Movie->GetOutputFrame(0)->GetShapeAt(1));
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->GetChildCount(), 2);
+    EXPECT_EQ(group->GetChildAt(0)->GetBodyColor(), 0xFFFF00u);
+    EXPECT_EQ(group->GetChildAt(1)->GetBodyColor(), 0xFF00FFu);
 }
 
 TEST_F(LoadTest, TheHolderUpdateLeavesTheValuesOfTheFileRead)

@@ -7,7 +7,7 @@ its dialog.
 With nothing selected Fade/Size... and Spin/Rotate... are greyed and the
 imports enabled. A click selects the moving square: both choosers are
 enabled and unmarked. While the internal player plays, every one of them
-is greyed; Esc gives the imports back, and Step Backward to the first
+is greyed, and so are the Clip Art... and Buttons... galleries; Esc gives the imports back, and Step Backward to the first
 frame, Esc and a click the choosers. Each opens its dialog (the choosers'
 Cancel, the file dialogs' Escape). Fade/Size... with "Initial fade in"
 ticked and OK: the entry is marked for the square, and still is for the
@@ -90,9 +90,20 @@ def configure_enabled():
     return entry["enabled"] if entry else None
 
 
+def galleries_enabled():
+    """Clip Art... and Buttons... of File > Insert from Animation Libraries, enabled or not."""
+    tree = read_tree()
+    return [(menu_entry(tree, "File", "Insert from Animation Libraries", e) or {}).get("enabled")
+            for e in ("Clip Art...", "Buttons...")]
+
+
+offered = galleries_enabled()
+check(offered == [True, True], f"the clip-art and button galleries are offered ({offered})")
 menu_command("Play", "Play in Internal Player")
 expect("while the player plays", False, False)
 check(configure_enabled() is False, "File > Configure... is greyed while the player plays")
+offered = galleries_enabled()
+check(offered == [False, False], f"the galleries are greyed while the player plays ({offered})")
 xdotool("key", "Escape")
 # The stop keeps the frame the player reached, which may be the second key
 # frame, where nothing is selected: step back to the first and select again.

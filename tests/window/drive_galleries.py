@@ -11,13 +11,16 @@ own buttons folder, which has a category whose item is a button beside
 loose shapes): the button's events window comes first, and each one goes
 in as a button, the loose shapes in its up state but for a wholly
 transparent one. The saved document holds two groups and three buttons,
-its render shows each item's colours, and the stage equals the render.
+its render shows each item's colours, and the stage equals the render; the
+undo history names the steps "Add Clip Art" and "Add Library Button", and the
+buttons are named btn1 to btn3.
 
 Usage: drive_galleries.py PELLWICK XVFB_DIR WORK_DIR EMPTY.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -54,6 +57,20 @@ FIRST_ITEMS = {
 }
 GALLERIES = {"Clipart Gallery": ("Clip Art...", ["Nature", "Shapes"]),
              "Button Gallery": ("Buttons...", ["Loose", "Round", "Square"])}
+
+
+def undo_steps():
+    """The rows of Edit > Undo History..., the newest first; Esc closes it."""
+    menu_command("Edit", "Undo History...")
+    history = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=476)), None), 10,
+                       what="Edit > Undo History... lists the steps")
+    if not history:
+        return None
+    steps = [r.get("label") for r in (find_node(history, id=476) or {}).get("rows", [])]
+    xdotool("key", "Escape")
+    check(wait_for(lambda t: not any(w["visible"] and find_node(w, id=476) for w in t["windows"]), 10) is not None,
+          "Esc closes the undo history")
+    return steps
 
 
 def grid_cells(title, name):
@@ -199,8 +216,14 @@ for title, (entry, categories) in GALLERIES.items():
         if not check(window_gone(title, 20), f"Add closes the {title}"):
             print(f"     shown: {[(w['title'], [n.get('text') for n in find_nodes(w) if n.get('text')][:4]) for w in (read_tree() or {'windows': []})['windows'] if w['visible']]}")
         settle()
+        if category == "Shapes":
+            steps = undo_steps()
+            check(steps == ["Add Clip Art"] * 2, f"each clip-art item is one step so named ({steps})")
 
 check(save_by_keys(document), "Ctrl+S saves the document with the five items")
+# The three buttons are the frame's last three steps (its undo depth).
+steps = undo_steps()
+check(steps == ["Add Library Button"] * 3, f"the buttons' steps are named so ({steps})")
 info = json.loads(subprocess.run([PELLWICK, "info", document], capture_output=True, text=True, timeout=60).stdout)
 check(info["keyFrames"] == 1, f"the document keeps one key frame ({info['keyFrames']})")
 text = open(document, encoding="latin-1").read()
@@ -208,6 +231,9 @@ text = open(document, encoding="latin-1").read()
 last = text.split("\n$kf$\n")[-1]
 shapes = int(last.split("\n$nsh$\n", 1)[1].split("\n", 1)[0])
 check(shapes == 5, f"the key frame holds the five added items, the loose shapes not ({shapes})")
+# Each button takes the next free "btn" name.
+names = [n for n in re.findall(r"\n\$n\$\r?\n([^\r\n]*)", text) if n.startswith("btn")]
+check(names == ["btn1", "btn2", "btn3"], f"the buttons are named btn1 to btn3 ({names})")
 check(text.count("\n$sbu$\n") == 3, f"three button symbols were added ({text.count(chr(10) + '$sbu$' + chr(10))})")
 # The loose button's up state holds its circle and the orange square,
 # moved by the middle of the loose shapes' box (302, 235); the transparent

@@ -13,7 +13,9 @@ apart differ. "Add" puts its frames into the document, which is saved; each
 picture shows one of the saved document's frames as `pellwick render` draws
 them (its middle, where the movie is larger than the view), and as much of
 it as the render draws: a blank view, or one that shows part of the frame,
-shows none.
+shows none. Insert Movie opens on a black stage: the saved movie has the
+light STEPS.zev's colours turned, and the one of the first swatch, set to
+red in Palette Color before Add, red.
 
 Blend Mode on the movie clip that crosses CLIP.zev: its preview plays the
 clip alone in the same way; the list holds the 14 modes with the new clip's
@@ -37,6 +39,7 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, MINIMAL, STEPS, CLIP = sys.argv[1:7]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("compare", "imagemagick"), ("identify", "imagemagick")])
 FILES, BROWSER, ADD, TEXT_SIZE, MODES, FONT, FONT_STYLE = 1765, 1024, 1217, 1073, 1698, 1071, 1072
+FIRST_SWATCH, HEX = 1203, 1696
 ADVANCED = 1688
 LIBRARIES = ("File", "Insert from Animation Libraries")
 # The pickers in a style of SWF movies, whose File menu has every picker,
@@ -57,6 +60,15 @@ with open(MINIMAL, encoding="latin-1", newline="") as f:
 # animations it is twice as wide and high, and the view opens on its middle.
 empty = minimal.replace("$mw$\r\n900\r\n", "$mw$\r\n300\r\n").replace("$mh$\r\n600\r\n", "$mh$\r\n200\r\n")
 wide = minimal.replace("$mw$\r\n900\r\n", "$mw$\r\n600\r\n").replace("$mh$\r\n600\r\n", "$mh$\r\n400\r\n")
+# Insert Movie brings the light STEPS.zev onto a black stage: its colours are
+# turned so that it shows, and its first swatch recolours what has its colour.
+dark = empty.replace("$bgc$\r\n16777215\r\n", "$bgc$\r\n0\r\n")
+
+
+def body_colours(path):
+    with open(path, encoding="latin-1") as f:
+        lines = f.read().replace("\r\n", "\n").split("\n")
+    return {int(lines[i + 1]) for i, line in enumerate(lines[:-1]) if line == "$bc$" and lines[i + 1].isdigit()}
 
 
 def use_style(style):
@@ -164,12 +176,38 @@ def preview_moves(title, name, html5=False):
     return pictures
 
 
+def recolour_first_swatch(title):
+    """The first swatch, clicked, opens Palette Color; a red typed in its hex
+    box and OK recolour the movie, which plays again."""
+    def loads(tree):
+        return ((playing(title)(tree) or {}).get("page") or {}).get("loads", 0)
+    if not check(wait_for(playing(title), 60) is not None, f"{title} plays the movie"):
+        return
+    before = loads(read_tree())
+    swatch = control(read_tree(), title, FIRST_SWATCH)
+    if not check(swatch is not None and swatch.get("enabled"), f"{title}'s first swatch holds a colour ({swatch})"):
+        return
+    click_node(swatch)
+    picker = tree_window("Palette Color", 20, "the swatch opens Palette Color")
+    box = find_node(picker or {}, id=HEX)
+    if not check(box is not None, "Palette Color has its hex box"):
+        return
+    click_node(box)
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", "#FF0000")
+    wait_for(lambda t: (control(t, "Palette Color", HEX) or {}).get("text", "").upper() == "#FF0000", 10,
+             "the hex box reads #FF0000")
+    click_node(control(read_tree(), "Palette Color", 1) or {"rect": [0, 0, 0, 0]})
+    check(window_gone("Palette Color", 20), "OK closes Palette Color")
+    wait_for(lambda t: loads(t) > before, 60, "the recoloured movie plays")
+
+
 for path, title, entry, style in PICKERS:
     name = title.lower().replace(" ", "-") + ("-html5" if style == HTML5_STYLE else "")
     use_style(style)
     document = os.path.join(WORK, name + ".zev")
     with open(document, "w", encoding="latin-1", newline="") as f:
-        f.write(wide if style == HTML5_STYLE else empty)
+        f.write(wide if style == HTML5_STYLE else dark if title == "Insert Movie" else empty)
     program, window = open_document(document)
     if not menu_by_clicks(*path):
         close_without_saving(program, window)
@@ -210,12 +248,20 @@ for path, title, entry, style in PICKERS:
         loads = ((playing(title, html5)(read_tree()) or shown or {}).get("page") or {}).get("loads", 0)
         wait_for(lambda t: (playing(title, html5)(t) or {}).get("page", {}).get("loads", 0) > loads, 60,
                  "the new size plays")
+    if title == "Insert Movie":
+        recolour_first_swatch(title)
     pictures = preview_moves(title, name, style == HTML5_STYLE)
     click_node(control(read_tree(), title, ADD) or {"rect": [0, 0, 0, 0]})
     check(window_gone(title, 20), f"Add closes {title}")
     check(save_by_keys(document), f"Ctrl+S saves what {title} added")
     renders = movie_frames(document, name)
     check(len(renders) > 1, f"the saved document plays {entry}'s frames ({len(renders)})")
+    if title == "Insert Movie":
+        # One of them, the first swatch's, then red (0x0000FF as the file keeps it).
+        turned = {0xFFFFFF ^ c for c in body_colours(STEPS)}
+        saved = body_colours(document)
+        check(0x0000FF in saved and len(turned - saved) == 1 and saved - {0x0000FF} < turned,
+              f"on the black stage the movie's colours are turned, the first swatch's made red ({saved}, {turned})")
     if pictures and len(renders) > 1:
         shows_frames(pictures, renders, f"{title}'s preview")
     close_without_saving(program, window)

@@ -50,7 +50,7 @@ def saved_text(path):
 class Opened:
     """`pellwick dialog ID --show` on a document, saved to OUT when it ends."""
 
-    def __init__(self, dialog, title, document, select=(), name=None):
+    def __init__(self, dialog, title, document, select=(), name=None, note=None):
         self.saved = os.path.join(WORK, f"{name or dialog}-saved.zev")
         if os.path.exists(self.saved):
             os.remove(self.saved)
@@ -59,6 +59,9 @@ class Opened:
             args += ["--select", each]
         self.program = Program(*args)
         self.title = title
+        if note:
+            check(answer_message(note, f"dialog {dialog} first shows its note") is not None,
+                  f"dialog {dialog} first shows {note[:40]!r}...")
         self.node = tree_window(title, 60, what=f"dialog {dialog} shows {title!r}")
         if self.node is None:
             self.program.process.kill()
@@ -196,15 +199,32 @@ with open(registry, "w") as f:
     f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
                              '"bDontAskSkillLevel"=dword:00000001\n"Last Version"="7.0"\n'
                              f'"Web Interfaces Path"="{interfaces}"\n'))
-steps = os.path.join(DATA, "window", "steps.zev")
-check("Shape 1" not in saved_text(steps), "the movie starts without the interface's shape")
-web = Opened(4383, "Web Interfaces", steps)
+# An ActionScript 3 document is first told that the interfaces' scripts are ActionScript 1.
+as3 = os.path.join(DATA, "as3doc", "timeline9.zev")
+check("Shape 1" not in saved_text(as3), "the movie starts without the interface's shape")
+web = Opened(4383, "Web Interfaces", as3,
+             note="The export setting is currently set for Flash 9. Most of the Web Interfaces have some action "
+                  "scripting which is AS1 based. It may or may not work correctly when the movie is exported as "
+                  "Flash 9. \r\nYou can either try to reduce the export to Flash 8 or modify the action scripting "
+                  "in the web interface so it is AS3 compatible.")
 choose_list_row("Web Interfaces", 1765, "Menu")
 web.click(1217)  # Add
 result, text = web.end()
 check(result.get("class") == "CWebInterfacesDlg" and result.get("result") == 1217,
       f"the web interfaces dialog ends with Add ({result.get('class')}, {result.get('result')})")
 check("Shape 1" in text, "the saved movie holds the interface's shape")
+
+
+def key_frames(document):
+    import json
+    import subprocess
+    run = subprocess.run([PELLWICK, "info", document], env=ENV, capture_output=True, text=True, timeout=60)
+    return json.loads(run.stdout).get("keyFrames") if run.returncode == 0 else run.stderr[-300:]
+
+
+# Add merges the interface's two key frames into the movie's three from the first on.
+check(key_frames(web.saved) == key_frames(as3) == 3,
+      f"Add merges the interface into the key frames the movie has ({key_frames(web.saved)})")
 
 
 # --- the symbol library window and its pages.

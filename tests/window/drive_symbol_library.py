@@ -11,12 +11,13 @@ context bar names the symbol (the button at its Up state), and its Main
 movie button leaves.
 
 Then a press on the clip's row previews it, Add to Movie places the clip on the stage (its row counts it) and Play
-shows the clip alone playing in the "Play" window; saved, the document
+shows the clip alone playing in the "Play" window (swf-parser reads it placed
+once, as "test" at depth 1, unscaled at the 300 x 200 stage's centre); saved, the document
 places the clip (`pellwick info`) and the program started again on it shows
 its render on the stage. New makes an empty clip, which Replace puts in the
 placed one's stead, saved.
 
-Usage: drive_symbol_library.py PELLWICK XVFB_DIR WORK_DIR LIBRARY.zev
+Usage: drive_symbol_library.py PELLWICK XVFB_DIR WORK_DIR LIBRARY.zev SWF-PARSE.mjs
 """
 import os
 import re
@@ -28,7 +29,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
-PELLWICK, XVFB_DIR, WORK, LIBRARY = sys.argv[1:5]
+PELLWICK, XVFB_DIR, WORK, LIBRARY, SWF_CHECK = sys.argv[1:6]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 registry = os.path.join(CONFIG, "pellwick", "registry.reg")
 with open(registry) as f:
@@ -257,6 +258,26 @@ def playing(tree):
 # Play: the clip alone in the Play window's web view.
 press(PANE, PLAY)
 check(wait_for(playing, 60, "Play shows the clip playing") is not None, "Play plays the clip in the Play window")
+
+
+def test_placements(movie):
+    """The movie's placements as swf-parser reads them: (depth, name, matrix)."""
+    import json
+    run = subprocess.run(["node", SWF_CHECK, movie], capture_output=True, text=True, timeout=120)
+    if run.returncode != 0:
+        return run.stderr[-300:]
+    def plain(matrix):
+        return {k: v.get("epsilons") if isinstance(v, dict) else v for k, v in (matrix or {}).items()}
+    return [(t.get("depth"), t.get("name"), plain(t.get("matrix"))) for t in json.loads(run.stdout).get("tags", [])
+            if t.get("type") == "PlaceObject"]
+
+
+placed = test_placements(os.path.join(WORK, "~player.swf"))
+unscaled = {"scaleX": 65536, "scaleY": 65536, "rotateSkew0": 0, "rotateSkew1": 0, "translateX": 3000,
+            "translateY": 2000}
+check(isinstance(placed, list) and len(placed) == 1 and placed[0][:2] == (1, "test") and
+      {k: placed[0][2].get(k) for k in unscaled} == unscaled,
+      f"the played movie places the clip once as test at the stage's centre ({placed})")
 play = find_window("Play", 10)
 if play:
     chord(play, "Escape")

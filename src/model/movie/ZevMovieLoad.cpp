@@ -145,7 +145,7 @@ int CZevMovie::LoadFromFile(const std::string& path, int clearOutputFrames, int 
             if (CVKeyFrame* frame = m_OutputFrames.GetAt(i))
                 for (ShapeByFrame* record : frame->CurrentShapes())
                     if (record)
-                        record->SetBodyColor(~record->GetBodyColor() & 0xFFFFFFu);
+                        record->InvertBodyColor();  // a group turns each member's own colour
     return 1;
 }
 

@@ -313,7 +313,8 @@ bool AppendTemplateCopy(CZevMovie& movie, const std::string& templatePath, int m
     for (int i = 0; i < movie.m_OutputFrames.GetSize(); ++i)
         kept.push_back(movie.m_OutputFrames.GetAt(i));
     movie.m_OutputFrames.RemoveAll();
-    if (!movie.LoadFromFile(templatePath, 1, 0, 0, 0, 0, 0)) {
+    // Read as the dialog read it first, so the copies take the same colours.
+    if (!movie.LoadFromFile(templatePath, 1, 1, 0, 1, 1, 0)) {
         movie.DeleteOutputFrames();
         for (CVKeyFrame* frame : kept)
             movie.m_OutputFrames.Add(frame);
