@@ -19,6 +19,10 @@
 #include "editing/commands/SymbolContexts.h"
 #include "model/MainFrameState.h"
 #include "model/action/ActionKinds.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -61,13 +65,15 @@ protected:
             FAIL() << "SWF clients unavailable: " << missing;
     }
 
-    // steps.zev held on its first frame, saved as `name` after `change`.
-    fs::path Saved(const std::string& name, const std::function<void(CZevDoc&, CSymbolContexts&)>& change)
+    // A document of the window tests (steps.zev) held on its first frame,
+    // saved as `name` after `change`.
+    fs::path Saved(const std::string& name, const std::function<void(CZevDoc&, CSymbolContexts&)>& change,
+                   const std::string& fixture = "steps.zev")
     {
         CZevDoc doc;
         CDocumentHost* previous = SetDocumentHost(&doc);
         doc.m_ComponentsLoaded = 1;
-        EXPECT_TRUE(doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "window" / "steps.zev"));
+        EXPECT_TRUE(doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "window" / fixture));
         doc.GetKeyFrame(0)->AddAction(new CStopMovie);
         CommandsTestHost host(doc);
         CSymbolContexts contexts(host);
@@ -204,6 +210,69 @@ TEST_F(ConvertedSymbolsPlay, AClipDefinedWhereFirstShownPlaysAsOneDefinedAhead)
         ASSERT_TRUE(rendertest::ReadPng(run.screenshot.string(), pictures[i], error)) << error;
     }
     EXPECT_EQ(pictures[0].pixels, pictures[1].pixels);
+}
+
+// The main movie's text "Walk" and a text "Zoo" inside the clip mc1, each
+// movie with its own copy of the face: one face of both texts' glyphs goes
+// into the movie, and a face that differs (bold) stays a face of its own.
+TEST_F(ConvertedSymbolsPlay, AFaceTwoTimelinesShareIsExportedOnceWithTheGlyphsOfBoth)
+{
+    auto withClipText = [](int weightChange) {
+        return [weightChange](CZevDoc& doc, CSymbolContexts&) {
+            CZevMovie& main = *doc.GetMovie();
+            ASSERT_EQ(main.GetShapeFontCount(), 1);
+            const CShapeFont& face = *main.GetShapeFont(0);
+            CZevMovie* clip = nullptr;
+            for (int i = 0; i < main.GetShapeParentCount(); ++i)
+                if (CShapeParent* p = main.GetShapeParent(i); p && p->Name() == "mc1")
+                    clip = p->GetMovie();
+            ASSERT_NE(clip, nullptr);
+            auto* font = new CShapeFont(face.m_Name, face.m_Weight + weightChange, face.m_Italic, face.m_CharSet,
+                                        face.m_SizeUnits);
+            clip->AddShapeFont(font);
+            // The outlines go into the current movie, as the text tool's do.
+            doc.m_CurrentMovie = clip;
+            platform::LOGFONT described = DescribeForOutlines(*font);
+            const int built = BuildGlyphs(described, *font, "Zoo", 0);
+            doc.m_CurrentMovie = &main;
+            ASSERT_EQ(built, 1);
+            auto* text = new CShapeText("zoo", "Zoo", font, 30, 0);
+            text->m_Visible = 1;
+            clip->AddShapeParent(text);
+            auto* record = new CTextByFrame;
+            record->SetShape(text);
+            record->m_X = 20;
+            record->m_Y = 20;
+            clip->m_KeyFrames.GetAt(0)->AddShape(record);
+        };
+    };
+    const struct {
+        const char* name;
+        int weightChange;
+        std::vector<size_t> glyphs;
+    } cases[] = {{"one-face", 0, {6}}, {"bold-face", 300, {2, 4}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const clients::ParseResult parsed =
+            clients::ParseSwf(Exported(Saved(c.name, withClipText(c.weightChange), "command-walk.zev")));
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        std::vector<size_t> glyphs;
+        std::vector<int> fontIds, textFonts;
+        for (const auto& tag : parsed.movie["tags"]) {
+            if (tag["type"] == "DefineGlyphFont") {
+                glyphs.push_back(tag["glyphs"].size());
+                fontIds.push_back(tag["id"].get<int>());
+            }
+        }
+        EXPECT_EQ(glyphs, c.glyphs);
+        // Every text, the clip's included, names a face the movie defines.
+        const std::string dump = parsed.movie.dump();
+        for (size_t at = dump.find("\"fontId\":"); at != std::string::npos; at = dump.find("\"fontId\":", at + 1))
+            textFonts.push_back(std::atoi(dump.c_str() + at + 9));
+        ASSERT_FALSE(textFonts.empty());
+        for (int id : textFonts)
+            EXPECT_NE(std::find(fontIds.begin(), fontIds.end(), id), fontIds.end()) << id;
+    }
 }
 
 }  // namespace
