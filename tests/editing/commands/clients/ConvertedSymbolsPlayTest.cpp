@@ -15,6 +15,7 @@
 #include "PngRead.h"
 #include "RuffleHarness.h"
 #include "../CommandsTestHost.h"
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/SymbolContexts.h"
 #include "model/MainFrameState.h"
@@ -212,18 +213,29 @@ TEST_F(ConvertedSymbolsPlay, AClipDefinedWhereFirstShownPlaysAsOneDefinedAhead)
     EXPECT_EQ(pictures[0].pixels, pictures[1].pixels);
 }
 
-// The main movie's text "Walk" and a text "Zoo" inside the clip mc1, each
-// movie with its own copy of the face: one face of both texts' glyphs goes
-// into the movie, and a face that differs (bold) stays a face of its own.
+// The main movie's text "Walk" and a text "Zoo" inside the placed clip mc1
+// or a library clip no timeline places, each movie with its own copy of the
+// face: one face of both texts' glyphs goes into the movie; a face that
+// differs (bold) stays a face of its own; a library clip not exported by
+// name brings nothing.
 TEST_F(ConvertedSymbolsPlay, AFaceTwoTimelinesShareIsExportedOnceWithTheGlyphsOfBoth)
 {
-    auto withClipText = [](int weightChange) {
-        return [weightChange](CZevDoc& doc, CSymbolContexts&) {
+    auto withClipText = [](int weightChange, const char* library) {
+        return [weightChange, library](CZevDoc& doc, CSymbolContexts&) {
             CZevMovie& main = *doc.GetMovie();
             ASSERT_EQ(main.GetShapeFontCount(), 1);
             const CShapeFont& face = *main.GetShapeFont(0);
             CZevMovie* clip = nullptr;
-            for (int i = 0; i < main.GetShapeParentCount(); ++i)
+            if (library) {
+                clip = new CZevMovie;
+                clip->SetDocument(&doc);
+                clip->m_IsMainMovie = 0;
+                clip->SetKeyFrameCount(1);
+                clip->AppendNewKeyFrame();
+                clip->m_Linkage = library;
+                ASSERT_TRUE(doc.AddLibMovieClip(new CLibMovieClip(clip), true));
+            }
+            for (int i = 0; !clip && i < main.GetShapeParentCount(); ++i)
                 if (CShapeParent* p = main.GetShapeParent(i); p && p->Name() == "mc1")
                     clip = p->GetMovie();
             ASSERT_NE(clip, nullptr);
@@ -249,12 +261,14 @@ TEST_F(ConvertedSymbolsPlay, AFaceTwoTimelinesShareIsExportedOnceWithTheGlyphsOf
     const struct {
         const char* name;
         int weightChange;
+        const char* library;
         std::vector<size_t> glyphs;
-    } cases[] = {{"one-face", 0, {6}}, {"bold-face", 300, {2, 4}}};
+    } cases[] = {{"one-face", 0, nullptr, {6}}, {"bold-face", 300, nullptr, {2, 4}},
+        {"exported-library-clip", 0, "Zoo", {6}}, {"unexported-library-clip", 0, "", {4}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const clients::ParseResult parsed =
-            clients::ParseSwf(Exported(Saved(c.name, withClipText(c.weightChange), "command-walk.zev")));
+        const clients::ParseResult parsed = clients::ParseSwf(
+            Exported(Saved(c.name, withClipText(c.weightChange, c.library), "command-walk.zev")));
         ASSERT_TRUE(parsed.ok) << parsed.error;
         std::vector<size_t> glyphs;
         std::vector<int> fontIds, textFonts;
