@@ -658,6 +658,9 @@ def slide_edit_routes(point, as3=False):
     for title in ("Slide", "Slide Show Content"):
         click_node(find_node(tree_window(title, 5), **{"class": "Button", "text": "OK"}))
         check(window_gone(title), f"OK closes {title}")
+    if STYLE == "html5":
+        check(answer_message("At least one of the slides in the slide show has a different width/height than the "
+                             "rest.", "slides of two sizes are told") is not None, "slides of two sizes are told")
     after = saved()
     check(all(part in after for part in changed), "the slide's duration (and the overlay's fields) are saved")
     chord(window, "ctrl+z")
@@ -918,6 +921,15 @@ if any(kind in PARTS for kind in COMPONENTS):
     shutil.copy(os.path.join(DATA, "document", "components.zev"), document)
     for media in ("pics", "media"):
         shutil.copytree(os.path.join(DATA, "document", media), os.path.join(WORK, media), dirs_exist_ok=True)
+    if STYLE == "html5":
+        # A second slide whose picture is larger than the first's.
+        shutil.copy(os.path.join(DATA, "window", "import", "yellow.png"), os.path.join(WORK, "pics", "two.png"))
+        with open(document, "rb") as f:
+            text = f.read()
+        start, end = text.index(b"$shp$\r\n"), text.index(b"$smp$\r\n")
+        text = text[:end] + text[start:end].replace(b"pics\\one.png", b"pics\\two.png") + text[end:]
+        with open(document, "wb") as f:
+            f.write(text)
     if STYLE == "wizards":
         # The media player of the Flash 8 components, whose skins are the
         # media player's own ("Media Player Skins").
