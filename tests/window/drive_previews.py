@@ -38,6 +38,7 @@ PELLWICK, XVFB_DIR, WORK, MINIMAL, STEPS, CLIP = sys.argv[1:7]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("compare", "imagemagick"), ("identify", "imagemagick")])
 FILES, BROWSER, ADD, TEXT_SIZE, MODES, FONT, FONT_STYLE = 1765, 1024, 1217, 1073, 1698, 1071, 1072
 ADVANCED = 1688
+SPEED = 1241
 LIBRARIES = ("File", "Insert from Animation Libraries")
 # The pickers in a style of SWF movies, whose File menu has every picker,
 # and one in the style of HTML5 animations, whose previews are HTML5 pages.
@@ -210,12 +211,29 @@ for path, title, entry, style in PICKERS:
         loads = ((playing(title, html5)(read_tree()) or shown or {}).get("page") or {}).get("loads", 0)
         wait_for(lambda t: (playing(title, html5)(t) or {}).get("page", {}).get("loads", 0) > loads, 60,
                  "the new size plays")
+    if title == "Insert Movie":
+        # Very fast: every key frame's tweens but the last's a third, at least 1.
+        click_node(control(read_tree(), title, ADVANCED) or {"rect": [0, 0, 0, 0]})
+        wait_for(lambda t: (control(t, title, ADVANCED) or {}).get("text") == "Advanced <<" or None, 10)
+        loads = ((playing(title)(read_tree()) or {}).get("page") or {}).get("loads", 0)
+        click_node(control(read_tree(), title, SPEED) or {"rect": [0, 0, 0, 0]})
+        settle()
+        xdotool("key", "End", "Return")
+        check(wait_for(lambda t: (control(t, title, SPEED) or {}).get("text") == "very fast" or None, 10)
+              is not None, "the speed list takes \"very fast\"")
+        wait_for(lambda t: (playing(title)(t) or {}).get("page", {}).get("loads", 0) > loads, 60,
+                 "the new speed plays")
     pictures = preview_moves(title, name, style == HTML5_STYLE)
     click_node(control(read_tree(), title, ADD) or {"rect": [0, 0, 0, 0]})
     check(window_gone(title, 20), f"Add closes {title}")
     check(save_by_keys(document), f"Ctrl+S saves what {title} added")
     renders = movie_frames(document, name)
     check(len(renders) > 1, f"the saved document plays {entry}'s frames ({len(renders)})")
+    if title == "Insert Movie":
+        with open(document, encoding="latin-1") as f:
+            tweens = re.findall(r"\n\$kf\$\r?\n\$n\$\r?\n[^\r\n]*\r?\n\$g\$\r?\n[^\r\n]*\r?\n\$t\$\r?\n(-?\d+)",
+                                f.read())
+        check(tweens == ["1", "-1"], f"very fast inserts steps.zev's 4 tweens as 1, the last key frame's kept ({tweens})")
     if pictures and len(renders) > 1:
         shows_frames(pictures, renders, f"{title}'s preview")
     close_without_saving(program, window)
