@@ -38,7 +38,7 @@ PELLWICK, XVFB_DIR, WORK, MINIMAL, STEPS, CLIP = sys.argv[1:7]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("compare", "imagemagick"), ("identify", "imagemagick")])
 FILES, BROWSER, ADD, TEXT_SIZE, MODES, FONT, FONT_STYLE = 1765, 1024, 1217, 1073, 1698, 1071, 1072
 ADVANCED = 1688
-SPEED = 1241
+SPEED, END = 1241, 1249
 LIBRARIES = ("File", "Insert from Animation Libraries")
 # The pickers in a style of SWF movies, whose File menu has every picker,
 # and one in the style of HTML5 animations, whose previews are HTML5 pages.
@@ -212,17 +212,21 @@ for path, title, entry, style in PICKERS:
         wait_for(lambda t: (playing(title, html5)(t) or {}).get("page", {}).get("loads", 0) > loads, 60,
                  "the new size plays")
     if title == "Insert Movie":
-        # Very fast: every key frame's tweens but the last's a third, at least 1.
+        # Fast (half the tweens) and an end one key frame on (a key frame
+        # more in between): steps.zev's 4 tweens become 2 and 2, then 1 and 1.
         click_node(control(read_tree(), title, ADVANCED) or {"rect": [0, 0, 0, 0]})
         wait_for(lambda t: (control(t, title, ADVANCED) or {}).get("text") == "Advanced <<" or None, 10)
         loads = ((playing(title)(read_tree()) or {}).get("page") or {}).get("loads", 0)
-        click_node(control(read_tree(), title, SPEED) or {"rect": [0, 0, 0, 0]})
-        settle()
-        xdotool("key", "End", "Return")
-        check(wait_for(lambda t: (control(t, title, SPEED) or {}).get("text") == "very fast" or None, 10)
-              is not None, "the speed list takes \"very fast\"")
+        for ident, keys, shown in ((SPEED, ("Down",), "fast"), (END, ("Down",), None)):
+            before = (control(read_tree(), title, ident) or {}).get("text")
+            click_node(control(read_tree(), title, ident) or {"rect": [0, 0, 0, 0]})
+            settle()
+            xdotool("key", *keys, "Return")
+            now = wait_for(lambda t: (text := (control(t, title, ident) or {}).get("text")) != before
+                           and (shown is None or text == shown) and text, 10)
+            check(now is not None, f"the list {ident} takes another entry ({before!r} -> {now!r})")
         wait_for(lambda t: (playing(title)(t) or {}).get("page", {}).get("loads", 0) > loads, 60,
-                 "the new speed plays")
+                 "the new choices play")
     pictures = preview_moves(title, name, style == HTML5_STYLE)
     click_node(control(read_tree(), title, ADD) or {"rect": [0, 0, 0, 0]})
     check(window_gone(title, 20), f"Add closes {title}")
@@ -233,7 +237,7 @@ for path, title, entry, style in PICKERS:
         with open(document, encoding="latin-1") as f:
             tweens = re.findall(r"\n\$kf\$\r?\n\$n\$\r?\n[^\r\n]*\r?\n\$g\$\r?\n[^\r\n]*\r?\n\$t\$\r?\n(-?\d+)",
                                 f.read())
-        check(tweens == ["1", "-1"], f"very fast inserts steps.zev's 4 tweens as 1, the last key frame's kept ({tweens})")
+        check(tweens == ["1", "1", "-1"], f"stretched and sped up, the tweens are saved, the last key frame's kept ({tweens})")
     if pictures and len(renders) > 1:
         shows_frames(pictures, renders, f"{title}'s preview")
     close_without_saving(program, window)
