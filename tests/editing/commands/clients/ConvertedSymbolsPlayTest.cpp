@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../../support/RunProgram.h"
+#include "../../../support/SoundFiles.h"
 #include "ClientOutput.h"
 #include "PngRead.h"
 #include "RuffleHarness.h"
@@ -24,6 +25,7 @@
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
+#include "model/sound/SwfSound.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -286,6 +288,44 @@ TEST_F(ConvertedSymbolsPlay, AFaceTwoTimelinesShareIsExportedOnceWithTheGlyphsOf
         ASSERT_FALSE(textFonts.empty());
         for (int id : textFonts)
             EXPECT_NE(std::find(fontIds.begin(), fontIds.end(), id), fontIds.end()) << id;
+    }
+}
+
+// The first key frames of the main movie and of its clip mc1 play a sound
+// each: one file is one sound in the movie, two files are two.
+TEST_F(ConvertedSymbolsPlay, ASoundFileTwoTimelinesPlayIsExportedOnce)
+{
+    const fs::path one = clients::ClientOutput("editing", "one.wav"), two = clients::ClientOutput("editing", "two.wav");
+    // A tenth of a second of 8-bit mono at 8 kHz.
+    for (const fs::path& wav : {one, two})
+        sound_files::Write(wav, sound_files::Wav(1, 8000, 8, sound_files::Bytes(800, 160)));
+    auto playing = [](const fs::path& main, const fs::path& clip) {
+        return [main, clip](CZevDoc& doc, CSymbolContexts&) {
+            CZevMovie& movie = *doc.GetMovie();
+            CZevMovie* inner = nullptr;
+            for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+                if (CShapeParent* p = movie.GetShapeParent(i); p && p->Name() == "mc1")
+                    inner = p->GetMovie();
+            ASSERT_NE(inner, nullptr);
+            for (auto [timeline, file] : {std::pair{&movie, main}, std::pair{inner, clip}}) {
+                auto* sound = new CWavSound(file.string());
+                timeline->AddSound(sound);
+                timeline->m_KeyFrames.GetAt(0)->AddSound(sound);
+            }
+        };
+    };
+    const struct {
+        const char* name;
+        fs::path clip;
+        size_t sounds;
+    } cases[] = {{"one-sound", one, 1}, {"two-sounds", two, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const clients::ParseResult parsed =
+            clients::ParseSwf(Exported(Saved(c.name, playing(one, c.clip), "command-walk.zev")));
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        const std::vector<std::string> types = clients::TagTypes(parsed);
+        EXPECT_EQ(static_cast<size_t>(std::count(types.begin(), types.end(), "DefineSound")), c.sounds);
     }
 }
 
