@@ -8,6 +8,7 @@
 #include <functional>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../../support/RunProgram.h"
@@ -23,6 +24,7 @@
 #include "model/action/ActionKinds.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/sound/SwfSound.h"
@@ -46,6 +48,22 @@ ShapeByFrame* Named(CVKeyFrame& frame, const std::string& name)
             return r;
     }
     return nullptr;
+}
+
+// The definition of that name in a movie, or none.
+CShapeParent* DefinitionNamed(CZevMovie& movie, const std::string& name)
+{
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (CShapeParent* p = movie.GetShapeParent(i); p && p->Name() == name)
+            return p;
+    return nullptr;
+}
+
+// The timeline of the main movie's clip mc1, or none.
+CZevMovie* ClipTimeline(CZevDoc& doc)
+{
+    CShapeParent* clip = DefinitionNamed(*doc.GetMovie(), "mc1");
+    return clip ? clip->GetMovie() : nullptr;
 }
 
 // The centre of the pixels of `colour` (0xRRGGBB) in a picture, or (-1, -1).
@@ -237,9 +255,8 @@ TEST_F(ConvertedSymbolsPlay, AFaceTwoTimelinesShareIsExportedOnceWithTheGlyphsOf
                 clip->m_Linkage = library;
                 ASSERT_TRUE(doc.AddLibMovieClip(new CLibMovieClip(clip), true));
             }
-            for (int i = 0; !clip && i < main.GetShapeParentCount(); ++i)
-                if (CShapeParent* p = main.GetShapeParent(i); p && p->Name() == "mc1")
-                    clip = p->GetMovie();
+            if (!clip)
+                clip = ClipTimeline(doc);
             ASSERT_NE(clip, nullptr);
             auto* font = new CShapeFont(face.m_Name, face.m_Weight + weightChange, face.m_Italic, face.m_CharSet,
                                         face.m_SizeUnits);
@@ -291,42 +308,57 @@ TEST_F(ConvertedSymbolsPlay, AFaceTwoTimelinesShareIsExportedOnceWithTheGlyphsOf
     }
 }
 
-// The first key frames of the main movie and of its clip mc1 play a sound
-// each: one file is one sound in the movie, two files are two.
-TEST_F(ConvertedSymbolsPlay, ASoundFileTwoTimelinesPlayIsExportedOnce)
+// The main movie and its clip mc1 play a sound each in their first key
+// frames, or fill a shape each with a picture: one file is one sound or
+// bitmap in the movie, two files are two.
+TEST_F(ConvertedSymbolsPlay, AMediaFileTwoTimelinesUseIsExportedOnce)
 {
     const fs::path one = clients::ClientOutput("editing", "one.wav"), two = clients::ClientOutput("editing", "two.wav");
     // A tenth of a second of 8-bit mono at 8 kHz.
     for (const fs::path& wav : {one, two})
         sound_files::Write(wav, sound_files::Wav(1, 8000, 8, sound_files::Bytes(800, 160)));
-    auto playing = [](const fs::path& main, const fs::path& clip) {
+    const fs::path picture = fs::path(PELLWICK_TEST_DATA) / "window" / "import" / "yellow.png";
+    const fs::path other = fs::path(PELLWICK_TEST_DATA) / "document" / "picture-fill.png";
+    using Change = std::function<void(CZevDoc&, CSymbolContexts&)>;
+    auto playing = [](const fs::path& main, const fs::path& clip) -> Change {
         return [main, clip](CZevDoc& doc, CSymbolContexts&) {
-            CZevMovie& movie = *doc.GetMovie();
-            CZevMovie* inner = nullptr;
-            for (int i = 0; i < movie.GetShapeParentCount(); ++i)
-                if (CShapeParent* p = movie.GetShapeParent(i); p && p->Name() == "mc1")
-                    inner = p->GetMovie();
+            CZevMovie* inner = ClipTimeline(doc);
             ASSERT_NE(inner, nullptr);
-            for (auto [timeline, file] : {std::pair{&movie, main}, std::pair{inner, clip}}) {
+            for (auto [timeline, file] : {std::pair{doc.GetMovie(), main}, std::pair{inner, clip}}) {
                 auto* sound = new CWavSound(file.string());
                 timeline->AddSound(sound);
                 timeline->m_KeyFrames.GetAt(0)->AddSound(sound);
             }
         };
     };
+    auto filled = [](const fs::path& main, const fs::path& clip) -> Change {
+        return [main, clip](CZevDoc& doc, CSymbolContexts&) {
+            CZevMovie* inner = ClipTimeline(doc);
+            ASSERT_NE(inner, nullptr);
+            for (auto [timeline, file, shape] :
+                 {std::tuple{doc.GetMovie(), main, "S1"}, std::tuple{inner, clip, "S3"}}) {
+                CShapeParent* definition = DefinitionNamed(*timeline, shape);
+                ASSERT_NE(definition, nullptr) << shape;
+                auto* bitmap = new CShapeBitmap(file.string());
+                timeline->AddShapeBitmap(bitmap);
+                definition->SetFillBitmap(bitmap);
+            }
+        };
+    };
     const struct {
         const char* name;
-        fs::path clip;
-        size_t sounds;
-    } cases[] = {{"one-sound", one, 1}, {"two-sounds", two, 2}};
+        Change change;
+        const char* tag;
+        long count;
+    } cases[] = {{"one-sound", playing(one, one), "DefineSound", 1}, {"two-sounds", playing(one, two), "DefineSound", 2},
+        {"one-picture", filled(picture, picture), "DefineBitmap", 1},
+        {"two-pictures", filled(picture, other), "DefineBitmap", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const clients::ParseResult parsed =
-            clients::ParseSwf(Exported(Saved(c.name, playing(one, c.clip), "command-walk.zev")));
+        const clients::ParseResult parsed = clients::ParseSwf(Exported(Saved(c.name, c.change, "command-walk.zev")));
         ASSERT_TRUE(parsed.ok) << parsed.error;
         const std::vector<std::string> types = clients::TagTypes(parsed);
-        EXPECT_EQ(static_cast<size_t>(std::count(types.begin(), types.end(), "DefineSound")), c.sounds);
+        EXPECT_EQ(std::count(types.begin(), types.end(), c.tag), c.count);
     }
 }
-
 }  // namespace
