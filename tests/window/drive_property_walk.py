@@ -576,7 +576,7 @@ def open_content(point):
     return tree_window("Slide Show Content", 10, "Content... opens the slides")
 
 
-SLIDE_TRANSITION, SLIDE_TRANSITION_PICK = 30140, 1771
+SLIDE_TRANSITION, SLIDE_TRANSITION_PICK, SLIDE_TRANSITIONS = 30140, 1771, 1743
 # The list of the HTML5 galleries, and of the preloaders.
 GALLERY_LIST = 1698
 
@@ -621,6 +621,14 @@ def slide_edit_routes(point, as3=False):
     click_node(find_node(content, **{"class": "Button", "id": SLIDE_EDIT}))
     slide = tree_window("Slide", 10, "Edit opens the chosen slide")
     overlays = find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})
+    if overlays is not None:
+        # The transitions are the program's table, a line each: its name
+        # starts two characters after the first blank.
+        with open(os.path.join(os.environ["PELLWICK_HOME"], "Bin", "transition_id_table.txt"), encoding="latin-1") as f:
+            table = [line[line.find(" ") + 2:] for line in f.read().splitlines()]
+        listed = [r["label"] for r in (find_node(slide, **{"class": "ComboBox", "id": SLIDE_TRANSITIONS}) or {})
+                  .get("rows", [])]
+        check(listed == table and table, f"the slide lists the transition table ({listed}, {table})")
     overlay_duration = find_node(slide, id=OVERLAY_DURATION)
     tones = len((find_node(slide, **{"class": "ComboBox", "id": SLIDE_TONE}) or {}).get("rows", []))
     check(slide is not None and (overlays is None) == (STYLE == "html5")
