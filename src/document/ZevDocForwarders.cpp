@@ -167,7 +167,8 @@ int CZevDoc::WriteVideoHolder(int a, int b, int c, int d, CSpriteExportSink& exp
     movie.AddKeyFrame(CVKeyFrame::CreateEmpty());
     movie.m_Description = "VC8 VideoHolder";
     movie.m_Linkage = "VC8_VideoHolder";
-    auto* video = new CShapeFlv("_video");
+    // A player scales its videos into the holder's own 160 by 120.
+    auto* video = new CShapeFlv("_video", "", 160, 120);
     movie.AddShapeParent(video);
     movie.m_IsComponentTimeline = 1;
     auto* record = new CFlvByFrame;

@@ -1081,6 +1081,28 @@ TEST_F(DocumentTest, OlderHeadersReadTheirOwnPairsAndTheOldPreloaderBlock)
     EXPECT_EQ(m_Doc.m_BackgroundImagePath, "bg.jpg");
     EXPECT_EQ(m_Doc.m_PreviousLoadedVersion, 11);
 
+    // Only from version 17 on does the block name a style, and only a style
+    // makes a preloader: an earlier "on" alone has nothing to show.
+    const std::string sty = Lines({"$sty$", "0", "$pf$", ""});
+    const struct {
+        int version;
+        const char* percentage;
+        const char* style;
+        bool preloader;
+    } blocks[] = {{11, "40", "", false}, {12, "40", "", false}, {16, "40", "", false}, {17, "0", sty.c_str(), false},
+        {17, "40", sty.c_str(), true}};
+    for (const auto& b : blocks) {
+        SCOPED_TRACE("version " + std::to_string(b.version) + ", $ldp$ " + b.percentage);
+        const std::string text = Lines({"$version$", std::to_string(b.version), "$moviewidth$", "320",
+            "$movieheight$", "200", "$framerate$", "10", "$bgcolor$", "0", "$jpeg$", "", "$ximage$", "0", "$yimage$",
+            "0", "$quality$", "50", "$sq$", "60"}) + (b.version > 15 ? Lines({"$sb$", "4"}) : "") +
+            Lines({"$defaulttweens$", "4", "$ldp$", b.percentage}) + b.style +
+            Lines({"$lds$", "Loading", "$ldc$", "0", "$ldz$", "10", "$end$"});
+        ASSERT_EQ(m_Doc.OpenDocumentText(Gzip(text)), 1) << m_Messages.LastText();
+        EXPECT_EQ(m_Doc.m_PreloaderEffect != nullptr, b.preloader);
+        EXPECT_EQ(m_Doc.m_HasPreloader, b.preloader ? 1 : 0);
+    }
+
     // "$lcs$" whose value line is missing reads as 0.
     const std::string v40 = Lines({"$v$", "40", "$mw$", "1", "$mh$", "1", "$fr$", "1", "$bgc$", "0", "$jpeg$", "",
         "$xi$", "0", "$yi$", "0", "$q$", "0", "$sq$", "0", "$sb$", "0", "$dt$", "0", "$ldp$", "1", "$sty$", "0",

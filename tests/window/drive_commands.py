@@ -330,6 +330,7 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     save_by_keys(symbols)
     text = open(symbols, encoding="latin-1").read()
     check(text.count("\n$spp$\n") == 1, "Convert to Movie Clip saves one clip definition")
+    check("\n$spp$\n$n$\nmc1\n" in text, "the new clip is named mc1")
     check(main_objects(symbols) == [1, 3], f"the clip's instance replaces the three objects ({main_objects(symbols)})")
     check(stage_shows(window, render(symbols, 1, "clip"), "clip"), "Convert to Movie Clip: the stage equals its render")
     # A second instance of the same clip, 3 pixels on: the paste asks
@@ -390,6 +391,7 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
         save_by_keys(symbols)
         text = open(symbols, encoding="latin-1").read()
         check(text.count("\n$sbu$\n") == 1, "Convert to Button saves one button definition")
+        check("\n$sbu$\n$n$\nbtn1\n" in text, "the new button is named btn1")
         # The same objects in the second key frame give way to it too.
         check(main_objects(symbols) == [1, 1],
               f"the button's instance replaces the objects in both key frames ({main_objects(symbols)})")

@@ -172,6 +172,8 @@ check(not [w for w in read_tree()["windows"] if w["visible"] and w["title"] == "
       "no video hint opens for the media player once declined")
 check(records(DOCUMENT) == {"$sss$": 1, "$mps$": 1},
       f"both components are saved, the undone one not: {records(DOCUMENT)}")
+names = re.findall(r"\n\$n\$\r?\n((?:slideshow|mediaplayer)\w*)\r?\n", open(DOCUMENT, encoding="latin-1").read())
+check(names == ["slideshow1", "mediaplayer1"], f"each kind's first object is named by its kind ({names})")
 first = open(DOCUMENT, "rb").read()
 with open(os.path.join(WORK, "first.zev"), "wb") as f:
     f.write(first)

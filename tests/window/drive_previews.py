@@ -41,6 +41,7 @@ CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("compare", "imagemagick"), ("id
 FILES, BROWSER, ADD, TEXT_SIZE, MODES, FONT, FONT_STYLE = 1765, 1024, 1217, 1073, 1698, 1071, 1072
 FIRST_SWATCH, HEX = 1203, 1696
 ADVANCED = 1688
+SPEED, END = 1241, 1249
 LIBRARIES = ("File", "Insert from Animation Libraries")
 # The pickers in a style of SWF movies, whose File menu has every picker,
 # and one in the style of HTML5 animations, whose previews are HTML5 pages.
@@ -250,6 +251,21 @@ for path, title, entry, style in PICKERS:
                  "the new size plays")
     if title == "Insert Movie":
         recolour_first_swatch(title)
+        # Fast (half the tweens) and an end one key frame on (a key frame
+        # more in between): steps.zev's 4 tweens become 2 and 2, then 1 and 1.
+        click_node(control(read_tree(), title, ADVANCED) or {"rect": [0, 0, 0, 0]})
+        wait_for(lambda t: (control(t, title, ADVANCED) or {}).get("text") == "Advanced <<" or None, 10)
+        loads = ((playing(title)(read_tree()) or {}).get("page") or {}).get("loads", 0)
+        for ident, keys, shown in ((SPEED, ("Down",), "fast"), (END, ("Down",), None)):
+            before = (control(read_tree(), title, ident) or {}).get("text")
+            click_node(control(read_tree(), title, ident) or {"rect": [0, 0, 0, 0]})
+            settle()
+            xdotool("key", *keys, "Return")
+            now = wait_for(lambda t: (text := (control(t, title, ident) or {}).get("text")) != before
+                           and (shown is None or text == shown) and text, 10)
+            check(now is not None, f"the list {ident} takes another entry ({before!r} -> {now!r})")
+        wait_for(lambda t: (playing(title)(t) or {}).get("page", {}).get("loads", 0) > loads, 60,
+                 "the new choices play")
     pictures = preview_moves(title, name, style == HTML5_STYLE)
     click_node(control(read_tree(), title, ADD) or {"rect": [0, 0, 0, 0]})
     check(window_gone(title, 20), f"Add closes {title}")
@@ -262,6 +278,10 @@ for path, title, entry, style in PICKERS:
         saved = body_colours(document)
         check(0x0000FF in saved and len(turned - saved) == 1 and saved - {0x0000FF} < turned,
               f"on the black stage the movie's colours are turned, the first swatch's made red ({saved}, {turned})")
+        with open(document, encoding="latin-1") as f:
+            tweens = re.findall(r"\n\$kf\$\r?\n\$n\$\r?\n[^\r\n]*\r?\n\$g\$\r?\n[^\r\n]*\r?\n\$t\$\r?\n(-?\d+)",
+                                f.read())
+        check(tweens == ["1", "1", "-1"], f"stretched and sped up, the tweens are saved, the last key frame's kept ({tweens})")
     if pictures and len(renders) > 1:
         shows_frames(pictures, renders, f"{title}'s preview")
     close_without_saving(program, window)

@@ -576,7 +576,7 @@ def open_content(point):
     return tree_window("Slide Show Content", 10, "Content... opens the slides")
 
 
-SLIDE_TRANSITION, SLIDE_TRANSITION_PICK = 30140, 1771
+SLIDE_TRANSITION, SLIDE_TRANSITION_PICK, SLIDE_TRANSITIONS = 30140, 1771, 1743
 # The list of the HTML5 galleries, and of the preloaders.
 GALLERY_LIST = 1698
 
@@ -621,6 +621,14 @@ def slide_edit_routes(point, as3=False):
     click_node(find_node(content, **{"class": "Button", "id": SLIDE_EDIT}))
     slide = tree_window("Slide", 10, "Edit opens the chosen slide")
     overlays = find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})
+    if overlays is not None:
+        # The transitions are the program's table, a line each: its name
+        # starts two characters after the first blank.
+        with open(os.path.join(os.environ["PELLWICK_HOME"], "Bin", "transition_id_table.txt"), encoding="latin-1") as f:
+            table = [line[line.find(" ") + 2:] for line in f.read().splitlines()]
+        listed = [r["label"] for r in (find_node(slide, **{"class": "ComboBox", "id": SLIDE_TRANSITIONS}) or {})
+                  .get("rows", [])]
+        check(listed == table and table, f"the slide lists the transition table ({listed}, {table})")
     overlay_duration = find_node(slide, id=OVERLAY_DURATION)
     tones = len((find_node(slide, **{"class": "ComboBox", "id": SLIDE_TONE}) or {}).get("rows", []))
     check(slide is not None and (overlays is None) == (STYLE == "html5")
@@ -658,6 +666,9 @@ def slide_edit_routes(point, as3=False):
     for title in ("Slide", "Slide Show Content"):
         click_node(find_node(tree_window(title, 5), **{"class": "Button", "text": "OK"}))
         check(window_gone(title), f"OK closes {title}")
+    if STYLE == "html5":
+        check(answer_message("At least one of the slides in the slide show has a different width/height than the "
+                             "rest.", "slides of two sizes are told") is not None, "slides of two sizes are told")
     after = saved()
     check(all(part in after for part in changed), "the slide's duration (and the overlay's fields) are saved")
     chord(window, "ctrl+z")
@@ -918,6 +929,15 @@ if any(kind in PARTS for kind in COMPONENTS):
     shutil.copy(os.path.join(DATA, "document", "components.zev"), document)
     for media in ("pics", "media"):
         shutil.copytree(os.path.join(DATA, "document", media), os.path.join(WORK, media), dirs_exist_ok=True)
+    if STYLE == "html5":
+        # A second slide whose picture is larger than the first's.
+        shutil.copy(os.path.join(DATA, "window", "import", "yellow.png"), os.path.join(WORK, "pics", "two.png"))
+        with open(document, "rb") as f:
+            text = f.read()
+        start, end = text.index(b"$shp$\r\n"), text.index(b"$smp$\r\n")
+        text = text[:end] + text[start:end].replace(b"pics\\one.png", b"pics\\two.png") + text[end:]
+        with open(document, "wb") as f:
+            f.write(text)
     if STYLE == "wizards":
         # The media player of the Flash 8 components, whose skins are the
         # media player's own ("Media Player Skins").

@@ -326,9 +326,7 @@ int CZevFile::ParseHeader(CRecordReader& in)
     return 1;
 }
 
-// Files before version 72 keep the preloader's settings in the header. The
-// lines are read in their order; the preloader effects that could take them
-// are not part of this program yet, so the values are passed over.
+// Files before version 72 keep the preloader's settings in the header.
 namespace fs = std::filesystem;
 
 namespace {
@@ -391,7 +389,8 @@ int CZevFile::ParseOldPreloader(CRecordReader& in)
     }
     if (!AppliesHeader())
         return 1;
-    if (!on || (style != 0 && style != 1)) {
+    // Before version 17 the block names no style: nothing is made to show.
+    if (!on || version <= 16 || (style != 0 && style != 1)) {
         m_Doc.SetPreloaderEffect(nullptr);
         return 1;
     }

@@ -70,6 +70,7 @@ TEST_F(MediaPlayerPreview, SkinsAndTheVideoHolderAttachByTheirNames)
         "var b = BitmapData.loadBitmap(\"DarkBlue_bar\"); trace(\"bar \" + b.width + \"x\" + b.height);\n"
         "trace(\"other \" + (BitmapData.loadBitmap(\"Other_other\") == undefined));\n"
         "var h = this.attachMovie(\"VC8_VideoHolder\", \"holder\", 5); trace(\"holder \" + (typeof h));\n"
+        "trace(\"video \" + h._video._width + \"x\" + h._video._height);\n"
         "stop();"));
 
     const fs::path folder = m_Folder / "preview";
@@ -104,12 +105,12 @@ TEST_F(MediaPlayerPreview, SkinsAndTheVideoHolderAttachByTheirNames)
 
     clients::BatchMovie movie;
     movie.swf = swf;
-    movie.options.traces = 4;
+    movie.options.traces = 5;
     const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
     ASSERT_EQ(played.size(), 1u);
     EXPECT_TRUE(played[0].ok) << played[0].report;
     EXPECT_EQ(played[0].traces,
-              (std::vector<std::string>{"play 24x16", "bar 40x8", "other true", "holder movieclip"}))
+              (std::vector<std::string>{"play 24x16", "bar 40x8", "other true", "holder movieclip", "video 160x120"}))
         << played[0].report;
 
     // The whole movie's export names none of the preview's media.

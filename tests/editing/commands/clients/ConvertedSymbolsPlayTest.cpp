@@ -8,17 +8,26 @@
 #include <functional>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../../../support/RunProgram.h"
+#include "../../../support/SoundFiles.h"
 #include "ClientOutput.h"
 #include "PngRead.h"
 #include "RuffleHarness.h"
 #include "../CommandsTestHost.h"
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/SymbolContexts.h"
 #include "model/MainFrameState.h"
 #include "model/action/ActionKinds.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/sound/SwfSound.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -41,6 +50,22 @@ ShapeByFrame* Named(CVKeyFrame& frame, const std::string& name)
     return nullptr;
 }
 
+// The definition of that name in a movie, or none.
+CShapeParent* DefinitionNamed(CZevMovie& movie, const std::string& name)
+{
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (CShapeParent* p = movie.GetShapeParent(i); p && p->Name() == name)
+            return p;
+    return nullptr;
+}
+
+// The timeline of the main movie's clip mc1, or none.
+CZevMovie* ClipTimeline(CZevDoc& doc)
+{
+    CShapeParent* clip = DefinitionNamed(*doc.GetMovie(), "mc1");
+    return clip ? clip->GetMovie() : nullptr;
+}
+
 // The centre of the pixels of `colour` (0xRRGGBB) in a picture, or (-1, -1).
 std::pair<int, int> CentreOf(const rendertest::Picture& picture, uint32_t colour)
 {
@@ -61,13 +86,15 @@ protected:
             FAIL() << "SWF clients unavailable: " << missing;
     }
 
-    // steps.zev held on its first frame, saved as `name` after `change`.
-    fs::path Saved(const std::string& name, const std::function<void(CZevDoc&, CSymbolContexts&)>& change)
+    // A document of the window tests (steps.zev) held on its first frame,
+    // saved as `name` after `change`.
+    fs::path Saved(const std::string& name, const std::function<void(CZevDoc&, CSymbolContexts&)>& change,
+                   const std::string& fixture = "steps.zev")
     {
         CZevDoc doc;
         CDocumentHost* previous = SetDocumentHost(&doc);
         doc.m_ComponentsLoaded = 1;
-        EXPECT_TRUE(doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "window" / "steps.zev"));
+        EXPECT_TRUE(doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "window" / fixture));
         doc.GetKeyFrame(0)->AddAction(new CStopMovie);
         CommandsTestHost host(doc);
         CSymbolContexts contexts(host);
@@ -206,4 +233,132 @@ TEST_F(ConvertedSymbolsPlay, AClipDefinedWhereFirstShownPlaysAsOneDefinedAhead)
     EXPECT_EQ(pictures[0].pixels, pictures[1].pixels);
 }
 
+// The main movie's text "Walk" and a text "Zoo" inside the placed clip mc1
+// or a library clip no timeline places, each movie with its own copy of the
+// face: one face of both texts' glyphs goes into the movie; a face that
+// differs (bold) stays a face of its own; a library clip not exported by
+// name brings nothing.
+TEST_F(ConvertedSymbolsPlay, AFaceTwoTimelinesShareIsExportedOnceWithTheGlyphsOfBoth)
+{
+    auto withClipText = [](int weightChange, const char* library) {
+        return [weightChange, library](CZevDoc& doc, CSymbolContexts&) {
+            CZevMovie& main = *doc.GetMovie();
+            ASSERT_EQ(main.GetShapeFontCount(), 1);
+            const CShapeFont& face = *main.GetShapeFont(0);
+            CZevMovie* clip = nullptr;
+            if (library) {
+                clip = new CZevMovie;
+                clip->SetDocument(&doc);
+                clip->m_IsMainMovie = 0;
+                clip->SetKeyFrameCount(1);
+                clip->AppendNewKeyFrame();
+                clip->m_Linkage = library;
+                ASSERT_TRUE(doc.AddLibMovieClip(new CLibMovieClip(clip), true));
+            }
+            if (!clip)
+                clip = ClipTimeline(doc);
+            ASSERT_NE(clip, nullptr);
+            auto* font = new CShapeFont(face.m_Name, face.m_Weight + weightChange, face.m_Italic, face.m_CharSet,
+                                        face.m_SizeUnits);
+            clip->AddShapeFont(font);
+            // The outlines go into the current movie, as the text tool's do.
+            doc.m_CurrentMovie = clip;
+            platform::LOGFONT described = DescribeForOutlines(*font);
+            const int built = BuildGlyphs(described, *font, "Zoo", 0);
+            doc.m_CurrentMovie = &main;
+            ASSERT_EQ(built, 1);
+            auto* text = new CShapeText("zoo", "Zoo", font, 30, 0);
+            text->m_Visible = 1;
+            clip->AddShapeParent(text);
+            auto* record = new CTextByFrame;
+            record->SetShape(text);
+            record->m_X = 20;
+            record->m_Y = 20;
+            clip->m_KeyFrames.GetAt(0)->AddShape(record);
+        };
+    };
+    const struct {
+        const char* name;
+        int weightChange;
+        const char* library;
+        std::vector<size_t> glyphs;
+    } cases[] = {{"one-face", 0, nullptr, {6}}, {"bold-face", 300, nullptr, {2, 4}},
+        {"exported-library-clip", 0, "Zoo", {6}}, {"unexported-library-clip", 0, "", {4}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const clients::ParseResult parsed = clients::ParseSwf(
+            Exported(Saved(c.name, withClipText(c.weightChange, c.library), "command-walk.zev")));
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        std::vector<size_t> glyphs;
+        std::vector<int> fontIds, textFonts;
+        for (const auto& tag : parsed.movie["tags"]) {
+            if (tag["type"] == "DefineGlyphFont") {
+                glyphs.push_back(tag["glyphs"].size());
+                fontIds.push_back(tag["id"].get<int>());
+            }
+        }
+        EXPECT_EQ(glyphs, c.glyphs);
+        // Every text, the clip's included, names a face the movie defines.
+        const std::string dump = parsed.movie.dump();
+        for (size_t at = dump.find("\"fontId\":"); at != std::string::npos; at = dump.find("\"fontId\":", at + 1))
+            textFonts.push_back(std::atoi(dump.c_str() + at + 9));
+        ASSERT_FALSE(textFonts.empty());
+        for (int id : textFonts)
+            EXPECT_NE(std::find(fontIds.begin(), fontIds.end(), id), fontIds.end()) << id;
+    }
+}
+
+// The main movie and its clip mc1 play a sound each in their first key
+// frames, or fill a shape each with a picture: one file is one sound or
+// bitmap in the movie, two files are two.
+TEST_F(ConvertedSymbolsPlay, AMediaFileTwoTimelinesUseIsExportedOnce)
+{
+    const fs::path one = clients::ClientOutput("editing", "one.wav"), two = clients::ClientOutput("editing", "two.wav");
+    // A tenth of a second of 8-bit mono at 8 kHz.
+    for (const fs::path& wav : {one, two})
+        sound_files::Write(wav, sound_files::Wav(1, 8000, 8, sound_files::Bytes(800, 160)));
+    const fs::path picture = fs::path(PELLWICK_TEST_DATA) / "window" / "import" / "yellow.png";
+    const fs::path other = fs::path(PELLWICK_TEST_DATA) / "document" / "picture-fill.png";
+    using Change = std::function<void(CZevDoc&, CSymbolContexts&)>;
+    auto playing = [](const fs::path& main, const fs::path& clip) -> Change {
+        return [main, clip](CZevDoc& doc, CSymbolContexts&) {
+            CZevMovie* inner = ClipTimeline(doc);
+            ASSERT_NE(inner, nullptr);
+            for (auto [timeline, file] : {std::pair{doc.GetMovie(), main}, std::pair{inner, clip}}) {
+                auto* sound = new CWavSound(file.string());
+                timeline->AddSound(sound);
+                timeline->m_KeyFrames.GetAt(0)->AddSound(sound);
+            }
+        };
+    };
+    auto filled = [](const fs::path& main, const fs::path& clip) -> Change {
+        return [main, clip](CZevDoc& doc, CSymbolContexts&) {
+            CZevMovie* inner = ClipTimeline(doc);
+            ASSERT_NE(inner, nullptr);
+            for (auto [timeline, file, shape] :
+                 {std::tuple{doc.GetMovie(), main, "S1"}, std::tuple{inner, clip, "S3"}}) {
+                CShapeParent* definition = DefinitionNamed(*timeline, shape);
+                ASSERT_NE(definition, nullptr) << shape;
+                auto* bitmap = new CShapeBitmap(file.string());
+                timeline->AddShapeBitmap(bitmap);
+                definition->SetFillBitmap(bitmap);
+            }
+        };
+    };
+    const struct {
+        const char* name;
+        Change change;
+        const char* tag;
+        long count;
+    } cases[] = {{"one-sound", playing(one, one), "DefineSound", 1}, {"two-sounds", playing(one, two), "DefineSound", 2},
+        {"one-picture", filled(picture, picture), "DefineBitmap", 1},
+        {"two-pictures", filled(picture, other), "DefineBitmap", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const clients::ParseResult parsed = clients::ParseSwf(Exported(Saved(c.name, c.change, "command-walk.zev")));
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        const std::vector<std::string> types = clients::TagTypes(parsed);
+        EXPECT_EQ(std::count(types.begin(), types.end(), c.tag), c.count);
+    }
+}
 }  // namespace
