@@ -243,37 +243,66 @@ private:
     std::string m_Source;
 };
 
+// The constructions of `object`'s shader filters, each pushed on
+// filterArray; vignette and zoom size themselves to `sized`.
+std::string ShaderFilterPushes(const CShapeParent& object, const std::string& sized)
+{
+    std::string text;
+    for (int i = 0; i < object.GetFilterEffectV10Count(); ++i) {
+        const CEffect* filter = object.GetFilterEffectV10At(i);
+        std::string statement;
+        filter->WriteScriptConstruct(statement);
+        text += statement;
+        // A clip's definition keeps no size of its own.
+        if (filter->IsVignetFilter() || filter->IsZoomFilter())
+            text += "filter.sizeTo(" + sized + "); \r\n";
+        text += "filterArray.push(filter); \r\n";
+    }
+    return text;
+}
+
 // The statements that give an instance of `clip` its shader filters, in
 // the clip's order; empty without any.
 std::string ShaderFilterStatements(const CShapeParent& clip)
 {
     if (clip.GetFilterEffectV10Count() == 0)
         return {};
-    std::string text = "var filterArray:Array = filters; \r\nvar filter:*; \r\n";
-    for (int i = 0; i < clip.GetFilterEffectV10Count(); ++i) {
-        const CEffect* filter = clip.GetFilterEffectV10At(i);
-        std::string statement;
-        filter->WriteScriptConstruct(statement);
-        text += statement;
-        // These two size themselves to the instance; a clip's definition
-        // keeps no size of its own.
-        if (filter->IsVignetFilter() || filter->IsZoomFilter())
-            text += "filter.sizeTo(this); \r\n";
-        text += "filterArray.push(filter); \r\n";
-    }
-    return text + "filters = filterArray; \r\n";
+    return "var filterArray:Array = filters; \r\nvar filter:*; \r\n" + ShaderFilterPushes(clip, "this") +
+           "filters = filterArray; \r\n";
 }
 
+// A text field has no class: the timeline that places it gives it its
+// shader filters each time the field comes on stage, by its name.
+std::string FieldFilterMethods(const std::vector<const CShapeParent*>& fields)
+{
+    if (fields.empty())
+        return {};
+    std::string text = "private function __fieldFilters(t:*):void {\r\nvar filterArray:Array;\r\nvar filter:*;\r\n";
+    for (const CShapeParent* field : fields)
+        text += "if (t.name == '" + generated::EscapeString(field->Name()) + "') {\r\nfilterArray = t.filters;\r\n" +
+                ShaderFilterPushes(*field, "t") + "t.filters = filterArray;\r\n}\r\n";
+    return text + "}\r\nprivate function __fieldAdded(e:*):void {\r\nif (e.target.parent == this) "
+                  "__fieldFilters(e.target);\r\n}\r\n";
+}
+
+// The fields already placed when the class is constructed, then those
+// placed later.
+constexpr const char* kFieldFilterStart =
+    "for (var i:int = 0; i < numChildren; i++) __fieldFilters(getChildAt(i));\r\n"
+    "addEventListener('added', __fieldAdded);\r\n";
+
 std::string TimelineClassSource(const std::string& package, const std::string& name, const std::string& basePackage,
-                                const std::string& baseName, const std::string& filters = {})
+                                const std::string& baseName, const std::string& filters = {},
+                                const std::vector<const CShapeParent*>& fields = {})
 {
     std::string text = "package " + package + " {\r\n";
     if (!basePackage.empty())
         text += "import " + basePackage + "." + baseName + ";\r\n";
-    if (!filters.empty())
+    if (!filters.empty() || !fields.empty())
         text += "import zq.filters.*; \r\n";
     text += "public dynamic class " + name + " extends " + baseName + " {\r\n";
-    text += "public function " + name + "() { super(); " + (filters.empty() ? "" : "\r\n" + filters) + "}\r\n}\r\n}\r\n";
+    text += "public function " + name + "() { super(); " + (filters.empty() ? "" : "\r\n" + filters) +
+            (fields.empty() ? "" : kFieldFilterStart) + "}\r\n" + FieldFilterMethods(fields) + "}\r\n}\r\n";
     return text;
 }
 
@@ -552,6 +581,8 @@ struct PlannedTimeline {
     std::string package, name;
     std::string basePackage = "flash.display", baseName = "MovieClip";
     bool fromFile = false;
+    // The named text fields it places that carry shader filters.
+    std::vector<const CShapeParent*> fields;
 };
 
 // The class of a planned timeline, which gives its instances the filters
@@ -559,7 +590,7 @@ struct PlannedTimeline {
 std::string TimelineClassSource(const PlannedTimeline& p)
 {
     return TimelineClassSource(p.package, p.name, p.basePackage, p.baseName,
-                               p.symbol ? ShaderFilterStatements(*p.symbol) : std::string());
+                               p.symbol ? ShaderFilterStatements(*p.symbol) : std::string(), p.fields);
 }
 
 // The classes of the shader filters of the clip whose timeline `p` is,
@@ -593,8 +624,26 @@ bool LoadShaderFilterClasses(const PlannedTimeline& p, CPackageFile& importer, E
                              const RecordingMessageSink& messages,
                              const std::function<std::string(const std::string&)>& firstError, std::string& error)
 {
-    return !p.symbol || p.fromFile ||
-           LoadShaderFilterClasses(*p.symbol, p.where, importer, script, messages, firstError, error);
+    if (p.fromFile)
+        return true;
+    for (const CShapeParent* field : p.fields)
+        if (!LoadShaderFilterClasses(*field, "text field \"" + field->Name() + "\"", importer, script, messages,
+                                     firstError, error))
+            return false;
+    return !p.symbol || LoadShaderFilterClasses(*p.symbol, p.where, importer, script, messages, firstError, error);
+}
+
+// The fields of `movie` whose filters its class gives them; none when the
+// fields carry no instance name.
+std::vector<const CShapeParent*> FilteredFields(const CZevDoc& doc, const CZevMovie& movie)
+{
+    std::vector<const CShapeParent*> fields;
+    for (int i = 0; !doc.m_VarNameIsObjectName && i < movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* p = movie.GetShapeParent(i);
+        if (p && p->IsTextField() && p->GetFilterEffectV10Count() > 0 && movie.IsShapeReferenced(p))
+            fields.push_back(p);
+    }
+    return fields;
 }
 
 bool NeedsClass(const CZevMovie& movie, const CShapeParent* symbol)
@@ -1484,6 +1533,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         p.movie = &movie;
         p.symbol = symbol;
         p.where = where;
+        p.fields = FilteredFields(doc, movie);
         if (!movie.m_ClassName.empty()) {
             SplitClassName(movie.m_ClassName, p.package, p.name);
             if (!generated::IsDottedName(p.package) || !generated::IsIdentifier(p.name)) {
@@ -1500,7 +1550,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             }
         }
         if (p.name.empty()) {
-            if (!NeedsClass(movie, symbol) && !(preloader && &movie == main) && &movie != testedClip)
+            if (!NeedsClass(movie, symbol) && p.fields.empty() && !(preloader && &movie == main) &&
+                &movie != testedClip)
                 return;
             // The main timeline's class lives in the document's package; a
             // clip's is named after its instance, which would hide the
