@@ -189,6 +189,25 @@ public:
     CZevDoc* doc = nullptr;
 };
 
+// The filters an instance class writes for `object`, in its order.
+std::vector<CGeneratedFilter> GeneratedFilters(const CShapeParent& object)
+{
+    std::vector<CGeneratedFilter> filters;
+    for (int i = 0; i < object.GetFilterEffectV10Count(); ++i) {
+        const CEffect* filter = object.GetFilterEffectV10At(i);
+        CGeneratedFilter generated;
+        filter->WriteScriptConstruct(generated.m_strScript);
+        // The class text ends each line itself.
+        while (!generated.m_strScript.empty() &&
+               (generated.m_strScript.back() == '\n' || generated.m_strScript.back() == '\r' ||
+                generated.m_strScript.back() == ' '))
+            generated.m_strScript.pop_back();
+        generated.m_bSizedToObject = filter->IsVignetFilter() || filter->IsZoomFilter();
+        filters.push_back(generated);
+    }
+    return filters;
+}
+
 // What a placed component's instance class reads of the component.
 class ComponentShape : public CGeneratedComponentShape {
 public:
@@ -207,6 +226,7 @@ public:
         m_Component.GetAS3InitScript(script, static_cast<int>(width), static_cast<int>(height), arguments);
         return script;
     }
+    std::vector<CGeneratedFilter> GetFilters() const override { return GeneratedFilters(m_Component); }
 
 private:
     const CShapeComponent& m_Component;
@@ -593,12 +613,13 @@ std::string TimelineClassSource(const PlannedTimeline& p)
                                p.symbol ? ShaderFilterStatements(*p.symbol) : std::string(), p.fields);
 }
 
-// The classes of the shader filters of the clip whose timeline `p` is,
-// from the class folders, each compiled into the movie once. False with
-// `error` naming a class the folders lack or the first compile message.
+using CompileError = std::function<std::string(const std::string&)>;
+
+// The classes of `object`'s shader filters, from the class folders, each
+// compiled into the movie once. False with `error` naming a class the
+// folders lack or the first compile message.
 bool LoadShaderFilterClasses(const CShapeParent& object, const std::string& where, CPackageFile& importer,
-                             ExportScriptDocument& script, const RecordingMessageSink& messages,
-                             const std::function<std::string(const std::string&)>& firstError, std::string& error)
+                             ExportScriptDocument& script, const CompileError& compileError, std::string& error)
 {
     CAs3Tables& tables = *script.GetAs3Tables();
     for (int i = 0; i < object.GetFilterEffectV10Count(); ++i) {
@@ -612,25 +633,25 @@ bool LoadShaderFilterClasses(const CShapeParent& object, const std::string& wher
             return false;
         }
         importer.LoadImportedClass(&script, CPackageImport(kShaderFilterPackage, className, 0));
-        if (!messages.texts.empty()) {
-            error = firstError(where);
+        if (std::string message = compileError(where); !message.empty()) {
+            error = message;
             return false;
         }
     }
     return true;
 }
 
+// Those of the clip whose timeline `p` is and of the fields it places.
 bool LoadShaderFilterClasses(const PlannedTimeline& p, CPackageFile& importer, ExportScriptDocument& script,
-                             const RecordingMessageSink& messages,
-                             const std::function<std::string(const std::string&)>& firstError, std::string& error)
+                             const CompileError& compileError, std::string& error)
 {
     if (p.fromFile)
         return true;
     for (const CShapeParent* field : p.fields)
-        if (!LoadShaderFilterClasses(*field, "text field \"" + field->Name() + "\"", importer, script, messages,
-                                     firstError, error))
+        if (!LoadShaderFilterClasses(*field, "text field \"" + field->Name() + "\"", importer, script, compileError,
+                                     error))
             return false;
-    return !p.symbol || LoadShaderFilterClasses(*p.symbol, p.where, importer, script, messages, firstError, error);
+    return !p.symbol || LoadShaderFilterClasses(*p.symbol, p.where, importer, script, compileError, error);
 }
 
 // The fields of `movie` whose filters its class gives them; none when the
@@ -999,6 +1020,9 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
             std::string name = IdentifierFrom(c->Name()) + "_" + baseName;
             for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
                 name = IdentifierFrom(c->Name()) + "_" + baseName + "_" + std::to_string(n);
+            const std::string what = "component \"" + c->Name() + "\"";
+            if (!LoadShaderFilterClasses(*c, what, importer, script, compileError, error))
+                return;
             const ComponentShape& shape = shapes.emplace_back(*c);
             script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(kInstancePackage, name), {}, false});
             int width = 100, height = 22;
@@ -1007,7 +1031,6 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
             LoadComponentInstance(importer, script, name, static_cast<float>(width), static_cast<float>(height),
                                   baseName, shape);
             const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
-            const std::string what = "component \"" + c->Name() + "\"";
             if (std::string message = compileError(what); !message.empty() || !holder ||
                                                            holder->GetScriptTraitsCount() == 0) {
                 error = message.empty() ? what + ": its class could not be made" : message;
@@ -1119,6 +1142,7 @@ public:
     }
     int GetWidth() const override { return m_Clip.GetVideoWidth(); }
     int GetHeight() const override { return m_Clip.GetVideoHeight(); }
+    std::vector<CGeneratedFilter> GetFilters() const override { return GeneratedFilters(m_Clip); }
 
 private:
     const CShapeParent& m_Clip;
@@ -1187,23 +1211,7 @@ public:
         return statement.empty() ? statement : "with (parent) {" + statement + " }";
     }
     void SetActionHandlerName(int, const std::string&) override {}
-    std::vector<CGeneratedFilter> GetFilters() const override
-    {
-        std::vector<CGeneratedFilter> filters;
-        for (int i = 0; i < m_Button.GetFilterEffectV10Count(); ++i) {
-            const CEffect* filter = m_Button.GetFilterEffectV10At(i);
-            CGeneratedFilter generated;
-            filter->WriteScriptConstruct(generated.m_strScript);
-            // The class text ends each line itself.
-            while (!generated.m_strScript.empty() &&
-                   (generated.m_strScript.back() == '\n' || generated.m_strScript.back() == '\r' ||
-                    generated.m_strScript.back() == ' '))
-                generated.m_strScript.pop_back();
-            generated.m_bSizedToObject = filter->IsVignetFilter() || filter->IsZoomFilter();
-            filters.push_back(generated);
-        }
-        return filters;
-    }
+    std::vector<CGeneratedFilter> GetFilters() const override { return GeneratedFilters(m_Button); }
 
 private:
     const CShapeParent& m_Button;
@@ -1252,6 +1260,8 @@ static bool AddPlacedMediaInstances(CZevDoc& doc, ExportScriptDocument& script, 
                         h, k, name, static_cast<const CGeneratedImportSwfShape*>(shape.get()));
                 });
             } else if (p->IsFlvSprite()) {
+                if (!LoadShaderFilterClasses(*p, "video \"" + p->Name() + "\"", importer, script, compileError, error))
+                    return;
                 const std::string name = className("__ImportFlv", videoCount);
                 auto& shape = shapes.emplace_back(std::make_unique<VideoClipShape>(*p));
                 add(*p, name, "video \"" + p->Name() + "\"", false, [&](CSymbolHolder* h, CPackageAS3* k) {
@@ -1350,9 +1360,10 @@ static bool AddActionButtonClasses(CZevMovie& root, const std::vector<PlannedTim
     std::set<const CShapeParent*> done;
     std::set<const CZevMovie*> walked;
     int buttonCount = 0;
+    auto compileError = [&](const std::string& where) { return messages.texts.empty() ? "" : firstError(where); };
     auto addActionButton = [&](CShapeParent& b, CZevMovie& movie) {
         const std::string what = "button \"" + b.Name() + "\"";
-        if (!LoadShaderFilterClasses(b, what, importer, script, messages, firstError, error))
+        if (!LoadShaderFilterClasses(b, what, importer, script, compileError, error))
             return;
         const std::string name = InstanceClassName("__DefineButton", buttonCount, taken);
         auto& shape = shapes.emplace_back(std::make_unique<ActionButtonShape>(b, movie));
@@ -1609,6 +1620,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         }
         return where + ": " + OneLine(messages.texts.front());
     };
+    auto compileError = [&](const std::string& what) { return messages.texts.empty() ? "" : firstError(what); };
     auto* importerHolder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
     CPackageAS3* importerPackage =
         tables.AddPackageAS3(std::make_unique<CPackageAS3>(std::vector<std::string>{"export$"}));
@@ -1687,7 +1699,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         ~EndTimelines() { doc.m_CompilingMainTimeline = false; }
     } endTimelines{doc};
     for (const PlannedTimeline& p : plans) {
-        if (!LoadShaderFilterClasses(p, importer, script, messages, firstError, error)) return false;
+        if (!LoadShaderFilterClasses(p, importer, script, compileError, error)) return false;
         doc.m_CompilingMainTimeline = p.movie == main;
         if (p.fromFile)
             importer.LoadImportedClass(&script, CPackageImport(p.package, p.name, 0));
@@ -1760,7 +1772,6 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     AddSlideImages(doc, script, importer, *root, plans, taken, program, slideNotices);
 
     std::deque<ComponentShape> componentShapes;
-    auto compileError = [&](const std::string& what) { return messages.texts.empty() ? "" : firstError(what); };
     if (!AddComponentInstances(doc, script, importer, *root, plans, taken, componentShapes, program.components,
                                compileError, error))
         return false;
