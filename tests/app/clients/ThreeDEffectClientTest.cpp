@@ -177,6 +177,34 @@ TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThe
     app.SetMainFrame(nullptr);
 }
 
+// The same shape made a symbol first: the effect draws the drawing its
+// definition keeps, and the player shows it turning into its place.
+TEST_F(ThreeDEffectClientTest, ASymbolTurnsThroughTheDrawingItsDefinitionKeeps)
+{
+    if (const std::string missing = clients::MissingClients(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    SetNumber("bDontAskGuideWizard", 1);
+    const fs::path folder = clients::ClientOutput("app", "three-d-symbol");
+    fs::create_directories(folder);
+    CZevDoc doc;
+    CMainFrame frame{app};
+    OpenStepsInMainFrame(doc, frame);
+    doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->Select();
+    frame.PropertyCommands().ConvertSelectionToSymbol(0);
+    ShapeByFrame* symbol = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front();
+    ASSERT_TRUE(symbol->IsSymbol());
+    ChooseTossing(*symbol->GetShape(), frame, doc);
+    ASSERT_EQ(symbol->GetShape()->Get3dEffectCount(), 1);
+    std::vector<render::Image> turning;
+    render::Image rest;
+    SaveExportAndPlay(doc, folder, "symbol", turning, rest);
+    const auto blue = [](int r, int g, int b) { return b > r + 100 && g < 140; };
+    const Box atRest = ColourBox(rest, blue);
+    EXPECT_NEAR(atRest.right - atRest.left, 120, 4);
+    EXPECT_NEAR(atRest.bottom - atRest.top, 80, 4);
+    app.SetMainFrame(nullptr);
+}
+
 // A text's letters through the same effect: each letter extruded from its
 // glyph and turned.
 TEST_F(ThreeDEffectClientTest, ATextsLettersAreExtrudedAndTurnInThePlayer)
