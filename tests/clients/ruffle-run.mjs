@@ -7,6 +7,7 @@
 //                       [--traces N] [--screenshot stage.png] [--timeout MS]
 //   node ruffle-run.mjs --batch movies.json [--timeout MS]
 //   node ruffle-run.mjs --page page.html [--frames N | --ms N] [--screenshot stage.png] [--shots N]
+//     [--renderer NAME]
 // A page is served from its own folder as it stands, with the player's
 // script and settings put in front of its closing head tag, so the player
 // takes the place of the movie elements the page (or its scripts) makes; the
@@ -66,7 +67,8 @@ function exitWith(result, code) {
 }
 
 function parseArgs(argv) {
-  const options = { frames: null, ms: null, traces: null, screenshot: null, timeout: 60000, batch: null, shots: 0 };
+  const options = { frames: null, ms: null, traces: null, screenshot: null, timeout: 60000, batch: null, shots: 0,
+                    renderer: "canvas" };
   for (let i = 0; i < argv.length; i++) {
     const name = argv[i];
     const value = argv[i + 1];
@@ -81,6 +83,7 @@ function parseArgs(argv) {
     else if (name === "--batch") options.batch = resolve(value);
     else if (name === "--page") options.page = resolve(value);
     else if (name === "--shots") options.shots = Number(value);
+    else if (name === "--renderer") options.renderer = value;
     else usage(`unknown option ${name}`);
   }
   if (!options.swf && !options.batch && !options.page) usage("no --swf, --batch or --page given");
@@ -92,12 +95,14 @@ function parseArgs(argv) {
 }
 
 // What goes in front of a served page's closing head tag: the player with
-// its settings, replacing the page's object and embed elements.
-const pagePlayer = `<script>
+// its settings, replacing the page's object and embed elements. The canvas
+// renderer runs no shaders: a page whose movie has shader filters names another.
+let pageRenderer = "canvas";
+const pagePlayer = () => `<script>
 window.RufflePlayer = window.RufflePlayer || {};
 window.RufflePlayer.config = { publicPath: "/ruffle/", polyfills: true, autoplay: "on", unmuteOverlay: "hidden",
-  splashScreen: false, preferredRenderer: "canvas", logLevel: "info", allowNetworking: "none", letterbox: "off",
-  contextMenu: "off", warnOnUnsupportedContent: false, openUrlMode: "deny", showSwfDownload: false };
+  splashScreen: false, preferredRenderer: ${JSON.stringify(pageRenderer)}, logLevel: "info", allowNetworking: "none",
+  letterbox: "off", contextMenu: "off", warnOnUnsupportedContent: false, openUrlMode: "deny", showSwfDownload: false };
 </script><script src="/ruffle/ruffle.js"></script>`;
 
 const page = `<!doctype html>
@@ -160,7 +165,7 @@ function serve(swfPath, batch, siteFolder) {
           if (extname(found) === ".html") {
             const text = body.toString("latin1");
             const at = text.search(/<\/head>/i);
-            body = Buffer.from(at >= 0 ? text.slice(0, at) + pagePlayer + text.slice(at) : pagePlayer + text, "latin1");
+            body = Buffer.from(at >= 0 ? text.slice(0, at) + pagePlayer() + text.slice(at) : pagePlayer() + text, "latin1");
           }
           response.writeHead(200, { "content-type": types[extname(found)] || "application/octet-stream" });
           response.end(body);
@@ -445,6 +450,7 @@ async function playPage(options) {
     result.errors.push(`chromium not found at ${chromiumPath}`);
     return exitWith(result, 3);
   }
+  pageRenderer = options.renderer;
   const server = await serve(null, null, dirname(options.page));
   const origin = `http://127.0.0.1:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), "pellwick-chromium-"));

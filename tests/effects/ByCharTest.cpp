@@ -348,6 +348,8 @@ TEST_F(ByCharDocument, AFailedReadIsReportedWithTheClassTheKindRecords)
           "20"},
          "expected $oe$ in CFloatToCenterAS", "CFloatToCenterAS"},
         {{"$par$", "$eo$", "0"}, "expected $ln$ in CParticlesAS", "CRainbowAS"},
+        {{"$dis$", "$pau$", "0", "$lsf$", "30", "$xx$"}, "expected $dx$ in CDisplacementAS", "CRainbowAS"},
+        {{"$dis$", "$lsf$", "30"}, "expected $pau$", "CRainbowAS"},
     };
     for (const auto& c : cases) {
         m_Messages.shown.clear();
@@ -951,6 +953,26 @@ TEST_F(ByCharBuild, TheScriptIsTheCountTheVariablesAndTheTemplateLines)
     Template("Spin", "effect.txt", "");
     ASSERT_TRUE(spin.AssembleScript(file, file, *text, empty, 4));
     EXPECT_EQ(empty, "numChar = 3" + variables);
+    // Any object but a text is one character.
+    NSidedShape* square = Definition(Main(), "square");
+    std::string one;
+    Template("Spin", "effect.txt", "one\n");
+    ASSERT_TRUE(spin.AssembleScript(file, file, *square, one, 4));
+    EXPECT_EQ(one, "numChar = 1" + variables + "\r\none");
+
+    // A line of 2,559 characters is read whatever its line end; a longer
+    // one ends the template there.
+    const std::string longest(2559, 'x');
+    for (const char* end : {"\n", "\r\n"}) {
+        SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
+        std::string kept, cut;
+        Template("Spin", "effect.txt", "one" + std::string(end) + longest + end + "two" + end);
+        ASSERT_TRUE(spin.AssembleScript(file, file, *text, kept, 4));
+        EXPECT_EQ(kept, "numChar = 3" + variables + "\r\none\r\n" + longest + "\r\ntwo");
+        Template("Spin", "effect.txt", "one" + std::string(end) + longest + "x" + end + "two" + end);
+        ASSERT_TRUE(spin.AssembleScript(file, file, *text, cut, 4));
+        EXPECT_EQ(cut, "numChar = 3" + variables + "\r\none");
+    }
 
     CFloatToCenterAS floating;
     floating.m_EngineMode = 2;

@@ -148,6 +148,9 @@ bool CByCharAS::AssembleScript(const fs::path& programPath, const fs::path& work
         return false;
     }
     for (std::string line; std::getline(in, line);) {
+        // The limit counts the line's characters, not its line end.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         if (line.size() > kMaxTemplateLine)
             break;
         std::erase(line, '\r');

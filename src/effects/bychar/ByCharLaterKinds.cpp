@@ -685,7 +685,9 @@ const EngineSetting kDisplacementSettings[] = {
     OutEffect<CDisplacementAS>(),
     LoopDelay<CDisplacementAS>()};
 const int kDisplacementRows[] = {0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 10};
-const EngineSettings kDisplacementList = List(kDisplacementSettings, "CDisplacementAS", kDisplacementRows);
+// These five leave the document reader's class as it was.
+const EngineSettings kDisplacementList =
+    Recording(List(kDisplacementSettings, "CDisplacementAS", kDisplacementRows), "");
 constexpr ByCharKindInfo kDisplacement{
     "$dis$", "CDisplacementAS", "Motion Scripts\\Displacement", "Displacement", nullptr, true, 984};
 
@@ -701,7 +703,7 @@ const EngineSetting kLineDissolveSettings[] = {
 const int kLineDissolveRows[] = {0, 5, 1, 2, 4, 3, 6};
 const int kLineDissolveVariables[] = {1, 2, 4, 3, 5, 6};
 const EngineSettings kLineDissolveList =
-    List(kLineDissolveSettings, "CLineDissolveAS", kLineDissolveRows, kLineDissolveVariables);
+    Recording(List(kLineDissolveSettings, "CLineDissolveAS", kLineDissolveRows, kLineDissolveVariables), "");
 constexpr ByCharKindInfo kLineDissolve{
     "$ldi$", "CLineDissolveAS", "Motion Scripts\\Line Dissolve", "Line Dissolve", nullptr, true, 982};
 
@@ -717,7 +719,7 @@ const EngineSetting kAlphaLettersSettings[] = {
 const int kAlphaLettersRows[] = {0, 5, 1, 2, 3, 4, 6};
 const int kAlphaLettersVariables[] = {1, 3, 2, 4, 5, 6};
 const EngineSettings kAlphaLettersList =
-    List(kAlphaLettersSettings, "CAlphaLettersAS", kAlphaLettersRows, kAlphaLettersVariables);
+    Recording(List(kAlphaLettersSettings, "CAlphaLettersAS", kAlphaLettersRows, kAlphaLettersVariables), "");
 constexpr ByCharKindInfo kAlphaLetters{
     "$all$", "CAlphaLettersAS", "Motion Scripts\\Alpha Letters", "Alpha Letters", nullptr, true, 1012};
 
@@ -735,7 +737,8 @@ const EngineSetting kAlphaBarsSettings[] = {
     Real("$s2$", &CAlphaBarsAS::m_MaxSpeed, "max_speed = ", kMaximumSpeed3519, 0.0f, 10.0f, "%#5.1f", "%#8.2f")};
 const int kAlphaBarsRows[] = {0, 1, 2, 5, 3, 6, 4, 8, 9, 7};
 const int kAlphaBarsVariables[] = {0, 1, 2, 3, 5, 4, 6, 7, 8, 9};
-const EngineSettings kAlphaBarsList = List(kAlphaBarsSettings, "CAlphaBarsAS", kAlphaBarsRows, kAlphaBarsVariables);
+const EngineSettings kAlphaBarsList =
+    Recording(List(kAlphaBarsSettings, "CAlphaBarsAS", kAlphaBarsRows, kAlphaBarsVariables), "");
 constexpr ByCharKindInfo kAlphaBars{"$alb$", "CAlphaBarsAS", "Motion Scripts\\Alpha Bars", "Alpha Bars", nullptr, true,
                                     1013};
 
@@ -745,7 +748,7 @@ const EngineSetting kClockwiseSettings[] = {
     YesNo("$cc$", &CClockwiseAS::m_CounterClock, "counter_clock = ", kCounterClockWiseMotion3523),
     OutEffect<CClockwiseAS>(), LoopDelay<CClockwiseAS>()};
 const int kClockwiseRows[] = {0, 3, 1, 2, 4};
-const EngineSettings kClockwiseList = List(kClockwiseSettings, "CClockwiseAS", kClockwiseRows);
+const EngineSettings kClockwiseList = Recording(List(kClockwiseSettings, "CClockwiseAS", kClockwiseRows), "");
 constexpr ByCharKindInfo kClockwise{
     "$clo$", "CClockwiseAS", "Motion Scripts\\Clockwise", "Clockwise Sweep", nullptr, true, 1014};
 

@@ -88,7 +88,8 @@ void ChooseTossing(CShapeParent& shape, CMainFrame& frame, CZevDoc& doc)
 // several moments.
 void SaveExportAndPlay(CZevDoc& doc, const fs::path& folder, const std::string& name,
                        std::vector<render::Image>& turning, render::Image& rest,
-                       std::vector<std::string>* traces = nullptr, std::string* placedAs = nullptr)
+                       std::vector<std::string>* traces = nullptr, std::vector<std::string>* placedAs = nullptr,
+                       int clips = 1)
 {
     const fs::path saved = folder / (name + ".zev"), swf = folder / (name + ".swf");
     ASSERT_EQ(doc.OnSaveDocument(saved), 1);
@@ -98,18 +99,18 @@ void SaveExportAndPlay(CZevDoc& doc, const fs::path& folder, const std::string& 
     const clients::ParseResult parsed = clients::ParseSwf(swf);
     ASSERT_TRUE(parsed.ok) << parsed.error;
     const std::vector<std::string> tags = clients::TagTypes(parsed);
-    EXPECT_GE(std::count(tags.begin(), tags.end(), "DefineShape"), 40) << "one shape per frame of the effect";
+    EXPECT_GE(std::count(tags.begin(), tags.end(), "DefineShape"), 40 * clips) << "one shape per frame of the effect";
     int sprites = 0;
     for (const auto& tag : parsed.movie["tags"])
         if (tag.value("type", "") == "DefineSprite") {
             ++sprites;
             EXPECT_EQ(tag["frameCount"], 40) << "Tossing runs 40 frames";
         }
-    EXPECT_EQ(sprites, 1);
+    EXPECT_EQ(sprites, clips);
     if (placedAs)
         for (const auto& tag : parsed.movie["tags"])
             if (tag.value("type", "") == "PlaceObject" && tag.contains("name"))
-                *placedAs = tag["name"].get<std::string>();
+                placedAs->push_back(tag["name"].get<std::string>());
 
     clients::BatchMovie played;
     played.swf = swf;
@@ -151,6 +152,23 @@ TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThe
     CShapeParent* shape = doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes().front()->GetShape();
     ChooseTossing(*shape, frame, doc);
     ASSERT_EQ(shape->Get3dEffectCount(), 1);
+    // The green shape made a symbol first: its effect draws the drawing the
+    // symbol's definition keeps.
+    const auto isGreen = [](std::uint32_t c) {
+        const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+        return g > r + 60 && g > b + 60;
+    };
+    for (ShapeByFrame* record : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (isGreen(record->GetBodyColor()))
+            record->Select();
+    frame.PropertyCommands().ConvertSelectionToSymbol(0);
+    ShapeByFrame* symbol = nullptr;
+    for (ShapeByFrame* record : doc.CurrentMovie().GetKeyFrame(0)->CurrentShapes())
+        if (record->IsSymbol())
+            symbol = record;
+    ASSERT_NE(symbol, nullptr);
+    ChooseTossing(*symbol->GetShape(), frame, doc);
+    ASSERT_EQ(symbol->GetShape()->Get3dEffectCount(), 1);
     // A script reaches the effect's clip by the object's name, its blanks
     // and points left out.
     shape->SetName("blue box.1");
@@ -159,9 +177,9 @@ TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThe
     std::vector<render::Image> turning;
     render::Image rest;
     std::vector<std::string> traces;
-    std::string placedAs;
-    SaveExportAndPlay(doc, folder, "tossing", turning, rest, &traces, &placedAs);
-    EXPECT_EQ(placedAs, "bluebox1");
+    std::vector<std::string> placedAs;
+    SaveExportAndPlay(doc, folder, "tossing", turning, rest, &traces, &placedAs, 2);
+    EXPECT_NE(std::find(placedAs.begin(), placedAs.end(), "bluebox1"), placedAs.end());
     ASSERT_FALSE(traces.empty()) << "the frame script traced nothing";
     EXPECT_EQ(traces.front(), "movieclip bluebox1");
     // At rest the extruded square faces the viewer at its own 120 by 80
@@ -174,6 +192,8 @@ TEST_F(ThreeDEffectClientTest, AChosenEffectIsSavedExportedAndTurnsTheShapeInThe
     EXPECT_TRUE(std::any_of(turning.begin(), turning.end(),
                             [&](const render::Image& image) { return ColourBox(image, blue).top < atRest.top; }))
         << "lifted by the effect's y distance";
+    const Box green = ColourBox(rest, [](int r, int g, int b) { return g > r + 60 && g > b + 60; });
+    EXPECT_GT(green.right - green.left, 20) << "the symbol's drawing at rest";
     app.SetMainFrame(nullptr);
 }
 

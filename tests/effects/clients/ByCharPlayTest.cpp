@@ -193,7 +193,9 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$riw$", End::Other, nullptr, nullptr, {600, 1500, 2500}},
         {"$dis$", End::Plain, nullptr, nullptr, {450, 900, 1400}},
         {"$ldi$", End::Plain, nullptr, nullptr, {450, 1000, 1800}},
-        {"$all$", End::Plain, nullptr, nullptr, {900, 1300, 1700}},
+        // The engine's second form: two blanks and a line end before the
+        // letters leave them where the text has them.
+        {"$all$", End::Plain, nullptr, nullptr, {900, 1300, 1700}, "  \nABC"},
         {"$alb$", End::Moving},
         {"$clo$", End::Plain, nullptr, nullptr, {1000, 1500, 2000}},
         {"$shs$", End::Plain, nullptr, nullptr, {900, 1500, 2100}},

@@ -28,6 +28,8 @@
 #include "export/swf/SwfMovieExport.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "platform/StoredFolder.h"
 #include "../../support/ClientMissing.h"
 
@@ -187,23 +189,57 @@ Clip ClipOf(const rendertest::Picture& p)
 // What a filter must show, in the picture with it (`f`) and without (`p`).
 using Check = std::function<void(const rendertest::Picture& f, const rendertest::Picture& p, const Clip& c)>;
 
+// What carries the filter: the clip, the same squares as a button's face,
+// or a dynamic text field of red letters in place of the clip.
+enum class Carrier { Clip, Button, Field };
+
 struct Case {
     const char* name;
     std::function<CEffect*()> make;
     Check check;
-    // The same squares as a button's face in place of the clip.
-    bool onButton = false;
+    Carrier carrier = Carrier::Clip;
 };
+
+// The pixels of the picture that are not white, and of them those with a colour.
+std::pair<int, int> InkAndColour(const rendertest::Picture& p)
+{
+    int ink = 0, coloured = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const Rgb v = PixelAt(p, x, y);
+            ink += Distance(v, kWhite) > 60;
+            coloured += Distance(v, kWhite) > 60 && !IsGrey(v);
+        }
+    return {ink, coloured};
+}
 
 class ProgramShaderPictures : public ShaderPictures {
 protected:
     // The clip with `filter` (none for null), saved; the program exports it.
-    void Export(const std::string& tag, CEffect* filter, bool onButton = false)
+    void Export(const std::string& tag, CEffect* filter, Carrier carrier = Carrier::Clip)
     {
         m_Doc.DeleteContents();
         ASSERT_EQ(m_Doc.OnNewDocument(), 1);
         m_Doc.m_CompressSwf = 0;
         m_Doc.m_SwfVersion = 10;
+        if (carrier == Carrier::Field) {
+            auto* field = new CTextField("letters");
+            field->m_Visible = 1;
+            field->m_Border = 0;
+            field->SetText("MWM");
+            field->SetFontSize(48);
+            Main().AddShapeParent(field);
+            auto* record = new CTextFieldByFrame;
+            record->SetShape(field);
+            record->m_X = 120, record->m_Y = 150;
+            record->SetBoxWidth(160), record->SetBoxHeight(80);
+            record->SetBodyColor(0x0000FF);
+            Main().GetKeyFrame(0)->AddShape(record);
+            if (filter)
+                field->AddFilterEffectV10(filter);
+            return SaveAndExport(tag);
+        }
+        const bool onButton = carrier == Carrier::Button;
         CShapeSprite* clip = nullptr;
         if (onButton) {
             auto* button = new CShapeButton("button");
@@ -228,6 +264,10 @@ protected:
             Place<CSpriteByFrame>(clip, 0, 200, 200);
         if (filter)
             clip->AddFilterEffectV10(filter);
+        SaveAndExport(tag);
+    }
+    void SaveAndExport(const std::string& tag)
+    {
         const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
         ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
         fs::remove(swf);
@@ -252,7 +292,22 @@ TEST_F(ProgramShaderPictures, EachKindShowsInThePlayerAsItSays)
     const Case cases[] = {
         {"desaturation", [] { return new CDesaturationFilter; }, greyed},
         // A button's instance carries its filters as a clip's does.
-        {"desaturation-button", [] { return new CDesaturationFilter; }, greyed, true},
+        {"desaturation-button", [] { return new CDesaturationFilter; }, greyed, Carrier::Button},
+        // A dynamic text field carries them too: its red letters turn grey.
+        {"field", [] { return nullptr; },
+         [](auto& f, auto&, auto&) {
+             const auto [ink, coloured] = InkAndColour(f);
+             EXPECT_GT(ink, 200);
+             EXPECT_GT(coloured, ink / 2) << "red without a filter";
+         },
+         Carrier::Field},
+        {"desaturation-field", [] { return new CDesaturationFilter; },
+         [](auto& f, auto&, auto&) {
+             const auto [ink, coloured] = InkAndColour(f);
+             EXPECT_GT(ink, 200);
+             EXPECT_EQ(coloured, 0);
+         },
+         Carrier::Field},
         {"halftone", [] { return new CHalftoneFilter; },
          [](auto& f, auto&, auto& c) {
              // Diagonal lines of black and white over the blue.
@@ -416,7 +471,7 @@ TEST_F(ProgramShaderPictures, EachKindShowsInThePlayerAsItSays)
     batch[0].swf = Output("plain.swf");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Export(c.name, c.make(), c.onButton);
+        Export(c.name, c.make(), c.carrier);
         batch.push_back({Output(std::string(c.name) + ".swf"), {}});
     }
     for (clients::BatchMovie& movie : batch) {

@@ -14,6 +14,7 @@
 #include "../../support/ImageFiles.h"
 #include "RuffleHarness.h"
 #include "effects/Preloaders.h"
+#include "effects/ShaderFilters.h"
 #include "effects/ThreeDEffects.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
@@ -41,6 +42,8 @@ struct DocumentCase {
     std::string shown{};
     // Exported behind a glow-bar preloader.
     bool preloaded = false;
+    // Played by a renderer that runs shaders.
+    bool shaders = false;
 };
 
 using As3Clients = As3TestDocument;
@@ -737,6 +740,21 @@ std::vector<DocumentCase> Cases()
                       "3x2 none"},
                      false,
                      "Can't find skin image "});
+    // A text field that comes on stage after the timeline's class was made
+    // still takes its shader filters.
+    cases.push_back({"a_field_placed_later_takes_its_filters", 10,
+                     [](As3Clients& t) {
+                         t.m_SharedClassPaths = {BuiltInClassFolder()};
+                         t.Doc().m_SwfVersion = 10;
+                         t.Frame(1);
+                         t.PlacedField("later", 1)->AddFilterEffectV10(new CDesaturationFilter);
+                         t.Script(t.Frame(1), "trace(getChildByName('later').filters.length);\nstop();");
+                     },
+                     {"1"},
+                     false,
+                     "",
+                     false,
+                     true});
     // An ActionScript 2 clip edited alone plays alone too: its own frames
     // and nested clip, at the stage's centre, named "test".
     cases.push_back({"an_as2_clip_played_alone", 8,
@@ -842,6 +860,8 @@ TEST(As3DocumentClients, DocumentsPlayWithTheirTraces)
         movie.options.frames = 12;
         if (c.clickMiddle)
             movie.options.clicks = {middle};
+        if (c.shaders)
+            movie.options.renderer = "wgpu-webgl";
         movies.push_back(movie);
     }
     const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "As3DocumentFixture.h"
+#include "effects/ShaderFilters.h"
 #include "export/swf/SwfMovieExport.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
@@ -317,7 +320,8 @@ TEST(As3SavedDocumentClients, ImportedClipsPlayTheirTemplateScripts)
 // A SWF movie placed to be loaded when it plays, a video clip and a text
 // field with a scroll bar, published with the page by the command: each is
 // an instance of its own class, the movie and the video load from beside
-// the page, and the bar stands at the field's right edge.
+// the page, and the bar stands at the field's right edge. A video, a
+// field and a component each carry their shader filters.
 TEST(As3SavedDocumentClients, PlacedMoviesVideosAndScrollBarsPlayFromTheirPage)
 {
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
@@ -348,14 +352,27 @@ TEST(As3SavedDocumentClients, PlacedMoviesVideosAndScrollBarsPlayFromTheirPage)
         shown->m_Y = -24;
         video->GetMovie()->GetKeyFrame(0)->AddShape(shown);
         t.Place<CFlvSpriteByFrame>(video, 0, x, 100);
+        if (name[0] == 's')
+            video->AddFilterEffectV10(new CDesaturationFilter);
     }
     CTextField* field = t.PlacedField("notes");
     field->m_ScrollBar = 1;
+    field->AddFilterEffectV10(new CDesaturationFilter);
+    field->AddFilterEffectV10(new CZoomFilter);
+    ASSERT_GT(t.Doc().LoadComponentFile(), 0);
+    auto* push = new CShapePushButton("push");
+    t.Main().AddShapeParent(push);
+    ASSERT_EQ(push->AttachAS3ComponentClip(t.Doc(), t.Doc().FindComponentClip(push->AS3ClassName()), 0), 1);
+    auto* pushed = t.Place<CPushButtonByFrame>(push, 0, 300, 300);
+    pushed->m_Width = 100, pushed->m_Height = 30;
+    push->AddFilterEffectV10(new CZoomFilter);
     t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\nimport flash.display.DisplayObject;\n"
                          "var bar:DisplayObject = getChildByName('notessbar');\n"
                          "trace(getQualifiedClassName(movie), getQualifiedClassName(video),\n"
                          "      getQualifiedClassName(second));\n"
                          "trace(getQualifiedClassName(bar), bar.x == notes.x + notes.width, bar.y == notes.y);\n"
+                         "trace('filters', video.filters.length, second.filters.length, notes.filters.length,\n"
+                         "      push.filters.length);\n"
                          "stop();");
     const fs::path document = t.m_Folder / "placed.zev";
     ASSERT_EQ(t.Doc().SaveDocumentFile(document, 0), 1) << t.Messages().LastText();
@@ -365,7 +382,8 @@ TEST(As3SavedDocumentClients, PlacedMoviesVideosAndScrollBarsPlayFromTheirPage)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const clients::ProcessResult played = clients::RunProcess(
         {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page",
-         (site / "placed.html").string(), "--frames", "8", "--traces", "3"},
+         (site / "placed.html").string(), "--frames", "8", "--traces", "4",
+         "--renderer", "wgpu-webgl"},
         120);
     const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
     ASSERT_TRUE(report.is_object()) << played.out << played.err;
@@ -373,7 +391,7 @@ TEST(As3SavedDocumentClients, PlacedMoviesVideosAndScrollBarsPlayFromTheirPage)
     for (const auto& line : report["traces"])
         traces.push_back(line.get<std::string>());
     std::sort(traces.begin(), traces.end());
-    EXPECT_EQ(traces, (std::vector<std::string>{"the placed movie plays",
+    EXPECT_EQ(traces, (std::vector<std::string>{"filters 0 1 2 1", "the placed movie plays",
                                                 "zq.instances::__ImportSwf0 zq.instances::__ImportFlv0 "
                                                 "zq.instances::__ImportFlv1",
                                                 "zq.instances::__TextFieldSB0 true true"}))

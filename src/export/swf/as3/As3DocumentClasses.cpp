@@ -189,6 +189,25 @@ public:
     CZevDoc* doc = nullptr;
 };
 
+// The filters an instance class writes for `object`, in its order.
+std::vector<CGeneratedFilter> GeneratedFilters(const CShapeParent& object)
+{
+    std::vector<CGeneratedFilter> filters;
+    for (int i = 0; i < object.GetFilterEffectV10Count(); ++i) {
+        const CEffect* filter = object.GetFilterEffectV10At(i);
+        CGeneratedFilter generated;
+        filter->WriteScriptConstruct(generated.m_strScript);
+        // The class text ends each line itself.
+        while (!generated.m_strScript.empty() &&
+               (generated.m_strScript.back() == '\n' || generated.m_strScript.back() == '\r' ||
+                generated.m_strScript.back() == ' '))
+            generated.m_strScript.pop_back();
+        generated.m_bSizedToObject = filter->IsVignetFilter() || filter->IsZoomFilter();
+        filters.push_back(generated);
+    }
+    return filters;
+}
+
 // What a placed component's instance class reads of the component.
 class ComponentShape : public CGeneratedComponentShape {
 public:
@@ -207,6 +226,7 @@ public:
         m_Component.GetAS3InitScript(script, static_cast<int>(width), static_cast<int>(height), arguments);
         return script;
     }
+    std::vector<CGeneratedFilter> GetFilters() const override { return GeneratedFilters(m_Component); }
 
 private:
     const CShapeComponent& m_Component;
@@ -243,37 +263,66 @@ private:
     std::string m_Source;
 };
 
+// The constructions of `object`'s shader filters, each pushed on
+// filterArray; vignette and zoom size themselves to `sized`.
+std::string ShaderFilterPushes(const CShapeParent& object, const std::string& sized)
+{
+    std::string text;
+    for (int i = 0; i < object.GetFilterEffectV10Count(); ++i) {
+        const CEffect* filter = object.GetFilterEffectV10At(i);
+        std::string statement;
+        filter->WriteScriptConstruct(statement);
+        text += statement;
+        // A clip's definition keeps no size of its own.
+        if (filter->IsVignetFilter() || filter->IsZoomFilter())
+            text += "filter.sizeTo(" + sized + "); \r\n";
+        text += "filterArray.push(filter); \r\n";
+    }
+    return text;
+}
+
 // The statements that give an instance of `clip` its shader filters, in
 // the clip's order; empty without any.
 std::string ShaderFilterStatements(const CShapeParent& clip)
 {
     if (clip.GetFilterEffectV10Count() == 0)
         return {};
-    std::string text = "var filterArray:Array = filters; \r\nvar filter:*; \r\n";
-    for (int i = 0; i < clip.GetFilterEffectV10Count(); ++i) {
-        const CEffect* filter = clip.GetFilterEffectV10At(i);
-        std::string statement;
-        filter->WriteScriptConstruct(statement);
-        text += statement;
-        // These two size themselves to the instance; a clip's definition
-        // keeps no size of its own.
-        if (filter->IsVignetFilter() || filter->IsZoomFilter())
-            text += "filter.sizeTo(this); \r\n";
-        text += "filterArray.push(filter); \r\n";
-    }
-    return text + "filters = filterArray; \r\n";
+    return "var filterArray:Array = filters; \r\nvar filter:*; \r\n" + ShaderFilterPushes(clip, "this") +
+           "filters = filterArray; \r\n";
 }
 
+// A text field has no class: the timeline that places it gives it its
+// shader filters each time the field comes on stage, by its name.
+std::string FieldFilterMethods(const std::vector<const CShapeParent*>& fields)
+{
+    if (fields.empty())
+        return {};
+    std::string text = "private function __fieldFilters(t:*):void {\r\nvar filterArray:Array;\r\nvar filter:*;\r\n";
+    for (const CShapeParent* field : fields)
+        text += "if (t.name == '" + generated::EscapeString(field->Name()) + "') {\r\nfilterArray = t.filters;\r\n" +
+                ShaderFilterPushes(*field, "t") + "t.filters = filterArray;\r\n}\r\n";
+    return text + "}\r\nprivate function __fieldAdded(e:*):void {\r\nif (e.target.parent == this) "
+                  "__fieldFilters(e.target);\r\n}\r\n";
+}
+
+// The fields already placed when the class is constructed, then those
+// placed later.
+constexpr const char* kFieldFilterStart =
+    "for (var i:int = 0; i < numChildren; i++) __fieldFilters(getChildAt(i));\r\n"
+    "addEventListener('added', __fieldAdded);\r\n";
+
 std::string TimelineClassSource(const std::string& package, const std::string& name, const std::string& basePackage,
-                                const std::string& baseName, const std::string& filters = {})
+                                const std::string& baseName, const std::string& filters = {},
+                                const std::vector<const CShapeParent*>& fields = {})
 {
     std::string text = "package " + package + " {\r\n";
     if (!basePackage.empty())
         text += "import " + basePackage + "." + baseName + ";\r\n";
-    if (!filters.empty())
+    if (!filters.empty() || !fields.empty())
         text += "import zq.filters.*; \r\n";
     text += "public dynamic class " + name + " extends " + baseName + " {\r\n";
-    text += "public function " + name + "() { super(); " + (filters.empty() ? "" : "\r\n" + filters) + "}\r\n}\r\n}\r\n";
+    text += "public function " + name + "() { super(); " + (filters.empty() ? "" : "\r\n" + filters) +
+            (fields.empty() ? "" : kFieldFilterStart) + "}\r\n" + FieldFilterMethods(fields) + "}\r\n}\r\n";
     return text;
 }
 
@@ -552,6 +601,8 @@ struct PlannedTimeline {
     std::string package, name;
     std::string basePackage = "flash.display", baseName = "MovieClip";
     bool fromFile = false;
+    // The named text fields it places that carry shader filters.
+    std::vector<const CShapeParent*> fields;
 };
 
 // The class of a planned timeline, which gives its instances the filters
@@ -559,15 +610,16 @@ struct PlannedTimeline {
 std::string TimelineClassSource(const PlannedTimeline& p)
 {
     return TimelineClassSource(p.package, p.name, p.basePackage, p.baseName,
-                               p.symbol ? ShaderFilterStatements(*p.symbol) : std::string());
+                               p.symbol ? ShaderFilterStatements(*p.symbol) : std::string(), p.fields);
 }
 
-// The classes of the shader filters of the clip whose timeline `p` is,
-// from the class folders, each compiled into the movie once. False with
-// `error` naming a class the folders lack or the first compile message.
+using CompileError = std::function<std::string(const std::string&)>;
+
+// The classes of `object`'s shader filters, from the class folders, each
+// compiled into the movie once. False with `error` naming a class the
+// folders lack or the first compile message.
 bool LoadShaderFilterClasses(const CShapeParent& object, const std::string& where, CPackageFile& importer,
-                             ExportScriptDocument& script, const RecordingMessageSink& messages,
-                             const std::function<std::string(const std::string&)>& firstError, std::string& error)
+                             ExportScriptDocument& script, const CompileError& compileError, std::string& error)
 {
     CAs3Tables& tables = *script.GetAs3Tables();
     for (int i = 0; i < object.GetFilterEffectV10Count(); ++i) {
@@ -581,20 +633,38 @@ bool LoadShaderFilterClasses(const CShapeParent& object, const std::string& wher
             return false;
         }
         importer.LoadImportedClass(&script, CPackageImport(kShaderFilterPackage, className, 0));
-        if (!messages.texts.empty()) {
-            error = firstError(where);
+        if (std::string message = compileError(where); !message.empty()) {
+            error = message;
             return false;
         }
     }
     return true;
 }
 
+// Those of the clip whose timeline `p` is and of the fields it places.
 bool LoadShaderFilterClasses(const PlannedTimeline& p, CPackageFile& importer, ExportScriptDocument& script,
-                             const RecordingMessageSink& messages,
-                             const std::function<std::string(const std::string&)>& firstError, std::string& error)
+                             const CompileError& compileError, std::string& error)
 {
-    return !p.symbol || p.fromFile ||
-           LoadShaderFilterClasses(*p.symbol, p.where, importer, script, messages, firstError, error);
+    if (p.fromFile)
+        return true;
+    for (const CShapeParent* field : p.fields)
+        if (!LoadShaderFilterClasses(*field, "text field \"" + field->Name() + "\"", importer, script, compileError,
+                                     error))
+            return false;
+    return !p.symbol || LoadShaderFilterClasses(*p.symbol, p.where, importer, script, compileError, error);
+}
+
+// The fields of `movie` whose filters its class gives them; none when the
+// fields carry no instance name.
+std::vector<const CShapeParent*> FilteredFields(const CZevDoc& doc, const CZevMovie& movie)
+{
+    std::vector<const CShapeParent*> fields;
+    for (int i = 0; !doc.m_VarNameIsObjectName && i < movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* p = movie.GetShapeParent(i);
+        if (p && p->IsTextField() && p->GetFilterEffectV10Count() > 0 && movie.IsShapeReferenced(p))
+            fields.push_back(p);
+    }
+    return fields;
 }
 
 bool NeedsClass(const CZevMovie& movie, const CShapeParent* symbol)
@@ -950,6 +1020,9 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
             std::string name = IdentifierFrom(c->Name()) + "_" + baseName;
             for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
                 name = IdentifierFrom(c->Name()) + "_" + baseName + "_" + std::to_string(n);
+            const std::string what = "component \"" + c->Name() + "\"";
+            if (!LoadShaderFilterClasses(*c, what, importer, script, compileError, error))
+                return;
             const ComponentShape& shape = shapes.emplace_back(*c);
             script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(kInstancePackage, name), {}, false});
             int width = 100, height = 22;
@@ -958,7 +1031,6 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
             LoadComponentInstance(importer, script, name, static_cast<float>(width), static_cast<float>(height),
                                   baseName, shape);
             const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
-            const std::string what = "component \"" + c->Name() + "\"";
             if (std::string message = compileError(what); !message.empty() || !holder ||
                                                            holder->GetScriptTraitsCount() == 0) {
                 error = message.empty() ? what + ": its class could not be made" : message;
@@ -1070,6 +1142,7 @@ public:
     }
     int GetWidth() const override { return m_Clip.GetVideoWidth(); }
     int GetHeight() const override { return m_Clip.GetVideoHeight(); }
+    std::vector<CGeneratedFilter> GetFilters() const override { return GeneratedFilters(m_Clip); }
 
 private:
     const CShapeParent& m_Clip;
@@ -1138,23 +1211,7 @@ public:
         return statement.empty() ? statement : "with (parent) {" + statement + " }";
     }
     void SetActionHandlerName(int, const std::string&) override {}
-    std::vector<CGeneratedFilter> GetFilters() const override
-    {
-        std::vector<CGeneratedFilter> filters;
-        for (int i = 0; i < m_Button.GetFilterEffectV10Count(); ++i) {
-            const CEffect* filter = m_Button.GetFilterEffectV10At(i);
-            CGeneratedFilter generated;
-            filter->WriteScriptConstruct(generated.m_strScript);
-            // The class text ends each line itself.
-            while (!generated.m_strScript.empty() &&
-                   (generated.m_strScript.back() == '\n' || generated.m_strScript.back() == '\r' ||
-                    generated.m_strScript.back() == ' '))
-                generated.m_strScript.pop_back();
-            generated.m_bSizedToObject = filter->IsVignetFilter() || filter->IsZoomFilter();
-            filters.push_back(generated);
-        }
-        return filters;
-    }
+    std::vector<CGeneratedFilter> GetFilters() const override { return GeneratedFilters(m_Button); }
 
 private:
     const CShapeParent& m_Button;
@@ -1203,6 +1260,8 @@ static bool AddPlacedMediaInstances(CZevDoc& doc, ExportScriptDocument& script, 
                         h, k, name, static_cast<const CGeneratedImportSwfShape*>(shape.get()));
                 });
             } else if (p->IsFlvSprite()) {
+                if (!LoadShaderFilterClasses(*p, "video \"" + p->Name() + "\"", importer, script, compileError, error))
+                    return;
                 const std::string name = className("__ImportFlv", videoCount);
                 auto& shape = shapes.emplace_back(std::make_unique<VideoClipShape>(*p));
                 add(*p, name, "video \"" + p->Name() + "\"", false, [&](CSymbolHolder* h, CPackageAS3* k) {
@@ -1301,9 +1360,10 @@ static bool AddActionButtonClasses(CZevMovie& root, const std::vector<PlannedTim
     std::set<const CShapeParent*> done;
     std::set<const CZevMovie*> walked;
     int buttonCount = 0;
+    auto compileError = [&](const std::string& where) { return messages.texts.empty() ? "" : firstError(where); };
     auto addActionButton = [&](CShapeParent& b, CZevMovie& movie) {
         const std::string what = "button \"" + b.Name() + "\"";
-        if (!LoadShaderFilterClasses(b, what, importer, script, messages, firstError, error))
+        if (!LoadShaderFilterClasses(b, what, importer, script, compileError, error))
             return;
         const std::string name = InstanceClassName("__DefineButton", buttonCount, taken);
         auto& shape = shapes.emplace_back(std::make_unique<ActionButtonShape>(b, movie));
@@ -1484,6 +1544,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         p.movie = &movie;
         p.symbol = symbol;
         p.where = where;
+        p.fields = FilteredFields(doc, movie);
         if (!movie.m_ClassName.empty()) {
             SplitClassName(movie.m_ClassName, p.package, p.name);
             if (!generated::IsDottedName(p.package) || !generated::IsIdentifier(p.name)) {
@@ -1500,7 +1561,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             }
         }
         if (p.name.empty()) {
-            if (!NeedsClass(movie, symbol) && !(preloader && &movie == main) && &movie != testedClip)
+            if (!NeedsClass(movie, symbol) && p.fields.empty() && !(preloader && &movie == main) &&
+                &movie != testedClip)
                 return;
             // The main timeline's class lives in the document's package; a
             // clip's is named after its instance, which would hide the
@@ -1558,6 +1620,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         }
         return where + ": " + OneLine(messages.texts.front());
     };
+    auto compileError = [&](const std::string& what) { return messages.texts.empty() ? "" : firstError(what); };
     auto* importerHolder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
     CPackageAS3* importerPackage =
         tables.AddPackageAS3(std::make_unique<CPackageAS3>(std::vector<std::string>{"export$"}));
@@ -1636,7 +1699,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         ~EndTimelines() { doc.m_CompilingMainTimeline = false; }
     } endTimelines{doc};
     for (const PlannedTimeline& p : plans) {
-        if (!LoadShaderFilterClasses(p, importer, script, messages, firstError, error)) return false;
+        if (!LoadShaderFilterClasses(p, importer, script, compileError, error)) return false;
         doc.m_CompilingMainTimeline = p.movie == main;
         if (p.fromFile)
             importer.LoadImportedClass(&script, CPackageImport(p.package, p.name, 0));
@@ -1709,7 +1772,6 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     AddSlideImages(doc, script, importer, *root, plans, taken, program, slideNotices);
 
     std::deque<ComponentShape> componentShapes;
-    auto compileError = [&](const std::string& what) { return messages.texts.empty() ? "" : firstError(what); };
     if (!AddComponentInstances(doc, script, importer, *root, plans, taken, componentShapes, program.components,
                                compileError, error))
         return false;
