@@ -214,7 +214,7 @@ TEST_F(As3Document, AMotionScriptObjectGoesOutAsItsClipTreeAndComesBack)
     for (const swf_read::Tag& t : movie.tags)
         if (t.code == kSymbolClass)
             for (const std::string& entry : SymbolEntries(t))
-                bound = bound || entry.ends_with(" zq.instances.main__" + std::to_string(index));
+                bound = bound || entry.ends_with(" zq.instances.main__0");
     EXPECT_TRUE(bound);
 
     ASSERT_TRUE(Export(10).ok);
@@ -1174,4 +1174,40 @@ TEST_F(As3Document, TraceOutputOffLeavesTheTracesOut)
         for (const std::string& call : calls)
             EXPECT_EQ(named.count(call), on ? 1u : 0u) << call;
     }
+}
+
+// Library clips go out under their classes, but a built-in component's clip
+// and a clip without a class stay out of the movie.
+TEST_F(As3Document, OnlyTheUsersLibraryClipsWithClassesAreWritten)
+{
+    Frame(0);
+    struct Entry {
+        const char* className;
+        bool component;
+    };
+    for (const Entry& e : {Entry{"Own", false}, Entry{"Builtin", true}, Entry{"", false}}) {
+        auto* movie = new CZevMovie;
+        movie->SetDocument(&m_Doc);
+        movie->m_IsMainMovie = 0;
+        movie->SetKeyFrameCount(1);
+        movie->AppendNewKeyFrame();
+        Polygon(*movie, Definition(*movie, "face"), 0, 0, 0);
+        movie->m_ClassName = e.className;
+        movie->SetExportFlag(1);
+        auto* entry = new CLibMovieClip(movie);
+        entry->m_IsComponent = e.component ? 1 : 0;
+        ASSERT_TRUE(m_Doc.AddLibMovieClip(entry, true));
+    }
+    const SwfExportResult result = Export(10);
+    ASSERT_TRUE(result.ok) << result.problem;
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    std::vector<std::string> names;
+    for (const swf_read::Tag& t : movie.tags)
+        if (t.code == kSymbolClass)
+            for (const std::string& entry : SymbolEntries(t))
+                names.push_back(entry.substr(entry.find(' ') + 1));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Own"), 1) << ::testing::PrintToString(names);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Builtin"), 0) << ::testing::PrintToString(names);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineSprite), 1);
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "As3DocumentFixture.h"
@@ -293,6 +294,28 @@ std::vector<DocumentCase> Cases()
          },
          {"1 1 main__0 zq.instances::main__0", "1 sub__0_1 0 0", "true true true true", "200 150", "true",
           "true zq.instances::__MotionScript0"}},
+        // A motion script inside a clip gets its tree there, its letters
+        // drawn from the font the nested text uses.
+        {"motion_script_inside_a_clip", 10,
+         [](As3Clients& t) {
+             t.Frame(0);
+             CZevMovie& inner = *t.PlacedClip("holder", 1)->GetMovie();
+             CShapeText* text = t.OutlinedText("Ab", 400, 30);
+             t.Main().RemoveShapeParent(text);
+             inner.AddShapeParent(text);
+             auto* effect = new CMotionScriptAS3Parameters("Float");
+             effect->AddNameValue("#amplitude", "0");
+             text->AddMotionScriptEffect(effect);
+             auto* record = new CTextByFrame;
+             record->SetShape(text);
+             inner.GetKeyFrame(0)->AddShape(record);
+             t.Script(t.Frame(0), "import flash.display.*;\nimport flash.utils.getQualifiedClassName;\n"
+                                  "var tree:MovieClip = MovieClip(holder.getChildAt(holder.numChildren - 1));\n"
+                                  "var main:MovieClip = MovieClip(tree.getChildAt(0));\n"
+                                  "trace(getQualifiedClassName(tree), main.name, main.numChildren, "
+                                  "main.getChildAt(1).name, main.getChildAt(1).width > 5);\nstop();");
+         },
+         {"zq.instances::__MotionScript0 main__0 2 sub__0_2 true"}},
         // Two clips whose timelines name one class are both made by it.
         {"two_clips_of_one_class", 9,
          [](As3Clients& t) {
@@ -343,12 +366,14 @@ std::vector<DocumentCase> Cases()
         {"leading_blanks_move_the_first_letter", 10,
          [](As3Clients& t) {
              t.Frame(0);
-             for (const char* line : {"  Hi", "  Hi\nWorld"}) {
+             // An empty text still gets one clip; blanks alone get none.
+             const std::pair<const char*, float> lines[] = {{"  Hi", 60}, {"  Hi\nWorld", 140}, {"", 220}, {"  ", 260}};
+             for (const auto& [line, y] : lines) {
                  CShapeText* text = t.OutlinedText(line, 400, 30);
                  auto* effect = new CMotionScriptAS3Parameters("Float");
                  effect->AddNameValue("#amplitude", "0");
                  text->AddMotionScriptEffect(effect);
-                 t.Place<CTextByFrame>(text, 0, 100, line[4] == 0 ? 60.0f : 140.0f);
+                 t.Place<CTextByFrame>(text, 0, 100, y);
              }
              t.Script(t.Frame(0), "import flash.display.*;\nimport flash.geom.Point;\n"
                                   "function h(i:int):Number { var main:MovieClip = MovieClip(MovieClip(getChildAt(i))"
@@ -359,11 +384,11 @@ std::vector<DocumentCase> Cases()
                                   "getChildAt(i)).getChildAt(0)); var s:String = main.name;\n"
                                   "  for (var k:int = 0; k < main.numChildren; ++k) s += \" \" + main.getChildAt(k).name;\n"
                                   "  return s; }\n"
-                                  "trace(names(0));\ntrace(names(1));\n"
+                                  "trace(names(0));\ntrace(names(1));\ntrace(names(2));\ntrace(names(3));\n"
                                   "stop();");
          },
-         {"2 together", "main__0 sub__0_1 sub__0_2",
-          "main__1 sub__1_1 sub__1_2 sub__1_3 sub__1_4 sub__1_5 sub__1_6 sub__1_7"}},
+         {"4 together", "main__0 sub__0_1 sub__0_2",
+          "main__1 sub__1_1 sub__1_2 sub__1_3 sub__1_4 sub__1_5 sub__1_6 sub__1_7", "main__2 sub__2_1", "main__3"}},
         // A placed SWF movie carried as bytes plays inside the movie: the
         // clip placed for it is an instance of its loading class. A script
         // names the bytes class without its package and gets the file.
