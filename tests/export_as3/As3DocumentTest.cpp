@@ -1211,3 +1211,51 @@ TEST_F(As3Document, OnlyTheUsersLibraryClipsWithClassesAreWritten)
     EXPECT_EQ(std::count(names.begin(), names.end(), "Builtin"), 0) << ::testing::PrintToString(names);
     EXPECT_EQ(swf_read::Count(movie.tags, kDefineSprite), 1);
 }
+
+// A library button with a class goes out once as a button: alone when no
+// placed button uses it, as the button a nested clip places when one does.
+TEST_F(As3Document, ALibraryButtonWithAClassIsWrittenOnce)
+{
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        Frame(0);
+        CShapeButton* button = nullptr;
+        CZevMovie* states = nullptr;
+        if (placed) {
+            CShapeSprite* holder = PlacedClip("holder", 1);
+            button = new CShapeButton("go");
+            button->InitMovie(m_Doc);
+            button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+            holder->GetMovie()->AddShapeParent(button);
+            auto* record = new CButtonByFrame;
+            record->SetShape(button);
+            holder->GetMovie()->GetKeyFrame(0)->AddShape(record);
+            states = button->GetMovie();
+        } else {
+            states = new CZevMovie;
+            states->SetDocument(&m_Doc);
+            states->m_IsMainMovie = 0;
+            states->SetKeyFrameCount(1);
+            states->AppendNewKeyFrame();
+        }
+        Polygon(*states, Definition(*states, "face"), 0, 0, 0);
+        states->m_ClassName = "LibButton";
+        states->SetExportFlag(1);
+        auto* entry = new CLibMovieClip(states);
+        entry->m_IsButton = 1;
+        ASSERT_TRUE(m_Doc.AddLibMovieClip(entry, !placed));
+        const SwfExportResult result = Export(10);
+        ASSERT_TRUE(result.ok) << result.problem;
+        swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+        ASSERT_TRUE(movie.ok);
+        std::vector<std::string> names;
+        for (const swf_read::Tag& t : movie.tags)
+            if (t.code == kSymbolClass)
+                for (const std::string& e : SymbolEntries(t))
+                    names.push_back(e.substr(e.find(' ') + 1));
+        EXPECT_EQ(std::count(names.begin(), names.end(), "LibButton"), 1) << ::testing::PrintToString(names);
+        EXPECT_EQ(swf_read::Count(movie.tags, kDefineButton2), 1);
+    }
+}

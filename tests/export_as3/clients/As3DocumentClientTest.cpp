@@ -316,6 +316,38 @@ std::vector<DocumentCase> Cases()
                                   "main.getChildAt(1).name, main.getChildAt(1).width > 5);\nstop();");
          },
          {"zq.instances::__MotionScript0 main__0 2 sub__0_2 true"}},
+        // Library buttons with classes are buttons: one no frame places is
+        // made by its class, one a clip places is that class's instance.
+        {"library_buttons_with_classes", 10,
+         [](As3Clients& t) {
+             t.Frame(0);
+             CZevMovie& inner = *t.PlacedClip("holder", 1)->GetMovie();
+             auto* held = new CShapeButton("held");
+             held->InitMovie(t.Doc());
+             held->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+             inner.AddShapeParent(held);
+             auto* record = new CButtonByFrame;
+             record->SetShape(held);
+             inner.GetKeyFrame(0)->AddShape(record);
+             auto* loose = new CZevMovie;
+             loose->SetDocument(&t.Doc());
+             loose->m_IsMainMovie = 0;
+             loose->SetKeyFrameCount(1);
+             loose->AppendNewKeyFrame();
+             for (auto [states, name] : {std::pair{held->GetMovie(), "Held"}, std::pair{loose, "Loose"}}) {
+                 t.Polygon(*states, t.Definition(*states, "face"), 0, 0, 0);
+                 states->m_ClassName = name;
+                 states->SetExportFlag(1);
+                 auto* entry = new CLibMovieClip(states);
+                 entry->m_IsButton = 1;
+                 t.Doc().AddLibMovieClip(entry, states == loose);
+             }
+             t.Script(t.Frame(0), "import flash.display.*;\nimport flash.utils.getQualifiedClassName;\n"
+                                  "var made:Loose = new Loose();\n"
+                                  "trace(made is SimpleButton, made.upState != null, "
+                                  "getQualifiedClassName(holder.held), holder.held is SimpleButton);\nstop();");
+         },
+         {"true true Held true"}},
         // Two clips whose timelines name one class are both made by it.
         {"two_clips_of_one_class", 9,
          [](As3Clients& t) {

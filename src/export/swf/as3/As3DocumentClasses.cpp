@@ -1233,56 +1233,59 @@ static bool AddPlacedMediaInstances(CZevDoc& doc, ExportScriptDocument& script, 
 // class file when the class paths hold one, else a plain button class over
 // the base class given for it. The library clips with classes hold buttons
 // of their own.
-static bool AddButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>& plans, CPackageFile& importer,
+static bool AddButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>& plans,
+                             const std::vector<CZevMovie*>& libraryButtons, CPackageFile& importer,
                              ExportScriptDocument& script, const RecordingMessageSink& messages,
                              const std::function<std::string(const std::string&)>& firstError,
                              std::set<std::string>& taken, As3DocumentProgram& program, std::string& error)
 {
     CAs3Tables& tables = *script.GetAs3Tables();
     std::set<const CZevMovie*> buttonStates;
-    auto bindButtons = [&](CZevMovie& movie) {
-        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
-            CShapeParent* b = movie.GetShapeParent(i);
-            CZevMovie* states = b && b->IsButton() ? b->GetMovie() : nullptr;
-            if (!states || states == &movie || states->m_ClassName.empty() || !buttonStates.insert(states).second)
-                continue;
-            const std::string what = "button \"" + b->Name() + "\"";
-            std::string package, name;
-            SplitClassName(states->m_ClassName, package, name);
-            if (!generated::IsDottedName(package) || !generated::IsIdentifier(name)) {
-                error = what + ": the class name \"" + states->m_ClassName + "\" is not a class name";
-                return;
-            }
-            if (!taken.insert(states->m_ClassName).second) {
-                program.duplicateClasses.push_back(name);
-                continue;
-            }
-            const bool fromFile = HasClassFile(script, package, name);
-            if (fromFile) {
-                importer.LoadImportedClass(&script, CPackageImport(package, name, 0));
-            } else {
-                std::string basePackage = "flash.display", baseName = "SimpleButton";
-                if (!states->m_BaseClass.empty())
-                    SplitClassName(states->m_BaseClass, basePackage, baseName);
-                const AssetKind kind{basePackage.c_str(), baseName.c_str(), "", ""};
-                LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kind));
-            }
-            const CSymbolHolder* holder = tables.FindSymbolHolder(package, name);
-            if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
-                error = messages.texts.empty() ? what + ": the class could not be compiled" : firstError(what);
-                return;
-            }
-            As3SymbolClass symbol;
-            symbol.movie = states;
-            symbol.qualifiedName = states->m_ClassName;
-            symbol.fromFile = fromFile;
-            symbol.button = true;
-            program.symbols.push_back(symbol);
+    auto bindStates = [&](CZevMovie* states, const std::string& what) {
+        if (!states || states->m_ClassName.empty() || !buttonStates.insert(states).second)
+            return;
+        std::string package, name;
+        SplitClassName(states->m_ClassName, package, name);
+        if (!generated::IsDottedName(package) || !generated::IsIdentifier(name)) {
+            error = what + ": the class name \"" + states->m_ClassName + "\" is not a class name";
+            return;
         }
+        if (!taken.insert(states->m_ClassName).second) {
+            program.duplicateClasses.push_back(name);
+            return;
+        }
+        const bool fromFile = HasClassFile(script, package, name);
+        if (fromFile) {
+            importer.LoadImportedClass(&script, CPackageImport(package, name, 0));
+        } else {
+            std::string basePackage = "flash.display", baseName = "SimpleButton";
+            if (!states->m_BaseClass.empty())
+                SplitClassName(states->m_BaseClass, basePackage, baseName);
+            const AssetKind kind{basePackage.c_str(), baseName.c_str(), "", ""};
+            LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kind));
+        }
+        const CSymbolHolder* holder = tables.FindSymbolHolder(package, name);
+        if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
+            error = messages.texts.empty() ? what + ": the class could not be compiled" : firstError(what);
+            return;
+        }
+        As3SymbolClass symbol;
+        symbol.movie = states;
+        symbol.qualifiedName = states->m_ClassName;
+        symbol.fromFile = fromFile;
+        symbol.button = true;
+        program.symbols.push_back(symbol);
+    };
+    auto bindButtons = [&](CZevMovie& movie) {
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i)
+            if (CShapeParent* b = movie.GetShapeParent(i); b && b->IsButton() && b->GetMovie() != &movie)
+                bindStates(b->GetMovie(), "button \"" + b->Name() + "\"");
     };
     movie_tree::ForEachMovie(root, bindButtons, false);
     for (size_t i = 0; error.empty() && i < plans.size(); ++i)
         movie_tree::ForEachMovie(*plans[i].movie, bindButtons, false);
+    for (size_t i = 0; error.empty() && i < libraryButtons.size(); ++i)
+        bindStates(libraryButtons[i], "library button \"" + libraryButtons[i]->m_ClassName + "\"");
     return error.empty();
 }
 
@@ -1532,10 +1535,16 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"", p);
         }
     }, false);
+    // A library button's class makes a button, not a timeline.
+    std::vector<CZevMovie*> libraryButtons;
     for (int i = 0; !testedClip && i < doc.GetLibMovieClipCount(); ++i) {
         CLibMovieClip* clip = doc.GetLibMovieClip(i);
         CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
-        if (movie && !movie->m_ClassName.empty() && movie->m_Exported)
+        if (!movie || movie->m_ClassName.empty() || !movie->m_Exported)
+            continue;
+        if (clip->m_IsButton)
+            libraryButtons.push_back(movie);
+        else
             plan(*movie, movie->m_ClassName, "library clip \"" + movie->m_ClassName + "\"", nullptr);
     }
     if (!error.empty())
@@ -1662,7 +1671,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
 
     // The generated classes read their objects until the block is compiled.
     std::deque<std::unique_ptr<CGeneratedShape>> placedShapes;
-    if (!AddButtonClasses(*root, plans, importer, script, messages, firstError, taken, program, error) ||
+    if (!AddButtonClasses(*root, plans, libraryButtons, importer, script, messages, firstError, taken, program,
+                          error) ||
         !AddActionButtonClasses(*root, plans, importer, script, messages, firstError, taken, placedShapes, program,
                                 error))
         return false;
