@@ -1443,6 +1443,20 @@ static void PrepareScriptDocument(ExportScriptDocument& script, CZevDoc& doc, in
     tables.BuildBuiltinClassHierarchy();
 }
 
+// The library's exported clips (or buttons) with classes; none in a test
+// movie. A library button's class makes a button, not a timeline.
+static std::vector<CZevMovie*> LibraryTimelinesWithClasses(CZevDoc& doc, const CZevMovie* testedClip, bool buttons)
+{
+    std::vector<CZevMovie*> found;
+    for (int i = 0; !testedClip && i < doc.GetLibMovieClipCount(); ++i) {
+        CLibMovieClip* clip = doc.GetLibMovieClip(i);
+        CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
+        if (movie && !movie->m_ClassName.empty() && movie->m_Exported && (clip->m_IsButton != 0) == buttons)
+            found.push_back(movie);
+    }
+    return found;
+}
+
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs,
@@ -1535,18 +1549,9 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"", p);
         }
     }, false);
-    // A library button's class makes a button, not a timeline.
-    std::vector<CZevMovie*> libraryButtons;
-    for (int i = 0; !testedClip && i < doc.GetLibMovieClipCount(); ++i) {
-        CLibMovieClip* clip = doc.GetLibMovieClip(i);
-        CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
-        if (!movie || movie->m_ClassName.empty() || !movie->m_Exported)
-            continue;
-        if (clip->m_IsButton)
-            libraryButtons.push_back(movie);
-        else
-            plan(*movie, movie->m_ClassName, "library clip \"" + movie->m_ClassName + "\"", nullptr);
-    }
+    for (CZevMovie* movie : LibraryTimelinesWithClasses(doc, testedClip, false))
+        plan(*movie, movie->m_ClassName, "library clip \"" + movie->m_ClassName + "\"", nullptr);
+    const std::vector<CZevMovie*> libraryButtons = LibraryTimelinesWithClasses(doc, testedClip, true);
     if (!error.empty())
         return false;
 
