@@ -826,16 +826,24 @@ std::vector<DocumentCase> Cases()
                              threeD->SetFrameCount(6);
                              threeD->SetLoop(loop);
                              square->Add3dEffect(effect);
+                             // A name that starts with a digit gives way to
+                             // "mscrpt_" and the object's place.
+                             NSidedShape* digit = t.Definition(t.Main(), "9 box");
+                             t.Polygon(t.Main(), digit, 0, 400, 150);
+                             digit->Add3dEffect(effect->Clone());
                              t.Script(t.Frame(0), "import flash.display.MovieClip;\nimport flash.events.Event;\n"
+                                                  "import flash.utils.getQualifiedClassName;\n"
                                                   "var seen:int = 0;\n"
                                                   "addEventListener(Event.ENTER_FRAME, function(e:Event):void {\n"
                                                   "  var clip:MovieClip = MovieClip(getChildAt(0));\n"
                                                   "  if (++seen != 9) return;\n"
                                                   "  clip.note = \"kept\";\n"
                                                   "  trace(clip.totalFrames, clip.currentFrame, clip == cube, clip.note);\n"
+                                                  "  trace(getQualifiedClassName(getChildByName(\"mscrpt_1\")));\n"
                                                   "});\nstop();");
                          },
-                         {loop ? "6 4 true kept" : "6 6 true kept"}});
+                         {loop ? "6 4 true kept" : "6 6 true kept",
+                          loop ? "flash.display::MovieClip" : "demo_zev::mscrpt_1"}});
     // More top-level names than the name table usually holds: the table
     // grows past its warning and every name keeps its own entry.
     cases.push_back({"a_name_pool_past_its_usual_size", 9,
