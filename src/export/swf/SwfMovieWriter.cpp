@@ -619,9 +619,10 @@ SwfStatus CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a
             // A library button with a class goes out as a button, unless a
             // placed button already defines it.
             if (library && m_As3 && clip->m_IsButton) {
-                if (library->IsExportedSymbol(m_Doc) && !library->m_ExportVisited && !IsButtonStatesPlaced(movie, *library))
-                    if (SwfStatus done = ExportAsButton(*library, nextId, a, b, c); !done)
-                        return done;
+                const bool alone = library->IsExportedSymbol(m_Doc) && !library->m_ExportVisited &&
+                                   !IsButtonStatesPlaced(movie, *library);
+                if (SwfStatus done = alone ? ExportAsButton(*library, nextId, a, b, c) : SwfStatus{}; !done)
+                    return done;
                 continue;
             }
             if (library && library != &movie && library->GetUseCount() == 1 && library->IsExportedSymbol(m_Doc) &&
