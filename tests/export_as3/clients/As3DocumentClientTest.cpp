@@ -790,7 +790,7 @@ std::vector<DocumentCase> Cases()
                                               "      getQualifiedSuperclassName(two));\n" +
                                                   BitmapClassSizes("zq.skins.Blue", {"track_over_png", "gone_png"}));
                      },
-                     {"zq.instances::one_LabelButton zq.instances::two_LabelButton zq.components::LabelButton",
+                     {"zq.instances::__LabelButton1 zq.instances::__LabelButton2 zq.components::LabelButton",
                       "3x2 none"},
                      false,
                      "Can't find skin image "});

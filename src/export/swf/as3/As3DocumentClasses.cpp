@@ -932,6 +932,7 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
 {
     CAs3Tables& tables = *script.GetAs3Tables();
     std::set<const CShapeParent*> components;
+    std::map<std::string, int> placedOfClass;
     auto component = [&](CZevMovie& movie) {
         for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
             auto* c = dynamic_cast<CShapeComponent*>(movie.GetShapeParent(i));
@@ -947,9 +948,11 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
             if (doc.GetComponentSkinCount() == 0)
                 doc.LoadComponentSkins();
             const CComponentByFrame* record = FirstRecordOf(movie, *c);
-            std::string name = IdentifierFrom(c->Name()) + "_" + baseName;
+            // Numbered per component class, from 1, in the order placed.
+            const std::string numbered = "__" + baseName + std::to_string(++placedOfClass[base]);
+            std::string name = numbered;
             for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
-                name = IdentifierFrom(c->Name()) + "_" + baseName + "_" + std::to_string(n);
+                name = numbered + "_" + std::to_string(n);
             const ComponentShape& shape = shapes.emplace_back(*c);
             script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(kInstancePackage, name), {}, false});
             int width = 100, height = 22;
