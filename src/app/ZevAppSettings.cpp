@@ -343,6 +343,7 @@ void CZevApp::ReadIniSwitches()
     if (m_pDocument) {
         m_pDocument->m_Settings.m_bMakeAsciiZev = m_Settings.MakeAsciiZev;
         m_pDocument->m_Settings.m_bReloadStylesOnExport = m_Settings.LoadStylesOnExport;
+        m_pDocument->m_Settings.m_bReloadAS3SkinsOnExport = m_Settings.LoadAS3SkinsOnExport;
     }
 }
 

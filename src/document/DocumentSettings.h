@@ -48,4 +48,7 @@ struct CDocumentSettings {
     // Read the media players' skin folders again before every SWF export
     // (the ini file's "LoadStylesOnExport").
     int m_bReloadStylesOnExport = 0;
+    // Read the ActionScript 3 component skins again before every export of
+    // an ActionScript 3 movie (the ini file's "LoadAS3SkinsOnExport").
+    int m_bReloadAS3SkinsOnExport = 0;
 };

@@ -135,6 +135,10 @@ CShapeSprite* CMotionScriptAS3Parameters::Build(CDocumentHost& document, CShapeP
         // The object stays where it is: the letters are copies around the
         // text's middle, where the outer clip goes.
         AddLetterClips(document, *main, *text, record, number);
+        // A script may count on one character clip; an empty text still
+        // gets it, holding nothing.
+        if (text->GetStoredText().empty())
+            NestClip(*main, NewClip(document, CharacterClipName(number, 1)));
         x = y = 0;
         document.m_Modified = modified;
         return outer;

@@ -162,6 +162,8 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
     }
     if (doc.m_Settings.m_bReloadStylesOnExport)
         doc.LoadMediaPlayerStyles();
+    if (doc.m_Settings.m_bReloadAS3SkinsOnExport && doc.IsAS3())
+        doc.LoadComponentSkins();
     const std::string destination = writeToPath ? path : MeasuringExportPath();
     // The document keeps its preloader as read; the writer asks the kind.
     std::unique_ptr<CPreloaderEffect> preloader;

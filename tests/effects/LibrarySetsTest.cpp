@@ -498,6 +498,15 @@ TEST(LibraryScripts, AnAs3DefinitionWithoutAVersionNeedsPlayer9)
             EXPECT_EQ(std::to_string(set->GetRequiredPlayerVersion()) + set->GetDefinitionId(),
                       set->GetDefinitionName());
         }
+        // The folder is read once: a file added later waits for a clear, and
+        // a folder named like a definition is no definition.
+        std::ofstream(home / "Motion Scripts AS3" / "9later.xml") << "<motionscript id=\"later\">\n";
+        std::filesystem::create_directories(home / "Motion Scripts AS3" / "folder.xml");
+        effects::LoadAS3MotionScripts();
+        EXPECT_EQ(effects::GetMotionScriptAS3Count(), 3);
+        effects::ClearAS3MotionScripts();
+        effects::LoadAS3MotionScripts();
+        EXPECT_EQ(effects::GetMotionScriptAS3Count(), 4);
         effects::ClearAS3MotionScripts();
     }
     std::filesystem::remove_all(home);

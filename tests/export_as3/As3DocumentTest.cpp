@@ -214,7 +214,7 @@ TEST_F(As3Document, AMotionScriptObjectGoesOutAsItsClipTreeAndComesBack)
     for (const swf_read::Tag& t : movie.tags)
         if (t.code == kSymbolClass)
             for (const std::string& entry : SymbolEntries(t))
-                bound = bound || entry.ends_with(" zq.instances.main__" + std::to_string(index));
+                bound = bound || entry.ends_with(" zq.instances.main__0");
     EXPECT_TRUE(bound);
 
     ASSERT_TRUE(Export(10).ok);
@@ -1173,5 +1173,89 @@ TEST_F(As3Document, TraceOutputOffLeavesTheTracesOut)
         const std::vector<std::string> calls = {"trace", "unknownCall", "::said"};
         for (const std::string& call : calls)
             EXPECT_EQ(named.count(call), on ? 1u : 0u) << call;
+    }
+}
+
+// Library clips go out under their classes, but a built-in component's clip
+// and a clip without a class stay out of the movie.
+TEST_F(As3Document, OnlyTheUsersLibraryClipsWithClassesAreWritten)
+{
+    Frame(0);
+    struct Entry {
+        const char* className;
+        bool component;
+    };
+    for (const Entry& e : {Entry{"Own", false}, Entry{"Builtin", true}, Entry{"", false}}) {
+        auto* movie = new CZevMovie;
+        movie->SetDocument(&m_Doc);
+        movie->m_IsMainMovie = 0;
+        movie->SetKeyFrameCount(1);
+        movie->AppendNewKeyFrame();
+        Polygon(*movie, Definition(*movie, "face"), 0, 0, 0);
+        movie->m_ClassName = e.className;
+        movie->SetExportFlag(1);
+        auto* entry = new CLibMovieClip(movie);
+        entry->m_IsComponent = e.component ? 1 : 0;
+        ASSERT_TRUE(m_Doc.AddLibMovieClip(entry, true));
+    }
+    const SwfExportResult result = Export(10);
+    ASSERT_TRUE(result.ok) << result.problem;
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    std::vector<std::string> names;
+    for (const swf_read::Tag& t : movie.tags)
+        if (t.code == kSymbolClass)
+            for (const std::string& entry : SymbolEntries(t))
+                names.push_back(entry.substr(entry.find(' ') + 1));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Own"), 1) << ::testing::PrintToString(names);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Builtin"), 0) << ::testing::PrintToString(names);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineSprite), 1);
+}
+
+// A library button with a class goes out once as a button: alone when no
+// placed button uses it, as the button a nested clip places when one does.
+TEST_F(As3Document, ALibraryButtonWithAClassIsWrittenOnce)
+{
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        Frame(0);
+        CShapeButton* button = nullptr;
+        CZevMovie* states = nullptr;
+        if (placed) {
+            CShapeSprite* holder = PlacedClip("holder", 1);
+            button = new CShapeButton("go");
+            button->InitMovie(m_Doc);
+            button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+            holder->GetMovie()->AddShapeParent(button);
+            auto* record = new CButtonByFrame;
+            record->SetShape(button);
+            holder->GetMovie()->GetKeyFrame(0)->AddShape(record);
+            states = button->GetMovie();
+        } else {
+            states = new CZevMovie;
+            states->SetDocument(&m_Doc);
+            states->m_IsMainMovie = 0;
+            states->SetKeyFrameCount(1);
+            states->AppendNewKeyFrame();
+        }
+        Polygon(*states, Definition(*states, "face"), 0, 0, 0);
+        states->m_ClassName = "LibButton";
+        states->SetExportFlag(1);
+        auto* entry = new CLibMovieClip(states);
+        entry->m_IsButton = 1;
+        ASSERT_TRUE(m_Doc.AddLibMovieClip(entry, !placed));
+        const SwfExportResult result = Export(10);
+        ASSERT_TRUE(result.ok) << result.problem;
+        swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+        ASSERT_TRUE(movie.ok);
+        std::vector<std::string> names;
+        for (const swf_read::Tag& t : movie.tags)
+            if (t.code == kSymbolClass)
+                for (const std::string& e : SymbolEntries(t))
+                    names.push_back(e.substr(e.find(' ') + 1));
+        EXPECT_EQ(std::count(names.begin(), names.end(), "LibButton"), 1) << ::testing::PrintToString(names);
+        EXPECT_EQ(swf_read::Count(movie.tags, kDefineButton2), 1);
     }
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "PublishFixture.h"
 #include "common/Registry.h"
@@ -164,6 +165,25 @@ TEST_F(PublishDriver, TheEntryWritesTheWritersBytes)
 // under ids of their own from 17000, named for the scripts by style and
 // file; a style no player shows stays out, and a missing image stops the
 // export with its path.
+// With the ini switch on, an ActionScript 3 export reads the component
+// skins again; without it, or for an earlier player, they stay as they were.
+TEST_F(PublishDriver, TheComponentSkinsAreReadAgainOnlyWhenTheSwitchSaysSo)
+{
+    BuildMovingDocument();
+    m_Doc.LoadComponentSkins();
+    const int shipped = m_Doc.GetComponentSkinCount();
+    ASSERT_GT(shipped, 0);
+    const fs::path out = m_Folder / "skins.swf";
+    for (const auto [on, version, read] : {std::tuple{1, 9, true}, std::tuple{0, 9, false}, std::tuple{1, 8, false}}) {
+        SCOPED_TRACE(std::to_string(on) + " " + std::to_string(version));
+        m_Doc.m_ComponentSkins.clear();
+        m_Doc.m_Settings.m_bReloadAS3SkinsOnExport = on;
+        m_Doc.m_SwfVersion = version;
+        EXPECT_TRUE(publish::ExportSwf(m_Doc, out.string(), 1, 1).ok) << m_Messages.LastText();
+        EXPECT_EQ(m_Doc.GetComponentSkinCount(), read ? shipped : 0);
+    }
+}
+
 TEST_F(PublishDriver, TheMediaPlayersSkinImagesGoOutUnderIdsOfTheirOwn)
 {
     ASSERT_EQ(m_Doc.OnOpenDocument(PELLWICK_TEST_DATA "/document/every-component.zev"), 1) << m_Messages.LastText();

@@ -558,6 +558,15 @@ SwfStatus CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, 
     return Written();
 }
 
+void CSwfMovieWriter::WriteButtonClass(int id, const std::string& name)
+{
+    m_Writer.BeginTag(kSwfTagSymbolClass);
+    m_Writer.WriteUI16(1);
+    m_Writer.WriteUI16(id & 0xFFFF);
+    m_Writer.WriteString(name, 1);
+    m_Writer.EndTag(1);
+}
+
 SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
 {
     (void)state;
@@ -621,13 +630,8 @@ SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int&
     // binding: its own binding follows it, before any frame places it.
     const auto bound = classed ? m_ButtonClasses.find(states) : m_ButtonClasses.end();
     const auto generated = m_As3 && !classed ? m_DefinedButtonClasses.find(&d) : m_DefinedButtonClasses.end();
-    if (bound != m_ButtonClasses.end() || generated != m_DefinedButtonClasses.end()) {
-        m_Writer.BeginTag(kSwfTagSymbolClass);
-        m_Writer.WriteUI16(1);
-        m_Writer.WriteUI16(plan.charId & 0xFFFF);
-        m_Writer.WriteString(bound != m_ButtonClasses.end() ? bound->second : generated->second, 1);
-        m_Writer.EndTag(1);
-    }
+    if (bound != m_ButtonClasses.end() || generated != m_DefinedButtonClasses.end())
+        WriteButtonClass(plan.charId, bound != m_ButtonClasses.end() ? bound->second : generated->second);
     const int upId = DefinedSoundId(d.GetUpSound()), overId = DefinedSoundId(d.GetOverSound());
     const int downId = DefinedSoundId(d.GetDownSound());
     if (upId || overId || downId)

@@ -571,9 +571,19 @@ SwfStatus CSwfMovieWriter::ExportAsButton(CZevMovie& movie, int& nextId, int a, 
     movie.SetSwfCharacterId(id);
     WriteDefineButton2(m_Writer, id, movie, 0, 1, 0, 0, 0);
     m_Writer.CloseTag();
+    if (const auto bound = m_ButtonClasses.find(&movie); bound != m_ButtonClasses.end())
+        WriteButtonClass(id, bound->second);
     if (SwfStatus written = Written(); !written)
         return Fail(written);
     return {};
+}
+
+// A button placed anywhere in `root`'s tree shows `states`.
+static bool IsButtonStatesPlaced(CZevMovie& root, const CZevMovie& states)
+{
+    bool placed = false;
+    movie_tree::ForEachMovie(root, [&](CZevMovie& movie) { placed = placed || movie.IsButtonClipPlaced(&states); });
+    return placed;
 }
 
 bool MovieUsesComponents(CZevDoc& doc)
@@ -604,6 +614,15 @@ SwfStatus CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a
             if (library && clip->m_IsComponent && !components) {
                 // Not written: no earlier export's id may name it.
                 library->SetSwfCharacterId(0);
+                continue;
+            }
+            // A library button with a class goes out as a button, unless a
+            // placed button already defines it.
+            if (library && m_As3 && clip->m_IsButton) {
+                const bool alone = library->IsExportedSymbol(m_Doc) && !library->m_ExportVisited &&
+                                   !IsButtonStatesPlaced(movie, *library);
+                if (SwfStatus done = alone ? ExportAsButton(*library, nextId, a, b, c) : SwfStatus{}; !done)
+                    return done;
                 continue;
             }
             if (library && library != &movie && library->GetUseCount() == 1 && library->IsExportedSymbol(m_Doc) &&

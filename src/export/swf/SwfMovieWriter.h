@@ -60,6 +60,8 @@ public:
     // The movie as one DefineButton2 whose states are its key frames; the
     // id goes to the movie.
     SwfStatus ExportAsButton(CZevMovie& movie, int& nextId, int a, int b, int c);
+    // A SymbolClass tag binding the button defined as `id` to its class.
+    void WriteButtonClass(int id, const std::string& name);
     // The clips of the movie tree ahead of a body, library clips first.
     SwfStatus ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c);
     // Wraps a timeline as a DefineSprite: definitions pass, the sprite's id,

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "As3DocumentFixture.h"
@@ -296,6 +297,60 @@ std::vector<DocumentCase> Cases()
          },
          {"1 1 main__0 zq.instances::main__0", "1 sub__0_1 0 0", "true true true true", "200 150", "true",
           "true zq.instances::__MotionScript0"}},
+        // A motion script inside a clip gets its tree there, its letters
+        // drawn from the font the nested text uses.
+        {"motion_script_inside_a_clip", 10,
+         [](As3Clients& t) {
+             t.Frame(0);
+             CZevMovie& inner = *t.PlacedClip("holder", 1)->GetMovie();
+             CShapeText* text = t.OutlinedText("Ab", 400, 30);
+             t.Main().RemoveShapeParent(text);
+             inner.AddShapeParent(text);
+             auto* effect = new CMotionScriptAS3Parameters("Float");
+             effect->AddNameValue("#amplitude", "0");
+             text->AddMotionScriptEffect(effect);
+             auto* record = new CTextByFrame;
+             record->SetShape(text);
+             inner.GetKeyFrame(0)->AddShape(record);
+             t.Script(t.Frame(0), "import flash.display.*;\nimport flash.utils.getQualifiedClassName;\n"
+                                  "var tree:MovieClip = MovieClip(holder.getChildAt(holder.numChildren - 1));\n"
+                                  "var main:MovieClip = MovieClip(tree.getChildAt(0));\n"
+                                  "trace(getQualifiedClassName(tree), main.name, main.numChildren, "
+                                  "main.getChildAt(1).name, main.getChildAt(1).width > 5);\nstop();");
+         },
+         {"zq.instances::__MotionScript0 main__0 2 sub__0_2 true"}},
+        // Library buttons with classes are buttons: one no frame places is
+        // made by its class, one a clip places is that class's instance.
+        {"library_buttons_with_classes", 10,
+         [](As3Clients& t) {
+             t.Frame(0);
+             CZevMovie& inner = *t.PlacedClip("holder", 1)->GetMovie();
+             auto* held = new CShapeButton("held");
+             held->InitMovie(t.Doc());
+             held->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+             inner.AddShapeParent(held);
+             auto* record = new CButtonByFrame;
+             record->SetShape(held);
+             inner.GetKeyFrame(0)->AddShape(record);
+             auto* loose = new CZevMovie;
+             loose->SetDocument(&t.Doc());
+             loose->m_IsMainMovie = 0;
+             loose->SetKeyFrameCount(1);
+             loose->AppendNewKeyFrame();
+             for (auto [states, name] : {std::pair{held->GetMovie(), "Held"}, std::pair{loose, "Loose"}}) {
+                 t.Polygon(*states, t.Definition(*states, "face"), 0, 0, 0);
+                 states->m_ClassName = name;
+                 states->SetExportFlag(1);
+                 auto* entry = new CLibMovieClip(states);
+                 entry->m_IsButton = 1;
+                 t.Doc().AddLibMovieClip(entry, states == loose);
+             }
+             t.Script(t.Frame(0), "import flash.display.*;\nimport flash.utils.getQualifiedClassName;\n"
+                                  "var made:Loose = new Loose();\n"
+                                  "trace(made is SimpleButton, made.upState != null, "
+                                  "getQualifiedClassName(holder.held), holder.held is SimpleButton);\nstop();");
+         },
+         {"true true Held true"}},
         // Two clips whose timelines name one class are both made by it.
         {"two_clips_of_one_class", 9,
          [](As3Clients& t) {
@@ -346,12 +401,14 @@ std::vector<DocumentCase> Cases()
         {"leading_blanks_move_the_first_letter", 10,
          [](As3Clients& t) {
              t.Frame(0);
-             for (const char* line : {"  Hi", "  Hi\nWorld"}) {
+             // An empty text still gets one clip; blanks alone get none.
+             const std::pair<const char*, float> lines[] = {{"  Hi", 60}, {"  Hi\nWorld", 140}, {"", 220}, {"  ", 260}};
+             for (const auto& [line, y] : lines) {
                  CShapeText* text = t.OutlinedText(line, 400, 30);
                  auto* effect = new CMotionScriptAS3Parameters("Float");
                  effect->AddNameValue("#amplitude", "0");
                  text->AddMotionScriptEffect(effect);
-                 t.Place<CTextByFrame>(text, 0, 100, line[4] == 0 ? 60.0f : 140.0f);
+                 t.Place<CTextByFrame>(text, 0, 100, y);
              }
              t.Script(t.Frame(0), "import flash.display.*;\nimport flash.geom.Point;\n"
                                   "function h(i:int):Number { var main:MovieClip = MovieClip(MovieClip(getChildAt(i))"
@@ -362,11 +419,11 @@ std::vector<DocumentCase> Cases()
                                   "getChildAt(i)).getChildAt(0)); var s:String = main.name;\n"
                                   "  for (var k:int = 0; k < main.numChildren; ++k) s += \" \" + main.getChildAt(k).name;\n"
                                   "  return s; }\n"
-                                  "trace(names(0));\ntrace(names(1));\n"
+                                  "trace(names(0));\ntrace(names(1));\ntrace(names(2));\ntrace(names(3));\n"
                                   "stop();");
          },
-         {"2 together", "main__0 sub__0_1 sub__0_2",
-          "main__1 sub__1_1 sub__1_2 sub__1_3 sub__1_4 sub__1_5 sub__1_6 sub__1_7"}},
+         {"4 together", "main__0 sub__0_1 sub__0_2",
+          "main__1 sub__1_1 sub__1_2 sub__1_3 sub__1_4 sub__1_5 sub__1_6 sub__1_7", "main__2 sub__2_1", "main__3"}},
         // A placed SWF movie carried as bytes plays inside the movie: the
         // clip placed for it is an instance of its loading class. A script
         // names the bytes class without its package and gets the file.
@@ -736,7 +793,7 @@ std::vector<DocumentCase> Cases()
                                               "      getQualifiedSuperclassName(two));\n" +
                                                   BitmapClassSizes("zq.skins.Blue", {"track_over_png", "gone_png"}));
                      },
-                     {"zq.instances::one_LabelButton zq.instances::two_LabelButton zq.components::LabelButton",
+                     {"zq.instances::__LabelButton1 zq.instances::__LabelButton2 zq.components::LabelButton",
                       "3x2 none"},
                      false,
                      "Can't find skin image "});
@@ -787,16 +844,24 @@ std::vector<DocumentCase> Cases()
                              threeD->SetFrameCount(6);
                              threeD->SetLoop(loop);
                              square->Add3dEffect(effect);
+                             // A name that starts with a digit gives way to
+                             // "mscrpt_" and the object's place.
+                             NSidedShape* digit = t.Definition(t.Main(), "9 box");
+                             t.Polygon(t.Main(), digit, 0, 400, 150);
+                             digit->Add3dEffect(effect->Clone());
                              t.Script(t.Frame(0), "import flash.display.MovieClip;\nimport flash.events.Event;\n"
+                                                  "import flash.utils.getQualifiedClassName;\n"
                                                   "var seen:int = 0;\n"
                                                   "addEventListener(Event.ENTER_FRAME, function(e:Event):void {\n"
                                                   "  var clip:MovieClip = MovieClip(getChildAt(0));\n"
                                                   "  if (++seen != 9) return;\n"
                                                   "  clip.note = \"kept\";\n"
                                                   "  trace(clip.totalFrames, clip.currentFrame, clip == cube, clip.note);\n"
+                                                  "  trace(getQualifiedClassName(getChildByName(\"mscrpt_1\")));\n"
                                                   "});\nstop();");
                          },
-                         {loop ? "6 4 true kept" : "6 6 true kept"}});
+                         {loop ? "6 4 true kept" : "6 6 true kept",
+                          loop ? "flash.display::MovieClip" : "demo_zev::mscrpt_1"}});
     // More top-level names than the name table usually holds: the table
     // grows past its warning and every name keeps its own entry.
     cases.push_back({"a_name_pool_past_its_usual_size", 9,

@@ -1002,6 +1002,7 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
 {
     CAs3Tables& tables = *script.GetAs3Tables();
     std::set<const CShapeParent*> components;
+    std::map<std::string, int> placedOfClass;
     auto component = [&](CZevMovie& movie) {
         for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
             auto* c = dynamic_cast<CShapeComponent*>(movie.GetShapeParent(i));
@@ -1017,9 +1018,11 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
             if (doc.GetComponentSkinCount() == 0)
                 doc.LoadComponentSkins();
             const CComponentByFrame* record = FirstRecordOf(movie, *c);
-            std::string name = IdentifierFrom(c->Name()) + "_" + baseName;
+            // Numbered per component class, from 1, in the order placed.
+            const std::string numbered = "__" + baseName + std::to_string(++placedOfClass[base]);
+            std::string name = numbered;
             for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
-                name = IdentifierFrom(c->Name()) + "_" + baseName + "_" + std::to_string(n);
+                name = numbered + "_" + std::to_string(n);
             const std::string what = "component \"" + c->Name() + "\"";
             if (!LoadShaderFilterClasses(*c, what, importer, script, compileError, error))
                 return;
@@ -1292,56 +1295,59 @@ static bool AddPlacedMediaInstances(CZevDoc& doc, ExportScriptDocument& script, 
 // class file when the class paths hold one, else a plain button class over
 // the base class given for it. The library clips with classes hold buttons
 // of their own.
-static bool AddButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>& plans, CPackageFile& importer,
+static bool AddButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>& plans,
+                             const std::vector<CZevMovie*>& libraryButtons, CPackageFile& importer,
                              ExportScriptDocument& script, const RecordingMessageSink& messages,
                              const std::function<std::string(const std::string&)>& firstError,
                              std::set<std::string>& taken, As3DocumentProgram& program, std::string& error)
 {
     CAs3Tables& tables = *script.GetAs3Tables();
     std::set<const CZevMovie*> buttonStates;
-    auto bindButtons = [&](CZevMovie& movie) {
-        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
-            CShapeParent* b = movie.GetShapeParent(i);
-            CZevMovie* states = b && b->IsButton() ? b->GetMovie() : nullptr;
-            if (!states || states == &movie || states->m_ClassName.empty() || !buttonStates.insert(states).second)
-                continue;
-            const std::string what = "button \"" + b->Name() + "\"";
-            std::string package, name;
-            SplitClassName(states->m_ClassName, package, name);
-            if (!generated::IsDottedName(package) || !generated::IsIdentifier(name)) {
-                error = what + ": the class name \"" + states->m_ClassName + "\" is not a class name";
-                return;
-            }
-            if (!taken.insert(states->m_ClassName).second) {
-                program.duplicateClasses.push_back(name);
-                continue;
-            }
-            const bool fromFile = HasClassFile(script, package, name);
-            if (fromFile) {
-                importer.LoadImportedClass(&script, CPackageImport(package, name, 0));
-            } else {
-                std::string basePackage = "flash.display", baseName = "SimpleButton";
-                if (!states->m_BaseClass.empty())
-                    SplitClassName(states->m_BaseClass, basePackage, baseName);
-                const AssetKind kind{basePackage.c_str(), baseName.c_str(), "", ""};
-                LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kind));
-            }
-            const CSymbolHolder* holder = tables.FindSymbolHolder(package, name);
-            if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
-                error = messages.texts.empty() ? what + ": the class could not be compiled" : firstError(what);
-                return;
-            }
-            As3SymbolClass symbol;
-            symbol.movie = states;
-            symbol.qualifiedName = states->m_ClassName;
-            symbol.fromFile = fromFile;
-            symbol.button = true;
-            program.symbols.push_back(symbol);
+    auto bindStates = [&](CZevMovie* states, const std::string& what) {
+        if (!states || states->m_ClassName.empty() || !buttonStates.insert(states).second)
+            return;
+        std::string package, name;
+        SplitClassName(states->m_ClassName, package, name);
+        if (!generated::IsDottedName(package) || !generated::IsIdentifier(name)) {
+            error = what + ": the class name \"" + states->m_ClassName + "\" is not a class name";
+            return;
         }
+        if (!taken.insert(states->m_ClassName).second) {
+            program.duplicateClasses.push_back(name);
+            return;
+        }
+        const bool fromFile = HasClassFile(script, package, name);
+        if (fromFile) {
+            importer.LoadImportedClass(&script, CPackageImport(package, name, 0));
+        } else {
+            std::string basePackage = "flash.display", baseName = "SimpleButton";
+            if (!states->m_BaseClass.empty())
+                SplitClassName(states->m_BaseClass, basePackage, baseName);
+            const AssetKind kind{basePackage.c_str(), baseName.c_str(), "", ""};
+            LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kind));
+        }
+        const CSymbolHolder* holder = tables.FindSymbolHolder(package, name);
+        if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
+            error = messages.texts.empty() ? what + ": the class could not be compiled" : firstError(what);
+            return;
+        }
+        As3SymbolClass symbol;
+        symbol.movie = states;
+        symbol.qualifiedName = states->m_ClassName;
+        symbol.fromFile = fromFile;
+        symbol.button = true;
+        program.symbols.push_back(symbol);
+    };
+    auto bindButtons = [&](CZevMovie& movie) {
+        for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i)
+            if (CShapeParent* b = movie.GetShapeParent(i); b && b->IsButton() && b->GetMovie() != &movie)
+                bindStates(b->GetMovie(), "button \"" + b->Name() + "\"");
     };
     movie_tree::ForEachMovie(root, bindButtons, false);
     for (size_t i = 0; error.empty() && i < plans.size(); ++i)
         movie_tree::ForEachMovie(*plans[i].movie, bindButtons, false);
+    for (size_t i = 0; error.empty() && i < libraryButtons.size(); ++i)
+        bindStates(libraryButtons[i], "library button \"" + libraryButtons[i]->m_ClassName + "\"");
     return error.empty();
 }
 
@@ -1500,6 +1506,20 @@ static void PrepareScriptDocument(ExportScriptDocument& script, CZevDoc& doc, in
     tables.BuildBuiltinClassHierarchy();
 }
 
+// The library's exported clips (or buttons) with classes; none in a test
+// movie. A library button's class makes a button, not a timeline.
+static std::vector<CZevMovie*> LibraryTimelinesWithClasses(CZevDoc& doc, const CZevMovie* testedClip, bool buttons)
+{
+    std::vector<CZevMovie*> found;
+    for (int i = 0; !testedClip && i < doc.GetLibMovieClipCount(); ++i) {
+        CLibMovieClip* clip = doc.GetLibMovieClip(i);
+        CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
+        if (movie && !movie->m_ClassName.empty() && movie->m_Exported && (clip->m_IsButton != 0) == buttons)
+            found.push_back(movie);
+    }
+    return found;
+}
+
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs,
@@ -1594,12 +1614,9 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"", p);
         }
     }, false);
-    for (int i = 0; !testedClip && i < doc.GetLibMovieClipCount(); ++i) {
-        CLibMovieClip* clip = doc.GetLibMovieClip(i);
-        CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
-        if (movie && !movie->m_ClassName.empty() && movie->m_Exported)
-            plan(*movie, movie->m_ClassName, "library clip \"" + movie->m_ClassName + "\"", nullptr);
-    }
+    for (CZevMovie* movie : LibraryTimelinesWithClasses(doc, testedClip, false))
+        plan(*movie, movie->m_ClassName, "library clip \"" + movie->m_ClassName + "\"", nullptr);
+    const std::vector<CZevMovie*> libraryButtons = LibraryTimelinesWithClasses(doc, testedClip, true);
     if (!error.empty())
         return false;
 
@@ -1725,7 +1742,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
 
     // The generated classes read their objects until the block is compiled.
     std::deque<std::unique_ptr<CGeneratedShape>> placedShapes;
-    if (!AddButtonClasses(*root, plans, importer, script, messages, firstError, taken, program, error) ||
+    if (!AddButtonClasses(*root, plans, libraryButtons, importer, script, messages, firstError, taken, program,
+                          error) ||
         !AddActionButtonClasses(*root, plans, importer, script, messages, firstError, taken, placedShapes, program,
                                 error))
         return false;

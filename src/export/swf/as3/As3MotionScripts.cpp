@@ -143,7 +143,7 @@ CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc, bool as3, std::vector
         } else {
             swap.moved = std::get<2>(swap.frames.front());
             swap.movedFrom = std::get<0>(swap.frames.front());
-            swap.outer = as3 ? g_Kind.build(*effect, doc, *shape, swap.shapeIndex, *swap.moved, swap.dx, swap.dy)
+            swap.outer = as3 ? g_Kind.build(*effect, doc, *shape, motionScripts, *swap.moved, swap.dx, swap.dy)
                              : g_Kind.buildClassic(*effect, *shape, *swap.moved, swap.dx, swap.dy, offsetX, offsetY);
         }
         if (!swap.outer) {
