@@ -2,7 +2,7 @@
 """A div element's own HTML, edited in "Html Content for Div Element".
 
 In the HTML5 key-frame style, Objects > Add Component > Div Element with
-Custom Html and a drag on the stage place a div. P shows its window, "Div"
+Custom Html and a drag on the stage place a div, which shows its window, "Div"
 and its name in the caption, five rows on All and none on Behavior; the
 "Html inside Div" row's "..." opens the editor, made larger (the text
 stretches, OK and Cancel keep to the corner), where two lines are typed
@@ -103,8 +103,8 @@ for step in range(1, 9):
     xdotool("mousemove", str(left + 15 * step), str(top + 8 * step))
 xdotool("mouseup", "1")
 settle()
-xdotool("key", "p")
-# Its window: "Div" and its name in the caption; each tab's rows, none on Behavior.
+# Its window opens by itself: "Div" and its name in the caption; each tab's
+# rows, none on Behavior.
 panel = wait_for(lambda t: window_of(t), what="the div's property window shows")
 title = panel["title"] if panel else ""
 check(title == "Div div1", f"the caption is Div and the div's name ({title!r})")

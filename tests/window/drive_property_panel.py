@@ -357,10 +357,10 @@ def draw_on_stage(button, label, x1, y1, x2, y2):
 
 chord(window, "p")
 wait_for(lambda t: not panels(t), timeout=10, what="P closes the window")
-if draw_on_stage(5, "Add Dynamic Text", 420, 300, 560, 340):
+if draw_on_stage("addtext", "Add Dynamic Text", 420, 300, 560, 340):
     field = wait_for(lambda t: panels(t) and labels(t), timeout=10, what="a text field drawn opens the property window")
     check(field and "Word wrap" in field, f"the window opened shows the text field's rows ({field})")
-if draw_on_stage(2, "Rectangle", 420, 360, 520, 420):
+if draw_on_stage("primitive", "Rectangle", 420, 360, 520, 420):
     shape = wait_for(lambda t: "Is filled" in labels(t) and [w["title"] for w in panels(t)], timeout=10,
                      what="the open window follows to the drawn rectangle")
     check(shape == ["Shape S4"], f"the window shows the new rectangle ({shape})")

@@ -40,9 +40,6 @@ start(PELLWICK, XVFB_DIR, WORK, settings={"bVerticalScroll": 1, "bHorizontalScro
 
 BLUE = (0x33, 0x66, 0xCC)
 ORANGE = (0xEE, 0x88, 0x33)
-# The Tools palette's buttons in their order.
-BUTTONS = ["select", "selectpoint", "primitive", "nsided", "freehand", "addtext", "movepoint", "addpoint",
-           "delpoint", "ellipse", "component", "addcurve"]
 
 svg = os.path.join(WORK, "stage.svg")
 with open(svg, "w") as f:
@@ -165,7 +162,7 @@ def shot(name):
 
 
 def palette_button(button):
-    rect = palette_button_rect(BUTTONS.index(button))
+    rect = palette_button_rect(button)
     if not rect:
         return False
     x, y, w, h = rect
@@ -229,7 +226,7 @@ check(stage_position(shot("rotate-undone"), moved) == STAGE, "after R and Ctrl+Z
 
 # 5. The rectangle tool: the status bar shows the band's size while it is
 # dragged; Escape drops the band and nothing is added.
-check(palette_drawer_pick(BUTTONS.index("primitive"), "Rectangle"), "the shapes drawer gives the rectangle tool")
+check(palette_drawer_pick("primitive", "Rectangle"), "the shapes drawer gives the rectangle tool")
 move(100, 50)
 wait_status("Mouse: (100, 50)", "the status bar shows the mouse position over the stage")
 
