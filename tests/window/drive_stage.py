@@ -372,9 +372,9 @@ if check(keyed is not None and stage_view is not None, "the menu key opens the s
     check(menu_labels() == ["Show Properties...", "Rename Shape...", "Edit Frame Actions...", "Pan"],
           f"the menu key's menu is the stage's menu ({menu_labels()})")
 menu_closed()
-# With a point tool current the menu is the points' menu (Move Point: a
-# list palette opened above lies over the Tools palette's right column).
-palette_button("movepoint")
+# With a point tool current the menu is the points' menu (Move Point, from
+# the Points menu: this style's palette has no button for it).
+menu_command("Points", "Move Point")
 move(300, 300)
 settle(0.2)
 xdotool("click", "3")

@@ -252,8 +252,9 @@ if menu_by_clicks(*LINE_COLOR):
         click_node(find_node(tree_window("Line Color", 10), id=1156))
         window_gone("Line Color")
 
-# 2. Ellipse: its own button, box (200, 30)-(300, 80).
-s.palette("ellipse")
+# 2. Ellipse: the second entry of the primitive button's drawer (this
+# style's palette has no ellipse button), box (200, 30)-(300, 80).
+s.from_drawer("primitive", 2)
 s.drag(200, 30, 300, 80)
 drawn("ellipse", (200, 30, 300, 80), "ellipse")
 
@@ -344,7 +345,7 @@ check(near(changed_box(undone, nudged), (440, 210, 545, 270), 1), "five presses 
 
 # 8. Points: drag the ellipse's top point up by 15, then delete points of
 # the star until one is refused.
-s.palette("movepoint")
+menu_command("Points", "Move Point")
 s.drag(250, 30, 250, 15)
 points = s.save("point-moved")
 box = changed_box(nudged, points)

@@ -168,6 +168,11 @@ def walk_style(style, folder):
         click_node(button)
         settle()
         opened = settled_find(lambda t: (shown(t, before) or drawers(t) or [None])[0])
+        if opened and opened["class"] == "PellwickProperties":
+            # An object placed at once shows its properties: closed, the
+            # placing is judged as a command's.
+            close(opened)
+            opened = None
         if opened and opened["class"] == "PellwickMenu":
             xdotool("key", "Escape")
             closed = wait_for(lambda t: not drawers(t), 5) is not None
