@@ -30,7 +30,7 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 STYLES = {"html5": 6196, "jquery": 6213, "slideshow": 33375, "wizards": 779}
-SELECT = PALETTE_IDS["select"][0]
+SELECT = PALETTE_IDS["select"]  # the basic palette has its own
 HTML5_PALETTES = {style: [1449, 1460, 1465, 1461, 1531, symbol, 1463, 1462, 1471, 1466, 1467, 1472, 1469, 1470, 1468,
                           1936] for style, symbol in (("html5", 1912), ("jquery", 30182))}
 # The context bars' Main movie buttons: a clip's frames, a button's states.
@@ -188,7 +188,7 @@ def walk_style(style, folder):
                     else f"opens {opened['title'] or opened['class']}")
             row(entry, style, what + ("" if closed else ", stays")
                 + ("" if same else ", cancel CHANGED the document"), closed and same)
-        elif pressed(read_tree()) != was or button["id"] == SELECT:
+        elif pressed(read_tree()) != was or button["id"] in SELECT:
             result, right = "takes the stage", True
             if (button.get("tip") or "").startswith(DRAWING):
                 xdotool("mousemove", *at(270, 30))
@@ -231,7 +231,7 @@ def walk_style(style, folder):
             else:
                 row(entry, style, "does nothing", False)
         # Back to Select/move with the rectangle selected, the document as it was.
-        select = next((b for b in palette_buttons(read_tree()) if b["id"] == SELECT), None)
+        select = next((b for b in palette_buttons(read_tree()) if b["id"] in SELECT), None)
         if select:
             click_node(select)
             settle()
