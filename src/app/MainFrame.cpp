@@ -323,6 +323,8 @@ void CMainFrame::KillFrameTimers()
         m_pPlayerTimer->Stop();
     StopEditEndTimer();
     StopPlayTimer();
+    // No auto-save while the window closes.
+    KillTimer(kAutoSaveTimer);
 }
 
 WindowPlacement CMainFrame::GetPlacement() const

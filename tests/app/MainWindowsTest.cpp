@@ -731,6 +731,14 @@ TEST_F(MainWindowsTest, AStageTimerRefusedBySystemIsToldAndReturnsNothing)
     }
     EXPECT_TRUE(frame.StopPlayTimer());
     EXPECT_FALSE(frame.StopPlayTimer());
+    // The close sequence stops them all, the auto-save timer too.
+    frame.State().m_bAutoSave = 1;
+    frame.StartAutoSaveTimer();
+    frame.StartPlayTimer();
+    frame.KillFrameTimers();
+    for (const std::uintptr_t id : {1222u, 1229u})
+        EXPECT_FALSE(platform::KillTimer(frame.m_hWnd, id)) << id;
+    frame.State().m_bAutoSave = 0;
 }
 
 TEST_F(MainWindowsTest, AFloatingWindowHandsTheFrameItsFewShortcutKeys)
