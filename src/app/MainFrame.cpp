@@ -69,6 +69,8 @@
 using namespace platform;
 
 namespace {
+// Objects > Properties...: toggles the property window.
+constexpr int kPropertiesCommand = 32952;
 
 constexpr const char* kDocumentFilter = "Pellwick Documents (*.zev)|*.zev|All Files (*.*)|*.*||";
 
@@ -319,6 +321,10 @@ void CMainFrame::KillFrameTimers()
 {
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
+    StopEditEndTimer();
+    StopPlayTimer();
+    // No auto-save while the window closes.
+    KillTimer(kAutoSaveTimer);
 }
 
 WindowPlacement CMainFrame::GetPlacement() const
@@ -1526,6 +1532,12 @@ void CMainFrame::OnTimer(std::uintptr_t id)
         m_nEditEndTimer = 0;
         if (m_pTools)
             m_pTools->Session().m_bGroupSelectActive = false;
+        return;
+    }
+    if (m_nPlayTimer != 0 && id == m_nPlayTimer) {
+        StopPlayTimer();
+        ClosePropertiesPanel();
+        PostCommand(kPropertiesCommand);
         return;
     }
     if (id == kCloseTimer) {

@@ -371,6 +371,13 @@ public:
     // (Re)starts the 500 ms timer whose end clears the group-member flag;
     // its id, 0 (after a message) when no timer could be had.
     std::uintptr_t StartEditEndTimer();
+    // (Re)starts the 250 ms timer after a shape was drawn whose end shows
+    // the property window again for the new selection; 0 as above.
+    std::uintptr_t StartPlayTimer() override;
+    // Each false when its timer was not running.
+    bool StopEditEndTimer();
+    bool StopPlayTimer();
+    bool PropertiesWindowOpen() const { return m_pPropertiesDlg && m_bPropertiesOpen; }
     // The property window: opened by P for the selection, then kept in step.
     void OpenPropertiesPanel();
     void ClosePropertiesPanel();
@@ -750,6 +757,9 @@ private:
     static constexpr std::uintptr_t kRecoveryTimerId = 1230;
     static constexpr std::uintptr_t kEditEndTimerId = 1222;
     std::uintptr_t m_nEditEndTimer = 0;
+    // The same id as the edit-end timer: while both run an expiry is the
+    // edit-end timer's.
+    std::uintptr_t m_nPlayTimer = 0;
     // The key frame the recovery copy was last kept at.
     int m_nRecoveryFrame = -1;
     std::unique_ptr<CMainBars> m_pBars;

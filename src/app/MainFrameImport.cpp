@@ -286,7 +286,7 @@ void CMainFrame::MapMediaImportCommands()
         PostCommand(ID_SELECT_OBJECTS);
         // The new object's properties: its view settings are set there.
         if (imported)
-            OpenPropertiesPanel();
+            StartPlayTimer();
     });
     OnUpdateId(kImport3D, [this](ui::CCmdUI* cmd) { cmd->Enable(GetZevDoc() && !m_bPlaying && !IsBonesMode()); });
 }

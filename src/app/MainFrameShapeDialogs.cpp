@@ -91,6 +91,36 @@ std::uintptr_t CMainFrame::StartEditEndTimer()
     return m_nEditEndTimer;
 }
 
+std::uintptr_t CMainFrame::StartPlayTimer()
+{
+    if (m_nPlayTimer != 0)
+        KillTimer(m_nPlayTimer);
+    m_nPlayTimer = SetTimer(kEditEndTimerId, 250);
+    if (m_nPlayTimer == 0) {
+        constexpr unsigned kSystemModal = 0x1000;
+        platform::MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK | kSystemModal);
+    }
+    return m_nPlayTimer;
+}
+
+bool CMainFrame::StopEditEndTimer()
+{
+    if (m_nEditEndTimer == 0)
+        return false;
+    const bool killed = KillTimer(m_nEditEndTimer);
+    m_nEditEndTimer = 0;
+    return killed;
+}
+
+bool CMainFrame::StopPlayTimer()
+{
+    if (m_nPlayTimer == 0)
+        return false;
+    const bool killed = KillTimer(m_nPlayTimer);
+    m_nPlayTimer = 0;
+    return killed;
+}
+
 bool CMainFrame::RenameDefinition(CShapeParent& shape)
 {
     EndCurrentOperation(true, true);

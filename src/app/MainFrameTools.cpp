@@ -165,6 +165,8 @@ bool CMainFrameToolLink::HidesHtml5VideoHelp() const
 }
 
 bool CMainFrameToolLink::IsBonesMode() const { return m_Frame.IsBonesMode(); }
+void CMainFrameToolLink::StartPlayTimer() { m_Frame.StartPlayTimer(); }
+bool CMainFrameToolLink::PropertiesWindowOpen() const { return m_Frame.PropertiesWindowOpen(); }
 
 bool CMainFrameToolLink::ShowsMainMovie() const { return m_Frame.IsCurrentMovieTopLevel(); }
 

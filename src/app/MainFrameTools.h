@@ -51,6 +51,8 @@ public:
     bool AskStarPoints(int& points) override;
     tools::TextFontChoice GetPrevTextFont() const override;
     void SetPrevTextFont(const tools::TextFontChoice& font) override;
+    void StartPlayTimer() override;
+    bool PropertiesWindowOpen() const override;
 
     // N: the numeric transform window opens, or closes when it is open.
     void ToggleNumericTransform();

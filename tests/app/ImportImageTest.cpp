@@ -515,6 +515,9 @@ TEST_F(ImportImageTest, A3DModelBecomesOneClipOfTheTypedSizeWithItsTexture)
     ShapeByFrame* placed = Selected(0);
     ASSERT_NE(placed, nullptr);
     EXPECT_TRUE(placed->IsImported3DSprite());
+    // A quarter second later its properties open for the view settings.
+    SendMessage(frame.m_hWnd, WM_TIMER, 1222, 0);
+    PumpPostedMessages();
     EXPECT_NE(frame.GetPropertiesPanel(), nullptr) << "its properties open for the view settings";
 
     const fs::path saved = scratch.Path() / "model.zev";

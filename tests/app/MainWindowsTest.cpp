@@ -713,19 +713,32 @@ TEST_F(MainWindowsTest, UndoHistoryOpensOnceAndItsLastRowUndoesEveryStep)
     EXPECT_EQ(key->IndexOfCurrentModifiedFrame(), 2);
 }
 
-// Without a timer the group tool's edit end says so, system-modal, and
-// the stage is not left waiting for it.
-TEST_F(MainWindowsTest, AnEditEndTimerRefusedBySystemIsToldAndReturnsNothing)
+// Without a timer the group tool's edit end and the property window's
+// reopening after a drawing say so, system-modal, and return nothing.
+TEST_F(MainWindowsTest, AStageTimerRefusedBySystemIsToldAndReturnsNothing)
 {
-    platform::SetTimerFailure(true);
-    const std::uintptr_t refused = frame.StartEditEndTimer();
-    platform::SetTimerFailure(false);
-    EXPECT_EQ(refused, 0u);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Unable to obtain timer");
-    EXPECT_EQ(messages.shown[0].caption, "IDT_TIMER_0");
-    EXPECT_NE(messages.shown[0].flags & 0x1000u, 0u);
-    EXPECT_NE(frame.StartEditEndTimer(), 0u);
+    for (auto start : {&CMainFrame::StartEditEndTimer, &CMainFrame::StartPlayTimer}) {
+        messages.shown.clear();
+        platform::SetTimerFailure(true);
+        const std::uintptr_t refused = (frame.*start)();
+        platform::SetTimerFailure(false);
+        EXPECT_EQ(refused, 0u);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, "Unable to obtain timer");
+        EXPECT_EQ(messages.shown[0].caption, "IDT_TIMER_0");
+        EXPECT_NE(messages.shown[0].flags & 0x1000u, 0u);
+        EXPECT_NE((frame.*start)(), 0u);
+    }
+    EXPECT_TRUE(frame.StopPlayTimer());
+    EXPECT_FALSE(frame.StopPlayTimer());
+    // The close sequence stops them all, the auto-save timer too.
+    frame.State().m_bAutoSave = 1;
+    frame.StartAutoSaveTimer();
+    frame.StartPlayTimer();
+    frame.KillFrameTimers();
+    for (const std::uintptr_t id : {1222u, 1229u})
+        EXPECT_FALSE(platform::KillTimer(frame.m_hWnd, id)) << id;
+    frame.State().m_bAutoSave = 0;
 }
 
 TEST_F(MainWindowsTest, AFloatingWindowHandsTheFrameItsFewShortcutKeys)

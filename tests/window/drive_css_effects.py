@@ -116,7 +116,7 @@ if not check(shown is not None, "the movie frame is found on the stage"):
     finish()
 
 # A text from the text tool (the palette's sixth button).
-rect = palette_button_rect(5)
+rect = palette_button_rect("addtext")
 if rect:
     xdotool("mousemove", str(rect[0] + rect[2] // 2), str(rect[1] + rect[3] // 2), "click", "1")
 settle()

@@ -2,14 +2,15 @@
 """A div element's own HTML, edited in "Html Content for Div Element".
 
 In the HTML5 key-frame style, Objects > Add Component > Div Element with
-Custom Html and a drag on the stage place a div. P shows its window, "Div"
+Custom Html and a drag on the stage place a div, which shows its window, "Div"
 and its name in the caption, five rows on All and none on Behavior; the
 "Html inside Div" row's "..." opens the editor, made larger (the text
 stretches, OK and Cancel keep to the corner), where two lines are typed
 and OK is clicked. The editor opened again, at that size, and cancelled
 after typing keeps them. Ctrl+S saves; the page the program exports from the saved file shows
 both lines in Chromium. Last, the div made a button (Objects > Convert to
-Button) and selected in the button's Up state shows its CSS3 animation row off.
+Button) with the property window closed opens it for the button, and the div
+selected in the button's Up state shows its CSS3 animation row off.
 
 Usage: drive_div_html.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -103,8 +104,8 @@ for step in range(1, 9):
     xdotool("mousemove", str(left + 15 * step), str(top + 8 * step))
 xdotool("mouseup", "1")
 settle()
-xdotool("key", "p")
-# Its window: "Div" and its name in the caption; each tab's rows, none on Behavior.
+# Its window opens by itself: "Div" and its name in the caption; each tab's
+# rows, none on Behavior.
 panel = wait_for(lambda t: window_of(t), what="the div's property window shows")
 title = panel["title"] if panel else ""
 check(title == "Div div1", f"the caption is Div and the div's name ({title!r})")
@@ -194,13 +195,18 @@ check(results == [["One", "Two"]], f"Chromium shows both lines of the div ({resu
 # animation rows are off there, a button's movie playing no CSS3 effects.
 xdotool("mousemove", str(left + 60), str(top + 32), "click", "1")
 settle()
+# Closed first: the new button opens the window by itself.
+xdotool("key", "p")
+wait_for(lambda t: window_of(t) is None, what="P closes the property window")
 if check(menu_keys_to("Objects", "Convert to Button"), "Objects > Convert to Button makes the div a button"):
+    made = wait_for(lambda t: (window_of(t) or {}).get("title"), what="the new button shows its property window")
+    check(made is not None and "btn1" in made, f"the window shows the new button ({made!r})")
     xdotool("mousemove", str(left + 60), str(top + 32), "click", "1")
     settle()
     if check(menu_keys_to("Objects", "Edit Button States..."), "Objects > Edit Button States... opens its states"):
         xdotool("key", "ctrl+a")
         settle()
-        # The property window, open since the first P, follows the selection.
+        # The property window, open since the conversion, follows the selection.
         panel = wait_for(lambda t: window_of(t, "Div"), what="the div's window in the button's Up state")
         css = rows_of(panel).get("CSS3 animation") if panel else None
         check(css is not None and css.get("disabled"), f"its CSS3 animation row is off ({css})")

@@ -43,7 +43,7 @@ def wait_status(test, what, timeout=15):
 
 
 def click_select_button():
-    rect = palette_button_rect(0)
+    rect = palette_button_rect("select")
     if check(rect is not None, "the Tools palette shows its Select button"):
         x, y, w, h = rect
         xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")

@@ -12,7 +12,8 @@ Each saved document must hold the group the step leaves, and the stage must
 equal `pellwick render` of it. Last, P on the group asks which member to
 select (the members listed topmost first): a click on a member's row leaves
 that member selected and the property window shows it, smaller than the
-group, in a drawn shape's window; Delete then leaves the group with the
+group, in a drawn shape's window; Convert to Button refuses the member with
+its message; Delete then leaves the group with the
 other two. P then closes the window; asked again, Esc on the member
 chooser opens the group's own window. While the movie plays the window is
 away and P opens none; when play stops it opens again as P opens it (asking
@@ -163,6 +164,13 @@ if chooser is not None:
         check(title is not None, f"the property window opens for the member {member} ({properties_title(read_tree())})")
         settle()
         check((properties_title(read_tree()) or "").endswith(" " + member), "the member stays selected")
+        # A member picked inside its group cannot become a button: said, and
+        # nothing changes (the counts after Delete below show it).
+        menu_command("Objects", "Convert to Button")
+        check(answer_message("It is not possible to make this conversion to a button because the selection is inside "
+                             "a group. The alternative is to ungroup, make the conversion, regroup.",
+                             "Convert to Button on a member says why not") is not None,
+              "Convert to Button on a group's member is refused with its message")
         # Delete: in this key frame the group keeps the other two, and the
         # stage shows what was saved.
         chord(window, "Delete")

@@ -64,7 +64,8 @@ def panel_rows(tree):
 def sources_row(window):
     chord(window, "ctrl+a")
     settle()
-    xdotool("key", "p")
+    if panel_rows(read_tree()) is None:
+        xdotool("key", "p")
     shown = wait_for(lambda t: (lambda p: p if p and "Video sources" in p[0] else None)(panel_rows(t)),
                      what="P on the media player shows its Video sources row")
     return shown
@@ -138,6 +139,8 @@ xdotool("mouseup", "1")
 settle()
 answer_notices()
 screenshot(handle, "placed")
+check(wait_for(lambda t: panel_rows(t), what="the placed media player shows its property window") is not None,
+      "the placed media player opens the property window")
 
 sources = open_sources(handle)
 if sources is not None:

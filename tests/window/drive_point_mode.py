@@ -30,7 +30,7 @@ PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 start(PELLWICK, XVFB_DIR, WORK)
 DOCUMENT = write_scenes_document(os.path.join(WORK, "points.zev"), [("A", 1)])
 TITLE = "points.zev - Pellwick"
-PRIMITIVES, DELETE_POINT = 2, 8
+PRIMITIVES, DELETE_POINT = "primitive", "delpoint"
 
 program, window = open_document(DOCUMENT)
 

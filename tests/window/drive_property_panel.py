@@ -6,7 +6,8 @@ Opened by Objects > Properties..., the window stays open when the Movie
 Overview's Properties... of an object row is chosen (the command that P
 gives toggles; the overview's only opens) and then shows that object. Its
 list scrolls by the wheel and by the scroll bar's arrow, and scrolling drops
-a number typed but not committed. A new user-interface style from the File
+a number typed but not committed. A text field drawn opens the closed window
+for itself; a rectangle drawn has the open one show it. A new user-interface style from the File
 menu gives the open window the rows the new style opens it with. The fill
 dialog's gradient page has its tool tips, its delete button disabled while
 only two markers are left, its strip running from the left marker's colour
@@ -340,6 +341,29 @@ if check(color is not None, "the window has the Color/fill row"):
                   "a second press of the sliders button closes them")
         xdotool("key", "Escape")
         settle()
+
+# Drawn objects: a text field drawn with the window closed opens it for the
+# field; a rectangle drawn with it open has it show the rectangle.
+def draw_on_stage(button, label, x1, y1, x2, y2):
+    if not palette_drawer_pick(button, label):
+        return False
+    xdotool("mousemove", "--window", window, str(x1), str(y1), "mousedown", "1")
+    for step in range(1, 5):
+        xdotool("mousemove", "--window", window, str(x1 + (x2 - x1) * step // 4), str(y1 + (y2 - y1) * step // 4))
+    xdotool("mouseup", "1")
+    settle()
+    return True
+
+
+chord(window, "p")
+wait_for(lambda t: not panels(t), timeout=10, what="P closes the window")
+if draw_on_stage("addtext", "Add Dynamic Text", 420, 300, 560, 340):
+    field = wait_for(lambda t: panels(t) and labels(t), timeout=10, what="a text field drawn opens the property window")
+    check(field and "Word wrap" in field, f"the window opened shows the text field's rows ({field})")
+if draw_on_stage("primitive", "Rectangle", 420, 360, 520, 420):
+    shape = wait_for(lambda t: "Is filled" in labels(t) and [w["title"] for w in panels(t)], timeout=10,
+                     what="the open window follows to the drawn rectangle")
+    check(shape == ["Shape S4"], f"the window shows the new rectangle ({shape})")
 
 # A new style: the open window takes the rows of that style's window.
 before = labels(read_tree())

@@ -428,7 +428,7 @@ if any(kind in PARTS for kind, _ in KINDS):
     if "Field" in PARTS:
         # The text field, dragged out with the second entry of the text
         # button's drawer on free stage; then Select/Move again.
-        x, y, w, h = palette_button_rect(5)
+        x, y, w, h = palette_button_rect("addtext")
         xdotool("mousemove", str(x + w - 5), str(y + h - 5), "click", "1")
         settle()
         for key in ("Down", "Down", "Return"):

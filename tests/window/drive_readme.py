@@ -143,7 +143,7 @@ vx, vy, vw, vh = view["rect"]
 cx, cy = vx + vw // 2, vy + vh // 2
 
 # 1. A rectangle, made a movie clip.
-check(palette_drawer_pick(2, "Rectangle"), "the shapes drawer gives the rectangle tool")
+check(palette_drawer_pick("primitive", "Rectangle"), "the shapes drawer gives the rectangle tool")
 drag((cx - 120, cy - 80), (cx - 40, cy - 20))
 chord(window, "ctrl+a")
 check(menu_by_clicks("Objects", "Convert to Movie Clip"), "Objects > Convert to Movie Clip")
@@ -152,7 +152,7 @@ check(menu_by_clicks("Objects", "Convert to Movie Clip"), "Objects > Convert to 
 xdotool("key", "k")
 check(wait_for(lambda t: "Key frame 2" in status_text(t), 10) is not None,
       f"K adds a second key frame ({status_text()!r})")
-palette(0)
+palette("select")
 drag((cx - 80, cy - 50), (cx + 40, cy + 30))
 
 # 3. A text made a button, and its actions from its pop-up menu.
@@ -352,7 +352,7 @@ if check(len(movies) == 1 and os.path.exists(ruffle_shot), f"Ruffle plays the mo
 check(menu_by_clicks("File", "New"), "File > New again")
 window = find_window("Untitled - Pellwick", 20) or window
 settle()
-check(palette_drawer_pick(2, "Rectangle"), "the shapes drawer gives the rectangle tool again")
+check(palette_drawer_pick("primitive", "Rectangle"), "the shapes drawer gives the rectangle tool again")
 drag((cx - 60, cy - 60), (cx + 60, cy + 40))
 # Its name has a letter outside ASCII, which the title bar shows as typed.
 second = os.path.join(other, "second \u00e9.zev")

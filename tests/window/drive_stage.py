@@ -40,9 +40,6 @@ start(PELLWICK, XVFB_DIR, WORK, settings={"bVerticalScroll": 1, "bHorizontalScro
 
 BLUE = (0x33, 0x66, 0xCC)
 ORANGE = (0xEE, 0x88, 0x33)
-# The Tools palette's buttons in their order.
-BUTTONS = ["select", "selectpoint", "primitive", "nsided", "freehand", "addtext", "movepoint", "addpoint",
-           "delpoint", "ellipse", "component", "addcurve"]
 
 svg = os.path.join(WORK, "stage.svg")
 with open(svg, "w") as f:
@@ -165,7 +162,7 @@ def shot(name):
 
 
 def palette_button(button):
-    rect = palette_button_rect(BUTTONS.index(button))
+    rect = palette_button_rect(button)
     if not rect:
         return False
     x, y, w, h = rect
@@ -229,7 +226,7 @@ check(stage_position(shot("rotate-undone"), moved) == STAGE, "after R and Ctrl+Z
 
 # 5. The rectangle tool: the status bar shows the band's size while it is
 # dragged; Escape drops the band and nothing is added.
-check(palette_drawer_pick(BUTTONS.index("primitive"), "Rectangle"), "the shapes drawer gives the rectangle tool")
+check(palette_drawer_pick("primitive", "Rectangle"), "the shapes drawer gives the rectangle tool")
 move(100, 50)
 wait_status("Mouse: (100, 50)", "the status bar shows the mouse position over the stage")
 
@@ -375,9 +372,9 @@ if check(keyed is not None and stage_view is not None, "the menu key opens the s
     check(menu_labels() == ["Show Properties...", "Rename Shape...", "Edit Frame Actions...", "Pan"],
           f"the menu key's menu is the stage's menu ({menu_labels()})")
 menu_closed()
-# With a point tool current the menu is the points' menu (Move Point: a
-# list palette opened above lies over the Tools palette's right column).
-palette_button("movepoint")
+# With a point tool current the menu is the points' menu (Move Point, from
+# the Points menu: this style's palette has no button for it).
+menu_command("Points", "Move Point")
 move(300, 300)
 settle(0.2)
 xdotool("click", "3")

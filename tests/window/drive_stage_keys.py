@@ -29,7 +29,6 @@ DARK = (10, 20, 15)
 CURSOR_DRAW, CURSOR_DRAW_DARK = 377, 1031
 HINT = "  To stop, press ESC."
 # The Tools palette's buttons in their order.
-BUTTONS = ["select", "selectpoint", "primitive"]
 
 svg = os.path.join(WORK, "dark.svg")
 with open(svg, "w") as f:
@@ -48,7 +47,7 @@ def wait_status(test, what, timeout=15):
 
 
 def palette_button(name):
-    rect = palette_button_rect(BUTTONS.index(name))
+    rect = palette_button_rect(name)
     if rect:
         x, y, w, h = rect
         xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
@@ -74,7 +73,7 @@ if view is not None:
     wait_status(lambda s: "Zoom 100%" in s, "and back out")
 
 # 2. The rectangle tool's cross over the dark rectangle and over white.
-check(palette_drawer_pick(BUTTONS.index("primitive"), "Rectangle"), "the shapes drawer gives the rectangle tool")
+check(palette_drawer_pick("primitive", "Rectangle"), "the shapes drawer gives the rectangle tool")
 shot = screenshot(window, "stage")
 dark = where(shot, bytes(DARK))
 origin = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=ENV, capture_output=True,

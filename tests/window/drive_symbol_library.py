@@ -15,7 +15,8 @@ shows the clip alone playing in the "Play" window (swf-parser reads it placed
 once, as "test" at depth 1, unscaled at the 300 x 200 stage's centre); saved, the document
 places the clip (`pellwick info`) and the program started again on it shows
 its render on the stage. New makes an empty clip, which Replace puts in the
-placed one's stead, saved.
+placed one's stead, saved. Last, the clip added while a new button shows its
+Over state lands in the Up state, the stage staying in Over.
 
 Usage: drive_symbol_library.py PELLWICK XVFB_DIR WORK_DIR LIBRARY.zev SWF-PARSE.mjs
 """
@@ -46,7 +47,7 @@ USAGE, USAGE_LIST, USAGE_TITLE, HELP = 1812, 1820, "Useage", 1674
 ADD, PLAY, REPLACE, NEW, WEB_VIEW, PREVIEW = 1810, 1813, 1896, 1902, 1024, 1225
 REPLACE_LIST, NAME_SYMBOL, CLASS_DETAILS = 1897, "Description of Symbol", "Class Name"
 # The editing context bars' way back to the main movie, and the Up state.
-SPRITE_BACK, SYMBOL_BACK, UP_STATE = 703, 959, 504
+SPRITE_BACK, SYMBOL_BACK, UP_STATE, OVER_STATE = 703, 959, 504, 505
 document = os.path.join(WORK, "library.zev")
 shutil.copy(LIBRARY, document)
 TITLE = "library.zev - Pellwick"
@@ -333,5 +334,42 @@ check(next((p for n, p in after if n == "hero"), None) == [] and
 press(PANE, CLOSE)
 check(window_gone(PANE, 10), "Close ends the Symbol Library")
 check(stage_shows(window, replaced, "replaced"), "the stage shows the replacement as rendered")
+
+# A library clip added while a new button shows its Over state lands in the
+# Up state; the stage stays in Over.
+state = lambda t, i: find_node(main_window(t), id=i, visible=True) or {}
+menu_command("Objects", "Add Button")
+if wait_for(lambda t: state(t, OVER_STATE), 20, "Add Button shows the button's states"):
+    click_node(state(read_tree(), OVER_STATE))
+    # The empty state asks what to fill it with: the user will draw it.
+    empty = tree_window("No Over Button State", 20, "the empty Over state asks how to fill it")
+    if empty:
+        click_node(find_node(empty, text="I will draw it"))
+        settle()
+        click_node(find_node(empty, text="OK"))
+        window_gone("No Over Button State", 10)
+    check(wait_for(lambda t: state(t, OVER_STATE).get("checked"), 10) is not None, "the Over state is shown")
+    chord(window, "F11")
+    movie_clips_page()
+    hero = next((r for r in (find_node(tree_window(PANE, 20), id=LIST) or {}).get("rows", [])
+                 if r["label"] == "Hero"), None)
+    if check(hero is not None, "the pane lists Hero again"):
+        click_node(hero)
+        settle()
+        press(PANE, ADD)
+        press(PANE, CLOSE)
+        window_gone(PANE, 10)
+        check(state(read_tree(), OVER_STATE).get("checked") is True, "after Add to Movie the stage is still in Over")
+        # The property window, titled by the selection, tells what each state holds.
+        titled = lambda t: (find_node(t, **{"class": "PellwickProperties", "visible": True}) or {}).get("title")
+        chord(window, "ctrl+a")
+        chord(window, "p")
+        check(wait_for(lambda t: titled(t) == "Nothing Selected", 10) is not None,
+              f"the Over state holds nothing ({titled(read_tree())!r})")
+        click_node(state(read_tree(), UP_STATE))
+        settle()
+        chord(window, "ctrl+a")
+        held = wait_for(lambda t: titled(t) not in (None, "Nothing Selected") and titled(t), 10)
+        check(held is not None and held.startswith("Movie Clip "), f"the Up state holds the added clip ({held!r})")
 close_without_saving(program, find_window(TITLE, 10))
 finish()

@@ -65,7 +65,7 @@ def check_text(box, click, what):
 def place_text(window, shown, click):
     """The text tool from the palette, a click on the stage: the dialog."""
     # The text tool is the sixth button.
-    rect = palette_button_rect(5)
+    rect = palette_button_rect("addtext")
     check(rect is not None, "the Tools palette shows")
     if rect:
         xdotool("mousemove", str(rect[0] + rect[2] // 2), str(rect[1] + rect[3] // 2), "click", "1")

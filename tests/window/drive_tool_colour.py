@@ -20,7 +20,7 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
 start(PELLWICK, XVFB_DIR, WORK)
 
-HEX, OK, CANCEL, FILL_COLOR, PRIMITIVE = 1696, 1, 1156, 1455, 2
+HEX, OK, CANCEL, FILL_COLOR, PRIMITIVE = 1696, 1, 1156, 1455, "primitive"
 TITLE, WINDOW = "steps.zev - Pellwick", "Fill Color"
 MAGENTA = (255, 0, 255)
 

@@ -24,10 +24,6 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 
-# The palette's buttons in their order.
-BUTTONS = ["select", "selectpoint", "primitive", "nsided", "freehand", "addtext", "movepoint", "addpoint",
-           "delpoint", "ellipse", "component", "addcurve"]
-
 
 def window_origin(window):
     out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=ENV, capture_output=True,
@@ -110,7 +106,7 @@ class Session:
 
     def palette(self, button, drawer=False):
         """A click on the palette's button, or with `drawer` on its drawer mark."""
-        rect = palette_button_rect(BUTTONS.index(button))
+        rect = palette_button_rect(button)
         if not rect:
             return False
         x, y, w, h = rect
@@ -256,8 +252,9 @@ if menu_by_clicks(*LINE_COLOR):
         click_node(find_node(tree_window("Line Color", 10), id=1156))
         window_gone("Line Color")
 
-# 2. Ellipse: its own button, box (200, 30)-(300, 80).
-s.palette("ellipse")
+# 2. Ellipse: the second entry of the primitive button's drawer (this
+# style's palette has no ellipse button), box (200, 30)-(300, 80).
+s.from_drawer("primitive", 2)
 s.drag(200, 30, 300, 80)
 drawn("ellipse", (200, 30, 300, 80), "ellipse")
 
@@ -348,7 +345,7 @@ check(near(changed_box(undone, nudged), (440, 210, 545, 270), 1), "five presses 
 
 # 8. Points: drag the ellipse's top point up by 15, then delete points of
 # the star until one is refused.
-s.palette("movepoint")
+menu_command("Points", "Move Point")
 s.drag(250, 30, 250, 15)
 points = s.save("point-moved")
 box = changed_box(nudged, points)
@@ -575,7 +572,7 @@ if check(m.window is not None, "pellwick starts with the mini tool bar drawers")
         # half its height; its buttons are 24 pixels square inside a
         # one-pixel border. A pop-up menu would open right of the button and
         # leave those 3 columns as they were.
-        bx, by, bw, bh = palette_button_rect(BUTTONS.index("primitive")) or (0, 0, 0, 0)
+        bx, by, bw, bh = palette_button_rect("primitive") or (0, 0, 0, 0)
         left = bx + bw - 3
         top = by + bh // 2
         closed = screenshot("root", "minibar-closed")

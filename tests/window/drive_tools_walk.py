@@ -30,7 +30,9 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 STYLES = {"html5": 6196, "jquery": 6213, "slideshow": 33375, "wizards": 779}
-SELECT = 1460
+SELECT = PALETTE_IDS["select"]  # the basic palette has its own
+HTML5_PALETTES = {style: [1449, 1460, 1465, 1461, 1531, symbol, 1463, 1462, 1471, 1466, 1467, 1472, 1469, 1470, 1468,
+                          1936] for style, symbol in (("html5", 1912), ("jquery", 30182))}
 # The context bars' Main movie buttons: a clip's frames, a button's states.
 SPRITE_BACK, SYMBOL_BACK = 703, 959
 # Shape Fill's controls.
@@ -85,7 +87,8 @@ def pressed(tree):
 
 def palette_buttons(tree):
     tools = next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
-    return [b for b in find_nodes(tools, **{"class": "Button"}) if 1460 <= b["id"] < 1500] if tools else []
+    ids = {i for each in PALETTE_IDS.values() for i in each}
+    return [b for b in find_nodes(tools, **{"class": "Button"}) if b["id"] in ids] if tools else []
 
 
 def context_back(tree):
@@ -150,6 +153,10 @@ def walk_style(style, folder):
     select_rectangle = lambda: (xdotool("mousemove", *at(160, 125), "click", "1"), settle())
     select_rectangle()
     original = saved()
+    if style in HTML5_PALETTES:
+        # Sixteen buttons, two to a row, in their templates' order.
+        placed = [b["id"] for b in sorted(palette_buttons(read_tree()), key=lambda b: (b["rect"][1], b["rect"][0]))]
+        check(placed == HTML5_PALETTES[style], f"{style}: the palette's buttons stand in order ({placed})")
     for button in palette_buttons(read_tree()):
         entry = f"Tools > {button.get('tip') or button['id']}"
         if not button["enabled"]:
@@ -161,6 +168,11 @@ def walk_style(style, folder):
         click_node(button)
         settle()
         opened = settled_find(lambda t: (shown(t, before) or drawers(t) or [None])[0])
+        if opened and opened["class"] == "PellwickProperties":
+            # An object placed at once shows its properties: closed, the
+            # placing is judged as a command's.
+            close(opened)
+            opened = None
         if opened and opened["class"] == "PellwickMenu":
             xdotool("key", "Escape")
             closed = wait_for(lambda t: not drawers(t), 5) is not None
@@ -176,7 +188,7 @@ def walk_style(style, folder):
                     else f"opens {opened['title'] or opened['class']}")
             row(entry, style, what + ("" if closed else ", stays")
                 + ("" if same else ", cancel CHANGED the document"), closed and same)
-        elif pressed(read_tree()) != was or button["id"] == SELECT:
+        elif pressed(read_tree()) != was or button["id"] in SELECT:
             result, right = "takes the stage", True
             if (button.get("tip") or "").startswith(DRAWING):
                 xdotool("mousemove", *at(270, 30))
@@ -219,7 +231,7 @@ def walk_style(style, folder):
             else:
                 row(entry, style, "does nothing", False)
         # Back to Select/move with the rectangle selected, the document as it was.
-        select = next((b for b in palette_buttons(read_tree()) if b["id"] == SELECT), None)
+        select = next((b for b in palette_buttons(read_tree()) if b["id"] in SELECT), None)
         if select:
             click_node(select)
             settle()

@@ -30,7 +30,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "settled_find", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
-           "menu_command", "menu_labels", "palette_button_rect", "palette_drawer_pick", "menu_by_clicks", "menu_row",
+           "menu_command", "menu_labels", "PALETTE_IDS", "palette_button_rect", "palette_drawer_pick", "menu_by_clicks", "menu_row",
            "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
            "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
@@ -341,21 +341,32 @@ def menu_entry(node, *path):
     return entry
 
 
-def palette_button_rect(index, timeout=10):
+# The Tools palettes' buttons by name: their control ids (the basic
+# palette's first where it has the button too).
+PALETTE_IDS = {"select": (1449, 1506), "selectpoint": (1460,), "transform": (1468, 1513), "effect": (1936,),
+               "addtext": (1465, 1512), "component": (1531,), "paintbucket": (1470, 1511), "line": (1463,),
+               "import": (1461,), "makesprite": (1487,), "makebutton": (1912,), "libraries": (1486, 1520),
+               "freehand": (1466,), "primitive": (1462,), "nsided": (1471,), "addpoint": (1467,),
+               "delpoint": (1472,), "addcurve": (1469,), "widget": (30182,), "movepoint": (1464,),
+               "ellipse": (1473,), "image": (1508,), "oval": (1510,), "rect": (1509,), "effects": (1514,)}
+
+
+def palette_button_rect(name, timeout=10):
     """The screen rectangle [x, y, width, height] of the shown Tools
-    palette's button at an index of its order (the buttons' ids count from
-    1460), or None."""
+    palette's button `name` (a key of PALETTE_IDS), found by its control
+    id, or None."""
     def find(tree):
         palette = next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
-        node = find_node(palette, id=1460 + index) if palette else None
+        nodes = [find_node(palette, id=i) for i in PALETTE_IDS[name]] if palette else []
+        node = next((n for n in nodes if n), None)
         return node["rect"] if node else None
-    return wait_for(find, timeout, f"the Tools palette shows its button {index}")
+    return wait_for(find, timeout, f"the Tools palette shows its button {name}")
 
 
-def palette_drawer_pick(index, label):
-    """A click on the drawer mark of the Tools palette's button at an index,
+def palette_drawer_pick(name, label):
+    """A click on the drawer mark of the Tools palette's button `name`,
     then on the drawer's entry `label`; False when either is not shown."""
-    rect = palette_button_rect(index)
+    rect = palette_button_rect(name)
     if not rect:
         return False
     x, y, w, h = rect
@@ -363,7 +374,7 @@ def palette_drawer_pick(index, label):
     settle(0.2)
     xdotool("click", "1")
     settle()
-    row = menu_row(label, f"the drawer of button {index} lists {label}")
+    row = menu_row(label, f"the drawer of button {name} lists {label}")
     if not row:
         xdotool("key", "Escape")
         return False

@@ -4,6 +4,7 @@
 // a small stand-in.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class CMainFrameState;
@@ -34,6 +35,8 @@ public:
     // A new movie clip or button was made and entered: the frame may offer
     // its timeline to the symbol library.
     virtual void SymbolCreated(CShapeParent& /*symbol*/) {}
+    // A new object to show: the property window opens again for it shortly.
+    virtual std::uintptr_t StartPlayTimer() { return 0; }
     // The selection a command is about to take away stays for Last
     // Selection, as one a selection tool replaces does.
     virtual void RememberSelection() {}

@@ -373,6 +373,7 @@ CShapeParent* CSymbolContexts::ConvertSelectionToButton()
         return nullptr;
     }
     ReplaceSelection(*symbol, frames, cx, cy, "Convert to Button");
+    m_Host.StartPlayTimer();
     return symbol;
 }
 

@@ -101,7 +101,7 @@ void CSizedObjectTool::PlaceObject(ShapeByFrame* record, bool giveWay)
     const bool drawMode = Session().m_bDrawModeAfter;
     if (!giveWay)
         Session().m_bDrawModeAfter = true;
-    FinishPlacedShape(*keyFrame, record);
+    FinishPlacedShape(*keyFrame, record, true);
     Session().m_bDrawModeAfter = drawMode;
 }
 

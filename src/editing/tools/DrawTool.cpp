@@ -161,7 +161,7 @@ bool CDrawTool::AddShapeToFrames(CVKeyFrame& keyFrame, ShapeByFrame* shape)
     return placed;
 }
 
-void CDrawTool::FinishPlacedShape(CVKeyFrame& keyFrame, ShapeByFrame* owner)
+void CDrawTool::FinishPlacedShape(CVKeyFrame& keyFrame, ShapeByFrame* owner, bool showProperties)
 {
     keyFrame.SelectOnly(owner);
     State().m_bShapesSelected = 1;
@@ -170,6 +170,8 @@ void CDrawTool::FinishPlacedShape(CVKeyFrame& keyFrame, ShapeByFrame* owner)
     Frame().RedrawStage();
     if (!Session().m_bDrawModeAfter)
         Frame().PostToolCommand(kToolSelectObjects);
+    if (showProperties || Frame().PropertiesWindowOpen())
+        Frame().StartPlayTimer();
 }
 
 int CursorOverPixel(int cursor, const CDibSurface& stage, IntPoint at)

@@ -193,8 +193,9 @@ protected:
     void CaptureMouse();
     void ReleaseMouse();
     // After a shape was placed: selected alone, views refreshed, back to
-    // Select/Move unless the drawing mode stays.
-    void FinishPlacedShape(CVKeyFrame& keyFrame, ShapeByFrame* owner);
+    // Select/Move unless the drawing mode stays; the property window shown
+    // again for it when open (or always, when asked).
+    void FinishPlacedShape(CVKeyFrame& keyFrame, ShapeByFrame* owner, bool showProperties = false);
     // Gives the new shape its vertices (view pixels) and places it in the
     // current key frame with one undo step, then finishes as above; false,
     // and the records deleted, when it went into no frame.

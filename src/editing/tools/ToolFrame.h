@@ -94,6 +94,9 @@ public:
     // opens no HTML5 video hint. Asked at each placement, since the hint's
     // own box changes it while the tool stays current.
     virtual bool HidesHtml5VideoHelp() const { return false; }
+    // The property window shows again, for the new object, shortly after.
+    virtual void StartPlayTimer() {}
+    virtual bool PropertiesWindowOpen() const { return false; }
     // The bones tools own the stage.
     virtual bool IsBonesMode() const = 0;
     // Repaints the stage (the frame and the tool's feedback).

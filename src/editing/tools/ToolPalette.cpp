@@ -1,6 +1,7 @@
 #include "editing/tools/ToolPalette.h"
 
 #include <algorithm>
+#include <span>
 
 #include "editing/dialogs/DrawOptionDlgs.h"
 #include "editing/dialogs/SelectionOptions.h"
@@ -420,6 +421,51 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
         else if (b.name == "addtext")
             b.pressedFor = {33063};
     }
+    if (html5)
+        ArrangeHtml5Buttons();
+}
+
+void CToolPalette::ArrangeHtml5Buttons()
+{
+    // The HTML5 palettes have neither Move Point nor the ellipse button,
+    // and their buttons stand in the order of their templates.
+    static const char* const kOrder[] = {"select",   "selectpoint", "addtext",  "import",   "component", "makebutton",
+                                         "widget",   "line",        "primitive", "nsided",  "freehand",  "addpoint",
+                                         "delpoint", "addcurve",    "paintbucket", "transform", "effect"};
+    std::vector<PaletteButton> buttons;
+    std::vector<std::unique_ptr<ui::CToolbarBtn>> controls;
+    for (const char* name : kOrder)
+        for (std::size_t i = 0; i < m_Buttons.size(); ++i)
+            if (m_Buttons[i].name == name && m_Controls[i]) {
+                buttons.push_back(std::move(m_Buttons[i]));
+                controls.push_back(std::move(m_Controls[i]));
+                break;
+            }
+    m_Buttons = std::move(buttons);
+    m_Controls = std::move(controls);
+}
+
+int PaletteControlId(int level, const std::string& name)
+{
+    struct Id {
+        const char* name;
+        int id;
+    };
+    static const Id kBasic[] = {{"select", 1506}, {"libraries", 1520}, {"addtext", 1512},
+                                {"image", 1508},  {"oval", 1510},      {"rect", 1509},
+                                {"effects", 1514}, {"transform", 1513}, {"paintbucket", 1511}};
+    // Move Point and the ellipse button are this palette's own.
+    static const Id kOthers[] = {{"selectpoint", 1460}, {"select", 1449},    {"transform", 1468}, {"effect", 1936},
+                                 {"addtext", 1465},     {"component", 1531}, {"paintbucket", 1470}, {"line", 1463},
+                                 {"import", 1461},      {"makesprite", 1487}, {"makebutton", 1912}, {"libraries", 1486},
+                                 {"freehand", 1466},    {"primitive", 1462}, {"nsided", 1471},    {"addpoint", 1467},
+                                 {"delpoint", 1472},    {"addcurve", 1469},  {"widget", 30182},   {"movepoint", 1464},
+                                 {"ellipse", 1473}};
+    const bool basic = level == CToolPalette::kLevelBasic || level == CToolPalette::kLevelWizards;
+    for (const Id& entry : basic ? std::span<const Id>(kBasic) : std::span<const Id>(kOthers))
+        if (name == entry.name)
+            return entry.id;
+    return 0;
 }
 
 CToolPalette::~CToolPalette()
@@ -453,7 +499,7 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
     for (std::size_t i = 0; i < m_Controls.size(); ++i) {
         ui::CToolbarBtn& button = *m_Controls[i];
         if (!button.CreateEx(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, ButtonRect(static_cast<int>(i)),
-                             this, static_cast<UINT>(1460 + i)))
+                             this, static_cast<UINT>(PaletteControlId(m_nLevel, m_Buttons[i].name))))
             return false;
         button.SetBitmapCell(m_Strip, CellOf(m_Buttons[i].command), m_nPaletteCellWidth, m_Buttons[i].command);
         // The drawer mark's press square sits in the lower right corner.

@@ -233,6 +233,7 @@ private:
     // The picture cell of a command in the strip.
     int CellOf(int command) const;
     void MakePictures();
+    void ArrangeHtml5Buttons();
 
     CToolRegistry& m_Registry;
     int m_nLevel;
@@ -262,6 +263,9 @@ private:
 
 // The cell of button `index` in a palette grid of `columns` square cells.
 platform::RECT PaletteCell(int index, int columns, int cell);
+// A palette button's control id by the level and the button's name; 0 for
+// a name the level's palette does not hold.
+int PaletteControlId(int level, const std::string& name);
 // After a drawer's pop-up took the release, its button lets go of the mouse.
 void ReleaseDrawerButton(ui::CToolbarBtn* button);
 

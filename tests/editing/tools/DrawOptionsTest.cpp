@@ -174,6 +174,32 @@ TEST_F(ToolTest, EachPaletteButtonStartsOnItsFirstCommand)
     EXPECT_EQ(CToolPalette::CommandText(678), "Select/move bones point");
 }
 
+// The two HTML5 palettes hold sixteen buttons, in their templates' order,
+// each window under the control id of its button.
+TEST_F(ToolTest, TheHtml5PalettesHoldTheirSixteenButtonsInOrder)
+{
+    for (const int level : {CToolPalette::kLevelHtml5, CToolPalette::kLevelJQuery}) {
+        CToolPalette palette(registry, level);
+        ASSERT_TRUE(palette.Create(nullptr, platform::POINT{0, 0}));
+        const int symbol = level == CToolPalette::kLevelJQuery ? 30182 : 1912;
+        const std::vector<int> expected{1449, 1460, 1465, 1461, 1531, symbol, 1463, 1462,
+                                        1471, 1466, 1467, 1472, 1469, 1470, 1468, 1936};
+        std::vector<int> ids;
+        for (std::size_t i = 0; i < palette.Buttons().size(); ++i)
+            ids.push_back(platform::GetDlgCtrlID(palette.ButtonControl(static_cast<int>(i))->m_hWnd));
+        EXPECT_EQ(ids, expected) << level;
+        // Two columns, filled row by row in that order.
+        const platform::RECT second = palette.ButtonRect(1), third = palette.ButtonRect(2);
+        EXPECT_GT(second.left, palette.ButtonRect(0).left);
+        EXPECT_GT(third.top, second.top);
+    }
+    // The advanced palette keeps its own two buttons, under ids of their own.
+    CToolPalette advanced(registry, CToolPalette::kLevelAdvanced);
+    EXPECT_EQ(advanced.Buttons().size(), 20u);
+    EXPECT_EQ(PaletteControlId(CToolPalette::kLevelAdvanced, "movepoint"), 1464);
+    EXPECT_EQ(PaletteControlId(CToolPalette::kLevelBasic, "select"), 1506);
+}
+
 // Each import, current while it runs, presses the import button alone (the
 // make-button button keeps its state); a drawer button takes the import as
 // its own, so a plain click runs it again. The basic palette's image button

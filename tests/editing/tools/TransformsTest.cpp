@@ -238,6 +238,23 @@ TEST_F(OverlayTest, TextsInTheSelectionAreWarnedOfBeforeATransform)
     }
 }
 
+// Over an overlay the zoom rectangle takes the presses and the drag, but the
+// double click is the overlay's.
+TEST_F(OverlayTest, TheZoomRectangleLeavesTheDoubleClickToTheOverlay)
+{
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayRotate));
+    ASSERT_TRUE(registry.SelectTool(kToolZoomRect));
+    ASSERT_EQ(frame.ToolState().m_nCurrentOverlay, kOverlayRotate);
+    CDrawTool* zoom = registry.CurrentTool();
+    ASSERT_NE(zoom, nullptr);
+    const auto before = Vertices(0);
+    registry.OnStageDoubleClick(kMkLButton, {200, 100});
+    EXPECT_FALSE(zoom->m_bDblClkPending);
+    DragQuarterTurn();
+    EXPECT_EQ(Vertices(0), before);
+    EXPECT_NE(frame.state.m_Zoom, 1.0f);
+}
+
 TEST_F(OverlayTest, RotateFollowsThePointerAboutTheCentre)
 {
     ASSERT_TRUE(registry.SelectOverlay(kOverlayRotate));
