@@ -142,6 +142,7 @@ if open_dialog(window):
     check(window_gone(TITLE), "OK closes the dialog")
     check(save_by_keys(document), "Ctrl+S saves the transitions")
     check(fade_ins() == [2], f"the saved square fades in over 2 key frames ({fade_ins()})")
+    shutil.copy(document, document + ".first")
     faded = render(document, 1, "faded")
     check(read_ppm(faded) != read_ppm(plain), "the first frame draws the square fading in")
     still, fading = ruffle_first_frames([("plain", FIXTURE), ("faded", document)])
