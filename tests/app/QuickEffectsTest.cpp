@@ -30,7 +30,7 @@ using namespace platform;
 
 constexpr UINT kSpinRotate = 730, kFadeSize = 637, kFilters8 = 33227, kBlendMode = 993;
 constexpr UINT kAddFadeIn = 33026, kModifyFadeIn = 33024, kRemoveFadeIn = 33029;
-constexpr UINT kAddGrow = 33043, kRemoveSpin = 33100;
+constexpr UINT kAddGrow = 33043, kAddSpin = 33098, kRemoveSpin = 33100;
 
 class QuickEffectsTest : public AppTest {
 protected:
@@ -290,6 +290,48 @@ TEST_F(QuickEffectsTest, GrowIsOfferedOnlyWhereItFitsAndRemoveSpinTakesTheFirst)
     frame.RunCommand(kRemoveSpin);
     ASSERT_EQ(shape.GetSpinRotateEffectCount(), 1);
     EXPECT_EQ(shape.GetSpinRotateEffectAt(0)->GetDegrees(), 20);
+}
+
+// A quick grow on an object that ends the movie adds the key frames it
+// needs past the end, a fade-in without "Add frames if needed" none; a
+// second quick spin finds the first and adds nothing.
+TEST_F(QuickEffectsTest, QuickEffectsLengthenTheTimelineAndTakeOneOfAKind)
+{
+    ShapeByFrame& record = SelectFirstWithoutAnimations();
+    CShapeParent& shape = *record.GetShape();
+    int count = 0, first = -1, last = -1;
+    doc.FindShapeFrameRange(&shape, count, first, last);
+    const int framesBefore = doc.CurrentMovie().GetKeyFrameCount();
+    ASSERT_EQ(last + 1, framesBefore) << "the object ends the fixture";
+    ASSERT_LT(count, 6);
+
+    driver.ExpectDialog(IDD_FADE_IN, [](HWND d) {
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, IDC_TRANSITION_ADD_FRAMES)));
+        SetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES), "5");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(kAddGrow);
+    ASSERT_EQ(shape.GetTransitionCount(), 1);
+    EXPECT_TRUE(shape.GetTransitionAt(0)->IsExpand());
+    // 5 + 1 - count key frames, all past the movie's end.
+    const int grown = framesBefore + 6 - count;
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), grown);
+
+    driver.ExpectDialog(IDD_FADE_IN, [](HWND d) {
+        SetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES), "40");
+        ClickButton(GetDlgItem(d, IDC_TRANSITION_ADD_FRAMES));
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(kAddFadeIn);
+    EXPECT_EQ(shape.GetTransitionCount(), 2);
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), grown) << "no frames past the end without the box";
+
+    for (int i = 0; i < 2; ++i) {
+        driver.ExpectDialog(IDD_SPIN_EFFECT, [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); });
+        frame.RunCommand(kAddSpin);
+    }
+    Finish();
+    EXPECT_EQ(shape.GetSpinRotateEffectCount(), 1) << "one spin";
 }
 
 // The Effects menu's Spin/Rotate... opens the dialog on the selected object.

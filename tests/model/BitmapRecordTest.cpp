@@ -183,6 +183,36 @@ TEST(DavBitmap, FourBitPngRefusedWithPixelsLoadedWithout)
     EXPECT_EQ(bitmap.GetPixel(1, 1), 0xFFFFFFu);  // no pixels: white
 }
 
+// The box about a picture that cannot be read lets the stage repaint
+// while it shows; the repaint must find the picture failed already, not
+// read it again and show a second box.
+TEST(DavBitmap, APictureThatCannotBeReadIsToldOnceWhileTheStageRepaints)
+{
+    CDocumentHost document;
+    const auto path = std::filesystem::temp_directory_path() / "pellwick-not-a-picture.png";
+    std::ofstream(path) << "not a picture";
+    struct Repainting : platform::RecordingMessageSink {
+        CShapeBitmap* bitmap = nullptr;
+        CDocumentHost* document = nullptr;
+        int Show(const platform::MessageRequest& request) override
+        {
+            const int answer = RecordingMessageSink::Show(request);
+            if (shown.size() < 5)
+                bitmap->ReadOnFirstUse(*document);
+            return answer;
+        }
+    } sink;
+    CDavBitmap bitmap(path.string());
+    sink.bitmap = &bitmap;
+    sink.document = &document;
+    platform::MessageSink* previous = platform::SetMessageSink(&sink);
+    EXPECT_EQ(bitmap.ReadOnFirstUse(document), 0);
+    platform::SetMessageSink(previous);
+    EXPECT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(bitmap.m_LoadFailed, 1);
+    std::filesystem::remove(path);
+}
+
 TEST(DavBitmap, PalettePictureGetsItsColourTableAndPaddedIndexRows)
 {
     CDocumentHost document;

@@ -33,6 +33,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
+import numpy  # noqa: E402  (after the driver, which finds the interpreter that has it)
 
 PELLWICK, XVFB_DIR, WORK, FIXTURE, RUFFLE_RUN = sys.argv[1:6]
 # The preference that asks before a change reaches every instance of a symbol.
@@ -62,6 +63,13 @@ def fade_ins():
     """The frame counts of the saved document's fade-ins."""
     with open(document, encoding="latin-1") as f:
         return [int(n) for n in re.findall(r"\n\$fai\$\n\$[a-z]+\$\n(\d+)", f.read())]
+
+
+def marker_pixels(picture):
+    """The pixels of the green frame the stage draws round an object with a transition or a turn."""
+    width, height, data = read_ppm(picture)
+    pixels = numpy.frombuffer(data, numpy.uint8, width * height * 3).reshape(-1, 3)
+    return int(numpy.all(pixels == (0, 155, 70), axis=1).sum())
 
 
 def ruffle_first_frames(movies):
@@ -144,6 +152,8 @@ if open_dialog(window):
     check(fade_ins() == [2], f"the saved square fades in over 2 key frames ({fade_ins()})")
     faded = render(document, 1, "faded")
     check(read_ppm(faded) != read_ppm(plain), "the first frame draws the square fading in")
+    framed = marker_pixels(faded)
+    check(marker_pixels(plain) == 0 and framed > 40, f"the fading square has its green frame ({framed} pixels)")
     still, fading = ruffle_first_frames([("plain", FIXTURE), ("faded", document)])
     check(still is not None and fading is not None and still != fading, "Ruffle plays the square fading in")
 close_without_saving(program, window)

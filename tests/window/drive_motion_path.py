@@ -223,6 +223,17 @@ if dialog is not None:
     with_path, without = centre(5, "eased", eased), centre(5, "eased-plain", plain)
     check(with_path == without and abs(with_path[0] - between[0]) > 2,
           f"an easing wins over the path ({with_path}, without the path {without}, linear {between})")
+    # A complete copy (Ctrl+C, Ctrl+W) is a new object with a path of its
+    # own; Ctrl+Z takes the copy back.
+    xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+    for key in ("ctrl+c", "ctrl+w"):
+        settle()
+        xdotool("key", key)
+    settle()
+    check(save_by_keys(document) and saved_paths() == 2, f"the complete copy has its own path ({saved_paths()})")
+    xdotool("key", "ctrl+z")
+    settle()
+    check(save_by_keys(document) and saved_paths() == 1, f"Ctrl+Z takes the copy back ({saved_paths()})")
 close_without_saving(program, window)
 
 # Opened again, the square still has its path.

@@ -38,11 +38,12 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
         // The user reads the path as the file system has it.
         const std::string message =
             render::ImageResultMessage(result, path.empty() ? sImageFile : platform::ShownPathOf(path));
-        if (!message.empty())
-            common::Tell(message);
         std::string reason = render::ImageResultMessage(result, {});
         reason.erase(0, reason.find_first_not_of(' '));
+        // Failed before the box shows: a repaint under it must not read again.
         LoadFailed(path, reason.empty() ? "its reader failed" : reason);
+        if (!message.empty())
+            common::Tell(message);
         return 0;
     }
     m_ReadProblem.clear();
@@ -57,9 +58,9 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
     if (readPixels && !keepPixels && HasAnyExtension(path, {"png", "gif", "bmp"})) {
         switch (image->bitCount) {
         case 4:
-            common::Tell(ModelString(IDS_4_BIT_IMAGE));
             LoadFailed(path, ModelString(IDS_4_BIT_IMAGE));
             m_Palette.clear();
+            common::Tell(ModelString(IDS_4_BIT_IMAGE));
             return 0;
         case 32:
             m_bAlpha = m_bTransparentIndex = m_bTransparentInUse = 1;
@@ -83,8 +84,8 @@ int CDavBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolvePa
         if (!m_Bitmap->Create(image->width, image->height)) {
             m_Bitmap.reset();
             m_Palette.clear();
-            common::Tell(ModelString(IDS_IMAGE_UNDEFINED_PROBLEM));
             LoadFailed(path, ModelString(IDS_IMAGE_UNDEFINED_PROBLEM));
+            common::Tell(ModelString(IDS_IMAGE_UNDEFINED_PROBLEM));
             return 0;
         }
         std::uint32_t* bits = m_Bitmap->GetBits();

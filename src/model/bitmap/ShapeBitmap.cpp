@@ -154,8 +154,8 @@ int CShapeBitmap::LoadImage(CDocumentHost& document, int readPixels, int resolve
     const std::string path = PathToOpen(document, resolvePath);
     auto bitmap = std::make_unique<CDibSurface>();
     if (path.empty() || !render::LoadBmpFile(path, *bitmap, &m_Palette, 1)) {
-        common::Tell(ModelString(IDS_PROBLEM_LOADING_BITMAP) + (path.empty() ? sImageFile : platform::ShownPathOf(path)));
         LoadFailed(path, "it is not a bitmap file of more than 16 colours");
+        common::Tell(ModelString(IDS_PROBLEM_LOADING_BITMAP) + (path.empty() ? sImageFile : platform::ShownPathOf(path)));
         return 0;
     }
     m_ReadProblem.clear();

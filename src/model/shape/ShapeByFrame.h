@@ -773,11 +773,11 @@ public:
         int frames = 2, addFrames = 1, percent = 5000;
         int direction = 0, degrees = 90, initial = 0, final = 0, all = 1, initialCount = 4, finalCount = 4;
     };
-    // A selected, editable record's definition gets the effect: a transition
-    // only where it has none of the kind nor one the kind cannot be combined
-    // with; spins and rotations always. Modify overwrites the values of every
-    // effect of the kind it has. 1 when the definition changed (bodies in
-    // ShapeByFrameQuickEffects.cpp).
+    // A selected, editable record's definition gets the effect, and the
+    // timeline the frames to show it, unless it has one of the kind (or a
+    // transition the kind cannot be combined with). Modify overwrites the
+    // values of every effect of the kind it has. 1 when the definition
+    // changed (bodies in ShapeByFrameQuickEffects.cpp).
     virtual int AddQuickEffect(const QuickEffect& effect);
     virtual int ModifyQuickEffect(const QuickEffect& effect);
     // Whether `effect` is one of the kind.

@@ -552,7 +552,7 @@ int ShapeByFrame::ExtendPath(IntPoint point)
     } else {
         return 0;
     }
-    vector->ExtendPathFrom(atEnd, point, ViewOrigin(), GetMainFrameState().m_Zoom);
+    vector->AddEndCurveVertex(atEnd, point, ViewOrigin(), GetMainFrameState().m_Zoom);
     return 1;
 }
 

@@ -1,8 +1,6 @@
 // The quick effect commands: one effect added to, or changed on, every
 // selected object at once.
-#include <memory>
-
-#include "model/effect/SimpleTransforms.h"
+#include "model/effect/Effect.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 
@@ -23,21 +21,6 @@ bool Excludes(const CEffect& effect, Kind kind)
     case Kind::ZoomOut: return effect.IsShrink();
     default: return false;
     }
-}
-
-std::unique_ptr<CEffect> Make(Kind kind)
-{
-    switch (kind) {
-    case Kind::FadeIn: return std::make_unique<CFadeIn>();
-    case Kind::FadeOut: return std::make_unique<CFadeOut>();
-    case Kind::Grow: return std::make_unique<CExpand>();
-    case Kind::Shrink: return std::make_unique<CShrink>();
-    case Kind::ZoomIn: return std::make_unique<CZoomIn>();
-    case Kind::ZoomOut: return std::make_unique<CZoomOut>();
-    case Kind::Spin: return std::make_unique<CSpinEffect>();
-    case Kind::Rotate: return std::make_unique<CRotateEffect>();
-    }
-    return nullptr;
 }
 
 void Apply(CEffect& target, const ShapeByFrame::QuickEffect& values)
@@ -93,14 +76,27 @@ int ShapeByFrame::AddQuickEffect(const QuickEffect& effect)
 {
     if (!CanTakeQuickEffect(effect.kind))
         return 0;
-    CShapeParent& definition = *m_Shape;
-    std::unique_ptr<CEffect> added = Make(effect.kind);
-    Apply(*added, effect);
-    if (IsSpinRotateKind(effect.kind))
-        definition.AddSpinRotateEffect(added.release());
-    else
-        definition.AddTransition(added.release());
-    return 1;
+    // The effect commands add the effect and lengthen the timeline to show it.
+    const EffectGate gate = EffectGate::Selection;
+    const auto percent = static_cast<float>(effect.percent);
+    switch (effect.kind) {
+    case Kind::FadeIn: return ShapeByFrame::AddFadeIn(effect.frames, effect.addFrames, gate);
+    case Kind::FadeOut: return ShapeByFrame::AddFadeOut(effect.frames, effect.addFrames, gate);
+    case Kind::Grow: return ShapeByFrame::AddExpand(effect.frames, effect.addFrames, gate);
+    case Kind::Shrink: return ShapeByFrame::AddShrink(effect.frames, effect.addFrames, gate);
+    case Kind::ZoomIn: return ShapeByFrame::AddZoomIn(effect.frames, percent, effect.addFrames, gate);
+    case Kind::ZoomOut: return ShapeByFrame::AddZoomOut(effect.frames, percent, effect.addFrames, gate);
+    case Kind::Spin:
+        return ShapeByFrame::AddSpin(static_cast<float>(effect.direction), static_cast<float>(effect.degrees), gate);
+    case Kind::Rotate: {
+        const CRotateSettings settings{static_cast<float>(effect.direction), static_cast<float>(effect.degrees),
+            static_cast<float>(effect.initial), static_cast<float>(effect.final), static_cast<float>(effect.all),
+            static_cast<float>(effect.initialCount), static_cast<float>(effect.finalCount),
+            static_cast<float>(effect.addFrames)};
+        return ShapeByFrame::AddRotate(settings, gate);
+    }
+    }
+    return 0;
 }
 
 int ShapeByFrame::ModifyQuickEffect(const QuickEffect& effect)

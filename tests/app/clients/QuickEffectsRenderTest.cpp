@@ -40,12 +40,15 @@ protected:
     {
         return doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame)->CurrentShapes();
     }
-    // Runs a quick fade command whose dialog takes `frames` key frames.
+    // Runs a quick fade command whose dialog takes `frames` key frames,
+    // without adding frames: inserted frames start the undo history afresh.
     void Fade(UINT command, const char* frames)
     {
         DialogDriver driver;
         driver.ExpectDialog(IDD_FADE_IN, [frames](HWND d) {
             SetWindowText(GetDlgItem(d, IDC_TRANSITION_FRAMES), frames);
+            if (IsWindowVisible(GetDlgItem(d, IDC_TRANSITION_ADD_FRAMES)))
+                ClickButton(GetDlgItem(d, IDC_TRANSITION_ADD_FRAMES));
             ClickButton(GetDlgItem(d, IDOK));
         });
         frame.RunCommand(command);

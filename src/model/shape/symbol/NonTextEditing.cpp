@@ -193,7 +193,7 @@ void CNonTextByFrame::InsertVertexAt(int index, IntPoint click, IntPoint origin,
 void CNonTextByFrame::AddEndCurveVertex(int atEnd, IntPoint click, IntPoint origin, float zoom)
 {
     if (ShapeWVByFrame* o = GetVectorOutline())
-        o->ExtendPathFrom(atEnd, ToOutline(click, origin, zoom), IntPoint{}, zoom);
+        o->AddEndCurveVertex(atEnd, ToOutline(click, origin, zoom), IntPoint{}, zoom);
 }
 
 void CNonTextByFrame::InsertVertexForParent(CVertexParent* parent)

@@ -185,7 +185,7 @@ public:
     // A new point where the user clicked on the segment ending at `index`.
     void InsertPointOnSegment(int index, IntPoint click, IntPoint origin, float zoom, float gx = 0.0f, float gy = 0.0f);
     // A curve point added at the end (atEnd) or the start.
-    void ExtendPathFrom(int atEnd, IntPoint click, IntPoint origin, float zoom);
+    void AddEndCurveVertex(int atEnd, IntPoint click, IntPoint origin, float zoom);
     void DeleteVertexAt(int index);
     // The same for a point the user deletes: bindings of bones to it go too.
     void DeletePointAndBindings(int index);

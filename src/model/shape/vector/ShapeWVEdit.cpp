@@ -189,7 +189,7 @@ void ShapeWVByFrame::InsertPointOnSegment(int a, IntPoint click, IntPoint origin
     m_Vertices.InsertAt(a, vertex);
 }
 
-void ShapeWVByFrame::ExtendPathFrom(int atEnd, IntPoint click, IntPoint origin, float z)
+void ShapeWVByFrame::AddEndCurveVertex(int atEnd, IntPoint click, IntPoint origin, float z)
 {
     if (!m_Shape)
         return;
