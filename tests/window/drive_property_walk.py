@@ -901,6 +901,74 @@ def preloader_routes():
     check(without_clip_marks(saved()) == without_clip_marks(before), "one Ctrl+Z takes the preloader back")
 
 
+def preloader_row_editor(label, opened):
+    """The chooser's grid row clicked, then its "..." button: the window `opened`, or None."""
+    grid = find_node(tree_window("Preloader", 5), id=PRELOADER_GRID)
+    row = next((r for r in (grid or {}).get("rows", []) if r["label"].strip() == label), None)
+    if not check(row is not None, f"the settings have a {label} row ({[r['label'] for r in (grid or {}).get('rows', [])]})"):
+        return None
+    click_node(row)
+    settle()
+    dots = wait_for(lambda t: find_node(tree_window("Preloader", 5), **{"class": "Button", "text": "...",
+                                                                          "visible": True}), 5, f"{label} shows ...")
+    if dots is None:
+        return None
+    click_node(dots)
+    return tree_window(opened, 20, f"{label}'s ... opens {opened}")
+
+
+def preloader_grid_value(label):
+    grid = find_node(tree_window("Preloader", 5), id=PRELOADER_GRID)
+    return next((r["value"] for r in (grid or {}).get("rows", []) if r["label"].strip() == label), None)
+
+
+def preloader_editor_rows():
+    """The Gradient Bar's colour and gradient rows open their choosers; a new
+    movie-file preloader has no progress bar, and its file row asks for the
+    movie: another file is refused, a .zev is taken by its name."""
+    shown = preloader_shown("the chooser opens for its rows' editors")
+    if shown is None:
+        return
+    preloader_pick(shown, "Gradient Bar")
+    if preloader_row_editor("Text color", "Color Option") is not None:
+        xdotool("key", "Escape")
+        check(window_gone("Color Option"), "Escape closes the colour chooser")
+    # The last row, below the grid's fold: the wheel scrolls it into view.
+    grid = find_node(tree_window("Preloader", 5), id=PRELOADER_GRID)
+    x, y, w, h = grid["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "8", "5")
+    settle()
+    before = preloader_grid_value("Gradient fill bottom")
+    editor = preloader_row_editor("Gradient fill bottom", "Color Option")
+    if editor is not None:
+        check(find_node(editor, **{"class": "Button", "text": "+", "visible": True}) is not None,
+              "the gradient row opens the gradient editor, with its markers' buttons")
+        click_node(find_node(editor, **{"class": "Button", "text": "OK"}))
+        check(window_gone("Color Option"), "OK closes the gradient editor")
+        check(preloader_grid_value("Gradient fill bottom") == before,
+              f"OK without a change keeps the gradient ({before!r} -> {preloader_grid_value('Gradient fill bottom')!r})")
+    preloader_pick(tree_window("Preloader", 5), "Pellwick Movie (.zev)")
+    # The grid keeps its scroll over a new pick: back to the top.
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "8", "4")
+    settle()
+    check(preloader_grid_value("Has progress bar") == "no", "a new movie-file preloader has no progress bar "
+                                                            f"({preloader_grid_value('Has progress bar')!r})")
+    other = os.path.join(WORK, "notes.txt")
+    open(other, "w").write("not a movie\n")
+    shutil.copy(os.path.join(DATA, "document", "minimal.zev"), os.path.join(WORK, "intro.zev"))
+    if preloader_row_editor("Pellwick .zev file", "Pellwick .zev file"):
+        type_file("Pellwick .zev file", other)
+        check(answer_message("Preloader file is not a .zev file.", "another file is refused") is not None,
+              "another file is refused with the message")
+    check(preloader_grid_value("Pellwick .zev file") == "", "the refused file leaves the row empty")
+    if preloader_row_editor("Pellwick .zev file", "Pellwick .zev file"):
+        type_file("Pellwick .zev file", os.path.join(WORK, "intro.zev"))
+    check(wait_for(lambda t: preloader_grid_value("Pellwick .zev file") == "intro.zev", 5) is not None,
+          f"the movie is taken by its name ({preloader_grid_value('Pellwick .zev file')!r})")
+    click_node(find_node(tree_window("Preloader", 5), **{"class": "Button", "text": "Cancel"}))
+    check(window_gone("Preloader"), "Cancel closes the chooser")
+
+
 # The components of the test data, one below the other, with the slide
 # show's pictures and the media player's play list beside them.
 COMPONENTS = {"PushButton": (96, 80), "ListBox": (96, 120), "Volume": (96, 160), "Pane": (96, 200),
@@ -943,6 +1011,7 @@ if any(kind in PARTS for kind in COMPONENTS):
     if STYLE == "wizards" and "SlideShow" in PARTS:
         slide_order_routes(COMPONENTS["SlideShow"])
         preloader_routes()
+        preloader_editor_rows()
         version_refused()
         enlarged = enlarged_skins()
         # Made a Flash 9 component (the movie ActionScript 3 with it), the
