@@ -969,6 +969,26 @@ def preloader_editor_rows():
     check(window_gone("Preloader"), "Cancel closes the chooser")
 
 
+def add_movie_route():
+    """File > Export/Publish Movie > Add Flash Movie to Web Page (Expert Mode)...: Enter takes the first method,
+    which opens the page editor; Escape closes it and the document stays."""
+    before = saved()
+    if not check(menu_by_clicks("File", "Export/Publish Movie", "Add Flash Movie to Web Page (Expert Mode)..."),
+                 "the menu has Add Flash Movie to Web Page (Expert Mode)..."):
+        return
+    if tree_window("Add to Existing Web Page", 20, "the expert mode asks for the method") is None:
+        return
+    settle()
+    xdotool("key", "Return")
+    check(window_gone("Add to Existing Web Page"), "Enter takes the first method")
+    check(tree_window("Add Flash Movie to Existing Web Page", 20, "the first method opens the page editor")
+          is not None, "the first method opens Add Flash Movie to Existing Web Page")
+    settle()
+    xdotool("key", "Escape")
+    check(window_gone("Add Flash Movie to Existing Web Page"), "Escape closes the page editor")
+    check(without_clip_marks(saved()) == without_clip_marks(before), "the document stays as it was")
+
+
 # The components of the test data, one below the other, with the slide
 # show's pictures and the media player's play list beside them.
 COMPONENTS = {"PushButton": (96, 80), "ListBox": (96, 120), "Volume": (96, 160), "Pane": (96, 200),
@@ -1012,6 +1032,7 @@ if any(kind in PARTS for kind in COMPONENTS):
         slide_order_routes(COMPONENTS["SlideShow"])
         preloader_routes()
         preloader_editor_rows()
+        add_movie_route()
         version_refused()
         enlarged = enlarged_skins()
         # Made a Flash 9 component (the movie ActionScript 3 with it), the
