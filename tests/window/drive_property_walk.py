@@ -948,9 +948,7 @@ def preloader_editor_rows():
         check(preloader_grid_value("Gradient fill bottom") == before,
               f"OK without a change keeps the gradient ({before!r} -> {preloader_grid_value('Gradient fill bottom')!r})")
     preloader_pick(tree_window("Preloader", 5), "Pellwick Movie (.zev)")
-    # The grid keeps its scroll over a new pick: back to the top.
-    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "8", "4")
-    settle()
+    # Filled again, the grid shows its first rows (it kept the scroll once).
     check(preloader_grid_value("Has progress bar") == "no", "a new movie-file preloader has no progress bar "
                                                             f"({preloader_grid_value('Has progress bar')!r})")
     other = os.path.join(WORK, "notes.txt")
