@@ -987,6 +987,33 @@ def add_movie_route():
     check(without_clip_marks(saved()) == without_clip_marks(before), "the document stays as it was")
 
 
+def skin_hex_row():
+    """The HTML5 slide show's Component Skin gallery: its hex colour row's "..."
+    opens the colour chooser, and OK there keeps the row's hex text."""
+    shown, close = open_skins("SlideShow")
+    if not check(shown is not None and shown["title"] == "Component Skin",
+                 f"the slide show's Skin row opens Component Skin ({shown and shown['title']})"):
+        close()
+        return
+    grid = wait_for(lambda t: find_node(tree_window("Component Skin", 5), id=PRELOADER_GRID), 10)
+    row = next((r for r in (grid or {}).get("rows", []) if r["label"].strip() == "Symbol colour"), None)
+    if check(row is not None and row["value"] == "#FFFFFF", f"the skin has its Symbol colour row, white ({row})"):
+        click_node(row)
+        settle()
+        dots = wait_for(lambda t: find_node(tree_window("Component Skin", 5), **{"class": "Button", "text": "...",
+                                                                                   "visible": True}), 5)
+        if check(dots is not None, "the hex row shows ..."):
+            click_node(dots)
+            chooser = tree_window("Color Option", 20, "the hex row's ... opens the colour chooser")
+            if chooser is not None:
+                click_node(find_node(chooser, **{"class": "Button", "text": "OK"}))
+                check(window_gone("Color Option"), "OK closes the colour chooser")
+            value = next((r["value"] for r in find_node(tree_window("Component Skin", 5), id=PRELOADER_GRID)["rows"]
+                          if r["label"].strip() == "Symbol colour"), None)
+            check(value == "#FFFFFF", f"OK keeps the hex text ({value!r})")
+    close()
+
+
 # The components of the test data, one below the other, with the slide
 # show's pictures and the media player's play list beside them.
 COMPONENTS = {"PushButton": (96, 80), "ListBox": (96, 120), "Volume": (96, 160), "Pane": (96, 200),
@@ -1026,6 +1053,8 @@ if any(kind in PARTS for kind in COMPONENTS):
             walk_kind(kind, point, STYLE_ROWS.get(STYLE, {}).get(kind, COMPONENT_ROWS.get(kind)))
     if STYLE in ("html5", "wizards") and "SlideShow" in PARTS:
         slide_edit_routes(COMPONENTS["SlideShow"])
+    if STYLE == "html5" and "SlideShow" in PARTS:
+        skin_hex_row()
     if STYLE == "wizards" and "SlideShow" in PARTS:
         slide_order_routes(COMPONENTS["SlideShow"])
         preloader_routes()
