@@ -19,7 +19,8 @@ skeleton shows the bones window on Body; its Bones button starts editing the
 bones, and the bones of a skeleton added and all selected show that window
 on Bones with the shape's fill, line, button and transition rows locked;
 Shape body gives the shape back. A list box of the test data
-shows the list box's own window with the rows of every version; the slide
+shows the list box's own window with the rows of every version, and Flash 8
+chosen on its Look page enables that version's rows there; the slide
 show, media player, menu and tree of the components document their own,
 and the menu's item height typed into its row is undone, typed again and
 left open for the Look tab (which commits it), and saved. Opened again,
