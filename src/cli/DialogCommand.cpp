@@ -657,7 +657,16 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         }
         if (id == IDD_SPRITE_ACTIONS)
             return std::make_unique<CSpriteActionsDlg>(clip.get());
-        return std::make_unique<CSpriteParameters>(clip.get());
+        auto dialog = std::make_unique<CSpriteParameters>(clip.get());
+        // The colour rows open the chooser the main window's command gives them.
+        dialog->m_ChooseColor = [](std::uint32_t& colour) {
+            editing::CBasicColorNoTransDlg chooser(colour, nullptr, nullptr);
+            if (chooser.DoModal() != platform::IDOK)
+                return false;
+            colour = chooser.GetColor();
+            return true;
+        };
+        return dialog;
     }
     case IDD_VIEW_SPRITE_PARENT:
         return std::make_unique<ui::CViewSpriteParent>(1, 50);

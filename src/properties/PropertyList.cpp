@@ -159,6 +159,8 @@ void CBasePropertyList::DeleteAllItems()
     while (!m_Items.empty())
         m_Items.pop_back();
     m_nCurRow = m_nPrevRow = -1;
+    // Rows filled in again start at the top, as an emptied list box does.
+    m_nTopIndex = 0;
     if (m_hWnd) {
         UpdateScrollBar();
         Invalidate();

@@ -24,7 +24,8 @@ emptied, its maximum set to 10.1 and a description by
 is taken and 12.5 refused with the maximum, which the row holds; a Boolean
 added by "add" offers true and false, and Down takes false; with the lock
 pressed "add" is disabled, yet a 7 typed is taken; an 8 typed is committed
-by a click on the next row; Escape then cancels the dialog.
+by a click on the next row, whose "..." opens the colour chooser, and OK
+there keeps its red; Escape then cancels the dialog.
 
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -219,6 +220,19 @@ shown.click(PARAMETERS, 20, 28)
 values = [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip Parameters") or {}, id=PARAMETERS)
                                              or {}).get("rows", [])]
 check(values[:1] == [("speed", "8")], f"a click on the next row commits the typed number ({values})")
+# The colour row's "..." opens the colour chooser on its colour; OK keeps it.
+dots = wait_for(lambda t: find_node(tree_window("Movie Clip Parameters", 5), **{"class": "Button", "text": "...",
+                                                                                  "visible": True}), 10,
+                "the picked colour row shows ...")
+if dots is not None:
+    click_node(dots)
+    chooser = tree_window("Color Option", 20, "... opens the colour chooser")
+    if chooser is not None:
+        click_node(find_node(chooser, **{"class": "Button", "text": "OK"}))
+        check(window_gone("Color Option"), "OK closes the colour chooser")
+    values = [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip Parameters") or {}, id=PARAMETERS)
+                                                 or {}).get("rows", [])]
+    check(values[1:2] == [("tint", "#4294901760")], f"OK in the chooser keeps the pure red ({values})")
 # No editor open, Escape is the dialog's: it cancels.
 shown.end()
 check('"result": 2' in shown.program.out,

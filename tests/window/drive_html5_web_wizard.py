@@ -25,6 +25,7 @@ takes, the two boxes change it, and Test opens it in the play folder.
 Confirm Required Files on Internet... refuses http:// alone, opens the page's
 address and lists each file under its folder (once, however often asked), opens
 the chosen file's address, and says so of an address without a slash.
+After Ctrl+N the wizard's name page proposes no name for the untitled document.
 
 Usage: drive_html5_web_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev
 Exit 77 (skipped) when the X server, xdotool or node is missing.
@@ -118,18 +119,23 @@ def odd_names(folder):
     return [n for n in os.listdir(folder) if "\\" in n]
 
 
-check(menu_command("File", "Export/Publish Movie"), "File > Export/Publish Movie opens")
-entry = "Integrate with Web Page Editor..."
-submenu = next((p for p in popups() if entry in menu_labels(p)), None)
-if check(submenu is not None, f"Export/Publish Movie offers {entry}"):
-    for _ in range(len(submenu["rows"]) + 2):
-        menu = next((p for p in popups() if entry in menu_labels(p)), None)
-        if menu and any(r["label"] == entry and r["selected"] for r in menu["rows"]):
-            break
-        xdotool("key", "Down")
-        settle()
-    xdotool("key", "Return")
-node = tree_window(TITLE, timeout=60, what="the wizard opens")
+def open_wizard():
+    """File > Export/Publish Movie > Integrate with Web Page Editor... by keys: the wizard's node, or None."""
+    check(menu_command("File", "Export/Publish Movie"), "File > Export/Publish Movie opens")
+    entry = "Integrate with Web Page Editor..."
+    submenu = next((p for p in popups() if entry in menu_labels(p)), None)
+    if check(submenu is not None, f"Export/Publish Movie offers {entry}"):
+        for _ in range(len(submenu["rows"]) + 2):
+            menu = next((p for p in popups() if entry in menu_labels(p)), None)
+            if menu and any(r["label"] == entry and r["selected"] for r in menu["rows"]):
+                break
+            xdotool("key", "Down")
+            settle()
+        xdotool("key", "Return")
+    return tree_window(TITLE, timeout=60, what="the wizard opens")
+
+
+node = open_wizard()
 if node is None:
     close_without_saving(program, window)
     finish()
@@ -366,6 +372,24 @@ if menu_by_clicks("File", "Export/Publish Movie", "Confirm Required Files on Int
     check(opened_count() == runs and confirm_rows() == listed, "nothing is opened and the list stays")
     xdotool("key", "Escape")
     check(window_gone(CONFIRM, timeout=15), "Esc closes the confirm dialog")
+# A document never saved proposes no name.
+xdotool("key", "ctrl+n")
+first = wait_for(lambda t: next((w["title"] for w in t["windows"] if w["visible"]
+                                 and w["title"] in ("Pellwick", "Untitled - Pellwick")), None), 15)
+if first == "Pellwick":
+    # The question takes the keyboard a moment after it shows.
+    settle(1.0)
+    xdotool("key", "n")
+window = program.wait_window("Untitled - Pellwick", timeout=15) or window
+node = open_wizard()
+if node is not None:
+    click_node(find_node(node, id=KOMPOZER))
+    settle()
+    press(NEXT)
+    name = wait_for(lambda t: find_node(wizard(), id=NAME, visible=True), what="the name page shows")
+    check(name is not None and name.get("text") == "", f"an untitled document proposes no name ({name})")
+    xdotool("key", "Escape")
+    check(window_gone(TITLE, timeout=15), "Escape closes the wizard")
 close_without_saving(program, window)
 with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="latin-1") as f:
     settings = f.read()

@@ -19,7 +19,8 @@ skeleton shows the bones window on Body; its Bones button starts editing the
 bones, and the bones of a skeleton added and all selected show that window
 on Bones with the shape's fill, line, button and transition rows locked;
 Shape body gives the shape back. A list box of the test data
-shows the list box's own window with the rows of every version; the slide
+shows the list box's own window with the rows of every version, and Flash 8
+chosen on its Look page enables that version's rows there; the slide
 show, media player, menu and tree of the components document their own,
 and the menu's item height typed into its row is undone, typed again and
 left open for the Look tab (which commits it), and saved. Opened again,
@@ -422,6 +423,21 @@ check(shown is not None, f"the list box's window: {window_of(tree) and window_of
 check((rows_of(tree).get("Items") or {}).get("value") == "Pear", "its Items row names the list's item")
 shown = help_page("list box")
 check(shown == "componentprop.htm", f"a component's help is the components' page ({shown})")
+# On the Look page a version changed in place enables that version's rows there.
+FLASH8_ROWS = ["Bevel settings", "Hide scrollbar", "Multiple selection", "Text background color"]
+tabs = find_node(window_of(read_tree()), **{"class": "SysTabControl32"})
+look = next((r for r in (tabs or {}).get("rows", []) if r["label"] == "Look"), None)
+if check(look is not None, "the list box's window has the Look tab"):
+    click_node(look)
+    settle()
+    before = {label: (rows_of(read_tree()).get(label) or {}).get("disabled") for label in FLASH8_ROWS + ["Skin"]}
+    check(all(before.values()), f"Flash 6 on the Look page: the Flash 8 rows and Skin disabled ({before})")
+    if choose_in_row(rows_of, "Version", "Flash 8", shown=False):
+        after = wait_for(lambda t: (lambda r: r if r.get("Version", {}).get("value") == "Flash 8" else None)(
+            rows_of(t)), 10, "the Look page shows Flash 8")
+        enabled = {label: not (after or {}).get(label, {}).get("disabled") for label in FLASH8_ROWS + ["Skin"]}
+        check(enabled == dict({label: True for label in FLASH8_ROWS}, Skin=False),
+              f"Flash 8 on the Look page enables its rows there, Skin stays disabled ({enabled})")
 close_without_saving(program, window)
 
 # The components of the test data, one below the other: each its own

@@ -912,6 +912,119 @@ def preloader_routes():
     check(without_clip_marks(saved()) == without_clip_marks(before), "one Ctrl+Z takes the preloader back")
 
 
+def preloader_row_editor(label, opened):
+    """The chooser's grid row clicked, then its "..." button: the window `opened`, or None."""
+    grid = find_node(tree_window("Preloader", 5), id=PRELOADER_GRID)
+    row = next((r for r in (grid or {}).get("rows", []) if r["label"].strip() == label), None)
+    if not check(row is not None, f"the settings have a {label} row ({[r['label'] for r in (grid or {}).get('rows', [])]})"):
+        return None
+    click_node(row)
+    settle()
+    dots = wait_for(lambda t: find_node(tree_window("Preloader", 5), **{"class": "Button", "text": "...",
+                                                                          "visible": True}), 5, f"{label} shows ...")
+    if dots is None:
+        return None
+    click_node(dots)
+    return tree_window(opened, 20, f"{label}'s ... opens {opened}")
+
+
+def preloader_grid_value(label):
+    grid = find_node(tree_window("Preloader", 5), id=PRELOADER_GRID)
+    return next((r["value"] for r in (grid or {}).get("rows", []) if r["label"].strip() == label), None)
+
+
+def preloader_editor_rows():
+    """The Gradient Bar's colour and gradient rows open their choosers; a new
+    movie-file preloader has no progress bar, and its file row asks for the
+    movie: another file is refused, a .zev is taken by its name."""
+    shown = preloader_shown("the chooser opens for its rows' editors")
+    if shown is None:
+        return
+    preloader_pick(shown, "Gradient Bar")
+    if preloader_row_editor("Text color", "Color Option") is not None:
+        xdotool("key", "Escape")
+        check(window_gone("Color Option"), "Escape closes the colour chooser")
+    # The last row, below the grid's fold: the wheel scrolls it into view.
+    grid = find_node(tree_window("Preloader", 5), id=PRELOADER_GRID)
+    x, y, w, h = grid["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "8", "5")
+    settle()
+    before = preloader_grid_value("Gradient fill bottom")
+    editor = preloader_row_editor("Gradient fill bottom", "Color Option")
+    if editor is not None:
+        check(find_node(editor, **{"class": "Button", "text": "+", "visible": True}) is not None,
+              "the gradient row opens the gradient editor, with its markers' buttons")
+        click_node(find_node(editor, **{"class": "Button", "text": "OK"}))
+        check(window_gone("Color Option"), "OK closes the gradient editor")
+        check(preloader_grid_value("Gradient fill bottom") == before,
+              f"OK without a change keeps the gradient ({before!r} -> {preloader_grid_value('Gradient fill bottom')!r})")
+    preloader_pick(tree_window("Preloader", 5), "Pellwick Movie (.zev)")
+    # Filled again, the grid shows its first rows (it kept the scroll once).
+    check(preloader_grid_value("Has progress bar") == "no", "a new movie-file preloader has no progress bar "
+                                                            f"({preloader_grid_value('Has progress bar')!r})")
+    other = os.path.join(WORK, "notes.txt")
+    open(other, "w").write("not a movie\n")
+    shutil.copy(os.path.join(DATA, "document", "minimal.zev"), os.path.join(WORK, "intro.zev"))
+    if preloader_row_editor("Pellwick .zev file", "Pellwick .zev file"):
+        type_file("Pellwick .zev file", other)
+        check(answer_message("Preloader file is not a .zev file.", "another file is refused") is not None,
+              "another file is refused with the message")
+    check(preloader_grid_value("Pellwick .zev file") == "", "the refused file leaves the row empty")
+    if preloader_row_editor("Pellwick .zev file", "Pellwick .zev file"):
+        type_file("Pellwick .zev file", os.path.join(WORK, "intro.zev"))
+    check(wait_for(lambda t: preloader_grid_value("Pellwick .zev file") == "intro.zev", 5) is not None,
+          f"the movie is taken by its name ({preloader_grid_value('Pellwick .zev file')!r})")
+    click_node(find_node(tree_window("Preloader", 5), **{"class": "Button", "text": "Cancel"}))
+    check(window_gone("Preloader"), "Cancel closes the chooser")
+
+
+def add_movie_route():
+    """File > Export/Publish Movie > Add Flash Movie to Web Page (Expert Mode)...: Enter takes the first method,
+    which opens the page editor; Escape closes it and the document stays."""
+    before = saved()
+    if not check(menu_by_clicks("File", "Export/Publish Movie", "Add Flash Movie to Web Page (Expert Mode)..."),
+                 "the menu has Add Flash Movie to Web Page (Expert Mode)..."):
+        return
+    if tree_window("Add to Existing Web Page", 20, "the expert mode asks for the method") is None:
+        return
+    settle()
+    xdotool("key", "Return")
+    check(window_gone("Add to Existing Web Page"), "Enter takes the first method")
+    check(tree_window("Add Flash Movie to Existing Web Page", 20, "the first method opens the page editor")
+          is not None, "the first method opens Add Flash Movie to Existing Web Page")
+    settle()
+    xdotool("key", "Escape")
+    check(window_gone("Add Flash Movie to Existing Web Page"), "Escape closes the page editor")
+    check(without_clip_marks(saved()) == without_clip_marks(before), "the document stays as it was")
+
+
+def skin_hex_row():
+    """The HTML5 slide show's Component Skin gallery: its hex colour row's "..."
+    opens the colour chooser, and OK there keeps the row's hex text."""
+    shown, close = open_skins("SlideShow")
+    if not check(shown is not None and shown["title"] == "Component Skin",
+                 f"the slide show's Skin row opens Component Skin ({shown and shown['title']})"):
+        close()
+        return
+    grid = wait_for(lambda t: find_node(tree_window("Component Skin", 5), id=PRELOADER_GRID), 10)
+    row = next((r for r in (grid or {}).get("rows", []) if r["label"].strip() == "Symbol colour"), None)
+    if check(row is not None and row["value"] == "#FFFFFF", f"the skin has its Symbol colour row, white ({row})"):
+        click_node(row)
+        settle()
+        dots = wait_for(lambda t: find_node(tree_window("Component Skin", 5), **{"class": "Button", "text": "...",
+                                                                                   "visible": True}), 5)
+        if check(dots is not None, "the hex row shows ..."):
+            click_node(dots)
+            chooser = tree_window("Color Option", 20, "the hex row's ... opens the colour chooser")
+            if chooser is not None:
+                click_node(find_node(chooser, **{"class": "Button", "text": "OK"}))
+                check(window_gone("Color Option"), "OK closes the colour chooser")
+            value = next((r["value"] for r in find_node(tree_window("Component Skin", 5), id=PRELOADER_GRID)["rows"]
+                          if r["label"].strip() == "Symbol colour"), None)
+            check(value == "#FFFFFF", f"OK keeps the hex text ({value!r})")
+    close()
+
+
 # The components of the test data, one below the other, with the slide
 # show's pictures and the media player's play list beside them.
 COMPONENTS = {"PushButton": (96, 80), "ListBox": (96, 120), "Volume": (96, 160), "Pane": (96, 200),
@@ -960,9 +1073,13 @@ if any(kind in PARTS for kind in COMPONENTS):
             walk_kind(kind, point, STYLE_ROWS.get(STYLE, {}).get(kind, COMPONENT_ROWS.get(kind)))
     if STYLE in ("html5", "wizards") and "SlideShow" in PARTS:
         slide_edit_routes(COMPONENTS["SlideShow"])
+    if STYLE == "html5" and "SlideShow" in PARTS:
+        skin_hex_row()
     if STYLE == "wizards" and "SlideShow" in PARTS:
         slide_order_routes(COMPONENTS["SlideShow"])
         preloader_routes()
+        preloader_editor_rows()
+        add_movie_route()
         version_refused()
         enlarged = enlarged_skins()
         # Made a Flash 9 component (the movie ActionScript 3 with it), the

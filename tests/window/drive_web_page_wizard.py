@@ -5,7 +5,8 @@ real X server, used as a user uses it, on a saved document opened again.
 In the wizards style the user says their HTML skills are good, their editor
 is Dreamweaver and they own an FTP program: Next leads straight to the code
 page (no tutorial). There "Create Flash movie" asks for the file in the Save
-As dialog and shows the movie code; Back returns to the first page and Next
+As dialog and shows the movie code; Back returns to the first page, where
+poor skills with None/Other lead to the generic approach and back, and Next
 to the code page, which keeps the code. Next goes to the FTP check-list,
 Finish ends the wizard. On the code page "..." refuses a file that is no
 movie and takes the movie; the full and responsive kinds, the subfolder
@@ -48,7 +49,7 @@ with open(registry, "w") as f:
 
 TITLE = "Add Flash Movie to Web Page"
 CAPTION, BACK, NEXT, FINISH = 29466, 30312, 30311, 29468
-HTML_GOOD, DREAMWEAVER, FTP_KNOWN = 1854, 1858, 1862
+HTML_GOOD, DREAMWEAVER, FTP_KNOWN, HTML_POOR, OTHER_EDITOR = 1854, 1858, 1862, 1853, 1861
 CREATE_SWF, SWF_PATH, CODE, UPLOAD, COPY_CODE = 1870, 1333, 1613, 30049, 1768
 NAME_EDIT = 1152
 
@@ -394,6 +395,16 @@ check(code != "" and pasted == code, f"xclip reads the code from the clipboard (
 
 code_page_rows(code)
 check(press(BACK, "Assess Web Skills and Tools"), "Back from the code returns to the assessment")
+# Poor skills with no editor named go to the generic approach, whose Back returns here.
+for ident in (HTML_POOR, OTHER_EDITOR):
+    click_node(find_node(wizard(), id=ident))
+    settle()
+check(press(NEXT, "Add Flash Movie to Web Page - Generic Approach"),
+      f"poor skills with None/Other go to the generic approach ({caption()!r})")
+check(press(BACK, "Assess Web Skills and Tools"), "Back from the generic approach returns to the assessment")
+for ident in (HTML_GOOD, DREAMWEAVER):
+    click_node(find_node(wizard(), id=ident))
+    settle()
 check(press(NEXT, "Display Web Page Code"), "Next comes back to the code")
 check((find_node(wizard(), id=CODE) or {}).get("text") == code, "the code page keeps its code")
 check(press(NEXT, "FTP Check-List"), "an FTP user goes on to the check-list")

@@ -6,7 +6,8 @@ view of one button ("Apple") is opened. A click on the list view and P show
 its window; the Content row's "..." opens the editor, whose add menu offers
 only Button. Pear is added by the menu and its caption question, "up" moves
 it first, Apple is selected and renamed Quince through its own window's
-Label row, whose Action row opens its Button Actions. Ctrl+S saves; the page
+Label row; its Icon and Mini drop-downs go to Quince alone; its Action row
+opens its Button Actions. Ctrl+S saves; the page
 the program exports from the saved file holds the widgets in that order.
 The copy's font lacks the "A" of Apple, which the program makes again when
 the document opens: a Ctrl+S straight after opening saves it.
@@ -71,6 +72,31 @@ def open_row_editor(title, label, opened):
         return None
     click_node(dots)
     return tree_window(opened, timeout=20, what=f"{label}'s ... opens {opened}")
+
+
+def choose(title, label, choice):
+    """The row's drop-down in the window `title` opened by clicks, `choice` clicked; the row then shows it."""
+    row = rows_of(window_of(read_tree(), title)).get(label)
+    if not check(row is not None, f"{title} has a {label} row ({list(rows_of(window_of(read_tree(), title)))})"):
+        return False
+    click_node(row)
+    settle(timeout=5)
+    combo = wait_for(lambda t: find_node(t, **{"class": "ComboBox", "id": 1627, "visible": True}),
+                     what=f"a click on {label} shows its drop-down")
+    if combo is None:
+        return False
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+    settle(timeout=5)
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == choice), None),
+                     what=f"the drop-down lists {choice}")
+    if entry is None:
+        return False
+    click_node(entry)
+    settle(timeout=5)
+    return wait_for(lambda t: rows_of(window_of(t, title)).get(label, {}).get("value") == choice,
+                    what=f"the {label} row shows {choice}") is not None
 
 
 def listed(title):
@@ -181,6 +207,10 @@ if select(-50, 12, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST
         check(answer("Button Label", "Quince"), "the caption question closes")
     check(wait_for(lambda t: any("Quince" in label for label in listed(LIST_EDITOR)),
                    what="the list renames") is not None, f"the list shows Quince ({listed(LIST_EDITOR)})")
+    # The member's own choice rows go to the editor, not the main window: the
+    # icon and Mini land on Quince alone (checked in the page).
+    check(choose("JQuery Button", "Icon", "arrow-r"), "Quince's Icon row takes arrow-r")
+    check(choose("JQuery Button", "Mini", "true"), "Quince's Mini row takes true")
     # The button's Action row (its window's Behavior tab) opens its actions.
     child = window_of(read_tree(), "JQuery Button")
     tabs = find_node(child, **{"class": "SysTabControl32"}) if child else None
@@ -212,4 +242,14 @@ check(run.returncode == 0, f"the saved document exports ({run.stderr.strip()[-30
 html = open(page).read() if os.path.exists(page) else ""
 order = [html.find(">" + word + "<") for word in ("Pear", "Quince")]
 check(all(at >= 0 for at in order) and order == sorted(order), f"the page holds the widgets in order ({order})")
+
+def tag_of(word):
+    """The opening tag of the element whose text is `word`."""
+    end = html.find(">" + word + "<")
+    return html[html.rfind("<", 0, end):end] if end >= 0 else ""
+
+
+quince, pear = tag_of("Quince"), tag_of("Pear")
+check('data-icon="arrow-r"' in quince and 'data-mini="true"' in quince, f"Quince carries its choices ({quince!r})")
+check("data-icon" not in pear and 'data-mini="true"' not in pear, f"Pear keeps its own ({pear!r})")
 finish()
