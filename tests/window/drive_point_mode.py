@@ -292,6 +292,44 @@ def set_position(vx, vy, square, triangle):
     check(outlines() == [square[1:], triangle], "Delete takes the square's corner, the triangle keeps its own")
     check(not any(find_node(w, text=refused) for w in read_tree()["windows"] if w["visible"]), "the message shows once")
     check(undone() == [square, triangle], "Ctrl+Z puts the square's corner back")
+    scoped_delete(vx, vy, square, triangle)
+
+
+def scoped_delete(vx, vy, square, triangle):
+    """The same band and Delete in All Frames over a copy of the key frame:
+    both triangles keep their corners and the message still shows once."""
+    choose("Frames", "Add Copy of Frame")
+    if not check(outlines() == [square, triangle] and key_frames() == 2, "Add Copy of Frame: a second key frame"):
+        return
+    scope = open_submenu(open_menu("Objects"), "Selection Scope")
+    row = next((r for r in (scope or {}).get("rows", []) if r["label"].strip() == "All Frames"), None)
+    if not check(row is not None, "Objects > Selection Scope > All Frames"):
+        return close_menus()
+    click_node(row)
+    settle()
+    check(select_move_rows().get("All Frames") is True, "the point tool of all frames is current")
+    drag(vx + 290, vy + 110, vx + 460, vy + 135)
+    xdotool("key", "Delete")
+    # This frame is changed first, then the question; Yes goes on with the
+    # other frame, whose triangle refuses too.
+    refused = "One or more points could not be deleted."
+    check(answer_message(refused, "Delete in all frames refuses the triangle's corner") is not None,
+          f"Delete in all frames says \"{refused}\"")
+    check(answer_message("Are you sure you want to change other frames?", "then asks about the other frame",
+                         key="y") is not None, "Delete in all frames asks about the other frame")
+    check(not any(find_node(w, text=refused) for w in read_tree()["windows"] if w["visible"]),
+          "the message shows once for both key frames")
+    check(outlines() == [square[1:], triangle], "the square loses the corner, the triangle keeps its own")
+    check(undone() == [square, triangle], "one Ctrl+Z puts the corner back")
+    choose("Frames", "Delete Frame")
+    answer_message("Are you sure you want to delete frame(s)?", "Delete Frame asks first", key="y")
+    check(outlines() == [square, triangle] and key_frames() == 1, "Delete Frame leaves the one key frame")
+
+
+def key_frames():
+    """Key frames in the document last saved."""
+    with open(DOCUMENT) as f:
+        return f.read().split("\n").count("$kf$")
 
 
 def rectangles(vx, vy, shapes):
