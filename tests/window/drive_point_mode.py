@@ -10,11 +10,13 @@ and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
 it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line disabled, Delete on a corner and on a control point;
 Get Position then Set Position, neither with two points; Delete over a
-corner of each outline keeps the triangle's and says so once; last, rectangles
+corner of each outline keeps the triangle's and says so once, in All Frames
+over a copied key frame too; last, rectangles
 dragged up-left, over one pixel, with Shift, a five-pointed star, and
 Select Same Color and Ctrl+I over everything selected; Delete over
 everything saves no definitions, Ctrl+Z brings them back; on a blank key
-frame the point tool is not taken up.
+frame the point tool is not taken up, and Single Step there still labels
+the step bar.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -400,6 +402,14 @@ def rectangles(vx, vy, shapes):
         settle()
     rows = select_move_rows()
     check(rows.get("This Frame") is False, f"on a blank key frame the point tool is not taken up ({rows})")
+    # Stepping onto it: nothing to tween, the step bar still counts.
+    choose("Play", "Single Step")
+    bar = wait_for(lambda t: find_node(t, text=" Single Step") and find_node(t, text=" Key frame 2"), 10)
+    check(bar is not None, "Single Step on the blank key frame: the step bar shows key frame 2")
+    tween = wait_for(lambda t: (find_node(t, id=285) or {}).get("text") == " Tween  0", 10)
+    check(tween is not None, f"the step bar reads tween 0 ({(find_node(read_tree(), id=285) or {}).get('text')!r})")
+    xdotool("key", "Escape")
+    check(wait_for(lambda t: not find_node(t, text=" Single Step"), 10) is not None, "Escape ends stepping")
 
 
 view = find_node(read_tree(), **{"class": "PellwickStage"})
