@@ -303,12 +303,8 @@ def scoped_delete(vx, vy, square, triangle):
     choose("Frames", "Add Copy of Frame")
     if not check(outlines() == [square, triangle] and key_frames() == 2, "Add Copy of Frame: a second key frame"):
         return
-    scope = open_submenu(open_menu("Objects"), "Selection Scope")
-    row = next((r for r in (scope or {}).get("rows", []) if r["label"].strip() == "All Frames"), None)
-    if not check(row is not None, "Objects > Selection Scope > All Frames"):
-        return close_menus()
-    click_node(row)
-    settle()
+    if not all_frames_scope():
+        return
     check(select_move_rows().get("All Frames") is True, "the point tool of all frames is current")
     drag(vx + 290, vy + 110, vx + 460, vy + 135)
     xdotool("key", "Delete")
@@ -326,6 +322,18 @@ def scoped_delete(vx, vy, square, triangle):
     choose("Frames", "Delete Frame")
     answer_message("Are you sure you want to delete frame(s)?", "Delete Frame asks first", key="y")
     check(outlines() == [square, triangle] and key_frames() == 1, "Delete Frame leaves the one key frame")
+
+
+def all_frames_scope():
+    """Objects > Selection Scope > All Frames, clicked; whether it was offered."""
+    scope = open_submenu(open_menu("Objects"), "Selection Scope")
+    row = next((r for r in (scope or {}).get("rows", []) if r["label"].strip() == "All Frames"), None)
+    if not check(row is not None, "Objects > Selection Scope offers All Frames"):
+        close_menus()
+        return False
+    click_node(row)
+    settle()
+    return True
 
 
 def key_frames():
@@ -473,13 +481,7 @@ if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a r
     check(points.get("Delete") is False, "the point was deleted, Points > Delete is not the tool")
     # Objects > Selection Scope > All Frames with the point tool current
     # chooses the point tool of all frames.
-    scope = open_submenu(open_menu("Objects"), "Selection Scope")
-    row = next((r for r in (scope or {}).get("rows", []) if r["label"].strip() == "All Frames"), None)
-    if check(row is not None, "Objects > Selection Scope offers All Frames"):
-        click_node(row)
-        settle()
-    else:
-        close_menus()
+    all_frames_scope()
     rows = select_move_rows()
     check(rows.get("All Frames") is True and rows.get("This Frame") is False,
           f"Selection Scope > All Frames makes Points > Select/Move > All Frames the tool ({rows})")
