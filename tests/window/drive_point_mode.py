@@ -10,11 +10,13 @@ and Ctrl+Z after it: Delete refuses a triangle's corner, Add drags the point
 it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line disabled, Delete on a corner and on a control point;
 Get Position then Set Position, neither with two points; Delete over a
-corner of each outline keeps the triangle's and says so once; last, rectangles
+corner of each outline keeps the triangle's and says so once, in All Frames
+over a copied key frame too; last, rectangles
 dragged up-left, over one pixel, with Shift, a five-pointed star, and
 Select Same Color and Ctrl+I over everything selected; Delete over
 everything saves no definitions, Ctrl+Z brings them back; on a blank key
-frame the point tool is not taken up.
+frame the point tool is not taken up, and Single Step there still labels
+the step bar.
 
 Usage: drive_point_mode.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -292,6 +294,52 @@ def set_position(vx, vy, square, triangle):
     check(outlines() == [square[1:], triangle], "Delete takes the square's corner, the triangle keeps its own")
     check(not any(find_node(w, text=refused) for w in read_tree()["windows"] if w["visible"]), "the message shows once")
     check(undone() == [square, triangle], "Ctrl+Z puts the square's corner back")
+    scoped_delete(vx, vy, square, triangle)
+
+
+def scoped_delete(vx, vy, square, triangle):
+    """The same band and Delete in All Frames over a copy of the key frame:
+    both triangles keep their corners and the message still shows once."""
+    choose("Frames", "Add Copy of Frame")
+    if not check(outlines() == [square, triangle] and key_frames() == 2, "Add Copy of Frame: a second key frame"):
+        return
+    if not all_frames_scope():
+        return
+    check(select_move_rows().get("All Frames") is True, "the point tool of all frames is current")
+    drag(vx + 290, vy + 110, vx + 460, vy + 135)
+    xdotool("key", "Delete")
+    # This frame is changed first, then the question; Yes goes on with the
+    # other frame, whose triangle refuses too.
+    refused = "One or more points could not be deleted."
+    check(answer_message(refused, "Delete in all frames refuses the triangle's corner") is not None,
+          f"Delete in all frames says \"{refused}\"")
+    check(answer_message("Are you sure you want to change other frames?", "then asks about the other frame",
+                         key="y") is not None, "Delete in all frames asks about the other frame")
+    check(not any(find_node(w, text=refused) for w in read_tree()["windows"] if w["visible"]),
+          "the message shows once for both key frames")
+    check(outlines() == [square[1:], triangle], "the square loses the corner, the triangle keeps its own")
+    check(undone() == [square, triangle], "one Ctrl+Z puts the corner back")
+    choose("Frames", "Delete Frame")
+    answer_message("Are you sure you want to delete frame(s)?", "Delete Frame asks first", key="y")
+    check(outlines() == [square, triangle] and key_frames() == 1, "Delete Frame leaves the one key frame")
+
+
+def all_frames_scope():
+    """Objects > Selection Scope > All Frames, clicked; whether it was offered."""
+    scope = open_submenu(open_menu("Objects"), "Selection Scope")
+    row = next((r for r in (scope or {}).get("rows", []) if r["label"].strip() == "All Frames"), None)
+    if not check(row is not None, "Objects > Selection Scope offers All Frames"):
+        close_menus()
+        return False
+    click_node(row)
+    settle()
+    return True
+
+
+def key_frames():
+    """Key frames in the document last saved."""
+    with open(DOCUMENT) as f:
+        return f.read().split("\n").count("$kf$")
 
 
 def rectangles(vx, vy, shapes):
@@ -362,6 +410,14 @@ def rectangles(vx, vy, shapes):
         settle()
     rows = select_move_rows()
     check(rows.get("This Frame") is False, f"on a blank key frame the point tool is not taken up ({rows})")
+    # Stepping onto it: nothing to tween, the step bar still counts.
+    choose("Play", "Single Step")
+    bar = wait_for(lambda t: find_node(t, text=" Single Step") and find_node(t, text=" Key frame 2"), 10)
+    check(bar is not None, "Single Step on the blank key frame: the step bar shows key frame 2")
+    tween = wait_for(lambda t: (find_node(t, id=285) or {}).get("text") == " Tween  0", 10)
+    check(tween is not None, f"the step bar reads tween 0 ({(find_node(read_tree(), id=285) or {}).get('text')!r})")
+    xdotool("key", "Escape")
+    check(wait_for(lambda t: not find_node(t, text=" Single Step"), 10) is not None, "Escape ends stepping")
 
 
 view = find_node(read_tree(), **{"class": "PellwickStage"})
@@ -425,13 +481,7 @@ if check(view is not None and palette_drawer_pick(PRIMITIVES, "Rectangle"), "a r
     check(points.get("Delete") is False, "the point was deleted, Points > Delete is not the tool")
     # Objects > Selection Scope > All Frames with the point tool current
     # chooses the point tool of all frames.
-    scope = open_submenu(open_menu("Objects"), "Selection Scope")
-    row = next((r for r in (scope or {}).get("rows", []) if r["label"].strip() == "All Frames"), None)
-    if check(row is not None, "Objects > Selection Scope offers All Frames"):
-        click_node(row)
-        settle()
-    else:
-        close_menus()
+    all_frames_scope()
     rows = select_move_rows()
     check(rows.get("All Frames") is True and rows.get("This Frame") is False,
           f"Selection Scope > All Frames makes Points > Select/Move > All Frames the tool ({rows})")
