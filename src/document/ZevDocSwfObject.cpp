@@ -1,8 +1,11 @@
 // Placing a SWF file or an animated GIF as one object, and the HTML5
 // runtime choice.
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/sprite/ShapeSprite.h"
 
 void CZevDoc::ClearLabelFrames() { m_LabelFrames.DeleteAll(); }
 
@@ -22,7 +25,32 @@ int CZevDoc::ImportMediaAsSymbol(const std::string& path, int width, int height)
 }
 int CZevDoc::Import3DModel(const std::string& modelFile, int width, int height, const std::string& textureFile)
 {
-    return CurrentMovie().Import3DModel(modelFile, width, height, textureFile);
+    CZevMovie& movie = CurrentMovie();
+    if (!movie.Import3DModel(modelFile, width, height, textureFile))
+        return 0;
+    if (textureFile.empty())
+        return 1;
+    // The model's script draws its material from a library bitmap class.
+    CShapeImported3DSprite* model = nullptr;
+    for (int i = movie.GetShapeParentCount() - 1; i >= 0 && !model; --i)
+        model = dynamic_cast<CShapeImported3DSprite*>(movie.GetShapeParent(i));
+    if (!model)
+        return 1;
+    auto* bitmap = new CDavBitmap(MakeRelativePath(textureFile));
+    auto* entry = new CLibBitmap(bitmap);
+    entry->OwnItem();
+    if (!AddLibBitmap(entry)) {
+        delete entry;
+        return 1;
+    }
+    // The file's title: its name without folder or extension, either slash.
+    std::string title = textureFile.substr(textureFile.find_last_of("/\\") + 1);
+    title = title.substr(0, title.rfind('.'));
+    bitmap->m_strClass = "__" + title;
+    bitmap->m_strBaseClass = "flash.display.BitmapData";
+    bitmap->m_bExport = 1;
+    model->SetTextureClass(bitmap->m_strClass);
+    return 1;
 }
 
 bool CZevDoc::SwitchToActionScript3()

@@ -14,6 +14,7 @@
 
 #include "addoptions.h"
 #include "app/MainFrame.h"
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "model/MainFrameState.h"
@@ -535,6 +536,17 @@ TEST_F(ImportImageTest, A3DModelBecomesOneClipOfTheTypedSizeWithItsTexture)
     std::string texture;
     model->GetTextureFile(texture);
     EXPECT_EQ(reopened.ResolvePath(texture), Stored(scratch.Path() / "wood.png"));
+    // The material is a library bitmap class the model's script draws from.
+    std::string material;
+    model->GetTextureClass(material);
+    EXPECT_EQ(material, "__wood");
+    ASSERT_EQ(reopened.GetLibBitmapCount(), 1);
+    const auto* bitmap = dynamic_cast<const CShapeBitmap*>(reopened.GetLibBitmap(0)->GetItem());
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(reopened.ResolvePath(bitmap->GetFileName()), Stored(scratch.Path() / "wood.png"));
+    EXPECT_EQ(bitmap->m_strClass, "__wood");
+    EXPECT_EQ(bitmap->m_strBaseClass, "flash.display.BitmapData");
+    EXPECT_EQ(bitmap->m_bExport, 1);
     frame.ClosePropertiesPanel();
 }
 

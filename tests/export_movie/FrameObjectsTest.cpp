@@ -32,7 +32,8 @@ using swf_read::Tag;
 namespace {
 
 constexpr int kShowFrame = 1, kPlaceObject2 = 26, kPlaceObject3 = 70, kRemoveObject2 = 28, kDefineShape3 = 32, kDefineButton2 = 34,
-              kDefineText2 = 33, kDefineSprite = 39, kDefineMorphShape = 46;
+              kDefineText2 = 33, kDefineSprite = 39, kDefineMorphShape = 46,
+              kDefineVideoStream = 60;
 constexpr int kSetBackgroundColor = 9, kFileAttributes = 69, kMetadata = 77;
 constexpr int kHasCharacter = 0x02, kHasMove = 0x01, kHasName = 0x20, kHasRatio = 0x10;
 
@@ -306,6 +307,30 @@ TEST_F(FrameObjects, AClipEntersUnderItsIdAndNameThenOnlyMoves)
         ASSERT_EQ(Codes(step), (std::vector<int>{kPlaceObject2})) << "frame " << f;
         EXPECT_EQ(step[0].body[0] & (kHasMove | kHasCharacter), kHasMove) << "frame " << f;
     }
+}
+
+// A placed video is an empty stream of its size, filled by script at run
+// time, placed under its name.
+TEST_F(FrameObjects, AVideoIsAnEmptyStreamOfItsSizePlacedByName)
+{
+    auto* flv = new CShapeFlv("clip", "v.flv", 320, 240);
+    flv->m_Visible = 1;
+    Main().AddShapeParent(flv);
+    Place<CFlvByFrame>(flv, 0, 100, 80);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    const std::vector<Tag> first = FrameTags(movie, 0);
+    ASSERT_EQ(Codes(first), (std::vector<int>{kDefineVideoStream, kPlaceObject2}));
+    const Tag& stream = first[0];
+    ASSERT_EQ(stream.body.size(), 10u);
+    EXPECT_EQ(stream.UI16(2), 0);  // no frames
+    EXPECT_EQ(stream.UI16(4), 320);
+    EXPECT_EQ(stream.UI16(6), 240);
+    EXPECT_EQ(stream.body[8], 0);  // no deblocking, no smoothing
+    EXPECT_EQ(stream.body[9], 0);  // no codec
+    EXPECT_EQ(first[1].UI16(3), stream.UI16(0));
+    const std::string body(first[1].body.begin(), first[1].body.end());
+    EXPECT_NE(body.find(std::string("clip") + '\0'), std::string::npos);
 }
 
 TEST_F(FrameObjects, AClipCachedAsABitmapIsPlacedWithItsCacheFlag)

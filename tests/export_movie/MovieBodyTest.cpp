@@ -17,6 +17,7 @@
 #include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/HeldEffect.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -830,6 +831,34 @@ TEST_F(MovieBody, OutputFramesStandAloneOrFollowTheKeyFrames)
     }
     Main().m_OutputMode = Main().m_OutputOverlay = 0;
     Main().DeleteOutputFrames();
+}
+
+// Appended output frames count a transition's appearances among
+// themselves, the key frames among theirs.
+TEST_F(MovieBody, AppendedOutputFramesNumberTheirOwnAppearances)
+{
+    NSidedShape* fader = Definition(Main(), "fader");
+    fader->AddTransition(new CFadeIn);
+    ShapeByFrame* key = Polygon(Main(), fader, 0, 300, 200);
+    key->m_EffectFrame = 7;
+    Main().DeleteOutputFrames();
+    std::vector<ShapeByFrame*> outputs;
+    for (int i = 0; i < 2; ++i) {
+        CVKeyFrame* frame = CVKeyFrame::CreateEmpty();
+        ShapeByFrame* record = key->Clone();
+        record->m_EffectFrame = 7;  // left by an earlier drawing
+        frame->AddShape(record);
+        Main().AddOutputFrame(frame);
+        outputs.push_back(record);
+    }
+    Main().m_OutputOverlay = 1;
+    ASSERT_TRUE(WritePreloaderMovie(platform::TempFolder() / "appended.swf"));
+    EXPECT_EQ(outputs[0]->m_EffectFrame, 0);
+    EXPECT_EQ(outputs[1]->m_EffectFrame, 1);
+    EXPECT_EQ(key->m_EffectFrame, 0);
+    Main().m_OutputOverlay = 0;
+    Main().DeleteOutputFrames();
+    std::filesystem::remove(platform::TempFolder() / "appended.swf");
 }
 
 }  // namespace

@@ -222,6 +222,7 @@ struct DecodedMorph {
     int fillCount = 0, bands = 0;
     uint32_t fillRgba[2] = {}, lineRgba[2] = {};  // solid fill and line, start and end
     int lineWidth[2] = {};
+    int bounds[2][4] = {};  // start and end: left, right, top, bottom
     std::vector<ShapeRecord> start, end;
 };
 
@@ -245,7 +246,7 @@ DecodedMorph DecodeMorph(const Bytes& b)
         r.Align();
         const int n = static_cast<int>(r.U(5));
         for (int i = 0; i < 4; ++i)
-            r.S(n);
+            d.bounds[rect][i] = r.S(n);
     }
     d.offset = r.UI16() | (r.UI16() << 16);
     d.offsetEnd = r.BytePosition();
@@ -389,6 +390,57 @@ TEST_F(ShapeTags, ShadowMorphOfAFilledTweenIsTheShadowColourMovedByItsOffset)
     EXPECT_EQ(d.start[0].y, p.start[0].y + 4 * 20);
     EXPECT_EQ(d.end[0].x, p.end[0].x + 3 * 20);
     EXPECT_EQ(d.end[0].y, p.end[0].y + 4 * 20);
+}
+
+// Each end's box gets the pads of its own outline width; a zoomed tween
+// gets 40 more on every side; the shadow's boxes move by its offset only.
+TEST_F(ShapeTags, MorphBoundsArePaddedByOutlineZoomAndShadowOffset)
+{
+    struct Case {
+        int startWidth, endWidth;
+        bool zoomed;
+        int startPad[4], endPad[4];  // left, right, top, bottom, outward
+    };
+    const Case cases[] = {
+        {0, 0, false, {20, 20, 20, 20}, {20, 20, 20, 20}},
+        {1, 3, false, {40, 20, 40, 20}, {50, 50, 50, 50}},
+        {2, 0, true, {80, 80, 80, 80}, {60, 60, 60, 60}},
+    };
+    for (const Case& c : cases) {
+        tweenscenes::Morph m({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+        m.start->m_BorderThickness = c.startWidth;
+        m.end->m_BorderThickness = c.endWidth;
+        m.end->m_X = 50;
+        m.definition->SetShadow(true);
+        m.definition->SetShadowOffsetX(3);
+        m.definition->SetShadowOffsetY(-4);
+        CTweenShapeWV tween(&host, 1, 0xFFFFFF, m.start.get(), 3, m.end.get(), 0);
+        if (c.zoomed)
+            tween.m_ZoomOverride[0] = 1.5f, tween.m_ZoomOverride[1] = 1.5f;
+        tween.Build();
+        const int x0 = 100, y0 = -60;
+        BufferWriter plain, shadow;
+        WriteDefineMorphShape(*plain, tween, 6, x0, y0);
+        WriteDefineMorphShadow(*shadow, tween, 7, x0, y0);
+        const DecodedMorph p = DecodeMorph(plain.Written());
+        const DecodedMorph s = DecodeMorph(shadow.Written());
+        for (int end = 0; end < 2; ++end) {
+            PixelRect box;
+            tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, end ? tween.GetCount() + 1 : 0);
+            const int* pad = end ? c.endPad : c.startPad;
+            const int want[4] = {box.left * 20 - x0 - pad[0], box.right * 20 - x0 + pad[1],
+                                 box.top * 20 - y0 - pad[2], box.bottom * 20 - y0 + pad[3]};
+            const int zoomPad = c.zoomed ? 40 : 0;
+            const float zoom = c.zoomed ? 1.5f : 1.0f;
+            const int dx = static_cast<int>(3 * zoom * 20), dy = static_cast<int>(-4 * zoom * 20);
+            const int shadowWant[4] = {box.left * 20 - x0 - 20 - zoomPad + dx, box.right * 20 - x0 + 20 + zoomPad + dx,
+                                       box.top * 20 - y0 - 20 - zoomPad + dy, box.bottom * 20 - y0 + 20 + zoomPad + dy};
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(p.bounds[end][i], want[i]) << c.startWidth << "/" << c.endWidth << " end " << end << " side " << i;
+                EXPECT_EQ(s.bounds[end][i], shadowWant[i]) << c.startWidth << " shadow end " << end << " side " << i;
+            }
+        }
+    }
 }
 
 // A morph and its shadow written from the two ends the plan's check kept are

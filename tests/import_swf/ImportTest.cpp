@@ -766,7 +766,8 @@ TEST_F(SwfImport, BitmapsAreWrittenBesideTheDocumentAndFillTheirShapes)
     ASSERT_LT(frame + 1, jpeg.size());
     ASSERT_EQ(jpeg[frame + 1], 0xC0);
     // A JPEG behind the end-and-start pair older writers put first; shared
-    // tables and a picture that goes with them; a damaged lossless picture.
+    // tables, a second set that changes nothing, and a picture that goes with
+    // the first; a damaged lossless picture.
     Bytes jpeg2 = {7, 0, 0xFF, 0xD9, 0xFF, 0xD8};
     jpeg2.insert(jpeg2.end(), jpeg.begin(), jpeg.end());
     Bytes tables(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(frame));
@@ -780,7 +781,7 @@ TEST_F(SwfImport, BitmapsAreWrittenBesideTheDocumentAndFillTheirShapes)
     options.mediaFolder = folder.string();
     options.mediaTitle = "m";
     const auto report = Import(Movie({LosslessBitmap(3, 2, 1, {0xFF0000, 0x0000FF}), Tag(21, jpeg2), Tag(8, tables),
-                                      Tag(6, bits), Tag(20, damaged), Tag(20, damagedTable),
+                                      Tag(8, {0xFF, 0xD8, 0xFF, 0xD9}), Tag(6, bits), Tag(20, damaged), Tag(20, damagedTable),
                                       BitmapRectangle(4, 3, 0, 0, 400, 200, 10),
                                       PlaceObject2(1, 4, 0, 0), ShowFrame()}),
                                options);

@@ -248,6 +248,8 @@ TEST(StatementParser, JavaScriptModeFunctions) {
     EXPECT_TRUE(anonymous.messages.empty()) << MessageOf(anonymous);
     auto typed = ParseScript<CJavascriptHtml5Compiler>("function f(a:Number) { }", 9);
     EXPECT_EQ(MessageOf(typed), "variable types are not supported by javascript");
+    auto typedVar = ParseScript<CJavascriptHtml5Compiler>("var x:int = 1;", 9);
+    EXPECT_EQ(MessageOf(typedVar), "variable types are not supported by javascript");
 }
 
 }  // namespace

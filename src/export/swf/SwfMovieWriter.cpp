@@ -271,8 +271,12 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
     // frames this body writes.
     movie.FindRotationCentres(outputsOnly ? 1 : 0);
     movie.CountEffectFrames(outputsOnly ? 1 : 0);
-    // Transitions and turns run over the frames their definition shows in.
-    movie.NumberAppearances(-1, outputsOnly ? 1 : 0);
+    // Transitions and turns run over the frames their definition shows in:
+    // output frames count among themselves, key frames among theirs.
+    if (outputsOnly || (movie.GetOutputFrameCount() > 0 && movie.m_OutputOverlay))
+        movie.NumberAppearances(CZevMovie::kEveryFrame, 1);
+    if (!outputsOnly)
+        movie.NumberAppearances(CZevMovie::kEveryFrame, 0);
     // The background picture takes depth 1 under everything the main movie
     // places; a clip's body only takes its two ids.
     const bool background = !preloader && HasBackgroundImage();
