@@ -6,13 +6,17 @@
 #include <utility>
 
 #include "document/ZevDoc.h"
+#include "model/binary/SwfBinary.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/ZevMovie.h"
+#include "model/sound/SwfSound.h"
 #include "script/compiler/ScriptDocument.h"
 
 namespace {
 
-// The library's linkage classes as the compiler reads them. Only movie clips
-// carry one so far; the other kinds have none yet.
+// The library's linkage classes as the compiler reads them: movie clips,
+// bitmaps, sounds, binary items and fonts, in that order.
 class LibraryClassView : public SimpleScriptDocument {
 public:
     explicit LibraryClassView(const CZevDoc& doc)
@@ -21,12 +25,36 @@ public:
             const CLibMovieClip* entry = doc.m_LibMovieClips.GetAt(i);
             if (!entry || !entry->GetMovie())
                 continue;
-            ScriptLibraryClass item;
-            item.kind = ScriptLibraryClass::MovieClip;
-            item.className = entry->GetMovie()->m_ClassName;
-            item.fromComponentLibrary = entry->m_IsComponent || entry->GetMovie()->m_IsComponentTimeline;
-            libraryClasses.push_back(std::move(item));
+            Add(ScriptLibraryClass::MovieClip, entry->GetMovie()->m_ClassName,
+                entry->m_IsComponent || entry->GetMovie()->m_IsComponentTimeline);
         }
+        for (int i = 0; i < doc.GetLibBitmapCount(); ++i)
+            if (auto* bitmap = Item<CShapeBitmap>(doc.GetLibBitmap(i)))
+                Add(ScriptLibraryClass::Bitmap, bitmap->m_strClass);
+        for (int i = 0; i < doc.GetLibSoundCount(); ++i)
+            if (auto* sound = Item<CSwfSound>(doc.GetLibSound(i)))
+                Add(ScriptLibraryClass::Sound, sound->m_strClass);
+        for (int i = 0; i < doc.GetLibBinaryCount(); ++i)
+            if (auto* binary = Item<CSwfBinary>(doc.GetLibBinary(i)))
+                Add(ScriptLibraryClass::Binary, binary->m_ClassName);
+        for (int i = 0; i < doc.GetLibFontCount(); ++i)
+            if (auto* font = Item<CShapeFont>(doc.GetLibFont(i)))
+                Add(ScriptLibraryClass::Font, font->m_ClassName);
+    }
+
+private:
+    template <class T, class Entry>
+    static T* Item(Entry* entry)
+    {
+        return entry ? dynamic_cast<T*>(entry->GetItem()) : nullptr;
+    }
+    void Add(ScriptLibraryClass::Kind kind, const std::string& className, bool fromComponentLibrary = false)
+    {
+        ScriptLibraryClass item;
+        item.kind = kind;
+        item.className = className;
+        item.fromComponentLibrary = fromComponentLibrary;
+        libraryClasses.push_back(std::move(item));
     }
 };
 

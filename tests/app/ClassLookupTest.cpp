@@ -1,6 +1,8 @@
 #include "AppTestSupport.h"
 
 #include "document/ZevDoc.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/ZevMovie.h"
 #include "script/compiler/ScriptDocument.h"
 
@@ -71,6 +73,22 @@ TEST_F(ClassLookupTest, LibraryClipsDefinePackages)
     EXPECT_FALSE(app.FindPackagePath(nullptr, "a", path, library));
     EXPECT_FALSE(library);
     doc.m_LibMovieClips.RemoveAt(doc.m_LibMovieClips.GetSize() - 1);
+
+    // The other kinds of library item define their classes' packages too.
+    auto* bitmap = new CShapeBitmap();
+    bitmap->m_strClass = "pics.Logo";
+    auto* bitmapEntry = new CLibBitmap(bitmap);
+    bitmapEntry->OwnItem();
+    doc.AddLibBitmap(bitmapEntry);
+    auto* font = new CShapeFont("Sans", 400, 0, 0, 0);
+    font->m_ClassName = "faces.sans.Body";
+    doc.AddLibFont(new CLibFont(font));
+    for (const char* package : {"pics", "faces\\sans"}) {
+        library = false;
+        EXPECT_TRUE(app.FindPackagePath(nullptr, package, path, library)) << package;
+        EXPECT_TRUE(library) << package;
+    }
+    EXPECT_FALSE(app.FindPackagePath(nullptr, "faces", path, library)) << "only the part before the last dot";
 }
 
 struct RefusedCase {

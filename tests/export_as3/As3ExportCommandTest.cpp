@@ -167,3 +167,49 @@ TEST_F(As3ExportCommand, APoolPastItsUsualSizeWarnsOnceAndStillExports)
     ASSERT_TRUE(movie.ok);
     EXPECT_EQ(swf_read::Count(movie.tags, 82), 1);  // DoABC
 }
+
+namespace {
+
+// An import of a package no folder holds: a library item whose class lives
+// in that package defines it; a class without a package defines none.
+TEST_F(As3ExportCommand, ALibraryItemsClassDefinesThePackageAFrameImports)
+{
+    struct Case {
+        const char* name;
+        std::function<void(As3TestDocument&)> build;
+        const char* package;
+        bool exports;
+    };
+    const std::vector<Case> cases{
+        {"movie clip", [](As3TestDocument& t) { t.PlacedClip("ball", 1)->GetMovie()->m_ClassName = "art.Ball"; },
+         "art", true},
+        {"bitmap", [](As3TestDocument& t) { t.LibraryBitmap("pics.Logo", 0x336699); }, "pics", true},
+        {"sound", [](As3TestDocument& t) { t.LibrarySound("tunes.Beep"); }, "tunes", true},
+        {"binary item", [](As3TestDocument& t) { t.LibraryBinary("data.Blob", "abc"); }, "data", true},
+        {"font", [](As3TestDocument& t) { t.LibraryFont("faces.Body", "DejaVu Sans"); }, "faces", true},
+        {"clip class without a package", [](As3TestDocument& t) {
+             t.PlacedClip("ball", 1)->GetMovie()->m_ClassName = "Ball";
+         },
+         "art", false},
+    };
+    for (const Case& c : cases) {
+        As3TestDocument t;
+        t.Doc().m_SwfVersion = 9;
+        c.build(t);
+        t.Script(t.Frame(0), std::string("import ") + c.package + ".*;\nstop();");
+        const fs::path document = t.m_Folder / "doc.zev", out = m_Folder / "imports.swf";
+        ASSERT_EQ(t.Doc().SaveDocumentFile(document, 0), 1) << c.name << ": " << t.Messages().LastText();
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", document.string(), "--swf", "-o", out.string()},
+                                          {{"TMPDIR", (m_Folder / "tmp").string()},
+                                           {"PELLWICK_HOME", PELLWICK_RESOURCE_DIR}});
+        EXPECT_EQ(run.exitCode == 0, c.exports) << c.name << "\n" << run.err;
+        EXPECT_EQ(fs::exists(out), c.exports) << c.name;
+        if (!c.exports) {
+            EXPECT_NE(run.err.find(std::string("Can't find package path - /") + c.package), std::string::npos)
+                << c.name << "\n" << run.err;
+        }
+        fs::remove(out);
+    }
+}
+
+}  // namespace

@@ -177,6 +177,9 @@ def walk_states(how, over_question, key_frames=False):
                             ("Frames", "Default Tweens..."), ("Objects", "Hide Selection"),
                             ("Views", "List of Key Frames..."), ("Points", "Select/Move", "All Frames"))}
     check(offered == dict.fromkeys(offered, False), f"{how}: in the states these are greyed ({offered})")
+    styles = style_entries(read_tree())
+    check(len(styles) == 3 and not any(enabled for enabled, _ in styles.values()),
+          f"{how}: no style can be chosen in the states ({styles})")
 
     click_node(symbol_bar(read_tree())["Over"])
     settle()
@@ -281,6 +284,25 @@ def click_button(button=1):
     xdotool("mousemove", str(BUTTON_AT[0]), str(BUTTON_AT[1]), "click", str(button))
     settle()
 
+
+STYLES = ("Html5 with Keyframe Animation", "Html5 with jQuery Mobile Pages/Widgets", "Html5 Slideshow Ad")
+
+
+def style_entries(tree):
+    """The style submenu's entries: (enabled, checked) by text."""
+    entries = (menu_entry(tree, "File", "User Interface Style/Export Mode") or {}).get("items", [])
+    return {i["text"]: (i["enabled"], i["checked"]) for i in entries}
+
+
+# The key-frame style's submenu offers the three HTML5 styles, its own
+# checked; the Help menu names this program and has no partner entry.
+styles = style_entries(read_tree())
+check(styles == {STYLES[0]: (True, True), STYLES[1]: (True, False), STYLES[2]: (True, False)},
+      f"the style submenu offers the three styles, the key-frame style checked ({styles})")
+help_items = (menu_entry(read_tree(), "Help") or {}).get("items", [])
+help_texts = [i["text"] for i in help_items]
+check("About Pellwick..." in help_texts and "Pellwick Website..." in help_texts and
+      all(i["id"] != 33300 for i in help_items), f"the Help menu names Pellwick, no partner support ({help_texts})")
 
 # 1. The Objects menu, with the button clicked on the stage; the Key Frames palette is open.
 chord(window, "ctrl+k")

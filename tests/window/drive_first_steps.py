@@ -310,6 +310,16 @@ if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow A
             settle()
             readouts.append(status_text())
         check(readouts[0] == readouts[1], f"the status bar does not follow the pointer over the stage ({readouts})")
+        # The canvas is empty now: away and back to the slide show asks nothing.
+        menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 with Keyframe Animation")
+        settle()
+        if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow Ad"):
+            shown = wait_for(lambda t: find_node(t, id=6269, visible=True), 15, "the slider bar shows again")
+            check(shown is not None and question(read_tree()) is None, "on an empty canvas the slide show asks nothing")
+            if tree_window("Slideshow Slide Images", 10) is not None:
+                xdotool("key", "Escape")
+                wait_for(lambda t: not any(w["visible"] and w["title"] == "Slideshow Slide Images"
+                                           for w in t["windows"]), 10, "Escape closes the slides window")
         xdotool("mousemove", "--window", window, "600", "150", "click", "1")
         settle()
         chord(window, "ctrl+z")

@@ -249,6 +249,17 @@ if select:
     check(wait_for(lambda t: "Key frame 2" in status_text(t), 10) is not None, "Frames > Add Copy of Frame adds key frame 2")
     menu_command("Play", "Play in Internal Player")
     check(wait_for(lambda t: tools_palette(t) is None, 10) is not None, "the palette goes while the movie plays")
+    # While it plays, About and Tip of the Day stay on; the document, link
+    # and style commands are off.
+    playing = read_tree()
+    offered = {p[-1]: (menu_entry(playing, *p) or {}).get("enabled") for p in (
+        ("Help", "About Pellwick..."), ("Help", "Tip of the Day..."), ("Help", "Pellwick Website..."),
+        ("Help", "Email Us..."), ("Help", "Online Help", "Tutorials..."), ("File", "New"), ("File", "Open..."),
+        ("File", "Save"), ("File", "Save As..."), ("File", "Object/Script Library..."),
+        ("File", "User Interface Style/Export Mode", "Html5 with Keyframe Animation"),
+        ("File", "User Interface Style/Export Mode", "Html5 Slideshow Ad"))}
+    check(offered == {**dict.fromkeys(offered, False), "About Pellwick...": True, "Tip of the Day...": True},
+          f"while the movie plays only About and Tip of the Day stay on ({offered})")
     xdotool("key", "Escape")
     check(wait_for(lambda t: (lambda b: b and all(x["enabled"] for x in b))(palette_buttons(t)), 10) is not None,
           "the palette's buttons are on again once the movie stops")

@@ -365,13 +365,29 @@ if draw_on_stage("primitive", "Rectangle", 420, 360, 520, 420):
                      what="the open window follows to the drawn rectangle")
     check(shape == ["Shape S4"], f"the window shows the new rectangle ({shape})")
 
+def frame_tabs(tree):
+    """The shown tab rows of the main window's own bars."""
+    frame = next((w for w in tree["windows"] if w["visible"] and w["title"].endswith(" - Pellwick")), None)
+    return [[r["label"] for r in n.get("rows", [])] for n in (find_nodes(frame, visible=True) if frame else [])
+            if n.get("class", "").lower() == "systabcontrol32"]
+
+
 # A new style: the open window takes the rows of that style's window.
 before = labels(read_tree())
+tabs_before = frame_tabs(read_tree())
 if submenu_command("File", "User Interface Style/Export Mode", "Html5 with jQuery Mobile Pages/Widgets"):
     if showing("Pellwick"):  # a question about the change of style
         xdotool("key", "Return")
         settle()
     settle()
+    # The jQuery style shows the pages bar, a tab per scene, and checks its entry.
+    switched = read_tree()
+    tabs = frame_tabs(switched)
+    check(tabs == [["Scene 1"]] and tabs_before == [], f"the pages bar shows one tab per scene ({tabs_before}, {tabs})")
+    styles = {i["text"]: i["checked"] for i in
+              (menu_entry(switched, "File", "User Interface Style/Export Mode") or {}).get("items", [])}
+    check(styles.get("Html5 with jQuery Mobile Pages/Widgets") is True and list(styles.values()).count(True) == 1,
+          f"the jQuery style's entry alone is checked ({styles})")
     followed = labels(read_tree())
     # The same selection opened afresh in the new style, for comparison.
     chord(window, "p")

@@ -140,6 +140,16 @@ def edit_from_library(kind, name, go_to):
 # A clip's frames: the sprite bar names it; its Main movie button leaves.
 back = edit_from_library("Movie clips", "Hero", SPRITE_BACK)
 if back:
+    # The clip is not the main movie: the document and style commands are off.
+    inside = read_tree()
+    offered = {p[-1]: (menu_entry(inside, *p) or {}).get("enabled") for p in (
+        ("File", "New"), ("File", "Open..."), ("File", "Save"), ("File", "Save As..."),
+        ("File", "Object/Script Library..."),
+        ("File", "User Interface Style/Export Mode", "Html5 with Keyframe Animation"),
+        ("File", "User Interface Style/Export Mode", "Html5 with jQuery Mobile Pages/Widgets"),
+        ("File", "User Interface Style/Export Mode", "Html5 Slideshow Ad"), ("Help", "About Pellwick..."))}
+    check(offered == {**dict.fromkeys(offered, False), "About Pellwick...": True},
+          f"in the clip's frames the document and style commands are off ({offered})")
     click_node(back)
     settle()
     check(wait_for(lambda t: find_node(main_window(t), id=SPRITE_BACK, visible=True) is None, 20) is not None,
