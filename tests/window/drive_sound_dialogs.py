@@ -3,8 +3,9 @@
 the basic style.
 
 F8 opens Frame Actions and Sound on key frame 1 of STEPS.zev; its Sound row
-shows the sound page, whose "..." button asks for the file: a WAV file is
-typed in and its loop count set to 2. Ctrl+S saves; the program started
+shows the sound page, whose "..." button asks for the file: an IMA ADPCM
+WAV file is refused by its format's name, then a PCM one is typed in and
+its loop count set to 2. Ctrl+S saves; the program started
 again on the saved document shows the same file and loop count. There the
 Actions and Sounds Overview's "+ event" > Start Sound... on key frame 2's
 row opens the Sound dialog, where an MP3 file is chosen to stream. The
@@ -24,7 +25,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
-from sound_documents import make_mp3, make_wav  # noqa: E402
+from sound_documents import make_mp3, make_sound, make_wav  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, STEPS, SWF_PARSE = sys.argv[1:6]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
@@ -41,6 +42,7 @@ with open(settings, "w") as f:
 EVENTS_PAGES, SOUND_FILE, SOUND_SELECT, SOUND_LOOPS = 30310, 401, 1150, 1265
 wav = make_wav(WORK, "click.wav", 3, 0.5)
 mp3 = make_mp3(WORK, "tune.mp3", 4, 1.0)
+adpcm = make_sound(WORK, "packed.wav", 5, 0.2, ["-c:a", "adpcm_ima_wav"])
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 # A chosen sound is kept relative to the document: beside it, by its name.
@@ -78,6 +80,15 @@ xdotool("mousemove", "1279", "1023")
 if sound_page():
     click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_SELECT))
     if check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "\"...\" asks for an MP3 or WAV file"):
+        settle()
+        # A WAVE file of another format than PCM is refused by its format's name.
+        xdotool("type", "--delay", "5", adpcm)
+        xdotool("key", "Return")
+        check(answer_message("Not a PCM file. Format is DVI_ADPCM.", "the IMA ADPCM file's notice") is not None,
+              "a WAVE file of IMA ADPCM is refused by its format's name")
+        check(field(SOUND_FILE) != os.path.basename(adpcm), "the refused file is not taken")
+        click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_SELECT))
+        check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "\"...\" asks again")
         settle()
         xdotool("type", "--delay", "5", wav)
         xdotool("key", "Return")
