@@ -410,6 +410,17 @@ for ident in (HTML_GOOD, DREAMWEAVER):
     settle()
 check(press(NEXT, "Display Web Page Code"), "Next comes back to the code")
 check((find_node(wizard(), id=CODE) or {}).get("text") == code, "the code page keeps its code")
+# The FTP answer picks the page after the code; Back from it returns to the code.
+for answer, page in ((1864, "FTP Basics"), (1863, "FTP Programs")):
+    check(press(BACK, "Assess Web Skills and Tools"), f"Back to the assessment for the {page} answer")
+    click_node(find_node(wizard(), id=answer))
+    settle()
+    check(press(NEXT, "Display Web Page Code") and press(NEXT, page) and press(BACK, "Display Web Page Code"),
+          f"that answer goes from the code to {page} and back")
+check(press(BACK, "Assess Web Skills and Tools"), "Back to the assessment for the last answer")
+click_node(find_node(wizard(), id=FTP_KNOWN))
+settle()
+check(press(NEXT, "Display Web Page Code"), "Next comes back to the code again")
 check(press(NEXT, "FTP Check-List"), "an FTP user goes on to the check-list")
 click_node(find_node(wizard(), id=FINISH))
 check(wait_for(lambda t: not showing(TITLE), timeout=20) is not None, "Finish ends the wizard")
