@@ -12,7 +12,8 @@ row opens the Sound dialog, where an MP3 file is chosen to stream. The
 saved document, exported, carries both: swf-parser reads the WAV sound's
 DefineSound and a StartSound that loops twice in frame 1, and the MP3
 sound's stream; ffprobe reads a sound track in the AVI and MP4 videos,
-whose AVI samples are the WAV file's from the start.
+whose AVI samples are the WAV file's from the start. With the WAV file
+gone, the document asks for it on opening; Cancel leaves key frame 1 silent.
 
 Usage: drive_sound_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev SWF_PARSE
 Exit 77 (skipped) when the X server is missing; ffmpeg and node are needed.
@@ -190,4 +191,19 @@ source = subprocess.run(["ffmpeg", "-v", "error", "-i", wav, "-f", "s16le", "-"]
 before = 5 * 44100 // 16 * 4
 check(len(track) > before and track[:before] == (source * 2)[:before],
       f"the AVI sound track plays the WAV file from the first frame ({len(track) // 4} samples)")
+
+# The WAV file gone: opening the document asks for it; Cancel leaves key
+# frame 1 without its sound.
+os.rename(wav, wav + ".gone")
+program = Program(document)
+asked = tree_window("Cannot Find File", timeout=30, what="the document asks for the missing sound")
+check(asked is not None and any("Can't find sound file  " in (n.get("text") or "")
+                                for n in find_nodes(asked)), "the missing sound file is asked for by name")
+settle()
+xdotool("key", "Escape")
+window = find_window("steps.zev - Pellwick", timeout=30)
+if check(window is not None, "Cancel opens the document") and sound_page():
+    check(not field(SOUND_FILE), f"key frame 1 plays no sound ({field(SOUND_FILE)!r})")
+    close_dialog()
+close_without_saving(program, window)
 finish()
