@@ -7,7 +7,8 @@ is Dreamweaver and they own an FTP program: Next leads straight to the code
 page (no tutorial). There "Create Flash movie" asks for the file in the Save
 As dialog and shows the movie code; Back returns to the first page, where
 poor skills with no editor lead to the generic page, and Next (good skills,
-Dreamweaver) to the code page, which keeps the code. Expert Mode's chooser
+Dreamweaver) to the code page, which keeps the code; each FTP answer picks
+the page after the code (FTP Basics, FTP Programs, the check-list). Expert Mode's chooser
 opens the add-movie window on its first method. Next goes to the FTP check-list,
 Finish ends the wizard. On the code page "..." refuses a file that is no
 movie and takes the movie; the full and responsive kinds, the subfolder
