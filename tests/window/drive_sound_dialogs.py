@@ -40,7 +40,7 @@ with open(settings, "w") as f:
     f.write(text.replace('"bDontAskSkillLevel"=dword:00000001\n',
                          f'"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:{BASIC:08x}\n'))
 
-EVENTS_PAGES, SOUND_FILE, SOUND_SELECT, SOUND_LOOPS = 30310, 401, 1150, 1265
+EVENTS_PAGES, SOUND_FILE, SOUND_SELECT, SOUND_LOOPS, SOUND_INFO = 30310, 401, 1150, 1265, 1232
 wav = make_wav(WORK, "click.wav", 3, 0.5)
 mp3 = make_mp3(WORK, "tune.mp3", 4, 1.0)
 adpcm = make_sound(WORK, "packed.wav", 5, 0.2, ["-c:a", "adpcm_ima_wav"])
@@ -94,6 +94,8 @@ if sound_page():
         xdotool("type", "--delay", "5", wav)
         xdotool("key", "Return")
         check(wait_for(lambda tree: field(SOUND_FILE) == WAV_NAME, 20) is not None, "the page shows the chosen file")
+        # Half a second of 44.1 kHz PCM, as the file measures.
+        check(field(SOUND_INFO) == "  0.5 s, 44.1 kHz", f"the page shows its length and rate ({field(SOUND_INFO)!r})")
         click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_LOOPS))
         xdotool("key", "ctrl+a")
         xdotool("type", "2")
