@@ -138,6 +138,9 @@ if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Action
             xdotool("key", "Return")
             chosen = wait_for(lambda tree: (find_node(tree_window("Sound", 1), id=SOUND_FILE) or {}).get("text") == MP3_NAME
                               and find_node(tree_window("Sound", 1), id=STREAM).get("enabled"), 20)
+            info = (find_node(tree_window("Sound", 1), id=SOUND_INFO) or {}).get("text")
+            # 41 frames of 192 kbit/s (the encoder's Info frame counts too): 1.07 s.
+            check(info == "  1.1 s, 44.1 kHz", f"the dialog shows the MP3 file's length and rate ({info!r})")
             if check(chosen is not None, "the dialog shows the MP3 file, which may stream"):
                 click_node(find_node(tree_window("Sound"), id=STREAM))
                 settle()
