@@ -4,7 +4,7 @@ the basic style.
 
 F8 opens Frame Actions and Sound on key frame 1 of STEPS.zev; its Sound row
 shows the sound page, whose "..." button asks for the file: an IMA ADPCM
-WAV file is refused by its format's name, then a PCM one is typed in and
+WAV file is refused by its format's name, one of format 99 as unknown, then a PCM one is typed in and
 its loop count set to 2. Ctrl+S saves; the program started
 again on the saved document shows the same file and loop count. There the
 Actions and Sounds Overview's "+ event" > Start Sound... on key frame 2's
@@ -44,6 +44,13 @@ EVENTS_PAGES, SOUND_FILE, SOUND_SELECT, SOUND_LOOPS, SOUND_INFO = 30310, 401, 11
 wav = make_wav(WORK, "click.wav", 3, 0.5)
 mp3 = make_mp3(WORK, "tune.mp3", 4, 1.0)
 adpcm = make_sound(WORK, "packed.wav", 5, 0.2, ["-c:a", "adpcm_ima_wav"])
+# The same file with format tag 99, which has no name.
+unnamed = os.path.join(WORK, "unnamed.wav")
+with open(adpcm, "rb") as f:
+    data = bytearray(f.read())
+data[20:22] = (99).to_bytes(2, "little")
+with open(unnamed, "wb") as f:
+    f.write(data)
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 # A chosen sound is kept relative to the document: beside it, by its name.
@@ -82,15 +89,18 @@ if sound_page():
     click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_SELECT))
     if check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "\"...\" asks for an MP3 or WAV file"):
         settle()
-        # A WAVE file of another format than PCM is refused by its format's name.
-        xdotool("type", "--delay", "5", adpcm)
-        xdotool("key", "Return")
-        check(answer_message("Not a PCM file. Format is DVI_ADPCM.", "the IMA ADPCM file's notice") is not None,
-              "a WAVE file of IMA ADPCM is refused by its format's name")
-        check(field(SOUND_FILE) != os.path.basename(adpcm), "the refused file is not taken")
-        click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_SELECT))
-        check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "\"...\" asks again")
-        settle()
+        # A WAVE file of another format than PCM is refused by its format's
+        # name, or as unknown when the format has none.
+        for refused, notice in ((adpcm, "Not a PCM file. Format is DVI_ADPCM."),
+                                (unnamed, "Not a PCM file. Wave format unknown.")):
+            xdotool("type", "--delay", "5", refused)
+            xdotool("key", "Return")
+            check(answer_message(notice, f"{os.path.basename(refused)}'s notice") is not None,
+                  f"{os.path.basename(refused)} is refused: {notice}")
+            check(field(SOUND_FILE) != os.path.basename(refused), "the refused file is not taken")
+            click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_SELECT))
+            check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "\"...\" asks again")
+            settle()
         xdotool("type", "--delay", "5", wav)
         xdotool("key", "Return")
         check(wait_for(lambda tree: field(SOUND_FILE) == WAV_NAME, 20) is not None, "the page shows the chosen file")
