@@ -13,6 +13,7 @@
 #include "model/binary/SwfBinary.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/ZevMovie.h"
+#include "platform/Ascii.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "resource.h"
@@ -118,8 +119,9 @@ void CLinkNamePage::FillList()
     platform::ListViewDeleteAllItems(list);
     m_Rows = Entries(*doc);
     // The rows read in order of their first column.
-    std::stable_sort(m_Rows.begin(), m_Rows.end(),
-                     [](const Entry& a, const Entry& b) { return a.description < b.description; });
+    std::stable_sort(m_Rows.begin(), m_Rows.end(), [](const Entry& a, const Entry& b) {
+        return platform::AlphabeticalLess(a.description, b.description);
+    });
     const bool exportColumn = IsAS3() && HasExport();
     for (std::size_t i = 0; i < m_Rows.size(); ++i) {
         const Entry& entry = m_Rows[i];

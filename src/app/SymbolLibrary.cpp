@@ -56,14 +56,6 @@
 
 namespace {
 
-// The lists read in alphabetical order: letter case decides only between
-// texts that are otherwise equal.
-bool RowTextLess(const std::string& a, const std::string& b)
-{
-    const std::string la = platform::AsciiLower(a), lb = platform::AsciiLower(b);
-    return la != lb ? la < lb : a < b;
-}
-
 struct Kind {
     platform::UINT pageId;
     const char* text;
@@ -204,7 +196,7 @@ void CLibraryPage::FillList()
             m_Rows.push_back(entry);
     // Sorted by description, as the list shows them.
     std::stable_sort(m_Rows.begin(), m_Rows.end(), [](const CLibMovieClip* a, const CLibMovieClip* b) {
-        return RowTextLess(a->GetMovie()->m_Description, b->GetMovie()->m_Description);
+        return platform::AlphabeticalLess(a->GetMovie()->m_Description, b->GetMovie()->m_Description);
     });
     for (std::size_t row = 0; row < m_Rows.size(); ++row) {
         CZevMovie& movie = *m_Rows[row]->GetMovie();
@@ -631,7 +623,7 @@ void CMediaLibraryPage::FillList()
         if (CLibItem* entry = EntryAt(*doc, m_Kind, i); entry && MediaItem(*entry).Valid())
             rows.push_back(entry);
     std::stable_sort(rows.begin(), rows.end(), [](const CLibItem* a, const CLibItem* b) {
-        return RowTextLess(MediaItem(*a).FileName(), MediaItem(*b).FileName());
+        return platform::AlphabeticalLess(MediaItem(*a).FileName(), MediaItem(*b).FileName());
     });
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const MediaItem item(*rows[row]);
@@ -728,7 +720,9 @@ void CFontsLibraryPage::FillList()
             rows.push_back(entry);
     auto font = [](const CLibFont* entry) { return static_cast<CShapeFont*>(entry->GetItem()); };
     std::stable_sort(rows.begin(), rows.end(),
-                     [&](const CLibFont* a, const CLibFont* b) { return RowTextLess(font(a)->GetName(), font(b)->GetName()); });
+                     [&](const CLibFont* a, const CLibFont* b) {
+                         return platform::AlphabeticalLess(font(a)->GetName(), font(b)->GetName());
+                     });
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const int at = platform::ListViewInsertItem(list, static_cast<int>(row), font(rows[row])->GetName(), -1,
                                                     reinterpret_cast<platform::LPARAM>(rows[row]));

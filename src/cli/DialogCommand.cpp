@@ -899,6 +899,9 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_LINK_NAME:
         return std::make_unique<CLinkNameDlg>("");
     case IDD_LINK_NAME_TABLE:
+        // The table takes the form of the document's script version.
+        if (!ScratchDocument().IsAS3())
+            return std::make_unique<CLinkNameTableAS1>(ScratchDocument());
         return std::make_unique<CLinkNameTableAS3>(ScratchDocument());
     case IDD_NAME_SYMBOL:
         return std::make_unique<CNameSymbolLibrary>("", false);

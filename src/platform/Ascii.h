@@ -25,4 +25,12 @@ inline bool AsciiEqualNoCase(std::string_view a, std::string_view b)
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
+// The order of sorted lists: alphabetical, letter case deciding only between
+// texts that are otherwise equal.
+inline bool AlphabeticalLess(std::string_view a, std::string_view b)
+{
+    const std::string la = AsciiLower(a), lb = AsciiLower(b);
+    return la != lb ? la < lb : a < b;
+}
+
 }  // namespace platform

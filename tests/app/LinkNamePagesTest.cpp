@@ -424,6 +424,27 @@ TEST_F(LinkNamePagesTest, FilePagesAddNameExportAndDelete)
 
 // ActionScript 1/2: two columns, no "Export", linkage names through the
 // plain dialog on the file pages too.
+// Each kind's rows read in alphabetical order; letter case decides only
+// between texts that are otherwise equal.
+TEST_F(LinkNamePagesTest, RowsFollowTheAlphabetWhateverTheLetterCase)
+{
+    for (const char* description : {"Zulu", "alpha", "Mike"})
+        AddClip(description);
+    for (const char* file : {"b.mp3", "Zoo.mp3", "A.mp3"}) {
+        auto* entry = new CLibSound(new CMP3Sound(file));
+        entry->OwnItem();
+        doc.AddLibSound(entry);
+    }
+    driver.ExpectDialog(IDD_LINK_NAME_TABLE, [&](HWND table) {
+        EXPECT_EQ(Rows(ChoosePage(table, "Movie Clips"), 0), (std::vector<std::string>{"alpha", "Mike", "Zulu"}));
+        EXPECT_EQ(Rows(ChoosePage(table, "Sounds"), 0), (std::vector<std::string>{"A.mp3", "b.mp3", "Zoo.mp3"}));
+        ClickButton(GetDlgItem(table, IDCANCEL));
+    });
+    app.ShowLinkNames(nullptr);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
 TEST_F(LinkNamePagesTest, EarlierScriptsNameFilesWithoutExport)
 {
     const auto folder = scratch.Path() / "work";

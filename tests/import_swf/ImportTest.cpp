@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1241,6 +1242,31 @@ TEST_F(SwfImport, EditTextsOfOneFrameGetNamesOfTheirOwn)
         names.push_back(name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"txt1", "txt2", "txt3"}));
+}
+
+// Clips placed without a name in one frame are numbered on from each other,
+// as if each were already shown; past 999 the numbers give way to "mc1a".
+TEST_F(SwfImport, UnnamedClipsOfOneFrameTakeTheNextFreeNumbers)
+{
+    std::vector<Bytes> tags = {RectangleShape(1, 0, 0, 200, 200, 0), Sprite(2, {PlaceObject2(1, 1, 0, 0), ShowFrame()})};
+    for (int depth = 1; depth <= 1000; ++depth)
+        tags.push_back(PlaceObject2(depth, 2, 0, 0));
+    tags.push_back(ShowFrame());
+    tags.push_back(PlaceObject2(1001, 2, 0, 0));
+    tags.push_back(ShowFrame());
+    const auto report = Import(Movie(tags));
+    ASSERT_TRUE(report.ok) << report.error;
+    std::set<std::string> names;
+    for (ShapeByFrame* r : Records(Main(), 0))
+        names.insert(r->GetShape()->Name());
+    EXPECT_EQ(names.size(), 1000u);
+    for (const char* name : {"mc1", "mc2", "mc500", "mc999", "mc1a"})
+        EXPECT_TRUE(names.count(name)) << name;
+    std::set<std::string> later;
+    for (ShapeByFrame* r : Records(Main(), 1))
+        if (!names.count(r->GetShape()->Name()))
+            later.insert(r->GetShape()->Name());
+    EXPECT_EQ(later, (std::set<std::string>{"mc1b"}));
 }
 
 // A field that gives no colour is drawn black by the players: imported

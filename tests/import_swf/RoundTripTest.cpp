@@ -62,6 +62,12 @@ TEST(RoundTrip, EveryActionComesBackAsSourceThatCompilesToTheSameRecords)
         // Names that are words of the script language.
         "a = eval(\"Function\");", "set(\"data\", 1);", "a = o[\"press\"];", "o[\"_level0\"] = 1;",
         "a = eval(\"nan\") + eval(\"newline\");", "a = o.data;",
+        // Drags, posts, loops and functions as values or inside blocks.
+        "startDrag(\"m\", true);", "startDrag(\"m\", false, 0, 0, 10, 10);", "getURL(\"u\", \"t\", \"POST\");",
+        "getURL(\"u\", \"t\", \"GET\");", "a = b && c;", "a = b || c;", "b--;", "b++;", "a = {x: 1, y: 2};",
+        "a = new o.Foo(1);", "for (k in o) {\r\n   trace(k);\r\n}", "function f() {\r\n   return;\r\n}",
+        "function f() {\r\n   function g() {\r\n      stop();\r\n   }\r\n}", "a = function (x) {\r\n   return x;\r\n};",
+        "setTarget(\"m\");", "a = o.m.n(1, 2);", "a = b[c];", "b[c] = d;", "a = b >= c;", "a = b != c;",
     };
     for (const char* script : kScripts) {
         const std::string compiled = avm1_test::Compile(script);

@@ -200,6 +200,23 @@ TEST(MediaCore, LocatingAFileTriesTheFolderTheAlternateFolderAndTheUser)
     EXPECT_EQ(failed.m_LoadFailed, 1);
 }
 
+// Only Layer III frames count: a file of Layer II frames plays as no frames.
+TEST(MediaCore, AnMp3FileOfLayerIIFramesMeasuresNothing)
+{
+    ScratchFolder folder;
+    {
+        std::ofstream out(folder.m_Path / "layer2.mp3", std::ios::binary);
+        for (int f = 0; f < 50; ++f)
+            out << std::string("\xFF\xFD\x90\x00", 4) << std::string(413, '\0');
+    }
+    FileHost host;
+    host.SetDocFolder(folder.m_Stored);
+    CMP3Sound sound("layer2.mp3");
+    EXPECT_EQ(sound.Play(host, 1), 1);
+    EXPECT_EQ(sound.m_nSampleRate, 0);
+    EXPECT_EQ(sound.m_fDuration, 0.0f);
+}
+
 TEST(MediaCore, AWaveFileThatCannotBeOpenedIsReported)
 {
     ScratchFolder folder;

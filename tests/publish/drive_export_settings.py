@@ -187,6 +187,24 @@ text = open(saved, "rb").read().replace(b"\r", b"") if os.path.exists(saved) els
 written = b"$loop$\n1\n" in text and b"$sq$\n90\n" in text
 check(written, "OK writes the settings into the document" + ("" if written else f" ({err[-300:]})"))
 
+# Cancel leaves the document as it was, whatever the pages were given.
+kept = os.path.join(WORK, "cancelled.zev")
+on_cancel = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--show", "--doc", source,
+                                      "--save", kept], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                     text=True))
+if check(tree_window(TITLE, timeout=30, what="the window shows again") is not None, "the window shows again"):
+    settle()
+    page("HTML File")
+    click(IDC_ES_LOOP)
+    click(2)
+try:
+    out, err = on_cancel.communicate(timeout=60)
+except subprocess.TimeoutExpired:
+    on_cancel.kill()
+    out, err = on_cancel.communicate()
+text = open(kept, "rb").read().replace(b"\r", b"") if os.path.exists(kept) else b""
+check(b"$loop$\n0\n" in text, "Cancel leaves the document's settings" + ("" if text else f" ({err[-300:]})"))
+
 # SWF File Statistics on a document with a sound and a frame script shows
 # the parts of the movie it exports, as swf-parser finds them in the file.
 import math

@@ -3,13 +3,16 @@
 server: each page is drawn inside the table over its tab control, so its
 list and buttons show and answer clicks.
 
-`pellwick dialog 4616 --show` opens the table of an ActionScript 3 document
-("Classes"). The first page's Add button must show in a screenshot (its
+`pellwick dialog 4616 --show` opens the table in the form of the document's
+script version: "Classes" for ActionScript 3. The first page's Add button must show in a screenshot (its
 label's dark pixels, where before the tab control's empty page area was
 drawn over it); the Fonts tab then brings the Fonts page up, as drawn. The table is shown on
 a document whose library holds a clip and a button: the clip takes the class
 HeroClip through "Class Name", which the button is then refused with "Class
-name is already used."; the saved document names the class once.
+name is already used."; the saved document names the class once. The
+same library as an ActionScript 1/2 document shows the five tabs of "Link
+Names", where "Linkage ID" names the clip and the button is refused that
+name with "Linkage ID is already being used.".
 
 Usage: drive_link_names.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -111,4 +114,47 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 46
     with open(saved, encoding="latin-1") as f:
         text = f.read()
     check(text.count("HeroClip") == 1, f"the saved document names one class HeroClip ({text.count('HeroClip')})")
+
+# The same library in an ActionScript 1/2 document: "Linkage ID" names the
+# clip, and the button is refused the clip's name.
+LINK_BOX = 1646
+TITLE = "Link Names"
+as1 = os.path.join(WORK, "library8.zev")
+with open(as1, "w", encoding="latin-1", newline="") as f:
+    f.write(re.sub(r"\$fv\$(\r?\n)-?\d+", r"$fv$\g<1>8", library, count=1))
+saved = os.path.join(WORK, "linkage.zev")
+program = Program("dialog", "4616", "--show", "--doc", as1, "--save", saved)
+if check(program.wait_window(TITLE, timeout=30) is not None, "an ActionScript 1/2 document shows the Link Names table"):
+    tabs = find_node(tree_window(TITLE, timeout=5), id=TABS)
+    check([r["label"] for r in tabs["rows"]] == ["Images", "Sounds", "Movie Clips", "Buttons", "Components"],
+          f"its tabs are the five kinds in order ({[r['label'] for r in tabs['rows']]})")
+
+    def linkage(row, name):
+        click_node(row)
+        settle()
+        click_node(next(n for n in find_nodes(tree_window(TITLE, timeout=5), id=CLASS_BUTTON) if n.get("visible")))
+        box = tree_window("Symbol Linkage ID", 10, "Linkage ID asks for the name")
+        if box:
+            click_node(find_node(box, id=LINK_BOX))
+            xdotool("key", "ctrl+a", "BackSpace")
+            xdotool("type", name)
+            click_node(find_node(box, id=1))
+            settle()
+
+    clips = tab("Movie Clips")
+    if check(clips is not None and [r["label"] for r in clips["rows"]] == ["Hero"], "Movie Clips lists Hero"):
+        linkage(clips["rows"][0], "hero_link")
+        check(tab("Movie Clips")["rows"][0]["value"] == "hero_link", "the row shows the linkage identifier")
+    buttons = tab("Buttons")
+    if check(buttons is not None and [r["label"] for r in buttons["rows"]] == ["Press"], "Buttons lists Press"):
+        linkage(buttons["rows"][0], "hero_link")
+        check(answer_message("Linkage ID is already being used.", "the clip's name is refused to the button")
+              is not None, "the button is refused the clip's linkage identifier")
+        check(tab("Buttons")["rows"][0]["value"] == "", "the button keeps no linkage identifier")
+    chord(find_window(TITLE, 5), "Escape")
+    code, err = program.end()
+    check(code == 0, f"Escape closes the table ({code}) {err.strip()[-300:]}")
+    with open(saved, encoding="latin-1") as f:
+        text = f.read()
+    check(text.count("hero_link") == 1, f"the saved document names hero_link once ({text.count('hero_link')})")
 finish()

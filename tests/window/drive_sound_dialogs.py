@@ -3,15 +3,17 @@
 the basic style.
 
 F8 opens Frame Actions and Sound on key frame 1 of STEPS.zev; its Sound row
-shows the sound page, whose "..." button asks for the file: a WAV file is
-typed in and its loop count set to 2. Ctrl+S saves; the program started
+shows the sound page, whose "..." button asks for the file: an IMA ADPCM
+WAV file is refused by its format's name, one of format 99 as unknown, then a PCM one is typed in and
+its loop count set to 2. Ctrl+S saves; the program started
 again on the saved document shows the same file and loop count. There the
 Actions and Sounds Overview's "+ event" > Start Sound... on key frame 2's
 row opens the Sound dialog, where an MP3 file is chosen to stream. The
 saved document, exported, carries both: swf-parser reads the WAV sound's
 DefineSound and a StartSound that loops twice in frame 1, and the MP3
 sound's stream; ffprobe reads a sound track in the AVI and MP4 videos,
-whose AVI samples are the WAV file's from the start.
+whose AVI samples are the WAV file's from the start. With the WAV file
+gone, the document asks for it on opening; Cancel leaves key frame 1 silent.
 
 Usage: drive_sound_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev SWF_PARSE
 Exit 77 (skipped) when the X server is missing; ffmpeg and node are needed.
@@ -24,7 +26,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
-from sound_documents import make_mp3, make_wav  # noqa: E402
+from sound_documents import make_mp3, make_sound, make_wav  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, STEPS, SWF_PARSE = sys.argv[1:6]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
@@ -38,9 +40,17 @@ with open(settings, "w") as f:
     f.write(text.replace('"bDontAskSkillLevel"=dword:00000001\n',
                          f'"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:{BASIC:08x}\n'))
 
-EVENTS_PAGES, SOUND_FILE, SOUND_SELECT, SOUND_LOOPS = 30310, 401, 1150, 1265
+EVENTS_PAGES, SOUND_FILE, SOUND_SELECT, SOUND_LOOPS, SOUND_INFO = 30310, 401, 1150, 1265, 1232
 wav = make_wav(WORK, "click.wav", 3, 0.5)
 mp3 = make_mp3(WORK, "tune.mp3", 4, 1.0)
+adpcm = make_sound(WORK, "packed.wav", 5, 0.2, ["-c:a", "adpcm_ima_wav"])
+# The same file with format tag 99, which has no name.
+unnamed = os.path.join(WORK, "unnamed.wav")
+with open(adpcm, "rb") as f:
+    data = bytearray(f.read())
+data[20:22] = (99).to_bytes(2, "little")
+with open(unnamed, "wb") as f:
+    f.write(data)
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 # A chosen sound is kept relative to the document: beside it, by its name.
@@ -79,9 +89,23 @@ if sound_page():
     click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_SELECT))
     if check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "\"...\" asks for an MP3 or WAV file"):
         settle()
+        # A WAVE file of another format than PCM is refused by its format's
+        # name, or as unknown when the format has none.
+        for refused, notice in ((adpcm, "Not a PCM file. Format is DVI_ADPCM."),
+                                (unnamed, "Not a PCM file. Wave format unknown.")):
+            xdotool("type", "--delay", "5", refused)
+            xdotool("key", "Return")
+            check(answer_message(notice, f"{os.path.basename(refused)}'s notice") is not None,
+                  f"{os.path.basename(refused)} is refused: {notice}")
+            check(field(SOUND_FILE) != os.path.basename(refused), "the refused file is not taken")
+            click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_SELECT))
+            check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "\"...\" asks again")
+            settle()
         xdotool("type", "--delay", "5", wav)
         xdotool("key", "Return")
         check(wait_for(lambda tree: field(SOUND_FILE) == WAV_NAME, 20) is not None, "the page shows the chosen file")
+        # Half a second of 44.1 kHz PCM, as the file measures.
+        check(field(SOUND_INFO) == "  0.5 s, 44.1 kHz", f"the page shows its length and rate ({field(SOUND_INFO)!r})")
         click_node(find_node(tree_window("Frame Actions and Sound"), id=SOUND_LOOPS))
         xdotool("key", "ctrl+a")
         xdotool("type", "2")
@@ -124,6 +148,9 @@ if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Action
             xdotool("key", "Return")
             chosen = wait_for(lambda tree: (find_node(tree_window("Sound", 1), id=SOUND_FILE) or {}).get("text") == MP3_NAME
                               and find_node(tree_window("Sound", 1), id=STREAM).get("enabled"), 20)
+            info = (find_node(tree_window("Sound", 1), id=SOUND_INFO) or {}).get("text")
+            # 41 frames of 192 kbit/s (the encoder's Info frame counts too): 1.07 s.
+            check(info == "  1.1 s, 44.1 kHz", f"the dialog shows the MP3 file's length and rate ({info!r})")
             if check(chosen is not None, "the dialog shows the MP3 file, which may stream"):
                 click_node(find_node(tree_window("Sound"), id=STREAM))
                 settle()
@@ -179,4 +206,19 @@ source = subprocess.run(["ffmpeg", "-v", "error", "-i", wav, "-f", "s16le", "-"]
 before = 5 * 44100 // 16 * 4
 check(len(track) > before and track[:before] == (source * 2)[:before],
       f"the AVI sound track plays the WAV file from the first frame ({len(track) // 4} samples)")
+
+# The WAV file gone: opening the document asks for it; Cancel leaves key
+# frame 1 without its sound.
+os.rename(wav, wav + ".gone")
+program = Program(document)
+asked = tree_window("Cannot Find File", timeout=30, what="the document asks for the missing sound")
+check(asked is not None and any("Can't find sound file  " in (n.get("text") or "")
+                                for n in find_nodes(asked)), "the missing sound file is asked for by name")
+settle()
+xdotool("key", "Escape")
+window = find_window("steps.zev - Pellwick", timeout=30)
+if check(window is not None, "Cancel opens the document") and sound_page():
+    check(not field(SOUND_FILE), f"key frame 1 plays no sound ({field(SOUND_FILE)!r})")
+    close_dialog()
+close_without_saving(program, window)
 finish()

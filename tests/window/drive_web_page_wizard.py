@@ -6,8 +6,10 @@ In the wizards style the user says their HTML skills are good, their editor
 is Dreamweaver and they own an FTP program: Next leads straight to the code
 page (no tutorial). There "Create Flash movie" asks for the file in the Save
 As dialog and shows the movie code; Back returns to the first page, where
-poor skills with None/Other lead to the generic approach and back, and Next
-to the code page, which keeps the code. Next goes to the FTP check-list,
+poor skills with no editor lead to the generic page, and Next (good skills,
+Dreamweaver) to the code page, which keeps the code; each FTP answer picks
+the page after the code (FTP Basics, FTP Programs, the check-list). Expert Mode's chooser
+opens the add-movie window on its first method. Next goes to the FTP check-list,
 Finish ends the wizard. On the code page "..." refuses a file that is no
 movie and takes the movie; the full and responsive kinds, the subfolder
 typed, Test (with its note, and one folder up when the movie is not in the
@@ -49,7 +51,8 @@ with open(registry, "w") as f:
 
 TITLE = "Add Flash Movie to Web Page"
 CAPTION, BACK, NEXT, FINISH = 29466, 30312, 30311, 29468
-HTML_GOOD, DREAMWEAVER, FTP_KNOWN, HTML_POOR, OTHER_EDITOR = 1854, 1858, 1862, 1853, 1861
+HTML_GOOD, DREAMWEAVER, FTP_KNOWN = 1854, 1858, 1862
+HTML_POOR, OTHER_EDITOR, PAGE_PATH, MOVIE_PATH = 1853, 1861, 1333, 1340
 CREATE_SWF, SWF_PATH, CODE, UPLOAD, COPY_CODE = 1870, 1333, 1613, 30049, 1768
 NAME_EDIT = 1152
 
@@ -395,21 +398,46 @@ check(code != "" and pasted == code, f"xclip reads the code from the clipboard (
 
 code_page_rows(code)
 check(press(BACK, "Assess Web Skills and Tools"), "Back from the code returns to the assessment")
-# Poor skills with no editor named go to the generic approach, whose Back returns here.
+# Poor skills and no known editor: the generic page, the add-movie window's own.
 for ident in (HTML_POOR, OTHER_EDITOR):
     click_node(find_node(wizard(), id=ident))
     settle()
-check(press(NEXT, "Add Flash Movie to Web Page - Generic Approach"),
-      f"poor skills with None/Other go to the generic approach ({caption()!r})")
-check(press(BACK, "Assess Web Skills and Tools"), "Back from the generic approach returns to the assessment")
+if check(press(NEXT, "Add Flash Movie to Web Page - Generic Approach"), "poor skills with no editor go to the generic page"):
+    check(find_node(wizard(), id=PAGE_PATH) is not None and find_node(wizard(), id=MOVIE_PATH) is not None,
+          "the generic page asks for the page and the movie")
+    check(press(BACK, "Assess Web Skills and Tools"), "Back from the generic page returns to the assessment")
 for ident in (HTML_GOOD, DREAMWEAVER):
     click_node(find_node(wizard(), id=ident))
     settle()
 check(press(NEXT, "Display Web Page Code"), "Next comes back to the code")
 check((find_node(wizard(), id=CODE) or {}).get("text") == code, "the code page keeps its code")
+# The FTP answer picks the page after the code; Back from it returns to the code.
+for answer, page in ((1864, "FTP Basics"), (1863, "FTP Programs")):
+    check(press(BACK, "Assess Web Skills and Tools"), f"Back to the assessment for the {page} answer")
+    click_node(find_node(wizard(), id=answer))
+    settle()
+    check(press(NEXT, "Display Web Page Code") and press(NEXT, page) and press(BACK, "Display Web Page Code"),
+          f"that answer goes from the code to {page} and back")
+check(press(BACK, "Assess Web Skills and Tools"), "Back to the assessment for the last answer")
+click_node(find_node(wizard(), id=FTP_KNOWN))
+settle()
+check(press(NEXT, "Display Web Page Code"), "Next comes back to the code again")
 check(press(NEXT, "FTP Check-List"), "an FTP user goes on to the check-list")
 click_node(find_node(wizard(), id=FINISH))
 check(wait_for(lambda t: not showing(TITLE), timeout=20) is not None, "Finish ends the wizard")
+
+# Expert Mode's chooser: its first method opens the add-movie window.
+ADD_MOVIE, EDIT_PAGE = "Add Flash Movie to Existing Web Page", 1609
+check(menu_by_clicks("File", "Export/Publish Movie", "Add Flash Movie to Web Page (Expert Mode)..."),
+      "Expert Mode is chosen")
+chooser = tree_window("Add to Existing Web Page", timeout=30, what="the method chooser opens")
+if chooser:
+    check(find_node(chooser, id=EDIT_PAGE).get("checked"), "the chooser starts on replacing an image")
+    click_node(find_node(chooser, id=1))
+    if check(tree_window(ADD_MOVIE, timeout=30, what="Next opens the add-movie window") is not None,
+             "the first method opens the add-movie window"):
+        xdotool("key", "Escape")
+        check(window_gone(ADD_MOVIE, 20), "Escape closes the add-movie window")
 
 # The iframe tag dialog's Copy to Clipboard: another program reads the code it shows.
 IFRAME, FULL_EXAMPLE = "Create Iframe Tag for Web Page", 1758

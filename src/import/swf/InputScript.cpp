@@ -2011,14 +2011,8 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         const bool button = character.kind == Character::Button;
         CShapeSprite* clip = nullptr;
         std::string name = placed.name;
-        if (name.empty()) {
-            // The movie's own count does not see the clips of the frame
-            // being built: the names given here are kept apart too.
-            movie.MakeUniqueClipName(name);
-            const std::string base = name;
-            for (int n = 2; !m_GivenClipNames[&movie].insert(name).second; ++n)
-                name = base + "_" + std::to_string(n);
-        }
+        if (name.empty())
+            name = FreeNumberedName(movie, "mc", &CZevMovie::MakeUniqueClipName);
         if (!character.spritePlaced) {
             clip = character.sprite;
             character.spritePlaced = true;

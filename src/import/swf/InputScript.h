@@ -313,8 +313,6 @@ private:
     // instance of another clip, whose timeline later instances share, so
     // they go only with the import.
     std::vector<std::unique_ptr<CShapeSprite>> m_DroppedClips;
-    // The instance names the import made up, by timeline.
-    std::map<CZevMovie*, std::set<std::string>> m_GivenClipNames;
     // Added to what the movie's main timeline places (twips).
     int m_OriginX = 0, m_OriginY = 0;
     // The document stage's corner in the target timeline (pixels; 0 in a clip).
@@ -355,5 +353,11 @@ bool ReadSwfFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>&
 // Inflates at most `limit` bytes of a zlib stream; false with a message when
 // the stream is damaged or ends early.
 bool InflateBounded(const uint8_t* data, size_t size, size_t limit, std::vector<uint8_t>& out, std::string& error);
+
+// The movie's next numbered name of a kind, past the names its definitions
+// already hold: the movie counts only what a key frame shows, and the
+// objects of the frame being read are not shown yet.
+std::string FreeNumberedName(const CZevMovie& movie, const std::string& prefix,
+    void (CZevMovie::*propose)(std::string&) const);
 
 }  // namespace swfimport

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "document/ZevDoc.h"
@@ -20,33 +21,33 @@
 
 namespace swfimport {
 
-namespace {
-
-// The movie's numbered name counts only fields a key frame shows, and the
-// fields of the frame being read are not shown yet: skip their names too.
-std::string FreeFieldName(const CZevMovie& movie)
+std::string FreeNumberedName(const CZevMovie& movie, const std::string& prefix,
+    void (CZevMovie::*propose)(std::string&) const)
 {
     std::string name;
-    movie.MakeUniqueTextName(name);
-    const auto held = [&movie](const std::string& candidate) {
-        for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i) {
+    (movie.*propose)(name);
+    std::set<std::string> held;
+    for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i)
+        if (CShapeParent* p = movie.m_ShapeParents.GetAt(i)) {
             std::string other;
-            if (CShapeParent* p = movie.m_ShapeParents.GetAt(i)) {
-                p->GetName(other);
-                if (other == candidate)
-                    return true;
-            }
+            p->GetName(other);
+            held.insert(other);
         }
-        return false;
-    };
-    const std::string prefix = "txt";
-    if (name.compare(0, prefix.size(), prefix) != 0)
+    if (!held.count(name))
         return name;
-    int n = std::atoi(name.c_str() + prefix.size());
-    while (held(name) && n < 100000)
-        name = prefix + std::to_string(++n);
+    const std::string digits = name.substr(std::min(prefix.size(), name.size()));
+    const bool numbered = name.compare(0, prefix.size(), prefix) == 0 && !digits.empty() &&
+        digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 4;
+    for (int n = numbered ? std::atoi(digits.c_str()) + 1 : 1000; n < 1000; ++n)
+        if (!held.count(name = prefix + std::to_string(n)))
+            return name;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        if (!held.count(name = prefix + "1" + letter))
+            break;
     return name;
 }
+
+namespace {
 
 // The character set of a font's language code.
 int CharSetOfLanguage(int code)
@@ -569,7 +570,7 @@ CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& ch
     const EditText& e = character.editText;
     std::string name = instanceName;
     if (name.empty())
-        name = FreeFieldName(movie);
+        name = FreeNumberedName(movie, "txt", &CZevMovie::MakeUniqueTextName);
     auto* field = new CTextField(name);
     field->m_Visible = 1;
     field->m_VariableName = e.variable;

@@ -241,8 +241,13 @@ std::vector<DocumentCase> Cases()
              t.LibraryBitmap("art.deep.Tile", 0x3366CC);
              t.Script(t.Frame(0), "import art.deep.Tile;\nimport flash.utils.getQualifiedClassName;\n"
                                   "trace(getQualifiedClassName(new Tile()), getQualifiedClassName(new Pic()));");
+             // A sound whose class is not exported has no class in the movie.
+             t.LibrarySound("media.Quiet")->m_bExport = 0;
+             t.Script(t.Frame(0), "import flash.utils.getDefinitionByName;\n"
+                                  "try { getDefinitionByName(\"media.Quiet\"); trace(\"Quiet exported\"); }\n"
+                                  "catch (e:Error) { trace(\"Quiet left out\"); }");
          },
-         {"11 hello", "true true", "3 2 true", "true", "art.deep::Tile Pic"}},
+         {"11 hello", "true true", "3 2 true", "true", "art.deep::Tile Pic", "Quiet left out"}},
         // Class files come from the user's class paths too; the document's
         // folder is looked in first.
         {"classes_on_the_shared_class_paths", 10,
