@@ -200,6 +200,18 @@ def edit_placed_text(window, document, blank, first):
     save_by_keys(document)
     check(same_picture(render(document, None, "cancelled-render"), edited), "after Cancel the saved text renders as before")
 
+    # The text emptied and OK: refused after the dialog, the text kept.
+    dialog = open_edit_text()
+    if not check(dialog is not None, "Edit Text opens a third time"):
+        return
+    xdotool("key", "End", *(["BackSpace"] * 6))
+    settle()
+    click_control(dialog, 208, 1)
+    check(answer_message("Text string cannot be empty.", "the emptied text is refused") is not None,
+          "OK on an emptied text says \"Text string cannot be empty.\"")
+    save_by_keys(document)
+    check(same_picture(render(document, None, "emptied-render"), edited), "the refused empty text leaves the text as it was")
+
 
 def same_picture(a, b):
     return read_ppm(a) == read_ppm(b)

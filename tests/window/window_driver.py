@@ -347,8 +347,7 @@ PALETTE_IDS = {"select": (1449, 1506), "selectpoint": (1460,), "transform": (146
                "addtext": (1465, 1512), "component": (1531,), "paintbucket": (1470, 1511), "line": (1463,),
                "import": (1461,), "makesprite": (1487,), "makebutton": (1912,), "libraries": (1486, 1520),
                "freehand": (1466,), "primitive": (1462,), "nsided": (1471,), "addpoint": (1467,),
-               "delpoint": (1472,), "addcurve": (1469,), "widget": (30182,), "movepoint": (1464,),
-               "ellipse": (1473,), "image": (1508,), "oval": (1510,), "rect": (1509,), "effects": (1514,)}
+               "delpoint": (1472,), "addcurve": (1469,), "widget": (30182,), "image": (1508,), "oval": (1510,), "rect": (1509,), "effects": (1514,)}
 
 
 def palette_button_rect(name, timeout=10):

@@ -375,8 +375,8 @@ CShapeFont* CJQueryTextTool::AskText(const std::string& title, std::string& text
             break;
         m_Frame.ShowToolMessage(kBlankRefused);
     }
-    const int charSet = GetKeyboardCharSet();
-    CShapeFont* font = CTextTool::FindOrAddFont(*doc, kWidgetFace, 400, 0, charSet, 0, 0);
+    // Every widget caption shares one semi-bold record, whatever the keyboard.
+    CShapeFont* font = CTextTool::FindOrAddFont(*doc, kWidgetFace, 600, 0, 0, 0, 0);
     platform::LOGFONT description = DescribeForOutlines(*font);
     ::BuildGlyphs(description, *font, text, 0);
     return font;

@@ -159,21 +159,6 @@ std::string CToolPalette::CommandText(int command)
 
 namespace {
 
-// The ellipse family's own button: its drawer is the palette's pop-up.
-class CEllipseBtn : public ui::CToolbarBtn {
-public:
-    explicit CEllipseBtn(CToolPalette& palette, int index) : ui::CToolbarBtn("ellipse"), m_Palette(palette), m_Index(index) {}
-    void OpenDrawer() override
-    {
-        SetSelected(false);
-        m_Palette.OpenDrawer(m_Index);
-    }
-
-private:
-    CToolPalette& m_Palette;
-    int m_Index;
-};
-
 constexpr UINT kDrawerClosed = WM_APP + 46;
 // A pick on the drawer's mini tool bar: (button index, command).
 constexpr UINT kDrawerChosen = WM_APP + 48;
@@ -191,11 +176,6 @@ constexpr DrawerBar kDrawerBars[] = {
     {"makesprite", 706, 4345, false}, {"makebutton", 961, 4639, false}, {"libraries", 707, 4342, false},
     {"widget", 6223, 4839, true},   {"transform", 138, 165, false},   {"effect", 987, 4648, false},
     {"selectpoint", 672, 4313, false},
-};
-
-class CMovePointBtn : public ui::CNoDrawerToolbarBtn {
-public:
-    CMovePointBtn() : ui::CNoDrawerToolbarBtn("movepoint") {}
 };
 
 // A button that runs a main-window command on its press.
@@ -341,11 +321,8 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
                                                 "Draw like you would with a pencil"});
     AddButton(make_unique<ui::CAddTextBtn>(),
               {"addtext", kToolText, {kToolText, kToolTextField}, "Add regular or dynamic  text"});
-    AddButton(make_unique<CMovePointBtn>(), {"movepoint", kToolMovePoint, {}, "Move point on a shape boundary"});
     AddButton(make_unique<ui::CAddPointBtn>(), {"addpoint", kToolAddPointAllFrames, {}, "Add point to shape boundary"});
     AddButton(make_unique<ui::CDelPointBtn>(), {"delpoint", kToolDeletePoint, {}, "Delete point on a shape boundary"});
-    AddButton(make_unique<CEllipseBtn>(*this, 9),
-              {"ellipse", kToolEllipse, {kToolEllipse, kToolCircleCurves, kToolCircleLines}, "Ellipses and circles"});
     const std::vector<int> components =
         html5 ? std::vector<int>{kToolSlideShow, kToolMediaPlayer, kToolHtmlDiv}
               : std::vector<int>{kToolMediaPlayer, kToolSlideShow, kToolScrollPane, kToolListBox, kToolMenu,
@@ -408,7 +385,7 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
                      : "Effects: Motion script, Fade/size, Spin/rotate, 3D, Filters, Drop shadow"});
     // The buttons that edit what is there stay on in the bones mode; those
     // that add something need the stage free.
-    static const char* const kEditing[] = {"select", "selectpoint", "line", "addpoint", "delpoint", "movepoint",
+    static const char* const kEditing[] = {"select", "selectpoint", "line", "addpoint", "delpoint",
                                            "addcurve", "transform", "effect", "paintbucket"};
     for (PaletteButton& b : m_Buttons) {
         b.needsFree = std::find_if(std::begin(kEditing), std::end(kEditing),
@@ -421,17 +398,17 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
         else if (b.name == "addtext")
             b.pressedFor = {33063};
     }
-    if (html5)
-        ArrangeHtml5Buttons();
+    ArrangeButtons();
 }
 
-void CToolPalette::ArrangeHtml5Buttons()
+void CToolPalette::ArrangeButtons()
 {
-    // The HTML5 palettes have neither Move Point nor the ellipse button,
-    // and their buttons stand in the order of their templates.
-    static const char* const kOrder[] = {"select",   "selectpoint", "addtext",  "import",   "component", "makebutton",
-                                         "widget",   "line",        "primitive", "nsided",  "freehand",  "addpoint",
-                                         "delpoint", "addcurve",    "paintbucket", "transform", "effect"};
+    // The buttons stand in the order of the palettes' templates; a level
+    // skips the ones it lacks.
+    static const char* const kOrder[] = {"select",     "selectpoint", "addtext",   "import",   "component",
+                                         "libraries",  "makesprite",  "makebutton", "widget",  "line",
+                                         "primitive",  "nsided",      "freehand",  "addpoint", "delpoint",
+                                         "addcurve",   "paintbucket", "transform", "effect"};
     std::vector<PaletteButton> buttons;
     std::vector<std::unique_ptr<ui::CToolbarBtn>> controls;
     for (const char* name : kOrder)
@@ -454,13 +431,11 @@ int PaletteControlId(int level, const std::string& name)
     static const Id kBasic[] = {{"select", 1506}, {"libraries", 1520}, {"addtext", 1512},
                                 {"image", 1508},  {"oval", 1510},      {"rect", 1509},
                                 {"effects", 1514}, {"transform", 1513}, {"paintbucket", 1511}};
-    // Move Point and the ellipse button are this palette's own.
     static const Id kOthers[] = {{"selectpoint", 1460}, {"select", 1449},    {"transform", 1468}, {"effect", 1936},
                                  {"addtext", 1465},     {"component", 1531}, {"paintbucket", 1470}, {"line", 1463},
                                  {"import", 1461},      {"makesprite", 1487}, {"makebutton", 1912}, {"libraries", 1486},
                                  {"freehand", 1466},    {"primitive", 1462}, {"nsided", 1471},    {"addpoint", 1467},
-                                 {"delpoint", 1472},    {"addcurve", 1469},  {"widget", 30182},   {"movepoint", 1464},
-                                 {"ellipse", 1473}};
+                                 {"delpoint", 1472},    {"addcurve", 1469},  {"widget", 30182}};
     const bool basic = level == CToolPalette::kLevelBasic || level == CToolPalette::kLevelWizards;
     for (const Id& entry : basic ? std::span<const Id>(kBasic) : std::span<const Id>(kOthers))
         if (name == entry.name)

@@ -233,7 +233,7 @@ private:
     // The picture cell of a command in the strip.
     int CellOf(int command) const;
     void MakePictures();
-    void ArrangeHtml5Buttons();
+    void ArrangeButtons();
 
     CToolRegistry& m_Registry;
     int m_nLevel;

@@ -174,29 +174,32 @@ TEST_F(ToolTest, EachPaletteButtonStartsOnItsFirstCommand)
     EXPECT_EQ(CToolPalette::CommandText(678), "Select/move bones point");
 }
 
-// The two HTML5 palettes hold sixteen buttons, in their templates' order,
-// each window under the control id of its button.
-TEST_F(ToolTest, TheHtml5PalettesHoldTheirSixteenButtonsInOrder)
+// Each palette holds its templates' buttons in their order (the advanced
+// and bones eighteen, the HTML5 sixteen), each window under its control id.
+TEST_F(ToolTest, ThePalettesHoldTheirTemplatesButtonsInOrder)
 {
-    for (const int level : {CToolPalette::kLevelHtml5, CToolPalette::kLevelJQuery}) {
+    const std::vector<int> ac{1449, 1460, 1465, 1461, 1531, 1486, 1487, 1912, 1463,
+                              1462, 1471, 1466, 1467, 1472, 1469, 1470, 1468, 1936};
+    const std::vector<int> m{1449, 1460, 1465, 1461, 1531, 1912, 1463, 1462,
+                             1471, 1466, 1467, 1472, 1469, 1470, 1468, 1936};
+    std::vector<int> j = m;
+    j[5] = 30182;
+    const std::pair<int, const std::vector<int>*> cases[] = {{CToolPalette::kLevelAdvanced, &ac},
+                                                             {CToolPalette::kLevelBones, &ac},
+                                                             {CToolPalette::kLevelHtml5, &m},
+                                                             {CToolPalette::kLevelJQuery, &j}};
+    for (const auto& [level, expected] : cases) {
         CToolPalette palette(registry, level);
         ASSERT_TRUE(palette.Create(nullptr, platform::POINT{0, 0}));
-        const int symbol = level == CToolPalette::kLevelJQuery ? 30182 : 1912;
-        const std::vector<int> expected{1449, 1460, 1465, 1461, 1531, symbol, 1463, 1462,
-                                        1471, 1466, 1467, 1472, 1469, 1470, 1468, 1936};
         std::vector<int> ids;
         for (std::size_t i = 0; i < palette.Buttons().size(); ++i)
             ids.push_back(platform::GetDlgCtrlID(palette.ButtonControl(static_cast<int>(i))->m_hWnd));
-        EXPECT_EQ(ids, expected) << level;
+        EXPECT_EQ(ids, *expected) << level;
         // Two columns, filled row by row in that order.
         const platform::RECT second = palette.ButtonRect(1), third = palette.ButtonRect(2);
         EXPECT_GT(second.left, palette.ButtonRect(0).left);
         EXPECT_GT(third.top, second.top);
     }
-    // The advanced palette keeps its own two buttons, under ids of their own.
-    CToolPalette advanced(registry, CToolPalette::kLevelAdvanced);
-    EXPECT_EQ(advanced.Buttons().size(), 20u);
-    EXPECT_EQ(PaletteControlId(CToolPalette::kLevelAdvanced, "movepoint"), 1464);
     EXPECT_EQ(PaletteControlId(CToolPalette::kLevelBasic, "select"), 1506);
 }
 

@@ -14,6 +14,7 @@
 #include "editing/tools/CurveTools.h"
 #include "editing/tools/Eyedropper.h"
 #include "editing/tools/TextTools.h"
+#include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
 #include "model/movie/StageView.h"
 #include "model/shape/component/ComponentByFrame.h"
@@ -319,6 +320,17 @@ TEST_F(PlacedToolTest, WidgetsKeepTheirSizeAndRefuseABlankCaption)
     Drag({110, 60}, {300, 300});
     ASSERT_EQ(ShapeCount(), 2);
     EXPECT_FLOAT_EQ(Shape(1)->GetBoxWidth(), 184);
+    // Every widget caption takes the one semi-bold arial record.
+    const CShapeFont* font = Shape(0)->GetShape()->GetFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetName(), "arial");
+    EXPECT_EQ(font->GetWeight(), 600);
+    EXPECT_EQ(font->GetCharSet(), 0);
+    Choose(kToolJQueryButton);
+    frame.answers = {"Stop"};
+    Drag({110, 160}, {300, 300});
+    ASSERT_EQ(ShapeCount(), 3);
+    EXPECT_EQ(Shape(2)->GetShape()->GetFont(), font);
     EXPECT_TRUE(Saves()) << recorder.LastText();
 }
 
