@@ -25,12 +25,14 @@ is taken and 12.5 refused with the maximum, which the row holds; a Boolean
 added by "add" offers true and false, and Down takes false; with the lock
 pressed "add" is disabled, yet a 7 typed is taken; an 8 typed is committed
 by a click on the next row, whose "..." opens the colour chooser, and OK
-there keeps its red; Escape then cancels the dialog.
+there keeps its red; Escape then cancels the dialog. Shown again, a 9
+typed and OK at once closes with the 9 in its row.
 
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import gzip
+import json
 import os
 import re
 import sys
@@ -237,5 +239,18 @@ if dots is not None:
 shown.end()
 check('"result": 2' in shown.program.out,
       f"Escape with no editor open cancels the dialog ({shown.program.out[-80:]!r})")
+
+# OK while a value is still being typed: the row takes it before the dialog closes.
+shown = ShownDialog(4436, "Movie Clip Parameters")
+shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 9)
+xdotool("key", "End", "BackSpace")
+xdotool("type", "9")
+shown.click(1)
+code, err = shown.program.end()
+closed = json.loads(shown.program.out) if code == 0 else {}
+rows = [(r["label"], r["value"]) for c in closed.get("controls", []) if c.get("id") == PARAMETERS
+        for r in c.get("rows", [])]
+check(closed.get("result") == 1 and rows[:1] == [("speed", "9")],
+      f"OK while typing closes with the typed value kept ({closed.get('result')}, {rows}) {err.strip()[-200:]}")
 
 finish()
