@@ -640,11 +640,13 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<ui::CListItem>("", "");
     case IDD_SPRITE_ACTIONS:
     case IDD_SPRITE_PARAMETERS: {
-        // A clip of its own with one script and a number and a colour.
+        // A clip of its own with one script and a number, a colour and a font
+        // (which only a stored clip carries: the add menu makes none).
         static std::unique_ptr<CShapeSprite> clip;
         clip = std::make_unique<CShapeSprite>("Clip");
         clip->AddAction(new CSpriteActionScripting("stop();"));
-        for (auto [tag, name, value] : {std::tuple{"$npm$", "speed", "3"}, {"$cpm$", "tint", "#4294901760"}}) {
+        for (auto [tag, name, value] :
+             {std::tuple{"$npm$", "speed", "3"}, {"$cpm$", "tint", "#4294901760"}, {"$fpm$", "face", "Verdana"}}) {
             auto item = std::make_unique<CParameter>(*FindParameterLayout(tag));
             item->m_Record.Assign("$n$", name);
             item->m_Record.Assign("$v$", value);

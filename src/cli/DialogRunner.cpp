@@ -19,6 +19,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "ui/UiTree.h"
 #include "ui/Wnd.h"
 
 namespace cli {
@@ -391,6 +392,13 @@ Json ControlState(platform::HWND c)
         }
         control["items"] = std::move(items);
         control["selection"] = platform::ListViewGetNextItem(c, -1, platform::LVNI_SELECTED);
+    }
+    // A property list's rows as they were left: what a commit on closing took.
+    if (const auto rows = ui::ReadUiTreeRows(c); !rows.empty()) {
+        Json list = Json::array();
+        for (const ui::UiTreeRow& row : rows)
+            list.push_back({{"label", ToUtf8(row.label)}, {"value", ToUtf8(row.value)}});
+        control["rows"] = std::move(list);
     }
     return control;
 }

@@ -276,6 +276,11 @@ void SetUiTreeRowReader(const std::string& className, UiTreeRowReader reader) {
     window_tree::RowReaders()[window_tree::Lower(className)] = std::move(reader);
 }
 
+std::vector<UiTreeRow> ReadUiTreeRows(platform::HWND hwnd) {
+    const auto reader = window_tree::RowReaders().find(window_tree::Lower(platform::GetClassName(hwnd)));
+    return reader != window_tree::RowReaders().end() ? reader->second(hwnd) : std::vector<UiTreeRow>{};
+}
+
 std::string DescribeWindowTree() { return window_tree::Dump(window_tree::DescribeAll()); }
 
 bool StartUiTreeFromEnvironment() {

@@ -41,6 +41,8 @@ struct UiTreeRow {
 // give their rows through a reader of their own.
 using UiTreeRowReader = std::function<std::vector<UiTreeRow>(platform::HWND)>;
 void SetUiTreeRowReader(const std::string& className, UiTreeRowReader reader);
+// The rows a reader set for the window's class gives; none without one.
+std::vector<UiTreeRow> ReadUiTreeRows(platform::HWND hwnd);
 
 // The JSON text of the shown top-level windows.
 std::string DescribeWindowTree();

@@ -144,4 +144,28 @@ TEST_F(BlendModeTest, ATextFieldTakesFiltersButNoBlendMode)
         ADD_FAILURE() << failure;
 }
 
+// Resizing restarts the replay timer; one the system refuses is told, and
+// the dialog goes on without replay.
+TEST_F(BlendModeTest, AReplayTimerRefusedOnResizingIsTold)
+{
+    CBlendModeDlg dialog(*First().GetShape(), &doc);
+    driver.ExpectDialog(IDD_BLEND_MODE, std::vector<DialogDriver::Script>{[&](HWND d) {
+        SetTimerFailure(true);
+        for (int width : {400, 420})
+            SendMessage(d, WM_SIZE, 0, MAKELPARAM(width, 300));
+        SetTimerFailure(false);
+        ClickButton(GetDlgItem(d, IDOK));
+    }});
+    driver.ExpectMessage("Unable to obtain timer", IDOK);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_FALSE(driver.messages.empty());
+    for (const MessageRequest& told : driver.messages) {
+        EXPECT_EQ(told.text, "Unable to obtain timer");
+        EXPECT_EQ(told.caption, "IDT_TIMER_0");
+        EXPECT_NE(told.flags & 0x1000u, 0u) << "system-modal";
+    }
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
 }  // namespace

@@ -202,6 +202,16 @@ TEST_F(LinkNamePagesTest, AnActionScript3DocumentShowsSevenTabsOfClasses)
         ASSERT_GT(ListViewGetColumnWidth(list, 2), 0);
         EXPECT_NEAR(double(ListViewGetColumnWidth(list, 0)) / ListViewGetColumnWidth(list, 2), 4.4, 0.2);
         EXPECT_NEAR(double(ListViewGetColumnWidth(list, 1)) / ListViewGetColumnWidth(list, 2), 3.0, 0.2);
+        // Sized again, the page stretches its list but makes no columns anew.
+        const int firstWidth = ListViewGetColumnWidth(list, 0);
+        RECT before{};
+        GetWindowRect(list, &before);
+        SendMessage(fonts, WM_SIZE, 0, MAKELPARAM(900, 500));
+        RECT after{};
+        GetWindowRect(list, &after);
+        EXPECT_GT(after.right - after.left, before.right - before.left);
+        EXPECT_EQ(ListViewGetColumnCount(list), 3);
+        EXPECT_EQ(ListViewGetColumnWidth(list, 0), firstWidth);
         EXPECT_EQ(Rows(fonts, 0), (std::vector<std::string>{"DejaVu Sans"}));
         EXPECT_EQ(Rows(fonts, 1), (std::vector<std::string>{"Body"}));
         EXPECT_EQ(Rows(fonts, 2), (std::vector<std::string>{"no"}));

@@ -18,19 +18,22 @@ the box, Up and Down in the box step it, a click clears "Overlay movie", and OK 
 click clears it and OK saves S1 without the hint.
 
 `pellwick dialog 4436 --show` (Movie Clip Parameters) on a clip of its own
-with a number and a colour: a minimum of x1 refused as its box is left and
+with a number, a colour and a font: a minimum of x1 refused as its box is left and
 emptied, its maximum set to 10.1 and a description by
 "edit", which shows below when its row is picked; 10.1 typed into its row
 is taken and 12.5 refused with the maximum, which the row holds; a Boolean
 added by "add" offers true and false, and Down takes false; with the lock
 pressed "add" is disabled, yet a 7 typed is taken; an 8 typed is committed
 by a click on the next row, whose "..." opens the colour chooser, and OK
-there keeps its red; Escape then cancels the dialog.
+there keeps its red; Escape then cancels the dialog. Shown again, the font
+row's "..." opens nothing, and a 9 typed and OK at once closes with the 9
+in its row.
 
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import gzip
+import json
 import os
 import re
 import sys
@@ -197,7 +200,7 @@ if named:
     xdotool("type", "loud")
     click_node(find_node(named, id=1))
     window_gone("Boolean Parameter")
-    shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 47)
+    shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 66)
     choice = wait_for(lambda t: next((n for n in find_nodes(t, **{"class": "ComboBox", "visible": True})
                                       if n.get("id") == 1627), None), 10, "the Boolean row opens its choices")
     check([r["label"] for r in (choice or {}).get("rows", [])] == ["true", "false"],
@@ -206,7 +209,7 @@ if named:
     settle()
 rows = [(r["label"], r["value"]) for r in (find_node(tree_window("Movie Clip Parameters") or {}, id=PARAMETERS)
                                            or {}).get("rows", [])]
-check(rows[2:] == [("loud", "false")], f"Down on the new Boolean row takes false ({rows})")
+check(rows[3:] == [("loud", "false")], f"Down on the new Boolean row takes false ({rows})")
 shown.click(LOCK)
 values = type_speed("7")
 check(values[:2] == [("speed", "7"), ("tint", "#4294901760")], f"the number typed is taken with the lock on ({values})")
@@ -237,5 +240,27 @@ if dots is not None:
 shown.end()
 check('"result": 2' in shown.program.out,
       f"Escape with no editor open cancels the dialog ({shown.program.out[-80:]!r})")
+
+# OK while a value is still being typed: the row takes it before the dialog closes.
+shown = ShownDialog(4436, "Movie Clip Parameters")
+# The font row's "..." asks nothing and leaves the rows as they were.
+shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 47)
+dots = wait_for(lambda t: find_node(tree_window("Movie Clip Parameters", 5), **{"class": "Button", "text": "...",
+                                                                                  "visible": True}), 10,
+                "the picked font row shows ...")
+if dots is not None:
+    click_node(dots)
+    tops = settled_find(lambda t: [w["title"] for w in t["windows"] if w["visible"]])
+    check(tops == ["Movie Clip Parameters"], f"... on the font row opens nothing ({tops})")
+shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 9)
+xdotool("key", "End", "BackSpace")
+xdotool("type", "9")
+shown.click(1)
+code, err = shown.program.end()
+closed = json.loads(shown.program.out) if code == 0 else {}
+rows = [(r["label"], r["value"]) for c in closed.get("controls", []) if c.get("id") == PARAMETERS
+        for r in c.get("rows", [])]
+check(closed.get("result") == 1 and rows == [("speed", "9"), ("tint", "#4294901760"), ("face", "Verdana")],
+      f"OK while typing closes with the typed value kept ({closed.get('result')}, {rows}) {err.strip()[-200:]}")
 
 finish()

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr std::uintptr_t kReplayTimer = 1228;
+constexpr unsigned kSystemModal = 0x1000;
 constexpr unsigned kReplayDelayMs = 500;
 
 }  // namespace
@@ -129,6 +130,9 @@ void CBlendModeDlg::OnSize(platform::UINT type, int cx, int cy)
     if (m_nResizes++ > 1 && m_cxPrev) {
         StopTimer();
         m_nTimer = SetTimer(kReplayTimer, kReplayDelayMs);
+        // Without a timer the preview only stays as it is.
+        if (!m_nTimer)
+            platform::MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_OK | kSystemModal);
     }
 }
 
