@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <vector>
 
@@ -261,13 +262,35 @@ TEST_F(MotionScriptWizardsTest, TheImageDialogFitsItsRectangleToThePictureAndKee
                                 EXPECT_EQ(made->GetBodyTransparency(), 128);
                                 EXPECT_EQ(Made(1)->GetBodyTransparency(), 128) << "every key frame showing it";
                                 ChooseScript(d, "Spin");
+                                // A picture that cannot be read changes nothing, the new percent included.
+                                TypeIntoEdit(GetDlgItem(d, IDC_MSW_TRANSPARENCY), "100");
+                                ClickButton(GetDlgItem(d, IDC_MSW_BROWSE));
+                            },
+                            [&](HWND d) {
+                                clock.Advance(1000);
+                                EXPECT_TRUE(GetWindowText(GetDlgItem(d, IDC_MSW_PATH)).ends_with("broken.png"));
+                                ShapeByFrame* made = Made();
+                                EXPECT_TRUE(made->GetShape()->GetFillBitmap()->GetFileName().ends_with("wide.png"));
+                                EXPECT_FLOAT_EQ(width(*made), 101.0f);
+                                EXPECT_EQ(made->GetBodyTransparency(), 128);
+                                TypeIntoEdit(GetDlgItem(d, IDC_MSW_TRANSPARENCY), "50");
+                                ClickButton(GetDlgItem(d, IDC_MSW_BROWSE));
                             },
                             [&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
-    driver.ExpectDialog(0, [&](HWND chooser) {
-        EXPECT_EQ(GetWindowText(chooser), "Import Image Graphic");
-        SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), picture.string());
-        ClickButton(GetDlgItem(chooser, IDOK));
-    });
+    auto pick = [&](const fs::path& file) {
+        return [&, file](HWND chooser) {
+            EXPECT_EQ(GetWindowText(chooser), "Import Image Graphic");
+            SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), file.string());
+            ClickButton(GetDlgItem(chooser, IDOK));
+        };
+    };
+    const fs::path broken = scratch.Path() / "broken.png";
+    std::ofstream(broken) << "not a picture";
+    driver.ExpectDialog(0, pick(picture));
+    driver.ExpectDialog(0, pick(broken));
+    driver.ExpectMessage("Unexpected file format encountered; the header does not correspond to the expected file type.",
+                         IDOK);
+    driver.ExpectDialog(0, pick(picture));
     Choose(kImageWizard);
     Report();
     EXPECT_EQ(Step(), 2);
