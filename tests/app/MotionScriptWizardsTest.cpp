@@ -16,6 +16,8 @@
 #include "app/bars/MainBars.h"
 #include "app/bars/ToolBars.h"
 #include "app/dialogs/MotionScriptWizards.h"
+#include "colordialogs.h"
+#include "editing/dialogs/FillDlg.h"
 #include "effectdialogs.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -154,6 +156,10 @@ TEST_F(MotionScriptWizardsTest, TheTextWizardRebuildsItsTextFromTheChoicesAndOkK
                 EXPECT_EQ(MadeText()->GetText(), "Enter Text Here") << "text waits 1500 ms";
                 clock.Advance(500);
                 EXPECT_EQ(MadeText()->GetText(), "Hello");
+                // The colour chosen waits for the next preview; Cancel keeps it.
+                ClickButton(GetDlgItem(d, IDC_MSW_COLOR));
+                ClickButton(GetDlgItem(d, IDC_MSW_COLOR));
+                EXPECT_EQ(Made()->GetBodyColor(), 0u);
                 // Sizes under 6 make a 6; points give a negative height.
                 TypeIntoEdit(GetDlgItem(d, IDC_MSW_SIZE), "3");
                 SelectListItem(GetDlgItem(d, IDC_MSW_UNIT), 1);
@@ -186,9 +192,23 @@ TEST_F(MotionScriptWizardsTest, TheTextWizardRebuildsItsTextFromTheChoicesAndOkK
             },
             [&](HWND d) {
                 clock.Advance(1000);
+                EXPECT_EQ(Made()->GetBodyColor(), ui::RGB(255, 0, 0));
+                EXPECT_EQ(Made(1)->GetBodyColor(), ui::RGB(255, 0, 0)) << "every key frame showing it";
                 EXPECT_EQ(ScriptsOf(*MadeText()), (std::vector<std::string>{"Spin"}));
                 ClickButton(GetDlgItem(d, IDOK));
             }});
+    auto colourPage = [](HWND chooser) {
+        return static_cast<editing::CFillDlg*>(ui::CWnd::FromHandlePermanent(chooser))->m_pColorPage->m_hWnd;
+    };
+    driver.ExpectDialog(IDD_COLOR_OPTION, [&](HWND chooser) {
+        for (const int id : {IDC_FILL_RED, IDC_FILL_GREEN, IDC_FILL_BLUE})
+            SetWindowText(GetDlgItem(colourPage(chooser), id), id == IDC_FILL_RED ? "255" : "0");
+        ClickButton(GetDlgItem(chooser, IDOK));
+    });
+    driver.ExpectDialog(IDD_COLOR_OPTION, [&](HWND chooser) {
+        SetWindowText(GetDlgItem(colourPage(chooser), IDC_FILL_GREEN), "255");
+        SendMessage(chooser, WM_COMMAND, IDCANCEL, 0);  // Esc
+    });
     Choose(kTextWizard);
     Report();
     EXPECT_EQ(Step(), 2) << "OK goes on to the Create step";
