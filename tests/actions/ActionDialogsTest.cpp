@@ -129,6 +129,32 @@ TEST_F(ActionDialogsTest, EachDialogShowsTheActionsValuesAndGivesBackWhatTheUser
              Ok(d);
          },
          "FScommand:|", true, Fields, "FScommand:fullscreen|true"},
+        {"FS command: each field keeps 1023 characters", IDD_FS_COMMAND, [] { return new CFSCommand; },
+         [](HWND d, std::string&) {
+             Type(d, IDC_ACTION_COMMAND, "FScommand:" + std::string(1100, 'c'));
+             Type(d, IDC_ACTION_ARGUMENTS, std::string(1100, 'a'));
+             Ok(d);
+         },
+         "", true, Fields, "FScommand:" + std::string(1013, 'c') + "|" + std::string(1023, 'a')},
+        {"QuickTime movie: the URL keeps 511 characters", IDD_DEFINE_MOVIE, [] { return new CDefineMovie; },
+         [](HWND d, std::string&) {
+             Type(d, IDC_ACTION_URL, std::string(600, 'u'));
+             Ok(d);
+         },
+         "", true, Fields, std::string(511, 'u') + "|"},
+        {"send variables: GET opens as GET; OK with nothing changed is no change", IDD_SEND_VARIABLES,
+         [] {
+             auto* a = new CSendVariables;
+             a->m_nSendMethod = 1;
+             a->m_strUrl = "form.php";
+             return a;
+         },
+         [](HWND d, std::string& seen) {
+             seen = Text(d, IDC_ACTION_METHOD);
+             Ok(d);
+         },
+         "GET", false, [](const CAction& a) { return Fields(a) + std::to_string(a.GetSendMethod()); },
+         "form.php|_self1"},
         {"QuickTime movie: no layer chosen", IDD_DEFINE_MOVIE, [] { return new CDefineMovie; },
          [](HWND d, std::string& seen) {
              seen = std::to_string(SendMessage(GetDlgItem(d, IDC_ACTION_LAYER_BOTTOM), BM_GETCHECK)) + GetWindowText(d);
