@@ -253,10 +253,13 @@ TEST_F(ActionDialogsTest, SetDynamicTextListsTheTextFieldsAndTakesTheChosenOnesV
         std::function<void(HWND)> user;
         std::string list;  // the entries, the chosen one in brackets
         std::string expected;
+        bool changed;
     };
     const std::vector<Case> cases = {
         // No object yet: the first field in the sorted list, with its variable.
-        {"", [](HWND d) { Ok(d); }, "[Banner] score", "Banner|bannerVar|"},
+        {"", [](HWND d) { Ok(d); }, "[Banner] score", "Banner|bannerVar|", true},
+        // Only the variable name taken afresh: stored, but no change.
+        {"Banner", [](HWND d) { Ok(d); }, "[Banner] score", "Banner|bannerVar|", false},
         // Another field chosen: its variable comes along.
         {"Banner",
          [](HWND d) {
@@ -264,9 +267,9 @@ TEST_F(ActionDialogsTest, SetDynamicTextListsTheTextFieldsAndTakesTheChosenOnesV
              Type(d, IDC_ACTION_TEXT, "Hi");
              Ok(d);
          },
-         "[Banner] score", "score|scoreVar|Hi"},
+         "[Banner] score", "score|scoreVar|Hi", true},
         // A name the movie lacks: nothing chosen, an empty variable.
-        {"gone", [](HWND d) { Ok(d); }, "Banner score", "gone||"},
+        {"gone", [](HWND d) { Ok(d); }, "Banner score", "gone||", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
@@ -284,7 +287,7 @@ TEST_F(ActionDialogsTest, SetDynamicTextListsTheTextFieldsAndTakesTheChosenOnesV
         CSetDynamicText action;
         action.m_strTextObject = c.object;
         action.m_strVariableName = "old";
-        action.EditParameters(true);
+        EXPECT_EQ(action.EditParameters(false), c.changed);
         EXPECT_EQ(list, c.list);
         EXPECT_EQ(action.m_strTextObject + "|" + action.m_strVariableName + "|" + action.m_strText, c.expected);
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
