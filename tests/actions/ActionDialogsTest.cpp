@@ -175,7 +175,7 @@ TEST_F(ActionDialogsTest, EachDialogShowsTheActionsValuesAndGivesBackWhatTheUser
                     std::to_string(GetListItems(GetDlgItem(d, IDC_ACTION_WINDOW)).size());
              Choose(d, IDC_ACTION_METHOD, 1);
              SetWindowText(GetDlgItem(d, IDC_ACTION_WINDOW), "results");
-             Type(d, IDC_ACTION_SEND_URL, "form.php");
+             Type(d, IDC_ACTION_SEND_URL, "form\r\n.php");  // a line break typed with Ctrl+Enter goes
              Ok(d);
          },
          "_self POST 5", true, [](const CAction& a) { return Fields(a) + std::to_string(a.GetSendMethod()); },
