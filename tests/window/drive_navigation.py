@@ -120,6 +120,8 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
     settle()
     rows = list_rows(FRAME_LIST)
     check(len(rows) >= 2 and rows[0]["selected"], f"the key frames are listed, the current one selected ({rows})")
+    headers = (find_node(tree_window(TITLE, 5) or {}, id=FRAME_LIST) or {}).get("text")
+    check(headers == "Key frames\tFrom button\tFrom button\tStop movie action", f"the key frame list's headers ({headers!r})")
     # The second key frame's first "From button" cell: the button picked.
     button = pick(lambda label: label != "", "the picker offers the button") if rows and (
         click_cell(FRAME_LIST, 1, 3) or True) else None
@@ -216,6 +218,8 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
             (find_node(tree_window(TITLE, 5) or {}, id=URL_LIST) or {}).get("rows", [])), timeout=10)
         check(listed is not None and listed[0]["label"] == f"{URL} (_blank)" and listed[0]["value"] == button,
               f"the page lists the link from the button ({listed})")
+        headers = (find_node(tree_window(TITLE, 5) or {}, id=URL_LIST) or {}).get("text")
+        check(headers == "Go to url\tFrom button", f"the link list's headers ({headers!r})")
         screenshot(find_window(TITLE) or window, "go-to-url-page")
     click_node(find_node(tree_window(TITLE, 5), text="Close"))
     check(gone(TITLE), "Close closes the overview")
