@@ -85,6 +85,9 @@ void CDefineMovieDlg::DoDataExchange(ui::CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     ui::DDX_Text(dx, IDC_ACTION_URL, m_strUrl);
+    constexpr size_t kUrlLimit = 511;
+    if (dx->m_bSaveAndValidate && m_strUrl.size() > kUrlLimit)
+        m_strUrl.resize(kUrlLimit);
     // The radio group as the index of its checked button, -1 for none.
     int top = m_nLayer == 0, bottom = m_nLayer == 1;
     ui::DDX_Check(dx, IDC_ACTION_LAYER_TOP, top);
@@ -101,7 +104,8 @@ CFSCommandDlg::CFSCommandDlg(std::string command, std::string arguments, ui::CWn
 }
 
 CFSCommandDlg::CFSCommandDlg(platform::UINT templateId, std::string command, std::string arguments)
-    : CDialog(templateId, nullptr), m_strCommand(std::move(command)), m_strArguments(std::move(arguments))
+    : CDialog(templateId, nullptr), m_strCommand(std::move(command)), m_strArguments(std::move(arguments)),
+      m_nLimit(0)
 {
 }
 
@@ -113,6 +117,10 @@ void CFSCommandDlg::DoDataExchange(ui::CDataExchange* dx)
         m_strCommand = "FScommand:";
     ui::DDX_Text(dx, IDC_ACTION_COMMAND, m_strCommand);
     ui::DDX_Text(dx, IDC_ACTION_ARGUMENTS, m_strArguments);
+    if (dx->m_bSaveAndValidate && m_nLimit > 0)
+        for (std::string* field : {&m_strCommand, &m_strArguments})
+            if (field->size() > m_nLimit)
+                field->resize(m_nLimit);
 }
 
 // ---- load and unload a movie, load variables

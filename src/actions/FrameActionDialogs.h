@@ -41,6 +41,10 @@ public:
 
 protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    // Characters each field keeps; the button form keeps all.
+    size_t m_nLimit = 1023;
 };
 
 class CLoadMovieDlg : public CHelpedDialog {

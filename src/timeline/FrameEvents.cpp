@@ -363,6 +363,9 @@ bool CFrameActionsPage::OnInitDialog()
     constexpr unsigned kHelpTip = 2793;
     if (ui::CWnd* help = GetDlgItem(IDC_FRAME_ACTION_HELP))
         m_ToolTips.AddTool(help, platform::LoadString(kHelpTip));
+    if (m_Context.button && ui::CreateListFont(m_ListFont))
+        platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_LIST), WM_SETFONT,
+                              reinterpret_cast<WPARAM>(m_ListFont.GetSafeHandle()), 1);
     if (ActionCount() > 0)
         m_nSelection = 0;
     FillActionList();

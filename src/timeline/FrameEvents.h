@@ -109,6 +109,8 @@ private:
     // The five buttons show pictures: their words do not fit them.
     ui::CButtonST m_AddButton, m_EditButton, m_DeleteButton, m_UpButton, m_DownButton;
     ui::CToolTipCtrl m_ToolTips;
+    // A button's rows are drawn in the application's list font.
+    ui::CFont m_ListFont;
     platform::HBITMAP m_hStrip = nullptr, m_hDisabledStrip = nullptr;
 };
 

@@ -98,6 +98,12 @@ bool CNavigationList::Create(const RECT& rect, ui::CWnd& parent, int id)
     if (!CreateEx(0, kListClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, rect, &parent, id))
         return false;
     InitColumns();
+    // The headers are painted, not child windows: the window text names them
+    // for readers of the window (tab-separated).
+    std::string headers;
+    for (const std::string& title : ColumnTitles())
+        headers += (headers.empty() ? "" : "\t") + title;
+    SetWindowText(headers);
     return true;
 }
 

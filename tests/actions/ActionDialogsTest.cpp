@@ -129,6 +129,32 @@ TEST_F(ActionDialogsTest, EachDialogShowsTheActionsValuesAndGivesBackWhatTheUser
              Ok(d);
          },
          "FScommand:|", true, Fields, "FScommand:fullscreen|true"},
+        {"FS command: each field keeps 1023 characters", IDD_FS_COMMAND, [] { return new CFSCommand; },
+         [](HWND d, std::string&) {
+             Type(d, IDC_ACTION_COMMAND, "FScommand:" + std::string(1100, 'c'));
+             Type(d, IDC_ACTION_ARGUMENTS, std::string(1100, 'a'));
+             Ok(d);
+         },
+         "", true, Fields, "FScommand:" + std::string(1013, 'c') + "|" + std::string(1023, 'a')},
+        {"QuickTime movie: the URL keeps 511 characters", IDD_DEFINE_MOVIE, [] { return new CDefineMovie; },
+         [](HWND d, std::string&) {
+             Type(d, IDC_ACTION_URL, std::string(600, 'u'));
+             Ok(d);
+         },
+         "", true, Fields, std::string(511, 'u') + "|"},
+        {"send variables: GET opens as GET; OK with nothing changed is no change", IDD_SEND_VARIABLES,
+         [] {
+             auto* a = new CSendVariables;
+             a->m_nSendMethod = 1;
+             a->m_strUrl = "form.php";
+             return a;
+         },
+         [](HWND d, std::string& seen) {
+             seen = Text(d, IDC_ACTION_METHOD);
+             Ok(d);
+         },
+         "GET", false, [](const CAction& a) { return Fields(a) + std::to_string(a.GetSendMethod()); },
+         "form.php|_self1"},
         {"QuickTime movie: no layer chosen", IDD_DEFINE_MOVIE, [] { return new CDefineMovie; },
          [](HWND d, std::string& seen) {
              seen = std::to_string(SendMessage(GetDlgItem(d, IDC_ACTION_LAYER_BOTTOM), BM_GETCHECK)) + GetWindowText(d);
@@ -149,7 +175,7 @@ TEST_F(ActionDialogsTest, EachDialogShowsTheActionsValuesAndGivesBackWhatTheUser
                     std::to_string(GetListItems(GetDlgItem(d, IDC_ACTION_WINDOW)).size());
              Choose(d, IDC_ACTION_METHOD, 1);
              SetWindowText(GetDlgItem(d, IDC_ACTION_WINDOW), "results");
-             Type(d, IDC_ACTION_SEND_URL, "form.php");
+             Type(d, IDC_ACTION_SEND_URL, "form\r\n.php");  // a line break typed with Ctrl+Enter goes
              Ok(d);
          },
          "_self POST 5", true, [](const CAction& a) { return Fields(a) + std::to_string(a.GetSendMethod()); },
@@ -227,10 +253,13 @@ TEST_F(ActionDialogsTest, SetDynamicTextListsTheTextFieldsAndTakesTheChosenOnesV
         std::function<void(HWND)> user;
         std::string list;  // the entries, the chosen one in brackets
         std::string expected;
+        bool changed;
     };
     const std::vector<Case> cases = {
         // No object yet: the first field in the sorted list, with its variable.
-        {"", [](HWND d) { Ok(d); }, "[Banner] score", "Banner|bannerVar|"},
+        {"", [](HWND d) { Ok(d); }, "[Banner] score", "Banner|bannerVar|", true},
+        // Only the variable name taken afresh: stored, but no change.
+        {"Banner", [](HWND d) { Ok(d); }, "[Banner] score", "Banner|bannerVar|", false},
         // Another field chosen: its variable comes along.
         {"Banner",
          [](HWND d) {
@@ -238,9 +267,9 @@ TEST_F(ActionDialogsTest, SetDynamicTextListsTheTextFieldsAndTakesTheChosenOnesV
              Type(d, IDC_ACTION_TEXT, "Hi");
              Ok(d);
          },
-         "[Banner] score", "score|scoreVar|Hi"},
+         "[Banner] score", "score|scoreVar|Hi", true},
         // A name the movie lacks: nothing chosen, an empty variable.
-        {"gone", [](HWND d) { Ok(d); }, "Banner score", "gone||"},
+        {"gone", [](HWND d) { Ok(d); }, "Banner score", "gone||", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
@@ -258,7 +287,7 @@ TEST_F(ActionDialogsTest, SetDynamicTextListsTheTextFieldsAndTakesTheChosenOnesV
         CSetDynamicText action;
         action.m_strTextObject = c.object;
         action.m_strVariableName = "old";
-        action.EditParameters(true);
+        EXPECT_EQ(action.EditParameters(false), c.changed);
         EXPECT_EQ(list, c.list);
         EXPECT_EQ(action.m_strTextObject + "|" + action.m_strVariableName + "|" + action.m_strText, c.expected);
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();

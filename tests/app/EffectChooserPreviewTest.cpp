@@ -208,4 +208,38 @@ TEST_F(EffectChooserPreviewTest, TheViewHoldsTheChosenObject)
     Finish();
 }
 
+// A choice is previewed after a second; with "Preview all" in an ActionScript 3
+// movie, whose whole movie takes longer to build, after a second and a half.
+TEST_F(EffectChooserPreviewTest, AWholeActionScript3MovieIsPreviewedLater)
+{
+    for (const auto& [version, delay] : std::vector<std::pair<int, int>>{{8, 1000}, {9, 1500}}) {
+        SCOPED_TRACE(version);
+        doc.m_SwfVersion = version;
+        VirtualClock clock;
+        CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, shape, &frame, &frame, &doc, 0, doc.IsAS3(), &frame);
+        int builds = -1;
+        driver.ExpectDialog(IDD_MOTION_SCRIPT, std::vector<DialogDriver::Script>{
+            [&](HWND d) {
+                if (SendMessage(GetDlgItem(d, IDC_MS_PREVIEW_ALL), BM_GETCHECK, 0, 0) != BST_CHECKED)
+                    ClickButton(GetDlgItem(d, IDC_MS_PREVIEW_ALL));
+                clock.Advance(1500);
+            },
+            [&](HWND d) {
+                ASSERT_TRUE(dialog.m_bPreviewAll);
+                builds = dialog.m_nPreviewBuilds;
+                const std::vector<std::string> rows = GetListItems(GetDlgItem(d, IDC_MS_LIST));
+                SelectListItem(GetDlgItem(d, IDC_MS_LIST), rows.size() > 1 ? 1 : 0);
+                clock.Advance(delay - 1);
+                EXPECT_EQ(dialog.m_nPreviewBuilds, builds) << "not yet";
+                clock.Advance(1);
+            },
+            [&](HWND d) {
+                EXPECT_EQ(dialog.m_nPreviewBuilds, builds + 1);
+                ClickButton(GetDlgItem(d, IDCANCEL));
+            }});
+        dialog.DoModal();
+        Finish();
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "app/bars/MainBars.h"
 #include "app/bars/ToolBars.h"
 #include "app/dialogs/MotionScriptWizards.h"
+#include "colordialogs.h"
+#include "editing/dialogs/FillDlg.h"
 #include "effectdialogs.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -153,6 +156,10 @@ TEST_F(MotionScriptWizardsTest, TheTextWizardRebuildsItsTextFromTheChoicesAndOkK
                 EXPECT_EQ(MadeText()->GetText(), "Enter Text Here") << "text waits 1500 ms";
                 clock.Advance(500);
                 EXPECT_EQ(MadeText()->GetText(), "Hello");
+                // The colour chosen waits for the next preview; Cancel keeps it.
+                ClickButton(GetDlgItem(d, IDC_MSW_COLOR));
+                ClickButton(GetDlgItem(d, IDC_MSW_COLOR));
+                EXPECT_EQ(Made()->GetBodyColor(), 0u);
                 // Sizes under 6 make a 6; points give a negative height.
                 TypeIntoEdit(GetDlgItem(d, IDC_MSW_SIZE), "3");
                 SelectListItem(GetDlgItem(d, IDC_MSW_UNIT), 1);
@@ -185,9 +192,23 @@ TEST_F(MotionScriptWizardsTest, TheTextWizardRebuildsItsTextFromTheChoicesAndOkK
             },
             [&](HWND d) {
                 clock.Advance(1000);
+                EXPECT_EQ(Made()->GetBodyColor(), ui::RGB(255, 0, 0));
+                EXPECT_EQ(Made(1)->GetBodyColor(), ui::RGB(255, 0, 0)) << "every key frame showing it";
                 EXPECT_EQ(ScriptsOf(*MadeText()), (std::vector<std::string>{"Spin"}));
                 ClickButton(GetDlgItem(d, IDOK));
             }});
+    auto colourPage = [](HWND chooser) {
+        return static_cast<editing::CFillDlg*>(ui::CWnd::FromHandlePermanent(chooser))->m_pColorPage->m_hWnd;
+    };
+    driver.ExpectDialog(IDD_COLOR_OPTION, [&](HWND chooser) {
+        for (const int id : {IDC_FILL_RED, IDC_FILL_GREEN, IDC_FILL_BLUE})
+            SetWindowText(GetDlgItem(colourPage(chooser), id), id == IDC_FILL_RED ? "255" : "0");
+        ClickButton(GetDlgItem(chooser, IDOK));
+    });
+    driver.ExpectDialog(IDD_COLOR_OPTION, [&](HWND chooser) {
+        SetWindowText(GetDlgItem(colourPage(chooser), IDC_FILL_GREEN), "255");
+        SendMessage(chooser, WM_COMMAND, IDCANCEL, 0);  // Esc
+    });
     Choose(kTextWizard);
     Report();
     EXPECT_EQ(Step(), 2) << "OK goes on to the Create step";
@@ -261,13 +282,35 @@ TEST_F(MotionScriptWizardsTest, TheImageDialogFitsItsRectangleToThePictureAndKee
                                 EXPECT_EQ(made->GetBodyTransparency(), 128);
                                 EXPECT_EQ(Made(1)->GetBodyTransparency(), 128) << "every key frame showing it";
                                 ChooseScript(d, "Spin");
+                                // A picture that cannot be read changes nothing, the new percent included.
+                                TypeIntoEdit(GetDlgItem(d, IDC_MSW_TRANSPARENCY), "100");
+                                ClickButton(GetDlgItem(d, IDC_MSW_BROWSE));
+                            },
+                            [&](HWND d) {
+                                clock.Advance(1000);
+                                EXPECT_TRUE(GetWindowText(GetDlgItem(d, IDC_MSW_PATH)).ends_with("broken.png"));
+                                ShapeByFrame* made = Made();
+                                EXPECT_TRUE(made->GetShape()->GetFillBitmap()->GetFileName().ends_with("wide.png"));
+                                EXPECT_FLOAT_EQ(width(*made), 101.0f);
+                                EXPECT_EQ(made->GetBodyTransparency(), 128);
+                                TypeIntoEdit(GetDlgItem(d, IDC_MSW_TRANSPARENCY), "50");
+                                ClickButton(GetDlgItem(d, IDC_MSW_BROWSE));
                             },
                             [&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
-    driver.ExpectDialog(0, [&](HWND chooser) {
-        EXPECT_EQ(GetWindowText(chooser), "Import Image Graphic");
-        SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), picture.string());
-        ClickButton(GetDlgItem(chooser, IDOK));
-    });
+    auto pick = [&](const fs::path& file) {
+        return [&, file](HWND chooser) {
+            EXPECT_EQ(GetWindowText(chooser), "Import Image Graphic");
+            SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), file.string());
+            ClickButton(GetDlgItem(chooser, IDOK));
+        };
+    };
+    const fs::path broken = scratch.Path() / "broken.png";
+    std::ofstream(broken) << "not a picture";
+    driver.ExpectDialog(0, pick(picture));
+    driver.ExpectDialog(0, pick(broken));
+    driver.ExpectMessage("Unexpected file format encountered; the header does not correspond to the expected file type.",
+                         IDOK);
+    driver.ExpectDialog(0, pick(picture));
     Choose(kImageWizard);
     Report();
     EXPECT_EQ(Step(), 2);

@@ -16,6 +16,7 @@
 #include "document/ZevDoc.h"
 #include "model/action/ActionDialogs.h"
 #include "platform/StoredFolder.h"
+#include "platform/fonts/Fonts.h"
 #include "platform/ui/Controls.h"
 #include "model/DocumentHost.h"
 #include "model/action/ActionKinds.h"
@@ -888,6 +889,13 @@ TEST_F(FrameDialogsTest, ButtonActionsDialogAddsEditsAndClosesWithEverythingKept
         const HWND p = actions->m_hWnd;
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(p, IDC_FRAME_ACTION_EDIT)));
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(p, IDC_FRAME_ACTION_DELETE)));
+        // The rows in the application's list font.
+        LOGFONT listFont{};
+        EXPECT_TRUE(platform::GetFontInfo(
+            reinterpret_cast<HFONT>(SendMessage(GetDlgItem(p, IDC_FRAME_ACTION_LIST), WM_GETFONT)), &listFont));
+        EXPECT_EQ(listFont.lfFaceName, ui::UiHost().MessageFace());
+        EXPECT_EQ(listFont.lfWeight, 500);
+        EXPECT_EQ(listFont.lfHeight, -(ui::UiHost().ScriptFontSize() * platform::GetScreenDpi() / 72));
         actions->AddNewAction(CreateButtonAction(32972));  // Go to Key Frame..., cancelled
         actions->AddNewAction(CreateButtonAction(32972));
         actions->AddNewAction(CreateButtonAction(32962));  // Go to URL

@@ -43,6 +43,7 @@ with open(registry, "w") as f:
 TITLE = "Button Actions Overview"
 URL = "https://example.com/pellwick-overview"
 FRAME_LIST, URL_LIST, PAGES, ADD, PICKER = 1157, 1762, 30310, 1237, 1627
+THUMBNAIL = 1225
 CIRCLE = (200, 115)
 BLUE_ONLY_FIRST = (24, 22)
 
@@ -120,6 +121,21 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
     settle()
     rows = list_rows(FRAME_LIST)
     check(len(rows) >= 2 and rows[0]["selected"], f"the key frames are listed, the current one selected ({rows})")
+    headers = (find_node(tree_window(TITLE, 5) or {}, id=FRAME_LIST) or {}).get("text")
+    check(headers == "Key frames\tFrom button\tFrom button\tStop movie action", f"the key frame list's headers ({headers!r})")
+    # The thumbnail draws the selected row's key frame: the second one (its
+    # rectangle moved) looks different from the first.
+    thumb = find_node(tree_window(TITLE, 5) or {}, id=THUMBNAIL)
+    if check(thumb is not None and len(rows) >= 2, "the page has its thumbnail"):
+        x, y, w, h = thumb["rect"]
+        first = crop(screenshot("root", "nav-thumb-1"), x + 2, y + 2, w - 4, h - 4)
+        check(len({first[i:i + 3] for i in range(0, len(first), 3)}) >= 3, "the thumbnail draws the first key frame")
+        click_cell(FRAME_LIST, 1, 1)
+        check(wait_for(lambda t: (lambda r: len(r) > 1 and r[1]["selected"] or None)(
+            (find_node(t, id=FRAME_LIST) or {}).get("rows", [])), timeout=10), "a click on the label selects the row")
+        second = crop(screenshot("root", "nav-thumb-2"), x + 2, y + 2, w - 4, h - 4)
+        check(second != first, "the thumbnail follows the selected key frame")
+        click_cell(FRAME_LIST, 0, 1)
     # The second key frame's first "From button" cell: the button picked.
     button = pick(lambda label: label != "", "the picker offers the button") if rows and (
         click_cell(FRAME_LIST, 1, 3) or True) else None
@@ -216,6 +232,8 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
             (find_node(tree_window(TITLE, 5) or {}, id=URL_LIST) or {}).get("rows", [])), timeout=10)
         check(listed is not None and listed[0]["label"] == f"{URL} (_blank)" and listed[0]["value"] == button,
               f"the page lists the link from the button ({listed})")
+        headers = (find_node(tree_window(TITLE, 5) or {}, id=URL_LIST) or {}).get("text")
+        check(headers == "Go to url\tFrom button", f"the link list's headers ({headers!r})")
         screenshot(find_window(TITLE) or window, "go-to-url-page")
     click_node(find_node(tree_window(TITLE, 5), text="Close"))
     check(gone(TITLE), "Close closes the overview")
