@@ -29,6 +29,9 @@ public:
     ~CTweenShapeWV() override;
 
     bool IsClockwise() const override { return m_nOrientation != 0; }
+    // A tapered line's band is filled in its line colour only, whatever
+    // picture its shape keeps for a fill.
+    virtual bool FillsInLineColour() const { return false; }
     bool IsPolarMorph() const override { return m_bPolar != 0; }
     bool HasChange() const override;
     bool IsRestartVertex(int i) const override;
@@ -214,6 +217,7 @@ public:
                     ShapeByFrame* end, int creatorValue);
     void Build() override;
     uint32_t GetBodyColorAt(int frame) const override;
+    bool FillsInLineColour() const override { return true; }
     // The line itself at the frame: the middle of the two sides, in the
     // border colour and the widths between the states'.
     ShapeByFrame* CreateFrameState(int frame) const override;
