@@ -29,9 +29,6 @@ public:
     ~CTweenShapeWV() override;
 
     bool IsClockwise() const override { return m_nOrientation != 0; }
-    // A tapered line's band is filled in its line colour only, whatever
-    // picture its shape keeps for a fill.
-    virtual bool FillsInLineColour() const { return false; }
     bool IsPolarMorph() const override { return m_bPolar != 0; }
     bool HasChange() const override;
     bool IsRestartVertex(int i) const override;
