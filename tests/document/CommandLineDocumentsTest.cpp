@@ -130,6 +130,41 @@ TEST(CommandLineDocuments, ARenderedPictureHoldsNoFrameBorderAtAnyScale)
     }
 }
 
+// A red tapered line whose shape still keeps a fill picture: its in-betweens
+// are drawn in the line colour, as its key frames are, on the stage and in
+// the player, never in the picture.
+TEST(CommandLineDocuments, ATaperedLineKeepsItsColourBetweenKeyFrames)
+{
+    const fs::path folder = FreshFolder("cli-tapered-picture");
+    const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+    for (const char* name : {"tapered-picture.zev", "picture-fill.png"})
+        fs::copy_file(data / name, folder / name);
+    for (const bool movie : {false, true})
+        for (const char* frame : {"1", "5", "10"}) {
+            SCOPED_TRACE(std::string(movie ? "player, frame " : "stage, frame ") + frame);
+            const fs::path out = folder / (std::string(movie ? "movie-" : "stage-") + frame + ".png");
+            std::vector<std::string> args = {"render", (folder / "tapered-picture.zev").string(), "--frame", frame,
+                                             "-o", out.string()};
+            if (movie)
+                args.push_back("--movie");
+            const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            render::Image image;
+            ASSERT_EQ(render::ReadImageFile(out.string(), image), render::kImageOk);
+            // Red over white: every pixel has equal green and blue.
+            int red = 0, other = 0;
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x) {
+                    const uint32_t c = image.At(x, y);
+                    const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+                    red += r == 255 && g == 0 && b == 0;
+                    other += g != b;
+                }
+            EXPECT_GT(red, 500);
+            EXPECT_EQ(other, 0);
+        }
+}
+
 // Without a window nobody can say where a moved picture went: the commands
 // name the file, fill the shape solid and finish.
 TEST(CommandLineDocuments, AMovedPictureIsNamedAndTheCommandsFinish)

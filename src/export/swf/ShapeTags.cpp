@@ -424,7 +424,8 @@ void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, int frame, int 
         // The step's bands as the stage blends them, a short tween's too.
         const std::unique_ptr<CGradient> stepGradient = StepBandsGradient(tween, frame);
         const CGradient* gradient = stepGradient.get();
-        if (const CShapeBitmap* bitmap = PresentFillBitmap(tween.GetDefinition())) {
+        const CShapeBitmap* picture = tween.FillsInLineColour() ? nullptr : PresentFillBitmap(tween.GetDefinition());
+        if (const CShapeBitmap* bitmap = picture) {
             const double A = Trunc(20.0 * tween.GetBitmapScaleXAt(frame, true));
             const double B = Trunc(20.0 * tween.GetBitmapScaleYAt(frame, true));
             const double C = Trunc(20.0 * tween.GetBitmapSkew0At(frame, true));

@@ -38,6 +38,9 @@ public:
     virtual bool IsPolarMorph() const { return false; }
     virtual bool UsesAngleInterpolation() const { return false; }
     virtual bool IsCubicTween() const { return false; }
+    // A tapered line's band is filled in its line colour only, whatever
+    // picture its shape keeps for a fill.
+    virtual bool FillsInLineColour() const { return false; }
     virtual bool IsMaskDefinition() const;
     virtual bool IsMasked() const;
     virtual bool IsMaskTween() const { return false; }

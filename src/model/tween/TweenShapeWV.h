@@ -214,6 +214,7 @@ public:
                     ShapeByFrame* end, int creatorValue);
     void Build() override;
     uint32_t GetBodyColorAt(int frame) const override;
+    bool FillsInLineColour() const override { return true; }
     // The line itself at the frame: the middle of the two sides, in the
     // border colour and the widths between the states'.
     ShapeByFrame* CreateFrameState(int frame) const override;

@@ -156,7 +156,7 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
                                   : m_FrameGradients[static_cast<size_t>(std::clamp(
                                                          frame, 0, static_cast<int>(m_FrameGradients.size()) - 1))]
                                         .get();
-        CShapeBitmap* bitmap = m_pDefinition->GetFillBitmap();
+        CShapeBitmap* bitmap = FillsInLineColour() ? nullptr : m_pDefinition->GetFillBitmap();
         if (bitmap && (!bitmap->ReadOnFirstUse(GetDocumentHost()) || bitmap->m_LoadFailed ||
                        bitmap->GetWidth() <= 0 || bitmap->GetHeight() <= 0))
             bitmap = nullptr;

@@ -399,6 +399,51 @@ TEST(RenderTween, AnInBetweenFrameIsTheLinearMixOfItsKeyFrames)
 // A gradient square that stays where it is over a tween, linear and
 // radial: each in-between frame is the key frame's picture (it was drawn
 // against a box moved by the stage's place, so it showed its last colour).
+// A red tapered line whose shape still keeps a fill picture plays in its
+// line colour at a key frame and an in-between, never in the picture.
+TEST(RenderTween, RuffleFillsATaperedLineInItsColour)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    const fs::path folder = platform::TempFolder() / "render-tapered-picture";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+    for (const char* name : {"tapered-picture.zev", "picture-fill.png"})
+        fs::copy_file(data / name, folder / name);
+    const fs::path swf = folder / "tapered.swf";
+    const ProgramRun run =
+        RunProgram(PELLWICK_PROGRAM, {"export", (folder / "tapered-picture.zev").string(), "--swf", "-o", swf.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<clients::BatchMovie> movies;
+    for (const int frames : {1, 5}) {
+        clients::BatchMovie movie;
+        movie.swf = swf;
+        movie.options.frames = frames;
+        movie.options.screenshot = folder / ("frame" + std::to_string(frames) + ".png");
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> shown = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(shown.size(), movies.size());
+    for (const clients::RuffleResult& r : shown) {
+        SCOPED_TRACE(r.screenshot.string());
+        ASSERT_TRUE(r.ran) << r.report;
+        render::Image image;
+        ASSERT_EQ(render::ReadImageFile(r.screenshot.string(), image), render::kImageOk);
+        // Red over white: every pixel has equal green and blue.
+        int red = 0, other = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const uint32_t c = image.At(x, y);
+                const int g = (c >> 8) & 0xFF, b = c & 0xFF;
+                red += (c & 0xFFFFFF) == 0xFF0000;
+                other += std::abs(g - b) > 2;
+            }
+        EXPECT_GT(red, 500);
+        EXPECT_EQ(other, 0);
+    }
+}
+
 TEST(RenderTween, AStillGradientIsTheSameInEveryFrame)
 {
     if (!OnPath("compare"))
