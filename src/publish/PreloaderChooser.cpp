@@ -63,14 +63,14 @@ std::unique_ptr<CPreloaderEffect> KindOf(const CEffect* preloader)
 
 }  // namespace
 
-std::vector<std::string> LoadPreloaderClassNames()
+std::vector<std::string> LoadPreloaderClassNames(const std::filesystem::path& programFolder)
 {
     std::vector<std::string> names;
     std::error_code ec;
-    const std::filesystem::path folder = platform::ProgramFolder() / "Bin" / "AS3" / "Preloader frames";
+    const std::filesystem::path folder = programFolder / "Bin" / "AS3" / "Classes" / "zq" / "preloaders";
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_directory(ec))
-            names.push_back(it->path().filename().string());
+        if (!it->is_directory(ec) && it->path().extension() == ".as")
+            names.push_back(it->path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -227,7 +227,7 @@ bool CPreloaderDlg::OnInitDialog()
             speed->SendMessage(platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(text));
         speed->SendMessage(platform::CB_SETCURSEL, static_cast<platform::WPARAM>(m_nSpeed));
     }
-    m_Entries = PreloaderEntries(m_Doc, m_Doc.IsAS3() ? LoadPreloaderClassNames() : std::vector<std::string>{});
+    m_Entries = PreloaderEntries(m_Doc, m_Doc.IsAS3() ? LoadPreloaderClassNames(platform::ProgramFolder()) : std::vector<std::string>{});
     ui::CWnd* list = GetDlgItem(IDC_PRE_LIST);
     if (!list)
         return true;

@@ -2,6 +2,7 @@
 // SWF shows while the rest loads, and shows the settings of the one picked.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +17,10 @@ class CZevDoc;
 
 namespace publish {
 
-// The preloader classes the program ships for ActionScript 3 movies: one
-// folder each under "Bin/AS3/Preloader frames", in name order.
-std::vector<std::string> LoadPreloaderClassNames();
+// The preloader classes for ActionScript 3 movies: the title of each "*.as"
+// file in the program's preloader class folder, in name order. Their frame
+// scripts lie apart, under "Bin/AS3/Preloader frames".
+std::vector<std::string> LoadPreloaderClassNames(const std::filesystem::path& programFolder);
 
 // One entry of the chooser: the command that picks it and its text; for a
 // class the program does not know, the class's own name.

@@ -210,6 +210,24 @@ TEST_F(Svg, ElementLoopFollowsGroupsDefsUseAndComments)
     EXPECT_TRUE(shapes[1]->HasFill());
 }
 
+// A group's id covers only its own shapes: a nested group without an id
+// starts with none, so using the outer group leaves the inner one hidden.
+TEST_F(Svg, AGroupWithoutAnIdHasNoGroupId)
+{
+    CImportSvg importer("", m_Doc);
+    ASSERT_EQ(importer.ImportText("<svg><defs><g id='a'><rect width='5' height='5'/>"
+                                  "<g><rect x='40' width='5' height='5'/></g></g></defs>"
+                                  "<use xlink:href='#a' x='10' y='10'/></svg>"),
+              1)
+        << importer.Errors();
+    const std::vector<NSidedByFrame*> shapes = Shapes();
+    ASSERT_EQ(shapes.size(), 1u);
+    float left, top, right, bottom;
+    ASSERT_TRUE(vector_import::CImportTarget::OutlineBounds(*shapes[0], left, top, right, bottom));
+    EXPECT_FLOAT_EQ(left, 10);
+    EXPECT_FLOAT_EQ(right - left, 5);
+}
+
 TEST_F(Svg, GradientFillIsPlacedOnTheShapesBounds)
 {
     CImportSvg importer("", m_Doc);

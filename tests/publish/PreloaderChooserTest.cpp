@@ -2,12 +2,14 @@
 // statistics: what it offers, what it sets, and Cancel undoing the pick.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "PublishFixture.h"
 #include "effects/ParameterLists.h"
 #include "effects/ParameterRows.h"
 #include "effects/Preloaders.h"
+#include "platform/Folders.h"
 #include "platform/StoredFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -166,9 +168,21 @@ TEST_F(PreloaderChooser, TheSettingsAreEditedInTheChooser)
 // a class it does not know under its own name.
 TEST_F(PreloaderChooser, ActionScript3MoviesAreOfferedThePreloaderClasses)
 {
-    const std::vector<std::string> shipped = publish::LoadPreloaderClassNames();
+    const std::vector<std::string> shipped = publish::LoadPreloaderClassNames(platform::ProgramFolder());
     EXPECT_EQ(shipped, (std::vector<std::string>{"GlowBarPreloader", "GradientBarPreloader", "MovingLinesPreloader",
                                                  "TextMessagePreloader"}));
+
+    // The list is the class folder's "*.as" files, not its other files or folders, nor the frames folders.
+    const std::filesystem::path program = std::filesystem::path(::testing::TempDir()) / "preloader-classes";
+    std::filesystem::remove_all(program);
+    const std::filesystem::path classes = program / "Bin" / "AS3" / "Classes" / "zq" / "preloaders";
+    std::filesystem::create_directories(classes / "Folder.as");
+    std::filesystem::create_directories(program / "Bin" / "AS3" / "Preloader frames" / "FramesOnly");
+    for (const char* file : {"Bar.as", "Bar.txt", "Aim.as"})
+        std::ofstream(classes / file) << "package zq.preloaders {}\n";
+    EXPECT_EQ(publish::LoadPreloaderClassNames(program), (std::vector<std::string>{"Aim", "Bar"}));
+    EXPECT_TRUE(publish::LoadPreloaderClassNames(program / "missing").empty());
+    std::filesystem::remove_all(program);
     m_Doc.m_SwfVersion = 9;
     std::vector<std::string> names = shipped;
     names.push_back("MyPreloader");

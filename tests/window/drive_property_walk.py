@@ -814,6 +814,8 @@ def enlarged_skins():
 
 PRELOADER_LIST, PRELOADER_GRID, PRELOADER_VIEW, PRELOADER_SPEED = GALLERY_LIST, 1645, 1024, 1241
 PRELOADERS_BEFORE_AS3 = ["No Preloader", "Gradient Bar", "Text Message", "Pellwick Movie (.zev)"]
+# The classes the program ships in its preloader class folder.
+PRELOADERS_AS3 = ["No Preloader", "Glow Bar", "Gradient Bar", "Moving Lines", "Text Message"]
 
 
 def preloader_shown(what):
@@ -910,6 +912,16 @@ def preloader_routes():
     chord(window, "ctrl+z")
     settle()
     check(without_clip_marks(saved()) == without_clip_marks(before), "one Ctrl+Z takes the preloader back")
+
+
+def as3_preloaders():
+    """In an ActionScript 3 movie the chooser lists the preloader classes."""
+    shown = preloader_shown("the chooser opens in the ActionScript 3 movie")
+    rows = find_node(shown, **{"class": "ListBox", "id": PRELOADER_LIST})["rows"] if shown else []
+    check([r["label"] for r in rows] == PRELOADERS_AS3 and rows[0]["selected"],
+          f"the ActionScript 3 preloaders, No Preloader picked ({[r['label'] for r in rows]})")
+    xdotool("key", "Escape")
+    window_gone("Preloader")
 
 
 def preloader_row_editor(label, opened):
@@ -1095,6 +1107,7 @@ if any(kind in PARTS for kind in COMPONENTS):
                   f"the ActionScript 3 skins, on the same template, open at the size the media player's were left at"
                   f" ({shown and shown['rect'][2:]}, {enlarged})")
             close()
+            as3_preloaders()
     close_without_saving(program, window)
 
 # Kinds of a style of their own, each in a document of the test data:

@@ -1,0 +1,18 @@
+package zq.preloaders {
+import flash.display.Sprite;
+
+// A message with the share loaded under it. The movie's first frames draw it through
+// their own scripts; this class names the kind in the preloader list.
+public class TextMessagePreloader extends Sprite {
+    public var barWidth:Number = 100;
+    public var barHeight:Number = 10;
+
+    // Shows the share of the movie loaded, 0 to 1.
+    public function showShare(share:Number):void {
+        graphics.clear();
+        graphics.beginFill(0x000000);
+        graphics.drawRect(0, 0, barWidth * share, barHeight);
+        graphics.endFill();
+    }
+}
+}
