@@ -140,6 +140,39 @@ TEST_F(MainWindowsTest, ChoosingTheStyleInForceClosesTheListsAndKeepsTheBars)
     EXPECT_FALSE(frame.IsObjectsListOpen()) << "the closed list is not reopened";
 }
 
+// Going to another of a button's states leaves the list of objects as it
+// was, even when a retained selection would refresh it; no navigation bar
+// is there to touch (the compact bar stands in for it).
+TEST_F(MainWindowsTest, AStateChangeInAButtonLeavesTheListOfObjects)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev").string()));
+    ShapeByFrame* button = nullptr;
+    for (ShapeByFrame* r : doc.GetMovie()->m_KeyFrames.GetAt(0)->CurrentShapes())
+        if (r && r->IsButton() && r->GetShape()->GetMovieHolder())
+            button = r;
+    ASSERT_NE(button, nullptr);
+    frame.RunCommand(4144);
+    ASSERT_NE(frame.GetObjectList(), nullptr);
+    const platform::HWND tree = frame.GetObjectList()->m_Tree.m_hWnd;
+    const auto rows = [tree] {
+        const auto roots = platform::TreeGetChildren(tree, platform::TVI_ROOT);
+        return roots.empty() ? 0 : static_cast<int>(platform::TreeGetChildren(tree, roots[0]).size());
+    };
+    app.m_Settings.bRetainSelection = 1;
+    frame.State().m_SelectionScope = 0;
+    ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button->GetShape(), 0));
+    const CZevMovie& states = doc.CurrentMovie();
+    ASSERT_EQ(states.GetKeyFrame(1)->GetShapeCount(), 0);
+    const int before = rows();
+    states.GetKeyFrame(0)->GetShapeAt(0)->Select();
+    frame.State().UpdateSelectionKind();
+    frame.GoToFrame(1, true);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    EXPECT_EQ(rows(), before);
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(frame.GetBars().GetNavBar(), nullptr);
+}
+
 TEST_F(MainWindowsTest, ListOfObjectsOpensClosesAndCollapsesToItsCaptionBar)
 {
     ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
