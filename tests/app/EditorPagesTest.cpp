@@ -4,6 +4,7 @@
 // lists also reach the settings, read back at the next start).
 #include "AppTestSupport.h"
 
+#include "app/bars/MainBars.h"
 #include "app/dialogs/EditorPages.h"
 #include "editors.h"
 #include "platform/Resources.h"
@@ -194,6 +195,25 @@ TEST_F(EditorPagesTest, AudioEditorsAreAddedEditedAndDeletedAndOkKeepsThemForThe
     ASSERT_EQ(next.GetAudioEditorCount(), 2);
     EXPECT_EQ(next.GetAudioEditorAt(1)->m_Name, "Recorder");
     EXPECT_EQ(next.GetAudioEditorAt(1)->m_Path, recorder);
+}
+
+// OK with nothing changed leaves the style, the palette, the navigation bar
+// and the right-hand bar as they were: nothing is made again or posted.
+TEST_F(EditorPagesTest, OkWithNothingChangedRebuildsAndPostsNothing)
+{
+    const int level = app.m_Settings.nSkillLevel;
+    frame.ShowToolPalette(level);
+    const auto* palette = frame.GetToolPalette();
+    ASSERT_NE(palette, nullptr);
+    const int navBar = frame.GetBars().m_NavBarPos, rightBar = app.m_Settings.bViewToolbar;
+    driver.ExpectDialog(IDD_PREFERENCES, [](HWND window) { ClickButton(GetDlgItem(window, IDOK)); });
+    frame.RunCommand(kPreferences);
+    EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+    platform::PumpPostedMessages();
+    EXPECT_EQ(app.m_Settings.nSkillLevel, level);
+    EXPECT_EQ(frame.GetToolPalette(), palette);
+    EXPECT_EQ(frame.GetBars().m_NavBarPos, navBar);
+    EXPECT_EQ(app.m_Settings.bViewToolbar, rightBar);
 }
 
 TEST_F(EditorPagesTest, ImagePageRefusesASeventhEditorAndCancelDropsEveryChange)
