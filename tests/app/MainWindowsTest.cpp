@@ -171,6 +171,12 @@ TEST_F(MainWindowsTest, AStateChangeInAButtonLeavesTheListOfObjects)
     EXPECT_EQ(rows(), before);
     EXPECT_GT(before, 0);
     EXPECT_EQ(frame.GetBars().GetNavBar(), nullptr);
+    EXPECT_FALSE(Enabled(32908)) << "no preferences while a button's states are edited";
+    ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+    EXPECT_TRUE(Enabled(32908));
+    frame.StartPlaying(false);
+    EXPECT_FALSE(Enabled(32908)) << "nor while the movie plays";
+    frame.EndPlayState();
 }
 
 TEST_F(MainWindowsTest, ListOfObjectsOpensClosesAndCollapsesToItsCaptionBar)
