@@ -179,6 +179,26 @@ TEST_F(MainWindowsTest, AStateChangeInAButtonLeavesTheListOfObjects)
     frame.EndPlayState();
 }
 
+// Help > Tip of the Day... does nothing while the movie plays.
+TEST_F(MainWindowsTest, TipOfTheDayWaitsForTheMovieToStop)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    for (bool playing : {true, false}) {
+        int shown = 0;
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_TIP, [&shown](platform::HWND dialog) {
+            ++shown;
+            platform::SendMessage(dialog, platform::WM_COMMAND, ui::IDCANCEL, 0);
+        });
+        const size_t before = messages.shown.size();
+        if (playing)
+            frame.StartPlaying(false);
+        frame.RunCommand(33183);
+        frame.EndPlayState();
+        EXPECT_EQ(shown + static_cast<int>(messages.shown.size() - before), playing ? 0 : 1) << playing;
+    }
+}
+
 TEST_F(MainWindowsTest, ListOfObjectsOpensClosesAndCollapsesToItsCaptionBar)
 {
     ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
@@ -933,6 +953,41 @@ TEST_F(TipsTest, ShowsEachTipInTurnSkippingCommentsAndContinuesNextTime)
 
     registry.WriteDWord(kKey, "StartUp", 1);
     EXPECT_EQ(CTipDlg(path, kKey).m_ShowAtStartup, 0);
+}
+
+// The box unticked is kept by OK alone: the close box and Esc leave
+// "StartUp" as it was.
+TEST_F(TipsTest, OnlyOkStoresTheStartUpBox)
+{
+    const std::string path = Write("A tip\n");
+    const auto untickThen = [](platform::UINT message, platform::WPARAM wParam) {
+        return [=](platform::HWND dialog) {
+            platform::ClickButton(platform::GetDlgItem(dialog, IDC_TIP_STARTUP));
+            platform::SendMessage(dialog, message, wParam, 0);
+        };
+    };
+    const struct {
+        const char* how;
+        platform::UINT message;
+        platform::WPARAM wParam;
+        uint32_t stored;
+    } cases[] = {
+        {"close box", platform::WM_SYSCOMMAND, platform::SC_CLOSE, 0},
+        {"Esc", platform::WM_COMMAND, ui::IDCANCEL, 0},
+        {"OK", platform::WM_COMMAND, ui::IDOK, 1},
+    };
+    for (const auto& c : cases) {
+        registry.WriteDWord(kKey, "StartUp", 0);
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_TIP, untickThen(c.message, c.wParam));
+        CTipDlg tip(path, kKey);
+        ASSERT_EQ(tip.m_ShowAtStartup, 1);
+        tip.DoModal();
+        EXPECT_TRUE(driver.Failures().empty()) << c.how;
+        uint32_t stored = 9;
+        EXPECT_TRUE(registry.ReadDWord(kKey, "StartUp", stored)) << c.how;
+        EXPECT_EQ(stored, c.stored) << c.how;
+    }
 }
 
 TEST_F(TipsTest, AFileWithoutTipsOrNoFileEndsQuietlyOrTellsTheUser)
