@@ -541,7 +541,8 @@ void CMainFrame::GoToTimelineFrame(long long number, bool carrySelection)
         State().m_ShapeSelectedByTool = 1;
         State().m_CurrentFrame = key;
         State().UpdateSelectionKind();
-        if (retain && m_bRememberedSelection)
+        // A button's states leave the list of objects alone.
+        if (retain && m_bRememberedSelection && !IsEditingSymbol())
             RefreshFrameSelection(false);
     }
     const bool sceneChanged = FollowSceneOfFrame(State().m_CurrentFrame);

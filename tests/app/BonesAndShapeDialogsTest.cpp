@@ -229,10 +229,11 @@ TEST_F(BonesAndShapeDialogsTest, TheMemberChoiceWantsOneGroupAloneAndSurvivesAMi
     EXPECT_TRUE(group->IsSelected());
 }
 
+// Nor do the preferences open, which hold the style too.
 TEST_F(BonesAndShapeDialogsTest, NoStyleCanBeChosenWhileBonesAreMade)
 {
     ASSERT_NE(SelectOnlyFirstVectorShape(), nullptr);
-    const UINT styles[] = {ID_STYLE_WIZARDS, ID_STYLE_HTML5, ID_STYLE_JQUERY, ID_STYLE_SLIDESHOW};
+    const UINT styles[] = {ID_STYLE_WIZARDS, ID_STYLE_HTML5, ID_STYLE_JQUERY, ID_STYLE_SLIDESHOW, 32908};
     for (UINT id : styles)
         EXPECT_TRUE(frame.QueryCommand(id).m_bEnabled) << id;
     frame.RunCommand(tools::kCmdCreateBones);

@@ -4,6 +4,7 @@
 // lists also reach the settings, read back at the next start).
 #include "AppTestSupport.h"
 
+#include "app/bars/MainBars.h"
 #include "app/dialogs/EditorPages.h"
 #include "editors.h"
 #include "platform/Resources.h"
@@ -11,6 +12,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/Trackbar.h"
+#include "platform/ui/UpDown.h"
 #include "preferences.h"
 #include "ui/dialogs/FileDialog.h"
 
@@ -194,6 +198,59 @@ TEST_F(EditorPagesTest, AudioEditorsAreAddedEditedAndDeletedAndOkKeepsThemForThe
     ASSERT_EQ(next.GetAudioEditorCount(), 2);
     EXPECT_EQ(next.GetAudioEditorAt(1)->m_Name, "Recorder");
     EXPECT_EQ(next.GetAudioEditorAt(1)->m_Path, recorder);
+}
+
+// OK with nothing changed leaves the style, the palette, the navigation bar
+// and the right-hand bar as they were: nothing is made again or posted.
+TEST_F(EditorPagesTest, OkWithNothingChangedRebuildsAndPostsNothing)
+{
+    const int level = app.m_Settings.nSkillLevel;
+    frame.ShowToolPalette(level);
+    const auto* palette = frame.GetToolPalette();
+    ASSERT_NE(palette, nullptr);
+    const int navBar = frame.GetBars().m_NavBarPos, rightBar = app.m_Settings.bViewToolbar;
+    driver.ExpectDialog(IDD_PREFERENCES, [](HWND window) { ClickButton(GetDlgItem(window, IDOK)); });
+    frame.RunCommand(kPreferences);
+    EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+    platform::PumpPostedMessages();
+    EXPECT_EQ(app.m_Settings.nSkillLevel, level);
+    EXPECT_EQ(frame.GetToolPalette(), palette);
+    EXPECT_EQ(frame.GetBars().m_NavBarPos, navBar);
+    EXPECT_EQ(app.m_Settings.bViewToolbar, rightBar);
+}
+
+// The grid transparency's three controls: a number typed is clamped and
+// moves the spin but not the slider; the slider moved writes the number.
+TEST_F(EditorPagesTest, TheGridTransparencySliderKeepsItsPlaceWhenTypedAndWritesWhenMoved)
+{
+    doc.m_Settings.m_GridTransparency = 40;
+    driver.ExpectDialog(IDD_PREFERENCES, [](HWND window) {
+        HWND page = nullptr;
+        for (HWND child : GetChildren(window))
+            if (IsWindowVisible(child) && GetDlgItem(child, IDC_GRID_TRANS))
+                page = child;
+        ASSERT_NE(page, nullptr) << "the View page shows first";
+        const HWND edit = GetDlgItem(page, IDC_GRID_TRANS), slider = GetDlgItem(page, IDC_GRID_TRANS_SLIDER);
+        const auto sliderPos = [slider] { return static_cast<int>(SendMessage(slider, platform::TBM_GETPOS, 0, 0)); };
+        const auto spinPos = [page] {
+            return static_cast<int>(SendMessage(GetDlgItem(page, IDC_GRID_TRANS_SPIN), platform::UDM_GETPOS32, 0, 0));
+        };
+        EXPECT_EQ(sliderPos(), 40);
+        for (auto [typed, shown] : {std::pair{"250", "100"}, {"-5", "0"}, {"65", "65"}}) {
+            TypeIntoEdit(edit, typed);
+            EXPECT_EQ(GetWindowText(edit), shown) << typed;
+            EXPECT_EQ(spinPos(), std::stoi(shown)) << typed;
+            EXPECT_EQ(sliderPos(), 40) << typed;
+        }
+        SendMessage(slider, platform::TBM_SETPOS, 1, 20);
+        SendMessage(page, platform::WM_HSCROLL, platform::SB_THUMBPOSITION, reinterpret_cast<LPARAM>(slider));
+        EXPECT_EQ(GetWindowText(edit), "20");
+        EXPECT_EQ(spinPos(), 20);
+        ClickButton(GetDlgItem(window, IDOK));
+    });
+    frame.RunCommand(kPreferences);
+    EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+    EXPECT_EQ(doc.m_Settings.m_GridTransparency, 20);
 }
 
 TEST_F(EditorPagesTest, ImagePageRefusesASeventhEditorAndCancelDropsEveryChange)

@@ -140,6 +140,65 @@ TEST_F(MainWindowsTest, ChoosingTheStyleInForceClosesTheListsAndKeepsTheBars)
     EXPECT_FALSE(frame.IsObjectsListOpen()) << "the closed list is not reopened";
 }
 
+// Going to another of a button's states leaves the list of objects as it
+// was, even when a retained selection would refresh it; no navigation bar
+// is there to touch (the compact bar stands in for it).
+TEST_F(MainWindowsTest, AStateChangeInAButtonLeavesTheListOfObjects)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev").string()));
+    ShapeByFrame* button = nullptr;
+    for (ShapeByFrame* r : doc.GetMovie()->m_KeyFrames.GetAt(0)->CurrentShapes())
+        if (r && r->IsButton() && r->GetShape()->GetMovieHolder())
+            button = r;
+    ASSERT_NE(button, nullptr);
+    frame.RunCommand(4144);
+    ASSERT_NE(frame.GetObjectList(), nullptr);
+    const platform::HWND tree = frame.GetObjectList()->m_Tree.m_hWnd;
+    const auto rows = [tree] {
+        const auto roots = platform::TreeGetChildren(tree, platform::TVI_ROOT);
+        return roots.empty() ? 0 : static_cast<int>(platform::TreeGetChildren(tree, roots[0]).size());
+    };
+    app.m_Settings.bRetainSelection = 1;
+    frame.State().m_SelectionScope = 0;
+    ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button->GetShape(), 0));
+    const CZevMovie& states = doc.CurrentMovie();
+    ASSERT_EQ(states.GetKeyFrame(1)->GetShapeCount(), 0);
+    const int before = rows();
+    states.GetKeyFrame(0)->GetShapeAt(0)->Select();
+    frame.State().UpdateSelectionKind();
+    frame.GoToFrame(1, true);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    EXPECT_EQ(rows(), before);
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(frame.GetBars().GetNavBar(), nullptr);
+    EXPECT_FALSE(Enabled(32908)) << "no preferences while a button's states are edited";
+    ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+    EXPECT_TRUE(Enabled(32908));
+    frame.StartPlaying(false);
+    EXPECT_FALSE(Enabled(32908)) << "nor while the movie plays";
+    frame.EndPlayState();
+}
+
+// Help > Tip of the Day... does nothing while the movie plays.
+TEST_F(MainWindowsTest, TipOfTheDayWaitsForTheMovieToStop)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    for (bool playing : {true, false}) {
+        int shown = 0;
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_TIP, [&shown](platform::HWND dialog) {
+            ++shown;
+            platform::SendMessage(dialog, platform::WM_COMMAND, ui::IDCANCEL, 0);
+        });
+        const size_t before = messages.shown.size();
+        if (playing)
+            frame.StartPlaying(false);
+        frame.RunCommand(33183);
+        frame.EndPlayState();
+        EXPECT_EQ(shown + static_cast<int>(messages.shown.size() - before), playing ? 0 : 1) << playing;
+    }
+}
+
 TEST_F(MainWindowsTest, ListOfObjectsOpensClosesAndCollapsesToItsCaptionBar)
 {
     ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
@@ -894,6 +953,41 @@ TEST_F(TipsTest, ShowsEachTipInTurnSkippingCommentsAndContinuesNextTime)
 
     registry.WriteDWord(kKey, "StartUp", 1);
     EXPECT_EQ(CTipDlg(path, kKey).m_ShowAtStartup, 0);
+}
+
+// The box unticked is kept by OK alone: the close box and Esc leave
+// "StartUp" as it was.
+TEST_F(TipsTest, OnlyOkStoresTheStartUpBox)
+{
+    const std::string path = Write("A tip\n");
+    const auto untickThen = [](platform::UINT message, platform::WPARAM wParam) {
+        return [=](platform::HWND dialog) {
+            platform::ClickButton(platform::GetDlgItem(dialog, IDC_TIP_STARTUP));
+            platform::SendMessage(dialog, message, wParam, 0);
+        };
+    };
+    const struct {
+        const char* how;
+        platform::UINT message;
+        platform::WPARAM wParam;
+        uint32_t stored;
+    } cases[] = {
+        {"close box", platform::WM_SYSCOMMAND, platform::SC_CLOSE, 0},
+        {"Esc", platform::WM_COMMAND, ui::IDCANCEL, 0},
+        {"OK", platform::WM_COMMAND, ui::IDOK, 1},
+    };
+    for (const auto& c : cases) {
+        registry.WriteDWord(kKey, "StartUp", 0);
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_TIP, untickThen(c.message, c.wParam));
+        CTipDlg tip(path, kKey);
+        ASSERT_EQ(tip.m_ShowAtStartup, 1);
+        tip.DoModal();
+        EXPECT_TRUE(driver.Failures().empty()) << c.how;
+        uint32_t stored = 9;
+        EXPECT_TRUE(registry.ReadDWord(kKey, "StartUp", stored)) << c.how;
+        EXPECT_EQ(stored, c.stored) << c.how;
+    }
 }
 
 TEST_F(TipsTest, AFileWithoutTipsOrNoFileEndsQuietlyOrTellsTheUser)
