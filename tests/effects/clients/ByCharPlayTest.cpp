@@ -461,7 +461,9 @@ TEST_F(ByCharPlay, ParticlesAreCopiesOfTheLibraryClipTheyName)
                    out);
         green.push_back(std::atof(out.c_str()));
     }
-    EXPECT_GT(green[0], 60.0) << "the named clip's green squares fly out";
+    // About 300 pixels on a quiet machine; a loaded one plays fewer frames
+    // in the same time (59 seen), while the script's own particles give none.
+    EXPECT_GT(green[0], 20.0) << "the named clip's green squares fly out";
     EXPECT_LT(green[1], 5.0) << "the script's own particles are not the clip";
 }
 
