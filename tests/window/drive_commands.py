@@ -192,6 +192,17 @@ check(stage_matches(screenshot(window, "moved-same"),
                     render(os.path.join(WORK, "pasted-twice.zev"), 1, "pasted-twice-render")),
       "the cut objects come back where they were")
 step(window, document, ["ctrl+w"], [18, 3], "Ctrl+W pastes complete copies", "complete-copy")
+# The range pastes of the nine cut objects: from the first key frame to the
+# shown one, then from it to the last; one Ctrl+Z takes back a range paste
+# in every frame.
+for entry, expected in (("Paste Objects to Beginning", [27, 3]), ("Paste Objects to End", [36, 12])):
+    menu_command("Edit", entry)
+    save_by_keys(document)
+    check(records_per_key_frame(document) == expected,
+          f"Edit > {entry}: the saved key frames hold {expected} objects ({records_per_key_frame(document)})")
+keys("ctrl+z")
+save_by_keys(document)
+check(records_per_key_frame(document) == [27, 3], f"Ctrl+Z takes back the range paste ({records_per_key_frame(document)})")
 
 # 2. Alignment: the left edges meet, and undo puts them back.
 def open_original(window, path, expected, name):
