@@ -192,6 +192,17 @@ check(stage_matches(screenshot(window, "moved-same"),
                     render(os.path.join(WORK, "pasted-twice.zev"), 1, "pasted-twice-render")),
       "the cut objects come back where they were")
 step(window, document, ["ctrl+w"], [18, 3], "Ctrl+W pastes complete copies", "complete-copy")
+# The range pastes of the nine cut objects: from the first key frame to the
+# shown one, then from it to the last; one Ctrl+Z takes back a range paste
+# in every frame.
+for entry, expected in (("Paste Objects to Beginning", [27, 3]), ("Paste Objects to End", [36, 12])):
+    menu_command("Edit", entry)
+    save_by_keys(document)
+    check(records_per_key_frame(document) == expected,
+          f"Edit > {entry}: the saved key frames hold {expected} objects ({records_per_key_frame(document)})")
+keys("ctrl+z")
+save_by_keys(document)
+check(records_per_key_frame(document) == [27, 3], f"Ctrl+Z takes back the range paste ({records_per_key_frame(document)})")
 
 # 2. Alignment: the left edges meet, and undo puts them back.
 def open_original(window, path, expected, name):
@@ -386,6 +397,22 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     if check(window is not None, "pellwick symbols.zev shows its window again"):
         xdotool("mousemove", "1279", "1023")
         settle(1.5)
+        # The clip copied in the last run comes into this document without
+        # a question; once pasted here it is shown, so the next paste asks.
+        keys("ctrl+v")
+        check(not find_window("Copy Movie Clip", timeout=1), "the first paste of a carried clip asks nothing")
+        keys("ctrl+v")
+        question = find_window("Copy Movie Clip", timeout=15)
+        if check(question is not None, "the second paste of the carried clip asks Copy Movie Clip"):
+            settle(1.0)
+            xdotool("key", "Escape")
+            check(window_gone("Copy Movie Clip"), "Escape leaves the second paste out")
+            settle(1.0)
+        save_by_keys(symbols)
+        text = open(symbols, encoding="latin-1").read()
+        check(main_objects(symbols) == [4, 3] and text.count("\n$spp$\n") == 1,
+              f"one carried clip instance is pasted ({main_objects(symbols)})")
+        keys("ctrl+z")
         keys("ctrl+a")
         menu_keys("F10", "Right", "Right", "Right", *["Up"] * ups_to("Objects", "Convert to Button"), "Return")
         save_by_keys(symbols)

@@ -171,6 +171,10 @@ if chooser is not None:
                              "a group. The alternative is to ungroup, make the conversion, regroup.",
                              "Convert to Button on a member says why not") is not None,
               "Convert to Button on a group's member is refused with its message")
+        # Copy refuses a member too.
+        keys("ctrl+c")
+        check(answer_message("Not yet working for group items.", "Ctrl+C on a member says why not") is not None,
+              "Ctrl+C on a group's member is refused with its message")
         # Delete: in this key frame the group keeps the other two, and the
         # stage shows what was saved.
         chord(window, "Delete")

@@ -532,6 +532,35 @@ TEST_F(SymbolConversionTest, PastingAClipThatShowsHereAsksWhetherToShareItsFrame
     EXPECT_EQ(Records(0).size(), before + 2);
 }
 
+// A buffer read back from another run is this document's only through the
+// definitions just read: Complete Copy makes no timeline of its own for it.
+TEST_F(SymbolConversionTest, ACarriedClipPastesAsANewDefinitionOnItsCarriedFrames)
+{
+    Named(0, "S1")->Select();
+    CShapeParent* clip = m_Contexts.ConvertSelectionToMovieClip();
+    ASSERT_NE(clip, nullptr);
+    for (ShapeByFrame* r : Instances(0, clip))
+        r->Select();
+    m_Commands.CopyObjects();
+    platform::SetSystemClipboardText("");
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    movie.DeleteBufferObjects();
+    const std::size_t before = Records(0).size();
+    platform::DialogDriver driver;
+    ASSERT_TRUE(m_Commands.PasteObjects(true));
+    EXPECT_TRUE(driver.Failures().empty());
+    ASSERT_EQ(Records(0).size(), before + 1);
+    ASSERT_EQ(movie.GetBufferShapeCount(), 1);
+    const CShapeParent* carried = movie.GetBufferShape(0)->GetShape();
+    const CShapeParent* pasted = Records(0).back()->GetShape();
+    EXPECT_NE(carried, clip);
+    EXPECT_NE(pasted, carried);
+    EXPECT_EQ(pasted->GetMovie(), carried->GetMovie());
+    // Pasted once, the buffer is this document's: Complete Copy gets frames of its own.
+    ASSERT_TRUE(m_Commands.PasteObjects(true));
+    EXPECT_NE(Records(0).back()->GetShape()->GetMovie(), carried->GetMovie());
+}
+
 TEST_F(SymbolConversionTest, AClipCopiedIntoAnEmptyStateMayGetFramesOfItsOwn)
 {
     Named(0, "S1")->Select();
