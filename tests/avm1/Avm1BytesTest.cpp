@@ -168,6 +168,8 @@ TEST(Avm1Bytes, PlayerCommands)
         {"x = getProperty(mc, _x);", Seq({PushString("x"), PushString("mc"), "1C", kZero, "22 1D"})},
         {"play(); stop(); nextFrame();", "06 07 04"},
         {"tellTarget(\"mc\") { play(); }", "8B 03 00 6D 63 00 06 8B 01 00 00"},
+        {"with (o) {}", Seq({PushString("o"), "1C 94 02 00 00 00"})},
+        {"with (o) { stop(); }", Seq({PushString("o"), "1C 94 02 00 01 00 07"})},
         // A target the script computes: SetTarget2 with its value.
         {"tellTarget(_root.mc) { play(); }",
          Seq({PushString("_root"), "1C", PushString("mc"), "4E 20 06 8B 01 00 00"})},
