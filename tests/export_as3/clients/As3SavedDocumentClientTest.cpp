@@ -110,6 +110,13 @@ std::vector<SavedCase> SavedCases()
                                   "stop();");
          },
          {"box of 3", "box of 3 3"}},
+        // A package-level function in a file of its own, found by name from
+        // a frame script.
+        {"a_package_level_function", [](As3TestDocument& t) {
+             t.ClassFile("twice", "package {\npublic function twice(n:int):int { return n * 2; }\n}\n");
+             t.Script(t.Frame(0), "trace(twice(2));\nstop();");
+         },
+         {"4"}},
         // Buttons whose classes take the bases the class dialog offers
         // beside the player's own: the program's button classes.
         {"buttons_on_the_offered_bases", [](As3TestDocument& t) {
