@@ -178,6 +178,17 @@ TEST(As3Declarations, ImportPartsAndNames) {
     EXPECT_EQ(last, "MovieClip");
 }
 
+// A package of a namespace alone names no main definition.
+TEST(As3Declarations, ANamespacePackageHasNoMainName) {
+    As3File ns;
+    ns.folder.AddClassFile("u/ns.as");
+    ns.Parse("package u { public namespace ns; }");
+    ASSERT_TRUE(ns.recorder.shown.empty()) << ns.Message();
+    auto* package = dynamic_cast<Cstmt_package*>(ns.compiler.GetStatement(0));
+    ASSERT_NE(package, nullptr);
+    EXPECT_EQ(package->GetPackageMainName(), "");
+}
+
 // The tree view shows each declaration under its caption; a class and a
 // namespace name themselves beneath it.
 TEST(As3Declarations, DeclarationsInTheTreeView) {
