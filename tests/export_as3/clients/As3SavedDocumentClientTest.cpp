@@ -117,6 +117,22 @@ std::vector<SavedCase> SavedCases()
              t.Script(t.Frame(0), "trace(twice(2));\nstop();");
          },
          {"4"}},
+        // Package-level variables and constants in files of their own, read
+        // and written from a frame script.
+        {"package_level_variables", [](As3TestDocument& t) {
+             t.ClassFile("limit", "package {\npublic var limit:int = 9;\n}\n");
+             t.ClassFile("title", "package {\npublic const title:String = \"top\";\n}\n");
+             t.ClassFile("names", "package {\npublic var names:Array = new Array(\"a\", \"b\");\n}\n");
+             t.ClassFile("unset", "package {\npublic var unset:Number;\n}\n");
+             // Made from a class of its own file, after the package block.
+             t.ClassFile("shared", "package {\npublic var shared:Box = new Box();\n}\n"
+                                   "class Box {\n  public function toString():String { return \"box\"; }\n}\n");
+             t.ClassFile("tally", "package {\npublic var tally:int = new Counter().start;\n}\n"
+                                  "class Counter {\n  public var start:int = 5;\n}\n");
+             t.Script(t.Frame(0), "trace(limit);\nlimit = limit + 1;\ntrace(limit, title, names.length, unset, shared, tally);\n"
+                                  "stop();");
+         },
+         {"9", "10 top 2 NaN box 5"}},
         // Buttons whose classes take the bases the class dialog offers
         // beside the player's own: the program's button classes.
         {"buttons_on_the_offered_bases", [](As3TestDocument& t) {
