@@ -129,10 +129,14 @@ std::vector<SavedCase> SavedCases()
                                    "class Box {\n  public function toString():String { return \"box\"; }\n}\n");
              t.ClassFile("tally", "package {\npublic var tally:int = new Counter().start;\n}\n"
                                   "class Counter {\n  public var start:int = 5;\n}\n");
+             // Read from a class and from a package function too.
+             t.ClassFile("Reader", "package {\npublic class Reader {\n"
+                                   "  public static function read():String { return title + limit; }\n}\n}\n");
+             t.ClassFile("twiceLimit", "package {\npublic function twiceLimit():int { return limit * 2; }\n}\n");
              t.Script(t.Frame(0), "trace(limit);\nlimit = limit + 1;\ntrace(limit, title, names.length, unset, shared, tally);\n"
-                                  "stop();");
+                                  "trace(Reader.read(), twiceLimit());\nstop();");
          },
-         {"9", "10 top 2 NaN box 5"}},
+         {"9", "10 top 2 NaN box 5", "top10 20"}},
         // Buttons whose classes take the bases the class dialog offers
         // beside the player's own: the program's button classes.
         {"buttons_on_the_offered_bases", [](As3TestDocument& t) {
