@@ -114,9 +114,15 @@ std::vector<SavedCase> SavedCases()
         // a frame script.
         {"a_package_level_function", [](As3TestDocument& t) {
              t.ClassFile("twice", "package {\npublic function twice(n:int):int { return n * 2; }\n}\n");
-             t.Script(t.Frame(0), "trace(twice(2));\nstop();");
+             // Bodies that need an activation: a catch, a closure over a parameter.
+             t.ClassFile("guarded", "package {\npublic function guarded(n:int):String {\n"
+                                    "  try { throw new Error(\"caught \" + n); } catch (e:Error) { return e.message; }\n"
+                                    "  return \"none\";\n}\n}\n");
+             t.ClassFile("adder", "package {\npublic function adder(n:int):Function {\n"
+                                  "  return function(m:int):int { return n + m; };\n}\n}\n");
+             t.Script(t.Frame(0), "trace(twice(2));\ntrace(guarded(3), adder(2)(5));\nstop();");
          },
-         {"4"}},
+         {"4", "caught 3 7"}},
         // Package-level variables and constants in files of their own, read
         // and written from a frame script.
         {"package_level_variables", [](As3TestDocument& t) {
