@@ -139,10 +139,12 @@ std::vector<SavedCase> SavedCases()
              t.ClassFile("Reader", "package {\npublic class Reader {\n"
                                    "  public static function read():String { return title + limit; }\n}\n}\n");
              t.ClassFile("twiceLimit", "package {\npublic function twiceLimit():int { return limit * 2; }\n}\n");
-             t.Script(t.Frame(0), "trace(limit);\nlimit = limit + 1;\ntrace(limit, title, names.length, unset, shared, tally);\n"
-                                  "trace(Reader.read(), twiceLimit());\nstop();");
+             t.ClassFileIn(".", "zq/conf/depth.as", "package zq.conf {\npublic const depth:int = 2;\n}\n");
+             t.Script(t.Frame(0), "import zq.conf.depth;\n"
+                                  "trace(limit);\nlimit = limit + 1;\ntrace(limit, title, names.length, unset, shared, tally);\n"
+                                  "trace(Reader.read(), twiceLimit(), depth);\nstop();");
          },
-         {"9", "10 top 2 NaN box 5", "top10 20"}},
+         {"9", "10 top 2 NaN box 5", "top10 20 2"}},
         // Buttons whose classes take the bases the class dialog offers
         // beside the player's own: the program's button classes.
         {"buttons_on_the_offered_bases", [](As3TestDocument& t) {
