@@ -120,9 +120,10 @@ std::vector<SavedCase> SavedCases()
                                     "  return \"none\";\n}\n}\n");
              t.ClassFile("adder", "package {\npublic function adder(n:int):Function {\n"
                                   "  return function(m:int):int { return n + m; };\n}\n}\n");
-             t.Script(t.Frame(0), "trace(twice(2));\ntrace(guarded(3), adder(2)(5));\nstop();");
+             t.ClassFile("level", "package {\npublic function get level():int { return 4; }\n}\n");
+             t.Script(t.Frame(0), "trace(twice(2));\ntrace(guarded(3), adder(2)(5), level);\nstop();");
          },
-         {"4", "caught 3 7"}},
+         {"4", "caught 3 7 4"}},
         // Package-level variables and constants in files of their own, read
         // and written from a frame script.
         {"package_level_variables", [](As3TestDocument& t) {
