@@ -62,6 +62,23 @@ TEST(AbcSections, BodyLengthTakesOneByteUpTo127) {
     }
 }
 
+// The player refuses a whole block for one empty body: the block fails
+// with the method's name rather than be written.
+TEST(AbcSections, AnEmptyBodyFailsTheBlock) {
+    struct SilentCompiler : NopCompiler {
+        SilentCompiler() : NopCompiler(0) {}
+        void CompileScriptMethod(CAbcWriter&, CMethodInfoAS3&) override {}
+    } silent;
+    CAbcPool pool;
+    AddScript(pool)->m_Name.m_strName = "frame1";
+    try {
+        abc_test::AssembleAbc(pool, &silent);
+        ADD_FAILURE() << "an empty body was written";
+    } catch (const CAbcError& failure) {
+        EXPECT_NE(std::string(failure.what()).find("frame1 came out empty"), std::string::npos) << failure.what();
+    }
+}
+
 TEST(AbcSections, InterfaceMethodsHaveNoBody) {
     CAbcPool pool;
     abc_test::TestHolder face;

@@ -167,7 +167,25 @@ TEST(Avm1Bytes, PlayerCommands)
         {"setProperty(mc, _width, w);", Seq({PushString("mc"), "1C", "96 05 00 01 00 00 00 41", PushString("w"), "1C 23"})},
         {"x = getProperty(mc, _x);", Seq({PushString("x"), PushString("mc"), "1C", kZero, "22 1D"})},
         {"play(); stop(); nextFrame();", "06 07 04"},
+        {"prevFrame(); toggleHighQuality(); stopAllSounds(); stopDrag(); x = getTimer();", Seq({"05 08 09 28", PushString("x"), "34 1D"})},
+        {"unloadMovie();", Seq({kZero, PushString("this"), "1C", PushString("unloadmovie"), "52 17"})},
+        {"unloadMovie(mc);", "83 02 00 00 00"},
+        {"startDrag();", Seq({kZero, PushString("this"), "1C", PushString("startdrag"), "52 17"})},
+        {"print(mc, \"bmax\");", Seq({PushString("print:#bmax"), PushString("mc"), "1C 9A 01 00 00"})},
+        {"getURL(u, w, m);", Seq({PushString("u"), "1C", PushString("w"), "1C 9A 01 00 00"})},
+        {"loadMovie(u);", Seq({PushString("u"), "1C", PushString(""), "9A 01 00 00"})},
+        {"loadMovie(u, mc, \"post\");", Seq({PushString("u"), "1C", PushString("mc"), "1C 9A 01 00 02"})},
+        {"loadMovie(u, mc, m);", Seq({PushString("u"), "1C", PushString("mc"), "1C 9A 01 00 40"})},
+        {"loadVariables(u, mc);", Seq({PushString("u"), "1C", PushString("mc"), "1C 9A 01 00 C0"})},
+        {"loadVariablesNum(u, 1, \"POST\");", Seq({PushString("u"), "1C", PushString("_level1"), "9A 01 00 82"})},
+        {"fscommand(c);", Seq({PushString("FSCommand:"), PushString(""), "9A 01 00 00"})},
+        {"x = eval(\"a\");", Seq({PushString("x"), PushString("a"), "1C 1D"})},
+        {"gotoAndStop(\"scene 1\", \"b\");", "81 02 00 06 00"},
+        {"gotoAndStop(\"scene 1\", n);", Seq({PushString("n"), "1C 9F 01 00 00"})},
+        {"gotoAndStop(s, 1);", ""},
         {"tellTarget(\"mc\") { play(); }", "8B 03 00 6D 63 00 06 8B 01 00 00"},
+        {"with (o) {}", Seq({PushString("o"), "1C 94 02 00 00 00"})},
+        {"with (o) { stop(); }", Seq({PushString("o"), "1C 94 02 00 01 00 07"})},
         // A target the script computes: SetTarget2 with its value.
         {"tellTarget(_root.mc) { play(); }",
          Seq({PushString("_root"), "1C", PushString("mc"), "4E 20 06 8B 01 00 00"})},
@@ -194,6 +212,18 @@ TEST(Avm1Bytes, PlayerCommands)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Compile(c.script, 6, &doc), c.bytes) << c.script;
+}
+
+// A scene's label is looked for from the scene's first key frame on; its
+// frame numbers count from there.
+TEST(Avm1Bytes, ScenesOffsetTheirFrames)
+{
+    SimpleSwfDocument doc;
+    doc.scenes = {{"Scene 1", 2}, {"Part B", 1}};
+    doc.keyFrames = {{"b", 4}, {"x", 0}, {"b", 2}};
+    EXPECT_EQ(Compile("gotoAndStop(\"part b\", \"b\");", 6, &doc), "81 02 00 06 00");
+    EXPECT_EQ(Compile("gotoAndStop(\"part b\", 2);", 6, &doc), "81 02 00 07 00");
+    EXPECT_EQ(Compile("gotoAndPlay(\"Scene 1\", \"b\");", 6, &doc), "81 02 00 00 00 06");
 }
 
 TEST(Avm1Bytes, InstanceNamesAndStoredIndexesAreLowerCasedBeforeVersion7)

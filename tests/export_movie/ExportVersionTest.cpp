@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -505,6 +506,23 @@ TEST_F(ScriptVersion, TheFeaturesOfLaterPlayersRaiseAnOpenVersion)
                       platform::LoadString(c.version == 7 ? IDS_REASON_FLASH7_SCRIPT : IDS_REASON_FLASH6_SCRIPT));
         }
     }
+}
+
+// An included file counts toward the version, read beside the document
+// wherever the program was started.
+TEST_F(ScriptVersion, AnIncludedFilesFeaturesAreReadBesideTheDocument)
+{
+    const fs::path folder = platform::TempFolder() / "script-version-include";
+    fs::create_directories(folder);
+    std::ofstream(folder / "later.as", std::ios::binary) << "var loader = new MovieClipLoader();\r\n";
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting("#include \"later.as\""));
+    ASSERT_EQ(m_Doc.OnSaveDocument(folder / "include.zev"), 1) << m_Messages.LastText();
+    ASSERT_NE(fs::current_path(), folder);
+    InstallVersionProbes(m_Doc);
+    m_Doc.m_SwfVersion = -1;
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 7);
+    EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_FLASH7_SCRIPT));
+    fs::remove_all(folder);
 }
 
 TEST_F(ScriptVersion, AFixedVersionStaysAsSet)

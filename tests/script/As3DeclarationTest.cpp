@@ -167,6 +167,39 @@ TEST(As3Declarations, ImportPartsAndNames) {
     std::string package = "x";
     import->GetImportName(package, last);
     EXPECT_EQ(package, "x.flash.display");
+
+    As3File named;
+    named.Parse("import flash.display.MovieClip;", false);
+    auto* plain = dynamic_cast<Cstmt_import*>(named.compiler.GetStatement(0));
+    ASSERT_NE(plain, nullptr);
+    package.clear();
+    plain->GetImportName(package, last);
+    EXPECT_EQ(package, "flash.display");
+    EXPECT_EQ(last, "MovieClip");
+}
+
+// A package of a namespace alone names no main definition.
+TEST(As3Declarations, ANamespacePackageHasNoMainName) {
+    As3File ns;
+    ns.folder.AddClassFile("u/ns.as");
+    ns.Parse("package u { public namespace ns; }");
+    ASSERT_TRUE(ns.recorder.shown.empty()) << ns.Message();
+    auto* package = dynamic_cast<Cstmt_package*>(ns.compiler.GetStatement(0));
+    ASSERT_NE(package, nullptr);
+    EXPECT_EQ(package->GetPackageMainName(), "");
+}
+
+// The tree view shows each declaration under its caption; a class and a
+// namespace name themselves beneath it.
+TEST(As3Declarations, DeclarationsInTheTreeView) {
+    As3File file;
+    file.Parse("package {\nimport flash.display.MovieClip;\npublic namespace ns;\n"
+               "public class C extends MovieClip { }\n}");
+    ASSERT_TRUE(file.recorder.shown.empty()) << file.Message();
+    EXPECT_EQ(file.Tree(), "package\n  statement list\n    import\n      object property\n        target\n"
+                           "          object property\n            target\n              flash\n            property\n"
+                           "              display\n        property\n          MovieClip\n    namespace\n      ns\n"
+                           "    empty\n    class\n      C\n      statement list\n");
 }
 
 TEST(As3Declarations, PackageFolderClassesBecomeImportable) {

@@ -242,6 +242,45 @@ TEST(As3ClassCompile, PackageLevelDefinitionsGetScriptsOfTheirOwn) {
     EXPECT_EQ(files.tables.m_nScriptCount, 3);
 }
 
+// A class-level Embed before a class goes to that class, made absolute
+// unless it names a FON font; the statics of a package go near the front of
+// its methods in their order, a plain function last; a second compile adds
+// nothing.
+TEST(As3ClassCompile, PackageMembersInTheirOrderWrittenOnce) {
+    ClassFiles files;
+    files.Write("pic.png", "x");
+    files.Write("Faces.as", "package {\n"
+                            "  [Embed(source=\"Sys.FON\", fontName=\"Sys\")]\n"
+                            "  public class Faces {}\n"
+                            "  [Embed(source=\"pic.png\")]\n"
+                            "  public class Pic {}\n"
+                            "}");
+    CSymbolHolder* faces = files.Load("", "Faces");
+    ASSERT_NE(faces, nullptr);
+    ASSERT_EQ(files.tables.m_EmbeddedAssets.size(), 2u) << files.recorder.LastText();
+    EXPECT_EQ(files.tables.m_EmbeddedAssets[0].className, "Faces");
+    EXPECT_EQ(files.tables.m_EmbeddedAssets[0].source, "Sys.FON");
+    EXPECT_EQ(files.tables.m_EmbeddedAssets[0].fontName, "Sys");
+    EXPECT_EQ(files.tables.m_EmbeddedAssets[1].className, "Pic");
+    EXPECT_EQ(files.tables.m_EmbeddedAssets[1].source, files.root.string() + "\\pic.png");
+
+    files.Write("u/tools.as", "package u {\n"
+                              "  public static function s1():void {}\n"
+                              "  public static function s2():void {}\n"
+                              "  public function plain():void {}\n"
+                              "}");
+    CSymbolHolder* tools = files.Load("u", "tools");
+    ASSERT_NE(tools, nullptr);
+    EXPECT_TRUE(files.recorder.shown.empty()) << files.recorder.LastText();
+    const std::vector<std::string> methods = MethodNames(*tools);
+    EXPECT_EQ(methods, (std::vector<std::string>{"s1", "script2$init", "s2", "script3$init", "plain", "script4$init"}));
+    const int scripts = files.tables.m_nScriptCount;
+    ASSERT_EQ(tools->GetPackageFileCount(), 1);
+    tools->GetPackageFile(0)->Compile(&files.document, 1);
+    EXPECT_EQ(MethodNames(*tools), methods);
+    EXPECT_EQ(files.tables.m_nScriptCount, scripts);
+}
+
 struct EmptyTimeline : CClassTimeline {
     void AddClassFrameScripts(CClassTimelineBuilder&) const override {}
     void AddClassInstanceSlots(CClassTimelineBuilder&) const override {}

@@ -198,6 +198,9 @@ TEST(StatementParser, StatementForms) {
         {"tellTarget (\"/a\", \"/b\") { }", "telltarget\n  function args\n    string\n      /a\n    string\n"
                                             "      /b\n  statement list\n"},
         {"#include \"lib.as\"", "include\n  lib.as\n"},
+        {"function f(a) { x; }", "f\n  function args\n    string\n      a\n  statement list\n    expression\n      x\n"},
+        {"{ ; }", "block\n  statement list\n    empty\n"},
+        {"#initclip 3\nx;\n#endinitclip", "#initclip\n  statement list\n    expression\n      x\n"},
         {"switch (x) { case f(1): case a.b[0]: default: y(); }",
          "switch\n  expression\n    x\n  clauses\n    clauses list\n      statement list\n        call\n"
          "          f\n          argument list\n            integer\n              integer\n                1\n"

@@ -70,6 +70,7 @@ int ScriptActionsNeedVersion(CZevDoc& doc)
             if (CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->m_IsComponent && clip->GetMovie())
                 movie_tree::ForEachMovie(*clip->GetMovie(), [&](CZevMovie& m) { unwritten.insert(&m); });
     int needed = 0;
+    const std::string folder = CZevDocSwfLink(doc).GetDocumentFolder();
     ForEachExportMovie(doc, [&](CZevMovie& m) {
         if (unwritten.count(&m))
             return;
@@ -77,14 +78,14 @@ int ScriptActionsNeedVersion(CZevDoc& doc)
             if (const CVKeyFrame* frame = m.GetKeyFrame(k))
                 for (int a = 0; a < frame->GetActionCount(); ++a)
                     if (const CAction* action = frame->GetActionAt(a))
-                        needed = std::max(needed, CSwfActionWriter::NeededPlayerVersion(*action, false, false));
+                        needed = std::max(needed, CSwfActionWriter::NeededPlayerVersion(*action, false, false, folder));
         for (int i = 0; i < m.GetShapeParentCount() && needed < 7; ++i)
             if (const CShapeParent* p = m.GetShapeParent(i))
                 for (int a = 0; a < p->GetActionCount(); ++a)
                     if (const CAction* action = p->GetActionAt(a))
                         needed = std::max(needed, CSwfActionWriter::NeededPlayerVersion(
                                                       *action, CSwfActionWriter::IsButtonScript(*action),
-                                                      CSwfActionWriter::IsClipScript(*action)));
+                                                      CSwfActionWriter::IsClipScript(*action), folder));
     });
     return needed;
 }

@@ -74,7 +74,8 @@ bool CSwfActionWriter::IsClipScript(const CAction& action)
     return dynamic_cast<const CSpriteActionScripting*>(&action) != nullptr;
 }
 
-int CSwfActionWriter::NeededPlayerVersion(const CAction& action, bool button, bool clip)
+int CSwfActionWriter::NeededPlayerVersion(const CAction& action, bool button, bool clip,
+                                          const std::string& includeFolder)
 {
     const std::string* script = ScriptText(action);
     if (!script || HasCompileError(action))
@@ -87,9 +88,9 @@ int CSwfActionWriter::NeededPlayerVersion(const CAction& action, bool button, bo
     Avm1CompileResult compiled;
     auto generate = [&](CJSCompiler& compiler) {
         int last = -1;
-        compiled = button ? GenerateButtonScript(compiler, writer, version, last)
-                   : clip ? GenerateClipScript(compiler, writer, version)
-                          : GenerateFrameScript(compiler, measuring, writer, version);
+        compiled = button ? GenerateButtonScript(compiler, writer, version, last, includeFolder)
+                   : clip ? GenerateClipScript(compiler, writer, version, includeFolder)
+                          : GenerateFrameScript(compiler, measuring, writer, version, includeFolder);
         return true;
     };
     platform::ScopedMessageRecorder quiet;

@@ -52,7 +52,8 @@ public:
     static bool IsClipScript(const CAction& action);
     // The player version the compiled script needs for its features: 7, 6,
     // or 0 when any will do (also for scripts that do not compile).
-    static int NeededPlayerVersion(const CAction& action, bool button, bool clip);
+    // An included file's relative name is read from `includeFolder`.
+    static int NeededPlayerVersion(const CAction& action, bool button, bool clip, const std::string& includeFolder);
 
     // Into the open DoAction: `pending` (a clip's own script, compiled
     // first) and then each action in order; a compile failure stops it.

@@ -40,6 +40,16 @@ int CountCatches(const CMethodInfoAS3& method) {
     return count;
 }
 
+// The method as a message names it: its class and its own name.
+std::string BodyName(const CMethodInfoAS3& method) {
+    std::string package, className;
+    method.GetPackageAndName(package, className);
+    std::string owner = package.empty() ? className : package + "." + className;
+    const std::string& name = method.m_Name.m_strName;
+    if (owner.empty()) return name.empty() ? "a method" : name;
+    return name.empty() || name == className ? owner : owner + "/" + name;
+}
+
 }  // namespace
 
 void CAbcWriter::WriteAbcSections() {
@@ -213,6 +223,8 @@ void CAbcWriter::WriteAbcMethodBodies() {
         m_CodeStart = codeStart;
         method.GenerateBody(*this);
         int codeEnd = GetLength();
+        // The player refuses the whole block for one empty body.
+        if (codeEnd == codeStart) throw CAbcError("the code of " + BodyName(method) + " came out empty");
         SeekTo(lengthField);
         WriteU30(codeEnd - codeStart);
         int used = GetLength() - lengthField;

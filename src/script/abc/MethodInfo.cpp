@@ -309,11 +309,15 @@ void CClassScriptInitMethod::EmitPrivateClasses(CAbcWriter& writer, int& depth, 
     }
 }
 
+void CClassScriptInitMethod::CompileStatements(CAbcWriter& writer) {
+    const int maxStack = m_nMaxStack;
+    CompilerOf(writer).CompileScriptMethod(writer, *this);
+    m_nMaxStack = std::max(m_nMaxStack, maxStack);
+}
+
 void CClassScriptInitMethod::GenerateBody(CAbcWriter& writer) {
     if (GetStatementCount() > 0) {
-        const int maxStack = m_nMaxStack;
-        CompilerOf(writer).CompileScriptMethod(writer, *this);
-        m_nMaxStack = std::max(m_nMaxStack, maxStack);
+        CompileStatements(writer);
         return;
     }
     writer.ResetAbcMethodState();
@@ -342,11 +346,22 @@ int CClassScriptInitMethod::EmitDefinitions(CAbcWriter& writer) {
     return maxDepth;
 }
 
+int CClassScriptInitVariableStmt::EmitDefinitions(CAbcWriter& writer) {
+    int depth = 1, maxDepth = 1;
+    EmitPrivateClasses(writer, depth, maxDepth);
+    return maxDepth;
+}
+
 void CClassScriptInitVariableStmt::GenerateBody(CAbcWriter& writer) {
     const Cstmt* statement = GetStatement(0);
     const Cvar_declaration* declaration =
         statement && statement->IsVariableStatement() ? statement->GetDeclarationAt(0) : nullptr;
-    if (!declaration || !declaration->initializer || !declaration->initializer->IsNew()) return;
+    // Any other value is compiled like the file's own code: an empty body
+    // would not pass the player's verifier.
+    if (!m_bPrivateClassValue || !declaration || !declaration->initializer || !declaration->initializer->IsNew()) {
+        CompileStatements(writer);
+        return;
+    }
     const std::string& variable = declaration->name;
     const std::string& typeName = declaration->type;
     writer.ResetAbcMethodState();

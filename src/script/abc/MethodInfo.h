@@ -179,6 +179,8 @@ protected:
                             int& depth, int& maxDepth);
     // Defines the classes declared in the same file outside the package.
     void EmitPrivateClasses(CAbcWriter& writer, int& depth, int& maxDepth);
+    // The body compiled from the statements, keeping the stack set for it.
+    void CompileStatements(CAbcWriter& writer);
 };
 
 // Script initialiser whose script starts with a variable initialised with a
@@ -187,6 +189,11 @@ class CClassScriptInitVariableStmt : public CClassScriptInitMethod {
 public:
     using CClassScriptInitMethod::CClassScriptInitMethod;
     void GenerateBody(CAbcWriter& writer) override;
+    // The file-private classes, before the variable's value is made.
+    int EmitDefinitions(CAbcWriter& writer) override;
+
+    // The variable is made from its file-private type: the fixed body.
+    int m_bPrivateClassValue = 0;
 };
 
 // The script of one frame of a timeline class.

@@ -1188,7 +1188,11 @@ private:
     // The member a declaration's value goes to: one declared in a namespace
     // by its QName there.
     void InitMember(const Cvar_declaration& d) {
-        if (d.memberNamespaceUri.empty())
+        // A package variable's slot is named in its package.
+        auto* packageScript = dynamic_cast<const CClassScriptInitVariableStmt*>(&m);
+        if (packageScript && d.memberNamespaceUri.empty())
+            w.EmitAbcOpNsKindName(OP_initproperty, packageScript->m_strPackage, NS_PACKAGE, d.name, MN_QNAME);
+        else if (d.memberNamespaceUri.empty())
             OpOwnMember(OP_initproperty, d.name);
         else
             w.EmitAbcOpNsKindNameCount(OP_initproperty, d.memberNamespaceUri, NS_NAMESPACE, d.name, MN_QNAME, 0);

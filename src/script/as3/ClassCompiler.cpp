@@ -476,10 +476,14 @@ void WritePackageVariable(CPackageFile& file, CAs3Tables& tables, Cstmt& stateme
     slot->m_Name = CQNameAS3(packageName, NS_PACKAGE, holder.m_DeclaredClassName, MN_QNAME);
     // A variable is a slot; only a constant is a const trait.
     slot->m_nTraitKind = Contains(declaration->attributes, "const") ? 6 : 0;
+    // No written value: the player gives the type's own default (NaN, 0,
+    // null) until the script's initialiser runs.
+    slot->m_strValueKind.clear();
     const auto& helpers = holder.m_HelperClassNames;
-    if (std::find(helpers.begin(), helpers.end(), declaration->type) != helpers.end())
+    if (std::find(helpers.begin(), helpers.end(), declaration->type) != helpers.end()) {
         slot->m_Type = CQNameAS3("private", NS_PRIVATE, declaration->type, MN_QNAME);
-    else
+        init->m_bPrivateClassValue = 1;
+    } else
         slot->m_Type = TypeName(declaration->type, declaration->typePackage);
 }
 

@@ -110,6 +110,42 @@ std::vector<SavedCase> SavedCases()
                                   "stop();");
          },
          {"box of 3", "box of 3 3"}},
+        // A package-level function in a file of its own, found by name from
+        // a frame script.
+        {"a_package_level_function", [](As3TestDocument& t) {
+             t.ClassFile("twice", "package {\npublic function twice(n:int):int { return n * 2; }\n}\n");
+             // Bodies that need an activation: a catch, a closure over a parameter.
+             t.ClassFile("guarded", "package {\npublic function guarded(n:int):String {\n"
+                                    "  try { throw new Error(\"caught \" + n); } catch (e:Error) { return e.message; }\n"
+                                    "  return \"none\";\n}\n}\n");
+             t.ClassFile("adder", "package {\npublic function adder(n:int):Function {\n"
+                                  "  return function(m:int):int { return n + m; };\n}\n}\n");
+             t.ClassFile("level", "package {\npublic function get level():int { return 4; }\n}\n");
+             t.Script(t.Frame(0), "trace(twice(2));\ntrace(guarded(3), adder(2)(5), level);\nstop();");
+         },
+         {"4", "caught 3 7 4"}},
+        // Package-level variables and constants in files of their own, read
+        // and written from a frame script.
+        {"package_level_variables", [](As3TestDocument& t) {
+             t.ClassFile("limit", "package {\npublic var limit:int = 9;\n}\n");
+             t.ClassFile("title", "package {\npublic const title:String = \"top\";\n}\n");
+             t.ClassFile("names", "package {\npublic var names:Array = new Array(\"a\", \"b\");\n}\n");
+             t.ClassFile("unset", "package {\npublic var unset:Number;\n}\n");
+             // Made from a class of its own file, after the package block.
+             t.ClassFile("shared", "package {\npublic var shared:Box = new Box();\n}\n"
+                                   "class Box {\n  public function toString():String { return \"box\"; }\n}\n");
+             t.ClassFile("tally", "package {\npublic var tally:int = new Counter().start;\n}\n"
+                                  "class Counter {\n  public var start:int = 5;\n}\n");
+             // Read from a class and from a package function too.
+             t.ClassFile("Reader", "package {\npublic class Reader {\n"
+                                   "  public static function read():String { return title + limit; }\n}\n}\n");
+             t.ClassFile("twiceLimit", "package {\npublic function twiceLimit():int { return limit * 2; }\n}\n");
+             t.ClassFileIn(".", "zq/conf/depth.as", "package zq.conf {\npublic const depth:int = 2;\n}\n");
+             t.Script(t.Frame(0), "import zq.conf.depth;\n"
+                                  "trace(limit);\nlimit = limit + 1;\ntrace(limit, title, names.length, unset, shared, tally);\n"
+                                  "trace(Reader.read(), twiceLimit(), depth);\nstop();");
+         },
+         {"9", "10 top 2 NaN box 5", "top10 20 2"}},
         // Buttons whose classes take the bases the class dialog offers
         // beside the player's own: the program's button classes.
         {"buttons_on_the_offered_bases", [](As3TestDocument& t) {
