@@ -301,8 +301,8 @@ CToolPalette::CToolPalette(CToolRegistry& registry, int level, PaletteForm form)
         return;
     }
     const bool html5 = level == kLevelHtml5 || level == kLevelJQuery;
-    // The drawing buttons every other level shares (their places are the
-    // ones the tests and users know).
+    // The drawing buttons every other level shares; `ArrangeButtons` puts
+    // them in the order of the palettes' templates.
     AddButton(make_unique<ui::CSelectShapeBtn>(), {"select", kToolSelectObjects, {}, "Select/move objects"});
     // The bones palette's point button also offers the joints through its
     // drawer; a short click selects for the scope.

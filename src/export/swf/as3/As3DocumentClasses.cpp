@@ -1356,9 +1356,7 @@ static bool AddButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>
 // clip's timeline where the clip stands in its own timeline's list.
 static bool AddActionButtonClasses(CZevMovie& root, const std::vector<PlannedTimeline>& plans,
                                    CPackageFile& importer, ExportScriptDocument& script,
-                                   const RecordingMessageSink& messages,
-                                   const std::function<std::string(const std::string&)>& firstError,
-                                   std::set<std::string>& taken,
+                                   const CompileError& compileError, std::set<std::string>& taken,
                                    std::deque<std::unique_ptr<CGeneratedShape>>& shapes,
                                    As3DocumentProgram& program, std::string& error)
 {
@@ -1366,7 +1364,6 @@ static bool AddActionButtonClasses(CZevMovie& root, const std::vector<PlannedTim
     std::set<const CShapeParent*> done;
     std::set<const CZevMovie*> walked;
     int buttonCount = 0;
-    auto compileError = [&](const std::string& where) { return messages.texts.empty() ? "" : firstError(where); };
     auto addActionButton = [&](CShapeParent& b, CZevMovie& movie) {
         const std::string what = "button \"" + b.Name() + "\"";
         if (!LoadShaderFilterClasses(b, what, importer, script, compileError, error))
@@ -1378,8 +1375,9 @@ static bool AddActionButtonClasses(CZevMovie& root, const std::vector<PlannedTim
                                                             static_cast<CGeneratedButtonShape*>(shape.get()));
         });
         const CSymbolHolder* holder = tables.FindSymbolHolder(kInstancePackage, name);
-        if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0) {
-            error = messages.texts.empty() ? what + ": its class could not be made" : firstError(what);
+        if (std::string message = compileError(what); !message.empty() || !holder ||
+                                                       holder->GetScriptTraitsCount() == 0) {
+            error = message.empty() ? what + ": its class could not be made" : message;
             return;
         }
         As3SymbolClass symbol;
@@ -1744,8 +1742,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     std::deque<std::unique_ptr<CGeneratedShape>> placedShapes;
     if (!AddButtonClasses(*root, plans, libraryButtons, importer, script, messages, firstError, taken, program,
                           error) ||
-        !AddActionButtonClasses(*root, plans, importer, script, messages, firstError, taken, placedShapes, program,
-                                error))
+        !AddActionButtonClasses(*root, plans, importer, script, compileError, taken, placedShapes, program, error))
         return false;
 
     if (!AddStopClasses(*root, documentPackage, importer, script, messages, firstError, taken, program, error))
