@@ -627,6 +627,22 @@ TEST(StageDraw, TheMovieDrawingCutsAGroupOutByItsMask)
     EXPECT_EQ(out.GetPixel(24, 15), 0x0000FFu);  // the member inside it
     EXPECT_EQ(out.GetPixel(36, 15), 0xFFFFFFu);  // the mask alone
     frame->DrawPlain(view, nullptr, origin, 1.0f);
+    EXPECT_EQ(out.GetPixel(8, 15), 0x0000FFu);
     EXPECT_EQ(out.GetPixel(36, 15), 0x00FF00u);
+    // With the masks shown as masks the stage cuts as the movie does, in its
+    // plain form and with its marks, and the next redraw cuts again.
+    movie.SetMasksShown(true);
+    for (int pass = 0; pass < 2; ++pass) {
+        frame->Draw(view, nullptr, origin, 1.0f);
+        EXPECT_EQ(out.GetPixel(8, 15), 0xFFFFFFu) << pass;
+        EXPECT_EQ(out.GetPixel(24, 15), 0x0000FFu) << pass;
+        EXPECT_EQ(out.GetPixel(36, 15), 0xFFFFFFu) << pass;
+        frame->DrawPlain(view, nullptr, origin, 1.0f);
+        EXPECT_EQ(out.GetPixel(8, 15), 0xFFFFFFu) << pass;
+        EXPECT_EQ(out.GetPixel(24, 15), 0x0000FFu) << pass;
+    }
+    movie.SetMasksShown(false);
+    frame->Draw(view, nullptr, origin, 1.0f);
+    EXPECT_EQ(out.GetPixel(8, 15), 0x0000FFu);
     movie.DeleteContents();
 }

@@ -434,7 +434,12 @@ check(code == 0, f"the button run ends with 0 ({code}) {err.strip()[-300:]}")
 # editing works again. Last, Transparent Fill (Objects > Fill and Border)
 # unfills the selection.
 view = os.path.join(WORK, "view.zev")
-shutil.copy(STEPS, view)
+# The triangle is a mask over the circle here: drawn as a shape until the
+# masks are shown, so the renders are the three shapes'.
+steps_text = open(STEPS, encoding="latin-1").read()
+triangle = steps_text.index("\n$n$\nS3\n")
+with open(view, "w", encoding="latin-1") as out:
+    out.write(steps_text[:triangle] + steps_text[triangle:].replace("\n$md$\n-1\n", "\n$md$\n1\n", 1))
 view_render = render(view, 1, "view")
 program = Program(view)
 window = program.wait_window("view.zev - Pellwick", timeout=30)
@@ -457,6 +462,12 @@ if check(window is not None, "pellwick view.zev shows its window"):
     check(not stage_matches(screenshot(window, "wireframe"), view_render), "Wire Frame Rendering draws outlines")
     menu_keys(*options, "Up", "Up", "Up", "Up", "Return")
     check(stage_shows(window, view_render, "filled-again"), "a second Wire Frame Rendering fills the shapes again")
+    # Ctrl+M shows the masks as masks: the stage cuts the circle by the
+    # triangle as the player does; a second Ctrl+M draws the triangle again.
+    keys("ctrl+m")
+    check(stage_shows(window, movie_frame(view, 1), "masks-shown"), "Ctrl+M: the stage cuts as the movie does")
+    keys("ctrl+m")
+    check(stage_shows(window, view_render, "masks-drawn"), "a second Ctrl+M draws the mask as a shape")
 
     # While the movie plays the program is never quiet: the status bar is
     # watched instead. Stopped on an in-between frame, the loop leaves its

@@ -138,6 +138,38 @@ void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onio
     record.Draw(request);
 }
 
+// Puts `over` into the coverage buffer for the records it cuts out, unless
+// it is there already; `inMask` is the mask last put there.
+void PutMaskOver(ShapeByFrame* over, const RecordPass& pass, const ShapeByFrame*& inMask)
+{
+    if (over == inMask || !pass.mask)
+        return;
+    inMask = over;
+    pass.mask->Clear();
+    if (!over)
+        return;
+    RecordPass maskPass = pass;
+    maskPass.maskPass = 1;
+    maskPass.antiAlias = 1;
+    maskPass.wireframe = 0;
+    CRectFloat scratch;
+    DrawRecord(*over, maskPass, 0, 0, 0, &scratch);
+    // A mask drawn nowhere on the stage hides all it covers.
+    pass.mask->m_bUsed = 1;
+}
+
+// The stage cuts a record out by its mask only while the mask is shown as
+// one; a mask record's own drawing clears the buffer.
+void PutShownMaskOver(ShapeByFrame& record, const RecordPass& pass, const ShapeByFrame*& inMask)
+{
+    if (record.IsMask()) {
+        inMask = nullptr;
+        return;
+    }
+    ShapeByFrame* over = MaskOver(record);
+    PutMaskOver(over && over->IsMaskShown() ? over : nullptr, pass, inMask);
+}
+
 // Whether a record draws its outline (a text, its letters) and nothing more
 // that another band could need, so that a banded redraw works the outline out
 // once before the bands draw it. A record drawn through the filters draws into
@@ -588,18 +620,25 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
         if (movie)
             DrawOnion(*movie, s.currentFrame - 1, -1, before, frames, pass, true);
         CRectFloat scratch;
+        const ShapeByFrame* inMask = nullptr;
+        mask.m_bUsed = 0;
         if (outlines) {
             for (size_t i = 0; i < records.size(); ++i) {
                 const RecordOutline& o = (*outlines)[i];
-                if (records[i] && (o.everyBand || target.MeetsBand(o.top, o.bottom)))
+                if (records[i] && (o.everyBand || target.MeetsBand(o.top, o.bottom))) {
+                    PutShownMaskOver(*records[i], pass, inMask);
                     DrawRecord(*records[i], pass, 0, 0, 0, &scratch, nullptr, &o.letters);
+                }
             }
         } else {
             for (ShapeByFrame* record : records)
-                if (record)
+                if (record) {
+                    PutShownMaskOver(*record, pass, inMask);
                     DrawRecord(*record, pass, 0, 0, 0,
                                !plain && record->IsSelected() ? &frame.m_SelectionBounds : &scratch);
+                }
         }
+        mask.m_bUsed = 0;
         if (movie)
             DrawOnion(*movie, s.currentFrame + 1, 1, after, frames, pass, false);
     });
@@ -678,9 +717,6 @@ void CVKeyFrame::DrawMovie(CStageView& view, IntPoint origin, float zoom)
     view.DrawStageBorder(surface, origin, zoom, s.stageColor, s.workAreaColor, true);
     view.DrawBackgroundImage(surface, origin, zoom);
     RecordPass pass{&surface, &mask, s.antiAlias, 0, s.bonesColor, origin, zoom, 1, 0};
-    RecordPass maskPass = pass;
-    maskPass.maskPass = 1;
-    maskPass.antiAlias = 1;
     // A mask shape only cuts out the layers under it, whether or not the
     // stage shows the mask; the mask in the coverage buffer is drawn again
     // only when the next record has another.
@@ -690,15 +726,7 @@ void CVKeyFrame::DrawMovie(CStageView& view, IntPoint origin, float zoom)
     for (ShapeByFrame* record : CurrentShapes()) {
         if (!record || record->IsMask())
             continue;
-        if (ShapeByFrame* over = MaskOver(*record); over != inMask) {
-            inMask = over;
-            mask.Clear();
-            if (over) {
-                DrawRecord(*over, maskPass, 0, 0, 0, &scratch);
-                // A mask drawn nowhere on the stage hides all it covers.
-                mask.m_bUsed = 1;
-            }
-        }
+        PutMaskOver(MaskOver(*record), pass, inMask);
         DrawRecord(*record, pass, 0, 0, 0, &scratch);
     }
     mask.m_bUsed = 0;
