@@ -83,6 +83,8 @@ def ticks(objects, name, count, timeout=10):
 TIPS = {1367: "Move Up", 1368: "Move Down", 1369: "Cut", 1370: "Copy", 1371: "Paste", 1372: "Paste to File",
         1373: "Delete", 1374: "Lock/Unlock", 1375: "Lock All/Unlock All", 1626: "Collapse to Title Bar"}
 LOCK_BLUE = bytes((48, 128, 224))
+# The handles of a locked object.
+LOCKED_GREY = bytes((102, 102, 102))
 
 
 def list_window(tree):
@@ -148,9 +150,13 @@ def more_of_the_list(objects):
     xdotool("key", "ctrl+Up")
     settle()
     rows_become(["Objects", "S3", "S2", "S1"], "Ctrl+Up in the tree brings it forward")
+    handles_grey = len(where(screenshot(window, "unlocked-stage"), LOCKED_GREY))
     press(1374)
     locked = lock_marks(objects, "locked", [2])
     check(list(locked) == [2], f"lock marks the selected S2 alone ({locked})")
+    # The locked circle's eight point handles are drawn grey.
+    locked_grey = len(where(screenshot(window, "locked-stage"), LOCKED_GREY))
+    check(locked_grey - handles_grey >= 8 * 8, f"the locked S2's handles turn grey ({handles_grey} -> {locked_grey})")
     xdotool(*work_area)
     settle(1)
     unselected = lock_marks(objects, "locked-unselected", [2])
