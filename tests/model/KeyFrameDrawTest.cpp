@@ -646,3 +646,64 @@ TEST(StageDraw, TheMovieDrawingCutsAGroupOutByItsMask)
     EXPECT_EQ(out.GetPixel(8, 15), 0x0000FFu);
     movie.DeleteContents();
 }
+
+namespace {
+
+// An expanding transition that doubles the size at every frame.
+struct Doubling : CEffect {
+    bool IsExpand() const override { return true; }
+    void ApplyScale(int, int, int, int, float& value) const override { value *= 2.0f; }
+};
+
+}  // namespace
+
+// A group's own transition reaches its member on the stage and in the movie
+// drawing; only the stage frames the group with the effect marker.
+TEST(StageDraw, AGroupsEffectReachesItsMember)
+{
+    CScopedDocumentHost host;
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    host.m_CurrentMovie = &movie;
+    CVKeyFrame* frame = CVKeyFrame::CreateEmpty();
+    movie.AddKeyFrame(frame);
+    auto* groupDefinition = new CShapeGroupParent("G");
+    auto* memberDefinition = new NSidedShape("B", 1);
+    for (CShapeParent* d : std::initializer_list<CShapeParent*>{groupDefinition, memberDefinition}) {
+        d->m_Level = 1;
+        d->m_Visible = 1;
+        movie.AddShapeParent(d);
+    }
+    // The member covers pixels 11..21 of the 40 x 30 stage; doubled about
+    // its centre, 6..26.
+    auto* member = new NSidedByFrame(memberDefinition, 0x0000FF, 0, 0, 1);
+    for (auto [x, y] : {std::pair{295.f, 198.f}, {305.f, 198.f}, {305.f, 208.f}, {295.f, 208.f}})
+        member->AddLineVertex(x, y, 0);
+    auto* group = new CShapeGroup(groupDefinition);
+    group->AddChild(member);
+    frame->AddShape(group);
+    groupDefinition->AddTransition(new Doubling);
+    CHeadlessStageView view(40, 30);
+    CStageDrawSettings& s = view.Settings();
+    s.movieWidth = 40;
+    s.movieHeight = 30;
+    s.stageColor = s.workAreaColor = 0xFFFFFF;
+    const IntPoint origin{-284, -188};
+    const CDibSurface& out = view.GetDibSurface();
+    const uint32_t marker = render::MakeColorRef(0, 155, 70);
+    const auto markerPixels = [&] {
+        int n = 0;
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 30; ++y)
+                n += out.GetPixel(x, y) == marker;
+        return n;
+    };
+    frame->DrawPlain(view, nullptr, origin, 1.0f);
+    EXPECT_EQ(out.GetPixel(24, 23), 0x0000FFu);
+    EXPECT_GT(markerPixels(), 0);
+    frame->DrawMovie(view, origin, 1.0f);
+    EXPECT_EQ(out.GetPixel(24, 23), 0x0000FFu);
+    EXPECT_EQ(markerPixels(), 0);
+    EXPECT_EQ(out.GetPixel(28, 15), 0xFFFFFFu);
+    movie.DeleteContents();
+}

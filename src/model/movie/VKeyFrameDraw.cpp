@@ -135,7 +135,12 @@ void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onio
     }
     if (!pass.wireframe && !pass.maskPass && DrawFiltered(record, request))
         return;
-    record.Draw(request);
+    // A group hands its own effects on to its members; as a mask it is
+    // drawn plain, since its members' own drawing leaves the mask pass.
+    if (record.IsGroup() && !pass.maskPass)
+        record.DrawWithMask(request);
+    else
+        record.Draw(request);
 }
 
 // Puts `over` into the coverage buffer for the records it cuts out, unless

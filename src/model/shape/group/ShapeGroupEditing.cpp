@@ -97,7 +97,7 @@ void CShapeGroup::DrawWithMask(const ShapeDrawRequest& request)
     }
     ForEachChild(*this, [&](ShapeByFrame& c) { c.DrawWithMask(r); });
 
-    if (r.surface && !r.maskPass) {
+    if (r.surface && !r.maskPass && !r.noMarkers) {
         if (const uint32_t marker = EffectMarkerColor(*d)) {
             CRect box;
             GetBoundingRect(box, CPoint{r.origin.x, r.origin.y}, r.zoom);
