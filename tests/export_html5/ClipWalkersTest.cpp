@@ -229,4 +229,26 @@ TEST_F(ClipWalkers, NestedClipsKeepCountingTheirNamesAndASelfHoldingClipIsNotEnt
     delete self;
 }
 
+// A mobile page is a still: a clip on it shows its own first frame, and the
+// clip's tweens, frames and actions are left out as the page's own are. The
+// key-frame page plays them.
+TEST_F(ClipWalkers, AClipOnAMobilePageShowsItsFirstFrameOnly)
+{
+    CShapeSprite* clip = AddClip(Main(), "spinner", {4, 0});
+    Nest(Main(), clip);
+    NSidedShape* dot = Definition(*clip->GetMovie(), "dot");
+    Polygon(*clip->GetMovie(), dot, 0, 10, 10);
+    Polygon(*clip->GetMovie(), dot, 1, 90, 10);
+    html5::PageRequest request;
+    request.pagePath = "/tmp/page.html";
+    const std::string played = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).text;
+    const std::string still = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::MobilePages).text;
+    EXPECT_NE(played.find("mc0.frames(6);"), std::string::npos) << played;
+    EXPECT_EQ(still.find("mc0.frames("), std::string::npos) << still;
+    EXPECT_EQ(still.find("mc0.tw("), std::string::npos) << still;
+    EXPECT_NE(played.find("mc0.tw("), std::string::npos) << played;
+    EXPECT_NE(still.find("var mc0=new MC(false, null);"), std::string::npos) << still;
+    EXPECT_NE(still.find("var v0="), std::string::npos) << still;
+}
+
 }  // namespace

@@ -877,11 +877,12 @@ void TimelineWriter::WriteTimeline()
         last = i;
     }
     m_FrameCount = last >= 0 ? position + 1 : 0;
-    const bool still = m_C.onlyKeyFrame >= 0 && m_C.depth == 0;
+    // A mobile page is a still: its clips show their own first frame.
+    const bool still = m_C.onlyKeyFrame >= 0;
     if (still) {
-        const int only = m_C.onlyKeyFrame;
+        const int only = m_C.depth == 0 ? m_C.onlyKeyFrame : (m_KeyIndex.empty() ? -1 : m_KeyIndex.front());
         m_KeyIndex.clear();
-        if (only < static_cast<int>(m_Start.size()) && m_Start[only] >= 0)
+        if (only >= 0 && only < static_cast<int>(m_Start.size()) && m_Start[only] >= 0)
             m_KeyIndex.push_back(only), m_Start[only] = 0;
         m_FrameCount = 1;
     }
