@@ -589,6 +589,15 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     m_Doc.AppendNewKeyFrame();
     Polygon(Main(), Definition(Main(), "first"), 0, 200, 200, 5, 60, 0xC08020);
     Polygon(Main(), Definition(Main(), "second"), 1, 300, 200, 3, 60, 0x2080C0);
+    // A clip on the first page whose own square runs: a page is a still,
+    // so the clip shows its first frame however long the page stands.
+    {
+        CShapeSprite* clip = AddClip(Main(), "runner", {6, 0});
+        NSidedShape* dot = Definition(*clip->GetMovie(), "dot");
+        Polygon(*clip->GetMovie(), dot, 0, -100, 0, 4, 20, 0x20A040);
+        Polygon(*clip->GetMovie(), dot, 1, 100, 0, 4, 20, 0x20A040);
+        Place<CSpriteByFrame>(clip, 0, 300, 80);
+    }
     // A text field on the second page only: a text area in that page.
     {
         auto* field = new CTextField("notes");
@@ -618,6 +627,7 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                                           "jQuery('textarea#notes').closest('[data-role=page]').attr('id'), jQuery('textarea#notes').val(),"
                                           "jQuery('textarea').length,"
                                           "getComputedStyle(document.querySelector('.ui-page-active')).backgroundColor]"}});
+        page["steps"].push_back({{"eval", "new Promise(function(r){setTimeout(r,300);})"}});
         page["steps"].push_back({{"screenshot", Output("mobile-1-chromium.png").string()}, {"selector", "#canvas1"}});
         page["steps"].push_back(
             {{"eval", "new Promise(function(done){jQuery(':mobile-pagecontainer').pagecontainer('change','#Second_page_');"
@@ -811,8 +821,8 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     ASSERT_FALSE(mobile.empty());
     EXPECT_EQ(mobile[0], json::array({"Scene1", 2, "Second_page_", "second page notes", 1, "rgb(112, 80, 48)"}))
         << mobile.dump();
-    ASSERT_EQ(mobile.size(), 3u) << mobile.dump();
-    EXPECT_EQ(mobile[2], json::array({"Second_page_", 5, true})) << mobile.dump();
+    ASSERT_EQ(mobile.size(), 4u) << mobile.dump();
+    EXPECT_EQ(mobile[3], json::array({"Second_page_", 5, true})) << mobile.dump();
     const json& slider = report["pages"][sliderPage]["results"];
     ASSERT_GE(slider.size(), 2u) << slider.dump();
     EXPECT_EQ(slider[1], json::array({75, 22})) << "the bullets' picture did not load";
