@@ -2383,6 +2383,21 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          // The eased span's steps are one object easing from its first
          // outline to its last; the key frame after it a hold at one frame.
          {".mask = v", "v2.M([6,-8],[6,9,12,-21,24,-33],", "v0.R([5],[6,-34],"}},
+        // A text made a mask masks nothing: the square under it shows
+        // whole, and the text is drawn as any text.
+        {"text-mask",
+         [&] {
+             NSidedShape* under = Definition(Main(), "under");
+             under->m_Level = 1;
+             Polygon(Main(), under, 0, 200, 200, 4, 90, 0x40A040);
+             CShapeText* text = OutlinedText("Mask", 700, 60);
+             text->m_Level = 2;
+             text->SetIsMask(1);
+             text->SetMaskDepth(1);
+             Place<CTextByFrame>(text, 0, 140, 170);
+             keys({0});
+         },
+         {}},
         // A square that turns as it crosses the stage and a line of text,
         // both under one still round mask.
         {"masked-turning",
@@ -2622,6 +2637,12 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             json& page = Export(name);
             if (own)
                 page["ready"] = kOwnReady;
+            // The page draws a text made a mask as a text: the stage's frame
+            // of it unmasked.
+            if (std::string(doc.name) == "text-mask")
+                for (int i = 0; i < Main().GetShapeParentCount(); ++i)
+                    if (CShapeParent* d = Main().GetShapeParent(i); d && d->IsText())
+                        d->SetIsMask(0);
             // Every frame, key frames and in-betweens.
             int index = 0;
             const int count = m_Doc.GetKeyFrameCount();

@@ -941,7 +941,7 @@ void TimelineWriter::WriteTimeline()
         for (ShapeByFrame* record : DrawnRecords(*frame)) {
             if (!record || !record->GetShape() || !record->GetShape()->m_Visible)
                 continue;
-            if (record->GetShape()->IsMask())
+            if (ClipsOnPage(*record->GetShape()))
                 continue;
             const CShapeParent& d = *record->GetShape();
             const auto field = m_C.placedFields.find(&d);
@@ -1027,7 +1027,7 @@ void TimelineWriter::WriteTimeline()
                 CTweenShape* tween = built.GetAt(i);
                 // What stands over the canvas as an element is not drawn on
                 // it between key frames either.
-                if (!tween || (tween->GetDefinition() && tween->GetDefinition()->IsMask()) ||
+                if (!tween || (tween->GetDefinition() && ClipsOnPage(*tween->GetDefinition())) ||
                     m_Chains.count(tween->GetDefinition()) ||
                     std::find(sampled.begin(), sampled.end(), tween) != sampled.end() ||
                     std::find(m_C.elements.begin(), m_C.elements.end(), tween->GetDefinition()) != m_C.elements.end())
@@ -1126,7 +1126,7 @@ void TimelineWriter::WriteMasks()
         CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n]);
         frame->ResolveMasks(0);
         for (const ShapeByFrame* r : DrawnRecords(*frame))
-            if (r && r->m_MaskRecord && r->m_MaskRecord->GetShape() &&
+            if (r && r->m_MaskRecord && r->m_MaskRecord->GetShape() && ClipsOnPage(*r->m_MaskRecord->GetShape()) &&
                 std::find(used.begin(), used.end(), r->m_MaskRecord->GetShape()) == used.end())
                 used.push_back(r->m_MaskRecord->GetShape());
     }
@@ -1628,7 +1628,7 @@ void TimelineWriter::PrepareTextChains()
     std::map<const CShapeParent*, std::vector<Key>> texts;
     for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
         const CShapeParent* d = m_Movie.GetShapeParent(i);
-        if (d && d->m_Visible && d->IsText() && !d->IsTextField() && !d->IsMask() && !m_Turned.count(d) &&
+        if (d && d->m_Visible && d->IsText() && !d->IsTextField() && !ClipsOnPage(*d) && !m_Turned.count(d) &&
             d->GetTransitionCount() == 0 && d->GetMotionScriptEffectCount() == 0 &&
             std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
             texts[d].resize(K);
