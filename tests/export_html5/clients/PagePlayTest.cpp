@@ -1831,6 +1831,19 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
         c.effect->SetKeyFrameCount(2);
         d->AddTransition(c.effect);
     }
+    // A shape that zooms in and spins.
+    {
+        NSidedShape* d = Definition(Main(), "zoom-spin");
+        drawn.push_back(Polygon(Main(), d, 0, static_cast<float>(left) + 500, static_cast<float>(top) + 80, 8, 30,
+                                0x20A060));
+        auto* zoom = new CZoomIn;
+        zoom->SetZoomPercent(200);
+        zoom->SetKeyFrameCount(2);
+        d->AddTransition(zoom);
+        auto* turning = new CSpinEffect;
+        turning->SetDegrees(20);
+        d->AddSpinRotateEffect(turning);
+    }
     // Each shape made a symbol as the editor makes it, its effects going
     // with it.
     CVKeyFrame* first = m_Doc.GetKeyFrame(0);
