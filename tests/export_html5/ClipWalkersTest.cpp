@@ -12,6 +12,7 @@
 #include "effects/LibrarySets.h"
 #include "export/html5/page/PageWriter.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -249,6 +250,26 @@ TEST_F(ClipWalkers, AClipOnAMobilePageShowsItsFirstFrameOnly)
     EXPECT_NE(played.find("mc0.tw("), std::string::npos) << played;
     EXPECT_NE(still.find("var mc0=new MC(false, null);"), std::string::npos) << still;
     EXPECT_NE(still.find("var v0="), std::string::npos) << still;
+}
+
+// A mobile page leaves transitions out: an object that fades in over the
+// key frames stands on the page as itself, where the key-frame page starts
+// it transparent.
+TEST_F(ClipWalkers, AnObjectThatFadesInStandsOpaqueOnAMobilePage)
+{
+    NSidedShape* d = Definition(Main(), "fading");
+    Polygon(Main(), d, 0, 100, 100);
+    auto* fade = new CFadeIn;
+    fade->SetKeyFrameCount(2);
+    d->AddTransition(fade);
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    html5::PageRequest request;
+    request.pagePath = "/tmp/page.html";
+    const std::string played = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).text;
+    const std::string still = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::MobilePages).text;
+    EXPECT_NE(played.find("\"rgba(204,102,51,0)\")"), std::string::npos) << played;
+    EXPECT_EQ(still.find("rgba(204,102,51,0)"), std::string::npos) << still;
+    EXPECT_NE(still.find(",\"#cc6633\");"), std::string::npos) << still;
 }
 
 }  // namespace

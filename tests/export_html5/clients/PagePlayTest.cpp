@@ -598,6 +598,14 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
         Polygon(*clip->GetMovie(), dot, 1, 100, 0, 4, 20, 0x20A040);
         Place<CSpriteByFrame>(clip, 0, 300, 80);
     }
+    // A square that fades in: a page leaves its transitions out.
+    NSidedShape* fading = Definition(Main(), "fading");
+    Polygon(Main(), fading, 0, 420, 170, 4, 110, 0x4040C0);
+    {
+        auto* fade = new CFadeIn;
+        fade->SetKeyFrameCount(2);
+        fading->AddTransition(fade);
+    }
     // A text field on the second page only: a text area in that page.
     {
         auto* field = new CTextField("notes");
@@ -637,6 +645,8 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                       "return c.style.visibility==='visible'&&!c.classList.contains('animated');});"
                       "if(!in_&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
                       "done([jQuery('.ui-page-active').attr('id'),k.length,in_]);})();})"}});
+        // The stage's frame of the square as itself.
+        fading->DeleteTransitions();
         ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("mobile-1.png")));
         m_Holds.push_back({"mobile-1", 25});
     }

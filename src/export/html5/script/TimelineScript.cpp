@@ -925,7 +925,14 @@ void TimelineWriter::WriteTimeline()
         // Transitions and turns act by each record's place among the key
         // frames that show its definition, as the stage draws the frame; the
         // tweens take their fades from it, so it comes first.
-        m_Movie.NumberAppearances(k, 0);
+        if (still) {
+            // No transition or turn acts on a still.
+            for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i)
+                if (CShapeParent* p = m_Movie.GetShapeParent(i))
+                    p->m_AppearanceCount = 0;
+        } else {
+            m_Movie.NumberAppearances(k, 0);
+        }
         CFrameTweens built;
         if (between)
             built = TweensOf(k);
@@ -1085,6 +1092,9 @@ void TimelineWriter::WriteTimeline()
     }
 
     WriteTracks();
+    // The counts back, for whoever reads them before the stage draws again.
+    if (still && !m_KeyIndex.empty())
+        m_Movie.NumberAppearances(m_KeyIndex.front(), 0);
     // A looping main movie goes back to its first frame after the last.
     if (!still && m_Movie.m_IsMainMovie && m_C.depth == 0 && m_C.doc.m_Loop && m_FrameCount > 0)
         m_Out << m_Timeline << ".action({at:" << m_FrameCount << ", gotoframe:0, play:true});\r\n";
