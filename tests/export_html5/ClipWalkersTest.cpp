@@ -30,6 +30,14 @@ protected:
         record->SetShape(clip);
         movie.GetKeyFrame(0)->AddShape(record);
     }
+    // The document's key-frame page and its mobile page.
+    std::pair<std::string, std::string> PlayedAndStill()
+    {
+        html5::PageRequest request;
+        request.pagePath = "/tmp/page.html";
+        return {html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).text,
+                html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::MobilePages).text};
+    }
 };
 
 TEST_F(ClipWalkers, EnterEveryClipOnceButNeverButtonsOrComponents)
@@ -240,10 +248,7 @@ TEST_F(ClipWalkers, AClipOnAMobilePageShowsItsFirstFrameOnly)
     NSidedShape* dot = Definition(*clip->GetMovie(), "dot");
     Polygon(*clip->GetMovie(), dot, 0, 10, 10);
     Polygon(*clip->GetMovie(), dot, 1, 90, 10);
-    html5::PageRequest request;
-    request.pagePath = "/tmp/page.html";
-    const std::string played = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).text;
-    const std::string still = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::MobilePages).text;
+    const auto [played, still] = PlayedAndStill();
     EXPECT_NE(played.find("mc0.frames(6);"), std::string::npos) << played;
     EXPECT_EQ(still.find("mc0.frames("), std::string::npos) << still;
     EXPECT_EQ(still.find("mc0.tw("), std::string::npos) << still;
@@ -263,10 +268,7 @@ TEST_F(ClipWalkers, AnObjectThatFadesInStandsOpaqueOnAMobilePage)
     fade->SetKeyFrameCount(2);
     d->AddTransition(fade);
     m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
-    html5::PageRequest request;
-    request.pagePath = "/tmp/page.html";
-    const std::string played = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).text;
-    const std::string still = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::MobilePages).text;
+    const auto [played, still] = PlayedAndStill();
     EXPECT_NE(played.find("\"rgba(204,102,51,0)\")"), std::string::npos) << played;
     EXPECT_EQ(still.find("rgba(204,102,51,0)"), std::string::npos) << still;
     EXPECT_NE(still.find(",\"#cc6633\");"), std::string::npos) << still;
