@@ -255,6 +255,10 @@ public:
     // without a dialog (the command line) a missing file is only marked,
     // nothing is told and nothing waits for an answer.
     void CheckReferencedFiles();
+    // After an open in the window: every slide of the slider looks for its
+    // picture (a web address is not looked for); a slide whose picture is
+    // neither found nor chosen leaves the slider.
+    void ResolveSliderItems();
     // Set while an open looks for its media files: the stage then shows the
     // empty stage behind the missing-file dialogs, not a half-loaded movie.
     int m_ResolvingMedia = 0;

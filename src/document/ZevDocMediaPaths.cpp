@@ -7,6 +7,7 @@
 #include "common/Notices.h"
 #include "common/Path.h"
 #include "common/TextUtils.h"
+#include "document/JssorSlider.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -131,6 +132,17 @@ void CZevDoc::CheckReferencedFiles()
             movie.LocateSounds(*this, false);
     };
     ForEachOwnMovie(*this, check);
+}
+
+void CZevDoc::ResolveSliderItems()
+{
+    if (!m_JssorSlider)
+        return;
+    for (const auto& item : m_JssorSlider->m_Items)
+        item->CheckImageFile(*this);
+    for (int i = m_JssorSlider->GetItemCount(); i-- > 0;)
+        if (m_JssorSlider->GetItem(i)->m_bMissing)
+            m_JssorSlider->RemoveItem(i);
 }
 
 std::string CZevDoc::MakeWebRelativePath(const std::string& path) const

@@ -331,9 +331,12 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
             ~Resolved() { flag = 0; }
         } resolved{m_ResolvingMedia};
         LoadBackgroundImage();
-        if (m_MissingFileDialog)
+        const bool shown = static_cast<bool>(m_MissingFileDialog);
+        if (shown)
             LocateMissingPictures();
         CheckReferencedFiles();
+        if (shown)
+            ResolveSliderItems();
     }
     if (m_BonesWarning)
         common::TellString(IDS_BONES_CHANGED);

@@ -12,6 +12,7 @@
 
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/CurrentMovieGuard.h"
@@ -211,6 +212,17 @@ TEST(DocumentWalks, TheServicesOnTheCurrentMovieActOnTheClipBeingEdited)
         EXPECT_EQ(record->GetBco(), 0.0f);
         EXPECT_EQ(record->GetBsi(), 0.0f);
         EXPECT_NE(record->GetFillBitmapX(), 99.0f);
+
+        // A picture taken while the clip is edited joins the clip's list and
+        // is found there again; the main movie's list stays as it was.
+        const int mainBitmaps = main.GetShapeBitmapCount();
+        const std::string picture = PELLWICK_TEST_DATA "/window/jquery-stage.png";
+        CShapeBitmap* taken = doc.FindBitmapForFile(picture);
+        ASSERT_NE(taken, nullptr) << messages.LastText();
+        EXPECT_EQ(doc.GetShapeBitmapCount(), 1);
+        EXPECT_EQ(outer->GetMovie()->m_ShapeBitmaps.GetAt(0), taken);
+        EXPECT_EQ(doc.FindBitmapForFile(picture), taken);
+        EXPECT_EQ(main.GetShapeBitmapCount(), mainBitmaps);
         editing.Restore();
     }
     EXPECT_EQ(doc.GetLabelFont(), mainFont);

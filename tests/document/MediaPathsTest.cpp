@@ -346,4 +346,59 @@ TEST_F(MediaPathsTest, AFrameSoundThatIsGoneIsAskedForWhenTheDocumentOpens)
     }
 }
 
+// Opening a slide show in the window: a slide whose picture is gone is asked
+// for; a refusal takes the slide out of the slider, a web address is never
+// looked for, and a slide whose picture is there stays without a question.
+TEST_F(MediaPathsTest, ASlideWhosePictureIsGoneLeavesTheSliderWhenTheDocumentOpens)
+{
+    const fs::path document = m_Root / "doc" / "slides.zev";
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/components.zev", document, fs::copy_options::overwrite_existing);
+    fs::create_directories(m_Root / "doc" / "pics");
+    std::ofstream(m_Root / "doc" / "pics" / "one.png") << "png";
+    fs::create_directories(m_Root / "doc" / "media");
+    std::ofstream(m_Root / "doc" / "media" / "intro.mp4") << "mp4";
+    const fs::path slide = m_Root / "doc" / "pics" / "slide.jpg";
+    const std::string moved = (m_Root / "media" / "a.png").string();
+    const struct {
+        bool present;
+        std::string answer;
+        std::vector<std::string> files;
+        size_t asked;
+    } cases[] = {
+        {true, "", {"pics\\slide.jpg", "http://example.com/b.jpg"}, 0},
+        {false, "", {"http://example.com/b.jpg"}, 1},
+        {false, moved, {moved, "http://example.com/b.jpg"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        if (c.present)
+            std::ofstream(slide) << "jpg";
+        else
+            fs::remove(slide);
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        std::vector<std::string> asked;
+        doc.m_MissingFileDialog = [&](const std::string& message, const std::string&, std::string& chosen,
+                                      CDocumentHost::MissingFileKind) {
+            asked.push_back(message);
+            chosen = c.answer;
+            return !c.answer.empty();
+        };
+        platform::ScopedMessageRecorder messages;
+        ASSERT_EQ(doc.OnOpenDocument(document), 1) << messages.LastText();
+        ASSERT_NE(doc.m_JssorSlider, nullptr);
+        std::vector<std::string> files;
+        for (const auto& item : doc.m_JssorSlider->m_Items)
+            files.push_back(item->m_sImageFile);
+        EXPECT_EQ(files, c.files);
+        ASSERT_EQ(asked.size(), c.asked) << (asked.empty() ? "" : asked[0]);
+        if (c.asked) {
+            EXPECT_EQ(asked[0], "Can't find image file  " + slide.string());
+        }
+        SetDocumentHost(&m_Doc);
+    }
+}
+
 }  // namespace

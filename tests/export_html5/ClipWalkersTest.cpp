@@ -12,6 +12,7 @@
 #include "effects/LibrarySets.h"
 #include "export/html5/page/PageWriter.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -28,6 +29,14 @@ protected:
         auto* record = new CSpriteByFrame;
         record->SetShape(clip);
         movie.GetKeyFrame(0)->AddShape(record);
+    }
+    // The document's key-frame page and its mobile page.
+    std::pair<std::string, std::string> PlayedAndStill()
+    {
+        html5::PageRequest request;
+        request.pagePath = "/tmp/page.html";
+        return {html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).text,
+                html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::MobilePages).text};
     }
 };
 
@@ -227,6 +236,42 @@ TEST_F(ClipWalkers, NestedClipsKeepCountingTheirNamesAndASelfHoldingClipIsNotEnt
     // The clip's own record goes before the clip does.
     b->GetMovie()->GetKeyFrame(0)->RemoveShape(self);
     delete self;
+}
+
+// A mobile page is a still: a clip on it shows its own first frame, and the
+// clip's tweens, frames and actions are left out as the page's own are. The
+// key-frame page plays them.
+TEST_F(ClipWalkers, AClipOnAMobilePageShowsItsFirstFrameOnly)
+{
+    CShapeSprite* clip = AddClip(Main(), "spinner", {4, 0});
+    Nest(Main(), clip);
+    NSidedShape* dot = Definition(*clip->GetMovie(), "dot");
+    Polygon(*clip->GetMovie(), dot, 0, 10, 10);
+    Polygon(*clip->GetMovie(), dot, 1, 90, 10);
+    const auto [played, still] = PlayedAndStill();
+    EXPECT_NE(played.find("mc0.frames(6);"), std::string::npos) << played;
+    EXPECT_EQ(still.find("mc0.frames("), std::string::npos) << still;
+    EXPECT_EQ(still.find("mc0.tw("), std::string::npos) << still;
+    EXPECT_NE(played.find("mc0.tw("), std::string::npos) << played;
+    EXPECT_NE(still.find("var mc0=new MC(false, null);"), std::string::npos) << still;
+    EXPECT_NE(still.find("var v0="), std::string::npos) << still;
+}
+
+// A mobile page leaves transitions out: an object that fades in over the
+// key frames stands on the page as itself, where the key-frame page starts
+// it transparent.
+TEST_F(ClipWalkers, AnObjectThatFadesInStandsOpaqueOnAMobilePage)
+{
+    NSidedShape* d = Definition(Main(), "fading");
+    Polygon(Main(), d, 0, 100, 100);
+    auto* fade = new CFadeIn;
+    fade->SetKeyFrameCount(2);
+    d->AddTransition(fade);
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    const auto [played, still] = PlayedAndStill();
+    EXPECT_NE(played.find("\"rgba(204,102,51,0)\")"), std::string::npos) << played;
+    EXPECT_EQ(still.find("rgba(204,102,51,0)"), std::string::npos) << still;
+    EXPECT_NE(still.find(",\"#cc6633\");"), std::string::npos) << still;
 }
 
 }  // namespace

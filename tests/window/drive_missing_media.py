@@ -6,7 +6,8 @@ While the "Cannot Find File" dialog asks for the picture, the stage behind it
 shows the empty stage of the document being opened (its background colour, no
 object drawn), not a half-loaded movie; once the dialog is skipped the movie
 is drawn. Then File > Open of a document with a tag this version does not
-know: its question, and Yes reads on.
+know: its question, and Yes reads on. Last, File > Open of a slider whose
+first slide's picture is gone: skipped, the slide leaves the slider.
 
 Usage: drive_missing_media.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE_FILL.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -92,6 +93,32 @@ if window:
             xdotool("key", "Return")
             window = program.wait_window("unknown.zev - Pellwick", timeout=20)
             check(window is not None and "Frame 1 of 6" in status_text(), "Yes reads the rest of the document")
+# A slider whose first slide's picture is gone (the second is a web address,
+# never looked for): skipped, the slide leaves the slider, as the save shows.
+if window:
+    text = open(STEPS, encoding="latin-1").read().rstrip("\n")
+    end = text.rfind("$end$")
+    # The slider of the components' document: its settings, then the two slides.
+    components = open(os.path.join(os.path.dirname(PICTURE_FILL), "components.zev"), encoding="latin-1").read()
+    slider = components[components.index("$jssl$\n"):components.rstrip("\n").rfind("$end$")]
+    slides = os.path.join(WORK, "slides.zev")
+    with open(slides, "w", encoding="latin-1", newline="") as f:
+        f.write(text[:end] + slider + "$end$\n")
+    xdotool("key", "ctrl+o")
+    if check(find_window("Open", timeout=15) is not None, "Ctrl+O opens the file prompt for the slides"):
+        settle()
+        xdotool("type", "--delay", "5", slides)
+        xdotool("key", "Return")
+        asking = find_window("Cannot Find File", timeout=20)
+        if check(asking is not None, "the open asks for the slide's picture"):
+            settle()
+            xdotool("key", "Escape")
+            window = program.wait_window("slides.zev - Pellwick", timeout=20)
+            if check(window is not None, "skipping the slide's picture opens the document"):
+                check(save_by_keys(slides), "Ctrl+S saves the slides' document")
+                saved = open(slides, encoding="latin-1").read()
+                check(saved.count("$jssi$") == 1 and "http://example.com/b.jpg" in saved and "slide.jpg" not in saved,
+                      f"only the web slide stays ({saved.count('$jssi$')} slides)")
 if window:
     close_without_saving(program, window)
 else:

@@ -589,6 +589,23 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     m_Doc.AppendNewKeyFrame();
     Polygon(Main(), Definition(Main(), "first"), 0, 200, 200, 5, 60, 0xC08020);
     Polygon(Main(), Definition(Main(), "second"), 1, 300, 200, 3, 60, 0x2080C0);
+    // A clip on the first page whose own square runs: a page is a still,
+    // so the clip shows its first frame however long the page stands.
+    {
+        CShapeSprite* clip = AddClip(Main(), "runner", {6, 0});
+        NSidedShape* dot = Definition(*clip->GetMovie(), "dot");
+        Polygon(*clip->GetMovie(), dot, 0, -100, 0, 4, 20, 0x20A040);
+        Polygon(*clip->GetMovie(), dot, 1, 100, 0, 4, 20, 0x20A040);
+        Place<CSpriteByFrame>(clip, 0, 300, 80);
+    }
+    // A square that fades in: a page leaves its transitions out.
+    NSidedShape* fading = Definition(Main(), "fading");
+    Polygon(Main(), fading, 0, 420, 170, 4, 110, 0x4040C0);
+    {
+        auto* fade = new CFadeIn;
+        fade->SetKeyFrameCount(2);
+        fading->AddTransition(fade);
+    }
     // A text field on the second page only: a text area in that page.
     {
         auto* field = new CTextField("notes");
@@ -618,6 +635,7 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                                           "jQuery('textarea#notes').closest('[data-role=page]').attr('id'), jQuery('textarea#notes').val(),"
                                           "jQuery('textarea').length,"
                                           "getComputedStyle(document.querySelector('.ui-page-active')).backgroundColor]"}});
+        page["steps"].push_back({{"eval", "new Promise(function(r){setTimeout(r,300);})"}});
         page["steps"].push_back({{"screenshot", Output("mobile-1-chromium.png").string()}, {"selector", "#canvas1"}});
         page["steps"].push_back(
             {{"eval", "new Promise(function(done){jQuery(':mobile-pagecontainer').pagecontainer('change','#Second_page_');"
@@ -627,6 +645,8 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                       "return c.style.visibility==='visible'&&!c.classList.contains('animated');});"
                       "if(!in_&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
                       "done([jQuery('.ui-page-active').attr('id'),k.length,in_]);})();})"}});
+        // The stage's frame of the square as itself.
+        fading->DeleteTransitions();
         ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("mobile-1.png")));
         m_Holds.push_back({"mobile-1", 25});
     }
@@ -811,8 +831,8 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     ASSERT_FALSE(mobile.empty());
     EXPECT_EQ(mobile[0], json::array({"Scene1", 2, "Second_page_", "second page notes", 1, "rgb(112, 80, 48)"}))
         << mobile.dump();
-    ASSERT_EQ(mobile.size(), 3u) << mobile.dump();
-    EXPECT_EQ(mobile[2], json::array({"Second_page_", 5, true})) << mobile.dump();
+    ASSERT_EQ(mobile.size(), 4u) << mobile.dump();
+    EXPECT_EQ(mobile[3], json::array({"Second_page_", 5, true})) << mobile.dump();
     const json& slider = report["pages"][sliderPage]["results"];
     ASSERT_GE(slider.size(), 2u) << slider.dump();
     EXPECT_EQ(slider[1], json::array({75, 22})) << "the bullets' picture did not load";
@@ -1821,6 +1841,19 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
         c.effect->SetKeyFrameCount(2);
         d->AddTransition(c.effect);
     }
+    // A shape that zooms in and spins.
+    {
+        NSidedShape* d = Definition(Main(), "zoom-spin");
+        drawn.push_back(Polygon(Main(), d, 0, static_cast<float>(left) + 500, static_cast<float>(top) + 80, 8, 30,
+                                0x20A060));
+        auto* zoom = new CZoomIn;
+        zoom->SetZoomPercent(200);
+        zoom->SetKeyFrameCount(2);
+        d->AddTransition(zoom);
+        auto* turning = new CSpinEffect;
+        turning->SetDegrees(20);
+        d->AddSpinRotateEffect(turning);
+    }
     // Each shape made a symbol as the editor makes it, its effects going
     // with it.
     CVKeyFrame* first = m_Doc.GetKeyFrame(0);
@@ -2373,6 +2406,21 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          // The eased span's steps are one object easing from its first
          // outline to its last; the key frame after it a hold at one frame.
          {".mask = v", "v2.M([6,-8],[6,9,12,-21,24,-33],", "v0.R([5],[6,-34],"}},
+        // A text made a mask masks nothing: the square under it shows
+        // whole, and the text is drawn as any text.
+        {"text-mask",
+         [&] {
+             NSidedShape* under = Definition(Main(), "under");
+             under->m_Level = 1;
+             Polygon(Main(), under, 0, 200, 200, 4, 90, 0x40A040);
+             CShapeText* text = OutlinedText("Mask", 700, 60);
+             text->m_Level = 2;
+             text->SetIsMask(1);
+             text->SetMaskDepth(1);
+             Place<CTextByFrame>(text, 0, 140, 170);
+             keys({0});
+         },
+         {}},
         // A square that turns as it crosses the stage and a line of text,
         // both under one still round mask.
         {"masked-turning",
@@ -2612,6 +2660,12 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             json& page = Export(name);
             if (own)
                 page["ready"] = kOwnReady;
+            // The page draws a text made a mask as a text: the stage's frame
+            // of it unmasked.
+            if (std::string(doc.name) == "text-mask")
+                for (int i = 0; i < Main().GetShapeParentCount(); ++i)
+                    if (CShapeParent* d = Main().GetShapeParent(i); d && d->IsText())
+                        d->SetIsMask(0);
             // Every frame, key frames and in-betweens.
             int index = 0;
             const int count = m_Doc.GetKeyFrameCount();

@@ -98,6 +98,11 @@ bool MovieUsesTextillate(CZevMovie& movie)
     return AnyUsedShape(movie, [](const CShapeParent& d) { return d.GetTextillateEffectCount() > 0; });
 }
 
+bool ClipsOnPage(const CShapeParent& d)
+{
+    return d.IsMask() && (d.IsVectorShape() || d.IsNonText()) && !d.IsButton();
+}
+
 bool IsHtml5CanvasShape(const CShapeParent& d)
 {
     if (d.IsText() || d.IsButton() || d.IsSlideShow())

@@ -42,6 +42,9 @@ void CountTextFields(CZevMovie& movie, int& counter);
 
 // A definition of a kind the canvas runtime draws.
 bool IsHtml5CanvasShape(const CShapeParent& d);
+// A mask that clips on a page: an outline's. A text or a button made a mask
+// is drawn as itself and masks nothing.
+bool ClipsOnPage(const CShapeParent& d);
 // Whether a used shape of the movie or of a nested clip is drawn on the
 // canvas: of a kind it draws, with no element or effect that takes it over.
 bool MovieUsesCanvasObjects(CZevMovie& movie);

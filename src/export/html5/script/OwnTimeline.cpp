@@ -844,7 +844,7 @@ std::string OwnWriter::MaskText(const SwfOutline& o) const
 
 std::string OwnWriter::MaskText(const ShapeByFrame* mask) const
 {
-    if (!mask || !mask->GetShape())
+    if (!mask || !mask->GetShape() || !ClipsOnPage(*mask->GetShape()))
         return {};
     return MaskText(FrameShapeOutline(*mask, 0, 0, SwfShapeTransform{}));
 }
@@ -2271,7 +2271,7 @@ void OwnWriter::DeclareClipContents(CShapeParent& clip, const std::string& conta
     frame->ResolveMasks(0);
     for (ShapeByFrame* r : DrawnRecords(*frame)) {
         CShapeParent* md = r ? r->GetShape() : nullptr;
-        if (!md || !md->m_Visible || md->IsMask())
+        if (!md || !md->m_Visible || ClipsOnPage(*md))
             continue;
         const std::string v = "v" + std::to_string(m_Object++);
         bool declared = false;
@@ -2959,7 +2959,7 @@ void OwnWriter::Write()
     std::stable_sort(order.begin(), order.end(),
                      [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() < b->GetLevel(); });
     for (CShapeParent* d : order) {
-        if (!d->m_Visible || d->IsMask() ||
+        if (!d->m_Visible || ClipsOnPage(*d) ||
             std::find(m_C.elements.begin(), m_C.elements.end(), d) != m_C.elements.end())
             continue;
         const bool handled = d->IsText() || d->IsButton() || d->GetFillBitmap() || d->IsNonText() ||

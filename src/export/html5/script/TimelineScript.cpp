@@ -877,11 +877,12 @@ void TimelineWriter::WriteTimeline()
         last = i;
     }
     m_FrameCount = last >= 0 ? position + 1 : 0;
-    const bool still = m_C.onlyKeyFrame >= 0 && m_C.depth == 0;
+    // A mobile page is a still: its clips show their own first frame.
+    const bool still = m_C.onlyKeyFrame >= 0;
     if (still) {
-        const int only = m_C.onlyKeyFrame;
+        const int only = m_C.depth == 0 ? m_C.onlyKeyFrame : (m_KeyIndex.empty() ? -1 : m_KeyIndex.front());
         m_KeyIndex.clear();
-        if (only < static_cast<int>(m_Start.size()) && m_Start[only] >= 0)
+        if (only >= 0 && only < static_cast<int>(m_Start.size()) && m_Start[only] >= 0)
             m_KeyIndex.push_back(only), m_Start[only] = 0;
         m_FrameCount = 1;
     }
@@ -924,7 +925,14 @@ void TimelineWriter::WriteTimeline()
         // Transitions and turns act by each record's place among the key
         // frames that show its definition, as the stage draws the frame; the
         // tweens take their fades from it, so it comes first.
-        m_Movie.NumberAppearances(k, 0);
+        if (still) {
+            // No transition or turn acts on a still.
+            for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i)
+                if (CShapeParent* p = m_Movie.GetShapeParent(i))
+                    p->m_AppearanceCount = 0;
+        } else {
+            m_Movie.NumberAppearances(k, 0);
+        }
         CFrameTweens built;
         if (between)
             built = TweensOf(k);
@@ -940,7 +948,7 @@ void TimelineWriter::WriteTimeline()
         for (ShapeByFrame* record : DrawnRecords(*frame)) {
             if (!record || !record->GetShape() || !record->GetShape()->m_Visible)
                 continue;
-            if (record->GetShape()->IsMask())
+            if (ClipsOnPage(*record->GetShape()))
                 continue;
             const CShapeParent& d = *record->GetShape();
             const auto field = m_C.placedFields.find(&d);
@@ -1026,7 +1034,7 @@ void TimelineWriter::WriteTimeline()
                 CTweenShape* tween = built.GetAt(i);
                 // What stands over the canvas as an element is not drawn on
                 // it between key frames either.
-                if (!tween || (tween->GetDefinition() && tween->GetDefinition()->IsMask()) ||
+                if (!tween || (tween->GetDefinition() && ClipsOnPage(*tween->GetDefinition())) ||
                     m_Chains.count(tween->GetDefinition()) ||
                     std::find(sampled.begin(), sampled.end(), tween) != sampled.end() ||
                     std::find(m_C.elements.begin(), m_C.elements.end(), tween->GetDefinition()) != m_C.elements.end())
@@ -1084,6 +1092,9 @@ void TimelineWriter::WriteTimeline()
     }
 
     WriteTracks();
+    // The counts back, for whoever reads them before the stage draws again.
+    if (still && !m_KeyIndex.empty())
+        m_Movie.NumberAppearances(m_KeyIndex.front(), 0);
     // A looping main movie goes back to its first frame after the last.
     if (!still && m_Movie.m_IsMainMovie && m_C.depth == 0 && m_C.doc.m_Loop && m_FrameCount > 0)
         m_Out << m_Timeline << ".action({at:" << m_FrameCount << ", gotoframe:0, play:true});\r\n";
@@ -1125,7 +1136,7 @@ void TimelineWriter::WriteMasks()
         CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n]);
         frame->ResolveMasks(0);
         for (const ShapeByFrame* r : DrawnRecords(*frame))
-            if (r && r->m_MaskRecord && r->m_MaskRecord->GetShape() &&
+            if (r && r->m_MaskRecord && r->m_MaskRecord->GetShape() && ClipsOnPage(*r->m_MaskRecord->GetShape()) &&
                 std::find(used.begin(), used.end(), r->m_MaskRecord->GetShape()) == used.end())
                 used.push_back(r->m_MaskRecord->GetShape());
     }
@@ -1627,7 +1638,7 @@ void TimelineWriter::PrepareTextChains()
     std::map<const CShapeParent*, std::vector<Key>> texts;
     for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
         const CShapeParent* d = m_Movie.GetShapeParent(i);
-        if (d && d->m_Visible && d->IsText() && !d->IsTextField() && !d->IsMask() && !m_Turned.count(d) &&
+        if (d && d->m_Visible && d->IsText() && !d->IsTextField() && !ClipsOnPage(*d) && !m_Turned.count(d) &&
             d->GetTransitionCount() == 0 && d->GetMotionScriptEffectCount() == 0 &&
             std::find(m_C.elements.begin(), m_C.elements.end(), d) == m_C.elements.end())
             texts[d].resize(K);
