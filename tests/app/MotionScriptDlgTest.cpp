@@ -21,6 +21,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 
@@ -298,6 +299,46 @@ TEST_F(MotionScriptDlgTest, AnActionScript3ScriptOpensItsModeWithPreviewAllForce
                  }});
     ASSERT_EQ(shape->GetMotionScriptEffectCount(), 1) << "Cancel gives the script back";
     EXPECT_NE(dynamic_cast<CMotionScriptAS3Parameters*>(shape->GetMotionScriptEffectAt(0)), nullptr);
+}
+
+// A clip holding a letter-by-letter script two clips down is warned about
+// before the switch to ActionScript 3, which then still asks for the
+// version change; refused, the chooser stays in its first kind.
+TEST_F(MotionScriptDlgTest, AScriptDeepInsideAClipIsToldBeforeTheActionScript3Kind)
+{
+    auto clipHolding = [&](CZevMovie& owner, const char* name, CShapeParent* inside) {
+        auto* clip = new CShapeSprite(name);
+        clip->InitMovie(doc);
+        clip->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        owner.AddShapeParent(clip);
+        if (inside) {
+            auto* record = new CSpriteByFrame;
+            record->SetShape(inside);
+            clip->GetMovie()->GetKeyFrame(0)->AddShape(record);
+        }
+        return clip;
+    };
+    CShapeSprite* leaf = clipHolding(doc.CurrentMovie(), "leaf", nullptr);
+    leaf->AddMotionScriptEffect(new CBlindsAS);
+    CShapeSprite* middle = clipHolding(doc.CurrentMovie(), "middle", leaf);
+    CShapeSprite* outer = clipHolding(doc.CurrentMovie(), "outer", middle);
+    const int version = doc.m_SwfVersion;
+    CMotionScriptDlg dialog(IDD_MOTION_SCRIPT, outer, &frame, &frame, &doc, 0, false, &frame);
+    driver.ExpectDialog(IDD_MOTION_SCRIPT, {[&](HWND d) {
+                                                EXPECT_EQ(GetListSelection(GetDlgItem(d, IDC_MS_KIND)), 0);
+                                                SelectListItem(GetDlgItem(d, IDC_MS_KIND), 1);
+                                            },
+                                            [&](HWND d) {
+                                                EXPECT_EQ(GetListSelection(GetDlgItem(d, IDC_MS_KIND)), 0);
+                                                ClickButton(GetDlgItem(d, IDCANCEL));
+                                            }});
+    driver.ExpectMessage("An AS3 motion script effect should not be applied to this movie clip because there is a "
+                         "motion script within the movie clip.",
+                         IDOK);
+    driver.ExpectMessage("", IDNO);
+    dialog.DoModal();
+    Finish();
+    EXPECT_EQ(doc.m_SwfVersion, version) << "the version change refused";
 }
 
 TEST_F(MotionScriptDlgTest, TheMenuCommandAsksBeforeRemovingAnotherEffect)

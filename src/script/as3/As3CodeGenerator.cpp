@@ -2921,11 +2921,20 @@ void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method
             }
             std::string type = parts.types && i < static_cast<int>(parts.types->size()) ? (*parts.types)[i]
                                                                                           : parameter.m_TypeName;
-            // Parameters of a function compiled here are checked by its
-            // body, not by the call: only the player's own types are named.
+            std::string package = parts.typePackages && i < static_cast<int>(parts.typePackages->size())
+                                      ? (*parts.typePackages)[i]
+                                      : std::string();
+            // The call checks the argument against a class of a named
+            // package; one of the empty package or the file's own may not be
+            // defined when the player first resolves it, and takes any value.
             bool builtin = type == "int" || type == "uint" || type == "Number" || type == "String" ||
                            type == "Boolean" || type == "Object" || type == "Array";
-            made->AddParamType(builtin ? type : "*", "");
+            if (builtin)
+                made->AddParamType(type, "");
+            else if (!package.empty() && package != "private")
+                made->AddParamType(type, package);
+            else
+                made->AddParamType("*", "");
             if (parameter.m_DefaultKind != -1)
                 made->AddOptional(parameter.m_DefaultKind, parameter.m_IntegerDefault, parameter.m_DoubleDefault,
                                   parameter.m_StringDefault, parameter.m_NaNDefault != 0,

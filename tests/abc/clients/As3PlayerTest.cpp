@@ -768,6 +768,16 @@ const std::vector<PlayerCase>& Cases() {
                    "function held(a:* = undefined):String { try { return \"h\" + a; } catch (e:Error) { } return \"\"; }\n"
                    "trace(und(), und(1), held());"}},
          {"6 0 1/ 1/2,3", "2 7s0 1s0 1t2", "undefined:2 1:2 hundefined"}},
+        // A frame function's class-typed parameter refuses a value of
+        // another type at the call.
+        {"frame_functions_check_class_parameters",
+         {{"a.as", "import flash.geom.Rectangle;\nimport flash.display.Sprite;\n"
+                   "function area(r:Rectangle):Number { return r.width * r.height; }\n"
+                   "function named(s:Sprite):String { return s == null ? \"none\" : \"sprite\"; }\n"
+                   "var v:* = 5;\n"
+                   "trace(area(new Rectangle(0, 0, 2, 3)), named(null), named(new Sprite()));\n"
+                   "try { area(v); trace(\"unchecked\"); } catch (e:TypeError) { trace(\"refused\", e.errorID); }"}},
+         {"6 none sprite", "refused 1034"}},
         {"named_function_expressions_call_themselves",
          {{"a.as", "var fact:Function = function f(n:int):int { return n <= 1 ? 1 : n * f(n - 1); };\n"
                    "function depth():int { var g:Function = function h(k:int):int { return k > 0 ? h(k - 1) + 1 : 0; };"

@@ -52,7 +52,8 @@ protected:
     std::string m_ClassFolder = PELLWICK_BUILD_DIR "/resources/Bin/AS3/Classes";
 
     // The clip with the filters, saved, opened again and exported under `tag`.
-    SwfExportResult Build(const std::string& tag, std::vector<CEffect*> filters)
+    SwfExportResult Build(const std::string& tag, std::vector<CEffect*> filters,
+                          const std::function<void()>& alsoPlace = {})
     {
         m_Doc.DeleteContents();
         EXPECT_EQ(m_Doc.OnNewDocument(), 1);
@@ -67,6 +68,8 @@ protected:
         Place<CSpriteByFrame>(clip, 0, 200, 200);
         for (CEffect* filter : filters)
             clip->AddFilterEffectV10(filter);
+        if (alsoPlace)
+            alsoPlace();
         const std::string zev = Output(tag + ".zev").string();
         EXPECT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
         m_Doc.DeleteContents();
@@ -88,6 +91,19 @@ TEST_F(ShaderPictures, TheClipsInstanceIsMadeWithItsFiltersInOrder)
     key->m_bInvertMask = 1;
     auto* vignet = new CVignetFilter;
     vignet->m_fStrength = 1.5f;
+    // An animated GIF's clip has the picture's size before it has loaded it.
+    auto placeGif = [this] {
+        auto* gif = new CShapeGifSprite("gif", Output("moving.gif").string(), CRect{0, 0, 101, 60});
+        gif->InitMovie(m_Doc);
+        gif->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Main().AddShapeParent(gif);
+        Place<CGifSpriteByFrame>(gif, 0, 400, 200);
+        auto* sized = new CVignetFilter;
+        sized->m_fStrength = 2.0f;
+        gif->AddFilterEffectV10(sized);
+    };
+    const SwfExportResult sized = Build("gif-vignet", {}, placeGif);
+    ASSERT_TRUE(sized.ok) << sized.problem << " " << m_Messages.LastText();
     const SwfExportResult result = Build("key-vignet", {key, vignet});
     ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
     const clients::ParseResult parsed = clients::ParseSwf(Output("key-vignet.swf"));
@@ -99,16 +115,20 @@ TEST_F(ShaderPictures, TheClipsInstanceIsMadeWithItsFiltersInOrder)
             for (const auto& symbol : tag["symbols"])
                 bound = bound || symbol.value("name", "") == "zq.instances.clip";
     EXPECT_TRUE(bound) << parsed.movie.dump().substr(0, 3000);
-    std::vector<clients::BatchMovie> batch(1);
-    batch[0].swf = Output("key-vignet.swf");
-    batch[0].options.traces = 3;
+    std::vector<clients::BatchMovie> batch(2);
+    // The stand-in shader filter without a shader stops the player: its
+    // movie comes last.
+    batch[0].swf = Output("gif-vignet.swf");
+    batch[1].swf = Output("key-vignet.swf");
+    batch[0].options.traces = batch[1].options.traces = 3;
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
-    ASSERT_EQ(results.size(), 1u);
-    // The stand-ins carry no shader, which the player cannot apply: the
-    // constructions and their arguments are what is judged here.
-    EXPECT_EQ(results[0].traces,
-              (std::vector<std::string>{"KeyFilter 255 0.4 1 0 false true", "VignetFilter 1.5", "sized to clip"}))
+    ASSERT_EQ(results.size(), 2u);
+    // The constructions and their arguments are what is judged here.
+    EXPECT_EQ(results[0].traces, (std::vector<std::string>{"VignetFilter 2", "width 101", "height 60"}))
         << results[0].report;
+    EXPECT_EQ(results[1].traces,
+              (std::vector<std::string>{"KeyFilter 255 0.4 1 0 false true", "VignetFilter 1.5", "sized to clip"}))
+        << results[1].report;
 }
 
 TEST_F(ShaderPictures, AKindWithoutItsClassStopsTheExportNamingIt)

@@ -30,6 +30,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
@@ -263,19 +264,33 @@ private:
     std::string m_Source;
 };
 
+// The pixel size of the file an imported clip (SWF, animated GIF, 3D
+// model) stands for; 0 for a clip drawn here, which has none of its own.
+std::pair<int, int> NaturalSize(const CShapeParent& object)
+{
+    const auto* import = dynamic_cast<const CShapeSpriteImport*>(&object);
+    if (!import)
+        return {0, 0};
+    return {import->m_rcDesign.right - import->m_rcDesign.left, import->m_rcDesign.bottom - import->m_rcDesign.top};
+}
+
 // The constructions of `object`'s shader filters, each pushed on
-// filterArray; vignette and zoom size themselves to `sized`.
+// filterArray; vignette and zoom take the natural size, else size
+// themselves to `sized`.
 std::string ShaderFilterPushes(const CShapeParent& object, const std::string& sized)
 {
+    const auto [width, height] = NaturalSize(object);
     std::string text;
     for (int i = 0; i < object.GetFilterEffectV10Count(); ++i) {
         const CEffect* filter = object.GetFilterEffectV10At(i);
         std::string statement;
         filter->WriteScriptConstruct(statement);
         text += statement;
-        // A clip's definition keeps no size of its own.
-        if (filter->IsVignetFilter() || filter->IsZoomFilter())
+        if ((filter->IsVignetFilter() || filter->IsZoomFilter()) && width == 0 && height == 0)
             text += "filter.sizeTo(" + sized + "); \r\n";
+        else if (filter->IsVignetFilter() || filter->IsZoomFilter())
+            text += "filter.objectWidth = " + std::to_string(width) + "; \r\nfilter.objectHeight = " +
+                    std::to_string(height) + "; \r\n";
         text += "filterArray.push(filter); \r\n";
     }
     return text;

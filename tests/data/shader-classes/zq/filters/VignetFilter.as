@@ -1,11 +1,11 @@
 package zq.filters {
-import flash.filters.ShaderFilter;
 // A stand-in that tells what it was made with and sized to.
-public class VignetFilter extends ShaderFilter {
+public class VignetFilter {
     public function VignetFilter(strength:Number) {
-        super();
         trace("VignetFilter " + strength);
     }
     public function sizeTo(target:Object):void { trace("sized to " + target.name); }
+    public function set objectWidth(w:int):void { trace("width " + w); }
+    public function set objectHeight(h:int):void { trace("height " + h); }
 }
 }
