@@ -231,6 +231,27 @@ if select(-50, 12, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST
     xdotool("key", "Escape")
     check(window_gone(LIST_EDITOR), "Escape closes the editor, keeping what it changed")
 
+# A text input placed from the widgets drawer, then its text emptied through
+# its Text row: unlike a button's label, a text input's may stay blank.
+if check(palette_drawer_pick("widget", "TextInput"), "the widgets drawer picks TextInput"):
+    x, y = stage_point(-80, 90)
+    xdotool("mousemove", x, y, "mousedown", "1")
+    xdotool("mousemove", str(int(x) + 60), str(int(y) + 20), "mouseup", "1")
+    check(answer("TextInput Text", "Fig"), "the text input's question takes Fig")
+    if select(-40, 108, "JQuery TextInput") and open_row_editor("JQuery TextInput", "Text", "TextInput Text"):
+        question = tree_window("TextInput Text", timeout=20)
+        text = find_node(question, id=1076) if question else None
+        check(text is not None and text.get("text") == "Fig", f"the question starts from Fig ({text})")
+        settle(timeout=5)
+        xdotool("key", "ctrl+a")
+        xdotool("key", "BackSpace")
+        xdotool("key", "Return")
+        check(window_gone("TextInput Text") and not showing("Pellwick"),
+              "an emptied text input's text is taken without a refusal")
+        check(wait_for(lambda t: rows_of(window_of(t, "JQuery TextInput")).get("Text", {}).get("value") == "",
+                       what="the Text row empties") is not None,
+              f"the Text row shows no text ({rows_of(window_of(read_tree(), 'JQuery TextInput')).get('Text')})")
+
 check(save_by_keys(document), "Ctrl+S saves the groups' widgets")
 close_without_saving(program, window)
 
@@ -252,4 +273,5 @@ def tag_of(word):
 quince, pear = tag_of("Quince"), tag_of("Pear")
 check('data-icon="arrow-r"' in quince and 'data-mini="true"' in quince, f"Quince carries its choices ({quince!r})")
 check("data-icon" not in pear and 'data-mini="true"' not in pear, f"Pear keeps its own ({pear!r})")
+check('id="textin1" value=""' in html, "the page's text input is empty")
 finish()
