@@ -12,6 +12,7 @@
 #include "format/swf/ExportSwf.h"
 #include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/ui/Controls.h"
@@ -283,6 +284,32 @@ TEST_F(FrameStateTest, TheSlideShowToolOfAnHtml5StyleNamesTheDedicatedStyleUntil
     frame.RunCommand(kSlideShow);
     EXPECT_TRUE(quiet.Failures().empty()) << quiet.Failures().front();
     EXPECT_EQ(frame.State().m_nCurrentTool, static_cast<int>(kSlideShow));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameStateTest, CopiedKeyFramesPasteUntilTheNextRecordedChange)
+{
+    constexpr int kCopyFrames = 32937, kPasteFrames = 32938, kFlipHorizontally = 32811;
+    CZevMovie& movie = doc.CurrentMovie();
+    const int count = movie.GetKeyFrameCount();
+    ASSERT_GE(count, 2);
+    movie.GetKeyFrame(0)->m_Selected = 1;
+    frame.RunCommand(kCopyFrames);
+    ASSERT_EQ(movie.GetBufferKeyFrameCount(), 1);
+    // Pasting records no change of its own: the same frames go in twice.
+    frame.RunCommand(kPasteFrames);
+    frame.RunCommand(kPasteFrames);
+    EXPECT_EQ(movie.GetKeyFrameCount(), count + 2);
+    // A flip records an undo step, which lets go of the copied frames.
+    Frame().GetShapeAt(0)->Select();
+    GetMainFrameState().UpdateSelectionKind();
+    frame.RunCommand(kFlipHorizontally);
+    EXPECT_EQ(movie.GetBufferKeyFrameCount(), 0);
+    frame.RunCommand(kPasteFrames);
+    EXPECT_EQ(movie.GetKeyFrameCount(), count + 2);
 }
 
 }  // namespace

@@ -743,6 +743,29 @@ TEST_F(SwfImport, AFontBoundInOneMovieIsCopiedIntoAnother)
     EXPECT_FLOAT_EQ(copy->GetFont()->GetGlyphAt(0)->m_fWidth, 51.0f);
 }
 
+TEST_F(SwfImport, AdvancesTooWideForTheGlyphsDrawTheTextInTheInstalledFace)
+{
+    // 400 twips apart at a 240-twip height is 85 at the glyphs' 51 pixels:
+    // the movie's own outlines are set aside for the installed face's.
+    const auto report = Import(Movie({SquareFont(5, "DejaVu Sans", "Hi"), Text(6, 5, 240, 0, {{0, 1}}, 400),
+                                      PlaceObject2(1, 6, 0, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* text = dynamic_cast<CShapeText*>(records[0]->GetShape());
+    ASSERT_NE(text, nullptr);
+    CShapeFont* font = text->GetFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetName(), "DejaVu Sans");
+    // A movie's text height is the em: the outlines are fetched at 51 to
+    // the character, not to the cell, so the text keeps the movie's size.
+    EXPECT_EQ(font->GetSizeUnits(), 1);
+    const CCharGlyph* h = font->FindGlyph('H');
+    ASSERT_NE(h, nullptr);
+    EXPECT_GT(h->GetVertexCount(), 5);  // not the movie's square
+    EXPECT_NEAR(h->m_fMaxY, 0.729f * 51.0f, 1.5f);  // the face's cap height
+}
+
 // A 4 x 2 JPEG picture of one colour, 0x2060C0.
 Bytes SolidJpeg()
 {

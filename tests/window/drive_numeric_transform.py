@@ -8,7 +8,9 @@ export), and Ctrl+Z after each gives back the bytes the document saves as.
 Then N opens the window. Scale shows the selection's size; "center" picked in the At list by the
 mouse moves X and Y to the middle of the box (half the size on from the
 upper left corner); an angle typed under Rotate goes back to 0 once
-Position is clicked.
+Position is clicked. In percent both sizes show 100, the height follows a
+width typed, and Apply halves the selection about its middle (the saved
+document's SVG export).
 
 Usage: drive_numeric_transform.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -27,6 +29,7 @@ start(PELLWICK, XVFB_DIR, WORK)
 
 TITLE = "Numeric Transform"
 POSITION, SCALE, ROTATE, X, Y, WIDTH, HEIGHT, ANGLE, AT = 1436, 1437, 1438, 1431, 1432, 1444, 1445, 1447, 1607
+UNIT, APPLY = 1443, 1448
 
 
 def dialog():
@@ -154,6 +157,35 @@ if check(dialog() is not None, "the window shows"):
     click_node(control(POSITION))
     settle()
     check(control(ANGLE)["text"] == "0", f"leaving Rotate puts the angle back to 0 ({control(ANGLE)['text']})")
+    # Scale in percent: both sizes show 100; with proportions kept (the
+    # default) a width typed is the height too; Apply halves the selection
+    # about its middle.
+    click_node(control(SCALE))
+    settle()
+    click_node(control(UNIT))
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == "percent"), None), 10,
+                     "a click on Unit drops its list down")
+    if entry is not None:
+        click_node(entry)
+        settle()
+        check((control(WIDTH)["text"], control(HEIGHT)["text"]) == ("100", "100"),
+              f"in percent both sizes show 100 ({control(WIDTH)['text']}, {control(HEIGHT)['text']})")
+        retype(control(WIDTH), "50")
+        check(control(HEIGHT)["text"] == "50", f"the height follows the width typed ({control(HEIGHT)['text']})")
+        click_node(control(APPLY))
+        settle()
+        halved = os.path.join(WORK, "halved.zev")
+        if check(save_by_keys(document), "Ctrl+S saves the scaled selection"):
+            shutil.copy(document, halved)
+            subprocess.run([PELLWICK, "export", halved, "--svg", "-o", halved + ".svg"], capture_output=True,
+                           timeout=60)
+            got = boxes(halved + ".svg") if os.path.exists(halved + ".svg") else []
+            union = (min(b[0] for b in got), max(b[1] for b in got), min(b[2] for b in got),
+                     max(b[3] for b in got)) if got else None
+            # The box (0, 640, 90, 480) halved about (320, 285).
+            check(union is not None and all(abs(a - b) <= 1 for a, b in zip(union, (160, 480, 187.5, 382.5))),
+                  f"Apply halves the selection's box about its middle ({union})")
     screenshot("root", "numeric-transform")
 close_without_saving(program, window)
 finish()

@@ -7,7 +7,9 @@ its window; the Content row's "..." opens the editor, whose add menu offers
 only Button. Pear is added by the menu and its caption question, "up" moves
 it first, Apple is selected and renamed Quince through its own window's
 Label row; its Icon and Mini drop-downs go to Quince alone; its Action row
-opens its Button Actions. Ctrl+S saves; the page
+opens its Button Actions. A text input, a check box and a radio box placed
+from the widgets drawer ask their captions when placed and again from their
+rows; the text input's text may be emptied. Ctrl+S saves; the page
 the program exports from the saved file holds the widgets in that order.
 The copy's font lacks the "A" of Apple, which the program makes again when
 the document opens: a Ctrl+S straight after opening saves it.
@@ -231,6 +233,43 @@ if select(-50, 12, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST
     xdotool("key", "Escape")
     check(window_gone(LIST_EDITOR), "Escape closes the editor, keeping what it changed")
 
+# A text input placed from the widgets drawer, then its text emptied through
+# its Text row: unlike a button's label, a text input's may stay blank.
+if check(palette_drawer_pick("widget", "TextInput"), "the widgets drawer picks TextInput"):
+    x, y = stage_point(-80, 90)
+    xdotool("mousemove", x, y, "mousedown", "1")
+    xdotool("mousemove", str(int(x) + 60), str(int(y) + 20), "mouseup", "1")
+    check(answer("TextInput Text", "Fig"), "the text input's question takes Fig")
+    if select(-40, 108, "JQuery TextInput") and open_row_editor("JQuery TextInput", "Text", "TextInput Text"):
+        question = tree_window("TextInput Text", timeout=20)
+        text = find_node(question, id=1076) if question else None
+        check(text is not None and text.get("text") == "Fig", f"the question starts from Fig ({text})")
+        settle(timeout=5)
+        xdotool("key", "ctrl+a")
+        xdotool("key", "BackSpace")
+        xdotool("key", "Return")
+        check(window_gone("TextInput Text") and not showing("Pellwick"),
+              "an emptied text input's text is taken without a refusal")
+        check(wait_for(lambda t: rows_of(window_of(t, "JQuery TextInput")).get("Text", {}).get("value") == "",
+                       what="the Text row empties") is not None,
+              f"the Text row shows no text ({rows_of(window_of(read_tree(), 'JQuery TextInput')).get('Text')})")
+
+# A check box and a radio box from the drawer: each asks for its label under
+# its own caption, when placed and when its label row asks again.
+for dy, kind, caption, label in ((150, "CheckBox", "Checkbox Label", "Kiwi"),
+                                 (210, "RadioBox", "Radiobox Label", "Lime")):
+    if not check(palette_drawer_pick("widget", kind), f"the widgets drawer picks {kind}"):
+        continue
+    x, y = stage_point(-80, dy)
+    xdotool("mousemove", x, y, "mousedown", "1")
+    xdotool("mousemove", str(int(x) + 60), str(int(y) + 20), "mouseup", "1")
+    check(answer(caption, label), f"the {kind.lower()}'s question is {caption}")
+    if select(-60, dy + 20, f"JQuery {kind}"):
+        rows = rows_of(window_of(read_tree(), f"JQuery {kind}"))
+        row = next((r for r in ("Label", "Text") if r in rows), "Label")
+        if open_row_editor(f"JQuery {kind}", row, caption):
+            check(answer(caption, label + "s"), f"the {kind.lower()}'s {row} row asks {caption} again")
+
 check(save_by_keys(document), "Ctrl+S saves the groups' widgets")
 close_without_saving(program, window)
 
@@ -252,4 +291,8 @@ def tag_of(word):
 quince, pear = tag_of("Quince"), tag_of("Pear")
 check('data-icon="arrow-r"' in quince and 'data-mini="true"' in quince, f"Quince carries its choices ({quince!r})")
 check("data-icon" not in pear and 'data-mini="true"' not in pear, f"Pear keeps its own ({pear!r})")
+check('id="textin1" value=""' in html, "the page's text input is empty")
+check('id="check1" data-iconpos="left" data-theme="inherit">Kiwis<' in html
+      and 'id="radio1" data-iconpos="left" data-theme="inherit">Limes<' in html,
+      "the page's check box and radio box carry the labels asked again")
 finish()

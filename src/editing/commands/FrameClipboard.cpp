@@ -1017,7 +1017,8 @@ bool CEditCommands::PasteFrames()
             break;
         }
     at = std::clamp(at, 0, count);
-    while (at < count && movie->m_KeyFrames.GetAt(at) && movie->m_KeyFrames.GetAt(at)->IsGroup())
+    // Frames go outside a group: past its members, in front of what follows.
+    while (at < count && movie->m_KeyFrames.GetAt(at) && movie->m_KeyFrames.GetAt(at)->GetGroup())
         ++at;
     const int pasted = PasteBufferAt(*movie, at);
     if (pasted == 0)

@@ -315,8 +315,6 @@ std::string CWizardText::StoredText(const std::string& text)
     RemoveTrailingBreaks(stored);
     while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r'))
         stored.pop_back();
-    if (stored.find_first_not_of("\r\n") == std::string::npos)
-        stored.clear();
     return stored;
 }
 
@@ -324,8 +322,10 @@ ShapeByFrame* CWizardText::CreateTextShape(const std::string& text, int size, in
                                            const std::string& face, int charSet, int sizeUnit, int letterSpacing)
 {
     CZevDoc* doc = Frame().GetToolDocument();
+    // A box of nothing but line breaks still has its (empty) text object,
+    // which the effect goes on.
     const std::string stored = StoredText(text);
-    if (!doc || stored.empty())
+    if (!doc)
         return nullptr;
     size = std::max(size, kMinimumTextSize);
     CShapeFont* font = FindOrAddFont(*doc, face, weight, italic, charSet, sizeUnit, m_bSmallText);
@@ -346,7 +346,7 @@ bool CWizardText::RebuildTextShape(CShapeParent* shape, const std::string& text,
     CZevDoc* doc = Frame().GetToolDocument();
     auto* target = dynamic_cast<CShapeText*>(shape);
     const std::string stored = StoredText(text);
-    if (!doc || !target || stored.empty())
+    if (!doc || !target)
         return false;
     CShapeFont* font = FindOrAddFont(*doc, face, weight, italic, charSet, sizeUnit, m_bSmallText);
     if (CShapeFont* old = target->GetFont(); old != font)

@@ -130,13 +130,12 @@ public:
     explicit CWizardText(CToolRegistry& registry) : CTextTool(0, registry) {}
     ~CWizardText() override = default;
     // A new static text whose definition the document now holds, in no
-    // frame yet; null without a document or for a text with nothing but
-    // line breaks.
+    // frame yet (empty for a text of nothing but line breaks); null
+    // without a document.
     ShapeByFrame* CreateTextShape(const std::string& text, int size, int weight, int italic, const std::string& face,
                                   int charSet, int sizeUnit, int letterSpacing);
     // The text, font, size and spacing of the wizard's text made again;
-    // false (nothing changed) for a shape that is not a static text or an
-    // empty text.
+    // false (nothing changed) for a shape that is not a static text.
     bool RebuildTextShape(CShapeParent* shape, const std::string& text, int size, int weight, int italic,
                           const std::string& face, int charSet, int sizeUnit, int letterSpacing);
     void OnLButtonDown(unsigned, IntPoint) override {}

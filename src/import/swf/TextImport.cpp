@@ -542,11 +542,15 @@ CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& ch
         CShapeFont* font = nullptr;
         if (fontCharacter != m_Dictionary.end() && fontCharacter->second->kind == Character::Font &&
             fontCharacter->second->systemFont && fontCharacter->second->font) {
-            // Advances wider than the glyphs: the installed face draws it.
+            // Advances wider than the glyphs: the installed face draws it,
+            // sized to the character as the movie's text height is.
             const CShapeFont& swf = *fontCharacter->second->font;
-            font = m_Doc.FindShapeFont(swf.GetName(), swf.GetWeight(), 0, 0, swf.IsItalic(), swf.GetCharSet(), 0);
+            constexpr int kCharacterHeight = 1;
+            font = m_Doc.FindShapeFont(swf.GetName(), swf.GetWeight(), 0, 0, swf.IsItalic(), swf.GetCharSet(),
+                                       kCharacterHeight);
             if (!font) {
-                font = new CShapeFont(swf.GetName(), swf.GetWeight(), swf.IsItalic(), swf.GetCharSet(), 0);
+                font = new CShapeFont(swf.GetName(), swf.GetWeight(), swf.IsItalic(), swf.GetCharSet(),
+                                      kCharacterHeight);
                 movie.AddShapeFont(font);
             }
             platform::LOGFONT described = DescribeForOutlines(*font);

@@ -14,6 +14,7 @@
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "model/MainFrameState.h"
+#include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -855,6 +856,28 @@ TEST_F(EditCommandsTest, CopiedKeyFramesPasteInFrontOfTheSelectedFrameAsOftenAsA
     ASSERT_EQ(movie.m_KeyFrames.GetSize(), 4);
     EXPECT_EQ(Names(1), Names(3));
     EXPECT_TRUE(Frame(2).IsSelected());
+}
+
+TEST_F(EditCommandsTest, FramesPastedAtAFrameInsideAGroupGoAfterTheGroup)
+{
+    // The second key frame goes into a group: K0, G, K1.
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 2);
+    auto* group = new CFrameGroup;
+    movie.InsertKeyFrameBefore(1, group);
+    Frame(2).SetGroup(group);
+    CVKeyFrame* member = &Frame(2);
+    Frame(0).m_Selected = 1;
+    ASSERT_TRUE(m_Commands.CopyFrames());
+    Frame(0).m_Selected = 0;
+    // Pasted with the group's frame selected: in front of the first key
+    // frame after the group, here the end.
+    member->m_Selected = 1;
+    ASSERT_TRUE(m_Commands.PasteFrames());
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 4);
+    EXPECT_EQ(&Frame(2), member);
+    EXPECT_EQ(Names(3), Names(0));
+    EXPECT_EQ(Frame(3).GetGroup(), nullptr);
 }
 
 TEST_F(EditCommandsTest, AddedKeyFramesGoAfterTheCurrentOneOrAtTheEndAndBecomeCurrent)

@@ -22,6 +22,8 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
@@ -596,7 +598,6 @@ TEST_F(SymbolConversionTest, AClipCopiedIntoAnEmptyStateMayGetFramesOfItsOwn)
     }
 }
 
-}  // namespace
 
 TEST_F(SymbolConversionTest, ObjectsThatMoveApartKeepTheirOwnPlacesInTheOtherKeyFrames)
 {
@@ -641,3 +642,26 @@ TEST_F(SymbolConversionTest, TheAuditTrailNamesEachContextEnteredAndLeft)
         "Out of sprite frames"};
     EXPECT_EQ(moves, expected);
 }
+
+TEST_F(SymbolConversionTest, ASelectionOfNoSizeConvertsToNothingAndSaysNothing)
+{
+    // A text with no characters (the text wizard's box emptied to a line
+    // break) has a box of no size: both conversions end at once.
+    auto* blank = new CShapeText("blank", "", nullptr, 24, 0);
+    Main().AddShapeParent(blank);
+    auto* record = new CTextByFrame;
+    record->SetShape(blank);
+    ASSERT_TRUE(Frame(0).AddShape(record));
+    record->Select();
+    CRect box;
+    ASSERT_TRUE(Frame(0).GetSelectionBounds(box, CPoint(0, 0), 1.0f));
+    ASSERT_TRUE(box.right <= box.left || box.bottom <= box.top) << box.left << " " << box.right;
+    const int definitions = Main().GetShapeParentCount();
+    EXPECT_EQ(m_Contexts.ConvertSelectionToMovieClip(), nullptr);
+    EXPECT_EQ(m_Contexts.ConvertSelectionToButton(), nullptr);
+    EXPECT_EQ(Main().GetShapeParentCount(), definitions);
+    EXPECT_EQ(m_Messages.LastText(), "");
+    EXPECT_EQ(Records(0).back(), record);
+}
+
+}  // namespace

@@ -365,6 +365,26 @@ TEST_F(PlacedToolTest, TextByClickAndByThePaletteCommand)
     EXPECT_TRUE(Saves()) << recorder.LastText();
 }
 
+TEST_F(PlacedToolTest, TheWizardsTextFollowsTheBoxDownToNothing)
+{
+    // The wizard's box takes Return: its text may end in line breaks, or be
+    // nothing else. The text object follows it all the same.
+    CWizardText tool(registry);
+    std::unique_ptr<ShapeByFrame> record(tool.CreateTextShape("Hi\r\n", 30, 400, 0, "DejaVu Sans", 0, 0, 0));
+    ASSERT_NE(record, nullptr);
+    auto* text = static_cast<CShapeText*>(record->GetShape());
+    EXPECT_EQ(text->GetStoredText(), "Hi");
+    ASSERT_TRUE(tool.RebuildTextShape(text, "\r\n", 30, 400, 0, "DejaVu Sans", 0, 0, 0));
+    EXPECT_EQ(text->GetStoredText(), "");
+    std::unique_ptr<ShapeByFrame> blank(tool.CreateTextShape("\r\n", 30, 400, 0, "DejaVu Sans", 0, 0, 0));
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(static_cast<CShapeText*>(blank->GetShape())->GetStoredText(), "");
+    EXPECT_EQ(blank->GetShape()->GetFont(), text->GetFont());
+    EXPECT_EQ(text->GetFont()->GetGlyphCount(), 2);  // H and i only
+    ASSERT_TRUE(doc.GetKeyFrame(0)->AddShape(blank.release()));
+    EXPECT_TRUE(Saves()) << recorder.LastText();
+}
+
 TEST_F(PlacedToolTest, AddPointInAllFramesReachesEveryFrameShowingTheShape)
 {
     Choose(kToolRectangle);

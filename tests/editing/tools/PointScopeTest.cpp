@@ -189,6 +189,10 @@ TEST_F(PointScopeTest, NumericPositionMovesTheSelectedPointsInEveryFrame)
     EXPECT_FLOAT_EQ(At(1, 0).first, -40);
     EXPECT_FLOAT_EQ(At(1, 1).first, 160);
     EXPECT_EQ(At(1, 2), (std::pair<float, float>{110, 110}));
+    // In the last frame the selected points are a horizontal line again,
+    // a box of no height: the carrying stops there.
+    EXPECT_EQ(At(2, 0), (std::pair<float, float>{60, 10}));
+    EXPECT_EQ(At(2, 1), (std::pair<float, float>{160, 10}));
 }
 
 TEST_F(PointScopeTest, TheScaleOverlayTakesTheBoxOfTheSelectedPoints)

@@ -493,6 +493,44 @@ TEST(SquishOffsets, TheAreaIsKept)
         EXPECT_EQ(CSquishOverlay::Offsets(c.mode, c.offset, 100, 100, 10000), c.expected) << c.mode << " " << c.offset;
 }
 
+TEST_F(OverlayTest, TheScaleCornerGrowsAboutTheMiddleByTheSideToSideMotionAlone)
+{
+    // Box (110, 60)-(211, 111): the corner handle at (211, 60). 10 pixels
+    // right: 10 more on each side, trunc(-10 * 51 / 101 + 0.5) = -4 above
+    // and 4 below.
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
+    const auto before = Vertices(0);
+    Drag({211, 60}, {211, 30});  // up alone: nothing
+    EXPECT_EQ(Vertices(0), before);
+    Drag({211, 60}, {221, 40});
+    const auto v = Vertices(0);
+    EXPECT_NEAR(v[0], 0, 0.6);
+    EXPECT_NEAR(v[2], 120, 0.6);
+    EXPECT_NEAR(v[1], 6, 0.6);
+    EXPECT_NEAR(v[5], 64, 0.6);
+}
+
+TEST_F(OverlayTest, ASquishPressedOffItsHandlesCarriesNothingToTheOtherFrames)
+{
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    frame.state.m_CurrentFrame = 0;
+    frame.state.m_SelectionScope = 1;
+    frame.state.m_ShapeSelectedByTool = 0;
+    CVKeyFrame& second = *doc.GetKeyFrame(1);
+    second.GetShapeAt(0)->Select();
+    Frame().GetShapeAt(0)->Select();
+    // A squish by the right handle first; its factors go with its release,
+    // so the press off the handles then changes nothing anywhere.
+    ASSERT_TRUE(registry.SelectOverlay(kOverlaySquish));
+    Drag({210, 85}, {260, 85});
+    const auto before = Vertices(0);
+    Drag({150, 200}, {190, 230});
+    EXPECT_EQ(Vertices(0), before);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(second.GetShapeAt(0)->GetVertexAt(i)->GetX(), Frame().GetShapeAt(0)->GetVertexAt(i)->GetX());
+    EXPECT_FLOAT_EQ(second.GetShapeAt(0)->GetVertexAt(2)->GetY(), Frame().GetShapeAt(0)->GetVertexAt(2)->GetY());
+}
+
 TEST_F(OverlayTest, SquishAndPerspectiveThroughTheirHandles)
 {
     // Squish: the right handle (210, 85) 50 pixels right; the height shrinks
