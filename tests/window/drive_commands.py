@@ -181,7 +181,24 @@ if history:
         settle()
         check(stage_shows(window, original_render, "history-undo-all"),
               "the undo history's last row takes back both pastes")
-        keys("ctrl+y", "ctrl+y")
+        # The redo list hangs under the Redo button, the next step first;
+        # its last row brings back both.
+        menu_command("Edit", "Redo History...")
+        redo = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=476)), None), 10,
+                        what="Edit > Redo History... opens the list of steps")
+        bar = next((b for b in find_nodes(read_tree()) if any(c.get("id") == 57644 for c in b.get("children", []))),
+                   None)
+        button = find_node(bar, id=57644) if bar else None
+        if redo and check(button is not None, "the Redo button is on a bar"):
+            want = [button["rect"][0] + 6, bar["rect"][1] + bar["rect"][3] + 1]
+            check(redo["rect"][:2] == want, f"the redo list opens under the Redo button ({redo['rect']}, {want})")
+            rows = (find_node(redo, id=476) or {}).get("rows", [])
+            if check(len(rows) == 2, f"the redo history lists the two pastes ({[r.get('label') for r in rows]})"):
+                click_node(rows[-1])
+                settle()
+                check(same_stage("history-redo-all", twice), "the redo history's last row brings back both pastes")
+        if not redo:
+            keys("ctrl+y", "ctrl+y")
 step(window, document, [], [9, 3], "two pastes of three objects", "pasted-twice")
 
 # Cut and paste moves: the cut objects come back where they were.
