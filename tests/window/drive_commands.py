@@ -3,7 +3,8 @@
 
 Opens a copy of a document of three shapes in two key frames and drives it
 with xdotool: Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+W, Ctrl+Z, Ctrl+Y, the
-undo history's first row and the alignment keys, saving with Ctrl+S after each step. Each saved document must
+undo and redo histories (rows, " (global)", "Frame added", the list under
+its button) and the alignment keys, saving with Ctrl+S after each step. Each saved document must
 hold the objects the step leaves, and the stage must equal `pellwick render`
 of it. Then a copy pastes into another document after the program was
 closed and started again, and text another program put on the clipboard is
@@ -199,6 +200,20 @@ if history:
                 check(same_stage("history-redo-all", twice), "the redo history's last row brings back both pastes")
         if not redo:
             keys("ctrl+y", "ctrl+y")
+        # A frame just added (and shown, with no steps of its own) is the
+        # undo list's row, which takes it back.
+        keys("ctrl+b")
+        added = undo_history("Edit > Undo History... after Ctrl+B")
+        rows = (find_node(added, id=476) or {}).get("rows", []) if added else []
+        check([r.get("label") for r in rows] == ["Frame added"],
+              f"the undo history names the added frame ({[r.get('label') for r in rows]})")
+        if rows:
+            click_node(rows[0])
+            # The frame goes; the one that took its place is shown.
+            shown = wait_for(lambda t: "Key frame 2 " in status_text(t) or None, 10)
+            check(shown is not None, f"the next key frame is shown after the undo ({status_text()})")
+            click_node(find_node(read_tree(), id=111))
+            settle()
 step(window, document, [], [9, 3], "two pastes of three objects", "pasted-twice")
 
 # Cut and paste moves: the cut objects come back where they were.
@@ -217,9 +232,19 @@ for entry, expected in (("Paste Objects to Beginning", [27, 3]), ("Paste Objects
     save_by_keys(document)
     check(records_per_key_frame(document) == expected,
           f"Edit > {entry}: the saved key frames hold {expected} objects ({records_per_key_frame(document)})")
-keys("ctrl+z")
+# A step over every frame is named so in the undo list; its row takes it back.
+ranged = undo_history("Edit > Undo History... after the range pastes")
+rows = (find_node(ranged, id=476) or {}).get("rows", []) if ranged else []
+check(rows and rows[0].get("label", "").endswith(" (global)"),
+      f"the range paste's row says it is global ({[r.get('label') for r in rows[:2]]})")
+if rows:
+    click_node(rows[0])
+    settle()
+else:
+    keys("ctrl+z")
 save_by_keys(document)
-check(records_per_key_frame(document) == [27, 3], f"Ctrl+Z takes back the range paste ({records_per_key_frame(document)})")
+check(records_per_key_frame(document) == [27, 3],
+      f"the history's row takes back the range paste ({records_per_key_frame(document)})")
 
 # 2. Alignment: the left edges meet, and undo puts them back.
 def open_original(window, path, expected, name):
