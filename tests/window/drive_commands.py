@@ -3,7 +3,7 @@
 
 Opens a copy of a document of three shapes in two key frames and drives it
 with xdotool: Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+W, Ctrl+Z, Ctrl+Y, the
-undo and redo histories (rows, " (global)", "Frame added", the list under
+undo and redo histories (rows, " (global)", "Frame added", "Frame edit", the list under
 its button) and the alignment keys, saving with Ctrl+S after each step. Each saved document must
 hold the objects the step leaves, and the stage must equal `pellwick render`
 of it. Then a copy pastes into another document after the program was
@@ -212,6 +212,18 @@ if history:
             # The frame goes; the one that took its place is shown.
             shown = wait_for(lambda t: "Key frame 2 " in status_text(t) or None, 10)
             check(shown is not None, f"the next key frame is shown after the undo ({status_text()})")
+            click_node(find_node(read_tree(), id=111))
+            settle()
+        # A deleted frame waits in the buffer: the "Frame edit" row puts it back.
+        menu_command("Frames", "Delete Frame")
+        answer_message("Are you sure you want to delete frame(s)?", "Delete Frame asks first")
+        edited = undo_history("Edit > Undo History... after Delete Frame")
+        rows = (find_node(edited, id=476) or {}).get("rows", []) if edited else []
+        check([r.get("label") for r in rows] == ["Frame edit"],
+              f"the undo history names the frame edit ({[r.get('label') for r in rows]})")
+        if rows:
+            click_node(rows[0])
+            settle()
             click_node(find_node(read_tree(), id=111))
             settle()
 step(window, document, [], [9, 3], "two pastes of three objects", "pasted-twice")
