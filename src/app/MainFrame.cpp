@@ -1587,6 +1587,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case ui::WM_MENUSELECT:
+        OnMenuSelect(wParam, lParam);
+        return 0;
     case kPlayerTick:
         PlayerTick();
         return 0;
@@ -1727,8 +1730,8 @@ void CMainFrame::RefreshStatusBar()
 {
     if (!m_pBars || !m_StatusBar.m_hWnd)
         return;
-    // The prompt of the tool under the pointer stands in for the readout.
-    const std::string prompt = m_pBars->ToolPrompt();
+    // The prompt of the menu entry or the tool under the pointer stands in for the readout.
+    const std::string prompt = !m_MenuPrompt.empty() ? m_MenuPrompt : m_pBars->ToolPrompt();
     const std::string status =
         !prompt.empty() ? prompt : m_CursorReadout.empty() ? StatusText() : m_CursorReadout + "   " + StatusText();
     if (status != m_LastStatus) {
@@ -1736,6 +1739,20 @@ void CMainFrame::RefreshStatusBar()
         m_StatusBar.SetWindowText(status);
         m_StatusBar.Invalidate();
     }
+}
+
+void CMainFrame::OnMenuSelect(WPARAM wParam, LPARAM lParam)
+{
+    const UINT flags = HIWORD(wParam);
+    m_MenuPrompt.clear();
+    // A command's prompt is its string before the "\n" of its tip; entries
+    // without one leave the readout.
+    if (lParam && !(flags & (ui::MF_POPUP | ui::MF_SEPARATOR)))
+        if (const UINT id = LOWORD(wParam)) {
+            const std::string text = LoadString(id);
+            m_MenuPrompt = text.substr(0, text.find('\n'));
+        }
+    RefreshStatusBar();
 }
 
 void CMainFrame::RefreshLibraryDialogs()

@@ -300,6 +300,7 @@ public:
     // The status bar's text now: a tool prompt, else the readout and the
     // frame, key frame and zoom (the pointer's moves bring no idle time).
     void RefreshStatusBar();
+    void OnMenuSelect(platform::WPARAM wParam, platform::LPARAM lParam);
     const std::string& CursorReadout() const { return m_CursorReadout; }
 
     // The program's loop asks: accelerators and Alt with a menu letter.
@@ -732,6 +733,8 @@ private:
     bool m_bStatusBarOn = true;
     int m_bAntiAlias = 1;
     std::string m_LastStatus;
+    // The highlighted menu entry's prompt while a menu is open.
+    std::string m_MenuPrompt;
     std::string m_CursorReadout;
     WindowPlacement m_Placement;
     // Which frame play shows when the timer ticks.

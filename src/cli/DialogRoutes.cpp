@@ -11,6 +11,7 @@
 #include "app/dialogs/PlayIntervalDlg.h"
 #include "buttonactions.h"
 #include "capture.h"
+#include "imageposition.h"
 #include "colordialogs.h"
 #include "componentskins.h"
 #include "configure.h"
@@ -312,6 +313,8 @@ const std::vector<DialogRoute>& Routes()
         r.push_back(Within(IDD_DOWN_SOUND, IDD_BUTTON_EVENTS, ChooseRow(IDC_FRAME_EVENTS_PAGES, 2)));
         // Program windows and wizards.
         r.push_back(Command(IDD_CONFIGURE_WIZARD, 33213));
+        // Only the retired styles' Movie menu offers the background image.
+        r.push_back(Command(IDD_IMAGE_POSITION, 32896, kAdvanced));
         r.push_back(Within(IDD_CFG_TASKS, IDD_CONFIGURE_WIZARD, ShowPage(IDD_CFG_TASKS)));
         r.push_back(Within(IDD_CFG_RECOMMENDATIONS, IDD_CONFIGURE_WIZARD, ShowPage(IDD_CFG_RECOMMENDATIONS)));
         // Colour windows and their sliders.

@@ -423,10 +423,31 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
         result.command = item.id;
         return true;
     };
+    // The owner hears of each new highlighted item, as it may show its prompt.
+    const CMenu* told = nullptr;
+    int toldItem = -1;
+    bool toldAny = false;
+    auto tellSelection = [&]() {
+        auto it = std::find_if(stack.rbegin(), stack.rend(), [](const auto& p) { return p->selected >= 0; });
+        const CMenu* menu = it == stack.rend() ? nullptr : (*it)->menu;
+        const int item = menu ? (*it)->selected : -1;
+        if (menu == told && item == toldItem)
+            return;
+        told = menu;
+        toldItem = item;
+        if (!menu)
+            return;
+        toldAny = true;
+        const CMenu::Item& chosen = menu->GetItem(item);
+        const UINT flags = chosen.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR);
+        SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(chosen.popup ? static_cast<UINT>(item) : chosen.id, flags),
+                    reinterpret_cast<LPARAM>(menu));
+    };
     if (!open(root, at, at, rightAlign))
         return result;
     if (selectFirst)
         stack.back()->Step(+1);
+    tellSelection();
 
     HWND anchor = stack.front()->hwnd;
     bool done = false;
@@ -563,6 +584,7 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
             // Timers, paints and posts go on while the menu is up.
             return false;
         }
+        tellSelection();
         if (done)
             EndDialog(anchor, 0);
         return true;
@@ -576,6 +598,8 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
         closeTop();
     if (GetCapture())
         ReleaseCapture();
+    if (toldAny)
+        SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     return result;
 }
 

@@ -26,6 +26,10 @@ enum : UINT {
     MF_SEPARATOR = 0x800,
     MF_BYPOSITION = 0x400,
     WM_INITMENUPOPUP = 0x0117,
+    // To the owner whenever the highlighted item changes: the item's command
+    // (its position for a submenu) and flags in wParam, the menu in lParam;
+    // flags 0xFFFF with no menu once the menu is gone.
+    WM_MENUSELECT = 0x011F,
     // TrackPopupMenu: answer the chosen command instead of posting it.
     TPM_RETURNCMD = 0x100,
     // TrackPopupMenu: the menu's right edge at the point instead of its left.

@@ -3,7 +3,8 @@
 
 Opens a copy of a document of three shapes in two key frames and drives it
 with xdotool: Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+W, Ctrl+Z, Ctrl+Y, the
-undo history's first row and the alignment keys, saving with Ctrl+S after each step. Each saved document must
+undo and redo histories (rows, " (global)", "Frame added", "Frame edit", the list under
+its button) and the alignment keys, saving with Ctrl+S after each step. Each saved document must
 hold the objects the step leaves, and the stage must equal `pellwick render`
 of it. Then a copy pastes into another document after the program was
 closed and started again, and text another program put on the clipboard is
@@ -181,7 +182,50 @@ if history:
         settle()
         check(stage_shows(window, original_render, "history-undo-all"),
               "the undo history's last row takes back both pastes")
-        keys("ctrl+y", "ctrl+y")
+        # The redo list hangs under the Redo button, the next step first;
+        # its last row brings back both.
+        menu_command("Edit", "Redo History...")
+        redo = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=476)), None), 10,
+                        what="Edit > Redo History... opens the list of steps")
+        bar = next((b for b in find_nodes(read_tree()) if any(c.get("id") == 57644 for c in b.get("children", []))),
+                   None)
+        button = find_node(bar, id=57644) if bar else None
+        if redo and check(button is not None, "the Redo button is on a bar"):
+            want = [button["rect"][0] + 6, bar["rect"][1] + bar["rect"][3] + 1]
+            check(redo["rect"][:2] == want, f"the redo list opens under the Redo button ({redo['rect']}, {want})")
+            rows = (find_node(redo, id=476) or {}).get("rows", [])
+            if check(len(rows) == 2, f"the redo history lists the two pastes ({[r.get('label') for r in rows]})"):
+                click_node(rows[-1])
+                settle()
+                check(same_stage("history-redo-all", twice), "the redo history's last row brings back both pastes")
+        if not redo:
+            keys("ctrl+y", "ctrl+y")
+        # A frame just added (and shown, with no steps of its own) is the
+        # undo list's row, which takes it back.
+        keys("ctrl+b")
+        added = undo_history("Edit > Undo History... after Ctrl+B")
+        rows = (find_node(added, id=476) or {}).get("rows", []) if added else []
+        check([r.get("label") for r in rows] == ["Frame added"],
+              f"the undo history names the added frame ({[r.get('label') for r in rows]})")
+        if rows:
+            click_node(rows[0])
+            # The frame goes; the one that took its place is shown.
+            shown = wait_for(lambda t: "Key frame 2 " in status_text(t) or None, 10)
+            check(shown is not None, f"the next key frame is shown after the undo ({status_text()})")
+            click_node(find_node(read_tree(), id=111))
+            settle()
+        # A deleted frame waits in the buffer: the "Frame edit" row puts it back.
+        menu_command("Frames", "Delete Frame")
+        answer_message("Are you sure you want to delete frame(s)?", "Delete Frame asks first")
+        edited = undo_history("Edit > Undo History... after Delete Frame")
+        rows = (find_node(edited, id=476) or {}).get("rows", []) if edited else []
+        check([r.get("label") for r in rows] == ["Frame edit"],
+              f"the undo history names the frame edit ({[r.get('label') for r in rows]})")
+        if rows:
+            click_node(rows[0])
+            settle()
+            click_node(find_node(read_tree(), id=111))
+            settle()
 step(window, document, [], [9, 3], "two pastes of three objects", "pasted-twice")
 
 # Cut and paste moves: the cut objects come back where they were.
@@ -200,9 +244,19 @@ for entry, expected in (("Paste Objects to Beginning", [27, 3]), ("Paste Objects
     save_by_keys(document)
     check(records_per_key_frame(document) == expected,
           f"Edit > {entry}: the saved key frames hold {expected} objects ({records_per_key_frame(document)})")
-keys("ctrl+z")
+# A step over every frame is named so in the undo list; its row takes it back.
+ranged = undo_history("Edit > Undo History... after the range pastes")
+rows = (find_node(ranged, id=476) or {}).get("rows", []) if ranged else []
+check(rows and rows[0].get("label", "").endswith(" (global)"),
+      f"the range paste's row says it is global ({[r.get('label') for r in rows[:2]]})")
+if rows:
+    click_node(rows[0])
+    settle()
+else:
+    keys("ctrl+z")
 save_by_keys(document)
-check(records_per_key_frame(document) == [27, 3], f"Ctrl+Z takes back the range paste ({records_per_key_frame(document)})")
+check(records_per_key_frame(document) == [27, 3],
+      f"the history's row takes back the range paste ({records_per_key_frame(document)})")
 
 # 2. Alignment: the left edges meet, and undo puts them back.
 def open_original(window, path, expected, name):

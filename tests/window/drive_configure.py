@@ -37,8 +37,16 @@ NEXT, BACK = 30311, 30312
 CHECKS = {"symbols": 1025, "drawing mode": 1521, "retain": 1346, "scenes icon": 1822, "timeline": 1847}
 
 
-def configure():
-    """The wizard's node, opened from the File menu."""
+PROMPT = "Configure user interface and settings based on task assessment"
+
+
+def status_bar(tree):
+    return (find_node(tree, id=0xE801) or {}).get("text", "")
+
+
+def configure(prompt=False):
+    """The wizard's node, opened from the File menu; with `prompt`, the
+    entry under the pointer first shows its prompt in the status bar."""
     xdotool("mousemove", "1279", "1023")
     xdotool("key", "F10")
     popup = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"]
@@ -46,7 +54,13 @@ def configure():
                      what="F10 opens the File menu with Configure...")
     if not popup:
         return None
-    click_node(next(r for r in popup["rows"] if r["label"] == "Configure..."))
+    entry = next(r for r in popup["rows"] if r["label"] == "Configure...")
+    if prompt:
+        x, y, w, h = entry["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+        shown = wait_for(lambda tree: status_bar(tree) == PROMPT or None, 10)
+        check(shown is not None, f"the highlighted entry's prompt shows in the status bar ({status_bar(read_tree())})")
+    click_node(entry)
     return tree_window(WIZARD, what="File > Configure... shows the wizard")
 
 
@@ -93,7 +107,8 @@ def stored(name):
 program, window = open_document(document)
 
 # 1. No answer: the "Other" row for a beginner.
-if check(configure() is not None, "the wizard opens"):
+if check(configure(prompt=True) is not None, "the wizard opens"):
+    check(status_bar(read_tree()) != PROMPT, "the prompt goes with the menu")
     check(not node(BACK)["enabled"], "< Back is disabled on the first page")
     click(NEXT, "the wizard has Next >")
     page_shows({"symbols": True, "drawing mode": False, "retain": True, "scenes icon": True, "timeline": True,

@@ -297,6 +297,10 @@ if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow A
         check(overlays is not None and overlays.get("text", "").strip() == "Overlays" and
               overlays.get("tip") == "Text and image animated overlays",
               f"the slider bar's Overlays button has a one-line caption ({overlays and overlays.get('text')!r})")
+        # The slide show has no right-dock bar; the keyframe style shows it again.
+        dock = lambda t: [b["id"] for bar in find_nodes(t, id=6258) if bar.get("visible")  # noqa: E731
+                          for b in bar.get("children", []) if b["class"] == "PellwickBarButton"]
+        check(dock(read_tree()) == [], f"the slide show shows no right-dock bar ({dock(read_tree())})")
         # The slide show opens its slides window: closed, the keys are the stage's again.
         slides = tree_window("Slideshow Slide Images", 10)
         if slides is not None:
@@ -312,7 +316,8 @@ if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow A
         check(readouts[0] == readouts[1], f"the status bar does not follow the pointer over the stage ({readouts})")
         # The canvas is empty now: away and back to the slide show asks nothing.
         menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 with Keyframe Animation")
-        settle()
+        check(wait_for(lambda t: dock(t) == [6261, 6262, 6263, 6264, 6265] or None, 15) is not None,
+              f"the keyframe style shows the right-dock bar's five tabs ({dock(read_tree())})")
         if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow Ad"):
             shown = wait_for(lambda t: find_node(t, id=6269, visible=True), 15, "the slider bar shows again")
             check(shown is not None and question(read_tree()) is None, "on an empty canvas the slide show asks nothing")

@@ -4,7 +4,7 @@
 stage keeps the keyboard; the same command while it is open replaces it;
 ticking and unticking "Don't show again" leaves the hints on; the close box
 ends it and lets the next one open; the slide-show tool shows its
-own hint after its notice, each time, and the media player's tool its own; "Don't show again" then turns the task
+own hint after its notice, each time, the media player's tool and Add Button their own; "Don't show again" then turns the task
 hints off at once (the Preferences window shows it).
 
 Usage: drive_hints.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
@@ -111,6 +111,12 @@ for kind, hint in [("Slide Show/Rotating Images", "slideshowhint.htm"), ("Media 
     check(page is not None and page["url"].replace("%20", " ").endswith("/Context Help/" + hint),
           f"the hint shows {hint} ({(page or {}).get('url')})")
     check(close_by_caption("Hint"), f"the close box ends the hint of {kind}")
+# A new button earns the button hint.
+if check(menu_row("Add Button", by_click=True), "the Objects menu offers Add Button"):
+    page = wait_for(hint_page, timeout=30, what="Add Button opens the Hint window")
+    check(page is not None and page["url"].replace("%20", " ").endswith("/Context Help/buttonhint.htm"),
+          f"the hint shows the button page ({(page or {}).get('url')})")
+    check(close_by_caption("Hint"), "the close box ends the button hint")
 # Unticked again, the hints are still on: the next Add Movie Clip shows one,
 # which the close box no longer blocks.
 if check(menu_row("Add Movie Clip", by_click=True), "the Objects menu offers Add Movie Clip after the close"):

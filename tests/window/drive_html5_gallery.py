@@ -4,7 +4,9 @@ style: on the picture the HTML5 gallery opens with "No effect" chosen and
 the program's motion scripts listed; a click on "Drift" shows its settings
 in the grid with their defaults; a distance typed and a fade chosen there,
 OK, saved: the document holds the drift with those values, in the order of
-its definition; opened again, the gallery shows them.
+its definition; opened again, the gallery shows them. Exported as a Flash
+animation, the drift is taken out and the Removed Motion Scripts notice
+names it before the export goes on.
 
 Usage: drive_html5_gallery.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -124,5 +126,43 @@ if tree_window(TITLE, 20, "Effects > Motion Script... opens the HTML5 gallery"):
                     settle()
         click_node(control(read_tree(), 2))
         check(window_gone(TITLE), "Cancel closes the gallery")
+
+
+def save_as(path, what):
+    save = tree_window("Save As", what=what)
+    if save:
+        click_node(find_node(save, id=1152))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "10", path)
+        xdotool("key", "Return")
+        window_gone("Save As")
+        settle()
+
+
+# A SWF cannot carry the drift: the export takes it out and says so first.
+EXPORT, NOTICE = "Export as SWF and HTML", "Removed Motion Scripts"
+swf, page = os.path.join(WORK, "drift.swf"), os.path.join(WORK, "drift.html")
+if menu_by_clicks("File", "Export/Publish Movie", "As Flash Animation"):
+    answer_message("Flash export from an Html5 project will most likely omit some of the project depending on the "
+                   "use of components and effects.\n\nThe interface style stays as it is (the Flash styles are "
+                   "retired): the SWF movie and its web page are written from this document.", "the export warns")
+    if tree_window(EXPORT, what="the export asks for its two files"):
+        click_node(find_node(tree_window(EXPORT), id=1336))
+        save_as(swf, "the movie's ... asks where")
+        click_node(find_node(tree_window(EXPORT), id=1334))
+        save_as(page, "the page's ... asks where")
+        click_node(find_node(tree_window(EXPORT), id=1))
+        notice = tree_window(NOTICE, what="the export names the scripts it took out")
+        listed = wait_for(lambda t: (find_node(tree_window(NOTICE, 1), id=30049) or {}).get("text") or None, 10)
+        check(listed is not None and listed.endswith(' in Main movie, Html5 motion script "Drift" removed\r\n')
+              and listed.count("\r\n") == 1, f"the notice lists the drift ({listed!r})")
+        close_by_caption(NOTICE)
+        told = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                        if str(n.get("text", "")).startswith("The swf file and the web page")), None),
+                        what="the export goes on after the notice")
+        if told:
+            xdotool("key", "Return")
+            settle()
+        check(os.path.exists(swf) and open(swf, "rb").read(3) in (b"FWS", b"CWS"), "the movie is written")
 close_without_saving(program, window)
 finish()

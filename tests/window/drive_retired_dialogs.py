@@ -2,7 +2,8 @@
 """The dialogs that only the interface styles retired at start-up reach,
 opened on a document through `pellwick dialog ID --show --doc --save` and
 used as a user uses them: the change each one makes, OK (or Close), and the
-saved document read back.
+saved document read back (Movie > Background Image...: a picture chosen,
+then cleared).
 
 Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
 """
@@ -325,5 +326,33 @@ press(PANE_AS3, 2)
 result, text = opened.end()
 check(result.get("class") == "CFontsLibraryPage", f"the fonts page ({result.get('class')})")
 check("Headline" in text, "the saved library holds the font under its name")
+
+# --- 234 Movie > Background Image...: a picture chosen by "..." is
+# centred on the stage and saved with the movie; Clear takes it away again.
+def background(text):
+    return {tag: text.split(f"{tag}\n", 1)[1].split("\n", 1)[0] if f"{tag}\n" in text else None
+            for tag in ("$jpeg$", "$xi$", "$yi$")}
+
+
+backdrop = os.path.join(WORK, "backdrop.zev")
+shutil.copy(os.path.join(DATA, "window", "steps.zev"), backdrop)
+shutil.copy(picture, os.path.join(WORK, "picture-fill.png"))
+opened = Opened(234, "Background Image", backdrop, name="234-chosen")
+shown = [(opened.control(id=i) or {}).get("text") for i in (1125, 1126)]
+check(shown == ["0", "0"], f"without a picture the positions show 0 and 0 ({shown})")
+opened.click(1141)
+choose_file("Import Image Graphic", os.path.join(WORK, "picture-fill.png"))
+press("Background Image", 1)
+result, text = opened.end()
+# 40 by 30: (638 - 40) / 2 - 15 and (406 - 30) / 2 + 1, less the stage's line.
+check(background(text) == {"$jpeg$": "picture-fill.png", "$xi$": "284", "$yi$": "189"},
+      f"OK keeps the picture, relative and centred ({background(text)})")
+opened = Opened(234, "Background Image", opened.saved, name="234-cleared")
+check((opened.control(id=1140) or {}).get("text") == "picture-fill.png", "the dialog opens on the saved picture")
+opened.click(101)
+press("Background Image", 1)
+result, text = opened.end()
+check(background(text) == {"$jpeg$": "", "$xi$": "0", "$yi$": "-1"},
+      f"Clear and OK take the picture away ({background(text)})")
 
 finish()
