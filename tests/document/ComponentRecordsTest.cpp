@@ -1288,6 +1288,23 @@ TEST(ComponentClip, TheActionScript3FormGetsATimelineOfItsOwn)
         EXPECT_EQ(*button.ComponentRecord()->Find("$ark$"), "7178142");
         EXPECT_EQ(*button.ComponentRecord()->Find("$fak$"), "12114150");
 
+        // A copy plays a timeline of its own; a copy of the older form shares
+        // the library clip.
+        std::unique_ptr<CShapeParent> copy(button.DuplicateWithName("b2"));
+        ASSERT_TRUE(copy && copy->GetMovie());
+        EXPECT_NE(copy->GetMovie(), own);
+        EXPECT_EQ(copy->GetMovie()->m_ClassName, "zq.components.LabelButton");
+        EXPECT_EQ(copy->GetMovie()->m_IsComponentTimeline, 1);
+        ASSERT_EQ(copy->GetMovie()->GetKeyFrameCount(), 1);
+        EXPECT_EQ(copy->GetMovie()->GetKeyFrame(0)->GetTweens(), 0);
+        // (The holder frees the library clip with its last user.)
+        auto* sharedClip = new CZevMovie;
+        CShapePushButton older;
+        ASSERT_EQ(older.AttachVC8(doc, sharedClip, 0), 1);
+        std::unique_ptr<CShapeParent> olderCopy(older.Duplicate());
+        ASSERT_TRUE(olderCopy);
+        EXPECT_EQ(olderCopy->GetMovie(), sharedClip);
+
         // Without a clip: the kind is kept, nothing is bound.
         CShapeCheckBox box;
         EXPECT_EQ(box.AttachVC8(doc, nullptr, 0), 0);
