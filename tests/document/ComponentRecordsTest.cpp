@@ -796,6 +796,7 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
                                          "$bt$", "1", "$ah$", "2", "$pc$", "3"}) +
         Lines({"$cp$", "$bt$", "1", "$nt$", "2", "$du$", "3", "$ct$", "1", "$wd$", "200", "$ht$", "100", "$txm$",
             "one", "$txe$"});
+    const std::string placed = MovieRecord(1, 1) + kMenuLines + KeyFrameWith(1) + ComponentState("$mns$");
     // The first value line of the tag set to `value`.
     auto with = [](std::string body, const std::string& tag, const std::string& value) {
         const size_t line = body.find(tag + "\n") + tag.size() + 1;
@@ -814,7 +815,8 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
         {show, "$tt$", "3 s", "3"}, {show, "$es$", "no", "0"}, {show, "$bg$", "white", "0"},
         {show, "$ot1$", "6s", "6"}, {show, "$t$", "+40", "40"}, {show, "$ra$", "1 up", "1"},
         {list, "$tbg$", "pale", "0"}, {list, "$ah$", "4x", "4"}, {pane, "$pc$", "dark", "0"},
-        {pane, "$ct$", "2 kinds", "2"}, {pane, "$wd$", "200px", "200"}};
+        {pane, "$ct$", "2 kinds", "2"}, {pane, "$wd$", "200px", "200"},
+        {placed, "$wd$", "wide", "0"}, {placed, "$ht$", "20.5px", "20.5"}};
     for (const auto& [body, tag, typed, number] : cases) {
         ASSERT_EQ(Open(with(body, tag, number)), 1) << m_Messages.LastText();
         const std::string expected = Save();

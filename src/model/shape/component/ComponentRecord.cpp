@@ -756,7 +756,8 @@ int CComponentByFrame::Load(CRecordReader& reader)
     if (!CSymbolByFrame::Load(reader))
         return 0;
     reader.SetClass("CComponentByFrame");
-    return reader.Float(m_Width, "$wd$") && reader.Float(m_Height, "$ht$") ? 1 : 0;
+    // A size line that holds no number costs the size, not the document.
+    return reader.LooseFloat(m_Width, "$wd$") && reader.LooseFloat(m_Height, "$ht$") ? 1 : 0;
 }
 
 int CComponentByFrame::Save(CRecordWriter& writer, int wholeDocument)
