@@ -815,7 +815,8 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
         {show, "$tt$", "3 s", "3"}, {show, "$es$", "no", "0"}, {show, "$bg$", "white", "0"},
         {show, "$ot1$", "6s", "6"}, {show, "$t$", "+40", "40"}, {show, "$ra$", "1 up", "1"},
         {list, "$tbg$", "pale", "0"}, {list, "$ah$", "4x", "4"}, {pane, "$pc$", "dark", "0"},
-        {pane, "$ct$", "2 kinds", "2"}, {pane, "$wd$", "200px", "200"},
+        {pane, "$ct$", "2 kinds", "2"}, {pane, "$wd$", "200px", "200"}, {pane, "$du$", "2.5 s", "2.5"},
+        {pane, "$du$", "slow", "0"},
         {placed, "$wd$", "wide", "0"}, {placed, "$ht$", "20.5px", "20.5"}};
     for (const auto& [body, tag, typed, number] : cases) {
         ASSERT_EQ(Open(with(body, tag, number)), 1) << m_Messages.LastText();
