@@ -261,6 +261,24 @@ TEST_F(StaticText, AlignedLinesStartWhereTheStageDrawsThem)
     }
 }
 
+// A "b" drawn 23 pixels wide makes the justified line's slack 23 pixels for
+// two blanks: the stage spreads 11 whole pixels at each, and so does the movie.
+TEST_F(StaticText, AJustifiedLineSpreadsWholePixelsPerBlank)
+{
+    TextScene scene("a a a\r\naaaaab", 3);
+    CCharGlyph* b = scene.font->FindGlyph('b');
+    for (int i = 0; i < b->GetVertexCount(); ++i)
+        if (CVertexByFrame* v = b->GetVertexAt(i); v->GetX() == 30)
+            v->SetX(23);
+    BufferWriter w;
+    w->BeginTag(kSwfTagDefineText2);
+    WriteStaticText(*w, *scene.text, PixelRect{0, 0, 173, 120}, 7, 2, 0, 0, 0, 0);
+    std::vector<int> xs;
+    for (const auto& r : DecodeText(w.Written()))
+        xs.push_back(r.x);
+    EXPECT_EQ(xs, (std::vector<int>{0, (60 + 11) * 20, (120 + 22) * 20, 0}));
+}
+
 TEST_F(StaticText, LongLinesContinueInFurtherRecords)
 {
     TextScene scene(std::string(300, 'a'), 0, 10);
