@@ -39,14 +39,18 @@ void CMainFrame::MapMenuContentsCommands()
             return;
         if (!menu->GetMainPopup())
             menu->SetMainPopup(std::make_unique<CMainmenuPopup>());
-        CMenuPopup* popup = menu->GetMainPopup();
-        CMenuContentsDlg dialog(IDD_MENU_CONTENTS, popup, 0, "", "", this);
-        dialog.m_pDoc = doc;
-        dialog.DoModal();
-        popup->SetOrientation(dialog.m_nOrientation);
-        popup->SetItemWidth(dialog.m_nItemWidth);
+        // The entries change in place; Ctrl+Z gives the menu back whole.
+        const bool changed = RunAsDefinitionStep(*menu, "Menu items", [this, menu, doc] {
+            CMenuPopup* popup = menu->GetMainPopup();
+            CMenuContentsDlg dialog(IDD_MENU_CONTENTS, popup, 0, "", "", this);
+            dialog.m_pDoc = doc;
+            dialog.DoModal();
+            popup->SetOrientation(dialog.m_nOrientation);
+            popup->SetItemWidth(dialog.m_nItemWidth);
+        });
+        if (changed)
+            doc->SetModifiedFlag(1);
         UpdatePropertiesPanel();
-        doc->SetModifiedFlag(1);
         UpdateTitle();
     });
     OnCommandId(kSetComponentContent, [this] {

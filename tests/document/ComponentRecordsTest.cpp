@@ -796,6 +796,7 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
                                          "$bt$", "1", "$ah$", "2", "$pc$", "3"}) +
         Lines({"$cp$", "$bt$", "1", "$nt$", "2", "$du$", "3", "$ct$", "1", "$wd$", "200", "$ht$", "100", "$txm$",
             "one", "$txe$"});
+    const std::string placed = MovieRecord(1, 1) + kMenuLines + KeyFrameWith(1) + ComponentState("$mns$");
     // The first value line of the tag set to `value`.
     auto with = [](std::string body, const std::string& tag, const std::string& value) {
         const size_t line = body.find(tag + "\n") + tag.size() + 1;
@@ -814,7 +815,9 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
         {show, "$tt$", "3 s", "3"}, {show, "$es$", "no", "0"}, {show, "$bg$", "white", "0"},
         {show, "$ot1$", "6s", "6"}, {show, "$t$", "+40", "40"}, {show, "$ra$", "1 up", "1"},
         {list, "$tbg$", "pale", "0"}, {list, "$ah$", "4x", "4"}, {pane, "$pc$", "dark", "0"},
-        {pane, "$ct$", "2 kinds", "2"}, {pane, "$wd$", "200px", "200"}};
+        {pane, "$ct$", "2 kinds", "2"}, {pane, "$wd$", "200px", "200"}, {pane, "$du$", "2.5 s", "2.5"},
+        {pane, "$du$", "slow", "0"},
+        {placed, "$wd$", "wide", "0"}, {placed, "$ht$", "20.5px", "20.5"}};
     for (const auto& [body, tag, typed, number] : cases) {
         ASSERT_EQ(Open(with(body, tag, number)), 1) << m_Messages.LastText();
         const std::string expected = Save();
@@ -1287,6 +1290,23 @@ TEST(ComponentClip, TheActionScript3FormGetsATimelineOfItsOwn)
         // The colours the skins are drawn for.
         EXPECT_EQ(*button.ComponentRecord()->Find("$ark$"), "7178142");
         EXPECT_EQ(*button.ComponentRecord()->Find("$fak$"), "12114150");
+
+        // A copy plays a timeline of its own; a copy of the older form shares
+        // the library clip.
+        std::unique_ptr<CShapeParent> copy(button.DuplicateWithName("b2"));
+        ASSERT_TRUE(copy && copy->GetMovie());
+        EXPECT_NE(copy->GetMovie(), own);
+        EXPECT_EQ(copy->GetMovie()->m_ClassName, "zq.components.LabelButton");
+        EXPECT_EQ(copy->GetMovie()->m_IsComponentTimeline, 1);
+        ASSERT_EQ(copy->GetMovie()->GetKeyFrameCount(), 1);
+        EXPECT_EQ(copy->GetMovie()->GetKeyFrame(0)->GetTweens(), 0);
+        // (The holder frees the library clip with its last user.)
+        auto* sharedClip = new CZevMovie;
+        CShapePushButton older;
+        ASSERT_EQ(older.AttachVC8(doc, sharedClip, 0), 1);
+        std::unique_ptr<CShapeParent> olderCopy(older.Duplicate());
+        ASSERT_TRUE(olderCopy);
+        EXPECT_EQ(olderCopy->GetMovie(), sharedClip);
 
         // Without a clip: the kind is kept, nothing is bound.
         CShapeCheckBox box;

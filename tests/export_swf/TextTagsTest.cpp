@@ -236,6 +236,49 @@ TEST_F(StaticText, AlignmentMovesOrSpreadsTheNarrowerLines)
     }
 }
 
+// A "b" whose outline starts 6 pixels into its advance makes the widest
+// line narrower than the text's box: each line still starts where the stage
+// draws it.
+TEST_F(StaticText, AlignedLinesStartWhereTheStageDrawsThem)
+{
+    for (int alignment : {1, 2}) {
+        for (const char* content : {"ba\r\na", "a\r\nba", "ab\r\nba\r\na"}) {
+            TextScene scene(content, alignment);
+            CCharGlyph* b = scene.font->FindGlyph('b');
+            for (int i = 0; i < b->GetVertexCount(); ++i)
+                if (CVertexByFrame* v = b->GetVertexAt(i); v->GetX() == 0)
+                    v->SetX(6);
+            BufferWriter w;
+            w->BeginTag(kSwfTagDefineText2);
+            WriteStaticText(*w, *scene.text, PixelRect{0, 0, 120, 120}, 7, 2, 0, 0, 0, 0);
+            std::vector<int> written, drawn;
+            for (const auto& r : DecodeText(w.Written()))
+                written.push_back(r.x);
+            for (const CTextLineStart& start : scene.text->LayOutLines(scene.text->GetText()))
+                drawn.push_back(static_cast<int>(start.offset * 20));
+            EXPECT_EQ(written, drawn) << alignment << " " << content;
+        }
+    }
+}
+
+// A "b" drawn 23 pixels wide makes the justified line's slack 23 pixels for
+// two blanks: the stage spreads 11 whole pixels at each, and so does the movie.
+TEST_F(StaticText, AJustifiedLineSpreadsWholePixelsPerBlank)
+{
+    TextScene scene("a a a\r\naaaaab", 3);
+    CCharGlyph* b = scene.font->FindGlyph('b');
+    for (int i = 0; i < b->GetVertexCount(); ++i)
+        if (CVertexByFrame* v = b->GetVertexAt(i); v->GetX() == 30)
+            v->SetX(23);
+    BufferWriter w;
+    w->BeginTag(kSwfTagDefineText2);
+    WriteStaticText(*w, *scene.text, PixelRect{0, 0, 173, 120}, 7, 2, 0, 0, 0, 0);
+    std::vector<int> xs;
+    for (const auto& r : DecodeText(w.Written()))
+        xs.push_back(r.x);
+    EXPECT_EQ(xs, (std::vector<int>{0, (60 + 11) * 20, (120 + 22) * 20, 0}));
+}
+
 TEST_F(StaticText, LongLinesContinueInFurtherRecords)
 {
     TextScene scene(std::string(300, 'a'), 0, 10);

@@ -1,5 +1,5 @@
 // What a step keeps of a component's lists (a slide show's slides and skin,
-// a scroll pane's pages, a media player's play list) and of a definition's
+// a scroll pane's pages, a media player's play list, a menu's entries) and of a definition's
 // blend mode: put back whole, and only when they differ.
 #include <gtest/gtest.h>
 
@@ -29,6 +29,41 @@ std::unique_ptr<CShapeSlideShow> TwoSlides()
         show->AddSlidePage(std::move(slide));
     }
     return show;
+}
+
+// A menu of one entry and a sub-menu holding another.
+std::unique_ptr<CShapeMenu> MenuWithSubmenu()
+{
+    auto menu = std::make_unique<CShapeMenu>("m");
+    auto main = std::make_unique<CMainmenuPopup>();
+    auto home = std::make_unique<CMenuTextItem>();
+    home->SetLabelAndValue("Home", "home");
+    main->AddItem(std::move(home));
+    auto sub = std::make_unique<CSubmenuPopup>();
+    auto help = std::make_unique<CMenuTextItem>();
+    help->SetLabelAndValue("Help", "help");
+    sub->AddItem(std::move(help));
+    auto more = std::make_unique<CMenuPopupItem>();
+    more->SetLabelAndValue("More", "_blank");
+    more->SetSubmenu(std::move(sub));
+    main->AddItem(std::move(more));
+    menu->SetMainPopup(std::move(main));
+    return menu;
+}
+
+std::string PopupText(const CMenuPopup* popup)
+{
+    if (!popup)
+        return "-";
+    std::string text = "[" + std::to_string(popup->GetItemWidth());
+    for (int i = 0; i < popup->GetItemCount(); ++i)
+        text += " " + popup->GetItemAt(i)->GetLabel() + PopupText(popup->GetItemAt(i)->GetPopup());
+    return text + "]";
+}
+
+std::string MenuText(const CShapeParent& d)
+{
+    return PopupText(static_cast<const CShapeMenu&>(d).GetMainPopup());
 }
 
 TEST(KeptLists, AChangedListOrModeIsPutBackWholeAndAnUnchangedOneIsLeft)
@@ -61,6 +96,16 @@ TEST(KeptLists, AChangedListOrModeIsPutBackWholeAndAnUnchangedOneIsLeft)
              static_cast<CShapeMediaPlayer&>(d).AddPlayItem(std::move(item));
          },
          [](const CShapeParent& d) { return std::to_string(static_cast<const CShapeMediaPlayer&>(d).GetPlayItemCount()); }},
+        {"a menu entry added", [] { return MenuWithSubmenu(); },
+         [](CShapeParent& d) {
+             auto walk = std::make_unique<CMenuTextItem>();
+             walk->SetLabelAndValue("Walk", "walk");
+             static_cast<CShapeMenu&>(d).GetMainPopup()->AddItem(std::move(walk));
+         },
+         MenuText},
+        {"a sub-menu's entry width", [] { return MenuWithSubmenu(); },
+         [](CShapeParent& d) { static_cast<CShapeMenu&>(d).GetMainPopup()->GetItemAt(1)->GetPopup()->SetItemWidth(150); },
+         MenuText},
         {"a blend mode", [] { return std::make_unique<CShapeMediaPlayer>("m"); },
          [](CShapeParent& d) { d.SetBlendMode(3); }, [](const CShapeParent& d) { return std::to_string(d.GetBlendMode()); }},
     };

@@ -9,8 +9,9 @@ as its render draws it and saves the same bytes; its colour picker, knob
 and date chooser open their own windows, and their Version rows' empty
 entry asks nothing while Flash 9 picked again asks about the movie's script;
 their Skin and duotone rows tell their help and open the skin picker or the
-colour dialog, which Escape leaves with the document unchanged. Everything
-copied and pasted, the tree's copy holds the tree's elements.
+colour dialog, which Escape leaves with the document unchanged. An entry
+added in the menu's Menu items window is saved and Ctrl+Z takes it back.
+Everything copied and pasted, the tree's copy holds the tree's elements.
 
 Usage: drive_components.py PELLWICK XVFB_DIR WORK_DIR EVERY_KIND_DOCUMENT
 """
@@ -369,6 +370,41 @@ for word, ((x, y), look) in OWN_ROWS.items():
 os.utime(EVERY, (0, 0))
 check(save_by_keys(EVERY), "Ctrl+S saves after the Version choices")
 check(open(EVERY, "rb").read() == before_versions, "the refused Version choices leave the document as it was")
+
+
+def popup_row(label):
+    return wait_for(lambda t: next((r for w in t["windows"] if w["visible"] and w["class"] == "PellwickMenu"
+                                    for r in w.get("rows", []) if r["label"] == label), None), 5, f"add offers {label}")
+
+
+# The menu's entries: one added in its Menu items window is saved, and
+# Ctrl+Z takes the whole change back.
+MENU_CONTENTS, MENU_ITEM = "Menu Contents", "Menu Item"
+xdotool("mousemove", str(origin[0] + 90), str(origin[1] + 318), "click", "1")
+settle()
+if not property_window(read_tree()):
+    xdotool("key", "p")
+menu_shown = wait_for(lambda t: property_window(t) and property_window(t)["title"] == "Menu menu"
+                      and wd.property_rows(t).get("Menu items"), what="the menu shows its window")
+if check(menu_shown is not None, "a click on the menu shows its window"):
+    click_node(wd.property_rows(read_tree())["Menu items"])
+    browse = wait_for(lambda t: find_node(property_window(t), **{"class": "Button", "id": 502, "visible": True}), 5)
+    if check(browse is not None, "the Menu items row has its button"):
+        click_node(browse)
+        contents = tree_window(MENU_CONTENTS, 10, "the Menu items button opens the menu's entries")
+        click_node(find_node(contents, id=1237))  # add
+        click_node(popup_row("Add Item"))
+        item = tree_window(MENU_ITEM, 10, "Add Item asks for the entry")
+        retype(find_node(item, id=30004), "Walk")
+        click_node(find_node(tree_window(MENU_ITEM, 5), id=1))
+        check(window_gone(MENU_ITEM), "OK closes the entry's window")
+        check(close_by_caption(MENU_CONTENTS), "the close box ends the menu's entries")
+        check(save_by_keys(EVERY), "Ctrl+S saves the menu's new entry")
+        check("\n$mti$\n$n$\nWalk\n" in open(EVERY, encoding="latin-1").read().replace("\r", ""),
+              "the saved menu holds the entry added")
+        chord(handle, "ctrl+z")
+        check(save_by_keys(EVERY), "Ctrl+S saves after Ctrl+Z of the menu's entries")
+        check(open(EVERY, "rb").read() == before_versions, "Ctrl+Z takes the menu's new entry back")
 # Copied and pasted, the tree keeps its elements in the copy.
 keys("ctrl+a", "ctrl+c", "ctrl+v")
 check(save_by_keys(EVERY), "Ctrl+S saves the pasted copies")

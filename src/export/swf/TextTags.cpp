@@ -177,10 +177,13 @@ SwfTextBounds WriteStaticText(CExportSwf& w, const CShapeText& text, const Pixel
 
     const bool single = lines.size() <= 1;
     const int alignment = text.GetTextAlignment();
+    // Lines align within the text's box, as the stage draws them: a glyph's
+    // bearing can make it wider than the widest line.
+    const int boxWidth = single ? 0 : text.GetBoxWidth();
     // Alignment offset and extra space per blank of a line, twips.
     auto layout = [&](size_t n, int& offset, int& extra) {
         const int width = single ? 0 : text.GetTextWidth(lineText(lines[n]));
-        offset = alignment == 2 ? (widest - width) * 20 : alignment == 1 ? (widest - width) * 20 / 2 : 0;
+        offset = alignment == 2 ? (boxWidth - width) * 20 : alignment == 1 ? (boxWidth - width) * 20 / 2 : 0;
         extra = 0;
         if (single)
             offset = 0;
@@ -188,8 +191,10 @@ SwfTextBounds WriteStaticText(CExportSwf& w, const CShapeText& text, const Pixel
             int blanks = 0;
             for (size_t i = lines[n].begin; i < lines[n].end; ++i)
                 blanks += IsBlank(chars[i].code) ? 1 : 0;
+            // As the stage spreads it: whole pixels per blank, then whole
+            // glyph units.
             if (blanks > 0)
-                extra = (widest - width) * 20 / blanks;
+                extra = static_cast<int>(static_cast<int>((boxWidth - width) / blanks / (k / 20)) * k);
         }
     };
     auto entriesOf = [&](size_t begin, size_t end) {

@@ -541,6 +541,8 @@ std::string CModifiedFrame::HeldItemsText(const CShapeParent& definition)
         if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(&definition))
             for (const auto& item : player->m_Items)
                 item->Save(writer);
+        if (const auto* menu = dynamic_cast<const CShapeMenu*>(&definition); menu && menu->GetMainPopup())
+            menu->GetMainPopup()->Save(writer);
     });
 }
 
@@ -573,6 +575,8 @@ void KeepHeldItems(const CShapeComponent& component, CModifiedFrame::KeptValues&
         CopyHeld(pane->m_ContentPages, out.pages);
     if (const auto* player = dynamic_cast<const CShapeMediaPlayer*>(&component))
         CopyHeld(player->m_Items, out.playItems);
+    if (const auto* menu = dynamic_cast<const CShapeMenu*>(&component); menu && menu->GetMainPopup())
+        out.menu = menu->GetMainPopup()->Clone();
 }
 
 // True when the lists differed from the kept ones (and were put back).
@@ -589,6 +593,8 @@ bool RestoreHeldItems(CShapeComponent& component, const CModifiedFrame::KeptValu
         PutHeld(kept.pages, pane->m_ContentPages);
     if (auto* player = dynamic_cast<CShapeMediaPlayer*>(&component))
         PutHeld(kept.playItems, player->m_Items);
+    if (auto* menu = dynamic_cast<CShapeMenu*>(&component))
+        menu->SetMainPopup(kept.menu ? kept.menu->Clone() : nullptr);
     return true;
 }
 

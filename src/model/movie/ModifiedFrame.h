@@ -32,6 +32,7 @@ class CShapeSprite;
 class CSlidePage;
 class CShapeParent;
 class CSharedJoint;
+class CMenuPopup;
 class CTreeComponentTreeItem;
 class ShapeByFrame;
 
@@ -208,6 +209,8 @@ public:
         std::vector<std::shared_ptr<const CSlidePage>> slides;
         std::vector<std::shared_ptr<const CContentPage>> pages;
         std::vector<std::shared_ptr<const CPlayerItem>> playItems;
+        // A menu's entries, every level of them.
+        std::shared_ptr<const CMenuPopup> menu;
         // The slide show's HTML5 skin, the same way.
         std::shared_ptr<const CHeldEffect> html5Skin;
         std::string heldItemsText;

@@ -36,7 +36,7 @@ constexpr F kPlayerItem[] = {{"$la$"}, {"$fi$"}, {"$fd$", kFlag}, {"$sm$", kNumb
 constexpr HeldLayout kPlayerItemLayout{"$pli$", "CPlayerItem", kPlayerItem};
 
 // The page's text always takes the block form.
-constexpr F kContentPage[] = {{"$bt$", kFlag}, {"$nt$", kNumber}, {"$du$"}, {"$ct$", kNumber},
+constexpr F kContentPage[] = {{"$bt$", kFlag}, {"$nt$", kNumber}, {"$du$", HeldField::Real}, {"$ct$", kNumber},
     {"$wd$", kNumber, "0", 68}, {"$ht$", kNumber, "0", 68}, {"$txm$", HeldField::Block, "", 0, nullptr, nullptr, "$txe$"}};
 constexpr HeldLayout kContentPageLayout{"$cp$", "CContentPage", kContentPage};
 

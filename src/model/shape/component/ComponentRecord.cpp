@@ -366,15 +366,20 @@ int CShapeComponent::AttachClip(CDocumentHost& document, CZevMovie* clip, int re
         InitMovie(document, clip);
         return 1;
     }
-    // The library clip is only looked up: the component plays a timeline of
-    // its own, one empty frame.
+    // The library clip is only looked up.
+    MakeClassTimeline(document);
+    return 1;
+}
+
+void CShapeComponent::MakeClassTimeline(CDocumentHost& document)
+{
+    // The component plays a timeline of its own, one empty frame.
     InitMovie(document);
     CZevMovie* movie = GetMovie();
     movie->m_IsComponentTimeline = 1;
     movie->m_ClassName = AS3ClassName();
     if (CVKeyFrame* frame = movie->AppendNewKeyFrame())
         frame->SetTweensRaw(0);
-    return 1;
 }
 
 void CShapeComponent::CopyAttributesTo(CShapeParent& target) const
@@ -387,6 +392,12 @@ void CShapeComponent::CopyAttributesTo(CShapeParent& target) const
     component->m_AS2ClipName = m_AS2ClipName;
     component->m_AS3ClassName = m_AS3ClassName;
     component->m_AS3ComponentName = m_AS3ComponentName;
+    // The older form shares the library clip; the class form's timeline is
+    // each component's own.
+    if (m_ComponentVersion == 2 && GetMovie()) {
+        CZevMovie* movie = GetMovie();
+        component->MakeClassTimeline(movie->GetDocument() ? *movie->GetDocument() : GetDocumentHost());
+    }
     if (m_KindRecord && typeid(*component) == typeid(*this))
         component->m_KindRecord = std::make_unique<CHeldRecord>(*m_KindRecord);
     if (m_ComponentRecord)
@@ -745,7 +756,8 @@ int CComponentByFrame::Load(CRecordReader& reader)
     if (!CSymbolByFrame::Load(reader))
         return 0;
     reader.SetClass("CComponentByFrame");
-    return reader.Float(m_Width, "$wd$") && reader.Float(m_Height, "$ht$") ? 1 : 0;
+    // A size line that holds no number costs the size, not the document.
+    return reader.LooseFloat(m_Width, "$wd$") && reader.LooseFloat(m_Height, "$ht$") ? 1 : 0;
 }
 
 int CComponentByFrame::Save(CRecordWriter& writer, int wholeDocument)

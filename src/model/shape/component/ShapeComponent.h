@@ -306,6 +306,8 @@ protected:
 private:
     // Both forms of binding: 1 ActionScript 2, 2 ActionScript 3.
     int AttachClip(CDocumentHost& document, CZevMovie* clip, int resetColours, int version);
+    // A new one-frame timeline named with the kind's class.
+    void MakeClassTimeline(CDocumentHost& document);
 
     std::unique_ptr<CHeldRecord> m_KindRecord;
     std::unique_ptr<CHeldRecord> m_ComponentRecord;
