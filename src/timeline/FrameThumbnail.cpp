@@ -4,6 +4,9 @@
 
 #include "document/ZevDoc.h"
 #include "model/movie/StageFrame.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "timeline/StoryBoard.h"
 #include "ui/Dc.h"
 
 void DrawKeyFrameThumbnail(ui::CDC& dc, CZevDoc& doc, int index, const platform::RECT& r, float scale)
@@ -20,4 +23,36 @@ void DrawKeyFrameThumbnail(ui::CDC& dc, CZevDoc& doc, int index, const platform:
     DrawTimelineFrame(view, doc.CurrentMovie(), index, 0, origin, scale);
     if (view.GetDibSurface().IsCreated())
         dc.DrawSurface(view.GetDibSurface(), r.left, r.top);
+}
+
+void DrawStoryBoardCells(ui::CDC& dc, CZevDoc& doc, const StoryBoardLayout& layout, const platform::RECT& area)
+{
+    CHeadlessStageView view(std::max(1, static_cast<int>(area.right - area.left)),
+                            std::max(1, static_cast<int>(area.bottom - area.top)));
+    CStageDrawSettings& s = view.Settings();
+    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
+    s.movieWidth = doc.m_MovieWidth;
+    s.movieHeight = doc.m_MovieHeight;
+    CDibSurface& surface = view.GetDibSurface();
+    surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    if (!surface.IsCreated())
+        return;
+    surface.Clear(s.stageColor);
+    // The stage in view pixels with no canvas offset: each cell's frame is
+    // the stage's top-left corner.
+    const IntPoint stage = view.StageTopLeft();
+    const CRect stageRect{stage.x, stage.y, stage.x + static_cast<int>(doc.m_MovieWidth),
+                          stage.y + static_cast<int>(doc.m_MovieHeight)};
+    CZevMovie& movie = doc.CurrentMovie();
+    const int columns = std::max(1, layout.columns);
+    for (int cell = 0; cell < layout.shown; ++cell) {
+        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(layout.first + cell);
+        if (!frame || frame->IsGroup())
+            continue;
+        s.currentFrame = layout.first + cell;
+        movie.NumberAppearances(layout.first + cell, 0);
+        frame->DrawThumbnailCell(view, columns, cell % columns, cell / columns, StoryBoardLayout::kGap,
+                                 layout.captionBand, layout.scale, stageRect, IntPoint{0, 0});
+    }
+    dc.DrawSurface(surface, area.left, area.top);
 }

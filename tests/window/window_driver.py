@@ -635,10 +635,12 @@ def bands(points):
     return out
 
 
-def render(document, frame, name):
+def render(document, frame, name, scale=None):
     """`pellwick render` of the document (of one frame unless `frame` is None) as a PNG in the work folder."""
     path = os.path.join(WORK, name + ".png")
     frame_args = [] if frame is None else ["--frame", str(frame)]
+    if scale is not None:
+        frame_args += ["--scale", str(scale)]
     subprocess.run([PELLWICK, "render", document, *frame_args, "-o", path], env=ENV, check=True, timeout=60,
                    capture_output=True)
     return path
