@@ -9,20 +9,25 @@
 #include "timeline/StoryBoard.h"
 #include "ui/Dc.h"
 
-void DrawKeyFrameThumbnail(ui::CDC& dc, CZevDoc& doc, int index, const platform::RECT& r, float scale)
+void DrawKeyFrameStagePreview(ui::CDC& dc, CZevDoc& doc, int index, const platform::RECT& area)
 {
-    CHeadlessStageView view(std::max(1, static_cast<int>(r.right - r.left)), std::max(1, static_cast<int>(r.bottom - r.top)));
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* frame = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+    if (!frame || frame->IsGroup())
+        return;
+    CHeadlessStageView view(std::max(1, static_cast<int>(area.right - area.left)),
+                            std::max(1, static_cast<int>(area.bottom - area.top)));
     CStageDrawSettings& s = view.Settings();
     s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
     s.movieWidth = doc.m_MovieWidth;
     s.movieHeight = doc.m_MovieHeight;
     s.currentFrame = index;
     s.antiAlias = 1;
-    const IntPoint stage = view.StageTopLeft();
-    const IntPoint origin{static_cast<int>(-stage.x * scale), static_cast<int>(-stage.y * scale)};
-    DrawTimelineFrame(view, doc.CurrentMovie(), index, 0, origin, scale);
+    // Transitions act by the record's place among the key frames that show it.
+    movie.NumberAppearances(index, 0);
+    frame->DrawStagePreview(view);
     if (view.GetDibSurface().IsCreated())
-        dc.DrawSurface(view.GetDibSurface(), r.left, r.top);
+        dc.DrawSurface(view.GetDibSurface(), area.left, area.top);
 }
 
 void DrawStoryBoardCells(ui::CDC& dc, CZevDoc& doc, const StoryBoardLayout& layout, const platform::RECT& area)

@@ -104,6 +104,7 @@ def pick(label_test, what, preselected=None):
     return entry and entry["label"]
 
 
+preview = None
 origin = first_frame_origin(program, window, document)
 at = (origin[0] + CIRCLE[0], origin[1] + CIRCLE[1])
 
@@ -129,6 +130,8 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
     if check(thumb is not None and len(rows) >= 2, "the page has its thumbnail"):
         x, y, w, h = thumb["rect"]
         first = crop(screenshot("root", "nav-thumb-1"), x + 2, y + 2, w - 4, h - 4)
+        # The client inside the one-pixel border, for the saved document's render below.
+        preview = (crop(os.path.join(WORK, "nav-thumb-1.png"), x + 1, y + 1, w - 2, h - 2), w - 2, h - 2)
         check(len({first[i:i + 3] for i in range(0, len(first), 3)}) >= 3, "the thumbnail draws the first key frame")
         click_cell(FRAME_LIST, 1, 1)
         check(wait_for(lambda t: (lambda r: len(r) > 1 and r[1]["selected"] or None)(
@@ -307,6 +310,29 @@ if editor:
     check(gone(EDITOR_TITLE), "OK stores the script and closes the editor")
 check(save_by_keys(document), "Ctrl+S saves the document")
 close_without_saving(program, window)
+
+
+def preview_shows_key_frame(preview):
+    """Whether the first key frame's preview is `pellwick render` of the
+    saved document at the preview's scale, placed as the preview places the
+    stage (the 638 x 406 reference box centred, the movie at (304 - W / 2,
+    203 - H / 2) in it): at most one pixel in 500 off by half a channel."""
+    pixels, cw, ch = preview
+    mw, mh, _ = read_ppm(render(document, 1, "nav-render-1"))
+    scale = min(cw / mw, ch / mh)
+    ew, eh, ep = read_ppm(render(document, 1, "nav-render-1-scaled", scale))
+    ox = int((cw - 638 * scale) / 2) + int((304 - mw // 2) * scale)
+    oy = int((ch - 406 * scale) / 2) + int((203 - mh // 2) * scale)
+    spots = [(u, v) for v in range(max(0, oy), min(ch, oy + eh)) for u in range(max(0, ox), min(cw, ox + ew))]
+    at = lambda u, v: (v * cw + u) * 3
+    off = sum(1 for u, v in spots if max(abs(a - b) for a, b in zip(
+        pixels[at(u, v):at(u, v) + 3], ep[((v - oy) * ew + u - ox) * 3:((v - oy) * ew + u - ox) * 3 + 3])) > 127)
+    print(f"preview {cw} x {ch} at scale {scale:.3f}: {off} of {len(spots)} differ")
+    return off * 500 <= len(spots) and len(spots) > 100
+
+
+if preview:
+    check(preview_shows_key_frame(preview), "the go-to-frame page's thumbnail shows key frame 1 as `pellwick render` does")
 
 # The saved document's movie in Ruffle: held at the first key frame, then a click on the button.
 swf = os.path.join(WORK, "navigation.swf")
