@@ -9,14 +9,12 @@
 #include "timeline/StoryBoard.h"
 #include "ui/Dc.h"
 
-void DrawKeyFrameStagePreview(ui::CDC& dc, CZevDoc& doc, int index, const platform::RECT& area)
+bool DrawKeyFrameStagePreview(CHeadlessStageView& view, CZevDoc& doc, int index)
 {
     CZevMovie& movie = doc.CurrentMovie();
     CVKeyFrame* frame = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
     if (!frame || frame->IsGroup())
-        return;
-    CHeadlessStageView view(std::max(1, static_cast<int>(area.right - area.left)),
-                            std::max(1, static_cast<int>(area.bottom - area.top)));
+        return false;
     CStageDrawSettings& s = view.Settings();
     s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
     s.movieWidth = doc.m_MovieWidth;
@@ -26,7 +24,14 @@ void DrawKeyFrameStagePreview(ui::CDC& dc, CZevDoc& doc, int index, const platfo
     // Transitions act by the record's place among the key frames that show it.
     movie.NumberAppearances(index, 0);
     frame->DrawStagePreview(view);
-    if (view.GetDibSurface().IsCreated())
+    return view.GetDibSurface().IsCreated();
+}
+
+void DrawKeyFrameStagePreview(ui::CDC& dc, CZevDoc& doc, int index, const platform::RECT& area)
+{
+    CHeadlessStageView view(std::max(1, static_cast<int>(area.right - area.left)),
+                            std::max(1, static_cast<int>(area.bottom - area.top)));
+    if (DrawKeyFrameStagePreview(view, doc, index))
         dc.DrawSurface(view.GetDibSurface(), area.left, area.top);
 }
 

@@ -8,11 +8,15 @@ namespace ui {
 class CDC;
 }
 class CZevDoc;
+class CHeadlessStageView;
 struct StoryBoardLayout;
 
 // Key frame `index` of the current movie filling `area` as the stage shows
 // it (the stage's reference box centred), on the document's background.
 void DrawKeyFrameStagePreview(ui::CDC& dc, CZevDoc& doc, int index, const platform::RECT& area);
+// The same into `view`, at its size; false for a frame group, a missing key
+// frame or no memory for the picture.
+bool DrawKeyFrameStagePreview(CHeadlessStageView& view, CZevDoc& doc, int index);
 
 // The story board's cells of `layout` in `area`, each key frame framed and
 // shadowed on the document's background; group frames are left blank.

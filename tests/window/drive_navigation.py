@@ -312,27 +312,14 @@ check(save_by_keys(document), "Ctrl+S saves the document")
 close_without_saving(program, window)
 
 
-def preview_shows_key_frame(preview):
-    """Whether the first key frame's preview is `pellwick render` of the
-    saved document at the preview's scale, placed as the preview places the
-    stage (the 638 x 406 reference box centred, the movie at (304 - W / 2,
-    203 - H / 2) in it): at most one pixel in 500 off by half a channel."""
-    pixels, cw, ch = preview
-    mw, mh, _ = read_ppm(render(document, 1, "nav-render-1"))
-    scale = min(cw / mw, ch / mh)
-    ew, eh, ep = read_ppm(render(document, 1, "nav-render-1-scaled", scale))
-    ox = int((cw - 638 * scale) / 2) + int((304 - mw // 2) * scale)
-    oy = int((ch - 406 * scale) / 2) + int((203 - mh // 2) * scale)
-    spots = [(u, v) for v in range(max(0, oy), min(ch, oy + eh)) for u in range(max(0, ox), min(cw, ox + ew))]
-    at = lambda u, v: (v * cw + u) * 3
-    off = sum(1 for u, v in spots if max(abs(a - b) for a, b in zip(
-        pixels[at(u, v):at(u, v) + 3], ep[((v - oy) * ew + u - ox) * 3:((v - oy) * ew + u - ox) * 3 + 3])) > 127)
-    print(f"preview {cw} x {ch} at scale {scale:.3f}: {off} of {len(spots)} differ")
-    return off * 500 <= len(spots) and len(spots) > 100
-
-
 if preview:
-    check(preview_shows_key_frame(preview), "the go-to-frame page's thumbnail shows key frame 1 as `pellwick render` does")
+    # Pixel for pixel but one in 500: a button drawn in a different order differs in about 300.
+    pixels, cw, ch = preview
+    _, _, expected = read_ppm(preview_render(document, 1, cw, ch, "nav-preview-1"))
+    off = sum(1 for i in range(0, len(expected), 3)
+              if max(abs(a - b) for a, b in zip(pixels[i:i + 3], expected[i:i + 3])) > 127)
+    check(off * 500 <= cw * ch, f"the go-to-frame page's thumbnail shows key frame 1 as `pellwick render` does "
+          f"({off} of {cw * ch} pixels differ)")
 
 # The saved document's movie in Ruffle: held at the first key frame, then a click on the button.
 swf = os.path.join(WORK, "navigation.swf")
