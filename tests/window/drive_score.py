@@ -670,6 +670,7 @@ if check(score is not None, "the score is still open"):
 
 # 10. Views > Story Board... (F10, two Rights, b): a click on the second
 # thumbnail and Go To make key frame 2 current.
+save_and_read()  # for the thumbnails' render
 xdotool("mousemove", "--window", window, "600", "150", "click", "1")
 settle()
 for key in ["F10", "Right", "Right", "b"]:
@@ -680,6 +681,17 @@ if check(board is not None, "Views > Story Board... shows the key frames 1 to 4"
     settle()
     board = find_window("Story Board of Frames 1 to 4", timeout=5)
     # The thumbnails from (4, 30) of the client, 680 pixels wide: squares of 113.
+    # Each fits the movie's frame into four fifths of its square, centred.
+    mw, mh, _ = read_ppm(render(document, 1, "board-whole"))
+    cell = 113
+    scale = min(int(cell * 0.8) / mw, int(cell * 0.8) / mh)
+    left, top = 304 - mw // 2, 203 - mh // 2
+    at = (3 + 4 + int(-left * scale + (cell - mw * scale) / 2) + int(left * scale),
+          26 + 30 + int(-top * scale + (cell - mh * scale) / 2) + int(top * scale))
+    found = stage_position(screenshot(board, "story-board-thumbnails"), render(document, 1, "board-kf1", scale),
+                           marks=False)
+    check(found == at, f"the first square shows key frame 1 as `pellwick render` draws it, fitted and centred "
+          f"({found} == {at})")
     xdotool("mousemove", "--window", board, str(3 + 4 + 113 + 56), str(26 + 30 + 56), "click", "1")
     settle()
     xdotool("mousemove", "--window", board, str(3 + 638), str(26 + 15), "click", "1")  # Go To
