@@ -731,6 +731,17 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
         # A click selects the row, which shows its "..." button.
         xdotool("mousemove", "--window", events_overview, str(x + 3), str(y + 3), "click", "1")
         settle()
+        # The thumbnail shows the selected row's key frame, the one with the stop
+        # action, as the stage preview draws it (the document as last saved, in step 10).
+        thumb = find_node(tree_window("Actions and Sounds Overview", 5) or {}, id=1225)
+        saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1").split("$kf$\n")[1:]
+        row = next((i for i, f in enumerate(saved) if "$stm$" in f), None)
+        if check(thumb is not None and row is not None, f"the overview has its thumbnail (stop on key frame {row})"):
+            tx, ty, tw, th = thumb["rect"]
+            shown = crop(screenshot("root", "events-thumbnail"), tx + 1, ty + 1, tw - 2, th - 2)
+            number = 1 + sum(1 + t for _, t in objects_and_tweens(saved)[:row])
+            _, _, expected = read_ppm(preview_render(document, number, tw - 2, th - 2, "events-preview"))
+            check(shown == expected, f"the thumbnail is key frame {row + 1}'s stage preview, as `pellwick render` draws it")
         # The "..." button: the last 16 pixels of the duration column, which
         # ends 3 pixels before the icon.
         xdotool("mousemove", "--window", events_overview, str(x - 12), str(y + 6), "click", "1")
