@@ -639,6 +639,7 @@ void CMainFrame::PlayRange(long long first, long long last, bool once)
     if (!m_pPlayer)
         m_pPlayer = std::make_unique<CInternalPlayer>();
     CInternalPlayer::PrepareSounds(doc->CurrentMovie(), *doc);
+    m_pPlayer->SetFastest(m_bFastestSpeed);
     m_pPlayer->Start(first, std::min(last, GetLastSteppableFrame()), doc->m_FrameRate, once);
     m_pPlayer->StartSounds(doc->CurrentMovie(), *doc);
     if (!m_pPlayerTimer->Start(m_pPlayer->TickPeriodMs(), m_hWnd, kPlayerTick)) {
@@ -1343,6 +1344,11 @@ void CMainFrame::MapCommands()
         m_bFastestSpeed = !m_bFastestSpeed;
         if (m_bFastestSpeed)
             m_bAntiAlias = 0;
+        if (m_pPlayer) {
+            m_pPlayer->SetFastest(m_bFastestSpeed);
+            if (m_bPlaying && m_pPlayerTimer)
+                m_pPlayerTimer->Start(m_pPlayer->TickPeriodMs(), m_hWnd, kPlayerTick);
+        }
         InvalidateStage();
     });
     OnUpdateId(ID_PLAY_FASTEST, [this](ui::CCmdUI* ui) {

@@ -549,17 +549,8 @@ void CFrameSound::DrawSelectedThumbnail(ui::CDC& dc, const RECT& area)
     CZevDoc* doc = m_Context.doc;
     const COLORREF background = doc ? doc->GetBackgroundColor() : ui::RGB(255, 255, 255);
     dc.FillSolidRect(area.left, area.top, area.right - area.left, area.bottom - area.top, background);
-    if (!doc || m_nSelectedRow < 0 || m_nSelectedRow >= static_cast<int>(m_Rows.size()) || doc->m_MovieWidth == 0 ||
-        doc->m_MovieHeight == 0)
-        return;
-    const int width = area.right - area.left, height = area.bottom - area.top;
-    const float scale = std::min(static_cast<float>(width) / static_cast<float>(doc->m_MovieWidth),
-                                 static_cast<float>(height) / static_cast<float>(doc->m_MovieHeight));
-    const int thumbWidth = std::max(1, static_cast<int>(static_cast<float>(doc->m_MovieWidth) * scale));
-    const int thumbHeight = std::max(1, static_cast<int>(static_cast<float>(doc->m_MovieHeight) * scale));
-    const int left = area.left + (width - thumbWidth) / 2, top = area.top + (height - thumbHeight) / 2;
-    DrawKeyFrameThumbnail(dc, *doc, m_Rows[static_cast<size_t>(m_nSelectedRow)].keyFrameIndex,
-                          RECT{left, top, left + thumbWidth, top + thumbHeight}, scale);
+    if (doc && m_nSelectedRow >= 0 && m_nSelectedRow < static_cast<int>(m_Rows.size()))
+        DrawKeyFrameStagePreview(dc, *doc, m_Rows[static_cast<size_t>(m_nSelectedRow)].keyFrameIndex, area);
 }
 
 void CFrameSound::OnAddEvent()

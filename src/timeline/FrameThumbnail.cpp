@@ -4,20 +4,65 @@
 
 #include "document/ZevDoc.h"
 #include "model/movie/StageFrame.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "timeline/StoryBoard.h"
 #include "ui/Dc.h"
 
-void DrawKeyFrameThumbnail(ui::CDC& dc, CZevDoc& doc, int index, const platform::RECT& r, float scale)
+bool DrawKeyFrameStagePreview(CHeadlessStageView& view, CZevDoc& doc, int index)
 {
-    CHeadlessStageView view(std::max(1, static_cast<int>(r.right - r.left)), std::max(1, static_cast<int>(r.bottom - r.top)));
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* frame = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+    if (!frame || frame->IsGroup())
+        return false;
     CStageDrawSettings& s = view.Settings();
     s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
     s.movieWidth = doc.m_MovieWidth;
     s.movieHeight = doc.m_MovieHeight;
     s.currentFrame = index;
     s.antiAlias = 1;
+    // Transitions act by the record's place among the key frames that show it.
+    movie.NumberAppearances(index, 0);
+    frame->DrawStagePreview(view);
+    return view.GetDibSurface().IsCreated();
+}
+
+void DrawKeyFrameStagePreview(ui::CDC& dc, CZevDoc& doc, int index, const platform::RECT& area)
+{
+    CHeadlessStageView view(std::max(1, static_cast<int>(area.right - area.left)),
+                            std::max(1, static_cast<int>(area.bottom - area.top)));
+    if (DrawKeyFrameStagePreview(view, doc, index))
+        dc.DrawSurface(view.GetDibSurface(), area.left, area.top);
+}
+
+void DrawStoryBoardCells(ui::CDC& dc, CZevDoc& doc, const StoryBoardLayout& layout, const platform::RECT& area)
+{
+    CHeadlessStageView view(std::max(1, static_cast<int>(area.right - area.left)),
+                            std::max(1, static_cast<int>(area.bottom - area.top)));
+    CStageDrawSettings& s = view.Settings();
+    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
+    s.movieWidth = doc.m_MovieWidth;
+    s.movieHeight = doc.m_MovieHeight;
+    CDibSurface& surface = view.GetDibSurface();
+    surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    if (!surface.IsCreated())
+        return;
+    surface.Clear(s.stageColor);
+    // The stage in view pixels with no canvas offset: each cell's frame is
+    // the stage's top-left corner.
     const IntPoint stage = view.StageTopLeft();
-    const IntPoint origin{static_cast<int>(-stage.x * scale), static_cast<int>(-stage.y * scale)};
-    DrawTimelineFrame(view, doc.CurrentMovie(), index, 0, origin, scale);
-    if (view.GetDibSurface().IsCreated())
-        dc.DrawSurface(view.GetDibSurface(), r.left, r.top);
+    const CRect stageRect{stage.x, stage.y, stage.x + static_cast<int>(doc.m_MovieWidth),
+                          stage.y + static_cast<int>(doc.m_MovieHeight)};
+    CZevMovie& movie = doc.CurrentMovie();
+    const int columns = std::max(1, layout.columns);
+    for (int cell = 0; cell < layout.shown; ++cell) {
+        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(layout.first + cell);
+        if (!frame || frame->IsGroup())
+            continue;
+        s.currentFrame = layout.first + cell;
+        movie.NumberAppearances(layout.first + cell, 0);
+        frame->DrawThumbnailCell(view, columns, cell % columns, cell / columns, StoryBoardLayout::kGap,
+                                 layout.captionBand, layout.scale, stageRect, IntPoint{0, 0});
+    }
+    dc.DrawSurface(surface, area.left, area.top);
 }

@@ -1,5 +1,5 @@
-// A key frame drawn small, as the stage draws it: the story board's and the
-// events overview's thumbnails.
+// A key frame drawn small, as the stage draws it: the story board's cells and
+// the thumbnails of the go-to-frame page and the frame-sound overview.
 #pragma once
 
 #include "platform/ui/WinTypes.h"
@@ -8,7 +8,16 @@ namespace ui {
 class CDC;
 }
 class CZevDoc;
+class CHeadlessStageView;
+struct StoryBoardLayout;
 
-// Key frame `index` of the current movie at `scale`, the stage's top-left
-// corner at the rectangle's, on the document's background.
-void DrawKeyFrameThumbnail(ui::CDC& dc, CZevDoc& doc, int index, const platform::RECT& r, float scale);
+// Key frame `index` of the current movie filling `area` as the stage shows
+// it (the stage's reference box centred), on the document's background.
+void DrawKeyFrameStagePreview(ui::CDC& dc, CZevDoc& doc, int index, const platform::RECT& area);
+// The same into `view`, at its size; false for a frame group, a missing key
+// frame or no memory for the picture.
+bool DrawKeyFrameStagePreview(CHeadlessStageView& view, CZevDoc& doc, int index);
+
+// The story board's cells of `layout` in `area`, each key frame framed and
+// shadowed on the document's background; group frames are left blank.
+void DrawStoryBoardCells(ui::CDC& dc, CZevDoc& doc, const StoryBoardLayout& layout, const platform::RECT& area);

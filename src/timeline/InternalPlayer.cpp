@@ -19,6 +19,7 @@ void CInternalPlayer::Start(long long first, long long last, unsigned rate, bool
     m_nRate = std::max(1u, rate);
     m_bOnce = once;
     m_nStartMs = Now();
+    m_nFastNext = 0;
     m_bRunning = true;
     m_nSoundsDue = 0;
     m_pPointerButton = nullptr;
@@ -76,6 +77,8 @@ void CInternalPlayer::StartSounds(const CZevMovie& movie, const CDocumentHost& d
 
 long long CInternalPlayer::PlayedNow() const
 {
+    if (m_bFastest)
+        return std::max(0LL, m_nFastNext - 1);
     const std::int64_t elapsed = std::max<std::int64_t>(0, Now() - m_nStartMs);
     // Frame k starts at k * 1000 / rate ms.
     return static_cast<long long>(elapsed * m_nRate / 1000);
@@ -95,10 +98,24 @@ long long CInternalPlayer::FrameNow()
 {
     if (!m_bRunning)
         return 0;
-    const long long frame = FrameAt(PlayedNow());
+    const long long frame = FrameAt(m_bFastest ? m_nFastNext++ : PlayedNow());
     if (frame == 0)
         m_bRunning = false;  // the sounds set off play to their end
     return frame;
 }
 
-unsigned CInternalPlayer::TickPeriodMs() const { return std::clamp(500u / m_nRate, 1u, 21u); }
+unsigned CInternalPlayer::TickPeriodMs() const { return m_bFastest ? 1u : std::clamp(500u / m_nRate, 1u, 21u); }
+
+void CInternalPlayer::SetFastest(bool on)
+{
+    if (on == m_bFastest)
+        return;
+    if (on) {
+        m_nFastNext = PlayedNow();
+    } else {
+        // The clock's frame count goes on from the one shown last.
+        const long long played = std::max(0LL, m_nFastNext - 1);
+        m_nStartMs = Now() - static_cast<std::int64_t>(played * 1000 / m_nRate);
+    }
+    m_bFastest = on;
+}

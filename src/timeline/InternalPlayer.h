@@ -47,8 +47,13 @@ public:
     // the next moments that have not had theirs yet, each for its frame's
     // moment and as often as its loop count says.
     void StartSounds(const CZevMovie& movie, const CDocumentHost& document);
-    // How often the timer should ask: twice a frame, at most 21 ms apart.
+    // How often the timer should ask: twice a frame, at most 21 ms apart;
+    // at the fastest speed as often as it can.
     unsigned TickPeriodMs() const;
+    // Fastest speed: every look shows the next frame, whatever the clock
+    // says; switched off, the clock goes on from the frame reached.
+    void SetFastest(bool on);
+    bool IsFastest() const { return m_bFastest; }
     // The pointer over the stage: `button` is the definition of the button
     // under it (null: none). As the published movie's button sounds go,
     // entering a button sets off its over sound, leaving it its up sound and
@@ -65,6 +70,8 @@ private:
     unsigned m_nRate = 1;
     bool m_bOnce = false;
     bool m_bRunning = false;
+    bool m_bFastest = false;
+    long long m_nFastNext = 0;  // at the fastest speed, the frame count the next look shows
     long long m_nSoundsDue = 0;  // the first frame count whose sounds are not set off
     const CShapeParent* m_pPointerButton = nullptr;  // the button the pointer is over
 };

@@ -14,7 +14,6 @@ using namespace platform;
 
 namespace {
 
-constexpr COLORREF kShadow = ui::RGB(204, 204, 204);
 constexpr COLORREF kCurrentOutline = ui::RGB(153, 0, 0);
 
 }  // namespace
@@ -50,6 +49,7 @@ void CScoreDlg::DrawStoryBoard(ui::CDC& dc, const RECT& area)
     const bool masking = m_Host.ScoreShowsAllMasking();
     if (masking)
         movie.SetMasksShown(false);
+    DrawStoryBoardCells(dc, *doc, l, area);
     dc.SetBkMode(ui::TRANSPARENT);
     dc.SetTextColor(ui::RGB(0, 0, 0));
     const int textHeight = l.captionBand - 13;
@@ -60,15 +60,9 @@ void CScoreDlg::DrawStoryBoard(ui::CDC& dc, const RECT& area)
             continue;
         RECT r = l.Thumbnail(cell);
         r = {r.left + area.left, r.top + area.top, r.right + area.left, r.bottom + area.top};
-        // The frame drawn as the stage draws it, at the thumbnail's scale.
-        DrawKeyFrameThumbnail(dc, *doc, index, RECT{r.left, r.top, r.left + std::max(1, l.thumbWidth),
-                                                     r.top + std::max(1, l.thumbHeight)}, l.scale);
-        dc.FrameRect(RECT{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, ui::RGB(0, 0, 0));
-        dc.FillSolidRect(r.right + 1, r.top + 2, StoryBoardLayout::kGap, r.bottom - r.top, kShadow);
-        dc.FillSolidRect(r.left + 2, r.bottom + 1, r.right - r.left, StoryBoardLayout::kGap, kShadow);
         if (index == current) {
+            dc.FrameRect(RECT{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, kCurrentOutline);
             dc.FrameRect(RECT{r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, kCurrentOutline);
-            dc.FrameRect(RECT{r.left - 3, r.top - 3, r.right + 3, r.bottom + 3}, kCurrentOutline);
         }
         RECT caption{r.left, r.bottom + 3, r.right, r.bottom + 3 + textHeight};
         dc.DrawText(StoryBoardCaption(movie, index, doc->m_FrameRate), &caption,

@@ -1,7 +1,6 @@
 #include "timeline/StoryBoardDlg.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "document/ZevDoc.h"
 #include "model/movie/StageFrame.h"
@@ -76,36 +75,37 @@ void CStoryBoardDlg::DrawFrames(ui::CDC& dc, int width)
 {
     const COLORREF background = m_Doc.GetBackgroundColor();
     const int d = width / StoryBoardPages::kColumns;
-    dc.FillSolidRect(0, 0, width, d * StoryBoardPages::kRows + 1, background);
+    CHeadlessStageView view(std::max(1, width), std::max(1, d * StoryBoardPages::kRows + 1));
+    CStageDrawSettings& s = view.Settings();
+    s.stageColor = s.workAreaColor = background;
+    s.movieWidth = m_Doc.m_MovieWidth;
+    s.movieHeight = m_Doc.m_MovieHeight;
+    CDibSurface& surface = view.GetDibSurface();
+    surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    if (!surface.IsCreated())
+        return;
+    surface.Clear(background);
+    // The movie's frame in stage coordinates: each cell fits it, whatever
+    // the editing view's zoom and scroll.
+    const IntPoint stage = view.StageTopLeft();
+    const CRect movieRect{stage.x, stage.y, stage.x + static_cast<int>(m_Doc.m_MovieWidth),
+                          stage.y + static_cast<int>(m_Doc.m_MovieHeight)};
     CZevMovie& movie = m_Doc.CurrentMovie();
-    const float movieWidth = static_cast<float>(std::max<uint32_t>(1, m_Doc.m_MovieWidth));
-    const float movieHeight = static_cast<float>(std::max<uint32_t>(1, m_Doc.m_MovieHeight));
-    const float scale = std::min(0.8f * d / movieWidth, 0.8f * d / movieHeight);
-    const int thumbWidth = std::max(1, static_cast<int>(movieWidth * scale));
-    const int thumbHeight = std::max(1, static_cast<int>(movieHeight * scale));
     if (m_bShowAllMasking)
         movie.SetMasksShown(false);
-    for (int cell = 0; cell < m_Pages.Shown(); ++cell) {
+    for (int cell = 0; cell < m_Pages.Shown() && d > 0; ++cell) {
         const int index = m_Pages.first + cell;
-        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(index);
-        if (!frame || frame->IsGroup() || d <= 0)
+        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(index);
+        if (!frame || frame->IsGroup())
             continue;
-        const int col = cell % StoryBoardPages::kColumns, row = cell / StoryBoardPages::kColumns;
-        CHeadlessStageView view(thumbWidth, thumbHeight);
-        CStageDrawSettings& s = view.Settings();
-        s.stageColor = s.workAreaColor = background;
-        s.movieWidth = m_Doc.m_MovieWidth;
-        s.movieHeight = m_Doc.m_MovieHeight;
         s.currentFrame = index;
-        s.antiAlias = 1;
-        const IntPoint stage = view.StageTopLeft();
-        DrawTimelineFrame(view, movie, index, 0,
-                          IntPoint{static_cast<int>(-stage.x * scale), static_cast<int>(-stage.y * scale)}, scale);
-        if (view.GetDibSurface().IsCreated())
-            dc.DrawSurface(view.GetDibSurface(), d * col + (d - thumbWidth) / 2, d * row + (d - thumbHeight) / 2);
+        movie.NumberAppearances(index, 0);
+        frame->DrawContentInRect(view, StoryBoardPages::kColumns, cell % StoryBoardPages::kColumns,
+                                 cell / StoryBoardPages::kColumns, movieRect, CPoint{0, 0});
     }
     if (m_bShowAllMasking)
         movie.SetMasksShown(true);
+    dc.DrawSurface(surface, 0, 0);
     if (m_Pages.Shown() > 0)
         DrawSelection(dc, width);
 }

@@ -24,6 +24,9 @@
 #include "model/vertex/VertexParent.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
+#include "model/tween/TweenShape.h"
+#include "common/Mask.h"
+#include "render/surface/DibSurface.h"
 
 namespace {
 
@@ -706,4 +709,85 @@ TEST(StageDraw, AGroupsEffectReachesItsMember)
     EXPECT_EQ(markerPixels(), 0);
     EXPECT_EQ(out.GetPixel(28, 15), 0xFFFFFFu);
     movie.DeleteContents();
+}
+
+// A tween shape that notes where and at what scale it is asked to draw.
+struct NotingTween : CTweenShape {
+    explicit NotingTween(std::vector<std::pair<IntPoint, float>>* log)
+        : CTweenShape(nullptr, 1, 0xFFFFFF, nullptr, 1, nullptr, 0), m_Log(log) {}
+    void RenderFrame(CDocumentHost*, CDibSurface&, CMask*, int, int, IntPoint offset, float scale, int) override
+    {
+        m_Log->push_back({offset, scale});
+    }
+    std::vector<std::pair<IntPoint, float>>* m_Log;
+};
+
+struct PlayedFrame {
+    explicit PlayedFrame(unsigned width, unsigned height, int tweens = 2)
+    {
+        host.m_DefaultMovieWidth = width;
+        host.m_DefaultMovieHeight = height;
+        for (int i = 0; i < tweens; ++i)
+            movie.m_TweenShapes.Add(new NotingTween(&drawn));
+    }
+    ~PlayedFrame()
+    {
+        for (int i = 0; i < movie.m_TweenShapes.GetSize(); ++i)
+            delete movie.m_TweenShapes.RawAt(i);
+        movie.m_TweenShapes.RemoveAll();
+    }
+    CScopedDocumentHost host;
+    CZevMovie movie;
+    CDibSurface surface;
+    CMask mask;
+    std::vector<std::pair<IntPoint, float>> drawn;
+};
+
+// The stage's reference box is centred at the scale that fits the movie;
+// the shift moves it by half at that scale, the previous page's tweens by
+// the page offset unless every tween draws at the box's origin.
+TEST(PlayedFrameScaled, TheReferenceBoxIsCentredAndThePreviousPageMoved)
+{
+    struct Case { unsigned w, h; int cw, ch, shift, previous, atOrigin; float scale; IntPoint first, second; };
+    const Case cases[] = {
+        {638, 406, 638, 406, 0, 0, 0, 1.0f, {0, 0}, {0, 0}},
+        {638, 406, 319, 406, 0, 0, 0, 0.5f, {0, 101}, {0, 101}},
+        {638, 406, 319, 406, 100, 0, 0, 0.5f, {25, 101}, {25, 101}},
+        {638, 406, 319, 406, 0, 1, 0, 0.5f, {-10, 106}, {0, 101}},
+        {638, 406, 319, 406, 0, 1, 1, 0.5f, {0, 101}, {0, 101}},
+    };
+    for (const Case& c : cases) {
+        PlayedFrame f(c.w, c.h);
+        f.movie.m_PreviousPageTweens = c.previous;
+        f.movie.m_TweensAtOrigin = c.atOrigin;
+        f.movie.DrawPlayedFrameScaled(f.surface, f.mask, IntPoint{-20, 10}, c.cw, c.ch, 3, c.shift);
+        ASSERT_EQ(f.drawn.size(), 2u) << c.cw << " shift " << c.shift;
+        EXPECT_FLOAT_EQ(f.drawn[0].second, c.scale);
+        EXPECT_EQ(f.drawn[0].first.x, c.first.x) << c.shift << " " << c.previous;
+        EXPECT_EQ(f.drawn[0].first.y, c.first.y) << c.shift << " " << c.previous;
+        EXPECT_EQ(f.drawn[1].first.x, c.second.x) << c.shift << " " << c.previous;
+        EXPECT_EQ(f.drawn[1].first.y, c.second.y) << c.shift << " " << c.previous;
+    }
+    // Nine pixels or less either way: nothing drawn.
+    for (auto [w, h] : {std::pair{9u, 100u}, std::pair{100u, 9u}}) {
+        PlayedFrame f(w, h);
+        f.movie.DrawPlayedFrameScaled(f.surface, f.mask, IntPoint{}, 100, 100, 0, 0);
+        EXPECT_TRUE(f.drawn.empty()) << w << " x " << h;
+    }
+}
+
+// The movie's frame, centred on the box's centre, is edged two pixels wide
+// just outside it: a 200 x 100 movie at scale 2 in 400 x 400 spans
+// (0, 100)-(400, 300).
+TEST(PlayedFrameScaled, TheMoviesFrameIsEdgedOutsideIt)
+{
+    PlayedFrame f(200, 100, 0);
+    f.movie.DrawPlayedFrameScaled(f.surface, f.mask, IntPoint{}, 400, 400, 0, 0);
+    const COLORREF edge = render::MakeColorRef(204, 204, 153);
+    EXPECT_EQ(f.surface.GetPixel(200, 98), edge);
+    EXPECT_EQ(f.surface.GetPixel(200, 99), edge);
+    EXPECT_NE(f.surface.GetPixel(200, 100), edge);
+    EXPECT_NE(f.surface.GetPixel(200, 97), edge);
+    EXPECT_EQ(f.surface.GetPixel(200, 301), edge);
+    EXPECT_NE(f.surface.GetPixel(200, 299), edge);
 }

@@ -81,6 +81,39 @@ TEST(InternalPlayer, ALateLookSkipsToTheFrameOfTheTimeInsteadOfFallingBehind)
     EXPECT_EQ(player.FrameNow(), 5);
 }
 
+// At the fastest speed every look shows the next frame though the clock
+// stands; switched off, the clock goes on from the frame reached.
+TEST(InternalPlayer, AtTheFastestSpeedEachLookShowsTheNextFrame)
+{
+    platform::VirtualClock clock;
+    CInternalPlayer player;
+    player.SetFastest(true);
+    player.Start(1, 3, 10, false);
+    EXPECT_EQ(player.TickPeriodMs(), 1u);
+    std::vector<long long> shown;
+    for (int i = 0; i < 5; ++i)
+        shown.push_back(player.FrameNow());
+    EXPECT_EQ(shown, (std::vector<long long>{1, 2, 3, 1, 2}));
+    player.SetFastest(false);
+    EXPECT_EQ(player.FrameNow(), 2);
+    clock.Advance(100);
+    EXPECT_EQ(player.FrameNow(), 3);
+    EXPECT_EQ(player.TickPeriodMs(), 21u);
+    // Switched on while playing: on from the frame of the time.
+    clock.Advance(100);
+    player.SetFastest(true);
+    EXPECT_EQ(player.FrameNow(), 1);
+    EXPECT_EQ(player.FrameNow(), 2);
+    // Play once still ends after the last frame.
+    CInternalPlayer once(&clock);
+    once.SetFastest(true);
+    once.Start(2, 3, 10, true);
+    EXPECT_EQ(once.FrameNow(), 2);
+    EXPECT_EQ(once.FrameNow(), 3);
+    EXPECT_EQ(once.FrameNow(), 0);
+    EXPECT_FALSE(once.IsRunning());
+}
+
 }  // namespace
 
 // The sounds the player sets off, heard by a recording sink: each key

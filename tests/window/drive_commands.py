@@ -137,8 +137,13 @@ if check(view_button is not None, "the Absolute Frames dialog has its start fram
     check(viewer is not None and viewer["rect"][0] == view_button["rect"][0] + view_button["rect"][2],
           f"the key frame shows beside the button ({view_button['rect']}, {viewer and viewer['rect']})")
     shown = find_window("Key frame 1", 5)
-    check(shown is not None and stage_matches(screenshot(shown, "key-frame-view"), original_render, marks=False),
-          "the picture is the key frame as `pellwick render` draws it")
+    # The movie's size between 160 and 480 pixels wide, the stage's reference box centred in it.
+    mw, mh, _ = read_ppm(original_render)
+    width = min(max(mw, 160), 480)
+    scale = min(width / mw, width * mh // mw / mh)
+    preview = preview_render(document, 1, int(mw * scale), int(mh * scale), "key-frame-preview")
+    check(shown is not None and stage_matches(screenshot(shown, "key-frame-view"), preview, marks=False),
+          "the picture is the key frame's stage preview, as `pellwick render` draws the frame")
     xdotool("key", "Escape")
     if not check(window_gone("Key frame 1"), "Escape takes the key frame's picture away") and viewer:
         click_node(viewer)

@@ -104,6 +104,11 @@ expect("while the player plays", False, False)
 check(configure_enabled() is False, "File > Configure... is greyed while the player plays")
 offered = galleries_enabled()
 check(offered == [False, False], f"the galleries are greyed while the player plays ({offered})")
+# The pickers still offered while it plays do nothing (all go through one
+# guard): no note, no picker.
+menu_by_clicks("File", "Insert from Animation Libraries", "Text Effects Templates...")
+shown = settled_find(lambda t: [w["title"] for w in t["windows"] if w["visible"] and "Text Effects" in w["title"]])
+check(shown is None, f"Text Effects Templates... does nothing while the player plays ({shown})")
 xdotool("key", "Escape")
 # The stop keeps the frame the player reached, which may be the second key
 # frame, where nothing is selected: step back to the first and select again.

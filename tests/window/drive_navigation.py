@@ -104,6 +104,7 @@ def pick(label_test, what, preselected=None):
     return entry and entry["label"]
 
 
+preview = None
 origin = first_frame_origin(program, window, document)
 at = (origin[0] + CIRCLE[0], origin[1] + CIRCLE[1])
 
@@ -129,6 +130,8 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
     if check(thumb is not None and len(rows) >= 2, "the page has its thumbnail"):
         x, y, w, h = thumb["rect"]
         first = crop(screenshot("root", "nav-thumb-1"), x + 2, y + 2, w - 4, h - 4)
+        # The client inside the one-pixel border, for the saved document's render below.
+        preview = (crop(os.path.join(WORK, "nav-thumb-1.png"), x + 1, y + 1, w - 2, h - 2), w - 2, h - 2)
         check(len({first[i:i + 3] for i in range(0, len(first), 3)}) >= 3, "the thumbnail draws the first key frame")
         click_cell(FRAME_LIST, 1, 1)
         check(wait_for(lambda t: (lambda r: len(r) > 1 and r[1]["selected"] or None)(
@@ -307,6 +310,16 @@ if editor:
     check(gone(EDITOR_TITLE), "OK stores the script and closes the editor")
 check(save_by_keys(document), "Ctrl+S saves the document")
 close_without_saving(program, window)
+
+
+if preview:
+    # Pixel for pixel but one in 500: a button drawn in a different order differs in about 300.
+    pixels, cw, ch = preview
+    _, _, expected = read_ppm(preview_render(document, 1, cw, ch, "nav-preview-1"))
+    off = sum(1 for i in range(0, len(expected), 3)
+              if max(abs(a - b) for a, b in zip(pixels[i:i + 3], expected[i:i + 3])) > 127)
+    check(off * 500 <= cw * ch, f"the go-to-frame page's thumbnail shows key frame 1 as `pellwick render` does "
+          f"({off} of {cw * ch} pixels differ)")
 
 # The saved document's movie in Ruffle: held at the first key frame, then a click on the button.
 swf = os.path.join(WORK, "navigation.swf")

@@ -142,6 +142,28 @@ def effects_page(score, dx, dy):
         xdotool("key", "Escape")
 
 
+def thumbnail_matches(shot, frame, scale, number):
+    """Whether the thumbnail framed from (left, top) to right in the shot
+    shows frame `number` rendered at `scale`, but for smoothing: at most
+    one pixel in fifty inside the frame line differs by half a channel. The
+    stage's corner may round a pixel outside the frame line."""
+    w, h, p = shot
+    left, top, right = frame
+    bottom = top
+    while bottom + 1 < h and p[((bottom + 1) * w + left) * 3:((bottom + 1) * w + left) * 3 + 3] == b"\0\0\0":
+        bottom += 1
+    ew, eh, ep = read_ppm(render(document, number, "render-thumbnail", scale))
+    inside = [(x, y) for y in range(3, min(eh, bottom - top) - 3) for x in range(3, min(ew, right - left) - 3)]
+
+    def differ(dx, dy):
+        at = lambda x, y: ((top + dy + y) * w + left + dx + x) * 3
+        return sum(1 for x, y in inside if max(abs(a - b) for a, b in zip(p[at(x, y):at(x, y) + 3],
+                                                                         ep[(y * ew + x) * 3:(y * ew + x) * 3 + 3])) > 127)
+    least = min(differ(dx, dy) for dx in (-1, 0) for dy in (-1, 0))
+    print(f"thumbnail {right - left + 1} x {bottom - top + 1} at scale {scale:.3f}: {least} of {len(inside)} differ")
+    return len(inside) > 100 and least * 50 <= len(inside)
+
+
 def size_menu(button):
     """A click on the story board's size button: its menu's rows as (label, checked)."""
     click_node(button)
@@ -430,7 +452,10 @@ if check(score is not None, "the score is still open"):
     settle()
     if check(find_window("Story Board", timeout=5) is not None, "the fourth tab shows the Story Board"):
         w, h, p = read_ppm(screenshot(score, "story-board"))
-        y = dy + 38 + 5 - 1  # the thumbnails' top frame line
+        # The thumbnails' top frame line, 5 pixels below the page's top but
+        # for the rounding of the stage's corner at the thumbnails' scale.
+        black = lambda y: sum(p[(y * w + x) * 3:(y * w + x) * 3 + 3] == b"\0\0\0" for x in range(w))
+        y = next((y for y in range(dy + 38 + 3, dy + 38 + 8) if black(y) > 100), dy + 38 + 4)
         row = [p[(y * w + x) * 3:(y * w + x) * 3 + 3] == b"\0\0\0" for x in range(w)]
         runs = [x for x in range(1, w) if row[x] and not row[x - 1]]
         ends = [x for x in range(w - 1) if row[x] and not row[x + 1]]
@@ -439,8 +464,16 @@ if check(score is not None, "the score is still open"):
             settle()
             # Key frame 3's number among all frames, in-between ones counted.
             number = 1 + sum(1 + t for _, t in objects_and_tweens(save_and_read())[:2])
-            check(stage_shows(window, render(document, number, "render-kf3"), "story-board-click"),
+            whole = render(document, number, "render-kf3")
+            check(stage_shows(window, whole, "story-board-click"),
                   "a click on the third thumbnail makes key frame 3 current")
+            # Every cell has the scale read from the third one's frame line.
+            scale = (ends[2] - runs[2] + 2) / read_ppm(whole)[0]
+            check(thumbnail_matches((w, h, p), (runs[2], y, ends[2]), scale, number),
+                  "the third thumbnail shows key frame 3 as `pellwick render` draws it at the thumbnail's scale")
+            # Key frame 1's circle and triangle overlap: the triangle, a level up, lies on top.
+            check(thumbnail_matches((w, h, p), (runs[0], y, ends[0]), scale, 1),
+                  "the first thumbnail shows key frame 1 as `pellwick render` draws it at the thumbnail's scale")
             story_board_size_and_help(score, y, ends[0] - runs[0])
 
     # 7b. The effects page's buttons: length's Add Blank Frames... asks for
@@ -637,6 +670,7 @@ if check(score is not None, "the score is still open"):
 
 # 10. Views > Story Board... (F10, two Rights, b): a click on the second
 # thumbnail and Go To make key frame 2 current.
+save_and_read()  # for the thumbnails' render
 xdotool("mousemove", "--window", window, "600", "150", "click", "1")
 settle()
 for key in ["F10", "Right", "Right", "b"]:
@@ -647,6 +681,17 @@ if check(board is not None, "Views > Story Board... shows the key frames 1 to 4"
     settle()
     board = find_window("Story Board of Frames 1 to 4", timeout=5)
     # The thumbnails from (4, 30) of the client, 680 pixels wide: squares of 113.
+    # Each fits the movie's frame into four fifths of its square, centred.
+    mw, mh, _ = read_ppm(render(document, 1, "board-whole"))
+    cell = 113
+    scale = min(int(cell * 0.8) / mw, int(cell * 0.8) / mh)
+    left, top = 304 - mw // 2, 203 - mh // 2
+    at = (3 + 4 + int(-left * scale + (cell - mw * scale) / 2) + int(left * scale),
+          26 + 30 + int(-top * scale + (cell - mh * scale) / 2) + int(top * scale))
+    found = stage_position(screenshot(board, "story-board-thumbnails"), render(document, 1, "board-kf1", scale),
+                           marks=False)
+    check(found == at, f"the first square shows key frame 1 as `pellwick render` draws it, fitted and centred "
+          f"({found} == {at})")
     xdotool("mousemove", "--window", board, str(3 + 4 + 113 + 56), str(26 + 30 + 56), "click", "1")
     settle()
     xdotool("mousemove", "--window", board, str(3 + 638), str(26 + 15), "click", "1")  # Go To
@@ -686,6 +731,17 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
         # A click selects the row, which shows its "..." button.
         xdotool("mousemove", "--window", events_overview, str(x + 3), str(y + 3), "click", "1")
         settle()
+        # The thumbnail shows the selected row's key frame, the one with the stop
+        # action, as the stage preview draws it (the document as last saved, in step 10).
+        thumb = find_node(tree_window("Actions and Sounds Overview", 5) or {}, id=1225)
+        saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1").split("$kf$\n")[1:]
+        row = next((i for i, f in enumerate(saved) if "$stm$" in f), None)
+        if check(thumb is not None and row is not None, f"the overview has its thumbnail (stop on key frame {row})"):
+            tx, ty, tw, th = thumb["rect"]
+            shown = crop(screenshot("root", "events-thumbnail"), tx + 1, ty + 1, tw - 2, th - 2)
+            number = 1 + sum(1 + t for _, t in objects_and_tweens(saved)[:row])
+            _, _, expected = read_ppm(preview_render(document, number, tw - 2, th - 2, "events-preview"))
+            check(shown == expected, f"the thumbnail is key frame {row + 1}'s stage preview, as `pellwick render` draws it")
         # The "..." button: the last 16 pixels of the duration column, which
         # ends 3 pixels before the icon.
         xdotool("mousemove", "--window", events_overview, str(x - 12), str(y + 6), "click", "1")

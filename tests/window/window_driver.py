@@ -25,7 +25,7 @@ except ImportError:
     raise
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
-           "render", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
+           "render", "preview_render", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
            "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
@@ -635,12 +635,35 @@ def bands(points):
     return out
 
 
-def render(document, frame, name):
+def render(document, frame, name, scale=None):
     """`pellwick render` of the document (of one frame unless `frame` is None) as a PNG in the work folder."""
     path = os.path.join(WORK, name + ".png")
     frame_args = [] if frame is None else ["--frame", str(frame)]
+    if scale is not None:
+        frame_args += ["--scale", str(scale)]
     subprocess.run([PELLWICK, "render", document, *frame_args, "-o", path], env=ENV, check=True, timeout=60,
                    capture_output=True)
+    return path
+
+
+def preview_render(document, frame, width, height, name):
+    """`pellwick render` of a frame as a key frame's stage preview of width x
+    height shows it, as a PNG in the work folder: at the scale that fits the
+    movie, the stage's 638 x 406 reference box centred (the movie at
+    (304 - W / 2, 203 - H / 2) in it), on the document's background."""
+    mw, mh, _ = read_ppm(render(document, frame, name + "-whole"))
+    scale = min(width / mw, height / mh)
+    part = render(document, frame, name + "-scaled", scale)
+    left = int((width - 638 * scale) / 2) + int((304 - mw // 2) * scale)
+    top = int((height - 406 * scale) / 2) + int((203 - mh // 2) * scale)
+    import json
+    info = json.loads(subprocess.run([PELLWICK, "info", document], env=ENV, check=True, timeout=60,
+                                     capture_output=True, text=True).stdout)
+    colour = info["background"]
+    rgb = f"rgb({colour & 255},{colour >> 8 & 255},{colour >> 16 & 255})"
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run(["convert", "-size", f"{width}x{height}", f"xc:{rgb}", part, "-geometry", f"{left:+d}{top:+d}",
+                    "-composite", path], check=True, timeout=60)
     return path
 
 

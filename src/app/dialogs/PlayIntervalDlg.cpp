@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "publish/DocumentCommands.h"
 #include "publish/SwfPublishing.h"
+#include "timeline/FrameThumbnail.h"
 #include "playportion.h"
 #include "ui/Dc.h"
 
@@ -123,16 +124,8 @@ std::unique_ptr<CDibSurface> CViewFrame::DrawKeyFrame(CZevDoc& doc, int keyFrame
     const int w = std::max(1, static_cast<int>(doc.m_MovieWidth * scale));
     const int h = std::max(1, static_cast<int>(doc.m_MovieHeight * scale));
     CHeadlessStageView view(w, h);
-    CStageDrawSettings& s = view.Settings();
-    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
-    s.movieWidth = doc.m_MovieWidth;
-    s.movieHeight = doc.m_MovieHeight;
-    s.currentFrame = keyFrame;
-    s.antiAlias = 1;
-    const IntPoint stage = view.StageTopLeft();
-    DrawTimelineFrame(view, doc.CurrentMovie(), keyFrame, 0,
-                      IntPoint{static_cast<int>(std::lround(-stage.x * scale)), static_cast<int>(std::lround(-stage.y * scale))},
-                      static_cast<float>(scale));
+    if (!DrawKeyFrameStagePreview(view, doc, keyFrame))
+        return nullptr;
     auto picture = std::make_unique<CDibSurface>();
     picture->Create(w, h);
     for (int y = 0; y < h; ++y)

@@ -305,6 +305,10 @@ public:
     int m_SwfCharacterId = 0;
     int m_SaveId = 0;
     int m_TweenShapeCount = 0;
+    // During a page transition, how many leading tween shapes are the
+    // previous page's; set when every tween shape draws at the plain origin.
+    int m_PreviousPageTweens = 0;
+    int m_TweensAtOrigin = 0;
     int m_EditContextFrame = 0;
     int m_ReadBases[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int m_LastObjectId = 0;
@@ -475,6 +479,14 @@ public:
     // Moves every definition from A's level up to one below B's up by one
     // (highest first), then gives B A's former level.
     void MoveShapeLevel(CShapeParent* a, CShapeParent* b);
+
+    // The tween table at `frame`, scaled to fit a width x height surface:
+    // the stage's 638 x 406 reference box centred, the movie's frame edged
+    // round it, the box moved right by half of `shift` at the scale; the
+    // previous page's leading tween shapes are moved by `previousPage` at the
+    // scale. A movie of 9 pixels or less either way draws nothing.
+    void DrawPlayedFrameScaled(CDibSurface& surface, CMask& mask, IntPoint previousPage, int width, int height,
+                               int frame, int shift) const;
 
     // ---- Counts of the working lists ----
     int GetTweenShapeCount() const { return m_TweenShapes.GetSize(); }
