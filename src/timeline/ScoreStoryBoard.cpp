@@ -30,8 +30,8 @@ StoryBoardLayout CScoreDlg::StoryBoardLayoutFor(ui::CDC& dc, const RECT& area) c
 void CScoreDlg::DrawStoryBoard(ui::CDC& dc, const RECT& area)
 {
     CZevDoc* doc = m_Host.GetScoreDocument();
-    const COLORREF background = doc ? doc->GetBackgroundColor() : ui::RGB(255, 255, 255);
-    dc.FillSolidRect(area.left, area.top, area.right - area.left, area.bottom - area.top, background);
+    // The page is white; only the thumbnails show the movie's background.
+    dc.FillSolidRect(area.left, area.top, area.right - area.left, area.bottom - area.top, ui::RGB(255, 255, 255));
     // Captions in a small font of their own (6 points, medium weight).
     if (!m_CaptionFont.GetSafeHandle())
         m_CaptionFont.CreateFont(-(6 * platform::GetScreenDpi() / 72), 500, false, false, ui::UiHost().MessageFace());

@@ -88,8 +88,8 @@ bool CUiHost::IsDoubleByteSystem() const { return platform::IsDoubleByteCodePage
 CUiHost& UiHost() { return *g_host; }
 
 bool CreateListFont(CFont& font) {
-    const int points = UiHost().ScriptFontSize();
-    return font.CreateFont(-(points * platform::GetScreenDpi() / 72), 500, false, false, UiHost().MessageFace());
+    const int height = -platform::MulDiv(UiHost().FontSize(), platform::GetScreenDpi(), 72);
+    return font.CreateFont(height, 500, false, false, UiHost().MessageFace());
 }
 
 CUiHost* SetUiHost(CUiHost* host) {

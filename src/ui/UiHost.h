@@ -23,6 +23,8 @@ public:
 
     // Resolution the tool palette's option pages are laid out at.
     virtual double PaletteDpi() const { return 130.0; }
+    // The interface font size (points) of the tool windows' lists and trees.
+    virtual int FontSize() const { return 8; }
     // Script editors' font size (points) and weight.
     virtual int ScriptFontSize() const { return 10; }
     virtual int ScriptFontWeight() const { return 400; }
@@ -79,7 +81,7 @@ public:
 CUiHost& UiHost();
 
 class CFont;
-// The interface font of the object lists: the message face at the script
+// The interface font of the object lists: the message face at the interface
 // size, weight 500, for the screen's resolution.
 bool CreateListFont(CFont& font);
 // Installs a host and returns the previous one; null restores the default.

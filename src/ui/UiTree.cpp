@@ -145,6 +145,11 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
         w["tip"] = Utf8(tip->second);
     if (lower == "edit" && (GetStyle(hwnd) & ES_READONLY))
         w["readOnly"] = true;
+    // The font a text control was given, for what a screen shot cannot tell.
+    LOGFONT log;
+    if ((lower == "edit" || lower == "systreeview32") &&
+        GetFontInfo(reinterpret_cast<HFONT>(SendMessage(hwnd, WM_GETFONT)), &log))
+        w["font"] = {{"face", Utf8(log.lfFaceName)}, {"height", log.lfHeight}, {"weight", log.lfWeight}};
     if (lower == "button") {
         const auto type = GetStyle(hwnd) & BS_TYPEMASK;
         if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_GROUPBOX && type != BS_OWNERDRAW)

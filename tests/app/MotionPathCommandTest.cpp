@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/MainFrame.h"
+#include "app/dialogs/MotionPathDlg.h"
 #include "document/ZevDoc.h"
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "ui/Paint.h"
 
 namespace {
 
@@ -112,6 +114,29 @@ TEST_F(MotionPathCommandTest, CancelAndNoneLeaveNoPathAndOkKeepsLinear)
     frame.RunCommand(6138);
     EXPECT_EQ(movie->GetMotionPath(), nullptr);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+// The canvas is white from its first drawing on, whether or not the dialog
+// has a key frame to draw into it.
+TEST(MotionPathCanvas, TheFirstDrawingIsWhite)
+{
+    platform::CreateParams p;
+    p.className = "#32770";
+    p.style = platform::WS_POPUP | platform::WS_VISIBLE;
+    p.rect = platform::RECT{0, 0, 200, 120};
+    ui::CWnd parent;
+    parent.Attach(platform::CreateWindowEx(p));
+    {
+        CDisplayMotionPathBtn canvas;
+        ASSERT_TRUE(canvas.CreateEx(0, "Button", "", platform::WS_CHILD | platform::WS_VISIBLE | platform::BS_OWNERDRAW,
+                                    platform::RECT{10, 10, 130, 100}, &parent, 1000));
+        CDibSurface screen;
+        ASSERT_TRUE(ui::PaintWindow(parent.m_hWnd, screen));
+        EXPECT_EQ(canvas.GetSurface().GetPixel(60, 45), ui::RGB(255, 255, 255));
+        EXPECT_EQ(screen.GetPixel(70, 55), ui::RGB(255, 255, 255));
+    }
+    parent.Detach();
+    platform::ResetWindowLayer();
 }
 
 }  // namespace

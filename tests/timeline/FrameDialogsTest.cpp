@@ -895,7 +895,7 @@ TEST_F(FrameDialogsTest, ButtonActionsDialogAddsEditsAndClosesWithEverythingKept
             reinterpret_cast<HFONT>(SendMessage(GetDlgItem(p, IDC_FRAME_ACTION_LIST), WM_GETFONT)), &listFont));
         EXPECT_EQ(listFont.lfFaceName, ui::UiHost().MessageFace());
         EXPECT_EQ(listFont.lfWeight, 500);
-        EXPECT_EQ(listFont.lfHeight, -(ui::UiHost().ScriptFontSize() * platform::GetScreenDpi() / 72));
+        EXPECT_EQ(listFont.lfHeight, -platform::MulDiv(ui::UiHost().FontSize(), platform::GetScreenDpi(), 72));
         actions->AddNewAction(CreateButtonAction(32972));  // Go to Key Frame..., cancelled
         actions->AddNewAction(CreateButtonAction(32972));
         actions->AddNewAction(CreateButtonAction(32962));  // Go to URL

@@ -24,6 +24,7 @@
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "ui/controls/ColorMath.h"
 #include "ui/controls/ColorAdjust.h"
 #include "ui/controls/XColorHexagonCtrl.h"
 #include "objectlist/ShapeTreeCtrl.h"
@@ -386,6 +387,34 @@ TEST_F(RealControls, GradientPageAddsMovesAndDeletesStopsByMouse) {
     EXPECT_NEAR(dialog.GetMarker(1)->m_fPos, 0.7, 0.02);
     EXPECT_NEAR(dialog.GetMarker(0)->m_fPos, 0.0, 0.001);
     EXPECT_NEAR(dialog.GetMarker(2)->m_fPos, 1.0, 0.001);
+
+    // The selected stop made fully transparent by its box: the strip shows
+    // it lightened, the swatch hatched in the stop's own colour.
+    const HWND page = dialog.m_pGradientPage->m_hWnd;
+    clickOn(GetDlgItem(page, IDC_FILL_TRANSPARENCY), middle(GetDlgItem(page, IDC_FILL_TRANSPARENCY)));
+    Xdotool("key ctrl+a BackSpace");
+    Xdotool("type 100");
+    Settle();
+    ASSERT_EQ(dialog.GetMarker(1)->m_nTransparency, 100);
+    const COLORREF pure = dialog.GetMarker(1)->m_crColor;
+    const COLORREF lightened = ui::MakeColor(ui::BlendTowardWhite(ui::GetRValue(pure), 255),
+                                             ui::BlendTowardWhite(ui::GetGValue(pure), 255),
+                                             ui::BlendTowardWhite(ui::GetBValue(pure), 255));
+    CDibSurface shot;
+    ASSERT_TRUE(ui::PaintWindow(dialog.m_hWnd, shot));
+    const HWND strip = GetDlgItem(page, IDC_GRADIENT_STRIP), swatch = GetDlgItem(page, IDC_GRADIENT_SWATCH);
+    RECT sr{}, wr{}, dr{};
+    GetWindowRect(strip, &sr);
+    GetWindowRect(swatch, &wr);
+    GetWindowRect(dialog.m_hWnd, &dr);
+    const POINT at{sr.left - dr.left + static_cast<int>(0.7 * (sr.right - sr.left)), sr.top - dr.top + 3};
+    EXPECT_EQ(shot.GetPixel(at.x, at.y), lightened) << "the strip at the transparent stop";
+    const int hatchRow = wr.top - dr.top + 12, bodyRow = wr.top - dr.top + 7, mid = (wr.left + wr.right) / 2 - dr.left;
+    int hatched = 0;
+    for (int x = wr.left - dr.left + 3; x < wr.right - dr.left - 3; ++x)
+        hatched += shot.GetPixel(x, hatchRow) == pure;
+    EXPECT_GT(hatched, (wr.right - wr.left) / 2) << "a hatch line 10 pixels down in the pure colour";
+    EXPECT_EQ(shot.GetPixel(mid + 1, bodyRow), lightened) << "the swatch's body lightened";
 
     answers.ExpectMessage("delete the selected color pointer", IDYES);
     const HWND remove = GetDlgItem(dialog.m_pGradientPage->m_hWnd, IDC_GRADIENT_DELETE);

@@ -136,6 +136,9 @@ def more_of_the_list(objects):
     check(tips == TIPS, f"the list's buttons carry their tips ({tips})")
     start_rows = labels()
     check(start_rows == ["Objects", "S3", "S2", "S1"], f"the top-most object first ({start_rows})")
+    # The tool windows' list font: 8 points ("nFontSize"), weight 500.
+    font = (find_node(node, id=1366) or {}).get("font") or {}
+    check((font.get("height"), font.get("weight")) == (-11, 500), f"the tree is in the interface font ({font})")
     press(1368)
     rows_become(["Objects", "S3", "S1", "S2"], "Down sends the selected S2 backward")
     check(save_by_keys(document), "Ctrl+S from the list saves the document")
@@ -333,14 +336,18 @@ def to_file(objects):
     check(shown.returncode == 0, f"and opens as any document ({shown.returncode} {shown.stderr.strip()[-300:]})")
 
 
-def grey_in_rows(objects, name):
-    """The pixels of each object's row in the grey of a hidden object's label."""
-    counts = {}
-    shot = screenshot(objects, name)
-    for _, y in where(shot, bytes((191, 191, 191))) + where(shot, bytes((192, 192, 192))):
-        row = (y - oy - tree["rect"][1] - 1) // row_height
-        counts[row] = counts.get(row, 0) + 1
-    return {row: counts.get(row, 0) for row in (1, 2, 3)}
+def label_ink(objects, name):
+    """The darkest grey of each object's label (rows 1 to 3): a hidden
+    object's label is drawn in light grey, the others in black."""
+    w, h, p = read_ppm(screenshot(objects, name))
+    left, right = tree["rect"][0] + 44, tree["rect"][2] - 2
+    darkest = {}
+    for row in (1, 2, 3):
+        top = tree["rect"][1] + 1 + row * row_height
+        values = [p[i] for y in range(oy + top + 1, oy + top + row_height - 1) for x in range(ox + left, ox + right)
+                  for i in [(y * w + x) * 3] if p[i] == p[i + 1] == p[i + 2]]
+        darkest[row] = min(values, default=255)
+    return darkest
 
 
 def hidden_grey(objects):
@@ -349,12 +356,12 @@ def hidden_grey(objects):
     settle()
     chord(window, "ctrl+h")
     settle(1)
-    grey = grey_in_rows(objects, "hidden")
+    grey = label_ink(objects, "hidden")
     chord(window, "ctrl+h")
     settle(1)
-    shown = grey_in_rows(objects, "shown-again")
-    check(grey[3] >= 10 and max(grey[1], grey[2]) <= 3, f"a hidden object's row is grey ({grey})")
-    check(shown[3] <= 3, f"shown again, its row is black again ({shown})")
+    shown = label_ink(objects, "shown-again")
+    check(grey[3] >= 150 and max(grey[1], grey[2]) < 100, f"a hidden object's row is grey (darkest ink {grey})")
+    check(shown[3] < 100, f"shown again, its row is black again (darkest ink {shown})")
 
 
 def renamed_by_keys(objects):

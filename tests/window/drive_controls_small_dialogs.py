@@ -29,6 +29,10 @@ there keeps its red; Escape then cancels the dialog. Shown again, the font
 row's "..." opens nothing, and a 9 typed and OK at once closes with the 9
 in its row.
 
+`pellwick dialog 4441 --show` (Documentation) shows its text in the script
+font; 30,005 characters pasted from the clipboard are cut at 30,000, and OK
+returns those.
+
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
@@ -36,6 +40,7 @@ import gzip
 import json
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -104,6 +109,23 @@ pos = controls.get(SLIDER, {}).get("pos", 0)
 check(pos > 60, f"the thumb dragged right moved the position past 60 ({pos})")
 check(controls.get(EDIT, {}).get("text") == str(pos), f"the box shows the position ({controls.get(EDIT)})")
 check(controls.get(OVERLAY, {}).get("check") == 0, "a click clears Overlay movie")
+
+# The documentation editor writes in the script font (10 points, weight
+# 400, in the message face) and keeps 30,000 of 30,005 characters pasted.
+shown = ShownDialog(4441, "Documentation")
+TEXT = 1651
+font = (find_node(tree_window(shown.title) or {}, id=TEXT) or {}).get("font")
+check(font == {"face": "Segoe UI", "height": -13, "weight": 400}, f"the text is in the script font ({font})")
+# xclip stays behind to serve the paste (until the X server goes): not on our pipes.
+subprocess.run(["xclip", "-selection", "clipboard"], input="abcde" * 6001, text=True, env=ENV, check=True, timeout=10,
+               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+shown.click(TEXT)
+chord(shown.window, "ctrl+v")
+held = wait_for(lambda t: len((find_node(tree_window(shown.title) or {}, id=TEXT) or {}).get("text", "")) == 30000,
+                10, "the pasted text is cut at 30,000 characters")
+shown.click(1)  # OK
+controls = shown.end()
+check(len(controls.get(TEXT, {}).get("text", "")) == 30000, "OK returns the 30,000 characters")
 
 # "Morphing Hints" as the main window's command opens it on a document
 # whose S1 is hinted: the box shows the hint, cleared and OK it is saved.

@@ -239,6 +239,14 @@ if start_wizard("New slideshow", SLIDES_TITLE):
     click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
     status = wait_for(lambda t: (control(t, SLIDES_TITLE, 1739) or {}).get("text") == "2 slides created" or None, 20)
     check(status is not None, f"the last step says what it made ({(control(read_tree(), SLIDES_TITLE, 1739) or {})})")
+    # Its bar is full: both slides made, the bar's beige from end to end.
+    bar = control(read_tree(), SLIDES_TITLE, 1740)
+    if check(bar is not None, "the last step shows its progress bar"):
+        w, _, p = read_ppm(screenshot("root", "slides-made"))
+        x, y, bw, bh = bar["rect"]
+        row = [p[((y + bh // 2) * w + px) * 3:((y + bh // 2) * w + px) * 3 + 3] for px in range(x + 2, x + bw - 2)]
+        beige = sum(1 for c in row if c == bytes((240, 230, 220)))
+        check(beige == len(row), f"the bar is full once both slides are made ({beige} of {len(row)} pixels)")
     click_node(control(read_tree(), SLIDES_TITLE, 12325))
     check(window_gone(SLIDES_TITLE), "Finish closes the slide-show wizard")
     settle()

@@ -114,7 +114,11 @@ if report:
     check(rows == ["Missing free character"], f"Missing Elements lists the free character ({rows})")
     bar = find_node(report, id=BAR) or {}
     check(bar.get("class", "").lower() == "msctls_progress32", f"the bar is a progress bar ({bar.get('class')})")
-    screenshot(find_window(REPORT, 5) or window, "report")
+    # Filled at Done, in the bar's own soft beige.
+    w, _, p = read_ppm(screenshot("root", "report"))
+    x, y, bw, bh = bar.get("rect", (0, 0, 0, 0))
+    row = {p[((y + bh // 2) * w + px) * 3:((y + bh // 2) * w + px) * 3 + 3] for px in range(x + 2, x + bw - 2)}
+    check(row == {bytes((240, 230, 220))}, f"the bar is filled in its beige ({sorted(row)[:3]})")
     click_node(find_node(report, id=CLOSE))
     check(window_gone(REPORT, 10), "Close lets the report go")
 # A file too short to be a movie: its own message, no report.

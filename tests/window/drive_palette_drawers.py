@@ -29,6 +29,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
+import numpy  # noqa: E402  (after the driver, which finds the interpreter that has it)
 from window_driver import popups  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
@@ -204,6 +205,27 @@ def scope_shown(item):
     return wait_for(both, 10)
 
 
+def pixels_of(shot):
+    w, h, p = read_ppm(shot)
+    return numpy.frombuffer(p, numpy.uint8, w * h * 3).reshape(h, w, 3)
+
+
+def row_picture(pixels, node):
+    """The picture of a dropped row: the box round what is not white."""
+    x, y, w, h = node["rect"]
+    area = pixels[y:y + h, x:x + w]
+    ys, xs = numpy.nonzero((area != 255).any(axis=2))
+    return area[ys.min():ys.max() + 1, xs.min():xs.max() + 1] if len(ys) else None
+
+
+def shows_picture(pixels, node, picture):
+    """Whether the picture stands somewhere inside the node's rectangle."""
+    x, y, w, h = node["rect"]
+    ph, pw = picture.shape[:2]
+    return any((pixels[top:top + ph, left:left + pw] == picture).all()
+               for top in range(y, y + h - ph + 1) for left in range(x, x + w - pw + 1))
+
+
 def scope_by_menu(item):
     """Objects > Selection Scope > the item, with the keys."""
     if not menu_command("Objects", "Selection Scope"):
@@ -237,8 +259,16 @@ if select:
         drop = wait_for(lambda t: next((w for w in t["windows"] if w["class"].lower() == "combolbox"
                                         and w["visible"] and w.get("rows")), None), 8, "the scope list drops down")
         if drop:
+            heights = [r["rect"][3] for r in drop["rows"]]
+            check(heights == [19] * 4, f"the dropped list's pictures are 19 pixels apart ({heights})")
+            dropped = pixels_of(screenshot("root", "scope-drop"))
+            pictures = [row_picture(dropped, r) for r in drop["rows"]]
             click_node(drop["rows"][1])
             check(scope_shown(1) is not None, "a click on the second picture makes the scope All Frames")
+            face = pixels_of(screenshot("root", "scope-face"))
+            matched = [i for i, p in enumerate(pictures) if p is not None and shows_picture(face, scope_list(read_tree()), p)]
+            check(len({p.tobytes() for p in pictures if p is not None}) == 4 and matched == [1],
+                  f"four different pictures; the list's face shows the picture of All Frames ({matched})")
         scope_by_menu(3)
         check(scope_shown(3) is not None, "Objects > Selection Scope > This Frame To Last Frame shows on the page")
         screenshot(find_window("Tools", 10), "palette-scope-page")

@@ -195,6 +195,14 @@ if shown is not None:
           popup["rect"][0] + popup["rect"][2] <= row["rect"][0] + row["rect"][2] + 1,
           f"the drop-down lies on the row's value ({popup['rect']} over {row['rect']})")
     check(combo.get("focused"), "and has the keyboard")
+    # With the keys (and the pointer) on it the box is drawn flat and raised:
+    # the shadow at its top left, the highlight at its bottom right, a ring of
+    # the face colour inside.
+    cw, _, shot = read_ppm(screenshot("root", "picker"))
+    x, y, w, h = combo["rect"]
+    corners = [tuple(shot[(py * cw + px) * 3:(py * cw + px) * 3 + 3]) for px, py in ((x, y), (x + w - 1, y + h - 1), (x + 1, y + 1))]
+    check(corners == [(160, 160, 160), (255, 255, 255), (240, 240, 240)],
+          f"the focused drop-down shows its flat, raised border ({corners})")
     before = row["value"]
     xdotool("key", "Escape")
     check(wait_for(lambda t: picker(t) is None) is not None, "Escape closes the drop-down")

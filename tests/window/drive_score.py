@@ -212,7 +212,13 @@ def story_board_size_and_help(score, y, width):
 
 
 document = os.path.join(WORK, "score.zev")
-shutil.copy(SCORE, document)
+# A pale yellow background: the story board page's area is white whatever
+# the movie's background, which only its thumbnails show.
+PAGE_BACKGROUND = 13434879
+with open(SCORE) as f:
+    text = f.read()
+with open(document, "w") as f:
+    f.write(text.replace("$bgc$\n16777215\n", f"$bgc$\n{PAGE_BACKGROUND}\n", 1))
 program, window = open_document(document)
 check(stage_shows(window, render(document, 1, "render1"), "frame1"), "the stage shows key frame 1")
 
@@ -460,6 +466,10 @@ if check(score is not None, "the score is still open"):
         runs = [x for x in range(1, w) if row[x] and not row[x - 1]]
         ends = [x for x in range(w - 1) if row[x] and not row[x + 1]]
         if check(len(runs) >= 4, f"a thumbnail for each key frame ({len(runs)} frames)"):
+            above = p[((y - 3) * w + runs[0] + 5) * 3:((y - 3) * w + runs[0] + 5) * 3 + 3]
+            inside = p[((y + 4) * w + runs[0] + 4) * 3:((y + 4) * w + runs[0] + 4) * 3 + 3]
+            check(above == b"\xff\xff\xff" and inside != above,
+                  f"the page's area is white above the thumbnails, which show the movie's background ({above}, {inside})")
             xdotool("mousemove", "--window", score, str((runs[2] + ends[2]) // 2), str(y + 10), "click", "1")
             settle()
             # Key frame 3's number among all frames, in-between ones counted.

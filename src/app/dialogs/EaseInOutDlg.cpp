@@ -105,8 +105,7 @@ void CDisplayEasingBtn::DrawPreview(ui::CDC& dc, const platform::RECT& rect)
     m_ItemRect[1] = rect.left;
     m_ItemRect[2] = rect.bottom;
     m_ItemRect[3] = rect.right;
-    if (!m_bDrawn) {
-        m_bDrawn = true;
+    if (m_bCreatingDrawing) {
         // 7 points at the screen's resolution, in the message face.
         const int height = -((7 * platform::GetScreenDpi() + 36) / 72);
         if (!m_Font.CreateFont(height, 500, false, false, ui::UiHost().MessageFace()))

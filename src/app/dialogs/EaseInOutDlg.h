@@ -31,9 +31,6 @@ public:
 protected:
     void DrawPreview(ui::CDC& dc, const platform::RECT& rect) override;
     platform::COLORREF Background() const override { return ui::RGB(255, 255, 255); }
-
-private:
-    bool m_bDrawn = false;
 };
 
 class CEaseInOutDlg : public CResizingDialog {

@@ -63,7 +63,7 @@ void DrawPathEndCross(ui::CDC& dc, int x, int y)
 
 void CDisplayMotionPathBtn::DrawPreview(ui::CDC& dc, const platform::RECT& rect)
 {
-    if (m_bNeedsCreate) {
+    if (m_bCreatingDrawing) {
         ui::CDC(&GetSurface()).FillSolidRect(0, 0, GetSurface().GetWidth(), GetSurface().GetHeight(), Background());
         dc.DrawSurface(GetSurface(), 0, 0);
     }

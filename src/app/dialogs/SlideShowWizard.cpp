@@ -43,6 +43,7 @@
 namespace {
 
 constexpr std::uintptr_t kBuildTimer = 1225;
+constexpr int kProgressBar = 1740;
 constexpr unsigned kBuildDelayMs = 500;
 constexpr int kSelectMoveCommand = 32882;
 constexpr int kLargestMovie = 2880;
@@ -591,11 +592,24 @@ CFinishSlideWizardPage::CFinishSlideWizardPage(CSlideShowWizardSheet* sheet)
 {
 }
 
+bool CFinishSlideWizardPage::OnInitDialog()
+{
+    CWizardPage::OnInitDialog();
+    if (const platform::HWND placeholder = platform::GetDlgItem(m_hWnd, kProgressBar)) {
+        const platform::RECT r = platform::GetWindowRectInParent(placeholder);
+        platform::DestroyWindow(placeholder);
+        m_Progress.Create(platform::WS_CHILD | platform::WS_VISIBLE, r, this, kProgressBar);
+    }
+    return true;
+}
+
 void CFinishSlideWizardPage::OnSetActive()
 {
     m_nRuns = 0;
     m_nProgress = 0;
     m_nProgressRange = std::max(1, static_cast<int>(Sheet()->m_Items.size()));
+    m_Progress.SetRange(0, m_nProgressRange);
+    m_Progress.SetPos(0);
     // The page is painted before the build starts.
     if (!SetTimer(kBuildTimer, kBuildDelayMs))
         platform::MessageBox("Unable to obtain timer", "IDT_TIMER_0", platform::MB_ICONSTOP);
@@ -620,6 +634,7 @@ void CFinishSlideWizardPage::OnDestroy()
 void CFinishSlideWizardPage::ShowProgress(int done, const std::string& name)
 {
     m_nProgress = done;
+    m_Progress.SetPos(done);
     SetDlgItemText(IDC_SLW_STATUS, name);
     GetMainFrameState().PumpMessages();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/controls/ColorBtn.h"
+#include "ui/controls/ProgressCtrlExx.h"
 #include "ui/dialogs/StackedDialog.h"
 
 class CZevDoc;
@@ -203,10 +204,13 @@ public:
     int m_nProgressRange = 1;
 
 protected:
+    bool OnInitDialog() override;
     void OnTimer(std::uintptr_t id) override;
     void OnDestroy() override;
 
 private:
+    // Laid over the template's bar 1740: a slide a step.
+    ui::CProgressCtrlExx m_Progress;
     void BuildScriptBased();
     void BuildKeyFrameBased();
     void ShowProgress(int done, const std::string& name);

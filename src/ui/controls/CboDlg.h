@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/Wnd.h"
+#include "ui/controls/ListBoxes.h"
 
 class CCboDlgBase : public ui::CDialog {
 public:
@@ -29,7 +30,8 @@ public:
     // the selection, alone when it picked the selected entry again.
     virtual void OnPickEnded(bool changed) { (void)changed; }
 
-    ui::CComboBox m_cboChoice;
+    // Drawn flat, raised while the pointer or the keys are on it.
+    ui::CCJFlatComboBox m_cboChoice;
     ui::CWnd* m_pOwner = nullptr;
     int m_nInitialSel = -1;
 

@@ -5,12 +5,14 @@ namespace ui {
 using namespace platform;
 
 void CPreviewMovieBtn::DrawItem(CDC& dc, const RECT& rect, unsigned, unsigned) {
+    m_bCreatingDrawing = m_bNeedsCreate != 0;
     if (m_bNeedsCreate) {
         if (!m_Surface.Create(rect.Width(), rect.Height()) || !m_Mask.Create(rect.Width(), rect.Height()))
             return;
         m_bNeedsCreate = 0;
     }
     DrawPreview(dc, rect);
+    m_bCreatingDrawing = false;
 }
 
 void CPreviewMovieBtn::DrawPreview(CDC& dc, const RECT& rect) {

@@ -24,6 +24,8 @@ public:
     CMask m_Mask;
 
 protected:
+    // Set while DrawPreview runs for the drawing that made the surface.
+    bool m_bCreatingDrawing = false;
     // What the button shows once its surface exists; the base shows the
     // background alone.
     virtual void DrawPreview(CDC& dc, const RECT& rect);

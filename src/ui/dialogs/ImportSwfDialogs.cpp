@@ -156,7 +156,6 @@ bool CSwfImportProgressDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_Progress.SubclassDlgItem(IDC_IMPORT_PROGRESS, this);
-    m_Progress.m_BarColor = ui::GetSysColor(ui::COLOR_HIGHLIGHT);
     platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_IMPORT_PROGRESS), kSetRange32, 0,
                           m_nRange);
     SetDlgItemText(IDC_IMPORT_STATUS, platform::LoadString(IDS_IMPORTING));
