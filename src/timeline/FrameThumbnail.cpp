@@ -47,7 +47,8 @@ void DrawStoryBoardCells(ui::CDC& dc, CZevDoc& doc, const StoryBoardLayout& layo
     surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
     if (!surface.IsCreated())
         return;
-    surface.Clear(s.stageColor);
+    // The page is white; each cell shows the movie's background.
+    surface.Clear(render::MakeColorRef(255, 255, 255));
     // The stage in view pixels with no canvas offset: each cell's frame is
     // the stage's top-left corner.
     const IntPoint stage = view.StageTopLeft();

@@ -18,6 +18,6 @@ void DrawKeyFrameStagePreview(ui::CDC& dc, CZevDoc& doc, int index, const platfo
 // frame or no memory for the picture.
 bool DrawKeyFrameStagePreview(CHeadlessStageView& view, CZevDoc& doc, int index);
 
-// The story board's cells of `layout` in `area`, each key frame framed and
-// shadowed on the document's background; group frames are left blank.
+// The story board's cells of `layout` in `area` on a white page, each key
+// frame on the movie's background, framed and shadowed; group frames are left blank.
 void DrawStoryBoardCells(ui::CDC& dc, CZevDoc& doc, const StoryBoardLayout& layout, const platform::RECT& area);

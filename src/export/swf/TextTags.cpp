@@ -193,7 +193,7 @@ SwfTextBounds WriteStaticText(CExportSwf& w, const CShapeText& text, const Pixel
                 blanks += IsBlank(chars[i].code) ? 1 : 0;
             // As the stage spreads it: whole pixels per blank, then whole
             // glyph units.
-            if (blanks > 0)
+            if (blanks > 0 && k > 0)
                 extra = static_cast<int>(static_cast<int>((boxWidth - width) / blanks / (k / 20)) * k);
         }
     };

@@ -857,11 +857,13 @@ CVKeyFrame::ThumbnailFit CVKeyFrame::DrawThumbnailCell(CStageView& wnd, int colu
     if (!PrepareThumbnail(wnd))
         return fit;
     CDibSurface& surface = wnd.GetDibSurface();
-    wnd.DrawBackgroundImage(surface, fit.origin, scale);
-    DrawThumbnailRecords(wnd, fit.origin, scale, 1, 0, render::MakeColorRef(255, 255, 255));
     const int left = static_cast<int>(static_cast<float>(stageRect.left - canvas.x) * scale + 0.5f) + fit.origin.x;
     const int top = static_cast<int>(static_cast<float>(stageRect.top - canvas.y) * scale + 0.5f) + fit.origin.y;
     const int right = left + cellW, bottom = top + cellH;
+    // The page around the cells keeps its own colour; the cell is the stage.
+    surface.FillRect(CRect{left, top, right, bottom}, wnd.GetDrawSettings().stageColor);
+    wnd.DrawBackgroundImage(surface, fit.origin, scale);
+    DrawThumbnailRecords(wnd, fit.origin, scale, 1, 0, render::MakeColorRef(255, 255, 255));
     surface.SetPenWidth(1);
     surface.SetPenColor(0);
     surface.DrawFrameRect(left, top, right, bottom);
