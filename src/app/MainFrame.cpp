@@ -1307,71 +1307,7 @@ void CMainFrame::MapCommands()
         sceneRange(first, last);
         ui->Enable(stepUsable() && State().m_CurrentFrame > first);
     });
-    // The loop command toggles: a second Ctrl+Enter stops the loop.
-    // A movie of one key frame has nothing to loop over.
-    OnCommandId(ID_PLAY_INTERNAL, [this] {
-        const CZevDoc* doc = GetZevDoc();
-        if (m_bPlaying && !m_bPlayOnce)
-            EndPlayState();
-        else if (doc && doc->CurrentMovie().GetKeyFrameCount() != 1)
-            StartPlaying(false);
-    });
-    OnCommandId(ID_PLAY_ONCE, [this] { StartPlaying(true); });
-    auto playable = [this] { return IsCurrentMovieTopLevel() && !IsEditingSymbol() && !IsBonesMode(); };
-    OnUpdateId(ID_PLAY_INTERNAL, [this, playable](ui::CCmdUI* ui) {
-        ui->Enable(playable() && !m_bSingleStep && !m_bPlayOnce);
-        ui->SetCheck(m_bPlaying && !m_bPlayOnce ? 1 : 0);
-    });
-    OnUpdateId(ID_PLAY_ONCE, [this, playable](ui::CCmdUI* ui) {
-        const CZevDoc* doc = GetZevDoc();
-        ui->Enable(playable() && !m_bSingleStep && (!m_bPlaying || m_bPlayOnce) && doc &&
-                   doc->CurrentMovie().GetKeyFrameCount() >= 2);
-        ui->SetCheck(m_bPlayOnce ? 1 : 0);
-    });
-    OnCommandId(ID_PLAY_SINGLE_STEP, [this] {
-        if (m_bPlaying)
-            return;
-        SetSingleStep(!m_bSingleStep);
-        InvalidateStage();
-    });
-    OnUpdateId(ID_PLAY_SINGLE_STEP, [this, playable](ui::CCmdUI* ui) {
-        ui->Enable(!m_bPlaying && playable());
-        ui->SetCheck(m_bSingleStep ? 1 : 0);
-    });
-    // Fastest Speed: the player takes every tick it can; antialiasing goes
-    // off with it and stays off.
-    OnCommandId(ID_PLAY_FASTEST, [this] {
-        m_bFastestSpeed = !m_bFastestSpeed;
-        if (m_bFastestSpeed)
-            m_bAntiAlias = 0;
-        if (m_pPlayer) {
-            m_pPlayer->SetFastest(m_bFastestSpeed);
-            if (m_bPlaying && m_pPlayerTimer)
-                m_pPlayerTimer->Start(m_pPlayer->TickPeriodMs(), m_hWnd, kPlayerTick);
-        }
-        InvalidateStage();
-    });
-    OnUpdateId(ID_PLAY_FASTEST, [this](ui::CCmdUI* ui) {
-        ui->Enable(true);
-        ui->SetCheck(m_bFastestSpeed ? 1 : 0);
-    });
-    // The stage's ">" and "<" step at once: stepping starts single stepping.
-    OnCommandId(ID_PLAY_STEP_FORWARD, [this] {
-        if (m_bPlaying)
-            return;
-        SetSingleStep(true);
-        StepForward();
-    });
-    OnUpdateId(ID_PLAY_STEP_FORWARD, [this](ui::CCmdUI* ui) {
-        ui->Enable(!m_bPlaying && m_nTimelineFrame < GetLastSteppableFrame());
-    });
-    OnCommandId(ID_PLAY_STEP_BACKWARD, [this] {
-        if (m_bPlaying)
-            return;
-        SetSingleStep(true);
-        StepBackward();
-    });
-    OnUpdateId(ID_PLAY_STEP_BACKWARD, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && m_nTimelineFrame > 1); });
+    MapPlayCommands();
     OnCommandId(ID_CONVERT_TO_KEY, [this] {
         CZevDoc* doc = GetZevDoc();
         int key = 0, step = 0;
@@ -1452,6 +1388,76 @@ void CMainFrame::MapCommands()
     MapSceneListCommands();
     MapLibraryCommands();
     MapActionCommands();
+}
+
+// Play, loop, single step, the fastest speed and the stage's steps.
+void CMainFrame::MapPlayCommands()
+{
+    // The loop command toggles: a second Ctrl+Enter stops the loop.
+    // A movie of one key frame has nothing to loop over.
+    OnCommandId(ID_PLAY_INTERNAL, [this] {
+        const CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying && !m_bPlayOnce)
+            EndPlayState();
+        else if (doc && doc->CurrentMovie().GetKeyFrameCount() != 1)
+            StartPlaying(false);
+    });
+    OnCommandId(ID_PLAY_ONCE, [this] { StartPlaying(true); });
+    auto playable = [this] { return IsCurrentMovieTopLevel() && !IsEditingSymbol() && !IsBonesMode(); };
+    OnUpdateId(ID_PLAY_INTERNAL, [this, playable](ui::CCmdUI* ui) {
+        ui->Enable(playable() && !m_bSingleStep && !m_bPlayOnce);
+        ui->SetCheck(m_bPlaying && !m_bPlayOnce ? 1 : 0);
+    });
+    OnUpdateId(ID_PLAY_ONCE, [this, playable](ui::CCmdUI* ui) {
+        const CZevDoc* doc = GetZevDoc();
+        ui->Enable(playable() && !m_bSingleStep && (!m_bPlaying || m_bPlayOnce) && doc &&
+                   doc->CurrentMovie().GetKeyFrameCount() >= 2);
+        ui->SetCheck(m_bPlayOnce ? 1 : 0);
+    });
+    OnCommandId(ID_PLAY_SINGLE_STEP, [this] {
+        if (m_bPlaying)
+            return;
+        SetSingleStep(!m_bSingleStep);
+        InvalidateStage();
+    });
+    OnUpdateId(ID_PLAY_SINGLE_STEP, [this, playable](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying && playable());
+        ui->SetCheck(m_bSingleStep ? 1 : 0);
+    });
+    // Fastest Speed: the player takes every tick it can; antialiasing goes
+    // off with it and stays off.
+    OnCommandId(ID_PLAY_FASTEST, [this] {
+        m_bFastestSpeed = !m_bFastestSpeed;
+        if (m_bFastestSpeed)
+            m_bAntiAlias = 0;
+        if (m_pPlayer) {
+            m_pPlayer->SetFastest(m_bFastestSpeed);
+            if (m_bPlaying && m_pPlayerTimer)
+                m_pPlayerTimer->Start(m_pPlayer->TickPeriodMs(), m_hWnd, kPlayerTick);
+        }
+        InvalidateStage();
+    });
+    OnUpdateId(ID_PLAY_FASTEST, [this](ui::CCmdUI* ui) {
+        ui->Enable(true);
+        ui->SetCheck(m_bFastestSpeed ? 1 : 0);
+    });
+    // The stage's ">" and "<" step at once: stepping starts single stepping.
+    OnCommandId(ID_PLAY_STEP_FORWARD, [this] {
+        if (m_bPlaying)
+            return;
+        SetSingleStep(true);
+        StepForward();
+    });
+    OnUpdateId(ID_PLAY_STEP_FORWARD, [this](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying && m_nTimelineFrame < GetLastSteppableFrame());
+    });
+    OnCommandId(ID_PLAY_STEP_BACKWARD, [this] {
+        if (m_bPlaying)
+            return;
+        SetSingleStep(true);
+        StepBackward();
+    });
+    OnUpdateId(ID_PLAY_STEP_BACKWARD, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && m_nTimelineFrame > 1); });
 }
 
 // Zoom, the view's toggles and the interface styles.

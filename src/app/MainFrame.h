@@ -575,6 +575,7 @@ private:
     // window's accelerator; false when it is not one.
     bool TranslateFloatingAccelerator(platform::MSG* msg);
     void MapCommands();
+    void MapPlayCommands();
     void MapScoreCommands();
     void MapHintCommands();
     void MapViewCommands();

@@ -626,8 +626,10 @@ TEST_F(Html5SkinsTest, TheContentCommandEditsSlidesInTheHtml5FormAndSizesTheShow
     const fs::path folder = scratch.Path() / "doc";
     fs::create_directories(folder / "pics");
     fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/every-component.zev", folder / "shows.zev");
-    // The media player's file too: a missing one is asked for as the document opens.
+    // The media player's file and the slider's picture too: a missing one is
+    // asked for as the document opens.
     fs::copy(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/media", folder / "media");
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/pics/slide.jpg", folder / "pics" / "slide.jpg");
     for (const auto& [name, width, height] : {std::tuple{"one.png", 64, 48}, std::tuple{"two.png", 40, 30}}) {
         std::vector<std::uint32_t> pixels(static_cast<size_t>(width * height), 0x40A0E0);
         ASSERT_TRUE(WritePngFile(folder / "pics" / name, width, height, pixels.data(), width));

@@ -146,6 +146,7 @@ protected:
         fs::create_directories(scratch.Path() / "moved");
         fs::copy_file(data / "every-component.zev", document_);
         fs::copy_file(data / "pics" / "one.png", scratch.Path() / "moved" / "one.png");
+        fs::copy_file(data / "pics" / "slide.jpg", scratch.Path() / "moved" / "slide.jpg");
         fs::copy_file(data / "media" / "intro.mp4", scratch.Path() / "moved" / "intro.mp4");
         app.SetDocument(&doc);
         app.SetMainFrame(&frame);
