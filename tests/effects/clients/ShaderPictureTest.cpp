@@ -88,7 +88,10 @@ TEST_F(ShaderPictures, TheClipsInstanceIsMadeWithItsFiltersInOrder)
     key->m_bInvertMask = 1;
     auto* vignet = new CVignetFilter;
     vignet->m_fStrength = 1.5f;
-    const SwfExportResult result = Build("key-vignet", {key, vignet});
+    // A second filter of one kind is made again, from the one class.
+    auto* again = new CVignetFilter;
+    again->m_fStrength = 2.5f;
+    const SwfExportResult result = Build("key-vignet", {key, vignet, again});
     ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
     const clients::ParseResult parsed = clients::ParseSwf(Output("key-vignet.swf"));
     ASSERT_TRUE(parsed.ok) << parsed.error;
@@ -101,13 +104,14 @@ TEST_F(ShaderPictures, TheClipsInstanceIsMadeWithItsFiltersInOrder)
     EXPECT_TRUE(bound) << parsed.movie.dump().substr(0, 3000);
     std::vector<clients::BatchMovie> batch(1);
     batch[0].swf = Output("key-vignet.swf");
-    batch[0].options.traces = 3;
+    batch[0].options.traces = 5;
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
     ASSERT_EQ(results.size(), 1u);
     // The stand-ins carry no shader, which the player cannot apply: the
     // constructions and their arguments are what is judged here.
     EXPECT_EQ(results[0].traces,
-              (std::vector<std::string>{"KeyFilter 255 0.4 1 0 false true", "VignetFilter 1.5", "sized to clip"}))
+              (std::vector<std::string>{"KeyFilter 255 0.4 1 0 false true", "VignetFilter 1.5", "sized to clip",
+                                        "VignetFilter 2.5", "sized to clip"}))
         << results[0].report;
 }
 
