@@ -491,6 +491,23 @@ if wait_for(lambda t: (rows_of(t) or {}).get("Sequence name"), what="P on the mo
               f"{label}: {title!r} {text!r} ({opened and opened['title']!r} {said[:80]!r})")
         xdotool("key", "Escape")
         check(window_gone(title), f"Escape closes {title!r}")
+    # Another kind replaces the property window, the same kind keeps it.
+    def panel_now(title):
+        return wait_for(lambda t: (lambda p: p if p and p["title"].startswith(title) else None)(
+            find_node(t, **{"class": "PellwickProperties", "visible": True})), what=f"the window reads {title!r}")
+    kept = panel_now("Imported 3D Object")
+    xdotool("mousemove", *at_stage((8, 8)), "click", "1")
+    settle()
+    empty = panel_now("Nothing Selected")
+    chord(window, "ctrl+a")
+    settle()
+    model_again = panel_now("Imported 3D Object")
+    chord(window, "ctrl+a")
+    settle()
+    refreshed = panel_now("Imported 3D Object")
+    handles = [p and p.get("handle") for p in (kept, empty, model_again, refreshed)]
+    check(None not in handles and handles[0] != handles[1] != handles[2] == handles[3],
+          f"nothing selected and the model again each replace the window; the model again refreshes it ({handles})")
     check(save_by_keys(modelled), "Ctrl+S after the effect windows")
     with open(modelled, "rb") as f:
         check(f.read() == unnamed, "the effect windows left alone change nothing")
