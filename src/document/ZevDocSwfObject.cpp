@@ -1,5 +1,7 @@
 // Placing a SWF file or an animated GIF as one object, and the HTML5
 // runtime choice.
+#include <cctype>
+
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
@@ -23,6 +25,22 @@ int CZevDoc::ImportMediaAsSymbol(const std::string& path, int width, int height)
 {
     return CurrentMovie().ImportFlvAsMovieClip(path, width, height);
 }
+namespace {
+
+// The file's title (its name without folder or extension, either slash)
+// after "__", anything a class name cannot hold made "_".
+std::string TextureClassName(const std::string& textureFile)
+{
+    std::string title = textureFile.substr(textureFile.find_last_of("/\\") + 1);
+    title = title.substr(0, title.rfind('.'));
+    for (char& c : title)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '$')
+            c = '_';
+    return "__" + title;
+}
+
+}  // namespace
+
 int CZevDoc::Import3DModel(const std::string& modelFile, int width, int height, const std::string& textureFile)
 {
     CZevMovie& movie = CurrentMovie();
@@ -43,10 +61,7 @@ int CZevDoc::Import3DModel(const std::string& modelFile, int width, int height, 
         delete entry;
         return 1;
     }
-    // The file's title: its name without folder or extension, either slash.
-    std::string title = textureFile.substr(textureFile.find_last_of("/\\") + 1);
-    title = title.substr(0, title.rfind('.'));
-    bitmap->m_strClass = "__" + title;
+    bitmap->m_strClass = TextureClassName(textureFile);
     bitmap->m_strBaseClass = "flash.display.BitmapData";
     bitmap->m_bExport = 1;
     model->SetTextureClass(bitmap->m_strClass);

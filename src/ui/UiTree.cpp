@@ -1,5 +1,6 @@
 #include "ui/UiTree.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -141,6 +142,9 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
            {"enabled", IsWindowEnabled(hwnd)},
            {"focused", hwnd == focus},
            {"text", text}};
+    // Which window it is: one replaced by another of the same title shows.
+    if (topLevel || cls.rfind("Pellwick", 0) == 0)
+        w["handle"] = reinterpret_cast<std::uintptr_t>(hwnd);
     if (auto tip = tips.find(hwnd); tip != tips.end())
         w["tip"] = Utf8(tip->second);
     if (lower == "edit" && (GetStyle(hwnd) & ES_READONLY))

@@ -478,7 +478,7 @@ TEST_F(ImportImageTest, AGifOrAVideoImportIsOneUndoStep)
 // typed size with its texture, kept when saved and opened again.
 TEST_F(ImportImageTest, A3DModelBecomesOneClipOfTheTypedSizeWithItsTexture)
 {
-    for (const char* name : {"Cube.OBJ", "notes.txt", "wood.png"})
+    for (const char* name : {"Cube.OBJ", "notes.txt", "old wood-2.png"})
         std::ofstream(scratch.Path() / name) << "model";
     const int before = ShapeCount(0);
     DialogDriver driver;
@@ -498,7 +498,7 @@ TEST_F(ImportImageTest, A3DModelBecomesOneClipOfTheTypedSizeWithItsTexture)
         EXPECT_FALSE(dialog->TakeModelFile((scratch.Path() / "notes.txt").string()));
         driver.ExpectMessage("Not a supported image format", IDOK);
         EXPECT_FALSE(dialog->TakeTextureFile((scratch.Path() / "Cube.OBJ").string()));
-        EXPECT_TRUE(dialog->TakeTextureFile((scratch.Path() / "wood.png").string()));
+        EXPECT_TRUE(dialog->TakeTextureFile((scratch.Path() / "old wood-2.png").string()));
         driver.ExpectMessage("Missing 3D model file.", IDOK);
         ClickButton(GetDlgItem(d, IDOK));
         EXPECT_TRUE(IsWindow(d)) << "the dialog stays open without a model";
@@ -535,16 +535,16 @@ TEST_F(ImportImageTest, A3DModelBecomesOneClipOfTheTypedSizeWithItsTexture)
     EXPECT_EQ(reopened.ResolvePath(model->m_strMediaPath), Stored(scratch.Path() / "Cube.OBJ"));
     std::string texture;
     model->GetTextureFile(texture);
-    EXPECT_EQ(reopened.ResolvePath(texture), Stored(scratch.Path() / "wood.png"));
+    EXPECT_EQ(reopened.ResolvePath(texture), Stored(scratch.Path() / "old wood-2.png"));
     // The material is a library bitmap class the model's script draws from.
     std::string material;
     model->GetTextureClass(material);
-    EXPECT_EQ(material, "__wood");
+    EXPECT_EQ(material, "__old_wood_2") << "a class name the script can use";
     ASSERT_EQ(reopened.GetLibBitmapCount(), 1);
     const auto* bitmap = dynamic_cast<const CShapeBitmap*>(reopened.GetLibBitmap(0)->GetItem());
     ASSERT_NE(bitmap, nullptr);
-    EXPECT_EQ(reopened.ResolvePath(bitmap->GetFileName()), Stored(scratch.Path() / "wood.png"));
-    EXPECT_EQ(bitmap->m_strClass, "__wood");
+    EXPECT_EQ(reopened.ResolvePath(bitmap->GetFileName()), Stored(scratch.Path() / "old wood-2.png"));
+    EXPECT_EQ(bitmap->m_strClass, material);
     EXPECT_EQ(bitmap->m_strBaseClass, "flash.display.BitmapData");
     EXPECT_EQ(bitmap->m_bExport, 1);
     frame.ClosePropertiesPanel();

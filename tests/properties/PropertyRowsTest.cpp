@@ -234,6 +234,8 @@ TEST_F(PropertyListTest, ReadOnlyAndChoiceValuesRunToTheEdgeAnEditableOneEndsInD
     // A disabled text row still shows its summary; a disabled plain row nothing.
     list_.AddItem(new CCheckBoxTextPropertyItem("Go\r\nnow", false));
     list_.AddItem(new CIsAMaskPropertyItem(1, false));
+    // The two lines are drawn as one, joined by a single blank.
+    list_.AddItem(new CCheckBoxTextPropertyItem("Go now", false));
     // The value column starts where the edit box opens.
     Click(0);
     platform::RECT edit;
@@ -280,6 +282,11 @@ TEST_F(PropertyListTest, ReadOnlyAndChoiceValuesRunToTheEdgeAnEditableOneEndsInD
     EXPECT_EQ(chosen.rightmost, readOnly.rightmost);
     EXPECT_GE(ink(4).rightmost, 0) << "a disabled text row shows its summary";
     EXPECT_EQ(ink(5).rightmost, -1) << "a disabled choice row shows nothing";
+    int differing = 0;
+    for (int x = boundary + 2; x < look.GetWidth(); ++x)
+        for (int y = 2; y < 17; ++y)
+            differing += look.GetPixel(x, 4 * 19 + y) != look.GetPixel(x, 6 * 19 + y);
+    EXPECT_EQ(differing, 0) << "\"Go\\r\\nnow\" is drawn as \"Go now\"";
 }
 
 TEST_F(PropertyListTest, TheColumnBoundaryDragsWithoutPickingARow)

@@ -3,7 +3,8 @@
 
 F8 opens the frame's actions. Its edit button opens the document's FS
 command: Ctrl+Enter breaks the command's line, Enter presses OK, and the
-command is taken, saved and exported without the line break. The add
+command is taken, saved and exported without the line break; so is a
+line broken in the frame's JavaScript link. The add
 button's "Go To URL (URL Link)..."
 asks for the link in its own dialog: a URL typed there and OK add the
 action, Ctrl+S saves it, and the saved document holds the URL. The edit
@@ -29,7 +30,8 @@ start(PELLWICK, XVFB_DIR, WORK)
 
 document = os.path.join(WORK, "actions.zev")
 # The first key frame holds an FS command ahead of the actions added here.
-FS_RECORD = [b"$fsc$", b"$url$", b"FScommand:quit", b"$win$", b"true"]
+FS_RECORD = [b"$fsc$", b"$url$", b"FScommand:quit", b"$win$", b"true",
+             b"$js$", b"$url$", b"Javascript:go()", b"$win$", b""]
 with open(SOURCE, "rb") as f:
     lines = f.read().split(b"\n")
 second_key_frame = [i for i, line in enumerate(lines) if line == b"$kf$"][1]
@@ -111,8 +113,30 @@ if check(events is not None, "F8 opens the actions again"):
         xdotool("key", "Escape")
         check(window_gone("FS Command"), "Escape closes the FS command")
     rows = (find_node(tree_window("Frame Actions and Sound", 5), id=1235) or {}).get("rows", [])
-    if check(len(rows) == 2, f"the actions list the FS command and the link ({rows})"):
+    if check(len(rows) == 3, f"the actions list the FS command, the script and the link ({rows})"):
+        # The script's line broken by Ctrl+Enter is taken whole on OK.
         click_node(rows[1])
+        settle()
+        xdotool("mousemove", "--window", events, "166", "42", "click", "1")
+        script = tree_window("Javascript", timeout=10, what="the edit button opens the script")
+        if script:
+            settle()
+            click_node(find_node(script, id=1349))
+            xdotool("key", "ctrl+End")
+            xdotool("type", "x")
+            xdotool("key", "ctrl+Return")
+            xdotool("type", "y")
+            text_becomes("Javascript", 1349, lambda t: t.replace("\r", "") == "Javascript:go()x\ny",
+                         "Ctrl+Enter breaks the script's line")
+            click_node(find_node(tree_window("Javascript", 5), id=1))
+            check(window_gone("Javascript"), "OK closes the script box")
+        xdotool("mousemove", "--window", events, "166", "42", "click", "1")
+        if check(tree_window("Javascript", timeout=10) is not None, "the edit button opens the script again"):
+            settle()
+            text_becomes("Javascript", 1349, lambda t: t == "Javascript:go()xy", "OK took the script without its line break")
+            xdotool("key", "Escape")
+            check(window_gone("Javascript"), "Escape closes the script box")
+        click_node(rows[2])
         settle()
     xdotool("mousemove", "--window", events, "166", "42", "click", "1")
     link = find_window("Go to URL", timeout=10)
@@ -125,6 +149,7 @@ if check(events is not None, "F8 opens the actions again"):
     check(close_actions(events), "Escape closes the actions dialog")
     check(save_by_keys(document), "Ctrl+S saves the edit")
     check(f"$gur$\n$url$\n{SECOND}\n" in saved_text(), "the saved document holds the edited URL")
+    check("$js$\n$url$\nJavascript:go()xy\n" in saved_text(), "the script is saved without its line break")
 
 close_without_saving(program, window)
 
@@ -144,6 +169,7 @@ else:
         if tag["type"] == "DoAction":
             frame1 += tag.get("decoded", [])
     links = [a.get("url") for a in frame1 if a["action"] == "GetUrl"]
-    check(links == ["FScommand:quitxy", SECOND], f"the first frame sends the command and opens the edited URL ({links})")
+    check(links == ["FScommand:quitxy", "Javascript:go()xy", SECOND],
+          f"the first frame sends the command, runs the script and opens the edited URL ({links})")
 
 finish()

@@ -468,5 +468,48 @@ if wait_for(lambda t: (rows_of(t) or {}).get("Sequence name"), what="P on the mo
     check(save_by_keys(modelled), "Ctrl+S writes the step taken back")
     with open(modelled, "rb") as f:
         check(f.read() == unnamed, "Ctrl+Z gives the saved bytes back")
+    # The model's effect rows open the effects' own windows (a motion script
+    # is for pictures and text only in the HTML5 styles); Escape leaves the
+    # model as it was.
+    click_node(next(r for r in strip["rows"] if r["label"] == "Effects"))
+    wait_for(lambda t: "Sequence name" not in (rows_of(t) or {"Sequence name": 1}), what="the Effects tab shows")
+    for label, title, text in (
+            ("Motion script", "Pellwick", "For Html5 export, motion scripts can only be applied to images or text."),
+            ("Fade/size", "Fade and Size Transitions", ""), ("Spin/rotate", "Rotate and Spin Effects", "")):
+        click_row(label)
+        button = wait_for(lambda t: find_node(panel_list(t), **{"class": "Button", "text": "...", "visible": True}),
+                          what=f"the model's {label} row shows its ... button")
+        if button is None:
+            continue
+        before = {w["title"] for w in read_tree()["windows"] if w["visible"]}
+        click_node(button)
+        opened = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770" and
+                                          w["title"] not in before), None),
+                          what=f"the model's {label} ... opens its window")
+        said = " ".join(n["text"] for n in find_nodes(opened or {}, **{"class": "Static"}) if n["text"])
+        check(opened is not None and opened["title"] == title and (not text or said == text),
+              f"{label}: {title!r} {text!r} ({opened and opened['title']!r} {said[:80]!r})")
+        xdotool("key", "Escape")
+        check(window_gone(title), f"Escape closes {title!r}")
+    # Another kind replaces the property window, the same kind keeps it.
+    def panel_now(title):
+        return wait_for(lambda t: (lambda p: p if p and p["title"].startswith(title) else None)(
+            find_node(t, **{"class": "PellwickProperties", "visible": True})), what=f"the window reads {title!r}")
+    kept = panel_now("Imported 3D Object")
+    xdotool("mousemove", *at_stage((8, 8)), "click", "1")
+    settle()
+    empty = panel_now("Nothing Selected")
+    chord(window, "ctrl+a")
+    settle()
+    model_again = panel_now("Imported 3D Object")
+    chord(window, "ctrl+a")
+    settle()
+    refreshed = panel_now("Imported 3D Object")
+    handles = [p and p.get("handle") for p in (kept, empty, model_again, refreshed)]
+    check(None not in handles and handles[0] != handles[1] != handles[2] == handles[3],
+          f"nothing selected and the model again each replace the window; the model again refreshes it ({handles})")
+    check(save_by_keys(modelled), "Ctrl+S after the effect windows")
+    with open(modelled, "rb") as f:
+        check(f.read() == unnamed, "the effect windows left alone change nothing")
 close_without_saving(program, window)
 finish()

@@ -596,6 +596,8 @@ public:
     // Bounds of the open 3D effect shape, twips.
     int m_EffectMinX = 100000, m_EffectMaxX = -100000;
     int m_EffectMinY = 100000, m_EffectMaxY = -100000;
+    // The effect shape has its style arrays (its first face wrote them).
+    bool m_bEffectStyles = false;
     // Style index widths of the shape being written.
     int m_FillBits = 0;
     int m_LineBits = 0;

@@ -47,6 +47,7 @@ void CExportSwf::BeginEffectShape(int id)
     WriteUI16(id);
     m_EffectMinX = m_EffectMinY = 100000;
     m_EffectMaxX = m_EffectMaxY = -100000;
+    m_bEffectStyles = false;
     MarkBodyStart();
     // 101 zero bits, overwritten by the real bounds at the end.
     WriteBits(0, 5);
@@ -57,6 +58,7 @@ void CExportSwf::BeginEffectShape(int id)
 void CExportSwf::BeginEffectFace(unsigned fillColor, int fillTransparency, unsigned lineColor, int lineTransparency,
                                  int lineWidth, float x, float y, int x0, int y0, int& penX, int& penY)
 {
+    m_bEffectStyles = true;
     WriteFaceStyles(*this, fillColor, fillTransparency, lineColor, lineTransparency, lineWidth);
     SelectFace(*this, lineWidth, x, y, x0, y0, penX, penY);
 }
@@ -106,6 +108,12 @@ void CExportSwf::CurveToEffectPoint(float anchorX, float anchorY, float controlX
 
 void CExportSwf::EndEffectShape()
 {
+    // A frame that drew nothing is still a whole shape: no styles, no edges.
+    if (!m_bEffectStyles) {
+        WriteStyleCount(0);
+        WriteStyleCount(0);
+        WriteStyleIndexWidths(0, 0);
+    }
     WriteEndRecord();
     const int inserted = EndTag();
     PushPosition(m_BodyStart + inserted);

@@ -104,7 +104,10 @@ TEST_F(ShaderPictures, TheClipsInstanceIsMadeWithItsFiltersInOrder)
     };
     const SwfExportResult sized = Build("gif-vignet", {}, placeGif);
     ASSERT_TRUE(sized.ok) << sized.problem << " " << m_Messages.LastText();
-    const SwfExportResult result = Build("key-vignet", {key, vignet});
+    // A second filter of one kind is made again, from the one class.
+    auto* again = new CVignetFilter;
+    again->m_fStrength = 2.5f;
+    const SwfExportResult result = Build("key-vignet", {key, vignet, again});
     ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
     const clients::ParseResult parsed = clients::ParseSwf(Output("key-vignet.swf"));
     ASSERT_TRUE(parsed.ok) << parsed.error;
@@ -120,14 +123,16 @@ TEST_F(ShaderPictures, TheClipsInstanceIsMadeWithItsFiltersInOrder)
     // movie comes last.
     batch[0].swf = Output("gif-vignet.swf");
     batch[1].swf = Output("key-vignet.swf");
-    batch[0].options.traces = batch[1].options.traces = 3;
+    batch[0].options.traces = 3;
+    batch[1].options.traces = 5;
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
     ASSERT_EQ(results.size(), 2u);
     // The constructions and their arguments are what is judged here.
     EXPECT_EQ(results[0].traces, (std::vector<std::string>{"VignetFilter 2", "width 101", "height 60"}))
         << results[0].report;
     EXPECT_EQ(results[1].traces,
-              (std::vector<std::string>{"KeyFilter 255 0.4 1 0 false true", "VignetFilter 1.5", "sized to clip"}))
+              (std::vector<std::string>{"KeyFilter 255 0.4 1 0 false true", "VignetFilter 1.5", "sized to clip",
+                                        "VignetFilter 2.5", "sized to clip"}))
         << results[1].report;
 }
 

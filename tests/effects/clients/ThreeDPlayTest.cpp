@@ -16,6 +16,8 @@
 #include "RuffleHarness.h"
 #include "effects/ThreeDEffects.h"
 #include "format/swf/SimpleSwfDocument.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "platform/Messages.h"
 #include "script/compiler/ScriptDocument.h"
 #include "../../support/ClientMissing.h"
@@ -168,6 +170,46 @@ TEST(ThreeDPlay, TheTemplateTurnsTheObjectOverTheSpritesFrames)
     // The same centre throughout.
     EXPECT_NEAR((a.left + a.right) / 2, (b.left + b.right) / 2, 4);
     EXPECT_NEAR((a.top + a.bottom) / 2, (b.top + b.bottom) / 2, 4);
+}
+
+// A symbol that keeps no drawing of its own (a movie clip) has nothing to
+// turn: its frames are written, every one an empty shape.
+TEST(ThreeDPlay, AClipWithoutADrawingGetsEmptyFrames)
+{
+    if (std::string missing = clients::MissingClients(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF clients unavailable: " << missing);
+    ScopedProgramFolder home("zrotate = frame * 10;\n");
+    CTest3d effect;
+    effect.SetFrameCount(4);
+    CShapeSprite clip("clip");
+    CSpriteByFrame record;
+    record.SetShape(&clip);
+    SimpleSwfDocument doc;
+    SimpleScriptDocument scripts(8);
+    platform::ScopedMessageRecorder messages;
+    const fs::path path = Output("clip.swf");
+    CExportSwf0 writer;
+    EXPECT_EQ(swf_test::WriteMovie(writer, doc, 8, path, [&](CExportSwf& w) {
+                  int counter = 1, x = 0, y = 0;
+                  if (!effect.Write3dSprite(w, record, &scripts, 550, 400, counter, x, y))
+                      return 0;
+                  w.WriteShowFrame();
+                  return 1;
+              }),
+              1)
+        << messages.LastText();
+    const clients::ParseResult parsed = clients::ParseSwf(path);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    int shapes = 0;
+    for (const auto& tag : parsed.movie["tags"]) {
+        if (tag.value("type", "") == "DefineShape") {
+            ++shapes;
+            EXPECT_TRUE(tag["shape"]["records"].empty()) << tag.dump().substr(0, 600);
+        } else if (tag.value("type", "") == "DefineSprite") {
+            EXPECT_EQ(tag["frameCount"], 4);
+        }
+    }
+    EXPECT_EQ(shapes, 4) << parsed.movie.dump().substr(0, 1500);
 }
 
 }  // namespace three_d_play

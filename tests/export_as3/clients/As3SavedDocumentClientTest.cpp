@@ -280,6 +280,11 @@ TEST(As3SavedDocumentClients, ImportedClipsPlayTheirTemplateScripts)
     PlacedModel(t, "tds", t.m_Folder / "doc" / "M.3DS", "");
     PlacedModel(t, "ase", t.m_Folder / "doc" / "m.ase", "");
     PlacedModel(t, "md2", t.m_Folder / "doc" / "m.md2", "Skin");
+    // An imported texture's title with a blank and a dash still names a class.
+    std::ofstream(t.m_Folder / "doc" / "n.obj") << "v 0 0 0\n";
+    fs::copy_file(fs::path(PELLWICK_TEST_DATA) / "document" / "picture-fill.png", t.m_Folder / "doc" / "old wood-2.png");
+    ASSERT_EQ(t.Doc().Import3DModel((t.m_Folder / "doc" / "n.obj").string(), 80, 60,
+                                    (t.m_Folder / "doc" / "old wood-2.png").string()), 1);
     const fs::path document = t.m_Folder / "doc" / "imports.zev";
     ASSERT_EQ(t.Doc().SaveDocumentFile(document, 0), 1) << t.Messages().LastText();
 
@@ -307,7 +312,8 @@ TEST(As3SavedDocumentClients, ImportedClipsPlayTheirTemplateScripts)
          {"import3dsnotexture M.3DS|__replacematerial|50|30|45|10|1|2|3|__replacescaling|__replacesequence|__replaceloops",
           "importasenotexture m.ase|__replacematerial|50|30|45|10|1|2|3|2.500|__replacesequence|__replaceloops",
           "importmd2 m.md2|Skin|50|30|45|10|1|2|3|2.500|run|7",
-          "importobj m.obj|Tex\"A|50|30|45|10|1|2|3|2.500|__replacesequence|__replaceloops"},
+          "importobj m.obj|Tex\"A|50|30|45|10|1|2|3|2.500|__replacesequence|__replaceloops",
+          "importobj n.obj|__old_wood_2|40|30|90|0|350|350|350|1.000|__replacesequence|__replaceloops"},
          true},
     };
     std::vector<clients::BatchMovie> movies;
@@ -337,7 +343,7 @@ TEST(As3SavedDocumentClients, ImportedClipsPlayTheirTemplateScripts)
         std::set<std::string> requested;
         for (const std::string& line : played[i].errors) {
             bool modelLoad = false;
-            for (const char* file : {"m.obj", "M.3DS", "m.ase", "m.md2"})
+            for (const char* file : {"m.obj", "M.3DS", "m.ase", "m.md2", "n.obj"})
                 if (line.find("URLLoader load of") != std::string::npos &&
                     line.find(std::string("/") + file + "\"") != std::string::npos) {
                     requested.insert(file);
@@ -347,7 +353,7 @@ TEST(As3SavedDocumentClients, ImportedClipsPlayTheirTemplateScripts)
             if (!runs[i].shippedTemplates || !(modelLoad || notFound))
                 ADD_FAILURE() << runs[i].name << ": " << line.substr(0, 600);
         }
-        EXPECT_EQ(requested.size(), runs[i].shippedTemplates ? 4u : 0u) << runs[i].name;
+        EXPECT_EQ(requested.size(), runs[i].shippedTemplates ? 5u : 0u) << runs[i].name;
     }
 }
 
