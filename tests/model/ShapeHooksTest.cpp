@@ -287,6 +287,15 @@ TEST(ShapeHooks, SpriteGlyphValueReachesItsDefinition)
     EXPECT_EQ(glyphClip.GetMovieHolder()->m_IsStateTimeline, 1);
     glyphClip.SetActsAsButton(0);
     EXPECT_EQ(glyphClip.GetMovieHolder()->m_IsStateTimeline, 0);
+    // Copying the attributes of a clip whose flag is set makes the timeline
+    // they share a state timeline.
+    CSpriteGlyphParent button("button");
+    button.m_SpriteGlyphValue = 1;
+    button.InitMovie(host);
+    button.GetMovieHolder()->m_IsStateTimeline = 0;
+    button.CopyAttributesTo(glyphClip);
+    EXPECT_EQ(glyphClip.GetSpriteGlyphValue(), 1);
+    EXPECT_EQ(glyphClip.GetMovieHolder()->m_IsStateTimeline, 1);
 
     // A plain clip keeps no such value.
     CShapeSprite clip("plain");
