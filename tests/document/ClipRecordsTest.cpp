@@ -247,6 +247,30 @@ TEST_F(ClipRecordsTest, SpriteGlyphsStandInHoldersAsClips)
         told += m.text + "\n";
     EXPECT_NE(told.find("bad value for $sf$ in CSpriteGlyphParent"), std::string::npos) << told;
     EXPECT_NE(saved.find("$mg$\r\n$p$\r\n0\r\n$x$\r\n3\r\n$y$\r\n4\r\n$ba$\r\n20\r\n$sx$\r\n2"), std::string::npos);
+
+    // Before version 50 the record has no flag: the clip is a plain one.
+    const std::string v49 = Lines({"$v$", "49", "$mw$", "1", "$mh$", "1", "$fr$", "1", "$bgc$", "0", "$jpeg$", "",
+        "$xi$", "0", "$yi$", "0", "$q$", "0", "$sq$", "0", "$sb$", "0", "$dt$", "0", "$ldp$", "0", "$sty$", "0",
+        "$pf$", "", "$lds$", "", "$ldc$", "0", "$ldz$", "0", "$lcs$", "0", "$ltf$", "Arial", "$ltw$", "400", "$lti$",
+        "0", "$pb$", "0"});
+    std::string old = v49 + definition + placement + "$end$\n";
+    // Tags of later versions.
+    for (const char* later : {"$sf$\n1\n", "$bm$\n0\n", "$rx$\n-1\n$ry$\n-1\n", "$bc$\n0\n", "$mci$\n0\n"})
+        old.erase(old.find(later), std::string_view(later).size());
+    Reopened before;
+    ASSERT_EQ(before.m_Doc.OpenDocumentText(old), 1) << m_Messages.LastText();
+    const auto* plain = dynamic_cast<const CSpriteGlyphParent*>(before.m_Doc.GetMovie()->GetSymbolGlyphParent(0));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->ActsAsButton());
+    EXPECT_EQ(plain->GetMovieHolder()->m_IsStateTimeline, 0);
+    // From version 50 on it must be there.
+    old.replace(old.find("$v$\n49"), 6, "$v$\n50");
+    Reopened missing;
+    EXPECT_EQ(missing.m_Doc.OpenDocumentText(old), 0);
+    std::string lacking;
+    for (const auto& m : m_Messages.shown)
+        lacking += m.text + "\n";
+    EXPECT_NE(lacking.find("expected $sf$ in CSpriteGlyphParent"), std::string::npos) << lacking;
 }
 
 }  // namespace

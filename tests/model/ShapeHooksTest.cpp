@@ -15,6 +15,7 @@
 #include "model/effect/HeldEffect.h"
 #include "model/effect/Parameter.h"
 #include "model/gradient/Gradient.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -275,6 +276,26 @@ TEST(ShapeHooks, SpriteGlyphValueReachesItsDefinition)
     glyph.SetSpriteGlyphValues(0);
     EXPECT_EQ(glyph.GetSpriteGlyphValue(), 0);
     glyph.SetShape(nullptr);
+    // Without a timeline only the flag is kept; with one, its timeline
+    // becomes a state timeline and back.
+    EXPECT_EQ(glyphClip.GetMovieHolder(), nullptr);
+    CScopedDocumentHost host;
+    glyphClip.InitMovie(host);
+    ASSERT_NE(glyphClip.GetMovieHolder(), nullptr);
+    EXPECT_EQ(glyphClip.GetMovieHolder()->m_IsStateTimeline, 0);
+    glyphClip.SetActsAsButton(1);
+    EXPECT_EQ(glyphClip.GetMovieHolder()->m_IsStateTimeline, 1);
+    glyphClip.SetActsAsButton(0);
+    EXPECT_EQ(glyphClip.GetMovieHolder()->m_IsStateTimeline, 0);
+    // Copying the attributes of a clip whose flag is set makes the timeline
+    // they share a state timeline.
+    CSpriteGlyphParent button("button");
+    button.m_SpriteGlyphValue = 1;
+    button.InitMovie(host);
+    button.GetMovieHolder()->m_IsStateTimeline = 0;
+    button.CopyAttributesTo(glyphClip);
+    EXPECT_EQ(glyphClip.GetSpriteGlyphValue(), 1);
+    EXPECT_EQ(glyphClip.GetMovieHolder()->m_IsStateTimeline, 1);
 
     // A plain clip keeps no such value.
     CShapeSprite clip("plain");

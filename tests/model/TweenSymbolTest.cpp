@@ -15,6 +15,7 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/effect/Effect.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
@@ -105,6 +106,43 @@ TEST(SymbolTween, PivotTurnsTheShortWayAndKeepsTheStatesSize)
     EXPECT_FALSE(linear->UsesAngleInterpolation());
     EXPECT_NEAR(std::hypot(linear->GetSymbolScaleX(1, false), linear->GetSymbolSkew0(1, false)), 0.7071, 1e-3);
     EXPECT_DOUBLE_EQ(linear->GetSymbolScaleX(0, true), 65536.0);
+}
+
+TEST(SymbolTween, HalfTurnsRotateEffectsAndOvershoot)
+{
+    CScopedDocumentHost host;
+    SwfPair p;
+    p.Pivot(100, 50);
+    // Half a turn stays positive: half way from 45 degrees is 135.
+    Turn(p.start, 45);
+    Turn(p.end, 225);
+    EXPECT_NEAR(Degrees(*p.Tween(1), 1), 135.0, 1e-3);
+    EXPECT_FLOAT_EQ(CTweenShape::AngleDifference(3.1415927f, 0.0f), 3.1415927f);
+
+    // Back-out easing runs past the end: the translation follows, the
+    // terms stop at the end state's.
+    Turn(p.start, 0);
+    Turn(p.end, 90);
+    p.end.m_X = 40;
+    p.swf.m_bPivotRotation = 0;
+    p.start.SetEasing(26);
+    std::unique_ptr<CTweenShape> eased(p.swf.CreateTween(&host, 1, 0xFFFFFF, &p.start, 3, &p.end, 0));
+    eased->Build();
+    ASSERT_GT(eased->GetProgress(2), 1.0f);
+    std::unique_ptr<ShapeByFrame> state(eased->CreateFrameState(2));
+    EXPECT_GT(state->m_X, 40.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(eased->GetSymbolScaleX(2, false)), 0.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(eased->GetSymbolSkew0(2, false)), 1.0f);
+
+    // With a rotate effect the pivot is set aside: the translation moves and
+    // the terms mix linearly.
+    p.start.SetEasing(0);
+    p.Pivot(100, 50);
+    p.swf.AddSpinRotateEffect(new CRotateEffect);
+    auto t = p.Tween(1);
+    EXPECT_FALSE(t->UsesAngleInterpolation());
+    EXPECT_FLOAT_EQ(t->GetTranslateXAt(1), 20.0f);
+    EXPECT_NEAR(t->GetSymbolScaleX(1, false), 0.5, 1e-5);
 }
 
 TEST(SymbolTween, AnglesOfDegenerateStates)

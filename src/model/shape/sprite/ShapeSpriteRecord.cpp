@@ -197,8 +197,9 @@ void CShapeImported3DSprite::CopyAttributesTo(CShapeParent& target) const
 void CSpriteGlyphParent::CopyAttributesTo(CShapeParent& target) const
 {
     CShapeSprite::CopyAttributesTo(target);
+    // Through the setter, so that the shared timeline follows the flag.
     if (auto* glyph = dynamic_cast<CSpriteGlyphParent*>(&target); glyph && glyph != this)
-        glyph->m_SpriteGlyphValue = m_SpriteGlyphValue;
+        glyph->SetActsAsButton(m_SpriteGlyphValue);
 }
 
 int CShapeSprite::SaveParameters(CRecordWriter& writer) const
