@@ -60,6 +60,10 @@ TEST(NameLabel, DescribesItsFaceAndPlacesAndColoursItself)
     EXPECT_EQ(CSymbolByFrame::NameLabelColor(surface, 5, 10), render::MakeColorRef(0, 0, 0));
     surface.Clear(60, 50, 41);  // 151
     EXPECT_EQ(CSymbolByFrame::NameLabelColor(surface, 5, 10), render::MakeColorRef(255, 255, 255));
+    // A box at the picture's top edge reads the edge, not the black beyond it.
+    surface.Clear(255, 255, 255);
+    EXPECT_EQ(CSymbolByFrame::NameLabelColor(surface, 5, 0), render::MakeColorRef(0, 0, 0));
+    EXPECT_EQ(CSymbolByFrame::NameLabelColor(surface, -3, 1), render::MakeColorRef(0, 0, 0));
 }
 
 TEST(NameLabel, PlaceholderShowsTheNameInsideItsBox)

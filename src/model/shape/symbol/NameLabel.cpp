@@ -1,4 +1,6 @@
 // The name placed media show on the stage.
+#include <algorithm>
+
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/font/GlyphBuilder.h"
@@ -11,7 +13,11 @@
 
 uint32_t CSymbolByFrame::NameLabelColor(const CDibSurface& surface, int left, int top)
 {
-    const COLORREF probe = surface.GetPixel(left, top - 2);
+    // A box at the picture's edge reads the nearest pixel inside it: off the
+    // picture reads black, which would put a white label on a white stage.
+    const int x = std::clamp(left, 0, std::max(0, surface.GetWidth() - 1));
+    const int y = std::clamp(top - 2, 0, std::max(0, surface.GetHeight() - 1));
+    const COLORREF probe = surface.GetPixel(x, y);
     const int sum = render::RedOf(probe) + render::GreenOf(probe) + render::BlueOf(probe);
     return sum > 151 ? render::MakeColorRef(0, 0, 0) : render::MakeColorRef(255, 255, 255);
 }
