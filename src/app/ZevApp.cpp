@@ -80,6 +80,21 @@ void RemoveFile(const std::string& folder, const char* name)
 
 }  // namespace
 
+void RemoveWorkingFiles(const std::string& tempFolder, const std::vector<std::string>& playFolders)
+{
+    const std::pair<const char*, bool> workingFiles[] = {{"~tempbuf.zev", false}, {"~tempbuf.txt", true},
+        {"~temp.bmp", false}, {"~player.swf", true}, {"~test.html", true}};
+    for (const auto& [name, alsoPlayed] : workingFiles) {
+        PumpWaitingMessages();
+        if (!tempFolder.empty())
+            RemoveFile(tempFolder, name);
+        if (alsoPlayed)
+            for (const std::string& folder : playFolders)
+                if (!folder.empty())
+                    RemoveFile(folder, name);
+    }
+}
+
 CZevApp* GetZevApp() { return g_App; }
 void SetZevApp(CZevApp* app) { g_App = app; }
 
@@ -509,23 +524,7 @@ bool CZevApp::OnFrameClose()
     DeleteConvolutionMatrices();
     PumpWaitingMessages();
 
-    // The working files: most live in the private temporary folder, but the
-    // previews write their page and movie into the play folder, the
-    // document's working folder.
-    std::vector<std::string> playFolders;
-    for (const std::string* folder : {&m_WorkingFolder, m_pDocument ? &m_pDocument->m_Settings.m_WorkingFolder : nullptr})
-        if (folder && !folder->empty() && *folder != m_TempFolder &&
-            std::find(playFolders.begin(), playFolders.end(), *folder) == playFolders.end())
-            playFolders.push_back(*folder);
-    const std::pair<const char*, bool> workingFiles[] = {{"~tempbuf.zev", false}, {"~tempbuf.txt", true},
-        {"~temp.bmp", false}, {"~player.swf", true}, {"~test.html", true}};
-    for (const auto& [name, alsoPlayed] : workingFiles) {
-        PumpWaitingMessages();
-        RemoveFile(m_TempFolder, name);
-        if (alsoPlayed)
-            for (const std::string& folder : playFolders)
-                RemoveFile(folder, name);
-    }
+    RemoveWorkingFiles();
 
     frame.CloseAllWindows();
     frame.KillFrameTimers();
@@ -536,6 +535,18 @@ bool CZevApp::OnFrameClose()
     if (!m_CloseTimer)
         platform::MessageBox("Unable to obtain timer", "IDT_TIMER_1", platform::MB_OK);
     return true;
+}
+
+void CZevApp::RemoveWorkingFiles()
+{
+    // Most live in the private temporary folder, but the previews write
+    // their page and movie into the play folder, the document's working folder.
+    std::vector<std::string> playFolders;
+    for (const std::string* folder : {&m_WorkingFolder, m_pDocument ? &m_pDocument->m_Settings.m_WorkingFolder : nullptr})
+        if (folder && !folder->empty() && *folder != m_TempFolder &&
+            std::find(playFolders.begin(), playFolders.end(), *folder) == playFolders.end())
+            playFolders.push_back(*folder);
+    ::RemoveWorkingFiles(m_TempFolder, playFolders);
 }
 
 bool CZevApp::SaveModified()

@@ -298,6 +298,9 @@ public:
     // commands on its own: the window stays hidden, opens no palette or
     // start-up window and offers no welcome, tip or guide.
     bool m_bStartHidden = false;
+    // Deletes the working files ("~" names) the program and its previews
+    // leave; the exit does it, and so does a dialog shown on its own.
+    void RemoveWorkingFiles();
 
     // The profile's recent-file list.
     static constexpr int kRecentFileCount = 4;
@@ -345,3 +348,6 @@ private:
 // The process's application object; null before one is made.
 CZevApp* GetZevApp();
 void SetZevApp(CZevApp* app);
+// Deletes the working files ("~" names) from the temporary folder (none when
+// empty) and the previews' ones from each play folder.
+void RemoveWorkingFiles(const std::string& tempFolder, const std::vector<std::string>& playFolders);

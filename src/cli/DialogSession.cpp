@@ -30,11 +30,17 @@ DialogSession::DialogSession(DialogSessionOptions options) : m_Options(std::move
 DialogSession::~DialogSession()
 {
     if (m_App) {
+        // The previews' pages and movies go as at the program's exit: they
+        // are written into the document's folder.
+        if (m_bStarted)
+            m_App->RemoveWorkingFiles();
         SetDocumentHost(nullptr);
         m_App->SetMainFrame(nullptr);
     }
     m_Frame.reset();
     m_App.reset();
+    if (m_OwnDocument && m_bStarted)
+        RemoveWorkingFiles({}, {m_OwnDocument->m_Settings.m_WorkingFolder});
     if (m_OwnDocument)
         SetDocumentHost(nullptr);
     m_OwnDocument.reset();

@@ -375,7 +375,9 @@ int CZevDoc::ScanActionScriptingOutsideComponents(CZevMovie* movie)
 
 int CZevDoc::ScanAS1Components(CZevMovie* movie)
 {
-    int found = ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsComponent() && !p.IsComponentAS3(); });
+    // Only components placed without a library clip: the ActionScript 2 and 3
+    // ones carry their own.
+    int found = ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsComponent() && p.IsComponentUnattached(); });
     if (found)
         m_IncludeComponents6 = 1;
     return found;

@@ -277,6 +277,25 @@ TEST_F(ExportVersion, CrossingBackToEightWithAVideoAsks)
     EXPECT_TRUE(m_Messages.shown.empty());
 }
 
+TEST_F(ExportVersion, OnlyComponentsWithoutALibraryClipAreFlashSixOnes)
+{
+    const struct {
+        int componentVersion;  // 0: no library clip, 1: ActionScript 2, 2: ActionScript 3
+        int found;
+    } cases[] = {{0, 1}, {1, 0}, {2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.componentVersion);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        CShapeSprite* clip = AddClip(Main(), "C", {0});  // found inside a clip too
+        auto* button = new CShapePushButton("go");
+        button->SetComponentVersion(c.componentVersion);
+        clip->GetMovie()->AddShapeParent(button);
+        EXPECT_EQ(m_Doc.ScanAS1Components(&Main()), c.found);
+        EXPECT_EQ(m_Doc.m_IncludeComponents6, c.found) << "the component library goes in only for them";
+    }
+}
+
 TEST_F(ExportVersion, AScriptVersionChangeAlwaysAsks)
 {
     Answers answers;

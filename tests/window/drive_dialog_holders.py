@@ -10,13 +10,16 @@ lists the document's scene and ends on Escape as its close command. 208
 (Text and Font) and its text page 4581 open with the keyboard in the page's
 edit, which keeps Enter for new lines: Escape there ends the dialog. 384
 (Add Drop Shadow) runs its own class: a click on "Drop Shadow " clears it
-and Escape ends the dialog.
+and Escape ends the dialog. 4659 (Preloader) on a document in a folder of its
+own writes its preview page "~test.html" beside it; the page goes when the
+command ends, as at the program's exit.
 
 Usage: drive_dialog_holders.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import json
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -55,5 +58,18 @@ SHADOW_ON = 1323
 shown.click(SHADOW_ON, 5)
 controls = shown.end()
 check(controls.get(SHADOW_ON, {}).get("check") == 0, f"a click clears Drop Shadow ({controls.get(SHADOW_ON)})")
+
+folder = os.path.join(WORK, "preloader")
+os.makedirs(folder)
+document = os.path.join(folder, "library.zev")
+shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "library.zev"), document)
+preview = os.path.join(folder, "~test.html")
+program = Program("dialog", "4659", "--show", "--doc", document)
+if check(program.wait_window("Preloader", timeout=30) is not None, "pellwick dialog 4659 --show shows the chooser"):
+    check(wait_for(lambda tree: os.path.exists(preview), 20) is not None, "its preview page is written beside the document")
+    xdotool("key", "Escape")
+code, err = program.end()
+left = sorted(os.listdir(folder))
+check(code == 0 and left == ["library.zev"], f"the command ends with 0 leaving only the document ({code}, {left})")
 
 finish()

@@ -192,7 +192,10 @@ slides = os.path.join(WORK, "my slides")
 os.makedirs(slides)
 for name, colour in (("a.png", "red"), ("b.png", "blue")):
     subprocess.run(["convert", "-size", "40x30", f"xc:{colour}", os.path.join(slides, name)], check=True)
-if start_wizard("New slideshow", SLIDES_TITLE):
+
+
+def choose_slide_folder():
+    """The first step's "..." with the slides' folder typed into its chooser."""
     click_node(control(read_tree(), SLIDES_TITLE, SLIDE_BROWSE))
     chooser = tree_window("Select Folder", 20, "... opens the folder chooser")
     edit = find_node(chooser, id=PATH_EDIT) if chooser else None
@@ -204,6 +207,10 @@ if start_wizard("New slideshow", SLIDES_TITLE):
         screenshot(find_window("Select Folder", 5), "slide-folder-typed")
         click_node(find_node(tree_window("Select Folder"), id=1))
         check(window_gone("Select Folder", 15), "the typed folder is taken")
+
+
+if start_wizard("New slideshow", SLIDES_TITLE):
+    choose_slide_folder()
     check(wait_for(lambda t: (control(t, SLIDES_TITLE, SLIDE_FOLDER) or {}).get("text") == slides or None, 10)
           is not None, "the first step shows the folder as typed")
     check((control(read_tree(), SLIDES_TITLE, SLIDE_BROWSE) or {}).get("tip") == "Select Path", "... has its tip")
@@ -255,6 +262,32 @@ if start_wizard("New slideshow", SLIDES_TITLE):
     b, a = text.find("my slides\\b.png"), text.find("my slides\\a.png")
     check(0 <= b < a, f"the show holds b, then a, beside the document ({b}, {a})")
     check("$mw$\r\n40\r\n$mh$\r\n30\r\n" in text, "the stage takes the size of the largest picture")
+# Key frame based: each picture on key frames of its own, faded in and out
+# (the wizard opens on the program's working folder again).
+if start_wizard("New text effect", TEXT_TITLE):
+    click_node(control(read_tree(), TEXT_TITLE, 2))
+    window_gone(TEXT_TITLE)
+if start_wizard("New slideshow", SLIDES_TITLE):
+    click_node(control(read_tree(), SLIDES_TITLE, 1758))
+    choose_slide_folder()
+    for _ in range(4):
+        click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
+        settle()
+    status = wait_for(lambda t: (control(t, SLIDES_TITLE, 1739) or {}).get("text") == "2 slides created" or None, 20)
+    check(status is not None, f"key frame based: {(control(read_tree(), SLIDES_TITLE, 1739) or {}).get('text')}")
+    click_node(control(read_tree(), SLIDES_TITLE, 12325))
+    check(window_gone(SLIDES_TITLE), "Finish closes the slide-show wizard")
+    save_by_keys(document)
+    # Per key frame: its name, tweens and their unit, and the transparency
+    # of the slide, the last object added to it.
+    frames = []
+    for part in saved().decode("latin-1").replace("\r\n", "\n").split("\n$kf$\n")[1:]:
+        head = re.match(r"\$n\$\n(.*)\n\$g\$\n.*\n\$t\$\n(\d+)\n\$tu\$\n(\d+)", part)
+        frames.append((*(head.groups() if head else ()), (re.findall(r"\n\$ba\$\n(\d+)", part) or [None])[-1]))
+    expected = [row for name in ("a", "b") for row in ((name, "6", "0", "255"), ("", "6", "0", "127"),
+                                                        ("", "36", "1", "0"), ("", "6", "0", "127"), ("", "6", "0", "255"))]
+    check(frames == expected,
+          f"each picture fades in over 6 frames, shows 3 seconds and fades out on key frames of its own ({frames})")
 close_without_saving(program, window)
 
 # The saved text plays in Ruffle without a script error, and moves.

@@ -370,6 +370,9 @@ def custom_size(text, enabled, what):
 if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks for its file and size"):
     tips = [(find_node(tree_window(VIDEO), id=ident) or {}).get("tip") for ident in (HELP, MODEL_BROWSE)]
     check(tips == ["Help", "Select File"], f"the help and browse buttons have their tips ({tips})")
+    help_button = find_node(tree_window(VIDEO), id=HELP)
+    check(picture_pixels(screenshot("root", "import-video"), help_button, HELP_MARK) >= 12,
+          f"the help button shows the help picture ({help_button and help_button.get('text')})")
     click_node(find_node(tree_window(VIDEO), id=HELP))
     page = wait_for(help_page, 30, "the help button shows its page")
     check(page is not None and page[1].endswith("/importflv.htm"), f"help shows the video import's page ({page})")

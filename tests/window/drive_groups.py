@@ -18,7 +18,10 @@ other two. P then closes the window; asked again, Esc on the member
 chooser opens the group's own window. While the movie plays the window is
 away and P opens none; when play stops it opens again as P opens it (asking
 for a member). A click beside the shapes gives the empty window, which P
-closes and opens again.
+closes and opens again. A copy of the group pasted beside it, Ctrl+A and
+Ctrl+Alt+G ask which group: "Select Group" lists both and its picture
+shows the group chosen fitted into the button on the movie's background;
+Escape leaves both groups as they were.
 
 Usage: drive_groups.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -225,6 +228,42 @@ if chooser is not None:
               f"a click beside the shapes shows the empty window ({properties_title(read_tree())})")
         keys("p", "p")
         check(properties_title(read_tree()) == "Nothing Selected", "P twice with nothing selected: closed, then the empty window")
+
+
+def group_picture(chooser):
+    """The picture button's drawn part on its background colour: the
+    background, and the drawn extent and start against the button's size."""
+    node = find_node(chooser, id=1110)
+    width, _, data = read_ppm(screenshot("root", "select-group"))
+    x, y, w, h = node["rect"]
+    pixel = lambda px, py: data[(py * width + px) * 3:(py * width + px) * 3 + 3]
+    corner = pixel(x + 2, y + 2)
+    ink = [(px - x, py - y) for py in range(y + 2, y + h - 2) for px in range(x + 2, x + w - 2)
+           if pixel(px, py) != corner]
+    if not ink:
+        return corner, None
+    left, top = min(p[0] for p in ink), min(p[1] for p in ink)
+    wide, tall = max(p[0] for p in ink) + 1 - left, max(p[1] for p in ink) + 1 - top
+    fits = lambda extent, start, size: abs(extent - 0.7 * size) <= 3 and abs(start - 0.225 * size) <= 3
+    return corner, fits(wide, left, w) or fits(tall, top, h)
+
+
+# 6. Two groups selected: Add to Group asks which one.
+keys("ctrl+a", "ctrl+c", "ctrl+v", "ctrl+a", "ctrl+alt+g")
+chooser = tree_window("Select Group", what="Ctrl+Alt+G on two groups asks which")
+if chooser is not None:
+    listed = [r["label"] for r in (find_node(chooser, id=1108) or {}).get("rows", [])]
+    check(len(listed) == 2, f"Select Group lists both groups ({listed})")
+    w, _, data = read_ppm(original)
+    background = data[(2 * w + 2) * 3:(2 * w + 2) * 3 + 3]
+    corner, fitted = group_picture(chooser)
+    check(corner == background and fitted, f"its picture shows the group fitted on the movie's background "
+          f"({corner.hex()}, {background.hex()}, {fitted})")
+    keys("Escape")
+    check(window_gone("Select Group"), "Escape ends the choice")
+    save_by_keys(document)
+    counts = groups(document)
+    check(sorted(len(m) for _, m in counts) == [1, 2], f"Escape leaves the two groups apart ({counts})")
 
 close_without_saving(program, window)
 finish()

@@ -24,7 +24,9 @@ The HTML5 iframe dialog builds its code from the address and size Edit
 takes, the two boxes change it, and Test opens it in the play folder.
 Confirm Required Files on Internet... refuses http:// alone, opens the page's
 address and lists each file under its folder (once, however often asked), opens
-the chosen file's address, and says so of an address without a slash.
+the chosen file's address, and says so of an address without a slash; the
+HTML5 files put into the js subfolder are listed in it, with the note to test
+the animation's .js file.
 After Ctrl+N the wizard's name page proposes no name for the untitled document.
 
 Usage: drive_html5_web_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev
@@ -41,7 +43,9 @@ from window_driver import *  # noqa: E402,F401,F403
 from window_driver import popups  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, HELLO = sys.argv[1:5]
-start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")])
+# The HTML5 files go into the subfolder js (its default name), the script
+# into a file of its own.
+start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"nHtml5UseSubdir": 1, "bLoadJavascript": 1})
 CLIENTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "clients")
 
 TITLE = "Wizard for Adding to Web Page"
@@ -351,6 +355,9 @@ if menu_by_clicks("File", "Export/Publish Movie", "Confirm Required Files on Int
         check(page == address and rows and all(r.startswith(folder) and "\\" not in r for r in rows) and
               (count == 0 or len(rows) == count),
               f"Test Url opens {address} and lists the files under {folder}, once ({page!r}, {rows[:3]})")
+        check(any(r.startswith(folder + "js/") for r in rows), f"the runtime files lie in its js folder ({rows[:3]})")
+        note = (find_node(tree_window(CONFIRM), id=30240) or {}).get("text")
+        check(note == "Also, test .js file with the name of the animation.", f"the note names the .js file ({note!r})")
     listed = confirm_rows()
     click_node(find_node(tree_window(CONFIRM), id=CONFIRM_LIST))
     xdotool("key", "Home")

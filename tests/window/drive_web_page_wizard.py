@@ -24,7 +24,9 @@ SWF (Flash Movie) and HTML Page... names both files, the movie in a
 subfolder typed in other letters, copies its list, keeps the subfolder
 typed through Options..., refuses OK without either, and exports.
 Diagnose Web Page Problems... leads from each symptom to its advice, Back
-keeping the choice.
+keeping the choice. Made 500 pixels wide by Movie Width/Height..., the movie
+gets no responsive example on the code page: the page says why and shows no
+code.
 
 Usage: drive_web_page_wizard.py PELLWICK XVFB_DIR WORK_DIR HELLO.zev RUFFLE_RUN.mjs SOURCE_DIR
 Exit 77 (skipped) when the X server, xdotool or xclip is missing.
@@ -491,23 +493,53 @@ if check(menu_by_clicks("File", "Export/Publish Movie", "Diagnose Web Page Probl
     first = symptoms()
     check(not find_node(first, id=SSW_BACK)["enabled"] and find_node(first, id=SSW_NEXT)["enabled"],
           "the symptoms page offers Next only")
-    for radio, (caption, lines) in ADVICE.items():
+    for radio, (heading, lines) in ADVICE.items():
         if radio:
             click_node(find_node(symptoms(), id=radio))
             settle()
         click_node(find_node(symptoms(), id=SSW_NEXT))
-        shown = symptoms_show(caption, f"Next leads to {caption}")
+        shown = symptoms_show(heading, f"Next leads to {heading}")
         texts = [n.get("text", "") for n in find_nodes(shown or {}) if n.get("visible", True)]
         check(shown and all(line in texts for line in lines) and find_node(shown, id=SSW_FINISH)["enabled"],
-              f"{caption} shows its advice and Finish ({texts[:4]})")
+              f"{heading} shows its advice and Finish ({texts[:4]})")
         click_node(find_node(symptoms(), id=SSW_BACK))
         back = symptoms_show("Symptoms of Problem", "Back returns to the symptoms")
-        check(back and (radio is None or find_node(back, id=radio).get("checked")), f"Back keeps the choice ({caption})")
+        check(back and (radio is None or find_node(back, id=radio).get("checked")), f"Back keeps the choice ({heading})")
     click_node(find_node(symptoms(), id=SSW_NEXT))
     symptoms_show("Media File Not Playing", "the kept choice leads on")
     click_node(find_node(symptoms(), id=SSW_FINISH))
     check(wait_for(lambda t: symptoms() is None, timeout=20) is not None, "Finish ends the problem wizard")
 export_swf_html_rows()
+
+
+def narrow_movie_rows():
+    """The movie made 500 pixels wide: the code page's responsive example
+    is refused with its message and no code."""
+    if not menu_by_clicks("Movie", "Movie Width/Height...") or \
+            not tree_window("Movie Size", what="Movie Width/Height... asks for the size"):
+        return
+    retype(find_node(tree_window("Movie Size"), id=IDC_MS_WIDTH), "500")
+    click_node(find_node(tree_window("Movie Size"), id=1))
+    check(window_gone("Movie Size"), "OK takes the narrower width")
+    if not menu_by_clicks("File", "Export/Publish Movie", "Add Flash Movie to Web Page (Wizard)...") or \
+            not tree_window(TITLE, timeout=30, what="the wizard opens again"):
+        return
+    for ident in (HTML_GOOD, DREAMWEAVER, FTP_KNOWN):
+        click_node(find_node(wizard(), id=ident))
+    if check(press(NEXT, "Display Web Page Code"), "Next goes to the code on the narrow movie"):
+        browse_movie(movie)
+        page_code(lambda c: "movie.swf" in c, "the movie picked gives its code")
+        click_node(find_node(wizard(), id=1300))
+        check(answer_message("The responsive example was designed for movies greater than 600 pixels wide. Sorry.",
+                             "Responsive design example on a 500-pixel movie says why not") is not None,
+              "the narrow movie gets the 600-pixel message")
+        page_code(lambda c: c == "", "and empties the code")
+    xdotool("key", "Escape")
+    check(window_gone(TITLE, 20), "Escape ends the wizard")
+
+
+IDC_MS_WIDTH = 1049
+narrow_movie_rows()
 close_without_saving(program, window)
 
 # The code in a blank page beside the movie and its script, as the upload list says.

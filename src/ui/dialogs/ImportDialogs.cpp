@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/ui/Backend.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 #include "ui/DataChecks.h"
 #include "ui/dialogs/ValueDialogs.h"
@@ -230,6 +231,7 @@ bool CImportFlvObjectDlg::OnInitDialog()
         ShowCustomSize();
     else
         ChooseSize(m_nSizeChoice);
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_FLV_HELP), ui::Glyph::Help);
     if (m_ToolTip.Create(this)) {
         m_ToolTip.AddTool(GetDlgItem(IDC_FLV_HELP), platform::LoadString(kHelpTip));
         m_ToolTip.AddTool(GetDlgItem(IDC_FLV_BROWSE), platform::LoadString(IDS_IMPORT_FLV_BROWSE_TIP));
