@@ -912,6 +912,8 @@ void CMainFrame::AfterDocumentChanged()
         m_pBars->ShowZoomInToolBar(State().m_Zoom);
     State().m_CurrentFrame = 0;
     State().m_ShapeSelectedByTool = 1;
+    // The handles' size chosen under Points > Selection Area lasts one document.
+    State().m_PointSelectionArea = 3;
     if (m_pView && m_pView->m_hWnd)
         m_pView->ResetScrollSizes();
     GoToTimelineFrame(1);

@@ -224,9 +224,18 @@ constexpr platform::UINT kVariableName = 930;
 void ForEachRecord(ShapeByFrame& record, const std::function<void(ShapeByFrame&)>& apply)
 {
     apply(record);
-    for (int i = 0; i < record.GetChildCount(); ++i)
-        if (ShapeByFrame* child = record.GetChildAt(i))
-            ForEachRecord(*child, apply);
+    // A group selected whole counts its members selected for the value.
+    const bool wholeGroup = record.GetChildCount() > 0 && record.IsSelected() && record.IsEditable();
+    for (int i = 0; i < record.GetChildCount(); ++i) {
+        ShapeByFrame* child = record.GetChildAt(i);
+        if (!child)
+            continue;
+        const int selected = child->m_Selected;
+        if (wholeGroup)
+            child->m_Selected = 1;
+        ForEachRecord(*child, apply);
+        child->m_Selected = selected;
+    }
 }
 
 // The definition a row may change through this record.

@@ -3,6 +3,7 @@
 // it in the shown key frame only, as one step undo takes back.
 #include "AppTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -137,6 +138,26 @@ TEST_F(ComponentRowsTest, AChoiceReachesTheSelectedComponentsAsOneStep)
     EXPECT_TRUE(slider->IsHorizontal());
     frame.RunCommand(6008);
     EXPECT_EQ(chosen->GetBorderShadow(), 10);
+}
+
+// A whole group selected takes the value for every component inside it.
+TEST_F(ComponentRowsTest, ASelectedGroupPassesTheValueToItsComponents)
+{
+    CVKeyFrame& shown = Shown();
+    auto* first = Place<CShapePushButton, CPushButtonByFrame>(shown, "first", true);
+    frame.RunCommand(32816);  // Objects > Group
+    auto* outside = Place<CShapePushButton, CPushButtonByFrame>(shown, "outside", false);
+    const auto records = shown.CurrentShapes();
+    const auto group = std::find_if(records.begin(), records.end(),
+                                    [](ShapeByFrame* r) { return r && r->IsGroup() && r->IsSelected(); });
+    ASSERT_NE(group, records.end());
+    for (int i = 0; i < (*group)->GetChildCount(); ++i)
+        (*group)->GetChildAt(i)->m_Selected = 0;  // selected as a whole only
+    const int kept = outside->GetBorderShadow();
+    frame.RunCommand(6010);
+    EXPECT_EQ(first->GetBorderShadow(), 30);
+    EXPECT_EQ(chosen->GetBorderShadow(), 30);
+    EXPECT_EQ(outside->GetBorderShadow(), kept) << "an object not selected keeps its value";
 }
 
 // Each choice is a line of the kind's record, and only the kinds that keep

@@ -378,6 +378,15 @@ TEST_F(MainWindowsTest, TheFrameClipboardEntriesNeedMarkedFramesOrBufferedOnes)
     EXPECT_EQ(movie.GetKeyFrameCount(), 3);
 }
 
+// Points > Selection Area is the user's for one document: a new one starts at Medium.
+TEST_F(MainWindowsTest, TheSelectionAreaComesBackToMediumWithANewDocument)
+{
+    frame.RunCommand(32834);  // Big
+    ASSERT_EQ(frame.State().m_PointSelectionArea, 4);
+    frame.NewDocument();
+    EXPECT_EQ(frame.State().m_PointSelectionArea, 3);
+}
+
 // Ctrl+Z takes back an added key frame and Ctrl+Y adds it again where it was.
 TEST_F(MainWindowsTest, AnAddedKeyFrameComesBackOnRedo)
 {

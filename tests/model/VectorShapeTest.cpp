@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "RecordTestSupport.h"
 #include "common/geometry/CubicBezier.h"
@@ -315,6 +317,67 @@ TEST(CurveFitter, TwoPointsAndAStraightRun)
     EXPECT_DOUBLE_EQ(fit.m_dEndX, 9.0);
     EXPECT_NEAR(fit.m_dCtrl1X, 3.0, 1e-9);
     EXPECT_NEAR(fit.QuadraticControl().x, 4.5, 1e-9);
+}
+
+// Counts the fits and the refinement steps taken by the outermost fit.
+struct RecordingFit : CCubicBezier {
+    std::vector<std::pair<int, int>> fits;
+    mutable int outerRefines = 0;
+    double RefineParameter(const BezierPoint* segment, BezierPoint p, double u) const override
+    {
+        if (fits.size() == 1)
+            ++outerRefines;
+        return CCubicBezier::RefineParameter(segment, p, u);
+    }
+    void FitSegment(const BezierPoint* d, int first, int last, BezierPoint t1, BezierPoint t2, double tol) override
+    {
+        fits.emplace_back(first, last);
+        CCubicBezier::FitSegment(d, first, last, t1, t2, tol);
+    }
+    // Where the outermost fit was split: the start of the part that ends the run.
+    int FirstSplit(int last) const
+    {
+        for (auto [f, l] : fits)
+            if (l == last && f > 0)
+                return f;
+        return -1;
+    }
+};
+
+TEST(CurveFitter, SplitsRefinesAndTiesByTheSquaredError)
+{
+    // Seven points four apart on a line, with spikes of height `a`: the first
+    // fit is the line itself, so its error is a squared.
+    struct Case {
+        double tolerance, a;
+        std::vector<int> spikes;
+        bool refined;
+        int split, fits;
+    };
+    const Case cases[] = {
+        {0.5, 1.0, {3}, false, 3, -1},  // error 1 is over the limit 0.25: split at once
+        {4.0, 3.0, {3}, true, 3, 3},    // error 9 under the limit 16: refined, then one split
+        {4.0, 4.5, {3}, false, 3, -1},  // error 20.25: split at once
+        {0.5, 2.0, {2, 4}, false, 4, -1},  // two equal errors: the later point splits
+    };
+    for (const Case& c : cases) {
+        BezierPoint d[7];
+        for (int i = 0; i < 7; ++i)
+            d[i] = {i * 4.0, std::count(c.spikes.begin(), c.spikes.end(), i) ? c.a : 0.0};
+        RecordingFit fit;
+        fit.FitCurve(d, 7, c.tolerance);
+        SCOPED_TRACE(testing::Message() << "tolerance " << c.tolerance << " spike " << c.a);
+        EXPECT_EQ(fit.outerRefines > 0, c.refined);
+        EXPECT_EQ(fit.FirstSplit(6), c.split);
+        if (c.fits > 0) {
+            EXPECT_EQ(static_cast<int>(fit.fits.size()), c.fits);
+            // One split: the stored segment is the right part's, from the split point.
+            EXPECT_DOUBLE_EQ(fit.m_dStartX, d[c.split].x);
+            EXPECT_DOUBLE_EQ(fit.m_dStartY, d[c.split].y);
+        }
+        EXPECT_DOUBLE_EQ(fit.m_dEndX, 24.0);
+        EXPECT_DOUBLE_EQ(fit.m_dEndY, 0.0);
+    }
 }
 
 // Geometry, hit tests and edits ---------------------------------------

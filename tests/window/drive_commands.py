@@ -173,6 +173,19 @@ def undo_history(what):
 
 history = undo_history("Edit > Undo History... opens the list of steps")
 if history:
+    # Chosen again while it is open, with the mouse (the list keeps the
+    # keys): still one list. Edit is the menu bar's second entry.
+    bar = find_node(read_tree(), **{"class": "PellwickMenuBar", "visible": True})
+    x, y, w, h = bar["rect"]
+    xdotool("mousemove", str(x + 50), str(y + h // 2), "click", "1")
+    row = menu_row("Undo History...", "a click on Edit shows Undo History...")
+    if row:
+        click_node(row)
+        settle()
+    lists = [w for w in read_tree()["windows"] if w["visible"] and find_node(w, id=476)]
+    check(len(lists) == 1, f"a second Undo History... shows one list ({len(lists)})")
+    history = lists[0] if lists else None
+if history:
     click_node(find_node(history, id=476)["rows"][0])
     settle()
     check(same_stage("history-undo", once), "a click on the history's first row takes back the second paste")

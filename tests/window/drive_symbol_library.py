@@ -12,11 +12,12 @@ movie button leaves.
 
 Then a press on the clip's row previews it, Add to Movie places the clip on the stage (its row counts it) and Play
 shows the clip alone playing in the "Play" window (swf-parser reads it placed
-once, as "test" at depth 1, unscaled at the 300 x 200 stage's centre); saved, the document
-places the clip (`pellwick info`) and the program started again on it shows
+once, as "test" at depth 1, unscaled at the 300 x 200 stage's centre); the instance stands with its
+registration point half a unit right of the stage's centre; saved, the document
+places the clip (`pellwick info`, the SWF export) and the program started again on it shows
 its render on the stage. New makes an empty clip, which Replace puts in the
 placed one's stead, saved. Last, the clip added while a new button shows its
-Over state lands in the Up state, the stage staying in Over.
+Over state lands in the Up state at its registration point, the stage staying in Over.
 
 Usage: drive_symbol_library.py PELLWICK XVFB_DIR WORK_DIR LIBRARY.zev SWF-PARSE.mjs
 """
@@ -236,14 +237,13 @@ def selection_box(tree):
     return tuple(float(v) for v in found.groups()) if found else None
 
 
-# The box the status bar gives from the stage's top-left corner: the new
-# instance stands on the 300 x 200 stage, centred, though the clip's drawing
-# lies away from its origin.
+# The new instance's registration point goes where a new clip's does, half a
+# unit right of the stage's centre; the clip's drawing keeps its offset from
+# it (the status bar's box, from the stage's top-left corner, moves with it).
 box = wait_for(selection_box, 10, "the status bar shows the new instance's box")
 if box:
-    left, top, right, bottom = box
-    check(0 <= left and right <= 300 and 0 <= top and bottom <= 200, f"the instance lies on the stage ({box})")
-    check(abs((left + right) / 2 - 150) <= 1 and abs((top + bottom) / 2 - 100) <= 1, f"centred on it ({box})")
+    check(box == (324.0, 223.0, 574.0, 393.0), f"the drawing stands off the registration point ({box})")
+
 
 # Usage lists the placement in its own window, which takes the keys: Esc
 # closes it and leaves the library open.
@@ -294,6 +294,27 @@ if play:
     chord(play, "Escape")
     check(window_gone("Play", 10), "Escape closes the Play window")
 save("Ctrl+S saves the placed clip")
+
+
+def instance_places(swf_name):
+    """The saved document exported as SWF: the translations of the main timeline's and the buttons' placements."""
+    import json
+    movie = os.path.join(WORK, swf_name)
+    subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], env=ENV, check=True, timeout=60,
+                   capture_output=True)
+    run = subprocess.run(["node", SWF_CHECK, movie], capture_output=True, text=True, timeout=120)
+    tags = json.loads(run.stdout).get("tags", []) if run.returncode == 0 else []
+    at = lambda m: ((m or {}).get("translateX", 0), (m or {}).get("translateY", 0))
+    main = [at(t.get("matrix")) for t in tags if t.get("type") == "PlaceObject"]
+    # A button state's clip, not its own shapes.
+    sprites = {t.get("id") for t in tags if t.get("type") == "DefineSprite"}
+    states = [at(r.get("matrix")) for t in tags if t.get("type") == "DefineButton" for r in t.get("records", [])
+              if r.get("characterId") in sprites]
+    return main, states
+
+
+main_places, _ = instance_places("added.swf")
+check((3010, 2000) in main_places, f"the exported movie has the clip's origin at (150.5, 100) ({main_places})")
 added = render(document, 1, "added-render")
 uses = clip_uses(document)
 hero_uses = next((p for n, p in uses if n == "hero"), None)
@@ -381,5 +402,10 @@ if wait_for(lambda t: state(t, OVER_STATE), 20, "Add Button shows the button's s
         chord(window, "ctrl+a")
         held = wait_for(lambda t: titled(t) not in (None, "Nothing Selected") and titled(t), 10)
         check(held is not None and held.startswith("Movie Clip "), f"the Up state holds the added clip ({held!r})")
+        click_node(find_node(main_window(read_tree()), id=SYMBOL_BACK, visible=True))
+        wait_for(lambda t: find_node(main_window(t), id=SYMBOL_BACK, visible=True) is None, 20, "back to the movie")
+        save("Ctrl+S saves the button")
+        _, state_places = instance_places("button.swf")
+        check(state_places == [(0, 0)], f"the Up state holds the clip at its registration point ({state_places})")
 close_without_saving(program, find_window(TITLE, 10))
 finish()

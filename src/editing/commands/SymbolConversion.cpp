@@ -157,8 +157,7 @@ void DropSymbol(CZevDoc& doc, CShapeParent* symbol)
 // the middle of the main movie's frame (304.5, 203), else at the nested
 // timeline's origin; as one undo step. A key frame that takes no more
 // objects drops the symbol.
-bool PlaceInstance(CZevDoc& doc, CVKeyFrame& frame, const CZevMovie& movie, CShapeSprite* symbol, bool button,
-                   bool centred = false)
+bool PlaceInstance(CZevDoc& doc, CVKeyFrame& frame, const CZevMovie& movie, CShapeSprite* symbol, bool button)
 {
     const float x = movie.m_IsMainMovie ? 304.5f : 0.0f;
     const float y = movie.m_IsMainMovie ? 203.0f : 0.0f;
@@ -172,10 +171,6 @@ bool PlaceInstance(CZevDoc& doc, CVKeyFrame& frame, const CZevMovie& movie, CSha
         DropSymbol(doc, symbol);
         return false;
     }
-    // A library clip's drawing need not lie around its origin: its box is
-    // what goes to the stage centre.
-    if (centred)
-        movie.PlaceAtStageCentre(*instance);
     frame.DeselectAll(1);
     instance->Select();
     doc.SetModifiedFlag(1);
@@ -401,7 +396,7 @@ CShapeParent* CSymbolContexts::AddLibraryClipInstance(CZevMovie& library, bool b
     if (button)
         symbol->GetMovieHolder()->m_IsStateTimeline = 1;
     symbol->GetMovieHolder()->LinkChildHolders();
-    if (!PlaceInstance(*doc, *frame, movie, symbol, button, !InButtonStates()))
+    if (!PlaceInstance(*doc, *frame, movie, symbol, button))
         return nullptr;
     doc->AddAuditAction(InButtonStates()      ? "Adding sprite from library inside button state"
                         : movie.m_IsMainMovie ? "Adding sprite from library inside main movie"

@@ -393,8 +393,24 @@ TEST_F(SymbolConversionTest, ALibraryTimelineIsPlacedInTheMainMovieOrAButtonsUpS
     };
     CShapeParent* placed = m_Contexts.AddLibraryClipInstance(library, false);
     ASSERT_NE(placed, nullptr);
-    EXPECT_EQ(Instances(0, placed).size(), 1u);
+    ASSERT_EQ(Instances(0, placed).size(), 1u);
     EXPECT_EQ(lastAudit(), "Adding sprite from library inside main movie");
+    // The registration point goes where a new clip's does.
+    EXPECT_FLOAT_EQ(Instances(0, placed)[0]->GetXTranslate(), 304.5f);
+    EXPECT_FLOAT_EQ(Instances(0, placed)[0]->GetYTranslate(), 203.0f);
+
+    // Inside another clip's timeline: at its origin.
+    CShapeParent* host = m_Contexts.AddMovieClip();
+    ASSERT_NE(host, nullptr);
+    CShapeParent* nested = m_Contexts.AddLibraryClipInstance(library, false);
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(lastAudit(), "Adding sprite from library inside sprite");
+    const std::vector<ShapeByFrame*> inHost = RecordsOf(*host->GetMovie()->m_KeyFrames.GetAt(0));
+    ASSERT_EQ(inHost.size(), 1u);
+    EXPECT_EQ(inHost[0]->GetShape(), nested);
+    EXPECT_FLOAT_EQ(inHost[0]->GetXTranslate(), 0.0f);
+    EXPECT_FLOAT_EQ(inHost[0]->GetYTranslate(), 0.0f);
+    ASSERT_TRUE(m_Contexts.Leave());
 
     // While the Over state is shown the instance still goes to the Up state.
     CShapeParent* button = m_Contexts.AddButton();
@@ -416,8 +432,8 @@ TEST_F(SymbolConversionTest, ALibraryTimelineIsPlacedInTheMainMovieOrAButtonsUpS
     };
     EXPECT_TRUE(holds(0));
     EXPECT_FALSE(holds(1));
-    // A library timeline is already there: only the new button was offered.
-    EXPECT_EQ(m_Host.m_Created, (std::vector<CShapeParent*>{clip, button}));
+    // A library timeline is already there: only the new clip and button were offered.
+    EXPECT_EQ(m_Host.m_Created, (std::vector<CShapeParent*>{clip, host, button}));
 }
 
 TEST_F(SymbolConversionTest, AnEmptyOverOrDownStateTakesCopiesOfTheStateChosen)
