@@ -17,6 +17,7 @@ Usage: drive_effect_menu.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
 import os
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -120,6 +121,44 @@ for name, title in CHOOSERS.items():
 for name, title in IMPORTS.items():
     opens("File", name, title, escape)
 expect("after the dialogs", True, True)
+
+
+def effects_button():
+    palette = next((w for w in read_tree()["windows"] if w["title"] == "Tools" and w["visible"]), None)
+    return find_node(palette, id=PALETTE_IDS["effect"][0]) if palette else None
+
+
+def button_picture(name):
+    """The effects button as the screen shows it, a file."""
+    x, y, w, h = effects_button()["rect"]
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", path], env=ENV, check=True,
+                   timeout=30)
+    return path
+
+
+def refused(text, what, *menu):
+    if menu:
+        menu_command("Effects", *menu)
+    check(answer_message(text, what) is not None, what)
+
+
+# Refusals for a drawn square in the HTML5 style; the effects button takes
+# the picture of the last effect command, and a click on it runs it again.
+check(effects_button() is not None, "the Tools palette has its effects button")
+first_picture = button_picture("button-first")
+refused("Html5 3D effects can only be applied at this time to text", "3D refuses the square", "3D...")
+three_d = button_picture("button-3d")
+check(differing_pixels(first_picture, three_d) > 0, "the effects button shows the 3D picture")
+click_node(effects_button())
+refused("Html5 3D effects can only be applied at this time to text", "the effects button runs 3D again")
+refused("For Html5 export, motion scripts can only be applied to images or text.",
+        "Motion Script refuses the square", "Motion Script...")
+check(differing_pixels(three_d, button_picture("button-motion")) > 0, "the effects button shows the motion script's")
+refused("CSS3 animation cannot be applied to this object type.", "CSS3 Animation refuses the square",
+        "CSS3 Animation...")
+entry = menu_entry(read_tree(), "Effects", "CSS3 Animation (Text Character)...")
+check(entry is not None and not entry["enabled"], f"the text animation is greyed for the square ({entry})")
 
 # A fade in marks Fade/Size...; undo takes both back.
 menu_command("Effects", "Fade/Size...")
