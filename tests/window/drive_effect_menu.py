@@ -182,5 +182,23 @@ stage_shows(window, render(document, 1, "reopened"), "reopened")
 xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 expect("the reopened square", True, True, marked=("Fade/Size...",))
 screenshot(window, "reopened-selected")
+
+# Spin/Rotate on the faded square asks first: No keeps the fade; Yes lets it
+# go before the chooser opens, and Cancel there keeps it gone until Ctrl+Z.
+QUESTION = ("Spin/rotate effects cannot be applied to the selected object because it already has an effect.\r\n\r\n"
+            "Would you like the other effect removed?")
+menu_command("Effects", "Spin/Rotate...")
+answer_message(QUESTION, "Spin/Rotate asks to remove the fade", key="n")
+check(settled_find(lambda t: next((w for w in t["windows"] if w["title"] == CHOOSERS["Spin/Rotate..."]
+                                   and w["visible"]), None)) is None, "No opens no chooser")
+expect("No keeps the fade", True, True, marked=("Fade/Size...",))
+menu_command("Effects", "Spin/Rotate...")
+answer_message(QUESTION, "Spin/Rotate asks again", key="y")
+if tree_window(CHOOSERS["Spin/Rotate..."], 20, "Yes opens the chooser"):
+    cancel(CHOOSERS["Spin/Rotate..."])
+    window_gone(CHOOSERS["Spin/Rotate..."])
+expect("Yes took the fade", True, True)
+xdotool("key", "ctrl+z")
+expect("Ctrl+Z gives the fade back", True, True, marked=("Fade/Size...",))
 close_without_saving(program, window)
 finish()
