@@ -200,5 +200,12 @@ if tree_window(CHOOSERS["Spin/Rotate..."], 20, "Yes opens the chooser"):
 expect("Yes took the fade", True, True)
 xdotool("key", "ctrl+z")
 expect("Ctrl+Z gives the fade back", True, True, marked=("Fade/Size...",))
+# Nothing selected, the effects button's command is off: a click runs nothing.
+xdotool("mousemove", "--window", window, str(stage[0] + 300), str(stage[1] + 300), "click", "1")
+expect("the square let go", False, True, marked=("Fade/Size...",))
+click_node(effects_button())
+check(settled_find(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] in
+                                   ("Pellwick", CHOOSERS["Spin/Rotate..."])), None)) is None,
+      "the effects button opens nothing without a selection")
 close_without_saving(program, window)
 finish()
