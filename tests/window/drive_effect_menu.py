@@ -160,6 +160,31 @@ refused("CSS3 animation cannot be applied to this object type.", "CSS3 Animation
 entry = menu_entry(read_tree(), "Effects", "CSS3 Animation (Text Character)...")
 check(entry is not None and not entry["enabled"], f"the text animation is greyed for the square ({entry})")
 
+
+def palette_click(name):
+    x, y, w, h = palette_button_rect(name)
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+    settle()
+
+
+# A text of two lines: the HTML5 3D takes single-line text only.
+palette_click("addtext")
+xdotool("mousemove", "--window", window, str(stage[0] + 150), str(stage[1] + 200), "click", "1")
+if tree_window("Text and Font", 15, "the text tool asks for the text"):
+    settle(1.0)
+    xdotool("type", "--delay", "20", "ab")
+    xdotool("key", "Return")
+    xdotool("type", "--delay", "20", "cd")
+    click_node(find_node(tree_window("Text and Font"), id=1))
+    check(window_gone("Text and Font"), "OK places the text")
+palette_click("select")
+xdotool("mousemove", "--window", window, str(stage[0] + 155), str(stage[1] + 205), "click", "1")
+entry = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation (Text Character)...") or {}).get("enabled"), 10)
+check(entry is not None, "the text animation is offered for the text")
+refused("Html5 3D effects can only be applied at this time to single line text", "3D refuses two lines", "3D...")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+expect("the square selected again", True, True)
+
 # A fade in marks Fade/Size...; undo takes both back.
 menu_command("Effects", "Fade/Size...")
 if tree_window(CHOOSERS["Fade/Size..."], 20, "Fade/Size... opens again"):
