@@ -183,6 +183,12 @@ entry = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation (Text Chara
 check(entry is not None, "the text animation is offered for the text")
 refused("Html5 3D effects can only be applied at this time to single line text", "3D refuses two lines", "3D...")
 xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+xdotool("keydown", "shift", "mousemove", "--window", window, str(stage[0] + 155), str(stage[1] + 205), "click", "1",
+        "keyup", "shift")
+refused("Effects can be viewed or edited for a single selected shape. Reduce the selections to one.",
+        "3D asks for one object of two", "3D...")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 expect("the square selected again", True, True)
 
 # A fade in marks Fade/Size...; undo takes both back.
