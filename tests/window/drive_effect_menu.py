@@ -44,9 +44,11 @@ def entries():
     return found
 
 
-def expect(what, choosers, imports, marked=()):
-    """The choosers and imports enabled as told, and only `marked` checked."""
-    settle()
+def expect(what, choosers, imports, marked=(), idle=True):
+    """The choosers and imports enabled as told, and only `marked` checked;
+    `idle` False while the player plays, when the program is never idle."""
+    if idle:
+        settle()
     want = {("Effects", n): (choosers, n in marked) for n in CHOOSERS}
     want.update({("File", n): (imports, False) for n in IMPORTS})
     shown = wait_for(lambda t: entries() == want and entries(), 10)
@@ -101,7 +103,7 @@ def galleries_enabled():
 offered = galleries_enabled()
 check(offered == [True, True], f"the clip-art and button galleries are offered ({offered})")
 menu_command("Play", "Play in Internal Player")
-expect("while the player plays", False, False)
+expect("while the player plays", False, False, idle=False)
 check(configure_enabled() is False, "File > Configure... is greyed while the player plays")
 offered = galleries_enabled()
 check(offered == [False, False], f"the galleries are greyed while the player plays ({offered})")
