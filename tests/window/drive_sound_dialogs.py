@@ -130,6 +130,14 @@ if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Action
     settle()
     first = find_node(tree_window(OVERVIEW), id=ROW_BUTTON)["rect"]
     events = find_node(tree_window(OVERVIEW), id=EVENT_LIST)["rect"]
+    # Key frame 1 lasts 5 frames at 16 a second, less than the half second of
+    # its sound: key frame 2's frame-event cell shows the sound going on as a
+    # black dot of 3 by 3 pixels, the column's only black.
+    column = (events[0] + events[2] * 160 // 360, events[0] + events[2] * 225 // 360)
+    black = {p for p in where(screenshot("root", "overview"), bytes((0, 0, 0)))
+             if column[0] <= p[0] < column[1] and first[1] + first[3] <= p[1] < events[1] + events[3]}
+    dots = [(x, y) for x, y in black if all((x + i, y + j) in black for i in range(3) for j in range(3))]
+    check(len(black) == 9 and len(dots) == 1, f"key frame 2's row shows the sound going on as a dot ({sorted(black)})")
     xdotool("mousemove", str(events[0] + 40), str(first[1] + first[3] // 2), "click", "1")
     settle()
     xdotool("key", "Down")
