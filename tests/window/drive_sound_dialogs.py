@@ -138,6 +138,13 @@ if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Action
              if column[0] <= p[0] < column[1] and first[1] + first[3] <= p[1] < events[1] + events[3]}
     dots = [(x, y) for x, y in black if all((x + i, y + j) in black for i in range(3) for j in range(3))]
     check(len(black) == 9 and len(dots) == 1, f"key frame 2's row shows the sound going on as a dot ({sorted(black)})")
+    if dots:
+        # The dot is no icon: a double click on it opens nothing.
+        xdotool("mousemove", str(dots[0][0] + 1), str(dots[0][1] + 1), "click", "--repeat", "2", "1")
+        check(settled_find(lambda t: next((w for w in t["windows"] if w["visible"] and
+                                           w["title"] == "Frame Actions and Sound"), None)) is None,
+              "a double click on the dot opens nothing")
+        xdotool("mousemove", str(events[0] + 40), str(first[1] + first[3] // 2), "click", "1")
     xdotool("mousemove", str(events[0] + 40), str(first[1] + first[3] // 2), "click", "1")
     settle()
     xdotool("key", "Down")
