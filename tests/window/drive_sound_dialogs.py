@@ -176,6 +176,31 @@ if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Action
     check(wait_for(lambda tree: not any(w["title"] == OVERVIEW for w in tree["windows"]), 20) is not None,
           "Escape closes the overview")
 check(save_by_keys(document), "Ctrl+S saves the overview's sound")
+
+
+def overview_rows():
+    shown = tree_window("Movie Overview", 5)
+    tree = next((n for n in find_nodes(shown) if n.get("rows")), None) if shown else None
+    return [(r["label"], r["value"]) for r in tree["rows"]] if tree else []
+
+
+# The Movie Overview lists each key frame's Sounds group closed; View All
+# Sounds opens them on the sound's name, and the groups keep that when it
+# is pressed off again.
+xdotool("key", "alt+F3")
+if check(tree_window("Movie Overview", 20) is not None, "Alt+F3 opens the Movie Overview"):
+    settle()
+    closed = [("Key frame 1", "3"), ("Sounds", "4"), ("Objects", "4")]
+    rows = overview_rows()
+    check(rows[3:6] == closed and ("Sounds", "4") in rows[9:] and not any(d == "5" and "." in n for n, d in rows),
+          f"the key frames' Sounds groups show closed ({rows})")
+    opened = [("Key frame 1", "3"), ("Sounds", "4"), (WAV_NAME, "5"), ("Objects", "4")]
+    for what in ("View All Sounds opens every Sounds group", "pressed off, the groups stay open"):
+        click_node(find_node(tree_window("Movie Overview"), id=1612))
+        settle()
+        rows = overview_rows()
+        check(rows[3:7] == opened and rows[-3:] == [("Sounds", "4"), (MP3_NAME, "5"), ("Objects", "4")],
+              f"{what} ({rows})")
 close_without_saving(program, window)
 key_frames = open(document, encoding="latin-1").read().split("\n$kf$\n")[1:]
 check(len(key_frames) >= 2 and "\n$ss$\n1\n" in key_frames[1] and "\n$fs$\n1\n" in key_frames[1],
