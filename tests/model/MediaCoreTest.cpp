@@ -62,6 +62,7 @@ TEST(MediaCore, SoundCloneCarriesTheFileAndMeasurementsButNoNamesOrUses)
     EXPECT_TRUE(copy->IsMP3());
     EXPECT_EQ(copy->GetFileName(), "snd\\a.mp3");
     EXPECT_EQ(copy->GetFileNameOnly(), "a.mp3");
+    EXPECT_EQ(CMP3Sound("/home/u/b.mp3").GetFileNameOnly(), "b.mp3");
     EXPECT_EQ(copy->m_strName, "A");
     EXPECT_EQ(copy->m_bMissing, 1);
     EXPECT_EQ(copy->m_nExportId, 7);

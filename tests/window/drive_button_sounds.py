@@ -92,6 +92,30 @@ wait_heard(0.2)
 chord(window, "ctrl+Return")
 wait_for(lambda tree: playing(tree) is False, 30, "a second Ctrl+Enter stops the player")
 settle()
+
+
+def overview_rows():
+    shown = tree_window("Movie Overview", 5)
+    tree = next((n for n in find_nodes(shown) if n.get("rows")), None) if shown else None
+    return [(r["label"], r["value"]) for r in tree["rows"]] if tree else []
+
+
+# The Movie Overview: the button's Sounds group, then its three states, all
+# under the button's row; View All Sounds opens the group on the sounds'
+# file names, each with its state.
+xdotool("key", "alt+F3")
+if check(tree_window("Movie Overview", 20) is not None, "Alt+F3 opens the Movie Overview"):
+    settle()
+    rows = overview_rows()
+    button = rows.index(("btn1", "3")) if ("btn1", "3") in rows else len(rows)
+    check(rows[button + 1:button + 3] == [("Sounds", "4"), ("Up State", "4")],
+          f"the button's Sounds group shows closed before its states ({rows})")
+    click_node(find_node(tree_window("Movie Overview"), id=1612))
+    settle()
+    rows = overview_rows()
+    check(rows[button + 1:button + 5] == [("Sounds", "4"), ("over.wav (over)", "5"), ("down.wav (down)", "5"),
+                                          ("Up State", "4")],
+          f"View All Sounds shows the button's sounds by name ({rows[button:]})")
 close_without_saving(program, window)
 
 output = numpy.fromfile(out, dtype="<i2")

@@ -17,6 +17,7 @@ Usage: drive_effect_menu.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
 import os
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -43,9 +44,11 @@ def entries():
     return found
 
 
-def expect(what, choosers, imports, marked=()):
-    """The choosers and imports enabled as told, and only `marked` checked."""
-    settle()
+def expect(what, choosers, imports, marked=(), idle=True):
+    """The choosers and imports enabled as told, and only `marked` checked;
+    `idle` False while the player plays, when the program is never idle."""
+    if idle:
+        settle()
     want = {("Effects", n): (choosers, n in marked) for n in CHOOSERS}
     want.update({("File", n): (imports, False) for n in IMPORTS})
     shown = wait_for(lambda t: entries() == want and entries(), 10)
@@ -100,7 +103,7 @@ def galleries_enabled():
 offered = galleries_enabled()
 check(offered == [True, True], f"the clip-art and button galleries are offered ({offered})")
 menu_command("Play", "Play in Internal Player")
-expect("while the player plays", False, False)
+expect("while the player plays", False, False, idle=False)
 check(configure_enabled() is False, "File > Configure... is greyed while the player plays")
 offered = galleries_enabled()
 check(offered == [False, False], f"the galleries are greyed while the player plays ({offered})")
@@ -126,6 +129,75 @@ for name, title in IMPORTS.items():
     opens("File", name, title, escape)
 expect("after the dialogs", True, True)
 
+
+def effects_button():
+    palette = next((w for w in read_tree()["windows"] if w["title"] == "Tools" and w["visible"]), None)
+    return find_node(palette, id=PALETTE_IDS["effect"][0]) if palette else None
+
+
+def button_picture(name):
+    """The effects button as the screen shows it, a file."""
+    x, y, w, h = effects_button()["rect"]
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", path], env=ENV, check=True,
+                   timeout=30)
+    return path
+
+
+def refused(text, what, *menu):
+    if menu:
+        menu_command("Effects", *menu)
+    check(answer_message(text, what) is not None, what)
+
+
+# Refusals for a drawn square in the HTML5 style; the effects button takes
+# the picture of the last effect command, and a click on it runs it again.
+check(effects_button() is not None, "the Tools palette has its effects button")
+first_picture = button_picture("button-first")
+refused("Html5 3D effects can only be applied at this time to text", "3D refuses the square", "3D...")
+three_d = button_picture("button-3d")
+check(differing_pixels(first_picture, three_d) > 0, "the effects button shows the 3D picture")
+click_node(effects_button())
+refused("Html5 3D effects can only be applied at this time to text", "the effects button runs 3D again")
+refused("For Html5 export, motion scripts can only be applied to images or text.",
+        "Motion Script refuses the square", "Motion Script...")
+check(differing_pixels(three_d, button_picture("button-motion")) > 0, "the effects button shows the motion script's")
+refused("CSS3 animation cannot be applied to this object type.", "CSS3 Animation refuses the square",
+        "CSS3 Animation...")
+entry = menu_entry(read_tree(), "Effects", "CSS3 Animation (Text Character)...")
+check(entry is not None and not entry["enabled"], f"the text animation is greyed for the square ({entry})")
+
+
+def palette_click(name):
+    x, y, w, h = palette_button_rect(name)
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+    settle()
+
+
+# A text of two lines: the HTML5 3D takes single-line text only.
+palette_click("addtext")
+xdotool("mousemove", "--window", window, str(stage[0] + 150), str(stage[1] + 200), "click", "1")
+if tree_window("Text and Font", 15, "the text tool asks for the text"):
+    settle(1.0)
+    xdotool("type", "--delay", "20", "ab")
+    xdotool("key", "Return")
+    xdotool("type", "--delay", "20", "cd")
+    click_node(find_node(tree_window("Text and Font"), id=1))
+    check(window_gone("Text and Font"), "OK places the text")
+palette_click("select")
+xdotool("mousemove", "--window", window, str(stage[0] + 155), str(stage[1] + 205), "click", "1")
+entry = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation (Text Character)...") or {}).get("enabled"), 10)
+check(entry is not None, "the text animation is offered for the text")
+refused("Html5 3D effects can only be applied at this time to single line text", "3D refuses two lines", "3D...")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+settle()
+xdotool("keydown", "shift", "mousemove", "--window", window, str(stage[0] + 155), str(stage[1] + 205), "click", "1",
+        "keyup", "shift")
+refused("Effects can be viewed or edited for a single selected shape. Reduce the selections to one.",
+        "3D asks for one object of two", "3D...")
+xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
+expect("the square selected again", True, True)
+
 # A fade in marks Fade/Size...; undo takes both back.
 menu_command("Effects", "Fade/Size...")
 if tree_window(CHOOSERS["Fade/Size..."], 20, "Fade/Size... opens again"):
@@ -148,5 +220,30 @@ stage_shows(window, render(document, 1, "reopened"), "reopened")
 xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 expect("the reopened square", True, True, marked=("Fade/Size...",))
 screenshot(window, "reopened-selected")
+
+# Spin/Rotate on the faded square asks first: No keeps the fade; Yes lets it
+# go before the chooser opens, and Cancel there keeps it gone until Ctrl+Z.
+QUESTION = ("Spin/rotate effects cannot be applied to the selected object because it already has an effect.\r\n\r\n"
+            "Would you like the other effect removed?")
+menu_command("Effects", "Spin/Rotate...")
+answer_message(QUESTION, "Spin/Rotate asks to remove the fade", key="n")
+check(settled_find(lambda t: next((w for w in t["windows"] if w["title"] == CHOOSERS["Spin/Rotate..."]
+                                   and w["visible"]), None)) is None, "No opens no chooser")
+expect("No keeps the fade", True, True, marked=("Fade/Size...",))
+menu_command("Effects", "Spin/Rotate...")
+answer_message(QUESTION, "Spin/Rotate asks again", key="y")
+if tree_window(CHOOSERS["Spin/Rotate..."], 20, "Yes opens the chooser"):
+    cancel(CHOOSERS["Spin/Rotate..."])
+    window_gone(CHOOSERS["Spin/Rotate..."])
+expect("Yes took the fade", True, True)
+xdotool("key", "ctrl+z")
+expect("Ctrl+Z gives the fade back", True, True, marked=("Fade/Size...",))
+# Nothing selected, the effects button's command is off: a click runs nothing.
+xdotool("mousemove", "--window", window, str(stage[0] + 300), str(stage[1] + 300), "click", "1")
+expect("the square let go", False, True, marked=("Fade/Size...",))
+click_node(effects_button())
+check(settled_find(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] in
+                                   ("Pellwick", CHOOSERS["Spin/Rotate..."])), None)) is None,
+      "the effects button opens nothing without a selection")
 close_without_saving(program, window)
 finish()

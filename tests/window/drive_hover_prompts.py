@@ -136,5 +136,16 @@ if palette:
             xdotool("key", "n")
             check(wait_for(lambda t: not any(find_node(b, text=QUESTION) for b in t["windows"]), 10) is not None,
                   "No answers the question")
+# Moved by its caption, the palette opens again where it was left (the
+# session's settings keep the place; the file never holds it).
+if palette:
+    _, moved = drag_palette(-300, 120, PALETTE)
+    check(moved is not None and moved[0] == EDGE_X - 300, f"the palette follows its caption ({moved})")
+    chord(window, "ctrl+k")
+    check(window_gone(PALETTE), "Ctrl+K closes the palette")
+    chord(window, "ctrl+k")
+    again = tree_window(PALETTE, 20, "Ctrl+K opens it again")
+    check(again is not None and moved is not None and again["rect"][:2] == moved[:2],
+          f"the palette opens where it was left ({again and again['rect']}, left at {moved})")
 close_without_saving(program, find_window("edge.zev - Pellwick", 10))
 finish()

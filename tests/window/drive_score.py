@@ -368,6 +368,21 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
         check(stage_shows(window, render(document, frame, f"render-find{occurrence}"), f"find{occurrence}"),
               f"match {occurrence} of S2 makes key frame {frame} current")
 
+    def under_actions():
+        """The rows right under each Actions group of the overview's tree."""
+        shown = tree_window("Movie Overview", 5)
+        tree = next((n for n in find_nodes(shown) if n.get("rows")), None) if shown else None
+        rows = [(r["label"], int(r["value"])) for r in tree["rows"]] if tree else []
+        return [rows[i + 1] for i, (label, depth) in enumerate(rows[:-1])
+                if label == "Actions" and rows[i + 1][1] == depth + 1]
+
+    # Key frame 2's Actions group shows closed; View All Actions opens it on
+    # the stop action.
+    check(under_actions() == [], f"the Actions group shows closed ({under_actions()})")
+    click_node(find_node(tree_window("Movie Overview"), id=1611))
+    settle()
+    check(under_actions() == [("Stop movie", 5)], f"View All Actions opens it on the stop ({under_actions()})")
+
 # 5. A marker dragged from key frame 4 to key frame 3 moves S1 there, and
 # Ctrl+Z takes it back; a double click on key frame 2 of the ruler opens its
 # duration, and Ctrl+Z takes the 5 tweens set there back. A save keeps only

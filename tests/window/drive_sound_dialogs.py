@@ -130,6 +130,21 @@ if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Action
     settle()
     first = find_node(tree_window(OVERVIEW), id=ROW_BUTTON)["rect"]
     events = find_node(tree_window(OVERVIEW), id=EVENT_LIST)["rect"]
+    # Key frame 1 lasts 5 frames at 16 a second, less than the half second of
+    # its sound: key frame 2's frame-event cell shows the sound going on as a
+    # black dot of 3 by 3 pixels, the column's only black.
+    column = (events[0] + events[2] * 160 // 360, events[0] + events[2] * 225 // 360)
+    black = {p for p in where(screenshot("root", "overview"), bytes((0, 0, 0)))
+             if column[0] <= p[0] < column[1] and first[1] + first[3] <= p[1] < events[1] + events[3]}
+    dots = [(x, y) for x, y in black if all((x + i, y + j) in black for i in range(3) for j in range(3))]
+    check(len(black) == 9 and len(dots) == 1, f"key frame 2's row shows the sound going on as a dot ({sorted(black)})")
+    if dots:
+        # The dot is no icon: a double click on it opens nothing.
+        xdotool("mousemove", str(dots[0][0] + 1), str(dots[0][1] + 1), "click", "--repeat", "2", "1")
+        check(settled_find(lambda t: next((w for w in t["windows"] if w["visible"] and
+                                           w["title"] == "Frame Actions and Sound"), None)) is None,
+              "a double click on the dot opens nothing")
+        xdotool("mousemove", str(events[0] + 40), str(first[1] + first[3] // 2), "click", "1")
     xdotool("mousemove", str(events[0] + 40), str(first[1] + first[3] // 2), "click", "1")
     settle()
     xdotool("key", "Down")
@@ -161,6 +176,31 @@ if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Action
     check(wait_for(lambda tree: not any(w["title"] == OVERVIEW for w in tree["windows"]), 20) is not None,
           "Escape closes the overview")
 check(save_by_keys(document), "Ctrl+S saves the overview's sound")
+
+
+def overview_rows():
+    shown = tree_window("Movie Overview", 5)
+    tree = next((n for n in find_nodes(shown) if n.get("rows")), None) if shown else None
+    return [(r["label"], r["value"]) for r in tree["rows"]] if tree else []
+
+
+# The Movie Overview lists each key frame's Sounds group closed; View All
+# Sounds opens them on the sound's name, and the groups keep that when it
+# is pressed off again.
+xdotool("key", "alt+F3")
+if check(tree_window("Movie Overview", 20) is not None, "Alt+F3 opens the Movie Overview"):
+    settle()
+    closed = [("Key frame 1", "3"), ("Sounds", "4"), ("Objects", "4")]
+    rows = overview_rows()
+    check(rows[3:6] == closed and ("Sounds", "4") in rows[9:] and not any(d == "5" and "." in n for n, d in rows),
+          f"the key frames' Sounds groups show closed ({rows})")
+    opened = [("Key frame 1", "3"), ("Sounds", "4"), (WAV_NAME, "5"), ("Objects", "4")]
+    for what in ("View All Sounds opens every Sounds group", "pressed off, the groups stay open"):
+        click_node(find_node(tree_window("Movie Overview"), id=1612))
+        settle()
+        rows = overview_rows()
+        check(rows[3:7] == opened and rows[-3:] == [("Sounds", "4"), (MP3_NAME, "5"), ("Objects", "4")],
+              f"{what} ({rows})")
 close_without_saving(program, window)
 key_frames = open(document, encoding="latin-1").read().split("\n$kf$\n")[1:]
 check(len(key_frames) >= 2 and "\n$ss$\n1\n" in key_frames[1] and "\n$fs$\n1\n" in key_frames[1],

@@ -449,10 +449,10 @@ def close_by_caption(title):
     return window_gone(title)
 
 
-def drag_palette(dx, dy):
-    """The Tools palette dragged by its caption; its rectangle before and
-    after (None when no palette shows)."""
-    find = lambda t: next((w for w in t["windows"] if w["title"] == "Tools" and w["visible"]), None)
+def drag_palette(dx, dy, title="Tools"):
+    """The palette of that title (the Tools palette) dragged by its caption;
+    its rectangle before and after (None when no palette shows)."""
+    find = lambda t: next((w for w in t["windows"] if w["title"] == title and w["visible"]), None)
     palette = wait_for(find, 10)
     if palette is None:
         return None, None

@@ -140,8 +140,17 @@ const char* CommandLabel(int command)
     case kCmdPaintBucket: return "Pb";
     case kCmdTransform: return "Tr";
     case kCmdEffects:
-    case kCmdCss3Effects:
     case kCmdEffectsMenu: return "Fx";
+    // The effects button shows the last effect command by these.
+    case kCmdCss3Effects: return "Cs";
+    case kCmdCss3TextEffects: return "Ct";
+    case kCmdFadeSize: return "Fs";
+    case kCmdSpinRotate: return "Sr";
+    case kCmd3D: return "3D";
+    case kCmdFlash8Filters: return "F8";
+    case kCmdFlash10Filters: return "F10";
+    case kCmdBlendMode: return "Bm";
+    case kCmdDropShadow: return "Ds";
     case kCmdJQueryWidget: return "jQ";
     default: return nullptr;
     }

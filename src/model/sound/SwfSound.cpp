@@ -52,6 +52,7 @@ CSwfSound* CSwfSound::CopyInto(CSwfSound* copy) const
 
 std::string CSwfSound::GetFileNameOnly() const
 {
-    size_t slash = m_strFile.rfind('\\');
+    // Paths written here use either separator.
+    size_t slash = m_strFile.find_last_of("\\/");
     return slash == std::string::npos ? m_strFile : m_strFile.substr(slash + 1);
 }
