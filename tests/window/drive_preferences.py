@@ -234,6 +234,21 @@ def empty_image_editors():
         image_button(delete, IMAGE_EDITORS[:left], f"Delete leaves {left} rows")
 
 
+# Controls each page keeps hidden here (the tree lists shown windows only):
+# the Messages page's two retired notes, the player-stability box, the
+# mark-of-web box in an HTML5 style, and on a document for the older player
+# every Scripting row but the font.
+HIDDEN = [("Messages/Warnings", [30002, 1780], [1700, 1555]), ("Play/Browser", [1503, 1778], [1598]),
+          ("Scripting", [30074, 1712, 30076, 30080, 30077, 30079, 30078, 30071, 30085], [1591, 1592])]
+
+
+def check_hidden():
+    for caption, hidden, kept in HIDDEN:
+        window = page(caption)
+        shown = [i for i in hidden + kept if find_node(window, id=i) is not None]
+        check(window is not None and shown == kept, f"the {caption} page shows {kept} of {hidden + kept} ({shown})")
+
+
 def rename_and_pick_image_editors():
     """Edit... on the last row renames it; a click on the first row and
     Delete take that one."""
@@ -342,6 +357,7 @@ if check(preferences() is not None, "Preferences opens"):
               "typing -5 into the transparency leaves 0")
     check(image_rows() == IMAGE_EDITORS, f"the Image Editors page lists the six stored ({image_rows()})")
     empty_image_editors()
+    check_hidden()
     button("Cancel")
     if check(preferences() is not None, "Preferences opens again after Cancel"):
         for caption, control_id, _, _, checked in SAVED:
