@@ -29,7 +29,10 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
 config = start(PELLWICK, XVFB_DIR, WORK)
 REGISTRY = os.path.join(config, "pellwick", "registry.reg")
-document = os.path.join(WORK, "steps.zev")
+# The document's folder, which is its play folder, in letters beyond ASCII.
+PLAY_FOLDER = os.path.join(WORK, "caf\u00e9")
+os.makedirs(PLAY_FOLDER)
+document = os.path.join(PLAY_FOLDER, "steps.zev")
 shutil.copy(STEPS, document)
 TITLE = "steps.zev - Pellwick"
 RECORDER = os.path.join(WORK, "recorder")
@@ -247,6 +250,10 @@ def check_hidden():
         window = page(caption)
         shown = [i for i in hidden + kept if find_node(window, id=i) is not None]
         check(window is not None and shown == kept, f"the {caption} page shows {kept} of {hidden + kept} ({shown})")
+    window = page("Play/Browser")
+    folder, browse = find_node(window, id=1400) or {}, find_node(window, id=1401) or {}
+    check(folder.get("text") == PLAY_FOLDER, f"the page shows the play folder in its own letters ({folder.get('text')!r})")
+    check(browse.get("tip") == "Select Path", f"the play folder's ... button is tipped Select Path ({browse.get('tip')})")
 
 
 def rename_and_pick_image_editors():
