@@ -254,6 +254,22 @@ def check_hidden():
     folder, browse = find_node(window, id=1400) or {}, find_node(window, id=1401) or {}
     check(folder.get("text") == PLAY_FOLDER, f"the page shows the play folder in its own letters ({folder.get('text')!r})")
     check(browse.get("tip") == "Select Path", f"the play folder's ... button is tipped Select Path ({browse.get('tip')})")
+    # The chooser starts at the folder: Esc keeps it, Left and OK take its parent.
+    for keys, folder in (["Escape"], PLAY_FOLDER), (["Left", "Return"], WORK):
+        choose_play_folder(browse, keys, folder)
+
+
+def choose_play_folder(browse, keys, folder):
+    """... of the Play/Browser page, `keys` in the folder chooser; the page then shows `folder`."""
+    click_node(browse)
+    if not check(tree_window("Browse For Folder", 10) is not None, "... opens the folder chooser"):
+        return
+    settle()
+    xdotool("key", *keys)
+    check(window_gone("Browse For Folder", 10), f"{'+'.join(keys)} ends the chooser")
+    shown = wait_for(lambda t: (find_node(tree_window("Preferences", 5), id=1400) or {}).get("text") == folder, 10)
+    check(shown is not None, f"after {'+'.join(keys)} the page shows {folder} "
+                             f"({(find_node(tree_window('Preferences', 5), id=1400) or {}).get('text')})")
 
 
 def rename_and_pick_image_editors():
@@ -374,6 +390,10 @@ if check(preferences() is not None, "Preferences opens"):
         node = control("Save", 30111)
         check(node is not None and node["text"] == "30", f"after Cancel auto-save is still every 30 minutes")
         check(image_rows() == IMAGE_EDITORS, f"after Cancel the six image editors are back ({image_rows()})")
+        folder = control("Play/Browser", 1400)
+        check(folder is not None and folder["text"] == PLAY_FOLDER, f"after Cancel the play folder is the document's "
+                                                                    f"({folder and folder['text']})")
+        choose_play_folder(control("Play/Browser", 1401), ["Left", "Return"], WORK)
         rename_and_pick_image_editors()
         # 2. The same changes, then OK.
         for caption, control_id, _, _, _ in SAVED:
@@ -427,6 +447,9 @@ if check(preferences() is not None, "Preferences opens after OK"):
     check(node is not None and node["text"] == "60", "after OK auto-save is every 60 minutes")
     font = control("Scripting", 1591)
     check(font is not None and font["text"] == "DejaVu Sans Mono, 12points", "after OK the script font is kept")
+    folder = control("Play/Browser", 1400)
+    check(folder is not None and folder["text"] == WORK, f"after OK the document plays from the folder chosen "
+                                                         f"({folder and folder['text']})")
     button("Cancel")
 
 window = find_window(TITLE, 10) or window
