@@ -14,6 +14,10 @@ An audio editor added on its page (its program chosen with "...") is listed
 again after the restart. On the Image Editors page, holding six editors, Add...
 refuses a seventh; Delete takes the last row and then the new last row (Cancel
 brings all six back); Edit... renames the last one, a click picks the first for Delete, and OK keeps the rest.
+The document sits in a folder named beyond ASCII, its play folder: the
+Play/Browser page shows it in its own letters; its chooser's Esc keeps it, a
+folder taken shows at once, and only OK gives it to the document. Controls a
+page keeps hidden here are not shown.
 
 Usage: drive_preferences.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
