@@ -578,3 +578,19 @@ TEST_F(MovieFrameTest, TheVideoHintHonoursDontShowAgainAndPlayClosesIt)
     EXPECT_FALSE(frame.IsPlaying());
     frame.CloseFloatingHelp();
 }
+
+// While a button's states are edited the movie-clip hint stays shut, the
+// button hint does not.
+TEST_F(MovieFrameTest, TheMovieClipHintWaitsUntilAButtonsStatesAreLeft)
+{
+    constexpr UINT kAddButton = 33221, kButtonHint = 6134, kClipHint = 6135;
+    app.m_Settings.bDontAskSuggestions = 1;
+    frame.RunCommand(kAddButton);
+    ASSERT_TRUE(frame.IsEditingSymbol());
+    for (const auto& [hint, opens] : {std::pair{kClipHint, false}, std::pair{kButtonHint, true}}) {
+        frame.CloseFloatingHelp();
+        frame.RunCommand(hint);
+        EXPECT_EQ(frame.GetFloatingHelp() != nullptr, opens) << hint;
+    }
+    frame.CloseFloatingHelp();
+}

@@ -11,7 +11,13 @@ typed becomes 0, and the mouse wheel zooms until the vertical scroll bar is
 switched on, then scrolls; the grid colour chooser's OK shows its colour on
 the swatch, and the off-stage colour's chooser, cancelled, leaves its swatch.
 An audio editor added on its page (its program chosen with "...") is listed
-again after the restart.
+again after the restart. On the Image Editors page, holding six editors, Add...
+refuses a seventh; Delete takes the last row and then the new last row (Cancel
+brings all six back); Edit... renames the last one, a click picks the first for Delete, and OK keeps the rest.
+The document sits in a folder named beyond ASCII, its play folder: the
+Play/Browser page shows it in its own letters; its chooser's Esc keeps it, a
+folder taken shows at once, and only OK gives it to the document. Controls a
+page keeps hidden here are not shown.
 
 Usage: drive_preferences.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -27,10 +33,26 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
 config = start(PELLWICK, XVFB_DIR, WORK)
 REGISTRY = os.path.join(config, "pellwick", "registry.reg")
-document = os.path.join(WORK, "steps.zev")
+# The document's folder, which is its play folder, in letters beyond ASCII.
+PLAY_FOLDER = os.path.join(WORK, "caf\u00e9")
+os.makedirs(PLAY_FOLDER)
+document = os.path.join(PLAY_FOLDER, "steps.zev")
 shutil.copy(STEPS, document)
 TITLE = "steps.zev - Pellwick"
 RECORDER = os.path.join(WORK, "recorder")
+# Six image editors, the most the page keeps, stored as two multi-strings.
+IMAGE_EDITORS = [f"Editor {n}" for n in range(1, 7)]
+
+
+def multi_string(texts):
+    return "hex(7):" + ",".join(f"{b:02x}" for b in ("\0".join(texts) + "\0\0").encode())
+
+
+with open(REGISTRY) as f:
+    seeded = f.read().replace('"nIconSize"', f'"ImgEditors"={multi_string(IMAGE_EDITORS)}\n"ImgEditorLocs"='
+                              f'{multi_string(["/usr/bin/" + n for n in IMAGE_EDITORS])}\n"nIconSize"', 1)
+with open(REGISTRY, "w") as f:
+    f.write(seeded)
 with open(RECORDER, "w") as f:
     f.write("#!/bin/sh\n")
 os.chmod(RECORDER, 0o755)
@@ -188,6 +210,93 @@ def add_audio_editor(name, program):
     check(wait_for(lambda tree: name in editor_rows(), 10) is not None, f"the page lists {name} ({editor_rows()})")
 
 
+IMAGE_LIST, IMAGE_EDIT, EDITOR_DELETE = 1394, 1395, 1298
+
+
+def listed(tree):
+    """The rows of the Image Editors page as the window shows them now."""
+    window = next((w for w in tree["windows"] if w["title"] == "Preferences"), None)
+    return [r["label"] for r in (find_node(window, id=IMAGE_LIST) or {}).get("rows", [])]
+
+
+def image_rows():
+    page("Image Editors")
+    return listed(read_tree())
+
+
+def image_button(node, rows_after, what):
+    """A click on a button of the shown Image Editors page; waits for its rows."""
+    click_node(node)
+    check(wait_for(lambda tree: listed(tree) == rows_after, 10) is not None, f"{what} ({listed(read_tree())})")
+
+
+def empty_image_editors():
+    """Add... with six rows says so; Delete with the last row remembered
+    takes it, then the new last row."""
+    click_node(control("Image Editors", EDITOR_ADD))
+    check(answer_message("A maximum of 6 Image editors can be listed", "Add... with six editors refuses a seventh")
+          is not None and listed(read_tree()) == IMAGE_EDITORS, f"and the list is unchanged ({listed(read_tree())})")
+    delete = find_node(tree_window("Preferences"), id=EDITOR_DELETE)
+    for left in (5, 4):
+        image_button(delete, IMAGE_EDITORS[:left], f"Delete leaves {left} rows")
+
+
+# Controls each page keeps hidden here (the tree lists shown windows only):
+# the Messages page's two retired notes, the player-stability box, the
+# mark-of-web box in an HTML5 style, and on a document for the older player
+# every Scripting row but the font.
+HIDDEN = [("Messages/Warnings", [30002, 1780], [1700, 1555]), ("Play/Browser", [1503, 1778], [1598]),
+          ("Scripting", [30074, 1712, 30076, 30080, 30077, 30079, 30078, 30071, 30085], [1591, 1592])]
+
+
+def check_hidden():
+    for caption, hidden, kept in HIDDEN:
+        window = page(caption)
+        shown = [i for i in hidden + kept if find_node(window, id=i) is not None]
+        check(window is not None and shown == kept, f"the {caption} page shows {kept} of {hidden + kept} ({shown})")
+    window = page("Play/Browser")
+    folder, browse = find_node(window, id=1400) or {}, find_node(window, id=1401) or {}
+    check(folder.get("text") == PLAY_FOLDER, f"the page shows the play folder in its own letters ({folder.get('text')!r})")
+    check(browse.get("tip") == "Select Path", f"the play folder's ... button is tipped Select Path ({browse.get('tip')})")
+    # The chooser starts at the folder: Esc keeps it, Left and OK take its parent.
+    for keys, folder in (["Escape"], PLAY_FOLDER), (["Left", "Return"], WORK):
+        choose_play_folder(browse, keys, folder)
+
+
+def choose_play_folder(browse, keys, folder):
+    """... of the Play/Browser page, `keys` in the folder chooser; the page then shows `folder`."""
+    click_node(browse)
+    if not check(tree_window("Browse For Folder", 10) is not None, "... opens the folder chooser"):
+        return
+    settle()
+    xdotool("key", *keys)
+    check(window_gone("Browse For Folder", 10), f"{'+'.join(keys)} ends the chooser")
+    shown = wait_for(lambda t: (find_node(tree_window("Preferences", 5), id=1400) or {}).get("text") == folder, 10)
+    check(shown is not None, f"after {'+'.join(keys)} the page shows {folder} "
+                             f"({(find_node(tree_window('Preferences', 5), id=1400) or {}).get('text')})")
+
+
+def rename_and_pick_image_editors():
+    """Edit... on the last row renames it; a click on the first row and
+    Delete take that one."""
+    click_node(control("Image Editors", IMAGE_EDIT))
+    dialog = tree_window("Edit Image Editor", what="Edit... opens Edit Image Editor")
+    if not dialog:
+        return
+    name = find_node(dialog, id=EDITOR_NAME)
+    check(name["text"] == IMAGE_EDITORS[-1], f"it shows the last editor's name ({name['text']})")
+    click_node(name)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", "Paint")
+    click_node(find_node(dialog, id=1))
+    check(window_gone("Edit Image Editor"), "OK closes Edit Image Editor")
+    check(wait_for(lambda tree: listed(tree)[-1:] == ["Paint"], 10) is not None, f"the last row reads Paint ({image_rows()})")
+    first = next(r for r in find_node(tree_window("Preferences"), id=IMAGE_LIST)["rows"] if r["label"] == "Editor 1")
+    click_node(first)
+    image_button(find_node(tree_window("Preferences"), id=EDITOR_DELETE), IMAGE_EDITORS[1:5] + ["Paint"],
+                 "the clicked first row is the one deleted")
+
+
 def button(text):
     window = tree_window("Preferences")
     node = find_node(window, text=text, **{"class": "Button"}) if window else None
@@ -210,7 +319,16 @@ def shows(what):
         node = control("Drawing/Selection", control_id)
         check(node is not None and node["text"] == levels, f"{what}: the list {control_id} shows {levels} undo levels")
     check(editor_rows() == ["Recorder"], f"{what}: the Audio Editors page lists Recorder ({editor_rows()})")
+    check(image_rows() == IMAGE_EDITORS[1:5] + ["Paint"], f"{what}: the Image Editors page keeps five ({image_rows()})")
     button("Cancel")
+
+
+def stored_list(name):
+    """A multi-string of the settings file, as its texts."""
+    text = open(REGISTRY, encoding="utf-8", errors="replace").read()
+    found = re.search(rf'"{name}"=hex\(7\):([0-9a-fA-F,\\\s]*)', text)
+    data = bytes.fromhex(re.sub(r"[^0-9a-fA-F]", "", found.group(1))) if found else b""
+    return [t.decode() for t in data.split(b"\0") if t]
 
 
 def stored(name):
@@ -264,6 +382,9 @@ if check(preferences() is not None, "Preferences opens"):
         xdotool("type", "--delay", "30", "--", "-5")
         check(wait_for(lambda tree: (find_node(tree, id=1413) or {}).get("text") == "0") is not None,
               "typing -5 into the transparency leaves 0")
+    check(image_rows() == IMAGE_EDITORS, f"the Image Editors page lists the six stored ({image_rows()})")
+    empty_image_editors()
+    check_hidden()
     button("Cancel")
     if check(preferences() is not None, "Preferences opens again after Cancel"):
         for caption, control_id, _, _, checked in SAVED:
@@ -272,6 +393,12 @@ if check(preferences() is not None, "Preferences opens"):
                   f"after Cancel the {caption} page shows control {control_id} as before")
         node = control("Save", 30111)
         check(node is not None and node["text"] == "30", f"after Cancel auto-save is still every 30 minutes")
+        check(image_rows() == IMAGE_EDITORS, f"after Cancel the six image editors are back ({image_rows()})")
+        folder = control("Play/Browser", 1400)
+        check(folder is not None and folder["text"] == PLAY_FOLDER, f"after Cancel the play folder is the document's "
+                                                                    f"({folder and folder['text']})")
+        choose_play_folder(control("Play/Browser", 1401), ["Left", "Return"], WORK)
+        rename_and_pick_image_editors()
         # 2. The same changes, then OK.
         for caption, control_id, _, _, _ in SAVED:
             click_control_of(caption, control_id)
@@ -324,6 +451,9 @@ if check(preferences() is not None, "Preferences opens after OK"):
     check(node is not None and node["text"] == "60", "after OK auto-save is every 60 minutes")
     font = control("Scripting", 1591)
     check(font is not None and font["text"] == "DejaVu Sans Mono, 12points", "after OK the script font is kept")
+    folder = control("Play/Browser", 1400)
+    check(folder is not None and folder["text"] == WORK, f"after OK the document plays from the folder chosen "
+                                                         f"({folder and folder['text']})")
     button("Cancel")
 
 window = find_window(TITLE, 10) or window
@@ -332,6 +462,9 @@ for _, _, name, value, _ in SAVED:
     check(stored(name) == value, f"the settings file keeps {name} = {value} ({stored(name)})")
 for name, (_, levels) in zip(("nLocalUndos", "nGlobalUndos"), UNDO_LEVELS):
     check(stored(name) == int(levels), f"the settings file keeps {name} = {levels} ({stored(name)})")
+check(stored_list("ImgEditors") == IMAGE_EDITORS[1:5] + ["Paint"] and
+      stored_list("ImgEditorLocs") == [f"/usr/bin/Editor {n}" for n in range(2, 7)],
+      f"the settings file keeps the five image editors ({stored_list('ImgEditors')}, {stored_list('ImgEditorLocs')})")
 
 # 3. Started again, the window shows what was kept; the palette's move was not kept.
 program, window = open_document(document)

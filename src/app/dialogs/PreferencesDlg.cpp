@@ -393,7 +393,8 @@ bool CPlayerOptionPage::OnInitDialog()
 {
     CPreferencesPage::OnInitDialog();
     Check(m_Values.browser ? IDC_PREF_BROWSER_DEFAULT : IDC_PREF_BROWSER_NATIVE, 1);
-    platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_PLAY_FOLDER), m_Values.playFolder);
+    // The folder is a file-system name; the box shows it in its own letters.
+    platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_PLAY_FOLDER), platform::PathText(m_Values.playFolder));
     ShowControl(IDC_PREF_YIELD_EXTRA, false);
     if (!m_Values.markOfWebShown)
         ShowControl(IDC_PREF_MARK_OF_WEB, false);
@@ -410,7 +411,7 @@ void CPlayerOptionPage::ChooseFolder()
     if (!m_pWindow->m_ChooseFolder || !m_pWindow->m_ChooseFolder(folder))
         return;
     m_Values.playFolder = folder;
-    platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_PLAY_FOLDER), folder);
+    platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_PLAY_FOLDER), platform::PathText(folder));
 }
 
 // -- Save

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -633,6 +634,38 @@ TEST(RenderRows, ARectangleFillsTheRowsItCovers)
         EXPECT_EQ(box.out, std::to_string(100 * s) + "x" + std::to_string(80 * s) + "+" + std::to_string(30 * s) +
                                "+" + std::to_string(20 * s))
             << "scale " << scale;
+    }
+}
+
+// A see-through text blends each pixel of its opaque drawing with the white
+// stage: ((255 - c) x T + c x 256) >> 8 per channel, edges included.
+TEST(RenderText, ASeeThroughTextBlendsItsOpaqueDrawingWithTheStage)
+{
+    if (!OnPath("compare"))
+        PELLWICK_CLIENT_MISSING("ImageMagick is not installed");
+    const fs::path folder = platform::TempFolder() / "render-text";
+    fs::create_directories(folder);
+    std::ifstream in(fs::path(PELLWICK_TEST_DATA) / "document" / "justified.zev", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string opaque = "$ba$\n0\n";
+    ASSERT_NE(text.find(opaque), std::string::npos);
+    for (const int t : {0, 128, 255}) {
+        std::string seeThrough = text;
+        seeThrough.replace(seeThrough.find(opaque), opaque.size(), "$ba$\n" + std::to_string(t) + "\n");
+        const std::string name = "text-" + std::to_string(t);
+        std::ofstream(folder / (name + ".zev"), std::ios::binary) << seeThrough;
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", (folder / (name + ".zev")).string(), "-o",
+                                                             (folder / (name + ".png")).string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    ASSERT_NE(Shell("compare -metric AE text-0.png text-128.png null: 2>&1", folder).out, "0") << "the text shows through";
+    for (const int t : {128, 255}) {
+        const std::string name = "text-" + std::to_string(t);
+        const std::string fx = "floor(((255-u*255)*" + std::to_string(t) + "+u*255*256)/256)/255";
+        ASSERT_EQ(Shell("convert text-0.png -alpha off -fx '" + fx + "' " + name + ".ref.png", folder).exitCode, 0);
+        const ProgramRun compared = Shell("compare -metric AE " + name + ".ref.png -alpha off " + name + ".png null: 2>&1",
+                                          folder);
+        EXPECT_EQ(compared.out, "0") << name;
     }
 }
 
