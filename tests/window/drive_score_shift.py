@@ -13,7 +13,8 @@ document again and its score shows the five key frames. The objects page's
 shift button and its "Shift Left" (l), on S2, then move it one key frame
 earlier: its first key frame loses it. The row menu's "Rename..." (e)
 renames S3; kept at the same
-name, it leaves the saved document without the save question at the close. On the last key frame, Ctrl+A and the clone button copy the
+name, it leaves the saved document without the save question at the
+close. On the last key frame, Ctrl+A and the clone button copy the
 selection into a new sixth key frame, which Ctrl+Z takes back. Each saved
 document holds the objects (and names) the step leaves, and the stage
 equals `pellwick render` of the new fifth key frame.
