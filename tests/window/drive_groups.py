@@ -4,7 +4,8 @@
 Opens a copy of a document of three shapes (a rectangle, a circle above it
 and a triangle on top, in two key frames), clicks the rectangle, Shift+clicks
 the triangle and presses Ctrl+G: the circle between them goes below the new
-group. Ctrl+A and Ctrl+Alt+G move the circle into the group as its lowest
+group (Ctrl+Alt+G before it finds no group and says so; after it, the group
+alone greys Add to Group). Ctrl+A and Ctrl+Alt+G move the circle into the group as its lowest
 member; Ctrl+Z takes that back and a second Ctrl+Alt+G is saved. (A click
 cannot pick the circle: it lies inside the group's bounding rectangle, which
 answers the click.)
@@ -109,7 +110,14 @@ rectangle, triangle = inside(original, RECTANGLE), inside(original, TRIANGLE)
 check(rectangle is not None and triangle is not None, f"the render shows the shapes ({rectangle}, {triangle})")
 click(rectangle)
 click(triangle, shift=True)
+# Two shapes and no group among them: Add to Group refuses with its message.
+keys("ctrl+alt+g")
+check(answer_message("No group was selected. Select the group to be added to and all objects to add to the group.",
+                     "Ctrl+Alt+G without a group") is not None, "Ctrl+Alt+G without a group says so")
 keys("ctrl+g")
+# The new group alone is too few for Add to Group.
+entry = menu_entry(read_tree(), "Objects", "Add to Group") or {}
+check(entry.get("enabled") is False, f"Add to Group is greyed with only the group selected ({entry})")
 save_by_keys(document)
 grouped_counts = groups(document)
 check(grouped_counts == [(2, [2]), (2, [2])], f"Ctrl+G: the circle and a group of two in each key frame "

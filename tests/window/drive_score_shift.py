@@ -12,7 +12,9 @@ a copy of the fourth. Ctrl+S saves; the program ends, opens the saved
 document again and its score shows the five key frames. The objects page's
 shift button and its "Shift Left" (l), on S2, then move it one key frame
 earlier: its first key frame loses it. The row menu's "Rename..." (e)
-renames S3. On the last key frame, Ctrl+A and the clone button copy the
+renames S3; kept at the same
+name, it leaves the saved document without the save question at the
+close. On the last key frame, Ctrl+A and the clone button copy the
 selection into a new sixth key frame, which Ctrl+Z takes back. Each saved
 document holds the objects (and names) the step leaves, and the stage
 equals `pellwick render` of the new fifth key frame.
@@ -24,6 +26,7 @@ import os
 import re
 import shutil
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -209,5 +212,28 @@ if first_row is not None:
         settle()
         check(save_by_keys(document), "Ctrl+S after Ctrl+Z")
         check(saved_objects(document) == left, f"Ctrl+Z takes the added key frame back ({saved_objects(document)})")
+
+    # Rename... kept at the same name changes nothing: the saved document
+    # then closes without the save question.
+    xdotool("mousemove", "--window", score, "60", y, "click", "1")
+    settle()
+    xdotool("click", "3")
+    settle()
+    xdotool("key", "e")
+    if check(tree_window("Rename", timeout=10) is not None, "Rename... opens Rename again"):
+        xdotool("key", "Return")
+        check(window_gone("Rename"), "Return closes Rename")
+        settle()
+        chord(window, "alt+F4")
+        asked = False
+        deadline = time.time() + 15
+        while time.time() < deadline and program.process.poll() is None and not asked:
+            asked = find_window("Pellwick", timeout=0.2) is not None
+        if asked:
+            settle(1.0)
+            xdotool("key", "n")
+        code, err = program.end()
+        check(code == 0 and not asked, f"the same name leaves the document unchanged: no save question ({code})")
+        finish()
 close_without_saving(program, window)
 finish()
