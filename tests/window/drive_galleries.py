@@ -108,7 +108,7 @@ def cell_shows_render(shot, grid, item, colour):
     drawn, (dl, dt) = colour_patch(scaled, colour)
     shown, at = colour_patch(shot, colour, (grid["rect"][0], grid["rect"][1], cell, cell))
     expected = ((cell - w) // 2 + dl - left, (cell - h) // 2 + dt - top)
-    share = len(drawn & shown) / max(len(drawn | shown), 1)
+    share = shared(drawn, shown)
     print(f"     cell {cell}, scale {scale:.3f}: {share:.3f} of the pixels shared, at {at}, expected {expected}")
     return share > 0.95 and at is not None and all(abs(a - b) <= 1 for a, b in zip(at, expected))
 

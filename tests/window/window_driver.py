@@ -25,7 +25,7 @@ except ImportError:
     raise
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
-           "render", "preview_render", "colour_patch", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
+           "render", "preview_render", "colour_patch", "shared", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
            "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
@@ -678,6 +678,11 @@ def colour_patch(picture, colour, rect=None):
         return set(), None
     left, top = int(xs.min()), int(ys.min())
     return {(int(a) - left, int(b) - top) for a, b in zip(xs, ys)}, (left, top)
+
+
+def shared(drawn, shown):
+    """The share of two pixel sets (from `colour_patch`) that both hold."""
+    return len(drawn & shown) / max(len(drawn | shown), 1)
 
 
 def movie_frames(document, name):
