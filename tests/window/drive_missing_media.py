@@ -5,7 +5,7 @@ X server.
 While the "Cannot Find File" dialog asks for the picture, the stage behind it
 shows the empty stage of the document being opened (its background colour, no
 object drawn), not a half-loaded movie; once the dialog is skipped the movie
-is drawn. Then File > Open of a document with a tag this version does not
+is drawn, and saved names the picture no more. Then File > Open of a document with a tag this version does not
 know: its question, and Yes reads on. Last, File > Open of a slider whose
 first slide's picture is gone: skipped, the slide leaves the slider.
 
@@ -67,6 +67,9 @@ if check(find_window("Open", timeout=15) is not None, "Ctrl+O opens the file pro
         if check(window is not None, "skipping the picture opens the document"):
             shot = screenshot(window, "opened")
             check(len(where(shot, bytes(BLUE))) > 10000, "then the movie is drawn")
+            # The skipped picture leaves the shape it filled: saved, the file names it no more.
+            check(save_by_keys(missing) and b"picture-fill.png" not in open(missing, "rb").read(),
+                  "saved, the shape no longer names the skipped picture")
 # A document with a tag this version does not know: the program lives on
 # while the question is up (the stage and the tools meet a document with no
 # frames read yet), and Yes reads on.
