@@ -13,7 +13,8 @@ in as a button, the loose shapes in its up state but for a wholly
 transparent one. The saved document holds two groups and three buttons,
 its render shows each item's colours, and the stage equals the render; the
 undo history names the steps "Add Clip Art" and "Add Library Button", and the
-buttons are named btn1 to btn3.
+buttons are named btn1 to btn3. All grouped, copied and pasted, the copy's
+buttons take names of their own.
 
 Usage: drive_galleries.py PELLWICK XVFB_DIR WORK_DIR EMPTY.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -275,5 +276,15 @@ placed = render(document, 1, "placed")
 for (title, category), colour in FIRST_ITEMS.items():
     check(len(where(placed, bytes(colour))) > 100, f"the render shows the first item of {category} ({colour})")
 check(stage_shows(window, placed, "placed-stage"), "the stage equals the render")
+# All five grouped, copied and pasted: the copy's three buttons come out of
+# the paste all named btn4 (the next name as each was made); the second and
+# third are renamed above the six buttons now used.
+for keys in ("ctrl+a", "ctrl+g", "ctrl+c", "ctrl+v"):
+    xdotool("key", keys)
+    settle()
+check(save_by_keys(document), "Ctrl+S saves the pasted group")
+names = [n for n in re.findall(r"\n\$n\$\r?\n([^\r\n]*)", open(document, encoding="latin-1").read())
+         if n.startswith("btn")]
+check(names == ["btn1", "btn2", "btn3", "btn4", "btn7", "btn8"], f"the pasted buttons are named anew ({names})")
 close_without_saving(program, window)
 finish()
