@@ -5,9 +5,10 @@ X server.
 While the "Cannot Find File" dialog asks for the picture, the stage behind it
 shows the empty stage of the document being opened (its background colour, no
 object drawn), not a half-loaded movie; once the dialog is skipped the movie
-is drawn, and saved names the picture no more. Then File > Open of a document with a tag this version does not
-know: its question, and Yes reads on. Last, File > Open of a slider whose
-first slide's picture is gone: skipped, the slide leaves the slider.
+is drawn, and saved it names the picture no more. Then File > Open of a
+document with a tag this version does not know: its question, and Yes reads
+on. Last, File > Open of a slider whose first slide's picture is gone:
+skipped, the slide leaves the slider.
 
 Usage: drive_missing_media.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE_FILL.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
