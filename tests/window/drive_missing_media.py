@@ -6,10 +6,9 @@ While the "Cannot Find File" dialog asks for the picture, the stage behind it
 shows the empty stage of the document being opened (its background colour, no
 object drawn), not a half-loaded movie; once the dialog is skipped the movie
 is drawn, and neither the saved file nor the dependency list (Ctrl+D) names
-the picture any more. Then File > Open of a
-document with a tag this version does not know: its question, and Yes reads
-on. Last, File > Open of a slider whose first slide's picture is gone:
-skipped, the slide leaves the slider.
+the picture any more. Then File > Open of a document with a tag this version
+does not know: its question, and Yes reads on. Last, File > Open of a slider
+whose first slide's picture is gone: skipped, the slide leaves the slider.
 
 Usage: drive_missing_media.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE_FILL.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
