@@ -79,6 +79,7 @@ void CZevDoc::LocateMissingPictures()
             bitmap->LocateFile(*this);
             bitmap->m_Locating = 0;
         }
+        movie.DropFailedFills();
     };
     ForEachOwnMovie(*this, locate);
 }

@@ -402,3 +402,40 @@ TEST_F(MediaPathsTest, ASlideWhosePictureIsGoneLeavesTheSliderWhenTheDocumentOpe
 }
 
 }  // namespace
+
+// Opening in the window a shape filled with a picture that is gone: skipped,
+// the shape lets go of the picture; found elsewhere, it keeps it.
+TEST_F(MediaPathsTest, ASkippedFillPictureLeavesItsShapeWhenTheDocumentOpens)
+{
+    const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+    const fs::path document = m_Root / "doc" / "fill.zev";
+    fs::copy_file(data / "picture-fill.zev", document, fs::copy_options::overwrite_existing);
+    const fs::path moved = m_Root / "media" / "picture-fill.png";
+    fs::copy_file(data / "picture-fill.png", moved, fs::copy_options::overwrite_existing);
+    for (const std::string& answer : {std::string(), moved.string()}) {
+        SCOPED_TRACE(answer);
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        int asked = 0;
+        doc.m_MissingFileDialog = [&](const std::string&, const std::string&, std::string& chosen,
+                                      CDocumentHost::MissingFileKind) {
+            ++asked;
+            chosen = answer;
+            return !answer.empty();
+        };
+        platform::ScopedMessageRecorder messages;
+        ASSERT_EQ(doc.OnOpenDocument(document), 1) << messages.LastText();
+        EXPECT_EQ(asked, 1);
+        const CZevMovie& movie = doc.CurrentMovie();
+        ASSERT_EQ(movie.GetShapeParentCount(), 1);
+        const CShapeBitmap* fill = movie.GetShapeParent(0)->GetFillBitmap();
+        if (answer.empty()) {
+            EXPECT_EQ(fill, nullptr) << "skipped: drawn in its colour, saved without the picture";
+        } else {
+            ASSERT_NE(fill, nullptr);
+            EXPECT_EQ(fill->m_LoadFailed, 0);
+        }
+        SetDocumentHost(&m_Doc);
+    }
+}

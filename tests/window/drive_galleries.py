@@ -13,7 +13,8 @@ in as a button, the loose shapes in its up state but for a wholly
 transparent one. The saved document holds two groups and three buttons,
 its render shows each item's colours, and the stage equals the render; the
 undo history names the steps "Add Clip Art" and "Add Library Button", and the
-buttons are named btn1 to btn3.
+buttons are named btn1 to btn3. All grouped, copied and pasted, the copy's
+buttons take names of their own.
 
 Usage: drive_galleries.py PELLWICK XVFB_DIR WORK_DIR EMPTY.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -86,6 +87,31 @@ def grid_cells(title, name):
 
 def holds(cell, colour):
     return any(cell[i:i + 3] == bytes(colour) for i in range(0, len(cell), 3))
+
+
+def content_box(picture):
+    """The box (left, top, width, height) of a render's pixels that are not its white background."""
+    w, h, p = read_ppm(picture)
+    inked = [i // 3 for i in range(0, len(p), 3) if p[i:i + 3] != b"\xff\xff\xff"]
+    xs, ys = [i % w for i in inked], [i // w for i in inked]
+    return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+def cell_shows_render(shot, grid, item, colour):
+    """Whether the grid's first cell shows the item file's render: its
+    content's box fitted into four fifths of the square cell (never
+    enlarged) and centred. Compared by the pixels of one of its colours."""
+    cell = grid["rect"][2] // 4
+    _, _, w, h = content_box(render(item, 1, "item-whole"))
+    scale = min(int(cell * 0.8) / w, int(cell * 0.8) / h, 1.0)
+    scaled = render(item, 1, "item-cell", scale)
+    left, top, w, h = content_box(scaled)
+    drawn, (dl, dt) = colour_patch(scaled, colour)
+    shown, at = colour_patch(shot, colour, (grid["rect"][0], grid["rect"][1], cell, cell))
+    expected = ((cell - w) // 2 + dl - left, (cell - h) // 2 + dt - top)
+    share = shared(drawn, shown)
+    print(f"     cell {cell}, scale {scale:.3f}: {share:.3f} of the pixels shared, at {at}, expected {expected}")
+    return share > 0.95 and at is not None and all(abs(a - b) <= 1 for a, b in zip(at, expected))
 
 
 def click_cell(grid, index):
@@ -185,6 +211,10 @@ for title, (entry, categories) in GALLERIES.items():
             settle()
         grid, cells = grid_cells(title, f"{title}-{category}".replace(" ", "-"))
         colour = FIRST_ITEMS[(title, category)]
+        if cells and category == "Nature":
+            flower = os.path.join(os.environ["PELLWICK_HOME"], "Clip Art", "Nature", "Flower.zev")
+            check(cell_shows_render(os.path.join(WORK, "Clipart-Gallery-Nature.png"), grid, flower, colour),
+                  "the first cell shows the item's render fitted and centred")
         if cells:
             check(holds(cells[0], colour), f"{category}: the first cell shows the first item")
             drawn = [i for i, cell in enumerate(cells) if len(set(cell[j:j + 3] for j in range(0, len(cell), 3))) > 2]
@@ -246,5 +276,15 @@ placed = render(document, 1, "placed")
 for (title, category), colour in FIRST_ITEMS.items():
     check(len(where(placed, bytes(colour))) > 100, f"the render shows the first item of {category} ({colour})")
 check(stage_shows(window, placed, "placed-stage"), "the stage equals the render")
+# All five grouped, copied and pasted: the copy's three buttons come out of
+# the paste all named btn4 (the next name as each was made); the second and
+# third are renamed above the six buttons now used.
+for keys in ("ctrl+a", "ctrl+g", "ctrl+c", "ctrl+v"):
+    xdotool("key", keys)
+    settle()
+check(save_by_keys(document), "Ctrl+S saves the pasted group")
+names = [n for n in re.findall(r"\n\$n\$\r?\n([^\r\n]*)", open(document, encoding="latin-1").read())
+         if n.startswith("btn")]
+check(names == ["btn1", "btn2", "btn3", "btn4", "btn7", "btn8"], f"the pasted buttons are named anew ({names})")
 close_without_saving(program, window)
 finish()

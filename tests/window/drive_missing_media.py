@@ -5,9 +5,10 @@ X server.
 While the "Cannot Find File" dialog asks for the picture, the stage behind it
 shows the empty stage of the document being opened (its background colour, no
 object drawn), not a half-loaded movie; once the dialog is skipped the movie
-is drawn. Then File > Open of a document with a tag this version does not
-know: its question, and Yes reads on. Last, File > Open of a slider whose
-first slide's picture is gone: skipped, the slide leaves the slider.
+is drawn, and neither the saved file nor the dependency list (Ctrl+D) names
+the picture any more. Then File > Open of a document with a tag this version
+does not know: its question, and Yes reads on. Last, File > Open of a slider
+whose first slide's picture is gone: skipped, the slide leaves the slider.
 
 Usage: drive_missing_media.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE_FILL.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -67,6 +68,16 @@ if check(find_window("Open", timeout=15) is not None, "Ctrl+O opens the file pro
         if check(window is not None, "skipping the picture opens the document"):
             shot = screenshot(window, "opened")
             check(len(where(shot, bytes(BLUE))) > 10000, "then the movie is drawn")
+            # The skipped picture leaves the shape it filled: saved, the file names it no more.
+            check(save_by_keys(missing) and b"picture-fill.png" not in open(missing, "rb").read(),
+                  "saved, the shape no longer names the skipped picture")
+            chord(window, "ctrl+d")
+            listed = tree_window("Dependencies", timeout=20, what="Ctrl+D opens the dependency list")
+            rows = [r["label"] for r in (find_node(listed, id=1427) if listed else {}).get("rows", [])]
+            check(listed is not None and "image" not in rows, f"and the dependency list names no picture ({rows})")
+            if listed:
+                xdotool("key", "Escape")
+                check(window_gone("Dependencies"), "Esc closes the list")
 # A document with a tag this version does not know: the program lives on
 # while the question is up (the stage and the tools meet a document with no
 # frames read yet), and Yes reads on.

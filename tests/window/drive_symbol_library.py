@@ -49,6 +49,7 @@ ADD, PLAY, REPLACE, NEW, WEB_VIEW, PREVIEW = 1810, 1813, 1896, 1902, 1024, 1225
 REPLACE_LIST, NAME_SYMBOL, CLASS_DETAILS = 1897, "Description of Symbol", "Class Name"
 # The editing context bars' way back to the main movie, and the Up state.
 SPRITE_BACK, SYMBOL_BACK, UP_STATE, OVER_STATE = 703, 959, 504, 505
+HERO_ORANGE = (238, 136, 51)
 document = os.path.join(WORK, "library.zev")
 shutil.copy(LIBRARY, document)
 TITLE = "library.zev - Pellwick"
@@ -226,6 +227,19 @@ if check(hero is not None, "the Movie clips page lists Hero"):
     settle()
     check(wait_for(lambda t: len(preview_colours("preview")) > 3, 10) is not None,
           "the preview shows the pressed clip's shapes")
+    # Hero holds the main movie's three shapes; its records lie where the
+    # editing view puts the movie, (154, 103) from the origin, so they
+    # reach 424 x 293 from it. The preview puts the origin in its middle and
+    # fits 1.2 times twice that reach, never enlarging.
+    x, y, w, h = find_node(tree_window(PANE, 20), id=PREVIEW)["rect"]
+    scale = min(w / int(848 * 1.2), h / int(586 * 1.2), 1.0)
+    drawn, (dl, dt) = colour_patch(render(LIBRARY, 1, "hero-scaled", scale), HERO_ORANGE)
+    shown, at = colour_patch(os.path.join(WORK, "preview.png"), HERO_ORANGE, (x, y, w, h))
+    share = shared(drawn, shown)
+    expected = (w // 2 + int(154 * scale) + dl, h // 2 + int(103 * scale) + dt)
+    check(share > 0.95 and at is not None and all(abs(a - b) <= 1 for a, b in zip(at, expected)),
+          f"the preview is the render at scale {scale:.4f}, the clip's origin in its middle ({share:.3f} of the "
+          f"pixels shared, at {at}, expected {expected})")
 press(PANE, ADD)
 check(wait_for(lambda t: used("Hero") == "1", 10) is not None, f"Add to Movie places Hero once ({rows()})")
 

@@ -25,7 +25,7 @@ except ImportError:
     raise
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
-           "render", "preview_render", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
+           "render", "preview_render", "colour_patch", "shared", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
            "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
@@ -665,6 +665,24 @@ def preview_render(document, frame, width, height, name):
     subprocess.run(["convert", "-size", f"{width}x{height}", f"xc:{rgb}", part, "-geometry", f"{left:+d}{top:+d}",
                     "-composite", path], check=True, timeout=60)
     return path
+
+
+def colour_patch(picture, colour, rect=None):
+    """The pixels of `colour` in the picture (within rect: x, y, w, h), as a
+    set of offsets from their box's top-left corner, and that corner."""
+    w, h, p = read_ppm(picture)
+    pixels = _pixels(p, w, h)
+    x, y, rw, rh = rect or (0, 0, w, h)
+    ys, xs = numpy.nonzero((pixels[y:y + rh, x:x + rw] == numpy.array(colour, numpy.uint8)).all(axis=2))
+    if not len(xs):
+        return set(), None
+    left, top = int(xs.min()), int(ys.min())
+    return {(int(a) - left, int(b) - top) for a, b in zip(xs, ys)}, (left, top)
+
+
+def shared(drawn, shown):
+    """The share of two pixel sets (from `colour_patch`) that both hold."""
+    return len(drawn & shown) / max(len(drawn | shown), 1)
 
 
 def movie_frames(document, name):

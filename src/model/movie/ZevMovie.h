@@ -738,6 +738,8 @@ public:
     // with `measure` its rate and length read); a sound not found is marked
     // missing and leaves the key frames and buttons that used it.
     void LocateSounds(CDocumentHost& document, bool measure);
+    // Definitions filled with a picture that could not be found let go of it.
+    void DropFailedFills();
     // ReloadMedia over this movie and every movie nested below it.
     void ReloadMediaTree(int skipSounds, int loadMode);
     // After a document is read: every media player's play-list files and

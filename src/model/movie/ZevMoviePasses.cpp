@@ -63,20 +63,25 @@ void CZevMovie::ReloadMedia(int skipSounds, int loadMode)
         else
             bitmap->LoadImage(document, loadMode, 1, 0);
     }
+    DropFailedFills();
     ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
-        if (CShapeBitmap* fill = p.GetFillBitmap(); fill && fill->m_LoadFailed)
-            p.SetFillBitmap(nullptr);
         if (p.IsSlideShow())
             p.ReloadSlideImages(document);
         else if (p.IsMediaPlayer())
             p.ReloadMediaItems(document);
     });
-    ForEachDefinition(m_SymbolGlyphParents, [](CShapeParent& p) {
-        if (CShapeBitmap* fill = p.GetFillBitmap(); fill && fill->m_LoadFailed)
-            p.SetFillBitmap(nullptr);
-    });
     if (!skipSounds)
         LocateSounds(document, true);
+}
+
+void CZevMovie::DropFailedFills()
+{
+    auto drop = [](CShapeParent& p) {
+        if (CShapeBitmap* fill = p.GetFillBitmap(); fill && fill->m_LoadFailed)
+            p.SetFillBitmap(nullptr);
+    };
+    ForEachDefinition(m_ShapeParents, drop);
+    ForEachDefinition(m_SymbolGlyphParents, drop);
 }
 
 void CZevMovie::LocateSounds(CDocumentHost& document, bool measure)
