@@ -109,6 +109,12 @@ check(offered == [False, False], f"the galleries are greyed while the player pla
 menu_by_clicks("File", "Insert from Animation Libraries", "Text Effects Templates...")
 shown = settled_find(lambda t: [w["title"] for w in t["windows"] if w["visible"] and "Text Effects" in w["title"]])
 check(shown is None, f"Text Effects Templates... does nothing while the player plays ({shown})")
+# Insert Movie has a guard of its own; the galleries still greyed after it
+# show the player was still playing.
+menu_by_clicks("File", "Insert Pellwick Movie...")
+shown = settled_find(lambda t: [w["title"] for w in t["windows"] if w["visible"] and w["title"] == "Insert Movie"])
+check(shown is None and galleries_enabled() == [False, False],
+      f"Insert Pellwick Movie... does nothing while the player plays ({shown})")
 xdotool("key", "Escape")
 # The stop keeps the frame the player reached, which may be the second key
 # frame, where nothing is selected: step back to the first and select again.
