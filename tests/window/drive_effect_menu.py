@@ -7,7 +7,8 @@ its dialog.
 With nothing selected Fade/Size... and Spin/Rotate... are greyed and the
 imports enabled. A click selects the moving square: both choosers are
 enabled and unmarked. While the internal player plays, every one of them
-is greyed, and so are the Clip Art... and Buttons... galleries; Esc gives the imports back, and Step Backward to the first
+is greyed, and so are the Clip Art... and Buttons... galleries; Text Effects
+Templates... and Insert Pellwick Movie... open nothing; Esc gives the imports back, and Step Backward to the first
 frame, Esc and a click the choosers. Each opens its dialog (the choosers'
 Cancel, the file dialogs' Escape). Fade/Size... with "Initial fade in"
 ticked and OK: the entry is marked for the square, and still is for the
