@@ -112,8 +112,9 @@ shown = settled_find(lambda t: [w["title"] for w in t["windows"] if w["visible"]
 check(shown is None, f"Text Effects Templates... does nothing while the player plays ({shown})")
 # Insert Movie has a guard of its own; the galleries still greyed after it
 # show the player was still playing.
+# (menu_by_clicks has let the program handle the click.)
 menu_by_clicks("File", "Insert Pellwick Movie...")
-shown = settled_find(lambda t: [w["title"] for w in t["windows"] if w["visible"] and w["title"] == "Insert Movie"])
+shown = [w["title"] for w in read_tree()["windows"] if w["visible"] and w["title"] == "Insert Movie"] or None
 check(shown is None and galleries_enabled() == [False, False],
       f"Insert Pellwick Movie... does nothing while the player plays ({shown})")
 xdotool("key", "Escape")
