@@ -1,6 +1,6 @@
-// The question before a point edit reaches every instance of a drawn symbol:
-// asked once; after a No the symbol's outline is left alone until a command
-// that may change it asks again.
+// The question before a point edit or a fill reaches every instance of a
+// drawn symbol: asked once; after a No the symbol's outline is left alone
+// until a command that may change it asks again.
 #include "ToolTestFrame.h"
 
 #include <algorithm>
