@@ -272,12 +272,12 @@ TEST(KeyFrameEdits, PointsThatCannotGoAreToldOncePerCommand)
 TEST(KeyFrameEdits, StylesClearTheSymbolMarksBeforeTheFirstEdit)
 {
     Stage s;
-    s.Box(0, 0, 1, 1);
-    s.Box(2, 0, 3, 1);
-    s.main.m_FillColor = 0x123456;
+    s.Box(0, 0, 1, 1)->SetUnfilled();
+    s.Box(2, 0, 3, 1, nullptr, false)->SetUnfilled();
     s.frame->ApplyFillColor();
     EXPECT_EQ(s.log, (std::vector<std::string>{"clear", "clear", "fill", "fill"}));
-    EXPECT_EQ(s.At(1)->GetBodyColor(), 0x123456u);
+    EXPECT_TRUE(s.At(0)->HasFill());
+    EXPECT_FALSE(s.At(1)->HasFill()) << "not selected";
 
     // The drag transforms that touch fills prepare too; a turn does not.
     s.log.clear();

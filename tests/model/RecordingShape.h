@@ -118,10 +118,10 @@ public:
             p->SetX(2.0f * (x - m_X) - p->GetX());
     }
     void ClearHolderStyleMark() override { Log("clear"); }
-    void ApplyCurrentFill() override
+    int FillOn() override
     {
         Log("fill");
-        ShapeByFrame::ApplyCurrentFill();
+        return ShapeByFrame::FillOn();
     }
     void DeleteSelectedPoints(int& ok) override
     {

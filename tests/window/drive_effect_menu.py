@@ -7,7 +7,8 @@ its dialog.
 With nothing selected Fade/Size... and Spin/Rotate... are greyed and the
 imports enabled. A click selects the moving square: both choosers are
 enabled and unmarked. While the internal player plays, every one of them
-is greyed, and so are the Clip Art... and Buttons... galleries; Esc gives the imports back, and Step Backward to the first
+is greyed, and so are the Clip Art... and Buttons... galleries; Text Effects
+Templates... and Insert Pellwick Movie... open nothing; Esc gives the imports back, and Step Backward to the first
 frame, Esc and a click the choosers. Each opens its dialog (the choosers'
 Cancel, the file dialogs' Escape). Fade/Size... with "Initial fade in"
 ticked and OK: the entry is marked for the square, and still is for the
@@ -112,6 +113,13 @@ check(offered == [False, False], f"the galleries are greyed while the player pla
 menu_by_clicks("File", "Insert from Animation Libraries", "Text Effects Templates...")
 shown = settled_find(lambda t: [w["title"] for w in t["windows"] if w["visible"] and "Text Effects" in w["title"]])
 check(shown is None, f"Text Effects Templates... does nothing while the player plays ({shown})")
+# Insert Movie has a guard of its own; the galleries still greyed after it
+# show the player was still playing.
+# (menu_by_clicks has let the program handle the click.)
+menu_by_clicks("File", "Insert Pellwick Movie...")
+shown = [w["title"] for w in read_tree()["windows"] if w["visible"] and w["title"] == "Insert Movie"] or None
+check(shown is None and galleries_enabled() == [False, False],
+      f"Insert Pellwick Movie... does nothing while the player plays ({shown})")
 xdotool("key", "Escape")
 # The stop keeps the frame the player reached, which may be the second key
 # frame, where nothing is selected: step back to the first and select again.

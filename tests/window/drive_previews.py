@@ -15,7 +15,8 @@ them (its middle, where the movie is larger than the view), and as much of
 it as the render draws: a blank view, or one that shows part of the frame,
 shows none. Insert Movie opens on a black stage: the saved movie has the
 light STEPS.zev's colours turned, and the one of the first swatch, set to
-red in Palette Color before Add, red.
+red in Palette Color before Add, red. Opened again, library.zev (which has
+library clips) played and Cancel: the saved document holds no library clip.
 
 Blend Mode on the movie clip that crosses CLIP.zev: its preview plays the
 clip alone in the same way; the list holds the 14 modes with the new clip's
@@ -52,8 +53,11 @@ PICKERS = [
     (("File", "Insert Pellwick Movie..."), "Insert Movie", "steps.zev", SWF_STYLE),
     (LIBRARIES + ("Text Effects Templates...",), "Text Effects Templates", "Drop and Bounce", HTML5_STYLE),
 ]
-# "Insert Movie" lists the folder of the document open.
+# "Insert Movie" lists the folder of the document open; LIBRARY_MOVIE
+# brings library clips with its preview.
 shutil.copy(STEPS, WORK)
+LIBRARY_MOVIE = "library.zev"
+shutil.copy(os.path.join(os.path.dirname(STEPS), LIBRARY_MOVIE), WORK)
 
 with open(MINIMAL, encoding="latin-1", newline="") as f:
     minimal = f.read()
@@ -203,6 +207,22 @@ def recolour_first_swatch(title):
     wait_for(lambda t: loads(t) > before, 60, "the recoloured movie plays")
 
 
+def cancel_drops_library(path, title):
+    """A movie with library clips picked and played, then Cancel: the clips
+    its preview brought are not kept (the next save holds none)."""
+    if not menu_by_clicks(*path):
+        return
+    dialog = tree_window(title, 20, f"{title} opens again")
+    rows = (find_node(dialog or {}, id=FILES) or {}).get("rows", [])
+    row = next((r for r in rows if r["label"] == LIBRARY_MOVIE), None)
+    if not check(row is not None, f"{title} lists {LIBRARY_MOVIE}"):
+        return
+    click_node(row)
+    check(wait_for(playing(title), 60) is not None, f"{title} plays {LIBRARY_MOVIE}")
+    click_node(control(read_tree(), title, 2) or {"rect": [0, 0, 0, 0]})
+    check(window_gone(title, 20), f"Cancel closes {title}")
+
+
 for path, title, entry, style in PICKERS:
     name = title.lower().replace(" ", "-") + ("-html5" if style == HTML5_STYLE else "")
     use_style(style)
@@ -269,6 +289,8 @@ for path, title, entry, style in PICKERS:
     pictures = preview_moves(title, name, style == HTML5_STYLE)
     click_node(control(read_tree(), title, ADD) or {"rect": [0, 0, 0, 0]})
     check(window_gone(title, 20), f"Add closes {title}")
+    if title == "Insert Movie":
+        cancel_drops_library(path, title)
     check(save_by_keys(document), f"Ctrl+S saves what {title} added")
     renders = movie_frames(document, name)
     check(len(renders) > 1, f"the saved document plays {entry}'s frames ({len(renders)})")
@@ -282,6 +304,9 @@ for path, title, entry, style in PICKERS:
             tweens = re.findall(r"\n\$kf\$\r?\n\$n\$\r?\n[^\r\n]*\r?\n\$g\$\r?\n[^\r\n]*\r?\n\$t\$\r?\n(-?\d+)",
                                 f.read())
         check(tweens == ["1", "1", "-1"], f"stretched and sped up, the tweens are saved, the last key frame's kept ({tweens})")
+        with open(document, encoding="latin-1") as f:
+            clips = re.findall(r"^\$(?:mcl|btl)\$\r?$", f.read(), re.M)
+        check(not clips, f"the cancelled {LIBRARY_MOVIE} left no library clip ({len(clips)})")
     if pictures and len(renders) > 1:
         shows_frames(pictures, renders, f"{title}'s preview")
     close_without_saving(program, window)

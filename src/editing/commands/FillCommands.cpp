@@ -72,16 +72,9 @@ std::function<bool(const CVKeyFrame&)> Changes(Ask ask, int& refused)
 // A change refused for every object says why once, as the objects would.
 void TellNoFillNoBorder() { common::Tell(ModelString(IDS_NO_FILL_NO_BORDER)); }
 
-// Fills or unfills the frame's records. A drawn symbol's shared drawing is
-// marked when changed, so that its other instances leave it be; the marks of
-// the commands before must go first, as the frame's own style edits do.
 void FillEach(CVKeyFrame& frame, bool fill)
 {
-    const std::vector<ShapeByFrame*> records = RecordsOf(frame);
-    for (ShapeByFrame* r : records)
-        r->ClearHolderStyleMark();
-    for (ShapeByFrame* r : records)
-        fill ? r->FillOn() : r->FillOff();
+    fill ? frame.ApplyFillColor() : frame.ApplyFillTransparency();
 }
 
 }  // namespace

@@ -42,14 +42,16 @@ void CVKeyFrame::ApplyShapeBitmap(CShapeBitmap* bitmap, float scaleX, float scal
     ApplyToRecords(true, [&](ShapeByFrame& r) { r.ApplyFillBitmap(bitmap, scaleX, scaleY, rotate0, rotate1, x, y); });
 }
 
+// Filled Shape and Transparent Fill: the selected records become filled or
+// unfilled; a shared drawing changes once, after one question.
 void CVKeyFrame::ApplyFillColor()
 {
-    ApplyToRecords(true, [](ShapeByFrame& r) { r.ApplyCurrentFill(); });
+    ApplyToRecords(true, [](ShapeByFrame& r) { r.FillOn(); });
 }
 
 void CVKeyFrame::ApplyFillTransparency()
 {
-    ApplyToRecords(true, [](ShapeByFrame& r) { r.ApplyFillTransparency(); });
+    ApplyToRecords(true, [](ShapeByFrame& r) { r.FillOff(); });
 }
 
 void CVKeyFrame::ApplyBorderColor()

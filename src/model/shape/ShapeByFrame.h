@@ -614,8 +614,6 @@ public:
     // top-left; a non-text symbol fills its drawing.
     virtual void ApplyFillBitmap(CShapeBitmap* bitmap, float scaleX, float scaleY, float rotate0, float rotate1,
         float x, float y);
-    virtual void ApplyCurrentFill();
-    virtual void ApplyFillTransparency();
     // The border colour, thickness (with "$su$") and style ("$bos$", "$t2$")
     // from the main window's current values; a shape may not lose both its
     // fill and its border.

@@ -75,18 +75,6 @@ int ShapeByFrame::MoveByIfEditable(float dx, float dy)
     return 1;
 }
 
-void ShapeByFrame::ApplyCurrentFill()
-{
-    if (IsSelectedAndEditable())
-        SetBodyColor(GetMainFrameState().m_FillColor);
-}
-
-void ShapeByFrame::ApplyFillTransparency()
-{
-    if (IsSelectedAndEditable())
-        SetBodyTransparency(GetMainFrameState().m_Transparency);
-}
-
 void ShapeByFrame::SetDropShadow(int on, int dx, int dy, uint32_t color, int transparency)
 {
     if (!IsSelectedAndEditable() || !m_Shape)

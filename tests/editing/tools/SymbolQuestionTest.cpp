@@ -1,6 +1,6 @@
-// The question before a point edit reaches every instance of a drawn symbol:
-// asked once; after a No the symbol's outline is left alone until a command
-// that may change it asks again.
+// The question before a point edit or a fill reaches every instance of a
+// drawn symbol: asked once; after a No the symbol's outline is left alone
+// until a command that may change it asks again.
 #include "ToolTestFrame.h"
 
 #include <algorithm>
@@ -46,6 +46,19 @@ protected:
         instance->m_Y = 10;
         Frame().AddShape(instance);
     }
+    // Another instance of the same drawing (a definition of its own, as a
+    // frame holds one record per definition), with both selected.
+    void SecondInstanceSelected()
+    {
+        auto* definition = new CShapeNonText("Symbol 2", holder);
+        definition->m_Visible = 1;
+        doc.CurrentMovie().AddShapeParent(definition);
+        auto* second = new CNonTextByFrame;
+        second->SetShape(definition);
+        Frame().AddShape(second);
+        for (int i = 0; i < 2; ++i)
+            Frame().GetShapeAt(i)->Select();
+    }
     int Points() { return holder->GetCurrentShape()->GetVertexCount(); }
     std::size_t Asked()
     {
@@ -80,6 +93,25 @@ TEST_F(SymbolQuestionTest, NoHoldsUntilACommandAsksAgain)
     recorder.Answer(platform::IDYES);
     Click({130, 60});
     EXPECT_EQ(Points(), 3);
+    EXPECT_EQ(Asked(), 2u);
+}
+
+// Filled Shape and Transparent Fill over two instances of one symbol: one
+// question each, and the shared drawing changes.
+TEST_F(SymbolQuestionTest, FillingTwoInstancesAsksOnceAndFillsTheDrawing)
+{
+    SecondInstanceSelected();
+    frame.state.m_AskChangeAllInstances = 1;
+    ShapeByFrame* drawing = holder->GetCurrentShape();
+    drawing->SetUnfilled();
+    recorder.answers.assign(4, platform::IDYES);
+    frame.state.ArmChangeAllInstances();
+    Frame().ApplyFillColor();
+    EXPECT_TRUE(drawing->HasFill());
+    EXPECT_EQ(Asked(), 1u);
+    frame.state.ArmChangeAllInstances();
+    Frame().ApplyFillTransparency();
+    EXPECT_FALSE(drawing->HasFill());
     EXPECT_EQ(Asked(), 2u);
 }
 

@@ -386,7 +386,6 @@ public:
     void ApplyBorderColor() override;
     void ApplyBorder() override;
     void ApplyBorderStyle() override;
-    void ApplyCurrentFill() override;
     void ApplyFillBitmap(CShapeBitmap* bitmap, float scaleX, float scaleY, float rotate0, float rotate1, float x, float y) override;
     void SetMarkFromSelection(int all) override;
     void SelectIfDefinitionMarked() override;

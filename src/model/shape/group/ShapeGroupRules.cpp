@@ -122,7 +122,6 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::ApplyBorderColor, "ApplyBorderColor", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ApplyBorder, "ApplyBorder", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ApplyBorderStyle, "ApplyBorderStyle", GroupRule::EachChild, GroupWalk::Forward},
-        {GroupOp::ApplyCurrentFill, "ApplyCurrentFill", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ApplyFillBitmap, "ApplyFillBitmap", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::SetMarkFromSelection, "SetMarkFromSelection", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::SelectIfDefinitionMarked, "SelectIfDefinitionMarked", GroupRule::EachChild, GroupWalk::Forward},
@@ -734,11 +733,6 @@ void CShapeGroup::ApplyBorder()
 void CShapeGroup::ApplyBorderStyle()
 {
     EACH_VOID(ApplyBorderStyle, ApplyBorderStyle());
-}
-
-void CShapeGroup::ApplyCurrentFill()
-{
-    EACH_VOID(ApplyCurrentFill, ApplyCurrentFill());
 }
 
 void CShapeGroup::ApplyFillBitmap(CShapeBitmap* bitmap, float scaleX, float scaleY, float rotate0, float rotate1, float x, float y)

@@ -41,7 +41,7 @@ enum class GroupOp {
     SetMultilineOnSelected, SetBorderOnSelected, SetPasswordOnSelected, SetScrollBarOnSelected,
     SetBlendModeOnSelected, ClearHolderStyleMarkFound, ClearHolderStyleMark, EndHolderPointEdit,
     ClearSelectedHolderStyleMark, FindModifiedGlyph, ApplyBorderColor, ApplyBorder, ApplyBorderStyle,
-    ApplyCurrentFill, ApplyFillBitmap, SetMarkFromSelection, SelectIfDefinitionMarked, ScaleAndMoveMarked,
+    ApplyFillBitmap, SetMarkFromSelection, SelectIfDefinitionMarked, ScaleAndMoveMarked,
     FillOn, FillOff, ApplyFillDialog, SetDropShadow, ApplyShadowDialog, RevertFillDialog, RevertShadowDialog,
     RevertBorderDialog, ApplyBorderDialog, ResetBitmapFill, ResetBitmapFillOf, AlignLeft, AlignRight,
     AlignTop, AlignBottom, AlignHorizCenter, AlignVertCenter, SetMaskIfInRange, RemoveDropShadow, ClearMask,
