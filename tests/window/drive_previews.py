@@ -53,9 +53,19 @@ PICKERS = [
     (("File", "Insert Pellwick Movie..."), "Insert Movie", "steps.zev", SWF_STYLE),
     (LIBRARIES + ("Text Effects Templates...",), "Text Effects Templates", "Drop and Bounce", HTML5_STYLE),
 ]
-# "Insert Movie" lists the folder of the document open; LIBRARY_MOVIE
-# brings library clips with its preview.
-shutil.copy(STEPS, WORK)
+# "Insert Movie" lists the folder of the document open. The copy carries
+# a gradient-bar preloader with its bands: an inserted movie's preloader
+# must not become the document's.
+with open(STEPS, encoding="latin-1") as f:
+    steps = f.read()
+bar = "\n".join([
+    "$wpr$", "$dx$", "0", "$dy$", "0", "$pt$", "0", "$lt$", "2", "$ts$", "11", "$tc$", "5592405", "$tb$", "1", "$ta$",
+    "2", "$di$", "2", "$ip$", "0", "$ilc$", "10066329", "$ila$", "30", "$ift$", "1", "$ir$", "100", "$ow$", "100",
+    "$oh$", "10", "$olc$", "10066329", "$ola$", "30", "$oft$", "1", "$or$", "100", "$ds$", "0"] +
+    [part for tag in ("$fbi$", "$fbi$", "$fbo$") for part in (tag, "$col$", "255", "$pos$", "0.5", "$tra$", "0")])
+with open(os.path.join(WORK, os.path.basename(STEPS)), "w", encoding="latin-1") as f:
+    f.write(steps.replace("\n$fnm$\n", "\n" + bar + "\n$fnm$\n", 1))
+# LIBRARY_MOVIE brings library clips with its preview.
 LIBRARY_MOVIE = "library.zev"
 shutil.copy(os.path.join(os.path.dirname(STEPS), LIBRARY_MOVIE), WORK)
 
@@ -301,11 +311,12 @@ for path, title, entry, style in PICKERS:
         check(0x0000FF in saved and len(turned - saved) == 1 and saved - {0x0000FF} < turned,
               f"on the black stage the movie's colours are turned, the first swatch's made red ({saved}, {turned})")
         with open(document, encoding="latin-1") as f:
+            text = f.read()
             tweens = re.findall(r"\n\$kf\$\r?\n\$n\$\r?\n[^\r\n]*\r?\n\$g\$\r?\n[^\r\n]*\r?\n\$t\$\r?\n(-?\d+)",
-                                f.read())
+                                text)
         check(tweens == ["1", "1", "-1"], f"stretched and sped up, the tweens are saved, the last key frame's kept ({tweens})")
-        with open(document, encoding="latin-1") as f:
-            clips = re.findall(r"^\$(?:mcl|btl)\$\r?$", f.read(), re.M)
+        check("\n$wpr$" not in text and "\n$fbi$" not in text, "the inserted movie's preloader is not the document's")
+        clips = re.findall(r"^\$(?:mcl|btl)\$\r?$", text, re.M)
         check(not clips, f"the cancelled {LIBRARY_MOVIE} left no library clip ({len(clips)})")
     if pictures and len(renders) > 1:
         shows_frames(pictures, renders, f"{title}'s preview")

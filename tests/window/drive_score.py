@@ -833,5 +833,36 @@ if score is not None:
         left = [objs for objs, _ in objects_and_tweens(save_and_read())]
         check(len(left) == 2, f"Delete removes both key frames the ruler selected ({left})")
 
+# 14. Frames copied here are carried into the next document opened: the
+# pasted key frame brings its objects but not its name.
+if score is not None:
+    first = [str(dx + 153), str(dy + 30)]
+    xdotool("mousemove", "--window", score, *first, "click", "1")
+    settle()
+    if check(frame_menu(first) is not None, "the frame menu opens on key frame 1"):
+        xdotool("key", "y")
+        if tree_window("Pellwick", timeout=5) is not None:
+            xdotool("key", "n")
+            settle()
+    kept = save_and_read()
+    name = re.search(r"\$n\$\n(.*)\n", kept[0]).group(1) if kept else None
+    xdotool("key", "ctrl+o")
+    if check(find_window("Open", timeout=15) is not None, "Ctrl+O asks for a file"):
+        settle()
+        xdotool("type", "--delay", "5", document)
+        xdotool("key", "Return")
+        settle(1.5)
+        paste = next((r for r in (frame_menu(first) or {}).get("rows", []) if r["label"] == "Paste Before Selection"
+                      and r["value"] == "enabled"), None)
+        if check(paste is not None, "in the document opened, the carried frame can be pasted"):
+            click_node(paste)
+            settle()
+            now = save_and_read()
+            names = [re.search(r"\$n\$\n(.*)\n", f).group(1) for f in now]
+            check(len(now) == 3 and names[0] == "" and names[1] == name != ""
+                  and len(objects_and_tweens(now)[0][0]) == len(objects_and_tweens(kept)[0][0]),
+                  f"the pasted key frame holds the copied objects under no name ({names}, "
+                  f"{[o for o, _ in objects_and_tweens(now)]})")
+
 close_without_saving(program, window)
 finish()
