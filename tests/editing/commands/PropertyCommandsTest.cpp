@@ -138,6 +138,18 @@ TEST_F(PropertyCommandsTest, AnEmptyFrameIsMarkedModifiedWithoutARedraw)
     EXPECT_EQ(m_Host.m_Redraws, redraws);
 }
 
+// Inside a symbol bitmap caching is refused before anything is marked.
+TEST_F(PropertyCommandsTest, BitmapCachingIsRefusedWhileASymbolIsEdited)
+{
+    Record(0).Select();
+    State().m_EditedSymbol = Record(0).GetShape();
+    m_Doc.SetModifiedFlag(0);
+    Run(1010);
+    EXPECT_EQ(m_Messages.LastText(), "Effect cannot be applied to an object in a button state.");
+    EXPECT_FALSE(m_Doc.IsModified());
+    State().m_EditedSymbol = nullptr;
+}
+
 TEST_F(PropertyCommandsTest, IsASymbolRowsConvertTheSelectionInPlace)
 {
     const int count = Frame(0).GetShapeCount();
