@@ -12,7 +12,8 @@ Append to Line disabled, Delete on a corner and on a control point;
 Get Position then Set Position, neither with two points; Delete over a
 corner of each outline keeps the triangle's and says so once, in All Frames
 over a copied key frame too, and a flip in All Frames over one key frame is
-listed as a step of all frames; last, rectangles
+listed as a step of all frames; Ctrl+A with the point tool of all frames
+leaves the point tool of this frame; last, rectangles
 dragged up-left, over one pixel, with Shift, a five-pointed star, and
 Select Same Color and Ctrl+I over everything selected; Delete over
 everything saves no definitions, Ctrl+Z brings them back; on a blank key
@@ -343,6 +344,21 @@ def scoped_delete(vx, vy, square, triangle):
     elif history:
         xdotool("key", "Escape")
         settle()
+    # Ctrl+A with the point tool of all frames: the scope goes back to this
+    # frame and the point tool of this frame is current after it.
+    menu = open_submenu(open_menu("Points"), "Select/Move")
+    row = next((r for r in (menu or {}).get("rows", []) if r["label"].strip() == "All Frames"), None)
+    if check(row is not None, "Points > Select/Move offers All Frames"):
+        click_node(row)
+        settle()
+        check(select_move_rows().get("All Frames") is True, "the point tool of all frames is chosen")
+        xdotool("key", "ctrl+a")
+        settle()
+        rows = select_move_rows()
+        check(rows.get("This Frame") is True and rows.get("All Frames") is False,
+              f"after Ctrl+A the point tool of this frame is current ({rows})")
+    else:
+        close_menus()
 
 
 def all_frames_scope():
