@@ -345,7 +345,8 @@ void CMainFrame::MapColourCommands()
         state.m_BorderStyle = static_cast<float>(std::max(dialog.m_nStyle, 0));
         state.m_BorderT2 = static_cast<float>(std::max(dialog.m_nWidestIndex, 0) + 2);
         state.ArmChangeAllInstances();
-        editing::ChangeOverScope(*this, "Line style", [](CVKeyFrame& frame) { frame.ApplyBorderStyle(); });
+        // The history lists a line style change under the easing label.
+        editing::ChangeOverScope(*this, "Easing", [](CVKeyFrame& frame) { frame.ApplyBorderStyle(); });
         GetZevDoc()->SetModifiedFlag(1);
         UpdateTitle();
         UpdatePropertiesPanel();

@@ -157,6 +157,18 @@ TEST_F(PropertyPanelTest, LineStyleStartsFromTheSelectedShape)
     EXPECT_EQ(style, 2) << "the shape's line style, not the drawing's";
     EXPECT_EQ(widest, 3) << "its end count 5, the list counting from 2";
     EXPECT_EQ(shape->GetBos(), 2) << "Cancel changes nothing";
+
+    // OK applies it as one step, listed under the easing change's label.
+    {
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_LINE_STYLE, [&](HWND dialog) {
+            platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDOK, 0);
+        });
+        frame.RunCommand(kLineStyle);
+        EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+    }
+    ASSERT_NE(Shown().GetCurrentModifiedFrame(), nullptr);
+    EXPECT_EQ(Shown().GetCurrentModifiedFrame()->m_Label.str(), "Easing");
 }
 
 // The Masking depth row posts 611 with what was typed; an empty row is 0.

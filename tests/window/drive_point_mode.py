@@ -11,7 +11,9 @@ it puts in, Add Curve bends an edge and leaves nothing to undo, Move Point,
 Append to Line disabled, Delete on a corner and on a control point;
 Get Position then Set Position, neither with two points; Delete over a
 corner of each outline keeps the triangle's and says so once, in All Frames
-over a copied key frame too; last, rectangles
+over a copied key frame too, and a flip in All Frames over one key frame is
+listed as a step of all frames; Ctrl+A with the point tool of all frames
+leaves the point tool of this frame; last, rectangles
 dragged up-left, over one pixel, with Shift, a five-pointed star, and
 Select Same Color and Ctrl+I over everything selected; Delete over
 everything saves no definitions, Ctrl+Z brings them back; on a blank key
@@ -322,6 +324,41 @@ def scoped_delete(vx, vy, square, triangle):
     choose("Frames", "Delete Frame")
     answer_message("Are you sure you want to delete frame(s)?", "Delete Frame asks first", key="y")
     check(outlines() == [square, triangle] and key_frames() == 1, "Delete Frame leaves the one key frame")
+    # All Frames over the one key frame left: a flip there is listed as a
+    # step of all frames, and its row takes it back.
+    choose("Objects", "Select/Move")
+    click(vx + 500, vy + 170)
+    all_frames_scope()
+    xdotool("key", "ctrl+alt+h")
+    settle()
+    menu_command("Edit", "Undo History...")
+    history = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=476)), None), 10,
+                       what="Edit > Undo History... opens")
+    rows = (find_node(history, id=476) or {}).get("rows", []) if history else []
+    check([r.get("label") for r in rows[:1]] == ["Flip (global)"],
+          f"a flip in All Frames over one key frame is a step of all frames ({[r.get('label') for r in rows[:2]]})")
+    if rows and rows[0].get("label", "").startswith("Flip"):
+        click_node(rows[0])
+        settle()
+        check(outlines() == [square, triangle], "its history row takes the flip back")
+    elif history:
+        xdotool("key", "Escape")
+        settle()
+    # Ctrl+A with the point tool of all frames: the scope goes back to this
+    # frame and the point tool of this frame is current after it.
+    menu = open_submenu(open_menu("Points"), "Select/Move")
+    row = next((r for r in (menu or {}).get("rows", []) if r["label"].strip() == "All Frames"), None)
+    if check(row is not None, "Points > Select/Move offers All Frames"):
+        click_node(row)
+        settle()
+        check(select_move_rows().get("All Frames") is True, "the point tool of all frames is chosen")
+        xdotool("key", "ctrl+a")
+        settle()
+        rows = select_move_rows()
+        check(rows.get("This Frame") is True and rows.get("All Frames") is False,
+              f"after Ctrl+A the point tool of this frame is current ({rows})")
+    else:
+        close_menus()
 
 
 def all_frames_scope():

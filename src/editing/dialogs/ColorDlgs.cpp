@@ -80,8 +80,11 @@ bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<
     // hold one selected here take part in this frame's step.
     const std::vector<CVKeyFrame*> shared =
         first == last ? tools::FramesSharingComponents(movie, *current) : std::vector<CVKeyFrame*>{};
-    // Several frames share one step id so that one undo takes them all back.
-    const int step = first == last && shared.empty() ? 0 : doc->NewObjectId();
+    // Several frames share one step id so that one undo takes them all back;
+    // any scope beyond this frame makes an all-frames step, even one that
+    // reaches no other frame.
+    const bool beyond = state.m_SelectionScope != 0;
+    const int step = !beyond && shared.empty() ? 0 : doc->NewObjectId();
     const auto change = [&](CVKeyFrame* frame) {
         if (!frame || frame->IsGroup() || RecordsOf(*frame).empty() || !changes(*frame))
             return false;
@@ -99,7 +102,7 @@ bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<
     // The current frame first: the user sees it change before being asked
     // about the others.
     bool changed = change(current);
-    if (first == last || !tools::MayChangeOtherFrames(state, *doc, *current))
+    if (!beyond || !tools::MayChangeOtherFrames(state, *doc, *current))
         return changed;
     for (int k = first; k <= last; ++k)
         if (k != at)

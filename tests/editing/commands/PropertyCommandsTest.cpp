@@ -17,6 +17,7 @@
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/text/ShapeText.h"
@@ -136,6 +137,40 @@ TEST_F(PropertyCommandsTest, AnEmptyFrameIsMarkedModifiedWithoutARedraw)
     Run(653);
     EXPECT_TRUE(m_Doc.IsModified());
     EXPECT_EQ(m_Host.m_Redraws, redraws);
+}
+
+// Add Blank Frame to End in the middle one of three scenes puts the frame
+// after that scene's last one and grows that scene alone.
+TEST_F(PropertyCommandsTest, AFrameAddedAtTheEndGoesToTheEndOfTheCurrentScene)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    while (movie.m_KeyFrames.GetSize() < 6)
+        movie.AppendNewKeyFrame();
+    while (m_Doc.GetSceneCount() < 3)
+        m_Doc.AddScene(new CScene("more"));
+    for (int i = 0; i < 3; ++i)
+        m_Doc.GetScene(i)->SetFrameCount(2);
+    m_Doc.m_CurrentScene = 1;
+    State().m_CurrentFrame = 2;
+    const CVKeyFrame* next = &Frame(4);
+    EXPECT_EQ(m_Edit.AddKeyFrame(false, true), 4);
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 7);
+    EXPECT_EQ(&Frame(5), next);
+    EXPECT_EQ(m_Doc.GetScene(0)->GetFrameCount(), 2);
+    EXPECT_EQ(m_Doc.GetScene(1)->GetFrameCount(), 3);
+    EXPECT_EQ(m_Doc.GetScene(2)->GetFrameCount(), 2);
+}
+
+// Inside a symbol bitmap caching is refused before anything is marked.
+TEST_F(PropertyCommandsTest, BitmapCachingIsRefusedWhileASymbolIsEdited)
+{
+    Record(0).Select();
+    State().m_EditedSymbol = Record(0).GetShape();
+    m_Doc.SetModifiedFlag(0);
+    Run(1010);
+    EXPECT_EQ(m_Messages.LastText(), "Effect cannot be applied to an object in a button state.");
+    EXPECT_FALSE(m_Doc.IsModified());
+    State().m_EditedSymbol = nullptr;
 }
 
 TEST_F(PropertyCommandsTest, IsASymbolRowsConvertTheSelectionInPlace)

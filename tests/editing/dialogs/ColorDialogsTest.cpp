@@ -216,6 +216,16 @@ TEST_F(ColorDialogsTest, AChangeBeyondThisFrameAsksOnceAndNoKeepsItInThisFrame)
     EXPECT_EQ(m_Messages.shown.size(), shown + 1);
     EXPECT_EQ(changed.size(), 2u);
     EXPECT_EQ(Frame().GetCurrentAllFramesMark(), 1);
+
+    // A scope that ends at this frame still makes an all-frames step, and
+    // the question stays armed for it.
+    state.m_ShapeSelectedByTool = 1;
+    state.m_SelectionScope = 2;
+    m_Messages.Answer(platform::IDYES);
+    ChangeOverScope(m_Host, "Color", [&](CVKeyFrame&) {});
+    EXPECT_EQ(m_Messages.shown.size(), shown + 2);
+    EXPECT_EQ(Frame().GetCurrentAllFramesMark(), 1);
+    EXPECT_NE(Frame().GetCurrentStepId(), 0);
 }
 
 TEST_F(ColorDialogsTest, LineColorGoesToTheSelectedShapesInOneStep)
