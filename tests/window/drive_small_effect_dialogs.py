@@ -15,6 +15,9 @@ Translate fill: the rectangle's "Color/fill" row opens Shape Fill, whose
 "trans" button opens "Translate Fill"; 0.25 across, OK, OK, saved: the
 gradient's centre moved a quarter across. Again with 0.1 and Cancel: the
 saved bytes are the same.
+Text scripts: Effects > Motion Script... on the text offers Letter Drop,
+whose Order row lists the 15 orders, its defaults chosen; Cancel, saved:
+the bytes are the same.
 3D: Effects > 3D... on the text, "Turn Around" chosen, OK, saved: the text
 carries the effect; opened again it shows it, "No effect" chosen, Cancel,
 saved: the bytes are the same. Bar color: the spectrum's row opens the
@@ -256,6 +259,46 @@ def choose_3d(label, button):
     check(window_gone(THREE_D), "the 3D dialog closes")
     return chosen
 
+
+# The text scripts' gallery: Letter Drop's order and letters rows offer their
+# choices, the defaults chosen; Cancel leaves the text as it was.
+GALLERY, SCRIPTS, GRID = "Html5 Motion Script Effects", 1698, 1645
+before = saved()
+select(TEXT)
+menu_command("Effects", "Motion Script...")
+if tree_window(GALLERY, 20, "Effects > Motion Script... on the text opens the gallery"):
+    drop = next((r for r in (control(GALLERY, SCRIPTS) or {}).get("rows", []) if r["label"] == "Letter Drop"), None)
+    if check(drop is not None, "the text's gallery offers Letter Drop"):
+        click_node(drop)
+        settle()
+        grid_rows = lambda t: {r["label"]: r for r in (find_node(tree_window(GALLERY, 1) or {}, id=GRID) or {})
+                               .get("rows", [])}
+        order = wait_for(lambda t: grid_rows(t).get("Order"), 10, "Letter Drop shows its Order row")
+        letters = grid_rows(read_tree()).get("Letters", {})
+        check(((order or {}).get("value"), letters.get("value")) == ("normal flow", "one at a time"),
+              f"the order and letters defaults ({order}, {letters})")
+        orders = []
+        if order:
+            click_node(order)
+            settle()
+            combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "id": 1627,
+                                                                         "visible": True})), None), 10,
+                             "the Order row's drop-down")
+            if combo:
+                x, y, w, h = combo["rect"]
+                xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+                settle()
+                listed = wait_for(lambda t: next((n["rows"] for n in find_nodes(t, **{"class": "ComboLBox",
+                                                                                      "visible": True})
+                                                  if n.get("rows")), None), 10, "the orders are listed")
+                orders = [r["label"] for r in listed or []]
+                xdotool("key", "Escape")
+                settle()
+        check(len(orders) == 15 and orders[:2] == ["normal flow", "reverse flow"] and orders[12:] ==
+              ["clockwise", "counter clockwise", "random"], f"the 15 orders in order ({orders})")
+    click_node(control(GALLERY, CANCEL))
+    check(window_gone(GALLERY), "Cancel closes the gallery")
+    check(save_by_keys(document) and saved() == before, "Cancel left the text without a motion script")
 
 # The HTML5 3D effect on the text: OK keeps it, Cancel leaves it.
 check(choose_3d("Turn Around", OK) == "No effect", "the plain text starts with No effect")
