@@ -31,7 +31,9 @@ enabled. Then its rows (a picture's look rows only: its other rows are the
 drawn shape's). The components of the test data: the list box's and the
 scroll pane's own content rows, one colour and the handler scripts of the
 list box and the push button (the other colours are the same colour
-dialog; Version changes the whole movie's script version).
+dialog; Version changes the whole movie's script version). The content
+pane made Flash 8 and plain again by its Version row enables each
+version's rows in the window as it stands.
 
 How the styles are chosen: the three HTML5 styles share the rows' commands
 (one test of the style decides them all), so the HTML5 key-frame style walks
@@ -1049,6 +1051,39 @@ COMPONENT_ROWS = {"ListBox": {"Items", "Font", "Hide scrollbar", "Text color", "
                   "SlideShow": {"Content", "Skin"}, "PushButton": {"Bevel settings", "On click"}}
 CAPTIONS.update({"PushButton": "Push Button", "ListBox": "List Box", "Volume": "S", "Pane": "Content Pane",
                  "SlideShow": "Slide Show", "MediaPlayer": "Media Player"})
+# The content pane's rows each version enables, "Flash 9", "Flash 8", "Flash 6".
+PANE_ENABLED = {"Skin": (True, False, False), "Multipage content": (False, True, False),
+                "Text/html settings": (True, True, False), "Bevel settings": (True, True, False),
+                "Border color": (False, False, True), "Hide scrollbars": (False, True, False),
+                "Has gradient style": (False, False, True), "Has liquid style": (False, False, True),
+                "Has shaded style": (False, False, True)}
+
+
+def pane_versions_in_place(point):
+    """The plain pane made Flash 8, then Flash 6 again, in the Version row:
+    the window as it stands enables each version's own rows, on All, then
+    on Look."""
+    before = saved()
+    if not check(kind_window("Pane", point), "the content pane's window shows"):
+        return
+    handle = window_of(read_tree()).get("handle")
+    enabled = lambda t: {label: not rows_of(t).get(label, {}).get("disabled") for label in PANE_ENABLED}  # noqa
+    for version, name in [(1, "Flash 8"), (2, "Flash 6")]:
+        want = {label: versions[version] for label, versions in PANE_ENABLED.items()}
+        if choose_in_row(rows_of, "Version", name):
+            check(wait_for(lambda t: enabled(t) == want or None, 10) is not None,
+                  f"{name} enables its own rows ({enabled(read_tree())})")
+    tabs = find_node(window_of(read_tree()), **{"class": "SysTabControl32"})
+    click_node(next(r for r in tabs["rows"] if r["label"] == "Look"))
+    settle()
+    check(wait_for(lambda t: enabled(t) == want or None, 10) is not None, f"and on Look ({enabled(read_tree())})")
+    check(window_of(read_tree()).get("handle") == handle, "the window is refreshed, not replaced")
+    # A clip bound or freed is no step undo takes back: the saved versions tell.
+    clips = lambda data: re.findall(rb"\$cv\$\r?\n(\d+)", data)  # noqa: E731
+    after = saved()
+    check(clips(after) == clips(before), f"saved, the pane is a plain one again ({clips(before)}, {clips(after)})")
+
+
 if any(kind in PARTS for kind in COMPONENTS):
     document = os.path.join(WORK, "components.zev")
     shutil.copy(os.path.join(DATA, "document", "components.zev"), document)
@@ -1083,6 +1118,8 @@ if any(kind in PARTS for kind in COMPONENTS):
     for kind, point in COMPONENTS.items():
         if kind in PARTS:
             walk_kind(kind, point, STYLE_ROWS.get(STYLE, {}).get(kind, COMPONENT_ROWS.get(kind)))
+    if STYLE == "html5" and "Pane" in PARTS:
+        pane_versions_in_place(COMPONENTS["Pane"])
     if STYLE in ("html5", "wizards") and "SlideShow" in PARTS:
         slide_edit_routes(COMPONENTS["SlideShow"])
     if STYLE == "html5" and "SlideShow" in PARTS:

@@ -15,6 +15,10 @@ Translate fill: the rectangle's "Color/fill" row opens Shape Fill, whose
 "trans" button opens "Translate Fill"; 0.25 across, OK, OK, saved: the
 gradient's centre moved a quarter across. Again with 0.1 and Cancel: the
 saved bytes are the same.
+Text scripts: Effects > Motion Script... on the text offers Letter Drop,
+whose Order row lists the 15 orders, its defaults chosen; a text script of
+a lent program folder lists its enumeration without the empty pieces and
+one font per typeface file; Cancel, saved: the bytes are the same.
 3D: Effects > 3D... on the text, "Turn Around" chosen, OK, saved: the text
 carries the effect; opened again it shows it, "No effect" chosen, Cancel,
 saved: the bytes are the same. Bar color: the spectrum's row opens the
@@ -40,6 +44,21 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK, FIXTURE, MEDIA = sys.argv[1:6]
 # The advice the 3D dialog shows at its first opening answered before.
 start(PELLWICK, XVFB_DIR, WORK, settings={"bDont3dHtml5Again": 1})
+# A lent program folder: the shipped one, with a text script of an
+# enumeration with empty pieces and a list of the typeface fonts.
+HOME, SHIPPED = os.path.join(WORK, "program"), os.environ["PELLWICK_HOME"]
+shutil.rmtree(HOME, ignore_errors=True)
+os.makedirs(HOME)
+for name in os.listdir(SHIPPED):
+    if name != "Motion Scripts Html5 Text":
+        os.symlink(os.path.join(SHIPPED, name), os.path.join(HOME, name))
+shutil.copytree(os.path.join(SHIPPED, "Motion Scripts Html5 Text"), os.path.join(HOME, "Motion Scripts Html5 Text"))
+with open(os.path.join(HOME, "Motion Scripts Html5 Text", "Probe Letters.xml"), "w") as f:
+    f.write('<motionscript id="pw-probe-letters">\n<parameters>\n'
+            '<parameter title="Side" type="EnumeratedCombo" labels=",left,,right," default="1">#side</parameter>\n'
+            '<parameter title="Font" type="TypefaceFontCombo" default="1">#typeface</parameter>\n'
+            '</parameters>\n<code>\n</code>\n</motionscript>\n')
+ENV["PELLWICK_HOME"] = HOME
 document = os.path.join(WORK, "small-effects.zev")
 # The spectrum's bars three quarters transparent: 192 shows as 75 percent.
 with open(FIXTURE, "rb") as f:
@@ -256,6 +275,64 @@ def choose_3d(label, button):
     check(window_gone(THREE_D), "the 3D dialog closes")
     return chosen
 
+
+def row_choices(rows_of, label):
+    """The labels a grid row's drop-down lists, opened by clicks, closed by Escape."""
+    row = rows_of(read_tree()).get(label)
+    if row is None:
+        return []
+    click_node(row)
+    settle()
+    combo = wait_for(lambda t: next((c for c in find_nodes(t, **{"class": "ComboBox", "id": 1627, "visible": True})),
+                                    None), 10, f"the {label} row's drop-down")
+    if combo is None:
+        return []
+    x, y, w, h = combo["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+    settle()
+    listed = wait_for(lambda t: next((n["rows"] for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                      if n.get("rows")), None), 10, f"the {label} choices are listed")
+    xdotool("key", "Escape")
+    settle()
+    return [r["label"] for r in listed or []]
+
+
+# The text scripts' gallery: Letter Drop's order and letters rows offer their
+# choices, the defaults chosen; Cancel leaves the text as it was.
+GALLERY, SCRIPTS, GRID = "Html5 Motion Script Effects", 1698, 1645
+before = saved()
+select(TEXT)
+menu_command("Effects", "Motion Script...")
+if tree_window(GALLERY, 20, "Effects > Motion Script... on the text opens the gallery"):
+    drop = next((r for r in (control(GALLERY, SCRIPTS) or {}).get("rows", []) if r["label"] == "Letter Drop"), None)
+    if check(drop is not None, "the text's gallery offers Letter Drop"):
+        click_node(drop)
+        settle()
+        grid_rows = lambda t: {r["label"]: r for r in (find_node(tree_window(GALLERY, 1) or {}, id=GRID) or {})
+                               .get("rows", [])}
+        order = wait_for(lambda t: grid_rows(t).get("Order"), 10, "Letter Drop shows its Order row")
+        letters = grid_rows(read_tree()).get("Letters", {})
+        check(((order or {}).get("value"), letters.get("value")) == ("normal flow", "one at a time"),
+              f"the order and letters defaults ({order}, {letters})")
+        orders = row_choices(grid_rows, "Order") if order else []
+        check(len(orders) == 15 and orders[:2] == ["normal flow", "reverse flow"] and orders[12:] ==
+              ["clockwise", "counter clockwise", "random"], f"the 15 orders in order ({orders})")
+        # The probe: empty pieces give no choice; a font per typeface file.
+        probe = next((r for r in (control(GALLERY, SCRIPTS) or {}).get("rows", []) if r["label"] == "Probe Letters"),
+                     None)
+        if check(probe is not None, "the lent folder's text script is offered"):
+            click_node(probe)
+            settle()
+            side = wait_for(lambda t: grid_rows(t).get("Side"), 10, "the probe shows its Side row")
+            check(((side or {}).get("value"), grid_rows(read_tree()).get("Font", {}).get("value")) ==
+                  ("right", "gentilis_regular"), f"the second side and font chosen ({side})")
+            sides, fonts = row_choices(grid_rows, "Side"), row_choices(grid_rows, "Font")
+            check((sides, fonts) == (["left", "right"], [f"{face}_{weight}" for face in ("gentilis", "helvetiker",
+                  "optimer") for weight in ("bold", "regular")]),
+                  f"the sides without empty pieces, the fonts by file ({sides}, {fonts})")
+    click_node(control(GALLERY, CANCEL))
+    check(window_gone(GALLERY), "Cancel closes the gallery")
+    check(save_by_keys(document) and saved() == before, "Cancel left the text without a motion script")
 
 # The HTML5 3D effect on the text: OK keeps it, Cancel leaves it.
 check(choose_3d("Turn Around", OK) == "No effect", "the plain text starts with No effect")
