@@ -131,6 +131,9 @@ public:
     static constexpr int kKindIconsWidth = 31;
     int NameColumnWidth() const { return m_nNameWidth; }
     int FrameAreaLeft() const { return m_nNameWidth + 3; }
+    // The objects page's row menu as it opens over the selected rows, each
+    // entry greyed by the main window's rule for what it posts.
+    void BuildSelectionMenu(ui::CMenu& menu);
 
     explicit CScoreDlg(CScoreHost& host) : m_Host(host) {}
     ~CScoreDlg() override;

@@ -383,29 +383,27 @@ void CScoreDlg::AfterEventChange()
     m_Host.ScoreSelectionChanged();
 }
 
-void CScoreDlg::ShowSelectionMenu(POINT point)
+void CScoreDlg::BuildSelectionMenu(ui::CMenu& menu)
 {
-    // Only over the rows of objects selected in the current frame.
-    const int current = CurrentSceneFrame();
-    const bool highlighted = std::any_of(m_Rows.begin(), m_Rows.end(),
-                                         [&](const auto& row) { return row->GetPresence(current) == kScoreSelected; });
-    if (!highlighted)
-        return;
     const int scope = m_Host.GetScoreFrameState().m_SelectionScope;
-    ui::CMenu menu;
     ui::CMenu& scopes = menu.AppendPopup("Selection &Scope");
-    scopes.AppendMenu(scope == 0 ? ui::MF_CHECKED : 0u, ID_SCOPE_THIS_FRAME, "This Frame");
-    scopes.AppendMenu(scope == 1 ? ui::MF_CHECKED : 0u, ID_SCOPE_ALL_FRAMES, "All Frames");
-    scopes.AppendMenu(scope == 2 ? ui::MF_CHECKED : 0u, ID_SCOPE_TO_FIRST, "This Frame to First Frame");
-    scopes.AppendMenu(scope == 3 ? ui::MF_CHECKED : 0u, ID_SCOPE_TO_LAST, "This Frame To Last Frame");
+    // Only This Frame stays while a symbol's or bones' edit is under way.
+    const unsigned wide = m_Host.ScoreDocumentCommandsBlocked() ? ui::MF_GRAYED : 0u;
+    const unsigned here = m_Host.ScoreCommandEnabled(ID_SCOPE_THIS_FRAME) ? 0u : ui::MF_GRAYED;
+    const auto check = [scope](int k) { return scope == k ? ui::MF_CHECKED : 0u; };
+    scopes.AppendMenu(here | check(0), ID_SCOPE_THIS_FRAME, "This Frame");
+    scopes.AppendMenu(wide | check(1), ID_SCOPE_ALL_FRAMES, "All Frames");
+    scopes.AppendMenu(wide | check(2), ID_SCOPE_TO_FIRST, "This Frame to First Frame");
+    scopes.AppendMenu(wide | check(3), ID_SCOPE_TO_LAST, "This Frame To Last Frame");
     menu.AppendMenu(ui::MF_SEPARATOR);
     menu.AppendMenu(SelectedRowShapes().size() == 1 ? 0u : ui::MF_GRAYED, ID_OBJECT_RENAME, "R&ename...");
     menu.AppendMenu(0, ID_OBJECT_COPY_TO_NEXT_FRAME, "&Copy to Next Frame");
     menu.AppendMenu(0, ID_OBJECT_SHIFT_RIGHT, "Shift &Right");
     menu.AppendMenu(0, ID_OBJECT_SHIFT_LEFT, "Shift &Left");
     menu.AppendMenu(0, ID_OBJECT_DELETE_ALL_FRAMES, "&Delete in All Frames...");
-    menu.AppendMenu(0, ID_OBJECT_MOVE_UP, "Move &Up");
-    menu.AppendMenu(0, ID_OBJECT_MOVE_DOWN, "Move Dow&n");
+    const auto depth = [this](unsigned id) { return m_Host.ScoreCommandEnabled(id) ? 0u : ui::MF_GRAYED; };
+    menu.AppendMenu(depth(ID_BRING_FORWARD), ID_OBJECT_MOVE_UP, "Move &Up");
+    menu.AppendMenu(depth(ID_SEND_BACKWARD), ID_OBJECT_MOVE_DOWN, "Move Dow&n");
     // The libraries' commands are the main window's: shown as it would run them.
     const auto one = [this](unsigned id) {
         return SelectedRowShapes().size() == 1 && m_Host.ScoreCommandEnabled(id) ? 0u : ui::MF_GRAYED;
@@ -419,6 +417,18 @@ void CScoreDlg::ShowSelectionMenu(POINT point)
         menu.AppendMenu(one(ID_ADD_TO_SYMBOL_LIBRARY), ID_OBJECT_TO_SYMBOL_LIBRARY, "Add to Symbol Li&brary...");
     if (advanced || IsHtml5Style(style))
         menu.AppendMenu(one(ID_ADD_TO_OBJECT_LIBRARY), ID_OBJECT_TO_OBJECT_LIBRARY, "Add to Object/Script Library...");
+}
+
+void CScoreDlg::ShowSelectionMenu(POINT point)
+{
+    // Only over the rows of objects selected in the current frame.
+    const int current = CurrentSceneFrame();
+    const bool highlighted = std::any_of(m_Rows.begin(), m_Rows.end(),
+                                         [&](const auto& row) { return row->GetPresence(current) == kScoreSelected; });
+    if (!highlighted)
+        return;
+    ui::CMenu menu;
+    BuildSelectionMenu(menu);
     ClientToScreen(&point);
     switch (const int command = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, point, m_hWnd)) {
     case ID_SCOPE_THIS_FRAME:

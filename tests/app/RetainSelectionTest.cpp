@@ -7,11 +7,14 @@
 
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
+#include "editing/tools/BonesCommands.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/vertex/VertexByFrame.h"
 #include "timeline/ScoreDlg.h"
 #include "timeline/ScoreRows.h"
+#include "ui/Menu.h"
 
 namespace {
 
@@ -133,6 +136,47 @@ TEST_F(RetainSelectionTest, AClickOnARowsNameInTheScoreSelectsForTheSelectionsCo
     EXPECT_EQ(frame.State().m_bShapesSelected, 1);
     constexpr platform::UINT kFadeSize = 637;
     EXPECT_TRUE(frame.QueryCommand(kFadeSize).m_bEnabled);
+}
+
+// The score's row menu greys what the main window would refuse: the wider
+// scopes while a button's states or bones are edited, Move Up and Move Down
+// where the selection cannot change depth.
+TEST_F(RetainSelectionTest, TheScoresRowMenuGreysWhatTheMainWindowWouldRefuse)
+{
+    frame.ShowScoreWindow();
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    // This Frame, the three wider scopes, Move Up, Move Down: "+" enabled, "-" greyed.
+    auto states = [&] {
+        ui::CMenu menu;
+        score->BuildSelectionMenu(menu);
+        std::string text;
+        for (platform::UINT id : {554u, 557u, 558u, 559u, 33199u, 33198u})
+            text += (menu.GetMenuState(id, ui::MF_BYCOMMAND) & ui::MF_GRAYED) ? '-' : '+';
+        return text;
+    };
+    auto selectOnly = [&](int i) {
+        for (int k = 0; k < 3; ++k)
+            Record(0, k).Deselect();
+        Record(0, i).Select();
+        frame.State().UpdateSelectionKind();
+    };
+    selectOnly(1);
+    EXPECT_EQ(states(), "++++++");
+    selectOnly(2);  // the top object
+    EXPECT_EQ(states(), "++++-+");
+    selectOnly(0);
+    EXPECT_EQ(states(), "+++++-");
+    selectOnly(1);
+    doc.CurrentMovie().m_ExportsInline = 1;
+    EXPECT_EQ(states().substr(0, 4), "+---");
+    doc.CurrentMovie().m_ExportsInline = 0;
+    frame.RunCommand(tools::kCmdCreateBones);
+    ASSERT_TRUE(frame.IsBonesMode());
+    EXPECT_EQ(states(), "+-----");
+    frame.RunCommand(tools::kCmdShapeBody);
+    ASSERT_FALSE(frame.IsBonesMode());
+    EXPECT_EQ(states(), "++++++");
 }
 
 TEST_F(RetainSelectionTest, OnlyTheUsersFrameStepsCarryAndLastSelectionGivesItBack)

@@ -518,8 +518,9 @@ if check(score is not None, "the score is still open"):
     # The symbol library belongs to the advanced styles: not offered here.
     check("Add to Object/Script Library..." in labels and "Add to Symbol Library..." not in shown,
           f"the row's menu offers the object library for one selected row, not the symbol library ({shown})")
-    # On the objects page the depth entries follow the selection alone, the top row's too.
-    check({"Move Up", "Move Down"} <= set(labels), f"Move Up and Move Down are on for the top row ({labels})")
+    # The depth entries follow the main window's rule: the top object cannot go up.
+    check("Move Down" in labels and "Move Up" in shown and "Move Up" not in labels,
+          f"the top row's Move Up is greyed, Move Down on ({labels})")
     xdotool("key", "d")
     asked = "Are you sure you want to delete the selected object in all frames?"
     if check(answer_message(asked, "Delete in All Frames asks first", "n") is not None,
