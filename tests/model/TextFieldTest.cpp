@@ -236,6 +236,67 @@ TEST(TextFieldBox, MeasuresDrawsAndResizesItsBox)
     box.SetShape(nullptr);
 }
 
+TEST(TextFieldBox, ScalesItsBoxAndMarksItsDefinitionsEffects)
+{
+    CScopedMainFrameState main;
+    CTextField field("f");
+    CTextFieldByFrame box;
+    box.SetShape(&field);
+    box.m_X = 10;
+    box.m_Y = 20;
+    box.m_Width = 40;
+    box.m_Height = 20;
+    // The box itself grows, not the field's placement matrix.
+    box.ScaleAbout(2, 0, 0);
+    EXPECT_FLOAT_EQ(box.m_X, 20);
+    EXPECT_FLOAT_EQ(box.m_Y, 40);
+    EXPECT_FLOAT_EQ(box.m_Width, 80);
+    EXPECT_FLOAT_EQ(box.m_Height, 40);
+    EXPECT_FLOAT_EQ(box.GetSymbolScaleX(), 1);
+    box.ScaleYAbout(0.5f, 0);
+    EXPECT_FLOAT_EQ(box.m_Y, 20);
+    EXPECT_FLOAT_EQ(box.m_Height, 20);
+    EXPECT_FLOAT_EQ(box.m_Width, 80);
+
+    // The marker is the box grown by 4 pixels: violet for the definition's
+    // filters and blend modes, which win over green for transitions.
+    box.m_X = 10;
+    box.m_Y = 10;
+    box.m_Width = 40;
+    const uint32_t violet = render::MakeColorRef(150, 130, 255), green = render::MakeColorRef(0, 155, 70);
+    const struct {
+        int blend;
+        bool transition;
+        uint32_t marker;
+    } cases[] = {{1, false, 0}, {3, false, violet}, {1, true, green}, {3, true, violet}};
+    CDibSurface surface;
+    surface.Create(70, 60);
+    ShapeDrawRequest request;
+    request.surface = &surface;
+    for (const auto& c : cases) {
+        field.SetBlendMode(c.blend);
+        if (c.transition && field.m_Transitions.GetSize() == 0)
+            field.m_Transitions.AddRaw(new CObject);
+        if (!c.transition)
+            field.m_Transitions.DeleteAll();
+        surface.Clear(255, 255, 255);
+        box.Draw(request);
+        // Row 6 is 4 pixels above the box; row 7 between the marker's sides
+        // lies inside the margin.
+        int marked = 0, inked = 0, nearer = 0;
+        for (int x = 0; x < 70; ++x) {
+            marked += c.marker && surface.GetPixel(x, 6) == c.marker ? 1 : 0;
+            inked += surface.GetPixel(x, 6) != render::MakeColorRef(255, 255, 255) ? 1 : 0;
+            nearer += x > 6 && x < 54 && surface.GetPixel(x, 7) != render::MakeColorRef(255, 255, 255) ? 1 : 0;
+        }
+        EXPECT_EQ(marked > 0, c.marker != 0) << c.blend << " " << c.transition;
+        EXPECT_EQ(inked, marked) << c.blend << " " << c.transition;
+        EXPECT_EQ(nearer, 0) << c.blend << " " << c.transition;
+    }
+    field.m_Transitions.DeleteAll();
+    box.SetShape(nullptr);
+}
+
 TEST(TextField, ASelectedFieldTakesTheScrollBarValuesInRecordOrder)
 {
     CScopedDocumentHost host;
