@@ -94,12 +94,6 @@ wait_for(lambda tree: playing(tree) is False, 30, "a second Ctrl+Enter stops the
 settle()
 
 
-def overview_rows():
-    shown = tree_window("Movie Overview", 5)
-    tree = next((n for n in find_nodes(shown) if n.get("rows")), None) if shown else None
-    return [(r["label"], r["value"]) for r in tree["rows"]] if tree else []
-
-
 # The Movie Overview: the button's Sounds group, then its three states, all
 # under the button's row; View All Sounds opens the group on the sounds'
 # file names, each with its state.

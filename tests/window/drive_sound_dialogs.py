@@ -178,12 +178,6 @@ if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Action
 check(save_by_keys(document), "Ctrl+S saves the overview's sound")
 
 
-def overview_rows():
-    shown = tree_window("Movie Overview", 5)
-    tree = next((n for n in find_nodes(shown) if n.get("rows")), None) if shown else None
-    return [(r["label"], r["value"]) for r in tree["rows"]] if tree else []
-
-
 # The Movie Overview lists each key frame's Sounds group closed; View All
 # Sounds opens them on the sound's name, and the groups keep that when it
 # is pressed off again.

@@ -37,7 +37,7 @@ __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "windo
            "close_by_caption", "drag_palette", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "pick_capture_folder", "plain_chooser", "write_scenes_document", "choose_import_kind",
            "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK", "frame_address", "text_becomes",
-           "opened_page", "opened_lines", "type_into_prompt", "add_to_movie"]
+           "opened_page", "opened_lines", "type_into_prompt", "add_to_movie", "overview_rows"]
 
 PELLWICK = None
 WORK = None
@@ -287,6 +287,13 @@ def tree_window(title, timeout=20, what=None):
     """Waits for a shown top-level window of that title in the tree; its node."""
     return wait_for(lambda tree: next((w for w in tree["windows"] if w["title"] == title and w["visible"]), None),
                     timeout, what)
+
+
+def overview_rows():
+    """The Movie Overview's rows as (label, value), or [] when it is not shown."""
+    shown = tree_window("Movie Overview", 5)
+    tree = next((n for n in find_nodes(shown) if n.get("rows")), None) if shown else None
+    return [(r["label"], r["value"]) for r in tree["rows"]] if tree else []
 
 
 def status_text(tree=None):
