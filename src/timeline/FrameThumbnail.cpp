@@ -9,16 +9,25 @@
 #include "timeline/StoryBoard.h"
 #include "ui/Dc.h"
 
+bool ShowDocumentIn(CHeadlessStageView& view, const CZevDoc& doc)
+{
+    CStageDrawSettings& s = view.Settings();
+    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
+    s.movieWidth = doc.m_MovieWidth;
+    s.movieHeight = doc.m_MovieHeight;
+    CDibSurface& surface = view.GetDibSurface();
+    surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    return surface.IsCreated();
+}
+
 bool DrawKeyFrameStagePreview(CHeadlessStageView& view, CZevDoc& doc, int index)
 {
     CZevMovie& movie = doc.CurrentMovie();
     CVKeyFrame* frame = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
     if (!frame || frame->IsGroup())
         return false;
+    ShowDocumentIn(view, doc);
     CStageDrawSettings& s = view.Settings();
-    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
-    s.movieWidth = doc.m_MovieWidth;
-    s.movieHeight = doc.m_MovieHeight;
     s.currentFrame = index;
     s.antiAlias = 1;
     // Transitions act by the record's place among the key frames that show it.
@@ -39,14 +48,10 @@ void DrawStoryBoardCells(ui::CDC& dc, CZevDoc& doc, const StoryBoardLayout& layo
 {
     CHeadlessStageView view(std::max(1, static_cast<int>(area.right - area.left)),
                             std::max(1, static_cast<int>(area.bottom - area.top)));
-    CStageDrawSettings& s = view.Settings();
-    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
-    s.movieWidth = doc.m_MovieWidth;
-    s.movieHeight = doc.m_MovieHeight;
-    CDibSurface& surface = view.GetDibSurface();
-    surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
-    if (!surface.IsCreated())
+    if (!ShowDocumentIn(view, doc))
         return;
+    CStageDrawSettings& s = view.Settings();
+    CDibSurface& surface = view.GetDibSurface();
     // The page is white; each cell shows the movie's background.
     surface.Clear(render::MakeColorRef(255, 255, 255));
     // The stage in view pixels with no canvas offset: each cell's frame is

@@ -18,6 +18,10 @@ void DrawKeyFrameStagePreview(ui::CDC& dc, CZevDoc& doc, int index, const platfo
 // frame or no memory for the picture.
 bool DrawKeyFrameStagePreview(CHeadlessStageView& view, CZevDoc& doc, int index);
 
+// Sets `view` to show the document's movie on its background; false when
+// there is no memory for the view's picture.
+bool ShowDocumentIn(CHeadlessStageView& view, const CZevDoc& doc);
+
 // The story board's cells of `layout` in `area` on a white page, each key
 // frame on the movie's background, framed and shadowed; group frames are left blank.
 void DrawStoryBoardCells(ui::CDC& dc, CZevDoc& doc, const StoryBoardLayout& layout, const platform::RECT& area);

@@ -8,6 +8,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "timeline/FrameThumbnail.h"
 #include "ui/Dc.h"
 
 using namespace platform;
@@ -76,14 +77,10 @@ void CStoryBoardDlg::DrawFrames(ui::CDC& dc, int width)
     const COLORREF background = m_Doc.GetBackgroundColor();
     const int d = width / StoryBoardPages::kColumns;
     CHeadlessStageView view(std::max(1, width), std::max(1, d * StoryBoardPages::kRows + 1));
-    CStageDrawSettings& s = view.Settings();
-    s.stageColor = s.workAreaColor = background;
-    s.movieWidth = m_Doc.m_MovieWidth;
-    s.movieHeight = m_Doc.m_MovieHeight;
-    CDibSurface& surface = view.GetDibSurface();
-    surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
-    if (!surface.IsCreated())
+    if (!ShowDocumentIn(view, m_Doc))
         return;
+    CStageDrawSettings& s = view.Settings();
+    CDibSurface& surface = view.GetDibSurface();
     surface.Clear(background);
     // The movie's frame in stage coordinates: each cell fits it, whatever
     // the editing view's zoom and scroll.
