@@ -380,6 +380,8 @@ struct LibraryAsset {
     const AssetKind* kind;
     ScriptLibraryClass::Kind scriptKind;
     As3SymbolClass symbol;
+    // The class the user named as the item's base, if any.
+    std::string baseClass{};
 };
 
 // The document's library bitmaps, sounds, binary items and fonts exported
@@ -390,21 +392,24 @@ std::vector<LibraryAsset> LibraryAssets(const CZevDoc& doc)
     for (int i = 0; i < doc.GetLibBitmapCount(); ++i)
         if (auto* bitmap = LibraryItem<CShapeBitmap>(doc.GetLibBitmap(i)); bitmap && bitmap->IsExportedForScript(doc))
             assets.push_back({"library bitmap \"" + bitmap->m_strName + "\"", bitmap->m_strClass, &kBitmapAsset,
-                              ScriptLibraryClass::Bitmap, As3SymbolClass{nullptr, bitmap, nullptr, nullptr, {}, false}});
+                              ScriptLibraryClass::Bitmap, As3SymbolClass{nullptr, bitmap, nullptr, nullptr, {}, false},
+                              bitmap->m_strBaseClass});
     for (int i = 0; i < doc.GetLibSoundCount(); ++i)
         if (auto* sound = LibraryItem<CSwfSound>(doc.GetLibSound(i)); sound && sound->IsExportedForScript(doc))
             assets.push_back({"library sound \"" + sound->m_strName + "\"", sound->m_strClass, &kSoundAsset,
-                              ScriptLibraryClass::Sound, As3SymbolClass{nullptr, nullptr, sound, nullptr, {}, false}});
+                              ScriptLibraryClass::Sound, As3SymbolClass{nullptr, nullptr, sound, nullptr, {}, false},
+                              sound->m_strBaseClass});
     for (int i = 0; i < doc.GetLibBinaryCount(); ++i)
         if (auto* binary = LibraryItem<CSwfBinary>(doc.GetLibBinary(i)); binary && binary->IsExportedForScript(doc))
             assets.push_back({"library binary data \"" + binary->GetFileName() + "\"", binary->m_ClassName,
-                              &kBinaryAsset, ScriptLibraryClass::Binary, As3SymbolClass{nullptr, nullptr, nullptr, binary, {}, false}});
+                              &kBinaryAsset, ScriptLibraryClass::Binary, As3SymbolClass{nullptr, nullptr, nullptr, binary, {}, false},
+                              binary->m_BaseClassName});
     for (int i = 0; i < doc.GetLibFontCount(); ++i)
         if (auto* font = LibraryItem<CShapeFont>(doc.GetLibFont(i)); font && font->IsExportedSymbol(true)) {
             As3SymbolClass symbol;
             symbol.font = font;
             assets.push_back({"library font \"" + font->GetName() + "\"", font->m_ClassName, &kFontAsset,
-                              ScriptLibraryClass::Font, symbol});
+                              ScriptLibraryClass::Font, symbol, font->GetBaseClass()});
         }
     return assets;
 }
@@ -450,6 +455,29 @@ void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const 
     LoadClassFile(importer, document, packageName, className, [&](CSymbolHolder* holder, CPackageAS3* package) {
         return std::make_unique<CTimelineClassFile>(holder, package, className, source);
     });
+}
+
+// A base class the user names for a library item comes from the user's
+// class file, when there is one; the player's own classes never do.
+bool DeclareAssetBaseClasses(const std::vector<LibraryAsset>& assets, CPackageFile& importer,
+                             ExportScriptDocument& script,
+                             const std::function<std::string(const std::string&)>& compileError, std::string& error)
+{
+    for (const LibraryAsset& asset : assets) {
+        std::string package, name;
+        SplitClassName(asset.baseClass, package, name);
+        if (name.empty() || package == "flash" || package.starts_with("flash.") ||
+            script.GetAs3Tables()->FindSymbolHolder(package, name) || !HasClassFile(script, package, name))
+            continue;
+        LoadClassFile(importer, script, package, name, [&](CSymbolHolder* holder, CPackageAS3* folder) {
+            return std::make_unique<CPackageFile>(holder, folder, name);
+        });
+        if (std::string message = compileError(asset.what); !message.empty()) {
+            error = message;
+            return false;
+        }
+    }
+    return true;
 }
 
 // A component instance's class, written from the placed component.
@@ -1714,6 +1742,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     for (const LibraryAsset& asset : assets)
         if (!addAsset(asset.what, asset.className, *asset.kind, asset.symbol))
             return false;
+    if (!DeclareAssetBaseClasses(assets, importer, script, compileError, error))
+        return false;
 
     std::vector<As3CarriedSwf> placedSwfs;
     if (!NameCarriedSwfs(doc, *root, plans, testedClip ? nullptr : &writtenSwfs, taken, script, placedSwfs, error))
