@@ -1041,7 +1041,8 @@ static void AddSkinImages(CZevDoc& doc, ExportScriptDocument& script, CPackageFi
 static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CPackageFile& importer,
                            CZevMovie& root, const std::vector<PlannedTimeline>& plans, std::set<std::string>& taken,
                            std::deque<ComponentShape>& shapes, std::vector<As3ComponentInstance>& instances,
-                           const std::function<std::string(const std::string&)>& compileError, std::string& error)
+                           const std::function<std::string(const std::string&)>& compileError, std::string& error,
+                           const CShapeParent* previewed)
 {
     CAs3Tables& tables = *script.GetAs3Tables();
     std::set<const CShapeParent*> components;
@@ -1049,7 +1050,8 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
     auto component = [&](CZevMovie& movie) {
         for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
             auto* c = dynamic_cast<CShapeComponent*>(movie.GetShapeParent(i));
-            if (!c || !c->IsAttachedAS3Component() || !movie.IsShapeReferenced(c) || !components.insert(c).second)
+            if (!c || !c->IsAttachedAS3Component() || !movie.IsShapeReferenced(c) || (previewed && c != previewed) ||
+                !components.insert(c).second)
                 continue;
             std::string base = c->AS3ClassName() ? c->AS3ClassName() : "", basePackage, baseName, path;
             SplitClassName(base, basePackage, baseName);
@@ -1062,7 +1064,9 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
                 doc.LoadComponentSkins();
             const CComponentByFrame* record = FirstRecordOf(movie, *c);
             // Numbered per component class, from 1, in the order placed.
-            const std::string numbered = "__" + baseName + std::to_string(++placedOfClass[base]);
+            // A previewed component's class is named as the component.
+            const std::string numbered = previewed ? IdentifierFrom(c->Name())
+                                                   : "__" + baseName + std::to_string(++placedOfClass[base]);
             std::string name = numbered;
             for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
                 name = numbered + "_" + std::to_string(n);
@@ -1564,7 +1568,7 @@ static std::vector<CZevMovie*> LibraryTimelinesWithClasses(CZevDoc& doc, const C
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs,
-                     bool motionScriptEndFrames)
+                     bool motionScriptEndFrames, const CShapeParent* previewed)
 {
     program = {};
     CZevMovie* main = doc.GetMovie();
@@ -1642,22 +1646,27 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         const CShapeParent* owner = As3TimelineOwner(doc, *testedClip);
         if (!owner || !owner->IsButton())
             plan(*testedClip, kTestedClipClass, "the tested movie clip", owner);
-    } else {
+    } else if (!previewed) {
         plan(*main, "MainTimeline", "the main timeline", nullptr);
     }
-    movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
-        for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
-            CShapeParent* p = movie.GetShapeParent(i);
-            CZevMovie* nested = p && p->IsSprite() ? p->GetMovie() : nullptr;
-            // A button's states are no timeline of a class.
-            if (!nested || nested == &movie || p->IsButton() || p->IsFlvSprite() || p->IsComponent())
-                continue;
-            plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"", p);
-        }
-    }, false);
-    for (CZevMovie* movie : LibraryTimelinesWithClasses(doc, testedClip, false))
+    // A previewed component's class is the movie's one top class: no other
+    // timeline's, and none of the library.
+    if (!previewed) {
+        movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
+            for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+                CShapeParent* p = movie.GetShapeParent(i);
+                CZevMovie* nested = p && p->IsSprite() ? p->GetMovie() : nullptr;
+                // A button's states are no timeline of a class.
+                if (!nested || nested == &movie || p->IsButton() || p->IsFlvSprite() || p->IsComponent())
+                    continue;
+                plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"", p);
+            }
+        }, false);
+    }
+    for (CZevMovie* movie : previewed ? std::vector<CZevMovie*>{} : LibraryTimelinesWithClasses(doc, testedClip, false))
         plan(*movie, movie->m_ClassName, "library clip \"" + movie->m_ClassName + "\"", nullptr);
-    const std::vector<CZevMovie*> libraryButtons = LibraryTimelinesWithClasses(doc, testedClip, true);
+    const std::vector<CZevMovie*> libraryButtons =
+        previewed ? std::vector<CZevMovie*>{} : LibraryTimelinesWithClasses(doc, testedClip, true);
     if (!error.empty())
         return false;
 
@@ -1688,7 +1697,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     for (const PlannedTimeline& p : plans)
         if (!p.fromFile)
             script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(p.package, p.name), {}, false});
-    const std::vector<LibraryAsset> assets = LibraryAssets(doc);
+    const std::vector<LibraryAsset> assets = previewed ? std::vector<LibraryAsset>{} : LibraryAssets(doc);
     for (const LibraryAsset& asset : assets)
         script.libraryClasses.push_back({asset.scriptKind, asset.className,
                                          std::string(asset.kind->basePackage) + "." + asset.kind->baseName, false});
@@ -1746,7 +1755,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         return false;
 
     std::vector<As3CarriedSwf> placedSwfs;
-    if (!NameCarriedSwfs(doc, *root, plans, testedClip ? nullptr : &writtenSwfs, taken, script, placedSwfs, error))
+    if (!previewed &&
+        !NameCarriedSwfs(doc, *root, plans, testedClip ? nullptr : &writtenSwfs, taken, script, placedSwfs, error))
         return false;
 
     auto failed = [&](const PlannedTimeline& p) {
@@ -1817,7 +1827,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         program.carriedSwfs.push_back(std::move(swf));
         return true;
     };
-    if (!testedClip)
+    if (!testedClip && !previewed)
         for (const As3CarriedSwf& swf : writtenSwfs)
             if (!addCarried("the letter effect of \"" + (swf.object ? swf.object->Name() : std::string()) + "\"", swf))
                 return false;
@@ -1833,7 +1843,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
 
     std::deque<ComponentShape> componentShapes;
     if (!AddComponentInstances(doc, script, importer, *root, plans, taken, componentShapes, program.components,
-                               compileError, error))
+                               compileError, error, previewed))
         return false;
     if (!AddPlacedMediaInstances(doc, script, importer, *root, plans, taken, placedShapes, program.components,
                                  compileError, error))

@@ -127,7 +127,7 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     // binds them, after the characters they stand for. A block without a
     // class has no script for the player to start, which it refuses.
     if (!program.symbols.empty() || !program.embedded.empty() || !program.carriedSwfs.empty() ||
-        !program.stopClasses.empty()) {
+        !program.stopClasses.empty() || !program.components.empty()) {
         writer.BeginTag(kTagDoAbc);
         writer.WriteUI32(1);
         writer.WriteString("", 1);
