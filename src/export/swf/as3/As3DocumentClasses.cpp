@@ -1552,11 +1552,12 @@ static void PrepareScriptDocument(ExportScriptDocument& script, CZevDoc& doc, in
 }
 
 // The library's exported clips (or buttons) with classes; none in a test
-// movie. A library button's class makes a button, not a timeline.
-static std::vector<CZevMovie*> LibraryTimelinesWithClasses(CZevDoc& doc, const CZevMovie* testedClip, bool buttons)
+// movie or a preview (`alone`). A library button's class makes a button,
+// not a timeline.
+static std::vector<CZevMovie*> LibraryTimelinesWithClasses(CZevDoc& doc, bool alone, bool buttons)
 {
     std::vector<CZevMovie*> found;
-    for (int i = 0; !testedClip && i < doc.GetLibMovieClipCount(); ++i) {
+    for (int i = 0; !alone && i < doc.GetLibMovieClipCount(); ++i) {
         CLibMovieClip* clip = doc.GetLibMovieClip(i);
         CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
         if (movie && !movie->m_ClassName.empty() && movie->m_Exported && (clip->m_IsButton != 0) == buttons)
@@ -1649,8 +1650,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     } else if (!previewed) {
         plan(*main, "MainTimeline", "the main timeline", nullptr);
     }
-    // A previewed component's class is the movie's one top class: no other
-    // timeline's, and none of the library.
+    // A previewed component's class is the one top class, with none of the library's.
     if (!previewed) {
         movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
             for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
@@ -1663,10 +1663,9 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             }
         }, false);
     }
-    for (CZevMovie* movie : previewed ? std::vector<CZevMovie*>{} : LibraryTimelinesWithClasses(doc, testedClip, false))
+    for (CZevMovie* movie : LibraryTimelinesWithClasses(doc, testedClip || previewed, false))
         plan(*movie, movie->m_ClassName, "library clip \"" + movie->m_ClassName + "\"", nullptr);
-    const std::vector<CZevMovie*> libraryButtons =
-        previewed ? std::vector<CZevMovie*>{} : LibraryTimelinesWithClasses(doc, testedClip, true);
+    const std::vector<CZevMovie*> libraryButtons = LibraryTimelinesWithClasses(doc, testedClip || previewed, true);
     if (!error.empty())
         return false;
 
