@@ -1281,6 +1281,12 @@ TEST_F(As3Document, ALibraryItemsBaseClassComesFromItsClassFile)
     LibrarySound("Beep")->m_strBaseClass = "Plain";
     LibraryBinary("Data", "x")->m_BaseClassName = "flash.custom.Base";
     LibraryBinary("More", "y")->m_BaseClassName = "gone.Missing";
+    // A package of 101 parts keeps them all: its file lies that deep.
+    std::string deep = "p", folder = "p";
+    for (int i = 1; i < 101; ++i)
+        deep += ".p", folder += "/p";
+    ClassFileIn(".", folder + "/Deep.as", "package " + deep + " {\npublic class Deep {\n}\n}\n");
+    LibraryBinary("Last", "z")->m_BaseClassName = deep + ".Deep";
     Frame(0);
     ASSERT_TRUE(Export(10).ok) << Messages().LastText();
     EXPECT_TRUE(Messages().shown.empty()) << Messages().LastText();
@@ -1288,8 +1294,9 @@ TEST_F(As3Document, ALibraryItemsBaseClassComesFromItsClassFile)
     std::vector<std::string> classes;
     for (const abc_check::Instance& instance : abc.instances)
         classes.push_back(abc.NameText(instance.name));
-    for (const auto& [name, count] : std::initializer_list<std::pair<const char*, long>>{
-             {"art::Frame", 1}, {"::Plain", 1}, {"flash.custom::Base", 0}, {"gone::Missing", 0}})
+    const std::vector<std::pair<std::string, long>> expected{
+        {"art::Frame", 1}, {"::Plain", 1}, {"flash.custom::Base", 0}, {"gone::Missing", 0}, {deep + "::Deep", 1}};
+    for (const auto& [name, count] : expected)
         EXPECT_EQ(std::count(classes.begin(), classes.end(), name), count)
             << name << " " << ::testing::PrintToString(classes);
 }
