@@ -138,42 +138,46 @@ TEST_F(As3Document, ABodyCarriesNoActionsAndTheClassesAreBound)
     // The document's classes, and the class of the button, which has none
     // of its own, bound as it is defined.
     ASSERT_EQ(swf_read::Count(movie.tags, kSymbolClass), 2);
-    // The button has no actions: its action offset is 0.
-    int buttonId = 0;
-    for (const swf_read::Tag& t : movie.tags) {
-        if (t.code == kDefineButton2) {
-            EXPECT_EQ(t.UI16(3), 0);
-            buttonId = t.UI16(0);
-        }
-    }
-    size_t abc = 0, symbols = 0, firstFrame = 0;
-    int spriteId = 0, scrollBarId = 0;
-    std::vector<std::string> buttonBinding;
+    ASSERT_EQ(swf_read::Count(movie.tags, kDefineButton2), 1);
+    size_t abc = 0, symbols = 0, firstFrame = 0, button = 0, ballSprite = 0;
+    int spriteId = 0, scrollBarId = 0, buttonId = 0;
     for (size_t i = 0; i < movie.tags.size(); ++i) {
-        if (movie.tags[i].code == kDoAbc)
+        const swf_read::Tag& t = movie.tags[i];
+        if (t.code == kDoAbc)
             abc = i;
-        if (movie.tags[i].code == kSymbolClass && symbols)
-            buttonBinding = SymbolEntries(movie.tags[i]);
-        else if (movie.tags[i].code == kSymbolClass) {
+        if (t.code == kDefineButton2) {
+            button = i;
+            buttonId = t.UI16(0);
+            // The button has no actions: its action offset is 0.
+            EXPECT_EQ(t.UI16(3), 0);
+        }
+        if (t.code == kSymbolClass && i != button + 1) {
             symbols = i;
             // However short its list, its length is in the four-byte form.
-            EXPECT_TRUE(movie.tags[i].longHeader);
+            EXPECT_TRUE(t.longHeader);
         }
-        if (movie.tags[i].code == kDefineSprite) {
+        if (t.code == kDefineSprite) {
             // The scroll bar's empty clip comes first.
             if (!scrollBarId)
-                scrollBarId = movie.tags[i].UI16(0);
-            spriteId = movie.tags[i].UI16(0);
+                scrollBarId = t.UI16(0);
+            spriteId = t.UI16(0);
+            ballSprite = i;
         }
-        if (movie.tags[i].code == kShowFrame && !firstFrame)
+        if (t.code == kShowFrame && !firstFrame)
             firstFrame = i;
     }
     EXPECT_LT(abc, symbols);
     EXPECT_LT(symbols, firstFrame);
+    // The button is defined ahead of the clips and of the body that places
+    // it, its binding right behind it.
+    EXPECT_LT(abc, button);
+    EXPECT_LT(button, ballSprite);
+    ASSERT_EQ(movie.tags[button + 1].code, kSymbolClass);
+    EXPECT_EQ(SymbolEntries(movie.tags[button + 1]),
+              (std::vector<std::string>{std::to_string(buttonId) + " zq.instances.__DefineButton0"}));
     EXPECT_EQ(SymbolEntries(movie.tags[symbols]),
               (std::vector<std::string>{"0 demo_zev.MainTimeline", std::to_string(spriteId) + " zq.instances.ball",
                                         std::to_string(scrollBarId) + " zq.instances.__TextFieldSB0"}));
-    EXPECT_EQ(buttonBinding, (std::vector<std::string>{std::to_string(buttonId) + " zq.instances.__DefineButton0"}));
 }
 
 // The clip tree stands in for the object only while the export runs: the
@@ -952,15 +956,17 @@ TEST_F(As3Document, ButtonsSharingAClipWithAClassAreOneButton)
         ASSERT_TRUE(movie.ok);
         std::vector<int> buttons, placed;
         std::vector<std::string> bound;
+        int before = 0;
         for (const swf_read::Tag& t : movie.tags) {
             if (t.code == kDefineButton2)
                 buttons.push_back(t.UI16(0));
             if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
                 placed.push_back(t.UI16(3));
-            // The button's class is bound after the button and before it is placed.
-            if (t.code == kSymbolClass && buttons.size() > placed.size())
+            // The button's class is bound right behind the button, before it is placed.
+            if (t.code == kSymbolClass && before == kDefineButton2 && placed.empty())
                 for (const std::string& entry : SymbolEntries(t))
                     bound.push_back(entry);
+            before = t.code;
         }
         ASSERT_EQ(buttons.size(), named ? 1u : 2u);
         ASSERT_EQ(placed.size(), 2u);
@@ -1258,4 +1264,76 @@ TEST_F(As3Document, ALibraryButtonWithAClassIsWrittenOnce)
         EXPECT_EQ(std::count(names.begin(), names.end(), "LibButton"), 1) << ::testing::PrintToString(names);
         EXPECT_EQ(swf_read::Count(movie.tags, kDefineButton2), 1);
     }
+}
+
+// The base class a library item names comes from the user's class file:
+// once however many items name it, with or without a package; a player
+// package or a missing file gives none, and the missing file is not told.
+TEST_F(As3Document, ALibraryItemsBaseClassComesFromItsClassFile)
+{
+    ClassFileIn(".", "art/Frame.as",
+                "package art {\nimport flash.display.BitmapData;\npublic class Frame extends BitmapData {\n"
+                "  public function Frame() { super(1, 1); }\n}\n}\n");
+    ClassFile("Plain", "package {\npublic class Plain {\n}\n}\n");
+    ClassFileIn(".", "flash/custom/Base.as", "package flash.custom {\npublic class Base {\n}\n}\n");
+    LibraryBitmap("Pic", 0x3366CC)->m_strBaseClass = "art.Frame";
+    LibraryBitmap("Tile", 0x3366CC)->m_strBaseClass = "art.Frame";
+    LibrarySound("Beep")->m_strBaseClass = "Plain";
+    LibraryBinary("Data", "x")->m_BaseClassName = "flash.custom.Base";
+    LibraryBinary("More", "y")->m_BaseClassName = "gone.Missing";
+    // A package of 101 parts keeps them all: its file lies that deep.
+    std::string deep = "p", folder = "p";
+    for (int i = 1; i < 101; ++i)
+        deep += ".p", folder += "/p";
+    ClassFileIn(".", folder + "/Deep.as", "package " + deep + " {\npublic class Deep {\n}\n}\n");
+    LibraryBinary("Last", "z")->m_BaseClassName = deep + ".Deep";
+    Frame(0);
+    ASSERT_TRUE(Export(10).ok) << Messages().LastText();
+    EXPECT_TRUE(Messages().shown.empty()) << Messages().LastText();
+    const abc_check::Abc abc = WrittenAbc();
+    std::vector<std::string> classes;
+    for (const abc_check::Instance& instance : abc.instances)
+        classes.push_back(abc.NameText(instance.name));
+    const std::vector<std::pair<std::string, long>> expected{
+        {"art::Frame", 1}, {"::Plain", 1}, {"flash.custom::Base", 0}, {"gone::Missing", 0}, {deep + "::Deep", 1}};
+    for (const auto& [name, count] : expected)
+        EXPECT_EQ(std::count(classes.begin(), classes.end(), name), count)
+            << name << " " << ::testing::PrintToString(classes);
+}
+
+// A button's sound is defined with the button, ahead of the clips and the
+// body, and its DefineButtonSound follows the button: the body only places it.
+TEST_F(As3Document, AButtonsSoundIsDefinedWithTheButtonAheadOfTheBody)
+{
+    Frame(0);
+    CShapeButton* go = PlacedButton("go");
+    CSwfSound* beep = LibrarySound("Beep");
+    beep->m_bExport = 0;
+    go->SetOverSound(beep);
+    ASSERT_TRUE(Export(9).ok) << Messages().LastText();
+    const swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    constexpr int kDefineSound = 14, kDefineButtonSound = 17;
+    ASSERT_EQ(swf_read::Count(movie.tags, kDefineSound), 1);
+    ASSERT_EQ(swf_read::Count(movie.tags, kDefineButtonSound), 1);
+    size_t sound = 0, button = 0, buttonSound = 0, placed = 0;
+    for (size_t i = 0; i < movie.tags.size(); ++i) {
+        const int code = movie.tags[i].code;
+        if (code == kDefineSound)
+            sound = i;
+        else if (code == kDefineButton2)
+            button = i;
+        else if (code == kDefineButtonSound)
+            buttonSound = i;
+        else if (code == kPlaceObject2 && !placed)
+            placed = i;
+    }
+    EXPECT_LT(sound, button);
+    EXPECT_LT(button, buttonSound);
+    EXPECT_LT(buttonSound, placed);
+    const swf_read::Tag& sounds = movie.tags[buttonSound];
+    EXPECT_EQ(sounds.UI16(0), movie.tags[button].UI16(0));
+    // No up sound; the over state's is the one defined.
+    EXPECT_EQ(sounds.UI16(2), 0);
+    EXPECT_EQ(sounds.UI16(4), movie.tags[sound].UI16(0));
 }

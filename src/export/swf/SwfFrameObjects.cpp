@@ -26,6 +26,7 @@
 #include "model/easing/EasingEqn.h"
 #include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
+#include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
@@ -567,21 +568,9 @@ void CSwfMovieWriter::WriteButtonClass(int id, const std::string& name)
     m_Writer.EndTag(1);
 }
 
-SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
+int CSwfMovieWriter::WriteButtonHitArea(const CShapeParent& d, int& nextId, bool defs)
 {
-    (void)state;
-    CShapeParent& d = *plan.definition;
-    CZevMovie* states = d.GetMovie();
-    if (!states)
-        return {};
-    // Every button that shows a clip with a class is that one button: the
-    // later ones place it and take no ids, in both passes of a clip alike.
-    const bool classed = m_As3 && !states->m_ClassName.empty();
-    if (auto known = m_ClassedButtons.find(states); classed && known != m_ClassedButtons.end() &&
-                                                    known->second.first != &d) {
-        plan.charId = known->second.second;
-        return {};
-    }
+    const CZevMovie* states = d.GetMovie();
     const CVKeyFrame* up = states->GetKeyFrameCount() > 0 ? states->GetKeyFrame(0) : nullptr;
     const CVKeyFrame* over = states->GetKeyFrameCount() > 1 ? states->GetKeyFrame(1) : nullptr;
     const int upCount = up ? up->GetShapeCount() : 0;
@@ -589,33 +578,33 @@ SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int&
     for (int i = 0; i < upCount; ++i)
         if (const ShapeByFrame* r = up->GetShapeAt(i); r && (IsSpriteRecord(*r) || IsTextRecord(*r)))
             needsHit = true;
-    int hitId = 0;
-    if (needsHit) {
-        hitId = ++nextId;
-        const CVKeyFrame* source = upCount > 0 ? up : over;
-        CRect box{0, 0, 0, 0};
-        bool first = true;
-        for (int i = 0; source && i < source->GetShapeCount(); ++i)
-            if (const ShapeByFrame* r = source->GetShapeAt(i)) {
-                CRect b;
-                r->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
-                box = first ? b : CRect{std::min(box.left, b.left), std::min(box.top, b.top),
-                                        std::max(box.right, b.right), std::max(box.bottom, b.bottom)};
-                first = false;
-            }
-        const float scale = static_cast<float>(d.GetHitAreaValue() - 100) / 100.0f;
-        const int dx = static_cast<int>(scale * static_cast<float>(box.right - box.left) * 0.5f);
-        const int dy = static_cast<int>(scale * static_cast<float>(box.bottom - box.top) * 0.5f);
-        if (defs)
-            m_Writer.WriteWhiteRectShape(hitId, static_cast<float>(box.left - dx), static_cast<float>(box.right + dx),
-                                         static_cast<float>(box.top - dy), static_cast<float>(box.bottom + dy));
-    }
-    plan.charId = ++nextId;
-    if (classed)
-        m_ClassedButtons[states] = {&d, plan.charId};
-    if (!defs)
-        return {};
-    WriteDefineButton2(m_Writer, plan.charId, *states, hitId, plan.depth.depth, 0, 0, m_As3 ? 0 : 1);
+    if (!needsHit)
+        return 0;
+    const int hitId = ++nextId;
+    const CVKeyFrame* source = upCount > 0 ? up : over;
+    CRect box{0, 0, 0, 0};
+    bool first = true;
+    for (int i = 0; source && i < source->GetShapeCount(); ++i)
+        if (const ShapeByFrame* r = source->GetShapeAt(i)) {
+            CRect b;
+            r->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+            box = first ? b : CRect{std::min(box.left, b.left), std::min(box.top, b.top),
+                                    std::max(box.right, b.right), std::max(box.bottom, b.bottom)};
+            first = false;
+        }
+    const float scale = static_cast<float>(d.GetHitAreaValue() - 100) / 100.0f;
+    const int dx = static_cast<int>(scale * static_cast<float>(box.right - box.left) * 0.5f);
+    const int dy = static_cast<int>(scale * static_cast<float>(box.bottom - box.top) * 0.5f);
+    if (defs)
+        m_Writer.WriteWhiteRectShape(hitId, static_cast<float>(box.left - dx), static_cast<float>(box.right + dx),
+                                     static_cast<float>(box.top - dy), static_cast<float>(box.bottom + dy));
+    return hitId;
+}
+
+SwfStatus CSwfMovieWriter::WriteButtonTags(CShapeParent& d, int id, int hitId, int hitDepth)
+{
+    CZevMovie& states = *d.GetMovie();
+    WriteDefineButton2(m_Writer, id, states, hitId, hitDepth, 0, 0, m_As3 ? 0 : 1);
     std::vector<CAction*> actions;
     for (int i = 0; i < d.GetActionCount(); ++i)
         actions.push_back(d.GetActionAt(i));
@@ -626,18 +615,83 @@ SwfStatus CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int&
         if (SwfStatus done = scripts.WriteButtonActions(actions); !done)
             return done;
     m_Writer.CloseTag();
-    // The button is defined inside the body, after the document's class
-    // binding: its own binding follows it, before any frame places it.
-    const auto bound = classed ? m_ButtonClasses.find(states) : m_ButtonClasses.end();
+    // A script-3 button's class is bound as it is defined, before any frame
+    // places it.
+    const bool classed = m_As3 && !states.m_ClassName.empty();
+    const auto bound = classed ? m_ButtonClasses.find(&states) : m_ButtonClasses.end();
     const auto generated = m_As3 && !classed ? m_DefinedButtonClasses.find(&d) : m_DefinedButtonClasses.end();
     if (bound != m_ButtonClasses.end() || generated != m_DefinedButtonClasses.end())
-        WriteButtonClass(plan.charId, bound != m_ButtonClasses.end() ? bound->second : generated->second);
+        WriteButtonClass(id, bound != m_ButtonClasses.end() ? bound->second : generated->second);
     const int upId = DefinedSoundId(d.GetUpSound()), overId = DefinedSoundId(d.GetOverSound());
     const int downId = DefinedSoundId(d.GetDownSound());
     if (upId || overId || downId)
-        m_Writer.WriteDefineButtonSound(plan.charId, upId, d.GetUpSoundLoops(), overId, d.GetOverSoundLoops(), downId,
+        m_Writer.WriteDefineButtonSound(id, upId, d.GetUpSoundLoops(), overId, d.GetOverSoundLoops(), downId,
                                         d.GetDownSoundLoops());
     return Written();
+}
+
+SwfStatus CSwfMovieWriter::WriteAs3Button(CZevMovie& movie, CShapeParent& d, int& nextId, bool states)
+{
+    CZevMovie* clip = d.GetMovie();
+    if (!clip)
+        return {};
+    // Every button that shows a clip with a class is that one button.
+    const bool classed = !clip->m_ClassName.empty();
+    if (auto known = m_ClassedButtons.find(clip); classed && known != m_ClassedButtons.end()) {
+        m_As3ButtonIds[&d] = known->second.second;
+        return {};
+    }
+    for (CSwfSound* sound : {d.GetUpSound(), d.GetOverSound(), d.GetDownSound()})
+        if (sound && sound->m_nExportId < 0)
+            if (SwfStatus done = ExportSound(++nextId, sound, false); !done)
+                return done;
+    // The hit record takes the depth the button is placed at.
+    BodyState depths;
+    depths.movie = &movie;
+    ComputeExportDepths(movie, depths);
+    bool masked = false;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k))
+            if (const ShapeByFrame* record = frame->FindShapeByDefinition(&d)) {
+                masked = record->IsMasked();
+                break;
+            }
+    const int depth =
+        PlacementDepth(depths.marks[&d].depth, HasBackgroundImage() ? 1 : 0, false, 0, masked).depth & 0xFFFF;
+    if (states) {
+        if (SwfStatus done = WriteNestedSprites(*clip, nextId, 0, 0, 0); !done)
+            return done;
+        CCurrentMovieGuard guard(m_Doc);
+        guard.SwitchTo(d.GetMovieHolder());
+        SwfStatus written = WriteSwfBody(*clip, &d, nextId, 0, 0, 0, {true, true, false});
+        guard.Restore();
+        clip->ClearKeyFrameExportMarks();
+        if (!written)
+            return written;
+    }
+    const int hitId = WriteButtonHitArea(d, nextId, true);
+    const int id = ++nextId;
+    m_As3ButtonIds[&d] = id;
+    if (classed)
+        m_ClassedButtons[clip] = {&d, id};
+    return WriteButtonTags(d, id, hitId, depth);
+}
+
+SwfStatus CSwfMovieWriter::DefineButton(ObjectPlan& plan, int& nextId, bool defs)
+{
+    CShapeParent& d = *plan.definition;
+    if (!d.GetMovie())
+        return {};
+    // A script-3 button was defined ahead of the bodies: it is only placed.
+    if (auto kept = m_As3ButtonIds.find(&d); m_As3 && kept != m_As3ButtonIds.end()) {
+        plan.charId = kept->second;
+        return {};
+    }
+    const int hitId = WriteButtonHitArea(d, nextId, defs);
+    plan.charId = ++nextId;
+    if (!defs)
+        return {};
+    return WriteButtonTags(d, plan.charId, hitId, plan.depth.depth);
 }
 
 SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int& nextId,
@@ -808,7 +862,7 @@ SwfStatus CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int 
         ++m_Skipped[d.GetRuntimeClass()];
     }
     if (t.IsButtonTween())
-        if (SwfStatus done = DefineButton(state, plan, nextId, defs); !done)
+        if (SwfStatus done = DefineButton(plan, nextId, defs); !done)
             return done;
     if (ShapeByFrame* start = t.GetStartState())
         start->m_ExportId = plan.charId;

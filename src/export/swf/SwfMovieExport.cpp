@@ -317,7 +317,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         classSearch.m_BuiltInClassPath = BuiltInClassPath();
     if (as3 && !BuildAs3Program(doc, result.version, program, result.problem, as3Preloaded ? &as3Preloader : nullptr,
                                  &classSearch, tested, options.absoluteMediaPaths, effectMovies,
-                                 motionScriptEndFrames && !tested))
+                                 motionScriptEndFrames && !tested, previewed))
         return result;
     for (const std::string& notice : program.notices)
         result.notices.push_back(notice);

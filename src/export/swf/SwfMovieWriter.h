@@ -62,6 +62,12 @@ public:
     SwfStatus ExportAsButton(CZevMovie& movie, int& nextId, int a, int b, int c);
     // A SymbolClass tag binding the button defined as `id` to its class.
     void WriteButtonClass(int id, const std::string& name);
+    // A script-3 button, defined at the top of the file ahead of every body
+    // (the bodies only place it, by the id kept here): its state sounds, the
+    // contents of its states when `states` is set (the first button showing
+    // that clip), its hit rectangle, a DefineButton2 without actions, its
+    // class binding and its sounds. `movie` is the timeline showing it.
+    SwfStatus WriteAs3Button(CZevMovie& movie, CShapeParent& button, int& nextId, bool states);
     // The clips of the movie tree ahead of a body, library clips first.
     SwfStatus ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c);
     // Wraps a timeline as a DefineSprite: definitions pass, the sprite's id,
@@ -119,6 +125,8 @@ public:
     // In an ActionScript 3 movie a button clip with a class of its own is
     // one button: the definition that wrote it first, and its id.
     std::map<const CZevMovie*, std::pair<const CShapeParent*, int>> m_ClassedButtons;
+    // The id each script-3 button was defined under, ahead of the bodies.
+    std::map<const CShapeParent*, int> m_As3ButtonIds;
     // The class each such button is made by, bound as the button is defined.
     std::map<const CZevMovie*, std::string> m_ButtonClasses;
     // The class of each button without one of its own, whose actions it
@@ -259,7 +267,12 @@ private:
     SwfStatus PlaceObject(BodyState& state, ObjectPlan& plan, int s, int tweens, const SwfBodyPass& pass);
     // The action that loads a placed SWF file into its empty clip.
     void WritePlacedFileLoader(const CShapeParent& d, const std::string& instance);
-    SwfStatus DefineButton(BodyState& state, ObjectPlan& plan, int& nextId, bool defs);
+    SwfStatus DefineButton(ObjectPlan& plan, int& nextId, bool defs);
+    // The hit rectangle a button needs (written when `defs`): its id, 0 for none.
+    int WriteButtonHitArea(const CShapeParent& d, int& nextId, bool defs);
+    // DefineButton2 with the button's actions (script 1/2), its class
+    // binding (script 3) and its DefineButtonSound.
+    SwfStatus WriteButtonTags(CShapeParent& d, int id, int hitId, int hitDepth);
     SwfStatus DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs);
     // Frame f of the movie is written (it is a key frame inside the play
     // interval and not a frame group).

@@ -13,6 +13,8 @@
 #include "../../support/ClientMissing.h"
 #include "app/dialogs/ComponentSkinDlgs.h"
 #include "componentskins.h"
+#include "document/LibraryItems.h"
+#include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
@@ -145,6 +147,16 @@ TEST_F(ComponentSkinClientTest, TheSkinPreviewShowsTheComponentAloneNearTheCorne
     record->m_Width = 200;
     record->m_Height = 60;
     movie.GetKeyFrame(0)->AddShape(record);
+    // The document's own script and library stay out of the preview.
+    movie.GetKeyFrame(0)->AddAction(new CActionScripting("trace(\"the document's script\");"));
+    auto* own = new CZevMovie;
+    own->SetDocument(&doc);
+    own->m_IsMainMovie = 0;
+    own->SetKeyFrameCount(1);
+    own->AppendNewKeyFrame();
+    own->m_ClassName = "Own";
+    own->SetExportFlag(1);
+    ASSERT_TRUE(doc.AddLibMovieClip(new CLibMovieClip(own), true));
 
     WriteComponentSkinPreview(doc, *button, "Slate");
     ASSERT_FALSE(doc.m_TestPagePath.empty());
@@ -172,6 +184,13 @@ TEST_F(ComponentSkinClientTest, TheSkinPreviewShowsTheComponentAloneNearTheCorne
     }
     EXPECT_EQ(placed, 1);
     EXPECT_EQ(shown, 2);
+    // The one class the movie binds is the component's, named as it is.
+    std::vector<std::string> bound;
+    for (const nlohmann::json& tag : parsed.movie["tags"])
+        if (tag["type"] == "SymbolClass")
+            for (const nlohmann::json& symbol : tag["symbols"])
+                bound.push_back(symbol["name"].get<std::string>());
+    EXPECT_EQ(bound, std::vector<std::string>{"zq.instances.gonow"}) << ::testing::PrintToString(bound);
 
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
         PELLWICK_CLIENT_MISSING(missing);
@@ -183,6 +202,7 @@ TEST_F(ComponentSkinClientTest, TheSkinPreviewShowsTheComponentAloneNearTheCorne
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(movies);
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].ok) << results[0].report;
+    EXPECT_TRUE(results[0].traces.empty()) << ::testing::PrintToString(results[0].traces);
     render::Image picture;
     ASSERT_EQ(render::ReadImageFile(movies[0].options.screenshot.string(), picture), render::kImageOk);
     EXPECT_EQ(picture.height, 350);

@@ -181,6 +181,26 @@ std::vector<DocumentCase> Cases()
              t.Script(t.Frame(0), "stop();");
          },
          {"true go"}},
+        // A button's three states and its hit rectangle, grown by half: the
+        // stage's middle lies outside its up drawing but inside its hit area.
+        {"button_states_and_hit_area", 9,
+         [](As3Clients& t) {
+             t.Frame(0);
+             CShapeButton* go = t.PlacedButton("go", 0, 234, 133);
+             CZevMovie& states = *go->GetMovie();
+             for (int k = 1; k < 3; ++k) {
+                 states.AddKeyFrame(CVKeyFrame::CreateEmpty());
+                 t.Polygon(states, t.Definition(states, k == 1 ? "over" : "down"), k, 0, 0, 4, 56.0f + 14.0f * k);
+             }
+             go->SetHitAreaValue(150);
+             t.Script(t.Frame(0), "import flash.events.MouseEvent;\n"
+                                  "trace(go.upState.width, go.overState.width, go.downState.width,\n"
+                                  "      go.hitTestState.width);\n"
+                                  "go.addEventListener(MouseEvent.CLICK, function(e:MouseEvent):void {\n"
+                                  "  trace(\"clicked \" + e.target.name);\n});\nstop();");
+         },
+         {"113 141 169 170", "clicked go"},
+         true},
         // Player classes a script names without importing them: a class
         // file's types and statics, and a frame script's class of player 10.
         {"player_classes_without_imports", 10,
@@ -248,6 +268,25 @@ std::vector<DocumentCase> Cases()
                                   "catch (e:Error) { trace(\"Quiet left out\"); }");
          },
          {"11 hello", "true true", "3 2 true", "true", "art.deep::Tile Pic", "Quiet left out"}},
+        // The base class a library item names comes from the user's class
+        // file; a player package or a missing file gives none.
+        {"library_items_base_classes", 10,
+         [](As3Clients& t) {
+             t.ClassFileIn(".", "art/Frame.as",
+                           "package art {\nimport flash.display.BitmapData;\npublic class Frame extends BitmapData {\n"
+                           "  public function Frame() { super(1, 1); }\n}\n}\n");
+             t.ClassFileIn(".", "flash/custom/Base.as", "package flash.custom {\npublic class Base {\n}\n}\n");
+             t.LibraryBitmap("Pic", 0x3366CC)->m_strBaseClass = "art.Frame";
+             t.LibraryBinary("Data", "x")->m_BaseClassName = "flash.custom.Base";
+             t.LibrarySound("Beep")->m_strBaseClass = "gone.Missing";
+             t.Script(t.Frame(0), "import flash.utils.getDefinitionByName;\n"
+                                  "function probe(n:String):String {\n"
+                                  "  try { return String(getDefinitionByName(n)); } catch (e:Error) {}\n"
+                                  "  return \"none\";\n}\n"
+                                  "trace(probe(\"art.Frame\"), probe(\"flash.custom.Base\"), probe(\"gone.Missing\"));\n"
+                                  "stop();");
+         },
+         {"[class Frame] none none"}},
         // Class files come from the user's class paths too; the document's
         // folder is looked in first.
         {"classes_on_the_shared_class_paths", 10,

@@ -380,6 +380,8 @@ struct LibraryAsset {
     const AssetKind* kind;
     ScriptLibraryClass::Kind scriptKind;
     As3SymbolClass symbol;
+    // The class the user named as the item's base, if any.
+    std::string baseClass{};
 };
 
 // The document's library bitmaps, sounds, binary items and fonts exported
@@ -390,21 +392,24 @@ std::vector<LibraryAsset> LibraryAssets(const CZevDoc& doc)
     for (int i = 0; i < doc.GetLibBitmapCount(); ++i)
         if (auto* bitmap = LibraryItem<CShapeBitmap>(doc.GetLibBitmap(i)); bitmap && bitmap->IsExportedForScript(doc))
             assets.push_back({"library bitmap \"" + bitmap->m_strName + "\"", bitmap->m_strClass, &kBitmapAsset,
-                              ScriptLibraryClass::Bitmap, As3SymbolClass{nullptr, bitmap, nullptr, nullptr, {}, false}});
+                              ScriptLibraryClass::Bitmap, As3SymbolClass{nullptr, bitmap, nullptr, nullptr, {}, false},
+                              bitmap->m_strBaseClass});
     for (int i = 0; i < doc.GetLibSoundCount(); ++i)
         if (auto* sound = LibraryItem<CSwfSound>(doc.GetLibSound(i)); sound && sound->IsExportedForScript(doc))
             assets.push_back({"library sound \"" + sound->m_strName + "\"", sound->m_strClass, &kSoundAsset,
-                              ScriptLibraryClass::Sound, As3SymbolClass{nullptr, nullptr, sound, nullptr, {}, false}});
+                              ScriptLibraryClass::Sound, As3SymbolClass{nullptr, nullptr, sound, nullptr, {}, false},
+                              sound->m_strBaseClass});
     for (int i = 0; i < doc.GetLibBinaryCount(); ++i)
         if (auto* binary = LibraryItem<CSwfBinary>(doc.GetLibBinary(i)); binary && binary->IsExportedForScript(doc))
             assets.push_back({"library binary data \"" + binary->GetFileName() + "\"", binary->m_ClassName,
-                              &kBinaryAsset, ScriptLibraryClass::Binary, As3SymbolClass{nullptr, nullptr, nullptr, binary, {}, false}});
+                              &kBinaryAsset, ScriptLibraryClass::Binary, As3SymbolClass{nullptr, nullptr, nullptr, binary, {}, false},
+                              binary->m_BaseClassName});
     for (int i = 0; i < doc.GetLibFontCount(); ++i)
         if (auto* font = LibraryItem<CShapeFont>(doc.GetLibFont(i)); font && font->IsExportedSymbol(true)) {
             As3SymbolClass symbol;
             symbol.font = font;
             assets.push_back({"library font \"" + font->GetName() + "\"", font->m_ClassName, &kFontAsset,
-                              ScriptLibraryClass::Font, symbol});
+                              ScriptLibraryClass::Font, symbol, font->GetBaseClass()});
         }
     return assets;
 }
@@ -450,6 +455,29 @@ void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const 
     LoadClassFile(importer, document, packageName, className, [&](CSymbolHolder* holder, CPackageAS3* package) {
         return std::make_unique<CTimelineClassFile>(holder, package, className, source);
     });
+}
+
+// A base class the user names for a library item comes from the user's
+// class file, when there is one; the player's own classes never do.
+bool DeclareAssetBaseClasses(const std::vector<LibraryAsset>& assets, CPackageFile& importer,
+                             ExportScriptDocument& script,
+                             const std::function<std::string(const std::string&)>& compileError, std::string& error)
+{
+    for (const LibraryAsset& asset : assets) {
+        std::string package, name;
+        SplitClassName(asset.baseClass, package, name);
+        if (name.empty() || package == "flash" || package.starts_with("flash.") ||
+            script.GetAs3Tables()->FindSymbolHolder(package, name) || !HasClassFile(script, package, name))
+            continue;
+        LoadClassFile(importer, script, package, name, [&](CSymbolHolder* holder, CPackageAS3* folder) {
+            return std::make_unique<CPackageFile>(holder, folder, name);
+        });
+        if (std::string message = compileError(asset.what); !message.empty()) {
+            error = message;
+            return false;
+        }
+    }
+    return true;
 }
 
 // A component instance's class, written from the placed component.
@@ -1013,7 +1041,8 @@ static void AddSkinImages(CZevDoc& doc, ExportScriptDocument& script, CPackageFi
 static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CPackageFile& importer,
                            CZevMovie& root, const std::vector<PlannedTimeline>& plans, std::set<std::string>& taken,
                            std::deque<ComponentShape>& shapes, std::vector<As3ComponentInstance>& instances,
-                           const std::function<std::string(const std::string&)>& compileError, std::string& error)
+                           const std::function<std::string(const std::string&)>& compileError, std::string& error,
+                           const CShapeParent* previewed)
 {
     CAs3Tables& tables = *script.GetAs3Tables();
     std::set<const CShapeParent*> components;
@@ -1021,7 +1050,8 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
     auto component = [&](CZevMovie& movie) {
         for (int i = 0; error.empty() && i < movie.GetShapeParentCount(); ++i) {
             auto* c = dynamic_cast<CShapeComponent*>(movie.GetShapeParent(i));
-            if (!c || !c->IsAttachedAS3Component() || !movie.IsShapeReferenced(c) || !components.insert(c).second)
+            if (!c || !c->IsAttachedAS3Component() || !movie.IsShapeReferenced(c) || (previewed && c != previewed) ||
+                !components.insert(c).second)
                 continue;
             std::string base = c->AS3ClassName() ? c->AS3ClassName() : "", basePackage, baseName, path;
             SplitClassName(base, basePackage, baseName);
@@ -1034,7 +1064,9 @@ static bool AddComponentInstances(CZevDoc& doc, ExportScriptDocument& script, CP
                 doc.LoadComponentSkins();
             const CComponentByFrame* record = FirstRecordOf(movie, *c);
             // Numbered per component class, from 1, in the order placed.
-            const std::string numbered = "__" + baseName + std::to_string(++placedOfClass[base]);
+            // A previewed component's class is named as the component.
+            const std::string numbered = previewed ? IdentifierFrom(c->Name())
+                                                   : "__" + baseName + std::to_string(++placedOfClass[base]);
             std::string name = numbered;
             for (int n = 1; !taken.insert(Qualified(kInstancePackage, name)).second; ++n)
                 name = numbered + "_" + std::to_string(n);
@@ -1520,11 +1552,12 @@ static void PrepareScriptDocument(ExportScriptDocument& script, CZevDoc& doc, in
 }
 
 // The library's exported clips (or buttons) with classes; none in a test
-// movie. A library button's class makes a button, not a timeline.
-static std::vector<CZevMovie*> LibraryTimelinesWithClasses(CZevDoc& doc, const CZevMovie* testedClip, bool buttons)
+// movie or a preview (`alone`). A library button's class makes a button,
+// not a timeline.
+static std::vector<CZevMovie*> LibraryTimelinesWithClasses(CZevDoc& doc, bool alone, bool buttons)
 {
     std::vector<CZevMovie*> found;
-    for (int i = 0; !testedClip && i < doc.GetLibMovieClipCount(); ++i) {
+    for (int i = 0; !alone && i < doc.GetLibMovieClipCount(); ++i) {
         CLibMovieClip* clip = doc.GetLibMovieClip(i);
         CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
         if (movie && !movie->m_ClassName.empty() && movie->m_Exported && (clip->m_IsButton != 0) == buttons)
@@ -1536,7 +1569,7 @@ static std::vector<CZevMovie*> LibraryTimelinesWithClasses(CZevDoc& doc, const C
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip,
                      bool absoluteMediaPaths, const std::vector<As3CarriedSwf>& writtenSwfs,
-                     bool motionScriptEndFrames)
+                     bool motionScriptEndFrames, const CShapeParent* previewed)
 {
     program = {};
     CZevMovie* main = doc.GetMovie();
@@ -1614,22 +1647,25 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         const CShapeParent* owner = As3TimelineOwner(doc, *testedClip);
         if (!owner || !owner->IsButton())
             plan(*testedClip, kTestedClipClass, "the tested movie clip", owner);
-    } else {
+    } else if (!previewed) {
         plan(*main, "MainTimeline", "the main timeline", nullptr);
     }
-    movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
-        for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
-            CShapeParent* p = movie.GetShapeParent(i);
-            CZevMovie* nested = p && p->IsSprite() ? p->GetMovie() : nullptr;
-            // A button's states are no timeline of a class.
-            if (!nested || nested == &movie || p->IsButton() || p->IsFlvSprite() || p->IsComponent())
-                continue;
-            plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"", p);
-        }
-    }, false);
-    for (CZevMovie* movie : LibraryTimelinesWithClasses(doc, testedClip, false))
+    // A previewed component's class is the one top class, with none of the library's.
+    if (!previewed) {
+        movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
+            for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+                CShapeParent* p = movie.GetShapeParent(i);
+                CZevMovie* nested = p && p->IsSprite() ? p->GetMovie() : nullptr;
+                // A button's states are no timeline of a class.
+                if (!nested || nested == &movie || p->IsButton() || p->IsFlvSprite() || p->IsComponent())
+                    continue;
+                plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"", p);
+            }
+        }, false);
+    }
+    for (CZevMovie* movie : LibraryTimelinesWithClasses(doc, testedClip || previewed, false))
         plan(*movie, movie->m_ClassName, "library clip \"" + movie->m_ClassName + "\"", nullptr);
-    const std::vector<CZevMovie*> libraryButtons = LibraryTimelinesWithClasses(doc, testedClip, true);
+    const std::vector<CZevMovie*> libraryButtons = LibraryTimelinesWithClasses(doc, testedClip || previewed, true);
     if (!error.empty())
         return false;
 
@@ -1660,7 +1696,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     for (const PlannedTimeline& p : plans)
         if (!p.fromFile)
             script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(p.package, p.name), {}, false});
-    const std::vector<LibraryAsset> assets = LibraryAssets(doc);
+    const std::vector<LibraryAsset> assets = previewed ? std::vector<LibraryAsset>{} : LibraryAssets(doc);
     for (const LibraryAsset& asset : assets)
         script.libraryClasses.push_back({asset.scriptKind, asset.className,
                                          std::string(asset.kind->basePackage) + "." + asset.kind->baseName, false});
@@ -1714,9 +1750,12 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     for (const LibraryAsset& asset : assets)
         if (!addAsset(asset.what, asset.className, *asset.kind, asset.symbol))
             return false;
+    if (!DeclareAssetBaseClasses(assets, importer, script, compileError, error))
+        return false;
 
     std::vector<As3CarriedSwf> placedSwfs;
-    if (!NameCarriedSwfs(doc, *root, plans, testedClip ? nullptr : &writtenSwfs, taken, script, placedSwfs, error))
+    if (!previewed &&
+        !NameCarriedSwfs(doc, *root, plans, testedClip ? nullptr : &writtenSwfs, taken, script, placedSwfs, error))
         return false;
 
     auto failed = [&](const PlannedTimeline& p) {
@@ -1787,7 +1826,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         program.carriedSwfs.push_back(std::move(swf));
         return true;
     };
-    if (!testedClip)
+    if (!testedClip && !previewed)
         for (const As3CarriedSwf& swf : writtenSwfs)
             if (!addCarried("the letter effect of \"" + (swf.object ? swf.object->Name() : std::string()) + "\"", swf))
                 return false;
@@ -1803,7 +1842,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
 
     std::deque<ComponentShape> componentShapes;
     if (!AddComponentInstances(doc, script, importer, *root, plans, taken, componentShapes, program.components,
-                               compileError, error))
+                               compileError, error, previewed))
         return false;
     if (!AddPlacedMediaInstances(doc, script, importer, *root, plans, taken, placedShapes, program.components,
                                  compileError, error))

@@ -141,8 +141,11 @@ struct As3PreloaderFrames {
 // clips name their files by full path. `writtenSwfs`: the movies written for
 // the export before it, carried first. `motionScriptEndFrames`: the main
 // movie gets the frames motion scripts starting on its last key frame run
-// on, and stops on them.
+// on, and stops on them. With `previewed` (a component shown alone) the
+// component's class, named as the component, is the only top class: no
+// main timeline's, no clip's, nothing of the library.
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader = nullptr, const CClassPathSearch* search = nullptr,
                      CZevMovie* testedClip = nullptr, bool absoluteMediaPaths = false,
-                     const std::vector<As3CarriedSwf>& writtenSwfs = {}, bool motionScriptEndFrames = false);
+                     const std::vector<As3CarriedSwf>& writtenSwfs = {}, bool motionScriptEndFrames = false,
+                     const CShapeParent* previewed = nullptr);

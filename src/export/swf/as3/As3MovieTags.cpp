@@ -19,7 +19,6 @@
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
-#include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
@@ -35,36 +34,29 @@ namespace {
 constexpr int kTagDoAbc = 82;
 constexpr int kTagSymbolClass = 76;
 
-// The contents of every button's states, defined at the top of the file
-// ahead of the clips and the body that define and place the buttons; no
-// DefineSprite is written for the states.
-SwfStatus WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& root, int& nextId)
+// Every button of the movie tree, defined at the top of the file ahead of
+// the clips and the bodies that place it.
+SwfStatus WriteAs3Buttons(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& root, int& nextId)
 {
     std::vector<CZevMovie*> roots{&root};
     for (int i = 0; &root == doc.GetMovie() && i < doc.GetLibMovieClipCount(); ++i)
         if (CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->GetMovie())
             roots.push_back(clip->GetMovie());
     doc.m_ExportMode = 7;
+    body.m_As3ButtonIds.clear();
+    body.m_ClassedButtons.clear();
     std::set<const CZevMovie*> done;
-    std::vector<std::pair<CShapeParent*, CZevMovie*>> buttons;
+    std::vector<std::pair<CZevMovie*, CShapeParent*>> buttons;
     for (CZevMovie* root : roots)
         movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
-            for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
-                CShapeParent* s = movie.GetShapeParent(i);
-                CZevMovie* states = s && s->IsButton() ? s->GetMovie() : nullptr;
-                if (states && states != &movie && done.insert(states).second)
-                    buttons.emplace_back(s, states);
-            }
+            for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+                if (CShapeParent* s = movie.GetShapeParent(i); s && s->IsButton() && s->GetMovie() != &movie)
+                    buttons.emplace_back(&movie, s);
         });
-    for (auto [button, states] : buttons) {
-        if (SwfStatus nested = body.WriteNestedSprites(*states, nextId, 0, 0, 0); !nested)
-            return nested;
-        CCurrentMovieGuard guard(doc);
-        guard.SwitchTo(button->GetMovieHolder());
-        SwfStatus written = body.WriteSwfBody(*states, button, nextId, 0, 0, 0, {true, true, false});
-        guard.Restore();
-        states->ClearKeyFrameExportMarks();
-        if (!written)
+    for (auto [movie, button] : buttons) {
+        // A clip several buttons show has its contents written once.
+        const bool states = button->GetMovie() && done.insert(button->GetMovie()).second;
+        if (SwfStatus written = body.WriteAs3Button(*movie, *button, nextId, states); !written)
             return written;
         if (SwfStatus bytes = WriterStatus(writer); !bytes)
             return bytes;
@@ -135,7 +127,7 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     // binds them, after the characters they stand for. A block without a
     // class has no script for the player to start, which it refuses.
     if (!program.symbols.empty() || !program.embedded.empty() || !program.carriedSwfs.empty() ||
-        !program.stopClasses.empty()) {
+        !program.stopClasses.empty() || !program.components.empty()) {
         writer.BeginTag(kTagDoAbc);
         writer.WriteUI32(1);
         writer.WriteString("", 1);
@@ -197,9 +189,8 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
         (component.scrollBar ? body.m_ScrollBarPlaceholderIds : body.m_PlaceholderIds)[component.object] = nextId;
         instanceIds.push_back(nextId);
     }
-    // A clip defines the buttons it shows: their states come first.
-    if (SwfStatus states = WriteButtonStates(writer, body, doc, *root, nextId); !states)
-        return states;
+    if (SwfStatus buttons = WriteAs3Buttons(writer, body, doc, *root, nextId); !buttons)
+        return buttons;
     if (SwfStatus sprites = body.ExportAllSprites(*root, nextId, 0, 0, 0); !sprites)
         return sprites;
     if (SwfStatus bytes = WriterStatus(writer); !bytes)
