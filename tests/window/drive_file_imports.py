@@ -331,7 +331,20 @@ def browse(title, button, chooser, name, message=None, kinds=None):
 
 
 THREE_D = "Import 3D Model as an Object"
+# The browse buttons show the folder picture, not "...".
+FOLDER = (220, 180, 60)
+
+
+def browse_pictures(title, buttons, shot_name):
+    shot = screenshot("root", shot_name)
+    for ident in buttons:
+        node = find_node(tree_window(title), id=ident)
+        check(picture_pixels(shot, node, FOLDER) >= 40,
+              f"{title}: browse button {ident} shows the folder picture ({node and node.get('text')})")
+
+
 if choose_kind(30088, "3D model") and tree_window(THREE_D, 20, "3D model asks for its files and size"):
+    browse_pictures(THREE_D, (MODEL_BROWSE, TEXTURE_BROWSE), "import-3d")
     check((text_of(THREE_D, WIDTH), text_of(THREE_D, 1445)) == ("300", "300"), "the size is 300 x 300 at first")
     typed(THREE_D, TEXTURE, "skin.png")
     for width, message in (("0", "Enter an integer between 1 and 2000."), ("2000", "Missing 3D model file.")):
@@ -373,6 +386,7 @@ if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks for its fil
     help_button = find_node(tree_window(VIDEO), id=HELP)
     check(picture_pixels(screenshot("root", "import-video"), help_button, HELP_MARK) >= 12,
           f"the help button shows the help picture ({help_button and help_button.get('text')})")
+    browse_pictures(VIDEO, (MODEL_BROWSE,), "import-video-browse")
     click_node(find_node(tree_window(VIDEO), id=HELP))
     page = wait_for(help_page, 30, "the help button shows its page")
     check(page is not None and page[1].endswith("/importflv.htm"), f"help shows the video import's page ({page})")
