@@ -221,7 +221,7 @@ int ExportSvgFrame(const std::string& input, const std::string& output, long lon
                 CSvgExport writer(output, doc);
                 if (writer.Write(1))
                     status = 0;
-                else
+                else if (!writer.Told())
                     std::fprintf(stderr, "pellwick: %s: %s\n", output.c_str(), writer.Problem().c_str());
             }
         }

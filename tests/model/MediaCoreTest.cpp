@@ -201,21 +201,25 @@ TEST(MediaCore, LocatingAFileTriesTheFolderTheAlternateFolderAndTheUser)
     EXPECT_EQ(failed.m_LoadFailed, 1);
 }
 
-// Only Layer III frames count: a file of Layer II frames plays as no frames.
+// Only Layer III frames count: a file of Layer II frames plays as no frames,
+// also when its data holds a Layer III header by chance.
 TEST(MediaCore, AnMp3FileOfLayerIIFramesMeasuresNothing)
 {
-    ScratchFolder folder;
-    {
-        std::ofstream out(folder.m_Path / "layer2.mp3", std::ios::binary);
-        for (int f = 0; f < 50; ++f)
-            out << std::string("\xFF\xFD\x90\x00", 4) << std::string(413, '\0');
+    const std::string silence(413, '\0'), chance = std::string("\0\xFF\xFB\x90\x00", 5) + std::string(408, '\0');
+    for (const bool byChance : {false, true}) {
+        ScratchFolder folder;
+        {
+            std::ofstream out(folder.m_Path / "layer2.mp3", std::ios::binary);
+            for (int f = 0; f < 50; ++f)
+                out << std::string("\xFF\xFD\x90\x00", 4) << (byChance && f == 20 ? chance : silence);
+        }
+        FileHost host;
+        host.SetDocFolder(folder.m_Stored);
+        CMP3Sound sound("layer2.mp3");
+        EXPECT_EQ(sound.Play(host, 1), 1);
+        EXPECT_EQ(sound.m_nSampleRate, 0);
+        EXPECT_EQ(sound.m_fDuration, 0.0f);
     }
-    FileHost host;
-    host.SetDocFolder(folder.m_Stored);
-    CMP3Sound sound("layer2.mp3");
-    EXPECT_EQ(sound.Play(host, 1), 1);
-    EXPECT_EQ(sound.m_nSampleRate, 0);
-    EXPECT_EQ(sound.m_fDuration, 0.0f);
 }
 
 TEST(MediaCore, AWaveFileThatCannotBeOpenedIsReported)

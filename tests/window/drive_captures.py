@@ -144,6 +144,9 @@ def svg_export():
     check(svg_paths("all.svg") == every, f"the whole frame's scope writes the three shapes ({svg_paths('all.svg')})")
     xdotool("mousemove", "--window", window, str(x + 200), str(y + 40), "click", "1")
     settle()
+    # With nothing selected the selected shapes' scope writes the frame alone.
+    export_svg(SVG_SELECTED, "none.svg")
+    check(svg_paths("none.svg") == [], f"nothing selected writes no shape ({svg_paths('none.svg')})")
 
 
 program, window = open_document(document)

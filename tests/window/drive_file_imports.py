@@ -239,8 +239,26 @@ if open_file("Import Vector Graphic (Clip Art)", eps):
         check(wait_for(lambda t: filled(screenshot(window, "eps-" + keys), box, colour), 10) is not None,
               f"{keys}: the stage shows {what}")
 
-# A WMF drawing the same way: "Reduction in Points" asks first, "2 to 1"
-# chosen; its rectangle arrives in its brush's colour.
+def newest_step(what):
+    """The label of the undo history's newest row; the list closed again."""
+    menu_by_clicks("Edit", "Undo History...")
+    history = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=476)), None), 10,
+                       what=what)
+    rows = (find_node(history, id=476) or {}).get("rows", []) if history else []
+    xdotool("key", "Escape")
+    wait_for(lambda t: not any(w["visible"] and find_node(w, id=476) for w in t["windows"]), 10)
+    return rows[0].get("label") if rows else None
+
+
+# A WMF drawing the same way: "Reduction in Points" asks first; Cancel there
+# imports nothing and records no step; "2 to 1" chosen, its rectangle
+# arrives in its brush's colour as the step "Import WMF".
+menu_by_clicks("File", "Import Vector Graphic (Clip Art)...")
+if open_file("Import Vector Graphic (Clip Art)", wmf) and tree_window("Reduction in Points", 20):
+    click_node(find_node(tree_window("Reduction in Points"), id=2))
+    check(window_gone("Reduction in Points"), "Cancel closes the point reduction")
+    step = newest_step("the undo history opens after the cancelled WMF import")
+    check(step == "Import EPS", f"the cancelled WMF import records no step ({step!r})")
 menu_by_clicks("File", "Import Vector Graphic (Clip Art)...")
 if open_file("Import Vector Graphic (Clip Art)", wmf):
     reduction = tree_window("Reduction in Points", 20, "the WMF import asks for the point reduction")
@@ -250,6 +268,8 @@ if open_file("Import Vector Graphic (Clip Art)", wmf):
         check(window_gone("Reduction in Points"), "OK takes the reduction")
     box = centred(50, 20)
     arrived("the WMF", "S7", box, lambda shot: filled(shot, box, RED), "wmf")
+    step = newest_step("the undo history opens after the WMF import")
+    check(step == "Import WMF", f"the WMF import is the step \"Import WMF\" ({step!r})")
 
 # An SVG whose second element does not read: Import Warnings names what
 # went wrong, Escape closes it, and the square read before it stays, centred.
@@ -331,7 +351,20 @@ def browse(title, button, chooser, name, message=None, kinds=None):
 
 
 THREE_D = "Import 3D Model as an Object"
+# The browse buttons show the folder picture, not "...".
+FOLDER = (220, 180, 60)
+
+
+def browse_pictures(title, buttons, shot_name):
+    shot = screenshot("root", shot_name)
+    for ident in buttons:
+        node = find_node(tree_window(title), id=ident)
+        check(picture_pixels(shot, node, FOLDER) >= 40,
+              f"{title}: browse button {ident} shows the folder picture ({node and node.get('text')})")
+
+
 if choose_kind(30088, "3D model") and tree_window(THREE_D, 20, "3D model asks for its files and size"):
+    browse_pictures(THREE_D, (MODEL_BROWSE, TEXTURE_BROWSE), "import-3d")
     check((text_of(THREE_D, WIDTH), text_of(THREE_D, 1445)) == ("300", "300"), "the size is 300 x 300 at first")
     typed(THREE_D, TEXTURE, "skin.png")
     for width, message in (("0", "Enter an integer between 1 and 2000."), ("2000", "Missing 3D model file.")):
@@ -373,6 +406,7 @@ if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks for its fil
     help_button = find_node(tree_window(VIDEO), id=HELP)
     check(picture_pixels(screenshot("root", "import-video"), help_button, HELP_MARK) >= 12,
           f"the help button shows the help picture ({help_button and help_button.get('text')})")
+    browse_pictures(VIDEO, (MODEL_BROWSE,), "import-video-browse")
     click_node(find_node(tree_window(VIDEO), id=HELP))
     page = wait_for(help_page, 30, "the help button shows its page")
     check(page is not None and page[1].endswith("/importflv.htm"), f"help shows the video import's page ({page})")

@@ -43,6 +43,8 @@ with open(settings, "w") as f:
 EVENTS_PAGES, SOUND_FILE, SOUND_SELECT, SOUND_LOOPS, SOUND_INFO = 30310, 401, 1150, 1265, 1232
 wav = make_wav(WORK, "click.wav", 3, 0.5)
 mp3 = make_mp3(WORK, "tune.mp3", 4, 1.0)
+# MPEG audio of Layer II under an MP3 name: it holds no Layer III frame.
+layer2 = make_sound(WORK, "layer2.mp3", 6, 0.3, ["-c:a", "mp2", "-f", "mp2"])
 adpcm = make_sound(WORK, "packed.wav", 5, 0.2, ["-c:a", "adpcm_ima_wav"])
 # The same file with format tag 99, which has no name.
 unnamed = os.path.join(WORK, "unnamed.wav")
@@ -156,6 +158,15 @@ if check(tree_window(OVERVIEW, timeout=20) is not None, "Ctrl+E opens the Action
     xdotool("key", "Return")
     if check(tree_window("Sound", timeout=20) is not None, "+ event's Start Sound... opens the Sound dialog"):
         settle()
+        click_node(find_node(tree_window("Sound"), id=SOUND_SELECT))
+        if check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "its \"...\" asks for the file"):
+            settle()
+            xdotool("type", "--delay", "5", layer2)
+            xdotool("key", "Return")
+            wait_for(lambda tree: (find_node(tree_window("Sound", 1), id=SOUND_FILE) or {}).get("text") ==
+                     os.path.basename(layer2), 20)
+            info = (find_node(tree_window("Sound", 1), id=SOUND_INFO) or {}).get("text")
+            check(info == "  0.0 s,  0.0 kHz", f"a Layer II file measures no length and no rate ({info!r})")
         click_node(find_node(tree_window("Sound"), id=SOUND_SELECT))
         if check(tree_window("Sound (mp3, wav)", timeout=20) is not None, "its \"...\" asks for the file"):
             settle()

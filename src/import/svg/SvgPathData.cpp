@@ -181,7 +181,7 @@ int CImportSvg::ReadPathData(const std::string& d, const std::string& groupId, u
     // commands before it stay, the message goes to the log and the drawing
     // is read on.
     const auto inError = [&](const char* message) {
-        AddErrorAt(source, line, std::string(message) + " (the path is drawn up to here)");
+        AddErrorAt(source, line, message);
         return 1;
     };
     NSidedByFrame* target = m_PathShapes.front();

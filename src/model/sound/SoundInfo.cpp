@@ -208,7 +208,9 @@ int CMP3Sound::Play(CDocumentHost& document, int infoOnly)
     long long total = 0;
     CExportSwf::Mp3Frame frame, last;
     bool found = false;
-    for (;;) {
+    // Headers found by chance in other data (a Layer II file's) measure nothing.
+    const bool holdsFrames = CExportSwf::HoldsMp3Audio(opened);
+    while (holdsFrames) {
         const std::vector<uint8_t> bytes = CExportSwf::ReadMp3Frame(opened, &frame);
         if (bytes.empty())
             break;

@@ -175,6 +175,8 @@ bool CImport3DDlg::TakeTextureFile(const std::string& path)
 bool CImport3DDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    for (const int browse : {IDC_IMPORT3D_MODEL_BROWSE, IDC_IMPORT3D_TEXTURE_BROWSE})
+        ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, browse), ui::Glyph::Open);
     return true;
 }
 
@@ -232,6 +234,7 @@ bool CImportFlvObjectDlg::OnInitDialog()
     else
         ChooseSize(m_nSizeChoice);
     ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_FLV_HELP), ui::Glyph::Help);
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_FLV_BROWSE), ui::Glyph::Open);
     if (m_ToolTip.Create(this)) {
         m_ToolTip.AddTool(GetDlgItem(IDC_FLV_HELP), platform::LoadString(kHelpTip));
         m_ToolTip.AddTool(GetDlgItem(IDC_FLV_BROWSE), platform::LoadString(IDS_IMPORT_FLV_BROWSE_TIP));

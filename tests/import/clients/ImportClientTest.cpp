@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Drawings, SvgPictures,
                                            Picture{"values", 30, 30}, Picture{"values2", 30, 30},
                                            // Each path in error is drawn up to its error, as SVG draws it.
                                            Picture{"path_errors", 28, 30,
-                                                   "expecting float or integer (the path is drawn up to here)"}),
+                                                   "expecting float or integer\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Metafile {
@@ -270,6 +270,21 @@ TEST(ImportCommand, RefusesBadFilesWithoutWriting)
               std::string::npos)
         << run.err;
     EXPECT_FALSE(fs::exists(folder / "out.zev"));
+}
+
+// An SVG export that cannot create its file says why once, then that the
+// file could not be created.
+TEST(ImportCommand, AnSvgExportThatCannotCreateItsFileSaysSoOnce)
+{
+    const fs::path folder = platform::TempFolder() / "svg-export-refused";
+    fs::create_directories(folder);
+    Shell("printf '<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"5\" height=\"5\"/></svg>' > box.svg",
+          folder);
+    ASSERT_EQ(Pellwick({"import", (folder / "box.svg").string(), "-o", (folder / "box.zev").string()}).exitCode, 0);
+    const std::string target = (folder / "gone" / "out.svg").string();
+    const ProgramRun run = Pellwick({"export", (folder / "box.zev").string(), "--svg", "-o", target});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "pellwick: " + target + ": No such file or directory\npellwick: Could not create the file\n");
 }
 
 }  // namespace
