@@ -30,6 +30,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
+#include "RecordTestSupport.h"
 
 namespace {
 
@@ -260,6 +261,30 @@ TEST_F(Clips, CopiesOfClipsShareTheirTimelineAndKeepTheirSettings)
     ASSERT_NE(holderCopy->GetCurrentShape(), nullptr);
     EXPECT_NE(holderCopy->GetCurrentShape()->GetShape(), glyph);
     EXPECT_EQ(holderCopy->GetCurrentShape()->GetShape()->GetMovie(), glyph->GetMovie());
+}
+
+// A clip's or drawn symbol's letter animations are not part of its record:
+// the save leaves them out and writes the rest.
+TEST_F(Clips, LetterAnimationsAreLeftOutOfClipAndDrawnSymbolRecords)
+{
+    auto* clip = MakeClip<CShapeSprite>("clip1");
+    auto* drawingDefinition = new CNonTextGlyphParent("S1", 1);
+    movie.AddSymbolGlyphParent(drawingDefinition);
+    auto* holder = new CGlyphHolder;
+    holder->SetCurrentShape(new CNonTextGlyph(drawingDefinition, 0xFF, 1, 0, 1));
+    movie.AddGlyphHolder(holder);
+    auto* symbol = new CShapeNonText("Box", holder);
+    movie.AddShapeParent(symbol);
+    for (CShapeParent* definition : {static_cast<CShapeParent*>(clip), static_cast<CShapeParent*>(symbol)}) {
+        SCOPED_TRACE(definition->m_Name);
+        definition->EffectList(7).AddRaw(static_cast<CObject*>(new CHeldEffect(*FindHeldKind("$till$"))));
+        definition->AddTransition(new CHeldEffect(*FindHeldKind("$fai$")));
+        RecordWriting w(movie);
+        EXPECT_EQ(definition->Save(w.writer, 1), 1);
+        EXPECT_TRUE(w.state.m_ProblemReport.empty()) << w.state.m_ProblemReport.front();
+        EXPECT_NE(w.Text().find("$fai$"), std::string::npos);
+        EXPECT_EQ(w.Text().find("$till$"), std::string::npos);
+    }
 }
 
 TEST_F(Clips, VideoClipAnswersForItsOnlyVideo)
