@@ -315,6 +315,8 @@ const std::vector<DialogRoute>& Routes()
         r.push_back(Command(IDD_CONFIGURE_WIZARD, 33213));
         // Only the retired styles' Movie menu offers the background image.
         r.push_back(Command(IDD_IMAGE_POSITION, 32896, kAdvanced));
+        // A clip's notes: its property row in the retired styles only.
+        r.push_back(Command(IDD_DOCUMENTATION, 754, kAdvanced));
         r.push_back(Within(IDD_CFG_TASKS, IDD_CONFIGURE_WIZARD, ShowPage(IDD_CFG_TASKS)));
         r.push_back(Within(IDD_CFG_RECOMMENDATIONS, IDD_CONFIGURE_WIZARD, ShowPage(IDD_CFG_RECOMMENDATIONS)));
         // Colour windows and their sliders.

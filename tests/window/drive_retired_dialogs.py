@@ -3,7 +3,7 @@
 opened on a document through `pellwick dialog ID --show --doc --save` and
 used as a user uses them: the change each one makes, OK (or Close), and the
 saved document read back (Movie > Background Image...: a picture chosen,
-then cleared).
+then cleared; a clip's notes typed, then shown again).
 
 Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
 """
@@ -354,5 +354,30 @@ press("Background Image", 1)
 result, text = opened.end()
 check(background(text) == {"$jpeg$": "", "$xi$": "0", "$yi$": "-1"},
       f"Clear and OK take the picture away ({background(text)})")
+
+# --- 4441 a clip's notes: the lines typed are saved between "$dcm$" and
+# "$dce$" (a line that reads "$dce$" itself with one "$" more) and the
+# dialog opened on the saved document shows them again.
+notes = os.path.join(WORK, "clip-notes.zev")
+shutil.copy(os.path.join(DATA, "window", "moving-clip.zev"), notes)
+opened = Opened(4441, "Documentation", notes, select=["mc1"], name="4441-typed")
+edit = opened.control(**{"class": "Edit"})
+if check(edit is not None, "the notes window has its edit box"):
+    click_node(edit)
+    settle()
+    for i, line in enumerate(["first line", "$dce$", "last"]):
+        if i:
+            xdotool("key", "Return")
+        xdotool("type", "--delay", "20", line)
+    settle()
+press("Documentation", 1)
+result, text = opened.end()
+check("$dcm$\nfirst line\n$$dce$\nlast\n$dce$\n$kp$\n" in text,
+      f"OK saves the three lines as the clip's notes ({text[text.find('$dcm$'):][:50]!r})")
+opened = Opened(4441, "Documentation", opened.saved, select=["mc1"], name="4441-again")
+shown = (opened.control(**{"class": "Edit"}) or {}).get("text")
+check(shown == "first line\r\n$dce$\r\nlast", f"the saved notes show again ({shown!r})")
+press("Documentation", 2)
+opened.end()
 
 finish()
