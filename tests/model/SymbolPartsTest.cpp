@@ -287,6 +287,48 @@ TEST_F(Clips, LetterAnimationsAreLeftOutOfClipAndDrawnSymbolRecords)
     }
 }
 
+// Each of a clip's lines is read only from the version that brought it; a
+// file without timeline numbers gives every clip a timeline of its own.
+TEST_F(Clips, OlderFilesLackTheLaterLinesOfAClip)
+{
+    movie.SetDocument(&host);
+    struct Gate {
+        int version;
+        bool bcLine;
+        const char* id;
+        const char* notes;
+        int lock, caching;
+    };
+    for (const Gate& g : {Gate{35, false, "", "", 0, 0}, Gate{36, false, "mc_1", "", 0, 0},
+                          Gate{38, false, "mc_1", "one\r\ntwo", 1, 0}, Gate{51, false, "mc_1", "one\r\ntwo", 1, 0},
+                          Gate{52, false, "mc_1", "one\r\ntwo", 1, 0}, Gate{75, true, "mc_1", "one\r\ntwo", 1, 1},
+                          Gate{75, false, "mc_1", "one\r\ntwo", 1, 0}}) {
+        SCOPED_TRACE(g.version);
+        std::string text = "$n$\nclip\n$c$\n1\n$l$\n0\n$bt$\n0\n$nm$\n0\n$md$\n-1\n$sw$\n0\n$wx$\n5\n$wy$\n5\n"
+                           "$wc$\n0\n$wt$\n192\n";
+        if (g.version >= 71)
+            text += "$bm$\n1\n";
+        if (g.version >= 36)
+            text += "$id$\nmc_1\n";
+        if (g.version >= 38)
+            text += "$dcm$\none\ntwo\r\n$dce$\n$kp$\n1\n";
+        if (g.bcLine)
+            text += "$bc$\n1\n";
+        if (g.version >= 52)
+            text += "$mci$\n0\n";
+        CShapeSprite clip;
+        RecordReading r(text, movie, g.version);
+        ASSERT_EQ(clip.Load(r.reader), 1);
+        EXPECT_EQ(clip.m_InstanceId, g.id);
+        EXPECT_EQ(clip.m_Documentation, g.notes);
+        EXPECT_EQ(clip.GetLockParameters(), g.lock);
+        EXPECT_EQ(clip.m_bBcFlag, g.caching);
+        EXPECT_NE(clip.GetMovie(), nullptr);
+        std::string rest;
+        EXPECT_FALSE(r.reader.ReadLine(rest)) << "left unread: " << rest;
+    }
+}
+
 TEST_F(Clips, VideoClipAnswersForItsOnlyVideo)
 {
     auto* clip = MakeClip<CShapeFlvSprite>("clip1");
