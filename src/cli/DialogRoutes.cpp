@@ -15,6 +15,7 @@
 #include "colordialogs.h"
 #include "componentskins.h"
 #include "configure.h"
+#include "contentdialogs.h"
 #include "contexthelp.h"
 #include "cssdialogs.h"
 #include "dropshadow.h"
@@ -317,6 +318,9 @@ const std::vector<DialogRoute>& Routes()
         r.push_back(Command(IDD_IMAGE_POSITION, 32896, kAdvanced));
         // A clip's notes: its property row in the retired styles only.
         r.push_back(Command(IDD_DOCUMENTATION, 754, kAdvanced));
+        // A text field's scroll bar look: its property row in the retired
+        // styles only.
+        r.push_back(Command(IDD_SCROLL_BAR_SPEC, 666, kAdvanced));
         r.push_back(Within(IDD_CFG_TASKS, IDD_CONFIGURE_WIZARD, ShowPage(IDD_CFG_TASKS)));
         r.push_back(Within(IDD_CFG_RECOMMENDATIONS, IDD_CONFIGURE_WIZARD, ShowPage(IDD_CFG_RECOMMENDATIONS)));
         // Colour windows and their sliders.

@@ -3,7 +3,8 @@
 opened on a document through `pellwick dialog ID --show --doc --save` and
 used as a user uses them: the change each one makes, OK (or Close), and the
 saved document read back (Movie > Background Image...: a picture chosen,
-then cleared; a clip's notes typed, then shown again).
+then cleared; a clip's notes and a text field's scroll bar width typed,
+then shown again).
 
 Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
 """
@@ -378,6 +379,19 @@ opened = Opened(4441, "Documentation", opened.saved, select=["mc1"], name="4441-
 shown = (opened.control(**{"class": "Edit"}) or {}).get("text")
 check(shown == "first line\r\n$dce$\r\nlast", f"the saved notes show again ({shown!r})")
 press("Documentation", 2)
+opened.end()
+
+# --- 4305 a text field's scroll bar look: the slider width typed is saved
+# in the field's "$swd$" line, and the dialog opened again shows it.
+opened = Opened(4305, "Scroll Bar Details", FIELDS, select=["label"], name="4305-typed")
+retype_control("Scroll Bar Details", 1418, "16")
+press("Scroll Bar Details", 1)
+result, text = opened.end()
+check(value_after(text, "label", "$swd$") == "16", f"OK saves the slider width ({value_after(text, 'label', '$swd$')})")
+opened = Opened(4305, "Scroll Bar Details", opened.saved, select=["label"], name="4305-again")
+shown = (opened.control(id=1418) or {}).get("text")
+check(shown == "16", f"the saved width shows again ({shown!r})")
+press("Scroll Bar Details", 2)
 opened.end()
 
 finish()
