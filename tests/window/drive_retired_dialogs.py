@@ -4,7 +4,7 @@ opened on a document through `pellwick dialog ID --show --doc --save` and
 used as a user uses them: the change each one makes, OK (or Close), and the
 saved document read back (Movie > Background Image...: a picture chosen,
 then cleared; a clip's notes and a text field's scroll bar width typed,
-then shown again).
+then shown again; a text field's characters to embed and its leading).
 
 Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
 """
@@ -393,5 +393,24 @@ shown = (opened.control(id=1418) or {}).get("text")
 check(shown == "16", f"the saved width shows again ({shown!r})")
 press("Scroll Bar Details", 2)
 opened.end()
+
+# --- 4631 and 4632 a text field's embedded characters and leading: the
+# digits chosen are saved as "$ef$" 8 (with the field's font), the leading
+# picked as its "$le$".
+opened = Opened(4631, "Embed Font Characters in SWF", FIELDS, select=["label"], name="4631-digits")
+press("Embed Font Characters in SWF", 1300)
+press("Embed Font Characters in SWF", 1905)
+press("Embed Font Characters in SWF", 1)
+result, text = opened.end()
+check(value_after(text, "label", "$ef$") == "8" and value_after(text, "label", "$f$") == "0",
+      f"OK saves the digits to embed and the font ({value_after(text, 'label', '$ef$')}, "
+      f"{value_after(text, 'label', '$f$')})")
+opened = Opened(4632, "Dynamic Text Leading", FIELDS, select=["label"], name="4632-leading")
+# The list has the focus: Down takes the next leading, 4.
+xdotool("key", "Down")
+settle()
+press("Dynamic Text Leading", 1)
+result, text = opened.end()
+check(value_after(text, "label", "$le$") == "4", f"OK saves the leading ({value_after(text, 'label', '$le$')})")
 
 finish()
