@@ -15,6 +15,7 @@
 #include "colordialogs.h"
 #include "componentskins.h"
 #include "configure.h"
+#include "contentdialogs.h"
 #include "contexthelp.h"
 #include "cssdialogs.h"
 #include "dropshadow.h"
@@ -22,6 +23,7 @@
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/ToolPalette.h"
 #include "editors.h"
+#include "embedfont.h"
 #include "effectdialogs.h"
 #include "exportsettings.h"
 #include "galleries.h"
@@ -51,6 +53,7 @@
 #include "slideshow.h"
 #include "slideshowwizard.h"
 #include "texthtml.h"
+#include "textleading.h"
 #include "threedeffects.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/ScoreDlg.h"
@@ -315,6 +318,15 @@ const std::vector<DialogRoute>& Routes()
         r.push_back(Command(IDD_CONFIGURE_WIZARD, 33213));
         // Only the retired styles' Movie menu offers the background image.
         r.push_back(Command(IDD_IMAGE_POSITION, 32896, kAdvanced));
+        // A clip's notes: its property row in the retired styles only.
+        r.push_back(Command(IDD_DOCUMENTATION, 754, kAdvanced));
+        // A text field's scroll bar look: its property row in the retired
+        // styles only.
+        r.push_back(Command(IDD_SCROLL_BAR_SPEC, 666, kAdvanced));
+        // A text field's embedded characters and leading: property rows of
+        // the retired styles only.
+        r.push_back(Command(IDD_EMBED_FONT, 955, kAdvanced));
+        r.push_back(Command(IDD_TEXT_FIELD_LEADING, 956, kAdvanced));
         r.push_back(Within(IDD_CFG_TASKS, IDD_CONFIGURE_WIZARD, ShowPage(IDD_CFG_TASKS)));
         r.push_back(Within(IDD_CFG_RECOMMENDATIONS, IDD_CONFIGURE_WIZARD, ShowPage(IDD_CFG_RECOMMENDATIONS)));
         // Colour windows and their sliders.

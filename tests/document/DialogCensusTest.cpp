@@ -145,7 +145,7 @@ const std::vector<Entry>& Census()
         {4302, "CStoryBoardDlg"},
         {4303, "CBtnLoadVariablesDlg"},
         {4304, "CLoadVariablesDlg"},
-        {4305, "CScrollBarSpecDlg"},
+        {4305, "CScrollBarSpecDlg", "kTextField"},
         {4307, "CDependencyDlg"},
         {4309, "CNumericTransform"},
         {4319, "CToolsADlg"},
@@ -188,7 +188,7 @@ const std::vector<Entry>& Census()
         {4427, "CButtonEvents", "kButton"},
         {4436, "CSpriteParameters"},
         {4439, "CEditCtrlDlg"},
-        {4441, "CDocumentationDlg"},
+        {4441, "CDocumentationDlg", "kClip"},
         {4443, "CScoreDlg"},  // the score draws its four pages itself
         {4445, "CScoreDlg"},  // the score draws its four pages itself
         {4448, "CFrameSoundDlg"},
@@ -255,8 +255,8 @@ const std::vector<Entry>& Census()
         {4627, "CMovieClipCopy"},
         {4628, "CSimpleTasksDlg"},
         {4629, "CReplaceLibMovieClip", nullptr, On::Library},
-        {4631, "CEmbedFontDlg"},
-        {4632, "CTextFieldLeadingDlg"},
+        {4631, "CEmbedFontDlg", "kTextField"},
+        {4632, "CTextFieldLeadingDlg", "kTextField"},
         {4634, "CButtonPropertiesDlg", "kButton"},
         {4640, "CMovieClipCopy"},
         {4641, "CSetContentDlg", "kScrollPane1"},

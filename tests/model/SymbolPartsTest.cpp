@@ -30,6 +30,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
+#include "RecordTestSupport.h"
 
 namespace {
 
@@ -260,6 +261,72 @@ TEST_F(Clips, CopiesOfClipsShareTheirTimelineAndKeepTheirSettings)
     ASSERT_NE(holderCopy->GetCurrentShape(), nullptr);
     EXPECT_NE(holderCopy->GetCurrentShape()->GetShape(), glyph);
     EXPECT_EQ(holderCopy->GetCurrentShape()->GetShape()->GetMovie(), glyph->GetMovie());
+}
+
+// A clip's or drawn symbol's letter animations are not part of its record:
+// the save leaves them out and writes the rest.
+TEST_F(Clips, LetterAnimationsAreLeftOutOfClipAndDrawnSymbolRecords)
+{
+    auto* clip = MakeClip<CShapeSprite>("clip1");
+    auto* drawingDefinition = new CNonTextGlyphParent("S1", 1);
+    movie.AddSymbolGlyphParent(drawingDefinition);
+    auto* holder = new CGlyphHolder;
+    holder->SetCurrentShape(new CNonTextGlyph(drawingDefinition, 0xFF, 1, 0, 1));
+    movie.AddGlyphHolder(holder);
+    auto* symbol = new CShapeNonText("Box", holder);
+    movie.AddShapeParent(symbol);
+    for (CShapeParent* definition : {static_cast<CShapeParent*>(clip), static_cast<CShapeParent*>(symbol)}) {
+        SCOPED_TRACE(definition->m_Name);
+        definition->EffectList(7).AddRaw(static_cast<CObject*>(new CHeldEffect(*FindHeldKind("$till$"))));
+        definition->AddTransition(new CHeldEffect(*FindHeldKind("$fai$")));
+        RecordWriting w(movie);
+        EXPECT_EQ(definition->Save(w.writer, 1), 1);
+        EXPECT_TRUE(w.state.m_ProblemReport.empty()) << w.state.m_ProblemReport.front();
+        EXPECT_NE(w.Text().find("$fai$"), std::string::npos);
+        EXPECT_EQ(w.Text().find("$till$"), std::string::npos);
+    }
+}
+
+// Each of a clip's lines is read only from the version that brought it; a
+// file without timeline numbers gives every clip a timeline of its own.
+TEST_F(Clips, OlderFilesLackTheLaterLinesOfAClip)
+{
+    movie.SetDocument(&host);
+    struct Gate {
+        int version;
+        bool bcLine;
+        const char* id;
+        const char* notes;
+        int lock, caching;
+    };
+    for (const Gate& g : {Gate{35, false, "", "", 0, 0}, Gate{36, false, "mc_1", "", 0, 0},
+                          Gate{38, false, "mc_1", "one\r\ntwo", 1, 0}, Gate{51, false, "mc_1", "one\r\ntwo", 1, 0},
+                          Gate{52, false, "mc_1", "one\r\ntwo", 1, 0}, Gate{75, true, "mc_1", "one\r\ntwo", 1, 1},
+                          Gate{75, false, "mc_1", "one\r\ntwo", 1, 0}}) {
+        SCOPED_TRACE(g.version);
+        std::string text = "$n$\nclip\n$c$\n1\n$l$\n0\n$bt$\n0\n$nm$\n0\n$md$\n-1\n$sw$\n0\n$wx$\n5\n$wy$\n5\n"
+                           "$wc$\n0\n$wt$\n192\n";
+        if (g.version >= 71)
+            text += "$bm$\n1\n";
+        if (g.version >= 36)
+            text += "$id$\nmc_1\n";
+        if (g.version >= 38)
+            text += "$dcm$\none\ntwo\r\n$dce$\n$kp$\n1\n";
+        if (g.bcLine)
+            text += "$bc$\n1\n";
+        if (g.version >= 52)
+            text += "$mci$\n0\n";
+        CShapeSprite clip;
+        RecordReading r(text, movie, g.version);
+        ASSERT_EQ(clip.Load(r.reader), 1);
+        EXPECT_EQ(clip.m_InstanceId, g.id);
+        EXPECT_EQ(clip.m_Documentation, g.notes);
+        EXPECT_EQ(clip.GetLockParameters(), g.lock);
+        EXPECT_EQ(clip.m_bBcFlag, g.caching);
+        EXPECT_NE(clip.GetMovie(), nullptr);
+        std::string rest;
+        EXPECT_FALSE(r.reader.ReadLine(rest)) << "left unread: " << rest;
+    }
 }
 
 TEST_F(Clips, VideoClipAnswersForItsOnlyVideo)

@@ -149,6 +149,35 @@ TEST(VectorShapeRecords, SymbolOutlineRecordGatesAndParentTag)
         EXPECT_EQ(glyph.GetShape(), definition);
         EXPECT_EQ(glyph.m_nTaperWidth, 2);
     }
+    // Each later line read only from the version that brought it.
+    struct Gate {
+        int version;
+        float borderScale;
+        int lineStyle, taperWidth, vertices;
+    };
+    for (const Gate& g : {Gate{31, 1.0f, 0, 2, 0}, Gate{32, 2.5f, 0, 2, 0}, Gate{35, 2.5f, 0, 2, 2},
+                          Gate{51, 2.5f, 0, 2, 2}, Gate{52, 2.5f, 3, 2, 2}, Gate{58, 2.5f, 3, 2, 2},
+                          Gate{59, 2.5f, 3, 7, 2}}) {
+        SCOPED_TRACE(g.version);
+        std::string text = "$bsx$\n1\n$bsy$\n1\n$bco$\n0\n$bsi$\n0\n$btx$\n0\n$bty$\n0\n" + body;
+        if (g.version >= 32)
+            text += "$su$\n2.5\n";
+        if (g.version >= 52)
+            text += "$bos$\n3\n";
+        if (g.version >= 59)
+            text += "$t2$\n7\n";
+        if (g.version >= 35)
+            text += "$nv$\n2\n";
+        CNonTextGlyph glyph;
+        RecordReading r(text, movie, g.version);
+        ASSERT_EQ(glyph.Load(r.reader), 1) << messages.LastText();
+        EXPECT_FLOAT_EQ(glyph.m_fBorderScale, g.borderScale);
+        EXPECT_EQ(glyph.m_nLineStyle, g.lineStyle);
+        EXPECT_EQ(glyph.m_nTaperWidth, g.taperWidth);
+        EXPECT_EQ(glyph.GetVertexCount(), g.vertices);
+        std::string rest;
+        EXPECT_FALSE(r.reader.ReadLine(rest)) << "left unread: " << rest;
+    }
     {
         CNonTextGlyph glyph;
         RecordReading r("$parent$\n0\n", movie, 17);

@@ -29,8 +29,8 @@ there keeps its red; Escape then cancels the dialog. Shown again, the font
 row's "..." opens nothing, and a 9 typed and OK at once closes with the 9
 in its row.
 
-`pellwick dialog 4441 --show` (Documentation) shows its text in the script
-font; 30,005 characters pasted from the clipboard are cut at 30,000, and OK
+`pellwick dialog 4441 --show` (Documentation) on a clip shows its text in
+the script font; 30,005 characters pasted from the clipboard are cut at 30,000, and OK
 returns those.
 
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
@@ -110,12 +110,14 @@ check(pos > 60, f"the thumb dragged right moved the position past 60 ({pos})")
 check(controls.get(EDIT, {}).get("text") == str(pos), f"the box shows the position ({controls.get(EDIT)})")
 check(controls.get(OVERLAY, {}).get("check") == 0, "a click clears Overlay movie")
 
-# The documentation editor writes in the script font (10 points, weight
-# 400, in the message face) and keeps 30,000 of 30,005 characters pasted.
-shown = ShownDialog(4441, "Documentation")
+# The documentation editor (a clip's notes, so opened on a clip) writes in
+# the program's script font (10 points, weight 500, in the message face) and
+# keeps 30,000 of 30,005 characters pasted.
+clip = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "moving-clip.zev")
+shown = ShownDialog(4441, "Documentation", "--doc", clip, "--select", "mc1")
 TEXT = 1651
 font = (find_node(tree_window(shown.title) or {}, id=TEXT) or {}).get("font")
-check(font == {"face": "Segoe UI", "height": -13, "weight": 400}, f"the text is in the script font ({font})")
+check(font == {"face": "Segoe UI", "height": -13, "weight": 500}, f"the text is in the script font ({font})")
 # xclip stays behind to serve the paste (until the X server goes): not on our pipes.
 subprocess.run(["xclip", "-selection", "clipboard"], input="abcde" * 6001, text=True, env=ENV, check=True, timeout=10,
                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

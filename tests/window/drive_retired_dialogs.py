@@ -3,7 +3,8 @@
 opened on a document through `pellwick dialog ID --show --doc --save` and
 used as a user uses them: the change each one makes, OK (or Close), and the
 saved document read back (Movie > Background Image...: a picture chosen,
-then cleared).
+then cleared; a clip's notes and a text field's scroll bar width typed,
+then shown again; a text field's characters to embed and its leading).
 
 Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
 """
@@ -354,5 +355,62 @@ press("Background Image", 1)
 result, text = opened.end()
 check(background(text) == {"$jpeg$": "", "$xi$": "0", "$yi$": "-1"},
       f"Clear and OK take the picture away ({background(text)})")
+
+# --- 4441 a clip's notes: the lines typed are saved between "$dcm$" and
+# "$dce$" (a line that reads "$dce$" itself with one "$" more) and the
+# dialog opened on the saved document shows them again.
+notes = os.path.join(WORK, "clip-notes.zev")
+shutil.copy(os.path.join(DATA, "window", "moving-clip.zev"), notes)
+opened = Opened(4441, "Documentation", notes, select=["mc1"], name="4441-typed")
+edit = opened.control(**{"class": "Edit"})
+if check(edit is not None, "the notes window has its edit box"):
+    click_node(edit)
+    settle()
+    for i, line in enumerate(["first line", "$dce$", "last"]):
+        if i:
+            xdotool("key", "Return")
+        xdotool("type", "--delay", "20", line)
+    settle()
+press("Documentation", 1)
+result, text = opened.end()
+check("$dcm$\nfirst line\n$$dce$\nlast\n$dce$\n$kp$\n" in text,
+      f"OK saves the three lines as the clip's notes ({text[text.find('$dcm$'):][:50]!r})")
+opened = Opened(4441, "Documentation", opened.saved, select=["mc1"], name="4441-again")
+shown = (opened.control(**{"class": "Edit"}) or {}).get("text")
+check(shown == "first line\r\n$dce$\r\nlast", f"the saved notes show again ({shown!r})")
+press("Documentation", 2)
+opened.end()
+
+# --- 4305 a text field's scroll bar look: the slider width typed is saved
+# in the field's "$swd$" line, and the dialog opened again shows it.
+opened = Opened(4305, "Scroll Bar Details", FIELDS, select=["label"], name="4305-typed")
+retype_control("Scroll Bar Details", 1418, "16")
+press("Scroll Bar Details", 1)
+result, text = opened.end()
+check(value_after(text, "label", "$swd$") == "16", f"OK saves the slider width ({value_after(text, 'label', '$swd$')})")
+opened = Opened(4305, "Scroll Bar Details", opened.saved, select=["label"], name="4305-again")
+shown = (opened.control(id=1418) or {}).get("text")
+check(shown == "16", f"the saved width shows again ({shown!r})")
+press("Scroll Bar Details", 2)
+opened.end()
+
+# --- 4631 and 4632 a text field's embedded characters and leading: the
+# digits chosen are saved as "$ef$" 8 (with the field's font), the leading
+# picked as its "$le$".
+opened = Opened(4631, "Embed Font Characters in SWF", FIELDS, select=["label"], name="4631-digits")
+press("Embed Font Characters in SWF", 1300)
+press("Embed Font Characters in SWF", 1905)
+press("Embed Font Characters in SWF", 1)
+result, text = opened.end()
+check(value_after(text, "label", "$ef$") == "8" and value_after(text, "label", "$f$") == "0",
+      f"OK saves the digits to embed and the font ({value_after(text, 'label', '$ef$')}, "
+      f"{value_after(text, 'label', '$f$')})")
+opened = Opened(4632, "Dynamic Text Leading", FIELDS, select=["label"], name="4632-leading")
+# The list has the focus: Down takes the next leading, 4.
+xdotool("key", "Down")
+settle()
+press("Dynamic Text Leading", 1)
+result, text = opened.end()
+check(value_after(text, "label", "$le$") == "4", f"OK saves the leading ({value_after(text, 'label', '$le$')})")
 
 finish()

@@ -442,9 +442,11 @@ bool CShapeParent::HasEffects() const
     return false;
 }
 
-int CShapeParent::SaveEffects(CRecordWriter& writer, unsigned lists) const
+int CShapeParent::SaveEffects(CRecordWriter& writer, unsigned lists, unsigned leftOut) const
 {
     for (int list = 0; list < 8; ++list) {
+        if (leftOut & (1u << list))
+            continue;
         const CTypedPtrArray<CEffect>& effects = const_cast<CShapeParent*>(this)->EffectList(list);
         for (int i = 0; i < effects.GetSize(); ++i) {
             const auto* effect = dynamic_cast<const CEffect*>(effects.RawAt(i));

@@ -137,7 +137,9 @@ public:
     bool HasEffects() const;
     // Writes the effects of the lists whose bit is set in `lists` (bit 0 the
     // transitions), list by list, each its own record; 0 when one cannot.
-    int SaveEffects(CRecordWriter& writer, unsigned lists = 0xFF) const;
+    // The lists of `leftOut` are not part of the kind's record: skipped.
+    int SaveEffects(CRecordWriter& writer, unsigned lists = 0xFF, unsigned leftOut = 0) const;
+    static constexpr unsigned kTextillateEffects = 1u << 7;
     // True for the kinds whose record carries their effects: the others
     // cannot be saved with effects.
     virtual bool WritesEffects() const { return false; }

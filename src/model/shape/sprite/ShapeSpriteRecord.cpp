@@ -342,8 +342,9 @@ int CShapeSprite::SaveClip(CRecordWriter& writer, int wholeDocument, const char*
     }
     const int number = movie->m_SaveId;
     writer.Int("$mci$", number);
-    // Clips write every effect list but the textillate effects.
-    if (!SaveActions(writer) || !SaveEffects(writer, 0x7F))
+    // Clips write every effect list; letter animations are for texts and
+    // not written.
+    if (!SaveActions(writer) || !SaveEffects(writer, 0x7F, kTextillateEffects))
         return 0;
     if (m_MotionPath && !m_MotionPath->Save(writer))
         return 0;

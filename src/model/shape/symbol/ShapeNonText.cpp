@@ -36,8 +36,8 @@ int CShapeNonText::Save(CRecordWriter& writer, int wholeDocument)
         return 0;
     }
     writer.Int("$gh$", index);
-    // Every effect list but the textillate effects.
-    return SaveActions(writer) && SaveEffectsAndPath(writer, 0x7F) ? 1 : 0;
+    // Every effect list; letter animations are for texts and not written.
+    return SaveActions(writer) && SaveEffectsAndPath(writer, 0x7F, kTextillateEffects) ? 1 : 0;
 }
 
 int CShapeNonText::Load(CRecordReader& reader)

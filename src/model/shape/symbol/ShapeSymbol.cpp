@@ -89,9 +89,9 @@ int CShapeSymbol::SaveSymbolBlock(CRecordWriter& writer, int wholeDocument)
     return writer.Ok() ? 1 : 0;
 }
 
-int CShapeSymbol::SaveEffectsAndPath(CRecordWriter& writer, unsigned lists) const
+int CShapeSymbol::SaveEffectsAndPath(CRecordWriter& writer, unsigned lists, unsigned leftOut) const
 {
-    if (!SaveEffects(writer, lists))
+    if (!SaveEffects(writer, lists, leftOut))
         return 0;
     if (m_MotionPath && !m_MotionPath->Save(writer))
         return 0;

@@ -54,8 +54,9 @@ protected:
     int SaveSymbolBlock(CRecordWriter& writer, int wholeDocument);
     int LoadSymbolBlock(CRecordReader& reader);
     // The effects of the lists whose bit is set in `lists`, then the motion
-    // path; another list holding an effect refuses the save.
-    int SaveEffectsAndPath(CRecordWriter& writer, unsigned lists) const;
+    // path; another list holding an effect refuses the save, but for those
+    // of `leftOut`, which the kind's record does not carry.
+    int SaveEffectsAndPath(CRecordWriter& writer, unsigned lists, unsigned leftOut = 0) const;
 
 public:
     int GetSymbolFlag() const override { return m_SymbolFlag; }
