@@ -12,7 +12,10 @@ document holds the fade-in over 2 key frames, which `pellwick render`
 draws fainter in the first frame and Ruffle plays fainter in the exported
 movie. Reopened, the box is ticked; its edit button asks for the key
 frames again without "Add frames if needed"; cleared, then Cancel: the
-saved document still has its fade-in.
+saved document still has its fade-in. On the score's effects page the fade
+in's span, held by its inner edge, shows the drag window over it; dragged
+back into the first key frame and let go, the window goes and the saved
+fade in lasts 1 key frame.
 Last, Effects > Spin/Rotate... asks to remove the fade in (an object
 takes one family of animation), Yes; "Rotate" asks for its direction and
 degrees ("Rotation Effect", 45 typed), OK, saved: the document holds a
