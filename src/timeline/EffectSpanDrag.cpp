@@ -4,6 +4,7 @@
 
 #include "model/effect/Effect.h"
 #include "model/shape/ShapeParent.h"
+#include "ui/controls/EffectsWndBtn.h"
 
 SpanPixels SpanToPixels(const ScoreGeometry& g, int first, int end)
 {
@@ -42,20 +43,21 @@ bool EffectSpanDrag::Begin(CShapeParent* row, const EffectSpans& spans, const Sc
     return true;
 }
 
-bool EffectSpanDrag::Follow(int x)
+void EffectSpanDrag::Arm(ui::CEffectsWndBtn& popup) const
 {
-    if (!Active())
-        return false;
-    if (entrance) {
-        if (x <= lowest || x > highest || x == rect.right)
-            return false;
-        rect.right = x;
-    } else {
-        if (x < lowest || x >= highest || x == rect.left)
-            return false;
-        rect.left = x;
-    }
-    return true;
+    // The exit span's left edge, the entrance span's right edge.
+    popup.m_bDragStart = !entrance;
+    popup.m_bDragEnd = entrance;
+    popup.m_MinX = lowest;
+    popup.m_MaxX = highest;
+    popup.m_WindowRect.left = rect.left;
+    popup.m_WindowRect.right = rect.right;
+}
+
+void EffectSpanDrag::Take(const ui::CEffectsWndBtn& popup)
+{
+    rect.left = popup.m_WindowRect.left;
+    rect.right = popup.m_WindowRect.right;
 }
 
 int EffectSpanDrag::Length() const { return ((rect.right - rect.left) * 10 + 32) / 80; }

@@ -7,6 +7,9 @@
 #include "timeline/ScoreRows.h"
 
 class CShapeParent;
+namespace ui {
+class CEffectsWndBtn;
+}
 
 // A span of frames first..end in pixels of a row: x(first) - 2 to x(end) - 4,
 // the left clipped to `areaLeft` - 4; empty (left == right) for no span.
@@ -28,8 +31,10 @@ struct EffectSpanDrag {
     // Begins a drag when x lies in the row's entrance or exit span; false
     // elsewhere. `areaRight` is the frame area's right edge.
     bool Begin(CShapeParent* row, const EffectSpans& spans, const ScoreGeometry& g, int lastFrame, int areaRight, int x);
-    // The edge follows x within its limits; false when nothing moved.
-    bool Follow(int x);
+    // The drag window takes the dragged edge, its limits and the span;
+    // back from it comes the span as dragged.
+    void Arm(ui::CEffectsWndBtn& popup) const;
+    void Take(const ui::CEffectsWndBtn& popup);
     // The length the dragged width stands for: (width + 3.2) / 8, truncated.
     int Length() const;
 };

@@ -667,6 +667,7 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
         return;
     }
     if (m_nCurrentPage == kEffectsPage) {
+        HideDragPopup();
         // A name selects the object in the first frame that holds it.
         const int index = m_nTopRow + (point.y - kListTop) / kRowHeight;
         if (Signature() != m_Signature || index < 0 || index >= static_cast<int>(m_EffectRows.size())) {
@@ -681,7 +682,7 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
             GetClientRect(&client);
             if (m_SpanDrag.Begin(row.GetShape(), row.Spans(), ScoreGeometry{FrameAreaLeft(), m_nFirstVisible},
                                  row.FrameCount() - 1, client.right, point.x))
-                platform::SetCapture(m_hWnd);
+                ShowDragPopup(kListTop + (index - m_nTopRow) * kRowHeight);
             return;
         }
         const CScoreItem& effectRow = *m_EffectRows[static_cast<std::size_t>(index)];
@@ -738,11 +739,9 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
 
 void CScoreDlg::OnMouseMove(UINT flags, POINT point)
 {
-    if (m_SpanDrag.Active()) {
-        if (m_SpanDrag.Follow(point.x))
-            Invalidate(false);
+    // A held span edge follows the pointer in the drag window.
+    if (m_SpanDrag.Active())
         return;
-    }
     if (!m_Drag.shape) {
         const int cursor = CursorAt(point);
         if (cursor || m_nHoverCursor)
@@ -815,6 +814,7 @@ void CScoreDlg::EndSpanDrag()
 {
     const EffectSpanDrag drag = m_SpanDrag;
     m_SpanDrag = {};
+    HideDragPopup();
     if (platform::GetCapture() == m_hWnd)
         platform::ReleaseCapture();
     Invalidate(false);

@@ -17,6 +17,7 @@
 #include "timeline/ScoreRows.h"
 #include "timeline/StoryBoard.h"
 #include "ui/Wnd.h"
+#include "ui/controls/EffectsWndBtn.h"
 
 class CMainFrameState;
 class CZevDoc;
@@ -117,7 +118,7 @@ private:
 constexpr int kCollapseButtonId = 1626;
 platform::HWND CreateCollapseButton(platform::HWND parent);
 
-class CScoreDlg : public ui::CWnd {
+class CScoreDlg : public ui::CWnd, private ui::CEffectsWndOwner {
 public:
     // Page ids, also the order of the tabs.
     enum : int { kSelectionPage = 4375, kEffectsPage = 4374, kActionsSoundsPage = 4443, kStoryBoardPage = 4445 };
@@ -163,6 +164,8 @@ public:
     static constexpr unsigned kAddBlankFramesId = 33158, kDuplicateLastFrameId = 33157;
     // The actions and sounds page's "+ event" button; its Start Sound... entry.
     static constexpr int kAddEventButtonId = 1663;
+    // The window laid over an effect span while its edge is dragged.
+    static constexpr int kDragPopupId = 733;
     static constexpr unsigned kStartSoundId = 1150;
     static constexpr unsigned kSmallThumbnailsId = 33178, kMediumThumbnailsId = 33177, kLargeThumbnailsId = 33186;
     static constexpr unsigned kCopyToNextFrameId = 33159;
@@ -172,6 +175,8 @@ public:
     const ScoreRows& Rows() const { return m_Rows; }
     const ScoreRows& ActionSoundRows() const { return m_ActionRows; }
     const ScoreRows& EffectRows() const { return m_EffectRows; }
+    // The drag window laid over an effect span while its edge is held.
+    platform::HWND DragPopup() const { return m_DragPopup.m_hWnd; }
     // The action or sound the last click on the actions and sounds list chose.
     const FrameEventChoice& EventChoice() const { return m_Choice; }
     int GetFirstVisibleFrame() const { return m_nFirstVisible; }
@@ -232,6 +237,9 @@ private:
     static void DrawStripPart(ui::CDC& dc, const CDibSurface& strip, int from, int width, int x, int y);
     void DrawActionSoundRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
     void DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top, int width) const;
+    // A row's entrance, exit and whole-life spans with their icons, `shiftX`
+    // pixels to the right (the drag window draws them in its own corner).
+    void DrawEffectSpans(ui::CDC& dc, const CEffectScoreItem& row, int top, int width, int shiftX) const;
     // The story board's thumbnails in the area below the ruler.
     void DrawStoryBoard(ui::CDC& dc, const platform::RECT& area);
     StoryBoardLayout StoryBoardLayoutFor(ui::CDC& dc, const platform::RECT& area) const;
@@ -276,6 +284,13 @@ private:
     // Ends a span-edge drag on the effects page: the object's entrance or
     // exit effects take the dragged length.
     void EndSpanDrag();
+    // Lays the drag window over the span just held in the row at `rowTop`
+    // and gives it the mouse.
+    void ShowDragPopup(int rowTop);
+    void HideDragPopup();
+    void DrawEffectsWindow(ui::CDC& dc, ui::CEffectsWndBtn& popup) override;
+    void OnEffectsWndMoved(ui::CEffectsWndBtn& popup) override;
+    void OnEffectsWndButtonUp(ui::CEffectsWndBtn& popup) override;
 
     CScoreHost& m_Host;
     ScoreRows m_Rows;
@@ -309,6 +324,7 @@ private:
         int over = -1;
     } m_Drag;
     EffectSpanDrag m_SpanDrag;
+    ui::CEffectsWndBtn m_DragPopup;
     // The icons of the effect spans, loaded with the window.
     ui::CBitmap m_EffectIcons;
     ui::CBitmap m_KindIcons;

@@ -125,6 +125,11 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
     dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
     dc.SetTextColor(ui::RGB(0, 0, 0));
     DrawKindIcons(dc, row, top);
+    DrawEffectSpans(dc, row, top, width, 0);
+}
+
+void CScoreDlg::DrawEffectSpans(ui::CDC& dc, const CEffectScoreItem& row, int top, int width, int shiftX) const
+{
     // Effect rows have no grid: a span is a grey outline with the icon of
     // its kinds, an entrance icon at its left, an exit icon at its right.
     const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
@@ -133,14 +138,14 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
         const int right = std::min(width, pixels.right);
         if (pixels.Empty() || pixels.left >= right)
             return;
-        dc.FrameRect(RECT{pixels.left, top + 3, right, top + 16}, kEffectSpanPen);
+        dc.FrameRect(RECT{pixels.left + shiftX, top + 3, right + shiftX, top + 16}, kEffectSpanPen);
         if (!strip || icon < 0)
             return;
         const int w = pixels.right - pixels.left < 14 ? 4 : 12;
         const int from = rightAligned ? icon + 12 - w : icon;
         if (from + w > strip->GetWidth())
             return;
-        DrawStripPart(dc, *strip, from, w, rightAligned ? pixels.right - 1 - w : pixels.left + 1, top + 4);
+        DrawStripPart(dc, *strip, from, w, (rightAligned ? pixels.right - 1 - w : pixels.left + 1) + shiftX, top + 4);
     };
     const EffectSpans& s = row.Spans();
     const EffectIcons icons = row.Icons(m_nFirstVisible);
@@ -151,6 +156,64 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
          icons.entrance, false);
     span(dragged && !m_SpanDrag.entrance ? m_SpanDrag.rect : SpanToPixels(g, s.exitFirst, s.exitEnd), icons.exit,
          true);
+}
+
+void CScoreDlg::ShowDragPopup(int rowTop)
+{
+    // The span widened two pixels to the left, over the row's spans.
+    const RECT r{m_SpanDrag.rect.left - 2, rowTop + 3, m_SpanDrag.rect.right, rowTop + 16};
+    if (!m_DragPopup.m_hWnd) {
+        m_DragPopup.m_Owner = this;
+        if (!m_DragPopup.CreateEx(0, "Button", "", WS_CHILD | BS_OWNERDRAW, r, this, kDragPopupId))
+            return;
+    }
+    m_SpanDrag.Arm(m_DragPopup);
+    m_DragPopup.m_ScrollX = r.left;
+    m_DragPopup.m_WindowRect.top = r.top;
+    m_DragPopup.m_WindowRect.bottom = r.bottom;
+    platform::SetWindowPos(m_DragPopup.m_hWnd, nullptr, r.left, r.top, r.Width(), r.Height(),
+                           SWP_NOZORDER | SWP_SHOWWINDOW);
+    m_DragPopup.Invalidate();
+    platform::SetCapture(m_DragPopup.m_hWnd);
+}
+
+void CScoreDlg::HideDragPopup()
+{
+    if (!m_DragPopup.m_hWnd)
+        return;
+    if (platform::GetCapture() == m_DragPopup.m_hWnd)
+        platform::ReleaseCapture();
+    m_DragPopup.ShowWindow(SW_HIDE);
+}
+
+void CScoreDlg::DrawEffectsWindow(ui::CDC& dc, ui::CEffectsWndBtn& popup)
+{
+    constexpr int kResizeCursor = 32644;
+    platform::SetCursor(platform::LoadCursor(kResizeCursor));
+    dc.FillSolidRect(popup.m_ItemRect.left, popup.m_ItemRect.top, popup.m_ItemRect.right - popup.m_ItemRect.left,
+                     popup.m_ItemRect.bottom - popup.m_ItemRect.top, ui::RGB(255, 255, 255));
+    if (!m_SpanDrag.Active())
+        return;
+    m_SpanDrag.Take(popup);
+    for (const auto& row : m_EffectRows)
+        if (row->GetShape() == m_SpanDrag.shape) {
+            // The row's top sits three pixels above the window.
+            RECT client{};
+            GetClientRect(&client);
+            DrawEffectSpans(dc, static_cast<const CEffectScoreItem&>(*row), -3, client.right, -popup.m_ScrollX);
+        }
+}
+
+void CScoreDlg::OnEffectsWndMoved(ui::CEffectsWndBtn& popup)
+{
+    m_SpanDrag.Take(popup);
+    Invalidate(false);
+}
+
+void CScoreDlg::OnEffectsWndButtonUp(ui::CEffectsWndBtn& popup)
+{
+    m_SpanDrag.Take(popup);
+    EndSpanDrag();
 }
 
 FrameEventChoice CScoreDlg::EventAt(POINT point) const
@@ -198,6 +261,7 @@ bool CScoreDlg::ChooseEventAt(POINT point)
 
 void CScoreDlg::OnRButtonDown(POINT point)
 {
+    HideDragPopup();
     if (Signature() != m_Signature) {
         RefreshAll();
         return;

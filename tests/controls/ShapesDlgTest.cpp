@@ -7,9 +7,14 @@
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/tree/RowImages.h"
 #include "model/shape/ShapeByFrame.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "platform/Messages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/TreeImages.h"
+#include "render/surface/DibSurface.h"
+#include "ui/Paint.h"
 #include "resource.h"
 
 using namespace platform;
@@ -85,4 +90,34 @@ TEST_F(ShapesDlgTest, SelectionGoesFromTheTreeToTheRecordsAndBack) {
     list_.ShowModelSelection();
     EXPECT_TRUE(tree.IsSelected(Row(0)));
     EXPECT_FALSE(tree.IsSelected(Row(1)));
+}
+
+// Each row shows its kind's 16 by 15 cell of the row picture strip before
+// its text: the root the objects cell, every record a cell of its own kind.
+TEST_F(ShapesDlgTest, EachRowShowsItsCellOfThePictureStrip) {
+    const HWND tree = dialog_.m_Tree.m_hWnd;
+    ui::CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(rowimage::kStrip));
+    const CDibSurface* cells = ui::BitmapSurface(strip);
+    ASSERT_NE(cells, nullptr);
+    CDibSurface screen;
+    ASSERT_TRUE(ui::PaintWindow(tree, screen));
+    const int height = TreeGetRowHeight(tree);
+    const auto rows = TreeVisibleRows(tree);
+    ASSERT_EQ(static_cast<int>(rows.size()), keyFrame_->GetShapeCount() + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int cell = TreeGetItemImage(tree, rows[i].item, false);
+        if (i == 0)
+            EXPECT_EQ(cell, rowimage::Objects);
+        else
+            EXPECT_NE(cell, rowimage::Objects) << "row " << i;
+        // Inside the tree's one-pixel border.
+        const int left = 1 + rows[i].depth * 16 + 16;
+        const int top = 1 + static_cast<int>(i) * height + (height - rowimage::kHeight) / 2;
+        int differ = 0;
+        for (int y = 0; y < rowimage::kHeight; ++y)
+            for (int x = 0; x < rowimage::kWidth; ++x)
+                differ += screen.GetPixel(left + x, top + y) != cells->GetPixel(cell * rowimage::kWidth + x, y);
+        EXPECT_EQ(differ, 0) << "row " << i << ", cell " << cell;
+    }
 }

@@ -24,6 +24,7 @@
 #include "model/effect/HeldEffect.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/font/ShapeFont.h"
@@ -163,6 +164,31 @@ TEST_F(SwfImport, IntoADocumentTheFramesGoToItsKeyFramesPastItsFrameGroups)
     for (ShapeByFrame* r : Records(Main(), 1))
         found = found || dynamic_cast<NSidedByFrame*>(r);
     EXPECT_TRUE(found);
+}
+
+// A movie longer than the document: the key frames it adds join the scene
+// the user is in, not the last one.
+TEST_F(SwfImport, TheKeyFramesAnImportAddsJoinTheCurrentScene)
+{
+    auto* second = new CVKeyFrame();
+    second->Init();
+    Main().AddKeyFrame(second);
+    ASSERT_EQ(m_Doc.GetSceneCount(), 1);
+    m_Doc.GetScene(0)->SetFrameCount(1);
+    auto* scene2 = new CScene("Scene 2");
+    scene2->SetFrameCount(1);
+    m_Doc.AddScene(scene2);
+    ASSERT_EQ(m_Doc.GetCurrentScene(), 0);
+    std::vector<Bytes> tags = {RectangleShape(1, 0, 0, 200, 200, 0x000000), PlaceObject2(1, 1, 0, 0), ShowFrame()};
+    for (int f = 1; f <= 3; ++f)
+        tags.insert(tags.end(), {PlaceObject2(1, 0, 50 * f, 0), ShowFrame()});
+    swfimport::SwfImportOptions options;
+    options.adoptMovieProperties = false;
+    const auto report = Import(Movie(tags), options);
+    ASSERT_TRUE(report.ok) << report.error;
+    ASSERT_EQ(Main().GetKeyFrameCount(), 4);
+    EXPECT_EQ(m_Doc.GetSceneFrameCount(0), 3);
+    EXPECT_EQ(m_Doc.GetSceneFrameCount(1), 1);
 }
 
 TEST_F(SwfImport, FromALaterKeyFrameASpriteDefinedMidwayLeavesTheMainFramesInPlace)

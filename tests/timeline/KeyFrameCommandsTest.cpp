@@ -24,6 +24,7 @@
 #include "resource.h"
 #include "scenelists.h"
 #include "timeline/EffectSpanDrag.h"
+#include "ui/controls/EffectsWndBtn.h"
 #include "timeline/FrameEvents.h"
 #include "timeline/FrameSoundPage.h"
 #include "timeline/KeyFrameCommands.h"
@@ -711,9 +712,18 @@ TEST(EffectSpanDrag, TheInnerEdgeKeepsAFrameAndTheWidthGivesTheLength)
     spans.entranceFirst = 0, spans.entranceEnd = 5;
     spans.exitFirst = 17, spans.exitEnd = 20;
     EffectSpanDrag drag;
+    ui::CEffectsWndBtn popup;
+    // The drag window follows the pointer; the drag takes the span back.
+    auto follow = [&](int x) {
+        const bool moved = popup.FollowTo(x);
+        drag.Take(popup);
+        return moved;
+    };
     EXPECT_FALSE(drag.Begin(nullptr, spans, g, 19, 600, g.CentreX(10))) << "between the spans";
     ASSERT_TRUE(drag.Begin(nullptr, spans, g, 19, 600, g.CentreX(2)));
     EXPECT_TRUE(drag.entrance);
+    drag.Arm(popup);
+    EXPECT_TRUE(popup.m_bDragEnd && !popup.m_bDragStart) << "the entrance span's right edge";
     EXPECT_EQ(drag.Length(), 5) << "a release without a move keeps the length";
     struct Step {
         int x;
@@ -724,15 +734,17 @@ TEST(EffectSpanDrag, TheInnerEdgeKeepsAFrameAndTheWidthGivesTheLength)
     for (const Step s : {Step{g.CentreX(3) - 4, true, 3}, Step{left + 8, false, 3},  // would leave no frame
                          Step{left + 9, true, 1}, Step{g.CentreX(17) - 2, false, 1},  // into the exit span
                          Step{g.CentreX(8) - 4, true, 8}})
-        EXPECT_EQ(drag.Follow(s.x), s.moves) << s.x;
+        EXPECT_EQ(follow(s.x), s.moves) << s.x;
     EXPECT_EQ(drag.Length(), 8);
 
     ASSERT_TRUE(drag.Begin(nullptr, spans, g, 19, 600, g.CentreX(18)));
     EXPECT_FALSE(drag.entrance);
+    drag.Arm(popup);
+    EXPECT_TRUE(popup.m_bDragStart && !popup.m_bDragEnd) << "the exit span's left edge";
     EXPECT_EQ(drag.Length(), 3);
-    EXPECT_TRUE(drag.Follow(g.CentreX(12) - 2));
+    EXPECT_TRUE(follow(g.CentreX(12) - 2));
     EXPECT_EQ(drag.Length(), 8);
-    EXPECT_FALSE(drag.Follow(g.CentreX(20) - 4 - 8)) << "the exit edge keeps a frame too";
+    EXPECT_FALSE(follow(g.CentreX(20) - 4 - 8)) << "the exit edge keeps a frame too";
 }
 
 // The score's name column: 150 pixels for short names; a long name widens it
@@ -792,8 +804,14 @@ TEST_F(KeyFrameCommandsTest, DraggingAnEntranceSpansEdgeSetsEveryEntranceEffects
     // dragged to 161 leaves one frame.
     const int y = CScoreDlg::kListTop + 2 * ScoreGeometry::kRowHeight + 9;
     SendMessage(score->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(160, y));
-    SendMessage(score->m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(161, y));
-    SendMessage(score->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(161, y));
+    // The drag window over the span, from 149, takes the mouse.
+    const HWND popup = score->DragPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(IsWindowVisible(popup));
+    EXPECT_EQ(GetCapture(), popup);
+    SendMessage(popup, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(161 - 149, 5));
+    SendMessage(popup, WM_LBUTTONUP, 0, MAKELPARAM(161 - 149, 5));
+    EXPECT_FALSE(IsWindowVisible(popup));
     std::vector<int> lengths;
     for (int i = 0; i < s1->GetTransitionCount(); ++i)
         lengths.push_back(s1->GetTransitionAt(i)->GetKeyFrameCount());

@@ -12,7 +12,10 @@ document holds the fade-in over 2 key frames, which `pellwick render`
 draws fainter in the first frame and Ruffle plays fainter in the exported
 movie. Reopened, the box is ticked; its edit button asks for the key
 frames again without "Add frames if needed"; cleared, then Cancel: the
-saved document still has its fade-in.
+saved document still has its fade-in. On the score's effects page the fade
+in's span, held by its inner edge, shows the drag window over it; dragged
+back into the first key frame and let go, the window goes and the saved
+fade in lasts 1 key frame.
 Last, Effects > Spin/Rotate... asks to remove the fade in (an object
 takes one family of animation), Yes; "Rotate" asks for its direction and
 degrees ("Rotation Effect", 45 typed), OK, saved: the document holds a
@@ -88,6 +91,43 @@ def ruffle_first_frames(movies):
     played = json.loads(result.stdout or "{}").get("movies", [])
     check(len(played) == len(runs), f"Ruffle played the movies ({result.stderr[-300:]})")
     return [open(s, "rb").read() if os.path.exists(s) else None for s in shots]
+
+
+DRAG_POPUP = 733
+
+
+def drag_fade_in_span():
+    """On the score's effects page the square's fade-in span (key frames 0
+    to 2) is held by its inner edge: the drag window shows over it, the
+    edge follows the pointer back into key frame 1 and, let go, the window
+    goes and the saved fade in lasts 1 key frame."""
+    xdotool("key", "shift+F3")
+    score = tree_window("Score/Timeline", 15, "Shift+F3 shows the score")
+    collapse = find_node(score, id=1626) if score else None
+    if not check(collapse is not None, "the score shows its collapse button"):
+        return
+    # The collapse button stands 4 pixels below the client's top, its right
+    # 4 pixels inside the client's right; the frame is as wide on both sides.
+    x, y, w, h = score["rect"]
+    border = x + w - (collapse["rect"][0] + 18)
+    left, top = x + border, collapse["rect"][1] - 4
+    xdotool("mousemove", str(left + 2 + 122 + 60), str(top + 10), "click", "1")
+    tree_window("Effects", 10, "the second tab shows Effects")
+    # The square's row: its span from x(0) - 2 = 151 to x(2) - 4 = 165, 8 pixels a key frame.
+    row = top + 38 + 9
+    xdotool("mousemove", str(left + 158), str(row), "mousedown", "1")
+    shown = wait_for(lambda t: next((n for n in find_nodes(t, id=DRAG_POPUP) if n["visible"]), None), 10)
+    check(shown is not None and shown["rect"][0] == left + 149 and shown["rect"][2] == 16,
+          f"the held span shows the drag window over it, widened 2 pixels left ({(shown or {}).get('rect')})")
+    for step in (163, 159, 161):
+        xdotool("mousemove", str(left + step), str(row))
+    settle()
+    xdotool("mouseup", "1")
+    check(wait_for(lambda t: not any(n["visible"] for n in find_nodes(t, id=DRAG_POPUP)), 10) is not None,
+          "let go, the drag window goes")
+    check(save_by_keys(document), "Ctrl+S saves the dragged span")
+    # 151 to 161: (10 + 3.2) / 8 gives 1 key frame; 159 would have left it none.
+    check(fade_ins() == [1], f"the dragged fade in lasts 1 key frame ({fade_ins()})")
 
 
 def open_dialog(window):
@@ -177,6 +217,7 @@ if open_dialog(window):
     check(window_gone(TITLE), "Cancel closes the dialog")
     check(save_by_keys(document), "Ctrl+S saves after Cancel")
     check(fade_ins() == [2], f"Cancel gave the fade in back ({fade_ins()})")
+    drag_fade_in_span()
 close_without_saving(program, window)
 
 

@@ -4,7 +4,8 @@ server: "Cannot Find File" asks for it, naming it as the file system has it,
 "..." points it at the new place, OK opens the document with the picture
 drawn, Ctrl+S saves the new path in the document's own form, and the
 document opened again lists it in its dependencies (Ctrl+D). On the way
-the picture-filled shape is moved, turned, pasted and stretched, and its
+the picture-filled shape is moved (by keys, and by a drag of eight pointer
+moves that lands where the pointer did), turned, pasted and stretched, and its
 picture shifted, stretched and turned alone, each checked in the saved
 picture matrix.
 
@@ -129,6 +130,16 @@ if check(window is not None, "OK opens the document"):
     # (33, 20)-(133, 100).)
     outline = without_fill(document)
     origin = first_frame_origin(program, window, document)
+    # The shape dragged by its middle by (20, 10), in eight pointer moves:
+    # each move places it from where the drag began, so it lands 20 right
+    # and 10 down, not the sum of the steps; Ctrl+Z takes the move back.
+    drag(origin, (83, 60), (103, 70))
+    check(save_by_keys(document) and fill_matrix(document) == (1, 1, 0, 0, 257, 158),
+          f"the drag moves the shape and its picture by (20, 10) ({fill_matrix(document)})")
+    chord(window, "ctrl+z")
+    settle()
+    check(save_by_keys(document) and fill_matrix(document) == (1, 1, 0, 0, 237, 148),
+          f"Ctrl+Z puts the dragged shape back ({fill_matrix(document)})")
     if menu_by_clicks("Objects", "Transforms", "Shift Image Fill"):
         for _ in range(2):
             xdotool("key", "Down")

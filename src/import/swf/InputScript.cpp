@@ -17,6 +17,7 @@
 #include "model/effect/EffectFactory.h"
 #include "model/effect/HeldEffect.h"
 #include "model/font/ShapeFont.h"
+#include "model/movie/ImportedKeyFrames.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -2326,6 +2327,8 @@ SwfImportReport ImportSwfData(CZevDoc& doc, const uint8_t* data, size_t size, co
         CInputScript reader(doc, options, report);
         reader.Import(data, size);
     }
+    if (report.ok)
+        JoinImportedKeyFramesToScene(doc.CurrentMovie());
     if (!report.ok) {
         import_media::RemoveFiles(report.mediaFiles);
         report.mediaFiles.clear();

@@ -10,6 +10,7 @@
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/holder/ZevMovieHolder.h"
+#include "model/movie/ImportedKeyFrames.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/movie/ZevMovie.h"
@@ -168,22 +169,26 @@ int CZevMovie::ImportSwfFile(const std::string& path, int clearOutputFrames)
     UpgradeOldRecords();
     document.UpdateHolderTree();
 
+    document.RefreshAfterImport(JoinImportedKeyFramesToScene(*this));
+    return 1;
+}
+
+int JoinImportedKeyFramesToScene(CZevMovie& movie)
+{
     // The imported key frames lie beyond the scenes' frames: they join the
     // current scene.
+    CDocumentHost& document = GetDocumentHost();
     CZevMovie* main = document.GetMainMovie();
-    const int keyFrames = (main ? main : this)->GetKeyFrameCount();
-    int total = keyFrames;
-    if (document.UsesSceneFrames()) {
-        int sum = 0;
-        for (int s = 0; s < document.GetSceneCount(); ++s)
-            sum += document.GetSceneFrameCount(s);
-        const int scene = document.GetCurrentScene();
-        if (keyFrames > sum)
-            document.AddFramesToScene(scene, keyFrames - sum);
-        total = document.GetSceneFrameCount(scene);
-    }
-    document.RefreshAfterImport(total);
-    return 1;
+    const int keyFrames = (main ? main : &movie)->GetKeyFrameCount();
+    if (!document.UsesSceneFrames())
+        return keyFrames;
+    int sum = 0;
+    for (int s = 0; s < document.GetSceneCount(); ++s)
+        sum += document.GetSceneFrameCount(s);
+    const int scene = document.GetCurrentScene();
+    if (keyFrames > sum)
+        document.AddFramesToScene(scene, keyFrames - sum);
+    return document.GetSceneFrameCount(scene);
 }
 
 void CZevMovie::CopyOutputFrameIntoKeyFrame(int keyFrame, float x, float y)
