@@ -239,6 +239,17 @@ bool OneExtendableLine(CToolFrame& frame)
     return count == 1;
 }
 
+// The shape, point-by-point, text and curve tools: none serves while bones
+// are made.
+bool DrawsShapes(int id)
+{
+    switch (id) {
+    case 32775: case 32780: case 32997: case 32779: case 287: case 32778: case kToolStar: case kToolPolygon:
+    case 32781: case 32783: case 136: case 32788: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 bool CToolFrame::AskPolygonSides(int& sides)
@@ -277,10 +288,14 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         const bool dynamicText = id == kToolTextField;
         const bool component = PlacesComponent(tool.get());
         const bool append = id == kToolExtendCurve;
+        // Bones are drawn with the line tool: the drawing tools wait.
+        const bool drawing = DrawsShapes(id);
         // Neither the point tools across frames nor the joint tools serve a button's states.
         const bool acrossFrames = id == kToolSelectPointsAll || id == kToolSelectJoints || id == kToolSelectJointsAll;
         auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut, widget, dynamicText, component, append,
-                        acrossFrames] {
+                        acrossFrames, drawing] {
+            if (drawing)
+                return usable() && !frame.IsBonesMode();
             if (append)
                 return usable() && OneExtendableLine(frame);
             if (acrossFrames)
@@ -383,12 +398,13 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
     }
     if (!target.HasCommandHandler(kCommandInsertText)) {
         target.OnCommandId(kCommandInsertText, [&registry, usable] {
-            if (!usable())
+            if (!usable() || registry.Frame().IsBonesMode())
                 return;
             registry.EndCurrentOperation(true);
             AddTextToolNoClick(registry).InsertText();
         });
-        target.OnUpdateId(kCommandInsertText, [usable](ui::CCmdUI* cmd) { cmd->Enable(usable()); });
+        target.OnUpdateId(kCommandInsertText,
+                          [&frame, usable](ui::CCmdUI* cmd) { cmd->Enable(usable() && !frame.IsBonesMode()); });
     }
     target.OnCommandId(kCommandEditText, [&registry] {
         registry.EndCurrentOperation(true);
