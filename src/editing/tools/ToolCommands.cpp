@@ -290,12 +290,18 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         const bool append = id == kToolExtendCurve;
         // Bones are drawn with the line tool: the drawing tools wait.
         const bool drawing = DrawsShapes(id);
+        const bool movePoint = id == kToolMovePoint;
         // Neither the point tools across frames nor the joint tools serve a button's states.
         const bool acrossFrames = id == kToolSelectPointsAll || id == kToolSelectJoints || id == kToolSelectJointsAll;
         auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut, widget, dynamicText, component, append,
-                        acrossFrames, drawing] {
+                        acrossFrames, drawing, movePoint] {
             if (drawing)
                 return usable() && !frame.IsBonesMode();
+            if (movePoint) {
+                const CZevDoc* doc = frame.GetToolDocument();
+                const CVKeyFrame* key = doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
+                return usable() && key && key->GetShapeCount() > 0;
+            }
             if (append)
                 return usable() && OneExtendableLine(frame);
             if (acrossFrames)
