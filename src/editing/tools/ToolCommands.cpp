@@ -244,8 +244,9 @@ bool OneExtendableLine(CToolFrame& frame)
 bool DrawsShapes(int id)
 {
     switch (id) {
-    case 32775: case 32780: case 32997: case 32779: case 287: case 32778: case kToolStar: case kToolPolygon:
-    case 32781: case 32783: case 136: case 32788: return true;
+    case kToolRectangle: case kToolSquare: case kToolRoundedRectangle: case kToolEllipse: case kToolCircleCurves:
+    case kToolCircleLines: case kToolStar: case kToolPolygon: case kToolPointByPoint: case kToolPointByPointOpen:
+    case kToolText: case kToolAddCurve: return true;
     default: return false;
     }
 }
