@@ -390,6 +390,7 @@ public:
     // What an import placed comes in selected: the commands on a selection
     // and the property window take it as they do after a click.
     void FollowImportedSelection();
+    bool TakesDrawingsAndMovies() const;
     // Whether the keyboard is in the shown property window's list.
     bool KeysInPropertyList() const;
     CPropertiesDlg* GetPropertiesPanel() const { return m_pPropertiesDlg.get(); }

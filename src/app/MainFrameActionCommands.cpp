@@ -133,6 +133,7 @@ void CMainFrame::MapActionCommands()
         // A button's states take pictures only, as the File menu's own
         // imports there say, whether or not the button was made this run.
         CMenuImportDlg dialog(this, IsEditingSymbol() || IsEditingButtonStates());
+        dialog.m_Takes = [this](platform::UINT id) { return QueryCommand(id).m_bEnabled; };
         if (dialog.DoModal() == platform::IDOK && dialog.m_nKind >= 0 && dialog.m_nKind < 6)
             PostCommand(static_cast<int>(CMenuImportDlg::kCommands[dialog.m_nKind]));
     });

@@ -102,6 +102,13 @@ void ImportImageFile(CMainFrameState& state, CZevDoc& doc, const std::string& pa
 
 }  // namespace
 
+// Drawings and SWF movies come into the main movie only: neither a clip's
+// frames nor a button's states take them.
+bool CMainFrame::TakesDrawingsAndMovies() const
+{
+    return GetZevDoc() && !m_bPlaying && !IsBonesMode() && !IsEditingButtonStates() && IsCurrentMovieTopLevel();
+}
+
 void CMainFrame::FollowImportedSelection()
 {
     State().UpdateSelectionKind();
@@ -132,12 +139,10 @@ void CMainFrame::MapImportCommands()
     OnUpdateId(kImportImage,
                [this](ui::CCmdUI* cmd) { cmd->Enable(GetZevDoc() && CanAddObjects() && !m_bPlaying && !IsBonesMode()); });
 
-    auto usable = [this](ui::CCmdUI* cmd) {
-        cmd->Enable(GetZevDoc() && !m_bPlaying && !IsBonesMode() && !IsEditingButtonStates());
-    };
+    auto usable = [this](ui::CCmdUI* cmd) { cmd->Enable(TakesDrawingsAndMovies()); };
     for (const platform::UINT id : {kImportVector, kImportSvg}) {
         OnCommandId(id, [this, id] {
-            if (!GetZevDoc() || m_bPlaying || IsBonesMode() || IsEditingButtonStates())
+            if (!TakesDrawingsAndMovies())
                 return;
             EndCurrentOperation(true, true);
             State().m_nCurrentTool = static_cast<int>(kImportVector);
@@ -302,7 +307,7 @@ void CMainFrame::MapSwfImportCommands()
             m_pSwfImportReport.reset();
     });
     OnCommandId(kImportSwf, [this] {
-        if (!GetZevDoc() || m_bPlaying || IsBonesMode() || IsEditingButtonStates())
+        if (!TakesDrawingsAndMovies())
             return;
         EndCurrentOperation(false, false);
         State().m_nCurrentTool = static_cast<int>(kImportSwf);
@@ -325,9 +330,7 @@ void CMainFrame::MapSwfImportCommands()
         // the import until it ends.
         PostCommand(m_nSwfImportMode == 1 ? kImportSwfAsShapes : kImportSwfAsObject);
     });
-    OnUpdateId(kImportSwf, [this](ui::CCmdUI* cmd) {
-        cmd->Enable(GetZevDoc() && !m_bPlaying && !IsBonesMode() && !IsEditingButtonStates());
-    });
+    OnUpdateId(kImportSwf, [this](ui::CCmdUI* cmd) { cmd->Enable(TakesDrawingsAndMovies()); });
     for (const platform::UINT id : {kImportSwfAsObject, kImportSwfAsShapes}) {
         OnCommandId(id, [this, id] {
             if (!GetZevDoc())

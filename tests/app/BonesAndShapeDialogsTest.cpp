@@ -270,6 +270,25 @@ TEST_F(BonesAndShapeDialogsTest, NoComponentToolArmsWhileBonesAreMadeOrAButtonIs
     frame.RunCommand(tools::kCmdShapeBody);
 }
 
+// While bones are made no drawing tool arms; the line tool draws the bones
+// and the select tool stays.
+TEST_F(BonesAndShapeDialogsTest, NoDrawingToolArmsWhileBonesAreMade)
+{
+    const UINT drawing[] = {32775, 32780, 32997, 32779, 287, 32778, 945, 946, 32781, 32783, 136, 952, 32788};
+    for (UINT id : drawing)
+        EXPECT_TRUE(frame.QueryCommand(id).m_bEnabled) << id;
+    ASSERT_NE(SelectOnlyFirstVectorShape(), nullptr);
+    frame.RunCommand(tools::kCmdCreateBones);
+    ASSERT_TRUE(frame.IsBonesMode());
+    for (UINT id : drawing)
+        EXPECT_FALSE(frame.QueryCommand(id).m_bEnabled) << id;
+    for (UINT id : {32784u, 619u, 32882u})
+        EXPECT_TRUE(frame.QueryCommand(id).m_bEnabled) << id;
+    frame.RunCommand(32775);
+    EXPECT_NE(frame.State().m_nCurrentTool, 32775);
+    frame.RunCommand(tools::kCmdShapeBody);
+}
+
 TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBack)
 {
     ASSERT_NE(SelectOnlyFirstVectorShape(), nullptr);

@@ -387,6 +387,20 @@ TEST_F(MainWindowsTest, TheSelectionAreaComesBackToMediumWithANewDocument)
     EXPECT_EQ(frame.State().m_PointSelectionArea, 3);
 }
 
+// On an empty key frame the point tools have nothing to act on: Move Point
+// is off, and the others leave the select tool current.
+TEST_F(MainWindowsTest, ThePointToolsWaitForAShapeInTheKeyFrame)
+{
+    ASSERT_NE(doc.GetKeyFrame(frame.State().m_CurrentFrame), nullptr);
+    ASSERT_EQ(doc.GetKeyFrame(frame.State().m_CurrentFrame)->GetShapeCount(), 0);
+    ASSERT_EQ(frame.State().m_nCurrentTool, 32882);
+    EXPECT_FALSE(Enabled(32787));
+    for (UINT id : {32787u, 32881u, 32895u, 32788u, 32786u}) {
+        frame.RunCommand(id);
+        EXPECT_EQ(frame.State().m_nCurrentTool, 32882) << id;
+    }
+}
+
 // Ctrl+Z takes back an added key frame and Ctrl+Y adds it again where it was.
 TEST_F(MainWindowsTest, AnAddedKeyFrameComesBackOnRedo)
 {

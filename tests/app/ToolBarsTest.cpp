@@ -20,6 +20,7 @@
 #include "shapedialogs.h"
 #include "timeline/ScoreDlg.h"
 #include "resource.h"
+#include "importchooser.h"
 #include "scenelists.h"
 #include "ui/controls/BitmapCell.h"
 #include "ui/controls/ProgressCtrlExx.h"
@@ -129,6 +130,33 @@ TEST_F(ToolBarsTest, TheNavigationBarFollowsTheFrameAndItsScrollerMovesIt)
         EXPECT_EQ(picture.GetPixel(2, 1), ui::RGB(224, 224, 224)) << "its light top edge";
         EXPECT_EQ(picture.GetPixel(button == first ? 4 : 8, 8), ui::RGB(0, 0, 0)) << "the glyph's bar";
     }
+}
+
+// In a movie of scenes the bar's first and last key frame are the current
+// scene's, and each button is off where it would not move.
+TEST_F(ToolBarsTest, TheFirstAndLastKeyFrameButtonsStayInTheCurrentScene)
+{
+    ASSERT_TRUE(OpenSteps());
+    const int keys = doc.CurrentMovie().GetKeyFrameCount();
+    doc.AddNewScene("Credits");
+    const int start = doc.GetCurSceneStartFrame();
+    ASSERT_EQ(start, keys);
+    frame.GoToFrame(start);
+    frame.RunCommand(32825);  // a second key frame in this scene
+    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), keys + 2);
+    ASSERT_EQ(frame.State().m_CurrentFrame, start + 1);
+    auto enabled = [this](UINT id) { return frame.QueryCommand(id).m_bEnabled; };
+    EXPECT_FALSE(enabled(ID_NAV_LAST_FRAME)) << "on the scene's last key frame";
+    EXPECT_TRUE(enabled(ID_NAV_FIRST_FRAME));
+    frame.RunCommand(ID_NAV_FIRST_FRAME);
+    EXPECT_EQ(frame.State().m_CurrentFrame, start);
+    EXPECT_EQ(doc.m_CurrentScene, 1);
+    EXPECT_FALSE(enabled(ID_NAV_FIRST_FRAME)) << "on the scene's first key frame";
+    frame.GoToFrame(0);
+    ASSERT_EQ(doc.m_CurrentScene, 0);
+    frame.RunCommand(ID_NAV_LAST_FRAME);
+    EXPECT_EQ(frame.State().m_CurrentFrame, keys - 1);
+    EXPECT_EQ(doc.m_CurrentScene, 0);
 }
 
 // Rename Scene... on the current scene, and the score's Rename... on the
@@ -360,6 +388,37 @@ TEST_F(ContextBarsTest, AMovieClipsTimelineShowsTheSpriteBarAndItsGoToButtonLeav
     ASSERT_NE(bars.GetBar(ID_BAR_LISTS), nullptr);
     // The names stay with the main window for the next time.
     EXPECT_EQ(bars.m_SymbolName, name);
+}
+
+// A clip's frames take pictures, GIFs and dynamic text but no drawing, SWF
+// movie or page widget; a button's states take neither of the three imports.
+TEST_F(ContextBarsTest, ASymbolsTimelineOffersOnlyTheImportsAndPlacingsItTakes)
+{
+    const struct {
+        UINT id;
+        bool inClip, inStates;
+    } cases[] = {{32979, true, true},   {6176, true, true},   {32978, false, false}, {33291, false, false},
+                 {635, false, false},   {33063, true, true},  {33311, false, false}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(frame.QueryCommand(c.id).m_bEnabled) << c.id << " in the main movie";
+    ASSERT_TRUE(frame.SymbolContexts().EnterMovieClipFrames(clip_->GetShape(), -1));
+    for (const auto& c : cases)
+        EXPECT_EQ(frame.QueryCommand(c.id).m_bEnabled, c.inClip) << c.id << " in the clip's frames";
+    // File > Import... offers there only the kinds the clip takes.
+    std::vector<bool> offered;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_MENU_IMPORT, [&offered](HWND dialog) {
+        for (int id : {IDC_IMPORT_KIND_IMAGE, IDC_IMPORT_KIND_GIF, IDC_IMPORT_KIND_SWF, IDC_IMPORT_KIND_VECTOR})
+            offered.push_back(platform::IsWindowEnabled(platform::GetDlgItem(dialog, id)));
+        platform::SendMessage(dialog, platform::WM_COMMAND, ui::IDCANCEL, 0);
+    });
+    frame.RunCommand(33196);
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(offered, (std::vector<bool>{true, true, false, false}));
+    ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+    ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button_->GetShape(), 0));
+    for (const auto& c : cases)
+        EXPECT_EQ(frame.QueryCommand(c.id).m_bEnabled, c.inStates) << c.id << " in the button's states";
 }
 
 TEST_F(ContextBarsTest, AButtonsStatesShowTheSymbolBarWithTheStatePressed)

@@ -11,7 +11,8 @@ reduction, an SVG whose second element does not read (Import Warnings,
 closed by Escape; the square before it stays), File > Import... with "Flash
 Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF, and File >
 Import... with "Animated gif" (the movie turns ActionScript 3 first: Yes)
-the 24 x 16 GIF of two frames. Each arrives selected and centred on the
+the 24 x 16 GIF of two frames (a PNG chosen there instead is refused, the
+player classes' notice following all the same). Each arrives selected and centred on the
 stage, in the List of Objects and in the status bar; the stage shows the
 picture and the drawing in their colours, the SWF and the GIF as crossed
 boxes of their sizes. Ctrl+S: the saved second key frame holds them all,
@@ -313,6 +314,14 @@ if choose_kind(KIND_GIF, "Animated gif"):
                 settle()
             box = centred(24, 16)
             arrived("the GIF", "animatedgif1", box, lambda shot: crossed(shot, box), "animation")
+    # A file that is no GIF is refused, and the notice follows all the same.
+    if choose_kind(KIND_GIF, "Animated gif") and open_file("Import Animated Gif", picture):
+        answer_message("Not a supported image format", "a picture chosen as a GIF is refused")
+        notice = tree_window("Install GIFPlayer classes", 15, "the player classes' notice follows the refusal too")
+        if notice:
+            click_node(find_node(notice, text="Close"))
+            window_gone("Install GIFPlayer classes", 10)
+            settle()
 
 
 # The 3D model's dialog (the movie is ActionScript 3 by now): OK asks for

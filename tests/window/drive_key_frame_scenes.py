@@ -10,7 +10,9 @@ C1 with the marker; closed and opened again, the palette still has C
 chosen. A picture imported from A1 "to end of scene" lands in A alone
 and one Ctrl+Z takes it out. A click on A1 in the Movie Overview, whose root is the document,
 makes scene A current: the
-palette shows A chosen and A1 marked. A document of one scene gets the palette without the list; Frames
+palette shows A chosen and A1 marked. The navigation bar's First Key Frame
+in scene C goes to C's first key frame, its Last Key Frame on A's only one
+stays there. A document of one scene gets the palette without the list; Frames
 > Next Frame, clicked in the menu, moves the marker to the second row.
 Its 40 key frames do not fit the palette: scrolled down by the wheel, a
 click on a row far down makes that key frame current and the list stays
@@ -145,6 +147,12 @@ if combo is not None:
         names = [saved[i + 2] for i, tag in enumerate(saved) if tag == "$kf$"]
         check(counts == [("A", "1"), ("B", "2"), ("C", "2")] and names == ["A1", "B1", "B2", "C1", "C1"],
               f"Ctrl+End in scene C adds the copy of C1 at the end of C ({counts}, {names})")
+        # The navigation bar's First Key Frame goes to C's first, not the movie's.
+        click_node(find_node(read_tree(), id=111))
+        settle()
+        rows = chooser_rows(palette())[1]
+        check(rows and rows[2] == ("C", True) and marked_once("marker-c-first", "C1"),
+              f"First Key Frame in scene C stays in C ({rows}, {marked_rows('marker-c-first')})")
         toggle_palette(window)
         check(window_gone(PALETTE, 10), "Ctrl+K again closes the palette")
         toggle_palette(window)
@@ -171,6 +179,12 @@ if combo is not None:
                   f"A1 chosen in the overview makes scene A current in the palette ({node and chooser_rows(node)[1]})")
             close_by_caption("Movie Overview")  # it lies over the palette
             check(marked_once("marker-a1-again", "A1"), f"and A1 carries the marker ({marked_rows('marker-a1-again')})")
+            # Scene A's one key frame is its last: Last Key Frame stays there.
+            click_node(find_node(read_tree(), id=112))
+            settle()
+            rows = chooser_rows(palette())[1]
+            check(rows[:1] == [("A", True)] and marked_once("marker-a1-last", "A1"),
+                  f"Last Key Frame in scene A of one key frame stays on A1 ({rows})")
 close_without_saving(program, window)
 
 program, window = open_document(write_scenes_document(os.path.join(WORK, "one.zev"), [("A", 40)]))

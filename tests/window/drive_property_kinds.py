@@ -17,7 +17,8 @@ button's States open their timelines (in the states the shape's effect
 rows are locked), their bars' Main movie buttons come back. A rectangle saved with a
 skeleton shows the bones window on Body; its Bones button starts editing the
 bones, and the bones of a skeleton added and all selected show that window
-on Bones with the shape's fill, line, button and transition rows locked;
+on Bones with the shape's fill, line, button and transition rows locked
+and the Objects menu's drawing tools off;
 Shape body gives the shape back. A list box of the test data
 shows the list box's own window with the rows of every version, and Flash 8
 chosen on its Look page enables that version's rows there; the slide
@@ -394,6 +395,12 @@ if kind_window("shape with bones", BONED):
                           and disabled_rows() == LOCKED | {"Masking depth"}, what="the bones show the bones window")
         check(locked is not None, f"the bones selected: Bones pressed ({pressed('Bones')}), locked "
                                   f"{sorted(disabled_rows())}")
+        # Bones are drawn with the line tool: the drawing tools are off meanwhile.
+        inside = read_tree()
+        drawing = {p[-1]: (menu_entry(inside, *p) or {}).get("enabled") for p in (
+            ("Objects", "Draw", "Rectangle"), ("Objects", "Draw", "Star"), ("Objects", "Draw", "Point by Point"),
+            ("Objects", "Add Text", "Add Static Text..."))}
+        check(drawing == dict.fromkeys(drawing, False), f"while bones are edited the drawing tools are off ({drawing})")
         bar = next(n for w in read_tree()["windows"] if w["visible"] for n in find_nodes(w, id=531))
         click_node(bar)
         check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Shape") and pressed("Body")

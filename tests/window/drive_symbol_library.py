@@ -8,7 +8,8 @@ saves it; Close ends the window. The program started again on the file
 lists the clip with its name. Edit on the clip ("Hero") and then on the
 library's button ("Press") opens each on the stage, the window going: the
 context bar names the symbol (the button at its Up state), and its Main
-movie button leaves.
+movie button leaves; in the clip's frames the File menu's document, style
+and drawing imports are off, Import Image... on.
 
 Then a press on the clip's row previews it, Add to Movie places the clip on the stage (its row counts it) and Play
 shows the clip alone playing in the "Play" window (swf-parser reads it placed
@@ -142,16 +143,18 @@ def edit_from_library(kind, name, go_to):
 # A clip's frames: the sprite bar names it; its Main movie button leaves.
 back = edit_from_library("Movie clips", "Hero", SPRITE_BACK)
 if back:
-    # The clip is not the main movie: the document and style commands are off.
+    # The clip is not the main movie: the document and style commands are
+    # off, and of the imports only pictures come in.
     inside = read_tree()
     offered = {p[-1]: (menu_entry(inside, *p) or {}).get("enabled") for p in (
         ("File", "New"), ("File", "Open..."), ("File", "Save"), ("File", "Save As..."),
         ("File", "Object/Script Library..."),
         ("File", "User Interface Style/Export Mode", "Html5 with Keyframe Animation"),
         ("File", "User Interface Style/Export Mode", "Html5 with jQuery Mobile Pages/Widgets"),
-        ("File", "User Interface Style/Export Mode", "Html5 Slideshow Ad"), ("Help", "About Pellwick..."))}
-    check(offered == {**dict.fromkeys(offered, False), "About Pellwick...": True},
-          f"in the clip's frames the document and style commands are off ({offered})")
+        ("File", "User Interface Style/Export Mode", "Html5 Slideshow Ad"), ("Help", "About Pellwick..."),
+        ("File", "Import SVG Graphic..."), ("File", "Import Vector Graphic (Clip Art)..."), ("File", "Import Image..."))}
+    check(offered == {**dict.fromkeys(offered, False), "About Pellwick...": True, "Import Image...": True},
+          f"in the clip's frames the document, style and drawing import commands are off ({offered})")
     click_node(back)
     settle()
     check(wait_for(lambda t: find_node(main_window(t), id=SPRITE_BACK, visible=True) is None, 20) is not None,

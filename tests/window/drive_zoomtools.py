@@ -5,7 +5,7 @@ Opens a document with one red rectangle, chooses Options > Zoom In on Click
 with the menu's keys and clicks the rectangle: each click zooms one whole
 step about the clicked point and the tool stays armed. Options > Zoom Out on
 Click then steps back; at zoom 1 the canvas is centred again, so the movie
-frame shows where it showed at the start. Pan and Zoom Dragged Rectangle
+frame shows where it showed at the start; at 0.5 the entry is off. Pan and Zoom Dragged Rectangle
 are one-shot and hand back the tool (and, for Pan, the scale handles) they
 found; Reposition Movie Frame... moves the frame by the drag, changes the
 document and hands over to the select tool; at zoom 2 the stage follows the
@@ -191,6 +191,8 @@ if box:
     click_middle(box)
 box = red_box("half")
 check(box is not None and abs(width(box) - 30) <= 1, f"one more click zooms out to 0.5 ({box})")
+check((menu_entry(read_tree(), "Options", "Zoom Out on Click") or {}).get("enabled") is False,
+      "below 0.6 Zoom Out on Click is off")
 if box:
     click_middle(box)
 box = red_box("half-again")

@@ -877,15 +877,27 @@ void MapBarCommands(CMainFrame& frame) {
     }
     for (UINT id : {785u, 786u, 787u, CListsBarW::kWizardList})
         frame.OnCommandId(id, [&frame, id] { frame.GetBars().WizardCommand(id); });
-    frame.OnCommandId(ID_NAV_FIRST_FRAME, [&frame] {
-        if (!frame.IsPlayerRunning())
-            frame.GoToFrame(0);
-    });
-    frame.OnCommandId(ID_NAV_LAST_FRAME, [&frame] {
-        const CZevDoc* doc = frame.GetZevDoc();
-        if (doc && !frame.IsPlayerRunning())
-            frame.GoToFrame(doc->CurrentMovie().GetKeyFrameCount() - 1);
-    });
+    // First and last key frame of what the bar shows: the current scene's
+    // when the movie has several.
+    for (const bool last : {false, true}) {
+        const UINT id = last ? ID_NAV_LAST_FRAME : ID_NAV_FIRST_FRAME;
+        frame.OnCommandId(id, [&frame, last] {
+            const CZevDoc* doc = frame.GetZevDoc();
+            if (!doc || frame.IsPlayerRunning())
+                return;
+            frame.EndCurrentOperation(true, true);
+            int target = last ? frame.GetBars().GetFrameLimit() - 1 : 0;
+            if (doc->UsesSceneFrames() && doc->GetSceneCount() > 1)
+                target += doc->GetCurSceneStartFrame();
+            frame.GoToFrame(target);
+        });
+        frame.OnUpdateId(id, [&frame, last](ui::CCmdUI* ui) {
+            const CMainBars& bars = frame.GetBars();
+            const bool away = last ? bars.GetFramePos() < bars.GetFrameLimit() : bars.GetFramePos() >= 2;
+            ui->Enable(frame.GetZevDoc() && !frame.IsPlayerRunning() && !frame.IsEditingSymbol() &&
+                       !frame.IsBonesMode() && away);
+        });
+    }
     // The bar moves at the next start: the check marks show where it is now.
     auto placeNavBar = [&frame](int where) {
         frame.GetApp().m_Settings.nNavToolBarPos = where;

@@ -32,7 +32,7 @@ bool CMenuImportDlg::OnInitDialog()
         platform::SendMessage(button, platform::BM_SETCHECK,
                               i == m_nKind ? platform::BST_CHECKED : platform::BST_UNCHECKED, 0);
         // Only a picture can go into a symbol being edited.
-        if (m_bImagesOnly && i > 0)
+        if ((m_bImagesOnly && i > 0) || (m_Takes && !m_Takes(kCommands[i])))
             platform::EnableWindow(button, false);
     }
     return true;

@@ -2,6 +2,8 @@
 // imports; the caller runs that kind's import command.
 #pragma once
 
+#include <functional>
+
 #include "ui/Wnd.h"
 
 class CMenuImportDlg : public ui::CDialog {
@@ -13,6 +15,9 @@ public:
     int m_nKind = -1;
     // The import command of each kind, in the dialog's order.
     static constexpr platform::UINT kCommands[6] = {32979, 6176, 635, 33195, 32978, 6177};
+    // Whether the timeline edited takes a kind's command; a kind it refuses
+    // is disabled. None set: every kind is offered.
+    std::function<bool(platform::UINT)> m_Takes;
 
 protected:
     bool OnInitDialog() override;

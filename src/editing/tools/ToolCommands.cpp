@@ -239,6 +239,18 @@ bool OneExtendableLine(CToolFrame& frame)
     return count == 1;
 }
 
+// The shape, point-by-point, text and curve tools: none serves while bones
+// are made.
+bool DrawsShapes(int id)
+{
+    switch (id) {
+    case kToolRectangle: case kToolSquare: case kToolRoundedRectangle: case kToolEllipse: case kToolCircleCurves:
+    case kToolCircleLines: case kToolStar: case kToolPolygon: case kToolPointByPoint: case kToolPointByPointOpen:
+    case kToolText: case kToolAddCurve: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 bool CToolFrame::AskPolygonSides(int& sides)
@@ -277,10 +289,20 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         const bool dynamicText = id == kToolTextField;
         const bool component = PlacesComponent(tool.get());
         const bool append = id == kToolExtendCurve;
+        // Bones are drawn with the line tool: the drawing tools wait.
+        const bool drawing = DrawsShapes(id);
+        const bool movePoint = id == kToolMovePoint;
         // Neither the point tools across frames nor the joint tools serve a button's states.
         const bool acrossFrames = id == kToolSelectPointsAll || id == kToolSelectJoints || id == kToolSelectJointsAll;
         auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut, widget, dynamicText, component, append,
-                        acrossFrames] {
+                        acrossFrames, drawing, movePoint] {
+            if (drawing)
+                return usable() && !frame.IsBonesMode();
+            if (movePoint) {
+                const CZevDoc* doc = frame.GetToolDocument();
+                const CVKeyFrame* key = doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
+                return usable() && key && key->GetShapeCount() > 0;
+            }
             if (append)
                 return usable() && OneExtendableLine(frame);
             if (acrossFrames)
@@ -383,12 +405,13 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
     }
     if (!target.HasCommandHandler(kCommandInsertText)) {
         target.OnCommandId(kCommandInsertText, [&registry, usable] {
-            if (!usable())
+            if (!usable() || registry.Frame().IsBonesMode())
                 return;
             registry.EndCurrentOperation(true);
             AddTextToolNoClick(registry).InsertText();
         });
-        target.OnUpdateId(kCommandInsertText, [usable](ui::CCmdUI* cmd) { cmd->Enable(usable()); });
+        target.OnUpdateId(kCommandInsertText,
+                          [&frame, usable](ui::CCmdUI* cmd) { cmd->Enable(usable() && !frame.IsBonesMode()); });
     }
     target.OnCommandId(kCommandEditText, [&registry] {
         registry.EndCurrentOperation(true);

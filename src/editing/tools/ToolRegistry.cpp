@@ -377,6 +377,9 @@ bool CToolRegistry::SelectTool(int id)
                 if (!frame || frame->GetShapeCount() == 0)
                     state.m_nCurrentTool = previousTool;
             }
+    // Moving, bending and deleting points want a shape to act on.
+    if ((id == kToolMovePoint || id == kToolAddCurve || id == kToolDeletePoint) && (!frame || frame->GetShapeCount() == 0))
+        state.m_nCurrentTool = previousTool;
     if (id == kToolAddPoint || id == kToolAddPointAllFrames)
         state.AimColorsAtShapes();
     if (m_ToolChanged)

@@ -57,7 +57,7 @@ TEST_F(ToolTest, ThePalettesShapePageSetsTheNextShapesBorder)
 {
     CToolPalette palette(registry);
     ASSERT_TRUE(palette.Create(nullptr, platform::POINT{0, 0}));
-    Choose(kToolMovePoint);
+    Choose(kToolZoomIn);  // a tool without options
     palette.Refresh();
     EXPECT_EQ(palette.OptionPage(), nullptr);
     Choose(kToolRectangle);
