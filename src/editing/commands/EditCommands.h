@@ -155,6 +155,9 @@ public:
     void Undo() { StepHistory(true); }
     void Redo() { StepHistory(false); }
     bool CanUndo() const;
+    // The kind of the edit of the frames or the document that is the latest
+    // step (Undo takes it back before any key frame's own step), or 0.
+    int UndoableFrameEdit() const;
     bool CanRedo() const;
 
     // ---- selection and order
