@@ -91,8 +91,11 @@ protected:
         return swf;
     }
 
+    // Two key frames, the first tracing; with `defaultTweens` the document's
+    // default, which key frames without a count of their own (`frameTweens`
+    // -1) take.
     fs::path Save(const std::string& name, std::unique_ptr<CEffect> preloader, int swfVersion,
-                  const std::string& trace, int defaultTweens = -1)
+                  const std::string& trace, int defaultTweens = -1, int frameTweens = 0)
     {
         CZevDoc doc;
         CDocumentHost* previous = SetDocumentHost(&doc);
@@ -103,8 +106,8 @@ protected:
         doc.m_SwfVersion = swfVersion;
         if (defaultTweens >= 0)
             doc.m_DefaultTweens = defaultTweens;
-        doc.GetKeyFrame(0)->SetTweensRaw(0);
-        doc.AppendNewKeyFrame()->SetTweensRaw(0);
+        doc.GetKeyFrame(0)->SetTweensRaw(frameTweens);
+        doc.AppendNewKeyFrame()->SetTweensRaw(frameTweens);
         doc.GetKeyFrame(0)->AddAction(new CActionScripting(trace));
         doc.SetPreloaderEffect(std::move(preloader));
         const fs::path path = clients::ClientOutput("effects", "preloader/" + name + ".zev");
@@ -190,18 +193,7 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
     // preloader is passed over: a movie file that is gone is not looked
     // for, a gradient bar's bands are read with it and dropped.
     auto ownHeader = [&](const std::string& name, std::unique_ptr<CEffect> its) {
-        CZevDoc own;
-        CDocumentHost* previous = SetDocumentHost(&own);
-        own.m_Defaults.m_ObjectLibrary = 0;
-        own.m_ComponentsLoaded = 1;
-        EXPECT_EQ(own.OnNewDocument(), 1) << m_Messages.LastText();
-        own.m_DefaultTweens = 9;
-        own.GetKeyFrame(0)->SetTweensRaw(-1);
-        own.AppendNewKeyFrame()->SetTweensRaw(-1);
-        own.GetKeyFrame(0)->AddAction(new CActionScripting("trace(\"own \" + _currentframe);"));
-        own.SetPreloaderEffect(std::move(its));
-        EXPECT_EQ(own.OnSaveDocument(clients::ClientOutput("effects", "preloader/" + name + ".zev")), 1);
-        SetDocumentHost(previous);
+        Save(name, std::move(its), 6, "trace(\"own \" + _currentframe);", 9, -1);
         auto file = std::make_unique<CZevFilePreloader>();
         file->m_FileName = name + ".zev";
         const fs::path path = Save("file-" + name, std::move(file), 6, as2, 3);
