@@ -864,6 +864,22 @@ if score is not None:
                   and len(objects_and_tweens(now)[0][0]) == len(objects_and_tweens(kept)[0][0]),
                   f"the pasted key frame holds the copied objects under no name ({names}, "
                   f"{[o for o, _ in objects_and_tweens(now)]})")
+            # A document for player 9 takes no frames copied in one for an
+            # earlier player: the buffer stays behind.
+            text = open(document, "rb").read().decode("latin-1")
+            later = os.path.join(WORK, "score-player9.zev")
+            open(later, "wb").write(re.sub(r"\$fv\$(\r?\n)-?\d+", r"$fv$\g<1>9", text, count=1).encode("latin-1"))
+            xdotool("key", "ctrl+o")
+            if check(find_window("Open", timeout=15) is not None, "Ctrl+O asks for the player 9 document"):
+                settle()
+                xdotool("type", "--delay", "5", later)
+                xdotool("key", "Return")
+                settle(1.5)
+                rows = (frame_menu(first) or {}).get("rows", [])
+                offered = [r["value"] for r in rows if r["label"] == "Paste Before Selection"]
+                check(offered == ["grayed"], f"in the player 9 document nothing can be pasted ({offered})")
+                xdotool("key", "Escape")
+                settle()
 
 close_without_saving(program, window)
 finish()
