@@ -475,8 +475,14 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     # Ctrl+F: the stage shows the clip's own frames; aligning its objects
     # there changes both instances. Saving is the main movie's, so the
     # close question saves the edit.
+    # The copied instance shows the clip: it is not carried into the clip's
+    # own timeline, where it would paste the clip into itself.
+    pasting = (menu_entry(read_tree(), "Edit", "Paste Objects") or {}).get("enabled")
     keys("ctrl+f")
     check(not stage_matches(screenshot(window, "inside-clip"), two), "Ctrl+F shows the clip's timeline")
+    inside = (menu_entry(read_tree(), "Edit", "Paste Objects") or {}).get("enabled")
+    check(pasting is True and inside is False,
+          f"the copied instance can be pasted beside the clip, not inside it ({pasting}, {inside})")
     around = surround("inside-clip-surround", (220, 230, 220))
     check(around == (220, 230, 220), f"the clip's canvas shows the movie clip colour (220, 230, 220) ({around})")
     # The clip's own frames have their actions and sounds: Ctrl+E lists them.
