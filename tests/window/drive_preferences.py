@@ -481,12 +481,7 @@ with open(REGISTRY) as f:
     text = f.read()
 with open(REGISTRY, "w") as f:
     f.write(re.sub(r'"nSkillLevel"=dword:[0-9a-fA-F]+', '"nSkillLevel"=dword:0000030b', text))
-later = os.path.join(WORK, "player9.zev")
-with open(document, "rb") as f:
-    text = f.read().decode("latin-1")
-with open(later, "wb") as f:
-    f.write(re.sub(r"\$fv\$(\r?\n)-?\d+", r"$fv$\g<1>9", text, count=1).encode("latin-1"))
-program, window = open_document(later)
+program, window = open_document(copy_for_player(document, os.path.join(WORK, "player9.zev"), 9))
 traced = None
 if check(preferences() is not None, "Preferences opens in the wizards style"):
     rows = [30074, 1712, 30076, 30080, 30077, 30079, 30078, 30071, 30085, 1591, 1592]

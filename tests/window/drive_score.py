@@ -866,14 +866,9 @@ if score is not None:
                   f"{[o for o, _ in objects_and_tweens(now)]})")
             # A document for player 9 takes no frames copied in one for an
             # earlier player: the buffer stays behind.
-            text = open(document, "rb").read().decode("latin-1")
-            later = os.path.join(WORK, "score-player9.zev")
-            open(later, "wb").write(re.sub(r"\$fv\$(\r?\n)-?\d+", r"$fv$\g<1>9", text, count=1).encode("latin-1"))
+            later = copy_for_player(document, os.path.join(WORK, "score-player9.zev"), 9)
             xdotool("key", "ctrl+o")
-            if check(find_window("Open", timeout=15) is not None, "Ctrl+O asks for the player 9 document"):
-                settle()
-                xdotool("type", "--delay", "5", later)
-                xdotool("key", "Return")
+            if type_into_prompt("Open", later, "Ctrl+O asks for the player 9 document"):
                 settle(1.5)
                 rows = (frame_menu(first) or {}).get("rows", [])
                 offered = [r["value"] for r in rows if r["label"] == "Paste Before Selection"]
