@@ -282,6 +282,17 @@ POINT CMainFrame::GetToolBarButtonPoint(UINT command)
     return at;
 }
 
+namespace {
+
+CVKeyFrame* ShownKeyFrame(CZevDoc& doc, int current)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    const int index = std::min(current, movie.GetKeyFrameCount() - 1);
+    return index >= 0 ? movie.GetKeyFrame(index) : nullptr;
+}
+
+}  // namespace
+
 void CMainFrame::OpenHistoryList(bool undo)
 {
     CZevDoc* doc = GetZevDoc();
@@ -290,14 +301,9 @@ void CMainFrame::OpenHistoryList(bool undo)
     EndCurrentOperation(true, false);
     CloseUndoHistory();
     CloseRedoHistory();
-    CZevMovie& movie = doc->CurrentMovie();
-    const int index = std::min(State().m_CurrentFrame, movie.GetKeyFrameCount() - 1);
-    CVKeyFrame* frame = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
     // A pending frame edit is what Undo takes back before the frame's own steps.
-    int frameEdit = 0;
-    if (undo && m_pEditCommands->CanUndo() && !(frame && frame->CanUndo()))
-        frameEdit = movie.GetBufferKeyFrameCount() > 0 ? 4 : 5;
-    HistoryRows rows = BuildHistoryRows(frame, undo, frameEdit);
+    const int frameEdit = undo ? m_pEditCommands->UndoableFrameEdit() : 0;
+    HistoryRows rows = BuildHistoryRows(ShownKeyFrame(*doc, State().m_CurrentFrame), undo, frameEdit);
     // Posted: the list may not be destroyed inside its own notification.
     auto choose = [this, undo](int row) { PostMessage(kHistoryRowMessage, undo ? 1 : 0, static_cast<LPARAM>(row)); };
     if (undo)
@@ -337,8 +343,10 @@ void CMainFrame::PerformHistoryRow(bool undo, int row)
     // the key frame's.
     if (!rows.rows.empty() && rows.rows.front().m_FrameEdit) {
         m_pEditCommands->Undo();
-        rows.rows.erase(rows.rows.begin());
-        --row;
+        // The frame edit may have moved or replaced frames: the steps after
+        // it are read again from the frame now shown.
+        rows = BuildHistoryRows(ShownKeyFrame(*doc, State().m_CurrentFrame), true, 0);
+        row = std::min(row - 1, static_cast<int>(rows.rows.size()) - 1);
     }
     if (row >= 0) {
         std::vector<CHistoryRow>& target = undo ? State().m_UndoRows : State().m_RedoRows;

@@ -115,6 +115,10 @@ public:
     int OnNewDocument();
     int OnOpenDocument(const std::filesystem::path& path);
     int OpenDocumentFile(const std::filesystem::path& path);
+    // Reads the movie of a preloader document for `exporting`'s export:
+    // the file's header and options are passed over and this document
+    // keeps `exporting`'s, so its frames count and play as that movie's.
+    int OpenPreloaderDocument(const std::filesystem::path& path, const CZevDoc& exporting);
     // Opens a document from the bytes of its file: plain or gzip text whose
     // expansion may not pass `limit` bytes (0: the limit of any document).
     int OpenDocumentText(std::string data, size_t limit = 0);
@@ -1231,6 +1235,9 @@ private:
     // The open after the file's text is known to be readable: the old
     // content goes and the text is read.
     int ReadOpenedFile(CZevFile& reader, bool existed);
+    // OpenDocumentFile with the reader of that kind.
+    template <class Reader>
+    int OpenWith(const std::filesystem::path& path);
     // The body of a whole-document file after the header; 0 when a record
     // could not be written.
     int WriteBody(CRecordWriter& writer);

@@ -161,7 +161,21 @@ bool CZevDoc::BeginOpening(const fs::path& path, bool& existed)
     return true;
 }
 
-int CZevDoc::OpenDocumentFile(const fs::path& given)
+int CZevDoc::OpenDocumentFile(const fs::path& given) { return OpenWith<COpenFile>(given); }
+
+int CZevDoc::OpenPreloaderDocument(const fs::path& path, const CZevDoc& exporting)
+{
+    m_SuppressModified = 1;
+    const int read = OpenWith<CPreloaderFile>(path);
+    if (read == 1 && m_CurrentMovie)
+        m_CurrentMovie->DeriveDrawingValues();
+    m_SuppressModified = 0;
+    CopyHeaderAndOptions(exporting, *this);
+    return read;
+}
+
+template <class Reader>
+int CZevDoc::OpenWith(const fs::path& given)
 {
     std::error_code error;
     fs::path path = fs::absolute(given, error);
@@ -183,7 +197,7 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
 
     // The file is read and its container recognised before anything of the
     // old document goes: a file that cannot be read leaves it as it was.
-    COpenFile reader(*this, path);
+    Reader reader(*this, path);
     if (!reader.LoadText()) {
         m_Opening = 0;
         return 0;

@@ -19,6 +19,10 @@ namespace {
 TEST_F(RealBars, TheFrameScrollerAndTheFirstFrameButtonMoveTheStageAndToolsShowTheirTips) {
     CNavBar* nav = frame.GetBars().GetNavBar();
     ASSERT_NE(nav, nullptr);
+    // The labels write in the status bar's font.
+    for (int id : {ID_NAV_FRAME_LABEL, ID_NAV_TIME_LABEL, ID_NAV_INTERVAL_LABEL, ID_NAV_SCENE_LABEL})
+        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(nav->GetItem(id), WM_GETFONT)), frame.GetBars().m_StatusFont)
+            << id;
     HWND scroller = nav->GetItem(ID_NAV_SCROLLER);
     const ScrollBarParts parts = GetScrollBarParts(scroller);
     Xdotool("mousemove " + At(scroller, Middle(parts.lineDown)) + " click 1");
@@ -111,6 +115,8 @@ TEST_F(RealBars, TheRightDockTabAndThePlayersStopButtonTakeRealClicks) {
     EXPECT_EQ(bars.GetNavBar(), nullptr);
     ASSERT_NE(bars.GetBar(ID_BAR_NAVX), nullptr);
     EXPECT_EQ(GetWindowText(bars.GetBar(ID_BAR_NAVX)->GetItem(ID_NAV_FRAME_LABEL)), " Single Step");
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(bars.GetBar(ID_BAR_NAVX)->GetItem(ID_NAV_FRAME_LABEL), WM_GETFONT)),
+              bars.m_StatusFont);
     Xdotool("mousemove " + At(step->GetItem(32873), POINT{10, 10}) + " click 1");
     EXPECT_EQ(frame.GetTimelineFrame(), 3);
     Xdotool("mousemove " + At(step->GetItem(229), POINT{10, 10}) + " click 1");

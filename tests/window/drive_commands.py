@@ -218,6 +218,44 @@ if history:
                 check(same_stage("history-redo-all", twice), "the redo history's last row brings back both pastes")
         if not redo:
             keys("ctrl+y", "ctrl+y")
+        # A change of the document after the shown frame's own steps is what
+        # Undo takes first: its row comes before theirs and takes back it alone.
+        def default_tweens(value=None):
+            menu_command("Frames", "Default Tweens...")
+            box = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=1056)), None),
+                           10, what="Frames > Default Tweens... opens its window")
+            if not box:
+                return None
+            shown = find_node(box, id=1056).get("text")
+            if value is None:
+                keys("Escape")
+            else:
+                click_node(find_node(box, id=1056))
+                xdotool("key", "ctrl+a", "BackSpace")
+                xdotool("type", value)
+                keys("Return")
+            wait_for(lambda t: not any(w["visible"] and find_node(w, id=1056) for w in t["windows"]) or None, 10,
+                     what="the Default Tweens window closes")
+            return shown
+
+        def history_labels(what):
+            listed = undo_history(what)
+            labels = [r.get("label") for r in (find_node(listed, id=476) or {}).get("rows", [])] if listed else []
+            return listed, labels
+
+        _, steps = history_labels("Edit > Undo History... before Default Tweens...")
+        keys("Escape")
+        tweens = default_tweens("9")
+        switched, labels = history_labels("Edit > Undo History... after Default Tweens...")
+        check(steps and labels == ["Frame edit"] + steps,
+              f"the changed setting is the first row, the frame's steps follow ({labels}, {steps})")
+        if switched and labels:
+            click_node(find_node(switched, id=476)["rows"][0])
+            settle()
+            _, left = history_labels("Edit > Undo History... after its row")
+            check(left == steps, f"the row leaves the frame's own steps ({left})")
+            keys("Escape")
+            check(default_tweens() == tweens, f"the row puts the default back ({tweens})")
         # A frame just added (and shown, with no steps of its own) is the
         # undo list's row, which takes it back.
         keys("ctrl+b")
@@ -437,8 +475,14 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     # Ctrl+F: the stage shows the clip's own frames; aligning its objects
     # there changes both instances. Saving is the main movie's, so the
     # close question saves the edit.
+    # The copied instance shows the clip: it is not carried into the clip's
+    # own timeline, where it would paste the clip into itself.
+    pasting = (menu_entry(read_tree(), "Edit", "Paste Objects") or {}).get("enabled")
     keys("ctrl+f")
     check(not stage_matches(screenshot(window, "inside-clip"), two), "Ctrl+F shows the clip's timeline")
+    inside = (menu_entry(read_tree(), "Edit", "Paste Objects") or {}).get("enabled")
+    check(pasting is True and inside is False,
+          f"the copied instance can be pasted beside the clip, not inside it ({pasting}, {inside})")
     around = surround("inside-clip-surround", (220, 230, 220))
     check(around == (220, 230, 220), f"the clip's canvas shows the movie clip colour (220, 230, 220) ({around})")
     # The clip's own frames have their actions and sounds: Ctrl+E lists them.

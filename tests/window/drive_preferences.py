@@ -474,4 +474,26 @@ check(start_place is not None and palette is not None and palette["rect"][:2] ==
 stage_bars("after a restart the stage view shows both scroll bars")
 shows("after a restart")
 close_without_saving(program, find_window(TITLE, 10) or window)
+
+# 4. In the wizards style a document for player 9 shows every Scripting row
+# and the mark-of-web box; the trace box's change is kept.
+with open(REGISTRY) as f:
+    text = f.read()
+with open(REGISTRY, "w") as f:
+    f.write(re.sub(r'"nSkillLevel"=dword:[0-9a-fA-F]+', '"nSkillLevel"=dword:0000030b', text))
+program, window = open_document(copy_for_player(document, os.path.join(WORK, "player9.zev"), 9))
+traced = None
+if check(preferences() is not None, "Preferences opens in the wizards style"):
+    rows = [30074, 1712, 30076, 30080, 30077, 30079, 30078, 30071, 30085, 1591, 1592]
+    scripting = page("Scripting")
+    shown = [i for i in rows if find_node(scripting, id=i) is not None]
+    check(shown == rows, f"for player 9 the Scripting page shows every row ({shown})")
+    marked = find_node(page("Play/Browser"), id=1778)
+    check(marked is not None, "the wizards style shows the mark-of-web box")
+    traced = 1 if (control("Scripting", 30085) or {}).get("checked") else 0
+    click_control_of("Scripting", 30085)
+    button("OK")
+close_without_saving(program, find_window("player9.zev - Pellwick", 10) or window)
+check(traced is not None and stored("bTraceOutput") == 1 - traced,
+      f"the settings file keeps the trace box's change ({traced}, {stored('bTraceOutput')})")
 finish()

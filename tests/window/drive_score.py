@@ -864,6 +864,17 @@ if score is not None:
                   and len(objects_and_tweens(now)[0][0]) == len(objects_and_tweens(kept)[0][0]),
                   f"the pasted key frame holds the copied objects under no name ({names}, "
                   f"{[o for o, _ in objects_and_tweens(now)]})")
+            # A document for player 9 takes no frames copied in one for an
+            # earlier player: the buffer stays behind.
+            later = copy_for_player(document, os.path.join(WORK, "score-player9.zev"), 9)
+            xdotool("key", "ctrl+o")
+            if type_into_prompt("Open", later, "Ctrl+O asks for the player 9 document"):
+                settle(1.5)
+                rows = (frame_menu(first) or {}).get("rows", [])
+                offered = [r["value"] for r in rows if r["label"] == "Paste Before Selection"]
+                check(offered == ["grayed"], f"in the player 9 document nothing can be pasted ({offered})")
+                xdotool("key", "Escape")
+                settle()
 
 close_without_saving(program, window)
 finish()

@@ -24,7 +24,7 @@ except ImportError:
         os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
     raise
 
-__all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
+__all__ = ["start", "copy_for_player", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "preview_render", "colour_patch", "shared", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
            "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
@@ -486,6 +486,16 @@ def type_into_prompt(title, path, what):
     xdotool("type", "--delay", "5", path)
     xdotool("key", "Return")
     return True
+
+
+def copy_for_player(source, target, version):
+    """A copy of the saved document `source` at `target` whose target player
+    ("$fv$") is `version`."""
+    with open(source, "rb") as f:
+        text = f.read().decode("latin-1")
+    with open(target, "wb") as f:
+        f.write(re.sub(r"\$fv\$(\r?\n)-?\d+", rf"$fv$\g<1>{version}", text, count=1).encode("latin-1"))
+    return target
 
 
 def add_to_movie(choice):

@@ -24,6 +24,13 @@ int ScreenWidthBasis(const CMainFrame& frame) {
     return hint > 0 ? hint : GetSystemMetrics(SM_CXFULLSCREEN);
 }
 
+// The labels write in the status bar's font, the default one without it.
+HFONT LabelFont(CMainFrame* owner)
+{
+    const HFONT status = owner ? owner->GetBars().m_StatusFont : nullptr;
+    return status ? status : GetDefaultGuiFont();
+}
+
 }  // namespace
 
 int CNavBar::ScrollerWidth(const ScreenClass& screen, int basis) {
@@ -40,7 +47,7 @@ int CNavBar::CreateControls(CMainFrame* owner) {
     SetButtons(std::vector<UINT>(std::begin(kNavButtons), std::end(kNavButtons)));
     const ScreenClass& s = m_Screen;
     const int basis = ScreenWidthBasis(*owner);
-    const HFONT font = GetDefaultGuiFont();
+    const HFONT font = LabelFont(owner);
     if (!AddLabel(ID_NAV_FRAME_LABEL, ConvertSlot(4150, s.enlarged() ? 130 : s.wide ? 110 : 100), font) ||
         !AddLabel(ID_NAV_TIME_LABEL, ConvertSlot(283, s.enlarged() ? 90 : s.wide ? 65 : 50), font) ||
         !AddOwnButton(std::make_unique<ui::CStartScrollBtn>(), ID_NAV_FIRST_FRAME, ConvertSlot(154, 13)))
@@ -199,7 +206,7 @@ int CNavBarX::CreateControls(CMainFrame* owner) {
     SetSizes(NavButtonSize(m_Screen));
     SetButtons({4136, 4150});
     const ScreenClass& s = m_Screen;
-    if (!AddLabel(ID_NAV_FRAME_LABEL, ConvertSlot(4150, s.enlarged() ? 130 : s.wide ? 110 : 100), GetDefaultGuiFont()))
+    if (!AddLabel(ID_NAV_FRAME_LABEL, ConvertSlot(4150, s.enlarged() ? 130 : s.wide ? 110 : 100), LabelFont(owner)))
         return 0;
     return 1;
 }

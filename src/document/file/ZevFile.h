@@ -28,6 +28,9 @@ inline constexpr int kMaxClipNesting = 256;
 // the file chosen is not a .zev file).
 std::string AskForPreloaderMovie(CZevDoc& doc, const std::string& resolved);
 
+// What a file's header and document options set, copied from `from` to `to`.
+void CopyHeaderAndOptions(const CZevDoc& from, CZevDoc& to);
+
 class CZevFile {
 public:
     CZevFile(CZevDoc& document, std::filesystem::path path);

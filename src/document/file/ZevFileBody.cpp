@@ -107,41 +107,69 @@ struct Option {
     std::string CZevDoc::*text;
 };
 
+const Option kOptions[] = {
+    {"$loop$", OptionKind::Flag, &CZevDoc::m_Loop, nullptr},
+    {"$wm$", OptionKind::Flag, &CZevDoc::m_TransparentBackground, nullptr},
+    {"$fu$", OptionKind::Flag, &CZevDoc::m_AllowFullScreen, nullptr},
+    {"$mv$", OptionKind::Flag, &CZevDoc::m_MetaViewport, nullptr},
+    {"$eb$", OptionKind::Integer, &CZevDoc::m_EmbedScript, nullptr},
+    {"$j32$", OptionKind::Flag, &CZevDoc::m_AdvancedQualityFlag, nullptr},
+    {"$sjq$", OptionKind::Integer, &CZevDoc::m_AdvancedJpegQuality, nullptr},
+    {"$fva$", OptionKind::Text, nullptr, &CZevDoc::m_FlashVars},
+    {"$mdt$", OptionKind::Text, nullptr, &CZevDoc::m_MetadataTitle},
+    {"$mdd$", OptionKind::Text, nullptr, &CZevDoc::m_MetadataDescription},
+    {"$fol$", OptionKind::Text, nullptr, &CZevDoc::m_SwfSubfolder},
+    {"$ldf$", OptionKind::Flag, &CZevDoc::m_LoadFirst, nullptr},
+    {"$lcp$", OptionKind::Flag, &CZevDoc::m_IncludeComponents6, nullptr},
+    {"$lcp8$", OptionKind::Flag, &CZevDoc::m_IncludeComponents8, nullptr},
+    {"$ltg$", OptionKind::Flag, &CZevDoc::m_AdvancedExportFlag, nullptr},
+    {"$dt8$", OptionKind::Flag, &CZevDoc::m_AdvancedVersionFlag, nullptr},
+    {"$doc$", OptionKind::Text, nullptr, &CZevDoc::m_DocumentText},
+    {"$zc$", OptionKind::Flag, &CZevDoc::m_CompressSwf, nullptr},
+    {"$fv$", OptionKind::Integer, &CZevDoc::m_SwfVersion, nullptr},
+    {"$vo$", OptionKind::Integer, &CZevDoc::m_VarNameIsObjectName, nullptr},
+    {"$los$", OptionKind::Integer, &CZevDoc::m_LocalPlaybackSecurity, nullptr},
+    {"$h5e$", OptionKind::Integer, &CZevDoc::m_Html5Export, nullptr},
+    {"$h5p$", OptionKind::Integer, &CZevDoc::m_Html5Setting, nullptr},
+    {"$up$", OptionKind::Integer, &CZevDoc::m_UpSetting, nullptr},
+    {"$srl$", OptionKind::Integer, &CZevDoc::m_ScriptRecursionLimit, nullptr},
+    {"$stl$", OptionKind::Integer, &CZevDoc::m_ScriptTimeLimit, nullptr},
+};
+
 const Option* FindOption(std::string_view line)
 {
-    static const Option options[] = {
-        {"$loop$", OptionKind::Flag, &CZevDoc::m_Loop, nullptr},
-        {"$wm$", OptionKind::Flag, &CZevDoc::m_TransparentBackground, nullptr},
-        {"$fu$", OptionKind::Flag, &CZevDoc::m_AllowFullScreen, nullptr},
-        {"$mv$", OptionKind::Flag, &CZevDoc::m_MetaViewport, nullptr},
-        {"$eb$", OptionKind::Integer, &CZevDoc::m_EmbedScript, nullptr},
-        {"$j32$", OptionKind::Flag, &CZevDoc::m_AdvancedQualityFlag, nullptr},
-        {"$sjq$", OptionKind::Integer, &CZevDoc::m_AdvancedJpegQuality, nullptr},
-        {"$fva$", OptionKind::Text, nullptr, &CZevDoc::m_FlashVars},
-        {"$mdt$", OptionKind::Text, nullptr, &CZevDoc::m_MetadataTitle},
-        {"$mdd$", OptionKind::Text, nullptr, &CZevDoc::m_MetadataDescription},
-        {"$fol$", OptionKind::Text, nullptr, &CZevDoc::m_SwfSubfolder},
-        {"$ldf$", OptionKind::Flag, &CZevDoc::m_LoadFirst, nullptr},
-        {"$lcp$", OptionKind::Flag, &CZevDoc::m_IncludeComponents6, nullptr},
-        {"$lcp8$", OptionKind::Flag, &CZevDoc::m_IncludeComponents8, nullptr},
-        {"$ltg$", OptionKind::Flag, &CZevDoc::m_AdvancedExportFlag, nullptr},
-        {"$dt8$", OptionKind::Flag, &CZevDoc::m_AdvancedVersionFlag, nullptr},
-        {"$doc$", OptionKind::Text, nullptr, &CZevDoc::m_DocumentText},
-        {"$zc$", OptionKind::Flag, &CZevDoc::m_CompressSwf, nullptr},
-        {"$fv$", OptionKind::Integer, &CZevDoc::m_SwfVersion, nullptr},
-        {"$vo$", OptionKind::Integer, &CZevDoc::m_VarNameIsObjectName, nullptr},
-        {"$los$", OptionKind::Integer, &CZevDoc::m_LocalPlaybackSecurity, nullptr},
-        {"$h5e$", OptionKind::Integer, &CZevDoc::m_Html5Export, nullptr},
-        {"$h5p$", OptionKind::Integer, &CZevDoc::m_Html5Setting, nullptr},
-        {"$up$", OptionKind::Integer, &CZevDoc::m_UpSetting, nullptr},
-        {"$srl$", OptionKind::Integer, &CZevDoc::m_ScriptRecursionLimit, nullptr},
-        {"$stl$", OptionKind::Integer, &CZevDoc::m_ScriptTimeLimit, nullptr},
-    };
-    for (const Option& option : options)
+    for (const Option& option : kOptions)
         if (line == option.tag)
             return &option;
     return nullptr;
 }
+
+}  // namespace
+
+void CopyHeaderAndOptions(const CZevDoc& from, CZevDoc& to)
+{
+    to.m_MovieWidth = from.m_MovieWidth;
+    to.m_MovieHeight = from.m_MovieHeight;
+    to.m_FrameRate = from.m_FrameRate;
+    to.m_BackgroundColor = from.m_BackgroundColor;
+    to.m_BackgroundImagePath = from.m_BackgroundImagePath;
+    to.m_BackgroundImageX = from.m_BackgroundImageX;
+    to.m_BackgroundImageY = from.m_BackgroundImageY;
+    to.m_Quality = from.m_Quality;
+    to.m_JpegQuality = from.m_JpegQuality;
+    to.m_WavBits = from.m_WavBits;
+    to.m_DefaultTweens = from.m_DefaultTweens;
+    std::copy(std::begin(from.m_PkFlags), std::end(from.m_PkFlags), std::begin(to.m_PkFlags));
+    for (const Option& option : kOptions) {
+        if (option.kind == OptionKind::Text)
+            to.*(option.text) = from.*(option.text);
+        else
+            to.*(option.integer) = from.*(option.integer);
+    }
+    to.m_Html5ExportOn = from.m_Html5ExportOn;
+}
+
+namespace {
 
 // "$pk1$" ... "$pk6$": the index, or -1.
 int PkFlagIndex(std::string_view line)

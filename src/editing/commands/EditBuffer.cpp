@@ -157,13 +157,32 @@ void CEditCommands::PublishBuffer()
                                      (written ? platform::MapPath(path).string() + "\n" : std::string()));
 }
 
+void CEditCommands::WithholdClipboardCopyFrom(const CZevMovie* movie)
+{
+    std::error_code error;
+    const std::string path = PersistentBufferPath();
+    m_WithheldFrom = path.empty() ? nullptr : movie;
+    m_WithheldStamp = path.empty() ? fs::file_time_type{} : fs::last_write_time(platform::MapPath(path), error);
+    if (error)
+        m_WithheldFrom = nullptr;
+}
+
+bool CEditCommands::ClipboardCopyWithheld() const
+{
+    if (!m_WithheldFrom || Movie() != m_WithheldFrom)
+        return false;
+    std::error_code error;
+    const auto stamp = fs::last_write_time(platform::MapPath(PersistentBufferPath()), error);
+    return !error && stamp == m_WithheldStamp;
+}
+
 // The objects another window or an earlier run copied come into this
 // movie's buffer through the file they left.
 bool CEditCommands::LoadBufferFromClipboard()
 {
     CZevMovie* movie = Movie();
     const std::string path = PersistentBufferPath();
-    if (!movie || path.empty())
+    if (!movie || path.empty() || ClipboardCopyWithheld())
         return false;
     const fs::path from = platform::MapPath(path);
     const fs::path to = platform::MapPath(CZevMovie::BufferFilePath(*m_Host.EditedDocument()));
@@ -308,7 +327,7 @@ bool CEditCommands::CanPaste() const
     std::error_code error;
     const std::string path = PersistentBufferPath();
     const CZevDoc* doc = m_Host.EditedDocument();
-    return doc && !path.empty() && fs::is_regular_file(platform::MapPath(path), error) &&
+    return doc && !path.empty() && !ClipboardCopyWithheld() && fs::is_regular_file(platform::MapPath(path), error) &&
            CZevDoc::SameScriptFamily(CopiedPlayerVersion(platform::MapPath(path)), doc->m_SwfVersion);
 }
 

@@ -140,19 +140,31 @@ void RelinkGroupMembers(CZevMovie& movie)
 
 bool CEditCommands::CanUndo() const
 {
+    if (UndoableFrameEdit() != 0)
+        return true;
     const CZevMovie* movie = Movie();
     if (Busy() || !movie)
         return false;
-    if (m_LastFrameEdit != 0 && HistoryMark() == m_FrameEditMark &&
+    return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
+}
+
+int CEditCommands::UndoableFrameEdit() const
+{
+    const CZevMovie* movie = Movie();
+    if (Busy() || !movie)
+        return 0;
+    const bool undoable = m_LastFrameEdit != 0 && HistoryMark() == m_FrameEditMark &&
         (m_LastFrameEdit == kFrameAdded || m_LastFrameEdit == kFramesInserted || m_LastFrameEdit == kMovieResized ||
          m_LastFrameEdit == kSceneAdded ||
          m_LastFrameEdit == kSceneRenamed || m_LastFrameEdit == kScenesReordered ||
          m_LastFrameEdit == kFramesReordered || m_LastFrameEdit == kFramesPasted ||
          m_LastFrameEdit == kSwatchesChanged || m_LastFrameEdit == kLoopSwitched ||
          m_LastFrameEdit == kNameChanged || m_LastFrameEdit == kSettingChanged ||
-         movie->GetBufferKeyFrameCount() > 0))
-        return true;
-    return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
+         movie->GetBufferKeyFrameCount() > 0);
+    // An added frame is taken back only while it is the one shown.
+    if (!undoable || (m_LastFrameEdit == kFrameAdded && m_Host.EditingState().m_CurrentFrame != m_AddedFrame))
+        return 0;
+    return m_LastFrameEdit;
 }
 
 bool CEditCommands::CanRedo() const

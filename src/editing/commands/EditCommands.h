@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -110,6 +111,9 @@ public:
     CEditCommands& operator=(const CEditCommands&) = delete;
     // The commands serving a host, for the windows that know only the host.
     static CEditCommands* Of(const CEditingHost& host);
+    // Entering the timeline of a clip the buffer shows: the copy left for
+    // other windows shows it too, and is not pasted there while unchanged.
+    void WithholdClipboardCopyFrom(const CZevMovie* movie);
 
     // Registers every command and its enable rule with the window.
     void Map(ui::CWnd& window);
@@ -155,6 +159,9 @@ public:
     void Undo() { StepHistory(true); }
     void Redo() { StepHistory(false); }
     bool CanUndo() const;
+    // The kind of the edit of the frames or the document that is the latest
+    // step (Undo takes it back before any key frame's own step), or 0.
+    int UndoableFrameEdit() const;
     bool CanRedo() const;
 
     // ---- selection and order
@@ -342,6 +349,10 @@ private:
     // Where Paste Frames goes when no key frame is selected.
     int m_FramePastePosition = 0;
     bool m_BufferCarriedOver = false;
+    const CZevMovie* m_WithheldFrom = nullptr;
+    std::filesystem::file_time_type m_WithheldStamp{};
+    // The copy left for other windows is the one withheld from this timeline.
+    bool ClipboardCopyWithheld() const;
     // The frame edit Undo takes back first: frames removed into the buffer
     // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
     enum { kFramesRemoved = 4, kFrameAdded = 5, kMovieResized = 6, kSceneAdded = 7, kSceneRenamed = 8,

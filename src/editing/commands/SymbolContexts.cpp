@@ -89,6 +89,9 @@ bool CSymbolContexts::SwitchTo(CZevMovieHolder* holder, int frame, const char* a
     for (int k = 0; k < source.m_KeyFrames.GetSize(); ++k)
         if (CVKeyFrame* f = source.m_KeyFrames.GetAt(k))
             f->DeleteOtherModifiedFrames();
+    if (source.BufferShowsMovie(&target))
+        if (CEditCommands* edits = CEditCommands::Of(m_Host))
+            edits->WithholdClipboardCopyFrom(&target);
     const int kind = source.CarryBufferOut(&target);
     m_RememberedFrames[&source] = m_Host.EditingState().m_CurrentFrame;
     holder->LinkChildHolders();

@@ -226,11 +226,9 @@ SwfStatus WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZev
     preloader.m_ComponentsLoaded = 1;
     // An unknown record in it is decided as in the document itself.
     preloader.m_UnknownTagAnswer = doc.m_UnknownTagAnswer;
-    CZevMovie* movie = preloader.OnOpenDocument(path) ? preloader.GetMovie() : nullptr;
+    CZevMovie* movie = preloader.OpenPreloaderDocument(path, doc) ? preloader.GetMovie() : nullptr;
     if (!movie)
         return SwfStatus::Failure("the preloader movie " + path.string() + " could not be read");
-    preloader.m_MovieWidth = doc.m_MovieWidth;
-    preloader.m_MovieHeight = doc.m_MovieHeight;
     CSwfMovieWriter body(preloader, writer);
     SwfPreloaderBar bar;
     bar.width = v.barWidth;

@@ -91,8 +91,11 @@ protected:
         return swf;
     }
 
+    // Two key frames, the first tracing; with `defaultTweens` the document's
+    // default, which key frames without a count of their own (`frameTweens`
+    // -1) take.
     fs::path Save(const std::string& name, std::unique_ptr<CEffect> preloader, int swfVersion,
-                  const std::string& trace)
+                  const std::string& trace, int defaultTweens = -1, int frameTweens = 0)
     {
         CZevDoc doc;
         CDocumentHost* previous = SetDocumentHost(&doc);
@@ -101,8 +104,10 @@ protected:
         EXPECT_EQ(doc.OnNewDocument(), 1) << m_Messages.LastText();
         doc.m_CompressSwf = 0;
         doc.m_SwfVersion = swfVersion;
-        doc.GetKeyFrame(0)->SetTweensRaw(0);
-        doc.AppendNewKeyFrame()->SetTweensRaw(0);
+        if (defaultTweens >= 0)
+            doc.m_DefaultTweens = defaultTweens;
+        doc.GetKeyFrame(0)->SetTweensRaw(frameTweens);
+        doc.AppendNewKeyFrame()->SetTweensRaw(frameTweens);
         doc.GetKeyFrame(0)->AddAction(new CActionScripting(trace));
         doc.SetPreloaderEffect(std::move(preloader));
         const fs::path path = clients::ClientOutput("effects", "preloader/" + name + ".zev");
@@ -183,6 +188,33 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
                                                           "--preloader", "Pellwick .zev file=pre.zev"});
     EXPECT_EQ(save.exitCode, 0) << save.err;
     cases.push_back({"movie file chosen by an edited row", ExportSaved(edited), {"pre 4", "start 4"}});
+    // A movie whose own header counts nine in-betweens a key frame: it is
+    // read as part of this one, with this document's three, and its own
+    // preloader is passed over: a movie file that is gone is not looked
+    // for, a gradient bar's bands are read with it and dropped.
+    auto ownHeader = [&](const std::string& name, std::unique_ptr<CEffect> its) {
+        Save(name, std::move(its), 6, "trace(\"own \" + _currentframe);", 9, -1);
+        auto file = std::make_unique<CZevFilePreloader>();
+        file->m_FileName = name + ".zev";
+        const fs::path path = Save("file-" + name, std::move(file), 6, as2, 3);
+        const fs::path swf = fs::path(path).replace_extension(".swf");
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", path.string(), "--swf", "-o", swf.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("gone.zev"), std::string::npos) << run.err;
+        return swf;
+    };
+    auto gone = std::make_unique<CZevFilePreloader>();
+    gone->m_FileName = "gone.zev";
+    auto bands = std::make_unique<CTolvanePreloader>();
+    for (int i = 0; i < 2; ++i) {
+        auto band = std::make_unique<CFilterGradientBand>();
+        band->m_Position = static_cast<float>(i);
+        bands->AddFirstGradientBand(std::move(band));
+        bands->AddSecondGradientBand(std::make_unique<CFilterGradientBand>());
+    }
+    // 1 + 4 frames of the preloader movie and its loop frame come first.
+    cases.push_back({"movie file with a header of its own", ownHeader("own", std::move(gone)), {"own 7", "start 7"}});
+    cases.push_back({"movie file with a gradient bar", ownHeader("own-bar", std::move(bands)), {"own 7", "start 7"}});
     // Quotes and a backslash in the message stay text in the frame script.
     auto quoted = std::make_unique<CTextPreloader>();
     quoted->m_Message = "It's \"nearly\" here \\ wait";
