@@ -86,12 +86,16 @@ std::string WizardCrLf(const std::string& text)
 
 std::string AnimationIdentifier(const std::string& name)
 {
+    // The name's first character may take several bytes.
+    std::size_t first = name.empty() ? 0 : 1;
+    while (first < name.size() && (static_cast<unsigned char>(name[first]) & 0xC0) == 0x80)
+        ++first;
     std::string id;
-    for (const char c : name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         const bool other = (c >= '0' && c <= '9') || c == '-' || c == '_';
-        // A digit or sign cannot start it (a name of only those gives none).
-        if (letter || (other && !id.empty()))
+        if (letter || (other && i >= first))
             id += c;
     }
     return id;
@@ -209,7 +213,7 @@ bool CAddNamesHtml5Page::CheckNext()
         Html5WizardWarn("Missing name of animation.");
         return false;
     }
-    // A name of digits and signs only would name the files ".js" and ".css",
+    // A name that keeps no character would name the files ".js" and ".css",
     // which the web folder hides.
     if (AnimationIdentifier(m_sAnimationName).empty()) {
         Html5WizardWarn(kNameNeedsLetter);

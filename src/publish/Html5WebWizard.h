@@ -16,11 +16,12 @@ namespace publish {
 class CAddToWebPageHtml5Wizard;
 
 // The identifier a name gives the script and style files: its letters, and
-// its digits, "-" and "_" once a letter has come.
+// its digits, "-" and "_" but for its first character.
 std::string AnimationIdentifier(const std::string& name);
 // Said when a name gives no identifier.
 inline constexpr const char* kNameNeedsLetter =
-    "The name of the animation must contain a letter (A to Z): its script and style files are named after it.";
+    "The name of the animation must contain a letter (A to Z), or a digit after its first character: its script and "
+    "style files are named after it.";
 
 class CAssessWebSkills5Page : public TStackedPage {
 public:

@@ -16,10 +16,11 @@
 
 namespace fs = std::filesystem;
 
-TEST(Html5WebWizardNames, TheIdentifierKeepsLettersAndLaterDigits)
+TEST(Html5WebWizardNames, TheIdentifierKeepsLettersAndDigitsButTheFirstCharacters)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"3D ball-1", "Dball-1"}, {"Intro Movie", "IntroMovie"}, {"123-_", ""}, {"_a_1", "a_1"}};
+        {"3D ball-1", "Dball-1"}, {"Intro Movie", "IntroMovie"}, {"123-_", "23-_"}, {"_a_1", "a_1"},
+        {"12a", "2a"},           {"\u00e91", "1"},            {"7", ""},           {"!-", "-"}};
     for (const auto& [name, id] : cases)
         EXPECT_EQ(publish::AnimationIdentifier(name), id) << name;
 }

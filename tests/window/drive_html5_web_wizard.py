@@ -156,12 +156,12 @@ check(wait_for(lambda t: message_showing("Missing name of animation."), timeout=
       "an empty name is refused")
 xdotool("key", "Return")
 settle()
-# Digits and signs alone would name the files ".js" and ".css".
+# A digit alone keeps nothing and would name the files ".js" and ".css".
 click_node(find_node(wizard(), id=NAME, visible=True))
-xdotool("type", "--delay", "20", "2024-_")
+xdotool("type", "--delay", "20", "7!")
 press(NEXT)
 check(wait_for(lambda t: message_showing("The name of the animation must contain a letter"), timeout=20) is not None,
-      "a name without a letter is refused")
+      "a name that keeps no character is refused")
 xdotool("key", "Return")
 settle()
 click_node(find_node(wizard(), id=NAME, visible=True))
