@@ -557,6 +557,7 @@ if any(kind in PARTS for kind in MEDIA):
 SLIDE_LIST, SLIDE_EDIT, SLIDE_DURATION, SLIDE_TONE, SLIDE_ADD = 1235, 1240, 1760, 1964, 1237
 OVERLAY_DURATION, OVERLAY_FROM_BOTTOM = 30068, 1758
 # The overlay's text, X, Y, height, corner radius and link.
+OVERLAY_PLACE = [1979, 1980, 1445, 1982]
 OVERLAY_FIELDS = [(1957, "Walk"), (1979, "25"), (1980, "15"), (1445, "40"), (1982, "8"), (1978, "http://x.test/")]
 
 
@@ -657,12 +658,24 @@ def slide_edit_routes(point, as3=False):
     if overlays is not None:
         double_click(find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
         overlay = tree_window("Text Overlay", 10, "a double click on the overlay's line opens it")
+        model = [(find_node(overlay, **{"class": "Edit", "id": f}) or {}).get("text") for f in OVERLAY_PLACE]
         for field, text in OVERLAY_FIELDS:
             retype(find_node(overlay, **{"class": "Edit", "id": field}), text)
         click_node(find_node(overlay, id=OVERLAY_FROM_BOTTOM))
         settle()
         xdotool("key", "Return")
         check(window_gone("Text Overlay"), "Enter takes the overlay")
+        # A new overlay takes its place and size from the slide's stored
+        # first one, never its text or link; Cancel still adds it.
+        count = len(find_node(tree_window("Slide", 5), **{"class": "ListBox", "id": SLIDE_LIST})["rows"])
+        click_node(find_node(tree_window("Slide", 5), **{"class": "Button", "id": SLIDE_ADD}))
+        added = tree_window("Text Overlay", 10, "add opens a new overlay")
+        fields = [(find_node(added, **{"class": "Edit", "id": f}) or {}).get("text") for f in OVERLAY_PLACE + [1957, 1978]]
+        check(fields == model + ["", ""], f"the new overlay copies the stored one's place, not its text ({fields}, {model})")
+        xdotool("key", "Escape")
+        check(window_gone("Text Overlay"), "Escape closes the new overlay")
+        rows = find_node(tree_window("Slide", 5), **{"class": "ListBox", "id": SLIDE_LIST})["rows"]
+        check(len(rows) == count + 1, f"the cancelled overlay is still added ({len(rows)} lines, {count} before)")
         changed.append(b"$toi$\r\n$l$\r\n25\r\n$t$\r\n15\r\n$r$\r\n8\r\n$h$\r\n40\r\n$ra$\r\n1\r\n"
                        b"$tx$\r\nWalk\r\n$ur$\r\nhttp://x.test/\r\n")
     for title in ("Slide", "Slide Show Content"):
