@@ -172,6 +172,7 @@ def library_changes():
         settle()
         click_node(node(BROWSE_TITLE, text="Delete"))
         answer_message("Are you sure you want to delete this record?")
+        answer_message("Record deleted")
     check(record_rows() == [] and visible_page_text(BROWSE_TITLE) == "",
           f"deleting the last record leaves an empty list and pages ({record_rows()})")
     left = subprocess.run(["sqlite3", DATABASE, "select count(*) from items;"], capture_output=True, text=True,

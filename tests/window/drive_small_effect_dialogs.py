@@ -349,7 +349,13 @@ check(saved() == before, "Cancel left the 3D effect as saved")
 CODE_TITLE = "Copy/Paste Html5 Code"
 if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code...") and \
         tree_window(CODE_TITLE, 30, "As Html5 Code... opens its dialog"):
-    code = wait_for(lambda t: (control(CODE_TITLE, 1613) or {}).get("text"), 30, "the dialog shows the code") or ""
+    # The writer tells of the walk's transitions it cannot write for HTML5.
+    def code_or_notice(tree):
+        if any(w["visible"] and find_node(w, text="Error in exporting transition") for w in tree["windows"]):
+            xdotool("key", "Return")
+            return None
+        return (control(CODE_TITLE, 1613) or {}).get("text")
+    code = wait_for(code_or_notice, 60, "the dialog shows the code") or ""
     check('px; position: relative;">' in code and "margin: 0 auto" not in code and "max-width" not in code,
           f"the 3D movie's canvas is placed absolutely, neither centred nor responsive ({code[-400:]!r})")
     xdotool("key", "Escape")
