@@ -425,10 +425,23 @@ for answer, page in ((1864, "FTP Basics"), (1863, "FTP Programs")):
 check(press(BACK, "Assess Web Skills and Tools"), "Back to the assessment for not knowing FTP")
 click_node(find_node(wizard(), id=1864))
 settle()
-check(all(press(*step) for step in ((NEXT, "Display Web Page Code"), (NEXT, "FTP Basics"), (NEXT, "FTP Programs"),
-                                    (NEXT, "FTP Check-List"), (BACK, "FTP Programs"), (BACK, "FTP Basics"),
+BASICS = ('Ftp is shorthand for "file transfer protocol" which is the method used to transfer files from your '
+          'computer to internet file servers. There are many easy to use programs which provide this capability.')
+if check(press(NEXT, "Display Web Page Code") and press(NEXT, "FTP Basics"), "not knowing FTP goes to FTP Basics"):
+    check(find_node(wizard(), text=BASICS) is not None, "FTP Basics says what FTP is")
+if check(press(NEXT, "FTP Programs"), "FTP Basics goes on to FTP Programs"):
+    check(find_node(wizard(), text="These are links to popular and in many cases free ftp programs:") is not None,
+          "FTP Programs introduces its links")
+    before = opens_so_far()
+    link = find_node(wizard(), id=1875)
+    if link:
+        # On the link's word, at the left of its box.
+        xdotool("mousemove", str(link["rect"][0] + 12), str(link["rect"][1] + link["rect"][3] // 2), "click", "1")
+    opened = wait_for(lambda t: opened_lines(OPENED)[before:] or None, timeout=20, what="FileZilla opens a page")
+    check(opened == ["https://filezilla-project.org/"], f"the FileZilla link opens its address ({opened})")
+check(all(press(*step) for step in ((NEXT, "FTP Check-List"), (BACK, "FTP Programs"), (BACK, "FTP Basics"),
                                     (BACK, "Display Web Page Code"))),
-      "not knowing FTP walks Basics, Programs and the check-list, and Back retraces them")
+      "the check-list follows, and Back retraces Programs and Basics to the code")
 # FrontPage: its tutorial, then past the code to FTP Basics, whose Back is
 # the assessment.
 check(press(BACK, "Assess Web Skills and Tools"), "Back to the assessment for FrontPage")
