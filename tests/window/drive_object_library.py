@@ -143,11 +143,15 @@ def library_changes():
     refused, an object category is warned of and saved without shapes; such
     a record has nothing to preview or place. Delete asks, then drops the
     record and its shapes; the last one gone leaves an empty list and pages."""
+    title = press_help(tree_window(BROWSE_TITLE), ("help", "Help", "?"))
+    check(title == BROWSE_TITLE, f"the browse window's help button shows its page ({title!r})")
     click_node(node(BROWSE_TITLE, text="Add to library"))
     if not tree_window(ADD_TITLE, timeout=20, what="Add to library opens the add dialog"):
         return
     settle()
     check((node(ADD_TITLE, id=831) or {}).get("enabled") is False, "Add selected object is off with nothing selected")
+    title = press_help(tree_window(ADD_TITLE), ("help", "Help", "?"))
+    check(title == ADD_TITLE, f"the add dialog's help button shows its page ({title!r})")
     click_node(node(ADD_TITLE, text="Submit"))
     answer_message("Missing category")
     check(tree_window(ADD_TITLE, timeout=5) is not None, "the add dialog stays open without a category")
