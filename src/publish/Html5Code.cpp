@@ -54,6 +54,14 @@ std::string Html5CodeCrLf(const std::string& text)
     return out;
 }
 
+// The code shown is also the page "~test.html" of the base folder, as the
+// user may open it there.
+void WriteCodePage(const std::string& base, std::string code)
+{
+    code.erase(std::remove(code.begin(), code.end(), '\r'), code.end());
+    WriteTextFile((fs::path(base) / "~test.html").string(), code);
+}
+
 }  // namespace
 
 CAddHtml5Code::CAddHtml5Code(CZevDoc& doc, ui::CWnd* parent) : CDialog(IDD_HTML5_CODE, parent), m_Doc(doc)
@@ -159,6 +167,7 @@ bool CAddHtml5Code::GenerateCode()
     }
     m_sCode = Html5CodeCrLf(build().text);
     s = saved;
+    WriteCodePage(base, m_sCode);
     if (m_hWnd)
         SetDlgItemText(IDC_HC_CODE, m_sCode);
     return true;
@@ -196,6 +205,7 @@ bool CAddHtml5Code::GenerateSlideshowCode(const std::string& base, const std::st
         request.scriptFolder = subfolder;
     }
     m_sCode = Html5CodeCrLf(html5::WriteJssorSliderPage(options, request, problems));
+    WriteCodePage(base, m_sCode);
     if (m_hWnd)
         SetDlgItemText(IDC_HC_CODE, m_sCode);
     return true;

@@ -9,9 +9,12 @@
 #include "document/ZevDoc.h"
 #include "effects/ScriptText.h"
 #include "iframecode.h"
+#include "resource.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "publish/PageText.h"
 #include "publish/SwfPublishing.h"
 #include "ui/UiHost.h"
@@ -215,7 +218,8 @@ std::string CIframeCode::TestCode(bool open)
     const fs::path page = fs::path(folder) / "~test.html";
     platform::ReplacingFile file;
     if (!file.Open(page) || !file.Write(content + "\r\n") || !file.Commit()) {
-        Tell("Could not create the file " + page.string() + "\n\n" + file.Problem());
+        Tell(platform::PathText(page) + ": " + file.Problem());
+        Tell(platform::LoadString(IDS_COULD_NOT_CREATE_FILE));
         return {};
     }
     PlayResult shown;

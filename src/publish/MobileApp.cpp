@@ -262,13 +262,8 @@ void CMobileApp2::TakeSdkFolder(const std::string* chosen)
 {
     if (chosen) {
         m_sSdkFolder = *chosen;
-        if (!FolderHolds(m_sSdkFolder, kAirPackagerName)) {
-            // Said, so that the emptied box is not a puzzle.
-            if (!m_sSdkFolder.empty())
-                Say("The folder " + m_sSdkFolder + " holds no " + kAirPackagerName +
-                    ", the AIR SDK's packager: choose the SDK's bin folder, which holds it.");
+        if (!FolderHolds(m_sSdkFolder, kAirPackagerName))
             m_sSdkFolder.clear();
-        }
         SetDlgItemText(IDC_MA2_SDK_FOLDER, m_sSdkFolder);
     }
     // Written in every case: the folder shown now.
@@ -400,11 +395,6 @@ bool CMobileApp2::Run()
     const std::string folder = GetAppFolder();
     if (folder.empty() || !CheckFiles(folder))
         return false;
-    // The packager reads the SDK folder's tool only.
-    if (!FolderHolds(m_sSdkFolder, kAirPackagerName)) {
-        Say("The AIR SDK bin folder " + m_sSdkFolder + " holds no " + kAirPackagerName + ": choose it again.");
-        return false;
-    }
     if (m_bExportPending) {
         if (!ExportAppSwf())
             return false;

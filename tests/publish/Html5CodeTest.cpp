@@ -65,6 +65,8 @@ TEST_F(Html5Code, TheSeparateScriptIsNamedAfterTheDocumentAndListedFirst)
         EXPECT_EQ(dialog.m_sUploadList.rfind("js/" + c.name + ".js\r\n", 0), 0u) << dialog.m_sUploadList;
         EXPECT_NE(dialog.m_sUploadList.find("js/vornjs.min.js"), std::string::npos) << dialog.m_sUploadList;
         EXPECT_NE(ReadBytes(base / "js" / (c.name + ".js")).find("function init"), std::string::npos);
+        // The code shown is the page written into the base folder.
+        EXPECT_EQ(ReadBytes(base / "~test.html"), dialog.m_sCode + "\r\n");
     }
     EXPECT_EQ(s.m_bCenterDiv, 1) << "the canvas settings are the document's again";
 

@@ -9,6 +9,7 @@
 #include "PublishFixture.h"
 #include "common/Registry.h"
 #include "platform/RegistryStore.h"
+#include "platform/StoredFolder.h"
 #include "document/ZevDoc.h"
 #include "publish/IframeCode.h"
 #include "publish/SwfPublishing.h"
@@ -89,6 +90,17 @@ TEST_F(IframeCode, TestWritesTheFullExampleInThePlayFolder)
     fs::create_directories(own);
     publish::SetPlayFolder(m_Doc, own);
     EXPECT_EQ(code.TestCode(false), (own / "~test.html").string()) << m_Messages.LastText();
+
+    // A page that cannot be written: the reason with the page's path, then
+    // "Could not create the file", each in its own box.
+    fs::remove(own / "~test.html");
+    fs::create_directory(own / "~test.html");
+    m_Messages.shown.clear();
+    EXPECT_EQ(code.TestCode(false), "");
+    ASSERT_EQ(m_Messages.shown.size(), 2u) << m_Messages.LastText();
+    EXPECT_TRUE(m_Messages.shown[0].text.starts_with(platform::PathText(own / "~test.html") + ": "))
+        << m_Messages.shown[0].text;
+    EXPECT_EQ(m_Messages.shown[1].text, "Could not create the file");
 }
 
 // The HTML5 page's frame: centred and responsive by the two boxes, the

@@ -165,16 +165,33 @@ TEST_F(MobileApp, SdkFolderWithoutTheToolIsRefused)
         CRegistry().ReadString("Software\\Pellwick", "AirSdkFolder", afterRefusal);
         platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
     });
-    // The refusal names the tool it looked for and the folder it looked in.
-    driver.ExpectMessage("The folder " + m_Folder.string() +
-                             " holds no adt, the AIR SDK's packager: choose the SDK's bin folder, which holds it.",
-                         platform::IDOK);
+    // The refusal empties the box and the setting, and says nothing.
     dialog.DoModal();
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     EXPECT_EQ(shown, m_Sdk.string());
     EXPECT_EQ(afterCancel, m_Sdk.string());
     EXPECT_EQ(afterRefusal, "");
     EXPECT_EQ(dialog.m_sSdkFolder, "");
+}
+
+// An SDK folder that has lost its packager since it was chosen: Run still
+// exports the movie, the packager cannot be started, which the runner says,
+// and the dialog closes.
+TEST_F(MobileApp, RunWithAGonePackagerExportsAndCloses)
+{
+    StandInTool("adt");
+    CRegistry().WriteString("Software\\Pellwick", "AirSdkFolder", m_Sdk.c_str());
+    fs::remove(m_Sdk / "adt");
+    publish::CMobileApp2 dialog(m_Doc);
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_MOBILE_APP_PACKAGE, [&](platform::HWND d) {
+        dialog.TakeCertificate((m_Folder / "release.p12").string());
+        platform::ClickButton(platform::GetDlgItem(d, IDC_MA2_RUN));
+    });
+    driver.ExpectMessage((m_Sdk / "adt").string(), platform::IDOK);
+    EXPECT_EQ(dialog.DoModal(), platform::IDOK);
+    EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
+    EXPECT_TRUE(publish::ReadSwfFileDetails((m_App / "myApp.swf").string()).read);
 }
 
 // Run refuses in its order, then exports the movie, runs the packager in

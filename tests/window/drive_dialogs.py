@@ -309,6 +309,72 @@ line = left.get(30134, {}).get("text", "")
 wd.check(line.startswith(f'"{sdk}/adt" -package'), f"the command line runs the packager there ({line[:100]!r})")
 with open(os.path.join(WORK, "main", "config", "pellwick", "registry.reg"), encoding="latin-1") as f:
     wd.check(f'"AirSdkFolder"="{sdk}"' in f.read(), "the setting keeps the folder")
+
+# --- the packager's and the launcher's runs: stand-in tools in the SDK folder
+# tell the folder they ran in and their arguments; the app's files are found
+# in that folder afterwards
+runs = os.path.join(WORK, "main", "runs")
+for tool in ("adt", "adl"):
+    with open(os.path.join(sdk, tool), "w") as f:
+        f.write(f'#!/bin/sh\n{{ pwd; for a in "$@"; do echo "$a"; done; }} > "{runs}-{tool}"\n')
+    os.chmod(os.path.join(sdk, tool), 0o755)
+document = os.path.join(WORK, "main", "app.zev")
+shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "document", "minimal.zev"), document)
+# The document's own folder is its play folder.
+app_folder = os.path.dirname(document)
+
+
+def tool_run(tool):
+    """The folder and the arguments of the stand-in's last run, or None."""
+    try:
+        lines = open(f"{runs}-{tool}").read().splitlines()
+    except OSError:
+        return None
+    os.remove(f"{runs}-{tool}")
+    return lines[0], lines[1:]
+
+
+certificate = os.path.join(WORK, "main", "my cert.p12")
+open(certificate, "w").close()
+package = wd.ShownDialog(4797, "Export as Android Mobile App", "--doc", document)
+# (Shown on its own, the dialog tells its messages on the error output.)
+package.click(30135)
+package.click(30199)
+wd.type_into_prompt("Open", certificate, "the certificate's Browse... asks for the file")
+wd.check(wd.window_gone("Open", 15), "the certificate typed is taken")
+wd.settle()
+descriptor = os.path.join(app_folder, "myApp-app.xml")
+wd.check(os.path.exists(descriptor), "the opening put the descriptor into the app folder")
+package.click(30135)
+ran = wd.wait_for(lambda t: tool_run("adt"), timeout=30, what="Run starts the packager")
+wd.check(ran == (app_folder, ["-package", "-target", "apk", "-storetype", "pkcs12", "-keystore", certificate,
+                              "myApp.apk", "myApp-app.xml", "myApp.swf"]),
+         f"the packager runs in the app folder on the certificate, the descriptor and the movie ({ran})")
+swf = os.path.join(app_folder, "myApp.swf")
+wd.check(os.path.exists(swf) and open(swf, "rb").read(3) in (b"FWS", b"CWS"), "the movie is exported as myApp.swf")
+wd.check(wd.window_gone("Export as Android Mobile App", 15), "Run closes the dialog")
+code, told = package.program.end()
+wd.check(code == 0 and "Missing code signing certificate file" in told,
+         f"Run without a certificate was refused with Missing code signing certificate file ({code}, {told[-300:]!r})")
+
+preview = wd.ShownDialog(4798, "Preview Mobile App", "--doc", document)
+preview.click(30135)
+ran = wd.wait_for(lambda t: tool_run("adl"), timeout=30, what="Run starts the launcher")
+wd.check(ran == (app_folder, ["-profile", "mobileDevice", "-screensize", "iPhone", "descriptor-preview.xml"]),
+         f"the launcher runs in the app folder on iPhone and the preview descriptor ({ran})")
+player = os.path.join(app_folder, "~player.swf")
+wd.check(os.path.exists(player) and os.path.exists(os.path.join(app_folder, "descriptor-preview.xml")),
+         "the first Run writes ~player.swf and the preview descriptor")
+os.remove(player)
+preview.click(30132)
+preview.click(30135)
+ran = wd.wait_for(lambda t: tool_run("adl"), timeout=30, what="Run starts the launcher again")
+wd.check(ran and ran[1][:1] == ["-nodebug"], f"Turn off debugging puts -nodebug first ({ran})")
+wd.check(not os.path.exists(player), "a second Run writes no movie")
+left = preview.end()
+line = left.get(30134, {}).get("text", "")
+wd.check(line == f'"{sdk}/adl" -nodebug -profile mobileDevice -screensize iPhone "descriptor-preview.xml"',
+         f"the dialog stays open and shows the launcher's line ({line!r})")
 failures.extend(wd.failures)
 
 if failures:

@@ -288,6 +288,33 @@ if start_wizard("New slideshow", SLIDES_TITLE):
                                                         ("", "36", "1", "0"), ("", "6", "0", "127"), ("", "6", "0", "255"))]
     check(frames == expected,
           f"each picture fades in over 6 frames, shows 3 seconds and fades out on key frames of its own ({frames})")
+# A picture wider than 2880 pixels: the script build fits the stage to the
+# largest slide but no larger than 2880 both ways; the key-frame build does
+# not clamp.
+slides = os.path.join(WORK, "big slides")
+os.makedirs(slides)
+for name, size in (("wide.png", "3000x200"), ("tall.png", "400x300")):
+    subprocess.run(["convert", "-size", size, "xc:green", os.path.join(slides, name)], check=True)
+for build, expected in ((1757, (2880, 2880)), (1758, (3000, 300))):
+    # Another entry first, so that the list's choice of the slide show is a change.
+    if start_wizard("New text effect", TEXT_TITLE):
+        click_node(control(read_tree(), TEXT_TITLE, 2))
+        window_gone(TEXT_TITLE)
+    if not start_wizard("New slideshow", SLIDES_TITLE):
+        break
+    click_node(control(read_tree(), SLIDES_TITLE, build))
+    choose_slide_folder()
+    for _ in range(4):
+        click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
+        settle()
+    wait_for(lambda t: (control(t, SLIDES_TITLE, 1739) or {}).get("text") == "2 slides created" or None, 20,
+             "the big pictures make two slides")
+    click_node(control(read_tree(), SLIDES_TITLE, 12325))
+    check(window_gone(SLIDES_TITLE), "Finish closes the slide-show wizard")
+    save_by_keys(document)
+    size = re.search(r"\$mw\$\r?\n(\d+)\r?\n\$mh\$\r?\n(\d+)", saved().decode("latin-1"))
+    size = tuple(int(v) for v in size.groups()) if size else None
+    check(size == expected, f"{'script' if build == 1757 else 'key frame'} build: the stage is {expected} ({size})")
 close_without_saving(program, window)
 
 # The saved text plays in Ruffle without a script error, and moves.

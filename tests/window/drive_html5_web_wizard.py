@@ -255,6 +255,14 @@ if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
                 shown = wait_for(lambda t: (find_node(tree_window(CODE_TITLE, 1), id=BASE_FOLDER) or {}).get("text")
                                  == base or None, timeout=20)
                 check(shown is not None, "the dialog shows the base folder picked")
+                # The scripts go into the subfolder js, made below the base
+                # folder, the animation's own script first in the list.
+                listed = wait_for(lambda t: ((find_node(tree_window(CODE_TITLE, 1), id=FILE_LIST) or {})
+                                             .get("text") or "").split("\r\n"), timeout=20)
+                code_text = (find_node(tree_window(CODE_TITLE, 1), id=HEAD_CODE) or {}).get("text", "")
+                check(listed and listed[0] == "js/hello.js" and os.path.isfile(os.path.join(base, "js", "hello.js"))
+                      and 'src="js/hello.js"' in code_text,
+                      f"the script is written to js below the base folder, loaded and listed first ({listed})")
         xdotool("key", "Escape")
         check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
 
@@ -306,16 +314,19 @@ if menu_by_clicks("File", "Export/Publish Movie", "Add Html5 to Web Page with If
           framed in text and text.endswith("</html>\r\n\r\n"),
           f"Test opens the full example in the play folder ({page}, {text[-30:]!r})")
     # A page that cannot be written (a folder stands in its place): the
-    # message, and nothing opened.
+    # reason with the page's path, then "Could not create the file", and
+    # nothing opened.
     os.remove(page)
     os.mkdir(page)
     click_node(find_node(tree_window(FRAME), id=30219))
     said = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
-                                    if str(n.get("text", "")).startswith("Could not create the file")), None),
-                    what="Test in a read-only play folder says so")
-    check(said and os.path.join(base, "~test.html") in said, f"the message names the page ({said!r})")
-    xdotool("key", "Return")
-    settle()
+                                    if str(n.get("text", "")).startswith(page + ": ")), None),
+                    what="Test in a read-only play folder says why, naming the page")
+    if said:
+        xdotool("key", "Return")
+        settle()
+        check(answer_message("Could not create the file", "then that the file could not be made") is not None,
+              "the second box says Could not create the file")
     os.rmdir(page)
     check(len(open(OPENED).read().splitlines()) == 1, "nothing is opened after the failure")
     title = press_help(tree_window(FRAME))

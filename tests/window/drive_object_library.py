@@ -124,6 +124,67 @@ def open_submenu(row, label, what):
     return None
 
 
+def choose_shapes(title):
+    click_node(node(title, id=CATEGORY))
+    objects = wait_for(lambda t: next((r for p in popups() for r in p["rows"] if r["label"] == "Objects"), None), 10,
+                       "Category shows the category menu")
+    shapes = open_submenu(objects, "Shapes", "Objects opens its submenu") if objects else None
+    if shapes:
+        click_node(shapes)
+        settle()
+
+
+def record_rows():
+    return [r for r in (node(BROWSE_TITLE, id=RECORDS) or {}).get("rows", [])]
+
+
+def library_changes():
+    """Add to library with nothing selected: Submit without a category is
+    refused, an object category is warned of and saved without shapes; such
+    a record has nothing to preview or place. Delete asks, then drops the
+    record and its shapes; the last one gone leaves an empty list and pages."""
+    title = press_help(tree_window(BROWSE_TITLE), ("help", "Help", "?"))
+    check(title == BROWSE_TITLE, f"the browse window's help button shows its page ({title!r})")
+    click_node(node(BROWSE_TITLE, text="Add to library"))
+    if not tree_window(ADD_TITLE, timeout=20, what="Add to library opens the add dialog"):
+        return
+    settle()
+    check((node(ADD_TITLE, id=831) or {}).get("enabled") is False, "Add selected object is off with nothing selected")
+    title = press_help(tree_window(ADD_TITLE), ("help", "Help", "?"))
+    check(title == ADD_TITLE, f"the add dialog's help button shows its page ({title!r})")
+    click_node(node(ADD_TITLE, text="Submit"))
+    answer_message("Missing category")
+    check(tree_window(ADD_TITLE, timeout=5) is not None, "the add dialog stays open without a category")
+    choose_shapes(ADD_TITLE)
+    answer_message("You choose a category associated with saving an object, yet an object on the canvas wasn't "
+                   "selected or the check box to add an object is not checked.")
+    type_into(node(ADD_TITLE, id=TITLE_EDIT), "No shapes")
+    click_node(node(ADD_TITLE, text="Submit"))
+    answer_message("Record saved.")
+    check(window_gone(ADD_TITLE, 20), "Submit closes the add dialog")
+    labels = sorted(r["label"] for r in record_rows())
+    check(labels == sorted([TITLE, "No shapes"]), f"the list is loaded again with the new record ({labels})")
+    check(not os.path.exists(os.path.join(os.path.dirname(DATABASE), "2.zev")), "the record has no shapes file")
+    click_node(next(r for r in record_rows() if r["label"] == "No shapes"))
+    settle()
+    click_node(node(BROWSE_TITLE, text="Preview"))
+    answer_message("Nothing to preview.")
+    click_node(node(BROWSE_TITLE, text="Add to canvas"))
+    answer_message("Record doesn't contain an object.")
+    for title in ("No shapes", TITLE):
+        click_node(next(r for r in record_rows() if r["label"] == title))
+        settle()
+        click_node(node(BROWSE_TITLE, text="Delete"))
+        answer_message("Are you sure you want to delete this record?")
+        answer_message("Record deleted")
+    check(record_rows() == [] and visible_page_text(BROWSE_TITLE) == "",
+          f"deleting the last record leaves an empty list and pages ({record_rows()})")
+    left = subprocess.run(["sqlite3", DATABASE, "select count(*) from items;"], capture_output=True, text=True,
+                          timeout=30).stdout.strip()
+    check(left == "0" and not os.path.exists(os.path.join(os.path.dirname(DATABASE), "1.zev")),
+          f"the records and their shapes are gone ({left})")
+
+
 # 1. Two shapes selected and filed under Objects > Shapes.
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
@@ -220,6 +281,7 @@ if browse:
         page = kept
     click_node(node(BROWSE_TITLE, text="Add to canvas"))
     answer_message("Add selected item to current keyframe?")
+    library_changes()
     xdotool("key", "Escape")
     check(window_gone(BROWSE_TITLE, 20), "Escape closes the browse window")
 check(save_by_keys(empty), "Ctrl+S saves the document with the placed shapes")

@@ -68,6 +68,7 @@ import re
 import shutil
 import subprocess
 import sys
+import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -557,6 +558,17 @@ if any(kind in PARTS for kind in MEDIA):
 SLIDE_LIST, SLIDE_EDIT, SLIDE_DURATION, SLIDE_TONE, SLIDE_ADD = 1235, 1240, 1760, 1964, 1237
 OVERLAY_DURATION, OVERLAY_FROM_BOTTOM = 30068, 1758
 # The overlay's text, X, Y, height, corner radius and link.
+OVERLAY_PLACE = [1979, 1980, 1445, 1982]
+SOUND_FILE, SOUND_PICK, SOUND_LOAD, IMAGE_LOAD = 1965, 1966, 1973, 1975
+TONE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "publish", "player", "tone.mp3")
+AUDIO_WARNING = ("Including an audio file is incompatible with choosng to embed in the SWF. Change to Load "
+                 "Dynamically and put both audio and image files in the same folder as the eventual swf.")
+
+
+def selected_label(window, ident):
+    """The chosen entry of a drop-down list of the window, or None."""
+    rows = (find_node(window or {}, **{"class": "ComboBox", "id": ident}) or {}).get("rows", [])
+    return next((r["label"] for r in rows if r.get("selected")), None)
 OVERLAY_FIELDS = [(1957, "Walk"), (1979, "25"), (1980, "15"), (1445, "40"), (1982, "8"), (1978, "http://x.test/")]
 
 
@@ -640,6 +652,20 @@ def slide_edit_routes(point, as3=False):
     retype(find_node(slide, **{"class": "Edit", "id": SLIDE_DURATION}), "9")
     if overlays is None:
         transition = html5_transition_picked(slide)
+    elif not as3 and selected_label(slide, SOUND_LOAD) == "load externally from same folder as swf":
+        # A WAV sound cannot be loaded from outside the movie: refused.
+        wav = os.path.join(WORK, "beep.wav")
+        with wave.open(wav, "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(22050)
+            w.writeframes(b"\0\0" * 2205)
+        click_node(find_node(slide, id=SOUND_PICK))
+        type_into_prompt("Open", wav, "the sound's ... asks for a file")
+        check(answer_message("Wav sound can't be externally loaded.", "a WAV to load externally is refused")
+              is not None, "a WAV sound to load externally says Wav sound can't be externally loaded.")
+        shown = (find_node(tree_window("Slide", 5), id=SOUND_FILE) or {}).get("text")
+        check(shown == "", f"the refused WAV leaves no sound ({shown!r})")
     xdotool("key", "Escape")
     check(window_gone("Slide"), "Escape closes the slide")
     # The list was refilled after the Edit: a cancelled new slide would show by now.
@@ -657,16 +683,39 @@ def slide_edit_routes(point, as3=False):
     if overlays is not None:
         double_click(find_node(slide, **{"class": "ListBox", "id": SLIDE_LIST})["rows"][0])
         overlay = tree_window("Text Overlay", 10, "a double click on the overlay's line opens it")
+        model = [(find_node(overlay, **{"class": "Edit", "id": f}) or {}).get("text") for f in OVERLAY_PLACE]
         for field, text in OVERLAY_FIELDS:
             retype(find_node(overlay, **{"class": "Edit", "id": field}), text)
         click_node(find_node(overlay, id=OVERLAY_FROM_BOTTOM))
         settle()
         xdotool("key", "Return")
         check(window_gone("Text Overlay"), "Enter takes the overlay")
+        # A new overlay takes its place and size from the slide's stored
+        # first one, never its text or link; Cancel still adds it.
+        count = len(find_node(tree_window("Slide", 5), **{"class": "ListBox", "id": SLIDE_LIST})["rows"])
+        click_node(find_node(tree_window("Slide", 5), **{"class": "Button", "id": SLIDE_ADD}))
+        added = tree_window("Text Overlay", 10, "add opens a new overlay")
+        fields = [(find_node(added, **{"class": "Edit", "id": f}) or {}).get("text") for f in OVERLAY_PLACE + [1957, 1978]]
+        check(fields == model + ["", ""], f"the new overlay copies the stored one's place, not its text ({fields}, {model})")
+        xdotool("key", "Escape")
+        check(window_gone("Text Overlay"), "Escape closes the new overlay")
+        rows = find_node(tree_window("Slide", 5), **{"class": "ListBox", "id": SLIDE_LIST})["rows"]
+        check(len(rows) == count + 1, f"the cancelled overlay is still added ({len(rows)} lines, {count} before)")
         changed.append(b"$toi$\r\n$l$\r\n25\r\n$t$\r\n15\r\n$r$\r\n8\r\n$h$\r\n40\r\n$ra$\r\n1\r\n"
                        b"$tx$\r\nWalk\r\n$ur$\r\nhttp://x.test/\r\n")
+    warned = False
+    if as3 and selected_label(tree_window("Slide", 5), IMAGE_LOAD) == "embed in swf file":
+        # A sound with the picture embedded is warned of at OK, which closes anyway.
+        click_node(find_node(tree_window("Slide", 5), id=SOUND_PICK))
+        type_into_prompt("Open", TONE, "the sound's ... asks for a file")
+        settle()
+        shown = (find_node(tree_window("Slide", 5), id=SOUND_FILE) or {}).get("text", "")
+        warned = check(shown.endswith("tone.mp3"), f"the chosen MP3 shows as the slide's sound ({shown!r})")
     for title in ("Slide", "Slide Show Content"):
         click_node(find_node(tree_window(title, 5), **{"class": "Button", "text": "OK"}))
+        if warned and title == "Slide":
+            check(answer_message(AUDIO_WARNING, "OK warns of the sound with an embedded picture") is not None,
+                  "the ActionScript 3 slide warns that an audio file needs loading dynamically")
         check(window_gone(title), f"OK closes {title}")
     if STYLE == "html5":
         check(answer_message("At least one of the slides in the slide show has a different width/height than the "

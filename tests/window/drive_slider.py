@@ -158,6 +158,13 @@ if window is None:
     close_without_saving(program, main)
     finish()
 check(rows(window) == [], "a document without slides lists none")
+# With no slide the preview area draws nothing: one colour throughout.
+area = find_node(window, id=1033)
+ax, ay, aw, ah = area["rect"] if area else (0, 0, 0, 0)
+sw, _, sdata = read_ppm(screenshot("root", "empty-preview"))
+blank = {sdata[((ay + py) * sw + ax + px) * 3:((ay + py) * sw + ax + px) * 3 + 3]
+         for py in range(0, ah, 3) for px in range(0, aw, 3)}
+check(aw > 0 and len(blank) == 1, f"without slides the preview area stays blank ({len(blank)} colours)")
 pictured(window, (1674, 1237, 1236, 1238, 1239), "slides-buttons")
 # Without slides only add, Preview and help do anything.
 idle = {c: (find_node(window, id=c) or {}).get("enabled") for c in (1236, 1238, 1239, 30245)}

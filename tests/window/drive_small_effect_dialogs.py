@@ -344,6 +344,24 @@ check(choose_3d("No effect", CANCEL) == "Turn Around", "opened again it shows Tu
 check(save_by_keys(document), "Ctrl+S saves after Cancel")
 check(saved() == before, "Cancel left the 3D effect as saved")
 
+# As Html5 Code... of the movie with the 3D text: its canvas placed
+# absolutely, not centred, not responsive; the document keeps its settings.
+CODE_TITLE = "Copy/Paste Html5 Code"
+if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code...") and \
+        tree_window(CODE_TITLE, 30, "As Html5 Code... opens its dialog"):
+    # The writer tells of the walk's transitions it cannot write for HTML5.
+    def code_or_notice(tree):
+        if any(w["visible"] and find_node(w, text="Error in exporting transition") for w in tree["windows"]):
+            xdotool("key", "Return")
+            return None
+        return (control(CODE_TITLE, 1613) or {}).get("text")
+    code = wait_for(code_or_notice, 60, "the dialog shows the code") or ""
+    check('px; position: relative;">' in code and "margin: 0 auto" not in code and "max-width" not in code,
+          f"the 3D movie's canvas is placed absolutely, neither centred nor responsive ({code[-400:]!r})")
+    xdotool("key", "Escape")
+    check(window_gone(CODE_TITLE), "Escape closes the code dialog")
+    check(save_by_keys(document) and saved() == before, "the document's canvas settings are as before")
+
 # The spectrum's bar colour: its chooser shows the transparency as a percent,
 # and OK with nothing changed keeps the value it was opened with.
 select(SPECTRUM)

@@ -362,6 +362,16 @@ chord(window, "F11")
 movie_clips_page()
 check(wait_for(lambda t: [r[0] for r in rows()] == ["Hero", "Symbol 3"], 10) is not None,
       f"the new clip is listed ({rows()})")
+# Down moves the list's highlight, not the row the commands act on: that
+# stays the row last clicked.
+listed = (find_node(tree_window(PANE, 20), id=LIST) or {}).get("rows", [])
+if listed:
+    click_node(listed[0])
+    settle()
+    xdotool("key", "Down")
+    settle()
+    shown = [r["label"] for r in (find_node(tree_window(PANE, 20), id=LIST) or {}).get("rows", []) if r.get("selected")]
+    check(shown == ["Symbol 3"], f"Down highlights the next row ({shown})")
 press(PANE, REPLACE)
 replace = tree_window("Replace Occurrences of Hero", 20, "Replace asks for the replacement")
 if replace:

@@ -420,6 +420,40 @@ for answer, page in ((1864, "FTP Basics"), (1863, "FTP Programs")):
     settle()
     check(press(NEXT, "Display Web Page Code") and press(NEXT, page) and press(BACK, "Display Web Page Code"),
           f"that answer goes from the code to {page} and back")
+# Not knowing FTP: FTP Basics, FTP Programs and the check-list in turn, and
+# Back the same way.
+check(press(BACK, "Assess Web Skills and Tools"), "Back to the assessment for not knowing FTP")
+click_node(find_node(wizard(), id=1864))
+settle()
+BASICS = ('Ftp is shorthand for "file transfer protocol" which is the method used to transfer files from your '
+          'computer to internet file servers. There are many easy to use programs which provide this capability.')
+if check(press(NEXT, "Display Web Page Code") and press(NEXT, "FTP Basics"), "not knowing FTP goes to FTP Basics"):
+    check(find_node(wizard(), text=BASICS) is not None, "FTP Basics says what FTP is")
+if check(press(NEXT, "FTP Programs"), "FTP Basics goes on to FTP Programs"):
+    check(find_node(wizard(), text="These are links to popular and in many cases free ftp programs:") is not None,
+          "FTP Programs introduces its links")
+    before = opens_so_far()
+    link = find_node(wizard(), id=1875)
+    if link:
+        # On the link's word, at the left of its box.
+        xdotool("mousemove", str(link["rect"][0] + 12), str(link["rect"][1] + link["rect"][3] // 2), "click", "1")
+    opened = wait_for(lambda t: opened_lines(OPENED)[before:] or None, timeout=20, what="FileZilla opens a page")
+    check(opened == ["https://filezilla-project.org/"], f"the FileZilla link opens its address ({opened})")
+check(all(press(*step) for step in ((NEXT, "FTP Check-List"), (BACK, "FTP Programs"), (BACK, "FTP Basics"),
+                                    (BACK, "Display Web Page Code"))),
+      "the check-list follows, and Back retraces Programs and Basics to the code")
+# FrontPage: its tutorial, then past the code to FTP Basics, whose Back is
+# the assessment.
+check(press(BACK, "Assess Web Skills and Tools"), "Back to the assessment for FrontPage")
+click_node(find_node(wizard(), id=1855))
+settle()
+click_node(find_node(wizard(), id=NEXT))
+tutorial = wait_for(lambda t: caption() not in (None, "Assess Web Skills and Tools") and caption(), timeout=20)
+check(tutorial and press(NEXT, "FTP Basics") and press(BACK, "Assess Web Skills and Tools"),
+      f"FrontPage goes from its tutorial ({tutorial}) to FTP Basics, and Back to the assessment")
+click_node(find_node(wizard(), id=DREAMWEAVER))
+settle()
+check(press(NEXT, "Display Web Page Code"), "Dreamweaver goes to the code again")
 check(press(BACK, "Assess Web Skills and Tools"), "Back to the assessment for the last answer")
 click_node(find_node(wizard(), id=FTP_KNOWN))
 settle()
@@ -435,11 +469,20 @@ check(menu_by_clicks("File", "Export/Publish Movie", "Add Flash Movie to Web Pag
 chooser = tree_window("Add to Existing Web Page", timeout=30, what="the method chooser opens")
 if chooser:
     check(find_node(chooser, id=EDIT_PAGE).get("checked"), "the chooser starts on replacing an image")
-    click_node(find_node(chooser, id=1))
+    title = press_help(chooser, ("help", "Help", "?"))
+    check(title == "Add to Existing Web Page", f"the chooser's help button shows its page ({title!r})")
+    click_node(find_node(tree_window("Add to Existing Web Page"), id=1))
     if check(tree_window(ADD_MOVIE, timeout=30, what="Next opens the add-movie window") is not None,
              "the first method opens the add-movie window"):
         xdotool("key", "Escape")
         check(window_gone(ADD_MOVIE, 20), "Escape closes the add-movie window")
+# Cancel in the chooser opens neither way.
+if menu_by_clicks("File", "Export/Publish Movie", "Add Flash Movie to Web Page (Expert Mode)...") and \
+        tree_window("Add to Existing Web Page", timeout=30, what="the method chooser opens again"):
+    click_node(find_node(tree_window("Add to Existing Web Page"), id=2))
+    check(window_gone("Add to Existing Web Page", 15), "Cancel closes the chooser")
+    settle(1.0)
+    check(not showing(ADD_MOVIE) and not showing("Copy and Paste to Existing Web Page"), "and opens nothing after it")
 
 # The iframe tag dialog's Copy to Clipboard: another program reads the code it shows.
 IFRAME, FULL_EXAMPLE = "Create Iframe Tag for Web Page", 1758
