@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "SwfBuilder.h"
+#include "common/TextUtils.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "import/swf/SwfAsObjectDetails.h"
@@ -715,6 +716,31 @@ TEST_F(SwfImport, StaticTextsSpellTheirGlyphsInTheMoviesFont)
     EXPECT_FLOAT_EQ(h->m_fMaxY, 40.0f);
     EXPECT_FLOAT_EQ(h->m_fWidth, 300.0f * 51.0f / 400.0f);
     EXPECT_EQ(Main().GetShapeFontCount(), 1);
+}
+
+TEST_F(SwfImport, GlyphsTheCodePageCannotSpellKeepTheirOwnOutlines)
+{
+    // Two characters the Western code page has none for, and the font's own
+    // question mark: each character of the text finds the glyph it came from.
+    const auto report = Import(Movie({WideCodeFont(5, "Bars", {{0x4E2D, 800}, {0x6587, 200}, {'?', 500}}),
+                                      Text(6, 5, 400, 0, {{0, 1, 0, 2}}, 300), PlaceObject2(1, 6, 0, 0),
+                                      ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* text = dynamic_cast<CShapeText*>(records[0]->GetShape());
+    ASSERT_NE(text, nullptr);
+    CShapeFont* font = text->GetFont();
+    ASSERT_NE(font, nullptr);
+    const std::vector<std::uint16_t> codes = GetCharCodes(text->GetStoredText());
+    ASSERT_EQ(codes.size(), 4u);
+    const int drawn[4] = {0x4E2D, 0x6587, 0x4E2D, '?'};
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const CCharGlyph* glyph = font->FindGlyph(codes[i]);
+        ASSERT_NE(glyph, nullptr) << i;
+        EXPECT_EQ(glyph->GetCodePoint(), drawn[i]) << "character " << i << " of " << text->GetStoredText();
+    }
+    EXPECT_EQ(font->FindGlyph('?')->GetCodePoint(), '?');
 }
 
 TEST_F(SwfImport, AFontBoundInOneMovieIsCopiedIntoAnother)
