@@ -743,6 +743,20 @@ TEST_F(SwfImport, GlyphsTheCodePageCannotSpellKeepTheirOwnOutlines)
     EXPECT_EQ(font->FindGlyph('?')->GetCodePoint(), '?');
 }
 
+TEST_F(SwfImport, AnInstalledFaceSpellsUnspelledGlyphsAsTheCodePageDoes)
+{
+    // Advances too wide for the glyphs: the installed face draws the text,
+    // and has no outline of the movie's for those characters.
+    const auto report = Import(Movie({WideCodeFont(5, "DejaVu Sans", {{0x4E2D, 800}, {0x6587, 200}}),
+                                      Text(6, 5, 240, 0, {{0, 1}}, 400), PlaceObject2(1, 6, 0, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* text = dynamic_cast<CShapeText*>(records[0]->GetShape());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetStoredText(), "??");
+}
+
 TEST_F(SwfImport, AFontBoundInOneMovieIsCopiedIntoAnother)
 {
     Bytes sprite = {9, 0, 1, 0};
