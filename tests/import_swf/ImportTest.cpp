@@ -718,6 +718,12 @@ TEST_F(SwfImport, StaticTextsSpellTheirGlyphsInTheMoviesFont)
     EXPECT_EQ(Main().GetShapeFontCount(), 1);
 }
 
+// The text shape of a key frame that holds one object and nothing else.
+CShapeText* OnlyText(const std::vector<ShapeByFrame*>& records)
+{
+    return records.size() == 1 ? dynamic_cast<CShapeText*>(records[0]->GetShape()) : nullptr;
+}
+
 TEST_F(SwfImport, GlyphsTheCodePageCannotSpellKeepTheirOwnOutlines)
 {
     // Two characters the Western code page has none for, and the font's own
@@ -726,9 +732,7 @@ TEST_F(SwfImport, GlyphsTheCodePageCannotSpellKeepTheirOwnOutlines)
                                       Text(6, 5, 400, 0, {{0, 1, 0, 2}}, 300), PlaceObject2(1, 6, 0, 0),
                                       ShowFrame()}));
     ASSERT_TRUE(report.ok) << report.error;
-    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
-    ASSERT_EQ(records.size(), 1u);
-    auto* text = dynamic_cast<CShapeText*>(records[0]->GetShape());
+    CShapeText* text = OnlyText(Records(Main(), 0));
     ASSERT_NE(text, nullptr);
     CShapeFont* font = text->GetFont();
     ASSERT_NE(font, nullptr);
@@ -750,9 +754,7 @@ TEST_F(SwfImport, AnInstalledFaceSpellsUnspelledGlyphsAsTheCodePageDoes)
     const auto report = Import(Movie({WideCodeFont(5, "DejaVu Sans", {{0x4E2D, 800}, {0x6587, 200}}),
                                       Text(6, 5, 240, 0, {{0, 1}}, 400), PlaceObject2(1, 6, 0, 0), ShowFrame()}));
     ASSERT_TRUE(report.ok) << report.error;
-    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
-    ASSERT_EQ(records.size(), 1u);
-    auto* text = dynamic_cast<CShapeText*>(records[0]->GetShape());
+    CShapeText* text = OnlyText(Records(Main(), 0));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetStoredText(), "??");
 }
@@ -790,9 +792,7 @@ TEST_F(SwfImport, AdvancesTooWideForTheGlyphsDrawTheTextInTheInstalledFace)
     const auto report = Import(Movie({SquareFont(5, "DejaVu Sans", "Hi"), Text(6, 5, 240, 0, {{0, 1}}, 400),
                                       PlaceObject2(1, 6, 0, 0), ShowFrame()}));
     ASSERT_TRUE(report.ok) << report.error;
-    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
-    ASSERT_EQ(records.size(), 1u);
-    auto* text = dynamic_cast<CShapeText*>(records[0]->GetShape());
+    CShapeText* text = OnlyText(Records(Main(), 0));
     ASSERT_NE(text, nullptr);
     CShapeFont* font = text->GetFont();
     ASSERT_NE(font, nullptr);
