@@ -727,24 +727,29 @@ CShapeText* OnlyText(const std::vector<ShapeByFrame*>& records)
 TEST_F(SwfImport, GlyphsTheCodePageCannotSpellKeepTheirOwnOutlines)
 {
     // Two characters the Western code page has none for, and the font's own
-    // question mark: each character of the text finds the glyph it came from.
-    const auto report = Import(Movie({WideCodeFont(5, "Bars", {{0x4E2D, 800}, {0x6587, 200}, {'?', 500}}),
-                                      Text(6, 5, 400, 0, {{0, 1, 0, 2}}, 300), PlaceObject2(1, 6, 0, 0),
-                                      ShowFrame()}));
-    ASSERT_TRUE(report.ok) << report.error;
-    CShapeText* text = OnlyText(Records(Main(), 0));
-    ASSERT_NE(text, nullptr);
-    CShapeFont* font = text->GetFont();
-    ASSERT_NE(font, nullptr);
-    const std::vector<std::uint16_t> codes = GetCharCodes(text->GetStoredText());
-    ASSERT_EQ(codes.size(), 4u);
-    const int drawn[4] = {0x4E2D, 0x6587, 0x4E2D, '?'};
-    for (size_t i = 0; i < codes.size(); ++i) {
-        const CCharGlyph* glyph = font->FindGlyph(codes[i]);
-        ASSERT_NE(glyph, nullptr) << i;
-        EXPECT_EQ(glyph->GetCodePoint(), drawn[i]) << "character " << i << " of " << text->GetStoredText();
+    // question mark, in both font forms: each character of the text finds
+    // the glyph it came from.
+    const std::vector<std::pair<int, int>> glyphs = {{0x4E2D, 800}, {0x6587, 200}, {'?', 500}};
+    const std::pair<const char*, Bytes> fonts[] = {{"DefineFont2", WideCodeFont(5, "Bars", glyphs)},
+                                                   {"DefineFont", WideCodeFontInTwoTags(5, "Bars", glyphs)}};
+    for (const auto& [form, font] : fonts) {
+        SCOPED_TRACE(form);
+        CZevDoc doc;
+        const auto report =
+            ImportNew(doc, Movie({font, Text(6, 5, 400, 0, {{0, 1, 0, 2}}, 300), PlaceObject2(1, 6, 0, 0), ShowFrame()}));
+        ASSERT_TRUE(report.ok) << report.error;
+        CShapeText* text = OnlyText(Records(*doc.GetMovie(), 0));
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(text->GetFont(), nullptr);
+        const std::vector<std::uint16_t> codes = GetCharCodes(text->GetStoredText());
+        ASSERT_EQ(codes.size(), 4u);
+        const int drawn[4] = {0x4E2D, 0x6587, 0x4E2D, '?'};
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const CCharGlyph* glyph = text->GetFont()->FindGlyph(codes[i]);
+            ASSERT_NE(glyph, nullptr) << i;
+            EXPECT_EQ(glyph->GetCodePoint(), drawn[i]) << "character " << i << " of " << text->GetStoredText();
+        }
     }
-    EXPECT_EQ(font->FindGlyph('?')->GetCodePoint(), '?');
 }
 
 TEST_F(SwfImport, AnInstalledFaceSpellsUnspelledGlyphsAsTheCodePageDoes)

@@ -296,6 +296,29 @@ inline Bytes WideCodeFont(int id, const std::string& name, const std::vector<std
     return Tag(48, body, true);
 }
 
+// The same font as DefineFont (10) and DefineFontInfo (13) with wide codes.
+inline Bytes WideCodeFontInTwoTags(int id, const std::string& name, const std::vector<std::pair<int, int>>& glyphs)
+{
+    Bytes shapes, info;
+    U16(shapes, id);
+    int offset = 2 * static_cast<int>(glyphs.size());
+    for (const auto& g : glyphs) {
+        U16(shapes, offset);
+        offset += static_cast<int>(RectangleGlyph(600, g.second).size());
+    }
+    for (const auto& g : glyphs)
+        Append(shapes, RectangleGlyph(600, g.second));
+    U16(info, id);
+    info.push_back(static_cast<uint8_t>(name.size()));
+    info.insert(info.end(), name.begin(), name.end());
+    info.push_back(0x01);  // wide codes
+    for (const auto& g : glyphs)
+        U16(info, g.first);
+    Bytes both = Tag(10, shapes, true);
+    Append(both, Tag(13, info, true));
+    return both;
+}
+
 // DefineFont2 (48) of square glyphs, one per code (narrow codes), each
 // 600 x 800 units of the 1024-unit square above the baseline, with the
 // given language code and the advance table (1000 units) when `layout`.
