@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "SwfBuilder.h"
+#include "common/TextUtils.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "import/swf/SwfAsObjectDetails.h"
@@ -743,6 +744,52 @@ TEST_F(SwfImport, StaticTextsSpellTheirGlyphsInTheMoviesFont)
     EXPECT_EQ(Main().GetShapeFontCount(), 1);
 }
 
+// The text shape of a key frame that holds one object and nothing else.
+CShapeText* OnlyText(const std::vector<ShapeByFrame*>& records)
+{
+    return records.size() == 1 ? dynamic_cast<CShapeText*>(records[0]->GetShape()) : nullptr;
+}
+
+TEST_F(SwfImport, GlyphsTheCodePageCannotSpellKeepTheirOwnOutlines)
+{
+    // Two characters the Western code page has none for, and the font's own
+    // question mark, in both font forms: each character of the text finds
+    // the glyph it came from.
+    const std::vector<std::pair<int, int>> glyphs = {{0x4E2D, 800}, {0x6587, 200}, {'?', 500}};
+    const std::pair<const char*, Bytes> fonts[] = {{"DefineFont2", WideCodeFont(5, "Bars", glyphs)},
+                                                   {"DefineFont", WideCodeFontInTwoTags(5, "Bars", glyphs)}};
+    for (const auto& [form, font] : fonts) {
+        SCOPED_TRACE(form);
+        CZevDoc doc;
+        const auto report =
+            ImportNew(doc, Movie({font, Text(6, 5, 400, 0, {{0, 1, 0, 2}}, 300), PlaceObject2(1, 6, 0, 0), ShowFrame()}));
+        ASSERT_TRUE(report.ok) << report.error;
+        CShapeText* text = OnlyText(Records(*doc.GetMovie(), 0));
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(text->GetFont(), nullptr);
+        const std::vector<std::uint16_t> codes = GetCharCodes(text->GetStoredText());
+        ASSERT_EQ(codes.size(), 4u);
+        const int drawn[4] = {0x4E2D, 0x6587, 0x4E2D, '?'};
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const CCharGlyph* glyph = text->GetFont()->FindGlyph(codes[i]);
+            ASSERT_NE(glyph, nullptr) << i;
+            EXPECT_EQ(glyph->GetCodePoint(), drawn[i]) << "character " << i << " of " << text->GetStoredText();
+        }
+    }
+}
+
+TEST_F(SwfImport, AnInstalledFaceSpellsUnspelledGlyphsAsTheCodePageDoes)
+{
+    // Advances too wide for the glyphs: the installed face draws the text,
+    // and has no outline of the movie's for those characters.
+    const auto report = Import(Movie({WideCodeFont(5, "DejaVu Sans", {{0x4E2D, 800}, {0x6587, 200}}),
+                                      Text(6, 5, 240, 0, {{0, 1}}, 400), PlaceObject2(1, 6, 0, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    CShapeText* text = OnlyText(Records(Main(), 0));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetStoredText(), "??");
+}
+
 TEST_F(SwfImport, AFontBoundInOneMovieIsCopiedIntoAnother)
 {
     Bytes sprite = {9, 0, 1, 0};
@@ -776,9 +823,7 @@ TEST_F(SwfImport, AdvancesTooWideForTheGlyphsDrawTheTextInTheInstalledFace)
     const auto report = Import(Movie({SquareFont(5, "DejaVu Sans", "Hi"), Text(6, 5, 240, 0, {{0, 1}}, 400),
                                       PlaceObject2(1, 6, 0, 0), ShowFrame()}));
     ASSERT_TRUE(report.ok) << report.error;
-    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
-    ASSERT_EQ(records.size(), 1u);
-    auto* text = dynamic_cast<CShapeText*>(records[0]->GetShape());
+    CShapeText* text = OnlyText(Records(Main(), 0));
     ASSERT_NE(text, nullptr);
     CShapeFont* font = text->GetFont();
     ASSERT_NE(font, nullptr);

@@ -241,6 +241,84 @@ inline Bytes PlaceObject2(int depth, int id, int tx, int ty, const std::string& 
     return Tag(26, body);
 }
 
+// The shape records of a glyph: one width x height rectangle (1024-unit
+// square units) standing on the baseline.
+inline Bytes RectangleGlyph(int width, int height)
+{
+    Bits b;
+    b.Put(1, 4);
+    b.Put(0, 4);
+    b.Put(0, 1);
+    b.Put(0x03, 5);  // move-to, fill 0
+    b.Put(12, 5);
+    b.PutSigned(0, 12);
+    b.PutSigned(-height, 12);
+    b.Put(1, 1);
+    const int edges[4][2] = {{width, 0}, {0, height}, {-width, 0}, {0, -height}};
+    for (const auto& e : edges) {
+        b.Put(1, 1);
+        b.Put(1, 1);
+        b.Put(10, 4);  // 12 bits
+        b.Put(1, 1);
+        b.PutSigned(e[0], 12);
+        b.PutSigned(e[1], 12);
+    }
+    b.Put(0, 1);
+    b.Put(0, 5);
+    return b.Bytes();
+}
+
+// DefineFont2 (48) with wide codes: one 600-unit wide rectangle glyph per
+// (code, height) pair, so that each glyph draws unlike the others.
+inline Bytes WideCodeFont(int id, const std::string& name, const std::vector<std::pair<int, int>>& glyphs)
+{
+    Bytes body;
+    U16(body, id);
+    body.push_back(0x04);  // wide codes
+    body.push_back(0);
+    body.push_back(static_cast<uint8_t>(name.size()));
+    body.insert(body.end(), name.begin(), name.end());
+    const int n = static_cast<int>(glyphs.size());
+    U16(body, n);
+    std::vector<Bytes> shapes;
+    for (const auto& g : glyphs)
+        shapes.push_back(RectangleGlyph(600, g.second));
+    int offset = 2 * (n + 1);
+    for (const Bytes& shape : shapes) {
+        U16(body, offset);
+        offset += static_cast<int>(shape.size());
+    }
+    U16(body, offset);
+    for (const Bytes& shape : shapes)
+        Append(body, shape);
+    for (const auto& g : glyphs)
+        U16(body, g.first);
+    return Tag(48, body, true);
+}
+
+// The same font as DefineFont (10) and DefineFontInfo (13) with wide codes.
+inline Bytes WideCodeFontInTwoTags(int id, const std::string& name, const std::vector<std::pair<int, int>>& glyphs)
+{
+    Bytes shapes, info;
+    U16(shapes, id);
+    int offset = 2 * static_cast<int>(glyphs.size());
+    for (const auto& g : glyphs) {
+        U16(shapes, offset);
+        offset += static_cast<int>(RectangleGlyph(600, g.second).size());
+    }
+    for (const auto& g : glyphs)
+        Append(shapes, RectangleGlyph(600, g.second));
+    U16(info, id);
+    info.push_back(static_cast<uint8_t>(name.size()));
+    info.insert(info.end(), name.begin(), name.end());
+    info.push_back(0x01);  // wide codes
+    for (const auto& g : glyphs)
+        U16(info, g.first);
+    Bytes both = Tag(10, shapes, true);
+    Append(both, Tag(13, info, true));
+    return both;
+}
+
 // DefineFont2 (48) of square glyphs, one per code (narrow codes), each
 // 600 x 800 units of the 1024-unit square above the baseline, with the
 // given language code and the advance table (1000 units) when `layout`.
@@ -255,30 +333,7 @@ inline Bytes SquareFont(int id, const std::string& name, const std::string& code
     body.insert(body.end(), name.begin(), name.end());
     const int n = static_cast<int>(codes.size());
     U16(body, n);
-    Bytes glyph;
-    {
-        Bits b;
-        b.Put(1, 4);
-        b.Put(0, 4);
-        b.Put(0, 1);
-        b.Put(0x03, 5);  // move-to, fill 0
-        b.Put(12, 5);
-        b.PutSigned(0, 12);
-        b.PutSigned(-800, 12);
-        b.Put(1, 1);
-        const int edges[4][2] = {{600, 0}, {0, 800}, {-600, 0}, {0, -800}};
-        for (const auto& e : edges) {
-            b.Put(1, 1);
-            b.Put(1, 1);
-            b.Put(10, 4);  // 12 bits
-            b.Put(1, 1);
-            b.PutSigned(e[0], 12);
-            b.PutSigned(e[1], 12);
-        }
-        b.Put(0, 1);
-        b.Put(0, 5);
-        glyph = b.Bytes();
-    }
+    const Bytes glyph = RectangleGlyph(600, 800);
     const int table = 2 * (n + 1);
     for (int i = 0; i <= n; ++i)
         U16(body, table + i * static_cast<int>(glyph.size()));

@@ -6,8 +6,10 @@ Opens a copy of a document of three shapes in two key frames and steps to
 the second key frame with ">". File > Import Image... takes a yellow PNG,
 File > Import SVG Graphic... a purple SVG, File > Import Vector Graphic
 (Clip Art)... a green EPS after its note (Ctrl+Z takes it away, Ctrl+Y
-brings it back) and a red WMF after the point
-reduction, an SVG whose second element does not read (Import Warnings,
+brings it back), a red WMF after the point
+reduction, two EMFs after the pictures' folder and the point reduction (a
+poly-polygon mapped through the window and viewport, a picture stretched
+onto its destination), an SVG whose second element does not read (Import Warnings,
 closed by Escape; the square before it stays), File > Import... with "Flash
 Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF, and File >
 Import... with "Animated gif" (the movie turns ActionScript 3 first: Yes)
@@ -56,6 +58,18 @@ def write_swf(path, width, height):
     body += struct.pack("<HH", 1 << 6, 0)  # ShowFrame, End
     with open(path, "wb") as f:
         f.write(b"FWS\x08" + struct.pack("<I", 8 + len(body)) + body)
+
+
+def write_emf(path, records):
+    """An EMF of bounds 0 0 100 100: its header, the records (type and
+    32-bit values, or type and packed bytes), then EMR_EOF."""
+    body = b"".join(struct.pack("<II", t, 8 + len(v)) + v if isinstance(v, bytes) else
+                    struct.pack(f"<II{len(v)}i", t, 8 + 4 * len(v), *v) for t, v in records)
+    eof = struct.pack("<5I", 14, 20, 0, 16, 20)
+    header = struct.pack("<II4i4i2I", 1, 88, 0, 0, 100, 100, 0, 0, 0, 0, 0x464D4520, 0x10000)
+    header += struct.pack("<IIHHI6I", 88 + len(body) + 20, len(records) + 2, 0, 0, 0, 0, 0, 0, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + body + eof)
 
 
 def key_frames(document):
@@ -187,6 +201,18 @@ body = b"".join(struct.pack("<I", len(r) + 2) + struct.pack(f"<{len(r)}H", *r) f
 body += struct.pack("<IH", 3, 0)
 with open(wmf, "wb") as f:
     f.write(struct.pack("<HHHIHIH", 1, 9, 0x300, 9 + len(body) // 2, 2, 7, 0) + body)
+# An EMF of a blue poly-polygon (16-bit points) of 500 x 250 logical units,
+# which its window (origin 200, 0; 1000 x 500) onto a 100 x 100 viewport
+# makes a 50 x 50 square; and one of a 2 x 1 picture (blue, red) stretched
+# onto its 60 x 40 destination.
+NULL_PEN, BLUE_BRUSH = (37, [-0x80000000 + 8]), [(39, [1, 0, 0xFF0000, 0]), (37, [1])]
+mapped = os.path.join(WORK, "mapped.emf")
+square = [(200, 0), (700, 0), (700, 250), (200, 250)]
+write_emf(mapped, [(17, [8]), (9, [1000, 500]), (11, [100, 100]), (10, [200, 0]), NULL_PEN] + BLUE_BRUSH +
+          [(91, struct.pack("<4i3I8h", 0, 0, 100, 100, 1, 4, 4, *[c for p in square for c in p]))])
+stretched = os.path.join(WORK, "stretched.emf")
+write_emf(stretched, [NULL_PEN, (81, [0, 0, 0, 0, 10, 20, 0, 0, 2, 1, 80, 40, 120, 8, 0, 0xCC0020, 60, 40, 40, 2, 1,
+                                      0x00180001, 0, 8, 0, 0, 0, 0, 0x000000FF, 0x0000FF00])])
 broken = os.path.join(WORK, "broken.svg")
 with open(broken, "w") as f:
     f.write('<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200"><rect width="30" height="30" '
@@ -271,6 +297,24 @@ if open_file("Import Vector Graphic (Clip Art)", wmf):
     arrived("the WMF", "S7", box, lambda shot: filled(shot, box, RED), "wmf")
     step = newest_step("the undo history opens after the WMF import")
     check(step == "Import WMF", f"the WMF import is the step \"Import WMF\" ({step!r})")
+
+# The EMFs the same way: the poly-polygon arrives through the mapping as a
+# square, the picture at its destination's size, each half in its colour.
+for emf, name, box, draws in (
+        (mapped, "S8", centred(50, 50), lambda shot, box: filled(shot, box, BLUE)),
+        (stretched, "S9", centred(60, 40),
+         lambda shot, box: filled(shot, (box[0], box[1], box[0] + 30, box[3]), BLUE) and
+         filled(shot, (box[0] + 30, box[1], box[2], box[3]), RED))):
+    menu_by_clicks("File", "Import Vector Graphic (Clip Art)...")
+    if open_file("Import Vector Graphic (Clip Art)", emf):
+        # It asks where the pictures go (the import's folder first), then
+        # for the point reduction.
+        for title in ("Folder for Images", "Reduction in Points"):
+            asked = tree_window(title, 20, f"the EMF import asks in {title}")
+            if asked:
+                click_node(find_node(asked, id=OK))
+                window_gone(title)
+        arrived(f"the EMF {os.path.basename(emf)}", name, box, lambda shot: draws(shot, box), os.path.basename(emf))
 
 # An SVG whose second element does not read: Import Warnings names what
 # went wrong, Escape closes it, and the square read before it stays, centred.
@@ -446,8 +490,8 @@ if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks for its fil
 check(save_by_keys(document), "Ctrl+S saves")
 after = key_frames(document)
 check(after[0] == before[0], "the first key frame is saved as it was")
-check(records(after[1]) == records(before[1]) + ["ns", "ns", "ns", "ns", "ns", "ns", "sws", "fgs"],
-      f"the second key frame holds the picture, the drawings (the broken one's two shapes), the SWF and the GIF "
+check(records(after[1]) == records(before[1]) + ["ns"] * 8 + ["sws", "fgs"],
+      f"the second key frame holds the picture, the drawings (the broken one's two shapes), the EMFs, the SWF and the GIF "
       f"on top ({records(after[1])})")
 check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
 lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")

@@ -117,6 +117,8 @@ struct Character {
     // The advances of the texts are wider than the glyphs: texts of this
     // font draw with the installed face of its name.
     bool systemFont = false;
+    // Letters that stand for glyphs the code page cannot spell.
+    std::set<int> standInLetters;
     StaticText staticText;
     EditText editText;
     // A sprite's clip or a button's timeline (its up state): owned by the

@@ -18,6 +18,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/CodePage.h"
 
 namespace swfimport {
 
@@ -69,6 +70,53 @@ std::string TextShapeName(const std::string& text)
         if (c != '\r' && c != '\n')
             line += c;
     return line.substr(0, 12);
+}
+
+// Glyphs whose character the code page cannot spell all convert to "?", so
+// a text would draw each of them with one outline. Each gets a letter of the
+// code page's upper half that the font does not use; past those, they share
+// "?". Returns the letters given.
+std::set<int> LetterUnspelledGlyphs(CShapeFont& font)
+{
+    auto unspelled = [](const CCharGlyph* glyph) {
+        return glyph->m_nCodePoint > 0 && glyph->m_nCodePoint != '?' && glyph->m_strName == "?";
+    };
+    std::set<int> used;
+    for (int i = 0; i < font.GetGlyphCount(); ++i)
+        if (const CCharGlyph* glyph = font.GetGlyphAt(i); glyph && !unspelled(glyph))
+            used.insert(glyph->m_nLetter);
+    std::set<int> given;
+    int next = 0x80;
+    for (int i = 0; i < font.GetGlyphCount(); ++i) {
+        CCharGlyph* glyph = font.GetGlyphAt(i);
+        if (!glyph || !unspelled(glyph))
+            continue;
+        while (next <= 0xFF && (used.count(next) || platform::IsLeadByte(static_cast<unsigned char>(next))))
+            ++next;
+        if (next > 0xFF)
+            break;
+        glyph->m_nLetter = next;
+        glyph->m_strName = std::string(1, static_cast<char>(next));
+        given.insert(next);
+        used.insert(next++);
+    }
+    return given;
+}
+
+// The text as an installed face spells it: the stand-in letters go back to
+// the "?" the code page gives those characters.
+std::string WithoutStandIns(const std::string& text, const std::set<int>& standIns)
+{
+    std::string out;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (platform::IsLeadByte(byte) && at + 1 < text.size()) {
+            out.append(text, at++, 2);
+            continue;
+        }
+        out += standIns.count(byte) ? '?' : text[at];
+    }
+    return out;
 }
 
 }  // namespace
@@ -223,6 +271,7 @@ void CInputScript::ImportFont(int version)
         if (m_Bytes.Position() == p + codeOffset) {
             for (int i = 0; i < font->GetGlyphCount(); ++i)
                 font->GetGlyphAt(i)->SetCodePoint(wideCodes ? m_Bytes.ReadWord() : m_Bytes.ReadByte());
+            character->standInLetters = LetterUnspelledGlyphs(*font);
             if (layout) {
                 m_Bytes.Skip(6);  // ascent, descent, leading
                 // The advances give every glyph its width, also those no text uses.
@@ -258,6 +307,7 @@ void CInputScript::ImportFontInfo(int version)
             break;
         font.GetGlyphAt(i)->SetCodePoint(wide ? m_Bytes.ReadWord() : m_Bytes.ReadByte());
     }
+    found->second->standInLetters = LetterUnspelledGlyphs(font);
 }
 
 void CInputScript::ImportText(bool alpha)
@@ -539,6 +589,7 @@ CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& ch
         if (t.text.empty())
             return nullptr;
         auto fontCharacter = m_Dictionary.find(t.fontId);
+        std::string spelled = t.text;
         CShapeFont* font = nullptr;
         if (fontCharacter != m_Dictionary.end() && fontCharacter->second->kind == Character::Font &&
             fontCharacter->second->systemFont && fontCharacter->second->font) {
@@ -553,8 +604,9 @@ CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& ch
                                       kCharacterHeight);
                 movie.AddShapeFont(font);
             }
+            spelled = WithoutStandIns(t.text, fontCharacter->second->standInLetters);
             platform::LOGFONT described = DescribeForOutlines(*font);
-            BuildGlyphs(described, *font, t.text, 0);
+            BuildGlyphs(described, *font, spelled, 0);
         } else {
             font = BindFont(t.fontId, movie);
         }
@@ -562,7 +614,7 @@ CShapeParent* CInputScript::MakeTextDefinition(Timeline& timeline, Character& ch
             Warn("Missing font of a text");
             return nullptr;
         }
-        auto* text = new CShapeText(TextShapeName(t.text), t.text, font, t.height, 0);
+        auto* text = new CShapeText(TextShapeName(spelled), spelled, font, t.height, 0);
         text->m_Visible = 1;
         // The lines keep the movie's distance between baselines.
         if (t.lineGap > 0 && t.height > 0 && font->GetLineHeight() > 0)

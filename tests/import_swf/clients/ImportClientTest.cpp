@@ -331,6 +331,12 @@ TEST(ImportClients, HandWrittenMoviesRenderLikeThePlayerShowsThem)
         {"text", Movie({SquareFont(5, "Squares", "ab"), Text(6, 5, 600, 0x203080, {{0, 1, 0}, {1}}, 700),
                         PlaceObject2(1, 6, 400, 1200), ShowFrame()},
                        6, 200, 150)},
+        // Glyphs of characters the Western code page has none for, each of
+        // its own height: the text draws each one's own outline.
+        {"text-wide-codes", Movie({WideCodeFont(5, "Bars", {{0x4E2D, 900}, {0x6587, 150}}),
+                                   Text(6, 5, 1200, 0x203080, {{0, 1, 0, 1}}, 800), PlaceObject2(1, 6, 200, 2000),
+                                   ShowFrame()},
+                                  6, 200, 150)},
         // A 4 x 3 picture drawn 20 times its size, on the stage and in a
         // clip placed further on.
         {"bitmap", Movie({LosslessBitmap(3, 4, 3, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFFFF00,
