@@ -141,4 +141,25 @@ TEST_F(TweenedPage, ALinesTextWithoutOutlinesIsAContainerOfLines)
     EXPECT_NEAR(yOf("l_1") - yOf("l_0"), 2.0 * step, 1.0) << own;
 }
 
+// A text of more lines than a page holds keeps its first thousand.
+TEST_F(TweenedPage, ALinesTextKeepsItsFirstThousandLines)
+{
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    Main().AddShapeFont(font);
+    platform::LOGFONT described = DescribeForOutlines(*font);
+    ASSERT_EQ(BuildGlyphs(described, *font, "xyz", 0), 1);
+    ASSERT_TRUE(font->ComputeLineHeight());
+    std::string lines = "A";
+    for (int i = 1; i < 1002; ++i)
+        lines += "\nA";
+    auto* text = new CShapeText("many", lines, font, 51, 0);
+    text->m_Visible = 1;
+    text->SetLineSpacing(100);
+    Main().AddShapeParent(text);
+    Place<CTextByFrame>(text, 0, 200, 150);
+    const std::string own = Script(1);
+    EXPECT_NE(own.find("v0.addChild(l_999);"), std::string::npos);
+    EXPECT_EQ(own.find("l_1000"), std::string::npos);
+}
+
 }  // namespace
