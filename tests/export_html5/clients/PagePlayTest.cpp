@@ -3051,6 +3051,12 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
         for (int own = 0; own < 2; ++own) {
             const std::string tag = std::string(doc.name) + (own ? "-own" : "-createjs");
             json& page = ExportByCommand(folder, tag, own, zev);
+            if (own && std::string(doc.name) == "buttons") {
+                // The drawn button's hit box is the box its symbol draws in.
+                std::string script;
+                ASSERT_TRUE(platform::ReadWholeFile(folder / "buttons-own.js", script));
+                EXPECT_NE(script.find("btn0.setBounds(-35,-35,70,70);"), std::string::npos) << script;
+            }
             for (int index : doc.frames) {
                 if (!own) {
                     const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", zev.string(), "--frame",
