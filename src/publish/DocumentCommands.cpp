@@ -904,6 +904,7 @@ void CDocumentCommands::ClearEditBuffer()
     movie.UnshareAllSnapshots();
     movie.TrimGlyphHolderHistories();
     doc->ClearModificationLists();
+    editing::CEditCommands::ForgetPublishedBuffer();
     if (CZevMovie* main = doc->GetMovie())
         PurgeMovieTree(*doc, *main);
 }

@@ -343,6 +343,7 @@ bool CExportHtml5::OnInitDialog()
 {
     CDialog::OnInitDialog();
     AttachHelpTip(m_HelpTip, *this);
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_H5_BROWSE), ui::Glyph::Open);
     m_Doc.m_Settings.m_HtmlFileName.clear();
     SetDlgItemText(IDC_H5_FILES, {});
     return true;

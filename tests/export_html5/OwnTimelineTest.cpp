@@ -33,6 +33,22 @@ protected:
         for (int i = 0; i < moved->GetVertexCount(); ++i)
             moved->GetVertexAt(i)->SetX(moved->GetVertexAt(i)->GetX() + 100);
     }
+    // A text of these lines at (200, 150), in a font with letters but no
+    // outlines for them; the font's line step.
+    int PlaceLinesText(const char* name, const std::string& lines)
+    {
+        auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+        Main().AddShapeFont(font);
+        platform::LOGFONT described = DescribeForOutlines(*font);
+        EXPECT_EQ(BuildGlyphs(described, *font, "xyz", 0), 1);
+        EXPECT_TRUE(font->ComputeLineHeight());
+        auto* text = new CShapeText(name, lines, font, 51, 0);
+        text->m_Visible = 1;
+        text->SetLineSpacing(100);
+        Main().AddShapeParent(text);
+        Place<CTextByFrame>(text, 0, 200, 150);
+        return font->GetLineHeight();
+    }
     std::string Script(int own)
     {
         m_Doc.m_Html5Export = own;
@@ -115,18 +131,8 @@ TEST_F(TweenedPage, ButtonStatesRepeatTheLastKeyFrameAndNumberTheirMembersOn)
 // the next one down.
 TEST_F(TweenedPage, ALinesTextWithoutOutlinesIsAContainerOfLines)
 {
-    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
-    Main().AddShapeFont(font);
-    platform::LOGFONT described = DescribeForOutlines(*font);
-    ASSERT_EQ(BuildGlyphs(described, *font, "xyz", 0), 1);
-    ASSERT_TRUE(font->ComputeLineHeight());
-    auto* text = new CShapeText("lines", "A\n\nB", font, 51, 0);
-    text->m_Visible = 1;
-    text->SetLineSpacing(100);
-    Main().AddShapeParent(text);
-    Place<CTextByFrame>(text, 0, 200, 150);
+    const int step = PlaceLinesText("lines", "A\n\nB");
     const std::string own = Script(1);
-    const int step = font->GetLineHeight();
     ASSERT_GT(step, 0);
     EXPECT_NE(own.find("var v0 = D.c();"), std::string::npos) << own;
     EXPECT_NE(own.find("v0.addChild(l_0);"), std::string::npos) << own;
@@ -139,6 +145,18 @@ TEST_F(TweenedPage, ALinesTextWithoutOutlinesIsAContainerOfLines)
         return at == std::string::npos || y == std::string::npos ? -99999.0 : std::atof(own.c_str() + y + 3);
     };
     EXPECT_NEAR(yOf("l_1") - yOf("l_0"), 2.0 * step, 1.0) << own;
+}
+
+// A text of more lines than a page holds keeps its first thousand.
+TEST_F(TweenedPage, ALinesTextKeepsItsFirstThousandLines)
+{
+    std::string lines = "A";
+    for (int i = 1; i < 1002; ++i)
+        lines += "\nA";
+    PlaceLinesText("many", lines);
+    const std::string own = Script(1);
+    EXPECT_NE(own.find("v0.addChild(l_999);"), std::string::npos);
+    EXPECT_EQ(own.find("l_1000"), std::string::npos);
 }
 
 }  // namespace

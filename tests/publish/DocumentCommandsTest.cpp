@@ -20,8 +20,11 @@
 #include "model/sound/SoundPreview.h"
 #include "model/sound/SwfSound.h"
 #include "platform/RegistryStore.h"
+#include "platform/Clipboard.h"
+#include "platform/FileSystem.h"
 #include "platform/StoredFolder.h"
 #include "platform/process/Process.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/commands/EditingHost.h"
 #include "model/MainFrameState.h"
 #include "html5export.h"
@@ -826,7 +829,18 @@ TEST_F(DocumentCommands, ClearEditBufferEmptiesItAndPurgesWhatOnlyItKept)
     EXPECT_FALSE(enabled());
     m_Host.m_Playing = false;
 
+    // The copy left for other windows and later runs goes too: Paste
+    // would bring it back.
+    ::setenv("XDG_DATA_HOME", (m_Folder / "data").c_str(), 1);
+    const fs::path left = platform::MapPath(editing::CEditCommands::PersistentBufferPath());
+    fs::create_directories(left.parent_path());
+    std::ofstream(left) << "copied";
+    platform::SetSystemClipboardText("Pellwick objects\n" + left.string() + "\n");
+    ASSERT_EQ(editing::CEditCommands::ClipboardHolds(), editing::ClipboardContent::Ours);
+
     window.OnCmdMsg(publish::kCmdClearEditBuffer, ui::CN_COMMAND, nullptr);
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(editing::CEditCommands::ClipboardHolds(), editing::ClipboardContent::Nothing);
     EXPECT_EQ(Main().m_BufferShapes.GetSize(), 0);
     ASSERT_EQ(Main().GetShapeParentCount(), definitions);
     for (int i = 0; i < definitions; ++i)

@@ -286,6 +286,8 @@ TEST_F(Html5ExportDialogs, CancelSaysThePageWasNotSaved)
         platform::DialogDriver driver;
         driver.ExpectDialog(templateId, [&dialog](HWND d) {
             EXPECT_NE(platform::SendMessage(Item(d, IDC_H5_HELP), platform::BM_GETIMAGE, 0, 0), 0) << "help picture";
+            EXPECT_NE(platform::SendMessage(Item(d, IDC_H5_BROWSE), platform::BM_GETIMAGE, 0, 0), 0)
+                << "browse picture";
             EXPECT_EQ(dialog.m_HelpTip.GetText(Item(d, IDC_H5_HELP)), "Help");
             Click(d, IDC_H5_HELP);
             Click(d, platform::IDCANCEL);

@@ -176,6 +176,17 @@ bool CEditCommands::ClipboardCopyWithheld() const
     return !error && stamp == m_WithheldStamp;
 }
 
+void CEditCommands::ForgetPublishedBuffer()
+{
+    if (const std::string path = PersistentBufferPath(); !path.empty()) {
+        std::error_code error;
+        fs::remove(platform::MapPath(path), error);
+    }
+    // Someone else's text on the clipboard stays.
+    if (ClipboardHolds() == ClipboardContent::Ours)
+        platform::SetSystemClipboardText("");
+}
+
 // The objects another window or an earlier run copied come into this
 // movie's buffer through the file they left.
 bool CEditCommands::LoadBufferFromClipboard()

@@ -154,6 +154,8 @@ public:
     // is kept in the user's data folder so a copy outlives the program.
     static ClipboardContent ClipboardHolds();
     static std::string PersistentBufferPath();
+    // Withdraws the copy left for other windows and later runs.
+    static void ForgetPublishedBuffer();
 
     // ---- history
     void Undo() { StepHistory(true); }

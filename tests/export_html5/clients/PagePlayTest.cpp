@@ -954,6 +954,10 @@ TEST_F(PagePlay, AKeyFramesSoundPlaysAtItsFrame)
         page["steps"].push_back({{"eval", listen}});
         page["steps"].push_back({{"eval", advance(4)}});
         page["steps"].push_back({{"eval", advance(1)}});
+        // The runtime's plays are only noted above: whatever sounds now
+        // started by itself, at load.
+        page["steps"].push_back({{"eval", "Array.from(document.querySelectorAll('audio')).map(function (a) {"
+                                          " return a.paused && a.currentTime == 0; })"}});
     }
     m_Doc.m_Html5Export = 0;
     const json report = Run();
@@ -961,7 +965,7 @@ TEST_F(PagePlay, AKeyFramesSoundPlaysAtItsFrame)
     for (int own = 0; own < 2; ++own) {
         SCOPED_TRACE(own ? "own runtime" : "CreateJS");
         const json& results = report["pages"][own]["results"];
-        ASSERT_EQ(results.size(), 4u) << results.dump();
+        ASSERT_EQ(results.size(), 5u) << results.dump();
         ASSERT_EQ(results[0].size(), 1u) << results.dump();
         const json& audio = results[0][0];
         EXPECT_EQ(audio[1], true) << "controls";
@@ -969,6 +973,7 @@ TEST_F(PagePlay, AKeyFramesSoundPlaysAtItsFrame)
         EXPECT_EQ(audio[3], json::array({"chime.wav audio/wav", "chime.ogg audio/ogg"}));
         EXPECT_EQ(results[2], json::array({4, json::array()})) << "heard before its frame";
         EXPECT_EQ(results[3], json::array({5, json::array({audio[0]})})) << "not heard at its frame";
+        EXPECT_EQ(results[4], json::array({true})) << "the element played by itself";
         EXPECT_TRUE(fs::exists(Output(own ? "framesound-own" : "framesound") / "chime.ogg"));
     }
 }
@@ -3046,6 +3051,12 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
         for (int own = 0; own < 2; ++own) {
             const std::string tag = std::string(doc.name) + (own ? "-own" : "-createjs");
             json& page = ExportByCommand(folder, tag, own, zev);
+            if (own && std::string(doc.name) == "buttons") {
+                // The drawn button's hit box is the box its symbol draws in.
+                std::string script;
+                ASSERT_TRUE(platform::ReadWholeFile(folder / "buttons-own.js", script));
+                EXPECT_NE(script.find("btn0.setBounds(-35,-35,70,70);"), std::string::npos) << script;
+            }
             for (int index : doc.frames) {
                 if (!own) {
                     const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", zev.string(), "--frame",

@@ -1145,6 +1145,10 @@ void OwnWriter::DeclareButton(ShapeByFrame& r, const std::string& name)
             if (s == 0) {
                 CRect b;
                 member->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+                // A symbol draws from its place; the box around it lies a
+                // pixel out.
+                if (md->IsNonText() && !md->GetFillBitmap() && !member->IsText())
+                    b.left = static_cast<int>(member->GetXTranslate()), b.top = static_cast<int>(member->GetYTranslate());
                 left = std::min<int>(left, b.left);
                 top = std::min<int>(top, b.top);
             }
