@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "export/html5/page/MediaNames.h"
 #include "export/html5/script/Escape.h"
@@ -99,6 +100,17 @@ TEST(Html5MediaNames, FlattenedNamesAndRefusals)
     EXPECT_EQ(names.GetHtml5MediaName("pics/y.png", false), "pics/y.png");
     names.flatten = false;
     EXPECT_EQ(names.GetHtml5MediaName("../a/x.png", true), "../a/x.png");
+
+    // With x_1.png to x_99.png all named already, the second x.png keeps its name.
+    std::vector<std::string> crowded = {"../a/x.png", "../b/x.png"};
+    for (int n = 1; n <= 99; ++n)
+        crowded.push_back("x_" + std::to_string(n) + ".png");
+    names.BuildHtml5MediaRenames(crowded);
+    names.flatten = true;
+    EXPECT_EQ(names.GetHtml5MediaName("../b/x.png", true), "x.png");
+    crowded.pop_back();
+    names.BuildHtml5MediaRenames(crowded);
+    EXPECT_EQ(names.GetHtml5MediaName("../b/x.png", true), "x_99.png");
 
     for (const char* bad : {"../x.png", "a/../../x.png", "/etc/passwd", "C:\\x.png", "a\\..\\..\\x", ""})
         EXPECT_FALSE(html5::MediaNameProblem(bad).empty()) << bad;

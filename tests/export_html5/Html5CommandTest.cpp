@@ -360,3 +360,20 @@ TEST_F(Html5Media, CssEffectLibrariesAreCopiedFromTheEffectsFolder)
 }
 
 }  // namespace
+
+// The style sheets of CSS effects go beside the runtime in their order; one
+// the program lacks is named and ends the copy, the ones before it copied.
+TEST(Html5Command, AMissingCss3EffectEndsTheCopyAfterTheOnesBefore)
+{
+    const fs::path folder = platform::TempFolder() / "html5-css3-copy";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "js");
+    std::vector<std::string> written;
+    std::string problem;
+    EXPECT_FALSE(html5::CopyCss3AnimationFiles(folder.string(), "js", {"animate.min.css", "shake.css", "animate.css"},
+                                               written, problem));
+    EXPECT_EQ(problem, "Can't find shake.css\\shake.css in CSS3 Animation Effects folder.");
+    EXPECT_TRUE(fs::is_regular_file(folder / "js" / "animate.min.css"));
+    EXPECT_FALSE(fs::exists(folder / "js" / "animate.css"));
+    EXPECT_EQ(written, std::vector<std::string>{(folder / "js" / "animate.min.css").string()});
+}

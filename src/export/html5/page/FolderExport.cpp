@@ -69,8 +69,7 @@ bool WriteIframePage(const CZevDoc& doc, const fs::path& page, FolderExportResul
     const fs::path iframe = page.parent_path() / (page.stem().string() + "_iframe" + page.extension().string());
     int error = 0;
     if (platform::WriteWholeFile(iframe, text, &error) != platform::WriteFailure::None) {
-        result.problem = "Could not create the file " + iframe.string() + ": " +
-                         std::error_code(error, std::generic_category()).message();
+        result.problem = CreateFailure(iframe, std::error_code(error, std::generic_category()).message());
         return false;
     }
     result.written.push_back(iframe.string());
@@ -167,6 +166,11 @@ bool CheckRuntimeFiles(const std::vector<std::string>& names, FolderExportResult
     return false;
 }
 
+std::string CreateFailure(const fs::path& path, const std::string& reason)
+{
+    return path.string() + ": " + reason + "\nCould not create the file";
+}
+
 std::string RuntimeFolder() { return (platform::ProgramFolder() / "Javascripts for HTML").string(); }
 
 FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style, bool preview)
@@ -194,7 +198,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         subdir = s.m_sHtml5Subdir;
         fs::create_directory(folder / subdir, ec);
         if (ec || !fs::is_directory(folder / subdir)) {
-            result.problem = "Couldn't create subdirectory " + (folder / subdir).string();
+            result.problem = "Couldn't create subdirectory";
             return result;
         }
     }
@@ -237,7 +241,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         const std::string problem =
             path == page ? platform::OutputProblem(path) : platform::SideFileProblem(path);
         if (!problem.empty()) {
-            result.problem = "cannot write " + path.string() + ": " + problem + "\nCould not create the file";
+            result.problem = CreateFailure(path, problem);
             return result;
         }
     }
@@ -333,8 +337,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
     for (const auto& [path, output] : outputs) {
         int error = 0;
         if (platform::WriteWholeFile(path, output.text, &error) != platform::WriteFailure::None) {
-            result.problem = "Could not create the file " + path.string() + ": " +
-                             std::error_code(error, std::generic_category()).message();
+            result.problem = CreateFailure(path, std::error_code(error, std::generic_category()).message());
             return result;
         }
         result.written.push_back(path.string());
@@ -342,8 +345,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         if (!output.cssText.empty()) {
             const fs::path css = scriptDir / (title + ".css");
             if (platform::WriteWholeFile(css, output.cssText, &error) != platform::WriteFailure::None) {
-                result.problem = "Could not create the file " + css.string() + ": " +
-                                 std::error_code(error, std::generic_category()).message();
+                result.problem = CreateFailure(css, std::error_code(error, std::generic_category()).message());
                 return result;
             }
             result.written.push_back(css.string());

@@ -605,7 +605,7 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
         subdir = s.m_sHtml5Subdir;
         fs::create_directory(folder / subdir, ec);
         if (!fs::is_directory(folder / subdir)) {
-            result.problem = "Couldn't create subdirectory " + (folder / subdir).string();
+            result.problem = "Couldn't create subdirectory";
             return result;
         }
     }
@@ -708,15 +708,14 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
     for (const auto& [path, bytes] : files) {
         const std::string problem = path == page ? platform::OutputProblem(path) : platform::SideFileProblem(path);
         if (!problem.empty()) {
-            result.problem = "cannot write " + path.string() + ": " + problem;
+            result.problem = CreateFailure(path, problem);
             return result;
         }
     }
     for (const auto& [path, bytes] : files) {
         int error = 0;
         if (platform::WriteWholeFile(path, bytes, &error) != platform::WriteFailure::None) {
-            result.problem = "Could not create the file " + path.string() + ": " +
-                             std::error_code(error, std::generic_category()).message();
+            result.problem = CreateFailure(path, std::error_code(error, std::generic_category()).message());
             return result;
         }
         result.written.push_back(path.string());
