@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +11,8 @@
 #include <vector>
 
 #include "export/html5/page/MediaNames.h"
+#include "export/html5/script/ClipWalkers.h"
+#include "platform/Folders.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/TimelineScript.h"
 
@@ -86,6 +90,35 @@ TEST(Html5Numbers, PathNumbersMatchPrintfDigitsAndTheirReading)
                 check(twips / 20.0 - offset, precision);
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+// A picture from outside the page's folder whose name and all 99 numbered
+// names are other files there is left out: no copy takes a user's file.
+TEST(Html5MediaNames, APictureWhoseNamesAreAllTakenReplacesNoFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = platform::TempFolder() / "html5-names-taken";
+    fs::remove_all(root);
+    fs::create_directories(root / "page");
+    fs::create_directories(root / "elsewhere");
+    std::ofstream(root / "elsewhere" / "x.png") << "mine";
+    std::ofstream(root / "page" / "x.png") << "theirs";
+    for (int n = 1; n <= 99; ++n)
+        std::ofstream(root / "page" / ("x_" + std::to_string(n) + ".png")) << "theirs " << n;
+    const std::string source = (root / "elsewhere" / "x.png").string();
+    {
+        const html5::ScopedPageFolder folder((root / "page").string());
+        const html5::ScopedFlatMediaNames names;
+        std::string problem;
+        EXPECT_EQ(html5::PageMediaName(html5::MediaNames{}, source, problem), "");
+        EXPECT_EQ(problem, "every name for x.png beside the page is another file's");
+    }
+    fs::remove(root / "page" / "x_99.png");
+    const html5::ScopedPageFolder folder((root / "page").string());
+    const html5::ScopedFlatMediaNames names;
+    std::string problem;
+    EXPECT_EQ(html5::PageMediaName(html5::MediaNames{}, source, problem), "x_99.png");
+    EXPECT_EQ(problem, "");
 }
 
 TEST(Html5MediaNames, FlattenedNamesAndRefusals)
