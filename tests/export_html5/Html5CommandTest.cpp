@@ -124,7 +124,15 @@ TEST(Html5Command, FollowsTheUsersExportSettings)
 TEST(Html5Command, FailsWhenTheRuntimeIsIncomplete)
 {
     const fs::path root = platform::TempFolder() / "html5-command-runtime";
-    for (const char* lacking : {"easeljs.min.js", "tweenx.min.js"}) {
+    // Each library in its folder of the runtime; the tween library's message has no full stop.
+    const struct {
+        const char* lacking;
+        const char* told;
+    } cases[] = {
+        {"CreateJS/easeljs.min.js", "Can't find easeljs.min.js in Javascripts for HTML\\CreateJS folder."},
+        {"CreateJS/tweenx.min.js", "Can't find tweenx.min.js in Javascripts for HTML\\CreateJS folder"},
+    };
+    for (const auto& [lacking, told] : cases) {
         SCOPED_TRACE(lacking);
         fs::remove_all(root);
         fs::create_directories(root / "out");
@@ -135,9 +143,9 @@ TEST(Html5Command, FailsWhenTheRuntimeIsIncomplete)
                             out, "PELLWICK_HOME='" + (root / "home").string() + "' "),
                   1)
             << out;
-        EXPECT_NE(out.find("Can't find " + std::string(lacking) + " in Javascripts for HTML folder."),
-                  std::string::npos)
-            << out;
+        EXPECT_NE(out.find(told), std::string::npos) << out;
+        if (std::string(lacking).find("tweenx") != std::string::npos)
+            EXPECT_EQ(out.find(std::string(told) + "."), std::string::npos) << out;
         EXPECT_TRUE(fs::is_empty(root / "out")) << out;
     }
     fs::remove_all(root);

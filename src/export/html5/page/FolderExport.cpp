@@ -149,20 +149,48 @@ std::string MissingMediaProblem(const std::string& source, const std::string& wh
     return "media file not found: " + source + (why.empty() ? "" : " (" + why + ")");
 }
 
+std::string RuntimeSubfolder(const std::string& name)
+{
+    static const std::map<std::string, std::string> kFolders = {
+        {"threeX.min.js", "ThreeJS"},         {"Detector.js", "ThreeJS"},
+        {"Tween.js", "ThreeJS"},              {"RequestAnimationFrame.js", "ThreeJS"},
+        {"easeljs.min.js", "CreateJS"},       {"tweenx.min.js", "CreateJS"},
+        {"movieclip.min.js", "CreateJS"},     {"vornjs.min.js", "CreateJS"},
+        {"preloadjs.min.js", "CreateJS"},     {"preloader.min.js", "CreateJS"},
+        {"slideshow.min.js", "CreateJS"},     {"jquery.mobile-1.4.3.min.css", "JQuery"},
+        {"jquery.min.js", "JQuery"},          {"jquery.mobile-1.4.3.min.js", "JQuery"},
+        {"jquery.lettering.js", "JQuery"},    {"jquery.textillate.js", "JQuery"},
+        {"images/ajax-loader.gif", "JQuery"}, {"jssor.slider.min.js", "Jssor"},
+        {"jssor.slider.mini.js", "Jssor"},
+    };
+    const auto found = kFolders.find(name);
+    return found == kFolders.end() ? std::string() : found->second;
+}
+
+fs::path RuntimeSource(const std::string& name)
+{
+    const std::string folder = RuntimeSubfolder(name);
+    return folder.empty() ? fs::path(RuntimeFolder()) / name : fs::path(RuntimeFolder()) / folder / name;
+}
+
 bool CheckRuntimeFiles(const std::vector<std::string>& names, FolderExportResult& result)
 {
-    const fs::path from = RuntimeFolder();
     for (const std::string& name : names) {
         std::error_code ec;
-        if (!fs::is_regular_file(from / name, ec))
+        if (!fs::is_regular_file(RuntimeSource(name), ec))
             result.missing.push_back(name);
     }
     if (result.missing.empty())
         return true;
     // Every file the page would lack is named, not only the first.
-    for (const std::string& name : result.missing)
-        result.problem += (result.problem.empty() ? "" : "\n") + std::string("Can't find ") + name +
-                          " in Javascripts for HTML folder.";
+    for (const std::string& name : result.missing) {
+        std::string folder = RuntimeSubfolder(name);
+        if (folder == "Jssor")
+            folder = "jssor";  // as the slider's message has always spelt it
+        std::string told = "Can't find " + name + " in Javascripts for HTML" + (folder.empty() ? "" : "\\" + folder) +
+                           " folder" + (name == "tweenx.min.js" ? "" : ".");
+        result.problem += (result.problem.empty() ? "" : "\n") + told;
+    }
     return false;
 }
 
@@ -299,7 +327,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
     for (const std::string& name : runtime) {
         std::string problem;
         fs::create_directories((scriptDir / name).parent_path(), ec);
-        if (!CopyRuntimeFile(from / name, scriptDir / name, problem)) {
+        if (!CopyRuntimeFile(RuntimeSource(name), scriptDir / name, problem)) {
             result.problem = "cannot copy " + name + ": " + problem;
             return result;
         }

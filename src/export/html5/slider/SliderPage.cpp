@@ -651,8 +651,8 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
         return result;
     for (const std::string& name : runtime) {
         std::string bytes, problem;
-        if (!platform::ReadRegularFile(from / name, bytes, 64u << 20, problem)) {
-            result.problem = "cannot read " + (from / name).string() + ": " + problem;
+        if (!platform::ReadRegularFile(RuntimeSource(name), bytes, 64u << 20, problem)) {
+            result.problem = "cannot read " + RuntimeSource(name).string() + ": " + problem;
             return result;
         }
         files.emplace_back(scriptDir / name, bytes);
