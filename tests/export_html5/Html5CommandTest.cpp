@@ -125,21 +125,29 @@ TEST(Html5Command, FailsWhenTheRuntimeIsIncomplete)
 {
     const fs::path root = platform::TempFolder() / "html5-command-runtime";
     // Each library in its folder of the runtime; the tween library's message has no full stop.
+    // The slide show's loading picture lies with the slider's other pictures.
     const struct {
         const char* lacking;
         const char* told;
+        const char* document;
+        const char* style;
     } cases[] = {
-        {"CreateJS/easeljs.min.js", "Can't find easeljs.min.js in Javascripts for HTML\\CreateJS folder."},
-        {"CreateJS/tweenx.min.js", "Can't find tweenx.min.js in Javascripts for HTML\\CreateJS folder"},
+        {"Javascripts for HTML/CreateJS/easeljs.min.js",
+         "Can't find easeljs.min.js in Javascripts for HTML\\CreateJS folder.", PELLWICK_EXAMPLES "/hello.zev", ""},
+        {"Javascripts for HTML/CreateJS/tweenx.min.js",
+         "Can't find tweenx.min.js in Javascripts for HTML\\CreateJS folder", PELLWICK_EXAMPLES "/hello.zev", ""},
+        {"Bin/Jssor/loading gifs/loading5.gif", "Can't find loading5.gif in bin\\jssor\\loading gifs folder.",
+         PELLWICK_TEST_DATA "/document/components.zev", " --style slideshow"},
     };
-    for (const auto& [lacking, told] : cases) {
+    for (const auto& [lacking, told, document, style] : cases) {
         SCOPED_TRACE(lacking);
         fs::remove_all(root);
         fs::create_directories(root / "out");
         fs::copy(platform::ProgramFolder(), root / "home", fs::copy_options::recursive);
-        ASSERT_TRUE(fs::remove(root / "home" / "Javascripts for HTML" / lacking));
+        ASSERT_TRUE(fs::remove(root / "home" / lacking));
         std::string out;
-        EXPECT_EQ(RunExport("'" PELLWICK_EXAMPLES "/hello.zev' --html5 -o '" + (root / "out/hello.html").string() + "'",
+        EXPECT_EQ(RunExport("'" + std::string(document) + "' --html5 -o '" + (root / "out/hello.html").string() + "'" +
+                                style,
                             out, "PELLWICK_HOME='" + (root / "home").string() + "' "),
                   1)
             << out;

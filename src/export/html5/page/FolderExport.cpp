@@ -169,6 +169,9 @@ std::string RuntimeSubfolder(const std::string& name)
 
 fs::path RuntimeSource(const std::string& name)
 {
+    // The slider's loading picture lies with its other pictures.
+    if (name == "loading5.gif")
+        return platform::ProgramFolder() / "Bin" / "Jssor" / "loading gifs" / name;
     const std::string folder = RuntimeSubfolder(name);
     return folder.empty() ? fs::path(RuntimeFolder()) / name : fs::path(RuntimeFolder()) / folder / name;
 }
@@ -189,6 +192,8 @@ bool CheckRuntimeFiles(const std::vector<std::string>& names, FolderExportResult
             folder = "jssor";  // as the slider's message has always spelt it
         std::string told = "Can't find " + name + " in Javascripts for HTML" + (folder.empty() ? "" : "\\" + folder) +
                            " folder" + (name == "tweenx.min.js" ? "" : ".");
+        if (name == "loading5.gif")
+            told = "Can't find loading5.gif in bin\\jssor\\loading gifs folder.";
         result.problem += (result.problem.empty() ? "" : "\n") + told;
     }
     return false;

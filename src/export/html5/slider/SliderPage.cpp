@@ -678,8 +678,8 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
     const fs::path firstDir = fs::path(SlideFolder(first)).parent_path();
     if (loading && MediaNameProblem(first).empty()) {
         std::string bytes, problem;
-        if (!platform::ReadRegularFile(from / "loading5.gif", bytes, 1u << 20, problem)) {
-            result.problem = "cannot read " + (from / "loading5.gif").string() + ": " + problem;
+        if (!platform::ReadRegularFile(RuntimeSource("loading5.gif"), bytes, 1u << 20, problem)) {
+            result.problem = "cannot read " + RuntimeSource("loading5.gif").string() + ": " + problem;
             return result;
         }
         files.emplace_back(folder / firstDir / "loading5.gif", bytes);
