@@ -570,7 +570,7 @@ void CDocumentCommands::ClearTraceImage()
 
 void CDocumentCommands::AddMovieToPage()
 {
-    if (!Guard(false, true))
+    if (!Guard(true, true))
         return;
     CAddMovieToHTML(*Document(), nullptr).DoModal();
 }
@@ -670,7 +670,8 @@ void CDocumentCommands::ShowSwfStatistics()
 
 void CDocumentCommands::ChoosePreloader()
 {
-    if (!Guard(false, true))
+    // Like the plays, it keeps the on-stage operation and the tool's state.
+    if (!Guard(false, false))
         return;
     CZevDoc& doc = *Document();
     // The dialog edits the preloader in place: a copy keeps it as it was.

@@ -237,9 +237,10 @@ void CDocumentCommands::InsertCustomJavascript()
     doc->m_CustomJavascript->GetText(code);
     if (code.empty())
         doc->SetCustomJavascript(nullptr);
+    // Marked also when the edit was given up.
+    doc->SetModifiedFlag(1);
     if (code == before)
         return;
-    doc->SetModifiedFlag(1);
     // One undo step: the script as it was (none where it was empty).
     if (editing::CEditCommands* edits = editing::CEditCommands::Of(m_Host))
         edits->SettingChanged([this, doc, before, code](bool redo) {

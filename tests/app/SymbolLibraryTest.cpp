@@ -504,6 +504,7 @@ TEST_F(SymbolLibraryTest, ComponentsArePlacedByTheirKindsTool)
 TEST_F(SymbolLibraryTest, BuiltInComponentClipsCarryTheirNamesAndInsertCommands)
 {
     doc.m_SwfVersion = doc.m_SwfTargetVersion = 9;
+    doc.m_DefaultTweens = 7;
     doc.LoadComponentFile();
     const struct {
         const char* cls;
@@ -532,6 +533,8 @@ TEST_F(SymbolLibraryTest, BuiltInComponentClipsCarryTheirNamesAndInsertCommands)
         EXPECT_EQ(movie.m_Description, rows[i].name);
         EXPECT_EQ(movie.m_InsertCommandId, rows[i].command);
         ASSERT_EQ(movie.GetKeyFrameCount(), 1);
+        // Its own count of 0, not the document's default.
+        EXPECT_EQ(movie.GetKeyFrame(0)->GetTweens(), 0);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "document/ZevDoc.h"
 #include "platform/Folders.h"
+#include "platform/ui/DialogDriver.h"
 
 namespace fs = std::filesystem;
 
@@ -72,6 +73,15 @@ TEST_F(BugReportTest, ARunWithoutReportsLeavesTheOldFileAndAnUnwritableReportIsL
     m_Doc.m_BugReportPath = platform::TempFolder() / "bugreport-test.txt";
     m_Doc.WriteBugReport("kept");
     EXPECT_EQ(ReadReport(m_Doc.m_BugReportPath), "\r\nkept\r\n\r\nUser actions (last is on top):\r\n");
+}
+
+// A save that fails tells the user to send the report.
+TEST_F(BugReportTest, AFailedSaveAsksForTheReport)
+{
+    platform::DialogDriver driver;
+    m_Doc.ReportSaveFailure();
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_EQ(driver.messages[0].text, "Changes cannot be saved. Please send bugreport.txt to Pellwick support.");
 }
 
 }  // namespace

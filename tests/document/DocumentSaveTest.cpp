@@ -484,7 +484,7 @@ TEST_F(DocumentSaveTest, ARecordThatCannotBeWrittenFailsTheSaveAndKeepsTheTarget
     auto* entry = new CLibBinary(&item);
     ASSERT_EQ(m_Doc.AddLibBinary(entry), 1);
     EXPECT_EQ(m_Doc.OnSaveDocument(target), 0);
-    EXPECT_THAT(m_Messages.LastText(), ::testing::HasSubstr("could not be saved"));
+    EXPECT_THAT(m_Messages.LastText(), ::testing::HasSubstr("Changes cannot be saved. Please send bugreport.txt to"));
     EXPECT_EQ(ReadBytes(target), "old");
     EXPECT_EQ(FolderEntries(m_Folder), (std::set<std::string>{"source.zev", "target.zev", "~backup.zev"}));
     m_Doc.RemoveLibBinary(entry);

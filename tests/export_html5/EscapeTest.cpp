@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "export/html5/page/MediaNames.h"
+#include "export/html5/script/ClipWalkers.h"
+#include "platform/Folders.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/TimelineScript.h"
 
@@ -87,6 +92,35 @@ TEST(Html5Numbers, PathNumbersMatchPrintfDigitsAndTheirReading)
     EXPECT_EQ(mismatches, 0);
 }
 
+// A picture from outside the page's folder whose name and all 99 numbered
+// names are other files there is left out: no copy takes a user's file.
+TEST(Html5MediaNames, APictureWhoseNamesAreAllTakenReplacesNoFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = platform::TempFolder() / "html5-names-taken";
+    fs::remove_all(root);
+    fs::create_directories(root / "page");
+    fs::create_directories(root / "elsewhere");
+    std::ofstream(root / "elsewhere" / "x.png") << "mine";
+    std::ofstream(root / "page" / "x.png") << "theirs";
+    for (int n = 1; n <= 99; ++n)
+        std::ofstream(root / "page" / ("x_" + std::to_string(n) + ".png")) << "theirs " << n;
+    const std::string source = (root / "elsewhere" / "x.png").string();
+    {
+        const html5::ScopedPageFolder folder((root / "page").string());
+        const html5::ScopedFlatMediaNames names;
+        std::string problem;
+        EXPECT_EQ(html5::PageMediaName(html5::MediaNames{}, source, problem), "");
+        EXPECT_EQ(problem, "every name for x.png beside the page is another file's");
+    }
+    fs::remove(root / "page" / "x_99.png");
+    const html5::ScopedPageFolder folder((root / "page").string());
+    const html5::ScopedFlatMediaNames names;
+    std::string problem;
+    EXPECT_EQ(html5::PageMediaName(html5::MediaNames{}, source, problem), "x_99.png");
+    EXPECT_EQ(problem, "");
+}
+
 TEST(Html5MediaNames, FlattenedNamesAndRefusals)
 {
     html5::MediaNames names;
@@ -99,6 +133,17 @@ TEST(Html5MediaNames, FlattenedNamesAndRefusals)
     EXPECT_EQ(names.GetHtml5MediaName("pics/y.png", false), "pics/y.png");
     names.flatten = false;
     EXPECT_EQ(names.GetHtml5MediaName("../a/x.png", true), "../a/x.png");
+
+    // With x_1.png to x_99.png all named already, the second x.png keeps its name.
+    std::vector<std::string> crowded = {"../a/x.png", "../b/x.png"};
+    for (int n = 1; n <= 99; ++n)
+        crowded.push_back("x_" + std::to_string(n) + ".png");
+    names.BuildHtml5MediaRenames(crowded);
+    names.flatten = true;
+    EXPECT_EQ(names.GetHtml5MediaName("../b/x.png", true), "x.png");
+    crowded.pop_back();
+    names.BuildHtml5MediaRenames(crowded);
+    EXPECT_EQ(names.GetHtml5MediaName("../b/x.png", true), "x_99.png");
 
     for (const char* bad : {"../x.png", "a/../../x.png", "/etc/passwd", "C:\\x.png", "a\\..\\..\\x", ""})
         EXPECT_FALSE(html5::MediaNameProblem(bad).empty()) << bad;

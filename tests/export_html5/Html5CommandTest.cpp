@@ -124,20 +124,36 @@ TEST(Html5Command, FollowsTheUsersExportSettings)
 TEST(Html5Command, FailsWhenTheRuntimeIsIncomplete)
 {
     const fs::path root = platform::TempFolder() / "html5-command-runtime";
-    for (const char* lacking : {"easeljs.min.js", "tweenx.min.js"}) {
+    // Each library in its folder of the runtime; the tween library's message has no full stop.
+    // The slide show's loading picture lies with the slider's other pictures.
+    const struct {
+        const char* lacking;
+        const char* told;
+        const char* document;
+        const char* style;
+    } cases[] = {
+        {"Javascripts for HTML/CreateJS/easeljs.min.js",
+         "Can't find easeljs.min.js in Javascripts for HTML\\CreateJS folder.", PELLWICK_EXAMPLES "/hello.zev", ""},
+        {"Javascripts for HTML/CreateJS/tweenx.min.js",
+         "Can't find tweenx.min.js in Javascripts for HTML\\CreateJS folder", PELLWICK_EXAMPLES "/hello.zev", ""},
+        {"Bin/Jssor/loading gifs/loading5.gif", "Can't find loading5.gif in bin\\jssor\\loading gifs folder.",
+         PELLWICK_TEST_DATA "/document/components.zev", " --style slideshow"},
+    };
+    for (const auto& [lacking, told, document, style] : cases) {
         SCOPED_TRACE(lacking);
         fs::remove_all(root);
         fs::create_directories(root / "out");
         fs::copy(platform::ProgramFolder(), root / "home", fs::copy_options::recursive);
-        ASSERT_TRUE(fs::remove(root / "home" / "Javascripts for HTML" / lacking));
+        ASSERT_TRUE(fs::remove(root / "home" / lacking));
         std::string out;
-        EXPECT_EQ(RunExport("'" PELLWICK_EXAMPLES "/hello.zev' --html5 -o '" + (root / "out/hello.html").string() + "'",
+        EXPECT_EQ(RunExport("'" + std::string(document) + "' --html5 -o '" + (root / "out/hello.html").string() + "'" +
+                                style,
                             out, "PELLWICK_HOME='" + (root / "home").string() + "' "),
                   1)
             << out;
-        EXPECT_NE(out.find("Can't find " + std::string(lacking) + " in Javascripts for HTML folder."),
-                  std::string::npos)
-            << out;
+        EXPECT_NE(out.find(told), std::string::npos) << out;
+        if (std::string(lacking).find("tweenx") != std::string::npos)
+            EXPECT_EQ(out.find(std::string(told) + "."), std::string::npos) << out;
         EXPECT_TRUE(fs::is_empty(root / "out")) << out;
     }
     fs::remove_all(root);
@@ -360,3 +376,20 @@ TEST_F(Html5Media, CssEffectLibrariesAreCopiedFromTheEffectsFolder)
 }
 
 }  // namespace
+
+// The style sheets of CSS effects go beside the runtime in their order; one
+// the program lacks is named and ends the copy, the ones before it copied.
+TEST(Html5Command, AMissingCss3EffectEndsTheCopyAfterTheOnesBefore)
+{
+    const fs::path folder = platform::TempFolder() / "html5-css3-copy";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "js");
+    std::vector<std::string> written;
+    std::string problem;
+    EXPECT_FALSE(html5::CopyCss3AnimationFiles(folder.string(), "js", {"animate.min.css", "shake.css", "animate.css"},
+                                               written, problem));
+    EXPECT_EQ(problem, "Can't find shake.css\\shake.css in CSS3 Animation Effects folder.");
+    EXPECT_TRUE(fs::is_regular_file(folder / "js" / "animate.min.css"));
+    EXPECT_FALSE(fs::exists(folder / "js" / "animate.css"));
+    EXPECT_EQ(written, std::vector<std::string>{(folder / "js" / "animate.min.css").string()});
+}

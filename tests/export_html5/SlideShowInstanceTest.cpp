@@ -163,16 +163,19 @@ TEST_F(SlideShowInstance, EachDistinctTransitionIsOneClassThatItsSlidesTurnInThr
 
 TEST_F(SlideShowInstance, ATransitionWithoutItsDefinitionIsToldAndItsSlideCuts)
 {
-    CShapeSlideShow* show = Show({{"a.png", 40, 30, 1, nullptr}, {"b.png", 40, 30, 1, nullptr}});
+    CShapeSlideShow* show =
+        Show({{"a.png", 40, 30, 1, nullptr}, {"b.png", 40, 30, 1, nullptr}, {"c.png", 40, 30, 1, nullptr}});
     show->m_Slides[1]->SetHtml5Transition(Transition("pw-gone", "1 Gone; away", 800));
+    show->m_Slides[2]->SetHtml5Transition(Transition("pw-gone", "1 Gone; away", 800));
     const std::string page = Page();
     ASSERT_EQ(m_Messages.shown.size(), 1u);
     EXPECT_EQ(m_Messages.LastText(), "Error in exporting transition");
     // A name that is no script name still names a class; the class closes
-    // with the plain cut.
+    // with the plain cut. The equal transition of the next slide shares it.
     EXPECT_NE(page.find("var _1_Gone__away0 = function(src) {"), std::string::npos) << page;
     EXPECT_NE(page.find("this.slideeffect_initialize(src);\r\n}\r\np = null;\r\n"), std::string::npos);
-    EXPECT_NE(page.find("slides0.setEffects([null,_1_Gone__away0]);"), std::string::npos);
+    EXPECT_NE(page.find("slides0.setEffects([null,_1_Gone__away0,_1_Gone__away0]);"), std::string::npos);
+    EXPECT_EQ(page.find("_1_Gone__away1"), std::string::npos);
 }
 
 TEST_F(SlideShowInstance, SlidesOfAnotherSizeAreToldOnceAndTheLastSizeIsDeclared)

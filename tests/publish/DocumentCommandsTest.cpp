@@ -68,7 +68,11 @@ public:
     CMainFrameState& EditingState() override { return m_State; }
     bool IsPlaying() const override { return m_Playing; }
     bool IsBonesMode() const override { return m_Bones; }
-    void EndOperation(bool, bool) override { ++m_Ended; }
+    void EndOperation(bool overlay, bool toolState) override
+    {
+        ++m_Ended;
+        m_LastEnd = {overlay ? 1 : 0, toolState ? 1 : 0};
+    }
     void StageChanged() override {}
     void TimelineChanged() override {}
     void SetCommandText(unsigned, const std::string&) override {}
@@ -77,6 +81,7 @@ public:
     CScopedMainFrameState m_State;
     bool m_Playing = false, m_Bones = false;
     int m_Ended = 0;
+    std::pair<int, int> m_LastEnd{-1, -1};  // overlay, tool state
 };
 
 }  // namespace
@@ -350,6 +355,56 @@ TEST_F(DocumentCommands, RefusedWhilePlayingOrAwayFromTheMainTimeline)
 // page also in bone mode, the slider preview whenever the player is still;
 // the trace picture and the page paste stay on in a clip shown as the
 // timeline, not while a symbol is edited.
+// Before its work a command ends the operation on the stage; the movie
+// settings keep the overlay, the preloader and the plays keep the tool's
+// state as well. Each dialog is cancelled.
+TEST_F(DocumentCommands, EachCommandEndsTheStageOperationAsItsGuardSays)
+{
+    BuildMovingDocument();
+    using C = publish::CDocumentCommands;
+    const struct {
+        void (C::*run)();
+        const char* what;
+        std::pair<int, int> ended;
+    } cases[] = {
+        {&C::ChoosePreloader, "Preloader...", {0, 0}},
+        {&C::ChangeMovieSize, "Movie Width/Height...", {0, 1}},
+        {&C::ChangeMovieSpeed, "Movie Speed...", {0, 1}},
+        {&C::EditExportSettings, "Export Settings...", {0, 1}},
+        {&C::AddMovieToPage, "Add Flash Movie to Web Page", {1, 1}},
+        {&C::ChooseAddToPageMethod, "Add Flash Movie to Web Page (Expert Mode)...", {1, 1}},
+        {&C::EditBackgroundImage, "Background Image...", {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Host.m_LastEnd = {-1, -1};
+        {
+            platform::DialogDriver cancelling;  // nothing expected: every dialog is cancelled
+            (m_Commands.*c.run)();
+        }
+        EXPECT_EQ(m_Host.m_LastEnd, c.ended);
+        m_Host.m_LastEnd = {-1, -1};
+        m_Host.m_Playing = true;
+        (m_Commands.*c.run)();
+        m_Host.m_Playing = false;
+        EXPECT_EQ(m_Host.m_LastEnd, std::make_pair(-1, -1)) << "ignored while playing";
+    }
+}
+
+// Insert Custom Javascript... given up on a new script leaves none, and the
+// document marked modified all the same.
+TEST_F(DocumentCommands, ACancelledCustomJavascriptLeavesNoneButMarksTheDocument)
+{
+    BuildMovingDocument();
+    m_Doc.SetModifiedFlag(0);
+    {
+        platform::DialogDriver cancelling;  // the editor, if shown, is cancelled
+        m_Commands.InsertCustomJavascript();
+    }
+    EXPECT_EQ(m_Doc.m_CustomJavascript, nullptr);
+    EXPECT_TRUE(m_Doc.IsModified());
+}
+
 TEST_F(DocumentCommands, EachEntryIsEnabledByItsOwnRule)
 {
     BuildMovingDocument();
@@ -1131,6 +1186,19 @@ TEST_F(DocumentCommands, TheSlideshowExportChecksAnAdBannerThenWritesTheSliderPa
     const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(html.find("one.png"), std::string::npos) << html;
     EXPECT_NE(html.find("jssor"), std::string::npos);
+
+    // A folder where the page would go: its path and reason, then that the file was not made.
+    const fs::path taken = m_Folder / "slides" / "taken.html";
+    fs::create_directories(taken);
+    m_Commands.SetAskHtml5Page([&](const std::string&) { return taken.string(); });
+    platform::DialogDriver refused;
+    refused.ExpectDialog(IDD_EXPORT_SLIDESHOW, [&](platform::HWND d) {
+        platform::ClickButton(platform::GetDlgItem(d, IDC_H5_BROWSE));
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    refused.ExpectMessage(taken.string() + ": it is a folder, not a file\nCould not create the file", platform::IDOK);
+    m_Commands.ExportSlideshow();
+    EXPECT_TRUE(refused.Failures().empty()) << refused.Failures().front();
 }
 
 // An MP3 sound's Play button: the sound alone in a one-frame player 5 movie
@@ -1212,19 +1280,17 @@ TEST_F(DocumentCommands, TheHtml5NoticeNamesAPictureFromOutsideTheDocumentsFolde
         ADD_FAILURE() << failure;
     EXPECT_TRUE(fs::exists(m_Folder / "page" / "far.png"));
 
-    // A file where the scripts' subfolder would go: the refusal names the folder the same way.
+    // A file where the scripts' subfolder would go: refused, nothing written.
     const fs::path blocked = m_Folder / "blocked \u00e9";
     fs::create_directories(blocked);
     std::ofstream(blocked / "js") << "in the way\n";
     m_Doc.m_Settings.m_nHtml5UseSubdir = 1;
     m_Doc.m_Settings.m_sHtml5Subdir = "js";
     platform::DialogDriver refusal;
-    refusal.ExpectMessage("Couldn't create subdirectory ", platform::IDOK);
     m_Commands.ExportHtml5PageTo((blocked / "movie.html").string());
-    for (const std::string& failure : refusal.Failures())
-        ADD_FAILURE() << failure;
-    const std::string told = refusal.messages.empty() ? std::string() : refusal.messages.back().text;
-    EXPECT_NE(told.find("/blocked \xE9/"), std::string::npos) << told;
+    ASSERT_EQ(refusal.messages.size(), 1u);
+    EXPECT_EQ(refusal.messages[0].text, "Couldn't create subdirectory");
+    EXPECT_FALSE(fs::exists(blocked / "movie.html"));
 
     // A folder where the page would go: its path and reason, then that the file was not made.
     m_Doc.m_Settings.m_nHtml5UseSubdir = 0;
@@ -1232,8 +1298,8 @@ TEST_F(DocumentCommands, TheHtml5NoticeNamesAPictureFromOutsideTheDocumentsFolde
     platform::DialogDriver taken;
     m_Commands.ExportHtml5PageTo((m_Folder / "page" / "taken.html").string());
     ASSERT_EQ(taken.messages.size(), 1u);
-    EXPECT_EQ(taken.messages[0].text, "cannot write " + (m_Folder / "page" / "taken.html").string() +
-                                          ": it is a folder, not a file\nCould not create the file");
+    EXPECT_EQ(taken.messages[0].text,
+              (m_Folder / "page" / "taken.html").string() + ": it is a folder, not a file\nCould not create the file");
 }
 
 namespace {

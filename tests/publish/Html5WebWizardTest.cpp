@@ -89,8 +89,7 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
     driver.ExpectMessage("Missing name of animation.", platform::IDOK);
     driver.ExpectMessage("Folder name shouldn't contain a slash or backslash", platform::IDOK);
     driver.ExpectMessage("You didn't select/create a temporary folder.", platform::IDOK);
-    // The folder as the windows spell it.
-    driver.ExpectMessage("Couldn't create subdirectory " + m_Folder.string() + "/blocked \xE9/js", platform::IDOK);
+    driver.ExpectMessage("Couldn't create subdirectory", platform::IDOK);
     driver.ExpectMessage("Could not create the file " + (taken / "js" / "Dball-1.js").string() + ": Is a directory",
                          platform::IDOK);
     EXPECT_EQ(wizard.DoModal(), platform::IDOK);

@@ -168,6 +168,7 @@ TEST_F(RequiredFilesDlg, TheListNamesWhatTheExportPutsBesideThePage)
                 fs::create_symlink(entry.path(), bare / top.lexically_relative(real) / name);
     for (const char* text : {"style.txt", "data-u.txt"})
         fs::copy_file(real / "Bin/Jssor/arrow navigation/Round" / text, bare / "Bin/Jssor/arrow navigation/Bare" / text);
+    fs::create_symlink(real / "Bin/Jssor/loading gifs", bare / "Bin/Jssor/loading gifs");
     const struct {
         int style;
         bool slides;

@@ -151,6 +151,29 @@ foreach(package easeljs tweenjs preloadjs soundjs three jquery jquery-mobile let
 endforeach()
 file(WRITE "${OUT}/LICENSES.txt" "${text}")
 
+# The libraries stand in the folders the pages' copier looks in: three.js
+# and its helpers, CreateJS, jQuery with its plug-ins, the slider.
+set(subfolders
+  "ThreeJS|threeX.min.js,Detector.js,Tween.js,RequestAnimationFrame.js"
+  "CreateJS|easeljs.min.js,tweenx.min.js,movieclip.min.js,vornjs.min.js,preloadjs.min.js,preloader.min.js,slideshow.min.js"
+  "JQuery|jquery.mobile-1.4.3.min.css,jquery.min.js,jquery.mobile-1.4.3.min.js,jquery.lettering.js,jquery.textillate.js,images/ajax-loader.gif"
+  "Jssor|jssor.slider.min.js,jssor.slider.mini.js")
+foreach(entry IN LISTS subfolders)
+  string(FIND "${entry}" "|" bar)
+  string(SUBSTRING "${entry}" 0 ${bar} folder)
+  math(EXPR rest "${bar} + 1")
+  string(SUBSTRING "${entry}" ${rest} -1 names)
+  string(REPLACE "," ";" names "${names}")
+  foreach(name IN LISTS names)
+    if(EXISTS "${OUT}/${name}")
+      get_filename_component(dir "${OUT}/${folder}/${name}" DIRECTORY)
+      file(MAKE_DIRECTORY "${dir}")
+      file(RENAME "${OUT}/${name}" "${OUT}/${folder}/${name}")
+    endif()
+  endforeach()
+endforeach()
+file(REMOVE_RECURSE "${OUT}/images")
+
 # Ruffle's web build, which plays the SWF previews inside the program's web
 # view: its own folder of the program folder (-DRUFFLE_OUT=<folder>), with its
 # licences; never fetched at run time.

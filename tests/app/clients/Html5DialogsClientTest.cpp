@@ -144,7 +144,7 @@ protected:
 
 TEST_F(Html5DialogsClient, TheLetterEffectVideoSourcesAndSlideshowSetInTheirDialogsPlayInChromium)
 {
-    ASSERT_TRUE(fs::exists(fs::path(html5::RuntimeFolder()) / "jquery.textillate.js"))
+    ASSERT_TRUE(fs::exists(html5::RuntimeSource("jquery.textillate.js")))
         << "the published libraries are not installed (scripts/html5-runtime.sh)";
     ASSERT_TRUE(Have("node")) << "node is not installed";
     ASSERT_TRUE(Have("ffmpeg")) << "ffmpeg is not installed";

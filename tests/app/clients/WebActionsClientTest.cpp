@@ -85,7 +85,7 @@ protected:
     }
     void RequireClients()
     {
-        ASSERT_TRUE(fs::exists(fs::path(html5::RuntimeFolder()) / "jquery.mobile-1.4.3.min.js"))
+        ASSERT_TRUE(fs::exists(html5::RuntimeSource("jquery.mobile-1.4.3.min.js")))
             << "the published libraries are not installed (scripts/html5-runtime.sh)";
         ASSERT_TRUE(Have("node")) << "node is not installed";
         const char* chromium = std::getenv("PELLWICK_CHROMIUM");

@@ -95,7 +95,7 @@ std::string Missing()
         return "playwright-core is not installed in tests/clients (npm ci there)";
     if (!Have("compare"))
         return "compare (imagemagick) is not installed";
-    if (!fs::exists(fs::path(html5::RuntimeFolder()) / "easeljs.min.js"))
+    if (!fs::exists(html5::RuntimeSource("easeljs.min.js")))
         return "the published libraries are not installed (scripts/html5-runtime.sh)";
     return {};
 }

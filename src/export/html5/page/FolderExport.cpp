@@ -69,8 +69,7 @@ bool WriteIframePage(const CZevDoc& doc, const fs::path& page, FolderExportResul
     const fs::path iframe = page.parent_path() / (page.stem().string() + "_iframe" + page.extension().string());
     int error = 0;
     if (platform::WriteWholeFile(iframe, text, &error) != platform::WriteFailure::None) {
-        result.problem = "Could not create the file " + iframe.string() + ": " +
-                         std::error_code(error, std::generic_category()).message();
+        result.problem = CreateFailure(iframe, std::error_code(error, std::generic_category()).message());
         return false;
     }
     result.written.push_back(iframe.string());
@@ -150,21 +149,59 @@ std::string MissingMediaProblem(const std::string& source, const std::string& wh
     return "media file not found: " + source + (why.empty() ? "" : " (" + why + ")");
 }
 
+std::string RuntimeSubfolder(const std::string& name)
+{
+    static const std::map<std::string, std::string> kFolders = {
+        {"threeX.min.js", "ThreeJS"},         {"Detector.js", "ThreeJS"},
+        {"Tween.js", "ThreeJS"},              {"RequestAnimationFrame.js", "ThreeJS"},
+        {"easeljs.min.js", "CreateJS"},       {"tweenx.min.js", "CreateJS"},
+        {"movieclip.min.js", "CreateJS"},     {"vornjs.min.js", "CreateJS"},
+        {"preloadjs.min.js", "CreateJS"},     {"preloader.min.js", "CreateJS"},
+        {"slideshow.min.js", "CreateJS"},     {"jquery.mobile-1.4.3.min.css", "JQuery"},
+        {"jquery.min.js", "JQuery"},          {"jquery.mobile-1.4.3.min.js", "JQuery"},
+        {"jquery.lettering.js", "JQuery"},    {"jquery.textillate.js", "JQuery"},
+        {"images/ajax-loader.gif", "JQuery"}, {"jssor.slider.min.js", "Jssor"},
+        {"jssor.slider.mini.js", "Jssor"},
+    };
+    const auto found = kFolders.find(name);
+    return found == kFolders.end() ? std::string() : found->second;
+}
+
+fs::path RuntimeSource(const std::string& name)
+{
+    // The slider's loading picture lies with its other pictures.
+    if (name == "loading5.gif")
+        return platform::ProgramFolder() / "Bin" / "Jssor" / "loading gifs" / name;
+    const std::string folder = RuntimeSubfolder(name);
+    return folder.empty() ? fs::path(RuntimeFolder()) / name : fs::path(RuntimeFolder()) / folder / name;
+}
+
 bool CheckRuntimeFiles(const std::vector<std::string>& names, FolderExportResult& result)
 {
-    const fs::path from = RuntimeFolder();
     for (const std::string& name : names) {
         std::error_code ec;
-        if (!fs::is_regular_file(from / name, ec))
+        if (!fs::is_regular_file(RuntimeSource(name), ec))
             result.missing.push_back(name);
     }
     if (result.missing.empty())
         return true;
     // Every file the page would lack is named, not only the first.
-    for (const std::string& name : result.missing)
-        result.problem += (result.problem.empty() ? "" : "\n") + std::string("Can't find ") + name +
-                          " in Javascripts for HTML folder.";
+    for (const std::string& name : result.missing) {
+        std::string folder = RuntimeSubfolder(name);
+        if (folder == "Jssor")
+            folder = "jssor";  // as the slider's message has always spelt it
+        std::string told = "Can't find " + name + " in Javascripts for HTML" + (folder.empty() ? "" : "\\" + folder) +
+                           " folder" + (name == "tweenx.min.js" ? "" : ".");
+        if (name == "loading5.gif")
+            told = "Can't find loading5.gif in bin\\jssor\\loading gifs folder.";
+        result.problem += (result.problem.empty() ? "" : "\n") + told;
+    }
     return false;
+}
+
+std::string CreateFailure(const fs::path& path, const std::string& reason)
+{
+    return path.string() + ": " + reason + "\nCould not create the file";
 }
 
 std::string RuntimeFolder() { return (platform::ProgramFolder() / "Javascripts for HTML").string(); }
@@ -194,7 +231,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         subdir = s.m_sHtml5Subdir;
         fs::create_directory(folder / subdir, ec);
         if (ec || !fs::is_directory(folder / subdir)) {
-            result.problem = "Couldn't create subdirectory " + (folder / subdir).string();
+            result.problem = "Couldn't create subdirectory";
             return result;
         }
     }
@@ -237,7 +274,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         const std::string problem =
             path == page ? platform::OutputProblem(path) : platform::SideFileProblem(path);
         if (!problem.empty()) {
-            result.problem = "cannot write " + path.string() + ": " + problem + "\nCould not create the file";
+            result.problem = CreateFailure(path, problem);
             return result;
         }
     }
@@ -295,7 +332,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
     for (const std::string& name : runtime) {
         std::string problem;
         fs::create_directories((scriptDir / name).parent_path(), ec);
-        if (!CopyRuntimeFile(from / name, scriptDir / name, problem)) {
+        if (!CopyRuntimeFile(RuntimeSource(name), scriptDir / name, problem)) {
             result.problem = "cannot copy " + name + ": " + problem;
             return result;
         }
@@ -333,8 +370,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
     for (const auto& [path, output] : outputs) {
         int error = 0;
         if (platform::WriteWholeFile(path, output.text, &error) != platform::WriteFailure::None) {
-            result.problem = "Could not create the file " + path.string() + ": " +
-                             std::error_code(error, std::generic_category()).message();
+            result.problem = CreateFailure(path, std::error_code(error, std::generic_category()).message());
             return result;
         }
         result.written.push_back(path.string());
@@ -342,8 +378,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         if (!output.cssText.empty()) {
             const fs::path css = scriptDir / (title + ".css");
             if (platform::WriteWholeFile(css, output.cssText, &error) != platform::WriteFailure::None) {
-                result.problem = "Could not create the file " + css.string() + ": " +
-                                 std::error_code(error, std::generic_category()).message();
+                result.problem = CreateFailure(css, std::error_code(error, std::generic_category()).message());
                 return result;
             }
             result.written.push_back(css.string());

@@ -2,6 +2,7 @@
 // subfolder, the runtime files, the page and its separate script file.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,13 @@ struct FolderExportResult {
 
 // The program's "Javascripts for HTML" folder.
 std::string RuntimeFolder();
+// The runtime folder's sub-folder that holds a library ("" for the folder
+// itself), and where the file lies.
+std::string RuntimeSubfolder(const std::string& name);
+std::filesystem::path RuntimeSource(const std::string& name);
+// A page file that cannot be made: its path and the system's reason, then
+// the standard line.
+std::string CreateFailure(const std::filesystem::path& path, const std::string& reason);
 
 // Reads a media file to be copied to `target` beside the page, whose folder
 // is created; `same` (and nothing read) when it is the target itself. False,

@@ -170,12 +170,13 @@ std::string ScopedFlatMediaNames::NameFor(const std::string& source, const std::
         const std::size_t dot = fileName.find_last_of('.');
         const std::string title = dot == std::string::npos ? fileName : fileName.substr(0, dot);
         const std::string ext = dot == std::string::npos ? "" : fileName.substr(dot);
-        // All 99 taken: the file keeps its name.
-        for (int n = 1; n <= 99; ++n)
-            if (const std::string candidate = title + "_" + std::to_string(n) + ext; !taken(candidate)) {
+        name.clear();
+        for (int n = 1; n <= 99 && name.empty(); ++n)
+            if (const std::string candidate = title + "_" + std::to_string(n) + ext; !taken(candidate))
                 name = candidate;
-                break;
-            }
+        // All 99 taken: a copy under any of them would replace another file.
+        if (name.empty())
+            return {};
     }
     names.given.emplace_back(source, name);
     return name;

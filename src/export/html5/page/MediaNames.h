@@ -59,7 +59,8 @@ public:
     ScopedFlatMediaNames(const ScopedFlatMediaNames&) = delete;
     ScopedFlatMediaNames& operator=(const ScopedFlatMediaNames&) = delete;
     // The flat name of the file `source`, whose own name is `fileName`
-    // (that name outside a scope).
+    // (that name outside a scope); empty when that name and all its 99
+    // numbered forms are other files'.
     static std::string NameFor(const std::string& source, const std::string& fileName);
     // `name` is taken by the file `source` where it lies below the page.
     static void Claim(const std::string& source, const std::string& name);

@@ -149,9 +149,14 @@ std::string PageMediaName(const MediaNames& media, const std::string& stored, st
     std::replace(path.begin(), path.end(), '\\', '/');
     std::string name = media.GetHtml5MediaName(path, true);
     // A file outside the document's folder is copied beside the page.
-    if (!MediaNameProblem(name).empty())
-        name = ScopedFlatMediaNames::NameFor(MediaSource(stored), std::filesystem::path(path).filename().string());
-    else
+    if (!MediaNameProblem(name).empty()) {
+        const std::string own = std::filesystem::path(path).filename().string();
+        name = ScopedFlatMediaNames::NameFor(MediaSource(stored), own);
+        if (name.empty() && !own.empty()) {
+            problem = "every name for " + own + " beside the page is another file's";
+            return name;
+        }
+    } else
         ScopedFlatMediaNames::Claim(MediaSource(stored), name);
     problem = MediaNameProblem(name);
     return problem.empty() ? name : std::string();

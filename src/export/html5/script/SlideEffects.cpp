@@ -37,9 +37,14 @@ void WriteSlideEffectClasses(CZevMovie& movie, int& counter, DeclaredSlideEffect
             std::string body;
             const bool written = WriteHtml5TransitionBody(*transition, "this", body);
             const std::string name = transition->GetDisplayName();
-            // The same transition with the same settings plays through one class.
+            // The same transition with the same settings plays through one
+            // class; one that cannot be written is known by its settings.
+            std::string key = written ? body : std::string(1, '\0');
+            if (!written)
+                for (const std::string& value : transition->Record().Values())
+                    key += value + '\n';
             const auto same = std::find_if(declared.begin(), declared.end(), [&](const DeclaredSlideEffect& d) {
-                return !body.empty() && d.name == name && d.body == body;
+                return !key.empty() && d.name == name && d.body == key;
             });
             if (same != declared.end()) {
                 slide->m_EffectClassName = same->slide->m_EffectClassName;
@@ -47,7 +52,7 @@ void WriteSlideEffectClasses(CZevMovie& movie, int& counter, DeclaredSlideEffect
             }
             const std::string className = SlideEffectClassName(name, counter++);
             slide->m_EffectClassName = className;
-            declared.push_back({slide.get(), name, body});
+            declared.push_back({slide.get(), name, key});
             if (declared.size() == 1)
                 out << "var p;\r\n";
             out << "var " << className << " = function(src) {\r\n  this.initialize(src);\r\n}\r\n";

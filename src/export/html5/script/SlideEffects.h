@@ -15,7 +15,7 @@ namespace html5 {
 struct DeclaredSlideEffect {
     CSlidePage* slide = nullptr;
     std::string name;  // the transition's own name
-    std::string body;
+    std::string body;  // what it writes, or its settings when it cannot be written
 };
 using DeclaredSlideEffects = std::vector<DeclaredSlideEffect>;
 

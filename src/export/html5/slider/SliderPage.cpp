@@ -605,7 +605,7 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
         subdir = s.m_sHtml5Subdir;
         fs::create_directory(folder / subdir, ec);
         if (!fs::is_directory(folder / subdir)) {
-            result.problem = "Couldn't create subdirectory " + (folder / subdir).string();
+            result.problem = "Couldn't create subdirectory";
             return result;
         }
     }
@@ -651,8 +651,8 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
         return result;
     for (const std::string& name : runtime) {
         std::string bytes, problem;
-        if (!platform::ReadRegularFile(from / name, bytes, 64u << 20, problem)) {
-            result.problem = "cannot read " + (from / name).string() + ": " + problem;
+        if (!platform::ReadRegularFile(RuntimeSource(name), bytes, 64u << 20, problem)) {
+            result.problem = "cannot read " + RuntimeSource(name).string() + ": " + problem;
             return result;
         }
         files.emplace_back(scriptDir / name, bytes);
@@ -678,8 +678,8 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
     const fs::path firstDir = fs::path(SlideFolder(first)).parent_path();
     if (loading && MediaNameProblem(first).empty()) {
         std::string bytes, problem;
-        if (!platform::ReadRegularFile(from / "loading5.gif", bytes, 1u << 20, problem)) {
-            result.problem = "cannot read " + (from / "loading5.gif").string() + ": " + problem;
+        if (!platform::ReadRegularFile(RuntimeSource("loading5.gif"), bytes, 1u << 20, problem)) {
+            result.problem = "cannot read " + RuntimeSource("loading5.gif").string() + ": " + problem;
             return result;
         }
         files.emplace_back(folder / firstDir / "loading5.gif", bytes);
@@ -708,15 +708,14 @@ FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, boo
     for (const auto& [path, bytes] : files) {
         const std::string problem = path == page ? platform::OutputProblem(path) : platform::SideFileProblem(path);
         if (!problem.empty()) {
-            result.problem = "cannot write " + path.string() + ": " + problem;
+            result.problem = CreateFailure(path, problem);
             return result;
         }
     }
     for (const auto& [path, bytes] : files) {
         int error = 0;
         if (platform::WriteWholeFile(path, bytes, &error) != platform::WriteFailure::None) {
-            result.problem = "Could not create the file " + path.string() + ": " +
-                             std::error_code(error, std::generic_category()).message();
+            result.problem = CreateFailure(path, std::error_code(error, std::generic_category()).message());
             return result;
         }
         result.written.push_back(path.string());
