@@ -422,13 +422,16 @@ bool CMainFrame::TranslatePaletteShortcut(MSG* msg)
     if (ownKey && m_pColorDialog && within(m_pColorDialog->m_hWnd) &&
         platform::AsciiLower(GetClassName(msg->hwnd)) == "button")
         return false;
-    // The key that opened the fill window closes it from within, unless a
-    // field of it is being typed in.
-    if (m_pColorDialog && within(m_pColorDialog->m_hWnd) && msg->message == WM_KEYDOWN && msg->wParam == 'F' &&
-        !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000) && !(GetKeyState(VK_SHIFT) & 0x8000)) {
+    // The main window's keys work in the fill window (F, which opened it,
+    // closes it), but for typing in a field and the keys its controls walk
+    // and press with.
+    if (m_pColorDialog && within(m_pColorDialog->m_hWnd) &&
+        (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN)) {
         const std::string kind = platform::AsciiLower(GetClassName(msg->hwnd));
-        if (kind != "edit" && kind != "combobox")
-            return m_Accelerators.Translate(m_hWnd, *msg);
+        const bool controlKey = msg->wParam == VK_RETURN || msg->wParam == VK_SPACE || msg->wParam == VK_TAB ||
+                                msg->wParam == VK_ESCAPE || (msg->wParam >= VK_LEFT && msg->wParam <= VK_DOWN);
+        if (kind != "edit" && kind != "combobox" && !controlKey && m_Accelerators.Translate(m_hWnd, *msg))
+            return true;
     }
     if (TranslateShortcutKey(msg))
         return true;

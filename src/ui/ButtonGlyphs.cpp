@@ -187,6 +187,39 @@ void DrawGlyph(CDC& dc, Glyph glyph)
             dc.FillSolidRect(4 + k, 10 - k, 3, 2, RGB(0, 0, 128));
         dc.FillSolidRect(2, 12, 2, 2, ink);
         return;
+    case Glyph::Collapse:
+        // A title bar's minimise stroke.
+        dc.FillSolidRect(1, 6, 7, 2, ink);
+        return;
+    case Glyph::Rotate:
+        // Three sides of a ring and the arrow head that closes it.
+        dc.FillSolidRect(4, 2, 8, 2, RGB(0, 0, 128));
+        dc.FillSolidRect(2, 4, 2, 8, RGB(0, 0, 128));
+        dc.FillSolidRect(4, 12, 8, 2, RGB(0, 0, 128));
+        dc.FillSolidRect(12, 8, 2, 4, RGB(0, 0, 128));
+        for (int k = 0; k < 4; ++k)
+            dc.FillSolidRect(9 + k, 5 + k, 7 - 2 * k, 1, red);
+        return;
+    case Glyph::Scale:
+        // A small box in the corner of a large one, an arrow between.
+        page(1, 1, 14, 14);
+        dc.FillSolidRect(2, 9, 5, 5, RGB(0, 0, 128));
+        for (int k = 0; k < 5; ++k)
+            dc.FillSolidRect(8 + k, 7 - k, 2, 1, red);
+        dc.FillSolidRect(10, 3, 3, 1, red);
+        dc.FillSolidRect(12, 3, 1, 3, red);
+        return;
+    case Glyph::Shift:
+        // Arrows to the four sides.
+        dc.FillSolidRect(7, 2, 2, 12, RGB(0, 0, 128));
+        dc.FillSolidRect(2, 7, 12, 2, RGB(0, 0, 128));
+        for (int k = 1; k < 3; ++k) {
+            dc.FillSolidRect(7 - k, 2 + k, 2 + 2 * k, 1, RGB(0, 0, 128));
+            dc.FillSolidRect(7 - k, 13 - k, 2 + 2 * k, 1, RGB(0, 0, 128));
+            dc.FillSolidRect(2 + k, 7 - k, 1, 2 + 2 * k, RGB(0, 0, 128));
+            dc.FillSolidRect(13 - k, 7 - k, 1, 2 + 2 * k, RGB(0, 0, 128));
+        }
+        return;
     }
 }
 
@@ -199,10 +232,11 @@ HBITMAP GlyphBitmap(Glyph glyph)
     HBITMAP& picture = pictures[glyph];
     if (!picture) {
         auto surface = std::make_unique<CDibSurface>();
-        surface->Create(kSize, kSize);
+        const int size = glyph == Glyph::Collapse ? 9 : kSize;
+        surface->Create(size, size);
         {
             CDC dc(surface.get());
-            dc.FillRect(RECT{0, 0, kSize, kSize}, GetSysColor(COLOR_3DFACE));
+            dc.FillRect(RECT{0, 0, size, size}, GetSysColor(COLOR_3DFACE));
             DrawGlyph(dc, glyph);
         }
         picture = CreateBitmapFromSurface(std::move(surface));

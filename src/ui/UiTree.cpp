@@ -164,6 +164,9 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
         // A palette button shown pressed.
         else if (auto* picture = dynamic_cast<CButtonST*>(CWnd::FromHandlePermanent(hwnd)))
             w["checked"] = picture->GetSelected();
+        // A button that shows a picture in place of its text.
+        if ((GetStyle(hwnd) & BS_BITMAP) && SendMessage(hwnd, BM_GETIMAGE) != 0)
+            w["picture"] = true;
         // A colour swatch, which a click asks to change: the colour it shows.
         auto* swatch = dynamic_cast<CColorBtn*>(CWnd::FromHandlePermanent(hwnd));
         if (swatch && swatch->m_bShowColor && !dynamic_cast<CFlatEllipsisBtn*>(swatch)) {

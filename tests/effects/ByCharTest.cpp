@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../document/DocumentTextTest.h"
+#include "../support/RunProgram.h"
 #include "ExportFixture.h"
 #include "effects/LibrarySets.h"
 #include "effects/ParameterRows.h"
@@ -416,6 +417,59 @@ TEST(ByCharRecords, OlderDocumentsReadWithoutTheLaterPairs)
         }
     }
 }
+
+#ifdef PELLWICK_PROGRAM
+// A whole document of version 55 (its preloader in the header, a text with
+// Float to Center) opens and saves with the record's values and the pause
+// it never had; the same file marked 56 lacks the pause, and a From a
+// Distance record without its after-image delay names Float to Center.
+TEST(ByCharRecords, AVersion55DocumentReadsThroughTheProgram)
+{
+    namespace fs = std::filesystem;
+    std::ifstream in(fs::path(PELLWICK_TEST_DATA) / "document" / "float-to-center-55.zev", std::ios::binary);
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(original.rfind("$v$\r\n55\r\n$mw$", 0), 0u);
+    const std::string record = "$ftc$\r\n$oe$\r\n0\r\n$lsf$\r\n20\r\n$sd$\r\n3\r\n$so$\r\n14\r\n$gd$\r\n4\r\n";
+    ASSERT_NE(original.find(record + "$gf$\r\n0.25\r\n$ld$\r\n30\r\n"), std::string::npos);
+    const auto changed = [&](const std::string& from, const std::string& to) {
+        std::string text = original;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        int exitCode;
+        const char* found;
+    } cases[] = {
+        {"as it is", original, 0,
+         "$ftc$\r\n$pau$\r\n0\r\n$oe$\r\n0\r\n$lsf$\r\n20\r\n$sd$\r\n3\r\n$so$\r\n14\r\n$gd$\r\n4\r\n$gf$\r\n0.25\r\n"
+         "$ld$\r\n30\r\n"},
+        {"marked 56", changed("$v$\r\n55", "$v$\r\n56"), 1, "expected $pau$\n"},
+        {"from a distance without $gd$", changed(record, "$fdi$\r\n$oe$\r\n0\r\n$lsf$\r\n20\r\n$sd$\r\n3\r\n$so$\r\n14\r\n"), 1,
+         "expected $gd$ in CFloatToCenterAS"},
+    };
+    const fs::path folder = platform::TempFolder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = folder / "old-55.zev", saved = folder / "old-55-saved.zev";
+        fs::remove(saved);
+        std::ofstream(file, std::ios::binary) << c.text;
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"save", file.string(), "-o", saved.string()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        if (c.exitCode) {
+            EXPECT_NE(run.err.find(c.found), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find("while loading class CFloatToCenterAS"), std::string::npos) << run.err;
+            EXPECT_FALSE(fs::exists(saved));
+            continue;
+        }
+        std::ifstream back(saved, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(back)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.rfind("$v$\r\n113\r\n", 0), 0u);
+        EXPECT_NE(text.find(c.found), std::string::npos);
+    }
+}
+#endif
 
 // The pause before the effect came into the records at version 56: a kind
 // that saves it reads a record without it from an older document and keeps

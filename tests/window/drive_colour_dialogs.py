@@ -16,7 +16,8 @@ red edit's arrows step the colour, Select takes the first swatch into the
 hex box, a double click one pixel beside the second takes that one, the
 hexagon, clicked, walks from cell to cell with the arrow keys, a click on the
 colour page's bare corner takes the colour under the pointer, and the colour
-and image pages' controls carry their tips.
+and image pages' controls carry their tips. The collapse button shows a
+picture; N typed on the hexagon opens Numeric Transform.
 
 Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 """
@@ -228,6 +229,10 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill again"):
             1665: "Remove selected sample", 4139: "Grab color or gradient from shapes on the stage"}
     shown_tips = {i: (find_node(tree_window("Shape Fill", 5), id=i) or {}).get("tip") for i in TIPS}
     check(shown_tips == TIPS, f"Shape Fill's buttons carry their tips ({shown_tips})")
+    # The collapse button shows a picture, not a word (the transform
+    # buttons, hidden in this style, are walked in the tools walk).
+    collapse = find_node(tree_window("Shape Fill", 5), id=1626) or {}
+    check(collapse.get("picture", False), f"Shape Fill's collapse button shows a picture ({collapse.get('text')})")
     # Moved to the screen's lower left, off the movie; F in the main window
     # again closes it; a third F opens it anew where it was moved.
     xdotool("windowmove", find_window("Shape Fill", 5), "10", "640")
@@ -296,6 +301,11 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
             settle()
             seen.append((find_node(read_tree(), id=HEX, visible=True) or {}).get("text"))
         check(len(set(seen)) == 3, f"a click and two Lefts on the hexagon pick three colours ({seen})")
+        # A plain key of the main window's table typed here is the main
+        # window's: N opens Numeric Transform on the selection.
+        xdotool("key", "n")
+        check(tree_window("Numeric Transform", 10) is not None, "N typed on the hexagon opens Numeric Transform")
+        check(close_by_caption("Numeric Transform"), "and its close button closes it")
     # The colour page's own controls say what they take; a click on the
     # page's bare corner takes the colour shown under the pointer.
     fill = tree_window("Shape Fill", 5)

@@ -9,7 +9,8 @@ interval lives only while the program runs and shows again in the same run;
 keeps everything as it was. On the View page a negative grid transparency
 typed becomes 0, and the mouse wheel zooms until the vertical scroll bar is
 switched on, then scrolls; the grid colour chooser's OK shows its colour on
-the swatch, and the off-stage colour's chooser, cancelled, leaves its swatch.
+the swatch, and the off-stage colour's chooser, cancelled, leaves its swatch
+(with OK, it shows its colour).
 An audio editor added on its page (its program chosen with "...") is listed
 again after the restart. On the Image Editors page, holding six editors, Add...
 refuses a seventh; Delete takes the last row and then the new last row (Cancel
@@ -415,8 +416,9 @@ if check(preferences() is not None, "Preferences opens"):
         add_audio_editor("Recorder", RECORDER)
         choose("Toolbars", 30191, "Expanded")
         # The View page's grid colour by its chooser: OK shows it on the
-        # swatch; the off-stage colour's chooser, cancelled, leaves its own.
-        for swatch_id, colour, end in ((1569, "#FF0000", 1), (1458, "#00FF00", 1156)):
+        # swatch; the off-stage colour's chooser, cancelled, leaves its own,
+        # and with OK shows its colour.
+        for swatch_id, colour, end in ((1569, "#FF0000", 1), (1458, "#00FF00", 1156), (1458, "#0000FF", 1)):
             before = (control("View", swatch_id) or {}).get("colour")
             click_node(control("View", swatch_id))
             chooser = tree_window("Color Option", 10, f"swatch {swatch_id} opens the colour chooser")

@@ -289,7 +289,17 @@ def walk_style(style, folder):
     for entry, id, value in (("Red", 1080, "200"), ("Green", 1081, "10"), ("Blue", 1082, "30"),
                              ("Trans.", 400, "40"), ("Hex", 1696, "#22AA44")):
         fill_change(entry, typed(id, value))
-    fill_change("Gradient color", lambda: press(GRADIENT))
+    def gradient_page():
+        if not press(GRADIENT):
+            return False
+        # Its rotate, scale and shift buttons show pictures where the style
+        # offers them.
+        pictures = {i: (control(i) or {}).get("picture", False) for i in (1723, 1724, 1725)}
+        offered = style in ("html5", "jquery")
+        row("Shape Fill > Gradient color: rotate, scale, shift", style, f"pictures {pictures}",
+            all(pictures.values()) if offered else not any(pictures.values()))
+        return True
+    fill_change("Gradient color", gradient_page)
 
     def pick_green():
         # The colour page's dropper takes the green square's colour.

@@ -29,6 +29,7 @@
 #include "platform/ui/Window.h"
 #include "resource.h"
 #include "render/surface/DibSurface.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/dialogs/ImportDialogs.h"
 #include "ui/Paint.h"
 
@@ -1236,6 +1237,9 @@ bool CFillDlg::OnInitDialog() {
     if (platform::GetDlgItem(m_hWnd, IDC_SAMPLES_GRID))
         m_btnSamples.SubclassDlgItem(IDC_SAMPLES_GRID, this);
     ShowSamples(false);
+    for (auto [id, glyph] : {std::pair{IDC_FILL_COLLAPSE, ui::Glyph::Collapse}, {IDC_FILL_ROTATE, ui::Glyph::Rotate},
+                             {IDC_FILL_SCALE, ui::Glyph::Scale}, {IDC_FILL_SHIFT, ui::Glyph::Shift}})
+        ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, id), glyph);
     m_Sample.SubclassDlgItem(IDC_FILL_SAMPLE, this);
     m_Sample.m_pFillDlg = this;
     m_Sample.SetColor(m_crColor, GetTransparency());
