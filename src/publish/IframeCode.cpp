@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "publish/PageText.h"
 #include "publish/SwfPublishing.h"
 #include "ui/UiHost.h"
@@ -207,22 +208,23 @@ std::string CIframeCode::TestCode(bool open)
     std::string problem;
     // The document's own play folder when it has one.
     const std::string folder = PlayFolder(m_Doc, &problem);
+    // The messages show paths in the windows' letters, not the file system's bytes.
     if (folder.empty()) {
-        Tell(problem);
+        Tell(platform::PathText(problem));
         return {};
     }
     const std::string content = TestContent();
     const fs::path page = fs::path(folder) / "~test.html";
     platform::ReplacingFile file;
     if (!file.Open(page) || !file.Write(content + "\r\n") || !file.Commit()) {
-        Tell("Could not create the file " + page.string() + "\n\n" + file.Problem());
+        Tell("Could not create the file " + platform::PathText(page) + "\n\n" + file.Problem());
         return {};
     }
     PlayResult shown;
     shown.pagePath = page.string();
     shown = OpenWrittenPage(std::move(shown), open);
     if (!shown.ok)
-        Tell(shown.problem);
+        Tell(platform::PathText(shown.problem));
     return page.string();
 }
 

@@ -258,7 +258,8 @@ if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
         xdotool("key", "Escape")
         check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
 
-# Play > Set Play Directory...: the folder picked shows in its own letters.
+# Play > Set Play Directory...: the folder picked shows in its own letters;
+# OK makes it the play folder the iframe's Test below writes in.
 if menu_by_clicks("Play", "Set Play Directory..."):
     play = tree_window(PLAY_TITLE, timeout=20, what="Set Play Directory... asks for the folder")
     if play:
@@ -269,8 +270,8 @@ if menu_by_clicks("Play", "Set Play Directory..."):
                              == site or None, timeout=20)
             check(shown is not None, "the play folder's box shows the folder in its own letters "
                                      f"({(find_node(tree_window(PLAY_TITLE, 1), id=PLAY_FOLDER) or {}).get('text')!r})")
-        xdotool("key", "Escape")
-        check(window_gone(PLAY_TITLE, timeout=15), "Esc closes the play folder's window")
+        click_node(find_node(tree_window(PLAY_TITLE), id=1))
+        check(window_gone(PLAY_TITLE, timeout=15), "OK closes the play folder's window")
 
 # The HTML5 page's iframe: a kind picked before any address builds code with
 # an empty one; Edit's blank address is refused; the two boxes change the
@@ -302,7 +303,7 @@ if menu_by_clicks("File", "Export/Publish Movie", "Add Html5 to Web Page with If
     framed = (find_node(tree_window(FRAME), id=1613) or {}).get("text", "")
     click_node(find_node(tree_window(FRAME), id=30219))
     page, text = opened_page(OPENED, 1)
-    check(page == os.path.join(base, "~test.html") and text.startswith("<!DOCTYPE html>\r\n") and
+    check(page == os.path.join(site, "~test.html") and text.startswith("<!DOCTYPE html>\r\n") and
           framed in text and text.endswith("</html>\r\n\r\n"),
           f"Test opens the full example in the play folder ({page}, {text[-30:]!r})")
     # A page that cannot be written (a folder stands in its place): the
@@ -313,7 +314,7 @@ if menu_by_clicks("File", "Export/Publish Movie", "Add Html5 to Web Page with If
     said = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
                                     if str(n.get("text", "")).startswith("Could not create the file")), None),
                     what="Test in a read-only play folder says so")
-    check(said and os.path.join(base, "~test.html") in said, f"the message names the page ({said!r})")
+    check(said and os.path.join(site, "~test.html") in said, f"the message names the page ({said!r})")
     xdotool("key", "Return")
     settle()
     os.rmdir(page)
