@@ -96,14 +96,7 @@ xdotool("mousemove", "1279", "1023")
 settle()
 
 check(menu_keys_to("Objects", "Add Component", "Div Element with Custom Html"), "the menu places a div")
-stage = find_node(read_tree(), **{"class": "PellwickStage"})
-x, y, w, h = stage["rect"]
-left, top = x + w // 2 + 60, y + h // 2 + 60
-xdotool("mousemove", str(left), str(top), "mousedown", "1")
-for step in range(1, 9):
-    xdotool("mousemove", str(left + 15 * step), str(top + 8 * step))
-xdotool("mouseup", "1")
-settle()
+left, top = drag_on_stage((60, 60), (15, 8))
 # Its window opens by itself: "Div" and its name in the caption; each tab's
 # rows, none on Behavior.
 panel = wait_for(lambda t: window_of(t), what="the div's property window shows")

@@ -133,13 +133,7 @@ check(save_by_keys(document), "Ctrl+S saves the widget's attributes")
 # A button placed beside "go" takes the kind's next number: jbtn2.
 close_by_caption("JQuery Button go")
 if check(menu_by_clicks("Objects", "Add jQuery Mobile Widget", "Button"), "the menu places a jQuery button"):
-    x, y, w, h = find_node(read_tree(), **{"class": "PellwickStage"})["rect"]
-    left, top = x + w // 2 + 40, y + h // 2 + 40
-    xdotool("mousemove", str(left), str(top), "mousedown", "1")
-    for step in range(1, 9):
-        xdotool("mousemove", str(left + 12 * step), str(top + 6 * step))
-    xdotool("mouseup", "1")
-    settle()
+    drag_on_stage((40, 40), (12, 6))
     if tree_window("Button Label", timeout=10, what="the new button asks for its label"):
         xdotool("type", "Next")
         xdotool("key", "Return")
