@@ -311,7 +311,7 @@ bool CDocumentCommands::PrepareBrowserCapture(BrowserCapture& run)
     std::string problem;
     const std::string play = PlayFolder(doc, &problem);
     if (play.empty()) {
-        ShowProblem(problem);
+        ShowProblem(platform::PathText(problem));
         return false;
     }
     const std::string movie = (fs::path(play) / "~player.swf").string();

@@ -15,6 +15,7 @@
 #include "html5code.h"
 #include "model/MainFrameState.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "publish/SwfPublishing.h"
 #include "publish/UploadDialogs.h"
 #include "ui/UiHost.h"
@@ -114,12 +115,13 @@ bool CAddHtml5Code::GenerateCode()
 {
     std::string problem;
     const std::string base = PlayFolder(m_Doc, &problem);
+    // Paths reach the window and its messages in the windows' letters.
     if (base.empty()) {
-        Html5CodeWarn(problem);
+        Html5CodeWarn(platform::PathText(problem));
         return false;
     }
     if (m_hWnd)
-        SetDlgItemText(IDC_HC_BASE_FOLDER, base);
+        SetDlgItemText(IDC_HC_BASE_FOLDER, platform::PathText(base));
     CDocumentSettings& s = m_Doc.m_Settings;
     const std::string subfolder = s.m_nHtml5UseSubdir == 1 ? s.m_sHtml5Subdir : std::string();
     std::error_code ec;
@@ -161,7 +163,7 @@ bool CAddHtml5Code::GenerateCode()
         script.writeScriptCode = true;
         html5::PageOutput written;
         if (!html5::WriteHtml5Page(m_Doc, script, Html5CodeStyle(), written, problem))
-            Html5CodeWarn(problem);
+            Html5CodeWarn(platform::PathText(problem));
         request.scriptFileName = name + ".js";
         request.writeScriptCode = false;
     }

@@ -210,8 +210,9 @@ std::string CIframeCode::TestCode(bool open)
     std::string problem;
     // The document's own play folder when it has one.
     const std::string folder = PlayFolder(m_Doc, &problem);
+    // The messages show paths in the windows' letters, not the file system's bytes.
     if (folder.empty()) {
-        Tell(problem);
+        Tell(platform::PathText(problem));
         return {};
     }
     const std::string content = TestContent();
@@ -226,7 +227,7 @@ std::string CIframeCode::TestCode(bool open)
     shown.pagePath = page.string();
     shown = OpenWrittenPage(std::move(shown), open);
     if (!shown.ok)
-        Tell(shown.problem);
+        Tell(platform::PathText(shown.problem));
     return page.string();
 }
 

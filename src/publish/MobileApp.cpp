@@ -13,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/StoredFolder.h"
 #include "platform/process/Process.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPublishing.h"
@@ -136,7 +137,8 @@ std::string MobileAppFolder(const CZevDoc& doc)
     std::string problem;
     std::string folder = PlayFolder(doc, &problem);
     if (folder.empty()) {
-        Say(problem);
+        // The path in the windows' letters.
+        Say(platform::PathText(problem));
         return {};
     }
     while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\'))

@@ -34,6 +34,7 @@
 #include "publish/DocumentCommands.h"
 #include "publish/EmbedCode.h"
 #include "publish/SwfExportDriver.h"
+#include "publish/SwfPublishing.h"
 #include "publish/SwfStatistics.h"
 #include "model/action/ActionKinds.h"
 #include "resource.h"
@@ -1540,4 +1541,19 @@ TEST(Html5GifCapture, EstimateDelayAndTimedFrames)
     // then the last one held.
     EXPECT_EQ(publish::TimedFrameNumbers(24, 12, 250, 10), (std::vector<int>{1, 4, 7, 10, 13, 16, 19, 22, 24, 24}));
     EXPECT_TRUE(publish::TimedFrameNumbers(0, 12, 250, 3).empty());
+}
+
+// A browser capture whose play folder cannot be made, named beyond ASCII:
+// the message spells the folder as the windows do, and nothing starts.
+TEST_F(DocumentCommands, ABrowserCaptureNamesAPlayFolderItCannotMake)
+{
+    BuildMovingDocument();
+    std::ofstream(m_Folder / "file \xC3\xA9") << "in the way\n";
+    const fs::path blocked = m_Folder / "file \xC3\xA9" / "play";
+    publish::SetPlayFolder(m_Doc, blocked);
+    platform::DialogDriver driver;
+    m_Commands.CaptureFramesFromBrowser();
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_EQ(driver.messages[0].text,
+              "cannot make the play folder " + platform::PathText(blocked) + ": Not a directory");
 }

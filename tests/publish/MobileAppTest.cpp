@@ -10,6 +10,7 @@
 #include "common/Registry.h"
 #include "mobileapp.h"
 #include "platform/RegistryStore.h"
+#include "platform/StoredFolder.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -99,6 +100,16 @@ TEST_F(MobileApp, TheAppFolderIsTheDocumentsPlayFolder)
     EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
     EXPECT_TRUE(fs::exists(own / "myApp-app.xml"));
     EXPECT_FALSE(fs::exists(m_App / "myApp-app.xml"));
+
+    // A play folder that cannot be made, named beyond ASCII: the message
+    // spells it as the windows do.
+    std::ofstream(m_Folder / "file \xC3\xA9") << "in the way\n";
+    const fs::path blocked = m_Folder / "file \xC3\xA9" / "play";
+    publish::SetPlayFolder(m_Doc, blocked);
+    platform::DialogDriver told;
+    EXPECT_EQ(publish::MobileAppFolder(m_Doc), "");
+    ASSERT_EQ(told.messages.size(), 1u);
+    EXPECT_EQ(told.messages[0].text, "cannot make the play folder " + platform::PathText(blocked) + ": Not a directory");
 }
 
 // Without a saved SDK folder the line stays empty; each choice then gives

@@ -8,7 +8,7 @@ and its name in the caption, five rows on All and none on Behavior; the
 stretches, OK and Cancel keep to the corner), where two lines are typed
 and OK is clicked. The editor opened again, at that size, and cancelled
 after typing keeps them. Ctrl+S saves; the page the program exports from the saved file shows
-both lines in Chromium. Last, the div made a button (Objects > Convert to
+both lines in Chromium. A second div placed the same way is div2. Last, the div made a button (Objects > Convert to
 Button) with the property window closed opens it for the button, and the div
 selected in the button's Up state shows its CSS3 animation row off.
 
@@ -96,14 +96,7 @@ xdotool("mousemove", "1279", "1023")
 settle()
 
 check(menu_keys_to("Objects", "Add Component", "Div Element with Custom Html"), "the menu places a div")
-stage = find_node(read_tree(), **{"class": "PellwickStage"})
-x, y, w, h = stage["rect"]
-left, top = x + w // 2 + 60, y + h // 2 + 60
-xdotool("mousemove", str(left), str(top), "mousedown", "1")
-for step in range(1, 9):
-    xdotool("mousemove", str(left + 15 * step), str(top + 8 * step))
-xdotool("mouseup", "1")
-settle()
+left, top = drag_on_stage((60, 60), (15, 8))
 # Its window opens by itself: "Div" and its name in the caption; each tab's
 # rows, none on Behavior.
 panel = wait_for(lambda t: window_of(t), what="the div's property window shows")
@@ -190,6 +183,12 @@ except ValueError:
     report = {"pages": [{"results": [], "errors": [played.stderr.strip()[-400:]]}]}
 results = report["pages"][0].get("results", []) if report.get("pages") else []
 check(results == [["One", "Two"]], f"Chromium shows both lines of the div ({results} {report.get('pages')})")
+
+# A second div takes the next free div name.
+if check(menu_keys_to("Objects", "Add Component", "Div Element with Custom Html"), "the menu places a second div"):
+    drag_on_stage((-200, -140), (10, 5))
+    second = wait_for(lambda t: (window_of(t) or {}).get("title") == "Div div2", 10)
+    check(second is not None, f"the second div is div2 ({(window_of(read_tree()) or {}).get('title')!r})")
 
 # The div made a button and selected in the button's Up state: its CSS3
 # animation rows are off there, a button's movie playing no CSS3 effects.

@@ -266,7 +266,8 @@ if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
         xdotool("key", "Escape")
         check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
 
-# Play > Set Play Directory...: the folder picked shows in its own letters.
+# Play > Set Play Directory...: the folder picked shows in its own letters;
+# OK makes it the play folder the iframe's Test below writes in.
 if menu_by_clicks("Play", "Set Play Directory..."):
     play = tree_window(PLAY_TITLE, timeout=20, what="Set Play Directory... asks for the folder")
     if play:
@@ -277,8 +278,16 @@ if menu_by_clicks("Play", "Set Play Directory..."):
                              == site or None, timeout=20)
             check(shown is not None, "the play folder's box shows the folder in its own letters "
                                      f"({(find_node(tree_window(PLAY_TITLE, 1), id=PLAY_FOLDER) or {}).get('text')!r})")
-        xdotool("key", "Escape")
-        check(window_gone(PLAY_TITLE, timeout=15), "Esc closes the play folder's window")
+        click_node(find_node(tree_window(PLAY_TITLE), id=1))
+        check(window_gone(PLAY_TITLE, timeout=15), "OK closes the play folder's window")
+# As Html5 Code... again: that folder is its base, in its own letters.
+if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
+    def base_box(tree):
+        return (find_node(tree_window("Copy/Paste Html5 Code", 1) or {}, id=BASE_FOLDER) or {}).get("text")
+    wait_for(lambda t: base_box(t) == site or None, timeout=20)
+    check(base_box(read_tree()) == site, f"As Html5 Code... shows the play folder as its base ({base_box(read_tree())!r})")
+    xdotool("key", "Escape")
+    check(window_gone("Copy/Paste Html5 Code", timeout=15), "Esc closes the dialog")
 
 # The HTML5 page's iframe: a kind picked before any address builds code with
 # an empty one; Edit's blank address is refused; the two boxes change the
@@ -310,7 +319,7 @@ if menu_by_clicks("File", "Export/Publish Movie", "Add Html5 to Web Page with If
     framed = (find_node(tree_window(FRAME), id=1613) or {}).get("text", "")
     click_node(find_node(tree_window(FRAME), id=30219))
     page, text = opened_page(OPENED, 1)
-    check(page == os.path.join(base, "~test.html") and text.startswith("<!DOCTYPE html>\r\n") and
+    check(page == os.path.join(site, "~test.html") and text.startswith("<!DOCTYPE html>\r\n") and
           framed in text and text.endswith("</html>\r\n\r\n"),
           f"Test opens the full example in the play folder ({page}, {text[-30:]!r})")
     # A page that cannot be written (a folder stands in its place): the

@@ -5,8 +5,10 @@ In the jQuery Mobile style a document holding one button is opened; Ctrl+A
 selects the button and P shows its window, "JQuery Button go", with a row for
 each choice of the kind. The Icon row's drop-down picks arrow-r (its help
 from the definition file shows below the rows), Ctrl+Z puts
-none back, the pick again and a Theme by keys; Ctrl+S saves. The page the
-program exports from the saved file carries both attributes on the button.
+none back, the pick again and a Theme by keys; Ctrl+S saves. A button placed
+then by the Objects menu and a drag, its label typed, is named jbtn2 (the
+number after the buttons already there); deleted, the next button is jbtn2. The page the program exports from
+the saved file carries both attributes on the button.
 
 Usage: drive_jquery_rows.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -127,6 +129,33 @@ check(shows("Icon", "arrow-r"), "the Icon row keeps arrow-r")
 screenshot(window, "jquery-chosen")
 
 check(save_by_keys(document), "Ctrl+S saves the widget's attributes")
+
+# A button placed beside "go" takes the kind's next number, jbtn2; deleted,
+# it leaves the number to the next button.
+def status(tree):
+    return next((str(n.get("text", "")) for w in tree["windows"] if w["title"].endswith("Pellwick")
+                 for n in find_nodes(w) if "Object: " in str(n.get("text", ""))), "")
+
+
+def place_button(label):
+    if not check(menu_by_clicks("Objects", "Add jQuery Mobile Widget", "Button"), "the menu places a jQuery button"):
+        return ""
+    drag_on_stage((40, 40), (12, 6))
+    if tree_window("Button Label", timeout=10, what="the new button asks for its label"):
+        xdotool("type", label)
+        xdotool("key", "Return")
+        settle()
+    wait_for(lambda t: "Object: jbtn" in status(t), 10)
+    return status(read_tree())
+
+
+close_by_caption("JQuery Button go")
+said = place_button("Next")
+check("Object: jbtn2 " in said, f"the new button is jbtn2 ({said.strip()[:40]!r})")
+xdotool("key", "Delete")
+wait_for(lambda t: "Object: jbtn2 " not in status(t), 10)
+said = place_button("Back")
+check("Object: jbtn2 " in said, f"after its deletion the next button is jbtn2 again ({said.strip()[:40]!r})")
 close_without_saving(program, window)
 
 page = os.path.join(WORK, "page", "index.html")

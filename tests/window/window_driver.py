@@ -24,7 +24,7 @@ except ImportError:
         os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
     raise
 
-__all__ = ["start", "copy_for_player", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
+__all__ = ["start", "drag_on_stage", "copy_for_player", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "preview_render", "colour_patch", "shared", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
            "close_without_saving",
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
@@ -454,6 +454,20 @@ def close_by_caption(title):
     x, y, w, h = node["rect"]
     xdotool("mousemove", str(x + w - 14), str(y + 11), "click", "1")
     return window_gone(title)
+
+
+def drag_on_stage(offset, step):
+    """A drag from `offset` (x, y) past the stage's centre, eight moves of
+    `step` (x, y), as a tool that places an object by its rectangle wants;
+    the point it started from."""
+    x, y, w, h = find_node(read_tree(), **{"class": "PellwickStage"})["rect"]
+    left, top = x + w // 2 + offset[0], y + h // 2 + offset[1]
+    xdotool("mousemove", str(left), str(top), "mousedown", "1")
+    for n in range(1, 9):
+        xdotool("mousemove", str(left + step[0] * n), str(top + step[1] * n))
+    xdotool("mouseup", "1")
+    settle()
+    return left, top
 
 
 def drag_palette(dx, dy, title="Tools"):
