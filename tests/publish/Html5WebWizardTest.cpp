@@ -89,12 +89,14 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
     driver.ExpectMessage("Missing name of animation.", platform::IDOK);
     driver.ExpectMessage("Folder name shouldn't contain a slash or backslash", platform::IDOK);
     driver.ExpectMessage("You didn't select/create a temporary folder.", platform::IDOK);
-    // The folder as the windows spell it.
-    driver.ExpectMessage("Couldn't create subdirectory " + m_Folder.string() + "/blocked \xE9/js", platform::IDOK);
+    driver.ExpectMessage("Couldn't create subdirectory", platform::IDOK);
     driver.ExpectMessage("Could not create the file " + (taken / "js" / "Dball-1.js").string() + ": Is a directory",
                          platform::IDOK);
     EXPECT_EQ(wizard.DoModal(), platform::IDOK);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    // The wizard tells the refused folder by the message alone.
+    ASSERT_GE(driver.messages.size(), 4u);
+    EXPECT_EQ(driver.messages[3].text, "Couldn't create subdirectory");
 
     EXPECT_TRUE(seen.noneChecked) << "an editor beyond the list checks none";
     EXPECT_FALSE(seen.backOnFirst);
