@@ -107,6 +107,16 @@ def pressed_sections(expected, what):
 PICTURES = {1674: HELP_MARK, 1237: (0, 0, 128), 1236: (200, 30, 30), 1238: (32, 32, 32), 1239: (32, 32, 32)}
 
 
+def area_colours(window_node, name):
+    """How many colours the window's preview area 1033 shows (every third
+    pixel looked at); 0 without the area."""
+    area = find_node(window_node, id=1033)
+    ax, ay, aw, ah = area["rect"] if area else (0, 0, 0, 0)
+    sw, _, sdata = read_ppm(screenshot("root", name))
+    return len({sdata[((ay + py) * sw + ax + px) * 3:((ay + py) * sw + ax + px) * 3 + 3]
+                for py in range(0, ah, 3) for px in range(0, aw, 3)})
+
+
 def pictured(window_node, controls, name):
     """Whether each button shows its picture, not its template's word."""
     shot = screenshot("root", name)
@@ -162,12 +172,8 @@ if window is None:
     finish()
 check(rows(window) == [], "a document without slides lists none")
 # With no slide the preview area draws nothing: one colour throughout.
-area = find_node(window, id=1033)
-ax, ay, aw, ah = area["rect"] if area else (0, 0, 0, 0)
-sw, _, sdata = read_ppm(screenshot("root", "empty-preview"))
-blank = {sdata[((ay + py) * sw + ax + px) * 3:((ay + py) * sw + ax + px) * 3 + 3]
-         for py in range(0, ah, 3) for px in range(0, aw, 3)}
-check(aw > 0 and len(blank) == 1, f"without slides the preview area stays blank ({len(blank)} colours)")
+colours = area_colours(window, "empty-preview")
+check(colours == 1, f"without slides the preview area stays blank ({colours} colours)")
 pictured(window, (1674, 1237, 1236, 1238, 1239), "slides-buttons")
 # Without slides only add, Preview and help do anything.
 idle = {c: (find_node(window, id=c) or {}).get("enabled") for c in (1236, 1238, 1239, 30245)}
@@ -650,12 +656,8 @@ navigation = tree_window("Slideshow Navigation", 15, "the navigation window open
 if navigation:
     skins = find_node(navigation, id=30291) or {}
     check(skins and not skins.get("rows"), f"without skins the list offers none ({skins.get('rows')})")
-    area = find_node(navigation, id=1033)
-    ax, ay, aw, ah = area["rect"] if area else (0, 0, 0, 0)
-    sw, _, sdata = read_ppm(screenshot("root", "no-skin-preview"))
-    blank = {sdata[((ay + py) * sw + ax + px) * 3:((ay + py) * sw + ax + px) * 3 + 3]
-             for py in range(0, ah, 3) for px in range(0, aw, 3)}
-    check(aw > 0 and len(blank) == 1, f"without skins the arrows' preview stays blank ({len(blank)} colours)")
+    colours = area_colours(navigation, "no-skin-preview")
+    check(colours == 1, f"without skins the arrows' preview stays blank ({colours} colours)")
     xdotool("key", "Escape")
     check(window_gone("Slideshow Navigation"), "Escape closes the navigation window without skins")
 close_without_saving(program, main)
