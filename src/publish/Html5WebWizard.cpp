@@ -353,8 +353,10 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
     fs::remove(page, ec);
     m_Files.clear();
     if (!result.ok) {
-        // The export names paths as the file system spells them.
-        Html5WizardWarn(platform::PathText(result.problem));
+        // The page's own message for the subfolder; the export names other
+        // paths as the file system spells them.
+        Html5WizardWarn(result.noSubfolder ? std::string("Couldn't create subdirectory")
+                                           : platform::PathText(result.problem));
     } else {
         // The script "~name.js" the export named after its page goes under
         // the name the code refers to.

@@ -14,6 +14,7 @@
 #include "ui/dialogs/FileDialog.h"
 #include "model/effect/HeldEffect.h"
 #include "model/holder/CurrentMovieGuard.h"
+#include "platform/Ascii.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -69,7 +70,8 @@ std::vector<std::string> LoadPreloaderClassNames(const std::filesystem::path& pr
     std::error_code ec;
     const std::filesystem::path folder = programFolder / "Bin" / "AS3" / "Classes" / "zq" / "preloaders";
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (!it->is_directory(ec) && it->path().extension() == ".as")
+        // "*.as" in any case: a class saved as "Bar.AS" is one too.
+        if (!it->is_directory(ec) && platform::AsciiLower(it->path().extension().string()) == ".as")
             names.push_back(it->path().stem().string());
     std::sort(names.begin(), names.end());
     return names;

@@ -18,8 +18,8 @@ class CZevDoc;
 namespace publish {
 
 // The preloader classes for ActionScript 3 movies: the title of each "*.as"
-// file in the program's preloader class folder, in name order. Their frame
-// scripts lie apart, under "Bin/AS3/Preloader frames".
+// file (in any case) in the program's preloader class folder, in name order.
+// Their frame scripts lie apart, under "Bin/AS3/Preloader frames".
 std::vector<std::string> LoadPreloaderClassNames(const std::filesystem::path& programFolder);
 
 // One entry of the chooser: the command that picks it and its text; for a

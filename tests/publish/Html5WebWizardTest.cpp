@@ -94,6 +94,9 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
                          platform::IDOK);
     EXPECT_EQ(wizard.DoModal(), platform::IDOK);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    // The wizard tells the refused folder by the message alone.
+    ASSERT_GE(driver.messages.size(), 4u);
+    EXPECT_EQ(driver.messages[3].text, "Couldn't create subdirectory");
 
     EXPECT_TRUE(seen.noneChecked) << "an editor beyond the list checks none";
     EXPECT_FALSE(seen.backOnFirst);

@@ -172,15 +172,16 @@ TEST_F(PreloaderChooser, ActionScript3MoviesAreOfferedThePreloaderClasses)
     EXPECT_EQ(shipped, (std::vector<std::string>{"GlowBarPreloader", "GradientBarPreloader", "MovingLinesPreloader",
                                                  "TextMessagePreloader"}));
 
-    // The list is the class folder's "*.as" files, not its other files or folders, nor the frames folders.
+    // The list is the class folder's "*.as" files in any case, not its other files or folders, nor the frames
+    // folders.
     const std::filesystem::path program = std::filesystem::path(::testing::TempDir()) / "preloader-classes";
     std::filesystem::remove_all(program);
     const std::filesystem::path classes = program / "Bin" / "AS3" / "Classes" / "zq" / "preloaders";
     std::filesystem::create_directories(classes / "Folder.as");
     std::filesystem::create_directories(program / "Bin" / "AS3" / "Preloader frames" / "FramesOnly");
-    for (const char* file : {"Bar.as", "Bar.txt", "Aim.as"})
+    for (const char* file : {"Bar.as", "Bar.txt", "Aim.as", "Cup.AS", "Dot.aS", "Eel.ass"})
         std::ofstream(classes / file) << "package zq.preloaders {}\n";
-    EXPECT_EQ(publish::LoadPreloaderClassNames(program), (std::vector<std::string>{"Aim", "Bar"}));
+    EXPECT_EQ(publish::LoadPreloaderClassNames(program), (std::vector<std::string>{"Aim", "Bar", "Cup", "Dot"}));
     EXPECT_TRUE(publish::LoadPreloaderClassNames(program / "missing").empty());
     std::filesystem::remove_all(program);
     m_Doc.m_SwfVersion = 9;

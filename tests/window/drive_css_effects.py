@@ -9,6 +9,9 @@ user's opener notes it); its "Don't show again" is ticked and the note
 closed. In "CSS3 Animation Effects" a click on "add" opens the style
 library's menu, whose "Attention" group gives "bounce"; OK and Ctrl+S save
 it, Ctrl+Z gives the saved text before it back and Ctrl+Y the animation.
+Confirm Required Files on Internet... then notes the animation's .js and
+.css files (the runtime library is off, the script saved apart), and after
+Export Settings... embeds the script in the page, its .css file alone.
 Effects > CSS3 Animation (Text Character)... then asks to remove the
 animation (Yes), shows no note, and "add" on the In Effect page gives
 "fadeIn"; OK and Ctrl+S, and one Ctrl+Z gives the animation back, Ctrl+Y
@@ -165,9 +168,53 @@ check(save_by_keys(document), "Ctrl+S saves the animation")
 saved = saved_text(document)
 check("$css$" in saved and "\nbounce\n" in saved, "the saved text carries the bounce animation")
 one_undo_step("the animation", plain)
-bounced = saved_text(document)
 marked = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation...") or {}).get("checked"), 10)
 check(marked, "CSS3 Animation... is marked for the text")
+
+
+def confirm_note():
+    """Confirm Required Files on Internet... tests a page's address; the note
+    line it shows then, the dialog closed by Esc."""
+    title = "Confirm Required Files on Internet"
+    if not menu_by_clicks("File", "Export/Publish Movie", "Confirm Required Files on Internet...") or \
+            not tree_window(title, what="the confirm dialog opens"):
+        return None
+    retype(find_node(tree_window(title), id=1978), "")
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", "--delay", "20", "http://example.test/anim/page.html")
+    settle()
+    click_node(find_node(tree_window(title), id=30233))
+    note = wait_for(lambda t: (find_node(tree_window(title, 5) or {}, id=30240) or {}).get("text") or None, 10)
+    xdotool("key", "Escape")
+    check(window_gone(title, timeout=15), "Esc closes the confirm dialog")
+    return note
+
+
+# The animation's style sheet without the runtime library, the script saved
+# apart: the confirm dialog's note names both files, and with the script
+# embedded in the page the .css file alone.
+note = confirm_note()
+check(note == "Also, test .js and .css files with the name of the animation.",
+      f"the note names the .js and .css files ({note!r})")
+SETTINGS = "Html5 Export Settings"
+if check(menu_by_clicks("File", "Export/Publish Movie", "Export Settings...") and tree_window(SETTINGS),
+         "Export Settings... opens the HTML5 export settings"):
+    combo = find_node(tree_window(SETTINGS), id=30145)
+    if combo:
+        x, y, w, h = combo["rect"]
+        xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+        settle()
+    row = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                   for r in n.get("rows", []) if r["label"] == "Embed on web page"), None), 5)
+    if check(row is not None, "the settings offer to embed the script in the page"):
+        click_node(row)
+        settle()
+    click_node(find_node(tree_window(SETTINGS), id=1))
+    check(window_gone(SETTINGS), "OK closes the HTML5 export settings")
+note = confirm_note()
+check(note == "Also, test .css file with the name of the animation.", f"the note names the .css file alone ({note!r})")
+check(save_by_keys(document), "Ctrl+S saves the embedded script setting")
+bounced = saved_text(document)
 
 # The letter effect replaces it, after the question; the note stays away.
 menu_command("Effects", "CSS3 Animation (Text Character)...")

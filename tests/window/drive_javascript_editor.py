@@ -8,11 +8,12 @@ opened again shows the same code in the editor through the edit button,
 and its check says "No errors."; Cancel there leaves the saved code as it was.
 Movie > Insert Custom Javascript... takes the page's own script over two
 lines and the saved document keeps it; opened again it shows that script, and
-Cancel after an edit keeps it. The page exported from it holds that script
+Cancel after an edit keeps it; 40,000 characters pasted into it are all
+kept and saved. The page exported from it holds that script
 with its lines ended by line feeds alone.
 
 Usage: drive_javascript_editor.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev
-Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+Exit 77 (skipped) when the X server, xdotool, xclip or ImageMagick is missing.
 """
 import os
 import shutil
@@ -24,7 +25,7 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, SOURCE = sys.argv[1:5]
 # 6196: the HTML5 key-frame animation style.
-start(PELLWICK, XVFB_DIR, WORK, settings={"nSkillLevel": 6196})
+start(PELLWICK, XVFB_DIR, WORK, tools=[("xclip", "xclip")], settings={"nSkillLevel": 6196})
 
 EVENTS, EDITOR = "Frame Actions and Sound", "Javascript Editor"
 CODE = "var seen = 1;"
@@ -145,6 +146,27 @@ for attempt in ("edit", "see"):
     click_node(find_node(tree_window(INSERT), id=2))
     check(window_gone(INSERT), f"Cancel closes the dialog ({attempt})")
 check(save_by_keys(document) and saved_text() == before, "after Cancel the saved script is as it was")
+# The script has no length limit: 40,000 characters pasted before it are kept
+# in the box, by OK and in the saved document.
+LONG = "abcde" * 8000
+# xclip stays behind to serve the paste (until the X server goes): not on our pipes.
+subprocess.run(["xclip", "-selection", "clipboard"], input=LONG, text=True, env=ENV, check=True, timeout=10,
+               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+if check(menu_by_clicks("Movie", "Insert Custom Javascript..."), "Insert Custom Javascript... for a long script"):
+    insert = tree_window(INSERT, what="the dialog opens for a long script")
+    edit = find_node(insert, id=1356) if insert else None
+    if check(edit is not None, "the dialog has its script box for the paste"):
+        click_node(edit)
+        xdotool("key", "ctrl+Home")
+        xdotool("key", "ctrl+v")
+        held = wait_for(lambda t: (find_node(tree_window(INSERT) or {}, id=1356) or {}).get("text") == LONG + OWN, 10,
+                        "the pasted text is kept whole")
+        check(held, "the box keeps all 40,000 pasted characters before the script")
+        click_node(find_node(tree_window(INSERT), id=1))
+        check(window_gone(INSERT), "OK closes the dialog with the long script")
+        check(save_by_keys(document) and ("$cdm$\n" + LONG + "<script>var own = 1;\n</script>\n$cde$") in saved_text(),
+              "the saved document holds the long script whole")
+        before = saved_text()
 close_without_saving(program, window)
 check(saved_text() == before, "Cancel changed nothing saved")
 

@@ -12,7 +12,9 @@ lists the record with empty pages; Category > Objects > Shapes lists it
 again with its texts; Preview opens a page in the user's browser whose movie
 Chromium plays: it shows the record's shapes as `pellwick render` draws the
 document once "Add to canvas" has placed them; the saved document holds them
-and its stage equals its render. All of it in the style of HTML5 animations.
+and its stage equals its render. All of it in the style of HTML5 animations;
+then, with the library as it was, in the jQuery Mobile style "Add to canvas"
+asks to add the item to the current page and places it there.
 
 Usage: drive_object_library.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev EMPTY.zev CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool, ImageMagick or sqlite3 is missing.
@@ -281,6 +283,9 @@ if browse:
         page = kept
     click_node(node(BROWSE_TITLE, text="Add to canvas"))
     answer_message("Add selected item to current keyframe?")
+    # The library as it stands, for the jQuery Mobile start below.
+    kept_library = os.path.join(WORK, "kept-library")
+    shutil.copytree(os.path.dirname(DATABASE), kept_library)
     library_changes()
     xdotool("key", "Escape")
     check(window_gone(BROWSE_TITLE, 20), "Escape closes the browse window")
@@ -291,6 +296,29 @@ check(inside(placed, RECTANGLE) is not None and inside(placed, TRIANGLE) is not 
       "the render shows the rectangle and the triangle")
 check(stage_shows(window, placed, "placed-stage"), "the stage equals the render")
 close_without_saving(program, window)
+
+# In the jQuery Mobile style (6213) the record is added to the current page.
+if browse:
+    shutil.rmtree(os.path.dirname(DATABASE))
+    shutil.copytree(kept_library, os.path.dirname(DATABASE))
+    set_setting(CONFIG, "nSkillLevel", 6213)
+    paged = os.path.join(WORK, "paged.zev")
+    shutil.copy(EMPTY, paged)
+    program, window = open_document(paged)
+    check(menu_command("File", "Object/Script Library..."), "the jQuery Mobile style's File menu opens the library")
+    if tree_window(BROWSE_TITLE, timeout=20, what="the browse window opens in the jQuery Mobile style"):
+        settle()
+        row = next((r for r in (node(BROWSE_TITLE, id=RECORDS) or {}).get("rows", []) if r["label"] == TITLE), None)
+        if check(row is not None, "the record is listed in the jQuery Mobile style"):
+            click_node(row)
+            settle()
+        click_node(node(BROWSE_TITLE, text="Add to canvas"))
+        answer_message("Add selected item to current page?")
+        xdotool("key", "Escape")
+        check(window_gone(BROWSE_TITLE, 20), "Escape closes the browse window in the jQuery Mobile style")
+    check(save_by_keys(paged), "Ctrl+S saves the page with the placed shapes")
+    check(key_frame_shape_counts(paged) == [2], f"the page's key frame holds the two shapes ({key_frame_shape_counts(paged)})")
+    close_without_saving(program, window)
 
 # 4. The previewed page, played by Chromium, shows the record's shapes.
 if page:

@@ -18,7 +18,10 @@ Preview > Preview Slideshow hands the user's browser "~test.html" beside the
 document, showing the five slides.
 Closing the windows and Ctrl+S save them; the program opened again lists
 the slides in order; with its arrows' skin renamed in the file, the navigation
-window offers the first skin, which Ctrl+S then stores. The slides window's
+window offers the first skin, which Ctrl+S then stores. Started from a
+copy of the program's folder whose second skin lacks its picture, choosing
+that skin says "Missing thumbnail.png file -- " and its path; from a copy
+without skins the window offers none and its arrows' preview stays blank. The slides window's
 preview shows the current picture at its size, one taller than the area to
 the area's height; the navigation window's preview shows the first slide
 under the skin's arrows, and its border colour button takes a colour from
@@ -104,6 +107,16 @@ def pressed_sections(expected, what):
 PICTURES = {1674: HELP_MARK, 1237: (0, 0, 128), 1236: (200, 30, 30), 1238: (32, 32, 32), 1239: (32, 32, 32)}
 
 
+def area_colours(window_node, name):
+    """How many colours the window's preview area 1033 shows (every third
+    pixel looked at); 0 without the area."""
+    area = find_node(window_node, id=1033)
+    ax, ay, aw, ah = area["rect"] if area else (0, 0, 0, 0)
+    sw, _, sdata = read_ppm(screenshot("root", name))
+    return len({sdata[((ay + py) * sw + ax + px) * 3:((ay + py) * sw + ax + px) * 3 + 3]
+                for py in range(0, ah, 3) for px in range(0, aw, 3)})
+
+
 def pictured(window_node, controls, name):
     """Whether each button shows its picture, not its template's word."""
     shot = screenshot("root", name)
@@ -159,12 +172,8 @@ if window is None:
     finish()
 check(rows(window) == [], "a document without slides lists none")
 # With no slide the preview area draws nothing: one colour throughout.
-area = find_node(window, id=1033)
-ax, ay, aw, ah = area["rect"] if area else (0, 0, 0, 0)
-sw, _, sdata = read_ppm(screenshot("root", "empty-preview"))
-blank = {sdata[((ay + py) * sw + ax + px) * 3:((ay + py) * sw + ax + px) * 3 + 3]
-         for py in range(0, ah, 3) for px in range(0, aw, 3)}
-check(aw > 0 and len(blank) == 1, f"without slides the preview area stays blank ({len(blank)} colours)")
+colours = area_colours(window, "empty-preview")
+check(colours == 1, f"without slides the preview area stays blank ({colours} colours)")
 pictured(window, (1674, 1237, 1236, 1238, 1239), "slides-buttons")
 # Without slides only add, Preview and help do anything.
 idle = {c: (find_node(window, id=c) or {}).get("enabled") for c in (1236, 1238, 1239, 30245)}
@@ -551,6 +560,38 @@ for skin in (b"Round", b"Square"):
 check(b"\n$nf$\r\nGone\r\n" in saved, "the saved arrows now name a skin that is not installed")
 with open(document, "wb") as f:
     f.write(saved)
+
+
+def program_copy(bare_skin):
+    """The program's folder made again of links to its files, its arrow
+    skins as folders of their own; the second skin listed loses its
+    "thumbnail.png" when `bare_skin`, else every skin is left out. The
+    skins the program lists, in its order."""
+    real, copy = os.environ["PELLWICK_HOME"], os.path.join(WORK, "program-" + ("bare" if bare_skin else "none"))
+    inner = ("Bin", "Jssor", "arrow navigation")
+    for depth in range(len(inner)):
+        source, target = os.path.join(real, *inner[:depth]), os.path.join(copy, *inner[:depth])
+        os.makedirs(target)
+        for name in os.listdir(source):
+            if name != inner[depth]:
+                os.symlink(os.path.join(source, name), os.path.join(target, name))
+    source, target = os.path.join(real, *inner), os.path.join(copy, *inner)
+    os.makedirs(target)
+    if bare_skin:
+        for skin in sorted(os.listdir(source)):
+            os.makedirs(os.path.join(target, skin))
+            for name in os.listdir(os.path.join(source, skin)):
+                os.symlink(os.path.join(source, skin, name), os.path.join(target, skin, name))
+    skins = os.listdir(target)
+    if len(skins) > 1:
+        os.remove(os.path.join(target, skins[1], "thumbnail.png"))
+    ENV["PELLWICK_HOME"] = copy
+    return skins, os.path.join(target, skins[1]) if len(skins) > 1 else None
+
+
+# The program started again from a copy of its folder whose second skin has
+# lost its picture.
+skins, bare = program_copy(True)
 program, main = open_document(document)
 window = slides_window()
 check(window is not None and [r["label"] for r in rows(window)] == names, "the reopened document lists the slides")
@@ -573,6 +614,27 @@ if navigation:
     skins = find_node(navigation, id=30291) or {}
     first = (skins.get("rows") or [{}])[0].get("label")
     check(first and skins.get("text") == first, f"a skin no longer there gives way to the first ({skins})")
+    # A skin without its picture is said so when chosen; the first is
+    # chosen back.
+    if check(len(skins.get("rows") or []) > 1, "the copy offers two skins"):
+        for wanted in (skins["rows"][1]["label"], first):
+            x, y, w, h = skins["rect"]
+            xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
+            row = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                           for r in n.get("rows", []) if r["label"] == wanted), None), 5)
+            if row:
+                click_node(row)
+            if wanted != first:
+                said = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                                if str(n.get("text", "")).startswith("Missing thumbnail.png file -- ")),
+                                               None), 10, "the bare skin is said")
+                check(said == "Missing thumbnail.png file -- " + os.path.join(bare, "thumbnail.png"),
+                      f"choosing the skin without its picture says Missing thumbnail.png file -- and its path ({said!r})")
+                if said:
+                    xdotool("key", "Return")
+            settle()
+        check((find_node(tree_window("Slideshow Navigation"), id=30291) or {}).get("text") == first,
+              "the first skin is chosen back")
     xdotool("key", "Escape")
     check(window_gone("Slideshow Navigation"), "Escape closes the navigation window")
     settle()
@@ -580,6 +642,26 @@ if navigation:
     text = open(document, encoding="latin-1").read().replace("\r\n", "\n")
     check(f"\n$nf$\n{first}\n" in text, f"the save names the first skin ({first})")
 close_without_saving(program, main)
+
+# Started from a copy of the program without any arrow skin: the navigation
+# window offers none, and its preview area draws nothing.
+kept_home = ENV["PELLWICK_HOME"]
+program_copy(False)
+program, main = open_document(document)
+if slides_window():
+    xdotool("key", "Escape")
+    check(window_gone("Slideshow Slide Images"), "Escape closes the slides window without skins")
+click_node(find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6270))
+navigation = tree_window("Slideshow Navigation", 15, "the navigation window opens without skins")
+if navigation:
+    skins = find_node(navigation, id=30291) or {}
+    check(skins and not skins.get("rows"), f"without skins the list offers none ({skins.get('rows')})")
+    colours = area_colours(navigation, "no-skin-preview")
+    check(colours == 1, f"without skins the arrows' preview stays blank ({colours} colours)")
+    xdotool("key", "Escape")
+    check(window_gone("Slideshow Navigation"), "Escape closes the navigation window without skins")
+close_without_saving(program, main)
+ENV["PELLWICK_HOME"] = kept_home
 
 # The exported page in Chromium: the first picture, and the second once its
 # 1.5 s and the half second of its transition are over (the old interval of

@@ -432,13 +432,17 @@ if check(press(NEXT, "Display Web Page Code") and press(NEXT, "FTP Basics"), "no
 if check(press(NEXT, "FTP Programs"), "FTP Basics goes on to FTP Programs"):
     check(find_node(wizard(), text="These are links to popular and in many cases free ftp programs:") is not None,
           "FTP Programs introduces its links")
-    before = opens_so_far()
-    link = find_node(wizard(), id=1875)
-    if link:
-        # On the link's word, at the left of its box.
-        xdotool("mousemove", str(link["rect"][0] + 12), str(link["rect"][1] + link["rect"][3] // 2), "click", "1")
-    opened = wait_for(lambda t: opened_lines(OPENED)[before:] or None, timeout=20, what="FileZilla opens a page")
-    check(opened == ["https://filezilla-project.org/"], f"the FileZilla link opens its address ({opened})")
+    for ident, name, address in ((1875, "FileZilla", "https://filezilla-project.org/"),
+                                 (1876, "WS_FTP", "https://www.ipswitch.com/ftp-client"),
+                                 (1877, "SnapFiles", "https://www.snapfiles.com/freeware/network/fwftp.html")):
+        before = opens_so_far()
+        link = find_node(wizard(), id=ident)
+        check(link is not None and link.get("text") == name, f"FTP Programs links {name} ({link and link.get('text')!r})")
+        if link:
+            # On the link's word, at the left of its box.
+            xdotool("mousemove", str(link["rect"][0] + 12), str(link["rect"][1] + link["rect"][3] // 2), "click", "1")
+        opened = wait_for(lambda t: opened_lines(OPENED)[before:] or None, timeout=20, what=f"{name} opens a page")
+        check(opened == [address], f"the {name} link opens its address ({opened})")
 check(all(press(*step) for step in ((NEXT, "FTP Check-List"), (BACK, "FTP Programs"), (BACK, "FTP Basics"),
                                     (BACK, "Display Web Page Code"))),
       "the check-list follows, and Back retraces Programs and Basics to the code")

@@ -232,6 +232,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         fs::create_directory(folder / subdir, ec);
         if (ec || !fs::is_directory(folder / subdir)) {
             result.problem = "Couldn't create subdirectory";
+            result.noSubfolder = true;
             return result;
         }
     }

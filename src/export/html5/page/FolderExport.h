@@ -17,6 +17,8 @@ struct FolderExportResult {
     bool ok = false;
     // Why nothing (more) was written, when the export failed.
     std::string problem;
+    // The script subfolder could not be made (the problem names it).
+    bool noSubfolder = false;
     // What the user is told when it succeeded.
     std::string message;
     // Every file written or copied.
