@@ -9,7 +9,8 @@ File > Import SVG Graphic... a purple SVG, File > Import Vector Graphic
 brings it back) and a red WMF after the point
 reduction, an SVG whose second element does not read (Import Warnings,
 closed by Escape; the square before it stays), File > Import... with "Flash
-Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF, and File >
+Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF (then a player 10
+SWF, whose ActionScript 3 question answered No brings nothing in), and File >
 Import... with "Animated gif" (the movie turns ActionScript 3 first: Yes)
 the 24 x 16 GIF of two frames (a PNG chosen there instead is refused, the
 player classes' notice following all the same). Each arrives selected and centred on the
@@ -42,12 +43,12 @@ STAGE_CENTRE = (150, 100)  # of the 300 x 200 stage
 YELLOW, PURPLE, GREEN, RED, BLUE = (240, 220, 0), (110, 0, 150), (0, 153, 0), (255, 0, 0), (0, 0, 255)
 PURPLE_STORED = "9830510"  # the drawing's fill as the document keeps it (blue, green, red bytes)
 # File > Import...'s kinds, and OK of its dialogs.
-KIND_GIF, KIND_SWF, OK, YES = 30087, 1758, 1, 6
+KIND_GIF, KIND_SWF, OK, YES, NO = 30087, 1758, 1, 6, 7
 TWO_TO_ONE = 1224  # of "Reduction in Points"
 
 
-def write_swf(path, width, height):
-    """A SWF 8 movie of one frame, `width` x `height` pixels, on green."""
+def write_swf(path, width, height, version=8):
+    """A SWF movie (version 8 unless told) of one frame, `width` x `height` pixels, on green."""
     bits = "".join(format(v, "016b") for v in (0, width * 20, 0, height * 20))
     bits = format(16, "05b") + bits
     bits += "0" * (-len(bits) % 8)
@@ -55,7 +56,7 @@ def write_swf(path, width, height):
     body += struct.pack("<H3B", (9 << 6) | 3, 0, 160, 60)  # SetBackgroundColor
     body += struct.pack("<HH", 1 << 6, 0)  # ShowFrame, End
     with open(path, "wb") as f:
-        f.write(b"FWS\x08" + struct.pack("<I", 8 + len(body)) + body)
+        f.write(b"FWS" + bytes([version]) + struct.pack("<I", 8 + len(body)) + body)
 
 
 def key_frames(document):
@@ -180,6 +181,8 @@ for source, copy in ((PICTURE, picture), (DRAWING, drawing), (ANIMATION, animati
     shutil.copy(source, copy)
 movie = os.path.join(WORK, "green.swf")
 write_swf(movie, 60, 40)
+newer = os.path.join(WORK, "newer.swf")
+write_swf(newer, 30, 20, version=10)
 # A placeable-less WMF in text mode: a red brush, a 50 x 20 rectangle.
 wmf = os.path.join(WORK, "box.wmf")
 wmf_records = [(0x103, 1), (0x2FC, 0, 0x00FF, 0), (0x12D, 0), (0x41B, 20, 50, 0, 0)]
@@ -299,6 +302,22 @@ if choose_kind(KIND_SWF, "Flash Movie"):
                 settle()
             box = centred(60, 40)
             arrived("the SWF", "swf1", box, lambda shot: crossed(shot, box), "movie")
+
+# A movie for player 10 runs ActionScript 3 only: No to the conversion
+# keeps the movie as it is and brings nothing in (the saved key frame below
+# holds one SWF).
+if choose_kind(KIND_SWF, "Flash Movie"):
+    dialog = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in again")
+    if dialog:
+        click_node(find_node(dialog, id=OK))
+        if open_file("Import SWF as an Object", newer):
+            question = tree_window("Pellwick", 20, "a player 10 movie asks to convert the movie to ActionScript 3")
+            if question:
+                click_node(find_node(question, id=NO))
+                window_gone("Pellwick", 10)
+                settle()
+            check(not showing("Import SWF as Object"), "no note follows the declined import")
+            check((status(read_tree()) or [None])[0] == "swf1", "the first SWF stays the selection")
 
 # The GIF plays through ActionScript 3: the movie is converted first. The
 # player's classes are not shipped, so their notice follows.
@@ -451,8 +470,8 @@ check(records(after[1]) == records(before[1]) + ["ns", "ns", "ns", "ns", "ns", "
       f"on top ({records(after[1])})")
 check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
 lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")
-check(all(name in lines for name in ("yellow.png", "green.swf", "two-frames.gif")),
-      "the saved document names the picture, the SWF and the GIF beside it")
+check(all(name in lines for name in ("yellow.png", "green.swf", "two-frames.gif")) and "newer.swf" not in lines,
+      "the saved document names the picture, the SWF and the GIF beside it, and not the declined movie")
 saved = os.path.join(WORK, "saved.zev")
 shutil.copy(document, saved)
 xdotool("mousemove", "1279", "1023")
