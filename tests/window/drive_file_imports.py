@@ -153,6 +153,16 @@ def open_file(title, path):
     return True
 
 
+def answer(title, what, **button):
+    """The window of that title, once it shows, closed by its button; None when it never shows."""
+    node = tree_window(title, 20, what)
+    if node:
+        click_node(find_node(node, **button))
+        window_gone(title, 10)
+        settle()
+    return node
+
+
 def choose_kind(kind, name):
     """File > Import..., the kind's button and OK."""
     return check(choose_import_kind(kind), f"OK with {name} chosen closes the kinds")
@@ -295,11 +305,7 @@ if choose_kind(KIND_SWF, "Flash Movie"):
         check((find_node(dialog, text="Import as an object") or {}).get("checked"), "as an object is the first choice")
         click_node(find_node(dialog, id=OK))
         if open_file("Import SWF as an Object", movie):
-            note = tree_window("Import SWF as Object", 15, "the import's note on tweens follows")
-            if note:
-                click_node(find_node(note, text="Close"))
-                window_gone("Import SWF as Object", 10)
-                settle()
+            answer("Import SWF as Object", "the import's note on tweens follows", text="Close")
             box = centred(60, 40)
             arrived("the SWF", "swf1", box, lambda shot: crossed(shot, box), "movie")
 
@@ -311,11 +317,7 @@ if choose_kind(KIND_SWF, "Flash Movie"):
     if dialog:
         click_node(find_node(dialog, id=OK))
         if open_file("Import SWF as an Object", newer):
-            question = tree_window("Pellwick", 20, "a player 10 movie asks to convert the movie to ActionScript 3")
-            if question:
-                click_node(find_node(question, id=NO))
-                window_gone("Pellwick", 10)
-                settle()
+            answer("Pellwick", "a player 10 movie asks to convert the movie to ActionScript 3", id=NO)
             check(not showing("Import SWF as Object"), "no note follows the declined import")
             check((status(read_tree()) or [None])[0] == "swf1", "the first SWF stays the selection")
 
@@ -326,21 +328,13 @@ if choose_kind(KIND_GIF, "Animated gif"):
     if question:
         click_node(find_node(question, id=YES))
         if open_file("Import Animated Gif", animation):
-            notice = tree_window("Install GIFPlayer classes", 15, "the player classes' notice follows")
-            if notice:
-                click_node(find_node(notice, text="Close"))
-                window_gone("Install GIFPlayer classes", 10)
-                settle()
+            answer("Install GIFPlayer classes", "the player classes' notice follows", text="Close")
             box = centred(24, 16)
             arrived("the GIF", "animatedgif1", box, lambda shot: crossed(shot, box), "animation")
     # A file that is no GIF is refused, and the notice follows all the same.
     if choose_kind(KIND_GIF, "Animated gif") and open_file("Import Animated Gif", picture):
         answer_message("Not a supported image format", "a picture chosen as a GIF is refused")
-        notice = tree_window("Install GIFPlayer classes", 15, "the player classes' notice follows the refusal too")
-        if notice:
-            click_node(find_node(notice, text="Close"))
-            window_gone("Install GIFPlayer classes", 10)
-            settle()
+        answer("Install GIFPlayer classes", "the player classes' notice follows the refusal too", text="Close")
 
 
 # The 3D model's dialog (the movie is ActionScript 3 by now): OK asks for
