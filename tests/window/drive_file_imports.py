@@ -9,8 +9,9 @@ File > Import SVG Graphic... a purple SVG, File > Import Vector Graphic
 brings it back) and a red WMF after the point
 reduction, an SVG whose second element does not read (Import Warnings,
 closed by Escape; the square before it stays), File > Import... with "Flash
-Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF (then a player 10
-SWF, whose ActionScript 3 question answered No brings nothing in), and File >
+Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF (its note silenced,
+so that the same SWF imported again comes without it; then a player 10 SWF,
+whose ActionScript 3 question answered No brings nothing in), and File >
 Import... with "Animated gif" (the movie turns ActionScript 3 first: Yes)
 the 24 x 16 GIF of two frames (a PNG chosen there instead is refused, the
 player classes' notice following all the same). Each arrives selected and centred on the
@@ -305,13 +306,22 @@ if choose_kind(KIND_SWF, "Flash Movie"):
         check((find_node(dialog, text="Import as an object") or {}).get("checked"), "as an object is the first choice")
         click_node(find_node(dialog, id=OK))
         if open_file("Import SWF as an Object", movie):
-            answer("Import SWF as Object", "the import's note on tweens follows", text="Close")
+            # Its Don't show again box ticked: the next import comes without it.
+            silence_note("Import SWF as Object", "the import's note on tweens follows")
             box = centred(60, 40)
             arrived("the SWF", "swf1", box, lambda shot: crossed(shot, box), "movie")
+if choose_kind(KIND_SWF, "Flash Movie"):
+    dialog = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in a second time")
+    if dialog:
+        click_node(find_node(dialog, id=OK))
+        if open_file("Import SWF as an Object", movie):
+            check(wait_for(lambda t: (status(t) or [None])[0] == "swf2", 15) is not None,
+                  "the movie imported again arrives as swf2")
+            check(not showing("Import SWF as Object"), "the silenced note stays away")
 
 # A movie for player 10 runs ActionScript 3 only: No to the conversion
 # keeps the movie as it is and brings nothing in (the saved key frame below
-# holds one SWF).
+# holds the two of green.swf).
 if choose_kind(KIND_SWF, "Flash Movie"):
     dialog = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in again")
     if dialog:
@@ -319,7 +329,7 @@ if choose_kind(KIND_SWF, "Flash Movie"):
         if open_file("Import SWF as an Object", newer):
             answer("Pellwick", "a player 10 movie asks to convert the movie to ActionScript 3", id=NO)
             check(not showing("Import SWF as Object"), "no note follows the declined import")
-            check((status(read_tree()) or [None])[0] == "swf1", "the first SWF stays the selection")
+            check((status(read_tree()) or [None])[0] == "swf2", "the SWF before stays the selection")
 
 # The GIF plays through ActionScript 3: the movie is converted first. The
 # player's classes are not shipped, so their notice follows.
@@ -459,8 +469,8 @@ if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks for its fil
 check(save_by_keys(document), "Ctrl+S saves")
 after = key_frames(document)
 check(after[0] == before[0], "the first key frame is saved as it was")
-check(records(after[1]) == records(before[1]) + ["ns", "ns", "ns", "ns", "ns", "ns", "sws", "fgs"],
-      f"the second key frame holds the picture, the drawings (the broken one's two shapes), the SWF and the GIF "
+check(records(after[1]) == records(before[1]) + ["ns", "ns", "ns", "ns", "ns", "ns", "sws", "sws", "fgs"],
+      f"the second key frame holds the picture, the drawings (the broken one's two shapes), the two SWFs and the GIF "
       f"on top ({records(after[1])})")
 check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
 lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")
