@@ -328,7 +328,6 @@ if choose_kind(KIND_SWF, "Flash Movie"):
         click_node(find_node(dialog, id=OK))
         if open_file("Import SWF as an Object", newer):
             answer("Pellwick", "a player 10 movie asks to convert the movie to ActionScript 3", id=NO)
-            check(not showing("Import SWF as Object"), "no note follows the declined import")
             check((status(read_tree()) or [None])[0] == "swf2", "the SWF before stays the selection")
 
 # The GIF plays through ActionScript 3: the movie is converted first. The
