@@ -112,7 +112,7 @@ void CMainFrame::CloseScenesList()
 void CMainFrame::OpenPagesList()
 {
     CZevDoc* doc = GetZevDoc();
-    if (m_pPages || !m_hWnd || !doc || m_bPlaying || IsBonesMode() || IsEditingSymbol())
+    if (m_pPages || !m_hWnd || !doc || m_bPlaying || IsBonesMode())
         return;
     if (!m_pScenesLink)
         m_pScenesLink = std::make_unique<CScenesLink>(*this);
@@ -200,9 +200,10 @@ void CMainFrame::SceneListsIdle()
 
 void CMainFrame::MapSceneListCommands()
 {
-    auto listUsable = [this] { return !m_bPlaying && !IsBonesMode() && !IsEditingSymbol() && GetZevDoc(); };
+    // Inside a symbol there are no scenes to list, but the pages stay the document's.
+    auto listUsable = [this] { return !m_bPlaying && !IsBonesMode() && GetZevDoc(); };
     OnCommandId(kCmdListOfScenes, [this, listUsable] {
-        if (!listUsable())
+        if (!listUsable() || IsEditingSymbol())
             return;
         EndCurrentOperation(false, false);
         if (m_pScenes)
@@ -211,7 +212,7 @@ void CMainFrame::MapSceneListCommands()
             OpenScenesList();
     });
     OnUpdateId(kCmdListOfScenes, [this, listUsable](ui::CCmdUI* ui) {
-        ui->Enable(listUsable() && GetZevDoc()->UsesSceneFrames());
+        ui->Enable(listUsable() && !IsEditingSymbol() && GetZevDoc()->UsesSceneFrames());
         ui->SetCheck(m_pScenes ? 1 : 0);
     });
     OnCommandId(kCmdListOfPages, [this, listUsable] {

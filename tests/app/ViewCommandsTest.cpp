@@ -133,6 +133,22 @@ TEST_F(ViewCommandsTest, GoingToAFrameOfAnotherSceneMakesThatSceneCurrent)
     EXPECT_FALSE(Enabled(ID_FRAME_PREVIOUS)) << "the second scene starts here";
 }
 
+// Inside a symbol's own timeline there are no scenes to list, but the
+// pages stay the document's: only the Pages palette opens.
+TEST_F(ViewCommandsTest, InsideASymbolOnlyThePagesPaletteOpens)
+{
+    constexpr UINT kAddButton = 33221;
+    app.m_Settings.bDontAskSuggestions = 1;
+    frame.RunCommand(kAddButton);
+    ASSERT_TRUE(frame.IsEditingSymbol());
+    EXPECT_FALSE(Enabled(kCmdListOfScenes));
+    frame.RunCommand(kCmdListOfScenes);
+    EXPECT_EQ(frame.GetScenesPalette(), nullptr);
+    EXPECT_TRUE(Enabled(kCmdListOfPages));
+    frame.RunCommand(kCmdListOfPages);
+    EXPECT_NE(frame.GetPagesPalette(), nullptr);
+}
+
 // Shift+F3 opens the score and closes it again; the mark follows it.
 TEST_F(ViewCommandsTest, TheScoreCommandTogglesTheWindow)
 {

@@ -11,7 +11,9 @@ reduction, two EMFs after the pictures' folder and the point reduction (a
 poly-polygon mapped through the window and viewport, a picture stretched
 onto its destination), an SVG whose second element does not read (Import Warnings,
 closed by Escape; the square before it stays), File > Import... with "Flash
-Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF, and File >
+Movie" and OK in "Import SWF Flash Movie" a 60 x 40 SWF (its note silenced,
+so that the same SWF imported again comes without it; then a player 10 SWF,
+whose ActionScript 3 question answered No brings nothing in), and File >
 Import... with "Animated gif" (the movie turns ActionScript 3 first: Yes)
 the 24 x 16 GIF of two frames (a PNG chosen there instead is refused, the
 player classes' notice following all the same). Each arrives selected and centred on the
@@ -44,12 +46,12 @@ STAGE_CENTRE = (150, 100)  # of the 300 x 200 stage
 YELLOW, PURPLE, GREEN, RED, BLUE = (240, 220, 0), (110, 0, 150), (0, 153, 0), (255, 0, 0), (0, 0, 255)
 PURPLE_STORED = "9830510"  # the drawing's fill as the document keeps it (blue, green, red bytes)
 # File > Import...'s kinds, and OK of its dialogs.
-KIND_GIF, KIND_SWF, OK, YES = 30087, 1758, 1, 6
+KIND_GIF, KIND_SWF, OK, YES, NO = 30087, 1758, 1, 6, 7
 TWO_TO_ONE = 1224  # of "Reduction in Points"
 
 
-def write_swf(path, width, height):
-    """A SWF 8 movie of one frame, `width` x `height` pixels, on green."""
+def write_swf(path, width, height, version=8):
+    """A SWF movie (version 8 unless told) of one frame, `width` x `height` pixels, on green."""
     bits = "".join(format(v, "016b") for v in (0, width * 20, 0, height * 20))
     bits = format(16, "05b") + bits
     bits += "0" * (-len(bits) % 8)
@@ -57,7 +59,7 @@ def write_swf(path, width, height):
     body += struct.pack("<H3B", (9 << 6) | 3, 0, 160, 60)  # SetBackgroundColor
     body += struct.pack("<HH", 1 << 6, 0)  # ShowFrame, End
     with open(path, "wb") as f:
-        f.write(b"FWS\x08" + struct.pack("<I", 8 + len(body)) + body)
+        f.write(b"FWS" + bytes([version]) + struct.pack("<I", 8 + len(body)) + body)
 
 
 def write_emf(path, records):
@@ -166,6 +168,16 @@ def open_file(title, path):
     return True
 
 
+def answer(title, what, **button):
+    """The window of that title, once it shows, closed by its button; None when it never shows."""
+    node = tree_window(title, 20, what)
+    if node:
+        click_node(find_node(node, **button))
+        window_gone(title, 10)
+        settle()
+    return node
+
+
 def choose_kind(kind, name):
     """File > Import..., the kind's button and OK."""
     return check(choose_import_kind(kind), f"OK with {name} chosen closes the kinds")
@@ -194,6 +206,8 @@ for source, copy in ((PICTURE, picture), (DRAWING, drawing), (ANIMATION, animati
     shutil.copy(source, copy)
 movie = os.path.join(WORK, "green.swf")
 write_swf(movie, 60, 40)
+newer = os.path.join(WORK, "newer.swf")
+write_swf(newer, 30, 20, version=10)
 # A placeable-less WMF in text mode: a red brush, a 50 x 20 rectangle.
 wmf = os.path.join(WORK, "box.wmf")
 wmf_records = [(0x103, 1), (0x2FC, 0, 0x00FF, 0), (0x12D, 0), (0x41B, 20, 50, 0, 0)]
@@ -336,13 +350,29 @@ if choose_kind(KIND_SWF, "Flash Movie"):
         check((find_node(dialog, text="Import as an object") or {}).get("checked"), "as an object is the first choice")
         click_node(find_node(dialog, id=OK))
         if open_file("Import SWF as an Object", movie):
-            note = tree_window("Import SWF as Object", 15, "the import's note on tweens follows")
-            if note:
-                click_node(find_node(note, text="Close"))
-                window_gone("Import SWF as Object", 10)
-                settle()
+            # Its Don't show again box ticked: the next import comes without it.
+            silence_note("Import SWF as Object", "the import's note on tweens follows")
             box = centred(60, 40)
             arrived("the SWF", "swf1", box, lambda shot: crossed(shot, box), "movie")
+if choose_kind(KIND_SWF, "Flash Movie"):
+    dialog = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in a second time")
+    if dialog:
+        click_node(find_node(dialog, id=OK))
+        if open_file("Import SWF as an Object", movie):
+            check(wait_for(lambda t: (status(t) or [None])[0] == "swf2", 15) is not None,
+                  "the movie imported again arrives as swf2")
+            check(not showing("Import SWF as Object"), "the silenced note stays away")
+
+# A movie for player 10 runs ActionScript 3 only: No to the conversion
+# keeps the movie as it is and brings nothing in (the saved key frame below
+# holds the two of green.swf).
+if choose_kind(KIND_SWF, "Flash Movie"):
+    dialog = tree_window("Import SWF Flash Movie", 20, "Flash Movie asks how the movie comes in again")
+    if dialog:
+        click_node(find_node(dialog, id=OK))
+        if open_file("Import SWF as an Object", newer):
+            answer("Pellwick", "a player 10 movie asks to convert the movie to ActionScript 3", id=NO)
+            check((status(read_tree()) or [None])[0] == "swf2", "the SWF before stays the selection")
 
 # The GIF plays through ActionScript 3: the movie is converted first. The
 # player's classes are not shipped, so their notice follows.
@@ -351,21 +381,13 @@ if choose_kind(KIND_GIF, "Animated gif"):
     if question:
         click_node(find_node(question, id=YES))
         if open_file("Import Animated Gif", animation):
-            notice = tree_window("Install GIFPlayer classes", 15, "the player classes' notice follows")
-            if notice:
-                click_node(find_node(notice, text="Close"))
-                window_gone("Install GIFPlayer classes", 10)
-                settle()
+            answer("Install GIFPlayer classes", "the player classes' notice follows", text="Close")
             box = centred(24, 16)
             arrived("the GIF", "animatedgif1", box, lambda shot: crossed(shot, box), "animation")
     # A file that is no GIF is refused, and the notice follows all the same.
     if choose_kind(KIND_GIF, "Animated gif") and open_file("Import Animated Gif", picture):
         answer_message("Not a supported image format", "a picture chosen as a GIF is refused")
-        notice = tree_window("Install GIFPlayer classes", 15, "the player classes' notice follows the refusal too")
-        if notice:
-            click_node(find_node(notice, text="Close"))
-            window_gone("Install GIFPlayer classes", 10)
-            settle()
+        answer("Install GIFPlayer classes", "the player classes' notice follows the refusal too", text="Close")
 
 
 # The 3D model's dialog (the movie is ActionScript 3 by now): OK asks for
@@ -490,13 +512,14 @@ if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks for its fil
 check(save_by_keys(document), "Ctrl+S saves")
 after = key_frames(document)
 check(after[0] == before[0], "the first key frame is saved as it was")
-check(records(after[1]) == records(before[1]) + ["ns"] * 8 + ["sws", "fgs"],
-      f"the second key frame holds the picture, the drawings (the broken one's two shapes), the EMFs, the SWF and the GIF "
+check(records(after[1]) == records(before[1]) + ["ns"] * 8 + ["sws", "sws", "fgs"],
+      f"the second key frame holds the picture, the drawings (the broken one's two shapes), the EMFs, the two SWFs and "
+      f"the GIF "
       f"on top ({records(after[1])})")
 check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
 lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")
-check(all(name in lines for name in ("yellow.png", "green.swf", "two-frames.gif")),
-      "the saved document names the picture, the SWF and the GIF beside it")
+check(all(name in lines for name in ("yellow.png", "green.swf", "two-frames.gif")) and "newer.swf" not in lines,
+      "the saved document names the picture, the SWF and the GIF beside it, and not the declined movie")
 saved = os.path.join(WORK, "saved.zev")
 shutil.copy(document, saved)
 xdotool("mousemove", "1279", "1023")

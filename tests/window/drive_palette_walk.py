@@ -738,6 +738,12 @@ def walk_pages():
 
         scene("Main")()
         opens("Page properties", P, click_button(P, 1813), other_theme)
+        # The root chosen, no page is selected: the button says so.
+        click_row(P, 1330, "Pages")
+        settle()
+        click_node(button(P, 1813))
+        check(answer_message("No page has been selected", "page properties without a page selected") is not None,
+              "Page properties without a page selected says \"No page has been selected\"")
 
 
         def every_page():
