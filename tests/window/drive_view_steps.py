@@ -78,7 +78,9 @@ with open(registry) as f:
     settings = f.read()
 with open(registry, "w") as f:
     f.write(re.sub(r'"nSkillLevel"=dword:[0-9a-f]+\n', "", settings).replace(
-        '"bDontAskSkillLevel"=dword:00000001\n', '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
+        '"bDontAskSkillLevel"=dword:00000001\n', '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n')
+            .replace('"bDontAskGuideWizard"=dword:00000001\n', ''))
+GUIDE = "Would you like some help in getting started? It will take just a few minutes of your time."
 program, window = open_document(document)
 combo = wait_for(lambda t: find_node(t, id=WIZARD_LIST, visible=True), 20, "the Wizards style shows its wizard list")
 if combo:
@@ -92,6 +94,13 @@ if combo:
         typed(SETTINGS, HEIGHT, "60")
         press(SETTINGS, 1)
         check(window_gone(SETTINGS, 10), "OK closes Movie Settings")
+        # The banner's Create step asks the getting-started question once.
+        asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, text=GUIDE)), None),
+                         20, "the banner's Create step asks about getting started")
+        if asked:
+            click_node(find_node(asked, text="&No"))
+            check(wait_for(lambda t: not any(find_node(w, text=GUIDE) for w in t["windows"] if w["visible"]), 10),
+                  "No closes the question")
     screenshot(window, "banner")
     check(save_by_keys(document), "Ctrl+S saves the banner")
     # The text effect wizard cancelled leaves the movie as the banner left it.
