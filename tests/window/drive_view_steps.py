@@ -115,6 +115,15 @@ if combo:
         check(window_gone("Text Effects Wizard", 10), "Cancel closes the Text Effects Wizard")
     save_by_keys(document)
     check(open(document, "rb").read() == banner, "the cancelled wizard leaves the saved movie as it was")
+    # The step picture's left edge is Set up: the text effect wizard again.
+    steps = find_node(read_tree(), id=789, visible=True)
+    if check(steps is not None, "the wizard bar shows its step picture"):
+        xdotool("mousemove", str(steps["rect"][0] + 1), str(steps["rect"][1] + steps["rect"][3] // 2), "click", "1")
+        wizard = tree_window("Text Effects Wizard", 20, "a click at the step picture's left edge sets up the wizard")
+        if wizard:
+            settle()
+            click_node(find_node(wizard, text="Cancel"))
+            check(window_gone("Text Effects Wizard", 10), "Cancel closes it again")
 close_without_saving(program, window)
 info = json.loads(subprocess.run([PELLWICK, "info", document], capture_output=True, text=True, timeout=60).stdout)
 check((info["width"], info["height"]) == (468, 60), f"the saved movie is 468 x 60 ({info['width']} x {info['height']})")
