@@ -124,6 +124,12 @@ if combo:
             settle()
             click_node(find_node(wizard, text="Cancel"))
             check(window_gone("Text Effects Wizard", 10), "Cancel closes it again")
+        # Its right part is Export: the Add Flash Movie to Web Page wizard.
+        xdotool("mousemove", str(steps["rect"][0] + 200), str(steps["rect"][1] + steps["rect"][3] // 2), "click", "1")
+        if tree_window("Add Flash Movie to Web Page", 20, "the step picture's Export part starts the web page wizard"):
+            settle()
+            xdotool("key", "Escape")
+            check(window_gone("Add Flash Movie to Web Page", 10), "Escape closes the web page wizard")
 close_without_saving(program, window)
 info = json.loads(subprocess.run([PELLWICK, "info", document], capture_output=True, text=True, timeout=60).stdout)
 check((info["width"], info["height"]) == (468, 60), f"the saved movie is 468 x 60 ({info['width']} x {info['height']})")
