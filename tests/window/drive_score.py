@@ -141,6 +141,13 @@ def effects_page(score, dx, dy):
         check(window_gone("Fade and Size Transitions"), "Escape closes it")
     else:
         xdotool("key", "Escape")
+    # Motion Script... on S3, a drawn shape, in an HTML5 style: refused.
+    rows = menu_of(find_node(tree_window("Effects"), id=1536), "the add button opens its menu again")
+    script = next((r for r in rows if r["label"].strip() == "Motion Script..."), None)
+    if check(script is not None, "the add menu offers Motion Script..."):
+        click_node(script)
+        check(answer_message("For Html5 export, motion scripts can only be applied to images or text.",
+                             "Motion Script... on S3") is not None, "Motion Script... on a shape is refused")
 
 
 def thumbnail_matches(shot, frame, scale, number):
