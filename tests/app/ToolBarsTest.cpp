@@ -734,7 +734,7 @@ TEST_F(ToolBarsTest, TheWizardBarsStepPictureAndChooser)
     const struct {
         int x;
         UINT command;
-    } zones[] = {{2, 785}, {80, 785}, {85, 0}, {90, 786}, {164, 786}, {174, 787}, {245, 787}, {246, 0}};
+    } zones[] = {{0, 785}, {2, 785}, {80, 785}, {85, 0}, {90, 786}, {164, 786}, {174, 787}, {245, 787}, {246, 0}};
     for (const auto& z : zones)
         EXPECT_EQ(CListsBarW::StepAt(z.x), z.command) << z.x;
 

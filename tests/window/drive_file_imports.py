@@ -508,6 +508,13 @@ if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks for its fil
     check(text_of(VIDEO, MODEL) == "clip.mp4", f"the .mp4 after its note ({text_of(VIDEO, MODEL)!r})")
     click_node(find_node(tree_window(VIDEO), id=CANCEL))
     check(window_gone(VIDEO), "Cancel closes the video's dialog")
+# A name typed with a four-letter extension is turned down at OK, and the
+# tool goes back to Select/Move as after an import.
+if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks again"):
+    typed(VIDEO, MODEL, "clip.mpeg")
+    click_node(find_node(tree_window(VIDEO), id=OK))
+    check(answer_message("Not a video file.", "OK with clip.mpeg") is not None, "clip.mpeg: 'Not a video file.'")
+    check(window_gone(VIDEO), "the refusal closes the video's dialog")
 
 check(save_by_keys(document), "Ctrl+S saves")
 after = key_frames(document)

@@ -111,6 +111,7 @@ def effects_page(score, dx, dy):
     check(ids == [(1536, "Add Effect"), (1632, "Increase length of movie"),
                   (30217, "Cut/copy/paste and re-order key frames"), (1674, "Help"), (1626, "Collapse to Title Bar")],
           f"the page's buttons add, length, edit and help, then collapse, with their tips ({ids})")
+    page_help("Effects", "Score: Effects")
     if len(shown) < 2:
         return
     rows = menu_of(shown[1], "the length button opens its menu")
@@ -140,6 +141,13 @@ def effects_page(score, dx, dy):
         check(window_gone("Fade and Size Transitions"), "Escape closes it")
     else:
         xdotool("key", "Escape")
+    # Motion Script... on S3, a drawn shape, in an HTML5 style: refused.
+    rows = menu_of(find_node(tree_window("Effects"), id=1536), "the add button opens its menu again")
+    script = next((r for r in rows if r["label"].strip() == "Motion Script..."), None)
+    if check(script is not None, "the add menu offers Motion Script..."):
+        click_node(script)
+        check(answer_message("For Html5 export, motion scripts can only be applied to images or text.",
+                             "Motion Script... on S3") is not None, "Motion Script... on a shape is refused")
 
 
 def thumbnail_matches(shot, frame, scale, number):
@@ -199,13 +207,18 @@ def story_board_size_and_help(score, y, width):
     check(entries == [("Small", False), ("Medium", False), ("Large", True)], f"Large is checked now ({entries})")
     xdotool("key", "Escape")
     settle()
-    helper = find_node(tree_window("Story Board"), id=1674)
-    if check(helper is not None and helper.get("tip") == "Help", "the page's help button, its tip Help"):
+    page_help("Story Board", "Score: Story Board")
+
+
+def page_help(page, title):
+    """The page's help button, its tip Help, shows the help page `title`."""
+    helper = find_node(tree_window(page), id=1674)
+    if check(helper is not None and helper.get("tip") == "Help", f"the {page} page's help button, its tip Help"):
         click_node(helper)
         shown = wait_for(lambda tree: next((n["page"] for w in tree["windows"] if w["title"] == "Help" and w["visible"]
                                             for n in find_nodes(w) if "page" in n and not n["page"]["loading"]
                                             and n["page"]["title"]), None), 30, what="the help button shows Help")
-        check(shown is not None and shown["title"] == "Score: Story Board", f"the story board's help page ({shown})")
+        check(shown is not None and shown["title"] == title, f"the {page} page's help ({shown})")
         xdotool("key", "Escape")
         check(wait_for(lambda tree: all(w["title"] != "Help" for w in tree["windows"])) is not None,
               "Escape closes the help window")
@@ -455,6 +468,7 @@ if check(score is not None, "the score is still open"):
     xdotool("mousemove", "--window", score, str(dx + 2 + 2 * 122 + 60), str(dy + 10), "click", "1")
     settle()
     check(find_window("Actions and Sounds", timeout=5) is not None, "the third tab shows Actions and Sounds")
+    page_help("Actions and Sounds", "Score: Actions and Sounds")
     # Row 1, key frame 2: the mark's centre (the frames start right of the
     # 150-pixel name column, 8 pixels apart).
     check(cursor_over(score, dx + 153 + 8, dy + 38 + 9, HAND_CURSOR) and
@@ -508,6 +522,7 @@ if check(score is not None, "the score is still open"):
     # 8. The object list's context menu: S3 deleted in all frames, then back with Ctrl+Z.
     xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")
     settle()
+    page_help("Score/Timeline", "Score: Objects")
     xdotool("mousemove", "--window", score, str(dx + 60), str(dy + 38 + 9), "click", "1")
     settle()
     xdotool("click", "3")

@@ -213,8 +213,19 @@ if first_row is not None:
         check(save_by_keys(document), "Ctrl+S after Ctrl+Z")
         check(saved_objects(document) == left, f"Ctrl+Z takes the added key frame back ({saved_objects(document)})")
 
-    # Rename... kept at the same name changes nothing: the saved document
+    # Rename... kept at the same name changes nothing, for the object and
+    # for key frame 1 (from the ruler's frame menu): the saved document
     # then closes without the save question.
+    tops = marker_tops(screenshot(score, "ruler"))
+    cell = [str(min(x for _, x in tops) + 2), str(first_row - 10)]
+    xdotool("mousemove", "--window", score, *cell, "click", "1")
+    settle()
+    xdotool("mousemove", "--window", score, *cell, "click", "3")
+    settle()
+    xdotool("key", "n")
+    if check(tree_window("Rename", timeout=10) is not None, "the frame menu's Rename... opens Rename"):
+        xdotool("key", "Return")
+        check(window_gone("Rename"), "Return closes the key frame's Rename")
     xdotool("mousemove", "--window", score, "60", y, "click", "1")
     settle()
     xdotool("click", "3")

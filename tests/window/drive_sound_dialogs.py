@@ -252,6 +252,24 @@ before = 5 * 44100 // 16 * 4
 check(len(track) > before and track[:before] == (source * 2)[:before],
       f"the AVI sound track plays the WAV file from the first frame ({len(track) // 4} samples)")
 
+# Key frame 2 given the WAV sound as a second one: the Movie Overview
+# lists only its first sound, the MP3.
+text = open(document, encoding="latin-1").read()
+head, _, rest = text.partition("\n$kf$\n")
+second = rest.find("\n$kf$\n")
+both = os.path.join(WORK, "two-sounds.zev")
+with open(both, "w", encoding="latin-1", newline="") as out:
+    out.write(head + "\n$kf$\n" + rest[:second] + rest[second:].replace("\n$fs$\n1\n", "\n$fs$\n1\n$fs$\n0\n", 1))
+program = Program(both)
+window = find_window("two-sounds.zev - Pellwick", timeout=30)
+xdotool("key", "alt+F3")
+if check(tree_window("Movie Overview", 20) is not None, "Alt+F3 opens the Movie Overview of two-sounds.zev"):
+    click_node(find_node(tree_window("Movie Overview"), id=1612))
+    rows = wait_for(lambda t: (lambda r: r if (WAV_NAME, "5") in r else None)(overview_rows()), 10)
+    check(rows is not None and rows[-3:] == [("Sounds", "4"), (MP3_NAME, "5"), ("Objects", "4")] and
+          rows.count((WAV_NAME, "5")) == 1, f"key frame 2 with two sounds lists its first only ({rows})")
+close_without_saving(program, window)
+
 # The WAV file gone: opening the document asks for it; Cancel leaves key
 # frame 1 without its sound.
 os.rename(wav, wav + ".gone")

@@ -362,6 +362,21 @@ check(near(changed_box(base, field), (40, 30, 140, 90), 2),
       f"the text field's box is drawn where it was dragged ({changed_box(base, field)})")
 with open(os.path.join(WORK, "text-field.zev"), "rb") as f:
     check(b"txt1var" in f.read(), "the saved document holds the text field txt1 and its variable")
+# A one-pixel drag makes nothing; one from bottom right to top left makes
+# the box between the same corners, the second field txt2.
+s.from_drawer("addtext", 2)
+s.drag(300, 330, 301, 330, steps=1)
+s.save("text-field-pixel")
+with open(os.path.join(WORK, "text-field-pixel.zev"), "rb") as f:
+    check(b"txt2var" not in f.read(), "a one-pixel drag makes no text field")
+s.from_drawer("addtext", 2)
+s.drag(380, 370, 300, 330)
+s.save("text-field-2")
+shown = wait_for(lambda t: (lambda x: x if "Object: txt2 " in x else None)(status_text(t) or ""), 10)
+check(shown is not None and "Selection: (300.0, 330.0) x (380.0, 370.0)" in shown,
+      f"a drag up and left makes txt2 between the same corners ({shown})")
+with open(os.path.join(WORK, "text-field-2.zev"), "rb") as f:
+    check(b"txt2var" in f.read(), "the saved document holds the second text field txt2")
 # The point tools work on the selection when there is one: a click on
 # empty stage with Select/Move clears it.
 xdotool("key", "space")

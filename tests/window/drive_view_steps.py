@@ -78,7 +78,9 @@ with open(registry) as f:
     settings = f.read()
 with open(registry, "w") as f:
     f.write(re.sub(r'"nSkillLevel"=dword:[0-9a-f]+\n', "", settings).replace(
-        '"bDontAskSkillLevel"=dword:00000001\n', '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n'))
+        '"bDontAskSkillLevel"=dword:00000001\n', '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:0000030b\n')
+            .replace('"bDontAskGuideWizard"=dword:00000001\n', ''))
+GUIDE = "Would you like some help in getting started? It will take just a few minutes of your time."
 program, window = open_document(document)
 combo = wait_for(lambda t: find_node(t, id=WIZARD_LIST, visible=True), 20, "the Wizards style shows its wizard list")
 if combo:
@@ -92,6 +94,13 @@ if combo:
         typed(SETTINGS, HEIGHT, "60")
         press(SETTINGS, 1)
         check(window_gone(SETTINGS, 10), "OK closes Movie Settings")
+        # The banner's Create step asks the getting-started question once.
+        asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, text=GUIDE)), None),
+                         20, "the banner's Create step asks about getting started")
+        if asked:
+            click_node(find_node(asked, text="&No"))
+            check(wait_for(lambda t: not any(find_node(w, text=GUIDE) for w in t["windows"] if w["visible"]), 10),
+                  "No closes the question")
     screenshot(window, "banner")
     check(save_by_keys(document), "Ctrl+S saves the banner")
     # The text effect wizard cancelled leaves the movie as the banner left it.
@@ -106,6 +115,21 @@ if combo:
         check(window_gone("Text Effects Wizard", 10), "Cancel closes the Text Effects Wizard")
     save_by_keys(document)
     check(open(document, "rb").read() == banner, "the cancelled wizard leaves the saved movie as it was")
+    # The step picture's left edge is Set up: the text effect wizard again.
+    steps = find_node(read_tree(), id=789, visible=True)
+    if check(steps is not None, "the wizard bar shows its step picture"):
+        xdotool("mousemove", str(steps["rect"][0] + 1), str(steps["rect"][1] + steps["rect"][3] // 2), "click", "1")
+        wizard = tree_window("Text Effects Wizard", 20, "a click at the step picture's left edge sets up the wizard")
+        if wizard:
+            settle()
+            click_node(find_node(wizard, text="Cancel"))
+            check(window_gone("Text Effects Wizard", 10), "Cancel closes it again")
+        # Its right part is Export: the Add Flash Movie to Web Page wizard.
+        xdotool("mousemove", str(steps["rect"][0] + 200), str(steps["rect"][1] + steps["rect"][3] // 2), "click", "1")
+        if tree_window("Add Flash Movie to Web Page", 20, "the step picture's Export part starts the web page wizard"):
+            settle()
+            xdotool("key", "Escape")
+            check(window_gone("Add Flash Movie to Web Page", 10), "Escape closes the web page wizard")
 close_without_saving(program, window)
 info = json.loads(subprocess.run([PELLWICK, "info", document], capture_output=True, text=True, timeout=60).stdout)
 check((info["width"], info["height"]) == (468, 60), f"the saved movie is 468 x 60 ({info['width']} x {info['height']})")

@@ -114,7 +114,7 @@ namespace {
 
 constexpr int kStepCell = 249;
 constexpr int kStepHeight = 25;
-constexpr ui::CStaticImageButton::Zone kStepZones[] = {{785, 2, 80}, {786, 90, 164}, {787, 174, 245}};
+constexpr ui::CStaticImageButton::Zone kStepZones[] = {{785, 0, 80}, {786, 90, 164}, {787, 174, 245}};
 
 // The step picture: four cells (no step, then steps one to three marked),
 // each three boxes "1 Set up", "2 Create", "3 Export" over the zones.
