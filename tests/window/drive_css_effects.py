@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The CSS animation and letter effect choosers on a real X server, in the
 HTML5 style a new user starts in.
+Objects > Add Text > Default Text Color... takes a dark blue (#203040) for new texts.
 
 A text is placed with the text tool. Effects > CSS3 Animation... shows the
 browser-support note first: its link is blue and underlined, a click right
@@ -142,6 +143,14 @@ if not check(shown is not None, "the movie frame is found on the stage"):
     close_without_saving(program, window)
     finish()
 
+# New texts take the colour chosen in Default Text Color....
+if check(menu_by_clicks("Objects", "Add Text", "Default Text Color..."), "the menu opens Default Text Color..."):
+    chooser = tree_window("Color Option", 20, "Default Text Color... shows its colour window")
+    box = find_node(chooser, id=1696, visible=True) if chooser else None
+    if check(box is not None, "the colour window has its hex box"):
+        retype(box, "#203040")
+        click_node(find_node(tree_window("Color Option"), id=1))
+        check(window_gone("Color Option"), "OK closes the colour window")
 # A text from the text tool (the palette's sixth button).
 rect = palette_button_rect("addtext")
 if rect:
@@ -161,6 +170,8 @@ click_control(dialog, 208, 1)
 check(window_gone("Text and Font"), "OK places the text")
 check(save_by_keys(document), "Ctrl+S saves the text")
 plain = saved_text(document)
+# #203040, blue in the high byte; dark enough for the render below to find its ink.
+check("$bc$\n4206624\n" in plain, "the placed text has the default text colour chosen")
 entry = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation...") or {}).get("enabled") and
                  (menu_entry(t, "Effects", "CSS3 Animation (Text Character)...") or {}).get("enabled"), 10)
 check(entry, "with the placed text selected both CSS entries are enabled")
