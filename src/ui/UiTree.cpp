@@ -149,6 +149,11 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
         w["tip"] = Utf8(tip->second);
     if (lower == "edit" && (GetStyle(hwnd) & ES_READONLY))
         w["readOnly"] = true;
+    // Where a text box of several lines is scrolled to: pixels across, first line shown.
+    if (lower == "edit" && (GetStyle(hwnd) & ES_MULTILINE)) {
+        const EditView view = GetEditView(hwnd);
+        w["scroll"] = {view.scrollX, view.firstLine};
+    }
     // The font a text control was given, for what a screen shot cannot tell.
     LOGFONT log;
     if ((lower == "edit" || lower == "systreeview32") &&

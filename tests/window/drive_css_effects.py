@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The CSS animation and letter effect choosers on a real X server, in the
 HTML5 style a new user starts in.
+Objects > Add Text > Default Text Color... takes a dark blue (#203040) for new texts.
 
 A text is placed with the text tool. Effects > CSS3 Animation... shows the
 browser-support note first: its link is blue and underlined, a click right
@@ -14,7 +15,8 @@ Confirm Required Files on Internet... then notes the animation's .js and
 Export Settings... embeds the script in the page, its .css file alone.
 Effects > CSS3 Animation (Text Character)... then asks to remove the
 animation (Yes), shows no note, and "add" on the In Effect page gives
-"fadeIn"; OK and Ctrl+S, and one Ctrl+Z gives the animation back, Ctrl+Y
+"fadeIn"; Del while a value is typed drops it and its rows, fadeIn added
+again takes a typed value on Enter and stays open; OK and Ctrl+S, and one Ctrl+Z gives the animation back, Ctrl+Y
 the letters. The page `pellwick export --html5` writes from the saved
 document runs the letters in by that effect. Opened again, the dialog
 shows the saved effect, and Cancel keeps it.
@@ -87,6 +89,32 @@ def list_rows(title, control):
     return [r["label"] for r in (node or {}).get("rows", [])]
 
 
+def letter_rows():
+    """The shown Text Effects page's grid rows by label."""
+    grid = find_node(shown_window("Text Effects") or {}, id=1645)
+    return {r["label"].strip(): r for r in (grid or {}).get("rows", [])}
+
+
+def edit_letter_row(text):
+    """The grid's first number row clicked into and `text` typed; its label, or None."""
+    rows = wait_for(lambda t: letter_rows() or None, 10, "the page's grid shows the effect's rows")
+    row = next((r for r in (rows or {}).values() if r["value"].strip().replace(".", "", 1).isdigit()), None)
+    if not check(row is not None, f"the grid has a number row ({rows})"):
+        return None
+    click_node(row)
+    settle()
+    edit = wait_for(lambda t: find_node(find_node(shown_window("Text Effects") or {}, id=1645),
+                                        **{"class": "Edit", "visible": True}), 10, "a click opens the row's edit box")
+    if not edit:
+        return None
+    click_node(edit)
+    settle()
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", text)
+    settle()
+    return row["label"].strip()
+
+
 def saved_text(path):
     with open(path, encoding="latin-1") as f:
         return f.read()
@@ -118,6 +146,14 @@ if not check(shown is not None, "the movie frame is found on the stage"):
     close_without_saving(program, window)
     finish()
 
+# New texts take the colour chosen in Default Text Color....
+if check(menu_by_clicks("Objects", "Add Text", "Default Text Color..."), "the menu opens Default Text Color..."):
+    chooser = tree_window("Color Option", 20, "Default Text Color... shows its colour window")
+    box = find_node(chooser, id=1696, visible=True) if chooser else None
+    if check(box is not None, "the colour window has its hex box"):
+        retype(box, "#203040")
+        click_node(find_node(tree_window("Color Option"), id=1))
+        check(window_gone("Color Option"), "OK closes the colour window")
 # A text from the text tool (the palette's sixth button).
 rect = palette_button_rect("addtext")
 if rect:
@@ -137,6 +173,8 @@ click_control(dialog, 208, 1)
 check(window_gone("Text and Font"), "OK places the text")
 check(save_by_keys(document), "Ctrl+S saves the text")
 plain = saved_text(document)
+# #203040, blue in the high byte; dark enough for the render below to find its ink.
+check("$bc$\n4206624\n" in plain, "the placed text has the default text colour chosen")
 entry = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation...") or {}).get("enabled") and
                  (menu_entry(t, "Effects", "CSS3 Animation (Text Character)...") or {}).get("enabled"), 10)
 check(entry, "with the placed text selected both CSS entries are enabled")
@@ -234,6 +272,21 @@ if check(letters is not None, "CSS3 Animation (Text Character)... opens Text Eff
     name = wait_for(lambda t: (find_node(shown_window("Text Effects") or {}, id=30187) or {}).get("text") == "fadeIn",
                     10)
     check(name, "the In Effect page shows fadeIn")
+    # Del while a value is being typed drops the effect and its rows.
+    if edit_letter_row("7"):
+        click_node(find_node(shown_window("Text Effects"), id=1236))
+        dropped = wait_for(lambda t: (find_node(shown_window("Text Effects") or {}, id=30187) or {}).get("text")
+                           == "none" and not letter_rows(), 10)
+        check(dropped, f"Del during an edit shows none and empties the grid ({list(letter_rows())})")
+    click_node(find_node(shown_window("Text Effects"), id=1237))
+    check(pick_from_menu("Fade", "fadeIn"), "add offers fadeIn again")
+    # Enter takes the typed value and keeps the dialog open.
+    label = edit_letter_row("7")
+    if label:
+        xdotool("key", "Return")
+        taken = wait_for(lambda t: letter_rows().get(label, {}).get("value", "").strip() == "7", 10)
+        check(taken, f"Enter takes the typed {label} ({letter_rows().get(label)})")
+        check(shown_window("Text Effects") is not None, "Enter leaves Text Effects open")
     click_node(find_node(shown_window("Text Effects"), id=1))
     check(window_gone("Text Effects"), "OK closes Text Effects")
 check(save_by_keys(document), "Ctrl+S saves the letter effect")

@@ -6,8 +6,9 @@ Custom Html and a drag on the stage place a div, which shows its window, "Div"
 and its name in the caption, five rows on All and none on Behavior; the
 "Html inside Div" row's "..." opens the editor, made larger (the text
 stretches, OK and Cancel keep to the corner), where two lines are typed
-and OK is clicked. The editor opened again, at that size, and cancelled
-after typing keeps them. Ctrl+S saves; the page the program exports from the saved file shows
+and OK is clicked. The editor opened again, at that size, scrolls sideways
+for a long line and down for many, and cancelled after typing keeps them.
+Ctrl+S saves; the page the program exports from the saved file shows
 both lines in Chromium. A second div placed the same way is div2. Last, the div made a button (Objects > Convert to
 Button) with the property window closed opens it for the button, and the div
 selected in the button's Up state shows its CSS3 animation row off.
@@ -54,6 +55,13 @@ def open_editor():
         return None
     click_node(dots)
     return tree_window(EDITOR, timeout=20, what="... opens the div's editor")
+
+
+def editor_scroll(tree):
+    """The editor's text scrolled: [pixels across, first line shown], or None."""
+    shown = next((w for w in tree["windows"] if w["title"] == EDITOR and w["visible"]), None)
+    text = find_node(shown, id=30186) if shown else None
+    return text.get("scroll") if text else None
 
 
 def menu_keys_to(*path):
@@ -151,8 +159,21 @@ if editor:
     shown = node.get("text", "") if node else ""
     check(shown.replace("\r\n", "\n") == "<p id=\"one\">One</p>\n<p id=\"two\">Two</p>",
           f"the editor opens on the two lines ({shown!r})")
+    # A long line scrolls the text sideways, many lines scroll it down;
+    # Ctrl+Home brings back the start.
     xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "10", "gone")
+    xdotool("type", "--delay", "2", "gone " + "<b>long</b> " * 30)
+    scrolled = wait_for(lambda t: (lambda s: s if s and s[0] > 0 else None)(editor_scroll(t)),
+                        what="a long line scrolls the editor sideways")
+    check(scrolled is not None and scrolled[1] == 0, f"a long line scrolls sideways only ({scrolled})")
+    xdotool("key", *["Return"] * 40)
+    scrolled = wait_for(lambda t: (lambda s: s if s and s[1] > 0 else None)(editor_scroll(t)),
+                        what="many lines scroll the editor down")
+    check(scrolled is not None and scrolled[0] == 0, f"at a line's start the editor is back at the left ({scrolled})")
+    xdotool("key", "ctrl+Home")
+    scrolled = wait_for(lambda t: (lambda s: s if s == [0, 0] else None)(editor_scroll(t)),
+                        what="Ctrl+Home scrolls the editor back")
+    check(scrolled == [0, 0], f"Ctrl+Home shows the start again ({scrolled})")
     click_node(find_node(tree_window(EDITOR), id=2))
     window_gone(EDITOR)
     settle()

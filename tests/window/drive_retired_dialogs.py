@@ -329,10 +329,11 @@ check(result.get("class") == "CFontsLibraryPage", f"the fonts page ({result.get(
 check("Headline" in text, "the saved library holds the font under its name")
 
 # --- 234 Movie > Background Image...: a picture chosen by "..." is
-# centred on the stage and saved with the movie; Clear takes it away again.
-def background(text):
+# centred on the stage and saved with the movie, a JPEG quality above 95
+# kept as 95; Clear takes it away again.
+def background(text, tags=("$jpeg$", "$xi$", "$yi$")):
     return {tag: text.split(f"{tag}\n", 1)[1].split("\n", 1)[0] if f"{tag}\n" in text else None
-            for tag in ("$jpeg$", "$xi$", "$yi$")}
+            for tag in tags}
 
 
 backdrop = os.path.join(WORK, "backdrop.zev")
@@ -343,8 +344,21 @@ shown = [(opened.control(id=i) or {}).get("text") for i in (1125, 1126)]
 check(shown == ["0", "0"], f"without a picture the positions show 0 and 0 ({shown})")
 opened.click(1141)
 choose_file("Import Image Graphic", os.path.join(WORK, "picture-fill.png"))
+quality = opened.control(id=1145)
+if check(quality is not None, "the dialog has its JPEG quality box"):
+    # A click drops its list and a second folds it, the box keeping the focus.
+    click_node(quality)
+    settle()
+    if wd.wait_for(lambda t: find_node(t, **{"class": "ComboLBox", "visible": True}), 5):
+        click_node(quality)
+        settle()
+    xdotool("key", "ctrl+a")
+    xdotool("type", "120")
+    check(wd.wait_for(lambda t: (opened.control(id=1145) or {}).get("text") == "120", 10) is not None,
+          f"the quality box takes 120 ({(opened.control(id=1145) or {}).get('text')})")
 press("Background Image", 1)
 result, text = opened.end()
+check(background(text, ("$q$",)) == {"$q$": "95"}, f"a quality of 120 is kept as 95 ({background(text, ('$q$',))})")
 # 40 by 30: (638 - 40) / 2 - 15 and (406 - 30) / 2 + 1, less the stage's line.
 check(background(text) == {"$jpeg$": "picture-fill.png", "$xi$": "284", "$yi$": "189"},
       f"OK keeps the picture, relative and centred ({background(text)})")
