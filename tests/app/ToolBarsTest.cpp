@@ -171,6 +171,20 @@ TEST_F(ToolBarsTest, OneKeyFrameDisablesOnlyTheLeftArrow)
               unsigned{platform::ESB_DISABLE_LTUP});
 }
 
+// The scene button ends the operation on the stage (here an open drawer)
+// before its menu shows; Escape closes the menu.
+TEST_F(ToolBarsTest, TheSceneButtonEndsTheStageOperationBeforeItsMenu)
+{
+    ASSERT_TRUE(OpenSteps());
+    ASSERT_NE(Nav().GetItem(ID_NAV_SCENE), nullptr);
+    ASSERT_TRUE(frame.OpenDrawer(706, 0, {33082, 33081}, false));
+    frame.m_nOpenDrawer = 706;
+    platform::PostMessage(frame.GetSafeHwnd(), platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
+    frame.RunCommand(ID_NAV_SCENE);
+    EXPECT_EQ(frame.GetDrawer(), nullptr);
+    EXPECT_EQ(frame.m_nOpenDrawer, 0);
+}
+
 TEST_F(ToolBarsTest, ARenamedSceneOrKeyFrameShowsItsNewNameInTheNavigationBar)
 {
     ASSERT_TRUE(OpenSteps());
