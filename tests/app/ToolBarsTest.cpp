@@ -498,6 +498,7 @@ TEST_F(ContextBarsTest, TheContextBarsButtonsCarryTheirTips)
         {506, "Button's appearance as button is clicked"}, {32952, "Properties of Selected Objects"},
         {57643, "Undo"}, {57644, "Redo"}, {4133, "Pan the View"}, {132, "Zoom"}, {57670, "Help"}});
     ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
     frame.RunCommand(ID_PLAY_STEP_FORWARD);
     bars.UpdateCommandUI();
     ASSERT_NE(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
@@ -666,6 +667,7 @@ TEST_F(ToolBarsTest, SingleSteppingGivesTheViewBackWhenItEnds)
     const CStageViewState before = frame.GetStageViewState();
     ASSERT_NE(before.scrollX, 0);
     ASSERT_NE(before.scrollY, 0);
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
     frame.RunCommand(ID_PLAY_STEP_FORWARD);
     ASSERT_TRUE(frame.IsSingleStep());
     EXPECT_EQ(frame.GetZevView()->GetScroll().x, 0);
@@ -679,6 +681,7 @@ TEST_F(ToolBarsTest, ThePlayersBarShowsTheStepButtonsOnlyWhileStepping)
     ASSERT_TRUE(OpenSteps());
     CMainBars& bars = frame.GetBars();
     EXPECT_EQ(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
     frame.RunCommand(ID_PLAY_STEP_FORWARD);
     bars.UpdateCommandUI();
     auto* step = static_cast<CSingleStepBar*>(bars.GetBar(ID_BAR_SINGLE_STEP));
