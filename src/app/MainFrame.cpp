@@ -1443,23 +1443,21 @@ void CMainFrame::MapPlayCommands()
         ui->Enable(true);
         ui->SetCheck(m_bFastestSpeed ? 1 : 0);
     });
-    // The stage's ">" and "<" step at once: stepping starts single stepping.
+    // Stepping is single stepping's own: outside it ">" and "<" do nothing.
     OnCommandId(ID_PLAY_STEP_FORWARD, [this] {
-        if (m_bPlaying)
-            return;
-        SetSingleStep(true);
-        StepForward();
+        if (m_bSingleStep && !m_bPlaying)
+            StepForward();
     });
     OnUpdateId(ID_PLAY_STEP_FORWARD, [this](ui::CCmdUI* ui) {
-        ui->Enable(!m_bPlaying && m_nTimelineFrame < GetLastSteppableFrame());
+        ui->Enable(m_bSingleStep && !m_bPlaying && m_nTimelineFrame < GetLastSteppableFrame());
     });
     OnCommandId(ID_PLAY_STEP_BACKWARD, [this] {
-        if (m_bPlaying)
-            return;
-        SetSingleStep(true);
-        StepBackward();
+        if (m_bSingleStep && !m_bPlaying)
+            StepBackward();
     });
-    OnUpdateId(ID_PLAY_STEP_BACKWARD, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && m_nTimelineFrame > 1); });
+    OnUpdateId(ID_PLAY_STEP_BACKWARD, [this](ui::CCmdUI* ui) {
+        ui->Enable(m_bSingleStep && !m_bPlaying && m_nTimelineFrame > 1);
+    });
 }
 
 // Zoom, the view's toggles and the interface styles.

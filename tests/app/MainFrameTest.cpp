@@ -150,9 +150,9 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
         {ID_PLAY_INTERNAL, "E", "-"},
         {ID_PLAY_ONCE, "-", "-"},
         {ID_PLAY_SINGLE_STEP, "E", "C"},
-        // The new document's only key frame has its in-between frames to
-        // step through.
-        {ID_PLAY_STEP_FORWARD, "E", "E"},
+        // Stepping waits for single stepping; then the new document's only
+        // key frame has its in-between frames to step through.
+        {ID_PLAY_STEP_FORWARD, "-", "E"},
         {ID_PLAY_STEP_BACKWARD, "-", "E"},
         {ID_CONVERT_TO_KEY, "-", "E"},
         {ID_PLAY_ESC_STOP, "E", "E"},
@@ -181,6 +181,7 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
     frame.RunCommand(ID_PLAY_INTERNAL);
     EXPECT_FALSE(frame.IsPlayerRunning());
     ASSERT_TRUE(OpenSteps());
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
     frame.RunCommand(ID_PLAY_STEP_FORWARD);
     EXPECT_EQ(frame.GetTimelineFrame(), 2);
     for (const auto& row : table)
@@ -231,6 +232,16 @@ TEST_F(MainFrameTest, SteppingStopsAtTheLastKeyFrameAndTheStatusShowsTheFrame)
     ASSERT_TRUE(OpenSteps());
     EXPECT_EQ(frame.GetTimelineFrameCount(), 6);  // key frame, 4 in-between, key frame
     EXPECT_EQ(frame.GetLastSteppableFrame(), 6);
+    // Outside single stepping either step does nothing.
+    for (UINT step : {ID_PLAY_STEP_FORWARD, ID_PLAY_STEP_BACKWARD}) {
+        frame.GoToTimelineFrame(step == ID_PLAY_STEP_FORWARD ? 1 : 3);
+        const long long before = frame.GetTimelineFrame();
+        frame.RunCommand(step);
+        EXPECT_EQ(frame.GetTimelineFrame(), before) << step;
+        EXPECT_FALSE(frame.IsSingleStep()) << step;
+    }
+    frame.GoToTimelineFrame(1);
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
     for (int i = 0; i < 10; ++i)
         frame.RunCommand(ID_PLAY_STEP_FORWARD);
     EXPECT_EQ(frame.GetTimelineFrame(), 6);
@@ -271,6 +282,7 @@ TEST_F(MainFrameTest, AOneKeyFrameMovieStepsThroughItsInBetweens)
     frame.GoToFrame(0);
     EXPECT_EQ(frame.GetTimelineFrameCount(), 5);  // the key frame and its 4 in-betweens
     EXPECT_EQ(frame.GetLastSteppableFrame(), 5);
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
     for (int i = 0; i < 10; ++i)
         frame.RunCommand(ID_PLAY_STEP_FORWARD);
     EXPECT_EQ(frame.GetTimelineFrame(), 5);
@@ -280,6 +292,7 @@ TEST_F(MainFrameTest, AOneKeyFrameMovieStepsThroughItsInBetweens)
 TEST_F(MainFrameTest, ConvertToKeyKeepsTheFrameCountAndMarksTheDocument)
 {
     ASSERT_TRUE(OpenSteps());
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
     frame.RunCommand(ID_PLAY_STEP_FORWARD);
     frame.RunCommand(ID_PLAY_STEP_FORWARD);  // frame 3: step 2 of key frame 1
     ASSERT_FALSE(doc.IsModified());
@@ -425,6 +438,7 @@ TEST_F(MainFrameTest, AFailedOpenKeepsTheDocumentOrEmptiesItAsFarAsItWent)
         SCOPED_TRACE(bad.string());
         const bool emptied = bad == cut;
         ASSERT_TRUE(OpenSteps());
+        frame.RunCommand(ID_PLAY_SINGLE_STEP);
         frame.RunCommand(ID_PLAY_STEP_FORWARD);
         frame.RunCommand(ID_CONVERT_TO_KEY);
         ASSERT_TRUE(doc.IsModified());

@@ -89,11 +89,14 @@ TEST_F(RetainSelectionTest, AFrameStepCarriesTheSelectionByDefinitionWhenRetaine
             Record(0, 1).Select();
         }
         frame.State().UpdateSelectionKind();
-        if (c.byStepping)
+        if (c.byStepping) {
+            if (!frame.IsSingleStep())
+                frame.RunCommand(ID_PLAY_SINGLE_STEP);
             for (int i = 0; i < 5; ++i)
                 frame.RunCommand(ID_PLAY_STEP_FORWARD);
-        else
+        } else {
             frame.RunCommand(ID_FRAME_NEXT);
+        }
         ASSERT_EQ(frame.State().m_CurrentFrame, 1);
         EXPECT_EQ(Selection(0), c.first);
         EXPECT_EQ(Selection(1), c.second);

@@ -171,6 +171,20 @@ TEST_F(ToolBarsTest, OneKeyFrameDisablesOnlyTheLeftArrow)
               unsigned{platform::ESB_DISABLE_LTUP});
 }
 
+// The scene button ends the operation on the stage (here an open drawer)
+// before its menu shows; Escape closes the menu.
+TEST_F(ToolBarsTest, TheSceneButtonEndsTheStageOperationBeforeItsMenu)
+{
+    ASSERT_TRUE(OpenSteps());
+    ASSERT_NE(Nav().GetItem(ID_NAV_SCENE), nullptr);
+    ASSERT_TRUE(frame.OpenDrawer(706, 0, {33082, 33081}, false));
+    frame.m_nOpenDrawer = 706;
+    platform::PostMessage(frame.GetSafeHwnd(), platform::WM_KEYDOWN, platform::VK_ESCAPE, 0);
+    frame.RunCommand(ID_NAV_SCENE);
+    EXPECT_EQ(frame.GetDrawer(), nullptr);
+    EXPECT_EQ(frame.m_nOpenDrawer, 0);
+}
+
 TEST_F(ToolBarsTest, ARenamedSceneOrKeyFrameShowsItsNewNameInTheNavigationBar)
 {
     ASSERT_TRUE(OpenSteps());
@@ -484,6 +498,7 @@ TEST_F(ContextBarsTest, TheContextBarsButtonsCarryTheirTips)
         {506, "Button's appearance as button is clicked"}, {32952, "Properties of Selected Objects"},
         {57643, "Undo"}, {57644, "Redo"}, {4133, "Pan the View"}, {132, "Zoom"}, {57670, "Help"}});
     ASSERT_TRUE(frame.SymbolContexts().Leave(-1));
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
     frame.RunCommand(ID_PLAY_STEP_FORWARD);
     bars.UpdateCommandUI();
     ASSERT_NE(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
@@ -652,6 +667,7 @@ TEST_F(ToolBarsTest, SingleSteppingGivesTheViewBackWhenItEnds)
     const CStageViewState before = frame.GetStageViewState();
     ASSERT_NE(before.scrollX, 0);
     ASSERT_NE(before.scrollY, 0);
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
     frame.RunCommand(ID_PLAY_STEP_FORWARD);
     ASSERT_TRUE(frame.IsSingleStep());
     EXPECT_EQ(frame.GetZevView()->GetScroll().x, 0);
@@ -665,6 +681,7 @@ TEST_F(ToolBarsTest, ThePlayersBarShowsTheStepButtonsOnlyWhileStepping)
     ASSERT_TRUE(OpenSteps());
     CMainBars& bars = frame.GetBars();
     EXPECT_EQ(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
     frame.RunCommand(ID_PLAY_STEP_FORWARD);
     bars.UpdateCommandUI();
     auto* step = static_cast<CSingleStepBar*>(bars.GetBar(ID_BAR_SINGLE_STEP));

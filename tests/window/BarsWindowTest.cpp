@@ -103,8 +103,9 @@ TEST_F(RealBars, TheRightDockTabAndThePlayersStopButtonTakeRealClicks) {
     Settle(200);
     EXPECT_FALSE(frame.GetScoreWindow() && frame.GetScoreWindow()->IsWindowVisible());
 
-    // ">" on the stage starts single stepping: the player's bar comes with
+    // Play > Single Step, then ">" on the stage: the player's bar comes with
     // its step buttons, and its Stop button ends the stepping.
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
     frame.FocusStage();
     Xdotool("key greater");
     frame.OnIdle(0);

@@ -36,10 +36,10 @@ show the Tools palette.
 With --run the plain commands (entries without "...") are run instead, by
 clicks, on the same document, in a program of each style started once:
 what a command needs is made first (Select All before Align and Space
-Evenly, the edit buffer emptied before Copy, Single Step before Esc Stop, a
-click zooming in before No Zoom, the first key frame marked in the Key
-Frames palette before Cut Frames, the text clicked before Break Apart
-Text). A command that enters a mode or hides objects is set back by its own
+Evenly, the edit buffer emptied before Copy, Single Step before Esc Stop
+and Step Backward, a click zooming in before No Zoom, the first key frame
+marked in the Key Frames palette before Cut Frames, the text clicked
+before Break Apart Text). A command that enters a mode or hides objects is set back by its own
 entry (Body after Create Bones, Show Objects after Hide Objects, Show
 Points after Hide Selection) once what the user sees is read. It must
 change the document by exactly one undo step (Ctrl+Z gives the saved bytes
@@ -91,7 +91,8 @@ PREPARE = {"Esc Stop": ("Single Step",), "No Zoom": ("Zoom In on Click", STAGE_C
            "Edit Movie Clip Frames": ("Select/Move", CLIP_CLICK),
            # The player and its steps leave the stage on another frame; a
            # completed Play Once leaves the first key frame current.
-           "Step Forward": ("Esc Stop", FIRST_FRAME, "Single Step"), "Play Once": ("Next Frame",),
+           "Step Forward": ("Esc Stop", FIRST_FRAME, "Single Step"), "Step Backward": ("Single Step",),
+           "Play Once": ("Next Frame",),
            "Antialiased Rendering": ("Esc Stop", FIRST_FRAME, STAGE_CLICK),
            "Copy Objects": ("Clear Edit Buffer",), "Cut Objects": ("Clear Edit Buffer",),
            "Copy Frames": ("Clear Edit Buffer",), "Cut Frames": ("Clear Edit Buffer", KEY_FRAME_MARK),
@@ -242,7 +243,7 @@ VIEW = {"Antialiased Rendering": ("ellipse's border", (300, 172, 92, 50)),
         "Div Element with Custom Html": "presses another tool", "Slide Show/Rotating Images": "shows Dedicated Slideshow",
         "Small": "its check mark", "Big": "its check mark", "Default": "its check mark", "Light": "its check mark",
         "Dark": "its check mark", "Play in Internal Player": "its check mark", "Play Once": "its check mark|status",
-        "Single Step": "its check mark", "Step Forward": "check marks of|status", "Step Backward": "check marks of",
+        "Single Step": "its check mark", "Step Forward": "check marks of|status", "Step Backward": "status",
         "Esc Stop": "check marks of", "No Pan": "cursor", "Zoom Out on Click": "its check mark",
         "No Zoom": "check marks of", "Zoom Dragged Rectangle": "its check mark",
         "Wire Frame Rendering": "its check mark", "Show All Masking": "its check mark",

@@ -124,9 +124,10 @@ xdotool("key", "Escape")
 # The stop keeps the frame the player reached, which may be the second key
 # frame, where nothing is selected: step back to the first and select again.
 wait_for(lambda t: entries()[("File", "Import Image...")] == (True, False), 10)
+menu_command("Play", "Single Step")
 xdotool("key", "--delay", "20", *["less"] * 40)
 check(stage_shows(window, plain, "back", marks=True), "Step Backward leads back to the first frame")
-xdotool("key", "Escape")  # Step Backward single-steps; Esc ends it there
+xdotool("key", "Escape")  # Esc ends single stepping there
 xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 expect("the player stopped", True, True)
 check(configure_enabled() is True, "File > Configure... is enabled once the player stopped")

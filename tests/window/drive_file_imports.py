@@ -3,7 +3,7 @@
 into the second key frame, in the real program on an X server.
 
 Opens a copy of a document of three shapes in two key frames and steps to
-the second key frame with ">". File > Import Image... takes a yellow PNG,
+the second key frame with Play > Single Step and ">". File > Import Image... takes a yellow PNG,
 File > Import SVG Graphic... a purple SVG, File > Import Vector Graphic
 (Clip Art)... a green EPS after its note (Ctrl+Z takes it away, Ctrl+Y
 brings it back), a red WMF after the point
@@ -243,6 +243,7 @@ program, window = open_document(document)
 # on is the second key frame.
 xdotool("mousemove", "--window", window, "300", "300", "click", "1")
 settle()
+menu_command("Play", "Single Step")
 for _ in range(5):
     xdotool("key", "greater")
     settle()

@@ -2,8 +2,8 @@
 """What a new user meets first, in the default style, on a real X server.
 
 - After a click on the Tools palette's Select button the stage's keys still
-  work: Page Down and Page Up go to the next and previous key frame, ">"
-  steps, F10 opens the menu bar.
+  work: Page Down and Page Up go to the next and previous key frame, F10
+  opens the menu bar, and in Play > Single Step ">" steps.
 - Single stepping says so on the status bar while it lasts, and on a key
   frame its bar reads tween 0; the Tools palette makes room for the play
   bar until it ends, and a right-click on
@@ -175,9 +175,10 @@ settle()
 
 # 2. Single stepping is shown while it lasts.
 click_select_button()
+menu_command("Play", "Single Step")
 xdotool("key", "greater")
-wait_status(lambda s: "Frame 2 of" in s and "Single Step" in s, "\">\" from the palette steps, and the status bar says "
-            "single stepping is on")
+wait_status(lambda s: "Frame 2 of" in s and "Single Step" in s, "in single stepping \">\" steps, and the status bar "
+            "says single stepping is on")
 # The step bar's progress: beige from the left over the frame's share of the
 # width, whole pixels cut off (frame 2 of 6 in 109 pixels: 36).
 bar = find_node(read_tree(), id=219)

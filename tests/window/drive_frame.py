@@ -258,7 +258,7 @@ if fill:
 
 # 6. The close question names the document by its title.
 focus_main()
-for key in ("greater", "ctrl+a", "Delete", "alt+F4"):
+for key in ("ctrl+a", "Delete", "alt+F4"):
     xdotool("key", key)
     settle(0.5)
 question = find_window("Pellwick", timeout=15)

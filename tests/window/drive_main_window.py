@@ -53,6 +53,13 @@ if main:
           "an unchanged document's Edit > Undo is greyed in the tree and File > Save is not")
 check(stage_shows(window, render(document, 1, "render1"), "frame1"),
       "the stage at zoom 1 equals pellwick render --frame 1")
+# Outside single stepping ">" does nothing; Play > Single Step turns it on.
+xdotool("key", "greater")
+settle()
+still = status_text()
+check("Frame 1 of 6" in still and "Single Step" not in still,
+      f"outside single stepping > stays on frame 1 ({still!r})")
+menu_command("Play", "Single Step")
 xdotool("key", "greater")
 settle()
 frame2_at = stage_position(screenshot(window, "frame2"), render(document, 2, "render2"))

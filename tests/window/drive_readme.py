@@ -5,7 +5,7 @@ outside ASCII.
 
 `pellwick` alone: Rectangle from the Tools palette's shapes drawer and a drag draw a
 rectangle, Objects > Convert to Movie Clip makes it a clip, K adds a second
-key frame and a drag there moves the clip (">" steps through the tween).
+key frame and a drag there moves the clip (in Play > Single Step ">" steps through the tween).
 Objects > Add Text > Add Static Text... adds a text, Objects > Convert to
 Button makes it a button, and a right-click on it offers Edit Button
 Actions..., which opens the button's actions with whole buttons. Ctrl+S
@@ -239,6 +239,7 @@ settle()
 check(not showing("Pellwick"), "a document the program saved opens without a message (no name twins)")
 check(stage_shows(window, render(document, 1, "first-render"), "reopened"),
       "opened again, the stage shows what pellwick render draws")
+menu_command("Play", "Single Step")
 for _ in range(3):
     xdotool("key", "greater")
 check(stage_shows(window, render(document, 4, "tween-render"), "stepped"),

@@ -2,8 +2,8 @@
 """A selection kept across key frames, on a real X server.
 
 Opens a document of two key frames holding the same three shapes, selects
-the ellipse with a click in the first, steps with ">" to the second key
-frame and presses Delete there: with "Retain selections on changing key
+the ellipse with a click in the first, steps (Play > Single Step, ">") to
+the second key frame and presses Delete there: with "Retain selections on changing key
 frames" on (the default) the ellipse is selected there, so Ctrl+S saves the
 second key frame without it and the first with all three shapes.
 
@@ -61,6 +61,7 @@ click(5, 5)  # empty stage: the keys go to the main window
 xdotool("key", "space")  # Select/Move
 settle()
 click(200, 120)  # inside the ellipse
+menu_command("Play", "Single Step")
 for _ in range(5):  # four in-between frames, then the second key frame
     xdotool("key", "greater")
     time.sleep(0.2)

@@ -483,6 +483,7 @@ wait_status("Key frame 2", "K adds a key frame")
 xdotool("key", "ctrl+z")
 wait_status("Key frame 1   Zoom", "Ctrl+Z takes the added key frame back")
 # The movie's only key frame still steps into its in-between frames.
+menu_command("Play", "Single Step")
 xdotool("key", "greater")
 wait_status("Key frame 1, step 1", "\">\" steps into the in-between frames of the only key frame")
 xdotool("key", "Escape")

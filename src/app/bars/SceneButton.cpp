@@ -44,8 +44,12 @@ bool SceneButtonRect(CMainFrame& frame, platform::RECT& r)
 
 void DropSceneMenu(CMainFrame& frame)
 {
+    if (!SceneCommandsUsable(frame))
+        return;
+    // The stage's operation ends before the menu; overlay and tool stay.
+    frame.EndCurrentOperation(false, false);
     platform::RECT r;
-    if (!SceneCommandsUsable(frame) || !SceneButtonRect(frame, r))
+    if (!SceneButtonRect(frame, r))
         return;
     ui::CMenu menu;
     for (const SceneEntry& e : kSceneMenu)
