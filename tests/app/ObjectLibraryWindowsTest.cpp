@@ -45,6 +45,22 @@ protected:
     CZevMovie& Movie() { return *doc.GetCurrentMovie(); }
     int ShapeCount(int keyFrame) { return static_cast<int>(Movie().GetKeyFrame(keyFrame)->CurrentShapes().size()); }
     std::string Fragment(const std::string& name) { return Stored(scratch.Path()) + "\\" + name; }
+    // A saved document of `frames` frames, each the first key frame's shapes;
+    // an empty path when it could not be written.
+    CSelectionDocument SaveFirstKeyFrame(const std::string& name, int frames)
+    {
+        CSelectionDocument request;
+        request.path = Fragment(name);
+        request.merge = false;
+        std::vector<const ShapeByFrame*> records;
+        for (const ShapeByFrame* shape : Movie().GetKeyFrame(0)->CurrentShapes())
+            records.push_back(shape);
+        for (int i = 0; i < frames; ++i)
+            request.frames.push_back({nullptr, records});
+        if (doc.WriteSelectionDocument(Movie(), request) != 1)
+            request.path.clear();
+        return request;
+    }
 
     bool hadDataHome_ = false;
     std::string oldDataHome_;
@@ -83,15 +99,8 @@ TEST_F(ObjectLibraryWindowsTest, SelectedShapesAreSavedAloneAndPlacedInTheCurren
 TEST_F(ObjectLibraryWindowsTest, SavedFramesRunFromTheCurrentKeyFrameButNotPastTheEnd)
 {
     // A saved document of three frames, each the first key frame's shapes.
-    CSelectionDocument request;
-    request.path = Fragment("three.zev");
-    request.merge = false;
-    std::vector<const ShapeByFrame*> records;
-    for (const ShapeByFrame* shape : Movie().GetKeyFrame(0)->CurrentShapes())
-        records.push_back(shape);
-    for (int i = 0; i < 3; ++i)
-        request.frames.push_back({nullptr, records});
-    ASSERT_EQ(doc.WriteSelectionDocument(Movie(), request), 1);
+    const CSelectionDocument request = SaveFirstKeyFrame("three.zev", 3);
+    ASSERT_FALSE(request.path.empty());
     while (Movie().GetKeyFrameCount() < 10)
         Movie().AppendNewKeyFrame();
 
@@ -132,14 +141,8 @@ TEST_F(ObjectLibraryWindowsTest, SavedFramesRunFromTheCurrentKeyFrameButNotPastT
 // first key frame, the page index kept within the pages there are.
 TEST_F(ObjectLibraryWindowsTest, OnPagesTheShapesGoIntoTheCurrentPagesFirstKeyFrame)
 {
-    CSelectionDocument request;
-    request.path = Fragment("page.zev");
-    request.merge = false;
-    std::vector<const ShapeByFrame*> records;
-    for (const ShapeByFrame* shape : Movie().GetKeyFrame(0)->CurrentShapes())
-        records.push_back(shape);
-    request.frames.push_back({nullptr, records});
-    ASSERT_EQ(doc.WriteSelectionDocument(Movie(), request), 1);
+    const CSelectionDocument request = SaveFirstKeyFrame("page.zev", 1);
+    ASSERT_FALSE(request.path.empty());
     while (Movie().GetKeyFrameCount() < 5)
         Movie().AppendNewKeyFrame();
     // Pages of 2 and 3 key frames: the second starts at key frame 2.
