@@ -352,16 +352,20 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
     std::error_code ec;
     fs::remove(page, ec);
     m_Files.clear();
+    const fs::path scriptDir =
+        m_pWizard->m_sScriptSubfolder.empty() ? fs::path(m_sTempFolder) : fs::path(m_sTempFolder) / m_pWizard->m_sScriptSubfolder;
     if (!result.ok) {
         // The page's own message for the subfolder; the export names other
         // paths as the file system spells them.
         Html5WizardWarn(result.noSubfolder ? std::string("Couldn't create subdirectory")
                                            : platform::PathText(result.problem));
+        // A script written before the export stopped is no file of the user's.
+        for (const char* ext : {".js", ".css"})
+            if (fs::is_regular_file(scriptDir / ("~" + stem + ext), ec))
+                fs::remove(scriptDir / ("~" + stem + ext), ec);
     } else {
         // The script "~name.js" the export named after its page goes under
         // the name the code refers to.
-        const fs::path scriptDir =
-            m_pWizard->m_sScriptSubfolder.empty() ? fs::path(m_sTempFolder) : fs::path(m_sTempFolder) / m_pWizard->m_sScriptSubfolder;
         std::string problem;
         for (const char* ext : {".js", ".css"}) {
             const fs::path written = scriptDir / ("~" + stem + ext), target = scriptDir / (stem + ext);

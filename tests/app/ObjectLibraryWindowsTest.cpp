@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/scene/Scene.h"
 #include "model/movie/SelectionDocument.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -44,6 +45,22 @@ protected:
     CZevMovie& Movie() { return *doc.GetCurrentMovie(); }
     int ShapeCount(int keyFrame) { return static_cast<int>(Movie().GetKeyFrame(keyFrame)->CurrentShapes().size()); }
     std::string Fragment(const std::string& name) { return Stored(scratch.Path()) + "\\" + name; }
+    // A saved document of `frames` frames, each the first key frame's shapes;
+    // an empty path when it could not be written.
+    CSelectionDocument SaveFirstKeyFrame(const std::string& name, int frames)
+    {
+        CSelectionDocument request;
+        request.path = Fragment(name);
+        request.merge = false;
+        std::vector<const ShapeByFrame*> records;
+        for (const ShapeByFrame* shape : Movie().GetKeyFrame(0)->CurrentShapes())
+            records.push_back(shape);
+        for (int i = 0; i < frames; ++i)
+            request.frames.push_back({nullptr, records});
+        if (doc.WriteSelectionDocument(Movie(), request) != 1)
+            request.path.clear();
+        return request;
+    }
 
     bool hadDataHome_ = false;
     std::string oldDataHome_;
@@ -82,15 +99,8 @@ TEST_F(ObjectLibraryWindowsTest, SelectedShapesAreSavedAloneAndPlacedInTheCurren
 TEST_F(ObjectLibraryWindowsTest, SavedFramesRunFromTheCurrentKeyFrameButNotPastTheEnd)
 {
     // A saved document of three frames, each the first key frame's shapes.
-    CSelectionDocument request;
-    request.path = Fragment("three.zev");
-    request.merge = false;
-    std::vector<const ShapeByFrame*> records;
-    for (const ShapeByFrame* shape : Movie().GetKeyFrame(0)->CurrentShapes())
-        records.push_back(shape);
-    for (int i = 0; i < 3; ++i)
-        request.frames.push_back({nullptr, records});
-    ASSERT_EQ(doc.WriteSelectionDocument(Movie(), request), 1);
+    const CSelectionDocument request = SaveFirstKeyFrame("three.zev", 3);
+    ASSERT_FALSE(request.path.empty());
     while (Movie().GetKeyFrameCount() < 10)
         Movie().AppendNewKeyFrame();
 
@@ -124,6 +134,41 @@ TEST_F(ObjectLibraryWindowsTest, SavedFramesRunFromTheCurrentKeyFrameButNotPastT
     // Nothing staged: said so, nothing asked.
     driver.ExpectMessage("No content in database to add to canvas.", platform::IDOK);
     frame.AddOutputFramesToCanvas();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+// In the jQuery Mobile style the saved shapes go into the current page's
+// first key frame, the page index kept within the pages there are.
+TEST_F(ObjectLibraryWindowsTest, OnPagesTheShapesGoIntoTheCurrentPagesFirstKeyFrame)
+{
+    const CSelectionDocument request = SaveFirstKeyFrame("page.zev", 1);
+    ASSERT_FALSE(request.path.empty());
+    while (Movie().GetKeyFrameCount() < 5)
+        Movie().AppendNewKeyFrame();
+    // Pages of 2 and 3 key frames: the second starts at key frame 2.
+    doc.GetScene(0)->SetFrameCount(2);
+    auto* second = new CScene("Second");
+    second->SetFrameCount(3);
+    doc.AddScene(second);
+    app.m_Settings.nSkillLevel = ID_STYLE_JQUERY;
+
+    const struct {
+        int page;
+        int grown;
+    } cases[] = {{1, 2}, {0, 0}, {7, 2}, {-3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        std::vector<int> before;
+        for (int k = 0; k < 5; ++k)
+            before.push_back(ShapeCount(k));
+        ASSERT_EQ(doc.LoadIntoOutputFrames(request.path), 1);
+        doc.m_CurrentScene = c.page;
+        frame.State().m_CurrentFrame = 4;
+        driver.ExpectMessage("Add selected item to current page?", platform::IDYES);
+        frame.AddOutputFramesToCanvas();
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(ShapeCount(k), before[static_cast<std::size_t>(k)] + (k == c.grown ? 3 : 0)) << "key frame " << k;
+    }
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 

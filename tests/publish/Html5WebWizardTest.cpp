@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "PublishFixture.h"
+#include "effects/CssSets.h"
 #include "html5webwizard.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -128,5 +129,40 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
             const std::string listed = entry.path().lexically_relative(folder).string();
             EXPECT_NE(seen.list.find(listed), std::string::npos) << listed << " is not listed: " << seen.list;
         }
+    }
+}
+
+// A folder where the animation's style sheet goes: the page tells it and lists
+// nothing, leaving no scratch file behind, whichever name the folder takes.
+TEST_F(Html5WebWizard, AStyleSheetThatCannotBeWrittenIsToldAndNothingListed)
+{
+    BuildMovingDocument();
+    NSidedShape* bouncing = Definition(Main(), "bouncing");
+    Polygon(Main(), bouncing, 0, 10, 10);
+    bouncing->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+    for (const char* name : {"Dball-1.css", "~Dball-1.css"}) {
+        const fs::path folder = m_Folder / ("css-" + std::string(name));
+        fs::create_directories(folder / "js" / name);
+        publish::CAddToWebPageHtml5Wizard wizard(m_Doc);
+        std::vector<std::string> listed;
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_HTML5_WEB_WIZARD, [&](platform::HWND d) {
+            wizard.m_sScriptSubfolder = "js";
+            wizard.m_sScriptFileName = "Dball-1.js";
+            wizard.m_sStyleFileName = "Dball-1.css";
+            wizard.m_pFilesPage->m_Files = {"stale.js"};
+            wizard.m_pFilesPage->WriteAnimationFiles(folder.string());
+            listed = wizard.m_pFilesPage->m_Files;
+            platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
+        });
+        wizard.DoModal();
+        ASSERT_EQ(driver.messages.size(), 1u) << name;
+        EXPECT_NE(driver.messages[0].text.find("Could not create the file"), std::string::npos)
+            << name << ": " << driver.messages[0].text;
+        EXPECT_NE(driver.messages[0].text.find(".css"), std::string::npos) << driver.messages[0].text;
+        EXPECT_TRUE(listed.empty()) << name << ": " << listed.front();
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                EXPECT_NE(entry.path().filename().string().front(), '~') << "a scratch file is left: " << entry.path();
     }
 }
