@@ -448,7 +448,9 @@ check(wd.wait_for(lambda t: host_field(HSF_PATH) == existing and host_field(HSF_
       f"a movie named in capitals is taken, its list ends with the reminder ({host_field(HSF_LIST)!r})")
 press(HOST_TITLE, HSF_BROWSE)
 choose_file("Open", hello)
-check(wd.wait_for(lambda t: host_field(HSF_PATH) == "", 10) is not None, "a file of another kind empties the path")
+check(answer_message("Not a swf file.", "a document is no movie") is not None and
+      wd.wait_for(lambda t: host_field(HSF_PATH) == "", 10) is not None,
+      "a file of another kind says so and empties the path")
 made = os.path.join(WORK, "step1.swf")
 for ticked, path in ((True, made), (False, None)):
     press(HOST_TITLE, HSF_CREATE)
@@ -469,6 +471,8 @@ listed = host_field(HSF_LIST)
 check(head in (b"FWS", b"CWS") and host_field(HSF_PATH) == made and listed == "step1.swf [ftp as binary]\r\n  ",
       f"the movie is written and listed with its media, Cancel keeps it ({head!r}, {listed!r})")
 press(HOST_TITLE, HSF_COPY)
+check(answer_message("Copied to Windows clipboard successfully.", "Copy to Clipboard says so") is not None,
+      "Copy to Clipboard tells that it copied")
 read = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
                       timeout=20).stdout.decode("utf-8", "replace")
 check(read == listed, f"xclip reads the upload list ({read!r})")
