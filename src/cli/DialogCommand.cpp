@@ -1254,10 +1254,11 @@ int ShowDialog(int id, const DialogRoute* route, int dpi, const std::string& pag
         }
     } restore{previous, !throughMainWindow};
     // The main window's commands tell and ask on the screen, as in the
-    // program; so do the script editor's check, the clip parameters' rows and
-    // the link-name table's refusals.
+    // program; so do the script editor's check, the clip parameters' rows,
+    // the link-name table's refusals and the upload list's refused movie.
     std::optional<ui::CScreenMessageSink> messages;
-    if (throughMainWindow || id == IDD_SCRIPT_EDITOR || id == IDD_SPRITE_PARAMETERS || id == IDD_LINK_NAME_TABLE)
+    if (throughMainWindow || id == IDD_SCRIPT_EDITOR || id == IDD_SPRITE_PARAMETERS || id == IDD_LINK_NAME_TABLE ||
+        id == IDD_HOST_SWF_FILE)
         messages.emplace();
     const DialogOutcome outcome = RunDialogWindow(id, route, DialogRun::Show, page, OpenOnItsOwn);
     if (!outcome.opened) {

@@ -4,13 +4,16 @@ opened on a document through `pellwick dialog ID --show --doc --save` and
 used as a user uses them: the change each one makes, OK (or Close), and the
 saved document read back (Movie > Background Image...: a picture chosen,
 then cleared; a clip's notes and a text field's scroll bar width typed,
-then shown again; a text field's characters to embed and its leading).
+then shown again; a text field's characters to embed and its leading;
+Copy SWF File to Internet: a movie picked or made, its upload list read
+back through the clipboard).
 
 Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
 """
 import os
 import re
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -18,7 +21,7 @@ from window_driver import *  # noqa: E402,F403
 import window_driver as wd  # noqa: E402
 
 PELLWICK, XVFB_DIR, WORK, SOURCE = sys.argv[1:5]
-CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("xclip", "xclip")])
 DATA = os.path.join(SOURCE, "tests", "data")
 # The pictures and media the component document names, beside its copies.
 for folder in ("pics", "media"):
@@ -426,5 +429,71 @@ settle()
 press("Dynamic Text Leading", 1)
 result, text = opened.end()
 check(value_after(text, "label", "$le$") == "4", f"OK saves the leading ({value_after(text, 'label', '$le$')})")
+
+# --- 4880 Copy SWF File to Internet: an existing movie (its extension in
+# capitals) ends the upload list with the reminder of its media, a file of
+# another kind is refused, each click of the box asks for the movie to write
+# and exports it, Copy to Clipboard hands the list to another program, and
+# the help shows its page.
+HOST, HOST_TITLE = 4880, "Copy SWF File to Internet"
+HSF_CREATE, HSF_PATH, HSF_BROWSE, HSF_LIST, HSF_COPY = 1342, 1333, 1334, 30049, 30050
+hello = os.path.join(WORK, "hello.zev")
+shutil.copy(os.path.join(SOURCE, "examples", "hello.zev"), hello)
+opened = Opened(HOST, HOST_TITLE, hello, name="4880-host")
+intro = (opened.control(id=30218) or {}).get("text", "")
+check(intro.startswith("The first step is to create the swf file and copy the swf file and associated files to your "
+                       "internet server. The iframe tag will point to the http address of this swf file (e.g., ") and
+      intro.endswith("). In most cases, the domain where the swf file is hosted will be different than the domain of "
+                     "the web page with the iframe. See Context Help (upper, right) for more explanation."),
+      f"the instructions read as written ({intro[:50]!r}...)")
+
+
+def host_field(ident):
+    return (opened.control(id=ident) or {}).get("text", "")
+
+
+existing = os.path.join(WORK, "Existing.SWF")
+with open(existing, "wb") as f:
+    f.write(b"FWS")
+press(HOST_TITLE, HSF_BROWSE)
+choose_file("Open", existing)
+check(wd.wait_for(lambda t: host_field(HSF_PATH) == existing and host_field(HSF_LIST) ==
+                  "Existing.SWF [ftp as binary]\r\nany media files not embedded in the swf", 10),
+      f"a movie named in capitals is taken, its list ends with the reminder ({host_field(HSF_LIST)!r})")
+press(HOST_TITLE, HSF_BROWSE)
+choose_file("Open", hello)
+check(answer_message("Not a swf file.", "a document is no movie") is not None and
+      wd.wait_for(lambda t: host_field(HSF_PATH) == "", 10) is not None,
+      "a file of another kind says so and empties the path")
+made = os.path.join(WORK, "step1.swf")
+for ticked, path in ((True, made), (False, None)):
+    press(HOST_TITLE, HSF_CREATE)
+    save = tree_window("Save As", 20, "the box asks where the movie goes")
+    proposed = (find_node(save, id=1152) or {}).get("text") if save else None
+    check(proposed == "hello", f"the box proposes the document's name ({proposed!r})")
+    if path:
+        retype_control("Save As", 1152, path)
+        press("Save As", 1)
+    else:
+        press("Save As", 2)
+    check(window_gone("Save As", 10), "the Save As dialog closes")
+    check(bool((opened.control(id=HSF_CREATE) or {}).get("checked")) == ticked,
+          f"the box shows {'ticked' if ticked else 'unticked'}")
+with open(made, "rb") as f:
+    head = f.read(3) if os.path.exists(made) else b""
+listed = host_field(HSF_LIST)
+check(head in (b"FWS", b"CWS") and host_field(HSF_PATH) == made and listed == "step1.swf [ftp as binary]\r\n  ",
+      f"the movie is written and listed with its media, Cancel keeps it ({head!r}, {listed!r})")
+press(HOST_TITLE, HSF_COPY)
+check(answer_message("Copied to Windows clipboard successfully.", "Copy to Clipboard says so") is not None,
+      "Copy to Clipboard tells that it copied")
+read = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
+                      timeout=20).stdout.decode("utf-8", "replace")
+check(read == listed, f"xclip reads the upload list ({read!r})")
+page = press_help(tree_window(HOST_TITLE), ("help", "Help", "?"))
+check(page == "Copy and Paste to Existing Web Page", f"the help shows the page on adding code ({page!r})")
+press(HOST_TITLE, 2)
+check(window_gone(HOST_TITLE, 15), "Close ends the dialog")
+opened.end()
 
 finish()
