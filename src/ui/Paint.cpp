@@ -6,6 +6,7 @@
 #include "platform/PngFile.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/EditScroll.h"
 #include "platform/ui/Maximise.h"
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/UpDown.h"
@@ -117,34 +118,41 @@ void PaintStatic(CDC& dc, HWND hwnd, const RECT& client) {
     dc.DrawText(GetWindowText(hwnd), &r, format);
 }
 
-// A small filled triangle pointing up or down, centred in `r`.
-void Arrow(CDC& dc, const RECT& r, bool up, COLORREF color) {
+// A small filled triangle pointing up or down (left or right when `across`), centred in `r`.
+void Arrow(CDC& dc, const RECT& r, bool up, COLORREF color, bool across = false) {
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     for (int i = 0; i < 4; ++i) {
-        const int y = up ? cy - 2 + i : cy + 1 - i;
-        dc.FillSolidRect(cx - i, y, 2 * i + 1, 1, color);
+        if (across) {
+            const int x = up ? cx - 2 + i : cx + 1 - i;
+            dc.FillSolidRect(x, cy - i, 1, 2 * i + 1, color);
+        } else {
+            const int y = up ? cy - 2 + i : cy + 1 - i;
+            dc.FillSolidRect(cx - i, y, 2 * i + 1, 1, color);
+        }
     }
 }
 
-void PaintScrollBar(CDC& dc, HWND hwnd) {
-    const ScrollBarInfo info = GetVerticalScrollBar(hwnd);
+void PaintBar(CDC& dc, HWND hwnd, const ScrollBarInfo& info, bool across) {
     if (!info.shown)
         return;
     const RECT bar = info.bar;
-    const int arrow = bar.Width();
+    const int arrow = across ? bar.Height() : bar.Width();
     dc.FillRect(bar, GetSysColor(COLOR_3DHILIGHT));
     const bool active = info.count > info.page && IsWindowEnabled(hwnd);
     const COLORREF ink = active ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT);
-    RECT up{bar.left, bar.top, bar.right, bar.top + arrow};
-    RECT down{bar.left, bar.bottom - arrow, bar.right, bar.bottom};
+    RECT up = across ? RECT{bar.left, bar.top, bar.left + arrow, bar.bottom} : RECT{bar.left, bar.top, bar.right, bar.top + arrow};
+    RECT down = across ? RECT{bar.right - arrow, bar.top, bar.right, bar.bottom}
+                       : RECT{bar.left, bar.bottom - arrow, bar.right, bar.bottom};
     dc.DrawFrameControl(&up, DFC_BUTTON, DFCS_BUTTONPUSH);
     dc.DrawFrameControl(&down, DFC_BUTTON, DFCS_BUTTONPUSH);
-    Arrow(dc, up, true, ink);
-    Arrow(dc, down, false, ink);
-    RECT thumb = GetScrollThumbRect(info);
+    Arrow(dc, up, true, ink, across);
+    Arrow(dc, down, false, ink, across);
+    RECT thumb = across ? GetHorizontalThumbRect(info) : GetScrollThumbRect(info);
     if (!thumb.IsEmpty())
         dc.DrawFrameControl(&thumb, DFC_BUTTON, DFCS_BUTTONPUSH);
 }
+
+void PaintScrollBar(CDC& dc, HWND hwnd) { PaintBar(dc, hwnd, GetVerticalScrollBar(hwnd), false); }
 
 void PaintEdit(CDC& dc, HWND hwnd, const RECT& client) {
     const std::uint32_t style = GetStyle(hwnd);
@@ -194,6 +202,11 @@ void PaintEdit(CDC& dc, HWND hwnd, const RECT& client) {
         }
     }
     PaintScrollBar(dc, hwnd);
+    const ScrollBarInfo across = GetEditHorizontalBar(hwnd);
+    PaintBar(dc, hwnd, across, true);
+    // The corner where both bars meet.
+    if (across.shown && (style & WS_VSCROLL))
+        dc.FillRect(RECT{across.bar.right, across.bar.top, client.right, client.bottom}, GetSysColor(COLOR_3DFACE));
 }
 
 // Asks the parent of an owner-drawn list or combo box to draw one row.

@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/EditScroll.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/WebView.h"
@@ -153,6 +154,15 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
     if (lower == "edit" && (GetStyle(hwnd) & ES_MULTILINE)) {
         const EditView view = GetEditView(hwnd);
         w["scroll"] = {view.scrollX, view.firstLine};
+        // Its sideways bar on the screen, the thumb where there is one to drag.
+        const ScrollBarInfo across = GetEditHorizontalBar(hwnd);
+        if (across.shown) {
+            json bar{{"rect", Rect(ToScreen(hwnd, across.bar))}, {"pos", across.pos}, {"range", across.count},
+                     {"page", across.page}};
+            if (const RECT thumb = GetHorizontalThumbRect(across); !thumb.IsEmpty())
+                bar["thumb"] = Rect(ToScreen(hwnd, thumb));
+            w["hbar"] = std::move(bar);
+        }
     }
     // The font a text control was given, for what a screen shot cannot tell.
     LOGFONT log;

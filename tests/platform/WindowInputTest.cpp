@@ -15,6 +15,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/EditScroll.h"
 #include "platform/ui/Maximise.h"
 #include "platform/ui/Window.h"
 
@@ -388,6 +389,35 @@ TEST_F(WindowInput, AMultiLineEditWrapsScrollsAndMovesByLines) {
     // Long text without breaks wraps at the width.
     SetWindowText(edit, std::string(400, 'w').insert(200, " "));
     EXPECT_GT(GetEditLines(edit).size(), 2u);
+}
+
+TEST_F(WindowInput, AnEditWithBothBarsScrollsSidewaysByItsOwnBar) {
+    HWND dialog = Dialog({Item("Edit", 11, 5, 40,
+                               WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL)});
+    HWND edit = GetDlgItem(dialog, 11);
+    SetWindowText(edit, "short\r\n" + std::string(300, 'w'));
+    SetFocus(edit);
+    EXPECT_EQ(GetEditLines(edit).size(), 2u) << "the long line does not wrap";
+    Keys({{VK_CONTROL, VK_END}});
+    const ScrollBarInfo bar = GetEditHorizontalBar(edit);
+    ASSERT_TRUE(bar.shown);
+    EXPECT_LE(GetEditFormatRect(edit).bottom, bar.bar.top) << "the text stays above the bar";
+    EXPECT_LE(GetVerticalScrollBar(edit).bar.bottom, bar.bar.top) << "the vertical bar stops above it";
+    EXPECT_EQ(bar.pos, GetEditView(edit).scrollX);
+    const RECT thumb = GetHorizontalThumbRect(bar);
+    ASSERT_FALSE(thumb.IsEmpty());
+    EXPECT_EQ(thumb.right, bar.bar.right - bar.bar.Height()) << "the caret at the end puts the thumb at the end";
+    const int y = (thumb.top + thumb.bottom) / 2;
+    InjectMouseDown(ClientToScreen(edit, {thumb.left + 2, y}));
+    InjectMouseMove(ClientToScreen(edit, {0, y}));
+    InjectMouseUp(ClientToScreen(edit, {0, y}));
+    PumpPostedMessages();
+    EXPECT_EQ(GetEditView(edit).scrollX, 0) << "the thumb dragged to the left shows the start";
+    Click(edit, bar.bar.right - 2, y);  // the right arrow
+    EXPECT_GT(GetEditView(edit).scrollX, 0);
+    Click(edit, bar.bar.left + 2, y);
+    EXPECT_EQ(GetEditView(edit).scrollX, 0);
+    EXPECT_EQ(GetEditView(edit).caret, GetWindowText(edit).size()) << "the bar leaves the caret where it was";
 }
 
 TEST_F(WindowInput, AComboBoxDropsItsListPicksByClickAndMovesByArrows) {

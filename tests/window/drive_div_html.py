@@ -7,7 +7,7 @@ and its name in the caption, five rows on All and none on Behavior; the
 "Html inside Div" row's "..." opens the editor, made larger (the text
 stretches, OK and Cancel keep to the corner), where two lines are typed
 and OK is clicked. The editor opened again, at that size, scrolls sideways
-for a long line and down for many, and cancelled after typing keeps them.
+for a long line (its bar dragged and clicked) and down for many, and cancelled after typing keeps them.
 Ctrl+S saves; the page the program exports from the saved file shows
 both lines in Chromium. A second div placed the same way is div2. Last, the div made a button (Objects > Convert to
 Button) with the property window closed opens it for the button, and the div
@@ -166,6 +166,25 @@ if editor:
     scrolled = wait_for(lambda t: (lambda s: s if s and s[0] > 0 else None)(editor_scroll(t)),
                         what="a long line scrolls the editor sideways")
     check(scrolled is not None and scrolled[1] == 0, f"a long line scrolls sideways only ({scrolled})")
+    # The long line shows a bar below the text, its thumb moved on with the
+    # caret; the thumb dragged to the left end shows the line's start, a
+    # click on the right arrow moves on again.
+    bar = (find_node(tree_window(EDITOR), id=30186) or {}).get("hbar")
+    if check(bar is not None and bar.get("thumb"), f"the long line shows a horizontal scroll bar ({bar})"):
+        box, thumb = bar["rect"], bar["thumb"]
+        check(thumb[0] > box[0] + box[3], f"its thumb has moved on with the caret ({bar})")
+        y = box[1] + box[3] // 2
+        xdotool("mousemove", str(thumb[0] + thumb[2] // 2), str(y), "mousedown", "1")
+        for x in (thumb[0] // 2 + box[0] // 2, box[0]):
+            xdotool("mousemove", str(x), str(y))
+        xdotool("mouseup", "1")
+        dragged = wait_for(lambda t: (lambda s: s if s and s[0] == 0 else None)(editor_scroll(t)),
+                           what="dragging the thumb scrolls the editor back")
+        check(dragged == [0, 0], f"the thumb dragged left shows the line's start ({dragged})")
+        xdotool("mousemove", str(box[0] + box[2] - box[3] // 2), str(y), "click", "1")
+        stepped = wait_for(lambda t: (lambda s: s if s and s[0] > 0 else None)(editor_scroll(t)),
+                           what="the right arrow scrolls the editor on")
+        check(stepped is not None and stepped[1] == 0, f"a click on the right arrow scrolls sideways ({stepped})")
     xdotool("key", *["Return"] * 40)
     scrolled = wait_for(lambda t: (lambda s: s if s and s[1] > 0 else None)(editor_scroll(t)),
                         what="many lines scroll the editor down")

@@ -1,6 +1,6 @@
 // The edit control: a caret and a selection in the text, typing and deleting
 // at the caret, the clipboard, word-wrapped lines and vertical scrolling for
-// multi-line edits.
+// multi-line edits, and sideways scrolling with a bar where WS_HSCROLL asks.
 #include <algorithm>
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/EditScroll.h"
 #include "platform/ui/UpDown.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowInternal.h"
@@ -29,6 +30,7 @@ struct EditData {
     int firstLine = 0;
     bool selecting = false;  // the mouse drags a selection
     bool caretHidden = false;  // the off phase of the blink
+    int thumbGrab = 0;  // 1 + the pointer's offset into the dragged horizontal thumb; 0: no drag
 };
 
 EditData& Data(HWND hwnd) {
@@ -44,6 +46,8 @@ HFONT FontOf(HWND hwnd) {
 }
 
 bool Multi(HWND hwnd) { return (GetStyle(hwnd) & ES_MULTILINE) != 0; }
+
+bool HasHorizontalBar(HWND hwnd) { return (GetStyle(hwnd) & (ES_MULTILINE | WS_HSCROLL)) == (ES_MULTILINE | WS_HSCROLL); }
 
 int LineHeight(HWND hwnd) {
     TEXTMETRIC tm;
@@ -323,7 +327,96 @@ void ScrollLines(HWND hwnd, int delta) {
     }
 }
 
+// Scrolls sideways to `x` pixels, within what the bar offers.
+void ScrollAcross(HWND hwnd, int x) {
+    const ScrollBarInfo bar = GetEditHorizontalBar(hwnd);
+    EditData& d = Data(hwnd);
+    x = std::clamp(x, 0, std::max(0, bar.count - bar.page));
+    if (x != d.scrollX) {
+        d.scrollX = x;
+        InvalidateRect(hwnd, nullptr, true);
+    }
+}
+
+void ScrollAcrossBy(HWND hwnd, unsigned request) {
+    const int step = request == SB_LINEUP || request == SB_LINEDOWN ? LineHeight(hwnd) : GetEditFormatRect(hwnd).Width();
+    const int sign = request == SB_LINEUP || request == SB_PAGEUP ? -1 : 1;
+    ScrollAcross(hwnd, Data(hwnd).scrollX + sign * step);
+}
+
+// The dragged horizontal thumb's left edge at the pointer's x, as pixels scrolled.
+void DragThumbTo(HWND hwnd, int x) {
+    const ScrollBarInfo bar = GetEditHorizontalBar(hwnd);
+    const RECT thumb = GetHorizontalThumbRect(bar);
+    const int arrow = bar.bar.Height();
+    const int travel = bar.bar.Width() - 2 * arrow - thumb.Width();
+    if (thumb.IsEmpty() || travel <= 0)
+        return;
+    const int along = std::clamp(x - (Data(hwnd).thumbGrab - 1) - bar.bar.left - arrow, 0, travel);
+    ScrollAcross(hwnd, MulDiv(along, bar.count - bar.page, travel));
+}
+
+// A press on the horizontal bar: a step, a page, or the start of a thumb drag.
+void PressHorizontalBar(HWND hwnd, POINT p) {
+    const ScrollBarInfo bar = GetEditHorizontalBar(hwnd);
+    const int hit = HorizontalBarHit(bar, p);
+    if (hit == static_cast<int>(SB_THUMBTRACK)) {
+        Data(hwnd).thumbGrab = 1 + p.x - GetHorizontalThumbRect(bar).left;
+        SetCapture(hwnd);
+    } else if (hit >= 0) {
+        ScrollAcrossBy(hwnd, static_cast<unsigned>(hit));
+    }
+}
+
 }  // namespace
+
+ScrollBarInfo GetEditHorizontalBar(HWND edit) {
+    ScrollBarInfo info;
+    if (!Find(edit) || GetClassName(edit) != "Edit" || !HasHorizontalBar(edit))
+        return info;
+    RECT client;
+    GetClientRect(edit, &client);
+    const int right = client.right - ((GetStyle(edit) & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    info.bar = RECT{0, std::max(0, client.bottom - GetSystemMetrics(SM_CYHSCROLL)), std::max(0, right), client.bottom};
+    info.shown = true;
+    info.pos = Data(edit).scrollX;
+    info.page = std::max(1, GetEditFormatRect(edit).Width());
+    int longest = 0;
+    const std::string& text = TextOf(edit);
+    for (const EditLine& line : GetEditLines(edit))
+        longest = std::max(longest, Width(edit, std::string_view(text).substr(line.start, line.end - line.start)));
+    // One pixel more for the caret after the longest line's end.
+    info.count = std::max(longest + 1, info.pos + info.page);
+    return info;
+}
+
+RECT GetHorizontalThumbRect(const ScrollBarInfo& info) {
+    const int arrow = info.bar.Height();
+    const int track = info.bar.Width() - 2 * arrow;
+    if (!info.shown || info.count <= info.page || track <= 8)
+        return RECT{};
+    const int length = std::max(8, MulDiv(track, info.page, info.count));
+    const int left = info.bar.left + arrow + MulDiv(track - length, info.pos, info.count - info.page);
+    return RECT{left, info.bar.top, left + length, info.bar.bottom};
+}
+
+int HorizontalBarHit(const ScrollBarInfo& info, POINT p) {
+    if (!info.shown || !info.bar.Contains(p))
+        return -1;
+    const int arrow = info.bar.Height();
+    if (p.x < info.bar.left + arrow)
+        return SB_LINEUP;
+    if (p.x >= info.bar.right - arrow)
+        return SB_LINEDOWN;
+    const RECT thumb = GetHorizontalThumbRect(info);
+    if (thumb.IsEmpty())
+        return -1;
+    if (p.x < thumb.left)
+        return SB_PAGEUP;
+    if (p.x >= thumb.right)
+        return SB_PAGEDOWN;
+    return SB_THUMBTRACK;
+}
 
 RECT GetEditFormatRect(HWND edit) {
     RECT client;
@@ -334,6 +427,8 @@ RECT GetEditFormatRect(HWND edit) {
     RECT r{left, 1, client.right - right, client.bottom};
     if (GetStyle(edit) & WS_VSCROLL)
         r.right -= GetSystemMetrics(SM_CXVSCROLL);
+    if (HasHorizontalBar(edit))
+        r.bottom = std::max(r.top, r.bottom - GetSystemMetrics(SM_CYHSCROLL));
     if (!(GetStyle(edit) & ES_MULTILINE))
         r.top = std::max(0, (client.Height() - LineHeight(edit)) / 2);
     r.right = std::max(r.left, r.right);
@@ -478,6 +573,10 @@ LRESULT detail::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (GetEditHorizontalBar(hwnd).bar.Contains(p)) {
+            PressHorizontalBar(hwnd, p);
+            return 0;
+        }
         if ((GetStyle(hwnd) & WS_VSCROLL) && p.x >= GetEditFormatRect(hwnd).right) {
             const int hit = ScrollBarHit(hwnd, p);
             if (hit == SB_LINEUP || hit == SB_PAGEUP)
@@ -510,11 +609,14 @@ LRESULT detail::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     }
     case WM_MOUSEMOVE:
-        if (Data(hwnd).selecting && GetCapture() == hwnd)
+        if (Data(hwnd).thumbGrab && GetCapture() == hwnd)
+            DragThumbTo(hwnd, GET_X_LPARAM(lParam));
+        else if (Data(hwnd).selecting && GetCapture() == hwnd)
             MoveCaret(hwnd, OffsetAtPoint(hwnd, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}), true);
         return 0;
     case WM_LBUTTONUP:
         Data(hwnd).selecting = false;
+        Data(hwnd).thumbGrab = 0;
         if (GetCapture() == hwnd)
             ReleaseCapture();
         return 0;
@@ -531,6 +633,10 @@ LRESULT detail::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         case SB_PAGEDOWN: ScrollLines(hwnd, VisibleLines(hwnd)); break;
         default: break;
         }
+        return 0;
+    case WM_HSCROLL:
+        if (LOWORD(wParam) <= SB_PAGEDOWN)
+            ScrollAcrossBy(hwnd, LOWORD(wParam));
         return 0;
     case WM_KEYDOWN:
         KeyDown(hwnd, static_cast<unsigned>(wParam));

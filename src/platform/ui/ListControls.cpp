@@ -556,6 +556,9 @@ ScrollBarInfo GetVerticalScrollBar(HWND control) {
         info.pos = view.firstLine;
         info.count = static_cast<int>(GetEditLines(control).size());
         info.page = std::max(1, view.format.Height() / view.lineHeight);
+        // Above the horizontal bar.
+        if (GetStyle(control) & WS_HSCROLL)
+            info.bar.bottom = std::max(info.bar.top, info.bar.bottom - GetSystemMetrics(SM_CYHSCROLL));
         return info;
     }
     if (cls == "syslistview32") {
