@@ -564,15 +564,7 @@ void CPreviewMobileApp::Run()
             CopyTemplate(source, (fs::path(folder) / m_sDescriptorName).string());
         m_bFirstRun = 0;
     }
-    if (m_sSdkFolder.empty()) {
-        Say("No AIR SDK bin folder is chosen. Install the AIR SDK (File > Export/Publish Movie > As Mobile App "
-            "using AIR SDK > Download AIR SDK...), then choose its bin folder, which holds adl, with \"...\".");
-        return;
-    }
-    if (!FolderHolds(m_sSdkFolder, kAirLauncherName)) {
-        Say(platform::LoadString(IDS_ADL_NOT_IN_FOLDER));
-        return;
-    }
+    // Without a usable SDK folder the runner tells what it could not start.
     ui::UiHost().RunAirTool(false, CommandArguments(), folder);
 }
 

@@ -362,8 +362,8 @@ TEST_F(MobileApp, PreviewRunsTheLauncherOnTheMovie)
 }
 
 // With no SDK folder chosen, the preview's Run still writes its files and
-// then says how to get the SDK; the packaging step's download dialog links
-// the SDK's page.
+// then leaves the empty command to the runner, which cannot start it; the
+// packaging step's download dialog links the SDK's page.
 TEST_F(MobileApp, WithoutAnSdkTheStepsSayWhereToGetIt)
 {
     publish::CPreviewMobileApp dialog(m_Doc);
@@ -374,7 +374,7 @@ TEST_F(MobileApp, WithoutAnSdkTheStepsSayWhereToGetIt)
         platform::ClickButton(platform::GetDlgItem(d, IDC_MAP_RUN));
         platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
     });
-    driver.ExpectMessage("Download AIR SDK...", platform::IDOK);
+    driver.ExpectMessage("no program to start", platform::IDOK);
     publish::CMobileApp1 download;
     driver.ExpectDialog(IDD_MOBILE_APP_DOWNLOAD,
                         [&](platform::HWND d) { platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL)); });

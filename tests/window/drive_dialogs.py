@@ -287,6 +287,107 @@ except subprocess.TimeoutExpired:
     program.communicate()
     wd.check(False, "pellwick ends after Alt+F4")
 
+def finish(dialog):
+    """Escape on a shown dialog: its controls as the user left them, by id, and its error output."""
+    wd.xdotool("key", "Escape")
+    code, told = dialog.program.end()
+    wd.check(code == 0, f"the dialog command ends with 0 ({code}) {told.strip()[-300:]}")
+    try:
+        return {c["id"]: c for c in json.loads(dialog.program.out)["controls"]}, told
+    except (ValueError, KeyError, TypeError):
+        return {}, told
+
+
+# --- before any SDK folder is chosen: the preview's Run still writes its
+# files and leaves the empty command to the runner; the packaging dialog's
+# Run asks for the folder; the two editors; a template gone from the program
+opened = wd.record_opened()
+document = os.path.join(WORK, "main", "app.zev")
+shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "document", "minimal.zev"), document)
+app_folder = os.path.dirname(document)
+# A folder where the preview's descriptor goes: the copy cannot be made.
+os.makedirs(os.path.join(app_folder, "descriptor-preview.xml"))
+preview = wd.ShownDialog(4798, "Preview Mobile App", "--doc", document)
+preview.click(30135)
+wd.wait_for(lambda t: os.path.exists(os.path.join(app_folder, "~player.swf")) or None, timeout=30,
+            what="Run without an SDK folder exports the movie")
+told = finish(preview)[1]
+wd.check("CopyFile" in told and "Could not create the file" in told,
+         f"a descriptor that cannot be copied says CopyFile, then Could not create the file ({told[-300:]!r})")
+wd.check("no program to start" in told and "No AIR SDK bin folder" not in told,
+         f"without an SDK folder the runner tells it cannot start the empty command ({told[-300:]!r})")
+os.rmdir(os.path.join(app_folder, "descriptor-preview.xml"))
+
+package = wd.ShownDialog(4797, "Export as Android Mobile App", "--doc", document)
+open(os.path.join(WORK, "main", "none.p12"), "w").close()
+package.click(30199)
+wd.type_into_prompt("Open", os.path.join(WORK, "main", "none.p12"), "the certificate's Browse... asks for the file")
+wd.check(wd.window_gone("Open", 15), "a certificate typed is taken")
+package.click(30135)
+package.click(1624)
+editor = wd.tree_window("Application Descriptor File", what="Edit... opens the descriptor editor")
+text = wd.find_node(editor, id=30205) if editor else None
+if wd.check(text is not None and "myApp.swf" in text.get("text", ""), "the editor holds the descriptor"):
+    wd.click_node(text)
+    wd.xdotool("key", "ctrl+a")
+    wd.xdotool("type", "--delay", "5", "<application>edited</application>")
+    wd.click_node(wd.find_node(wd.tree_window("Application Descriptor File"), id=1))
+    wd.check(wd.window_gone("Application Descriptor File", 15), "OK closes the descriptor editor")
+package.click(30204)
+files = wd.tree_window("Files and Folders", what="Edit... opens the files editor")
+box = wd.find_node(files, id=30049) if files else None
+if wd.check(box is not None, "the files editor has its box"):
+    wd.click_node(box)
+    wd.xdotool("type", "--delay", "5", "icons extra")
+    wd.click_node(wd.find_node(wd.tree_window("Files and Folders"), id=1))
+    wd.check(wd.window_gone("Files and Folders", 15), "OK closes the files editor")
+package.click(30202)
+wd.check(wd.wait_for(lambda t: wd.opened_lines(opened) or None, timeout=20, what="Create... opens a page")
+         == ["https://developer.android.com/studio/publish/app-signing"], "Create... opens the certificates' page")
+descriptor = os.path.join(app_folder, "myApp-app.xml")
+# (The writer ends the text with a line end.)
+wd.check(open(descriptor).read().rstrip("\n") == "<application>edited</application>",
+         f"OK writes the edited descriptor back ({open(descriptor).read()[:80]!r})")
+os.remove(descriptor)
+package.click(1624)
+left, told = finish(package)
+wd.check("Missing AIR SDT bin folder" in told, f"Run without an SDK folder asks for it ({told[-300:]!r})")
+wd.check("Can't find myApp-app.xml." in told, f"Edit... on a gone descriptor says so ({told[-300:]!r})")
+wd.check(left.get(30126, {}).get("text") == "<application>edited</application>" and
+         left.get(30049, {}).get("text") == "icons extra" and left.get(30134, {}).get("text") == "",
+         f"the boxes show the edited descriptor and files, the line stays empty ({left.get(30126)}, {left.get(30049)},"
+         f" {left.get(30134)})")
+
+# A program folder whose "Bin" lacks the AIR templates.
+home = os.path.join(WORK, "main", "home")
+real = wd.ENV["PELLWICK_HOME"]
+os.makedirs(os.path.join(home, "Bin"))
+for entry in os.listdir(real):
+    if entry != "Bin":
+        os.symlink(os.path.join(real, entry), os.path.join(home, entry))
+for entry in os.listdir(os.path.join(real, "Bin")):
+    if entry != "AIR":
+        os.symlink(os.path.join(real, "Bin", entry), os.path.join(home, "Bin", entry))
+wd.ENV["PELLWICK_HOME"] = home
+package = wd.ShownDialog(4797, "Export as Android Mobile App", "--doc", document)
+left, told = finish(package)
+wd.check("can't find descriptor-release.xml in Tarviston\\Bin\\AIR folder" in told and
+         not os.path.exists(descriptor) and not left.get(30126, {}).get("text"),
+         f"without the template the opening says so and no descriptor is shown ({told[-300:]!r})")
+preview = wd.ShownDialog(4798, "Preview Mobile App", "--doc", document)
+if os.path.exists(os.path.join(app_folder, "~player.swf")):
+    os.remove(os.path.join(app_folder, "~player.swf"))
+preview.click(30135)
+wd.wait_for(lambda t: os.path.exists(os.path.join(app_folder, "~player.swf")) or None, timeout=30,
+            what="Run without the preview descriptor still exports the movie")
+told = finish(preview)[1]
+wd.check("can't find sample file -- CPreviewMobileApp" in told and "no program to start" in told and
+         not os.path.exists(os.path.join(app_folder, "descriptor-preview.xml")),
+         f"without the preview descriptor Run says so, copies nothing and still runs ({told[-300:]!r})")
+wd.ENV["PELLWICK_HOME"] = real
+if os.path.exists(os.path.join(app_folder, "~player.swf")):
+    os.remove(os.path.join(app_folder, "~player.swf"))
+
 # --- the mobile app's SDK folder: Browse... takes a folder typed as the file
 # system has it, the box and the command line show it, the setting keeps it
 sdk = os.path.join(WORK, "main", "air sdk", "bin")
