@@ -17,7 +17,9 @@ in it (the CHANGES table's, else the one a user makes first: dialog_change)
 and it is cancelled: Ctrl+S must save the bytes of before. Opened again,
 the same change and its OK (Apply, Add): the saved bytes must differ, or
 NO_CHANGE says why the entry changes nothing; Ctrl+Z must give the bytes of
-before and Ctrl+Y those of the OK, or NO_UNDO says why not. An entry that
+before and Ctrl+Y those of the OK, or NO_UNDO says why not. Where MARKS
+names the entry, closing after its Cancel ends the program (started again)
+and after its OK asks to save (Esc keeps it). An entry that
 opens a window of the document which other walks go through (a palette,
 the property window), an export or a question of its own is cancelled only
 (OPENED_ONLY, with the reason). A greyed entry is right only where DISABLED
@@ -163,6 +165,10 @@ CANCEL_KEEPS = {"Fade/Size...": "the key frames a fade-in inserted (the shape ge
                 "Text Effects Templates...": "the font and the glyphs the template builder made for the preview"}
 # Faults the walk finds that are not mended yet: the row says so.
 KNOWN = {}
+# Entries whose OK marks the document changed and whose Cancel leaves it
+# unmarked, read from the close's question: after Cancel closing must end
+# the program (started again), after OK it must ask (Esc keeps it).
+MARKS = {"Export Settings...#wizards": "the SWF export settings"}
 # Entries whose dialog is opened, changed and cancelled only, and why.
 EXPORTS = "it writes the movie out, the document stays as it is (the export walks check the files)"
 OPENED_ONLY = {"Save As...": "it saves under another name, where the walk's own saves would follow",
@@ -514,6 +520,23 @@ class Walked:
         entries that leave it otherwise go last, see walk_style)."""
         self.base = saved
 
+    def asks_to_save(self):
+        """Alt+F4: True when the close asks to save (Esc answers it), False
+        when the program ends (it is started again on the document)."""
+        chord(self.window, "alt+F4")
+        deadline = time.time() + 15
+        while time.time() < deadline and self.program.process.poll() is None:
+            if find_window("Pellwick", timeout=0.2):
+                settle(1.0)
+                xdotool("key", "Escape")
+                settle(1.0)
+                return True
+        self.program.end()
+        self.program, self.window = open_walked(self.document, self.style)
+        xdotool("mousemove", "--window", self.window, "5", "300")
+        prepare(BASE_STATE, self)
+        return False
+
     def restart(self, what):
         """The program started again on the base bytes (a fault left the
         document otherwise): the next entry starts where the others did."""
@@ -708,6 +731,8 @@ def walk_dialog(name, path, style, shown, before, page, holding):
     closed = close_window(shown["title"], shown["class"], path)
     for extra in dialogs(read_tree(), before)[:3]:
         closed = close_window(extra["title"], extra["class"]) and closed
+    marks = rule(MARKS, last, style)
+    marked_by_cancel = marks and closed and w.asks_to_save()
     cancelled = w.saved()
     cancel = "= before" if cancelled == w.base else "CHANGED"
     info = dict(opened=(shown["title"] or shown["class"])[:28], help="-" if page is None else page[:20] or "NONE",
@@ -737,6 +762,8 @@ def walk_dialog(name, path, style, shown, before, page, holding):
         problems.append(holding)
     if cancelled != w.base:
         problems.append("Cancel changed the document: " + difference(w.base, cancelled))
+    if marked_by_cancel:
+        problems.append("Cancel marked the document changed (closing asks to save)")
     if problems or not closed:
         row(name, style, ", ".join(problems), False, **info)
         w.restart(name)
@@ -750,6 +777,9 @@ def walk_dialog(name, path, style, shown, before, page, holding):
         return
     change_entry(path, again, before)
     gone = confirm(again, before)
+    if marks and gone and not w.asks_to_save():
+        row(name, style, "OK left the document unmarked (closing did not ask to save)", False, **info)
+        return
     after = w.saved()
     if after == w.base:
         reason = rule(NO_CHANGE, last, style)
