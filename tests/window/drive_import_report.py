@@ -30,17 +30,23 @@ KIND_SWF, OK, AS_EDITABLE = 1758, 1, 1722
 STATUS, CLOSE, MISSING, BAR, HELP = 1633, 2, 1736, 1727, 1674
 REPORT = "SWF Import Report"
 FOLDER, FOLDER_EDIT, FOLDER_BROWSE = "Folder for Imported Images and Sounds", 1400, 1401
+EVENTS, EVENTS_PAGES, SOUND_SELECT, SOUND_INFO = "Frame Actions and Sound", 30310, 1150, 1232
 
 
 def write_swf(path, width, height):
     """A SWF 8 movie of one frame, `width` x `height` pixels, on green, with
-    a free-character tag the import leaves out."""
+    a free-character tag the import leaves out and an MP3 sound started in it."""
     bits = "".join(format(v, "016b") for v in (0, width * 20, 0, height * 20))
     bits = format(16, "05b") + bits
     bits += "0" * (-len(bits) % 8)
     body = int(bits, 2).to_bytes(len(bits) // 8, "big") + struct.pack("<HH", 12 << 8, 1)
     body += struct.pack("<H3B", (9 << 6) | 3, 0, 160, 60)  # SetBackgroundColor
     body += struct.pack("<HH", (3 << 6) | 2, 1)  # FreeCharacter 1
+    # 60 MPEG-1 Layer III frames of 128 kbit/s at 44.1 kHz (417 bytes each).
+    frames = (b"\xff\xfb\x90\x64" + bytes(413)) * 60
+    sound = struct.pack("<HBIh", 2, 0x2E, 60 * 1152, 0) + frames
+    body += struct.pack("<HI", (14 << 6) | 0x3F, len(sound)) + sound  # DefineSound 2
+    body += struct.pack("<HHB", (15 << 6) | 3, 2, 0)  # StartSound 2
     body += struct.pack("<HH", 1 << 6, 0)  # ShowFrame, End
     with open(path, "wb") as f:
         f.write(b"FWS\x08" + struct.pack("<I", 8 + len(body)) + body)
@@ -121,6 +127,22 @@ if report:
     check(row == {bytes((240, 230, 220))}, f"the bar is filled in its beige ({sorted(row)[:3]})")
     click_node(find_node(report, id=CLOSE))
     check(window_gone(REPORT, 10), "Close lets the report go")
+    # The sound's length counts the frames' bodies, not their headers:
+    # 60 x 413 bytes at 128 kbit/s.
+    xdotool("key", "F8")
+    if check(tree_window(EVENTS, timeout=20) is not None, "F8 opens Frame Actions and Sound"):
+        settle()
+        x, y, _, _ = find_node(tree_window(EVENTS), id=EVENTS_PAGES)["rect"]
+        xdotool("mousemove", str(x + 20), str(y + 5), "click", "1")
+        settle()
+        xdotool("key", "Down")
+        page = wait_for(lambda tree: find_node(tree, id=SOUND_SELECT) and tree_window(EVENTS, 1), 20,
+                        "the Sound row shows the sound page")
+        info = (find_node(page, id=SOUND_INFO) or {}).get("text") if page else None
+        check(info == "  1.5 s, 44.1 kHz", f"the imported sound's length and rate show ({info!r})")
+        xdotool("key", "Escape")
+        check(window_gone(EVENTS, 20), "Escape closes the dialog")
+        settle()
 # A file too short to be a movie: its own message, no report.
 import_editable(short, False)
 told = answer_message("File size is too short", "a 20-byte movie is told in a message of its own")
