@@ -38,6 +38,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "platform/Ascii.h"
+#include "platform/Messages.h"
 #include "editing/dialogs/FillDlg.h"
 #include "resource.h"
 #include "timeline/KeyFrameCommands.h"
@@ -65,6 +66,21 @@ protected:
     bool Checked(UINT id) { return frame.QueryCommand(id).m_nCheck == 1; }
     bool Enabled(UINT id) { return frame.QueryCommand(id).m_bEnabled; }
     bool Visible(platform::HWND window) { return window && platform::IsWindowVisible(window); }
+    // A new document's tool palette and the index of its primitive shapes
+    // button (-1 when missing).
+    tools::CToolPalette* NewDocumentsPalette()
+    {
+        frame.NewDocument();
+        frame.ShowToolPalette(frame.GetSkillLevel());
+        return frame.GetToolPalette();
+    }
+    static int PrimitiveButton(tools::CToolPalette& palette)
+    {
+        for (std::size_t i = 0; i < palette.Buttons().size(); ++i)
+            if (palette.Buttons()[i].name == "primitive")
+                return static_cast<int>(i);
+        return -1;
+    }
     // Runs what was posted to the windows (the close and row commands).
     static void Pump()
     {
@@ -574,14 +590,9 @@ TEST_F(MainWindowsTest, ToolsHidesAndShowsThePaletteOfTheStyle)
 // next editing action closes the drawer.
 TEST_F(MainWindowsTest, ADrawerOpensAsAMiniToolBarBesideItsButton)
 {
-    frame.NewDocument();
-    frame.ShowToolPalette(frame.GetSkillLevel());
-    tools::CToolPalette* palette = frame.GetToolPalette();
+    tools::CToolPalette* palette = NewDocumentsPalette();
     ASSERT_NE(palette, nullptr);
-    int primitive = -1;
-    for (std::size_t i = 0; i < palette->Buttons().size(); ++i)
-        if (palette->Buttons()[i].name == "primitive")
-            primitive = static_cast<int>(i);
+    const int primitive = PrimitiveButton(*palette);
     ASSERT_GE(primitive, 0);
     const std::vector<int> commands = palette->Buttons()[static_cast<std::size_t>(primitive)].drawer;
 
@@ -624,6 +635,36 @@ TEST_F(MainWindowsTest, ADrawerOpensAsAMiniToolBarBesideItsButton)
     frame.EndCurrentOperation(false, false);
     EXPECT_EQ(frame.GetDrawer(), nullptr);
     EXPECT_EQ(frame.m_nOpenDrawer, 0);
+}
+
+// A play first ends what is open on the stage: a drawer left open would sit
+// over the player's window.
+TEST_F(MainWindowsTest, APlayCommandClosesAnOpenDrawerBeforeThePlayerStarts)
+{
+    tools::CToolPalette* palette = NewDocumentsPalette();
+    ASSERT_NE(palette, nullptr);
+    const int primitive = PrimitiveButton(*palette);
+    ASSERT_GE(primitive, 0);
+    app.Settings().nIconSubmenu = 1;
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path ? path : "";
+    // No browser opener on the PATH; the new document is in the HTML5 style,
+    // which the stand-alone player refuses: nothing starts outside.
+    setenv("PATH", scratch.Path().c_str(), 1);
+    for (UINT command : {4241u, 32928u}) {
+        SCOPED_TRACE(command);
+        palette->OpenDrawer(primitive);
+        EXPECT_NE(frame.GetDrawer(), nullptr);
+        platform::ScopedMessageRecorder told;
+        frame.RunCommand(static_cast<int>(command));
+        Pump();
+        EXPECT_EQ(frame.GetDrawer(), nullptr);
+        EXPECT_EQ(frame.m_nOpenDrawer, 0);
+        if (command == 4241u)
+            EXPECT_NE(told.LastText().find("Stand-alone Flash player can't display Html5 animation"), std::string::npos)
+                << told.LastText();
+    }
+    setenv("PATH", savedPath.c_str(), 1);
 }
 
 // The advanced palette's command buttons open their own drawers (mini tool

@@ -9,6 +9,8 @@
 #include "document/ZevDoc.h"
 #include "format/swf/ExportSwf0.h"
 #include "model/effect/HeldEffect.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/sound/SwfSound.h"
@@ -294,6 +296,34 @@ TEST_F(MediaPathsTest, APreloaderMovieInTheFolderIsStoredRelativeOnEverySave)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(storedName(again), "pre\\intro.zev");
 #endif
+}
+
+// A document never saved holds its slides' pictures by full path; its first
+// save stores those inside the folder saved into relative to it.
+TEST_F(MediaPathsTest, TheFirstSaveStoresSlidePicturesRelativeToTheFolder)
+{
+    std::ofstream(m_Root / "doc" / "img" / "b.png") << "png";
+    m_Doc.m_Defaults.m_ObjectLibrary = 0;
+    m_Doc.m_ComponentsLoaded = 1;
+    ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+    ASSERT_EQ(m_Doc.GetDocFolder(), "");
+    auto* show = new CShapeSlideShow("show");
+    auto slide = std::make_unique<CSlidePage>();
+    slide->SetImageFile(platform::StoredPathOf(m_Root / "doc" / "img" / "b.png"));
+    show->AddSlidePage(std::move(slide));
+    m_Doc.GetMovie()->AddShapeParent(show);
+    const fs::path document = m_Root / "doc" / "show.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(document), 1);
+    std::ifstream in(document, std::ios::binary);
+    std::string line, previous, stored = "(none)";
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (previous == "$im$")
+            stored = line;
+        previous = line;
+    }
+    EXPECT_EQ(stored, "img\\b.png");
 }
 
 // Opening a document whose frame sound is gone asks for it once: a file
