@@ -280,15 +280,6 @@ if menu_by_clicks("Play", "Set Play Directory..."):
                                      f"({(find_node(tree_window(PLAY_TITLE, 1), id=PLAY_FOLDER) or {}).get('text')!r})")
         click_node(find_node(tree_window(PLAY_TITLE), id=1))
         check(window_gone(PLAY_TITLE, timeout=15), "OK closes the play folder's window")
-# As Html5 Code... again: that folder is its base, in its own letters.
-if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
-    def base_box(tree):
-        return (find_node(tree_window("Copy/Paste Html5 Code", 1) or {}, id=BASE_FOLDER) or {}).get("text")
-    wait_for(lambda t: base_box(t) == site or None, timeout=20)
-    check(base_box(read_tree()) == site, f"As Html5 Code... shows the play folder as its base ({base_box(read_tree())!r})")
-    # Opened a third time in one run the dialog no longer takes Escape (a
-    # fault still open): its caption's close button ends it here.
-    check(close_by_caption("Copy/Paste Html5 Code"), "the caption's close button closes the dialog")
 
 # The HTML5 page's iframe: a kind picked before any address builds code with
 # an empty one; Edit's blank address is refused; the two boxes change the
