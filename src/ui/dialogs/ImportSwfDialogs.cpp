@@ -185,6 +185,8 @@ void CSwfImportProgressDlg::ShowDone()
 
 void CSwfImportProgressDlg::Pump()
 {
+    // The clicks and keys of the user come from the display.
+    platform::ReadWaitingInput(m_hWnd);
     platform::MSG msg;
     while (platform::PeekMessage(&msg)) {
         if (msg.message == platform::WM_QUIT) {
