@@ -399,6 +399,12 @@ void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
                 }
                 return keepGoing;
             };
+        // What could not come in is listed as the walk meets it.
+        if (shown)
+            options.warned = [shown](const std::string& line) {
+                shown->AddMissingElement(line);
+                shown->Pump();
+            };
         swfimport::SwfImportReport imported;
         {
             platform::WaitCursor wait;
@@ -426,8 +432,6 @@ void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
             // The whole movie came in unless the user stopped it.
             if (!imported.stopped)
                 shown->SetProgress(kReportRange);
-            for (const std::string& warning : imported.warnings)
-                shown->AddMissingElement(warning);
             shown->ShowDone();
         }
         // A movie that could not be read says why in a message of its own.

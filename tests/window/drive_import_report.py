@@ -150,6 +150,9 @@ if report:
     # Filled at Done, in the bar's own soft beige.
     w, _, p = read_ppm(screenshot("root", "report"))
     x, y, bw, bh = bar.get("rect", (0, 0, 0, 0))
+    bar_place = (x - report["rect"][0], y - report["rect"][1], bw, bh)
+    lx, ly, lw, lh = (find_node(report, id=MISSING) or {}).get("rect", (0, 0, 0, 0))
+    list_place = (lx - report["rect"][0], ly - report["rect"][1], lw, lh)
     row = {p[((y + bh // 2) * w + px) * 3:((y + bh // 2) * w + px) * 3 + 3] for px in range(x + 2, x + bw - 2)}
     check(row == {bytes((240, 230, 220))}, f"the bar is filled in its beige ({sorted(row)[:3]})")
     click_node(find_node(report, id=CLOSE))
@@ -185,6 +188,20 @@ if check(running is not None, "the long import shows its report"):
                               text=True).stdout
     place = dict(line.split("=", 1) for line in geometry.split())
     x, y, w = int(place["X"]), int(place["Y"]), int(place["WIDTH"])
+    # The bar is drawn as the movie comes in.
+    if report:
+        bx, by, bw, bh = bar_place
+        sw, _, p = read_ppm(screenshot("root", "report-running"))
+        at = ((y + by + bh // 2) * sw + x + bx + 2) * 3
+        ahead = at + (bw - 6) * 3
+        check(p[at:at + 3] == bytes((240, 230, 220)) and p[ahead:ahead + 3] != p[at:at + 3],
+              f"the bar shows the import under way ({tuple(p[at:at + 3])}, {tuple(p[ahead:ahead + 3])})")
+        # The free character, the movie's first tag, is listed at once: its
+        # line is drawn in dark letters.
+        lx, ly, lw, lh = list_place
+        dark = sum(1 for row in range(y + ly + 2, y + ly + 20) for col in range(x + lx + 2, x + lx + lw - 2)
+                   if max(p[(row * sw + col) * 3:(row * sw + col) * 3 + 3]) < 100)
+        check(dark > 20, f"Missing Elements lists the free character while the import runs ({dark} dark pixels)")
     xdotool("mousemove", str(x + w - 14), str(y + 11), "click", "1")
     check(window_gone(REPORT, 30), "the caption's close button lets the report go")
     settle()
