@@ -11,7 +11,7 @@ offered as the movie's, "..." with its tip, and OK takes it. The report shows "D
 the bar filled and "Missing free character" under Missing Elements; Close
 lets the window go. A movie of 40,000 frames, its report closed by the
 caption's button while it comes in: the import stops there, keeps the key
-frames it wrote, and shows nothing more. A file of 20 bytes then brings only
+frames it wrote, and shows nothing more; its Stop button stops it too. A file of 20 bytes then brings only
 the message "File size is too short", with OK.
 
 Usage: drive_import_report.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
@@ -77,6 +77,18 @@ def key_frames(path):
         return json.loads(out.stdout)["keyFrames"]
     except (ValueError, KeyError):
         return None
+
+
+def running_report():
+    """Where the X server shows the report of an import under way: x, y and
+    width; None when it does not show."""
+    running = find_window(REPORT, 30)
+    if not check(running is not None, "the long import shows its report"):
+        return None
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", running], env=ENV, capture_output=True,
+                              text=True).stdout
+    place = dict(line.split("=", 1) for line in geometry.split())
+    return int(place["X"]), int(place["Y"]), int(place["WIDTH"])
 
 
 document = os.path.join(WORK, "steps.zev")
@@ -153,6 +165,8 @@ if report:
     bar_place = (x - report["rect"][0], y - report["rect"][1], bw, bh)
     lx, ly, lw, lh = (find_node(report, id=MISSING) or {}).get("rect", (0, 0, 0, 0))
     list_place = (lx - report["rect"][0], ly - report["rect"][1], lw, lh)
+    sx, sy, sw, sh = (find_node(report, id=CLOSE) or {}).get("rect", (0, 0, 0, 0))
+    stop_place = (sx - report["rect"][0] + sw // 2, sy - report["rect"][1] + sh // 2)
     row = {p[((y + bh // 2) * w + px) * 3:((y + bh // 2) * w + px) * 3 + 3] for px in range(x + 2, x + bw - 2)}
     check(row == {bytes((240, 230, 220))}, f"the bar is filled in its beige ({sorted(row)[:3]})")
     click_node(find_node(report, id=CLOSE))
@@ -182,12 +196,9 @@ before = key_frames(document)
 long_movie = os.path.join(WORK, "long.swf")
 write_long_swf(long_movie, LONG_FRAMES)
 import_editable(long_movie, False)
-running = find_window(REPORT, 30)
-if check(running is not None, "the long import shows its report"):
-    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", running], env=ENV, capture_output=True,
-                              text=True).stdout
-    place = dict(line.split("=", 1) for line in geometry.split())
-    x, y, w = int(place["X"]), int(place["Y"]), int(place["WIDTH"])
+running = running_report()
+if running:
+    x, y, w = running
     # The bar is drawn as the movie comes in.
     if report:
         bx, by, bw, bh = bar_place
@@ -211,6 +222,18 @@ if check(running is not None, "the long import shows its report"):
     check(before is not None and after is not None and before < after < LONG_FRAMES,
           f"the import stopped where it was; the key frames written stay ({before} before, {after} after, "
           f"{LONG_FRAMES} in the movie)")
+    # Its Stop button, while the import runs, stops it the same way.
+    import_editable(long_movie, False)
+    running = running_report()
+    if running and report:
+        x, y, _ = running
+        xdotool("mousemove", str(x + stop_place[0]), str(y + stop_place[1]), "click", "1")
+        check(window_gone(REPORT, 30), "Stop lets the report go")
+        settle()
+        save_by_keys(document)
+        stopped = key_frames(document)
+        check(stopped is not None and stopped < LONG_FRAMES,
+              f"Stop ends the import where it was ({stopped} key frames, {LONG_FRAMES} in the movie)")
 # A file too short to be a movie: its own message, no report.
 import_editable(short, False)
 told = answer_message("File size is too short", "a 20-byte movie is told in a message of its own")
