@@ -195,10 +195,16 @@ save_by_keys(document)
 before = key_frames(document)
 long_movie = os.path.join(WORK, "long.swf")
 write_long_swf(long_movie, LONG_FRAMES)
+main = tree_window("steps.zev - Pellwick", 10)
 import_editable(long_movie, False)
 running = running_report()
 if running:
     x, y, w = running
+    # The main window's close button waits until the import has ended:
+    # the document stays.
+    if main:
+        mx, my, mw, _ = main["rect"]
+        xdotool("mousemove", str(mx + mw - 14), str(my + 11), "click", "1")
     # The bar is drawn as the movie comes in.
     if report:
         bx, by, bw, bh = bar_place
@@ -217,6 +223,8 @@ if running:
     check(window_gone(REPORT, 30), "the caption's close button lets the report go")
     settle()
     check(not showing("Import Warnings"), "no other window lists the warnings of the stopped import")
+    check(showing("steps.zev - Pellwick") and not showing("Pellwick"),
+          "the main window's close button did nothing while the import ran")
     save_by_keys(document)
     after = key_frames(document)
     check(before is not None and after is not None and before < after < LONG_FRAMES,
