@@ -399,6 +399,12 @@ void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
                 }
                 return keepGoing;
             };
+        // What could not come in is listed as the walk meets it.
+        if (shown)
+            options.warned = [shown](const std::string& line) {
+                shown->AddMissingElement(line);
+                shown->Pump();
+            };
         swfimport::SwfImportReport imported;
         {
             platform::WaitCursor wait;
@@ -412,6 +418,8 @@ void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
         // A stage that took the movie's size is shown whole, at full size.
         if (imported.ok && options.adoptMovieProperties)
             m_pToolLink->CenterStage(1.0f);
+        // The user who closed the report has seen what it listed.
+        const bool dismissed = shown && !keepGoing;
         if (shown) {
             shown->m_pKeepGoing = nullptr;
             // A movie that could not be read is told in its own message.
@@ -424,14 +432,12 @@ void CMainFrame::ImportSwfFile(const std::string& path, bool asShapes)
             // The whole movie came in unless the user stopped it.
             if (!imported.stopped)
                 shown->SetProgress(kReportRange);
-            for (const std::string& warning : imported.warnings)
-                shown->AddMissingElement(warning);
             shown->ShowDone();
         }
         // A movie that could not be read says why in a message of its own.
         if (!imported.ok) {
             platform::AfxMessageBox(imported.error);
-        } else if (!shown && !imported.warnings.empty()) {
+        } else if (!shown && !dismissed && !imported.warnings.empty()) {
             std::string text;
             for (const std::string& warning : imported.warnings)
                 text += (text.empty() ? "" : "\r\n") + warning;

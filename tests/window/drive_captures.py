@@ -15,13 +15,16 @@ loop count). Cancel in the options writes nothing; their folder chooser opens
 with no title above its tree and no folder chosen, also when opened again,
 where Cancel keeps the folder picked. From the web browser
 with the options as offered: four pictures, each a frame of the movie as
-`render --movie` draws it.
+`render --movie` draws it. While the movie plays, As SVG... is greyed and
+a click on it opens nothing; a new document, never saved, proposes no name
+for its SVG file.
 
 Usage: drive_captures.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -285,6 +288,71 @@ if web:
     matched = shows_frames(web, [movie_frame(document, frame) for frame in range(1, 7)], "the browser capture")
     check(matched is not None and len(set(matched)) > 1, f"the movie plays on while it is captured ({matched})")
 
+
+
+def svg_entry_offered():
+    """While the movie plays: whether As SVG... is offered in its shown
+    submenu and by the menu bar's update handler."""
+    xdotool("key", "F10")
+    row = wait_for(lambda t: next((r for m in shown_menus(t) for r in m["rows"]
+                                   if r["label"].strip() == SVG_PATH[1]), None), 10)
+    if not check(row is not None, "F10 shows File with Export/Publish Movie"):
+        return None
+    x, y, w, h = row["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    svg = wait_for(lambda t: next((r for m in shown_menus(t) for r in m["rows"]
+                                   if r["label"].strip() == SVG_PATH[2]), None), 10)
+    if not check(svg is not None, "the submenu shows As SVG..."):
+        return None
+    # A click on the entry: a greyed one runs nothing and the menu stays.
+    click_node(svg)
+    opened = tree_window("SVG Export", 3) is not None
+    # Escape only while a menu shows: in the window it stops the movie.
+    for _ in range(3):
+        if not wait_for(lambda t: shown_menus(t) or None, 1):
+            break
+        xdotool("key", "Escape")
+    bar = menu_entry(read_tree(), *SVG_PATH) or {}
+    return svg["value"] != "grayed" or bar.get("enabled") is not False or opened
+
+
+# 5. Nothing is exported while the movie plays (Ctrl+Enter loops it): As
+# SVG... is greyed and a click on it opens no options; stopped, it is
+# offered again.
+xdotool("mousemove", "1279", "1023")
+xdotool("key", "ctrl+Return")
+if check(wait_for(lambda t: re.search(r"Key frame \d+, step \d+ ", status_text(t)), 15) is not None,
+         f"Ctrl+Enter plays the movie ({status_text()!r})"):
+    check(svg_entry_offered() is False, "while the movie plays As SVG... is greyed and opens nothing")
+    check(not showing("SVG Export"), "no SVG options show while the movie plays")
+    if "Playing" in status_text():
+        xdotool("key", "ctrl+Return")
+    check(wait_for(lambda t: "Playing" not in status_text(t) or None, 15) is not None,
+          f"the movie stops ({status_text()!r})")
+settle()
+check((menu_entry(read_tree(), *SVG_PATH) or {}).get("enabled") is True, "stopped, As SVG... is offered again")
+
+# 6. A new document, never saved, proposes no file name; Escape in the
+# prompt writes nothing.
 shot = screenshot(window, "after-captures")
-close_without_saving(program, find_window(TITLE, 10) or window)
+if check(menu_by_clicks("File", "New"), "File > New"):
+    # Only a changed document asks whether to save it first.
+    shown = wait_for(lambda t: next((w["title"] for w in t["windows"] if w["visible"]
+                                     and w["title"] in ("Pellwick", "Untitled - Pellwick")), None), 20)
+    if shown == "Pellwick":
+        xdotool("key", "n")
+    check(find_window("Untitled - Pellwick", 20) is not None, "File > New shows an untitled document")
+    settle()
+    before = sorted(os.listdir(WORK))
+    if menu_by_clicks(*SVG_PATH):
+        click_id(dialog("SVG Export"), 1, "the options have OK")
+        box = wait_for(lambda tree: next((w for w in tree["windows"] if w["visible"]
+                                          and w["title"].startswith("Scalable Vector Graphics")), None),
+                       what="the SVG file is asked for")
+        proposed = (find_node(box, id=NAME_EDIT) or {}).get("text") if box else None
+        check(proposed == "", f"an unsaved document proposes no file name ({proposed!r})")
+        xdotool("key", "Escape")
+        settle()
+        check(sorted(os.listdir(WORK)) == before, "Escape in the prompt writes nothing")
+close_without_saving(program, find_window("Untitled - Pellwick", 10) or window)
 finish()

@@ -9,8 +9,10 @@ and types the path of a 60 x 40 SWF that holds one tag the import cannot
 carry (a free-character tag); the folder for its pictures and sounds is
 offered as the movie's, "..." with its tip, and OK takes it. The report shows "Done", the button "Close",
 the bar filled and "Missing free character" under Missing Elements; Close
-lets the window go. A file of 20 bytes then brings only the message "File
-size is too short", with OK.
+lets the window go. A movie of 40,000 frames, its report closed by the
+caption's button while it comes in: the import stops there, keeps the key
+frames it wrote, and shows nothing more; its Stop button stops it too. A file of 20 bytes then brings only
+the message "File size is too short", with OK.
 
 Usage: drive_import_report.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -18,6 +20,7 @@ Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 import os
 import shutil
 import struct
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -30,6 +33,7 @@ KIND_SWF, OK, AS_EDITABLE = 1758, 1, 1722
 STATUS, CLOSE, MISSING, BAR, HELP = 1633, 2, 1736, 1727, 1674
 REPORT = "SWF Import Report"
 FOLDER, FOLDER_EDIT, FOLDER_BROWSE = "Folder for Imported Images and Sounds", 1400, 1401
+LONG_FRAMES = 40000
 EVENTS, EVENTS_PAGES, SOUND_SELECT, SOUND_INFO = "Frame Actions and Sound", 30310, 1150, 1232
 
 
@@ -50,6 +54,41 @@ def write_swf(path, width, height):
     body += struct.pack("<HH", 1 << 6, 0)  # ShowFrame, End
     with open(path, "wb") as f:
         f.write(b"FWS\x08" + struct.pack("<I", 8 + len(body)) + body)
+
+
+def write_long_swf(path, frames):
+    """A movie of `frames` frames, each with a script of its own, so that
+    each becomes a key frame; a free-character tag first."""
+    bits = format(16, "05b") + "".join(format(v, "016b") for v in (0, 60 * 20, 0, 40 * 20))
+    bits += "0" * (-len(bits) % 8)
+    body = int(bits, 2).to_bytes(len(bits) // 8, "big") + struct.pack("<HH", 12 << 8, frames)
+    body += struct.pack("<HH", (3 << 6) | 2, 1)  # FreeCharacter 1
+    frame = struct.pack("<H2B", (12 << 6) | 2, 0x07, 0) + struct.pack("<H", 1 << 6)  # DoAction stop, ShowFrame
+    body += frame * frames + struct.pack("<H", 0)
+    with open(path, "wb") as f:
+        f.write(b"FWS\x08" + struct.pack("<I", 8 + len(body)) + body)
+
+
+def key_frames(path):
+    """The key frames of a saved document, as `pellwick info` counts them."""
+    import json
+    out = subprocess.run([PELLWICK, "info", path], env=ENV, capture_output=True, text=True, timeout=60)
+    try:
+        return json.loads(out.stdout)["keyFrames"]
+    except (ValueError, KeyError):
+        return None
+
+
+def running_report():
+    """Where the X server shows the report of an import under way: x, y and
+    width; None when it does not show."""
+    running = find_window(REPORT, 30)
+    if not check(running is not None, "the long import shows its report"):
+        return None
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", running], env=ENV, capture_output=True,
+                              text=True).stdout
+    place = dict(line.split("=", 1) for line in geometry.split())
+    return int(place["X"]), int(place["Y"]), int(place["WIDTH"])
 
 
 document = os.path.join(WORK, "steps.zev")
@@ -123,6 +162,11 @@ if report:
     # Filled at Done, in the bar's own soft beige.
     w, _, p = read_ppm(screenshot("root", "report"))
     x, y, bw, bh = bar.get("rect", (0, 0, 0, 0))
+    bar_place = (x - report["rect"][0], y - report["rect"][1], bw, bh)
+    lx, ly, lw, lh = (find_node(report, id=MISSING) or {}).get("rect", (0, 0, 0, 0))
+    list_place = (lx - report["rect"][0], ly - report["rect"][1], lw, lh)
+    sx, sy, sw, sh = (find_node(report, id=CLOSE) or {}).get("rect", (0, 0, 0, 0))
+    stop_place = (sx - report["rect"][0] + sw // 2, sy - report["rect"][1] + sh // 2)
     row = {p[((y + bh // 2) * w + px) * 3:((y + bh // 2) * w + px) * 3 + 3] for px in range(x + 2, x + bw - 2)}
     check(row == {bytes((240, 230, 220))}, f"the bar is filled in its beige ({sorted(row)[:3]})")
     click_node(find_node(report, id=CLOSE))
@@ -143,6 +187,61 @@ if report:
         xdotool("key", "Escape")
         check(window_gone(EVENTS, 20), "Escape closes the dialog")
         settle()
+# Closed by its caption's button while the import runs: the import stops
+# there, the key frames it wrote stay, and nothing else shows. The window
+# tree waits until the import ends, so the report is found and closed as
+# the X server shows it.
+save_by_keys(document)
+before = key_frames(document)
+long_movie = os.path.join(WORK, "long.swf")
+write_long_swf(long_movie, LONG_FRAMES)
+main = tree_window("steps.zev - Pellwick", 10)
+import_editable(long_movie, False)
+running = running_report()
+if running:
+    x, y, w = running
+    # The main window's close button waits until the import has ended:
+    # the document stays.
+    if main:
+        mx, my, mw, _ = main["rect"]
+        xdotool("mousemove", str(mx + mw - 14), str(my + 11), "click", "1")
+    # The bar is drawn as the movie comes in.
+    if report:
+        bx, by, bw, bh = bar_place
+        sw, _, p = read_ppm(screenshot("root", "report-running"))
+        at = ((y + by + bh // 2) * sw + x + bx + 2) * 3
+        ahead = at + (bw - 6) * 3
+        check(p[at:at + 3] == bytes((240, 230, 220)) and p[ahead:ahead + 3] != p[at:at + 3],
+              f"the bar shows the import under way ({tuple(p[at:at + 3])}, {tuple(p[ahead:ahead + 3])})")
+        # The free character, the movie's first tag, is listed at once: its
+        # line is drawn in dark letters.
+        lx, ly, lw, lh = list_place
+        dark = sum(1 for row in range(y + ly + 2, y + ly + 20) for col in range(x + lx + 2, x + lx + lw - 2)
+                   if max(p[(row * sw + col) * 3:(row * sw + col) * 3 + 3]) < 100)
+        check(dark > 20, f"Missing Elements lists the free character while the import runs ({dark} dark pixels)")
+    xdotool("mousemove", str(x + w - 14), str(y + 11), "click", "1")
+    check(window_gone(REPORT, 30), "the caption's close button lets the report go")
+    settle()
+    check(not showing("Import Warnings"), "no other window lists the warnings of the stopped import")
+    check(showing("steps.zev - Pellwick") and not showing("Pellwick"),
+          "the main window's close button did nothing while the import ran")
+    save_by_keys(document)
+    after = key_frames(document)
+    check(before is not None and after is not None and before < after < LONG_FRAMES,
+          f"the import stopped where it was; the key frames written stay ({before} before, {after} after, "
+          f"{LONG_FRAMES} in the movie)")
+    # Its Stop button, while the import runs, stops it the same way.
+    import_editable(long_movie, False)
+    running = running_report()
+    if running and report:
+        x, y, _ = running
+        xdotool("mousemove", str(x + stop_place[0]), str(y + stop_place[1]), "click", "1")
+        check(window_gone(REPORT, 30), "Stop lets the report go")
+        settle()
+        save_by_keys(document)
+        stopped = key_frames(document)
+        check(stopped is not None and stopped < LONG_FRAMES,
+              f"Stop ends the import where it was ({stopped} key frames, {LONG_FRAMES} in the movie)")
 # A file too short to be a movie: its own message, no report.
 import_editable(short, False)
 told = answer_message("File size is too short", "a 20-byte movie is told in a message of its own")

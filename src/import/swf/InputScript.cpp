@@ -211,6 +211,10 @@ void CInputScript::Warn(const std::string& text)
         m_Report.warnings.push_back(text);
     else if (m_Report.warnings.size() == 1000)
         m_Report.warnings.push_back("(further warnings left out)");
+    else
+        return;
+    if (m_Options.warned)
+        m_Options.warned(m_Report.warnings.back());
 }
 
 bool LoadSwfMovie(const uint8_t* data, size_t size, size_t maxBytes, LoadedSwf& movie)

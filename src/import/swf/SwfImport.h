@@ -32,6 +32,8 @@ struct SwfImportOptions {
     // each of its tags; answering false stops the import there, keeping
     // what came in.
     std::function<bool(size_t done, size_t total)> progress;
+    // Told each line of the report's warnings as it is added.
+    std::function<void(const std::string& line)> warned;
 };
 
 struct SwfImportReport {

@@ -1616,6 +1616,11 @@ std::size_t PendingMessageCount() {
     return Q().posted.size();
 }
 
+void ReadWaitingInput(HWND modal) {
+    if (CurrentClock().CanWait())
+        CurrentBackend().WaitForInput(modal, 0);
+}
+
 void PumpPostedMessages() {
     for (;;) {
         RunSent();

@@ -186,6 +186,10 @@ std::size_t PendingMessageCount();
 // Runs every posted message now queued or posted while it runs (WM_QUIT
 // stays in the queue); timers are not fired.
 void PumpPostedMessages();
+// Reads the input that reached the display, without waiting: what it
+// brings is posted. A long step on the main thread that keeps a window
+// answering calls it before peeking, which never reads the display.
+void ReadWaitingInput(HWND modal);
 
 // Called with 0, 1, 2, ... while a loop finds its queue empty, until it
 // answers false; the count starts again after the next message.

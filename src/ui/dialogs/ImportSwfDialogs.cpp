@@ -185,6 +185,8 @@ void CSwfImportProgressDlg::ShowDone()
 
 void CSwfImportProgressDlg::Pump()
 {
+    // The clicks and keys of the user come from the display.
+    platform::ReadWaitingInput(m_hWnd);
     platform::MSG msg;
     while (platform::PeekMessage(&msg)) {
         if (msg.message == platform::WM_QUIT) {
@@ -196,8 +198,10 @@ void CSwfImportProgressDlg::Pump()
         }
         // The rest of the program takes no clicks or keys until the import
         // ends: only this window answers the user meanwhile.
+        // A caption's buttons (close, maximize) come as system commands.
         const bool input = (msg.message >= 0x0100 && msg.message <= 0x0109) ||
-                           (msg.message >= 0x0200 && msg.message <= 0x020E);
+                           (msg.message >= 0x0200 && msg.message <= 0x020E) ||
+                           msg.message == platform::WM_SYSCOMMAND;
         const bool ours = m_hWnd && (msg.hwnd == m_hWnd || platform::IsChild(m_hWnd, msg.hwnd));
         if (input && !ours)
             continue;
