@@ -117,6 +117,16 @@ def area_colours(window_node, name):
                 for py in range(0, ah, 3) for px in range(0, aw, 3)})
 
 
+def preview_pixels(window_node, name):
+    """The screen's bytes under the window's preview area 1033."""
+    area = find_node(window_node, id=1033)
+    return crop(screenshot("root", name), *area["rect"]) if area else b""
+
+
+def differing(a, b):
+    return sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i:i + 3] != b[i:i + 3]) + abs(len(a) - len(b)) // 3
+
+
 def pictured(window_node, controls, name):
     """Whether each button shows its picture, not its template's word."""
     shot = screenshot("root", name)
@@ -614,9 +624,11 @@ if navigation:
     skins = find_node(navigation, id=30291) or {}
     first = (skins.get("rows") or [{}])[0].get("label")
     check(first and skins.get("text") == first, f"a skin no longer there gives way to the first ({skins})")
-    # A skin without its picture is said so when chosen; the first is
-    # chosen back.
+    # A skin without its picture is said so when chosen, and the preview
+    # keeps the first skin's arrows; the first is chosen back.
     if check(len(skins.get("rows") or []) > 1, "the copy offers two skins"):
+        arrows_previewed(navigation)
+        before = preview_pixels(navigation, "kept-preview-before")
         for wanted in (skins["rows"][1]["label"], first):
             x, y, w, h = skins["rect"]
             xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
@@ -632,6 +644,13 @@ if navigation:
                       f"choosing the skin without its picture says Missing thumbnail.png file -- and its path ({said!r})")
                 if said:
                     xdotool("key", "Return")
+                    wait_for(lambda t: not any(str(n.get("text", "")).startswith("Missing thumbnail.png")
+                                               for w in t["windows"] if w["visible"] for n in find_nodes(w)), 10,
+                             "the message closes")
+                settle()
+                after = preview_pixels(tree_window("Slideshow Navigation"), "kept-preview-after")
+                check(before and after == before,
+                      f"after the message the preview stays as it was ({differing(before, after)} pixels differ)")
             settle()
         check((find_node(tree_window("Slideshow Navigation"), id=30291) or {}).get("text") == first,
               "the first skin is chosen back")
