@@ -997,16 +997,29 @@ def preloader_grid_value(label):
 
 
 def preloader_editor_rows():
-    """The Gradient Bar's colour and gradient rows open their choosers; a new
-    movie-file preloader has no progress bar, and its file row asks for the
-    movie: another file is refused, a .zev is taken by its name."""
+    """The Gradient Bar's colour and gradient rows open their choosers and
+    show what was chosen in them; a new movie-file preloader has no progress
+    bar, and its file row asks for the movie: another file is refused, a
+    .zev is taken by its name."""
     shown = preloader_shown("the chooser opens for its rows' editors")
     if shown is None:
         return
     preloader_pick(shown, "Gradient Bar")
+    before = preloader_grid_value("Text color")
     if preloader_row_editor("Text color", "Color Option") is not None:
         xdotool("key", "Escape")
         check(window_gone("Color Option"), "Escape closes the colour chooser")
+        check(preloader_grid_value("Text color") == before, f"Escape keeps the colour ({before!r})")
+    # A colour chosen is shown as "#" and the decimal of its opaque ARGB.
+    if preloader_row_editor("Text color", "Color Option") is not None:
+        click_node(find_node(tree_window("Color Option"), id=1696))
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", "#123456")
+        settle()
+        click_node(find_node(tree_window("Color Option"), id=1))
+        check(window_gone("Color Option"), "OK closes the colour chooser")
+        check(wait_for(lambda t: preloader_grid_value("Text color") == "#%d" % 0xFF123456, 5) is not None,
+              f"the row shows the colour chosen ({before!r} -> {preloader_grid_value('Text color')!r})")
     # The last row, below the grid's fold: the wheel scrolls it into view.
     grid = find_node(tree_window("Preloader", 5), id=PRELOADER_GRID)
     x, y, w, h = grid["rect"]
@@ -1021,6 +1034,18 @@ def preloader_editor_rows():
         check(window_gone("Color Option"), "OK closes the gradient editor")
         check(preloader_grid_value("Gradient fill bottom") == before,
               f"OK without a change keeps the gradient ({before!r} -> {preloader_grid_value('Gradient fill bottom')!r})")
+    # The first marker's red made 18: its stop is rewritten, "#" and the
+    # opaque ARGB, "|" and the position in ten-thousandths.
+    stops = [stop.split("|") for stop in (before or "").split("#")[1:]]
+    if preloader_row_editor("Gradient fill bottom", "Color Option") is not None and len(stops) == 2:
+        retype(find_node(tree_window("Color Option"), id=1080), "18")
+        settle()
+        click_node(find_node(tree_window("Color Option"), **{"class": "Button", "text": "OK"}))
+        check(window_gone("Color Option"), "OK closes the gradient editor")
+        red = (int(stops[0][0]) & 0xFF00FFFF) | (18 << 16)
+        wanted = f"#{red}|{stops[0][1]}#{stops[1][0]}|{stops[1][1]}"
+        check(wait_for(lambda t: preloader_grid_value("Gradient fill bottom") == wanted, 5) is not None,
+              f"the row shows the changed gradient ({wanted!r}: {preloader_grid_value('Gradient fill bottom')!r})")
     preloader_pick(tree_window("Preloader", 5), "Pellwick Movie (.zev)")
     # Filled again, the grid shows its first rows (it kept the scroll once).
     check(preloader_grid_value("Has progress bar") == "no", "a new movie-file preloader has no progress bar "
