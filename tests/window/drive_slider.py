@@ -20,7 +20,8 @@ Closing the windows and Ctrl+S save them; the program opened again lists
 the slides in order; with its arrows' skin renamed in the file, the navigation
 window offers the first skin, which Ctrl+S then stores. Started from a
 copy of the program's folder whose second skin lacks its picture, choosing
-that skin says "Missing thumbnail.png file -- " and its path; from a copy
+that skin says "Missing thumbnail.png file -- " and its path, the preview
+keeping the arrows it showed; from a copy
 without skins the window offers none and its arrows' preview stays blank. The slides window's
 preview shows the current picture at its size, one taller than the area to
 the area's height; the navigation window's preview shows the first slide
