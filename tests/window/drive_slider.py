@@ -25,8 +25,9 @@ keeping the arrows it showed; from a copy
 without skins the window offers none and its arrows' preview stays blank. The slides window's
 preview shows the current picture at its size, one taller than the area to
 the area's height; the navigation window's preview shows the first slide
-under the skin's arrows, and its border colour button takes a colour from
-the colour chooser, which the save keeps. `pellwick export --html5 --style slideshow` of the save
+under the skin's arrows, its border colour button takes a colour from
+the colour chooser, which the save keeps, and its Preview hands the browser
+the slider with the bullets' spacing just typed. `pellwick export --html5 --style slideshow` of the save
 plays in Chromium: the slider shows the first picture at once and the second
 after the interval chosen in Settings.
 
@@ -492,6 +493,15 @@ if check(nav_button is not None, "the slider bar has its navigation button"):
             ink = picture_pixels(screenshot("root", "border-colour"), find_node(tree_window("Slideshow Navigation"),
                                                                                 id=30277), (0x12, 0x34, 0x56))
             check(ink >= 50, f"the border colour's button shows the colour chosen ({ink} pixels)")
+        # Preview takes the window's values first: the page the browser is
+        # handed spaces the bullets as typed.
+        retype(find_node(tree_window("Slideshow Navigation"), id=30273), "17")
+        click_node(find_node(tree_window("Slideshow Navigation"), id=30135))
+        page = os.path.join(WORK, "~test.html")
+        check(wait_for(lambda t: os.path.exists(opened) and page in open(opened).read().split(), 15) is not None
+              and "$SpacingX: 17" in open(page, encoding="latin-1").read(),
+              "the navigation window's Preview shows the slider with the spacing typed")
+        navigation = tree_window("Slideshow Navigation")
         # Circle bullets have no height of their own; a width of 4 is
         # refused when the window closes.
         shape = find_node(navigation, id=30271)
@@ -535,8 +545,10 @@ check(exported and {"js/show.js", "js/jssor.slider.min.js", "show.html"} <= set(
 # The style's Preview menu previews the slider: a page of its own beside the
 # document, with the slides' pictures, in the user's browser.
 preview = os.path.join(WORK, "~test.html")
+shown_before = open(opened).read().split().count(preview) if os.path.exists(opened) else 0
 if check(menu_by_clicks("Preview", "Preview Slideshow"), "the Preview menu offers Preview Slideshow"):
-    check(wait_for(lambda t: os.path.exists(opened) and preview in open(opened).read().split(), 15) is not None,
+    check(wait_for(lambda t: os.path.exists(opened) and open(opened).read().split().count(preview) > shown_before,
+                   15) is not None,
           f"Preview Slideshow opens {preview} in the browser")
     check(os.path.exists(preview) and all(name in open(preview, encoding="latin-1").read() for name in names),
           "the preview page shows the five slides")
@@ -561,6 +573,7 @@ check("\n$bsh$\n1\n" in text and "\n$bw$\n10\n" in text and "\n$bh$\n10\n" in te
 check("\n$ja$\n1\n" in text and ("\n$nf$\nRound\n" in text or "\n$nf$\nSquare\n" in text),
       "the slider keeps its arrows and their skin")
 check("\n$bc$\n%d\n" % 0x563412 in text, "the slider keeps the border colour chosen")
+check("\n$bs$\n17\n" in text, "the slider keeps the bullets' spacing")
 
 # Opened again: the same slides in the same order. Its arrows name a skin
 # no longer installed.
