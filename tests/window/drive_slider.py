@@ -477,6 +477,16 @@ if check(nav_button is not None, "the slider bar has its navigation button"):
         settle()
         navigation = tree_window("Slideshow Navigation")
         check(find_node(navigation, id=30291).get("enabled") is not False, "the arrows' check box offers the skins")
+        # Without bullets their controls wait; the placement and the colours do not.
+        bullet_controls = (30271, 1444, 1445, 30273, 30285, 30286, 30274, 30282, 30275, 30276)
+        for shown in (False, True):
+            click_node(find_node(navigation, id=30270))
+            settle()
+            navigation = tree_window("Slideshow Navigation")
+            waiting = [c for c in bullet_controls + (30306, 30277, 30281) if find_node(navigation, id=c).get("enabled")
+                       is False]
+            check(waiting == ([] if shown else list(bullet_controls)),
+                  f"with bullets {'on' if shown else 'off'} the controls waiting are {waiting}")
         screenshot(find_window("Slideshow Navigation"), "navigation-window")
         arrows_previewed(navigation)
         # The border colour's button: the colour chooser's colour, shown on
