@@ -1012,12 +1012,7 @@ def preloader_editor_rows():
         check(preloader_grid_value("Text color") == before, f"Escape keeps the colour ({before!r})")
     # A colour chosen is shown as "#" and the decimal of its opaque ARGB.
     if preloader_row_editor("Text color", "Color Option") is not None:
-        click_node(find_node(tree_window("Color Option"), id=1696))
-        xdotool("key", "ctrl+a", "BackSpace")
-        xdotool("type", "#123456")
-        settle()
-        click_node(find_node(tree_window("Color Option"), id=1))
-        check(window_gone("Color Option"), "OK closes the colour chooser")
+        take_colour("#123456")
         check(wait_for(lambda t: preloader_grid_value("Text color") == "#%d" % 0xFF123456, 5) is not None,
               f"the row shows the colour chosen ({before!r} -> {preloader_grid_value('Text color')!r})")
     # The last row, below the grid's fold: the wheel scrolls it into view.

@@ -493,12 +493,7 @@ if check(nav_button is not None, "the slider bar has its navigation button"):
         # the button and saved.
         click_node(find_node(navigation, id=30277))
         if tree_window("Color Option", 15, "the border colour's button opens the colour chooser"):
-            click_node(find_node(tree_window("Color Option"), id=1696))
-            xdotool("key", "ctrl+a", "BackSpace")
-            xdotool("type", "#123456")
-            settle()
-            click_node(find_node(tree_window("Color Option"), id=1))
-            check(window_gone("Color Option"), "OK closes the colour chooser")
+            take_colour("#123456")
             settle()
             ink = picture_pixels(screenshot("root", "border-colour"), find_node(tree_window("Slideshow Navigation"),
                                                                                 id=30277), (0x12, 0x34, 0x56))

@@ -33,7 +33,7 @@ __all__ = ["start", "drag_on_stage", "copy_for_player", "ENV", "failures", "chec
            "menu_command", "menu_labels", "PALETTE_IDS", "palette_button_rect", "palette_drawer_pick", "menu_by_clicks", "menu_row",
            "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
-           "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
+           "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "take_colour", "answer_message",
            "close_by_caption", "drag_palette", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "pick_capture_folder", "plain_chooser", "write_scenes_document", "choose_import_kind",
            "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK", "frame_address", "text_becomes",
@@ -523,6 +523,17 @@ def add_to_movie(choice):
     settle()
     click_node(find_node(tree_window("Add to Movie"), id=1))
     return check(window_gone("Add to Movie"), "Continue ends the question")
+
+
+def take_colour(hex_text):
+    """The open colour chooser's hex box set to `hex_text` by keys, then OK;
+    whether the chooser closed."""
+    click_node(find_node(tree_window("Color Option"), id=1696))
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", hex_text)
+    settle()
+    click_node(find_node(tree_window("Color Option"), id=1))
+    return check(window_gone("Color Option"), "OK closes the colour chooser")
 
 
 def answer_message(text, what, key="Return"):
