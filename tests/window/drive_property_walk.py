@@ -865,8 +865,10 @@ def enlarged_skins():
 
 PRELOADER_LIST, PRELOADER_GRID, PRELOADER_VIEW, PRELOADER_SPEED = GALLERY_LIST, 1645, 1024, 1241
 PRELOADERS_BEFORE_AS3 = ["No Preloader", "Gradient Bar", "Text Message", "Pellwick Movie (.zev)"]
-# The classes the program ships in its preloader class folder.
-PRELOADERS_AS3 = ["No Preloader", "Glow Bar", "Gradient Bar", "Moving Lines", "Text Message"]
+# The classes the program ships in its preloader class folder, and one the
+# user added there.
+USER_PRELOADER = "ZigzagLoader"
+PRELOADERS_AS3 = ["No Preloader", "Glow Bar", "Gradient Bar", "Moving Lines", "Text Message", USER_PRELOADER]
 
 
 def preloader_shown(what):
@@ -966,11 +968,19 @@ def preloader_routes():
 
 
 def as3_preloaders():
-    """In an ActionScript 3 movie the chooser lists the preloader classes."""
+    """In an ActionScript 3 movie the chooser lists the preloader classes;
+    the user's own class, picked, has no settings."""
     shown = preloader_shown("the chooser opens in the ActionScript 3 movie")
     rows = find_node(shown, **{"class": "ListBox", "id": PRELOADER_LIST})["rows"] if shown else []
     check([r["label"] for r in rows] == PRELOADERS_AS3 and rows[0]["selected"],
           f"the ActionScript 3 preloaders, No Preloader picked ({[r['label'] for r in rows]})")
+    if rows:
+        preloader_pick(shown, "Gradient Bar")
+        check(find_node(tree_window("Preloader", 5), id=PRELOADER_GRID).get("rows"), "Gradient Bar shows its settings")
+        tree = preloader_pick(tree_window("Preloader", 5), USER_PRELOADER)
+        grid = find_node(tree, id=PRELOADER_GRID) if tree else None
+        check(grid is not None and not grid.get("rows"),
+              f"the user's own preloader shows no settings ({[r['label'] for r in (grid or {}).get('rows', [])]})")
     xdotool("key", "Escape")
     window_gone("Preloader")
 
@@ -1168,6 +1178,13 @@ if any(kind in PARTS for kind in COMPONENTS):
         with open(document, "wb") as f:
             f.write(text)
     if STYLE == "wizards":
+        # A preloader class of the user's own beside the shipped ones, with
+        # frame scripts of its own.
+        classes, frames = program_copy_with("program", ("Bin", "AS3", "Classes", "zq", "preloaders"),
+                                            ("Bin", "AS3", "Preloader frames"))
+        with open(os.path.join(classes, USER_PRELOADER + ".as"), "w") as f:
+            f.write("package zq.preloaders {\n}\n")
+        shutil.copytree(os.path.join(frames, "GlowBarPreloader"), os.path.join(frames, USER_PRELOADER))
         # The media player of the Flash 8 components, whose skins are the
         # media player's own ("Media Player Skins").
         with open(document, "rb") as f:
