@@ -2,8 +2,9 @@
 """The HTML5 slider of the slide-show style, built in the real program.
 
 A document opened in the slide-show style shows "Slideshow Slide Images",
-whose Preview without slides says what it needs and whose add refuses a file
-that is no picture.
+whose Preview without slides says what it needs, as the navigation window's
+does (a second press of its button keeps the one window), and whose add
+refuses a file that is no picture.
 Five pictures are added with "add" through the file dialog (the current one's
 path shown in this system's separators); a link is typed
 for the first and, through "...", "Slide Transition" generates a slide-in
@@ -193,6 +194,21 @@ check(idle == dict.fromkeys(idle, False), f"Del, up, down and ... wait for a sli
 click_node(find_node(window, id=30135))
 answer_message("If you add at least one slide (using Slides button at top), the Preview will function.",
                "Preview without slides says what it needs")
+# So does the navigation window's, which its button opens once however often
+# it is pressed.
+handles = []
+for _ in range(2):
+    click_node(find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6270))
+    tree_window("Slideshow Navigation", 15, "the bar's Navigation opens the navigation window")
+    settle()
+    handles += [w.get("handle") for w in read_tree()["windows"] if w["visible"] and w["title"] == "Slideshow Navigation"]
+check(len(handles) == 2 and handles[0] == handles[1], f"a second press keeps the one navigation window ({handles})")
+click_node(find_node(tree_window("Slideshow Navigation"), id=30135))
+answer_message("If you add at least one slide (using Slides button at top), the Preview will function.",
+               "the navigation window's Preview without slides says what it needs")
+xdotool("key", "Escape")
+check(window_gone("Slideshow Navigation"), "Escape closes the navigation window")
+settle()
 # The section buttons: a caption each and a picture left of it; the open
 # section's button shows pressed.
 pressed_sections([6271], "the slides window is open")
