@@ -3,7 +3,8 @@
 
 A document opened in the slide-show style shows "Slideshow Slide Images",
 whose Preview without slides says what it needs, as the navigation window's
-does (a second press of its button keeps the one window), and whose add
+does (a second press of its button keeps the one window; its help shows its
+page), and whose add
 refuses a file that is no picture.
 Five pictures are added with "add" through the file dialog (the current one's
 path shown in this system's separators); a link is typed
@@ -203,6 +204,8 @@ for _ in range(2):
     settle()
     handles += [w.get("handle") for w in read_tree()["windows"] if w["visible"] and w["title"] == "Slideshow Navigation"]
 check(len(handles) == 2 and handles[0] == handles[1], f"a second press keeps the one navigation window ({handles})")
+title = press_help(tree_window("Slideshow Navigation"), ("help",))
+check(title == "Slide Show Navigation", f"the navigation window's help shows its page ({title!r})")
 click_node(find_node(tree_window("Slideshow Navigation"), id=30135))
 answer_message("If you add at least one slide (using Slides button at top), the Preview will function.",
                "the navigation window's Preview without slides says what it needs")
