@@ -4,8 +4,7 @@
 A document opened in the slide-show style shows "Slideshow Slide Images",
 whose Preview without slides says what it needs, as the navigation window's
 does (a second press of its button keeps the one window; its help shows its
-page), and whose add
-refuses a file that is no picture.
+page), and whose add refuses a file that is no picture.
 Five pictures are added with "add" through the file dialog (the current one's
 path shown in this system's separators); a link is typed
 for the first and, through "...", "Slide Transition" generates a slide-in
