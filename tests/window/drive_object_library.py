@@ -14,7 +14,8 @@ Chromium plays: it shows the record's shapes as `pellwick render` draws the
 document once "Add to canvas" has placed them; the saved document holds them
 and its stage equals its render. All of it in the style of HTML5 animations;
 then, with the library as it was, in the jQuery Mobile style "Add to canvas"
-asks to add the item to the current page and places it there.
+asks to add the item to the current page, the second of two chosen by its
+tab, and places it in that page's first key frame.
 
 Usage: drive_object_library.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev EMPTY.zev CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool, ImageMagick or sqlite3 is missing.
@@ -302,9 +303,16 @@ if browse:
     shutil.rmtree(os.path.dirname(DATABASE))
     shutil.copytree(kept_library, os.path.dirname(DATABASE))
     set_setting(CONFIG, "nSkillLevel", 6213)
-    paged = os.path.join(WORK, "paged.zev")
-    shutil.copy(EMPTY, paged)
+    # Two pages; the second chosen by its tab takes the item in its first key frame.
+    paged = write_scenes_document(os.path.join(WORK, "paged.zev"), [("One", 1), ("Two", 1)])
     program, window = open_document(paged)
+    tabs = find_nodes(tree_window("paged.zev - Pellwick"), **{"class": "SysTabControl32", "visible": True})
+    second = next((r for n in tabs for r in n.get("rows", []) if r["label"] == "Two"), None)
+    if check(second is not None, f"the pages bar shows the two pages ({[n.get('rows') for n in tabs]})"):
+        click_node(second)
+        check(wait_for(lambda t: next((r["selected"] for n in find_nodes(t, **{"class": "SysTabControl32"})
+                                       for r in n.get("rows", []) if r["label"] == "Two"), False), 10),
+              "a click on its tab makes the second page current")
     check(menu_command("File", "Object/Script Library..."), "the jQuery Mobile style's File menu opens the library")
     if tree_window(BROWSE_TITLE, timeout=20, what="the browse window opens in the jQuery Mobile style"):
         settle()
@@ -317,7 +325,8 @@ if browse:
         xdotool("key", "Escape")
         check(window_gone(BROWSE_TITLE, 20), "Escape closes the browse window in the jQuery Mobile style")
     check(save_by_keys(paged), "Ctrl+S saves the page with the placed shapes")
-    check(key_frame_shape_counts(paged) == [2], f"the page's key frame holds the two shapes ({key_frame_shape_counts(paged)})")
+    check(key_frame_shape_counts(paged) == [0, 2],
+          f"the second page's key frame holds the two shapes, the first none ({key_frame_shape_counts(paged)})")
     close_without_saving(program, window)
 
 # 4. The previewed page, played by Chromium, shows the record's shapes.

@@ -865,8 +865,10 @@ def enlarged_skins():
 
 PRELOADER_LIST, PRELOADER_GRID, PRELOADER_VIEW, PRELOADER_SPEED = GALLERY_LIST, 1645, 1024, 1241
 PRELOADERS_BEFORE_AS3 = ["No Preloader", "Gradient Bar", "Text Message", "Pellwick Movie (.zev)"]
-# The classes the program ships in its preloader class folder.
-PRELOADERS_AS3 = ["No Preloader", "Glow Bar", "Gradient Bar", "Moving Lines", "Text Message"]
+# The classes the program ships in its preloader class folder, and one the
+# user added there.
+USER_PRELOADER = "ZigzagLoader"
+PRELOADERS_AS3 = ["No Preloader", "Glow Bar", "Gradient Bar", "Moving Lines", "Text Message", USER_PRELOADER]
 
 
 def preloader_shown(what):
@@ -966,11 +968,19 @@ def preloader_routes():
 
 
 def as3_preloaders():
-    """In an ActionScript 3 movie the chooser lists the preloader classes."""
+    """In an ActionScript 3 movie the chooser lists the preloader classes;
+    the user's own class, picked, has no settings."""
     shown = preloader_shown("the chooser opens in the ActionScript 3 movie")
     rows = find_node(shown, **{"class": "ListBox", "id": PRELOADER_LIST})["rows"] if shown else []
     check([r["label"] for r in rows] == PRELOADERS_AS3 and rows[0]["selected"],
           f"the ActionScript 3 preloaders, No Preloader picked ({[r['label'] for r in rows]})")
+    if rows:
+        preloader_pick(shown, "Gradient Bar")
+        check(find_node(tree_window("Preloader", 5), id=PRELOADER_GRID).get("rows"), "Gradient Bar shows its settings")
+        tree = preloader_pick(tree_window("Preloader", 5), USER_PRELOADER)
+        grid = find_node(tree, id=PRELOADER_GRID) if tree else None
+        check(grid is not None and not grid.get("rows"),
+              f"the user's own preloader shows no settings ({[r['label'] for r in (grid or {}).get('rows', [])]})")
     xdotool("key", "Escape")
     window_gone("Preloader")
 
@@ -997,16 +1007,24 @@ def preloader_grid_value(label):
 
 
 def preloader_editor_rows():
-    """The Gradient Bar's colour and gradient rows open their choosers; a new
-    movie-file preloader has no progress bar, and its file row asks for the
-    movie: another file is refused, a .zev is taken by its name."""
+    """The Gradient Bar's colour and gradient rows open their choosers and
+    show what was chosen in them; a new movie-file preloader has no progress
+    bar, and its file row asks for the movie: another file is refused, a
+    .zev is taken by its name."""
     shown = preloader_shown("the chooser opens for its rows' editors")
     if shown is None:
         return
     preloader_pick(shown, "Gradient Bar")
+    before = preloader_grid_value("Text color")
     if preloader_row_editor("Text color", "Color Option") is not None:
         xdotool("key", "Escape")
         check(window_gone("Color Option"), "Escape closes the colour chooser")
+        check(preloader_grid_value("Text color") == before, f"Escape keeps the colour ({before!r})")
+    # A colour chosen is shown as "#" and the decimal of its opaque ARGB.
+    if preloader_row_editor("Text color", "Color Option") is not None:
+        take_colour("#123456")
+        check(wait_for(lambda t: preloader_grid_value("Text color") == "#%d" % 0xFF123456, 5) is not None,
+              f"the row shows the colour chosen ({before!r} -> {preloader_grid_value('Text color')!r})")
     # The last row, below the grid's fold: the wheel scrolls it into view.
     grid = find_node(tree_window("Preloader", 5), id=PRELOADER_GRID)
     x, y, w, h = grid["rect"]
@@ -1021,6 +1039,18 @@ def preloader_editor_rows():
         check(window_gone("Color Option"), "OK closes the gradient editor")
         check(preloader_grid_value("Gradient fill bottom") == before,
               f"OK without a change keeps the gradient ({before!r} -> {preloader_grid_value('Gradient fill bottom')!r})")
+    # The first marker's red made 18: its stop is rewritten, "#" and the
+    # opaque ARGB, "|" and the position in ten-thousandths.
+    stops = [stop.split("|") for stop in (before or "").split("#")[1:]]
+    if preloader_row_editor("Gradient fill bottom", "Color Option") is not None and len(stops) == 2:
+        retype(find_node(tree_window("Color Option"), id=1080), "18")
+        settle()
+        click_node(find_node(tree_window("Color Option"), **{"class": "Button", "text": "OK"}))
+        check(window_gone("Color Option"), "OK closes the gradient editor")
+        red = (int(stops[0][0]) & 0xFF00FFFF) | (18 << 16)
+        wanted = f"#{red}|{stops[0][1]}#{stops[1][0]}|{stops[1][1]}"
+        check(wait_for(lambda t: preloader_grid_value("Gradient fill bottom") == wanted, 5) is not None,
+              f"the row shows the changed gradient ({wanted!r}: {preloader_grid_value('Gradient fill bottom')!r})")
     preloader_pick(tree_window("Preloader", 5), "Pellwick Movie (.zev)")
     # Filled again, the grid shows its first rows (it kept the scroll once).
     check(preloader_grid_value("Has progress bar") == "no", "a new movie-file preloader has no progress bar "
@@ -1148,6 +1178,13 @@ if any(kind in PARTS for kind in COMPONENTS):
         with open(document, "wb") as f:
             f.write(text)
     if STYLE == "wizards":
+        # A preloader class of the user's own beside the shipped ones, with
+        # frame scripts of its own.
+        classes, frames = program_copy_with("program", ("Bin", "AS3", "Classes", "zq", "preloaders"),
+                                            ("Bin", "AS3", "Preloader frames"))
+        with open(os.path.join(classes, USER_PRELOADER + ".as"), "w") as f:
+            f.write("package zq.preloaders {\n}\n")
+        shutil.copytree(os.path.join(frames, "GlowBarPreloader"), os.path.join(frames, USER_PRELOADER))
         # The media player of the Flash 8 components, whose skins are the
         # media player's own ("Media Player Skins").
         with open(document, "rb") as f:

@@ -2,8 +2,9 @@
 """The HTML5 slider of the slide-show style, built in the real program.
 
 A document opened in the slide-show style shows "Slideshow Slide Images",
-whose Preview without slides says what it needs and whose add refuses a file
-that is no picture.
+whose Preview without slides says what it needs, as the navigation window's
+does (a second press of its button keeps the one window; its help shows its
+page), and whose add refuses a file that is no picture.
 Five pictures are added with "add" through the file dialog (the current one's
 path shown in this system's separators); a link is typed
 for the first and, through "...", "Slide Transition" generates a slide-in
@@ -20,12 +21,14 @@ Closing the windows and Ctrl+S save them; the program opened again lists
 the slides in order; with its arrows' skin renamed in the file, the navigation
 window offers the first skin, which Ctrl+S then stores. Started from a
 copy of the program's folder whose second skin lacks its picture, choosing
-that skin says "Missing thumbnail.png file -- " and its path; from a copy
+that skin says "Missing thumbnail.png file -- " and its path, the preview
+keeping the arrows it showed; from a copy
 without skins the window offers none and its arrows' preview stays blank. The slides window's
 preview shows the current picture at its size, one taller than the area to
 the area's height; the navigation window's preview shows the first slide
-under the skin's arrows, and its border colour button takes a colour from
-the colour chooser, which the save keeps. `pellwick export --html5 --style slideshow` of the save
+under the skin's arrows, its border colour button takes a colour from
+the colour chooser, which the save keeps, and its Preview hands the browser
+the slider with the bullets' spacing just typed. `pellwick export --html5 --style slideshow` of the save
 plays in Chromium: the slider shows the first picture at once and the second
 after the interval chosen in Settings.
 
@@ -117,6 +120,16 @@ def area_colours(window_node, name):
                 for py in range(0, ah, 3) for px in range(0, aw, 3)})
 
 
+def preview_pixels(window_node, name):
+    """The screen's bytes under the window's preview area 1033."""
+    area = find_node(window_node, id=1033)
+    return crop(screenshot("root", name), *area["rect"]) if area else b""
+
+
+def differing(a, b):
+    return sum(1 for i in range(0, min(len(a), len(b)), 3) if a[i:i + 3] != b[i:i + 3]) + abs(len(a) - len(b)) // 3
+
+
 def pictured(window_node, controls, name):
     """Whether each button shows its picture, not its template's word."""
     shot = screenshot("root", name)
@@ -181,6 +194,23 @@ check(idle == dict.fromkeys(idle, False), f"Del, up, down and ... wait for a sli
 click_node(find_node(window, id=30135))
 answer_message("If you add at least one slide (using Slides button at top), the Preview will function.",
                "Preview without slides says what it needs")
+# So does the navigation window's, which its button opens once however often
+# it is pressed.
+handles = []
+for _ in range(2):
+    click_node(find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6270))
+    tree_window("Slideshow Navigation", 15, "the bar's Navigation opens the navigation window")
+    settle()
+    handles += [w.get("handle") for w in read_tree()["windows"] if w["visible"] and w["title"] == "Slideshow Navigation"]
+check(len(handles) == 2 and handles[0] == handles[1], f"a second press keeps the one navigation window ({handles})")
+title = press_help(tree_window("Slideshow Navigation"), ("help",))
+check(title == "Slide Show Navigation", f"the navigation window's help shows its page ({title!r})")
+click_node(find_node(tree_window("Slideshow Navigation"), id=30135))
+answer_message("If you add at least one slide (using Slides button at top), the Preview will function.",
+               "the navigation window's Preview without slides says what it needs")
+xdotool("key", "Escape")
+check(window_gone("Slideshow Navigation"), "Escape closes the navigation window")
+settle()
 # The section buttons: a caption each and a picture left of it; the open
 # section's button shows pressed.
 pressed_sections([6271], "the slides window is open")
@@ -465,22 +495,36 @@ if check(nav_button is not None, "the slider bar has its navigation button"):
         settle()
         navigation = tree_window("Slideshow Navigation")
         check(find_node(navigation, id=30291).get("enabled") is not False, "the arrows' check box offers the skins")
+        # Without bullets their controls wait; the placement and the colours do not.
+        bullet_controls = (30271, 1444, 1445, 30273, 30285, 30286, 30274, 30282, 30275, 30276)
+        for shown in (False, True):
+            click_node(find_node(navigation, id=30270))
+            settle()
+            navigation = tree_window("Slideshow Navigation")
+            waiting = [c for c in bullet_controls + (30306, 30277, 30281) if find_node(navigation, id=c).get("enabled")
+                       is False]
+            check(waiting == ([] if shown else list(bullet_controls)),
+                  f"with bullets {'on' if shown else 'off'} the controls waiting are {waiting}")
         screenshot(find_window("Slideshow Navigation"), "navigation-window")
         arrows_previewed(navigation)
         # The border colour's button: the colour chooser's colour, shown on
         # the button and saved.
         click_node(find_node(navigation, id=30277))
         if tree_window("Color Option", 15, "the border colour's button opens the colour chooser"):
-            click_node(find_node(tree_window("Color Option"), id=1696))
-            xdotool("key", "ctrl+a", "BackSpace")
-            xdotool("type", "#123456")
-            settle()
-            click_node(find_node(tree_window("Color Option"), id=1))
-            check(window_gone("Color Option"), "OK closes the colour chooser")
+            take_colour("#123456")
             settle()
             ink = picture_pixels(screenshot("root", "border-colour"), find_node(tree_window("Slideshow Navigation"),
                                                                                 id=30277), (0x12, 0x34, 0x56))
             check(ink >= 50, f"the border colour's button shows the colour chosen ({ink} pixels)")
+        # Preview takes the window's values first: the page the browser is
+        # handed spaces the bullets as typed.
+        retype(find_node(tree_window("Slideshow Navigation"), id=30273), "17")
+        click_node(find_node(tree_window("Slideshow Navigation"), id=30135))
+        page = os.path.join(WORK, "~test.html")
+        check(wait_for(lambda t: os.path.exists(opened) and page in open(opened).read().split(), 15) is not None
+              and "$SpacingX: 17" in open(page, encoding="latin-1").read(),
+              "the navigation window's Preview shows the slider with the spacing typed")
+        navigation = tree_window("Slideshow Navigation")
         # Circle bullets have no height of their own; a width of 4 is
         # refused when the window closes.
         shape = find_node(navigation, id=30271)
@@ -524,8 +568,10 @@ check(exported and {"js/show.js", "js/jssor.slider.min.js", "show.html"} <= set(
 # The style's Preview menu previews the slider: a page of its own beside the
 # document, with the slides' pictures, in the user's browser.
 preview = os.path.join(WORK, "~test.html")
+shown_before = open(opened).read().split().count(preview) if os.path.exists(opened) else 0
 if check(menu_by_clicks("Preview", "Preview Slideshow"), "the Preview menu offers Preview Slideshow"):
-    check(wait_for(lambda t: os.path.exists(opened) and preview in open(opened).read().split(), 15) is not None,
+    check(wait_for(lambda t: os.path.exists(opened) and open(opened).read().split().count(preview) > shown_before,
+                   15) is not None,
           f"Preview Slideshow opens {preview} in the browser")
     check(os.path.exists(preview) and all(name in open(preview, encoding="latin-1").read() for name in names),
           "the preview page shows the five slides")
@@ -550,6 +596,7 @@ check("\n$bsh$\n1\n" in text and "\n$bw$\n10\n" in text and "\n$bh$\n10\n" in te
 check("\n$ja$\n1\n" in text and ("\n$nf$\nRound\n" in text or "\n$nf$\nSquare\n" in text),
       "the slider keeps its arrows and their skin")
 check("\n$bc$\n%d\n" % 0x563412 in text, "the slider keeps the border colour chosen")
+check("\n$bs$\n17\n" in text, "the slider keeps the bullets' spacing")
 
 # Opened again: the same slides in the same order. Its arrows name a skin
 # no longer installed.
@@ -614,9 +661,11 @@ if navigation:
     skins = find_node(navigation, id=30291) or {}
     first = (skins.get("rows") or [{}])[0].get("label")
     check(first and skins.get("text") == first, f"a skin no longer there gives way to the first ({skins})")
-    # A skin without its picture is said so when chosen; the first is
-    # chosen back.
+    # A skin without its picture is said so when chosen, and the preview
+    # keeps the first skin's arrows; the first is chosen back.
     if check(len(skins.get("rows") or []) > 1, "the copy offers two skins"):
+        arrows_previewed(navigation)
+        before = preview_pixels(navigation, "kept-preview-before")
         for wanted in (skins["rows"][1]["label"], first):
             x, y, w, h = skins["rect"]
             xdotool("mousemove", str(x + w // 2), str(y + 9), "click", "1")
@@ -632,6 +681,13 @@ if navigation:
                       f"choosing the skin without its picture says Missing thumbnail.png file -- and its path ({said!r})")
                 if said:
                     xdotool("key", "Return")
+                    wait_for(lambda t: not any(str(n.get("text", "")).startswith("Missing thumbnail.png")
+                                               for w in t["windows"] if w["visible"] for n in find_nodes(w)), 10,
+                             "the message closes")
+                settle()
+                after = preview_pixels(tree_window("Slideshow Navigation"), "kept-preview-after")
+                check(before and after == before,
+                      f"after the message the preview stays as it was ({differing(before, after)} pixels differ)")
             settle()
         check((find_node(tree_window("Slideshow Navigation"), id=30291) or {}).get("text") == first,
               "the first skin is chosen back")

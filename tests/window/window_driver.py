@@ -33,7 +33,7 @@ __all__ = ["start", "drag_on_stage", "copy_for_player", "ENV", "failures", "chec
            "menu_command", "menu_labels", "PALETTE_IDS", "palette_button_rect", "palette_drawer_pick", "menu_by_clicks", "menu_row",
            "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
-           "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "answer_message",
+           "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "take_colour", "answer_message", "program_copy_with",
            "close_by_caption", "drag_palette", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "pick_capture_folder", "plain_chooser", "write_scenes_document", "choose_import_kind",
            "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK", "frame_address", "text_becomes",
@@ -523,6 +523,17 @@ def add_to_movie(choice):
     settle()
     click_node(find_node(tree_window("Add to Movie"), id=1))
     return check(window_gone("Add to Movie"), "Continue ends the question")
+
+
+def take_colour(hex_text):
+    """The open colour chooser's hex box set to `hex_text` by keys, then OK;
+    whether the chooser closed."""
+    click_node(find_node(tree_window("Color Option"), id=1696))
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", hex_text)
+    settle()
+    click_node(find_node(tree_window("Color Option"), id=1))
+    return check(window_gone("Color Option"), "OK closes the colour chooser")
 
 
 def answer_message(text, what, key="Return"):
@@ -1254,6 +1265,30 @@ def write_scenes_document(path, scenes):
                 "".join(lines(["$kf$", "$n$", n, "$g$", -1, "$t$", -1, "$tu$", 0, "$sl$", 0, "$ss$", 0, "$nsh$", 0])
                         for n in names) + "$end$\n")
     return path
+
+
+def program_copy_with(name, *inners):
+    """A copy of the program's folder made of links to its files, but for
+    the folders on each path of `inners`, each a folder of its own holding
+    links: what a walk adds there stays its own. The programs started next
+    run from the copy. The innermost folders."""
+    real, copy = os.environ["PELLWICK_HOME"], os.path.join(WORK, name)
+
+    def own(parts):
+        target, source = os.path.join(copy, *parts), os.path.join(real, *parts)
+        if os.path.islink(target):
+            os.remove(target)
+        if not os.path.isdir(target):
+            os.makedirs(target)
+            for entry in os.listdir(source):
+                os.symlink(os.path.join(source, entry), os.path.join(target, entry))
+
+    own(())
+    for inner in inners:
+        for depth in range(1, len(inner) + 1):
+            own(inner[:depth])
+    ENV["PELLWICK_HOME"] = copy
+    return [os.path.join(copy, *inner) for inner in inners]
 
 
 def open_document(document, timeout=30):

@@ -251,12 +251,17 @@ bool CJssorNavigation::DrawPreview(ui::CDC& dc, const platform::RECT& rect)
     const CZevApp* app = GetZevApp();
     if (!app || m_nSkinIndex < 0 || m_nSkinIndex >= static_cast<int>(app->m_ArrowSkinFolders.size()))
         return false;
+    const int w = rect.right - rect.left, h = rect.bottom - rect.top;
     render::Image arrows;
     if (render::ReadImageFile(app->m_ArrowSkinFolders[static_cast<size_t>(m_nSkinIndex)] + "\\thumbnail.png",
-                              arrows) != render::kImageOk)
-        return false;
-    const int w = rect.right - rect.left, h = rect.bottom - rect.top;
-    CDibSurface surface;
+                              arrows) != render::kImageOk) {
+        // A skin without its picture leaves the last preview showing.
+        if (!m_PreviewSurface.HasSize(w, h) || !m_PreviewSurface.IsCreated())
+            return false;
+        dc.DrawSurface(m_PreviewSurface, rect.left, rect.top);
+        return true;
+    }
+    CDibSurface& surface = m_PreviewSurface;
     if (w <= 0 || h <= 0 || !surface.Create(w, h))
         return false;
     const std::uint32_t face = render::PixelFromColorRef(ui::GetSysColor(ui::COLOR_BTNFACE));

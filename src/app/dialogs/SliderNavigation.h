@@ -5,6 +5,7 @@
 #include <string>
 
 #include "render/image/Image.h"
+#include "render/surface/DibSurface.h"
 #include "ui/Wnd.h"
 #include "app/dialogs/SliderDialogs.h"
 #include "ui/controls/ColorBtn.h"
@@ -28,8 +29,8 @@ public:
     // message) when a value is out of range, the values read before it taken.
     bool SaveToDocument();
     // Paints the preview: the first slide at 1:1, the skin's thumbnail at
-    // the margin. False with nothing drawn when no skin is chosen or its
-    // thumbnail cannot be read.
+    // the margin; the last one painted when the thumbnail cannot be read.
+    // False with nothing drawn when no skin is chosen or none was painted.
     bool DrawPreview(ui::CDC& dc, const platform::RECT& rect);
 
     // The skin's name; empty without arrow skins.
@@ -69,6 +70,8 @@ private:
     ui::CWnd* m_pMainFrame;
     CZevDoc* m_pDoc;
     CNavImageArea m_Preview;
+    // The preview as last composed.
+    CDibSurface m_PreviewSurface;
     ui::CColorBtn m_Swatches[5];
     int m_nSkinIndex = -1;
 };
