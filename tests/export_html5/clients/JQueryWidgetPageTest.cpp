@@ -25,6 +25,8 @@
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -300,6 +302,73 @@ TEST_F(JQueryWidgetPage, ANewNavbarLeavesThePageWorking)
         m_Doc.GetKeyFrame(0)->RemoveShape(navbar);
         delete navbar;
     }
+}
+
+// A header bar pushes the page's canvas down by the height jQuery Mobile
+// gives it: the text area and the widget over the canvas stand where the
+// stage has them on the canvas, with the bar as without it.
+TEST_F(JQueryWidgetPage, ElementsStandOnTheCanvasBelowAHeader)
+{
+    ASSERT_TRUE(Have("node")) << "node is not installed";
+    m_Doc.GetScene(0)->SetFrameCount(1);
+    Widget<CShapeJQueryButton, CJQueryButtonByFrame>("go", "Go on", nullptr, 40, 200);
+    auto* field = new CTextField("notes");
+    field->m_Visible = 1;
+    field->SetText("notes");
+    Main().AddShapeParent(field);
+    auto* box = new CTextFieldByFrame;
+    box->SetShape(field);
+    box->m_X = 40 + 304 - static_cast<float>(m_Doc.m_MovieWidth / 2);
+    box->m_Y = 120 + 203 - static_cast<float>(m_Doc.m_MovieHeight / 2);
+    box->SetBoxWidth(120);
+    box->SetBoxHeight(40);
+    m_Doc.GetKeyFrame(0)->AddShape(box);
+    const std::string look =
+        "(function(){var c=document.querySelector('#canvas1').getBoundingClientRect();"
+        "var r=function(s){var e=document.querySelector(s).getBoundingClientRect();"
+        "return [Math.round(e.left-c.left),Math.round(e.top-c.top)];};"
+        "return [r('textarea#notes'),r('#godiv'),r('#go'),Math.round(c.top)];})()";
+    json seen = json::array();
+    for (const bool withHeader : {false, true}) {
+        SCOPED_TRACE(withHeader ? "with a header" : "without a header");
+        ShapeByFrame* header = nullptr;
+        if (withHeader) {
+            header = Group<CShapeJQueryToolbar, CJQueryToolbarShapeGroup>("hdr", 0, 0, 45);
+            Widget<CShapeJQueryButton, CJQueryButtonByFrame>("back", "Back", header)->MarkToolbarItem();
+        }
+        const fs::path folder = WidgetOutput(withHeader ? "below-header" : "no-header");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path saved = folder / "page.zev";
+        ASSERT_EQ(m_Doc.OnSaveDocument(saved.string()), 1) << m_Messages.LastText();
+        std::string out;
+        ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + saved.string() + "' --html5 --style pages -o '" +
+                                 (folder / "page.html").string() + "'", out), 0)
+            << out;
+        const json pages = {{"root", folder.string()},
+                            {"pages", json::array({{{"page", "page.html"},
+                                                    {"ready", "window.jQuery && jQuery('.ui-page-active').length > 0"},
+                                                    {"steps", json::array({{{"eval", look}}})}}})}};
+        const json report = RunPages(pages, folder, 30000, out);
+        ASSERT_TRUE(report.is_object() && report.value("ok", false)) << out;
+        const json& page = report["pages"][0];
+        EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
+        ASSERT_EQ(page["results"].size(), 1u) << page.dump();
+        seen.push_back(page["results"][0]);
+        // The page starts its canvas as it is made, and a header sets the
+        // elements below itself as the page shows.
+        const std::string html = FileBytes(folder / "page.html");
+        EXPECT_NE(html.find("    $('#Scene1').on('pagecreate', function() {\r\n       init1();"), std::string::npos)
+            << html;
+        const std::size_t offsets = html.find("      var _header = $('#hdr').outerHeight();\r\n"
+                                              "      $('#notes').offset({'top': 120 + _header, 'left': 40});");
+        EXPECT_EQ(offsets != std::string::npos, withHeader) << html;
+        EXPECT_EQ(html.find("_header") != std::string::npos, withHeader) << html;
+    }
+    EXPECT_EQ(seen[1][0], seen[0][0]) << "the text area: " << seen.dump();
+    EXPECT_EQ(seen[1][1], seen[0][1]) << "the widget's div: " << seen.dump();
+    EXPECT_EQ(seen[1][2], seen[0][2]) << "the widget in its div: " << seen.dump();
+    EXPECT_GT(seen[1][3].get<int>(), 0) << "the header does not push the canvas down: " << seen.dump();
 }
 
 }  // namespace

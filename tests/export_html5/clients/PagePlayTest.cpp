@@ -900,10 +900,22 @@ TEST_F(PagePlay, ButtonSoundsPlayOnRollOverAndPress)
         }
     }
     m_Doc.m_Html5Export = 0;
+    // On a jQuery Mobile page the pointer's way onto the button plays the
+    // over sound before the press plays the down sound.
+    {
+        json& page = Export("buttonsound-mobile", html5::PageStyle::MobilePages);
+        page["ready"] = "window.jQuery && jQuery('.ui-page-active').length > 0 && MC.root() && MC.root().stage";
+        page["steps"].push_back({{"eval", listen}});
+        page["steps"].push_back({{"click", json::array({300 - left, 300 - top})}});
+        page["steps"].push_back({{"eval", "played.slice()"}});
+    }
     const json report = Run();
-    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    ASSERT_EQ(report["pages"].size(), 3u) << report.dump();
     const json& plain = report["pages"][0]["results"];
     const json& own = report["pages"][1]["results"];
+    const json& mobile = report["pages"][2]["results"];
+    ASSERT_EQ(mobile.size(), 3u) << report["pages"][2].dump();
+    EXPECT_EQ(mobile[2], json::array({"over.wav", "down.wav"})) << report["pages"][2].dump();
     ASSERT_EQ(plain.size(), 4u) << plain.dump();
     ASSERT_EQ(own.size(), 4u) << own.dump();
     // The press plays the timeline and the down sound.

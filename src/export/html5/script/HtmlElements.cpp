@@ -58,8 +58,9 @@ std::string Position(const Box& box)
 class ElementWriter {
 public:
     ElementWriter(const CssAnimations& css, const MediaNames& media, int x0, int y0, int onlyKeyFrame,
-                  HtmlElements& out)
-        : m_Css(css), m_Media(media), m_Left(x0), m_Top(y0), m_OnlyKeyFrame(onlyKeyFrame), m_Out(out)
+                  int headerHeight, HtmlElements& out)
+        : m_Css(css), m_Media(media), m_Left(x0), m_Top(y0), m_OnlyKeyFrame(onlyKeyFrame),
+          m_HeaderHeight(headerHeight), m_Out(out)
     {
     }
     // Where the movies of nested clips stand; none: every movie at the stage's.
@@ -92,7 +93,20 @@ private:
     float m_X0 = 0.0f, m_Y0 = 0.0f;
     ClipOrigins m_Origins;
     int m_OnlyKeyFrame;
+    int m_HeaderHeight;
     HtmlElements& m_Out;
+
+    // Where the record's element stands; on a page, below the header, and
+    // noted for the page.
+    Box PageBox(ShapeByFrame& record, const CShapeParent& d)
+    {
+        Box box = PlaceOf(record, m_X0, m_Y0);
+        if (m_OnlyKeyFrame >= 0) {
+            m_Out.pagePlaces.push_back({MakeHtmlId(d.Name()), box.left, box.top});
+            box.top += m_HeaderHeight;
+        }
+        return box;
+    }
 
     // The element's id and, when it has a CSS animation, its class.
     std::string IdAndClass(const CShapeParent& d) const
@@ -154,7 +168,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
     }
     for (ShapeByFrame* shown : records) {
         ShapeByFrame& record = *shown;
-        const Box box = PlaceOf(record, m_X0, m_Y0);
+        const Box box = PageBox(record, d);
         std::string where = Position(box);
         // A still field as see-through as the stage draws it.
         if (const int t = std::clamp(record.GetBodyTransparency(), 0, 255); single && t > 0)
@@ -167,7 +181,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
                       (d.GetWordWrap() ? " wrap=\"soft\"" : "") + " style=\"font-family:" + face +
                       "; font-size:" + std::to_string(points) + "pt; line-height:" +
                       Px(lineHeight) + (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") +
-                      "; color:#" + ColorHex(record.GetBodyColor()) + "; width:" + Px(box.width) +
+                      "; color:#" + ColorHex6(record.GetBodyColor()) + "; width:" + Px(box.width) +
                       "; height:" + Px(box.height) + "; " + where + "\" rows=\"" +
                       std::to_string(static_cast<int>(box.height / (1.17 * e))) + "\" cols=\"" +
                       std::to_string(static_cast<int>(box.width / (0.5 * e))) + "\">" + HtmlEscape(text) +
@@ -182,7 +196,7 @@ bool ElementWriter::Div(CZevMovie& movie, const CShapeParent& d)
     std::string html;
     d.GetText(html);
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
-        const Box box = PlaceOf(record, m_X0, m_Y0);
+        const Box box = PageBox(record, d);
         m_Out.html += "  <div" + IdAndClass(d) + " style=\"width:" + Px(box.width) + "; height:" + Px(box.height) +
                       "; " + Position(box) + "\">" + html + "</div>" + kEol;
     }, m_OnlyKeyFrame);
@@ -218,7 +232,7 @@ bool ElementWriter::Video(CZevMovie& movie, const CShapeParent& d)
     if (sources.empty())
         return false;
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
-        const Box box = PlaceOf(record, m_X0, m_Y0);
+        const Box box = PageBox(record, d);
         m_Out.html += "  <video" + IdAndClass(d) + " controls width=\"" + std::to_string(box.width) +
                       "\" height=\"" + std::to_string(box.height) + "\" style=\"" + Position(box) + "\">" + kEol +
                       sources +
@@ -232,10 +246,10 @@ bool ElementWriter::Video(CZevMovie& movie, const CShapeParent& d)
 }  // namespace
 
 HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const MediaNames& media, int x0, int y0,
-                               int onlyKeyFrame, bool videosOnly)
+                               int onlyKeyFrame, bool videosOnly, int headerHeight)
 {
     HtmlElements out;
-    ElementWriter writer(css, media, x0, y0, onlyKeyFrame, out);
+    ElementWriter writer(css, media, x0, y0, onlyKeyFrame, headerHeight, out);
     writer.PlaceClipsOf(movie);
     // Kind by kind, as the page stacks them: videos, text areas, divs.
     for (auto kind : {&CShapeParent::IsMediaPlayer, &CShapeParent::IsTextField, &CShapeParent::IsDiv}) {

@@ -71,8 +71,10 @@ JQueryWidgetElements BuildJQueryWidgetElements(CZevMovie& movie, int keyFrame, i
         std::string html;
         d->WriteJQueryHtml(frame, html, page);
         const int left = static_cast<int>(record->m_X) - x0;
-        const int top = out.headerHeight + static_cast<int>(record->m_Y) + record->GetVerticalOffset() - y0;
-        out.body += "  <div id=\"" + HtmlEscape(d->Name()) + "div\" style=\"position:absolute; top:" + std::to_string(top) +
+        const int top = static_cast<int>(record->m_Y) + record->GetVerticalOffset() - y0;
+        out.places.push_back({d->Name() + "div", left, top});
+        out.body += "  <div id=\"" + HtmlEscape(d->Name()) + "div\" style=\"position:absolute; top:" +
+                    std::to_string(out.headerHeight + top) +
                     "px; left:" + std::to_string(left) + "px;\">" + kWidgetEol + "    " + html + kWidgetEol + "  </div>" + kWidgetEol;
     }
     return out;
