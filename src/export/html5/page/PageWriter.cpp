@@ -762,10 +762,10 @@ void PageBuilder::WriteMobileScript()
         // Only the first page waits for the images; the others find them in.
         Line(i == 0 ? StartBody("_m1", "body1") : "body" + k + "();");
         Line("createjs.Ticker.setFPS(" + std::to_string(m_Doc.m_FrameRate) + ");");
+        // A page is a still without frame actions: its timeline need not
+        // follow the ticker.
         if (buttons)
             Line("createjs.Ticker.addListener(stage,false);");
-        // The timeline enters its frame (its script, its sounds) and follows the ticker.
-        Line("_m" + k + ".start();");
         Line("}");
         Line("function body" + k + "() {");
         if (movie) {
