@@ -42,6 +42,8 @@
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/StageView.h"
 #include "model/scene/Scene.h"
+#include "model/shape/jquery/JQueryByFrame.h"
+#include "model/shape/jquery/ShapeJQuery.h"
 #include "model/sound/SwfSound.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -1954,8 +1956,44 @@ TEST_F(PagePlay, AnHtml5ThreeDTextTurnsInItsScene)
          {{"eval", shot}},
          {{"screenshot", Output("text3d-b.png").string()}, {"selector", "[id='3d_1']"}},
          {{"eval", "MC.root().children.length"}}});
+    // As a jQuery Mobile page under a header bar: the canvas stands below
+    // the bar and the scene over the canvas.
+    m_Doc.m_Settings.m_bCanvasResponsive = 0;
+    auto* bar = new CShapeJQueryToolbar("hdr");
+    bar->LoadWidgetDefinition();
+    bar->AssignTopLevel(Main());
+    Main().AddShapeParent(bar);
+    auto* barRecord = new CJQueryToolbarShapeGroup;
+    barRecord->SetShape(bar);
+    barRecord->m_X = static_cast<float>(left);
+    barRecord->m_Y = static_cast<float>(top);
+    barRecord->m_Height = 45;
+    m_Doc.GetKeyFrame(0)->AddShape(barRecord);
+    auto* back = new CShapeJQueryButton("back");
+    back->SetText("Back");
+    back->LoadWidgetDefinition();
+    back->AssignTopLevel(Main());
+    back->MarkToolbarItem();
+    Main().AddShapeParent(back);
+    auto* backRecord = new CJQueryButtonByFrame;
+    backRecord->SetShape(back);
+    barRecord->AddChild(backRecord);
+    json& mobile = Export("text3d-mobile", html5::PageStyle::MobilePages);
+    mobile["ready"] = "window.jQuery && jQuery('.ui-page-active').length > 0 && document.querySelector('[id=\"3d_1\"]')";
+    mobile["steps"].push_back(
+        {{"eval", "(function(){var r=function(e){var b=e.getBoundingClientRect();return [Math.round(b.left),"
+                  "Math.round(b.top),Math.round(b.width),Math.round(b.height)];};"
+                  "return [r(document.getElementById('hdr')),r(document.getElementById('canvas1')),"
+                  "r(document.getElementById('3d_1'))];})()"}});
     const json report = Run();
-    ASSERT_EQ(report["pages"].size(), 1u) << report.dump();
+    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    const json& boxes = report["pages"][1]["results"];
+    ASSERT_EQ(boxes.size(), 1u) << report["pages"][1].dump();
+    const json& header = boxes[0][0];
+    const json& canvas = boxes[0][1];
+    EXPECT_GE(canvas[1].get<int>() + 1, header[1].get<int>() + header[3].get<int>()) << "the canvas covers the header: "
+                                                                                      << boxes.dump();
+    EXPECT_EQ(boxes[0][2], canvas) << "the 3D scene stands apart from the canvas: " << boxes.dump();
     const json& results = report["pages"][0]["results"];
     ASSERT_EQ(results.size(), 5u) << report.dump();
     EXPECT_EQ(results[4], 1) << "the canvas draws the square alone";
