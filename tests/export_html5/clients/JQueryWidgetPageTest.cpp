@@ -369,6 +369,9 @@ TEST_F(JQueryWidgetPage, ElementsStandOnTheCanvasBelowAHeader)
     EXPECT_EQ(seen[1][1], seen[0][1]) << "the widget's div: " << seen.dump();
     EXPECT_EQ(seen[1][2], seen[0][2]) << "the widget in its div: " << seen.dump();
     EXPECT_GT(seen[1][3].get<int>(), 0) << "the header does not push the canvas down: " << seen.dump();
+    // The button's body where the stage draws it: its label offset below
+    // its translation (`render` draws its box from row 208).
+    EXPECT_EQ(seen[0][2], json::array({40, 200 + 8})) << "the button: " << seen.dump();
 }
 
 }  // namespace
