@@ -1167,6 +1167,9 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
         page["steps"].push_back(
             {{"eval", "['plain','spaced'].map(function(n){var a=document.getElementById(n);"
                       "return [parseFloat(getComputedStyle(a).lineHeight),a.scrollHeight];})"}});
+        // The fields name no face: the movie's player draws them in its plain
+        // proportional face, never the text area's fixed-width default.
+        page["steps"].push_back({{"eval", "getComputedStyle(document.getElementById('plain')).fontFamily"}});
         page["steps"].push_back({{"screenshot", Output("leading-chromium.png").string()}, {"selector", "body"}});
     }
     const std::size_t leadingPage = m_Pages.size() - 1;
@@ -1181,6 +1184,8 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
         EXPECT_NEAR(spaced - plain, 30, 0.5) << lines.dump();
         // Three lines: the text stands two gaps (and more) taller.
         EXPECT_GE(lines[0][1][1].get<int>() - lines[0][0][1].get<int>(), 60) << lines.dump();
+        ASSERT_GE(lines.size(), 2u) << lines.dump();
+        EXPECT_EQ(lines[1], "sans-serif") << "the faceless field's face";
     }
     const json& results = report["pages"][0]["results"];
     ASSERT_GE(results.size(), 5u) << results.dump();
