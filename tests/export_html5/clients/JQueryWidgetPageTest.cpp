@@ -306,7 +306,8 @@ TEST_F(JQueryWidgetPage, ANewNavbarLeavesThePageWorking)
 
 // A header bar pushes the page's canvas down by the height jQuery Mobile
 // gives it: the text area and the widget over the canvas stand where the
-// stage has them on the canvas, with the bar as without it.
+// stage has them on the canvas, with the bar as without it, and so while a
+// preview shows the whole movie on each page.
 TEST_F(JQueryWidgetPage, ElementsStandOnTheCanvasBelowAHeader)
 {
     ASSERT_TRUE(Have("node")) << "node is not installed";
@@ -329,22 +330,31 @@ TEST_F(JQueryWidgetPage, ElementsStandOnTheCanvasBelowAHeader)
         "return [Math.round(e.left-c.left),Math.round(e.top-c.top)];};"
         "return [r('textarea#notes'),r('#godiv'),r('#go'),Math.round(c.top)];})()";
     json seen = json::array();
-    for (const bool withHeader : {false, true}) {
-        SCOPED_TRACE(withHeader ? "with a header" : "without a header");
-        ShapeByFrame* header = nullptr;
-        if (withHeader) {
-            header = Group<CShapeJQueryToolbar, CJQueryToolbarShapeGroup>("hdr", 0, 0, 45);
+    for (const int pass : {0, 1, 2}) {
+        const bool withHeader = pass > 0, allPages = pass == 2;
+        SCOPED_TRACE(allPages ? "the whole movie" : withHeader ? "with a header" : "without a header");
+        if (pass == 1) {
+            ShapeByFrame* header = Group<CShapeJQueryToolbar, CJQueryToolbarShapeGroup>("hdr", 0, 0, 45);
             Widget<CShapeJQueryButton, CJQueryButtonByFrame>("back", "Back", header)->MarkToolbarItem();
         }
-        const fs::path folder = WidgetOutput(withHeader ? "below-header" : "no-header");
+        const fs::path folder = WidgetOutput(allPages ? "all-pages" : withHeader ? "below-header" : "no-header");
         fs::remove_all(folder);
         fs::create_directories(folder);
-        const fs::path saved = folder / "page.zev";
-        ASSERT_EQ(m_Doc.OnSaveDocument(saved.string()), 1) << m_Messages.LastText();
         std::string out;
-        ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + saved.string() + "' --html5 --style pages -o '" +
-                                 (folder / "page.html").string() + "'", out), 0)
-            << out;
+        if (allPages) {
+            // The flag lives only while a preview runs: no file carries it.
+            m_Doc.m_bPreviewAllPages = 1;
+            const auto done = html5::ExportHtml5ToFolder(m_Doc, (folder / "page.html").string(),
+                                                         html5::PageStyle::MobilePages);
+            m_Doc.m_bPreviewAllPages = 0;
+            ASSERT_TRUE(done.ok) << done.problem;
+        } else {
+            const fs::path saved = folder / "page.zev";
+            ASSERT_EQ(m_Doc.OnSaveDocument(saved.string()), 1) << m_Messages.LastText();
+            ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + saved.string() + "' --html5 --style pages -o '" +
+                                     (folder / "page.html").string() + "'", out), 0)
+                << out;
+        }
         const json pages = {{"root", folder.string()},
                             {"pages", json::array({{{"page", "page.html"},
                                                     {"ready", "window.jQuery && jQuery('.ui-page-active').length > 0"},
@@ -365,10 +375,13 @@ TEST_F(JQueryWidgetPage, ElementsStandOnTheCanvasBelowAHeader)
         EXPECT_EQ(offsets != std::string::npos, withHeader) << html;
         EXPECT_EQ(html.find("_header") != std::string::npos, withHeader) << html;
     }
-    EXPECT_EQ(seen[1][0], seen[0][0]) << "the text area: " << seen.dump();
-    EXPECT_EQ(seen[1][1], seen[0][1]) << "the widget's div: " << seen.dump();
-    EXPECT_EQ(seen[1][2], seen[0][2]) << "the widget in its div: " << seen.dump();
-    EXPECT_GT(seen[1][3].get<int>(), 0) << "the header does not push the canvas down: " << seen.dump();
+    for (const int pass : {1, 2}) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(seen[pass][0], seen[0][0]) << "the text area: " << seen.dump();
+        EXPECT_EQ(seen[pass][1], seen[0][1]) << "the widget's div: " << seen.dump();
+        EXPECT_EQ(seen[pass][2], seen[0][2]) << "the widget in its div: " << seen.dump();
+        EXPECT_GT(seen[pass][3].get<int>(), 0) << "the header does not push the canvas down: " << seen.dump();
+    }
     // The button's body where the stage draws it: its label offset below
     // its translation (`render` draws its box from row 208).
     EXPECT_EQ(seen[0][2], json::array({40, 200 + 8})) << "the button: " << seen.dump();

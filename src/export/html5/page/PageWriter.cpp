@@ -325,7 +325,7 @@ void PageBuilder::Build()
                 const CssAnimations& css = m_PageCss.back();
                 m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), css.mediaFiles.begin(), css.mediaFiles.end());
                 m_PageHtml.push_back(BuildHtmlElements(*movie, css, MediaNames{}, StageLeft(), StageTop(),
-                                                       PageKeyFrame(i), false, header));
+                                                       PageKeyFrame(i), false, header, true));
                 AddElements(m_PageHtml.back());
             }
             // The classes, style files and rules are the same on every page.

@@ -58,9 +58,9 @@ std::string Position(const Box& box)
 class ElementWriter {
 public:
     ElementWriter(const CssAnimations& css, const MediaNames& media, int x0, int y0, int onlyKeyFrame,
-                  int headerHeight, HtmlElements& out)
+                  int headerHeight, bool onPage, HtmlElements& out)
         : m_Css(css), m_Media(media), m_Left(x0), m_Top(y0), m_OnlyKeyFrame(onlyKeyFrame),
-          m_HeaderHeight(headerHeight), m_Out(out)
+          m_HeaderHeight(headerHeight), m_OnPage(onPage), m_Out(out)
     {
     }
     // Where the movies of nested clips stand; none: every movie at the stage's.
@@ -94,6 +94,7 @@ private:
     ClipOrigins m_Origins;
     int m_OnlyKeyFrame;
     int m_HeaderHeight;
+    bool m_OnPage;
     HtmlElements& m_Out;
 
     // Where the record's element stands; on a page, below the header, and
@@ -101,7 +102,7 @@ private:
     Box PageBox(ShapeByFrame& record, const CShapeParent& d)
     {
         Box box = PlaceOf(record, m_X0, m_Y0);
-        if (m_OnlyKeyFrame >= 0) {
+        if (m_OnPage) {
             m_Out.pagePlaces.push_back({MakeHtmlId(d.Name()), box.left, box.top});
             box.top += m_HeaderHeight;
         }
@@ -152,7 +153,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
     // at once, would stand at every place of its life together.
     std::vector<ShapeByFrame*> records;
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) { records.push_back(&record); }, m_OnlyKeyFrame);
-    const bool single = m_OnlyKeyFrame < 0;
+    const bool single = !m_OnPage;
     bool placed = false;
     if (single && !records.empty()) {
         int keyFrames = 0;
@@ -246,16 +247,16 @@ bool ElementWriter::Video(CZevMovie& movie, const CShapeParent& d)
 }  // namespace
 
 HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const MediaNames& media, int x0, int y0,
-                               int onlyKeyFrame, bool videosOnly, int headerHeight)
+                               int onlyKeyFrame, bool videosOnly, int headerHeight, bool onPage)
 {
     HtmlElements out;
-    ElementWriter writer(css, media, x0, y0, onlyKeyFrame, headerHeight, out);
+    ElementWriter writer(css, media, x0, y0, onlyKeyFrame, headerHeight, onPage, out);
     writer.PlaceClipsOf(movie);
     // Kind by kind, as the page stacks them: videos, text areas, divs.
     for (auto kind : {&CShapeParent::IsMediaPlayer, &CShapeParent::IsTextField, &CShapeParent::IsDiv}) {
         if (videosOnly && kind != &CShapeParent::IsMediaPlayer)
             continue;
-        if (onlyKeyFrame >= 0) {
+        if (onPage) {
             for (int i = 0; i < movie.GetShapeParentCount(); ++i)
                 if (CShapeParent* d = movie.GetShapeParent(i); d && (d->*kind)())
                     writer.Write(movie, *d);

@@ -42,11 +42,13 @@ struct HtmlElements {
 
 // The elements of `movie` and its nested clips; (x0, y0) is the stage's
 // top-left corner in the document's coordinates. An object with a CSS
-// animation carries its class. With `onlyKeyFrame` set (a page of its
-// own), the elements of that key frame of `movie` alone; with
-// `videosOnly`, only the media players' videos. `headerHeight` moves a
-// page's elements below its header.
+// animation carries its class. With `onPage`, the elements of `movie`
+// alone for a page of its own, placed below its header (`headerHeight`)
+// and noted for it: of key frame `onlyKeyFrame`, or of every key frame
+// while a preview shows the whole movie on each page (-1). With
+// `videosOnly`, only the media players' videos.
 HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const MediaNames& media, int x0, int y0,
-                               int onlyKeyFrame = -1, bool videosOnly = false, int headerHeight = 0);
+                               int onlyKeyFrame = -1, bool videosOnly = false, int headerHeight = 0,
+                               bool onPage = false);
 
 }  // namespace html5
