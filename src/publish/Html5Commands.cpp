@@ -98,6 +98,8 @@ void CDocumentCommands::EditHtml5ExportSettings()
     const Html5ExportChoice after = Html5ExportChoice::Of(doc);
     if (after == before)
         return;
+    // A changed setting is the document's: closing asks to save it.
+    doc.SetModifiedFlag(1);
     // One undo step, as every change of the document.
     if (editing::CEditCommands* edits = editing::CEditCommands::Of(m_Host))
         edits->SettingChanged([this, edited = &doc, before, after](bool redo) {

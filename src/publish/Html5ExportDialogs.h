@@ -67,7 +67,7 @@ private:
 
 // Edits the document's HTML5 settings in the window; OK stores them (in the
 // jQuery Mobile style the library is always the CreateJS-based one and the
-// onload approach stays). The document is not marked modified.
+// onload approach stays). The caller marks the document modified.
 void EditHtml5ExportSettings(CZevDoc& doc, ui::CWnd* parent = nullptr);
 // What the HTML5 export settings dialog sets in the document, to put back.
 struct Html5ExportChoice {

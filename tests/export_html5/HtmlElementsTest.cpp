@@ -128,6 +128,8 @@ TEST_F(HtmlElements, TextFieldsBecomeTextAreasAndDivsCarryTheirOwnHtml)
     // A field that names no face takes the browser's plain one, never an
     // empty name.
     EXPECT_NE(line.find("font-family:sans-serif;"), std::string::npos) << line;
+    // Its colour in all six digits, black too.
+    EXPECT_NE(line.find("; color:#000000;"), std::string::npos) << line;
     EXPECT_NE(page.find(">" "<b id=\"mine\">bold</b></div>"), std::string::npos) << page;
     EXPECT_NE(page.find("<div id=\"box\" style=\"width:100px; height:40px; position:absolute;"), std::string::npos)
         << page;

@@ -168,7 +168,8 @@ KNOWN = {}
 # Entries whose OK marks the document changed and whose Cancel leaves it
 # unmarked, read from the close's question: after Cancel closing must end
 # the program (started again), after OK it must ask (Esc keeps it).
-MARKS = {"Export Settings...#wizards": "the SWF export settings"}
+MARKS = {"Export Settings...#wizards": "the SWF export settings",
+         "Export Settings...#html5": "the HTML5 export settings"}
 # Entries whose dialog is opened, changed and cancelled only, and why.
 EXPORTS = "it writes the movie out, the document stays as it is (the export walks check the files)"
 OPENED_ONLY = {"Save As...": "it saves under another name, where the walk's own saves would follow",

@@ -167,6 +167,9 @@ TEST_F(WebActionsClientTest, TheButtonGoesToThePageTheDialogChose)
     doc.CurrentMovie().AddShapeParent(button);
     auto* record = new CJQueryButtonByFrame;
     record->SetShape(button);
+    // On the stage, where the page shows it.
+    record->m_X = 100;
+    record->m_Y = 100;
     record->m_Width = 120;
     record->m_Height = 40;
     doc.GetKeyFrame(0)->AddShape(record);

@@ -25,6 +25,8 @@
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -300,6 +302,89 @@ TEST_F(JQueryWidgetPage, ANewNavbarLeavesThePageWorking)
         m_Doc.GetKeyFrame(0)->RemoveShape(navbar);
         delete navbar;
     }
+}
+
+// A header bar pushes the page's canvas down by the height jQuery Mobile
+// gives it: the text area and the widget over the canvas stand where the
+// stage has them on the canvas, with the bar as without it, and so while a
+// preview shows the whole movie on each page.
+TEST_F(JQueryWidgetPage, ElementsStandOnTheCanvasBelowAHeader)
+{
+    ASSERT_TRUE(Have("node")) << "node is not installed";
+    m_Doc.GetScene(0)->SetFrameCount(1);
+    Widget<CShapeJQueryButton, CJQueryButtonByFrame>("go", "Go on", nullptr, 40, 200);
+    auto* field = new CTextField("notes");
+    field->m_Visible = 1;
+    field->SetText("notes");
+    Main().AddShapeParent(field);
+    auto* box = new CTextFieldByFrame;
+    box->SetShape(field);
+    box->m_X = 40 + 304 - static_cast<float>(m_Doc.m_MovieWidth / 2);
+    box->m_Y = 120 + 203 - static_cast<float>(m_Doc.m_MovieHeight / 2);
+    box->SetBoxWidth(120);
+    box->SetBoxHeight(40);
+    m_Doc.GetKeyFrame(0)->AddShape(box);
+    const std::string look =
+        "(function(){var c=document.querySelector('#canvas1').getBoundingClientRect();"
+        "var r=function(s){var e=document.querySelector(s).getBoundingClientRect();"
+        "return [Math.round(e.left-c.left),Math.round(e.top-c.top)];};"
+        "return [r('textarea#notes'),r('#godiv'),r('#go'),Math.round(c.top)];})()";
+    json seen = json::array();
+    for (const int pass : {0, 1, 2}) {
+        const bool withHeader = pass > 0, allPages = pass == 2;
+        SCOPED_TRACE(allPages ? "the whole movie" : withHeader ? "with a header" : "without a header");
+        if (pass == 1) {
+            ShapeByFrame* header = Group<CShapeJQueryToolbar, CJQueryToolbarShapeGroup>("hdr", 0, 0, 45);
+            Widget<CShapeJQueryButton, CJQueryButtonByFrame>("back", "Back", header)->MarkToolbarItem();
+        }
+        const fs::path folder = WidgetOutput(allPages ? "all-pages" : withHeader ? "below-header" : "no-header");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::string out;
+        if (allPages) {
+            // The flag lives only while a preview runs: no file carries it.
+            m_Doc.m_bPreviewAllPages = 1;
+            const auto done = html5::ExportHtml5ToFolder(m_Doc, (folder / "page.html").string(),
+                                                         html5::PageStyle::MobilePages);
+            m_Doc.m_bPreviewAllPages = 0;
+            ASSERT_TRUE(done.ok) << done.problem;
+        } else {
+            const fs::path saved = folder / "page.zev";
+            ASSERT_EQ(m_Doc.OnSaveDocument(saved.string()), 1) << m_Messages.LastText();
+            ASSERT_EQ(RunCommand("'" PELLWICK_PROGRAM "' export '" + saved.string() + "' --html5 --style pages -o '" +
+                                     (folder / "page.html").string() + "'", out), 0)
+                << out;
+        }
+        const json pages = {{"root", folder.string()},
+                            {"pages", json::array({{{"page", "page.html"},
+                                                    {"ready", "window.jQuery && jQuery('.ui-page-active').length > 0"},
+                                                    {"steps", json::array({{{"eval", look}}})}}})}};
+        const json report = RunPages(pages, folder, 30000, out);
+        ASSERT_TRUE(report.is_object() && report.value("ok", false)) << out;
+        const json& page = report["pages"][0];
+        EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
+        ASSERT_EQ(page["results"].size(), 1u) << page.dump();
+        seen.push_back(page["results"][0]);
+        // The page starts its canvas as it is made, and a header sets the
+        // elements below itself as the page shows.
+        const std::string html = FileBytes(folder / "page.html");
+        EXPECT_NE(html.find("    $('#Scene1').on('pagecreate', function() {\r\n       init1();"), std::string::npos)
+            << html;
+        const std::size_t offsets = html.find("      var _header = $('#hdr').outerHeight();\r\n"
+                                              "      $('#notes').offset({'top': 120 + _header, 'left': 40});");
+        EXPECT_EQ(offsets != std::string::npos, withHeader) << html;
+        EXPECT_EQ(html.find("_header") != std::string::npos, withHeader) << html;
+    }
+    for (const int pass : {1, 2}) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(seen[pass][0], seen[0][0]) << "the text area: " << seen.dump();
+        EXPECT_EQ(seen[pass][1], seen[0][1]) << "the widget's div: " << seen.dump();
+        EXPECT_EQ(seen[pass][2], seen[0][2]) << "the widget in its div: " << seen.dump();
+        EXPECT_GT(seen[pass][3].get<int>(), 0) << "the header does not push the canvas down: " << seen.dump();
+    }
+    // The button's body where the stage draws it: its label offset below
+    // its translation (`render` draws its box from row 208).
+    EXPECT_EQ(seen[0][2], json::array({40, 200 + 8})) << "the button: " << seen.dump();
 }
 
 }  // namespace

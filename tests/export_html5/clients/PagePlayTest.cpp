@@ -42,6 +42,8 @@
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/StageView.h"
 #include "model/scene/Scene.h"
+#include "model/shape/jquery/JQueryByFrame.h"
+#include "model/shape/jquery/ShapeJQuery.h"
 #include "model/sound/SwfSound.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -900,10 +902,22 @@ TEST_F(PagePlay, ButtonSoundsPlayOnRollOverAndPress)
         }
     }
     m_Doc.m_Html5Export = 0;
+    // On a jQuery Mobile page the pointer's way onto the button plays the
+    // over sound before the press plays the down sound.
+    {
+        json& page = Export("buttonsound-mobile", html5::PageStyle::MobilePages);
+        page["ready"] = "window.jQuery && jQuery('.ui-page-active').length > 0 && MC.root() && MC.root().stage";
+        page["steps"].push_back({{"eval", listen}});
+        page["steps"].push_back({{"click", json::array({300 - left, 300 - top})}});
+        page["steps"].push_back({{"eval", "played.slice()"}});
+    }
     const json report = Run();
-    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    ASSERT_EQ(report["pages"].size(), 3u) << report.dump();
     const json& plain = report["pages"][0]["results"];
     const json& own = report["pages"][1]["results"];
+    const json& mobile = report["pages"][2]["results"];
+    ASSERT_EQ(mobile.size(), 3u) << report["pages"][2].dump();
+    EXPECT_EQ(mobile[2], json::array({"over.wav", "down.wav"})) << report["pages"][2].dump();
     ASSERT_EQ(plain.size(), 4u) << plain.dump();
     ASSERT_EQ(own.size(), 4u) << own.dump();
     // The press plays the timeline and the down sound.
@@ -1153,6 +1167,9 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
         page["steps"].push_back(
             {{"eval", "['plain','spaced'].map(function(n){var a=document.getElementById(n);"
                       "return [parseFloat(getComputedStyle(a).lineHeight),a.scrollHeight];})"}});
+        // The fields name no face: the movie's player draws them in its plain
+        // proportional face, never the text area's fixed-width default.
+        page["steps"].push_back({{"eval", "getComputedStyle(document.getElementById('plain')).fontFamily"}});
         page["steps"].push_back({{"screenshot", Output("leading-chromium.png").string()}, {"selector", "body"}});
     }
     const std::size_t leadingPage = m_Pages.size() - 1;
@@ -1167,6 +1184,8 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
         EXPECT_NEAR(spaced - plain, 30, 0.5) << lines.dump();
         // Three lines: the text stands two gaps (and more) taller.
         EXPECT_GE(lines[0][1][1].get<int>() - lines[0][0][1].get<int>(), 60) << lines.dump();
+        ASSERT_GE(lines.size(), 2u) << lines.dump();
+        EXPECT_EQ(lines[1], "sans-serif") << "the faceless field's face";
     }
     const json& results = report["pages"][0]["results"];
     ASSERT_GE(results.size(), 5u) << results.dump();
@@ -1942,8 +1961,44 @@ TEST_F(PagePlay, AnHtml5ThreeDTextTurnsInItsScene)
          {{"eval", shot}},
          {{"screenshot", Output("text3d-b.png").string()}, {"selector", "[id='3d_1']"}},
          {{"eval", "MC.root().children.length"}}});
+    // As a jQuery Mobile page under a header bar: the canvas stands below
+    // the bar and the scene over the canvas.
+    m_Doc.m_Settings.m_bCanvasResponsive = 0;
+    auto* bar = new CShapeJQueryToolbar("hdr");
+    bar->LoadWidgetDefinition();
+    bar->AssignTopLevel(Main());
+    Main().AddShapeParent(bar);
+    auto* barRecord = new CJQueryToolbarShapeGroup;
+    barRecord->SetShape(bar);
+    barRecord->m_X = static_cast<float>(left);
+    barRecord->m_Y = static_cast<float>(top);
+    barRecord->m_Height = 45;
+    m_Doc.GetKeyFrame(0)->AddShape(barRecord);
+    auto* back = new CShapeJQueryButton("back");
+    back->SetText("Back");
+    back->LoadWidgetDefinition();
+    back->AssignTopLevel(Main());
+    back->MarkToolbarItem();
+    Main().AddShapeParent(back);
+    auto* backRecord = new CJQueryButtonByFrame;
+    backRecord->SetShape(back);
+    barRecord->AddChild(backRecord);
+    json& mobile = Export("text3d-mobile", html5::PageStyle::MobilePages);
+    mobile["ready"] = "window.jQuery && jQuery('.ui-page-active').length > 0 && document.querySelector('[id=\"3d_1\"]')";
+    mobile["steps"].push_back(
+        {{"eval", "(function(){var r=function(e){var b=e.getBoundingClientRect();return [Math.round(b.left),"
+                  "Math.round(b.top),Math.round(b.width),Math.round(b.height)];};"
+                  "return [r(document.getElementById('hdr')),r(document.getElementById('canvas1')),"
+                  "r(document.getElementById('3d_1'))];})()"}});
     const json report = Run();
-    ASSERT_EQ(report["pages"].size(), 1u) << report.dump();
+    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    const json& boxes = report["pages"][1]["results"];
+    ASSERT_EQ(boxes.size(), 1u) << report["pages"][1].dump();
+    const json& header = boxes[0][0];
+    const json& canvas = boxes[0][1];
+    EXPECT_GE(canvas[1].get<int>() + 1, header[1].get<int>() + header[3].get<int>()) << "the canvas covers the header: "
+                                                                                      << boxes.dump();
+    EXPECT_EQ(boxes[0][2], canvas) << "the 3D scene stands apart from the canvas: " << boxes.dump();
     const json& results = report["pages"][0]["results"];
     ASSERT_EQ(results.size(), 5u) << report.dump();
     EXPECT_EQ(results[4], 1) << "the canvas draws the square alone";

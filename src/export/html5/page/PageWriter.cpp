@@ -35,6 +35,16 @@ namespace {
 
 constexpr const char* kEol = "\r\n";
 
+// The element of `id` in jQuery: by its selector where the id is a plain
+// name, else by the id itself, which a selector would misread.
+std::string ElementById(const std::string& id)
+{
+    const bool plain = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+    return plain ? "$('#" + id + "')" : "$(document.getElementById(" + JsString(id) + "))";
+}
+
 class PageBuilder {
 public:
     PageBuilder(CZevDoc& doc, const PageRequest& request, PageStyle style, PageOutput& output)
@@ -194,6 +204,7 @@ private:
     }
     void WriteOwnTimeline(std::ostream& out);
     void SharpStage(const std::string& stage);
+    void WriteHeaderOffsets(const std::string& id, const JQueryWidgetElements& widgets, std::vector<PagePlace> places);
     void WriteCreateJsScript(CZevMovie* movie);
     void WriteActionFunctions();
     void WriteMobileScript();
@@ -306,12 +317,15 @@ void PageBuilder::Build()
             AddElements(m_Html);
         } else {
             // Each page shows its first key frame's elements under its canvas.
+            // A header moves them down, as it does the canvas.
             for (std::size_t i = 0; i < std::max<std::size_t>(1, Pages().size()); ++i) {
-                m_PageCss.push_back(BuildCssAnimations(*movie, StageLeft(), StageTop(), PageKeyFrame(i)));
+                const int header = BuildJQueryWidgetElements(*movie, FirstKeyFrameOfPage(i), static_cast<int>(i),
+                                                             StageLeft(), StageTop()).headerHeight;
+                m_PageCss.push_back(BuildCssAnimations(*movie, StageLeft(), StageTop() - header, PageKeyFrame(i)));
                 const CssAnimations& css = m_PageCss.back();
                 m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), css.mediaFiles.begin(), css.mediaFiles.end());
                 m_PageHtml.push_back(BuildHtmlElements(*movie, css, MediaNames{}, StageLeft(), StageTop(),
-                                                       PageKeyFrame(i)));
+                                                       PageKeyFrame(i), false, header, true));
                 AddElements(m_PageHtml.back());
             }
             // The classes, style files and rules are the same on every page.
@@ -714,6 +728,7 @@ void PageBuilder::WriteMobileScript()
     const int halfW = m_W >> 1, halfH = m_H >> 1;
     const std::vector<CScene*> pages = Pages();
     const std::size_t count = std::max<std::size_t>(1, pages.size());
+    const bool buttons = movie && HasButtons(*movie);
     WriteActionFunctions();
     if (Preloading())
         Line("var _preloader;");
@@ -739,13 +754,18 @@ void PageBuilder::WriteMobileScript()
         Line("var stage=new createjs.Stage(\"canvas" + k + "\");");
         SharpStage("stage");
         Line("createjs.Ticker.addEventListener(\"tick\",stage);");
+        if (buttons)
+            Line("stage.enableMouseOver();");
         Line("_m" + k + "=new MC(false, null).set({x:" + std::to_string(halfW) + ", y:" + std::to_string(halfH) +
              "});");
         Line("stage.addChild(_m" + k + ");");
         // Only the first page waits for the images; the others find them in.
         Line(i == 0 ? StartBody("_m1", "body1") : "body" + k + "();");
         Line("createjs.Ticker.setFPS(" + std::to_string(m_Doc.m_FrameRate) + ");");
-        Line("_m" + k + ".start();");
+        // A page is a still without frame actions: its timeline need not
+        // follow the ticker.
+        if (buttons)
+            Line("createjs.Ticker.addListener(stage,false);");
         Line("}");
         Line("function body" + k + "() {");
         if (movie) {
@@ -763,6 +783,22 @@ void PageBuilder::WriteMobileScript()
         WriteBackground("_m" + k);
         Line("}");
     }
+}
+
+// jQuery Mobile gives the header its own height: as the page shows, the
+// elements are set that far below it, where the canvas stands.
+void PageBuilder::WriteHeaderOffsets(const std::string& id, const JQueryWidgetElements& widgets,
+                                     std::vector<PagePlace> places)
+{
+    places.insert(places.end(), widgets.places.begin(), widgets.places.end());
+    Line("  <script type=\"text/javascript\">");
+    Line("    $('#" + id + "').on('pageshow', function() {");
+    Line("      var _header = " + ElementById(widgets.headerName) + ".outerHeight();");
+    for (const PagePlace& place : places)
+        Line("      " + ElementById(place.id) + ".offset({'top': " + std::to_string(place.top) +
+             " + _header, 'left': " + std::to_string(place.left) + "});");
+    Line("    });");
+    Line("  </script>");
 }
 
 void PageBuilder::WriteCanvasHolder()
@@ -826,38 +862,45 @@ void PageBuilder::WriteMobilePages()
              (theme != "a" ? " data-theme=\"" + HtmlEscape(theme) + "\"" : "") +
              (dialog ? " data-dialog=\"true\"" : "") + ">");
         Line("  <script type=\"text/javascript\">");
-        Line("    $(document).on('pagecreate', " + JsString("#" + id) + ", function() {");
+        // The page id holds letters, digits, "-" and "_" only: safe as it stands.
+        Line("    $('#" + id + "').on('pagecreate', function() {");
         Line("       init" + k + "();");
         Line("    });");
         Line("  </script>");
+        if (i < m_PageCss.size())
+            m_Out << m_PageCss[i].textillatePageScript;
         JQueryWidgetElements widgets;
         if (m_Doc.GetMovie())
             widgets = BuildJQueryWidgetElements(*m_Doc.GetMovie(), FirstKeyFrameOfPage(i), static_cast<int>(i),
                                                 StageLeft(), StageTop());
         m_Out << widgets.header;
+        const std::string header = std::to_string(widgets.headerHeight);
         // Under a 3D scene the canvas stands at the same place.
         if (m_Has3d)
-            Line("  <canvas id=\"canvas" + k + "\" " + SizeAttrs() + SizeStyleOpen() +
-                 " position:absolute; top:0px; left:0;\"></canvas>");
+            Line("  <canvas id=\"canvas" + k + "\" " + SizeAttrs() + SizeStyleOpen() + " position:absolute; top:" +
+                 header + "px; left:0;\"></canvas>");
         else
             Line("  <canvas id=\"canvas" + k + "\" " + SizeAttrs() + " style=\"width:" + std::to_string(m_W) +
                  "px; height:" + std::to_string(m_H) + "px;\"></canvas>");
         std::string calls;
         if (m_Has3d && m_Doc.GetMovie()) {
             std::string divs;
-            WriteHtml53dDivs(*m_Doc.GetMovie(), divs, SizeAttrs(), SizeStyleOpen(), Scene3d(PageKeyFrame(i)), 0,
-                             true);
+            WriteHtml53dDivs(*m_Doc.GetMovie(), divs, SizeAttrs(), SizeStyleOpen(), Scene3d(PageKeyFrame(i)),
+                             widgets.headerHeight, true);
             m_Out << divs;
             Write3dInitCalls(*m_Doc.GetMovie(), calls, PageKeyFrame(i));
         }
         if (i < m_PageHtml.size())
             m_Out << m_PageHtml[i].html;
+        m_Out << widgets.body;
         if (i < m_PageCss.size())
-            m_Out << m_PageCss[i].elements << m_PageCss[i].textillatePageScript;
-        m_Out << widgets.body << widgets.footer;
+            m_Out << m_PageCss[i].elements;
+        m_Out << widgets.footer;
+        if (!widgets.headerName.empty())
+            WriteHeaderOffsets(id, widgets, i < m_PageHtml.size() ? m_PageHtml[i].pagePlaces : std::vector<PagePlace>{});
         if (!calls.empty()) {
             Line("  <script type=\"text/javascript\">");
-            Line("    $(" + JsString("#" + id) + ").on('pageshow', function() {");
+            Line("    $('#" + id + "').on('pageshow', function() {");
             m_Out << calls;
             Line("    });");
             Line("  </script>");

@@ -91,7 +91,7 @@ std::string TextStyle(const CShapeParent& d, ShapeByFrame& record, float x0, flo
     return " style=\"font-family:" + (family.empty() ? std::string("sans-serif") : HtmlEscape(CssString(family))) +
            "; font-size:" + size +
            (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") + "; color:#" +
-           ColorHex(record.GetBodyColor()) + align + "; position:absolute; top:" + std::to_string(top) +
+           ColorHex6(record.GetBodyColor()) + align + "; position:absolute; top:" + std::to_string(top) +
            "px; left:" + std::to_string(left) + "px;\"";
 }
 

@@ -58,8 +58,9 @@ std::string Position(const Box& box)
 class ElementWriter {
 public:
     ElementWriter(const CssAnimations& css, const MediaNames& media, int x0, int y0, int onlyKeyFrame,
-                  HtmlElements& out)
-        : m_Css(css), m_Media(media), m_Left(x0), m_Top(y0), m_OnlyKeyFrame(onlyKeyFrame), m_Out(out)
+                  int headerHeight, bool onPage, HtmlElements& out)
+        : m_Css(css), m_Media(media), m_Left(x0), m_Top(y0), m_OnlyKeyFrame(onlyKeyFrame),
+          m_HeaderHeight(headerHeight), m_OnPage(onPage), m_Out(out)
     {
     }
     // Where the movies of nested clips stand; none: every movie at the stage's.
@@ -92,7 +93,21 @@ private:
     float m_X0 = 0.0f, m_Y0 = 0.0f;
     ClipOrigins m_Origins;
     int m_OnlyKeyFrame;
+    int m_HeaderHeight;
+    bool m_OnPage;
     HtmlElements& m_Out;
+
+    // Where the record's element stands; on a page, below the header, and
+    // noted for the page.
+    Box PageBox(ShapeByFrame& record, const CShapeParent& d)
+    {
+        Box box = PlaceOf(record, m_X0, m_Y0);
+        if (m_OnPage) {
+            m_Out.pagePlaces.push_back({MakeHtmlId(d.Name()), box.left, box.top});
+            box.top += m_HeaderHeight;
+        }
+        return box;
+    }
 
     // The element's id and, when it has a CSS animation, its class.
     std::string IdAndClass(const CShapeParent& d) const
@@ -138,7 +153,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
     // at once, would stand at every place of its life together.
     std::vector<ShapeByFrame*> records;
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) { records.push_back(&record); }, m_OnlyKeyFrame);
-    const bool single = m_OnlyKeyFrame < 0;
+    const bool single = !m_OnPage;
     bool placed = false;
     if (single && !records.empty()) {
         int keyFrames = 0;
@@ -154,7 +169,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
     }
     for (ShapeByFrame* shown : records) {
         ShapeByFrame& record = *shown;
-        const Box box = PlaceOf(record, m_X0, m_Y0);
+        const Box box = PageBox(record, d);
         std::string where = Position(box);
         // A still field as see-through as the stage draws it.
         if (const int t = std::clamp(record.GetBodyTransparency(), 0, 255); single && t > 0)
@@ -167,7 +182,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
                       (d.GetWordWrap() ? " wrap=\"soft\"" : "") + " style=\"font-family:" + face +
                       "; font-size:" + std::to_string(points) + "pt; line-height:" +
                       Px(lineHeight) + (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") +
-                      "; color:#" + ColorHex(record.GetBodyColor()) + "; width:" + Px(box.width) +
+                      "; color:#" + ColorHex6(record.GetBodyColor()) + "; width:" + Px(box.width) +
                       "; height:" + Px(box.height) + "; " + where + "\" rows=\"" +
                       std::to_string(static_cast<int>(box.height / (1.17 * e))) + "\" cols=\"" +
                       std::to_string(static_cast<int>(box.width / (0.5 * e))) + "\">" + HtmlEscape(text) +
@@ -182,7 +197,7 @@ bool ElementWriter::Div(CZevMovie& movie, const CShapeParent& d)
     std::string html;
     d.GetText(html);
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
-        const Box box = PlaceOf(record, m_X0, m_Y0);
+        const Box box = PageBox(record, d);
         m_Out.html += "  <div" + IdAndClass(d) + " style=\"width:" + Px(box.width) + "; height:" + Px(box.height) +
                       "; " + Position(box) + "\">" + html + "</div>" + kEol;
     }, m_OnlyKeyFrame);
@@ -218,7 +233,7 @@ bool ElementWriter::Video(CZevMovie& movie, const CShapeParent& d)
     if (sources.empty())
         return false;
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
-        const Box box = PlaceOf(record, m_X0, m_Y0);
+        const Box box = PageBox(record, d);
         m_Out.html += "  <video" + IdAndClass(d) + " controls width=\"" + std::to_string(box.width) +
                       "\" height=\"" + std::to_string(box.height) + "\" style=\"" + Position(box) + "\">" + kEol +
                       sources +
@@ -232,16 +247,16 @@ bool ElementWriter::Video(CZevMovie& movie, const CShapeParent& d)
 }  // namespace
 
 HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const MediaNames& media, int x0, int y0,
-                               int onlyKeyFrame, bool videosOnly)
+                               int onlyKeyFrame, bool videosOnly, int headerHeight, bool onPage)
 {
     HtmlElements out;
-    ElementWriter writer(css, media, x0, y0, onlyKeyFrame, out);
+    ElementWriter writer(css, media, x0, y0, onlyKeyFrame, headerHeight, onPage, out);
     writer.PlaceClipsOf(movie);
     // Kind by kind, as the page stacks them: videos, text areas, divs.
     for (auto kind : {&CShapeParent::IsMediaPlayer, &CShapeParent::IsTextField, &CShapeParent::IsDiv}) {
         if (videosOnly && kind != &CShapeParent::IsMediaPlayer)
             continue;
-        if (onlyKeyFrame >= 0) {
+        if (onPage) {
             for (int i = 0; i < movie.GetShapeParentCount(); ++i)
                 if (CShapeParent* d = movie.GetShapeParent(i); d && (d->*kind)())
                     writer.Write(movie, *d);

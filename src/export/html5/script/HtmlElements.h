@@ -18,6 +18,13 @@ namespace html5 {
 struct CssAnimations;
 struct MediaNames;
 
+// An element of a page by its id, with its left and its top without the
+// header's height, by which the page sets it below the header as shown.
+struct PagePlace {
+    std::string id;
+    int left = 0, top = 0;
+};
+
 struct HtmlElements {
     std::string html;
     // Definitions written as elements, which the canvas leaves out.
@@ -29,14 +36,19 @@ struct HtmlElements {
     std::vector<std::pair<std::string, std::string>> mediaFiles;
     // What could not be written, by why.
     std::map<std::string, int> skipped;
+    // On a page of its own, where each element stands.
+    std::vector<PagePlace> pagePlaces;
 };
 
 // The elements of `movie` and its nested clips; (x0, y0) is the stage's
 // top-left corner in the document's coordinates. An object with a CSS
-// animation carries its class. With `onlyKeyFrame` set (a page of its
-// own), the elements of that key frame of `movie` alone; with
+// animation carries its class. With `onPage`, the elements of `movie`
+// alone for a page of its own, placed below its header (`headerHeight`)
+// and noted for it: of key frame `onlyKeyFrame`, or of every key frame
+// while a preview shows the whole movie on each page (-1). With
 // `videosOnly`, only the media players' videos.
 HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const MediaNames& media, int x0, int y0,
-                               int onlyKeyFrame = -1, bool videosOnly = false);
+                               int onlyKeyFrame = -1, bool videosOnly = false, int headerHeight = 0,
+                               bool onPage = false);
 
 }  // namespace html5

@@ -71,8 +71,12 @@ JQueryWidgetElements BuildJQueryWidgetElements(CZevMovie& movie, int keyFrame, i
         std::string html;
         d->WriteJQueryHtml(frame, html, page);
         const int left = static_cast<int>(record->m_X) - x0;
-        const int top = out.headerHeight + static_cast<int>(record->m_Y) + record->GetVerticalOffset() - y0;
-        out.body += "  <div id=\"" + HtmlEscape(d->Name()) + "div\" style=\"position:absolute; top:" + std::to_string(top) +
+        // The div stands at the translation; the widget's own margin sets
+        // its body as far below as the stage draws it.
+        const int top = static_cast<int>(record->m_Y) - y0;
+        out.places.push_back({d->Name() + "div", left, top});
+        out.body += "  <div id=\"" + HtmlEscape(d->Name()) + "div\" style=\"position:absolute; top:" +
+                    std::to_string(out.headerHeight + top) +
                     "px; left:" + std::to_string(left) + "px;\">" + kWidgetEol + "    " + html + kWidgetEol + "  </div>" + kWidgetEol;
     }
     return out;

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "export/html5/script/HtmlElements.h"
 
 class CZevMovie;
 
@@ -15,6 +18,8 @@ struct JQueryWidgetElements {
     // The first header toolbar's (or navbar's) name and height.
     std::string headerName;
     int headerHeight = 0;
+    // Where each widget's div stands.
+    std::vector<PagePlace> places;
 };
 
 // The widgets of key frame `keyFrame` of `movie`, written for page `page`;

@@ -215,11 +215,16 @@ std::string PlainFloat(double value)
     return buf;
 }
 
-std::string ColorHex(unsigned color)
+std::string ColorHex6(unsigned color)
 {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02x%02x%02x", color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    const std::string hex = buf;
+    return buf;
+}
+
+std::string ColorHex(unsigned color)
+{
+    const std::string hex = ColorHex6(color);
     if (hex == "ffffff")
         return "FFF";
     if (hex == "000000")

@@ -132,6 +132,8 @@ std::string ShortNumber(double value);
 std::string PlainFloat(double value);
 // Six lower-case digits, red first; white and black in their short forms.
 std::string ColorHex(unsigned color);
+// Six lower-case digits, red first, always: the elements' style colours.
+std::string ColorHex6(unsigned color);
 // A colour for the canvas: "#" and the hex form when opaque, else rgba().
 std::string CanvasColor(unsigned color, int transparency);
 
