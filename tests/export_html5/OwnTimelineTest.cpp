@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "ExportFixture.h"
 #include "export/html5/page/PageWriter.h"
@@ -157,6 +158,41 @@ TEST_F(TweenedPage, ALinesTextKeepsItsFirstThousandLines)
     const std::string own = Script(1);
     EXPECT_NE(own.find("v0.addChild(l_999);"), std::string::npos);
     EXPECT_EQ(own.find("l_1000"), std::string::npos);
+}
+
+// A drawn square made a symbol and an open outline with a border: each
+// declaration spells its path item by item from the first point on, and
+// what the open outline lacks (fill) is null.
+TEST_F(TweenedPage, OutlineDeclarationsSpellEveryItemAndNullForWhatIsMissing)
+{
+    NSidedByFrame* square = Polygon(Main(), Definition(Main(), "square"), 0, 300, 200, 4, 40, 0x3366CC);
+    int ask = 1, answer = 0;
+    ShapeByFrame* symbol = square->BuildSymbolInstance(ask, answer);
+    ASSERT_NE(symbol, nullptr);
+    CTypedPtrArray<ShapeByFrame>& list = Main().GetKeyFrame(0)->Shapes();
+    list.SetAt(list.Find(square), symbol);
+    delete square;
+    auto* open = new NSidedShape("line", 0);
+    open->m_Visible = 1;
+    Main().AddShapeParent(open);
+    auto* line = new NSidedByFrame(open, 0x3366CC, 2, 0x102030, 0);
+    for (const auto& [x, y] : {std::pair{100.0f, 100.0f}, {110.0f, 100.0f}, {110.0f, 110.0f}})
+        line->AddLineVertex(x, y, 0);
+    Main().GetKeyFrame(0)->AddShape(line);
+    const std::string createJs = Script(0);
+    // Three line items after the move and the closing line: 12 numbers and
+    // markers before the closing one, which starts on no curve.
+    EXPECT_NE(createJs.find("=D.v([M,-204,-103,L,-204,-103,L,-194,-103,L,-194,-93,L,-204,-103],12,0,null,2,\"#302010\");"),
+              std::string::npos)
+        << createJs;
+    EXPECT_EQ(createJs.find("[N,"), std::string::npos) << createJs;
+    const std::string own = Script(1);
+    const std::size_t vector = own.find(" = new D(D.VECTOR, [$s,'#");
+    ASSERT_NE(vector, std::string::npos) << own;
+    const std::string declared = own.substr(vector, own.find('\n', vector) - vector);
+    EXPECT_NE(declared.find(",$m,"), std::string::npos) << declared;
+    for (const char* relative : {"$n", "$r", "$q"})
+        EXPECT_EQ(declared.find(relative), std::string::npos) << relative << "\n" << declared;
 }
 
 }  // namespace

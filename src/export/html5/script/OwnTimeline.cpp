@@ -1043,7 +1043,7 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
             DeclareText(decl, r, v, text, 0, 0, false, colour);
     } else if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && !d.IsVectorShape()) {
         const std::string id = BitmapAssetName(m_C.media, *bitmap);
-        decl << "var " << v << " = new D(D.BITMAP, " << JsString(id) << ");" << kOwnEol;
+        decl << "var " << v << " = new D(D.BITMAP, " << JsSingleQuoted(id) << ");" << kOwnEol;
         m_C.mediaFiles.emplace_back(MediaSource(bitmap->GetFileName()), id);
     } else if (d.IsNonText()) {
         CGlyphHolder* holder = d.GetGlyphHolder();
@@ -1073,12 +1073,12 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
                                      o->GetFillBitmapX() - dx + m_X0, o->GetFillBitmapY() - dy + m_Y0};
             AddBitmap(p, BitmapItems(*bitmap, terms));
         }
-        decl << "var " << v << " = D.v([" << Declared(p) << "]);" << kOwnEol;
+        decl << "var " << v << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
     } else {
         return false;
     }
     if (wrap)
-        m_Out << "var " << name << " = D.c();" << kOwnEol;
+        m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
     m_Out << decl.str();
     if (wrap)
         m_Out << v << ".setFrameProp(0,'x'," << -ox << ");" << kOwnEol << v << ".setFrameProp(0,'y'," << -oy << ");"
