@@ -1114,9 +1114,16 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
         stageStep = two->GetLineStep() * two->GetScale();
         two->AddMotionScriptEffect(new CMotionScriptHtml5TextParameters("Letter Drop"));
         Place<CTextByFrame>(two, 0, 100, 200);
-        Export("twolines")["steps"].push_back(
+        json& twoLines = Export("twolines");
+        twoLines["steps"].push_back(
             {{"eval", "(function(){" + find +
                           "return e.letters.map(function(l){return [l.text,l.baseX,l.baseY];});})()"}});
+        // Once every letter has landed the text stands where the stage has it.
+        twoLines["steps"].push_back(
+            {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){" + find +
+                      "var down=e.letters.every(function(l){return l.offsetY===0;});"
+                      "if(!down&&Date.now()-t0<9000){setTimeout(poll,100);return;}done(down);})();})"}});
+        Hold(twoLines, "twolines", 0, 0, 0, 20);
     }
     // A text field's leading spaces its lines on the page as in the movie:
     // two fields of three lines, the second with 30 pixels more between
@@ -1191,7 +1198,8 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     EXPECT_GT(clippedResults[2].get<int>(), 20) << "the landed letter shows inside it";
     EXPECT_EQ(clippedResults[3], 0);
     const json& two = report["pages"][4]["results"];
-    ASSERT_EQ(two.size(), 1u) << report["pages"][4].dump();
+    ASSERT_EQ(two.size(), 3u) << report["pages"][4].dump();
+    EXPECT_EQ(two[1], true) << two.dump();
     ASSERT_EQ(two[0].size(), 8u) << two.dump();
     std::string letters;
     for (std::size_t i = 0; i < 8; ++i) {
