@@ -2586,28 +2586,9 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
                 chars += (count++ ? "," : "") + JsString(c);
             }
         }
-        {
-            const double k = static_cast<double>(size) / kGlyphReferenceHeight;
-            float mw = 0, w2 = 0;
-            if (auto known = m_C.letterM.find(shapeFont); known != m_C.letterM.end())
-                mw = static_cast<float>(known->second * k);
-            for (const int code : GetCharCodes(text))
-                if (const CCharGlyph* g = shapeFont ? shapeFont->FindGlyph(code) : nullptr; g && code != ' ')
-                    w2 = std::max(w2, static_cast<float>(g->m_fMaxY * k));
-            const bool ch = shapeFont && shapeFont->GetSizeUnits() == 1;
-            const int fs = static_cast<int>(size * (ch ? 0.45 : 0.87));
-            std::string st = "\"";
-            if (italic) st += "italic ";
-            if (weight > 500) st += "bold ";
-            st += "\"";
-            const std::string fn = shapeFont ? shapeFont->GetName() : family;
-            const std::string ft = fn.find(' ') == std::string::npos ? "\"" + fn + "\"" : "\"\\\"" + fn + "\\\"\"";
-            const int yt = static_cast<int>(record.GetYTranslate());
-            out << "var " << name << "=new TextEffect(" << (box.right - box.left) << "," << (box.top - yt) << ","
-                << (box.bottom - yt) << "," << PlainFloat(w2) << "," << PlainFloat(mw) << "," << fs << ","
-                << (ch ? "\"pt\"" : "\"px\"") << "," << st << "," << ft << ",\"#" << ColorHex(record.GetBodyColor())
-                << "\",[" << chars << "],[" << starts << "],[" << lines << "]);\r\n";
-        }
+        out << "var " << name << "=D.te([" << chars << "],[" << starts << "],[" << lines << "],"
+              << JsString(font) << "," << size << "," << colour << "," << JsString(style)
+              << (em.empty() ? "" : ",{" + em + "}") << place << ShadowLine(d, name);
         // Letters that come from outside show only inside the text's own
         // picture: a rectangle a little larger than its ink, in the
         // parent's space as every mask is.
@@ -2620,46 +2601,6 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
             for (const auto& c : corners)
                 out << ",L," << PlainFloat(c[0]) << "," << PlainFloat(c[1]);
             out << "]);\r\n" << name << ".mask=" << mask << ";\r\n";
-        }
-        return true;
-    }
-    if (shapeFont) {
-        const double k = static_cast<double>(size) / kGlyphReferenceHeight;
-        float mw = 0;
-        if (auto known = m_C.letterM.find(shapeFont); known != m_C.letterM.end())
-            mw = static_cast<float>(known->second * k);
-        const bool ch = shapeFont->GetSizeUnits() == 1;
-        const int fs = static_cast<int>(size * (ch ? 0.45 : 0.87));
-        std::string st = "\"";
-        if (italic) st += "italic ";
-        if (weight > 500) st += "bold ";
-        st += "\"";
-        const std::string fn = shapeFont->GetName();
-        const std::string ft = fn.find(' ') == std::string::npos ? "\"" + fn + "\"" : "\"\\\"" + fn + "\\\"\"";
-        const bool multi = text.find('\n') != std::string::npos || text.find('\r') != std::string::npos;
-        std::string t2;
-        for (char c : text) { if (c == '"') t2 += '\\'; t2 += c; }
-        out << "var " << name << (multi ? "=D.t(\"\"," : "=D.t(\"" + t2 + "\",") << PlainFloat(mw) << "," << fs << ","
-            << (ch ? "\"pt\"" : "\"px\"") << "," << st << "," << ft << ",\"#" << ColorHex(record.GetBodyColor()) << "\")";
-        if (multi) {
-            const int a = d.GetTextAlignment();
-            out << ".set({textAlign:\"" << (a == 1 ? "center" : a == 2 ? "right" : a == 3 ? "justify" : "left") << "\"})"
-                << ".set({lineHeight:" << step << "})";
-        }
-        const int tr = std::clamp(record.GetBodyTransparency(), 0, 255);
-        if (tr > 0) out << ".set({alpha:" << PlainFloat(static_cast<float>((255 - tr) / 255.0)) << "})";
-        out << ".set({x:" << PlainFloat(record.GetXTranslate() - ox) << ",y:" << PlainFloat(record.GetYTranslate() - oy) << "});\r\n";
-        if (multi) {
-            std::vector<std::string> lines;
-            std::string cur;
-            for (char c : text) { if (c == '\r') continue; if (c == '\n') { lines.push_back(cur); cur.clear(); } else cur += c; }
-            lines.push_back(cur);
-            auto esc = [](const std::string& l) { std::string e; for (char c : l) { if (c == '\'' || c == '"') e += '\\'; e += c; } return e; };
-            out << name << ".text=\"" << esc(lines[0]) << "\\n\";\r\n";
-            for (std::size_t i = 1; i < lines.size(); ++i) {
-                if (i + 1 == lines.size() && lines[i].empty()) break;
-                out << name << ".text+=\"" << esc(lines[i]) << (i + 1 == lines.size() ? "\";" : "\\n\";") << "\r\n";
-            }
         }
         return true;
     }
