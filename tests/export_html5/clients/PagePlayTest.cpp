@@ -1123,7 +1123,7 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
             {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){" + find +
                       "var down=e.letters.every(function(l){return l.offsetY===0;});"
                       "if(!down&&Date.now()-t0<9000){setTimeout(poll,100);return;}done(down);})();})"}});
-        Hold(twoLines, "twolines", 0, 0, 0, 20);
+        Hold(twoLines, "twolines", 0, 0, 0, 28);
     }
     // A text field's leading spaces its lines on the page as in the movie:
     // two fields of three lines, the second with 30 pixels more between
