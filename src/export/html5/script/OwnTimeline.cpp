@@ -926,7 +926,7 @@ bool OutlinedTextLeft(const ShapeByFrame& r, float& left)
 {
     SwfOutline o;
     float top = 0;
-    return false && r.IsText() && TextRecordOutline(r, o) && OutlineCorner(o, left, top);
+    return r.IsText() && TextRecordOutline(r, o) && OutlineCorner(o, left, top);
 }
 
 // A tapered line stands as its band, opaque in the line colour, as the
@@ -1014,7 +1014,7 @@ void OwnWriter::DeclareText(std::ostream& out, const ShapeByFrame& r, const std:
 bool OwnWriter::DeclareOutlinedText(std::ostream& out, const ShapeByFrame& r, const std::string& v, float ox, float oy)
 {
     SwfOutline o;
-    if (true || !TextRecordOutline(r, o))
+    if (!TextRecordOutline(r, o))
         return false;
     const auto dx = static_cast<int32_t>(std::lround(ox * 20.0f)), dy = static_cast<int32_t>(std::lround(oy * 20.0f));
     for (SwfOutlineVertex& p : o.Vertices) {
@@ -2716,7 +2716,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
             appeared = true;
             // A text drawn by its outlines takes the colour of its fill.
             SwfOutline letters;
-            isText = r->IsText();
+            isText = r->IsText() && !(TextRecordOutline(*r, letters) && !letters.Vertices.empty());
             holdStart = firstFrame = w;
             for (int& c : closing)
                 c = w;
