@@ -2207,9 +2207,9 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
     if (!s.filled || gradient || image)
         out << ",null";
     else
-        out << "," << JsString(CanvasColor(s.fill, s.fillTransparency));
+        out << "," << JsString("#" + ColorHex(s.fill));
     if (s.thickness > 0)
-        out << "," << PlainFloat(s.thickness) << "," << JsString(CanvasColor(s.border, s.borderTransparency));
+        out << "," << PlainFloat(s.thickness) << "," << JsString("#" + ColorHex(s.border));
     else if (gradient || image)
         out << ",null,null";
     if (image) {
@@ -2241,7 +2241,10 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
               << ",tx:" << PlainFloat(s.boxLeft + w * g.m_CenterX - ox)
               << ",ty:" << PlainFloat(s.boxTop + h * g.m_CenterY - oy) << "}";
     }
-    out << ");\r\n";
+    out << ")";
+    if (const int t = std::clamp(s.fillTransparency, 0, 255); t > 0 && !gradient && !image)
+        out << ".set({alpha:" << ShortNumber(1.0 - t / 255.0) << "})";
+    out << ";\r\n";
     if (s.shadow)
         out << ShadowLine(*s.shadow, name);
     return true;
