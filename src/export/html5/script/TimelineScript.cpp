@@ -2207,9 +2207,9 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
     if (!s.filled || gradient || image)
         out << ",null";
     else
-        out << "," << JsString("#" + ColorHex(s.fill));
+        out << "," << JsString(CanvasColor(s.fill, s.fillTransparency));
     if (s.thickness > 0)
-        out << "," << PlainFloat(s.thickness) << "," << JsString("#" + ColorHex(s.border));
+        out << "," << PlainFloat(s.thickness) << "," << JsString(CanvasColor(s.border, s.borderTransparency));
     else if (gradient || image)
         out << ",null,null";
     if (image) {
@@ -2241,10 +2241,7 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
               << ",tx:" << PlainFloat(s.boxLeft + w * g.m_CenterX - ox)
               << ",ty:" << PlainFloat(s.boxTop + h * g.m_CenterY - oy) << "}";
     }
-    out << ")";
-    if (const int t = std::clamp(s.fillTransparency, 0, 255); t > 0 && !gradient && !image)
-        out << ".set({alpha:" << ShortNumber(1.0 - t / 255.0) << "})";
-    out << ";\r\n";
+    out << ");\r\n";
     if (s.shadow)
         out << ShadowLine(*s.shadow, name);
     return true;
