@@ -2975,12 +2975,18 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              turn(end->GetShapeAt(2), 30, 1.5f);
          },
          {2, 5}},
-        // A bordered shape whose body fades and whose border does not.
+        // A bordered shape whose body fades and whose border does not, and
+        // a symbol of a bordered outline without fill.
         {"border",
          [&] {
              NSidedByFrame* r = Polygon(Main(), Definition(Main(), "bordered"), 0, 220, 150, 4, 60, 0xC03020);
              r->m_BorderThickness = 6;
              r->m_BorderColor = 0x202020;
+             NSidedByFrame* ring = Polygon(Main(), Definition(Main(), "ring"), 0, 420, 170, 5, 45, 0x20A020);
+             ring->m_BorderThickness = 3;
+             ring->m_BorderColor = 0x202020;
+             ring->SetUnfilled();
+             symbolize(nullptr, ring);
              copyKey(0, 4)->GetShapeAt(0)->SetBodyTransparency(200);
          },
          {5}},
