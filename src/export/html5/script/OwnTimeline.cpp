@@ -1054,8 +1054,8 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
         const int dx = -static_cast<int>(o->GetXTranslate()), dy = -static_cast<int>(o->GetYTranslate());
         // A tapered line's band has its own line colour, not the symbol's.
         const bool band = DrawnAsTaperedBand(*o);
-        VectorPath p = Path(outline, band ? o->GetOutlineColor() : r.GetBodyColor(), true,
-                            static_cast<float>(static_cast<int>(o->GetScaledOutlineThickness())), o->GetOutlineColor(), dx, dy);
+        VectorPath p = Path(outline, band ? o->GetOutlineColor() : r.GetBodyColor(), outline.Filled,
+                            outline.Lined ? o->GetScaledOutlineThickness() : 0.0f, o->GetOutlineColor(), dx, dy);
         if (!p.ok)
             return false;
         // A gradient drawing shows its bands, not the symbol's colour.
