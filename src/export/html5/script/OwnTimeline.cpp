@@ -1043,7 +1043,7 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
             DeclareText(decl, r, v, text, 0, 0, false, colour);
     } else if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && !d.IsVectorShape()) {
         const std::string id = BitmapAssetName(m_C.media, *bitmap);
-        decl << "var " << v << " = new D(D.BITMAP, " << JsSingleQuoted(id) << ");" << kOwnEol;
+        decl << "var " << v << " = new D(D.BITMAP, " << JsString(id) << ");" << kOwnEol;
         m_C.mediaFiles.emplace_back(MediaSource(bitmap->GetFileName()), id);
     } else if (d.IsNonText()) {
         CGlyphHolder* holder = d.GetGlyphHolder();
