@@ -9,6 +9,7 @@
 
 #include "ExportFixture.h"
 #include "export/html5/page/PageWriter.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -196,3 +197,27 @@ TEST_F(TweenedPage, OutlineDeclarationsSpellEveryItemAndNullForWhatIsMissing)
 }
 
 }  // namespace
+
+// A one-line text that zooms in turns about its centre: a container holds
+// it, half its size off, and the text is placed in it.
+TEST_F(TweenedPage, AZoomingTextIsHeldByAContainerOffByHalfItsSize)
+{
+    PlaceLinesText("zooming", "xyz");
+    m_Doc.AppendNewKeyFrame();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+    for (int i = 0; i < Main().GetShapeParentCount(); ++i)
+        if (CShapeParent* d = Main().GetShapeParent(i); d->IsText()) {
+            auto* zoom = new CZoomIn;
+            zoom->SetKeyFrameCount(1);
+            d->AddTransition(zoom);
+        }
+    const std::string own = Script(1);
+    const std::size_t wrapper = own.find("var v0 = new D(D.CONTAINER);");
+    ASSERT_NE(wrapper, std::string::npos) << own;
+    const std::size_t inner = own.find("var v_0 = ", wrapper);
+    ASSERT_NE(inner, std::string::npos) << own;
+    const std::size_t x = own.find("v_0.setFrameProp(0,'x',-", inner), y = own.find("v_0.setFrameProp(0,'y',", x);
+    EXPECT_NE(x, std::string::npos) << own;
+    EXPECT_NE(y, std::string::npos) << own;
+    EXPECT_NE(own.find("v0.addChild(v_0);", y), std::string::npos) << own;
+}

@@ -1893,6 +1893,27 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
         for (int index = 0; index <= 8; ++index)
             HoldOn(page, own, zev, "symbol-transitions-" + name + "-" + std::to_string(index + 1), index, 30);
     }
+    // A text that zooms in: on the own runtime a container holds it, half
+    // its size off, so that it grows about its centre from the first frame.
+    NewDocument();
+    m_Doc.AppendNewKeyFrame();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+    CShapeText* text = OutlinedText("Zoom", 700, 30);
+    for (int k = 0; k < 2; ++k)
+        Place<CTextByFrame>(text, k, static_cast<float>(left + 200), static_cast<float>(top + 120));
+    zoomIn = new CZoomIn;
+    zoomIn->SetZoomPercent(200);
+    zoomIn->SetKeyFrameCount(1);
+    text->AddTransition(zoomIn);
+    fs::path zoomZev;
+    json& zooming = ExportByCommand(folder, "text-zoom-own", 1, zoomZev);
+    HoldOn(zooming, 1, zoomZev, "symbol-transitions-text-zoom-own-1", 0, 30);
+    {
+        std::string script;
+        ASSERT_TRUE(platform::ReadWholeFile(folder / "text-zoom-own.js", script));
+        EXPECT_NE(script.find("var v0 = new D(D.CONTAINER);"), std::string::npos) << script;
+        EXPECT_NE(script.find("v0.addChild(v_0);"), std::string::npos) << script;
+    }
     m_Doc.m_Html5Export = 0;
     Run();
     JudgeHolds(true);

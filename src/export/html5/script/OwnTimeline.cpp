@@ -1078,7 +1078,7 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
         return false;
     }
     if (wrap)
-        m_Out << "var " << name << " = D.c();" << kOwnEol;
+        m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
     m_Out << decl.str();
     if (wrap)
         m_Out << v << ".setFrameProp(0,'x'," << -ox << ");" << kOwnEol << v << ".setFrameProp(0,'y'," << -oy << ");"
