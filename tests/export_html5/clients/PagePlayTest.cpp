@@ -2997,7 +2997,7 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
          },
          {2, 5}},
         // A bordered shape whose body fades and whose border does not, and
-        // a symbol of a bordered outline without fill.
+        // symbols of a bordered outline without fill and of an open one.
         {"border",
          [&] {
              NSidedByFrame* r = Polygon(Main(), Definition(Main(), "bordered"), 0, 220, 150, 4, 60, 0xC03020);
@@ -3008,6 +3008,17 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              ring->m_BorderColor = 0x202020;
              ring->SetUnfilled();
              symbolize(nullptr, ring);
+             // An open outline starting on a curve: its control point
+             // draws nothing.
+             auto* open = new NSidedShape("arc", 0);
+             open->m_Visible = 1;
+             Main().AddShapeParent(open);
+             auto* arc = new NSidedByFrame(open, 0x2040C0, 3, 0x202020, 0);
+             arc->AddCurveVertex(300, 230, 260, 190, 0);
+             arc->AddCurveVertex(380, 230, 340, 190, 0);
+             arc->AddLineVertex(420, 270, 0);
+             Main().GetKeyFrame(0)->AddShape(arc);
+             symbolize(nullptr, arc);
              copyKey(0, 4)->GetShapeAt(0)->SetBodyTransparency(200);
          },
          {5}},
@@ -3183,6 +3194,12 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds(true);
+    // Before the open outline's first point, toward its control point, the
+    // stage draws nothing: on every runtime the page shows nothing there.
+    for (const std::string runtime : {"createjs", "own"})
+        EXPECT_EQ(MeanColour(Output("kinds-border-" + runtime + "-6-chromium.png"), "10x10+258+163"),
+                  MeanColour(Output("kinds-border-" + runtime + "-6.png"), "10x10+258+163"))
+            << runtime;
     // Each press goes where the stage's button goes, on both runtimes.
     for (const auto& [page, frames] : pressed) {
         const json& results = report["pages"][page]["results"];

@@ -783,8 +783,8 @@ VectorPath OwnWriter::Path(const SwfOutline& o, unsigned fill, bool filled, floa
                 close();
             start = i;
             point("$m", v.X, v.Y);
-            if (!v.Curve)
-                point("$l", v.X, v.Y);
+            if (!v.Curve || !o.Closed)
+                edge(v);
             continue;
         }
         edge(v);
