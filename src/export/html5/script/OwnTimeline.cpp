@@ -783,8 +783,10 @@ VectorPath OwnWriter::Path(const SwfOutline& o, unsigned fill, bool filled, floa
                 close();
             start = i;
             point("$m", v.X, v.Y);
-            if (!v.Curve || !o.Closed)
-                edge(v);
+            // A first point on a curve starts the closing edge: an open
+            // outline has none, and its control point draws nothing.
+            if (!v.Curve)
+                point("$l", v.X, v.Y);
             continue;
         }
         edge(v);
