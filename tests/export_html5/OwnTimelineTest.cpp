@@ -221,3 +221,23 @@ TEST_F(TweenedPage, AZoomingTextIsHeldByAContainerOffByHalfItsSize)
     EXPECT_NE(y, std::string::npos) << own;
     EXPECT_NE(own.find("v0.addChild(v_0);", y), std::string::npos) << own;
 }
+
+// A bone laid on the page, as the skeleton command lays it, is the rig
+// the shapes move by: the page declares the shape beside it, not the bone.
+TEST_F(TweenedPage, ABoneOnThePageIsNotDeclared)
+{
+    Polygon(Main(), Definition(Main(), "beside"), 0, 150, 150, 4, 40, 0xC03020);
+    std::string name;
+    m_Doc.MakeUniqueBonesName(name);
+    auto* definition = new CBonesShape(name);
+    definition->AssignTopLevel(Main());
+    m_Doc.AddBonesParent(definition);
+    auto* bone = new CBonesByFrame(definition);
+    m_Doc.GetKeyFrame(0)->AddShape(bone);
+    for (const auto& [x, y] : {std::pair{300.0f, 100.0f}, {340.0f, 160.0f}, {380.0f, 220.0f}})
+        bone->AddLineVertex(x, y, 0);
+    const std::string createJs = Script(0);
+    const std::size_t shape = createJs.find("=D.v([");
+    ASSERT_NE(shape, std::string::npos) << createJs;
+    EXPECT_EQ(createJs.find("=D.v([", shape + 1), std::string::npos) << createJs;
+}

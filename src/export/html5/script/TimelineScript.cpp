@@ -2075,6 +2075,9 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         Skip(KindShownName(record.GetRuntimeClass()));
         return false;
     }
+    // Only drawn outlines are the picture: a bone is the rig they move by.
+    if (!record.IsNSided())
+        return false;
     // A tapered line shows its band, filled in the line colour.
     const bool band = DrawnAsTaperedBand(record);
     SwfOutline o = DrawnFrameOutline(record, 0, 0, SwfShapeTransform{});
