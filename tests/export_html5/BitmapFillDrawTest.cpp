@@ -11,6 +11,7 @@
 
 #include "ExportFixture.h"
 #include "StageDrawing.h"
+#include "export/html5/page/PageWriter.h"
 #include "export/html5/script/TimelineScript.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "render/image/Image.h"
@@ -179,6 +180,15 @@ TEST_F(BitmapFillDraw, OnlyThePlainUprightPictureIsAnImageObject)
     // A definition without a picture, and no record at all.
     EXPECT_FALSE(html5::IsBitmapShapeDrawnAsPath(Main(), Definition(Main(), "plain colour")));
     EXPECT_FALSE(html5::IsBitmapRecordDrawnAsPath(nullptr));
+    // An outline filled with its picture has no fill colour, gradient
+    // stops, ratios or kind: the picture's transform and asset follow.
+    m_Doc.m_Html5Export = 0;
+    html5::PageRequest request;
+    request.pagePath = (Folder() / "page.js").string();
+    request.writeDocument = request.writeHead = request.writeBody = false;
+    const std::string script = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames).text;
+    EXPECT_NE(script.find(",null,null,null,{ta:1,tb:0.2,tc:0,td:1,"), std::string::npos) << script;
+    EXPECT_NE(script.find("},_preloader.getAsset('"), std::string::npos) << script;
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "ExportFixture.h"
 #include "export/html5/page/PageWriter.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -159,4 +161,83 @@ TEST_F(TweenedPage, ALinesTextKeepsItsFirstThousandLines)
     EXPECT_EQ(own.find("l_1000"), std::string::npos);
 }
 
+// A drawn square made a symbol and an open outline with a border: each
+// declaration spells its path item by item from the first point on, and
+// what the open outline lacks (fill) is null.
+TEST_F(TweenedPage, OutlineDeclarationsSpellEveryItemAndNullForWhatIsMissing)
+{
+    NSidedByFrame* square = Polygon(Main(), Definition(Main(), "square"), 0, 300, 200, 4, 40, 0x3366CC);
+    int ask = 1, answer = 0;
+    ShapeByFrame* symbol = square->BuildSymbolInstance(ask, answer);
+    ASSERT_NE(symbol, nullptr);
+    CTypedPtrArray<ShapeByFrame>& list = Main().GetKeyFrame(0)->Shapes();
+    list.SetAt(list.Find(square), symbol);
+    delete square;
+    auto* open = new NSidedShape("line", 0);
+    open->m_Visible = 1;
+    Main().AddShapeParent(open);
+    auto* line = new NSidedByFrame(open, 0x3366CC, 2, 0x102030, 0);
+    for (const auto& [x, y] : {std::pair{100.0f, 100.0f}, {110.0f, 100.0f}, {110.0f, 110.0f}})
+        line->AddLineVertex(x, y, 0);
+    Main().GetKeyFrame(0)->AddShape(line);
+    const std::string createJs = Script(0);
+    // Three line items after the move and the closing line: 12 numbers and
+    // markers before the closing one, which starts on no curve.
+    EXPECT_NE(createJs.find("=D.v([M,-204,-103,L,-204,-103,L,-194,-103,L,-194,-93,L,-204,-103],12,0,null,2,\"#302010\");"),
+              std::string::npos)
+        << createJs;
+    EXPECT_EQ(createJs.find("[N,"), std::string::npos) << createJs;
+    const std::string own = Script(1);
+    const std::size_t vector = own.find(" = new D(D.VECTOR, [$s,'#");
+    ASSERT_NE(vector, std::string::npos) << own;
+    const std::string declared = own.substr(vector, own.find('\n', vector) - vector);
+    EXPECT_NE(declared.find(",$m,"), std::string::npos) << declared;
+    for (const char* relative : {"$n", "$r", "$q"})
+        EXPECT_EQ(declared.find(relative), std::string::npos) << relative << "\n" << declared;
+}
+
 }  // namespace
+
+// A one-line text that zooms in turns about its centre: a container holds
+// it, half its size off, and the text is placed in it.
+TEST_F(TweenedPage, AZoomingTextIsHeldByAContainerOffByHalfItsSize)
+{
+    PlaceLinesText("zooming", "xyz");
+    m_Doc.AppendNewKeyFrame();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+    for (int i = 0; i < Main().GetShapeParentCount(); ++i)
+        if (CShapeParent* d = Main().GetShapeParent(i); d->IsText()) {
+            auto* zoom = new CZoomIn;
+            zoom->SetKeyFrameCount(1);
+            d->AddTransition(zoom);
+        }
+    const std::string own = Script(1);
+    const std::size_t wrapper = own.find("var v0 = new D(D.CONTAINER);");
+    ASSERT_NE(wrapper, std::string::npos) << own;
+    const std::size_t inner = own.find("var v_0 = ", wrapper);
+    ASSERT_NE(inner, std::string::npos) << own;
+    const std::size_t x = own.find("v_0.setFrameProp(0,'x',-", inner), y = own.find("v_0.setFrameProp(0,'y',", x);
+    EXPECT_NE(x, std::string::npos) << own;
+    EXPECT_NE(y, std::string::npos) << own;
+    EXPECT_NE(own.find("v0.addChild(v_0);", y), std::string::npos) << own;
+}
+
+// A bone laid on the page, as the skeleton command lays it, is the rig
+// the shapes move by: the page declares the shape beside it, not the bone.
+TEST_F(TweenedPage, ABoneOnThePageIsNotDeclared)
+{
+    Polygon(Main(), Definition(Main(), "beside"), 0, 150, 150, 4, 40, 0xC03020);
+    std::string name;
+    m_Doc.MakeUniqueBonesName(name);
+    auto* definition = new CBonesShape(name);
+    definition->AssignTopLevel(Main());
+    m_Doc.AddBonesParent(definition);
+    auto* bone = new CBonesByFrame(definition);
+    m_Doc.GetKeyFrame(0)->AddShape(bone);
+    for (const auto& [x, y] : {std::pair{300.0f, 100.0f}, {340.0f, 160.0f}, {380.0f, 220.0f}})
+        bone->AddLineVertex(x, y, 0);
+    const std::string createJs = Script(0);
+    const std::size_t shape = createJs.find("=D.v([");
+    ASSERT_NE(shape, std::string::npos) << createJs;
+    EXPECT_EQ(createJs.find("=D.v([", shape + 1), std::string::npos) << createJs;
+}

@@ -1128,9 +1128,16 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
         stageStep = two->GetLineStep() * two->GetScale();
         two->AddMotionScriptEffect(new CMotionScriptHtml5TextParameters("Letter Drop"));
         Place<CTextByFrame>(two, 0, 100, 200);
-        Export("twolines")["steps"].push_back(
+        json& twoLines = Export("twolines");
+        twoLines["steps"].push_back(
             {{"eval", "(function(){" + find +
                           "return e.letters.map(function(l){return [l.text,l.baseX,l.baseY];});})()"}});
+        // Once every letter has landed the text stands where the stage has it.
+        twoLines["steps"].push_back(
+            {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){" + find +
+                      "var down=e.letters.every(function(l){return l.offsetY===0;});"
+                      "if(!down&&Date.now()-t0<9000){setTimeout(poll,100);return;}done(down);})();})"}});
+        Hold(twoLines, "twolines", 0, 0, 0, 28);
     }
     // A text field's leading spaces its lines on the page as in the movie:
     // two fields of three lines, the second with 30 pixels more between
@@ -1210,7 +1217,8 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     EXPECT_GT(clippedResults[2].get<int>(), 20) << "the landed letter shows inside it";
     EXPECT_EQ(clippedResults[3], 0);
     const json& two = report["pages"][4]["results"];
-    ASSERT_EQ(two.size(), 1u) << report["pages"][4].dump();
+    ASSERT_EQ(two.size(), 3u) << report["pages"][4].dump();
+    EXPECT_EQ(two[1], true) << two.dump();
     ASSERT_EQ(two[0].size(), 8u) << two.dump();
     std::string letters;
     for (std::size_t i = 0; i < 8; ++i) {
@@ -1903,6 +1911,27 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
         json& page = ExportByCommand(folder, name, own, zev);
         for (int index = 0; index <= 8; ++index)
             HoldOn(page, own, zev, "symbol-transitions-" + name + "-" + std::to_string(index + 1), index, 30);
+    }
+    // A text that zooms in: on the own runtime a container holds it, half
+    // its size off, so that it grows about its centre from the first frame.
+    NewDocument();
+    m_Doc.AppendNewKeyFrame();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+    CShapeText* text = OutlinedText("Zoom", 700, 30);
+    for (int k = 0; k < 2; ++k)
+        Place<CTextByFrame>(text, k, static_cast<float>(left + 200), static_cast<float>(top + 120));
+    zoomIn = new CZoomIn;
+    zoomIn->SetZoomPercent(200);
+    zoomIn->SetKeyFrameCount(1);
+    text->AddTransition(zoomIn);
+    fs::path zoomZev;
+    json& zooming = ExportByCommand(folder, "text-zoom-own", 1, zoomZev);
+    HoldOn(zooming, 1, zoomZev, "symbol-transitions-text-zoom-own-1", 0, 30);
+    {
+        std::string script;
+        ASSERT_TRUE(platform::ReadWholeFile(folder / "text-zoom-own.js", script));
+        EXPECT_NE(script.find("var v0 = new D(D.CONTAINER);"), std::string::npos) << script;
+        EXPECT_NE(script.find("v0.addChild(v_0);"), std::string::npos) << script;
     }
     m_Doc.m_Html5Export = 0;
     Run();
@@ -3022,12 +3051,29 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
              turn(end->GetShapeAt(2), 30, 1.5f);
          },
          {2, 5}},
-        // A bordered shape whose body fades and whose border does not.
+        // A bordered shape whose body fades and whose border does not, and
+        // symbols of a bordered outline without fill and of an open one.
         {"border",
          [&] {
              NSidedByFrame* r = Polygon(Main(), Definition(Main(), "bordered"), 0, 220, 150, 4, 60, 0xC03020);
              r->m_BorderThickness = 6;
              r->m_BorderColor = 0x202020;
+             NSidedByFrame* ring = Polygon(Main(), Definition(Main(), "ring"), 0, 420, 170, 5, 45, 0x20A020);
+             ring->m_BorderThickness = 3;
+             ring->m_BorderColor = 0x202020;
+             ring->SetUnfilled();
+             symbolize(nullptr, ring);
+             // An open outline starting on a curve: its control point
+             // draws nothing.
+             auto* open = new NSidedShape("arc", 0);
+             open->m_Visible = 1;
+             Main().AddShapeParent(open);
+             auto* arc = new NSidedByFrame(open, 0x2040C0, 3, 0x202020, 0);
+             arc->AddCurveVertex(300, 230, 260, 190, 0);
+             arc->AddCurveVertex(380, 230, 340, 190, 0);
+             arc->AddLineVertex(420, 270, 0);
+             Main().GetKeyFrame(0)->AddShape(arc);
+             symbolize(nullptr, arc);
              copyKey(0, 4)->GetShapeAt(0)->SetBodyTransparency(200);
          },
          {5}},
@@ -3203,6 +3249,12 @@ TEST_F(PagePlay, EveryKindShowsWhatTheStageShows)
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds(true);
+    // Before the open outline's first point, toward its control point, the
+    // stage draws nothing: on every runtime the page shows nothing there.
+    for (const std::string runtime : {"createjs", "own"})
+        EXPECT_EQ(MeanColour(Output("kinds-border-" + runtime + "-6-chromium.png"), "10x10+258+163"),
+                  MeanColour(Output("kinds-border-" + runtime + "-6.png"), "10x10+258+163"))
+            << runtime;
     // Each press goes where the stage's button goes, on both runtimes.
     for (const auto& [page, frames] : pressed) {
         const json& results = report["pages"][page]["results"];

@@ -783,6 +783,8 @@ VectorPath OwnWriter::Path(const SwfOutline& o, unsigned fill, bool filled, floa
                 close();
             start = i;
             point("$m", v.X, v.Y);
+            // A first point on a curve starts the closing edge: an open
+            // outline has none, and its control point draws nothing.
             if (!v.Curve)
                 point("$l", v.X, v.Y);
             continue;
@@ -1073,12 +1075,12 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
                                      o->GetFillBitmapX() - dx + m_X0, o->GetFillBitmapY() - dy + m_Y0};
             AddBitmap(p, BitmapItems(*bitmap, terms));
         }
-        decl << "var " << v << " = D.v([" << Declared(p) << "]);" << kOwnEol;
+        decl << "var " << v << " = new D(D.VECTOR, [" << Joined(p) << "]);" << kOwnEol;
     } else {
         return false;
     }
     if (wrap)
-        m_Out << "var " << name << " = D.c();" << kOwnEol;
+        m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
     m_Out << decl.str();
     if (wrap)
         m_Out << v << ".setFrameProp(0,'x'," << -ox << ");" << kOwnEol << v << ".setFrameProp(0,'y'," << -oy << ");"

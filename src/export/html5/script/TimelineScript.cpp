@@ -2080,6 +2080,9 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         Skip(KindShownName(record.GetRuntimeClass()));
         return false;
     }
+    // Only drawn outlines are the picture: a bone is the rig they move by.
+    if (!record.IsNSided())
+        return false;
     // A tapered line shows its band, filled in the line colour.
     const bool band = DrawnAsTaperedBand(record);
     SwfOutline o = DrawnFrameOutline(record, 0, 0, SwfShapeTransform{});
@@ -2194,17 +2197,8 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
     const PathItems p = MakePathItems(o, ox, oy, m_C.precision);
     out << "var " << name << (mask ? "=D.mask(" : "=D.v(") << "[";
     const auto& items = p.items;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        // An outline's move and the line to its own first point are one
-        // item, N x y, that the runtime writes out again.
-        if (!mask && items[i] == "M" && i + 5 < items.size() && items[i + 3] == "L" && items[i + 4] == items[i + 1] &&
-            items[i + 5] == items[i + 2]) {
-            out << (i ? "," : "") << "N," << items[i + 1] << "," << items[i + 2];
-            i += 5;
-            continue;
-        }
+    for (std::size_t i = 0; i < items.size(); ++i)
         out << (i ? "," : "") << items[i];
-    }
     out << "]";
     const int count = p.count, closingCurve = p.closingCurve;
     if (mask) {
@@ -2218,20 +2212,19 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
         out << "," << count << "," << closingCurve;
     const bool image = s.filled && !s.image.empty();
     const bool gradient = !image && s.filled && s.gradient && s.gradient->GetBandCount() > 0;
-    // What is not there is 0: the runtime takes it as it takes null.
     if (!s.filled || gradient || image)
-        out << ",0";
+        out << ",null";
     else
         out << "," << JsString(CanvasColor(s.fill, s.fillTransparency));
     if (s.thickness > 0)
         out << "," << PlainFloat(s.thickness) << "," << JsString(CanvasColor(s.border, s.borderTransparency));
     else if (gradient || image)
-        out << ",0,0";
+        out << ",null,null";
     if (image) {
         const float* t = s.bitmapTerms;
-        out << ",0,0,0,{ta:" << PlainFloat(t[0]) << ",tb:" << PlainFloat(t[1]) << ",tc:" << PlainFloat(t[2])
+        out << ",null,null,null,{ta:" << PlainFloat(t[0]) << ",tb:" << PlainFloat(t[1]) << ",tc:" << PlainFloat(t[2])
               << ",td:" << PlainFloat(t[3]) << ",tx:" << PlainFloat(t[4] - ox) << ",ty:" << PlainFloat(t[5] - oy)
-              << "},_preloader.getAsset(" << JsString(s.image) << ")";
+              << "},_preloader.getAsset(" << JsSingleQuoted(s.image) << ")";
         // A fading picture: its opacity, as the fill's colour carries a
         // plain fill's.
         if (const int t = std::clamp(s.fillTransparency, 0, 255); t > 0)
