@@ -572,6 +572,15 @@ def selected_label(window, ident):
 OVERLAY_FIELDS = [(1957, "Walk"), (1979, "25"), (1980, "15"), (1445, "40"), (1982, "8"), (1978, "http://x.test/")]
 
 
+def closed(title):
+    """Whether the window of that title went, read once the program has
+    settled: the server drops the window before the program has done what
+    closing it does and written its tree again."""
+    gone = window_gone(title)
+    settle()
+    return gone
+
+
 def double_click(node):
     x, y, w, h = node["rect"]
     xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "2", "1")
@@ -608,7 +617,7 @@ def html5_transition_picked(slide):
     click_node(chosen)
     settle()
     click_node(find_node(tree_window("Slide Transition", 5), **{"class": "Button", "text": "OK"}))
-    check(window_gone("Slide Transition"), "OK closes the slide transitions")
+    check(closed("Slide Transition"), "OK closes the slide transitions")
     now = find_node(tree_window("Slide", 5), **{"class": "Edit", "id": SLIDE_TRANSITION})["text"]
     check(now == chosen["label"] != shown, f"the slide shows the transition chosen ({shown!r}, {now!r})")
     return shown
@@ -667,8 +676,7 @@ def slide_edit_routes(point, as3=False):
         shown = (find_node(tree_window("Slide", 5), id=SOUND_FILE) or {}).get("text")
         check(shown == "", f"the refused WAV leaves no sound ({shown!r})")
     xdotool("key", "Escape")
-    check(window_gone("Slide"), "Escape closes the slide")
-    # The list was refilled after the Edit: a cancelled new slide would show by now.
+    check(closed("Slide"), "Escape closes the slide")
     rows = find_node(read_tree(), **{"class": "ListBox", "id": SLIDE_LIST})["rows"]
     check(len(rows) == count, f"a cancelled new slide is not added ({len(rows)} lines, {count} before)")
     double_click(rows[0])
@@ -698,7 +706,7 @@ def slide_edit_routes(point, as3=False):
         fields = [(find_node(added, **{"class": "Edit", "id": f}) or {}).get("text") for f in OVERLAY_PLACE + [1957, 1978]]
         check(fields == model + ["", ""], f"the new overlay copies the stored one's place, not its text ({fields}, {model})")
         xdotool("key", "Escape")
-        check(window_gone("Text Overlay"), "Escape closes the new overlay")
+        check(closed("Text Overlay"), "Escape closes the new overlay")
         rows = find_node(tree_window("Slide", 5), **{"class": "ListBox", "id": SLIDE_LIST})["rows"]
         check(len(rows) == count + 1, f"the cancelled overlay is still added ({len(rows)} lines, {count} before)")
         changed.append(b"$toi$\r\n$l$\r\n25\r\n$t$\r\n15\r\n$r$\r\n8\r\n$h$\r\n40\r\n$ra$\r\n1\r\n"
@@ -1018,7 +1026,7 @@ def preloader_editor_rows():
     before = preloader_grid_value("Text color")
     if preloader_row_editor("Text color", "Color Option") is not None:
         xdotool("key", "Escape")
-        check(window_gone("Color Option"), "Escape closes the colour chooser")
+        check(closed("Color Option"), "Escape closes the colour chooser")
         check(preloader_grid_value("Text color") == before, f"Escape keeps the colour ({before!r})")
     # A colour chosen is shown as "#" and the decimal of its opaque ARGB.
     if preloader_row_editor("Text color", "Color Option") is not None:
@@ -1036,7 +1044,7 @@ def preloader_editor_rows():
         check(find_node(editor, **{"class": "Button", "text": "+", "visible": True}) is not None,
               "the gradient row opens the gradient editor, with its markers' buttons")
         click_node(find_node(editor, **{"class": "Button", "text": "OK"}))
-        check(window_gone("Color Option"), "OK closes the gradient editor")
+        check(closed("Color Option"), "OK closes the gradient editor")
         check(preloader_grid_value("Gradient fill bottom") == before,
               f"OK without a change keeps the gradient ({before!r} -> {preloader_grid_value('Gradient fill bottom')!r})")
     # The first marker's red made 18: its stop is rewritten, "#" and the
@@ -1111,7 +1119,7 @@ def skin_hex_row():
             chooser = tree_window("Color Option", 20, "the hex row's ... opens the colour chooser")
             if chooser is not None:
                 click_node(find_node(chooser, **{"class": "Button", "text": "OK"}))
-                check(window_gone("Color Option"), "OK closes the colour chooser")
+                check(closed("Color Option"), "OK closes the colour chooser")
             value = next((r["value"] for r in find_node(tree_window("Component Skin", 5), id=PRELOADER_GRID)["rows"]
                           if r["label"].strip() == "Symbol colour"), None)
             check(value == "#FFFFFF", f"OK keeps the hex text ({value!r})")

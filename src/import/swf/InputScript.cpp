@@ -405,7 +405,7 @@ bool CInputScript::UsesActionScript3() const
     return false;
 }
 
-static CVKeyFrame* KeyFrameAt(CZevMovie& movie, int ordinal, bool add);
+static CVKeyFrame* KeyFrameAt(CZevMovie& movie, KeyFrameCursor& cursor, int ordinal, bool add);
 
 void CInputScript::ParseTags(Timeline& timeline, unsigned level)
 {
@@ -510,8 +510,9 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
     // A timeline's last key frame lasts one frame wherever it plays: the
     // frames the movie shows unchanged after it end in a copy of it.
     const int lastIndex = timeline.frameBase + timeline.keyFrameIndex - 1;
-    if (m_Continue && timeline.framesSinceKey > 0 && !KeyFrameAt(*timeline.movie, lastIndex + 1, false)) {
-        if (CVKeyFrame* last = KeyFrameAt(*timeline.movie, lastIndex, false))
+    if (m_Continue && timeline.framesSinceKey > 0 &&
+        !KeyFrameAt(*timeline.movie, timeline.found, lastIndex + 1, false)) {
+        if (CVKeyFrame* last = KeyFrameAt(*timeline.movie, timeline.found, lastIndex, false))
             last->SetTweensRaw(timeline.framesSinceKey - 1);
         timeline.frameDirty = true;
         CommitFrame(timeline);
@@ -2252,25 +2253,37 @@ void CInputScript::GiveGradient(NSidedByFrame& record, const GradientFill& fill,
 }
 
 // The key frame of that ordinal, passing over frame groups (which hold no
-// records); with `add`, empty key frames are appended to reach it.
-static CVKeyFrame* KeyFrameAt(CZevMovie& movie, int ordinal, bool add)
+// records); with `add`, empty key frames are appended to reach it. The
+// search starts at the cursor's key frame when it is still in its place
+// and not past the one asked for, which keeps a long import linear.
+static CVKeyFrame* KeyFrameAt(CZevMovie& movie, KeyFrameCursor& cursor, int ordinal, bool add)
 {
     if (ordinal < 0)
         return nullptr;
-    int seen = 0;
-    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+    const int count = movie.GetKeyFrameCount();
+    int i = 0, seen = 0;
+    if (cursor.frame && cursor.ordinal <= ordinal && cursor.index < count &&
+        movie.GetKeyFrame(cursor.index) == cursor.frame) {
+        i = cursor.index;
+        seen = cursor.ordinal;
+    }
+    for (; i < count; ++i) {
         CVKeyFrame* frame = movie.GetKeyFrame(i);
         if (!frame || frame->IsGroup())
             continue;
-        if (seen++ == ordinal)
+        if (seen++ == ordinal) {
+            cursor = {ordinal, i, frame};
             return frame;
+        }
     }
     if (!add)
         return nullptr;
     CVKeyFrame* frame = nullptr;
     for (; seen <= ordinal; ++seen) {
         frame = CVKeyFrame::CreateEmpty();
-        movie.AddKeyFrame(frame);
+        // A frame that fills a gap comes before others: count afresh.
+        if (movie.AddKeyFrame(frame) < count)
+            cursor = {};
     }
     return frame;
 }
@@ -2279,7 +2292,7 @@ void CInputScript::CommitFrame(Timeline& timeline)
 {
     CZevMovie& movie = *timeline.movie;
     if (timeline.frameDirty || timeline.committed == 0) {
-        CVKeyFrame* frame = KeyFrameAt(movie, timeline.frameBase + timeline.keyFrameIndex, true);
+        CVKeyFrame* frame = KeyFrameAt(movie, timeline.found, timeline.frameBase + timeline.keyFrameIndex, true);
         ++timeline.keyFrameIndex;
         ++timeline.committed;
         if (frame) {
@@ -2320,7 +2333,7 @@ void CInputScript::CommitFrame(Timeline& timeline)
              " frames, longer than a key frame of a document lasts");
         return;
     }
-    if (CVKeyFrame* last = KeyFrameAt(movie, timeline.frameBase + timeline.keyFrameIndex - 1, false))
+    if (CVKeyFrame* last = KeyFrameAt(movie, timeline.found, timeline.frameBase + timeline.keyFrameIndex - 1, false))
         last->SetTweensRaw(timeline.framesSinceKey);
 }
 

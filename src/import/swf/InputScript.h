@@ -30,6 +30,15 @@ class NSidedByFrame;
 
 namespace swfimport {
 
+// The key frame a timeline's writer found last and where it sits in the
+// movie's list: the writer asks for its key frames in order, so the next
+// search starts there instead of at the first key frame.
+struct KeyFrameCursor {
+    int ordinal = -1;
+    int index = -1;
+    const CVKeyFrame* frame = nullptr;
+};
+
 // One vertex of an outline: a straight or quadratic segment's end, pixels.
 struct OutlineVertex {
     bool curve = false;
@@ -197,6 +206,7 @@ private:
         std::vector<CSwfSound*> sounds;
         bool startsStream = false;
         int committed = 0;
+        KeyFrameCursor found;
         // The streamed sound being written, frame by frame.
         std::unique_ptr<import_media::NewFile> streamFile;
         CSwfSound* streamSound = nullptr;
