@@ -16,10 +16,14 @@ once, as its list says in this system's separators; the head and body code
 pasted into a page there play in Chromium as the player draws the first
 frame; Finish ends the wizard.
 
-Then As Html5 Code...: "..." asks in the play folder's window; the base
-folder picked in its chooser shows in the dialog and becomes the play folder; nothing named after it appears beside
-the document or in the program's working folder. Play > Set Play
-Directory... shows the folder picked in its chooser in its own letters.
+Then As Html5 Code...: "..." asks in the play folder's window; a base folder
+where a file stands in the way of the scripts' subfolder says "Couldn't
+create subdirectory" and keeps the code shown; the base folder picked in its
+chooser shows in the dialog and becomes the play folder; nothing named after
+it appears beside the document or in the program's working folder. Play > Set
+Play Directory... shows the folder picked in its chooser in its own letters,
+and As Html5 Code... opened again shows it as its base and writes its code
+there as ~test.html.
 The HTML5 iframe dialog builds its code from the address and size Edit
 takes, the two boxes change it, and Test opens it in the play folder.
 Confirm Required Files on Internet... refuses http:// alone, opens the page's
@@ -60,9 +64,11 @@ document = os.path.join(WORK, "hello.zev")
 shutil.copy(HELLO, document)
 # The folder chooser's tree starts at the home folder.
 home = os.path.join(WORK, "home")
-site, base = os.path.join(home, "my site \u00e9"), os.path.join(home, "base")
-for folder in (site, base):
+site, base, blocked = (os.path.join(home, name) for name in ("my site \u00e9", "base", "blocked"))
+for folder in (site, base, blocked):
     os.makedirs(folder)
+# A file where the scripts' subfolder would go.
+open(os.path.join(blocked, "js"), "w").close()
 ENV["HOME"] = home
 OPENED = record_opened()
 program, window = open_document(document)
@@ -237,32 +243,51 @@ press(NEXT)
 check(wait_for(lambda t: not showing(TITLE), timeout=20) is not None, "Finish ends the wizard")
 
 # As Html5 Code...: the base folder picked becomes the document's play folder.
+CODE_TITLE = "Copy/Paste Html5 Code"
+
+
+def code_box(ident):
+    return (find_node(tree_window(CODE_TITLE, 1) or {}, id=ident) or {}).get("text")
+
+
+def base_folder_by_clicks(name):
+    """The code dialog's "..." asks in the play folder's own window, whose
+    "..." has the chooser: `name` of the home folder picked, then OK."""
+    click_node(find_node(tree_window(CODE_TITLE), id=BROWSE))
+    settle()
+    asked = tree_window(PLAY_TITLE, timeout=20, what="... asks for the base folder as the play folder")
+    if not asked:
+        return False
+    click_node(find_node(asked, id=PLAY_BROWSE))
+    settle()
+    if not pick_in_home(name):
+        return False
+    click_node(find_node(tree_window(PLAY_TITLE), id=1))
+    return check(window_gone(PLAY_TITLE, timeout=15), "OK closes the play folder's window")
+
+
 if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
-    CODE_TITLE = "Copy/Paste Html5 Code"
     code = tree_window(CODE_TITLE, timeout=30, what="As Html5 Code... opens its dialog")
-    if code and wait_for(lambda t: (find_node(tree_window(CODE_TITLE, 1), id=HEAD_CODE) or {}).get("text"),
-                         timeout=30, what="the dialog shows the code"):
-        click_node(find_node(tree_window(CODE_TITLE), id=BROWSE))
-        settle()
-        # "..." asks in the play folder's own window, whose "..." has the chooser.
-        asked = tree_window(PLAY_TITLE, timeout=20, what="... asks for the base folder as the play folder")
-        if asked:
-            click_node(find_node(asked, id=PLAY_BROWSE))
-            settle()
-            if pick_in_home("base"):
-                click_node(find_node(tree_window(PLAY_TITLE), id=1))
-                check(window_gone(PLAY_TITLE, timeout=15), "OK closes the play folder's window")
-                shown = wait_for(lambda t: (find_node(tree_window(CODE_TITLE, 1), id=BASE_FOLDER) or {}).get("text")
-                                 == base or None, timeout=20)
-                check(shown is not None, "the dialog shows the base folder picked")
-                # The scripts go into the subfolder js, made below the base
-                # folder, the animation's own script first in the list.
-                listed = wait_for(lambda t: ((find_node(tree_window(CODE_TITLE, 1), id=FILE_LIST) or {})
-                                             .get("text") or "").split("\r\n"), timeout=20)
-                code_text = (find_node(tree_window(CODE_TITLE, 1), id=HEAD_CODE) or {}).get("text", "")
-                check(listed and listed[0] == "js/hello.js" and os.path.isfile(os.path.join(base, "js", "hello.js"))
-                      and 'src="js/hello.js"' in code_text,
-                      f"the script is written to js below the base folder, loaded and listed first ({listed})")
+    if code and wait_for(lambda t: code_box(HEAD_CODE), timeout=30, what="the dialog shows the code"):
+        # A base folder where a file takes the script folder's name: the
+        # message alone, and the code shown stays.
+        shown_code = code_box(HEAD_CODE)
+        if base_folder_by_clicks("blocked"):
+            check(answer_message("Couldn't create subdirectory", "the script folder that cannot be made is told")
+                  is not None, "a base folder where js cannot be made says Couldn't create subdirectory")
+            check(code_box(BASE_FOLDER) == blocked and code_box(HEAD_CODE) == shown_code and
+                  not os.path.exists(os.path.join(blocked, "~test.html")),
+                  f"the dialog shows that folder and keeps the code shown, writing nothing ({code_box(BASE_FOLDER)!r})")
+        if base_folder_by_clicks("base"):
+            shown = wait_for(lambda t: code_box(BASE_FOLDER) == base or None, timeout=20)
+            check(shown is not None, "the dialog shows the base folder picked")
+            # The scripts go into the subfolder js, made below the base
+            # folder, the animation's own script first in the list.
+            listed = wait_for(lambda t: (code_box(FILE_LIST) or "").split("\r\n"), timeout=20)
+            code_text = code_box(HEAD_CODE) or ""
+            check(listed and listed[0] == "js/hello.js" and os.path.isfile(os.path.join(base, "js", "hello.js"))
+                  and 'src="js/hello.js"' in code_text,
+                  f"the script is written to js below the base folder, loaded and listed first ({listed})")
         xdotool("key", "Escape")
         check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
 
@@ -280,6 +305,15 @@ if menu_by_clicks("Play", "Set Play Directory..."):
                                      f"({(find_node(tree_window(PLAY_TITLE, 1), id=PLAY_FOLDER) or {}).get('text')!r})")
         click_node(find_node(tree_window(PLAY_TITLE), id=1))
         check(window_gone(PLAY_TITLE, timeout=15), "OK closes the play folder's window")
+# As Html5 Code... again: that folder is its base, in its own letters, and
+# the code shown is its page "~test.html".
+if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
+    wait_for(lambda t: code_box(BASE_FOLDER) == site or None, timeout=20)
+    check(code_box(BASE_FOLDER) == site, f"As Html5 Code... shows the play folder as its base ({code_box(BASE_FOLDER)!r})")
+    written = wait_for(lambda t: os.path.isfile(os.path.join(site, "~test.html")) or None, timeout=20)
+    check(written, "the code is written as ~test.html in that folder")
+    xdotool("key", "Escape")
+    check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
 
 # The HTML5 page's iframe: a kind picked before any address builds code with
 # an empty one; Edit's blank address is refused; the two boxes change the
