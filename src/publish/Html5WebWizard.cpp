@@ -6,6 +6,7 @@
 
 #include "common/TextFile.h"
 #include "document/ZevDoc.h"
+#include "effects/ScriptText.h"
 #include "export/html5/page/FolderExport.h"
 #include "export/html5/page/MediaNames.h"
 #include "html5webwizard.h"
@@ -17,6 +18,7 @@
 #include "publish/HelpTip.h"
 #include "publish/PageText.h"
 #include "publish/WebPageWizard.h"
+#include "resource.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/FolderChoosers.h"
 
@@ -35,6 +37,13 @@ constexpr int kHtml5WizardHelp = 6212;
 constexpr std::uintptr_t kCodeTimer = 1223;
 
 void Html5WizardWarn(const std::string& text) { platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONEXCLAMATION); }
+
+// A file that cannot be made: its path with the reason, then the words of their own.
+void TellNotCreated(const std::string& pathAndReason)
+{
+    Html5WizardWarn(pathAndReason);
+    Html5WizardWarn(platform::LoadString(IDS_COULD_NOT_CREATE_FILE));
+}
 
 std::string WizardStringOf(int id) { return id ? platform::LoadString(static_cast<unsigned>(id)) : std::string(); }
 
@@ -355,10 +364,21 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
     const fs::path scriptDir =
         m_pWizard->m_sScriptSubfolder.empty() ? fs::path(m_sTempFolder) : fs::path(m_sTempFolder) / m_pWizard->m_sScriptSubfolder;
     if (!result.ok) {
+        constexpr std::string_view kNotCreated = "\nCould not create the file";
+        std::string problem = result.problem;
         // The page's own message for the subfolder; the export names other
         // paths as the file system spells them.
-        Html5WizardWarn(result.noSubfolder ? std::string("Couldn't create subdirectory")
-                                           : platform::PathText(result.problem));
+        if (result.noSubfolder) {
+            Html5WizardWarn("Couldn't create subdirectory");
+        } else if (problem.ends_with(kNotCreated)) {
+            problem.resize(problem.size() - kNotCreated.size());
+            // The script and the sheet by the names the user knows, not the export's own.
+            for (const char* ext : {".js", ".css"})
+                effects::ReplaceAll(problem, (scriptDir / ("~" + stem + ext)).string(), (scriptDir / (stem + ext)).string());
+            TellNotCreated(platform::PathText(problem));
+        } else {
+            Html5WizardWarn(platform::PathText(problem));
+        }
         // A script written before the export stopped is no file of the user's.
         for (const char* ext : {".js", ".css"})
             if (fs::is_regular_file(scriptDir / ("~" + stem + ext), ec))
@@ -375,12 +395,12 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
             if (ec) {
                 // Nothing is listed that the user's page would miss on the server.
                 if (problem.empty())
-                    problem = "Could not create the file " + target.string() + ": " + ec.message();
+                    problem = target.string() + ": " + ec.message();
                 fs::remove(written, ec);
             }
         }
         if (!problem.empty()) {
-            Html5WizardWarn(platform::PathText(problem));
+            TellNotCreated(platform::PathText(problem));
             if (m_hWnd)
                 SetDlgItemText(IDC_H5W_FILE_LIST, "");
             return;

@@ -91,8 +91,8 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
     driver.ExpectMessage("Folder name shouldn't contain a slash or backslash", platform::IDOK);
     driver.ExpectMessage("You didn't select/create a temporary folder.", platform::IDOK);
     driver.ExpectMessage("Couldn't create subdirectory", platform::IDOK);
-    driver.ExpectMessage("Could not create the file " + (taken / "js" / "Dball-1.js").string() + ": Is a directory",
-                         platform::IDOK);
+    driver.ExpectMessage((taken / "js" / "Dball-1.js").string() + ": Is a directory", platform::IDOK);
+    driver.ExpectMessage("Could not create the file", platform::IDOK);
     EXPECT_EQ(wizard.DoModal(), platform::IDOK);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     // The wizard tells the refused folder by the message alone.
@@ -156,10 +156,11 @@ TEST_F(Html5WebWizard, AStyleSheetThatCannotBeWrittenIsToldAndNothingListed)
             platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
         });
         wizard.DoModal();
-        ASSERT_EQ(driver.messages.size(), 1u) << name;
-        EXPECT_NE(driver.messages[0].text.find("Could not create the file"), std::string::npos)
+        // The sheet's path with the reason, then the words of their own.
+        ASSERT_EQ(driver.messages.size(), 2u) << name << ": " << driver.messages[0].text;
+        EXPECT_NE(driver.messages[0].text.find((folder / "js" / "Dball-1.css").string() + ": "), std::string::npos)
             << name << ": " << driver.messages[0].text;
-        EXPECT_NE(driver.messages[0].text.find(".css"), std::string::npos) << driver.messages[0].text;
+        EXPECT_EQ(driver.messages[1].text, "Could not create the file") << name;
         EXPECT_TRUE(listed.empty()) << name << ": " << listed.front();
         for (const auto& entry : fs::recursive_directory_iterator(folder))
             if (entry.is_regular_file())
