@@ -385,19 +385,21 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
                 fs::remove(scriptDir / ("~" + stem + ext), ec);
     } else {
         // The script "~name.js" the export named after its page goes under
-        // the name the code refers to.
+        // the name the code refers to; the sheet first, as the script that
+        // loads it is no use without it.
         std::string problem;
-        for (const char* ext : {".js", ".css"}) {
+        for (const char* ext : {".css", ".js"}) {
             const fs::path written = scriptDir / ("~" + stem + ext), target = scriptDir / (stem + ext);
             if (!fs::exists(written, ec))
                 continue;
-            fs::rename(written, target, ec);
-            if (ec) {
-                // Nothing is listed that the user's page would miss on the server.
-                if (problem.empty())
-                    problem = target.string() + ": " + ec.message();
-                fs::remove(written, ec);
+            if (problem.empty()) {
+                fs::rename(written, target, ec);
+                if (!ec)
+                    continue;
+                problem = target.string() + ": " + ec.message();
             }
+            // Nothing is listed that the user's page would miss on the server.
+            fs::remove(written, ec);
         }
         if (!problem.empty()) {
             TellNotCreated(platform::PathText(problem));

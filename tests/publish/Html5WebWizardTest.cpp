@@ -162,6 +162,7 @@ TEST_F(Html5WebWizard, AStyleSheetThatCannotBeWrittenIsToldAndNothingListed)
             << name << ": " << driver.messages[0].text;
         EXPECT_EQ(driver.messages[1].text, "Could not create the file") << name;
         EXPECT_TRUE(listed.empty()) << name << ": " << listed.front();
+        EXPECT_FALSE(fs::exists(folder / "js" / "Dball-1.js")) << name << ": the script is written without its sheet";
         for (const auto& entry : fs::recursive_directory_iterator(folder))
             if (entry.is_regular_file())
                 EXPECT_NE(entry.path().filename().string().front(), '~') << "a scratch file is left: " << entry.path();

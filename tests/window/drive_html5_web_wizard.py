@@ -46,7 +46,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F401,F403
 from window_driver import popups  # noqa: E402
 
-PELLWICK, XVFB_DIR, WORK, HELLO = sys.argv[1:5]
+PELLWICK, XVFB_DIR, WORK, HELLO, BOUNCE = sys.argv[1:6]
 # The HTML5 files go into the subfolder js (its default name), the script
 # into a file of its own.
 start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"nHtml5UseSubdir": 1, "bLoadJavascript": 1})
@@ -64,11 +64,13 @@ document = os.path.join(WORK, "hello.zev")
 shutil.copy(HELLO, document)
 # The folder chooser's tree starts at the home folder.
 home = os.path.join(WORK, "home")
-site, base, blocked = (os.path.join(home, name) for name in ("my site \u00e9", "base", "blocked"))
-for folder in (site, base, blocked):
+site, base, blocked, sheet = (os.path.join(home, name) for name in ("my site \u00e9", "base", "blocked", "sheet"))
+for folder in (site, base, blocked, os.path.join(sheet, "bounce.css")):
     os.makedirs(folder)
 # A file where the scripts' subfolder would go.
 open(os.path.join(blocked, "js"), "w").close()
+bouncing = os.path.join(WORK, "bounce.zev")
+shutil.copy(BOUNCE, bouncing)
 ENV["HOME"] = home
 OPENED = record_opened()
 program, window = open_document(document)
@@ -441,6 +443,44 @@ if node is not None:
     press(NEXT)
     name = wait_for(lambda t: find_node(wizard(), id=NAME, visible=True), what="the name page shows")
     check(name is not None and name.get("text") == "", f"an untitled document proposes no name ({name})")
+    xdotool("key", "Escape")
+    check(window_gone(TITLE, timeout=15), "Escape closes the wizard")
+# A movie with a CSS animation needs its style sheet: where a folder has the
+# sheet's name, the folder page tells the sheet's path with the reason, then
+# "Could not create the file", and lists and leaves nothing.
+if menu_by_clicks("File", "Open...") and check(find_window("Open", timeout=15) is not None,
+                                                "File > Open... asks for a file"):
+    settle()
+    xdotool("type", "--delay", "20", bouncing)
+    xdotool("key", "Return")
+window = program.wait_window("bounce.zev - Pellwick", timeout=30) or window
+node = open_wizard()
+if node is not None:
+    click_node(find_node(node, id=KOMPOZER))
+    settle()
+    press(NEXT)
+    wait_for(lambda t: (find_node(wizard(), id=NAME, visible=True) or {}).get("text") == "bounce" or None,
+             what="the name page proposes bounce")
+    click_node(find_node(wizard(), id=SUBFOLDER, visible=True))
+    xdotool("key", "ctrl+a", "BackSpace")
+    press(NEXT)
+    wait_for(lambda t: "bounce.js" in node_text(HEAD_CODE) or None, timeout=30, what="the code page shows")
+    press(NEXT)
+    wait_for(lambda t: find_node(wizard(), id=BROWSE, visible=True), timeout=20, what="the folder page shows")
+    press(BROWSE)
+    if pick_in_home("sheet"):
+        told = os.path.join(sheet, "bounce.css") + ": "
+        said = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                        if str(n.get("text", "")).startswith(told)), None),
+                        what="a style sheet that cannot be written is told with its path")
+        if said:
+            xdotool("key", "Return")
+            settle()
+            check(answer_message("Could not create the file", "then that the file could not be made") is not None,
+                  "the second box says Could not create the file")
+        left = [f for f in os.listdir(sheet) if f.startswith(("~", "bounce"))]
+        check(node_text(FILE_LIST) == "" and left == ["bounce.css"],
+              f"nothing is listed, and neither the script nor a scratch file is left ({node_text(FILE_LIST)!r}, {left})")
     xdotool("key", "Escape")
     check(window_gone(TITLE, timeout=15), "Escape closes the wizard")
 close_without_saving(program, window)
