@@ -201,9 +201,9 @@ bool CHelpedHtml5Page::PreTranslateMessage(platform::MSG* msg)
 bool CAddNamesHtml5Page::OnInitDialog()
 {
     CHelpedHtml5Page::OnInitDialog();
-    // A saved document proposes its own name.
+    // A saved document proposes its own name, in the windows' letters.
     if (!m_pWizard->m_Doc.m_SavePath.empty()) {
-        m_sAnimationName = fs::path(m_pWizard->m_Doc.m_SavePath).stem().string();
+        m_sAnimationName = platform::PathText(fs::path(m_pWizard->m_Doc.m_SavePath).stem());
         SetDlgItemText(IDC_H5W_NAME, m_sAnimationName);
     }
     return true;

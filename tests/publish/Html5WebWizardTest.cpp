@@ -9,6 +9,7 @@
 #include "PublishFixture.h"
 #include "effects/CssSets.h"
 #include "html5webwizard.h"
+#include "platform/CodePage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -167,4 +168,20 @@ TEST_F(Html5WebWizard, AStyleSheetThatCannotBeWrittenIsToldAndNothingListed)
             if (entry.is_regular_file())
                 EXPECT_NE(entry.path().filename().string().front(), '~') << "a scratch file is left: " << entry.path();
     }
+}
+
+TEST_F(Html5WebWizard, ASavedDocumentProposesItsNameInTheWindowsLetters)
+{
+    BuildMovingDocument();
+    const platform::ScopedCodePage western(1252);
+    m_Doc.m_SavePath = (m_Folder / "Caf\u00e9 Intro.zev").string();
+    publish::CAddToWebPageHtml5Wizard wizard(m_Doc);
+    std::string proposed;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_HTML5_WEB_WIZARD, [&](platform::HWND d) {
+        proposed = platform::GetWindowText(platform::GetDlgItem(wizard.m_pNamesPage->m_hWnd, IDC_H5W_NAME));
+        platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
+    });
+    wizard.DoModal();
+    EXPECT_EQ(proposed, "Caf\xe9 Intro");
 }
