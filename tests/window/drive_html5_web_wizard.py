@@ -147,6 +147,29 @@ def open_wizard():
     return tree_window(TITLE, timeout=60, what="the wizard opens")
 
 
+def to_name_page():
+    """The wizard opened, Kompozer chosen and Next: the name box, or None."""
+    node = open_wizard()
+    if node is None:
+        return None
+    click_node(find_node(node, id=KOMPOZER))
+    settle()
+    press(NEXT)
+    return wait_for(lambda t: find_node(wizard(), id=NAME, visible=True), what="the name page shows")
+
+
+def told_not_created(path, what):
+    """A file that cannot be made: a box with its path and the reason, then
+    one saying "Could not create the file", each answered."""
+    said = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                    if str(n.get("text", "")).startswith(path + ": ")), None), what=what)
+    if said:
+        xdotool("key", "Return")
+        settle()
+        check(answer_message("Could not create the file", "then that the file could not be made") is not None,
+              "the second box says Could not create the file")
+
+
 node = open_wizard()
 if node is None:
     close_without_saving(program, window)
@@ -356,14 +379,7 @@ if menu_by_clicks("File", "Export/Publish Movie", "Add Html5 to Web Page with If
     os.remove(page)
     os.mkdir(page)
     click_node(find_node(tree_window(FRAME), id=30219))
-    said = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
-                                    if str(n.get("text", "")).startswith(page + ": ")), None),
-                    what="Test in a read-only play folder says why, naming the page")
-    if said:
-        xdotool("key", "Return")
-        settle()
-        check(answer_message("Could not create the file", "then that the file could not be made") is not None,
-              "the second box says Could not create the file")
+    told_not_created(page, "Test in a read-only play folder says why, naming the page")
     os.rmdir(page)
     check(len(open(OPENED).read().splitlines()) == 1, "nothing is opened after the failure")
     title = press_help(tree_window(FRAME))
@@ -436,13 +452,9 @@ if first == "Pellwick":
     settle(1.0)
     xdotool("key", "n")
 window = program.wait_window("Untitled - Pellwick", timeout=15) or window
-node = open_wizard()
-if node is not None:
-    click_node(find_node(node, id=KOMPOZER))
-    settle()
-    press(NEXT)
-    name = wait_for(lambda t: find_node(wizard(), id=NAME, visible=True), what="the name page shows")
-    check(name is not None and name.get("text") == "", f"an untitled document proposes no name ({name})")
+name = to_name_page()
+if name is not None:
+    check(name.get("text") == "", f"an untitled document proposes no name ({name})")
     xdotool("key", "Escape")
     check(window_gone(TITLE, timeout=15), "Escape closes the wizard")
 # A movie with a CSS animation needs its style sheet: where a folder has the
@@ -454,13 +466,9 @@ if menu_by_clicks("File", "Open...") and check(find_window("Open", timeout=15) i
     xdotool("type", "--delay", "20", bouncing)
     xdotool("key", "Return")
 window = program.wait_window("bounce.zev - Pellwick", timeout=30) or window
-node = open_wizard()
-if node is not None:
-    click_node(find_node(node, id=KOMPOZER))
-    settle()
-    press(NEXT)
-    wait_for(lambda t: (find_node(wizard(), id=NAME, visible=True) or {}).get("text") == "bounce" or None,
-             what="the name page proposes bounce")
+name = to_name_page()
+if name is not None:
+    check(name.get("text") == "bounce", f"the name page proposes the document's name ({name.get('text')!r})")
     click_node(find_node(wizard(), id=SUBFOLDER, visible=True))
     xdotool("key", "ctrl+a", "BackSpace")
     press(NEXT)
@@ -469,15 +477,7 @@ if node is not None:
     wait_for(lambda t: find_node(wizard(), id=BROWSE, visible=True), timeout=20, what="the folder page shows")
     press(BROWSE)
     if pick_in_home("sheet"):
-        told = os.path.join(sheet, "bounce.css") + ": "
-        said = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
-                                        if str(n.get("text", "")).startswith(told)), None),
-                        what="a style sheet that cannot be written is told with its path")
-        if said:
-            xdotool("key", "Return")
-            settle()
-            check(answer_message("Could not create the file", "then that the file could not be made") is not None,
-                  "the second box says Could not create the file")
+        told_not_created(os.path.join(sheet, "bounce.css"), "a style sheet that cannot be written is told with its path")
         left = [f for f in os.listdir(sheet) if f.startswith(("~", "bounce"))]
         check(node_text(FILE_LIST) == "" and left == ["bounce.css"],
               f"nothing is listed, and neither the script nor a scratch file is left ({node_text(FILE_LIST)!r}, {left})")
