@@ -6,7 +6,6 @@
 
 #include "common/TextFile.h"
 #include "document/ZevDoc.h"
-#include "effects/ScriptText.h"
 #include "export/html5/page/FolderExport.h"
 #include "export/html5/page/MediaNames.h"
 #include "html5webwizard.h"
@@ -355,7 +354,7 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
         s.m_sHtml5Subdir = m_pWizard->m_sScriptSubfolder;
         if (m_pWizard->m_nWebEditor == kEditorPagewright)
             s.m_nHtml5Onload = 1;
-        result = html5::ExportHtml5ToFolder(doc, page.string(), StyleOfDocument());
+        result = html5::ExportHtml5ToFolder(doc, page.string(), StyleOfDocument(), false, stem);
         doc.m_Settings = saved;
     }
     std::error_code ec;
@@ -372,55 +371,24 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
             Html5WizardWarn("Couldn't create subdirectory");
         } else if (problem.ends_with(kNotCreated)) {
             problem.resize(problem.size() - kNotCreated.size());
-            // The script and the sheet by the names the user knows, not the export's own.
-            for (const char* ext : {".js", ".css"})
-                effects::ReplaceAll(problem, (scriptDir / ("~" + stem + ext)).string(), (scriptDir / (stem + ext)).string());
             TellNotCreated(platform::PathText(problem));
         } else {
             Html5WizardWarn(platform::PathText(problem));
         }
-        // A script written before the export stopped is no file of the user's.
-        for (const char* ext : {".js", ".css"})
-            if (fs::is_regular_file(scriptDir / ("~" + stem + ext), ec))
-                fs::remove(scriptDir / ("~" + stem + ext), ec);
     } else {
-        // The script "~name.js" the export named after its page goes under
-        // the name the code refers to; the sheet first, as the script that
-        // loads it is no use without it.
-        std::string problem;
-        for (const char* ext : {".css", ".js"}) {
-            const fs::path written = scriptDir / ("~" + stem + ext), target = scriptDir / (stem + ext);
-            if (!fs::exists(written, ec))
-                continue;
-            if (problem.empty()) {
-                fs::rename(written, target, ec);
-                if (!ec)
-                    continue;
-                problem = target.string() + ": " + ec.message();
-            }
-            // Nothing is listed that the user's page would miss on the server.
-            fs::remove(written, ec);
-        }
-        if (!problem.empty()) {
-            TellNotCreated(platform::PathText(problem));
-            if (m_hWnd)
-                SetDlgItemText(IDC_H5W_FILE_LIST, "");
-            return;
-        }
+        // The script, then its sheet, then everything else.
         std::vector<std::string> first, rest;
-        for (std::string path : result.written) {
+        for (const std::string& path : result.written) {
             if (fs::path(path) == page)
                 continue;
-            std::string name = fs::path(path).lexically_relative(m_sTempFolder).string();
-            const std::string base = fs::path(name).filename().string();
-            if (base == "~" + stem + ".js" || base == "~" + stem + ".css")
-                name = (fs::path(name).parent_path() / base.substr(1)).string();
-            name = platform::PathText(name);
-            (base == "~" + stem + ".js" || base == "~" + stem + ".css" ? first : rest).push_back(name);
+            const std::string name = platform::PathText(fs::path(path).lexically_relative(m_sTempFolder).string());
+            if (fs::path(path) == scriptDir / (stem + ".js"))
+                first.insert(first.begin(), name);
+            else if (fs::path(path) == scriptDir / (stem + ".css"))
+                first.push_back(name);
+            else
+                rest.push_back(name);
         }
-        std::sort(first.begin(), first.end(), [](const std::string& a, const std::string& b) {
-            return a.ends_with(".js") && !b.ends_with(".js");
-        });
         m_Files = first;
         m_Files.insert(m_Files.end(), rest.begin(), rest.end());
     }
