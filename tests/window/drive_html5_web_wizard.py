@@ -71,6 +71,8 @@ for folder in (site, base, blocked, os.path.join(sheet, "bounce.css")):
 open(os.path.join(blocked, "js"), "w").close()
 bouncing = os.path.join(WORK, "bounce.zev")
 shutil.copy(BOUNCE, bouncing)
+# Its square is filled with this picture.
+shutil.copy(os.path.join(os.path.dirname(BOUNCE), "bounce-fill.png"), WORK)
 ENV["HOME"] = home
 OPENED = record_opened()
 program, window = open_document(document)
@@ -478,9 +480,11 @@ if name is not None:
     press(BROWSE)
     if pick_in_home("sheet"):
         told_not_created(os.path.join(sheet, "bounce.css"), "a style sheet that cannot be written is told with its path")
-        left = [f for f in os.listdir(sheet) if f.startswith(("~", "bounce"))]
-        check(node_text(FILE_LIST) == "" and left == ["bounce.css"],
-              f"nothing is listed, and neither the script nor a scratch file is left ({node_text(FILE_LIST)!r}, {left})")
+        left = [f for _, _, files in os.walk(sheet) for f in files
+                if f.startswith(("~", "bounce")) or f == "animate.min.css"]
+        check(node_text(FILE_LIST) == "" and left == [],
+              "nothing is listed, and neither the script, a scratch file, the sheet's effect file nor the picture "
+              f"is left ({node_text(FILE_LIST)!r}, {left})")
     xdotool("key", "Escape")
     check(window_gone(TITLE, timeout=15), "Escape closes the wizard")
 close_without_saving(program, window)
