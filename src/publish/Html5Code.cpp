@@ -241,8 +241,7 @@ void CAddHtml5Code::UpdateUploadList()
         for (const auto& [source, target] : out.mediaFiles)
             lines.push_back(target);
     }
-    // The document's name as the windows show it.
-    m_sUploadList = platform::PathText(JoinUploadList(lines));
+    m_sUploadList = JoinUploadList(lines);
     if (m_hWnd)
         SetDlgItemText(IDC_HC_UPLOAD_LIST, m_sUploadList);
 }

@@ -320,7 +320,7 @@ void CSwfCodePanel::UpdateUploadList(bool mediaKnown)
     // Without the movie's media known, the list ends with the reminder line.
     std::vector<std::string> lines;
     ListSwfUploadFiles(m_Doc, folder, lines, mediaKnown, true, m_sWebPageFileName, m_sSwfFileName);
-    m_sUploadList = platform::PathText(JoinUploadList(lines));
+    m_sUploadList = JoinUploadList(lines);
     if (m_Host.m_hWnd)
         m_Host.SetDlgItemText(IDC_PH_UPLOAD_LIST, m_sUploadList);
 }
