@@ -31,6 +31,17 @@ int Checked(platform::HWND page, std::initializer_list<int> ids)
     return -1;
 }
 
+// The answers of one who knows HTML and FTP lead from the first page to the
+// code page.
+platform::HWND ToCodePage(publish::CAddToWebPageWizard& wizard, platform::HWND d)
+{
+    platform::HWND assess = wizard.m_pAssessPage->m_hWnd;
+    platform::ClickButton(platform::GetDlgItem(assess, IDC_WPW_HTML_GOOD));
+    platform::ClickButton(platform::GetDlgItem(assess, IDC_WPW_FTP_KNOWN));
+    platform::ClickButton(platform::GetDlgItem(d, IDC_WPW_NEXT));
+    return wizard.m_pCodePage->m_hWnd;
+}
+
 }  // namespace
 
 class WebPageWizard : public PublishFixture {};
@@ -130,11 +141,7 @@ TEST_F(WebPageWizard, TheCodePageShowsTheChosenMoviesCode)
     std::string code, list, full;
     platform::DialogDriver driver;
     driver.ExpectDialog(IDD_WEB_PAGE_WIZARD, [&](platform::HWND d) {
-        platform::HWND assess = wizard.m_pAssessPage->m_hWnd;
-        platform::ClickButton(platform::GetDlgItem(assess, IDC_WPW_HTML_GOOD));
-        platform::ClickButton(platform::GetDlgItem(assess, IDC_WPW_FTP_KNOWN));
-        platform::ClickButton(platform::GetDlgItem(d, IDC_WPW_NEXT));  // the code page
-        platform::HWND page = wizard.m_pCodePage->m_hWnd;
+        platform::HWND page = ToCodePage(wizard, d);
         EXPECT_EQ(platform::SendMessage(platform::GetDlgItem(page, IDC_PH_CODE_ONLY), platform::BM_GETCHECK, 0, 0), 1);
         EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(page, IDC_PH_CODE)), "");
         wizard.m_pCodePage->ChooseSwf(swf.string());
@@ -234,11 +241,7 @@ TEST_F(WebPageWizard, AMovieNamedBeyondAsciiIsShownInTheWindowsLetters)
     std::string path, code, list;
     platform::DialogDriver driver;
     driver.ExpectDialog(IDD_WEB_PAGE_WIZARD, [&](platform::HWND d) {
-        platform::HWND assess = wizard.m_pAssessPage->m_hWnd;
-        platform::ClickButton(platform::GetDlgItem(assess, IDC_WPW_HTML_GOOD));
-        platform::ClickButton(platform::GetDlgItem(assess, IDC_WPW_FTP_KNOWN));
-        platform::ClickButton(platform::GetDlgItem(d, IDC_WPW_NEXT));  // the code page
-        platform::HWND page = wizard.m_pCodePage->m_hWnd;
+        platform::HWND page = ToCodePage(wizard, d);
         wizard.m_pCodePage->ChooseSwf(swf.string());
         path = platform::GetWindowText(platform::GetDlgItem(page, IDC_PH_SWF_PATH));
         code = platform::GetWindowText(platform::GetDlgItem(page, IDC_PH_CODE));
