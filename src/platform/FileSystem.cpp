@@ -132,7 +132,8 @@ fs::path MapPath(std::string_view windowsPath)
     fs::path mapped = LookUp(Translate(utf8));
     if (!ascii && !Exists(mapped) && IsValidUtf8(windowsPath) && utf8 != windowsPath) {
         fs::path raw = LookUp(Translate(std::string(windowsPath)));
-        if (Exists(raw))
+        // A file still to be made goes into the folder that is there.
+        if (Exists(raw) || (Exists(raw.parent_path()) && !Exists(mapped.parent_path())))
             return raw;
     }
     return mapped;

@@ -31,7 +31,8 @@ class LoadedText;
 //   result also names a file still to be created.
 // - When nothing is found through the code page, and the raw text is itself
 //   valid UTF-8 (a path that came from this file system), the raw text is
-//   mapped the same way.
+//   mapped the same way; it is taken when it names something, or a file still
+//   to be created in a folder that only the raw text names.
 std::filesystem::path MapPath(std::string_view windowsPath);
 
 // The most ReadWholeFile reads: settings, lists and other files the program

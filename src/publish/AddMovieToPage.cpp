@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "addmovie.h"
 #include "common/TextFile.h"
 #include "document/ZevDoc.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "publish/EmbedCode.h"
 #include "publish/ExportSettings.h"
 #include "publish/PageText.h"
@@ -175,8 +177,13 @@ CAddMoviePanel::~CAddMoviePanel()
 
 void CAddMoviePanel::ExchangePanel(ui::CDataExchange* dx)
 {
-    ui::DDX_Text(dx, IDC_AM_PAGE_PATH, m_sPagePath);
-    ui::DDX_Text(dx, IDC_AM_SWF_PATH, m_sSwfPath);
+    // The boxes show the paths in the windows' letters.
+    for (auto [id, path] : {std::pair{IDC_AM_PAGE_PATH, &m_sPagePath}, std::pair{IDC_AM_SWF_PATH, &m_sSwfPath}}) {
+        std::string text = platform::PathText(*path);
+        ui::DDX_Text(dx, id, text);
+        if (dx->m_bSaveAndValidate)
+            *path = platform::PathFromText(text).string();
+    }
     ui::DDX_Check(dx, IDC_AM_CREATE_SWF, m_bCreateSwf);
     ui::DDX_Check(dx, IDC_AM_LOOP, m_bLoop);
     ui::DDX_Check(dx, IDC_AM_TRANSPARENT, m_bTransparent);
@@ -272,7 +279,7 @@ bool CAddMoviePanel::LoadWebPage(const std::string& path)
     m_sPagePath = path;
     m_sWebPageFileName = FileNameOf(path);
     if (m_Window.m_hWnd)
-        m_Window.SetDlgItemText(IDC_AM_PAGE_PATH, path);
+        m_Window.SetDlgItemText(IDC_AM_PAGE_PATH, platform::PathText(path));
     UpdateEnabling();
     std::string text, problem;
     if (!platform::ReadRegularFile(path, text, kMaxWebPageBytes, problem)) {
@@ -583,7 +590,7 @@ void CAddMoviePanel::PromptCreateSwf()
     m_sSwfFileName = FileNameOf(path);
     m_sSwfPath = path;
     if (m_Window.m_hWnd)
-        m_Window.SetDlgItemText(IDC_AM_SWF_PATH, path);
+        m_Window.SetDlgItemText(IDC_AM_SWF_PATH, platform::PathText(path));
     const SwfExportResult exported = ExportSwf(m_Doc, path, 1, 1);
     if (!exported.ok && !UntoldProblem(exported).empty())
         Tell(exported.problem);
@@ -597,7 +604,7 @@ void CAddMoviePanel::ChooseSwf(const std::string& path)
     m_sSwfFileName = FileNameOf(path);
     m_sSwfPath = path;
     if (m_Window.m_hWnd)
-        m_Window.SetDlgItemText(IDC_AM_SWF_PATH, path);
+        m_Window.SetDlgItemText(IDC_AM_SWF_PATH, platform::PathText(path));
     UpdateUploadList(m_bSwfCreated);
     UpdateEnabling();
 }

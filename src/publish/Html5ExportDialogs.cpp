@@ -400,7 +400,8 @@ std::string CExportHtml5::BuildFileList() const
     return RequiredFilesText(m_Doc, page, style, true);
 }
 
-void CExportHtml5::UpdateFileList() { SetDlgItemText(IDC_H5_FILES, BuildFileList()); }
+// The page's name as the windows show it.
+void CExportHtml5::UpdateFileList() { SetDlgItemText(IDC_H5_FILES, platform::PathText(BuildFileList())); }
 
 void CExportHtml5::OnOK()
 {

@@ -17,6 +17,7 @@
 #include "publish/HelpTip.h"
 #include "publish/PageText.h"
 #include "publish/WebPageWizard.h"
+#include "resource.h"
 #include "ui/UiHost.h"
 #include "ui/dialogs/FolderChoosers.h"
 
@@ -35,6 +36,13 @@ constexpr int kHtml5WizardHelp = 6212;
 constexpr std::uintptr_t kCodeTimer = 1223;
 
 void Html5WizardWarn(const std::string& text) { platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONEXCLAMATION); }
+
+// A file that cannot be made: its path with the reason, then the words of their own.
+void TellNotCreated(const std::string& pathAndReason)
+{
+    Html5WizardWarn(pathAndReason);
+    Html5WizardWarn(platform::LoadString(IDS_COULD_NOT_CREATE_FILE));
+}
 
 std::string WizardStringOf(int id) { return id ? platform::LoadString(static_cast<unsigned>(id)) : std::string(); }
 
@@ -192,9 +200,9 @@ bool CHelpedHtml5Page::PreTranslateMessage(platform::MSG* msg)
 bool CAddNamesHtml5Page::OnInitDialog()
 {
     CHelpedHtml5Page::OnInitDialog();
-    // A saved document proposes its own name.
+    // A saved document proposes its own name, in the windows' letters.
     if (!m_pWizard->m_Doc.m_SavePath.empty()) {
-        m_sAnimationName = fs::path(m_pWizard->m_Doc.m_SavePath).stem().string();
+        m_sAnimationName = platform::PathText(fs::path(m_pWizard->m_Doc.m_SavePath).stem());
         SetDlgItemText(IDC_H5W_NAME, m_sAnimationName);
     }
     return true;
@@ -346,7 +354,7 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
         s.m_sHtml5Subdir = m_pWizard->m_sScriptSubfolder;
         if (m_pWizard->m_nWebEditor == kEditorPagewright)
             s.m_nHtml5Onload = 1;
-        result = html5::ExportHtml5ToFolder(doc, page.string(), StyleOfDocument());
+        result = html5::ExportHtml5ToFolder(doc, page.string(), StyleOfDocument(), false, stem);
         doc.m_Settings = saved;
     }
     std::error_code ec;
@@ -355,50 +363,32 @@ void CAddFilesHtml5Page::WriteAnimationFiles(const std::string& folder)
     const fs::path scriptDir =
         m_pWizard->m_sScriptSubfolder.empty() ? fs::path(m_sTempFolder) : fs::path(m_sTempFolder) / m_pWizard->m_sScriptSubfolder;
     if (!result.ok) {
+        constexpr std::string_view kNotCreated = "\nCould not create the file";
+        std::string problem = result.problem;
         // The page's own message for the subfolder; the export names other
         // paths as the file system spells them.
-        Html5WizardWarn(result.noSubfolder ? std::string("Couldn't create subdirectory")
-                                           : platform::PathText(result.problem));
-        // A script written before the export stopped is no file of the user's.
-        for (const char* ext : {".js", ".css"})
-            if (fs::is_regular_file(scriptDir / ("~" + stem + ext), ec))
-                fs::remove(scriptDir / ("~" + stem + ext), ec);
-    } else {
-        // The script "~name.js" the export named after its page goes under
-        // the name the code refers to.
-        std::string problem;
-        for (const char* ext : {".js", ".css"}) {
-            const fs::path written = scriptDir / ("~" + stem + ext), target = scriptDir / (stem + ext);
-            if (!fs::exists(written, ec))
-                continue;
-            fs::rename(written, target, ec);
-            if (ec) {
-                // Nothing is listed that the user's page would miss on the server.
-                if (problem.empty())
-                    problem = "Could not create the file " + target.string() + ": " + ec.message();
-                fs::remove(written, ec);
-            }
-        }
-        if (!problem.empty()) {
+        if (result.noSubfolder) {
+            Html5WizardWarn("Couldn't create subdirectory");
+        } else if (problem.ends_with(kNotCreated)) {
+            problem.resize(problem.size() - kNotCreated.size());
+            TellNotCreated(platform::PathText(problem));
+        } else {
             Html5WizardWarn(platform::PathText(problem));
-            if (m_hWnd)
-                SetDlgItemText(IDC_H5W_FILE_LIST, "");
-            return;
         }
+    } else {
+        // The script, then its sheet, then everything else.
         std::vector<std::string> first, rest;
-        for (std::string path : result.written) {
+        for (const std::string& path : result.written) {
             if (fs::path(path) == page)
                 continue;
-            std::string name = fs::path(path).lexically_relative(m_sTempFolder).string();
-            const std::string base = fs::path(name).filename().string();
-            if (base == "~" + stem + ".js" || base == "~" + stem + ".css")
-                name = (fs::path(name).parent_path() / base.substr(1)).string();
-            name = platform::PathText(name);
-            (base == "~" + stem + ".js" || base == "~" + stem + ".css" ? first : rest).push_back(name);
+            const std::string name = platform::PathText(fs::path(path).lexically_relative(m_sTempFolder).string());
+            if (fs::path(path) == scriptDir / (stem + ".js"))
+                first.insert(first.begin(), name);
+            else if (fs::path(path) == scriptDir / (stem + ".css"))
+                first.push_back(name);
+            else
+                rest.push_back(name);
         }
-        std::sort(first.begin(), first.end(), [](const std::string& a, const std::string& b) {
-            return a.ends_with(".js") && !b.ends_with(".js");
-        });
         m_Files = first;
         m_Files.insert(m_Files.end(), rest.begin(), rest.end());
     }

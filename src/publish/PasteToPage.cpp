@@ -9,6 +9,7 @@
 #include "pastetopage.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 #include "publish/EmbedCode.h"
 #include "publish/ExportSettings.h"
 #include "publish/PageText.h"
@@ -231,7 +232,8 @@ std::string CSwfCodePanel::BuildMovieCode(bool responsive)
 
 void CSwfCodePanel::ShowCode(bool responsive)
 {
-    m_sCode = BuildMovieCode(responsive);
+    // The movie's name in the code is read, and copied, in the windows' letters.
+    m_sCode = platform::PathText(BuildMovieCode(responsive));
     if (m_Host.m_hWnd)
         m_Host.SetDlgItemText(IDC_PH_CODE, m_sCode);
 }
@@ -252,7 +254,7 @@ void CSwfCodePanel::CreateSwf(const std::string& path)
     m_sSwfFileName = FileNameOf(path);
     m_sSwfPath = path;
     if (m_Host.m_hWnd)
-        m_Host.SetDlgItemText(IDC_PH_SWF_PATH, path);
+        m_Host.SetDlgItemText(IDC_PH_SWF_PATH, platform::PathText(path));
     const SwfExportResult exported = ExportSwf(m_Doc, path, 1, 1);
     if (!exported.ok) {
         if (!exported.problemTold)
@@ -298,7 +300,7 @@ void CSwfCodePanel::ChooseSwf(const std::string& path)
     }
     m_sSwfPath = path;
     if (m_Host.m_hWnd)
-        m_Host.SetDlgItemText(IDC_PH_SWF_PATH, path);
+        m_Host.SetDlgItemText(IDC_PH_SWF_PATH, platform::PathText(path));
     ShowCode(false);
     UpdateUploadList(m_bMediaKnown != 0);
 }

@@ -96,8 +96,8 @@ std::string JoinUploadList(const std::vector<std::string>& list)
     std::string text;
     for (std::size_t i = 0; i < list.size(); ++i) {
         // Read by the user, so in this system's separators, whatever form
-        // the document keeps a media file's path in.
-        std::string line = list[i];
+        // the document keeps a media file's path in, and the windows' letters.
+        std::string line = platform::PathText(list[i]);
         std::replace(line.begin(), line.end(), '\\', '/');
         text += (i ? "\r\n" : "") + line;
     }

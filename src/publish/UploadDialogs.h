@@ -23,7 +23,8 @@ void ListUploadFiles(CZevDoc& doc, const std::string& subfolder, std::vector<std
 void ListSwfUploadFiles(CZevDoc& doc, const std::string& subfolder, std::vector<std::string>& list, bool media,
                         bool scriptAndPage, const std::string& pageName, const std::string& swfName);
 
-// The entries in this system's separators, joined by CR LF.
+// The entries in this system's separators and the windows' letters, joined
+// by CR LF.
 std::string JoinUploadList(const std::vector<std::string>& list);
 
 // "Export as SWF and HTML": where the movie and its page go, the page's

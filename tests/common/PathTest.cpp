@@ -262,11 +262,14 @@ TEST(MapPath, RelativePathsAndCodePageNames)
     platform::ScopedCodePage western(1252);
     fs::path mapped = platform::MapPath("CAF\xc9\\a.TXT");  // "CAFÉ" in code page 1252
     fs::path rawUtf8 = platform::MapPath("Caf\xc3\xa9\\A.txt");
+    // A file still to be made in a folder this file system named.
+    fs::path rawNew = platform::MapPath("Caf\xc3\xa9\\New.txt");
     std::string relativeLong = CPath("caf\xe9\\a.txt").GetLongPath();
     fs::current_path(previous);
     EXPECT_EQ(relativeLong, "Caf\xe9\\A.txt");
     EXPECT_EQ(mapped, fs::path("Caf\xc3\xa9/A.txt"));
     EXPECT_EQ(rawUtf8, fs::path("Caf\xc3\xa9/A.txt"));
+    EXPECT_EQ(rawNew, fs::path("Caf\xc3\xa9/New.txt"));
 
     CPath stored(ScratchFolder::AsWindowsPath(folder.Path()) + "\\caf\xe9\\a.txt");
     EXPECT_TRUE(stored.FileExists());

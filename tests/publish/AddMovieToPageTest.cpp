@@ -12,6 +12,7 @@
 #include "addmovie.h"
 #include "document/ZevDoc.h"
 #include "exportsettings.h"
+#include "platform/CodePage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -110,6 +111,34 @@ TEST_F(AddMovieToPage, TheMovieTakesThePlaceOfTheChosenImageAndNothingElseChange
     EXPECT_NE(window.m_sUploadList.find("with movie.html"), std::string::npos);
     EXPECT_NE(window.m_sUploadList.find("my movie.swf [ftp as binary]\r\nany media files not embedded in the swf"),
               std::string::npos) << window.m_sUploadList;
+}
+
+// A page and a movie named beyond ASCII: their boxes show them in the
+// windows' letters, and the window reads them back as the same files.
+TEST_F(AddMovieToPage, PathsBeyondAsciiAreShownInTheWindowsLettersAndReadBack)
+{
+    const fs::path site = Site();
+    const platform::ScopedCodePage western(1252);
+    const fs::path page = site / "Caf\u00e9.html", swf = site / "Caf\u00e9.swf";
+    fs::copy_file(site / "three-images.html", page);
+    fs::copy_file(site / "my movie.swf", swf);
+    publish::CAddMovieToHTML window(m_Doc);
+    std::string pageBox, swfBox;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_ADD_MOVIE_TO_PAGE, [&](platform::HWND d) {
+        window.LoadWebPage(page.string());
+        window.ChooseSwf(swf.string());
+        pageBox = platform::GetWindowText(platform::GetDlgItem(d, IDC_AM_PAGE_PATH));
+        swfBox = platform::GetWindowText(platform::GetDlgItem(d, IDC_AM_SWF_PATH));
+        window.UpdateData(true);
+        platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
+    });
+    window.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(pageBox, site.string() + "/Caf\xE9.html");
+    EXPECT_EQ(swfBox, site.string() + "/Caf\xE9.swf");
+    EXPECT_EQ(window.m_sPagePath, page.string());
+    EXPECT_EQ(window.m_sSwfPath, swf.string());
 }
 
 // A subfolder chosen in Advanced... is the window's: its box shows it, and

@@ -9,6 +9,7 @@
 #include "export/html5/script/Text3d.h"
 #include "ui/UiHost.h"
 #include "html5code.h"
+#include "platform/CodePage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -163,4 +164,26 @@ TEST_F(Html5Code, AMovieWith3dGetsAnAbsoluteCanvasForTheCodeOnly)
     EXPECT_EQ(s.m_bCenterDiv, 1);
     EXPECT_EQ(s.m_bCanvasResponsive, 1);
     EXPECT_EQ(s.m_bCanvasAbsolute, 0);
+}
+
+// A document named beyond ASCII: the list names its script in the windows'
+// letters, and the script is written under its own name.
+TEST_F(Html5Code, ADocumentNamedBeyondAsciiIsShownInTheWindowsLetters)
+{
+    BuildMovingDocument();
+    const platform::ScopedCodePage western(1252);
+    m_Doc.m_Settings.m_bLoadJavascript = 1;
+    m_Doc.m_SavePath = (m_Folder / "Caf\u00e9.zev").string();
+    publish::CAddHtml5Code dialog(m_Doc);
+    std::string list;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_HTML5_CODE, [&](platform::HWND d) {
+        dialog.OnTimer(dialog.m_nRefreshTimer);
+        list = platform::GetWindowText(platform::GetDlgItem(d, IDC_HC_UPLOAD_LIST));
+        platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(list.rfind("Caf\xE9.js\r\n", 0), 0u) << list;
+    EXPECT_TRUE(fs::is_regular_file(m_Folder / "base" / "Caf\u00e9.js"));
 }

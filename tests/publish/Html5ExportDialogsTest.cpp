@@ -8,6 +8,7 @@
 #include "document/ZevDoc.h"
 #include "html5export.h"
 #include "model/MainFrameState.h"
+#include "platform/CodePage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -272,6 +273,26 @@ TEST_F(Html5ExportDialogs, TheUploadListFollowsThePathAndTheSettings)
     m_Doc.m_Html5Export = 1;
     const std::string own = dialog.BuildFileList();
     EXPECT_TRUE(own.starts_with("index.html\r\nCore.js ")) << own;
+}
+
+// A page named beyond ASCII: the upload list names it, and the script after
+// it, in the windows' letters.
+TEST_F(Html5ExportDialogs, APageNamedBeyondAsciiIsListedInTheWindowsLetters)
+{
+    ScopedStyle style(kStyleHtml5KeyFrames);
+    const platform::ScopedCodePage western(1252);
+    SaveMovingDocument("intro.zev");
+    publish::CExportHtml5 dialog(IDD_EXPORT_HTML5, m_Doc);
+    dialog.m_AskPath = [&](const std::string&) { return (m_Folder / "Caf\u00e9.html").string(); };
+    std::string list;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_EXPORT_HTML5, [&](HWND d) {
+        Click(d, IDC_H5_BROWSE);
+        list = platform::GetWindowText(Item(d, IDC_H5_FILES));
+        Click(d, platform::IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(list.starts_with("Caf\xE9.html\r\nCaf\xE9.js\r\n")) << list;
 }
 
 // The help button opens the export's page, the slide show's in its style.

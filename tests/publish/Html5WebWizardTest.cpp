@@ -9,11 +9,14 @@
 #include "PublishFixture.h"
 #include "effects/CssSets.h"
 #include "html5webwizard.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "platform/CodePage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "publish/Html5WebWizard.h"
 #include "publish/WebPageWizard.h"
+#include "render/image/Image.h"
 
 namespace fs = std::filesystem;
 
@@ -91,8 +94,8 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
     driver.ExpectMessage("Folder name shouldn't contain a slash or backslash", platform::IDOK);
     driver.ExpectMessage("You didn't select/create a temporary folder.", platform::IDOK);
     driver.ExpectMessage("Couldn't create subdirectory", platform::IDOK);
-    driver.ExpectMessage("Could not create the file " + (taken / "js" / "Dball-1.js").string() + ": Is a directory",
-                         platform::IDOK);
+    driver.ExpectMessage((taken / "js" / "Dball-1.js").string() + ": it is a folder, not a file", platform::IDOK);
+    driver.ExpectMessage("Could not create the file", platform::IDOK);
     EXPECT_EQ(wizard.DoModal(), platform::IDOK);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     // The wizard tells the refused folder by the message alone.
@@ -133,12 +136,21 @@ TEST_F(Html5WebWizard, TheEditorNameCodeAndFolderPagesLeadToFinish)
 }
 
 // A folder where the animation's style sheet goes: the page tells it and lists
-// nothing, leaving no scratch file behind, whichever name the folder takes.
+// nothing, leaving no scratch file behind; the sheet's effect files and the
+// movie's pictures are not copied either. A folder by any other name is no
+// hindrance.
 TEST_F(Html5WebWizard, AStyleSheetThatCannotBeWrittenIsToldAndNothingListed)
 {
     BuildMovingDocument();
+    m_Doc.SetDocFolder(m_Folder.string());
+    render::Image picture;
+    ASSERT_TRUE(render::AllocateImage(picture, 4, 4, false));
+    ASSERT_EQ(render::WriteImageFile((m_Folder / "fill.png").string(), picture), render::kImageOk);
+    auto* fill = new CDavBitmap((m_Folder / "fill.png").string());
+    Main().AddShapeBitmap(fill);
     NSidedShape* bouncing = Definition(Main(), "bouncing");
     Polygon(Main(), bouncing, 0, 10, 10);
+    bouncing->SetFillBitmap(fill);
     bouncing->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
     for (const char* name : {"Dball-1.css", "~Dball-1.css"}) {
         const fs::path folder = m_Folder / ("css-" + std::string(name));
@@ -156,13 +168,40 @@ TEST_F(Html5WebWizard, AStyleSheetThatCannotBeWrittenIsToldAndNothingListed)
             platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
         });
         wizard.DoModal();
-        ASSERT_EQ(driver.messages.size(), 1u) << name;
-        EXPECT_NE(driver.messages[0].text.find("Could not create the file"), std::string::npos)
+        if (name[0] == '~') {
+            EXPECT_TRUE(driver.messages.empty()) << driver.messages[0].text;
+            EXPECT_EQ(listed.at(1), "js/Dball-1.css");
+            continue;
+        }
+        // The sheet's path with the reason, then the words of their own.
+        ASSERT_EQ(driver.messages.size(), 2u) << name << ": " << driver.messages[0].text;
+        EXPECT_NE(driver.messages[0].text.find((folder / "js" / "Dball-1.css").string() + ": "), std::string::npos)
             << name << ": " << driver.messages[0].text;
-        EXPECT_NE(driver.messages[0].text.find(".css"), std::string::npos) << driver.messages[0].text;
+        EXPECT_EQ(driver.messages[1].text, "Could not create the file") << name;
         EXPECT_TRUE(listed.empty()) << name << ": " << listed.front();
-        for (const auto& entry : fs::recursive_directory_iterator(folder))
-            if (entry.is_regular_file())
-                EXPECT_NE(entry.path().filename().string().front(), '~') << "a scratch file is left: " << entry.path();
+        EXPECT_FALSE(fs::exists(folder / "js" / "Dball-1.js")) << name << ": the script is written without its sheet";
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file())
+                continue;
+            const std::string file = entry.path().filename().string();
+            EXPECT_NE(file.front(), '~') << "a scratch file is left: " << entry.path();
+            EXPECT_TRUE(file != "animate.min.css" && file != "fill.png") << name << ": copied before the sheet: " << file;
+        }
     }
+}
+
+TEST_F(Html5WebWizard, ASavedDocumentProposesItsNameInTheWindowsLetters)
+{
+    BuildMovingDocument();
+    const platform::ScopedCodePage western(1252);
+    m_Doc.m_SavePath = (m_Folder / "Caf\u00e9 Intro.zev").string();
+    publish::CAddToWebPageHtml5Wizard wizard(m_Doc);
+    std::string proposed;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_HTML5_WEB_WIZARD, [&](platform::HWND d) {
+        proposed = platform::GetWindowText(platform::GetDlgItem(wizard.m_pNamesPage->m_hWnd, IDC_H5W_NAME));
+        platform::SendMessage(d, platform::WM_COMMAND, platform::IDCANCEL, 0);
+    });
+    wizard.DoModal();
+    EXPECT_EQ(proposed, "Caf\xe9 Intro");
 }

@@ -4,6 +4,7 @@
 
 #include "PublishFixture.h"
 #include "common/Registry.h"
+#include "platform/CodePage.h"
 #include "platform/RegistryStore.h"
 #include "platform/process/Process.h"
 #include "platform/ui/Controls.h"
@@ -146,6 +147,37 @@ TEST_F(UploadDialogs, HostSwfFileListsWhatGoesWithThePickedOrCreatedMovie)
     EXPECT_EQ(afterCreate, "made.swf [ftp as binary]\r\n  ");
     EXPECT_EQ(ReadBytes(made).substr(1, 2), "WS");
     EXPECT_EQ(afterWrong, "");
+}
+
+// Files named beyond ASCII are listed in the windows' letters in both
+// windows.
+TEST_F(UploadDialogs, FilesNamedBeyondAsciiAreListedInTheWindowsLetters)
+{
+    BuildMovingDocument();
+    const platform::ScopedCodePage western(1252);
+    const fs::path swf = m_Folder / "Caf\u00e9.swf";
+    std::ofstream(swf) << "FWS";
+    publish::CExportSwfHtmlDlg both(m_Doc, "moving");
+    publish::CHostSwfFile host(m_Doc);
+    std::string bothList, hostList;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_EXPORT_SWF_HTML, [&](platform::HWND d) {
+        both.TakeSwfPath(swf.string());
+        both.TakePagePath((m_Folder / "Caf\u00e9.html").string());
+        bothList = Text(d, IDC_ESH_UPLOAD_LIST);
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+    });
+    driver.ExpectDialog(IDD_HOST_SWF_FILE, [&](platform::HWND d) {
+        host.ChooseSwf(swf.string());
+        hostList = Text(d, IDC_HSF_UPLOAD_LIST);
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+    });
+    both.DoModal();
+    host.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_NE(bothList.find("Caf\xE9.html"), std::string::npos) << bothList;
+    EXPECT_NE(bothList.find("Caf\xE9.swf [ftp as binary]"), std::string::npos) << bothList;
+    EXPECT_EQ(hostList.rfind("Caf\xE9.swf [ftp as binary]", 0), 0u) << hostList;
 }
 
 // The page's address is opened first; each listed file is the page's

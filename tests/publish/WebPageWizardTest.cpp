@@ -8,6 +8,7 @@
 #include "exportsettings.h"
 #include "ui/dialogs/FileDialog.h"
 #include "pastetopage.h"
+#include "platform/CodePage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
@@ -28,6 +29,17 @@ int Checked(platform::HWND page, std::initializer_list<int> ids)
         ++index;
     }
     return -1;
+}
+
+// The answers of one who knows HTML and FTP lead from the first page to the
+// code page.
+platform::HWND ToCodePage(publish::CAddToWebPageWizard& wizard, platform::HWND d)
+{
+    platform::HWND assess = wizard.m_pAssessPage->m_hWnd;
+    platform::ClickButton(platform::GetDlgItem(assess, IDC_WPW_HTML_GOOD));
+    platform::ClickButton(platform::GetDlgItem(assess, IDC_WPW_FTP_KNOWN));
+    platform::ClickButton(platform::GetDlgItem(d, IDC_WPW_NEXT));
+    return wizard.m_pCodePage->m_hWnd;
 }
 
 }  // namespace
@@ -129,11 +141,7 @@ TEST_F(WebPageWizard, TheCodePageShowsTheChosenMoviesCode)
     std::string code, list, full;
     platform::DialogDriver driver;
     driver.ExpectDialog(IDD_WEB_PAGE_WIZARD, [&](platform::HWND d) {
-        platform::HWND assess = wizard.m_pAssessPage->m_hWnd;
-        platform::ClickButton(platform::GetDlgItem(assess, IDC_WPW_HTML_GOOD));
-        platform::ClickButton(platform::GetDlgItem(assess, IDC_WPW_FTP_KNOWN));
-        platform::ClickButton(platform::GetDlgItem(d, IDC_WPW_NEXT));  // the code page
-        platform::HWND page = wizard.m_pCodePage->m_hWnd;
+        platform::HWND page = ToCodePage(wizard, d);
         EXPECT_EQ(platform::SendMessage(platform::GetDlgItem(page, IDC_PH_CODE_ONLY), platform::BM_GETCHECK, 0, 0), 1);
         EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(page, IDC_PH_CODE)), "");
         wizard.m_pCodePage->ChooseSwf(swf.string());
@@ -218,4 +226,32 @@ TEST_F(WebPageWizard, TheGenericPageEditsTheUsersPageInsideTheWizard)
     EXPECT_EQ(written.find("images/second.png"), std::string::npos);
     EXPECT_NE(written.find("images/first.png"), std::string::npos);
     EXPECT_NE(list.find("with movie.html"), std::string::npos) << list;
+}
+
+// A movie named beyond ASCII: the code page shows its path, the list and the
+// code in the windows' letters.
+TEST_F(WebPageWizard, AMovieNamedBeyondAsciiIsShownInTheWindowsLetters)
+{
+    BuildMovingDocument();
+    const platform::ScopedCodePage western(1252);
+    const fs::path swf = m_Folder / "Caf\u00e9.swf";
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, swf.string(), 1, 1).ok);
+    publish::RememberedWebAnswers() = {1, 2, 1};
+    publish::CAddToWebPageWizard wizard(m_Doc);
+    std::string path, code, list;
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_WEB_PAGE_WIZARD, [&](platform::HWND d) {
+        platform::HWND page = ToCodePage(wizard, d);
+        wizard.m_pCodePage->ChooseSwf(swf.string());
+        path = platform::GetWindowText(platform::GetDlgItem(page, IDC_PH_SWF_PATH));
+        code = platform::GetWindowText(platform::GetDlgItem(page, IDC_PH_CODE));
+        list = platform::GetWindowText(platform::GetDlgItem(page, IDC_PH_UPLOAD_LIST));
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+    });
+    wizard.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(path, m_Folder.string() + "/Caf\xE9.swf");
+    EXPECT_NE(list.find("Caf\xE9.swf"), std::string::npos) << list;
+    // As the clipboard takes it from the box.
+    EXPECT_NE(code.find("swfobject.embedSWF(\"Caf\xE9.swf\""), std::string::npos) << code;
 }

@@ -189,6 +189,12 @@ TEST_F(FolderChoosers, BrowseForFolderLaysOutTheDialogAndReturnsThePath) {
     std::string out = "old";
     EXPECT_FALSE(BrowseForFolder(nullptr, folder, -1, -1, "Pick", &out, 259, false));
     const std::string existing = folder + "/Existing";
+    CreateParams p;
+    p.className = "#32770";
+    p.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+    p.rect = RECT{100, 100, 400, 300};
+    HWND owner = CreateWindowEx(std::move(p));
+    SetActiveWindow(owner);
     driver.ExpectDialog(IDD_FOLDER_BROWSER, [&](HWND d) {
         EXPECT_EQ(GetWindowText(d), "Pick");
         RECT client;
@@ -206,8 +212,9 @@ TEST_F(FolderChoosers, BrowseForFolderLaysOutTheDialogAndReturnsThePath) {
         EXPECT_EQ(tree.bottom, cancel.top - 10);
         ClickButton(GetDlgItem(d, IDOK));
     });
-    EXPECT_TRUE(BrowseForFolder(nullptr, existing, -1, -1, "Pick", &out, 260, true));
+    EXPECT_TRUE(BrowseForFolder(owner, existing, -1, -1, "Pick", &out, 260, true));
     EXPECT_EQ(out, existing);
+    EXPECT_EQ(GetActiveWindow(), owner) << "the keys go back to the window that asked";
 }
 
 }  // namespace

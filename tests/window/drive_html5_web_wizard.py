@@ -16,10 +16,14 @@ once, as its list says in this system's separators; the head and body code
 pasted into a page there play in Chromium as the player draws the first
 frame; Finish ends the wizard.
 
-Then As Html5 Code...: "..." asks in the play folder's window; the base
-folder picked in its chooser shows in the dialog and becomes the play folder; nothing named after it appears beside
-the document or in the program's working folder. Play > Set Play
-Directory... shows the folder picked in its chooser in its own letters.
+Then As Html5 Code...: "..." asks in the play folder's window; a base folder
+where a file stands in the way of the scripts' subfolder says "Couldn't
+create subdirectory" and keeps the code shown; the base folder picked in its
+chooser shows in the dialog and becomes the play folder; nothing named after
+it appears beside the document or in the program's working folder. Play > Set
+Play Directory... shows the folder picked in its chooser in its own letters,
+and As Html5 Code... opened again shows it as its base and writes its code
+there as ~test.html.
 The HTML5 iframe dialog builds its code from the address and size Edit
 takes, the two boxes change it, and Test opens it in the play folder.
 Confirm Required Files on Internet... refuses http:// alone, opens the page's
@@ -42,7 +46,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F401,F403
 from window_driver import popups  # noqa: E402
 
-PELLWICK, XVFB_DIR, WORK, HELLO = sys.argv[1:5]
+PELLWICK, XVFB_DIR, WORK, HELLO, BOUNCE = sys.argv[1:6]
 # The HTML5 files go into the subfolder js (its default name), the script
 # into a file of its own.
 start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"nHtml5UseSubdir": 1, "bLoadJavascript": 1})
@@ -60,9 +64,15 @@ document = os.path.join(WORK, "hello.zev")
 shutil.copy(HELLO, document)
 # The folder chooser's tree starts at the home folder.
 home = os.path.join(WORK, "home")
-site, base = os.path.join(home, "my site \u00e9"), os.path.join(home, "base")
-for folder in (site, base):
+site, base, blocked, sheet = (os.path.join(home, name) for name in ("my site \u00e9", "base", "blocked", "sheet"))
+for folder in (site, base, blocked, os.path.join(sheet, "bounce.css")):
     os.makedirs(folder)
+# A file where the scripts' subfolder would go.
+open(os.path.join(blocked, "js"), "w").close()
+bouncing = os.path.join(WORK, "bounce.zev")
+shutil.copy(BOUNCE, bouncing)
+# Its square is filled with this picture.
+shutil.copy(os.path.join(os.path.dirname(BOUNCE), "bounce-fill.png"), WORK)
 ENV["HOME"] = home
 OPENED = record_opened()
 program, window = open_document(document)
@@ -137,6 +147,29 @@ def open_wizard():
             settle()
         xdotool("key", "Return")
     return tree_window(TITLE, timeout=60, what="the wizard opens")
+
+
+def to_name_page():
+    """The wizard opened, Kompozer chosen and Next: the name box, or None."""
+    node = open_wizard()
+    if node is None:
+        return None
+    click_node(find_node(node, id=KOMPOZER))
+    settle()
+    press(NEXT)
+    return wait_for(lambda t: find_node(wizard(), id=NAME, visible=True), what="the name page shows")
+
+
+def told_not_created(path, what):
+    """A file that cannot be made: a box with its path and the reason, then
+    one saying "Could not create the file", each answered."""
+    said = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
+                                    if str(n.get("text", "")).startswith(path + ": ")), None), what=what)
+    if said:
+        xdotool("key", "Return")
+        settle()
+        check(answer_message("Could not create the file", "then that the file could not be made") is not None,
+              "the second box says Could not create the file")
 
 
 node = open_wizard()
@@ -237,32 +270,51 @@ press(NEXT)
 check(wait_for(lambda t: not showing(TITLE), timeout=20) is not None, "Finish ends the wizard")
 
 # As Html5 Code...: the base folder picked becomes the document's play folder.
+CODE_TITLE = "Copy/Paste Html5 Code"
+
+
+def code_box(ident):
+    return (find_node(tree_window(CODE_TITLE, 1) or {}, id=ident) or {}).get("text")
+
+
+def base_folder_by_clicks(name):
+    """The code dialog's "..." asks in the play folder's own window, whose
+    "..." has the chooser: `name` of the home folder picked, then OK."""
+    click_node(find_node(tree_window(CODE_TITLE), id=BROWSE))
+    settle()
+    asked = tree_window(PLAY_TITLE, timeout=20, what="... asks for the base folder as the play folder")
+    if not asked:
+        return False
+    click_node(find_node(asked, id=PLAY_BROWSE))
+    settle()
+    if not pick_in_home(name):
+        return False
+    click_node(find_node(tree_window(PLAY_TITLE), id=1))
+    return check(window_gone(PLAY_TITLE, timeout=15), "OK closes the play folder's window")
+
+
 if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
-    CODE_TITLE = "Copy/Paste Html5 Code"
     code = tree_window(CODE_TITLE, timeout=30, what="As Html5 Code... opens its dialog")
-    if code and wait_for(lambda t: (find_node(tree_window(CODE_TITLE, 1), id=HEAD_CODE) or {}).get("text"),
-                         timeout=30, what="the dialog shows the code"):
-        click_node(find_node(tree_window(CODE_TITLE), id=BROWSE))
-        settle()
-        # "..." asks in the play folder's own window, whose "..." has the chooser.
-        asked = tree_window(PLAY_TITLE, timeout=20, what="... asks for the base folder as the play folder")
-        if asked:
-            click_node(find_node(asked, id=PLAY_BROWSE))
-            settle()
-            if pick_in_home("base"):
-                click_node(find_node(tree_window(PLAY_TITLE), id=1))
-                check(window_gone(PLAY_TITLE, timeout=15), "OK closes the play folder's window")
-                shown = wait_for(lambda t: (find_node(tree_window(CODE_TITLE, 1), id=BASE_FOLDER) or {}).get("text")
-                                 == base or None, timeout=20)
-                check(shown is not None, "the dialog shows the base folder picked")
-                # The scripts go into the subfolder js, made below the base
-                # folder, the animation's own script first in the list.
-                listed = wait_for(lambda t: ((find_node(tree_window(CODE_TITLE, 1), id=FILE_LIST) or {})
-                                             .get("text") or "").split("\r\n"), timeout=20)
-                code_text = (find_node(tree_window(CODE_TITLE, 1), id=HEAD_CODE) or {}).get("text", "")
-                check(listed and listed[0] == "js/hello.js" and os.path.isfile(os.path.join(base, "js", "hello.js"))
-                      and 'src="js/hello.js"' in code_text,
-                      f"the script is written to js below the base folder, loaded and listed first ({listed})")
+    if code and wait_for(lambda t: code_box(HEAD_CODE), timeout=30, what="the dialog shows the code"):
+        # A base folder where a file takes the script folder's name: the
+        # message alone, and the code shown stays.
+        shown_code = code_box(HEAD_CODE)
+        if base_folder_by_clicks("blocked"):
+            check(answer_message("Couldn't create subdirectory", "the script folder that cannot be made is told")
+                  is not None, "a base folder where js cannot be made says Couldn't create subdirectory")
+            check(code_box(BASE_FOLDER) == blocked and code_box(HEAD_CODE) == shown_code and
+                  not os.path.exists(os.path.join(blocked, "~test.html")),
+                  f"the dialog shows that folder and keeps the code shown, writing nothing ({code_box(BASE_FOLDER)!r})")
+        if base_folder_by_clicks("base"):
+            shown = wait_for(lambda t: code_box(BASE_FOLDER) == base or None, timeout=20)
+            check(shown is not None, "the dialog shows the base folder picked")
+            # The scripts go into the subfolder js, made below the base
+            # folder, the animation's own script first in the list.
+            listed = wait_for(lambda t: (code_box(FILE_LIST) or "").split("\r\n"), timeout=20)
+            code_text = code_box(HEAD_CODE) or ""
+            check(listed and listed[0] == "js/hello.js" and os.path.isfile(os.path.join(base, "js", "hello.js"))
+                  and 'src="js/hello.js"' in code_text,
+                  f"the script is written to js below the base folder, loaded and listed first ({listed})")
         xdotool("key", "Escape")
         check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
 
@@ -280,6 +332,15 @@ if menu_by_clicks("Play", "Set Play Directory..."):
                                      f"({(find_node(tree_window(PLAY_TITLE, 1), id=PLAY_FOLDER) or {}).get('text')!r})")
         click_node(find_node(tree_window(PLAY_TITLE), id=1))
         check(window_gone(PLAY_TITLE, timeout=15), "OK closes the play folder's window")
+# As Html5 Code... again: that folder is its base, in its own letters, and
+# the code shown is its page "~test.html".
+if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
+    wait_for(lambda t: code_box(BASE_FOLDER) == site or None, timeout=20)
+    check(code_box(BASE_FOLDER) == site, f"As Html5 Code... shows the play folder as its base ({code_box(BASE_FOLDER)!r})")
+    written = wait_for(lambda t: os.path.isfile(os.path.join(site, "~test.html")) or None, timeout=20)
+    check(written, "the code is written as ~test.html in that folder")
+    xdotool("key", "Escape")
+    check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
 
 # The HTML5 page's iframe: a kind picked before any address builds code with
 # an empty one; Edit's blank address is refused; the two boxes change the
@@ -320,14 +381,7 @@ if menu_by_clicks("File", "Export/Publish Movie", "Add Html5 to Web Page with If
     os.remove(page)
     os.mkdir(page)
     click_node(find_node(tree_window(FRAME), id=30219))
-    said = wait_for(lambda t: next((n["text"] for w in t["windows"] if w["visible"] for n in find_nodes(w)
-                                    if str(n.get("text", "")).startswith(page + ": ")), None),
-                    what="Test in a read-only play folder says why, naming the page")
-    if said:
-        xdotool("key", "Return")
-        settle()
-        check(answer_message("Could not create the file", "then that the file could not be made") is not None,
-              "the second box says Could not create the file")
+    told_not_created(page, "Test in a read-only play folder says why, naming the page")
     os.rmdir(page)
     check(len(open(OPENED).read().splitlines()) == 1, "nothing is opened after the failure")
     title = press_help(tree_window(FRAME))
@@ -400,13 +454,37 @@ if first == "Pellwick":
     settle(1.0)
     xdotool("key", "n")
 window = program.wait_window("Untitled - Pellwick", timeout=15) or window
-node = open_wizard()
-if node is not None:
-    click_node(find_node(node, id=KOMPOZER))
+name = to_name_page()
+if name is not None:
+    check(name.get("text") == "", f"an untitled document proposes no name ({name})")
+    xdotool("key", "Escape")
+    check(window_gone(TITLE, timeout=15), "Escape closes the wizard")
+# A movie with a CSS animation needs its style sheet: where a folder has the
+# sheet's name, the folder page tells the sheet's path with the reason, then
+# "Could not create the file", and lists and leaves nothing.
+if menu_by_clicks("File", "Open...") and check(find_window("Open", timeout=15) is not None,
+                                                "File > Open... asks for a file"):
     settle()
+    xdotool("type", "--delay", "20", bouncing)
+    xdotool("key", "Return")
+window = program.wait_window("bounce.zev - Pellwick", timeout=30) or window
+name = to_name_page()
+if name is not None:
+    check(name.get("text") == "bounce", f"the name page proposes the document's name ({name.get('text')!r})")
+    click_node(find_node(wizard(), id=SUBFOLDER, visible=True))
+    xdotool("key", "ctrl+a", "BackSpace")
     press(NEXT)
-    name = wait_for(lambda t: find_node(wizard(), id=NAME, visible=True), what="the name page shows")
-    check(name is not None and name.get("text") == "", f"an untitled document proposes no name ({name})")
+    wait_for(lambda t: "bounce.js" in node_text(HEAD_CODE) or None, timeout=30, what="the code page shows")
+    press(NEXT)
+    wait_for(lambda t: find_node(wizard(), id=BROWSE, visible=True), timeout=20, what="the folder page shows")
+    press(BROWSE)
+    if pick_in_home("sheet"):
+        told_not_created(os.path.join(sheet, "bounce.css"), "a style sheet that cannot be written is told with its path")
+        left = [f for _, _, files in os.walk(sheet) for f in files
+                if f.startswith(("~", "bounce")) or f == "animate.min.css"]
+        check(node_text(FILE_LIST) == "" and left == [],
+              "nothing is listed, and neither the script, a scratch file, the sheet's effect file nor the picture "
+              f"is left ({node_text(FILE_LIST)!r}, {left})")
     xdotool("key", "Escape")
     check(window_gone(TITLE, timeout=15), "Escape closes the wizard")
 close_without_saving(program, window)

@@ -240,6 +240,9 @@ LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info) {
     hold.reset();
     if (ownerWasEnabled && IsWindow(owner))
         EnableWindow(owner, true);
+    // The keys go back to the window that asked, as its messages that follow expect.
+    if (owner && IsWindow(owner))
+        SetActiveWindow(GetTopLevel(owner));
     if (result != 1) {
         delete b.result;
         return nullptr;

@@ -206,7 +206,8 @@ std::string CreateFailure(const fs::path& path, const std::string& reason)
 
 std::string RuntimeFolder() { return (platform::ProgramFolder() / "Javascripts for HTML").string(); }
 
-FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style, bool preview)
+FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style, bool preview,
+                                       const std::string& scriptName)
 {
     // A definition the page reads several times is told wrong once.
     const DefinitionErrorsTold told;
@@ -237,7 +238,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         }
     }
     const fs::path scriptDir = subdir.empty() ? folder : folder / subdir;
-    const std::string title = page.stem().string();
+    const std::string title = scriptName.empty() ? page.stem().string() : scriptName;
 
     // The page and its script are built first: the runtime files they name
     // are then copied, and nothing is written when a page cannot be.
@@ -296,20 +297,13 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
                 result.problem = MissingMediaProblem(source, "");
                 return result;
             }
-    // The effects' style libraries beside the runtime, in the page's order;
-    // one gone ends the export there, the ones before it copied.
     std::vector<std::string> css3;
     for (const auto& [path, output] : outputs)
         for (const std::string& file : output.css3Files)
             if (MediaNameProblem(file).empty() && std::find(css3.begin(), css3.end(), file) == css3.end())
                 css3.push_back(file);
-    fs::create_directories(scriptDir, ec);
-    if (std::string problem; !CopyCss3AnimationFiles(folder.string(), subdir, css3, result.written, problem)) {
-        result.problem = problem;
-        return result;
-    }
     // The 3D texts' fonts beside the runtime; a font gone fails the export
-    // before anything else is written.
+    // before anything is written.
     std::vector<std::string> fonts;
     bool has3d = false;
     for (const auto& [path, output] : outputs) {
@@ -324,11 +318,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
             result.problem = "Can't find " + font + " in Typeface Fonts folder.";
             return result;
         }
-    std::string fontProblem;
-    if (!CopyTypefaceFontFiles(folder.string(), subdir, fonts, result.written, fontProblem)) {
-        result.problem = fontProblem;
-        return result;
-    }
+    fs::create_directories(scriptDir, ec);
     const fs::path from = RuntimeFolder();
     for (const std::string& name : runtime) {
         std::string problem;
@@ -347,6 +337,29 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
             return result;
         }
         result.written.push_back((scriptDir / "LICENSES.txt").string());
+    }
+    // The side style sheet of the page's CSS animations, before the effects
+    // it names: the page is no use without it.
+    for (const auto& [path, output] : outputs) {
+        if (output.cssText.empty())
+            continue;
+        const fs::path css = scriptDir / (title + ".css");
+        int error = 0;
+        if (platform::WriteWholeFile(css, output.cssText, &error) != platform::WriteFailure::None) {
+            result.problem = CreateFailure(css, std::error_code(error, std::generic_category()).message());
+            return result;
+        }
+        result.written.push_back(css.string());
+    }
+    // The effects' style libraries in the page's order; one gone ends the
+    // export there, the ones before it copied.
+    if (std::string problem; !CopyCss3AnimationFiles(folder.string(), subdir, css3, result.written, problem)) {
+        result.problem = problem;
+        return result;
+    }
+    if (std::string problem; !CopyTypefaceFontFiles(folder.string(), subdir, fonts, result.written, problem)) {
+        result.problem = problem;
+        return result;
     }
 
     // The media the page plays, beside it under their names in the page.
@@ -375,15 +388,6 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
             return result;
         }
         result.written.push_back(path.string());
-        // The side style sheet of the page's CSS animations.
-        if (!output.cssText.empty()) {
-            const fs::path css = scriptDir / (title + ".css");
-            if (platform::WriteWholeFile(css, output.cssText, &error) != platform::WriteFailure::None) {
-                result.problem = CreateFailure(css, std::error_code(error, std::generic_category()).message());
-                return result;
-            }
-            result.written.push_back(css.string());
-        }
     }
 
     result.message = "The project image/sound/video files have been copied\r\n"

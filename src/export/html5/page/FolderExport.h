@@ -57,7 +57,12 @@ std::string MissingMediaProblem(const std::string& source, const std::string& wh
 bool CheckRuntimeFiles(const std::vector<std::string>& names, FolderExportResult& result);
 
 // `preview`: the page the program's own Play shows (see PageRequest).
+// `scriptName`: the name, without extension, of the page's script and style
+// sheet; the page's own name when empty. The runtime files come first, then
+// the style sheet, its effect files and fonts, the media, and the script and
+// page last: a sheet that cannot be written stops the export before its
+// effects and the media are copied.
 FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style,
-                                       bool preview = false);
+                                       bool preview = false, const std::string& scriptName = {});
 
 }  // namespace html5
