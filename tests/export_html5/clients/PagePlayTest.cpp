@@ -2053,7 +2053,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {"v0.R([0,5,10],[6,9,12,15,18,21,24,27,30,33,2],[220,220,0.1,", ",-216.1,-120,-120,",
           ",117]);"}},
         // A square whose span is eased, and a shape whose key frames share
-        // no points: the stage's in-betweens are not a straight blend.
+        // no points: the stage's in-betweens are not a straight blend. The
+        // square's numbers each step once, on the runtime's curve of the
+        // same easing.
         {"eased",
          [&] {
              keys({6, 0});
@@ -2064,7 +2066,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 0, 150, 150, 4, 40, 0x30A050)->SetEasing(2);
              Polygon(Main(), d, 1, 450, 300, 4, 70, 0x30A050);
          },
-         {}},
+         {"_m.tw(Tw.get(v1,{$:1}).m(160,7,createjs.Ease.quadOut));"}},
         // A diamond that gains a fifth point in its second key frame as it
         // moves: the first key frame lists that point too, between its
         // neighbours, so both key frames have the same path numbers.
@@ -2193,7 +2195,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 0, 450, 300, 5, 30, 0x2060A0);
              Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
          },
-         {".set({mx:", ".t({mx:-51,my:-30,alpha:0.76},6)"},
+         {"v1.set({x:-151,y:-80});", "_m.tw(Tw.get(v1).t({x:-51,y:-30},6));", "_m.tw(Tw.get(v1).t({alpha:0.76},6));"},
          30},
         // A line of text that spins as it crosses the stage, its colour
         // eased: one object whose matrix follows the turn, its colour a
@@ -2214,8 +2216,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30},
         // A clip of two shapes that moves, turns a little and fades in straight
         // blends, then eases; a button crossing the stage beside it. Each is
-        // one object: a chain of its matrix terms, the eased span a step a
-        // frame.
+        // one object: a chain of its place, one of its matrix terms and one
+        // of its opacity, the eased span one step on the runtime's curve of
+        // the same easing.
         {"placed",
          [&] {
              keys({4, 3, 0});
@@ -2240,7 +2243,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (auto [k, x] : {std::pair{0, 450.0f}, {1, 520.0f}, {2, 520.0f}})
                  Place<CButtonByFrame>(button, k, x, 100 + 60.0f * k);
          },
-         {".tw(Tw.get(mc", ".tw(Tw.get(btn", ".set({mx:", "{mx:", "},1).t({ma:"},
+         {".tw(Tw.get(mc", ".tw(Tw.get(btn", "mc0.set({x:-154,y:-53});", ".t({x:-54,y:117},4,createjs.Ease.quadOut)",
+          ".t({ma:1,mb:0,mc:0,md:1},4,createjs.Ease.quadOut)", ".t({alpha:1},4,createjs.Ease.quadOut)"},
          30,
          true,
          // On the own runtime the clip is one container whose terms tween
@@ -2317,8 +2321,11 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              flat->SetSymbolScaleY(0.7f);
              flat->SetBodyTransparency(128);
          },
-         // Each frame's terms as the stage has them, the key frames' as set.
-         {"mc0.keys([[0,0.5,0,0,0.5,", "[3,0,2,-3,0,", "[6,-0.2004,0,0,0.7,"}},
+         // The first span's terms a step a frame as the stage has them (the
+         // runtime has no easing of that curve), the key frames' as set; the
+         // second span one step eased out, the opacity held until it.
+         {"mc0.set({ma:0.5,mb:0,mc:0,md:0.5});", ".t({ma:0,mb:2,mc:-3,md:0},1)",
+          ".t({ma:-0.2004,mb:0,mc:0,md:0.7},3,createjs.Ease.quadOut)", ".w(3).t({alpha:0.5},3,createjs.Ease.quadOut)"}},
         // A picture as imported and a diamond filled with it, crossing the
         // stage together and then held: each one object whose place is
         // chained, the picture moving with its shape.
@@ -2378,8 +2385,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          true,
          {"$b,\"pictured-quads.png\",[1.5,0.4,-0.2,0.8,"}},
         // An octagon moving and growing under a still round mask, then
-        // eased: one object drawn through one mask, its eased span sampled
-        // through the same mask.
+        // eased by a curve the runtime has no easing for: one object drawn
+        // through one mask, its eased span sampled through the same mask.
         {"masked",
          [&] {
              NSidedShape* under = Definition(Main(), "under");
@@ -2400,7 +2407,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                      r->GetVertexAt(i)->SetY(220 + radius * std::sin(a));
                  }
              }
-             Main().m_KeyFrames.GetAt(1)->FindShapeByDefinition(under)->SetEasing(2);
+             Main().m_KeyFrames.GetAt(1)->FindShapeByDefinition(under)->SetEasing(17);
              int k = 0;
              for (int t : {4, 3, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
