@@ -1532,13 +1532,13 @@ void TimelineWriter::PrepareChains()
                 }
                 return linear;
             };
-            bool linear = sameLayout && span != chain.spans.end();
-            (void)blends;
+            bool linear = sameLayout && span != chain.spans.end() && blends(nullptr);
             // An easing the runtime has: one eased step.
             const int kind = from.record->GetEasing();
             const char* ease = nullptr;
-            if (span != chain.spans.end())
-                ease = RuntimeEaseName(kind);
+            if (!linear && sameLayout && span != chain.spans.end() && RuntimeEaseName(kind) &&
+                blends(StandardEasingEqns().at(static_cast<std::size_t>(kind)).get()))
+                linear = true, ease = RuntimeEaseName(kind);
             if (span != chain.spans.end()) {
                 if (linear) {
                     show(previous + 1, F - 1);
@@ -2313,7 +2313,7 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
     auto track = std::find_if(m_Tracks.begin(), m_Tracks.end(), [&](const auto& t) { return t.first == name; });
     if (track == m_Tracks.end())
         track = m_Tracks.insert(m_Tracks.end(), {name, {}});
-    if (tween && steps > 0)
+    if (tween && steps > 0 && RuntimeEaseName(record.GetEasing()))
         m_Eases[name][start] = {record.GetEasing(), steps + 1};
     for (int step = 0; step <= steps; ++step) {
         std::unique_ptr<ShapeByFrame> owned;
@@ -2521,39 +2521,10 @@ void TimelineWriter::WriteTracks()
         };
         auto values = [&](const Group& g, std::size_t k) {
             std::string text;
-            if (g.first == 1) {
-                const double sx = samples[k][1], c = samples[k][2], sn = samples[k][3], sy = samples[k][4];
-                double r = 0, a = sx, b = sy;
-                if (c == 0) {
-                } else if (std::fabs(sx) < 0.01) {
-                    r = c > 0 ? 90 : -90, a = c, b = -sn;
-                } else if (std::fabs(sn) < 0.01) {
-                } else {
-                    const double t = std::atan2(c, sx);
-                    r = t * 180 / 3.141592, a = sx / std::cos(t), b = sy / std::cos(t);
-                }
-                auto three = [](double v) { return static_cast<double>(static_cast<long>(v * 1000 + 0.5)) / 1000; };
-                return "scaleX:" + PlainFloat(three(a)) + ",scaleY:" + PlainFloat(three(b)) + ",rotation:" + PlainFloat(r);
-            }
             for (int v = g.first; v <= g.last; ++v)
                 text += (text.empty() ? "" : ",") + term(samples[k], v);
             return text;
         };
-        {
-            std::set<int> keyFrames(m_Start.begin(), m_Start.end());
-            ends.clear();
-            easedEnds.clear();
-            std::size_t from = 0;
-            for (std::size_t i = 1; i < samples.size(); ++i)
-                if (keyFrames.count(static_cast<int>(samples[i][0])) || i + 1 == samples.size()) {
-                    ends.push_back(i);
-                    if (eases != m_Eases.end())
-                        if (const auto e = eases->second.find(static_cast<int>(samples[from][0])); e != eases->second.end())
-                            easedEnds[i] = RuntimeEaseName(e->second.first);
-                    from = i;
-                }
-            merged = true;
-        }
         std::ostringstream sets, placed;
         for (Group& g : groups) {
             for (const std::size_t j : ends) {
