@@ -2322,9 +2322,10 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              flat->SetBodyTransparency(128);
          },
          // The first span's terms a step a frame as the stage has them (the
-         // runtime has no easing of that curve), the key frames' as set; the
-         // second span one step eased out, the opacity held until it.
-         {"mc0.set({ma:0.5,mb:0,mc:0,md:0.5});", ".t({ma:0,mb:2,mc:-3,md:0},1)",
+         // runtime has no easing of that curve), the key frames' as set, its
+         // place to two decimals; the second span one step eased out, the
+         // opacity held until it.
+         {"mc0.set({ma:0.5,mb:0,mc:0,md:0.5});", ".t({ma:0,mb:2,mc:-3,md:0},1)", ".t({x:-0.87,y:-7.96},1)",
           ".t({ma:-0.2004,mb:0,mc:0,md:0.7},3,createjs.Ease.quadOut)", ".w(3).t({alpha:0.5},3,createjs.Ease.quadOut)"}},
         // A picture as imported and a diamond filled with it, crossing the
         // stage together and then held: each one object whose place is

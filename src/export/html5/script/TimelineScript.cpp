@@ -2403,10 +2403,15 @@ void TimelineWriter::WriteTracks()
     // Matrix terms, pixels and opacity each as fine as the page shows them.
     static const double kNear[] = {0.002, 0.002, 0.002, 0.002, 0.1, 0.1, 0.004};
     for (const auto& [name, samples] : m_Tracks) {
-        if (const auto tint = m_Tints.find(name); tint != m_Tints.end() && !tint->second.empty())
-            WriteTint(name, tint->second);
-        if (samples.empty())
+        // The colour's chain follows the others.
+        auto tint = [&, &name = name]() {
+            if (const auto found = m_Tints.find(name); found != m_Tints.end() && !found->second.empty())
+                WriteTint(name, found->second);
+        };
+        if (samples.empty()) {
+            tint();
             continue;
+        }
         const std::unique_ptr<CEasingEqn>* curve = nullptr;
         auto between = [&](std::size_t i, std::size_t k, std::size_t j) {
             double q = (samples[k][0] - samples[i][0]) / (samples[j][0] - samples[i][0]);
@@ -2471,8 +2476,11 @@ void TimelineWriter::WriteTracks()
             ends.push_back(j);
             i = j;
         }
-        auto term = [&](const std::array<double, 8>& e, int v) {
-            return kTerms[v - 1] + std::string(":") + (v == 7 ? ShortNumber(e[v]) : PlainFloat(e[v]));
+        // In a chain's steps the place and the opacity to two decimals, in
+        // a set line as the number reads.
+        auto term = [&](const std::array<double, 8>& e, int v, bool chained = true) {
+            const bool decimals = chained && v >= 5;
+            return kTerms[v - 1] + std::string(":") + (decimals ? ShortNumber(e[v]) : PlainFloat(e[v]));
         };
         // The samples as a list of keys, each frame's terms at once; or the
         // first place and a chain of steps, each naming the terms that
@@ -2490,10 +2498,9 @@ void TimelineWriter::WriteTracks()
             keys << "]);\r\n";
         }
         // Chains by group: place, matrix terms and opacity, each stepping
-        // where it changes and at every run after, once it has begun. A
-        // group's first place is set on its first step; a place is always
-        // set, and a matrix or an opacity that never changes is set as it
-        // stands.
+        // where it changes and at every run after, once it has begun. Place
+        // and matrix are always set first; an opacity when it steps, else
+        // held as it stands.
         struct Group {
             int first, last;
             std::string chain;
@@ -2519,10 +2526,10 @@ void TimelineWriter::WriteTracks()
             }
             return true;
         };
-        auto values = [&](const Group& g, std::size_t k) {
+        auto values = [&](const Group& g, std::size_t k, bool chained = true) {
             std::string text;
             for (int v = g.first; v <= g.last; ++v)
-                text += (text.empty() ? "" : ",") + term(samples[k], v);
+                text += (text.empty() ? "" : ",") + term(samples[k], v, chained);
             return text;
         };
         std::ostringstream sets, placed;
@@ -2545,19 +2552,22 @@ void TimelineWriter::WriteTracks()
             if (g.chain.empty() && g.first == 7 && !rests(g, 0)) {
                 // An opacity that never changes, held to the last frame.
                 const int from = static_cast<int>(samples[0][0]), to = static_cast<int>(samples.back()[0]);
-                const std::string alpha = ShortNumber(samples[0][7]);
-                placed << name << ".alpha = " << alpha << ";\r\n"
+                placed << name << ".alpha = " << PlainFloat(samples[0][7]) << ";\r\n"
                        << m_Timeline << ".tw(Tw.get(" << name << ")" << (from ? ".w(" + std::to_string(from) + ")" : "")
-                       << ".t({alpha:" << alpha << "}," << to - from << "));\r\n";
+                       << ".t({alpha:" << ShortNumber(samples[0][7]) << "}," << to - from << "));\r\n";
                 continue;
             }
-            if (!g.chain.empty() || g.first == 5 || !rests(g, 0))
-                sets << name << ".set({" << values(g, 0) << "});\r\n";
+            // The matrix is set even as identity: the object is then placed
+            // by its terms alone, as the stage places it (a text's own
+            // anchor does not move it).
+            if (!g.chain.empty() || g.first != 7 || !rests(g, 0))
+                sets << name << ".set({" << values(g, 0, false) << "});\r\n";
             if (!g.chain.empty())
                 placed << g.chain << ");\r\n";
         }
         const std::string chained = sets.str() + placed.str(), listed = keys.str();
-        m_Out << (merged || chained.size() < listed.size() ? chained : listed);
+        m_Out << (merged || samples.size() == 1 || chained.size() < listed.size() ? chained : listed);
+        tint();
     }
 }
 
