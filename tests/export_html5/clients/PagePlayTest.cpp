@@ -2183,19 +2183,24 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {"v1.M([1,-6],", "$f,0,$g,", "v1.k([1,-6],'src[6]',[[\"rgba(255,255,255,0.92)\","},
          1,
          false},
-        // A line of text moving and fading, beside a shape: drawn by the
-        // font's outlines, as the stage draws it.
+        // A line of text moving and fading, beside a shape, then coming
+        // back: drawn by the font's outlines, as the stage draws it.
         {"text",
          [&] {
-             keys({5, 0});
+             keys({5, 4, 0});
              CShapeText* text = OutlinedText("Pellwick 27", 400, 40);
              Place<CTextByFrame>(text, 0, 150, 150);
-             Place<CTextByFrame>(text, 1, 250, 200)->SetBodyTransparency(60);
+             CTextByFrame* eased = Place<CTextByFrame>(text, 1, 250, 200);
+             eased->SetBodyTransparency(60);
+             eased->SetEasing(5);
+             Place<CTextByFrame>(text, 2, 150, 260);
              NSidedShape* d = Definition(Main(), "mark");
-             Polygon(Main(), d, 0, 450, 300, 5, 30, 0x2060A0);
-             Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
+             for (int k : {0, 1, 2})
+                 Polygon(Main(), d, k, 450, 300, 5, 30, 0x2060A0);
          },
-         {"v1.set({x:-151,y:-80});", "_m.tw(Tw.get(v1).t({x:-51,y:-30},6));", "_m.tw(Tw.get(v1).t({alpha:0.76},6));"},
+         // Then back, eased out: one step on the runtime's curve.
+         {"v1.set({x:-151,y:-80});", "_m.tw(Tw.get(v1).t({x:-51,y:-30},6).t({x:-151,y:30},5,createjs.Ease.cubicOut));",
+          "_m.tw(Tw.get(v1).t({alpha:0.76},6).t({alpha:1},5,createjs.Ease.cubicOut));"},
          30},
         // A line of text that spins as it crosses the stage, its colour
         // eased: one object whose matrix follows the turn, its colour a

@@ -1727,6 +1727,8 @@ void TimelineWriter::PrepareTextChains()
     // colour straight; its place and opacity may take any path, sampled at
     // each step.
     std::map<const CShapeParent*, std::vector<bool>> tweened, easedColours;
+    // Spans along an easing the runtime has, by key frame: the easing.
+    std::map<const CShapeParent*, std::map<std::size_t, int>> easedSpans;
     std::map<const CShapeParent*, std::vector<std::vector<Key>>> stepped;
     for (std::size_t n = 0; n + 1 < K && !texts.empty(); ++n) {
         const int tweens = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->GetTweens();
@@ -1779,10 +1781,28 @@ void TimelineWriter::PrepareTextChains()
             tinted.resize(K, false);
             tinted[n] = eased;
             // A straight span is one step from key frame to key frame: its
-            // steps on the line, not on the whole pixels of their boxes.
-            if (linear)
+            // steps on the line, not on the whole pixels of their boxes; so
+            // is a span along the curve of an easing the runtime has.
+            const int kind = a.record ? a.record->GetEasing() : 0;
+            const CEasingEqn* curve = nullptr;
+            if (!linear && tween && RuntimeEaseName(kind)) {
+                curve = StandardEasingEqns().at(static_cast<std::size_t>(kind)).get();
+                for (std::size_t i = 0; i < steps.size() && curve; ++i) {
+                    const auto q = static_cast<float>(
+                        curve->Evaluate(static_cast<float>(i + 1) / static_cast<float>(tweens + 1)));
+                    if (std::fabs(steps[i].x - (a.x + (b.x - a.x) * q)) > 1.0f ||
+                        std::fabs(steps[i].y - (a.y + (b.y - a.y) * q)) > 1.0f ||
+                        std::fabs(steps[i].alpha - (a.alpha + (b.alpha - a.alpha) * q)) > 0.02f)
+                        curve = nullptr;
+                }
+                if (curve)
+                    easedSpans[it->first][n] = kind;
+            }
+            if (linear || curve)
                 for (std::size_t i = 0; i < steps.size(); ++i) {
-                    const float q = static_cast<float>(i + 1) / static_cast<float>(tweens + 1);
+                    float q = static_cast<float>(i + 1) / static_cast<float>(tweens + 1);
+                    if (curve)
+                        q = static_cast<float>(curve->Evaluate(q));
                     steps[i].x = a.x + (b.x - a.x) * q;
                     steps[i].y = a.y + (b.y - a.y) * q;
                     steps[i].alpha = a.alpha + (b.alpha - a.alpha) * q;
@@ -1872,6 +1892,8 @@ void TimelineWriter::PrepareTextChains()
         }
         if (!tint.empty())
             out << tint << ");\r\n";
+        for (const auto& [n, kind] : easedSpans[d])
+            m_Eases[name][m_Start[m_KeyIndex[n]]] = {kind, static_cast<int>(steps[n].size()) + 1};
         m_Tracks.push_back({name, std::move(track)});
         out << AddLine(name, frames);
         m_Chains[d] = out.str();
