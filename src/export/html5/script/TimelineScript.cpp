@@ -2349,8 +2349,6 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
         if (const auto* symbol = dynamic_cast<const CSymbolByFrame*>(state))
             m = symbol->GetPlacementMatrix();
         float t[6] = {m.m_Sx, m.m_Cos, m.m_Sin, m.m_Sy, state->GetXTranslate(), state->GetYTranslate()};
-        if (record.GetShape() && (record.GetShape()->IsButton() || record.GetShape()->IsComponent()))
-            t[5] -= 1;
         // A slide show stands by the centre of its box.
         if (dynamic_cast<const CSlideShowByFrame*>(state)) {
             CRect box;
