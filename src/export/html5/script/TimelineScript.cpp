@@ -621,6 +621,53 @@ std::vector<NumberStep> NumberSteps(const std::vector<std::optional<float>>& val
     return steps;
 }
 
+// The morph chain of one path number, as its key frames come: a step to
+// each change, the frames it holds between changes written as one step to
+// the value it holds.
+struct MorphValue {
+    float last = 0;
+    int stepEnd = 0, sameRun = 0, held = 0;
+    bool started = false;
+    // The easing of the span the number last stepped or held in.
+    const char* ease = nullptr;
+    std::vector<NumberStep> steps;  // the chain's
+
+    // The number's value at the key frame at frame `to`, reached over
+    // `frames` from frame `from`, the span eased by `spanEase`.
+    void Take(float value, int from, int to, int frames, const char* spanEase, int precision)
+    {
+        const bool changed = value != last;
+        if (!changed && !started)
+            return;
+        const std::string number = PathNumber(value, precision);
+        if (!started) {
+            steps.clear();
+            if (from != stepEnd)
+                steps.push_back({{}, from - stepEnd});
+            steps.push_back({number, frames, spanEase});
+            sameRun = held = 0;
+        } else {
+            sameRun = changed ? 0 : sameRun + 1;
+            if (sameRun == 0) {
+                if (held > 0)
+                    steps.push_back({PathNumber(last, precision), held, ease});
+                held = 0;
+                if (from != stepEnd)
+                    steps.push_back({{}, from - stepEnd});
+                steps.push_back({number, frames, spanEase});
+            } else if (sameRun == 1) {
+                held = frames;
+            } else {
+                held += frames;
+            }
+        }
+        stepEnd = to;
+        started = true;
+        last = value;
+        ease = spanEase;
+    }
+};
+
 // Chains of path numbers ("$:" targets), written once all of a shape's are
 // known: numbers whose chains wait and step alike share one chain with an
 // array of the numbers and one of their values at each step. A moving
@@ -1441,16 +1488,7 @@ void TimelineWriter::PrepareChains()
         // Frames on which the object shows: [first, last] pairs.
         ShownFrames frames;
         auto show = [&](int a, int b) { frames.Add(a, b); };
-        // The morph chain of each path number, as the steps come.
-        struct Value {
-            float last = 0;
-            int stepEnd = 0, sameRun = 0, held = 0;
-            bool started = false;
-            // The easing of the span the number last stepped or held in.
-            const char* ease = nullptr;
-            std::vector<NumberStep> steps;  // the chain's
-        };
-        std::vector<Value> values(f.path.values.size());
+        std::vector<MorphValue> values(f.path.values.size());
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i].last = f.path.values[i];
         // The border's width chains as the alpha does.
@@ -1559,39 +1597,8 @@ void TimelineWriter::PrepareChains()
                 layoutKept = false;
                 break;
             }
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                Value& v = values[i];
-                const float value = key.path.values[i];
-                const bool changed = value != v.last;
-                if (!changed && !v.started)
-                    continue;
-                const std::string number = PathNumber(value, m_C.precision);
-                if (!v.started) {
-                    v.steps.clear();
-                    if (previous != v.stepEnd)
-                        v.steps.push_back({{}, previous - v.stepEnd});
-                    v.steps.push_back({number, dFrames, ease});
-                    v.sameRun = v.held = 0;
-                } else {
-                    v.sameRun = changed ? 0 : v.sameRun + 1;
-                    if (v.sameRun == 0) {
-                        if (v.held > 0)
-                            v.steps.push_back({PathNumber(v.last, m_C.precision), v.held, v.ease});
-                        v.held = 0;
-                        if (previous != v.stepEnd)
-                            v.steps.push_back({{}, previous - v.stepEnd});
-                        v.steps.push_back({number, dFrames, ease});
-                    } else if (v.sameRun == 1) {
-                        v.held = dFrames;
-                    } else {
-                        v.held += dFrames;
-                    }
-                }
-                v.stepEnd = F;
-                v.started = true;
-                v.last = value;
-                v.ease = ease;
-            }
+            for (std::size_t i = 0; i < values.size(); ++i)
+                values[i].Take(key.path.values[i], previous, F, dFrames, ease, m_C.precision);
             if (style.filled && (key.colour != lastColour || !colourChain.empty())) {
                 ChainStep(colourChain, colourEnd, m_Timeline, name, previous, F,
                           "r:" + std::to_string(key.colour & 0xFF) + ",g:" + std::to_string((key.colour >> 8) & 0xFF) +
@@ -1619,7 +1626,7 @@ void TimelineWriter::PrepareChains()
                 out << *c << ");\r\n";
         NumberChains chains;  // the layout kept: the first key frame's numbers
         for (std::size_t i = 0; i < values.size(); ++i)
-            if (Value& v = values[i]; v.started) {
+            if (MorphValue& v = values[i]; v.started) {
                 if (v.held > 0)
                     v.steps.push_back({PathNumber(v.last, m_C.precision), v.held, v.ease});
                 chains.Add(f.path.numbers[i], std::move(v.steps));
