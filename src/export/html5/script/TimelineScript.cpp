@@ -2578,8 +2578,9 @@ void TimelineWriter::WriteTracks()
                 }
                 g.at = j;
             }
-            if (g.chain.empty() && g.first == 7 && !rests(g, 0)) {
-                // An opacity that never changes, held to the last frame.
+            if (g.chain.empty() && g.first == 7 && !rests(g, 0) && m_C.onlyKeyFrame < 0) {
+                // An opacity that never changes, held to the last frame; a
+                // still page sets it.
                 const int from = static_cast<int>(samples[0][0]), to = static_cast<int>(samples.back()[0]);
                 placed << name << ".alpha = " << PlainFloat(samples[0][7]) << ";\r\n"
                        << m_Timeline << ".tw(Tw.get(" << name << ")" << (from ? ".w(" + std::to_string(from) + ")" : "")
