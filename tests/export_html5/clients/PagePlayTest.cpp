@@ -2245,11 +2245,13 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
              Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
              Main().AddShapeParent(button);
+             // Half clear all along: its opacity set and held to its last frame.
              for (auto [k, x] : {std::pair{0, 450.0f}, {1, 520.0f}, {2, 520.0f}})
-                 Place<CButtonByFrame>(button, k, x, 100 + 60.0f * k);
+                 Place<CButtonByFrame>(button, k, x, 100 + 60.0f * k)->SetBodyTransparency(128);
          },
          {".tw(Tw.get(mc", ".tw(Tw.get(btn", "mc0.set({x:-154,y:-53});", ".t({x:-54,y:117},4,createjs.Ease.quadOut)",
-          ".t({ma:1,mb:0,mc:0,md:1},4,createjs.Ease.quadOut)", ".t({alpha:1},4,createjs.Ease.quadOut)"},
+          ".t({ma:1,mb:0,mc:0,md:1},4,createjs.Ease.quadOut)", ".t({alpha:1},4,createjs.Ease.quadOut)",
+          "btn0.alpha = 0.498039;\r\n_m.tw(Tw.get(btn0).t({alpha:0.5},9));"},
          30,
          true,
          // On the own runtime the clip is one container whose terms tween
