@@ -2203,8 +2203,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
           "_m.tw(Tw.get(v1).t({alpha:0.76},6).t({alpha:1},5,createjs.Ease.cubicOut));"},
          30},
         // A line of text that spins as it crosses the stage, its colour
-        // eased: one object whose matrix follows the turn, its colour a
-        // step a frame.
+        // eased: one object whose matrix follows the turn, its colour one
+        // step on the runtime's curve of the same easing.
         {"spinning-text",
          [&] {
              keys({5, 0});
@@ -2217,7 +2217,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              from->SetEasing(2);
              Place<CTextByFrame>(text, 1, 250, 250)->SetBodyColor(0xF00000);
          },
-         {",1).t({r:", ".t({r:0,g:0,b:240},1));", "keys([[0,1,0,0,1,"},
+         {"_m.tw(Tw.get(v0).t({r:0,g:0,b:240},6,createjs.Ease.quadOut));", "keys([[0,1,0,0,1,"},
          30},
         // A clip of two shapes that moves, turns a little and fades in straight
         // blends, then eases; a button crossing the stage beside it. Each is

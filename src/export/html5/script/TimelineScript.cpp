@@ -1734,8 +1734,9 @@ void TimelineWriter::PrepareTextChains()
     // colour straight; its place and opacity may take any path, sampled at
     // each step.
     std::map<const CShapeParent*, std::vector<bool>> tweened, easedColours;
-    // Spans along an easing the runtime has, by key frame: the easing.
-    std::map<const CShapeParent*, std::map<std::size_t, int>> easedSpans;
+    // Spans along an easing the runtime has, by key frame: the easing; and
+    // those whose colour alone blends so.
+    std::map<const CShapeParent*, std::map<std::size_t, int>> easedSpans, easedTints;
     std::map<const CShapeParent*, std::vector<std::vector<Key>>> stepped;
     for (std::size_t n = 0; n + 1 < K && !texts.empty(); ++n) {
         const int tweens = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->GetTweens();
@@ -1748,6 +1749,12 @@ void TimelineWriter::PrepareTextChains()
             const Key& b = it->second[n + 1];
             CTweenShape* tween = a.record ? built.FindFrom(a.record) : nullptr;
             bool straight = true, linear = true, eased = false;
+            // Whether the colour blends along the curve of the span's easing,
+            // when the runtime has it.
+            const int kind = a.record ? a.record->GetEasing() : 0;
+            const CEasingEqn* tintCurve =
+                RuntimeEaseName(kind) ? StandardEasingEqns().at(static_cast<std::size_t>(kind)).get() : nullptr;
+            bool tintAlong = tintCurve != nullptr;
             std::vector<Key> steps;
             for (int step = 1; tween && b.record && step <= tweens && straight; ++step) {
                 const std::unique_ptr<ShapeByFrame> state(tween->CreateFrameState(step));
@@ -1767,6 +1774,12 @@ void TimelineWriter::PrepareTextChains()
                     const float from = static_cast<float>((a.colour >> shift) & 0xFF);
                     const float to = static_cast<float>((b.colour >> shift) & 0xFF);
                     blended = blended && std::fabs(static_cast<float>((c >> shift) & 0xFF) - (from + (to - from) * q)) <= 2.0f;
+                }
+                for (int shift = 0; shift < 24 && tintAlong; shift += 8) {
+                    const float from = static_cast<float>((a.colour >> shift) & 0xFF);
+                    const float to = static_cast<float>((b.colour >> shift) & 0xFF);
+                    const auto qe = static_cast<float>(tintCurve->Evaluate(q));
+                    tintAlong = std::fabs(static_cast<float>((c >> shift) & 0xFF) - (from + (to - from) * qe)) <= 2.0f;
                 }
                 // A colour that does not blend straight takes a step a frame.
                 at.colour = c;
@@ -1790,7 +1803,8 @@ void TimelineWriter::PrepareTextChains()
             // A straight span is one step from key frame to key frame: its
             // steps on the line, not on the whole pixels of their boxes; so
             // is a span along the curve of an easing the runtime has.
-            const int kind = a.record ? a.record->GetEasing() : 0;
+            if (eased && tintAlong)
+                easedTints[it->first][n] = kind;
             const CEasingEqn* curve = nullptr;
             if (!linear && tween && RuntimeEaseName(kind)) {
                 curve = StandardEasingEqns().at(static_cast<std::size_t>(kind)).get();
@@ -1886,14 +1900,16 @@ void TimelineWriter::PrepareTextChains()
                 return "r:" + std::to_string(c & 0xFF) + ",g:" + std::to_string((c >> 8) & 0xFF) +
                        ",b:" + std::to_string(c >> 16);
             };
-            const bool stepwise = spans[n - 1] && eased[n - 1];
+            const auto tintEase = easedTints[d].find(n - 1);
+            const char* tintName = tintEase == easedTints[d].end() ? nullptr : RuntimeEaseName(tintEase->second);
+            const bool stepwise = spans[n - 1] && eased[n - 1] && !tintName;
             if (stepwise)
                 for (const Key& at : steps[n - 1]) {
                     ChainStep(tint, tintEnd, m_Timeline, name, previous, previous + 1, rgb(at.colour), 1);
                     ++previous;
                 }
             if (key.colour != last_->colour || !tint.empty())
-                ChainStep(tint, tintEnd, m_Timeline, name, previous, F, rgb(key.colour), F - previous);
+                ChainStep(tint, tintEnd, m_Timeline, name, previous, F, rgb(key.colour), F - previous, tintName);
             last_ = &key;
             previous = F;
         }
