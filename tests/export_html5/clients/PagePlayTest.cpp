@@ -2219,6 +2219,31 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {"_m.tw(Tw.get(v0).t({r:0,g:0,b:240},6,createjs.Ease.quadOut));", "keys([[0,1,0,0,1,"},
          30},
+        // A drawn octagon made a symbol, its colour eased out: the colour
+        // of its drawing one step on the runtime's curve of the same
+        // easing.
+        {"tinted-symbol",
+         [&] {
+             NSidedByFrame* r = Polygon(Main(), Definition(Main(), "tinted"), 0, 150, 150, 8, 50, 0x0000F0);
+             int ask = 0, answer = 6;
+             ShapeByFrame* instance = r->BuildSymbolInstance(ask, answer);
+             ASSERT_NE(instance, nullptr);
+             CVKeyFrame* first = m_Doc.GetKeyFrame(0);
+             ASSERT_TRUE(first->InsertShapeAt(instance, first->IndexOfShape(r)));
+             Main().MoveShapeLevel(r->GetShape(), instance->GetShape());
+             first->RemoveShape(r);
+             delete r;
+             instance->SetEasing(2);
+             first->SetTweensRaw(6);
+             CVKeyFrame* second = first->Duplicate();
+             Main().AddKeyFrame(second);
+             second->SetTweensRaw(0);
+             ShapeByFrame* moved = second->FindShapeByDefinition(instance->GetShape());
+             moved->SetBodyColor(0xF00000);
+             moved->SetEasing(0);
+         },
+         {"_m.tw(Tw.get(v0).t({r:0,g:0,b:240},7,createjs.Ease.quadOut));"},
+         30},
         // A clip of two shapes that moves, turns a little and fades in straight
         // blends, then eases; a button crossing the stage beside it. Each is
         // one object: a chain of its place, one of its matrix terms and one

@@ -2395,8 +2395,8 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
 }
 
 // A drawn symbol's colour as the stage blends it: a step for each straight
-// run of frames, on the symbol's drawing. Nothing for
-// a colour that never changes.
+// run of frames or span along the runtime's curve of its easing, on the
+// symbol's drawing. Nothing for a colour that never changes.
 void TimelineWriter::WriteTint(const std::string& name, const std::vector<std::pair<int, unsigned>>& samples)
 {
     if (std::all_of(samples.begin(), samples.end(), [&](const auto& s) { return s.second == samples[0].second; }))
@@ -2414,12 +2414,39 @@ void TimelineWriter::WriteTint(const std::string& name, const std::vector<std::p
         }
         return true;
     };
+    // The end of the span from `i` that an easing the runtime has blends
+    // along its curve, and the easing's name.
+    const auto eases = m_Eases.find(name);
+    auto eased = [&](std::size_t i, std::size_t& j) -> const char* {
+        if (eases == m_Eases.end())
+            return nullptr;
+        const auto span = eases->second.find(samples[i].first);
+        if (span == eases->second.end())
+            return nullptr;
+        const auto [kind, length] = span->second;
+        j = i + static_cast<std::size_t>(length);
+        if (j >= samples.size() || samples[j].first != samples[i].first + length)
+            return nullptr;
+        const CEasingEqn& curve = *StandardEasingEqns().at(static_cast<std::size_t>(kind));
+        for (std::size_t k = i + 1; k < j; ++k) {
+            const double q = curve.Evaluate(static_cast<float>(k - i) / static_cast<float>(length));
+            for (int c = 0; c < 3; ++c) {
+                const double a = channel(samples[i].second, c), b = channel(samples[j].second, c);
+                if (std::fabs(a + (b - a) * q - channel(samples[k].second, c)) > 1.5)
+                    return nullptr;
+            }
+        }
+        return RuntimeEaseName(kind);
+    };
     std::string chain;
     int end = 0;
     for (std::size_t i = 0; i + 1 < samples.size();) {
         std::size_t j = i + 1;
+        const char* ease = eased(i, j);
+        if (!ease)
+            j = i + 1;
         // A run of consecutive frames on one line is one step.
-        while (samples[j].first == samples[j - 1].first + 1 && j + 1 < samples.size() &&
+        while (!ease && samples[j].first == samples[j - 1].first + 1 && j + 1 < samples.size() &&
                samples[j + 1].first == samples[j].first + 1 && straight(i, j + 1))
             ++j;
         const unsigned c = samples[j].second;
@@ -2429,7 +2456,7 @@ void TimelineWriter::WriteTint(const std::string& name, const std::vector<std::p
             ChainStep(chain, end, m_Timeline, m_OwnDrawing.count(name) ? name : name + "_", from, samples[j].first,
                       "r:" + std::to_string(c & 0xFF) + ",g:" + std::to_string((c >> 8) & 0xFF) +
                           ",b:" + std::to_string(c >> 16),
-                      samples[j].first - from);
+                      samples[j].first - from, ease);
         i = j;
     }
     if (!chain.empty())
