@@ -2283,8 +2283,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          // through its key frames, one call a term; the button keeps its states.
          {" = D.c();", ".K([0,5,-9],['ms','mr','x','y','alpha'],[1,0,121,97,1,0.866,0.5,351,167,0.608,", "btn0.up = "}},
         // A clip that leaves the stage for a key frame and is placed again:
-        // gone through the key frame it is missing from, then a new instance
-        // in a gap-kept add of its own.
+        // one instance, gone through the key frame it is missing from; its
+        // place waits out the gap and steps over the frames from that key
+        // frame to the next.
         {"re-placed",
          [&] {
              keys({3, 2, 0});
@@ -2296,11 +2297,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (int k : {0, 1, 2})
                  Polygon(Main(), d, k, 450, 100, 5, 30, 0x2060A0);
          },
-         {".add(mc0,[0,4]);", ".add(mc1,[7,8]);"},
-         30,
-         true,
-         {},
-         2},
+         {"_m.add(mc0,[0,4,7,8]);", "_m.tw(Tw.get(mc0).w(4).t({x:96,y:47},3));"}},
         // A clip holding a square and a turned clip of a triangle, moving:
         // on the own runtime containers within a container.
         {"nested",

@@ -1046,11 +1046,11 @@ void TimelineWriter::WriteTimeline()
                                 field != m_C.placedFields.end();
             std::string name;
             bool ok = false;
-            // A placed object that the key frame before held too is the
-            // same instance: its timeline plays on, through the same mask.
+            // A placed object that an earlier key frame held is the same
+            // instance, through the same mask: its timeline plays on, its
+            // add line lists each run of frames that shows it.
             auto kept = placed ? m_Instances.find(&d) : m_Instances.end();
-            const bool keeps = kept != m_Instances.end() && kept->second.last + 1 == n &&
-                               SameMask(kept->second.mask, record, n);
+            const bool keeps = kept != m_Instances.end() && SameMask(kept->second.mask, record, n);
             if (keeps) {
                 name = kept->second.name;
                 kept->second.last = n;
@@ -2609,11 +2609,16 @@ void TimelineWriter::WriteTracks()
             for (const std::size_t j : ends) {
                 const bool step = changed(g, g.at, j) || (!g.chain.empty() && (g.first == 5 || !rests(g, j)));
                 const int to = static_cast<int>(samples[j][0]);
-                // Across frames the object is not shown it keeps its place,
-                // then takes the next on the sample's frame.
-                const int from = samples[j][0] == samples[g.at][0] + 1 || j > g.at + 1
-                                     ? static_cast<int>(samples[g.at][0])
-                                     : to - 1;
+                // A held key frame keeps its place, then takes the next on
+                // the sample's frame; across key frames the object is not
+                // shown it moves from the last of them to the sample, unseen.
+                int from = samples[j][0] == samples[g.at][0] + 1 || j > g.at + 1
+                               ? static_cast<int>(samples[g.at][0])
+                               : to - 1;
+                if (j == g.at + 1)
+                    for (const int key : m_Start)
+                        if (key > samples[g.at][0] && key < to)
+                            from = key;
                 if (step) {
                     const auto eased = easedEnds.find(j);
                     ChainStep(g.chain, g.end, m_Timeline, name, from, to, values(g, j), to - from,
