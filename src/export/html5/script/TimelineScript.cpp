@@ -1047,8 +1047,8 @@ void TimelineWriter::WriteTimeline()
             std::string name;
             bool ok = false;
             // A placed object that an earlier key frame held is the same
-            // instance, through the same mask: its timeline plays on, its
-            // add line lists each run of frames that shows it.
+            // instance, through the same mask: its timeline goes on from
+            // where it was, its add line lists each run of frames showing it.
             auto kept = placed ? m_Instances.find(&d) : m_Instances.end();
             const bool keeps = kept != m_Instances.end() && SameMask(kept->second.mask, record, n);
             if (keeps) {
