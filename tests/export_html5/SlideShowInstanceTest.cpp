@@ -120,7 +120,7 @@ TEST_F(SlideShowInstance, ThreeSlidesDeclareTheirPicturesCaptionsAndTimeWithTheS
     EXPECT_EQ(page.find("##"), std::string::npos);
     // Placed by the centre of its box (20, 10, 400 by 300): 220, 160 on the
     // stage, whose centre is the page's origin at 304, 203.
-    EXPECT_NE(page.find("slides0.set({mx:-84,my:-43});"), std::string::npos) << page;
+    EXPECT_NE(page.find("slides0.set({x:-84,y:-43});"), std::string::npos) << page;
     EXPECT_NE(page.find(".add(slides0"), std::string::npos);
     EXPECT_NE(page.find("new sld.Preloader([\"pics/a.png\",\"pics/b.png\",\"pics/c.png\"]"), std::string::npos);
     EXPECT_NE(std::find(m_Output.runtimeFiles.begin(), m_Output.runtimeFiles.end(), "slideshow.min.js"),

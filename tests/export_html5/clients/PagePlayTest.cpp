@@ -2137,7 +2137,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {"v0.R([0,5,10],[6,9,12,15,18,21,24,27,30,33,2],[220,220,0.1,", ",-216.1,-120,-120,",
           ",117]);"}},
         // A square whose span is eased, and a shape whose key frames share
-        // no points: the stage's in-betweens are not a straight blend.
+        // no points: the stage's in-betweens are not a straight blend. The
+        // square's numbers each step once, on the runtime's curve of the
+        // same easing.
         {"eased",
          [&] {
              keys({6, 0});
@@ -2148,7 +2150,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 0, 150, 150, 4, 40, 0x30A050)->SetEasing(2);
              Polygon(Main(), d, 1, 450, 300, 4, 70, 0x30A050);
          },
-         {}},
+         {"_m.tw(Tw.get(v1,{$:1}).m(160,7,createjs.Ease.quadOut));"}},
         // A diamond that gains a fifth point in its second key frame as it
         // moves: the first key frame lists that point too, between its
         // neighbours, so both key frames have the same path numbers.
@@ -2265,23 +2267,28 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {"v1.M([1,-6],", "$f,0,$g,", "v1.k([1,-6],'src[6]',[[\"rgba(255,255,255,0.92)\","},
          1,
          false},
-        // A line of text moving and fading, beside a shape: drawn by the
-        // font's outlines, as the stage draws it.
+        // A line of text moving and fading, beside a shape, then coming
+        // back: drawn by the font's outlines, as the stage draws it.
         {"text",
          [&] {
-             keys({5, 0});
+             keys({5, 4, 0});
              CShapeText* text = OutlinedText("Pellwick 27", 400, 40);
              Place<CTextByFrame>(text, 0, 150, 150);
-             Place<CTextByFrame>(text, 1, 250, 200)->SetBodyTransparency(60);
+             CTextByFrame* eased = Place<CTextByFrame>(text, 1, 250, 200);
+             eased->SetBodyTransparency(60);
+             eased->SetEasing(5);
+             Place<CTextByFrame>(text, 2, 150, 260);
              NSidedShape* d = Definition(Main(), "mark");
-             Polygon(Main(), d, 0, 450, 300, 5, 30, 0x2060A0);
-             Polygon(Main(), d, 1, 450, 300, 5, 30, 0x2060A0);
+             for (int k : {0, 1, 2})
+                 Polygon(Main(), d, k, 450, 300, 5, 30, 0x2060A0);
          },
-         {".set({mx:", ".t({mx:-51,my:-30,alpha:0.76},6)"},
+         // Then back, eased out: one step on the runtime's curve.
+         {"v1.set({x:-151,y:-80});", "_m.tw(Tw.get(v1).t({x:-51,y:-30},6).t({x:-151,y:30},5,createjs.Ease.cubicOut));",
+          "_m.tw(Tw.get(v1).t({alpha:0.76},6).t({alpha:1},5,createjs.Ease.cubicOut));"},
          30},
         // A line of text that spins as it crosses the stage, its colour
-        // eased: one object whose matrix follows the turn, its colour a
-        // step a frame.
+        // eased: one object whose matrix follows the turn, its colour one
+        // step on the runtime's curve of the same easing.
         {"spinning-text",
          [&] {
              keys({5, 0});
@@ -2294,12 +2301,38 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              from->SetEasing(2);
              Place<CTextByFrame>(text, 1, 250, 250)->SetBodyColor(0xF00000);
          },
-         {",1).t({r:", ".t({r:0,g:0,b:240},1));", "keys([[0,1,0,0,1,"},
+         {"_m.tw(Tw.get(v0).t({r:0,g:0,b:240},6,createjs.Ease.quadOut));", "keys([[0,1,0,0,1,"},
+         30},
+        // A drawn octagon made a symbol, its colour eased out: the colour
+        // of its drawing one step on the runtime's curve of the same
+        // easing.
+        {"tinted-symbol",
+         [&] {
+             NSidedByFrame* r = Polygon(Main(), Definition(Main(), "tinted"), 0, 150, 150, 8, 50, 0x0000F0);
+             int ask = 0, answer = 6;
+             ShapeByFrame* instance = r->BuildSymbolInstance(ask, answer);
+             ASSERT_NE(instance, nullptr);
+             CVKeyFrame* first = m_Doc.GetKeyFrame(0);
+             ASSERT_TRUE(first->InsertShapeAt(instance, first->IndexOfShape(r)));
+             Main().MoveShapeLevel(r->GetShape(), instance->GetShape());
+             first->RemoveShape(r);
+             delete r;
+             instance->SetEasing(2);
+             first->SetTweensRaw(6);
+             CVKeyFrame* second = first->Duplicate();
+             Main().AddKeyFrame(second);
+             second->SetTweensRaw(0);
+             ShapeByFrame* moved = second->FindShapeByDefinition(instance->GetShape());
+             moved->SetBodyColor(0xF00000);
+             moved->SetEasing(0);
+         },
+         {"_m.tw(Tw.get(v0).t({r:0,g:0,b:240},7,createjs.Ease.quadOut));"},
          30},
         // A clip of two shapes that moves, turns a little and fades in straight
         // blends, then eases; a button crossing the stage beside it. Each is
-        // one object: a chain of its matrix terms, the eased span a step a
-        // frame.
+        // one object: a chain of its place, one of its matrix terms and one
+        // of its opacity, the eased span one step on the runtime's curve of
+        // the same easing.
         {"placed",
          [&] {
              keys({4, 3, 0});
@@ -2321,18 +2354,22 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
              Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
              Main().AddShapeParent(button);
+             // Half clear all along: its opacity set and held to its last frame.
              for (auto [k, x] : {std::pair{0, 450.0f}, {1, 520.0f}, {2, 520.0f}})
-                 Place<CButtonByFrame>(button, k, x, 100 + 60.0f * k);
+                 Place<CButtonByFrame>(button, k, x, 100 + 60.0f * k)->SetBodyTransparency(128);
          },
-         {".tw(Tw.get(mc", ".tw(Tw.get(btn", ".set({mx:", "{mx:", "},1).t({ma:"},
+         {".tw(Tw.get(mc", ".tw(Tw.get(btn", "mc0.set({x:-154,y:-53});", ".t({x:-54,y:117},4,createjs.Ease.quadOut)",
+          ".t({ma:1,mb:0,mc:0,md:1},4,createjs.Ease.quadOut)", ".t({alpha:1},4,createjs.Ease.quadOut)",
+          "btn0.alpha = 0.498039;\r\n_m.tw(Tw.get(btn0).t({alpha:0.5},9));"},
          30,
          true,
          // On the own runtime the clip is one container whose terms tween
          // through its key frames, one call a term; the button keeps its states.
          {" = D.c();", ".K([0,5,-9],['ms','mr','x','y','alpha'],[1,0,121,97,1,0.866,0.5,351,167,0.608,", "btn0.up = "}},
         // A clip that leaves the stage for a key frame and is placed again:
-        // gone through the key frame it is missing from, then a new instance
-        // in a gap-kept add of its own.
+        // one instance, gone through the key frame it is missing from; its
+        // place waits out the gap and steps over the frames from that key
+        // frame to the next.
         {"re-placed",
          [&] {
              keys({3, 2, 0});
@@ -2344,11 +2381,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (int k : {0, 1, 2})
                  Polygon(Main(), d, k, 450, 100, 5, 30, 0x2060A0);
          },
-         {".add(mc0,[0,4]);", ".add(mc1,[7,8]);"},
-         30,
-         true,
-         {},
-         2},
+         {"_m.add(mc0,[0,4,7,8]);", "_m.tw(Tw.get(mc0).w(4).t({x:96,y:47},3));"}},
         // A clip holding a square and a turned clip of a triangle, moving:
         // on the own runtime containers within a container.
         {"nested",
@@ -2401,8 +2434,12 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              flat->SetSymbolScaleY(0.7f);
              flat->SetBodyTransparency(128);
          },
-         // Each frame's terms as the stage has them, the key frames' as set.
-         {"mc0.keys([[0,0.5,0,0,0.5,", "[3,0,2,-3,0,", "[6,-0.2004,0,0,0.7,"}},
+         // The first span's terms a step a frame as the stage has them (the
+         // runtime has no easing of that curve), the key frames' as set, its
+         // place to two decimals; the second span one step eased out, the
+         // opacity held until it.
+         {"mc0.set({ma:0.5,mb:0,mc:0,md:0.5});", ".t({ma:0,mb:2,mc:-3,md:0},1)", ".t({x:-0.87,y:-7.96},1)",
+          ".t({ma:-0.2004,mb:0,mc:0,md:0.7},3,createjs.Ease.quadOut)", ".w(3).t({alpha:0.5},3,createjs.Ease.quadOut)"}},
         // A picture as imported and a diamond filled with it, crossing the
         // stage together and then held: each one object whose place is
         // chained, the picture moving with its shape.
@@ -2462,8 +2499,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          true,
          {"$b,\"pictured-quads.png\",[1.5,0.4,-0.2,0.8,"}},
         // An octagon moving and growing under a still round mask, then
-        // eased: one object drawn through one mask, its eased span sampled
-        // through the same mask.
+        // eased by a curve the runtime has no easing for: one object drawn
+        // through one mask, its eased span sampled through the same mask.
         {"masked",
          [&] {
              NSidedShape* under = Definition(Main(), "under");
@@ -2484,7 +2521,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                      r->GetVertexAt(i)->SetY(220 + radius * std::sin(a));
                  }
              }
-             Main().m_KeyFrames.GetAt(1)->FindShapeByDefinition(under)->SetEasing(2);
+             Main().m_KeyFrames.GetAt(1)->FindShapeByDefinition(under)->SetEasing(17);
              int k = 0;
              for (int t : {4, 3, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);

@@ -36,6 +36,7 @@
 #include "model/action/ActionOutput.h"
 #include "model/effect/Effect.h"
 #include "model/effect/EffectFactory.h"
+#include "model/easing/EasingEqn.h"
 #include "model/gradient/Gradient.h"
 #include "model/tween/TweenShapeWV.h"
 #include "model/movie/VKeyFrame.h"
@@ -516,18 +517,44 @@ PathItems MakePathItems(const SwfOutline& o, float ox, float oy, int precision)
     return p;
 }
 
+// The easing argument of a step: empty for a straight one.
+std::string EaseText(const char* ease)
+{
+    return ease ? std::string(",") + ease : std::string();
+}
+
 // Appends one step to a chain of `name`, the chain begun on its first step:
 // a wait from the chain's last step to `from`, then `step` over `frames`;
 // the chain's last step then ends at `to`.
 void ChainStep(std::string& chain, int& end, const std::string& timeline, const std::string& name, int from, int to,
-               const std::string& step, int frames)
+               const std::string& step, int frames, const char* ease = nullptr)
 {
     if (chain.empty())
         chain = timeline + ".tw(Tw.get(" + name + ")";
     if (from > end)
         chain += ".w(" + std::to_string(from - end) + ")";
-    chain += ".t({" + step + "}," + std::to_string(frames) + ")";
+    chain += ".t({" + step + "}," + std::to_string(frames) + EaseText(ease) + ")";
     end = to;
+}
+
+// The runtime's easing function of the same curve as the stage's easing
+// `kind`; null for linear and for the kinds a page samples frame by frame.
+const char* RuntimeEaseName(int kind)
+{
+    static const char* const kNames[] = {
+        nullptr,
+        "createjs.Ease.quadIn",   "createjs.Ease.quadOut",   "createjs.Ease.quadInOut",
+        "createjs.Ease.cubicIn",  "createjs.Ease.cubicOut",  "createjs.Ease.cubicInOut",
+        "createjs.Ease.quartIn",  "createjs.Ease.quartOut",  "createjs.Ease.quartInOut",
+        "createjs.Ease.quintIn",  "createjs.Ease.quintOut",  "createjs.Ease.quintInOut",
+        "createjs.Ease.sineIn",   "createjs.Ease.sineOut",   "createjs.Ease.sineInOut",
+        nullptr,                  nullptr,                   nullptr,
+        "createjs.Ease.circIn",   "createjs.Ease.circOut",   "createjs.Ease.circInOut",
+        nullptr,                  nullptr,                   nullptr,
+        nullptr,                  nullptr,                   nullptr,
+        "createjs.Ease.bounceIn", "createjs.Ease.bounceOut", "createjs.Ease.bounceInOut",
+    };
+    return kind > 0 && kind < static_cast<int>(std::size(kNames)) ? kNames[kind] : nullptr;
 }
 
 // One step of a path number's chain: a wait (no value) or a morph to the
@@ -535,6 +562,8 @@ void ChainStep(std::string& chain, int& end, const std::string& timeline, const 
 struct NumberStep {
     std::string value;
     int frames = 0;
+    // The runtime's easing of the step, null for a straight one.
+    const char* ease = nullptr;
 };
 
 std::string StepsText(const std::vector<NumberStep>& steps)
@@ -542,7 +571,7 @@ std::string StepsText(const std::vector<NumberStep>& steps)
     std::string text;
     for (const NumberStep& step : steps)
         text += step.value.empty() ? ".w(" + std::to_string(step.frames) + ")"
-                                   : ".m(" + step.value + "," + std::to_string(step.frames) + ")";
+                                   : ".m(" + step.value + "," + std::to_string(step.frames) + EaseText(step.ease) + ")";
     return text;
 }
 
@@ -597,6 +626,53 @@ std::vector<NumberStep> NumberSteps(const std::vector<std::optional<float>>& val
     return steps;
 }
 
+// The morph chain of one path number, as its key frames come: a step to
+// each change, the frames it holds between changes written as one step to
+// the value it holds.
+struct MorphValue {
+    float last = 0;
+    int stepEnd = 0, sameRun = 0, held = 0;
+    bool started = false;
+    // The easing of the span the number last stepped or held in.
+    const char* ease = nullptr;
+    std::vector<NumberStep> steps;  // the chain's
+
+    // The number's value at the key frame at frame `to`, reached over
+    // `frames` from frame `from`, the span eased by `spanEase`.
+    void Take(float value, int from, int to, int frames, const char* spanEase, int precision)
+    {
+        const bool changed = value != last;
+        if (!changed && !started)
+            return;
+        const std::string number = PathNumber(value, precision);
+        if (!started) {
+            steps.clear();
+            if (from != stepEnd)
+                steps.push_back({{}, from - stepEnd});
+            steps.push_back({number, frames, spanEase});
+            sameRun = held = 0;
+        } else {
+            sameRun = changed ? 0 : sameRun + 1;
+            if (sameRun == 0) {
+                if (held > 0)
+                    steps.push_back({PathNumber(last, precision), held, ease});
+                held = 0;
+                if (from != stepEnd)
+                    steps.push_back({{}, from - stepEnd});
+                steps.push_back({number, frames, spanEase});
+            } else if (sameRun == 1) {
+                held = frames;
+            } else {
+                held += frames;
+            }
+        }
+        stepEnd = to;
+        started = true;
+        last = value;
+        ease = spanEase;
+    }
+};
+
 // Chains of path numbers ("$:" targets), written once all of a shape's are
 // known: numbers whose chains wait and step alike share one chain with an
 // array of the numbers and one of their values at each step. A moving
@@ -604,13 +680,14 @@ std::vector<NumberStep> NumberSteps(const std::vector<std::optional<float>>& val
 class NumberChains {
 public:
     void Add(std::size_t number, std::vector<NumberStep> steps) { m_Chains.push_back({number, std::move(steps)}); }
-    void Write(std::ostream& out, const std::string& timeline, const std::string& name) const
+    // Without `grouped` each number has a chain of its own.
+    void Write(std::ostream& out, const std::string& timeline, const std::string& name, bool grouped = true) const
     {
         // Chains wait and step alike when their steps' kinds and frames are
         // the same.
         auto alike = [](const std::vector<NumberStep>& a, const std::vector<NumberStep>& b) {
             return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const NumberStep& x, const NumberStep& y) {
-                return x.value.empty() == y.value.empty() && x.frames == y.frames;
+                return x.value.empty() == y.value.empty() && x.frames == y.frames && x.ease == y.ease;
             });
         };
         std::vector<bool> written(m_Chains.size(), false);
@@ -618,7 +695,7 @@ public:
             if (written[i])
                 continue;
             std::vector<std::size_t> group{i};
-            for (std::size_t j = i + 1; j < m_Chains.size(); ++j)
+            for (std::size_t j = i + 1; j < m_Chains.size() && grouped; ++j)
                 if (!written[j] && alike(m_Chains[j].second, m_Chains[i].second))
                     group.push_back(j);
             for (std::size_t j : group)
@@ -658,7 +735,7 @@ public:
                 out << (changes ? ".d([" : ".m([");
                 for (std::size_t j = 0; j < row.size(); ++j)
                     out << (j ? "," : "") << row[j];
-                out << "]," << step.frames << ")";
+                out << "]," << step.frames << EaseText(step.ease) << ")";
                 before = k;
             }
             out << ");\r\n";
@@ -730,6 +807,8 @@ private:
     // A drawn symbol's body colour by frame, [frame, colour]: its drawing
     // (the object's inner vector) takes it.
     std::map<std::string, std::vector<std::pair<int, unsigned>>> m_Tints;
+    // Each placed object's eased spans: [first frame] = (easing kind, frames).
+    std::map<std::string, std::map<int, std::pair<int, int>>> m_Eases;
     // Drawn symbols filled with a gradient: the stage draws its bands, the
     // symbol's colour shows nowhere.
     std::set<std::string> m_Untinted;
@@ -972,11 +1051,11 @@ void TimelineWriter::WriteTimeline()
                                 field != m_C.placedFields.end();
             std::string name;
             bool ok = false;
-            // A placed object that the key frame before held too is the
-            // same instance: its timeline plays on, through the same mask.
+            // A placed object that an earlier key frame held is the same
+            // instance, through the same mask: its timeline goes on from
+            // where it was, its add line lists each run of frames showing it.
             auto kept = placed ? m_Instances.find(&d) : m_Instances.end();
-            const bool keeps = kept != m_Instances.end() && kept->second.last + 1 == n &&
-                               SameMask(kept->second.mask, record, n);
+            const bool keeps = kept != m_Instances.end() && SameMask(kept->second.mask, record, n);
             if (keeps) {
                 name = kept->second.name;
                 kept->second.last = n;
@@ -1414,14 +1493,7 @@ void TimelineWriter::PrepareChains()
         // Frames on which the object shows: [first, last] pairs.
         ShownFrames frames;
         auto show = [&](int a, int b) { frames.Add(a, b); };
-        // The morph chain of each path number, as the steps come.
-        struct Value {
-            float last = 0;
-            int stepEnd = 0, sameRun = 0, held = 0;
-            bool started = false;
-            std::vector<NumberStep> steps;  // the chain's
-        };
-        std::vector<Value> values(f.path.values.size());
+        std::vector<MorphValue> values(f.path.values.size());
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i].last = f.path.values[i];
         // The border's width chains as the alpha does.
@@ -1474,12 +1546,16 @@ void TimelineWriter::PrepareChains()
             auto span = previousKey + 1 == n ? chain.spans.find(previousKey) : chain.spans.end();
             const Key& from = chain.keys[previousKey];
             const bool sameLayout = key.path.layout == from.path.layout && key.path.values.size() == values.size();
-            bool linear = sameLayout && span != chain.spans.end();
-            if (linear) {
+            // Whether the stage's in-betweens blend the key frames along
+            // `curve` (null: straight).
+            auto blends = [&](const CEasingEqn* curve) {
+                bool linear = true;
                 const std::vector<Step>& steps = span->second;
                 const float total = static_cast<float>(steps.size() + 1);
                 for (std::size_t s = 0; s < steps.size() && linear; ++s) {
-                    const float q = static_cast<float>(s + 1) / total;
+                    float q = static_cast<float>(s + 1) / total;
+                    if (curve)
+                        q = static_cast<float>(curve->Evaluate(q));
                     const PathItems& p = steps[s].path;
                     if (p.layout != from.path.layout || p.values.size() != values.size()) {
                         linear = false;
@@ -1497,7 +1573,15 @@ void TimelineWriter::PrepareChains()
                     linear = linear && std::fabs(from.alpha + (key.alpha - from.alpha) * q - alpha) <= 0.02f;
                     linear = linear && std::fabs(from.width + (key.width - from.width) * q - steps[s].style.thickness) <= 0.75f;
                 }
-            }
+                return linear;
+            };
+            bool linear = sameLayout && span != chain.spans.end() && blends(nullptr);
+            // An easing the runtime has: one eased step.
+            const int kind = from.record->GetEasing();
+            const char* ease = nullptr;
+            if (!linear && sameLayout && span != chain.spans.end() && RuntimeEaseName(kind) &&
+                blends(StandardEasingEqns().at(static_cast<std::size_t>(kind)).get()))
+                linear = true, ease = RuntimeEaseName(kind);
             if (span != chain.spans.end()) {
                 if (linear) {
                     show(previous + 1, F - 1);
@@ -1518,52 +1602,23 @@ void TimelineWriter::PrepareChains()
                 layoutKept = false;
                 break;
             }
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                Value& v = values[i];
-                const float value = key.path.values[i];
-                const bool changed = value != v.last;
-                if (!changed && !v.started)
-                    continue;
-                const std::string number = PathNumber(value, m_C.precision);
-                if (!v.started) {
-                    v.steps.clear();
-                    if (previous != v.stepEnd)
-                        v.steps.push_back({{}, previous - v.stepEnd});
-                    v.steps.push_back({number, dFrames});
-                    v.sameRun = v.held = 0;
-                } else {
-                    v.sameRun = changed ? 0 : v.sameRun + 1;
-                    if (v.sameRun == 0) {
-                        if (v.held > 0)
-                            v.steps.push_back({PathNumber(v.last, m_C.precision), v.held});
-                        v.held = 0;
-                        if (previous != v.stepEnd)
-                            v.steps.push_back({{}, previous - v.stepEnd});
-                        v.steps.push_back({number, dFrames});
-                    } else if (v.sameRun == 1) {
-                        v.held = dFrames;
-                    } else {
-                        v.held += dFrames;
-                    }
-                }
-                v.stepEnd = F;
-                v.started = true;
-                v.last = value;
-            }
+            for (std::size_t i = 0; i < values.size(); ++i)
+                values[i].Take(key.path.values[i], previous, F, dFrames, ease, m_C.precision);
             if (style.filled && (key.colour != lastColour || !colourChain.empty())) {
                 ChainStep(colourChain, colourEnd, m_Timeline, name, previous, F,
                           "r:" + std::to_string(key.colour & 0xFF) + ",g:" + std::to_string((key.colour >> 8) & 0xFF) +
                               ",b:" + std::to_string(key.colour >> 16),
-                          dFrames);
+                          dFrames, ease);
                 lastColour = key.colour;
             }
             if (key.alpha != lastAlpha || !alphaChain.empty()) {
                 ChainStep(alphaChain, alphaEnd, m_Timeline, name, previous, F, "alpha:" + ShortNumber(key.alpha),
-                          dFrames);
+                          dFrames, ease);
                 lastAlpha = key.alpha;
             }
             if (key.width != lastWidth || !widthChain.empty()) {
-                ChainStep(widthChain, widthEnd, m_Timeline, name, previous, F, "lw:" + ShortNumber(key.width), dFrames);
+                ChainStep(widthChain, widthEnd, m_Timeline, name, previous, F, "lw:" + ShortNumber(key.width), dFrames,
+                           ease);
                 lastWidth = key.width;
             }
             previous = F;
@@ -1576,12 +1631,12 @@ void TimelineWriter::PrepareChains()
                 out << *c << ");\r\n";
         NumberChains chains;  // the layout kept: the first key frame's numbers
         for (std::size_t i = 0; i < values.size(); ++i)
-            if (Value& v = values[i]; v.started) {
+            if (MorphValue& v = values[i]; v.started) {
                 if (v.held > 0)
-                    v.steps.push_back({PathNumber(v.last, m_C.precision), v.held});
+                    v.steps.push_back({PathNumber(v.last, m_C.precision), v.held, v.ease});
                 chains.Add(f.path.numbers[i], std::move(v.steps));
             }
-        chains.Write(out, m_Timeline, name);
+        chains.Write(out, m_Timeline, name, false);
         out << AddLine(name, frames) << sampled.str();
         m_Chains[d] = out.str();
     }
@@ -1684,6 +1739,9 @@ void TimelineWriter::PrepareTextChains()
     // colour straight; its place and opacity may take any path, sampled at
     // each step.
     std::map<const CShapeParent*, std::vector<bool>> tweened, easedColours;
+    // Spans along an easing the runtime has, by key frame: the easing; and
+    // those whose colour alone blends so.
+    std::map<const CShapeParent*, std::map<std::size_t, int>> easedSpans, easedTints;
     std::map<const CShapeParent*, std::vector<std::vector<Key>>> stepped;
     for (std::size_t n = 0; n + 1 < K && !texts.empty(); ++n) {
         const int tweens = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->GetTweens();
@@ -1696,6 +1754,12 @@ void TimelineWriter::PrepareTextChains()
             const Key& b = it->second[n + 1];
             CTweenShape* tween = a.record ? built.FindFrom(a.record) : nullptr;
             bool straight = true, linear = true, eased = false;
+            // Whether the colour blends along the curve of the span's easing,
+            // when the runtime has it.
+            const int kind = a.record ? a.record->GetEasing() : 0;
+            const CEasingEqn* tintCurve =
+                RuntimeEaseName(kind) ? StandardEasingEqns().at(static_cast<std::size_t>(kind)).get() : nullptr;
+            bool tintAlong = tintCurve != nullptr;
             std::vector<Key> steps;
             for (int step = 1; tween && b.record && step <= tweens && straight; ++step) {
                 const std::unique_ptr<ShapeByFrame> state(tween->CreateFrameState(step));
@@ -1715,6 +1779,12 @@ void TimelineWriter::PrepareTextChains()
                     const float from = static_cast<float>((a.colour >> shift) & 0xFF);
                     const float to = static_cast<float>((b.colour >> shift) & 0xFF);
                     blended = blended && std::fabs(static_cast<float>((c >> shift) & 0xFF) - (from + (to - from) * q)) <= 2.0f;
+                }
+                for (int shift = 0; shift < 24 && tintAlong; shift += 8) {
+                    const float from = static_cast<float>((a.colour >> shift) & 0xFF);
+                    const float to = static_cast<float>((b.colour >> shift) & 0xFF);
+                    const auto qe = static_cast<float>(tintCurve->Evaluate(q));
+                    tintAlong = std::fabs(static_cast<float>((c >> shift) & 0xFF) - (from + (to - from) * qe)) <= 2.0f;
                 }
                 // A colour that does not blend straight takes a step a frame.
                 at.colour = c;
@@ -1736,10 +1806,29 @@ void TimelineWriter::PrepareTextChains()
             tinted.resize(K, false);
             tinted[n] = eased;
             // A straight span is one step from key frame to key frame: its
-            // steps on the line, not on the whole pixels of their boxes.
-            if (linear)
+            // steps on the line, not on the whole pixels of their boxes; so
+            // is a span along the curve of an easing the runtime has.
+            if (eased && tintAlong)
+                easedTints[it->first][n] = kind;
+            const CEasingEqn* curve = nullptr;
+            if (!linear && tween && RuntimeEaseName(kind)) {
+                curve = StandardEasingEqns().at(static_cast<std::size_t>(kind)).get();
+                for (std::size_t i = 0; i < steps.size() && curve; ++i) {
+                    const auto q = static_cast<float>(
+                        curve->Evaluate(static_cast<float>(i + 1) / static_cast<float>(tweens + 1)));
+                    if (std::fabs(steps[i].x - (a.x + (b.x - a.x) * q)) > 1.0f ||
+                        std::fabs(steps[i].y - (a.y + (b.y - a.y) * q)) > 1.0f ||
+                        std::fabs(steps[i].alpha - (a.alpha + (b.alpha - a.alpha) * q)) > 0.02f)
+                        curve = nullptr;
+                }
+                if (curve)
+                    easedSpans[it->first][n] = kind;
+            }
+            if (linear || curve)
                 for (std::size_t i = 0; i < steps.size(); ++i) {
-                    const float q = static_cast<float>(i + 1) / static_cast<float>(tweens + 1);
+                    float q = static_cast<float>(i + 1) / static_cast<float>(tweens + 1);
+                    if (curve)
+                        q = static_cast<float>(curve->Evaluate(q));
                     steps[i].x = a.x + (b.x - a.x) * q;
                     steps[i].y = a.y + (b.y - a.y) * q;
                     steps[i].alpha = a.alpha + (b.alpha - a.alpha) * q;
@@ -1816,19 +1905,23 @@ void TimelineWriter::PrepareTextChains()
                 return "r:" + std::to_string(c & 0xFF) + ",g:" + std::to_string((c >> 8) & 0xFF) +
                        ",b:" + std::to_string(c >> 16);
             };
-            const bool stepwise = spans[n - 1] && eased[n - 1];
+            const auto tintEase = easedTints[d].find(n - 1);
+            const char* tintName = tintEase == easedTints[d].end() ? nullptr : RuntimeEaseName(tintEase->second);
+            const bool stepwise = spans[n - 1] && eased[n - 1] && !tintName;
             if (stepwise)
                 for (const Key& at : steps[n - 1]) {
                     ChainStep(tint, tintEnd, m_Timeline, name, previous, previous + 1, rgb(at.colour), 1);
                     ++previous;
                 }
             if (key.colour != last_->colour || !tint.empty())
-                ChainStep(tint, tintEnd, m_Timeline, name, previous, F, rgb(key.colour), F - previous);
+                ChainStep(tint, tintEnd, m_Timeline, name, previous, F, rgb(key.colour), F - previous, tintName);
             last_ = &key;
             previous = F;
         }
         if (!tint.empty())
             out << tint << ");\r\n";
+        for (const auto& [n, kind] : easedSpans[d])
+            m_Eases[name][m_Start[m_KeyIndex[n]]] = {kind, static_cast<int>(steps[n].size()) + 1};
         m_Tracks.push_back({name, std::move(track)});
         out << AddLine(name, frames);
         m_Chains[d] = out.str();
@@ -2263,6 +2356,8 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
     auto track = std::find_if(m_Tracks.begin(), m_Tracks.end(), [&](const auto& t) { return t.first == name; });
     if (track == m_Tracks.end())
         track = m_Tracks.insert(m_Tracks.end(), {name, {}});
+    if (tween && steps > 0 && RuntimeEaseName(record.GetEasing()))
+        m_Eases[name][start] = {record.GetEasing(), steps + 1};
     for (int step = 0; step <= steps; ++step) {
         std::unique_ptr<ShapeByFrame> owned;
         const ShapeByFrame* state = &record;
@@ -2298,8 +2393,8 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
 }
 
 // A drawn symbol's colour as the stage blends it: a step for each straight
-// run of frames, on the symbol's drawing. Nothing for
-// a colour that never changes.
+// run of frames or span along the runtime's curve of its easing, on the
+// symbol's drawing. Nothing for a colour that never changes.
 void TimelineWriter::WriteTint(const std::string& name, const std::vector<std::pair<int, unsigned>>& samples)
 {
     if (std::all_of(samples.begin(), samples.end(), [&](const auto& s) { return s.second == samples[0].second; }))
@@ -2317,12 +2412,39 @@ void TimelineWriter::WriteTint(const std::string& name, const std::vector<std::p
         }
         return true;
     };
+    // The end of the span from `i` that an easing the runtime has blends
+    // along its curve, and the easing's name.
+    const auto eases = m_Eases.find(name);
+    auto eased = [&](std::size_t i, std::size_t& j) -> const char* {
+        if (eases == m_Eases.end())
+            return nullptr;
+        const auto span = eases->second.find(samples[i].first);
+        if (span == eases->second.end())
+            return nullptr;
+        const auto [kind, length] = span->second;
+        j = i + static_cast<std::size_t>(length);
+        if (j >= samples.size() || samples[j].first != samples[i].first + length)
+            return nullptr;
+        const CEasingEqn& curve = *StandardEasingEqns().at(static_cast<std::size_t>(kind));
+        for (std::size_t k = i + 1; k < j; ++k) {
+            const double q = curve.Evaluate(static_cast<float>(k - i) / static_cast<float>(length));
+            for (int c = 0; c < 3; ++c) {
+                const double a = channel(samples[i].second, c), b = channel(samples[j].second, c);
+                if (std::fabs(a + (b - a) * q - channel(samples[k].second, c)) > 1.5)
+                    return nullptr;
+            }
+        }
+        return RuntimeEaseName(kind);
+    };
     std::string chain;
     int end = 0;
     for (std::size_t i = 0; i + 1 < samples.size();) {
         std::size_t j = i + 1;
+        const char* ease = eased(i, j);
+        if (!ease)
+            j = i + 1;
         // A run of consecutive frames on one line is one step.
-        while (samples[j].first == samples[j - 1].first + 1 && j + 1 < samples.size() &&
+        while (!ease && samples[j].first == samples[j - 1].first + 1 && j + 1 < samples.size() &&
                samples[j + 1].first == samples[j].first + 1 && straight(i, j + 1))
             ++j;
         const unsigned c = samples[j].second;
@@ -2332,7 +2454,7 @@ void TimelineWriter::WriteTint(const std::string& name, const std::vector<std::p
             ChainStep(chain, end, m_Timeline, m_OwnDrawing.count(name) ? name : name + "_", from, samples[j].first,
                       "r:" + std::to_string(c & 0xFF) + ",g:" + std::to_string((c >> 8) & 0xFF) +
                           ",b:" + std::to_string(c >> 16),
-                      samples[j].first - from);
+                      samples[j].first - from, ease);
         i = j;
     }
     if (!chain.empty())
@@ -2340,28 +2462,59 @@ void TimelineWriter::WriteTint(const std::string& name, const std::vector<std::p
 }
 
 // A placed object whose samples lie on straight lines over runs of frames
-// is one chain: a step per run, each term moved evenly as the stage's
-// in-betweens move it. A span that eases, turns or curves has a one-frame
-// step per sample. An object with no such run keeps its list of samples.
+// is one object with chains: a step per run, each term moved evenly as the
+// stage's in-betweens move it; a span eased by a curve the runtime has is
+// one step along it. Any other span that eases, turns or curves has a
+// one-frame step per sample. An object with no such run keeps its list of
+// samples.
 void TimelineWriter::WriteTracks()
 {
-    static const char* const kTerms[] = {"ma", "mb", "mc", "md", "mx", "my", "alpha"};
+    static const char* const kTerms[] = {"ma", "mb", "mc", "md", "x", "y", "alpha"};
     // Matrix terms, pixels and opacity each as fine as the page shows them.
     static const double kNear[] = {0.002, 0.002, 0.002, 0.002, 0.1, 0.1, 0.004};
     for (const auto& [name, samples] : m_Tracks) {
-        if (const auto tint = m_Tints.find(name); tint != m_Tints.end() && !tint->second.empty())
-            WriteTint(name, tint->second);
-        if (samples.empty())
+        // The colour's chain follows the others.
+        auto tint = [&, &name = name]() {
+            if (const auto found = m_Tints.find(name); found != m_Tints.end() && !found->second.empty())
+                WriteTint(name, found->second);
+        };
+        if (samples.empty()) {
+            tint();
             continue;
+        }
+        const std::unique_ptr<CEasingEqn>* curve = nullptr;
         auto between = [&](std::size_t i, std::size_t k, std::size_t j) {
-            const double q = (samples[k][0] - samples[i][0]) / (samples[j][0] - samples[i][0]);
+            double q = (samples[k][0] - samples[i][0]) / (samples[j][0] - samples[i][0]);
+            if (curve)
+                q = (*curve)->Evaluate(static_cast<float>(q));
             for (int v = 1; v < 8; ++v)
                 if (std::fabs(samples[k][v] - (samples[i][v] + (samples[j][v] - samples[i][v]) * q)) > kNear[v - 1])
                     return false;
             return true;
         };
+        // The span an easing the runtime has moves along its curve from key
+        // frame to key frame is one eased step.
+        const auto eases = m_Eases.find(name);
+        auto easedRun = [&](std::size_t i) -> const char* {
+            if (eases == m_Eases.end())
+                return nullptr;
+            const auto span = eases->second.find(static_cast<int>(samples[i][0]));
+            if (span == eases->second.end())
+                return nullptr;
+            const auto [kind, length] = span->second;
+            const std::size_t j = i + static_cast<std::size_t>(length);
+            if (j >= samples.size() || samples[j][0] != samples[i][0] + length)
+                return nullptr;
+            curve = &StandardEasingEqns().at(static_cast<std::size_t>(kind));
+            bool along = true;
+            for (std::size_t k = i + 1; k < j && along; ++k)
+                along = between(i, k, j);
+            curve = nullptr;
+            return along ? RuntimeEaseName(kind) : nullptr;
+        };
         // Runs of consecutive frames on one line: each run's last sample.
         std::vector<std::size_t> ends;
+        std::map<std::size_t, const char*> easedEnds;
         bool merged = false;
         auto still = [&](std::size_t i, std::size_t k) {
             for (int v = 1; v < 8; ++v)
@@ -2371,7 +2524,10 @@ void TimelineWriter::WriteTracks()
         };
         for (std::size_t i = 0; i + 1 < samples.size();) {
             std::size_t j = i + 1;
-            if (samples[j][0] == samples[i][0] + 1) {
+            if (const char* ease = easedRun(i)) {
+                j = i + static_cast<std::size_t>(eases->second.at(static_cast<int>(samples[i][0])).second);
+                easedEnds[j] = ease;
+            } else if (samples[j][0] == samples[i][0] + 1) {
                 // While every sample of the run equals its first, each lies
                 // on the line exactly: a long still run is not checked
                 // again at every step.
@@ -2390,8 +2546,11 @@ void TimelineWriter::WriteTracks()
             ends.push_back(j);
             i = j;
         }
-        auto term = [&](const std::array<double, 8>& e, int v) {
-            return kTerms[v - 1] + std::string(":") + (v == 7 ? ShortNumber(e[v]) : PlainFloat(e[v]));
+        // In a chain's steps the place and the opacity to two decimals, in
+        // a set line as the number reads.
+        auto term = [&](const std::array<double, 8>& e, int v, bool chained = true) {
+            const bool decimals = chained && v >= 5;
+            return kTerms[v - 1] + std::string(":") + (decimals ? ShortNumber(e[v]) : PlainFloat(e[v]));
         };
         // The samples as a list of keys, each frame's terms at once; or the
         // first place and a chain of steps, each naming the terms that
@@ -2408,39 +2567,83 @@ void TimelineWriter::WriteTracks()
             }
             keys << "]);\r\n";
         }
-        std::ostringstream placed;
-        // An object's matrix starts as identity and it starts opaque: the
-        // first place names its other terms only.
+        // Chains by group: place, matrix terms and opacity, each stepping
+        // where it changes and at every run after, once it has begun. Place
+        // and matrix are always set first; an opacity when it steps, else
+        // held as it stands.
+        struct Group {
+            int first, last;
+            std::string chain;
+            int end = 0;
+            std::size_t at = 0;
+        };
+        Group groups[] = {{5, 6, {}, 0, 0}, {1, 4, {}, 0, 0}, {7, 7, {}, 0, 0}};
+        auto changed = [&](const Group& g, std::size_t a, std::size_t b) {
+            for (int v = g.first; v <= g.last; ++v)
+                if (term(samples[a], v) != term(samples[b], v))
+                    return true;
+            return false;
+        };
+        // Whether a sample's terms of a group are the object's own (identity,
+        // opaque): a begun chain holding them adds no step.
         static const char* const kRest[] = {"1", "0", "0", "1", nullptr, nullptr, "1"};
-        std::string first;
-        for (int v = 1; v < 8; ++v) {
-            const std::string t = term(samples[0], v), rest = kRest[v - 1] ? kRest[v - 1] : "";
-            const std::string name = kTerms[v - 1];
-            if (rest.empty() || (t != name + ":" + rest && !(rest == "0" && t == name + ":-0")))
-                first += (first.empty() ? "" : ",") + t;
+        auto rests = [&](const Group& g, std::size_t k) {
+            for (int v = g.first; v <= g.last; ++v) {
+                const char* rest = kRest[v - 1];
+                const std::string t = term(samples[k], v), own = kTerms[v - 1] + std::string(":");
+                if (!rest || (t != own + rest && !(std::string(rest) == "0" && t == own + "-0")))
+                    return false;
+            }
+            return true;
+        };
+        auto values = [&](const Group& g, std::size_t k, bool chained = true) {
+            std::string text;
+            for (int v = g.first; v <= g.last; ++v)
+                text += (text.empty() ? "" : ",") + term(samples[k], v, chained);
+            return text;
+        };
+        std::ostringstream sets, placed;
+        for (Group& g : groups) {
+            for (const std::size_t j : ends) {
+                const bool step = changed(g, g.at, j) || (!g.chain.empty() && (g.first == 5 || !rests(g, j)));
+                const int to = static_cast<int>(samples[j][0]);
+                // A held key frame keeps its place, then takes the next on
+                // the sample's frame; across key frames the object is not
+                // shown it moves from the last of them to the sample, unseen.
+                int from = samples[j][0] == samples[g.at][0] + 1 || j > g.at + 1
+                               ? static_cast<int>(samples[g.at][0])
+                               : to - 1;
+                if (j == g.at + 1)
+                    for (const int key : m_Start)
+                        if (key > samples[g.at][0] && key < to)
+                            from = key;
+                if (step) {
+                    const auto eased = easedEnds.find(j);
+                    ChainStep(g.chain, g.end, m_Timeline, name, from, to, values(g, j), to - from,
+                              eased == easedEnds.end() ? nullptr : eased->second);
+                }
+                g.at = j;
+            }
+            if (g.chain.empty() && g.first == 7 && !rests(g, 0) && m_C.onlyKeyFrame < 0) {
+                // An opacity that never changes, held to the last frame; a
+                // still page sets it.
+                const int from = static_cast<int>(samples[0][0]), to = static_cast<int>(samples.back()[0]);
+                placed << name << ".alpha = " << PlainFloat(samples[0][7]) << ";\r\n"
+                       << m_Timeline << ".tw(Tw.get(" << name << ")" << (from ? ".w(" + std::to_string(from) + ")" : "")
+                       << ".t({alpha:" << ShortNumber(samples[0][7]) << "}," << to - from << "));\r\n";
+                continue;
+            }
+            // The matrix is set even as identity: the object is then placed
+            // by its terms alone, as the stage places it (a text's own
+            // anchor does not move it).
+            if (!g.chain.empty() || g.first != 7 || !rests(g, 0))
+                sets << name << ".set({" << values(g, 0, false) << "});\r\n";
+            if (!g.chain.empty())
+                placed << g.chain << ");\r\n";
         }
-        placed << name << ".set({" << first << "});\r\n";
-        std::string chain;
-        int end = 0;
-        std::size_t at = 0;
-        for (const std::size_t j : ends) {
-            std::string step;
-            for (int v = 1; v < 8; ++v)
-                if (term(samples[j], v) != term(samples[at], v))
-                    step += (step.empty() ? "" : ",") + term(samples[j], v);
-            const int to = static_cast<int>(samples[j][0]);
-            // Across frames the object is not shown it keeps its place, then
-            // takes the next on the sample's frame.
-            const int from = samples[j][0] == samples[at][0] + 1 || j > at + 1 ? static_cast<int>(samples[at][0])
-                                                                                   : to - 1;
-            if (!step.empty())
-                ChainStep(chain, end, m_Timeline, name, from, to, step, to - from);
-            at = j;
-        }
-        if (!chain.empty())
-            placed << chain << ");\r\n";
-        const std::string chained = placed.str(), listed = keys.str();
-        m_Out << (merged || chained.size() < listed.size() ? chained : listed);
+        const std::string chained = sets.str() + placed.str(), listed = keys.str();
+        m_Out << (merged || samples.size() == 1 || chained.size() < listed.size() ? chained : listed);
+        tint();
     }
 }
 
@@ -2697,7 +2900,7 @@ bool TimelineWriter::DeclareButton(ShapeByFrame& record, const std::string& name
                         const int t = std::clamp(r->GetBodyTransparency(), 0, 255);
                         m_Out << state << ".set({ma:" << PlainFloat(m.m_Sx) << ",mb:" << PlainFloat(m.m_Cos)
                               << ",mc:" << PlainFloat(m.m_Sin) << ",md:" << PlainFloat(m.m_Sy)
-                              << ",mx:" << PlainFloat(r->GetXTranslate()) << ",my:" << PlainFloat(r->GetYTranslate())
+                              << ",x:" << PlainFloat(r->GetXTranslate()) << ",y:" << PlainFloat(r->GetYTranslate())
                               << ",alpha:" << ShortNumber(1.0 - t / 255.0) << "});\r\n";
                     }
                 } else {
