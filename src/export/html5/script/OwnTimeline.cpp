@@ -958,7 +958,7 @@ Sample OwnWriter::SampleOf(const ShapeByFrame& r) const
     else
         s.y = r.GetYTranslate() - static_cast<float>(m_Y0) - 1;
     // A symbol and a button stand by their own origin, as the stage has it.
-    if (d && d->IsNonText())
+    if (d && (d->IsNonText() || d->IsButton()))
         s.y += 1;
     CPlacementMatrix m;
     if (const auto* placed = dynamic_cast<const CSymbolPlacement*>(&r))
@@ -2634,8 +2634,9 @@ bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
     for (int k = first; k < last && !turns && !d.IsVectorShape(); ++k)
         if (const ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d); dynamic_cast<const CSymbolPlacement*>(r))
             turns = r->GetEasing() != 0 && T(k) > 0;
-    (void)turns;
-    return IsPlainClip(d);
+    return IsPlainClip(d) || turns ||
+           (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)) ||
+           (d.IsText() && !d.IsTextField() && d.GetSpinRotateEffectCount() > 0);
 }
 
 void OwnWriter::WriteObject(CShapeParent& d)
@@ -2799,9 +2800,9 @@ void OwnWriter::WriteObject(CShapeParent& d)
                 // A fade of its own, over the object's transparency and its
                 // tweens: the stage draws the product of the two.
                 if (e->IsFadeIn())
-                    m_Out << head << ",'alpha',0," << (cut ? v(0, 1) : "1") << ");" << kOwnEol;
+                    m_Out << head << ",'fade',0," << (cut ? v(0, 1) : "1") << ");" << kOwnEol;
                 else if (e->IsFadeOut())
-                    m_Out << head << ",'alpha',1,0);" << kOwnEol;
+                    m_Out << head << ",'fade',1,0);" << kOwnEol;
                 else if (e->IsExpand())
                     m_Out << head2 << ",'scaleX',.05," << (cut ? v(0.05f, 1) : "1") << ",'scaleY',.05,"
                           << (cut ? v(0.05f, 1) : "1") << ");" << kOwnEol;
