@@ -1885,6 +1885,25 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
         for (int index = 0; index <= 8; ++index)
             HoldOn(page, own, zev, "symbol-transitions-" + name + "-" + std::to_string(index + 1), index, 30);
     }
+    // A text zooming in over two of three key frames on the own runtime: by
+    // the transition's factor, done on the last key frame's first frame as
+    // the stage has it, not a frame later.
+    NewDocument();
+    CShapeText* text = OutlinedText("Zoom", 700, 40);
+    auto* zoom = new CZoomIn;
+    zoom->SetZoomPercent(200);
+    zoom->SetKeyFrameCount(2);
+    text->AddTransition(zoom);
+    Place<CTextByFrame>(text, 0, static_cast<float>(left + 230), static_cast<float>(top + 200));
+    for (int k = 1; k < 3; ++k)
+        Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+    for (int k = 0; k < 3; ++k)
+        m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+    fs::path zev;
+    json& zoomed = ExportByCommand(folder, "zoomed-text", 1, zev);
+    // Its first frames stand up to 2 pixels off, the box's centre kept whole.
+    for (int index : {6, 7, 8})
+        HoldOn(zoomed, 1, zev, "symbol-transitions-zoomed-text-" + std::to_string(index + 1), index, 30);
     m_Doc.m_Html5Export = 0;
     Run();
     JudgeHolds(true);

@@ -2777,7 +2777,12 @@ void OwnWriter::WriteObject(CShapeParent& d)
                 const int n = e->GetKeyFrameCount();
                 int a = 0, b = 0;
                 bool cut = false;
-                if (e->AppliesAtStart()) {
+                if (e->AppliesAtStart() && n > 0 && k + n <= last) {
+                    // The stage ends it on the first frame of its last key
+                    // frame, at its full value.
+                    a = w;
+                    b = m_S[k + n];
+                } else if (e->AppliesAtStart()) {
                     a = b = w;
                     for (int j = k, counted = 0; j <= last && counted <= n; ++j, ++counted)
                         b += (j == last ? 0 : T(j)) + 1;
