@@ -126,6 +126,28 @@ TEST_F(TweenedPage, ButtonStatesRepeatTheLastKeyFrameAndNumberTheirMembersOn)
         EXPECT_NE(own.find(form), std::string::npos) << form << "\n" << own;
 }
 
+// A button moving on the own runtime stands by its translation, as its
+// symbol draws on the stage, not a pixel above it.
+TEST_F(TweenedPage, AMovingButtonStandsByItsTranslation)
+{
+    auto* b = new CShapeButton("moving");
+    b->InitMovie(m_Doc);
+    b->m_Visible = 1;
+    Main().AddShapeParent(b);
+    CZevMovie& states = *b->GetMovie();
+    states.AddKeyFrame(CVKeyFrame::CreateEmpty());
+    Polygon(states, Definition(states, "face"), 0, 0, 0, 4, 20, 0x3366CC);
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(9);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    Place<CButtonByFrame>(b, 0, 150, 200);
+    Place<CButtonByFrame>(b, 1, 250, 260);
+    const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+    const std::string own = Script(1);
+    const std::string tween = "btn0.t2(0,10,'x', " + std::to_string(150 - left) + "," + std::to_string(250 - left) +
+                              ",'y', " + std::to_string(200 - top) + "," + std::to_string(260 - top) + ");";
+    EXPECT_NE(own.find(tween), std::string::npos) << tween << "\n" << own;
+}
+
 // A text of several lines whose letters have no outlines in its font: one
 // container of line texts, one line step apart; an empty line only moves
 // the next one down.
