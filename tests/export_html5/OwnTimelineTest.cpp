@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ExportFixture.h"
+#include "model/effect/SimpleTransforms.h"
 #include "export/html5/page/PageWriter.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -146,6 +147,34 @@ TEST_F(TweenedPage, AMovingButtonStandsByItsTranslation)
     const std::string tween = "btn0.t2(0,10,'x', " + std::to_string(150 - left) + "," + std::to_string(250 - left) +
                               ",'y', " + std::to_string(200 - top) + "," + std::to_string(260 - top) + ");";
     EXPECT_NE(own.find(tween), std::string::npos) << tween << "\n" << own;
+}
+
+// A button spinning a full turn a key frame span: each half turn eased,
+// and where the object's life ends inside a turn it faces front again up
+// to its last frame, a call the line's end closes.
+TEST_F(TweenedPage, ASpinningButtonTurnsByHalvesAndEndsFacingFront)
+{
+    auto* b = new CShapeButton("spinning");
+    b->InitMovie(m_Doc);
+    b->m_Visible = 1;
+    Main().AddShapeParent(b);
+    CZevMovie& states = *b->GetMovie();
+    states.AddKeyFrame(CVKeyFrame::CreateEmpty());
+    Polygon(states, Definition(states, "face"), 0, 0, 0, 4, 20, 0x3366CC);
+    auto* spin = new CSpinEffect;
+    spin->SetDegrees(360);
+    b->AddSpinRotateEffect(spin);
+    m_Doc.AppendNewKeyFrame();
+    m_Doc.AppendNewKeyFrame();
+    int k = 0;
+    for (int tweens : {9, 3, 0}) {
+        m_Doc.GetKeyFrame(k)->SetTweensRaw(tweens);
+        Place<CButtonByFrame>(b, k++, 150, 200);
+    }
+    const std::string own = Script(1);
+    for (const char* line : {"btn0.t(0,5,'scaleX',1,-1,Ease.IN_OUT_COS);", "btn0.t(5,10,'scaleX',-1,1,Ease.IN_OUT_COS);",
+                             "btn0.t(10,14,'scaleX',1,1)\r\n", "btn0.t(10,15,'scaleX',1,-1,Ease.IN_OUT_COS);"})
+        EXPECT_NE(own.find(line), std::string::npos) << line << "\n" << own;
 }
 
 // A text of several lines whose letters have no outlines in its font: one

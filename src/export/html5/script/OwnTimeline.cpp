@@ -2851,7 +2851,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
                     a = b, b = a + half;
                     if (a < end - 1 && end - 1 < b)
                         m_Out << name << ".t(" << a << "," << (end - 1) << ","
-                              << (e->IsSpin() ? axis + ",1,1);" : std::string("'rotation',0,0);")) << kOwnEol;
+                              << (e->IsSpin() ? axis + ",1,1)" : std::string("'rotation',0,0);")) << kOwnEol;
                 }
             }
             continue;
