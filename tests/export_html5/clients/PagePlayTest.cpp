@@ -318,6 +318,16 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         plain->SetFillBitmapX(520);
         plain->SetFillBitmapY(120);
         m_Doc.GetKeyFrame(0)->AddShape(plain);
+        // The same picture half clear, as clear as its transparency says.
+        NSidedShape* half = Definition(Main(), "half clear");
+        half->SetFillBitmap(bitmap);
+        auto* clear = new NSidedByFrame(half, 0, 0, 0, 1);
+        for (auto [x, y] : {std::pair{520.0f, 200.0f}, {560.0f, 200.0f}, {560.0f, 240.0f}, {520.0f, 240.0f}})
+            clear->AddLineVertex(x, y, 0);
+        clear->SetFillBitmapX(520);
+        clear->SetFillBitmapY(200);
+        clear->SetBodyTransparency(128);
+        m_Doc.GetKeyFrame(0)->AddShape(clear);
         m_Upright = {520 - (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)),
                      120 - (203 - static_cast<int>(m_Doc.m_MovieHeight / 2))};
         Hold(Export("bitmap"), "bitmap", 0, 0, 0, 25);
@@ -328,7 +338,9 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         for (std::size_t at = page.find("=D.i(_preloader.getAsset("); at != std::string::npos;
              at = page.find("=D.i(_preloader.getAsset(", at + 1))
             ++images;
-        EXPECT_EQ(images, 2) << "the upright picture and the background: " << page;
+        EXPECT_EQ(images, 3) << "the upright pictures and the background: " << page;
+        EXPECT_NE(page.find("=D.i(_preloader.getAsset('"), std::string::npos) << page;
+        EXPECT_NE(page.find(".set({alpha:0.498039})"), std::string::npos) << page;
     }
 
     // A line of static text.
@@ -478,17 +490,18 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();
-    {
-        // The image object stands on the pixels of our frame's picture.
+    // The image objects stand on the pixels of our frame's pictures, the
+    // half clear one as clear.
+    for (int dy : {0, 80}) {
         std::string out;
         const std::string crop = " -crop 46x46+" + std::to_string(m_Upright.first - 3) + "+" +
-                                 std::to_string(m_Upright.second - 3) + " +repage ";
+                                 std::to_string(m_Upright.second + dy - 3) + " +repage ";
         RunCommand("convert '" + Output("bitmap-1.png").string() + "'" + crop + "'" +
                        Output("upright.png").string() + "' && convert '" + Output("bitmap-1-chromium.png").string() +
                        "'" + crop + "'" + Output("upright-chromium.png").string() + "' && compare -fuzz 4% -metric AE '" +
                        Output("upright.png").string() + "' '" + Output("upright-chromium.png").string() + "' null: 2>&1",
                    out);
-        EXPECT_EQ(out, "0") << out;
+        EXPECT_EQ(out, "0") << dy << ": " << out;
     }
     // The sound stands beside the page under its own name.
     const json& sources = report["pages"][m_SoundPage]["results"];

@@ -48,6 +48,14 @@ std::string JsString(std::string_view text)
     return out;
 }
 
+std::string JsSingleQuoted(std::string_view text)
+{
+    // Both quotes are escaped inside, so only the outer ones change.
+    std::string out = JsString(text);
+    out.front() = out.back() = '\'';
+    return out;
+}
+
 std::string CssString(std::string_view text)
 {
     std::string out = "\"";

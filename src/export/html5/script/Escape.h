@@ -15,6 +15,8 @@ namespace html5 {
 // A JavaScript string literal in double quotes, safe inside a <script>
 // element: "<" is written as \x3C, line breaks and other controls as escapes.
 std::string JsString(std::string_view text);
+// The same literal in single quotes.
+std::string JsSingleQuoted(std::string_view text);
 // A CSS string in double quotes; every character that could end it is a
 // hexadecimal escape.
 std::string CssString(std::string_view text);
