@@ -328,6 +328,15 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         clear->SetFillBitmapY(200);
         clear->SetBodyTransparency(128);
         m_Doc.GetKeyFrame(0)->AddShape(clear);
+        // An upright rectangle twice the picture's width shows it twice.
+        NSidedShape* wide = Definition(Main(), "twice as wide");
+        wide->SetFillBitmap(bitmap);
+        auto* tiled = new NSidedByFrame(wide, 0, 0, 0, 1);
+        for (auto [x, y] : {std::pair{420.0f, 280.0f}, {500.0f, 280.0f}, {500.0f, 320.0f}, {420.0f, 320.0f}})
+            tiled->AddLineVertex(x, y, 0);
+        tiled->SetFillBitmapX(420);
+        tiled->SetFillBitmapY(280);
+        m_Doc.GetKeyFrame(0)->AddShape(tiled);
         m_Upright = {520 - (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)),
                      120 - (203 - static_cast<int>(m_Doc.m_MovieHeight / 2))};
         Hold(Export("bitmap"), "bitmap", 0, 0, 0, 25);
@@ -490,18 +499,20 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();
-    // The image objects stand on the pixels of our frame's pictures, the
-    // half clear one as clear.
-    for (int dy : {0, 80}) {
+    // The pictures stand on the pixels of our frame's: the image objects,
+    // the half clear one as clear, and the wide rectangle's two copies, an
+    // outline whose edge is smoothed.
+    for (const auto& [dx, dy, width, edge] : {std::tuple{0, 0, 46, 0}, {0, 80, 46, 0}, {-100, 160, 86, 40}}) {
         std::string out;
-        const std::string crop = " -crop 46x46+" + std::to_string(m_Upright.first - 3) + "+" +
-                                 std::to_string(m_Upright.second + dy - 3) + " +repage ";
+        const std::string crop = " -crop " + std::to_string(width) + "x46+" + std::to_string(m_Upright.first + dx - 3) +
+                                 "+" + std::to_string(m_Upright.second + dy - 3) + " +repage ";
         RunCommand("convert '" + Output("bitmap-1.png").string() + "'" + crop + "'" +
                        Output("upright.png").string() + "' && convert '" + Output("bitmap-1-chromium.png").string() +
                        "'" + crop + "'" + Output("upright-chromium.png").string() + "' && compare -fuzz 4% -metric AE '" +
                        Output("upright.png").string() + "' '" + Output("upright-chromium.png").string() + "' null: 2>&1",
                    out);
-        EXPECT_EQ(out, "0") << dy << ": " << out;
+        ASSERT_TRUE(!out.empty() && out.find_first_not_of("0123456789") == std::string::npos) << out;
+        EXPECT_LE(std::atoi(out.c_str()), edge) << dx << "," << dy << ": " << out;
     }
     // The sound stands beside the page under its own name.
     const json& sources = report["pages"][m_SoundPage]["results"];
