@@ -307,36 +307,26 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         m_Doc.m_BackgroundImageX = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2) + 30;
         m_Doc.m_BackgroundImageY = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2) + 360;
         ASSERT_EQ(m_Doc.LoadBackgroundImage(), 1);
-        // The picture as imported: an unbordered upright rectangle of its
-        // own size, filled from its corner. The page holds it as an image
-        // object, drawn as our frame draws it.
-        NSidedShape* upright = Definition(Main(), "upright");
-        upright->SetFillBitmap(bitmap);
-        auto* plain = new NSidedByFrame(upright, 0, 0, 0, 1);
-        for (auto [x, y] : {std::pair{520.0f, 120.0f}, {560.0f, 120.0f}, {560.0f, 160.0f}, {520.0f, 160.0f}})
-            plain->AddLineVertex(x, y, 0);
-        plain->SetFillBitmapX(520);
-        plain->SetFillBitmapY(120);
-        m_Doc.GetKeyFrame(0)->AddShape(plain);
-        // The same picture half clear, as clear as its transparency says.
-        NSidedShape* half = Definition(Main(), "half clear");
-        half->SetFillBitmap(bitmap);
-        auto* clear = new NSidedByFrame(half, 0, 0, 0, 1);
-        for (auto [x, y] : {std::pair{520.0f, 200.0f}, {560.0f, 200.0f}, {560.0f, 240.0f}, {520.0f, 240.0f}})
-            clear->AddLineVertex(x, y, 0);
-        clear->SetFillBitmapX(520);
-        clear->SetFillBitmapY(200);
-        clear->SetBodyTransparency(128);
-        m_Doc.GetKeyFrame(0)->AddShape(clear);
-        // An upright rectangle twice the picture's width shows it twice.
-        NSidedShape* wide = Definition(Main(), "twice as wide");
-        wide->SetFillBitmap(bitmap);
-        auto* tiled = new NSidedByFrame(wide, 0, 0, 0, 1);
-        for (auto [x, y] : {std::pair{420.0f, 280.0f}, {500.0f, 280.0f}, {500.0f, 320.0f}, {420.0f, 320.0f}})
-            tiled->AddLineVertex(x, y, 0);
-        tiled->SetFillBitmapX(420);
-        tiled->SetFillBitmapY(280);
-        m_Doc.GetKeyFrame(0)->AddShape(tiled);
+        // An unbordered upright rectangle filled with the picture from its
+        // corner, `width` wide.
+        auto upright = [&](const char* name, float left, float top, float width, int transparency) {
+            NSidedShape* d = Definition(Main(), name);
+            d->SetFillBitmap(bitmap);
+            auto* r = new NSidedByFrame(d, 0, 0, 0, 1);
+            for (auto [x, y] : {std::pair{left, top}, {left + width, top}, {left + width, top + 40}, {left, top + 40}})
+                r->AddLineVertex(x, y, 0);
+            r->SetFillBitmapX(left);
+            r->SetFillBitmapY(top);
+            r->SetBodyTransparency(transparency);
+            m_Doc.GetKeyFrame(0)->AddShape(r);
+        };
+        // The picture as imported, of its own size: the page holds it as an
+        // image object, drawn as our frame draws it; the same half clear, as
+        // clear as its transparency says; and a rectangle twice the
+        // picture's width, which shows it twice.
+        upright("upright", 520, 120, 40, 0);
+        upright("half clear", 520, 200, 40, 128);
+        upright("twice as wide", 420, 280, 80, 0);
         m_Upright = {520 - (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)),
                      120 - (203 - static_cast<int>(m_Doc.m_MovieHeight / 2))};
         Hold(Export("bitmap"), "bitmap", 0, 0, 0, 25);
@@ -1908,6 +1898,14 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
         json& page = ExportByCommand(folder, name, own, zev);
         for (int index = 0; index <= 8; ++index)
             HoldOn(page, own, zev, "symbol-transitions-" + name + "-" + std::to_string(index + 1), index, 30);
+    }
+    {
+        // A symbol that only fades is the object its drawing is, its fade a
+        // tween of its own.
+        std::string script;
+        ASSERT_TRUE(platform::ReadWholeFile(folder / "own.js", script));
+        EXPECT_NE(script.find("v0.t(0,8,'fade',0,1);"), std::string::npos) << script;
+        EXPECT_NE(script.find("v1.t(0,8,'fade',1,0);"), std::string::npos) << script;
     }
     // A text zooming in over two of three key frames on the own runtime: by
     // the transition's factor, done on the last key frame's first frame as

@@ -1795,6 +1795,16 @@ bool ColourlessDrawing(CShapeParent& d)
     return drawing && (!drawing->HasFill() || drawing->GetGradient() || PictureOf(d));
 }
 
+// A drawn symbol without a fill: a colour tween would give it one. The
+// runtime draws a gradient's or a picture's drawing by its bands or its
+// picture whatever colour it holds.
+bool UnfilledDrawing(CShapeParent& d)
+{
+    const CGlyphHolder* holder = d.IsNonText() ? d.GetGlyphHolder() : nullptr;
+    const ShapeByFrame* drawing = holder ? holder->GetCurrentShape() : nullptr;
+    return drawing && !drawing->HasFill();
+}
+
 }  // namespace
 
 bool OwnWriter::DeclareMemberVector(ShapeByFrame& r, const std::string& v)
@@ -2614,6 +2624,17 @@ void OwnWriter::WriteColourChain(const std::string& name, int start, const std::
     runs.Flush();
 }
 
+// A transition that scales: the stage scales a symbol's drawing about its
+// box at every frame, which no straight tween of its scale follows. A fade
+// only fades it.
+bool ScalingTransition(const CShapeParent& d)
+{
+    for (int i = 0; i < d.GetTransitionCount(); ++i)
+        if (const CEffect* e = d.GetTransitionAt(i); e && !e->IsFadeIn() && !e->IsFadeOut())
+            return true;
+    return false;
+}
+
 bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
 {
     // A symbol that turns, scales or fades by its effects moves as the
@@ -2635,7 +2656,7 @@ bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
         if (const ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d); dynamic_cast<const CSymbolPlacement*>(r))
             turns = r->GetEasing() != 0 && T(k) > 0;
     return IsPlainClip(d) || turns ||
-           (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)) ||
+           (d.IsNonText() && !d.IsButton() && (ScalingTransition(d) || d.GetSpinRotateEffectCount() > 0)) ||
            (d.IsText() && !d.IsTextField() && d.GetSpinRotateEffectCount() > 0);
 }
 
@@ -2675,7 +2696,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
     int closing[5] = {0, 0, 0, 0, 0};  // position, scale, rotation, alpha, colour
     bool started[5] = {false, false, false, false, false};
     bool appeared = false, isText = false;
-    const bool unfilled = ColourlessDrawing(d);
+    const bool unfilled = UnfilledDrawing(d);
     std::vector<std::pair<int, int>> gaps;
     int visibleFrom = 0;
     for (int k = 0; k <= last; ++k) {
