@@ -50,6 +50,18 @@ protected:
         Place<CTextByFrame>(text, 0, 200, 150);
         return font->GetLineHeight();
     }
+    // A button of one state, a square, in the main movie.
+    CShapeButton* OneStateButton(const char* name)
+    {
+        auto* b = new CShapeButton(name);
+        b->InitMovie(m_Doc);
+        b->m_Visible = 1;
+        Main().AddShapeParent(b);
+        CZevMovie& states = *b->GetMovie();
+        states.AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Polygon(states, Definition(states, "face"), 0, 0, 0, 4, 20, 0x3366CC);
+        return b;
+    }
     std::string Script(int own)
     {
         m_Doc.m_Html5Export = own;
@@ -131,13 +143,7 @@ TEST_F(TweenedPage, ButtonStatesRepeatTheLastKeyFrameAndNumberTheirMembersOn)
 // symbol draws on the stage, not a pixel above it.
 TEST_F(TweenedPage, AMovingButtonStandsByItsTranslation)
 {
-    auto* b = new CShapeButton("moving");
-    b->InitMovie(m_Doc);
-    b->m_Visible = 1;
-    Main().AddShapeParent(b);
-    CZevMovie& states = *b->GetMovie();
-    states.AddKeyFrame(CVKeyFrame::CreateEmpty());
-    Polygon(states, Definition(states, "face"), 0, 0, 0, 4, 20, 0x3366CC);
+    CShapeButton* b = OneStateButton("moving");
     m_Doc.GetKeyFrame(0)->SetTweensRaw(9);
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
     Place<CButtonByFrame>(b, 0, 150, 200);
@@ -154,13 +160,7 @@ TEST_F(TweenedPage, AMovingButtonStandsByItsTranslation)
 // to its last frame, a call the line's end closes.
 TEST_F(TweenedPage, ASpinningButtonTurnsByHalvesAndEndsFacingFront)
 {
-    auto* b = new CShapeButton("spinning");
-    b->InitMovie(m_Doc);
-    b->m_Visible = 1;
-    Main().AddShapeParent(b);
-    CZevMovie& states = *b->GetMovie();
-    states.AddKeyFrame(CVKeyFrame::CreateEmpty());
-    Polygon(states, Definition(states, "face"), 0, 0, 0, 4, 20, 0x3366CC);
+    CShapeButton* b = OneStateButton("spinning");
     auto* spin = new CSpinEffect;
     spin->SetDegrees(360);
     b->AddSpinRotateEffect(spin);
