@@ -272,7 +272,19 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         gradient->AddBand(std::move(band));
     }
     shaded->SetGradient(gradient.release());
+    // A disc of 300 corners, whose path is a longer text than a fixed
+    // buffer of 2,560 characters takes.
+    Polygon(Main(), Definition(Main(), "round"), 0, 600, 150, 300, 70, 0x2080C0);
     Hold(Export("still"), "still", 0, 0, 0, 25);
+    {
+        std::string page;
+        ASSERT_TRUE(platform::ReadWholeFile(Output("still") / "page.js", page) ||
+                    platform::ReadWholeFile(Output("still") / "page.html", page));
+        std::size_t longest = 0;
+        for (std::size_t from = page.find("=D.v(["); from != std::string::npos; from = page.find("=D.v([", from + 1))
+            longest = std::max(longest, page.find(']', from) - from);
+        EXPECT_GT(longest, 2560u) << "the disc's path is written whole";
+    }
 
     // Two shapes filled with a four-colour picture, the second's fill
     // scaled and skewed, over the stage's background image. The picture is
