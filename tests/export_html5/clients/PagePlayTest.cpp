@@ -1938,6 +1938,32 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
     // Its first frames stand up to 2 pixels off, the box's centre kept whole.
     for (int index : {6, 7, 8})
         HoldOn(zoomed, 1, zev, "symbol-transitions-zoomed-text-" + std::to_string(index + 1), index, 30);
+    // The same text drawn half as large again: its zoom scales it as drawn,
+    // and its own scale is not put on it a second time.
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < m_Doc.GetKeyFrame(k)->GetShapeCount(); ++i)
+            if (auto* placed = dynamic_cast<CTextByFrame*>(m_Doc.GetKeyFrame(k)->GetShapeAt(i)))
+                placed->SetSymbolScaleX(1.5f), placed->SetSymbolScaleY(1.5f);
+    // And a button drawn as large, zooming in with it.
+    {
+        auto* button = new CShapeButton("zooming");
+        button->InitMovie(m_Doc);
+        button->m_Visible = 1;
+        button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
+        Main().AddShapeParent(button);
+        auto* grow = new CZoomIn;
+        grow->SetZoomPercent(200);
+        grow->SetKeyFrameCount(2);
+        button->AddTransition(grow);
+        for (int k = 0; k < 3; ++k) {
+            auto* placed = Place<CButtonByFrame>(button, k, static_cast<float>(left + 120), static_cast<float>(top + 80));
+            placed->SetSymbolScaleX(1.5f), placed->SetSymbolScaleY(1.5f);
+        }
+    }
+    json& scaled = ExportByCommand(folder, "scaled-zoomed-text", 1, zev);
+    for (int index : {6, 7, 8})
+        HoldOn(scaled, 1, zev, "symbol-transitions-scaled-zoomed-text-" + std::to_string(index + 1), index, 30);
     m_Doc.m_Html5Export = 0;
     Run();
     JudgeHolds(true);

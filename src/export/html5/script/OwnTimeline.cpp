@@ -1080,9 +1080,16 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
     if (wrap)
         m_Out << "var " << name << " = D.c();" << kOwnEol;
     m_Out << decl.str();
-    if (wrap)
+    if (wrap) {
         m_Out << v << ".setFrameProp(0,'x'," << -ox << ");" << kOwnEol << v << ".setFrameProp(0,'y'," << -oy << ");"
-              << kOwnEol << name << ".addChild(" << v << ");" << kOwnEol;
+              << kOwnEol;
+        // Its transitions scale the wrapper; the object keeps its own scale
+        // inside it.
+        if (const Sample own = SampleOf(r); own.scaleX != 1 || own.scaleY != 1)
+            m_Out << v << ".setFrameProp(0,'scaleX'," << Real(own.scaleX) << ");" << kOwnEol << v
+                  << ".setFrameProp(0,'scaleY'," << Real(own.scaleY) << ");" << kOwnEol;
+        m_Out << name << ".addChild(" << v << ");" << kOwnEol;
+    }
     return true;
 }
 
@@ -2657,6 +2664,7 @@ bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
             turns = r->GetEasing() != 0 && T(k) > 0;
     return IsPlainClip(d) || turns ||
            (d.IsNonText() && !d.IsButton() && (ScalingTransition(d) || d.GetSpinRotateEffectCount() > 0)) ||
+           (d.IsButton() && ScalingTransition(d)) ||
            (d.IsText() && !d.IsTextField() && d.GetSpinRotateEffectCount() > 0);
 }
 
