@@ -24,6 +24,7 @@
 #include "model/action/Action.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
+#include "model/effect/EffectFactory.h"
 #include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
 #include "model/holder/GlyphHolder.h"
@@ -2642,6 +2643,14 @@ bool ScalingTransition(const CShapeParent& d)
     return false;
 }
 
+// A picture whose first motion script has a form for the page.
+bool HasHtml5MotionScript(const CShapeParent& d)
+{
+    const CEffect* effect = d.GetMotionScriptEffectCount() > 0 ? d.GetMotionScriptEffectAt(0) : nullptr;
+    std::string script;
+    return PictureOf(d) && effect && effect->IsHtml5Script() && WriteHtml5Script(*effect, "e", script);
+}
+
 bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
 {
     // A symbol that turns, scales or fades by its effects moves as the
@@ -2752,6 +2761,8 @@ void OwnWriter::WriteObject(CShapeParent& d)
             prev = firstSample = s;
             if (r->IsButton())
                 name = "btn" + std::to_string(m_Button++);
+            else if (HasHtml5MotionScript(d))
+                name = "e" + std::to_string(m_Effect++);
             else
                 name = "v" + std::to_string(m_Object++);
             if (scaling)
