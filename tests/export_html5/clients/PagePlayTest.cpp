@@ -352,6 +352,42 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         EXPECT_EQ(images, 3) << "the upright pictures and the background: " << page;
         EXPECT_NE(page.find("=D.i(_preloader.getAsset('"), std::string::npos) << page;
         EXPECT_NE(page.find(".set({alpha:0.498039})"), std::string::npos) << page;
+
+        // The same pictures with a page motion script that leaves them
+        // where they stand: each where the stage has it.
+        NewDocument();
+        bitmap = new CDavBitmap(picture.string());
+        ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
+        Main().AddShapeBitmap(bitmap);
+        upright("upright", 520, 120, 40, 0);
+        upright("twice as wide", 420, 280, 80, 0);
+        for (int i = 0; i < m_Doc.GetKeyFrame(0)->GetShapeCount(); ++i) {
+            auto* still = new CMotionScriptHtml5Parameters("Drift");
+            for (auto [key, value] : {std::pair{"#dx", "0"}, {"#dy", "0"}, {"#duration", "10"}, {"#fade", "false"},
+                                      {"#tint", "#336699"}})
+                still->AddNameValue(key, value);
+            m_Doc.GetKeyFrame(0)->GetShapeAt(i)->GetShape()->AddMotionScriptEffect(still);
+        }
+        // A looping movie of two key frames: its loop point starts the
+        // scripts again.
+        m_Doc.m_Loop = 1;
+        Main().AddKeyFrame(Main().m_KeyFrames.GetAt(0)->Duplicate());
+        {
+            json& looping = Export("bitmap-effect");
+            Hold(looping, "bitmap-effect", 0, 0, 0, 25);
+            // Played through its loop point: the pictures stand as declared.
+            looping["steps"].push_back({{"eval", "(() => { const m = MC.root(); let n = 0; m.gotoAndPlay(0); "
+                                                 "do { m.advance(); } while (m.currentFrame !== 0 && ++n < 100); "
+                                                 "m.stage.update(); return n; })()"}});
+            ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("bitmap-effect-again.png"), false));
+            looping["steps"].push_back({{"screenshot", Output("bitmap-effect-again-chromium.png").string()},
+                                        {"selector", "#canvas1"}});
+            m_Holds.push_back({"bitmap-effect-again", 25});
+        }
+        ASSERT_TRUE(platform::ReadWholeFile(Output("bitmap-effect") / "page.js", page) ||
+                    platform::ReadWholeFile(Output("bitmap-effect") / "page.html", page));
+        EXPECT_NE(page.find("=new BitmapEffect(_preloader.getAsset('"), std::string::npos) << page;
+        EXPECT_NE(page.find(", reset:v0});"), std::string::npos) << page;
     }
 
     // A line of static text.
