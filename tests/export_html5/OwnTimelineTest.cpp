@@ -222,20 +222,13 @@ TEST_F(TweenedPage, APictureWithAPageMotionScriptIsAnEffectObject)
     auto* bitmap = new CDavBitmap(PELLWICK_TEST_DATA "/controls/colour-button.png");
     ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1));
     Main().AddShapeBitmap(bitmap);
-    CVKeyFrame* first = m_Doc.GetKeyFrame(0);
     for (const bool scripted : {true, false}) {
         NSidedShape* d = Definition(Main(), scripted ? "pulsing" : "still");
         d->SetFillBitmap(bitmap);
         NSidedByFrame* r = Polygon(Main(), d, 0, scripted ? 200.0f : 400.0f, 200, 4, 40, 0);
         if (scripted)
             d->AddMotionScriptEffect(new CMotionScriptHtml5Parameters("Pulse"));
-        int ask = 0, answer = 6;
-        ShapeByFrame* instance = r->BuildSymbolInstance(ask, answer);
-        ASSERT_NE(instance, nullptr);
-        ASSERT_TRUE(first->InsertShapeAt(instance, first->IndexOfShape(r)));
-        Main().MoveShapeLevel(r->GetShape(), instance->GetShape());
-        first->RemoveShape(r);
-        delete r;
+        ASSERT_TRUE(MakeSymbol(r));
     }
     const std::string own = Script(1);
     EXPECT_NE(own.find("var e0 "), std::string::npos) << own;

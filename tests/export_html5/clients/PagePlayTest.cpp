@@ -140,6 +140,17 @@ protected:
         m_Doc.GetKeyFrame(k)->AddShape(record);
         return record;
     }
+    // A button of the main movie whose one state is a blue square.
+    CShapeButton* FaceButton(const char* name)
+    {
+        auto* button = new CShapeButton(name);
+        button->InitMovie(m_Doc);
+        button->m_Visible = 1;
+        button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
+        Main().AddShapeParent(button);
+        return button;
+    }
     // Exports the document as `name`/page.html and queues the page.
     json& Export(const std::string& name, html5::PageStyle style = html5::PageStyle::KeyFrames)
     {
@@ -915,12 +926,7 @@ TEST_F(PagePlay, ButtonSoundsPlayOnRollOverAndPress)
     m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
     m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
-    auto* button = new CShapeButton("noisy");
-    button->InitMovie(m_Doc);
-    button->m_Visible = 1;
-    button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
-    Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
-    Main().AddShapeParent(button);
+    CShapeButton* button = FaceButton("noisy");
     button->AddAction(new CBtnPlayMovie);
     const char* names[] = {"over.wav", "down.wav"};
     CSwfSound* sounds[2];
@@ -1923,16 +1929,8 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
     }
     // Each shape made a symbol as the editor makes it, its effects going
     // with it.
-    CVKeyFrame* first = m_Doc.GetKeyFrame(0);
-    for (NSidedByFrame* r : drawn) {
-        int ask = 0, answer = 6;
-        ShapeByFrame* instance = r->BuildSymbolInstance(ask, answer);
-        ASSERT_NE(instance, nullptr);
-        ASSERT_TRUE(first->InsertShapeAt(instance, first->IndexOfShape(r)));
-        Main().MoveShapeLevel(r->GetShape(), instance->GetShape());
-        first->RemoveShape(r);
-        delete r;
-    }
+    for (NSidedByFrame* r : drawn)
+        ASSERT_TRUE(MakeSymbol(r));
     for (int k = 1; k < 3; ++k)
         Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
     for (int k = 0; k < 3; ++k)
@@ -1982,12 +1980,7 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
                 placed->SetSymbolScaleX(1.5f), placed->SetSymbolScaleY(1.5f);
     // And a button drawn as large, zooming in with it.
     {
-        auto* button = new CShapeButton("zooming");
-        button->InitMovie(m_Doc);
-        button->m_Visible = 1;
-        button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
-        Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
-        Main().AddShapeParent(button);
+        CShapeButton* button = FaceButton("zooming");
         auto* grow = new CZoomIn;
         grow->SetZoomPercent(200);
         grow->SetKeyFrameCount(2);
