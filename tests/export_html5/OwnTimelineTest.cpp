@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "ExportFixture.h"
-#include "export/html5/page/PageWriter.h"
+#include "effects/LibrarySets.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/SimpleTransforms.h"
+#include "export/html5/page/PageWriter.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -50,6 +52,18 @@ protected:
         Main().AddShapeParent(text);
         Place<CTextByFrame>(text, 0, 200, 150);
         return font->GetLineHeight();
+    }
+    // A button of one state, a square, in the main movie.
+    CShapeButton* OneStateButton(const char* name)
+    {
+        auto* b = new CShapeButton(name);
+        b->InitMovie(m_Doc);
+        b->m_Visible = 1;
+        Main().AddShapeParent(b);
+        CZevMovie& states = *b->GetMovie();
+        states.AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Polygon(states, Definition(states, "face"), 0, 0, 0, 4, 20, 0x3366CC);
+        return b;
     }
     std::string Script(int own)
     {
@@ -126,6 +140,44 @@ TEST_F(TweenedPage, ButtonStatesRepeatTheLastKeyFrameAndNumberTheirMembersOn)
                              "d0.addChild(d_4);", "d0.addChild(d_5);", "var btn1 = new D(D.BUTTON);",
                              "u1.addChild(u_6);", "o1.addChild(o_7);", "d1.addChild(d_8);", "btn1.down = d1;"})
         EXPECT_NE(own.find(form), std::string::npos) << form << "\n" << own;
+}
+
+// A button moving on the own runtime stands by its translation, as its
+// symbol draws on the stage, not a pixel above it.
+TEST_F(TweenedPage, AMovingButtonStandsByItsTranslation)
+{
+    CShapeButton* b = OneStateButton("moving");
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(9);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    Place<CButtonByFrame>(b, 0, 150, 200);
+    Place<CButtonByFrame>(b, 1, 250, 260);
+    const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+    const std::string own = Script(1);
+    const std::string tween = "btn0.t2(0,10,'x', " + std::to_string(150 - left) + "," + std::to_string(250 - left) +
+                              ",'y', " + std::to_string(200 - top) + "," + std::to_string(260 - top) + ");";
+    EXPECT_NE(own.find(tween), std::string::npos) << tween << "\n" << own;
+}
+
+// A button spinning a full turn a key frame span: each half turn eased,
+// and where the object's life ends inside a turn it faces front again up
+// to its last frame, a call the line's end closes.
+TEST_F(TweenedPage, ASpinningButtonTurnsByHalvesAndEndsFacingFront)
+{
+    CShapeButton* b = OneStateButton("spinning");
+    auto* spin = new CSpinEffect;
+    spin->SetDegrees(360);
+    b->AddSpinRotateEffect(spin);
+    m_Doc.AppendNewKeyFrame();
+    m_Doc.AppendNewKeyFrame();
+    int k = 0;
+    for (int tweens : {9, 3, 0}) {
+        m_Doc.GetKeyFrame(k)->SetTweensRaw(tweens);
+        Place<CButtonByFrame>(b, k++, 150, 200);
+    }
+    const std::string own = Script(1);
+    for (const char* line : {"btn0.t(0,5,'scaleX',1,-1,Ease.IN_OUT_COS);", "btn0.t(5,10,'scaleX',-1,1,Ease.IN_OUT_COS);",
+                             "btn0.t(10,14,'scaleX',1,1)\r\n", "btn0.t(10,15,'scaleX',1,-1,Ease.IN_OUT_COS);"})
+        EXPECT_NE(own.find(line), std::string::npos) << line << "\n" << own;
 }
 
 // A text of several lines whose letters have no outlines in its font: one
@@ -240,4 +292,26 @@ TEST_F(TweenedPage, ABoneOnThePageIsNotDeclared)
     const std::size_t shape = createJs.find("=D.v([");
     ASSERT_NE(shape, std::string::npos) << createJs;
     EXPECT_EQ(createJs.find("=D.v([", shape + 1), std::string::npos) << createJs;
+}
+
+// A picture placed as a symbol with a page motion script is named as an
+// effect object, apart from the other objects.
+TEST_F(TweenedPage, APictureWithAPageMotionScriptIsAnEffectObject)
+{
+    effects::RegisterEffectKinds();
+    auto* bitmap = new CDavBitmap(PELLWICK_TEST_DATA "/controls/colour-button.png");
+    ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1));
+    Main().AddShapeBitmap(bitmap);
+    for (const bool scripted : {true, false}) {
+        NSidedShape* d = Definition(Main(), scripted ? "pulsing" : "still");
+        d->SetFillBitmap(bitmap);
+        NSidedByFrame* r = Polygon(Main(), d, 0, scripted ? 200.0f : 400.0f, 200, 4, 40, 0);
+        if (scripted)
+            d->AddMotionScriptEffect(new CMotionScriptHtml5Parameters("Pulse"));
+        ASSERT_TRUE(MakeSymbol(r));
+    }
+    const std::string own = Script(1);
+    EXPECT_NE(own.find("var e0 "), std::string::npos) << own;
+    EXPECT_NE(own.find("var v0 "), std::string::npos) << own;
+    EXPECT_EQ(own.find("var v1 "), std::string::npos) << own;
 }

@@ -71,6 +71,9 @@ TEST(Html5PreviewPage, PlaysTheOutputFramesAndGivesTheMovieItsKeyFramesBack)
     const std::string own((std::istreambuf_iterator<char>(ownIn)), std::istreambuf_iterator<char>());
     EXPECT_NE(own.find("init=\"fn_canvas\""), std::string::npos) << own;
     EXPECT_NE(own.find("</head>\r\n<body bgcolor=\"#777777\">\r\n"), std::string::npos) << own;
+    // Its timeline is the output frames', their rectangle among its objects.
+    EXPECT_NE(own.find("root.totalFrames=6;"), std::string::npos) << own;
+    EXPECT_NE(own.find("'#3366cc'"), std::string::npos) << own;
     doc.m_Html5Export = 0;
 
     EXPECT_EQ(movie.GetKeyFrameCount(), keyFrames);

@@ -105,6 +105,20 @@ protected:
     }
     // A regular polygon of `corners` corners around (cx, cy) in key frame k
     // of `movie`.
+    // Makes the drawn record of key frame 0 a symbol as the editor does, its
+    // effects going with it; the record is deleted.
+    bool MakeSymbol(NSidedByFrame* r)
+    {
+        CVKeyFrame* first = m_Doc.GetKeyFrame(0);
+        int ask = 0, answer = 6;
+        ShapeByFrame* instance = r->BuildSymbolInstance(ask, answer);
+        if (!instance || !first->InsertShapeAt(instance, first->IndexOfShape(r)))
+            return false;
+        Main().MoveShapeLevel(r->GetShape(), instance->GetShape());
+        first->RemoveShape(r);
+        delete r;
+        return true;
+    }
     NSidedByFrame* Polygon(CZevMovie& movie, NSidedShape* definition, int k, float cx, float cy, int corners = 4,
                            float radius = 40.0f, uint32_t colour = 0x3366CC)
     {

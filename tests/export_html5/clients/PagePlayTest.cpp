@@ -142,6 +142,17 @@ protected:
         m_Doc.GetKeyFrame(k)->AddShape(record);
         return record;
     }
+    // A button of the main movie whose one state is a blue square.
+    CShapeButton* FaceButton(const char* name)
+    {
+        auto* button = new CShapeButton(name);
+        button->InitMovie(m_Doc);
+        button->m_Visible = 1;
+        button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
+        Main().AddShapeParent(button);
+        return button;
+    }
     // Exports the document as `name`/page.html and queues the page.
     json& Export(const std::string& name, html5::PageStyle style = html5::PageStyle::KeyFrames)
     {
@@ -274,7 +285,19 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         gradient->AddBand(std::move(band));
     }
     shaded->SetGradient(gradient.release());
+    // A disc of 300 corners, whose path is a longer text than a fixed
+    // buffer of 2,560 characters takes.
+    Polygon(Main(), Definition(Main(), "round"), 0, 600, 150, 300, 70, 0x2080C0);
     Hold(Export("still"), "still", 0, 0, 0, 25);
+    {
+        std::string page;
+        ASSERT_TRUE(platform::ReadWholeFile(Output("still") / "page.js", page) ||
+                    platform::ReadWholeFile(Output("still") / "page.html", page));
+        std::size_t longest = 0;
+        for (std::size_t from = page.find("=D.v(["); from != std::string::npos; from = page.find("=D.v([", from + 1))
+            longest = std::max(longest, page.find(']', from) - from);
+        EXPECT_GT(longest, 2560u) << "the disc's path is written whole";
+    }
 
     // Two shapes filled with a four-colour picture, the second's fill
     // scaled and skewed, over the stage's background image. The picture is
@@ -309,17 +332,26 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         m_Doc.m_BackgroundImageX = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2) + 30;
         m_Doc.m_BackgroundImageY = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2) + 360;
         ASSERT_EQ(m_Doc.LoadBackgroundImage(), 1);
-        // The picture as imported: an unbordered upright rectangle of its
-        // own size, filled from its corner. The page holds it as an image
-        // object, drawn as our frame draws it.
-        NSidedShape* upright = Definition(Main(), "upright");
-        upright->SetFillBitmap(bitmap);
-        auto* plain = new NSidedByFrame(upright, 0, 0, 0, 1);
-        for (auto [x, y] : {std::pair{520.0f, 120.0f}, {560.0f, 120.0f}, {560.0f, 160.0f}, {520.0f, 160.0f}})
-            plain->AddLineVertex(x, y, 0);
-        plain->SetFillBitmapX(520);
-        plain->SetFillBitmapY(120);
-        m_Doc.GetKeyFrame(0)->AddShape(plain);
+        // An unbordered upright rectangle filled with the picture from its
+        // corner, `width` wide.
+        auto upright = [&](const char* name, float left, float top, float width, int transparency) {
+            NSidedShape* d = Definition(Main(), name);
+            d->SetFillBitmap(bitmap);
+            auto* r = new NSidedByFrame(d, 0, 0, 0, 1);
+            for (auto [x, y] : {std::pair{left, top}, {left + width, top}, {left + width, top + 40}, {left, top + 40}})
+                r->AddLineVertex(x, y, 0);
+            r->SetFillBitmapX(left);
+            r->SetFillBitmapY(top);
+            r->SetBodyTransparency(transparency);
+            m_Doc.GetKeyFrame(0)->AddShape(r);
+        };
+        // The picture as imported, of its own size: the page holds it as an
+        // image object, drawn as our frame draws it; the same half clear, as
+        // clear as its transparency says; and a rectangle twice the
+        // picture's width, which shows it twice.
+        upright("upright", 520, 120, 40, 0);
+        upright("half clear", 520, 200, 40, 128);
+        upright("twice as wide", 420, 280, 80, 0);
         m_Upright = {520 - (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)),
                      120 - (203 - static_cast<int>(m_Doc.m_MovieHeight / 2))};
         Hold(Export("bitmap"), "bitmap", 0, 0, 0, 25);
@@ -330,7 +362,45 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         for (std::size_t at = page.find("=D.i(_preloader.getAsset("); at != std::string::npos;
              at = page.find("=D.i(_preloader.getAsset(", at + 1))
             ++images;
-        EXPECT_EQ(images, 2) << "the upright picture and the background: " << page;
+        EXPECT_EQ(images, 3) << "the upright pictures and the background: " << page;
+        EXPECT_NE(page.find("=D.i(_preloader.getAsset('"), std::string::npos) << page;
+        EXPECT_NE(page.find(".set({alpha:0.498039})"), std::string::npos) << page;
+
+        // The same pictures with a page motion script that leaves them
+        // where they stand: each where the stage has it.
+        NewDocument();
+        bitmap = new CDavBitmap(picture.string());
+        ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
+        Main().AddShapeBitmap(bitmap);
+        upright("upright", 520, 120, 40, 0);
+        upright("twice as wide", 420, 280, 80, 0);
+        for (int i = 0; i < m_Doc.GetKeyFrame(0)->GetShapeCount(); ++i) {
+            auto* still = new CMotionScriptHtml5Parameters("Drift");
+            for (auto [key, value] : {std::pair{"#dx", "0"}, {"#dy", "0"}, {"#duration", "10"}, {"#fade", "false"},
+                                      {"#tint", "#336699"}})
+                still->AddNameValue(key, value);
+            m_Doc.GetKeyFrame(0)->GetShapeAt(i)->GetShape()->AddMotionScriptEffect(still);
+        }
+        // A looping movie of two key frames: its loop point starts the
+        // scripts again.
+        m_Doc.m_Loop = 1;
+        Main().AddKeyFrame(Main().m_KeyFrames.GetAt(0)->Duplicate());
+        {
+            json& looping = Export("bitmap-effect");
+            Hold(looping, "bitmap-effect", 0, 0, 0, 25);
+            // Played through its loop point: the pictures stand as declared.
+            looping["steps"].push_back({{"eval", "(() => { const m = MC.root(); let n = 0; m.gotoAndPlay(0); "
+                                                 "do { m.advance(); } while (m.currentFrame !== 0 && ++n < 100); "
+                                                 "m.stage.update(); return n; })()"}});
+            ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("bitmap-effect-again.png"), false));
+            looping["steps"].push_back({{"screenshot", Output("bitmap-effect-again-chromium.png").string()},
+                                        {"selector", "#canvas1"}});
+            m_Holds.push_back({"bitmap-effect-again", 25});
+        }
+        ASSERT_TRUE(platform::ReadWholeFile(Output("bitmap-effect") / "page.js", page) ||
+                    platform::ReadWholeFile(Output("bitmap-effect") / "page.html", page));
+        EXPECT_NE(page.find("=new BitmapEffect(_preloader.getAsset('"), std::string::npos) << page;
+        EXPECT_NE(page.find(", reset:v0});"), std::string::npos) << page;
     }
 
     // A line of static text.
@@ -480,17 +550,20 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();
-    {
-        // The image object stands on the pixels of our frame's picture.
+    // The pictures stand on the pixels of our frame's: the image objects,
+    // the half clear one as clear, and the wide rectangle's two copies, an
+    // outline whose edge is smoothed.
+    for (const auto& [dx, dy, width, edge] : {std::tuple{0, 0, 46, 0}, {0, 80, 46, 0}, {-100, 160, 86, 40}}) {
         std::string out;
-        const std::string crop = " -crop 46x46+" + std::to_string(m_Upright.first - 3) + "+" +
-                                 std::to_string(m_Upright.second - 3) + " +repage ";
+        const std::string crop = " -crop " + std::to_string(width) + "x46+" + std::to_string(m_Upright.first + dx - 3) +
+                                 "+" + std::to_string(m_Upright.second + dy - 3) + " +repage ";
         RunCommand("convert '" + Output("bitmap-1.png").string() + "'" + crop + "'" +
                        Output("upright.png").string() + "' && convert '" + Output("bitmap-1-chromium.png").string() +
                        "'" + crop + "'" + Output("upright-chromium.png").string() + "' && compare -fuzz 4% -metric AE '" +
                        Output("upright.png").string() + "' '" + Output("upright-chromium.png").string() + "' null: 2>&1",
                    out);
-        EXPECT_EQ(out, "0") << out;
+        ASSERT_TRUE(!out.empty() && out.find_first_not_of("0123456789") == std::string::npos) << out;
+        EXPECT_LE(std::atoi(out.c_str()), edge) << dx << "," << dy << ": " << out;
     }
     // The sound stands beside the page under its own name.
     const json& sources = report["pages"][m_SoundPage]["results"];
@@ -855,12 +928,7 @@ TEST_F(PagePlay, ButtonSoundsPlayOnRollOverAndPress)
     m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
     m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
-    auto* button = new CShapeButton("noisy");
-    button->InitMovie(m_Doc);
-    button->m_Visible = 1;
-    button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
-    Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
-    Main().AddShapeParent(button);
+    CShapeButton* button = FaceButton("noisy");
     button->AddAction(new CBtnPlayMovie);
     const char* names[] = {"over.wav", "down.wav"};
     CSwfSound* sounds[2];
@@ -1888,16 +1956,8 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
     }
     // Each shape made a symbol as the editor makes it, its effects going
     // with it.
-    CVKeyFrame* first = m_Doc.GetKeyFrame(0);
-    for (NSidedByFrame* r : drawn) {
-        int ask = 0, answer = 6;
-        ShapeByFrame* instance = r->BuildSymbolInstance(ask, answer);
-        ASSERT_NE(instance, nullptr);
-        ASSERT_TRUE(first->InsertShapeAt(instance, first->IndexOfShape(r)));
-        Main().MoveShapeLevel(r->GetShape(), instance->GetShape());
-        first->RemoveShape(r);
-        delete r;
-    }
+    for (NSidedByFrame* r : drawn)
+        ASSERT_TRUE(MakeSymbol(r));
     for (int k = 1; k < 3; ++k)
         Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
     for (int k = 0; k < 3; ++k)
@@ -1912,26 +1972,76 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
         for (int index = 0; index <= 8; ++index)
             HoldOn(page, own, zev, "symbol-transitions-" + name + "-" + std::to_string(index + 1), index, 30);
     }
-    // A text that zooms in: on the own runtime a container holds it, half
-    // its size off, so that it grows about its centre from the first frame.
-    NewDocument();
-    m_Doc.AppendNewKeyFrame();
-    m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
-    CShapeText* text = OutlinedText("Zoom", 700, 30);
-    for (int k = 0; k < 2; ++k)
-        Place<CTextByFrame>(text, k, static_cast<float>(left + 200), static_cast<float>(top + 120));
-    zoomIn = new CZoomIn;
-    zoomIn->SetZoomPercent(200);
-    zoomIn->SetKeyFrameCount(1);
-    text->AddTransition(zoomIn);
-    fs::path zoomZev;
-    json& zooming = ExportByCommand(folder, "text-zoom-own", 1, zoomZev);
-    HoldOn(zooming, 1, zoomZev, "symbol-transitions-text-zoom-own-1", 0, 30);
     {
+        // A symbol that only fades is the object its drawing is, its fade a
+        // tween of its own.
         std::string script;
-        ASSERT_TRUE(platform::ReadWholeFile(folder / "text-zoom-own.js", script));
-        EXPECT_NE(script.find("var v0 = new D(D.CONTAINER);"), std::string::npos) << script;
-        EXPECT_NE(script.find("v0.addChild(v_0);"), std::string::npos) << script;
+        ASSERT_TRUE(platform::ReadWholeFile(folder / "own.js", script));
+        EXPECT_NE(script.find("v0.t(0,8,'fade',0,1);"), std::string::npos) << script;
+        EXPECT_NE(script.find("v1.t(0,8,'fade',1,0);"), std::string::npos) << script;
+    }
+    // A text zooming in over two of three key frames on the own runtime: by
+    // the transition's factor, done on the last key frame's first frame as
+    // the stage has it, not a frame later.
+    NewDocument();
+    CShapeText* text = OutlinedText("Zoom", 700, 40);
+    auto* zoom = new CZoomIn;
+    zoom->SetZoomPercent(200);
+    zoom->SetKeyFrameCount(2);
+    text->AddTransition(zoom);
+    Place<CTextByFrame>(text, 0, static_cast<float>(left + 230), static_cast<float>(top + 200));
+    for (int k = 1; k < 3; ++k)
+        Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+    for (int k = 0; k < 3; ++k)
+        m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+    fs::path zev;
+    json& zoomed = ExportByCommand(folder, "zoomed-text", 1, zev);
+    // Its first frames stand up to 2 pixels off, the box's centre kept whole.
+    for (int index : {6, 7, 8})
+        HoldOn(zoomed, 1, zev, "symbol-transitions-zoomed-text-" + std::to_string(index + 1), index, 30);
+    // The same text drawn half as large again: its zoom scales it as drawn,
+    // and its own scale is not put on it a second time.
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < m_Doc.GetKeyFrame(k)->GetShapeCount(); ++i)
+            if (auto* placed = dynamic_cast<CTextByFrame*>(m_Doc.GetKeyFrame(k)->GetShapeAt(i)))
+                placed->SetSymbolScaleX(1.5f), placed->SetSymbolScaleY(1.5f);
+    // And a button drawn as large, zooming in with it.
+    {
+        CShapeButton* button = FaceButton("zooming");
+        auto* grow = new CZoomIn;
+        grow->SetZoomPercent(200);
+        grow->SetKeyFrameCount(2);
+        button->AddTransition(grow);
+        for (int k = 0; k < 3; ++k) {
+            auto* placed = Place<CButtonByFrame>(button, k, static_cast<float>(left + 120), static_cast<float>(top + 80));
+            placed->SetSymbolScaleX(1.5f), placed->SetSymbolScaleY(1.5f);
+        }
+    }
+    json& scaled = ExportByCommand(folder, "scaled-zoomed-text", 1, zev);
+    for (int index : {6, 7, 8})
+        HoldOn(scaled, 1, zev, "symbol-transitions-scaled-zoomed-text-" + std::to_string(index + 1), index, 30);
+    {
+        // A text that zooms in: on the own runtime a container holds it, half
+        // its size off, so that it grows about its centre from the first frame.
+        NewDocument();
+        m_Doc.AppendNewKeyFrame();
+        m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+        CShapeText* zoomText = OutlinedText("Zoom", 700, 30);
+        for (int k = 0; k < 2; ++k)
+            Place<CTextByFrame>(zoomText, k, static_cast<float>(left + 200), static_cast<float>(top + 120));
+        zoomIn = new CZoomIn;
+        zoomIn->SetZoomPercent(200);
+        zoomIn->SetKeyFrameCount(1);
+        zoomText->AddTransition(zoomIn);
+        fs::path zoomZev;
+        json& zooming = ExportByCommand(folder, "text-zoom-own", 1, zoomZev);
+        HoldOn(zooming, 1, zoomZev, "symbol-transitions-text-zoom-own-1", 0, 30);
+        {
+            std::string script;
+            ASSERT_TRUE(platform::ReadWholeFile(folder / "text-zoom-own.js", script));
+            EXPECT_NE(script.find("var v0 = new D(D.CONTAINER);"), std::string::npos) << script;
+            EXPECT_NE(script.find("v0.addChild(v_0);"), std::string::npos) << script;
+        }
     }
     m_Doc.m_Html5Export = 0;
     Run();

@@ -24,6 +24,7 @@
 #include "model/action/Action.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
+#include "model/effect/EffectFactory.h"
 #include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
 #include "model/holder/GlyphHolder.h"
@@ -1082,9 +1083,16 @@ bool OwnWriter::Declare(ShapeByFrame& r, const std::string& name, const std::str
     if (wrap)
         m_Out << "var " << name << " = new D(D.CONTAINER);" << kOwnEol;
     m_Out << decl.str();
-    if (wrap)
+    if (wrap) {
         m_Out << v << ".setFrameProp(0,'x'," << -ox << ");" << kOwnEol << v << ".setFrameProp(0,'y'," << -oy << ");"
-              << kOwnEol << name << ".addChild(" << v << ");" << kOwnEol;
+              << kOwnEol;
+        // Its transitions scale the wrapper; the object keeps its own scale
+        // inside it.
+        if (const Sample own = SampleOf(r); own.scaleX != 1 || own.scaleY != 1)
+            m_Out << v << ".setFrameProp(0,'scaleX'," << Real(own.scaleX) << ");" << kOwnEol << v
+                  << ".setFrameProp(0,'scaleY'," << Real(own.scaleY) << ");" << kOwnEol;
+        m_Out << name << ".addChild(" << v << ");" << kOwnEol;
+    }
     return true;
 }
 
@@ -1795,6 +1803,16 @@ bool ColourlessDrawing(CShapeParent& d)
     const CGlyphHolder* holder = d.IsNonText() ? d.GetGlyphHolder() : nullptr;
     const ShapeByFrame* drawing = holder ? holder->GetCurrentShape() : nullptr;
     return drawing && (!drawing->HasFill() || drawing->GetGradient() || PictureOf(d));
+}
+
+// A drawn symbol without a fill: a colour tween would give it one. The
+// runtime draws a gradient's or a picture's drawing by its bands or its
+// picture whatever colour it holds.
+bool UnfilledDrawing(CShapeParent& d)
+{
+    const CGlyphHolder* holder = d.IsNonText() ? d.GetGlyphHolder() : nullptr;
+    const ShapeByFrame* drawing = holder ? holder->GetCurrentShape() : nullptr;
+    return drawing && !drawing->HasFill();
 }
 
 }  // namespace
@@ -2616,6 +2634,25 @@ void OwnWriter::WriteColourChain(const std::string& name, int start, const std::
     runs.Flush();
 }
 
+// A transition that scales: the stage scales a symbol's drawing about its
+// box at every frame, which no straight tween of its scale follows. A fade
+// only fades it.
+bool ScalingTransition(const CShapeParent& d)
+{
+    for (int i = 0; i < d.GetTransitionCount(); ++i)
+        if (const CEffect* e = d.GetTransitionAt(i); e && !e->IsFadeIn() && !e->IsFadeOut())
+            return true;
+    return false;
+}
+
+// A picture whose first motion script has a form for the page.
+bool HasHtml5MotionScript(const CShapeParent& d)
+{
+    const CEffect* effect = d.GetMotionScriptEffectCount() > 0 ? d.GetMotionScriptEffectAt(0) : nullptr;
+    std::string script;
+    return PictureOf(d) && effect && effect->IsHtml5Script() && WriteHtml5Script(*effect, "e", script);
+}
+
 bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
 {
     // A symbol that turns, scales or fades by its effects moves as the
@@ -2637,7 +2674,8 @@ bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
         if (const ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d); dynamic_cast<const CSymbolPlacement*>(r))
             turns = r->GetEasing() != 0 && T(k) > 0;
     return IsPlainClip(d) || turns ||
-           (d.IsNonText() && !d.IsButton() && (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)) ||
+           (d.IsNonText() && !d.IsButton() && (ScalingTransition(d) || d.GetSpinRotateEffectCount() > 0)) ||
+           (d.IsButton() && ScalingTransition(d)) ||
            (d.IsText() && !d.IsTextField() && d.GetSpinRotateEffectCount() > 0);
 }
 
@@ -2677,7 +2715,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
     int closing[5] = {0, 0, 0, 0, 0};  // position, scale, rotation, alpha, colour
     bool started[5] = {false, false, false, false, false};
     bool appeared = false, isText = false;
-    const bool unfilled = ColourlessDrawing(d);
+    const bool unfilled = UnfilledDrawing(d);
     std::vector<std::pair<int, int>> gaps;
     int visibleFrom = 0;
     for (int k = 0; k <= last; ++k) {
@@ -2725,6 +2763,8 @@ void OwnWriter::WriteObject(CShapeParent& d)
             prev = firstSample = s;
             if (r->IsButton())
                 name = "btn" + std::to_string(m_Button++);
+            else if (HasHtml5MotionScript(d))
+                name = "e" + std::to_string(m_Effect++);
             else
                 name = "v" + std::to_string(m_Object++);
             if (scaling)
@@ -2779,7 +2819,12 @@ void OwnWriter::WriteObject(CShapeParent& d)
                 const int n = e->GetKeyFrameCount();
                 int a = 0, b = 0;
                 bool cut = false;
-                if (e->AppliesAtStart()) {
+                if (e->AppliesAtStart() && n > 0 && k + n <= last) {
+                    // The stage ends it on the first frame of its last key
+                    // frame, at its full value.
+                    a = w;
+                    b = m_S[k + n];
+                } else if (e->AppliesAtStart()) {
                     a = b = w;
                     for (int j = k, counted = 0; j <= last && counted <= n; ++j, ++counted)
                         b += (j == last ? 0 : T(j)) + 1;
@@ -2848,7 +2893,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
                     a = b, b = a + half;
                     if (a < end - 1 && end - 1 < b)
                         m_Out << name << ".t(" << a << "," << (end - 1) << ","
-                              << (e->IsSpin() ? axis + ",1,1);" : std::string("'rotation',0,0);")) << kOwnEol;
+                              << (e->IsSpin() ? axis + ",1,1)" : std::string("'rotation',0,0);")) << kOwnEol;
                 }
             }
             continue;

@@ -2204,9 +2204,11 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     // needs its outline.
     if (!s.image.empty() && !d.IsMask() && !keyEffect.moves && !IsBitmapRecordDrawnAsPath(&record)) {
         std::ostream& out = to ? *to : m_Out;
-        out << "var " << name << "=D.i(_preloader.getAsset(" << JsString(s.image) << "))";
+        std::string script;
+        out << "var " << name << (FirstHtml5MotionScript(d, script, name) ? "=new BitmapEffect(" : "=D.i(")
+            << "_preloader.getAsset(" << JsSingleQuoted(s.image) << "))";
         if (const int t = std::clamp(keyEffect.body, 0, 255); t > 0)
-            out << ".set({alpha:" << ShortNumber(1.0 - t / 255.0) << "})";
+            out << ".set({alpha:" << PlainFloat(static_cast<float>((255 - t) / 255.0)) << "})";
         out << ".set({x:" << PlainFloat(s.bitmapTerms[4] - ox) << ",y:" << PlainFloat(s.bitmapTerms[5] - oy)
             << "});\r\n" << ShadowLine(d, name);
         WriteMotionScript(d, name);
