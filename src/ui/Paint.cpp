@@ -312,6 +312,8 @@ void PaintTree(CDC& dc, HWND hwnd, const RECT& client) {
     dc.SetBkMode(TRANSPARENT);
     const int row = TreeGetRowHeight(hwnd);
     const HTREEITEM selection = TreeGetSelection(hwnd);
+    const HTREEITEM hot = TreeGetHotItem(hwnd);
+    constexpr COLORREF kHotText = RGB(0, 102, 204);
     const bool focused = GetFocus() == hwnd;
     const auto rows = TreeVisibleRows(hwnd);
     int y = 0;
@@ -339,10 +341,15 @@ void PaintTree(CDC& dc, HWND hwnd, const RECT& client) {
             const bool strong = focused || (state & TVIS_DROPHILITED);
             dc.FillSolidRect(x - 2, y, cx, row, strong ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_3DFACE));
             dc.SetTextColor(strong ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
+        } else if (r.item == hot) {
+            // A hot row's label is underlined, as a link is.
+            dc.SetTextColor(kHotText);
         } else {
             dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
         }
         dc.TextOut(x, y + 1, text);
+        if (r.item == hot)
+            dc.FillSolidRect(x, y + row - 2, cx - 4, 1, kHotText);
         if (r.item == selection && focused)
             dc.DrawFocusRect(RECT{x - 2, y, x - 2 + cx, y + row});
     }

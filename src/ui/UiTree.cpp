@@ -90,6 +90,7 @@ std::vector<UiTreeRow> ControlRows(HWND hwnd, const std::string& cls) {
             const bool selected = row.item == selection || (TreeGetItemState(hwnd, row.item) & TVIS_SELECTED);
             rows.push_back({TreeGetItemText(hwnd, row.item), std::to_string(row.depth), selected,
                             ToScreen(hwnd, TreeGetItemRect(hwnd, row.item, false))});
+            rows.back().hot = row.item == TreeGetHotItem(hwnd);
         }
     } else if (cls == "syslistview32") {
         const int columns = ListViewGetColumnCount(hwnd);
@@ -218,6 +219,8 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
                 list.back()["checked"] = true;
             if (row.disabled)
                 list.back()["disabled"] = true;
+            if (row.hot)
+                list.back()["hot"] = true;
         }
         w["rows"] = std::move(list);
     }

@@ -23,6 +23,7 @@ frame menu swaps two key frames and renames one; the Key Frames palette
 goes to the key frame clicked. Copy and "Paste to File..." of the ruler's
 menu write the key frame as a document of its own: `pellwick info` reads
 one key frame in it, and `pellwick render` draws it as the copied one.
+The Key Frames row under the pointer is drawn hot, and none once it leaves.
 Ctrl+E's Actions and Sounds Overview shows the stop action's icon, a double
 click on it opens the frame's actions, and the row's "..." button opens its duration, with Default Settings.... The actions page's "+ event" adds
 Play Movie to the current key frame.
@@ -47,6 +48,14 @@ CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 # Which objects (definition indices; level = index) each key frame of SCORE.zev holds.
 FRAMES = [[0, 1, 2], [0, 2], [1], [0, 1]]
 MARKER_PEN = (102, 102, 102)
+# A tree row under the pointer is drawn in this blue, underlined.
+HOT_TEXT = (0, 102, 204)
+
+
+def hot_pixels(shot):
+    w, h, p = read_ppm(shot)
+    colour = bytes(HOT_TEXT)
+    return sum(1 for i in range(0, w * h * 3, 3) if p[i:i + 3] == colour)
 
 
 def markers(shot):
@@ -694,6 +703,18 @@ if check(score is not None, "the score is still open"):
         check(len(picked) == 2 and 3 in picked and shown and now and now[0] == shown[0],
               f"a Ctrl+click adds a key frame to the selection and leaves the stage's frame ({picked}, "
               f"{shown and shown[0]} -> {now and now[0]})")
+        # The pointer over the first key frame's label shows that row hot
+        # (underlined in the hot blue), and away from the tree no row is.
+        x, y, w, h = key_frame_rows()[0]["rect"]
+        xdotool("mousemove", str(x + 40), str(y + h // 2))
+        hot = wait_for(lambda t: [r["label"] for r in key_frame_rows() if r.get("hot")] == ["1"] or None, 10)
+        underline = hot_pixels(screenshot(palette, "key-frames-hot"))
+        check(hot and underline > 0, f"the row under the pointer is hot ({[r.get('hot') for r in key_frame_rows()]}, "
+                                     f"{underline} hot pixels)")
+        xdotool("mousemove", "--window", window, "600", "150")
+        cold = wait_for(lambda t: not any(r.get("hot") for r in key_frame_rows()) or None, 10)
+        underline = hot_pixels(screenshot(palette, "key-frames-cold"))
+        check(cold and underline == 0, f"with the pointer away no row is hot ({underline} hot pixels)")
         xdotool("mousemove", "--window", window, "600", "150", "click", "1")
         settle()
         xdotool("key", "ctrl+k")
