@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EditScroll.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
@@ -164,6 +165,17 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
                 bar["thumb"] = Rect(ToScreen(hwnd, thumb));
             w["hbar"] = std::move(bar);
         }
+    }
+    // A scroll bar of its own: where it stands in its range, and the thumb to drag.
+    if (lower == "scrollbar") {
+        SCROLLINFO info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(hwnd, &info);
+        w["pos"] = info.nPos;
+        w["range"] = {info.nMin, info.nMax};
+        w["page"] = info.nPage;
+        if (const RECT thumb = GetScrollBarParts(hwnd).thumb; !thumb.IsEmpty())
+            w["thumb"] = Rect(ToScreen(hwnd, thumb));
     }
     // The font a text control was given, for what a screen shot cannot tell.
     LOGFONT log;

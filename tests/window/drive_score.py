@@ -24,6 +24,8 @@ goes to the key frame clicked. Copy and "Paste to File..." of the ruler's
 menu write the key frame as a document of its own: `pellwick info` reads
 one key frame in it, and `pellwick render` draws it as the copied one.
 The Key Frames row under the pointer is drawn hot, and none once it leaves.
+The frame bar under the score scrolls one frame a step, never left of 0 nor
+with its thumb to the bar's end.
 Ctrl+E's Actions and Sounds Overview shows the stop action's icon, a double
 click on it opens the frame's actions, and the row's "..." button opens its duration, with Default Settings.... The actions page's "+ event" adds
 Play Movie to the current key frame.
@@ -281,6 +283,49 @@ if check(score is not None, "Shift+F3 shows the window Score/Timeline"):
         settle()
         check(stage_shows(window, os.path.join(WORK, "render1.png"), "after-name-click"),
               "a click on a name goes to the first key frame that holds the object")
+
+    # The frame bar under the frame area: one frame a click on an arrow or
+    # beside the thumb, nothing left of 0, the thumb never to the bar's end.
+    def frame_bar():
+        return find_node(tree_window("Score/Timeline"), **{"class": "ScrollBar", "id": 1382})
+
+    def marker_columns(name):
+        return sorted({x for _, x in markers(screenshot(score, name))})
+
+    bar = frame_bar()
+    if check(bar is not None and bar["visible"] and bar["pos"] == 0 and bar["range"] == [0, 1600],
+             f"the score shows its frame bar at 0 of 0..1600 ({bar and (bar['pos'], bar['range'])})"):
+        bx, by, bw, bh = bar["rect"]
+        columns = marker_columns("bar-0")
+        xdotool("mousemove", str(bx + bh // 2), str(by + bh // 2), "click", "1")
+        settle()
+        check(frame_bar()["pos"] == 0 and marker_columns("bar-left") == columns,
+              f"its left arrow at 0 changes nothing ({frame_bar()['pos']})")
+        xdotool("mousemove", str(bx + bw - bh // 2), str(by + bh // 2), "click", "1")
+        settle()
+        later = marker_columns("bar-right")
+        check(frame_bar()["pos"] == 1 and len(columns) == 4 and later == columns[:3],
+              f"its right arrow shows one frame later ({frame_bar()['pos']}, marker columns {columns} -> {later})")
+        # Dragged near the end, then past it: the thumb keeps the last place short of the end.
+        tx, ty, tw, th = frame_bar()["thumb"]
+        xdotool("mousemove", str(tx + tw // 2), str(ty + th // 2), "mousedown", "1")
+        xdotool("mousemove", str(bx + bw - bh - tw // 2 - 6), str(ty + th // 2))
+        xdotool("mousemove", str(bx + bw + 40), str(ty + th // 2))
+        xdotool("mousemove", str(bx + bw + 60), str(ty + th // 2), "mouseup", "1")
+        settle()
+        end = frame_bar()["pos"]
+        check(1500 < end < 1600, f"the thumb dragged past the end stops short of 1600 ({end})")
+        tx, ty, tw, th = frame_bar()["thumb"]
+        xdotool("mousemove", str(tx - 20), str(ty + th // 2), "click", "1")
+        settle()
+        check(frame_bar()["pos"] == end - 1, f"a click beside the thumb moves one frame ({end} -> {frame_bar()['pos']})")
+        tx, ty, tw, th = frame_bar()["thumb"]
+        xdotool("mousemove", str(tx + tw // 2), str(ty + th // 2), "mousedown", "1")
+        xdotool("mousemove", str(bx - 40), str(ty + th // 2))
+        xdotool("mousemove", str(bx - 60), str(ty + th // 2), "mouseup", "1")
+        settle()
+        check(frame_bar()["pos"] == 0 and marker_columns("bar-back") == columns,
+              f"dragged back to the start the first frame shows again ({frame_bar()['pos']})")
 
 # 3. F8 on key frame 2: add "Stop Movie", close, save.
 
