@@ -23,7 +23,8 @@ frame menu swaps two key frames and renames one; the Key Frames palette
 goes to the key frame clicked. Copy and "Paste to File..." of the ruler's
 menu write the key frame as a document of its own: `pellwick info` reads
 one key frame in it, and `pellwick render` draws it as the copied one.
-The Key Frames row under the pointer is drawn hot, and none once it leaves.
+The Key Frames row under the pointer is drawn hot, and none once it leaves;
+its rows hang from the root by dotted lines.
 The frame bar under the score scrolls one frame a step, never left of 0 nor
 with its thumb to the bar's end.
 Ctrl+E's Actions and Sounds Overview shows the stop action's icon, a double
@@ -758,8 +759,21 @@ if check(score is not None, "the score is still open"):
                                      f"{underline} hot pixels)")
         xdotool("mousemove", "--window", window, "600", "150")
         cold = wait_for(lambda t: not any(r.get("hot") for r in key_frame_rows()) or None, 10)
-        underline = hot_pixels(screenshot(palette, "key-frames-cold"))
+        shot = screenshot(palette, "key-frames-cold")
+        underline = hot_pixels(shot)
         check(cold and underline == 0, f"with the pointer away no row is hot ({underline} hot pixels)")
+        # The key frames hang from the root by dotted lines: a dot every
+        # other pixel down their column, from the first row to the last.
+        shown, tree = tree_window("Key Frames"), find_node(tree_window("Key Frames"), id=1330)
+        rows = key_frame_rows()
+        if tree and len(rows) == 4:
+            w, h, p = read_ppm(shot)
+            left = tree["rect"][0] - shown["rect"][0]
+            top, bottom = rows[0]["rect"][1] - shown["rect"][1], rows[3]["rect"][1] - shown["rect"][1]
+            dots = [sum(1 for x in range(left + 16, left + 32) if p[(y * w + x) * 3:(y * w + x) * 3 + 3] ==
+                        bytes((160, 160, 160))) for y in range(top, bottom)]
+            check(sum(1 for n in dots if n) >= (bottom - top) // 3,
+                  f"the tree's lines join the key frames ({sum(1 for n in dots if n)} of {bottom - top} rows dotted)")
         xdotool("mousemove", "--window", window, "600", "150", "click", "1")
         settle()
         xdotool("key", "ctrl+k")
